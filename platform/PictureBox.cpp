@@ -1,0 +1,529 @@
+#include "platform/PictureBox.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+// Image resolution: 96 dots per inch, so a point is 4/3 of a pixel.
+constexpr int DotsPerMeter = 3780;
+constexpr double PixelsPerPoint = 96.0 / 72.0;
+
+int mouseButtonCode(Qt::MouseButtons buttons)
+{
+    int code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= 1;
+    if (buttons & Qt::RightButton)
+        code |= 2;
+    if (buttons & Qt::MiddleButton)
+        code |= 4;
+    return code;
+}
+
+bool finite(QPointF p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// Keeps pixel coordinates where the raster engine handles them safely.
+constexpr double PixelLimit = 1.0e6;
+
+QPointF clampPixel(QPointF p)
+{
+    return QPointF(std::clamp(p.x(), -PixelLimit, PixelLimit), std::clamp(p.y(), -PixelLimit, PixelLimit));
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+    m_font.setFamily(QStringLiteral("MS Sans Serif"));
+    m_font.setPixelSize(qMax(1, qRound(m_fontPoints * PixelsPerPoint)));
+    ensureImageSize(qMax(1, width()), qMax(1, height()));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureBox::~PictureBox()
+{
+    endPainting();
+}
+
+void PictureBox::setScale(double left, double top, double width, double height)
+{
+    if (width == 0 || height == 0 || !std::isfinite(width) || !std::isfinite(height)
+        || !std::isfinite(left) || !std::isfinite(top))
+        return;
+    m_customScale = true;
+    m_scaleLeft = left;
+    m_scaleTop = top;
+    m_scaleWidth = width;
+    m_scaleHeight = height;
+}
+
+void PictureBox::setScaleWidth(double width)
+{
+    setScale(m_scaleLeft, m_scaleTop, width, scaleHeight());
+}
+
+void PictureBox::setScaleHeight(double height)
+{
+    setScale(m_scaleLeft, m_scaleTop, scaleWidth(), height);
+}
+
+double PictureBox::scaleWidth() const
+{
+    return m_customScale ? m_scaleWidth : m_image.width();
+}
+
+double PictureBox::scaleHeight() const
+{
+    return m_customScale ? m_scaleHeight : m_image.height();
+}
+
+double PictureBox::pixelsPerUnitX() const
+{
+    return m_image.width() / scaleWidth();
+}
+
+double PictureBox::pixelsPerUnitY() const
+{
+    return m_image.height() / scaleHeight();
+}
+
+QPointF PictureBox::toPixel(QPointF logical) const
+{
+    return QPointF((logical.x() - m_scaleLeft) * pixelsPerUnitX(), (logical.y() - m_scaleTop) * pixelsPerUnitY());
+}
+
+QPointF PictureBox::toLogical(QPointF pixel) const
+{
+    return QPointF(pixel.x() / pixelsPerUnitX() + m_scaleLeft, pixel.y() / pixelsPerUnitY() + m_scaleTop);
+}
+
+void PictureBox::setPixelSize(int width, int height)
+{
+    resize(qMax(1, width), qMax(1, height));
+    ensureImageSize(qMax(1, width), qMax(1, height));
+}
+
+void PictureBox::ensureImageSize(int width, int height)
+{
+    if (!m_image.isNull() && m_image.width() == width && m_image.height() == height)
+        return;
+    endPainting();
+    QImage grown(width, height, QImage::Format_RGB32);
+    grown.setDotsPerMeterX(DotsPerMeter);
+    grown.setDotsPerMeterY(DotsPerMeter);
+    grown.fill(m_backColour);
+    if (!m_image.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, m_image);
+    }
+    m_image = grown;
+}
+
+QPainter& PictureBox::painter(bool antialiased) const
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+    }
+    m_painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    switch (m_drawMode) {
+    case MergePen: mode = QPainter::RasterOp_SourceOrDestination; break;
+    case MaskNotPen: mode = QPainter::RasterOp_NotSourceAndDestination; break;
+    case MaskPen: mode = QPainter::RasterOp_SourceAndDestination; break;
+    case XorPen: mode = QPainter::RasterOp_SourceXorDestination; break;
+    case NotCopyPen: mode = QPainter::RasterOp_NotSource; break;
+    case NotMergePen: mode = QPainter::RasterOp_NotSourceAndNotDestination; break;
+    case Invert: mode = QPainter::RasterOp_NotDestination; break;
+    default: break;
+    }
+    if (mode != QPainter::CompositionMode_SourceOver)
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setCompositionMode(mode);
+    return *m_painter;
+}
+
+void PictureBox::endPainting() const
+{
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+}
+
+void PictureBox::cls()
+{
+    endPainting();
+    m_image.fill(m_backColour);
+    m_current = QPointF(m_scaleLeft, m_scaleTop);
+    m_textLog.clear();
+    update();
+}
+
+void PictureBox::setBackColour(const QColor& colour)
+{
+    m_backColour = colour;
+    endPainting();
+    m_image.fill(m_backColour);
+    m_textLog.clear();
+    update();
+}
+
+bool PictureBox::setLineStyle(int style)
+{
+    if (style < Solid || style > InsideSolid)
+        return false;
+    m_lineStyle = style;
+    return true;
+}
+
+bool PictureBox::setLineWidth(int width)
+{
+    if (width < 1 || width > 32767)
+        return false;
+    m_lineWidth = width;
+    return true;
+}
+
+bool PictureBox::setFillStyle(int style)
+{
+    if (style < FillSolid || style > FillDiagonalCross)
+        return false;
+    m_fillStyle = style;
+    return true;
+}
+
+bool PictureBox::setDrawMode(int mode)
+{
+    if (mode < 1 || mode > 16)
+        return false;
+    m_drawMode = mode;
+    return true;
+}
+
+void PictureBox::setFontName(const QString& name)
+{
+    m_font.setFamily(name);
+}
+
+bool PictureBox::setFontSize(double points)
+{
+    if (!std::isfinite(points) || points <= 0 || points > 2048)
+        return false;
+    m_fontPoints = points;
+    m_font.setPixelSize(qMax(1, qRound(points * PixelsPerPoint)));
+    return true;
+}
+
+void PictureBox::setFontBold(bool bold)
+{
+    m_font.setBold(bold);
+}
+
+void PictureBox::setFontItalic(bool italic)
+{
+    m_font.setItalic(italic);
+}
+
+void PictureBox::setFontUnderline(bool underline)
+{
+    m_font.setUnderline(underline);
+}
+
+QPen PictureBox::currentPen(const QColor& colour) const
+{
+    if (m_lineStyle == Invisible)
+        return QPen(Qt::NoPen);
+    QPen pen(colour);
+    pen.setWidth(m_lineWidth);
+    pen.setCapStyle(m_lineWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    // Patterned styles apply to one-pixel lines only, with the classic
+    // dash lengths in pixels.
+    if (m_lineWidth == 1) {
+        switch (m_lineStyle) {
+        case Dash: pen.setDashPattern({18, 6}); break;
+        case Dot: pen.setDashPattern({3, 3}); break;
+        case DashDot: pen.setDashPattern({9, 6, 3, 6}); break;
+        case DashDotDot: pen.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        default: break;
+        }
+    }
+    return pen;
+}
+
+QBrush PictureBox::fillBrush() const
+{
+    switch (m_fillStyle) {
+    case FillSolid: return QBrush(m_fillColour);
+    case FillHorizontal: return QBrush(m_fillColour, Qt::HorPattern);
+    case FillVertical: return QBrush(m_fillColour, Qt::VerPattern);
+    case FillUpwardDiagonal: return QBrush(m_fillColour, Qt::BDiagPattern);
+    case FillDownwardDiagonal: return QBrush(m_fillColour, Qt::FDiagPattern);
+    case FillCross: return QBrush(m_fillColour, Qt::CrossPattern);
+    case FillDiagonalCross: return QBrush(m_fillColour, Qt::DiagCrossPattern);
+    default: return QBrush(Qt::NoBrush);
+    }
+}
+
+void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
+{
+    if (!finite(from) || !finite(to))
+        return;
+    QPainter& p = painter(m_lineWidth > 1);
+    p.setPen(currentPen(colour.value_or(m_foreColour)));
+    const QPointF a = clampPixel(toPixel(from));
+    const QPointF b = clampPixel(toPixel(to));
+    if (m_lineWidth == 1) {
+        // Pixel-centred one-pixel lines, as the classic surface draws them.
+        const QPointF ra(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5);
+        const QPointF rb(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5);
+        p.drawLine(ra, rb);
+    } else {
+        p.drawLine(a, b);
+    }
+    m_current = to;
+    update();
+}
+
+void PictureBox::lineTo(QPointF to, std::optional<QColor> colour)
+{
+    line(m_current, to, colour);
+}
+
+QRectF PictureBox::pixelRect(QPointF a, QPointF b) const
+{
+    const QPointF pa = clampPixel(toPixel(a));
+    const QPointF pb = clampPixel(toPixel(b));
+    const double left = std::floor(std::min(pa.x(), pb.x()));
+    const double top = std::floor(std::min(pa.y(), pb.y()));
+    const double right = std::floor(std::max(pa.x(), pb.x()));
+    const double bottom = std::floor(std::max(pa.y(), pb.y()));
+    return QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
+}
+
+void PictureBox::box(QPointF corner1, QPointF corner2, std::optional<QColor> colour)
+{
+    if (!finite(corner1) || !finite(corner2))
+        return;
+    QPainter& p = painter(false);
+    p.setPen(currentPen(colour.value_or(m_foreColour)));
+    p.setBrush(Qt::NoBrush);
+    const QRectF r = pixelRect(corner1, corner2);
+    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    m_current = corner2;
+    update();
+}
+
+void PictureBox::filledBox(QPointF corner1, QPointF corner2, std::optional<QColor> colour)
+{
+    if (!finite(corner1) || !finite(corner2))
+        return;
+    QPainter& p = painter(false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour.value_or(m_foreColour));
+    p.drawRect(pixelRect(corner1, corner2));
+    p.setBrush(Qt::NoBrush);
+    m_current = corner2;
+    update();
+}
+
+void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> colour, std::optional<double> start,
+                        std::optional<double> end, double aspect)
+{
+    m_current = centre;
+    if (!finite(centre) || !std::isfinite(radius) || !std::isfinite(aspect) || aspect <= 0)
+        return;
+    if (start && !std::isfinite(*start))
+        return;
+    if (end && !std::isfinite(*end))
+        return;
+    const double r = std::abs(radius) * pixelsPerUnitX();
+    if (r > PixelLimit)
+        return;
+    double rx = r, ry = r * aspect;
+    if (aspect > 1) {
+        ry = r;
+        rx = r / aspect;
+    }
+    const QPointF c = clampPixel(toPixel(centre));
+    const QRectF ellipse(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+    QPainter& p = painter(true);
+    const QPen pen = currentPen(colour.value_or(m_foreColour));
+
+    if (!start && !end) {
+        p.setPen(pen);
+        p.setBrush(fillBrush());
+        p.drawEllipse(ellipse);
+        p.setBrush(Qt::NoBrush);
+        update();
+        return;
+    }
+    const double a0 = start.value_or(0.0);
+    const double a1 = end.value_or(0.0);
+    // A negative angle (negative zero included) asks for the radius line.
+    const bool radius0 = std::signbit(a0);
+    const bool radius1 = std::signbit(a1);
+    const double s = std::fmod(std::abs(a0), 2 * M_PI);
+    const double e = std::fmod(std::abs(a1), 2 * M_PI);
+    double sweep = e - s;
+    if (sweep <= 0)
+        sweep += 2 * M_PI;
+    const double startDeg = qRadiansToDegrees(s);
+    const double sweepDeg = qRadiansToDegrees(sweep);
+
+    QPainterPath arc;
+    arc.arcMoveTo(ellipse, startDeg);
+    arc.arcTo(ellipse, startDeg, sweepDeg);
+    if (radius0 && radius1) {
+        QPainterPath pie;
+        pie.moveTo(c);
+        pie.arcTo(ellipse, startDeg, sweepDeg);
+        pie.closeSubpath();
+        p.setPen(pen);
+        p.setBrush(fillBrush());
+        p.drawPath(pie);
+        p.setBrush(Qt::NoBrush);
+    } else {
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+        if (radius0)
+            p.drawLine(c, arc.pointAtPercent(0));
+        if (radius1)
+            p.drawLine(c, arc.pointAtPercent(1));
+    }
+    update();
+}
+
+void PictureBox::pset(QPointF pt, std::optional<QColor> colour)
+{
+    if (!finite(pt))
+        return;
+    QPainter& p = painter(false);
+    const QPointF c = clampPixel(toPixel(pt));
+    const QColor col = colour.value_or(m_foreColour);
+    if (m_lineWidth <= 1) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(col);
+        p.drawRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1));
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(col);
+        p.drawEllipse(c, m_lineWidth / 2.0, m_lineWidth / 2.0);
+    }
+    p.setBrush(Qt::NoBrush);
+    m_current = pt;
+    update();
+}
+
+QColor PictureBox::point(QPointF pt) const
+{
+    const QPointF c = toPixel(pt);
+    const int x = static_cast<int>(std::floor(c.x()));
+    const int y = static_cast<int>(std::floor(c.y()));
+    const QImage img = image();
+    if (!finite(c) || x < 0 || y < 0 || x >= img.width() || y >= img.height())
+        return QColor();
+    return img.pixelColor(x, y);
+}
+
+QFont PictureBox::pixelFont() const
+{
+    return m_font;
+}
+
+void PictureBox::print(const QString& text)
+{
+    const double lineHeight = textHeight(text.isEmpty() ? QStringLiteral("X") : text);
+    if (!text.isEmpty() && finite(m_current)) {
+        QPainter& p = painter(false);
+        p.setFont(pixelFont());
+        p.setPen(m_foreColour);
+        const QFontMetricsF fm(pixelFont(), &m_image);
+        const QPointF at = clampPixel(toPixel(m_current));
+        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        m_textLog.append(TextLogEntry{text, m_current.x(), m_current.y(), m_foreColour, m_fontPoints, m_font.bold(),
+                                      m_font.underline()});
+        update();
+    }
+    m_current = QPointF(m_scaleLeft, m_current.y() + lineHeight);
+}
+
+void PictureBox::paintImage(const QImage& picture, QPointF topLeft, std::optional<QSizeF> size)
+{
+    if (picture.isNull() || !finite(topLeft))
+        return;
+    QPainter& p = painter(false);
+    const QPointF at = clampPixel(toPixel(topLeft));
+    if (size) {
+        const QSizeF px(size->width() * pixelsPerUnitX(), size->height() * pixelsPerUnitY());
+        p.drawImage(QRectF(at, px), picture);
+    } else {
+        p.drawImage(at, picture);
+    }
+    update();
+}
+
+double PictureBox::textWidth(const QString& text) const
+{
+    const QFontMetricsF fm(pixelFont(), &m_image);
+    return fm.horizontalAdvance(text) / pixelsPerUnitX();
+}
+
+double PictureBox::textHeight(const QString& text) const
+{
+    Q_UNUSED(text);
+    const QFontMetricsF fm(pixelFont(), &m_image);
+    return fm.height() / pixelsPerUnitY();
+}
+
+QImage PictureBox::image() const
+{
+    endPainting();
+    return m_image;
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    endPainting();
+    QPainter p(this);
+    p.fillRect(rect(), m_backColour);
+    p.drawImage(0, 0, m_image);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ensureImageSize(qMax(1, width()), qMax(1, height()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF l = toLogical(event->position());
+    emit mouseDown(mouseButtonCode(event->buttons() | event->button()), l.x(), l.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF l = toLogical(event->position());
+    emit mouseMove(mouseButtonCode(event->buttons()), l.x(), l.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF l = toLogical(event->position());
+    emit mouseUp(mouseButtonCode(event->button()), l.x(), l.y());
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}

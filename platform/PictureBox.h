@@ -1,0 +1,173 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+// One text printed on a picture since the last Cls, as tests read it back.
+struct TextLogEntry {
+    QString text;
+    double x = 0;          // logical position of the text cell's top left
+    double y = 0;
+    QColor colour;
+    double pointSize = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+// The drawing surface.  It keeps a persistent image (what is drawn stays
+// until cls()), maps a logical scale onto its pixel size and carries the
+// drawing attributes that the drawing routines set and rely on: current
+// point, colours, line style and width, fill style, draw mode and font.
+// Line widths are pixels and font sizes points: the logical scale changes
+// neither.  Setters that can reject a value return false and leave the
+// attribute unchanged.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    enum LineStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5, InsideSolid = 6 };
+    enum FillStyle {
+        FillSolid = 0, FillTransparent = 1, FillHorizontal = 2, FillVertical = 3,
+        FillUpwardDiagonal = 4, FillDownwardDiagonal = 5, FillCross = 6, FillDiagonalCross = 7
+    };
+    enum DrawMode { NotMergePen = 2, MaskNotPen = 3, NotCopyPen = 4, Invert = 6, XorPen = 7,
+                    MaskPen = 9, CopyPen = 13, MergePen = 15 };
+
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    // Logical scale: (left, top) is the top-left corner, width and height the
+    // logical extent of the whole box.  Without a scale the units are pixels.
+    void setScale(double left, double top, double width, double height);
+    void setScaleWidth(double width);
+    void setScaleHeight(double height);
+    double scaleLeft() const { return m_scaleLeft; }
+    double scaleTop() const { return m_scaleTop; }
+    double scaleWidth() const;
+    double scaleHeight() const;
+
+    // Pixel size of the surface; resizing keeps what was drawn.
+    void setPixelSize(int width, int height);
+
+    // Clears the image to the background colour, puts the current point at
+    // the top left and empties the text log.
+    void cls();
+
+    QColor backColour() const { return m_backColour; }
+    void setBackColour(const QColor& colour); // also clears, as a new background does
+
+    QColor foreColour() const { return m_foreColour; }
+    void setForeColour(const QColor& colour) { m_foreColour = colour; }
+    QColor fillColour() const { return m_fillColour; }
+    void setFillColour(const QColor& colour) { m_fillColour = colour; }
+
+    int lineStyle() const { return m_lineStyle; }
+    bool setLineStyle(int style);
+    int lineWidth() const { return m_lineWidth; }
+    bool setLineWidth(int width);
+    int fillStyle() const { return m_fillStyle; }
+    bool setFillStyle(int style);
+    int drawMode() const { return m_drawMode; }
+    bool setDrawMode(int mode);
+
+    double currentX() const { return m_current.x(); }
+    double currentY() const { return m_current.y(); }
+    QPointF currentPoint() const { return m_current; }
+    void setCurrentX(double x) { m_current.setX(x); }
+    void setCurrentY(double y) { m_current.setY(y); }
+    void setCurrentPoint(QPointF p) { m_current = p; }
+
+    // Font of printed text.
+    QString fontName() const { return m_font.family(); }
+    void setFontName(const QString& name);
+    double fontSize() const { return m_fontPoints; }
+    bool setFontSize(double points);
+    bool fontBold() const { return m_font.bold(); }
+    void setFontBold(bool bold);
+    bool fontItalic() const { return m_font.italic(); }
+    void setFontItalic(bool italic);
+    bool fontUnderline() const { return m_font.underline(); }
+    void setFontUnderline(bool underline);
+
+    // Drawing.  Points are logical; a missing colour means the fore colour.
+    void line(QPointF from, QPointF to, std::optional<QColor> colour = std::nullopt);
+    void lineTo(QPointF to, std::optional<QColor> colour = std::nullopt);
+    void box(QPointF corner1, QPointF corner2, std::optional<QColor> colour = std::nullopt);
+    void filledBox(QPointF corner1, QPointF corner2, std::optional<QColor> colour = std::nullopt);
+    // Circle, ellipse, arc or pie.  Angles in radians counterclockwise from the
+    // right; a negative angle draws the radius line to its absolute value.
+    // Aspect is vertical over horizontal radius: at 1 or less the radius is
+    // the horizontal one, above 1 the vertical one.
+    void circle(QPointF centre, double radius, std::optional<QColor> colour = std::nullopt,
+                std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
+                double aspect = 1.0);
+    void pset(QPointF p, std::optional<QColor> colour = std::nullopt);
+    QColor point(QPointF p) const;
+    // Prints one line of text with its cell's top left at the current point;
+    // afterwards the current point is at the left edge one line lower.
+    void print(const QString& text);
+    // Paints an image with its top left at a logical point, at its own size or
+    // scaled to a logical size.
+    void paintImage(const QImage& image, QPointF topLeft, std::optional<QSizeF> size = std::nullopt);
+
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QStringLiteral("X")) const;
+
+    const QVector<TextLogEntry>& textLog() const { return m_textLog; }
+
+    // The picture as drawn, at pixel size.
+    QImage image() const;
+
+    // Logical <-> pixel conversion.
+    QPointF toPixel(QPointF logical) const;
+    QPointF toLogical(QPointF pixel) const;
+    double pixelsPerUnitX() const;
+    double pixelsPerUnitY() const;
+
+signals:
+    // Mouse events in logical units; button is 1 left, 2 right, 4 middle.
+    void mouseDown(int button, double x, double y);
+    void mouseMove(int button, double x, double y);
+    void mouseUp(int button, double x, double y);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPainter& painter(bool antialiased) const;
+    void endPainting() const;
+    void ensureImageSize(int width, int height);
+    QPen currentPen(const QColor& colour) const;
+    QBrush fillBrush() const;
+    QFont pixelFont() const;
+    QRectF pixelRect(QPointF a, QPointF b) const;
+
+    mutable QImage m_image;
+    mutable std::unique_ptr<QPainter> m_painter;
+    bool m_customScale = false;
+    double m_scaleLeft = 0, m_scaleTop = 0, m_scaleWidth = 1, m_scaleHeight = 1;
+    QColor m_backColour = Qt::white;
+    QColor m_foreColour = Qt::black;
+    QColor m_fillColour = Qt::black;
+    int m_lineStyle = Solid;
+    int m_lineWidth = 1;
+    int m_fillStyle = FillTransparent;
+    int m_drawMode = CopyPen;
+    QPointF m_current;
+    QFont m_font;
+    double m_fontPoints = 8.25;
+    QVector<TextLogEntry> m_textLog;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A topic-sized drawing area (701 x 405 units on as many pixels) set as the
+// current picture, with the shared drawing state back at its start values.
+class PictureFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        picture = std::make_unique<PictureBox>();
+        picture->setPixelSize(701, 405);
+        picture->setScale(0, 0, 701, 405);
+        picture->cls();
+        CurrentPicture = picture.get();
+        TextOffsetX = 0;
+        TextScaleY = 1.0f;
+        TextSizeIncrease = 0.0f;
+        NumberFormatMode = 0;
+    }
+    void TearDown() override
+    {
+        CurrentPicture = nullptr;
+        TextOffsetX = 0;
+        TextScaleY = 1.0f;
+        TextSizeIncrease = 0.0f;
+        NumberFormatMode = 0;
+    }
+
+    // The texts printed since the last Cls, in order.
+    QStringList printedTexts() const
+    {
+        QStringList texts;
+        for (const auto& entry : picture->textLog())
+            texts << entry.text;
+        return texts;
+    }
+
+    QColor pixel(int x, int y) const { return picture->image().pixelColor(x, y); }
+
+    std::unique_ptr<PictureBox> picture;
+};
