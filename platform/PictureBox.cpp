@@ -166,7 +166,17 @@ void PictureBox::cls()
     m_image.fill(m_backColour);
     m_current = QPointF(m_scaleLeft, m_scaleTop);
     m_textLog.clear();
+    m_shapeLog.clear();
     update();
+}
+
+void PictureBox::record(ShapeLogEntry entry)
+{
+    if (!m_recordShapes)
+        return;
+    entry.lineWidth = m_lineWidth;
+    entry.lineStyle = m_lineStyle;
+    m_shapeLog.append(entry);
 }
 
 void PictureBox::setBackColour(const QColor& colour)
@@ -279,7 +289,7 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
 {
     if (!finite(from) || !finite(to))
         return;
-    QPainter& p = painter(m_lineWidth > 1);
+    QPainter& p = painter(false);
     p.setPen(currentPen(colour.value_or(m_foreColour)));
     const QPointF a = clampPixel(toPixel(from));
     const QPointF b = clampPixel(toPixel(to));
@@ -291,6 +301,7 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
     } else {
         p.drawLine(a, b);
     }
+    record({ShapeLogEntry::Line, from, to, 0, {}, {}, 1, colour.value_or(m_foreColour)});
     m_current = to;
     update();
 }
@@ -320,6 +331,7 @@ void PictureBox::box(QPointF corner1, QPointF corner2, std::optional<QColor> col
     p.setBrush(Qt::NoBrush);
     const QRectF r = pixelRect(corner1, corner2);
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    record({ShapeLogEntry::Box, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour)});
     m_current = corner2;
     update();
 }
@@ -333,6 +345,7 @@ void PictureBox::filledBox(QPointF corner1, QPointF corner2, std::optional<QColo
     p.setBrush(colour.value_or(m_foreColour));
     p.drawRect(pixelRect(corner1, corner2));
     p.setBrush(Qt::NoBrush);
+    record({ShapeLogEntry::FilledBox, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour)});
     m_current = corner2;
     update();
 }
@@ -357,8 +370,14 @@ void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> col
     }
     const QPointF c = clampPixel(toPixel(centre));
     const QRectF ellipse(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
-    QPainter& p = painter(true);
+    QPainter& p = painter(false);
     const QPen pen = currentPen(colour.value_or(m_foreColour));
+    {
+        ShapeLogEntry entry{ShapeLogEntry::Circle, centre, centre, radius, start, end, aspect,
+                            colour.value_or(m_foreColour)};
+        entry.filled = m_fillStyle == FillSolid;
+        record(entry);
+    }
 
     if (!start && !end) {
         p.setPen(pen);
@@ -417,12 +436,12 @@ void PictureBox::pset(QPointF pt, std::optional<QColor> colour)
         p.setBrush(col);
         p.drawRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1));
     } else {
-        p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(col);
         p.drawEllipse(c, m_lineWidth / 2.0, m_lineWidth / 2.0);
     }
     p.setBrush(Qt::NoBrush);
+    record({ShapeLogEntry::Point, pt, pt, 0, {}, {}, 1, col});
     m_current = pt;
     update();
 }

@@ -23,6 +23,22 @@ struct TextLogEntry {
     bool underline = false;
 };
 
+// One figure drawn on a picture, recorded only while shape recording is on
+// (tests check what a routine drew through it).
+struct ShapeLogEntry {
+    enum Kind { Line, Box, FilledBox, Circle, Point };
+    Kind kind = Line;
+    QPointF from;          // line start, box corner, circle centre, point
+    QPointF to;            // line end, other box corner
+    double radius = 0;
+    std::optional<double> start, end;
+    double aspect = 1;
+    QColor colour;
+    int lineWidth = 1;
+    int lineStyle = 0;
+    bool filled = false;   // circle drawn with a solid fill
+};
+
 // The drawing surface.  It keeps a persistent image (what is drawn stays
 // until cls()), maps a logical scale onto its pixel size and carries the
 // drawing attributes that the drawing routines set and rely on: current
@@ -123,6 +139,10 @@ public:
 
     const QVector<TextLogEntry>& textLog() const { return m_textLog; }
 
+    // Shape recording for tests; off by default so drawing stays cheap.
+    void setShapeRecording(bool on) { m_recordShapes = on; }
+    const QVector<ShapeLogEntry>& shapeLog() const { return m_shapeLog; }
+
     // The picture as drawn, at pixel size.
     QImage image() const;
 
@@ -170,4 +190,8 @@ private:
     QFont m_font;
     double m_fontPoints = 8.25;
     QVector<TextLogEntry> m_textLog;
+    bool m_recordShapes = false;
+    QVector<ShapeLogEntry> m_shapeLog;
+
+    void record(ShapeLogEntry entry);
 };

@@ -17,6 +17,7 @@ protected:
         picture->setPixelSize(701, 405);
         picture->setScale(0, 0, 701, 405);
         picture->cls();
+        picture->setShapeRecording(true);
         CurrentPicture = picture.get();
         TextOffsetX = 0;
         TextScaleY = 1.0f;
@@ -40,6 +41,9 @@ protected:
             texts << entry.text;
         return texts;
     }
+
+    // The figures drawn since the last Cls (recording is on in this fixture).
+    const QVector<ShapeLogEntry>& shapes() const { return picture->shapeLog(); }
 
     QColor pixel(int x, int y) const { return picture->image().pixelColor(x, y); }
 

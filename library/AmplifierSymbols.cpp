@@ -1,0 +1,41 @@
+#include "library/AmplifierSymbols.h"
+
+#include "library/DrawingState.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/TextPrinting.h"
+
+namespace {
+
+constexpr int LabelSize = 8;
+
+// A filled pie without outline, angles in degrees.
+void filledPie(int x, int y, int radius, float fromDegrees, float toDegrees)
+{
+    DrawCircle(-4, x, y, radius, LightGrey, fromDegrees * RadiansPerDegree, toDegrees * RadiansPerDegree);
+}
+
+void label(int x, int y, const QString& text, int32_t colour, bool bold)
+{
+    PrintText(x, y, text, colour, LabelSize, int16_t(bold ? -1 : 0));
+}
+
+} // namespace
+
+void DrawOpAmp(Int16 x16, Int16 y16)
+{
+    if (!x16.ok() || !y16.ok())
+        return;
+    const int x = x16;
+    const int y = y16;
+    // Three pies that together fill the triangle.
+    filledPie(x, y, 70, 270, 325);
+    filledPie(x, y + 70, 70, 35, 90);
+    filledPie(x + 65, y + 35, 60, 145, 215);
+    DrawCommands(x, y, QStringLiteral("c0 m+65,35 m-65,35 u70 d15 l30 bd40 r30 u20 br65 r30"));
+    label(x + 7, y + 10, QStringLiteral("-"), Black, true);
+    label(x + 7, y + 48, QStringLiteral("+"), Black, true);
+    DrawCommands(x + 45, y - 5, QStringLiteral("c8 d30 bd21 d30"));
+    label(x + 50, y - 3, QStringLiteral("+V"), DarkGrey, false);
+    label(x + 50, y + 63, QStringLiteral("-V"), DarkGrey, false);
+}

@@ -1,0 +1,303 @@
+#include "library/PassiveSymbols.h"
+
+#include "library/DrawingState.h"
+#include "library/NumberText.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/TextPrinting.h"
+#include "library/UnitFormat.h"
+#include "platform/PictureBox.h"
+
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int LabelSize = 7;
+
+// Angles in radians, counterclockwise from the right.
+constexpr float OneDegree = 0.017453292f;
+constexpr float HalfPi = 1.5707964f;
+constexpr float Pi = 3.1415927f;
+constexpr float ThreeHalfPi = 4.712389f;
+constexpr float Degrees185 = 3.2288592f;
+
+// A black lead from (x, y) by (dx, dy).
+void lead(int x, int y, int dx, int dy)
+{
+    DrawLine(0, x, y, 0, dx, dy, Black);
+}
+
+// A box by its top-left corner and size: "BF" filled, "B" outlined.
+void box(int x, int y, int width, int height, int32_t colour, const char* mode)
+{
+    DrawLine(0, x, y, 0, width, height, colour, QString::fromLatin1(mode));
+}
+
+// A plate or body that is hollow: white inside, outlined in the colour.
+void hollowBox(int x, int y, int width, int height, int32_t colour)
+{
+    box(x, y, width, height, White, "BF");
+    box(x, y, width, height, colour, "B");
+}
+
+// The resistor body's fill: the button face for 0 and 8.  The fill is held
+// as a 16-bit code, so a colour outside that range gives none.
+std::optional<int16_t> resistorFill(int32_t colour)
+{
+    if (colour == Black || colour == DarkGrey)
+        return int16_t(LightGrey);
+    return toInt16(colour);
+}
+
+// The value label: empty for 0 and for a value that is not a number.
+template <class Formatter>
+QString valueLabel(float value, Formatter format)
+{
+    if (value == 0.0f || !std::isfinite(value))
+        return QString();
+    return format(value);
+}
+
+QString resistanceText(float value)
+{
+    return valueLabel(value, [](float v) { QString t; FormatResistance(v, t); return t; });
+}
+
+QString capacitanceText(float value)
+{
+    return valueLabel(value, [](float v) { QString t; FormatCapacitance(v, t); return t; });
+}
+
+QString inductanceText(float value)
+{
+    return valueLabel(value, [](float v) { QString t; FormatInductance(v, t); return t; });
+}
+
+// A designation centred on centreX: measured by a print far to the right of
+// every drawing area, then printed at its left edge.  False when the text
+// cannot be printed (an unclosed markup part), so the symbol stops there.
+bool printCentredDesignation(int centreX, int y, const QString& label, int32_t colour)
+{
+    int16_t width = 0;
+    if (!PrintMarkup(1200, 1, label, colour, LabelSize, width))
+        return false;
+    int16_t notBold = 0;
+    return PrintMarkup(centreX - width / 2.0, y, label, colour, LabelSize, notBold);
+}
+
+// Moves the current point by (dx, dy) picture units.
+void shiftCurrentPoint(double dx, double dy)
+{
+    if (CurrentPicture)
+        CurrentPicture->setCurrentPoint(CurrentPicture->currentPoint() + QPointF(dx, dy));
+}
+
+// The resistor track of the LDR and the thermistor in one colour, ending in
+// a lead of the given length.
+QString zigZagTrack(int32_t colour, int tailLength)
+{
+    return QStringLiteral("c") + NumberText(colour) +
+           QStringLiteral(" d10 m-6,+6 m+12,+6 m-12,+6 m+12,+6 m-12,+6 m+6,+6 d") + NumberText(tailLength);
+}
+
+// A coil of half turns, each an arc of radius 7 whose centre lies 11 below
+// the previous one, chained from the current point.
+void verticalCoil(float mode, int turns, int32_t colour, float start, float end)
+{
+    for (int turn = 1; turn <= turns; ++turn)
+        DrawCircle(mode, 0, 11, 7, colour, start, end, 1.0f);
+}
+
+// One transformer winding from the top of its lead: lead, coil, lower lead.
+void transformerWinding(int x, int y, int turns, float start, float end)
+{
+    lead(x, y, 0, 12);
+    DrawLine(-2, 0, 0, 0, 0, -5, Black); // back up the lead, to where the coil starts
+    verticalCoil(-1, turns, Black, start, end);
+    DrawLine(-1, -TextOffsetX, 6, 0, 0, 12, Black); // offsets from the current point
+}
+
+} // namespace
+
+void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float value)
+{
+    if (!x.ok() || !y.ok())
+        return;
+    const QString valueText = resistanceText(value);
+    const auto fill = resistorFill(colour);
+    if (!fill)
+        return;
+    lead(x, y, 14, 0);
+    box(x + 14, y - 6, 42, 12, *fill, "BF");
+    box(x + 14, y - 6, 42, 12, DarkGrey, "B");
+    lead(x + 57, y, 13, 0);
+    if (!printCentredDesignation(x + 37, y - 18, QStringLiteral("R") + name, colour))
+        return;
+    PrintTextCentred(x + 37, y + 7, valueText, colour, LabelSize, 0);
+}
+
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value)
+{
+    if (!x.ok() || !y.ok())
+        return;
+    const QString valueText = resistanceText(value);
+    const auto fill = resistorFill(colour);
+    if (!fill)
+        return;
+    lead(x, y, 0, 12);
+    box(x - 8, y + 12, 16, 32, *fill, "BF");
+    box(x - 8, y + 12, 16, 32, DarkGrey, "B");
+    lead(x, y + 44, 0, 12);
+    PrintText(x + 11, y + 16, QStringLiteral("R") + name, colour, LabelSize, 0);
+    PrintText(x + 11, y + 26, valueText, colour, LabelSize, 0);
+}
+
+void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft)
+{
+    if (!x.ok() || !y.ok() || !positiveLeft.ok())
+        return;
+    // The plate colour is held as a 16-bit code, like the resistor's fill.
+    const auto plate = colour == Black ? std::optional<int16_t>(DarkGrey) : toInt16(colour);
+    if (!plate)
+        return;
+    box(x + 22, y - 7, 10, 15, White, "BF"); // blank what lay between the leads
+    const bool fitsSingle = std::fabs(value) <= FLT_MAX;
+    const QString valueText = fitsSingle ? capacitanceText(static_cast<float>(value)) : QString();
+    lead(x, y, 19, 0);
+    lead(x + 32, y, 19, 0);
+    if (value < 0.000001) {
+        box(x + 19, y - 7, 4, 15, *plate, "BF");
+        box(x + 28, y - 7, 4, 15, *plate, "BF");
+    } else if (positiveLeft != 0) {
+        hollowBox(x + 19, y - 7, 4, 15, *plate);
+        box(x + 28, y - 7, 4, 15, *plate, "BF");
+        PrintText(x + 10, y - 10, QStringLiteral("+"), Black, LabelSize, 0);
+    } else {
+        box(x + 19, y - 7, 4, 15, colour, "BF");
+        hollowBox(x + 28, y - 7, 4, 15, colour);
+        PrintText(x + 37, y - 10, QStringLiteral("+"), Black, LabelSize, 0);
+    }
+    if (!printCentredDesignation(x + 27, y - 20, QStringLiteral("C") + name, colour))
+        return;
+    PrintTextCentred(x + 27, y + 10, valueText, colour, LabelSize, 0);
+}
+
+void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value)
+{
+    if (!x.ok() || !y.ok())
+        return;
+    const QString valueText = capacitanceText(value);
+    lead(x, y, 0, 23);
+    lead(x, y + 33, 0, 23);
+    if (value < 0.000001f) {
+        box(x - 10, y + 22, 20, 4, colour, "BF");
+        box(x - 10, y + 30, 20, 4, colour, "BF");
+    } else {
+        hollowBox(x - 10, y + 22, 20, 4, colour);
+        box(x - 10, y + 30, 20, 4, colour, "BF");
+        PrintText(x + 5, y + 12, QStringLiteral("+"), colour, LabelSize, 0);
+    }
+    PrintText(x + 15, y + 20, QStringLiteral("C") + name, colour, LabelSize, 0);
+    PrintText(x + 15, y + 28, valueText, colour, LabelSize, 0);
+}
+
+void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, float value)
+{
+    if (!x.ok() || !y.ok())
+        return;
+    const QString valueText = inductanceText(value);
+    if (LeadingNumber(name.get()) == 0)
+        name = QString();
+    lead(x, y, 15, 0);
+    shiftCurrentPoint(-8, 0);
+    // Three humps above the axis, 16 apart, each chained from the last centre.
+    for (int turn = 0; turn < 3; ++turn)
+        DrawCircle(-6, 16, 0, 8, colour, OneDegree, Degrees185, 1.0f);
+    shiftCurrentPoint(9, 0);
+    DrawLine(-2, 0, 0, 0, 12, 0, Black);
+    if (!printCentredDesignation(x + 40, y - 17, QStringLiteral("L") + name.get(), colour))
+        return;
+    PrintTextCentred(x + 40, y, valueText, colour, LabelSize, 0);
+}
+
+void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
+                          float value)
+{
+    if (!x.ok() || !y.ok() || !bulgeRight.ok() || !turns.ok())
+        return;
+    const QString valueText = inductanceText(value);
+    const bool left = bulgeRight == 0;
+    lead(x, y, 0, 12);
+    shiftCurrentPoint(0, -7);
+    if (left)
+        verticalCoil(-6, turns, colour, HalfPi, ThreeHalfPi);
+    else
+        verticalCoil(-6, turns, colour, ThreeHalfPi, HalfPi);
+    shiftCurrentPoint(0, 8);
+    DrawLine(-2, 0, 0, 0, 0, left ? 11 : 10, Black);
+    const int labelX = left ? x + 12 : x - 30;
+    PrintText(labelX, y + 20, QStringLiteral("L") + name, colour, LabelSize, 0);
+    PrintText(labelX, y + 28, valueText, colour, LabelSize, 0);
+}
+
+void DrawTransformer(Int16 x, Int16 y, const QString& name, Int16 turns, int32_t colour)
+{
+    if (!x.ok() || !y.ok() || !turns.ok())
+        return;
+    transformerWinding(x, y, turns, HalfPi, ThreeHalfPi);
+    const auto coreLength = toInt16(11 * turns);
+    if (!coreLength)
+        return; // the core's length does not fit a 16-bit number
+    for (int line = 0; line < 4; ++line)
+        lead(x + 12 + 4 * line, y + 12, 0, *coreLength);
+    transformerWinding(x + 35, y, turns, ThreeHalfPi, HalfPi);
+    PrintText(x + 6, y - 10, QStringLiteral("T") + name, colour, 8, 0);
+}
+
+void DrawLamp(Int16 x, Int16 y, int32_t colour)
+{
+    if (!x.ok() || !y.ok())
+        return;
+    DrawCircle(-3, x, y, 14, colour);
+    DrawLine(0, x - 8, y - 8, 0, 16, 16, Blue);
+    DrawLine(0, x + 8, y - 8, 0, -16, 16, Blue);
+    PrintText(x - 42, y - 5, QStringLiteral("LP1"), Blue, 8, 1);
+}
+
+void DrawLdr(Int16 x, Int16 y, const QString& name, int32_t colour)
+{
+    if (!x.ok() || !y.ok())
+        return;
+    const bool lit = colour == Yellow;
+    const QString valueText = lit ? QStringLiteral("1kOhm") : QStringLiteral("10Mohm");
+    // Capsule body: a box between two discs, outlined in black.
+    box(x - 10, y + 5, 20, 45, colour, "BF");
+    DrawCircle(-2, x, y + 10, 10, colour);
+    DrawCircle(-2, x, y + 45, 10, colour);
+    DrawCircle(0, x, y + 10, 10, Black, OneDegree, Pi, 1.0f);
+    DrawCircle(0, x, y + 45, 10, Black, Pi, OneDegree, 1.0f);
+    lead(x - 10, y + 9, 0, 39);
+    lead(x + 10, y + 9, 0, 39);
+    DrawCommands(x, y, zigZagTrack(Black, 15));
+    PrintText(x + 15, y + 20, QStringLiteral("LDR") + name, DarkBlue, 8, 0);
+    PrintText(x + 15, y + 30, valueText, DarkBlue, 8, 0);
+    // Two light arrows from the upper left, their heads pointing at the body.
+    const int32_t arrow = lit ? Red : colour;
+    DrawLine(0, x - 33, y + 2, 0, 15, 15, arrow);
+    DrawWedge(x - 14, y + 21, 105, arrow, 9);
+    DrawLine(0, x - 33, y + 12, 0, 15, 15, arrow);
+    DrawWedge(x - 14, y + 32, 105, arrow, 9);
+}
+
+void DrawThermistor(Int16 x, Int16 y, Int16 hot)
+{
+    if (!x.ok() || !y.ok() || !hot.ok())
+        return;
+    const int32_t colour = hot != 0 ? DarkRed : DarkBlue;
+    const QString valueText = hot != 0 ? QStringLiteral("150ohms") : QStringLiteral("4.7kOhms");
+    DrawCommands(x, y, zigZagTrack(colour, 10));
+    PrintText(x + 15, y + 20, valueText, colour, 8, 0);
+    DrawCommands(x - 14, y + 50, QStringLiteral("c") + NumberText(colour) + QStringLiteral(" m+23,-40 u10"));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "library/ByRef.h"
+#include "library/Rounding.h"
+
+#include <QString>
+#include <cstdint>
+
+// Passive component symbols on CurrentPicture.  Each symbol is drawn from an
+// anchor (x, y) in drawing units: TextOffsetX and TextScaleY apply as for the
+// primitives, so leads and bodies stretch vertically while arcs, discs and
+// text keep their size.  Leads are black.  The designation is a letter in
+// front of the caller's name ("R" and "1" give "R1"); the value label comes
+// from the unit formatters, and a value of 0 shows none.  Labels are printed
+// in the colour argument at size code 7 unless a symbol says otherwise.
+
+// Horizontal resistor from the left end of its left lead, 70 long.  The body
+// is filled in the colour (button face for 0 and 8) with a grey outline; the
+// designation is centred above it (markup allowed), the value below.
+void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float value);
+
+// Vertical resistor from the top of its upper lead, 56 long, labels right of it.
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value);
+
+// Horizontal capacitor from the left end of its left lead, 51 long.  Plain
+// plates below 1 µF (compared on the value as passed, in double precision),
+// otherwise electrolytic with the "+" on the left when positiveLeft is not 0.
+// The gap between the leads is blanked in white first.
+void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft);
+
+// Vertical capacitor from the top of its upper lead, 56 long; electrolytic
+// from 1 µF in single precision, the upper plate hollow.
+void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value);
+
+// Horizontal inductor of three turns above the axis, 76 long.  A name whose
+// leading number is 0 is cleared in the caller's variable.
+void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, float value);
+
+// Vertical inductor of the given number of half turns, 11 apart; bulging left
+// when bulgeRight is 0 (labels right of it), right otherwise (labels left).
+void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
+                          float value);
+
+// Two black coils of the given number of turns across a four-line iron core:
+// the primary at x, the secondary at x + 35; the colour is the label's only.
+void DrawTransformer(Int16 x, Int16 y, const QString& name, Int16 turns, int32_t colour);
+
+// Lamp centred at (x, y): a disc in the colour (14 lit, 15 unlit) with a
+// black outline, a blue cross and the label "LP1".
+void DrawLamp(Int16 x, Int16 y, int32_t colour);
+
+// Light-dependent resistor from the top of its track, 61 long: capsule body
+// in the colour (14 lit, 15 dark), zig-zag track and two light arrows.
+void DrawLdr(Int16 x, Int16 y, const QString& name, int32_t colour);
+
+// Thermistor from the top of its track, 56 long, red when hot is not 0 and
+// blue otherwise, crossed by a bent diagonal.
+void DrawThermistor(Int16 x, Int16 y, Int16 hot);
