@@ -1,8 +1,322 @@
 #include "library/NumberText.h"
 
+#include "library/Rounding.h"
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
+
+namespace {
+
+constexpr int SingleDigits = 7;
+constexpr int DoubleDigits = 15;
+
+// A small character buffer: number texts are built here and turned into a
+// QString once, so a text costs one allocation.
+class TextBuffer {
+public:
+    void add(char c)
+    {
+        if (m_size < Capacity)
+            m_text[m_size++] = c;
+    }
+    void add(const char* text, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            add(text[i]);
+    }
+    void add(const char* text)
+    {
+        while (*text)
+            add(*text++);
+    }
+    void addRepeated(char c, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            add(c);
+    }
+    QString toString() const { return QString::fromLatin1(m_text, m_size); }
+
+private:
+    static constexpr int Capacity = 96; // longest text: a single's 39 integer digits and 8 decimals
+    char m_text[Capacity];
+    int m_size = 0;
+};
+
+// The significant decimal digits of a finite value rounded to a number of
+// digits, as its short text keeps them.
+struct Digits {
+    char digit[24];      // digit[0] is not 0 unless the value is zero
+    int count = 0;       // trailing zeros dropped; 0 for zero
+    int exponent = 0;    // value = digit[0].digit[1]digit[2]... x 10^exponent
+    bool negative = false;
+};
+
+template <class T>
+Digits significantDigits(T value, int precision)
+{
+    Digits d;
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
+                                      precision - 1);
+    const char* p = text;
+    const char* const end = result.ptr; // "d.dddddde+XX"
+    int n = 0;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p != '.' && n < static_cast<int>(sizeof d.digit))
+            d.digit[n++] = *p;
+    }
+    ++p; // the 'e'
+    const bool exponentNegative = p < end && *p == '-';
+    ++p;
+    int exponent = 0;
+    for (; p < end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    while (n > 0 && d.digit[n - 1] == '0')
+        --n;
+    d.count = n;
+    d.exponent = n == 0 ? 0 : (exponentNegative ? -exponent : exponent);
+    d.negative = n > 0 && value < 0;
+    return d;
+}
+
+// Words for a value that is not a number; false for a finite value.
+bool writeNonFinite(TextBuffer& out, double value)
+{
+    if (std::isnan(value)) {
+        out.add("NaN");
+        return true;
+    }
+    if (std::isinf(value)) {
+        out.add(value < 0 ? "-Infinity" : "Infinity");
+        return true;
+    }
+    return false;
+}
+
+void writeExponent(TextBuffer& out, int exponent)
+{
+    out.add('E');
+    out.add(exponent < 0 ? '-' : '+');
+    char digits[8];
+    const auto result = std::to_chars(digits, digits + sizeof digits, std::abs(exponent));
+    if (result.ptr - digits < 2)
+        out.add('0');
+    out.add(digits, static_cast<int>(result.ptr - digits));
+}
+
+// The short text of the digits; without the leading zero the text of a value
+// below 1 starts at the point.
+void writeShort(TextBuffer& out, const Digits& d, int precision, bool leadingZero)
+{
+    if (d.count == 0) {
+        out.add('0');
+        return;
+    }
+    if (d.negative)
+        out.add('-');
+    const int e = d.exponent;
+    if (e < -4 || e >= precision) {
+        out.add(d.digit[0]);
+        if (d.count > 1) {
+            out.add('.');
+            out.add(d.digit + 1, d.count - 1);
+        }
+        writeExponent(out, e);
+    } else if (e < 0) {
+        if (leadingZero)
+            out.add('0');
+        out.add('.');
+        out.addRepeated('0', -e - 1);
+        out.add(d.digit, d.count);
+    } else {
+        for (int i = 0; i <= e; ++i)
+            out.add(i < d.count ? d.digit[i] : '0');
+        if (d.count > e + 1) {
+            out.add('.');
+            out.add(d.digit + e + 1, d.count - e - 1);
+        }
+    }
+}
+
+template <class T>
+QString shortText(T value, int precision, bool leadingZero)
+{
+    TextBuffer out;
+    if (!writeNonFinite(out, value))
+        writeShort(out, significantDigits(value, precision), precision, leadingZero);
+    return out.toString();
+}
+
+// The digits of a single's short text rounded to a number of decimals,
+// halves away from zero, with at least one integer digit.
+void writeFixed(TextBuffer& out, const Digits& d, int decimals)
+{
+    const int integerDigits = std::max(d.exponent + 1, 1);
+    const int places = integerDigits + decimals;
+    char place[64]; // place[0] takes a carry; place[k + 1] holds the digit of weight 10^(integerDigits - 1 - k)
+    if (places + 1 > static_cast<int>(sizeof place)) {
+        writeShort(out, d, SingleDigits, true); // only a double could be this long
+        return;
+    }
+    std::fill(place, place + places + 1, '0');
+    const int shift = integerDigits - 1 - d.exponent; // digit i goes to place shift + i
+    for (int i = 0; i < d.count; ++i) {
+        if (shift + i < places)
+            place[shift + i + 1] = d.digit[i];
+    }
+    const int firstDropped = places - shift;
+    if (firstDropped >= 0 && firstDropped < d.count && d.digit[firstDropped] >= '5') {
+        for (int k = places; k >= 0; --k) {
+            if (place[k] != '9') {
+                ++place[k];
+                break;
+            }
+            place[k] = '0';
+        }
+    }
+    const bool zero = std::all_of(place, place + places + 1, [](char c) { return c == '0'; });
+    if (d.negative && !zero)
+        out.add('-');
+    const int first = place[0] == '0' ? 1 : 0;
+    out.add(place + first, integerDigits + 1 - first);
+    if (decimals > 0) {
+        out.add('.');
+        out.add(place + 1 + integerDigits, decimals);
+    }
+}
+
+QString fixedText(float value, int decimals)
+{
+    TextBuffer out;
+    if (!writeNonFinite(out, value))
+        writeFixed(out, significantDigits(value, SingleDigits), decimals);
+    return out.toString();
+}
+
+} // namespace
+
+QString ShortText(float value)
+{
+    return shortText(value, SingleDigits, true);
+}
+
+QString ShortText(double value)
+{
+    return shortText(value, DoubleDigits, true);
+}
+
+QString SignedShortText(float value)
+{
+    return value < 0 ? ShortText(value) : QLatin1Char(' ') + ShortText(value);
+}
+
+QString StandardText(float value)
+{
+    const QString text = shortText(value, SingleDigits, false);
+    return value < 0 ? text : QLatin1Char(' ') + text;
+}
+
+QString TwoDecimalText(float value)
+{
+    return fixedText(value, 2);
+}
+
+QString OneToEightDecimalsText(float value)
+{
+    QString text = fixedText(value, 8);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return text; // not a number
+    qsizetype end = text.size();
+    while (end > point + 2 && text[end - 1] == QLatin1Char('0'))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+QString ScientificText(float value)
+{
+    TextBuffer out;
+    if (writeNonFinite(out, value))
+        return out.toString();
+    const Digits d = significantDigits(value, SingleDigits);
+    char mantissa[3] = {'0', '0', '0'};
+    std::copy(d.digit, d.digit + std::min(d.count, 3), mantissa);
+    int exponent = d.exponent;
+    if (d.count > 3 && d.digit[3] >= '5') {
+        int k = 2;
+        while (k >= 0 && mantissa[k] == '9')
+            mantissa[k--] = '0';
+        if (k >= 0) {
+            ++mantissa[k];
+        } else {
+            mantissa[0] = '1';
+            ++exponent;
+        }
+    }
+    if (d.negative)
+        out.add('-');
+    out.add(mantissa[0]);
+    out.add('.');
+    out.add(mantissa + 1, 2);
+    writeExponent(out, exponent);
+    return out.toString();
+}
+
+QString MoneyText(float value)
+{
+    TextBuffer out;
+    if (writeNonFinite(out, value))
+        return out.toString();
+    const double scaled = roundHalfEven(static_cast<double>(value) * 10000.0); // exact product
+    if (std::fabs(scaled) >= 9223372036854775808.0)
+        return ShortText(value); // beyond the currency range
+    const int64_t tenThousandths = static_cast<int64_t>(scaled);
+    if (tenThousandths < 0)
+        out.add('-');
+    const uint64_t magnitude = tenThousandths < 0 ? 0 - static_cast<uint64_t>(tenThousandths)
+                                                  : static_cast<uint64_t>(tenThousandths);
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, magnitude / 10000);
+    out.add(digits, static_cast<int>(result.ptr - digits));
+    int fraction = static_cast<int>(magnitude % 10000);
+    if (fraction != 0) {
+        char decimals[4];
+        for (int i = 3; i >= 0; --i, fraction /= 10)
+            decimals[i] = static_cast<char>('0' + fraction % 10);
+        int count = 4;
+        while (decimals[count - 1] == '0')
+            --count;
+        out.add('.');
+        out.add(decimals, count);
+    }
+    return out.toString();
+}
+
+QString ThreeDecimalText(float value)
+{
+    // A single times 1000 is exact in double, so only the rounding rounds.
+    return ShortText(roundHalfEven(static_cast<double>(value) * 1000.0) / 1000.0);
+}
+
+bool HasFractionalPart(float value)
+{
+    return std::floor(value) != value;
+}
+
+float ToSingle(double value)
+{
+    // From half-way between the largest single and 2^128 on, rounding gives infinity.
+    constexpr double overflow = 0x1.ffffffp127;
+    if (std::fabs(value) >= overflow)
+        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
 
 double LeadingNumber(QStringView text)
 {

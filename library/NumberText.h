@@ -5,9 +5,63 @@
 
 // The number texts every formatter and reader shares.  Each rule lives here
 // once; everything else calls these.
+//
+// Values that are not numbers never come from the program's own arithmetic
+// on valid input, but a text rule must still give something safe for them:
+// every rule below writes "NaN", "Infinity" or "-Infinity" for such a value
+// (with the sign place of the rule, where it has one).
 
 // The number at the start of a text: leading blanks skipped, an optional
 // sign, digits with an optional decimal point and an optional exponent (e or
 // d, optional sign, digits).  Reading stops at the first character that
 // cannot continue the number; a text without a number at its start reads 0.
 double LeadingNumber(QStringView text);
+
+// Short text: at most 7 significant digits for a single (15 for a double),
+// trailing zeros and a trailing point dropped, a leading zero before the
+// point, no leading blank.  Exponent form (mantissa, "E", sign, at least two
+// digits) when the decimal exponent is below -4 or at least the number of
+// digits: 12.5, 0.0001, 1E-05, 1.234568E+07, -3.
+QString ShortText(float value);
+QString ShortText(double value);
+
+// The short text with one blank in front of a value that is not negative:
+// " 45", "-45".
+QString SignedShortText(float value);
+
+// The standard text of the number-base helpers: one blank in front of a
+// value that is not negative, the single's short text but with no digit
+// before the point of a value below 1: " .5", "-.25", " 12", " 1E-05".
+QString StandardText(float value);
+
+// Two-decimal text ("0.00", "#0.00"): exactly two decimals and at least one
+// integer digit.  Rounds the decimal digits of the short text, halves away
+// from zero, so 2.675 gives 2.68 and 1.005 gives 1.01 although their singles
+// lie just below the half.  A value that rounds to zero has no minus sign.
+QString TwoDecimalText(float value);
+
+// The pattern "0.0#######": one to eight decimals, trailing zeros after the
+// first decimal dropped, rounded like the two-decimal text: 2.5, 0.125, 3.0.
+QString OneToEightDecimalsText(float value);
+
+// The pattern "Scientific": one integer digit, two decimals, "E", sign and
+// two exponent digits, rounded like the two-decimal text: 1.23E+03,
+// 4.70E-06, -1.50E+00.
+QString ScientificText(float value);
+
+// Money text: the value at currency precision (four decimals, halves to
+// even), trailing zeros and a trailing point dropped: 0.0001, 2.5, 12.
+// A value beyond the currency range (about 9.2E+14) gives its short text.
+QString MoneyText(float value);
+
+// The short text of the value rounded to three decimals, halves to even:
+// 0.046 for 0.0456, 0.062 for 0.0625, 0 for 0.0004.
+QString ThreeDecimalText(float value);
+
+// True when the value differs from its integer part rounded towards minus
+// infinity (a value that is not a number counts as having one).
+bool HasFractionalPart(float value);
+
+// A double rounded to the nearest single; beyond the single range it gives
+// the infinity of its sign.
+float ToSingle(double value);

@@ -206,6 +206,11 @@ std::optional<Markup> splitMarkup(const QString& text)
 
 } // namespace
 
+QString trimmedText(const QString& text)
+{
+    return trimBlanks(text);
+}
+
 bool SetTextFont(Int16 sizeCode, bool bold)
 {
     return CurrentPicture && applyTextFont(*CurrentPicture, sizeCode, bold);
@@ -344,15 +349,15 @@ bool PrintTextRightToLeft(Int16 x, Int16 y, const QString& text, Int16 colour, I
         return false;
     const int16_t flag = bold.get();
     const qsizetype count = text.size();
-    int32_t total = 0;
+    int64_t total = 0;
     for (qsizetype k = 1; k <= count; ++k) {
         int16_t width = flag;
-        const int left = static_cast<int>(x) - static_cast<int>(k) * static_cast<int>(pitch);
+        const double left = static_cast<double>(x) - static_cast<double>(k) * pitch; // checked by PrintText
         if (!PrintText(left, y, QString(text[count - k]), colour, pitch, width, 0))
             return false;
         total += width + 2;
     }
-    const auto sum = toInt16(total);
+    const auto sum = toInt16(static_cast<double>(total));
     if (!sum)
         return false;
     bold = *sum;

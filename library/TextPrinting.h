@@ -48,6 +48,10 @@ bool PrintTextDownwards(Int16 x, ByRef<int16_t> y, const QString& text, int32_t 
 // is printed without it, barred.  The caller's x moves on with them.
 bool PrintLogicStates(ByRef<int16_t> x, Int16 y, const QString& text, Int16 colour, Int16 sizeCode, Int16 bold);
 
+// A text without its leading and trailing blanks, as the printers measure
+// and print it.
+QString trimmedText(const QString& text);
+
 // Sets the text font of CurrentPicture for a size code and bold flag, as
 // every printer above does, for callers that measure before printing.
 // False when there is no picture or the size gives no usable font.

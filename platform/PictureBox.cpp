@@ -126,6 +126,7 @@ void PictureBox::ensureImageSize(int width, int height)
         p.drawImage(0, 0, m_image);
     }
     m_image = grown;
+    m_metrics.reset();
 }
 
 QPainter& PictureBox::painter(bool antialiased) const
@@ -222,7 +223,10 @@ bool PictureBox::setDrawMode(int mode)
 
 void PictureBox::setFontName(const QString& name)
 {
+    if (m_font.family() == name)
+        return;
     m_font.setFamily(name);
+    m_metrics.reset();
 }
 
 bool PictureBox::setFontSize(double points)
@@ -230,23 +234,36 @@ bool PictureBox::setFontSize(double points)
     if (!std::isfinite(points) || points <= 0 || points > 2048)
         return false;
     m_fontPoints = points;
-    m_font.setPixelSize(qMax(1, qRound(points * PixelsPerPoint)));
+    const int pixels = qMax(1, qRound(points * PixelsPerPoint));
+    if (m_font.pixelSize() != pixels) {
+        m_font.setPixelSize(pixels);
+        m_metrics.reset();
+    }
     return true;
 }
 
 void PictureBox::setFontBold(bool bold)
 {
+    if (m_font.bold() == bold)
+        return;
     m_font.setBold(bold);
+    m_metrics.reset();
 }
 
 void PictureBox::setFontItalic(bool italic)
 {
+    if (m_font.italic() == italic)
+        return;
     m_font.setItalic(italic);
+    m_metrics.reset();
 }
 
 void PictureBox::setFontUnderline(bool underline)
 {
+    if (m_font.underline() == underline)
+        return;
     m_font.setUnderline(underline);
+    m_metrics.reset();
 }
 
 QPen PictureBox::currentPen(const QColor& colour) const
@@ -295,8 +312,8 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
     const QPointF b = clampPixel(toPixel(to));
     if (m_lineWidth == 1) {
         // Pixel-centred one-pixel lines, as the classic surface draws them.
-        const QPointF ra(std::floor(a.x()) + 0.5, std::floor(a.y()) + 0.5);
-        const QPointF rb(std::floor(b.x()) + 0.5, std::floor(b.y()) + 0.5);
+        const QPointF ra(std::floor(a.x()), std::floor(a.y()));
+        const QPointF rb(std::floor(b.x()), std::floor(b.y()));
         p.drawLine(ra, rb);
     } else {
         p.drawLine(a, b);
@@ -330,7 +347,7 @@ void PictureBox::box(QPointF corner1, QPointF corner2, std::optional<QColor> col
     p.setPen(currentPen(colour.value_or(m_foreColour)));
     p.setBrush(Qt::NoBrush);
     const QRectF r = pixelRect(corner1, corner2);
-    p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
     record({ShapeLogEntry::Box, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour)});
     m_current = corner2;
     update();
@@ -462,6 +479,13 @@ QFont PictureBox::pixelFont() const
     return m_font;
 }
 
+const QFontMetricsF& PictureBox::metrics() const
+{
+    if (!m_metrics)
+        m_metrics.emplace(m_font, &m_image);
+    return *m_metrics;
+}
+
 void PictureBox::print(const QString& text)
 {
     const double lineHeight = textHeight(text.isEmpty() ? QStringLiteral("X") : text);
@@ -469,11 +493,15 @@ void PictureBox::print(const QString& text)
         QPainter& p = painter(false);
         p.setFont(pixelFont());
         p.setPen(m_foreColour);
-        const QFontMetricsF fm(pixelFont(), &m_image);
+        const QFontMetricsF& fm = metrics();
         const QPointF at = clampPixel(toPixel(m_current));
         p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
-        m_textLog.append(TextLogEntry{text, m_current.x(), m_current.y(), m_foreColour, m_fontPoints, m_font.bold(),
-                                      m_font.underline()});
+        // Text printed wholly outside the picture, as callers do to measure
+        // it, is logged as not visible.
+        const QRectF cell(at, QSizeF(fm.horizontalAdvance(text), fm.height()));
+        const bool visible = cell.intersects(QRectF(0, 0, m_image.width(), m_image.height()));
+        m_textLog.append(TextLogEntry{text, m_current.x(), m_current.y(), m_foreColour, m_fontPoints,
+                                      m_font.bold(), m_font.underline(), visible});
         update();
     }
     m_current = QPointF(m_scaleLeft, m_current.y() + lineHeight);
@@ -496,15 +524,13 @@ void PictureBox::paintImage(const QImage& picture, QPointF topLeft, std::optiona
 
 double PictureBox::textWidth(const QString& text) const
 {
-    const QFontMetricsF fm(pixelFont(), &m_image);
-    return fm.horizontalAdvance(text) / pixelsPerUnitX();
+    return metrics().horizontalAdvance(text) / pixelsPerUnitX();
 }
 
 double PictureBox::textHeight(const QString& text) const
 {
     Q_UNUSED(text);
-    const QFontMetricsF fm(pixelFont(), &m_image);
-    return fm.height() / pixelsPerUnitY();
+    return metrics().height() / pixelsPerUnitY();
 }
 
 QImage PictureBox::image() const

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -21,6 +22,7 @@ struct TextLogEntry {
     double pointSize = 0;
     bool bold = false;
     bool underline = false;
+    bool visible = true;   // false when printed wholly outside the picture
 };
 
 // One figure drawn on a picture, recorded only while shape recording is on
@@ -173,6 +175,7 @@ private:
     QPen currentPen(const QColor& colour) const;
     QBrush fillBrush() const;
     QFont pixelFont() const;
+    const QFontMetricsF& metrics() const;
     QRectF pixelRect(QPointF a, QPointF b) const;
 
     mutable QImage m_image;
@@ -188,6 +191,7 @@ private:
     int m_drawMode = CopyPen;
     QPointF m_current;
     QFont m_font;
+    mutable std::optional<QFontMetricsF> m_metrics; // of m_font, reset when it changes
     double m_fontPoints = 8.25;
     QVector<TextLogEntry> m_textLog;
     bool m_recordShapes = false;

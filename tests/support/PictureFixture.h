@@ -2,6 +2,7 @@
 
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
+#include "support/QtPrinters.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -33,8 +34,19 @@ protected:
         NumberFormatMode = 0;
     }
 
-    // The texts printed since the last Cls, in order.
+    // The texts printed on the visible picture since the last Cls, in order
+    // (texts printed outside it only to be measured are left out).
     QStringList printedTexts() const
+    {
+        QStringList texts;
+        for (const auto& entry : picture->textLog())
+            if (entry.visible)
+                texts << entry.text;
+        return texts;
+    }
+
+    // Every text printed since the last Cls, visible or not.
+    QStringList allPrintedTexts() const
     {
         QStringList texts;
         for (const auto& entry : picture->textLog())

@@ -1,0 +1,331 @@
+#include "library/DirectedLines.h"
+
+#include "library/DrawingState.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
+
+#include <QPoint>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The relative DrawLine of a line at an angle from (x, y): the vertical part
+// is divided by TextScaleY because DrawLine multiplies it again, so the line
+// keeps its true length and angle on the screen.
+void lineAtAngle(Int16 style, double x, double y, double length, double degrees, int32_t colour)
+{
+    const double a = degrees * RadiansPerDegree;
+    DrawLine(style, static_cast<float>(x), static_cast<float>(y), 0, static_cast<float>(length * std::cos(a)),
+             static_cast<float>(-(length * std::sin(a)) / TextScaleY), colour);
+}
+
+// The surface's current point taken into the caller's units, rounded half to
+// even; none when it does not fit a 16-bit position.
+std::optional<QPoint> currentPointInCallerUnits(const PictureBox& pic)
+{
+    const auto x = toInt16(pic.currentX() - TextOffsetX);
+    const auto y = toInt16(pic.currentY() / TextScaleY);
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x, *y);
+}
+
+void setCurrentPointIfFinite(PictureBox& pic, double x, double y)
+{
+    if (std::isfinite(x) && std::isfinite(y))
+        pic.setCurrentPoint(QPointF(x, y));
+}
+
+// The 41 strokes of length 9 that make a filled-looking arrowhead at the tip
+// of a line drawn at the angle; a negative length turns them round.
+void drawHeadStrokes(QPoint tip, float angle, int length, int32_t colour)
+{
+    const int turn = length < 0 ? 180 : 0;
+    for (int i = 160; i <= 200; ++i) {
+        const auto degrees = toInt16(roundHalfEven(angle + static_cast<float>(i)) + turn);
+        if (degrees)
+            lineAtAngle(0, tip.x(), tip.y(), 9, *degrees, colour);
+    }
+}
+
+// The label of a vector, placed beside its end (ex, ey) by the angle.
+void printVectorLabel(QPoint end, float angle, const QString& label, int32_t colour, int16_t& labelMode)
+{
+    const int ex = end.x();
+    const int ey = end.y();
+    if (angle == 0)
+        PrintText(ex + 5, ey - 8, label, colour, 8, labelMode);
+    else if (angle == 90)
+        PrintTextCentred(ex, ey - 15, label, colour, 8, labelMode);
+    else if (angle == 270)
+        PrintTextCentred(ex, ey + 5, label, colour, 8, labelMode);
+    else if (angle > 270)
+        PrintText(ex + 5, ey + 5, label, colour, 8, labelMode);
+    else if (angle > 90 && angle < 270)
+        PrintTextRightAligned(ex - 5, ey - 10, label, colour, 8, labelMode);
+    else
+        PrintText(ex + 5, ey - 10, label, colour, 8, labelMode);
+}
+
+// The width PrintMarkup hands back for a label at size code 8, not bold,
+// measured without printing so that nothing is added to the picture: every
+// part of a "sub(...)" or "sup(...)" label at the normal size.  None when the
+// marked part is not closed (PrintMarkup would fail) or the width does not fit.
+std::optional<int16_t> markupWidth(PictureBox& pic, const QString& label)
+{
+    if (!SetTextFont(8, false))
+        return std::nullopt;
+    const QString text = trimmedText(label);
+    qsizetype marker = text.indexOf(QLatin1String("sub("));
+    if (marker < 0)
+        marker = text.indexOf(QLatin1String("sup("));
+    double width = 0;
+    if (marker < 0) {
+        width = text.isEmpty() ? 0.0 : pic.textWidth(text);
+    } else {
+        const qsizetype close = text.indexOf(u')', marker + 4);
+        if (close < 0)
+            return std::nullopt;
+        for (const QString& part : {text.left(marker), text.mid(marker + 4, close - marker - 4), text.mid(close + 1)})
+            width += part.isEmpty() ? 0.0 : pic.textWidth(part);
+    }
+    return toInt16(width);
+}
+
+// The figure both vertical dimension routines draw; bold goes to the label's
+// printer, which writes the printed width into it.
+void verticalDimension(float x, float y, float h, int32_t colour, Int16 centred, const QString& label,
+                       Int16 arrowDown, Int16 arrowUp, int16_t& bold)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !centred.ok() || !arrowDown.ok() || !arrowUp.ok())
+        return;
+    DrawLine(0, x, y, 0, 0, -h, colour);
+    DrawLine(0, x, y - (h + 15), 0, 0, -h, colour);
+    const double upperEnd = pic->currentY();
+
+    if (arrowUp != 0)
+        DrawArrowUp(x, y - 2 * h - 15, colour, 7);
+    if (arrowDown != 0)
+        DrawArrowDown(x, y, colour, 7);
+
+    const float labelY = y - (h + 13);
+    if (centred == -1) {
+        pic->setFontName(QStringLiteral("Verdana"));
+        if (!pic->setFontSize(TextSizeIncrease + 9))
+            return;
+        pic->setFontBold(false);
+        pic->setFontItalic(false);
+        const auto w = toInt16(pic->textWidth(label));
+        if (!w)
+            return;
+        if (!PrintMarkup(x - *w / 2.0, labelY, label, colour, 8, bold))
+            return;
+    } else if (!PrintMarkup(x, labelY, label, colour, 8, bold)) {
+        return;
+    }
+    pic->setCurrentY(upperEnd);
+}
+
+} // namespace
+
+void DrawLineXY(Int16 x, Int16 y, Int16 dx, Int16 dy, int32_t colour)
+{
+    if (x.ok() && y.ok() && dx.ok() && dy.ok())
+        DrawLine(0, x, y, 0, dx, -static_cast<int>(dy), colour);
+}
+
+void DrawLineAtAngle(Int16 style, Int16 x, Int16 y, Int16 length, float angle, int32_t colour, Int16 withHead)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !x.ok() || !y.ok() || !length.ok() || !std::isfinite(angle))
+        return;
+    SetDrawColour(colour);
+    lineAtAngle(style, x, y, length, angle, colour);
+    const QPointF end = pic->currentPoint();
+    if (withHead == 0) {
+        setCurrentPointIfFinite(*pic, roundHalfEven(end.x()), roundHalfEven(end.y()) / TextScaleY);
+        return;
+    }
+    const auto tip = currentPointInCallerUnits(*pic);
+    if (!tip)
+        return;
+    drawHeadStrokes(*tip, angle, length, colour);
+    // The end's y in the caller's units divided by the scale once more.
+    setCurrentPointIfFinite(*pic, tip->x(), tip->y() / TextScaleY);
+}
+
+void DrawVector(Int16 style, Int16 x, Int16 y, Int16 length, float angle, int32_t colour, Int16 withHead,
+                const QString& label, ByRef<int16_t> labelMode)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !x.ok() || !y.ok() || !length.ok() || !std::isfinite(angle))
+        return;
+    SetDrawColour(colour);
+    const int32_t lineColour = style == 20 ? White : colour; // style 20 wipes a vector out
+    lineAtAngle(style, x, y, length, angle, lineColour);
+    const auto end = currentPointInCallerUnits(*pic);
+    if (!end)
+        return;
+    if (withHead != 0)
+        drawHeadStrokes(*end, angle, length, lineColour);
+    printVectorLabel(*end, angle, label, colour, labelMode.get());
+    pic->setCurrentPoint(*end);
+}
+
+void DrawArrowHeadAt(float angle, int32_t colour, Int16 size)
+{
+    PictureBox* pic = CurrentPicture;
+    const auto ink = paletteColour(colour);
+    if (!pic || !ink || !size.ok())
+        return;
+    const QPointF tip = pic->currentPoint();
+    const double length = static_cast<int>(size) + 3;
+    for (int i = 160; i <= 200; i += 2) {
+        const double a = (static_cast<float>(i) + angle) * RadiansPerDegree;
+        pic->line(tip, tip + QPointF(length * std::cos(a), -length * std::sin(a)), *ink);
+    }
+    pic->setCurrentPoint(tip);
+}
+
+void DrawVectorTriangle(Int16 x, Int16 y, float scale, float magnitude1, float magnitude2, float angle1,
+                        float angle2, const QString& label1, const QString& label2, const QString& label3,
+                        int32_t colour1, int32_t colour2, int32_t colour3, Int16 showMarks)
+{
+    PictureBox* pic = CurrentPicture;
+    const float total = std::abs(magnitude1) + std::abs(magnitude2);
+    if (!pic || !x.ok() || !y.ok() || total == 0)
+        return;
+    const float k = scale / total;
+
+    if (showMarks == -1) {
+        const QString degree(QChar(0x00B0));
+        DrawVector(0, x, y, 100, 90, Black, 0, QStringLiteral("+90") + degree, 0);
+        DrawVector(0, x, y, 100, 270, Black, 0, QStringLiteral("-90") + degree, 0);
+        DrawVector(0, x, y, 100, 0, Black, 0, QStringLiteral("0") + degree, 0);
+    }
+
+    const double a1 = angle1 * RadiansPerDegree;
+    const double a2 = angle2 * RadiansPerDegree;
+    float h = static_cast<float>(magnitude1 * std::cos(a1) + magnitude2 * std::cos(a2));
+    const float v = static_cast<float>(magnitude1 * std::sin(a1) + magnitude2 * std::sin(a2));
+    const float r = std::sqrt(h * h + v * v);
+    if (h == 0)
+        h = 1;
+    const float resultAngle = static_cast<float>(std::atan(v / h) / RadiansPerDegree);
+
+    // Each force from (x, y); its end is the current point afterwards.
+    auto force = [&](float magnitude, float angle, int32_t colour, const QString& label) -> std::optional<QPointF> {
+        const Int16 length = k * magnitude;
+        if (!length.ok())
+            return std::nullopt;
+        DrawVector(0, x, y, length, angle, colour, -1, label, 0);
+        return pic->currentPoint();
+    };
+    const auto e1 = force(magnitude1, angle1, colour1, label1);
+    if (!e1)
+        return;
+    const auto e2 = force(magnitude2, angle2, colour2, label2);
+    if (!e2)
+        return;
+    const auto e3 = force(r, resultAngle, colour3, label3);
+    if (!e3)
+        return;
+    DrawLine(2, e1->x(), e1->y(), -1, e3->x(), e3->y(), DarkGrey);
+    DrawLine(2, e2->x(), e2->y(), -1, e3->x(), e3->y(), DarkGrey);
+}
+
+void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label,
+                             Int16 arrowLeft, Int16 arrowRight)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !halfLength.ok() || !arrowLeft.ok() || !arrowRight.ok())
+        return;
+    const auto w = markupWidth(*pic, label);
+    if (!w)
+        return;
+    const auto d = toInt16(halfLength - *w / 2.0);
+    if (!d)
+        return;
+
+    DrawLine(0, x, y, 0, *d, 0, colour);
+    int16_t bold = 0;
+    if (!PrintMarkup(x + *d + 2, y - 6, label, colour, 8, bold))
+        return;
+    DrawLine(0, x + *d + *w + 4, y, 0, *d - 2, 0, colour);
+    if (arrowLeft != 0)
+        DrawArrowLeft(x, y, colour, 5);
+    if (arrowRight != 0)
+        DrawArrowRight(x + 2 * *d + *w + 2, y, colour, 5);
+    pic->setCurrentX(pic->currentX() - TextOffsetX);
+}
+
+void DrawVerticalDimension(float x, float y, float halfLength, int32_t colour, Int16 centred,
+                           const QString& label, Int16 arrowDown, Int16 arrowUp)
+{
+    int16_t bold = 0;
+    verticalDimension(x, y, halfLength, colour, centred, label, arrowDown, arrowUp, bold);
+}
+
+void DrawVerticalArrowLabel(float x, float y, float halfLength, int32_t colour, Int16 centred,
+                            const QString& label, Int16 arrowDown, Int16 arrowUp, ByRef<int16_t> bold)
+{
+    verticalDimension(x, y, halfLength, colour, centred, label, arrowDown, arrowUp, bold.get());
+}
+
+void DrawLabelledArrow(Int16 x, Int16 y, Int16 length, int32_t colour, const QString& text1,
+                       const QString& text2, const QString& text3, Int16 bold)
+{
+    if (!CurrentPicture || !x.ok() || !y.ok() || !length.ok() || !bold.ok())
+        return;
+    const QString n = NumberText(length);
+    DrawCommands(x, y, QStringLiteral("c") + NumberText(colour) + QStringLiteral("f5 d") + n
+                           + QStringLiteral(" f5 g5 d") + n + QStringLiteral(" g5"));
+
+    const float k = TextScaleY;
+    const Int16 o = y + 19 * k;
+    if (!o.ok())
+        return;
+    const int textX = x + length + 7;
+    const QString* lines[] = {&text1, &text2, &text3};
+    const float rows[] = {-19, -5, 9};
+    for (int i = 0; i < 3; ++i) {
+        // A fresh copy of the flag each time: the printer writes its width into it.
+        if (!PrintText(textX, o + rows[i] * k, *lines[i], colour, 8, bold.value()))
+            return;
+    }
+}
+
+void DrawPointerMark(Int16 x, Int16 y, int32_t colour)
+{
+    if (!x.ok() || !y.ok())
+        return;
+    const int width = TextSizeIncrease == 2 ? 2 : 1;
+    DrawCommands(x, y, QStringLiteral("c") + NumberText(colour) + QStringLiteral("w") + NumberText(width)
+                           + QStringLiteral(" m-1,-2 l7 f5 g5 r7 m+1,-3"));
+}
+
+void DrawSineSketch(Int16 x, Int16 y, double amplitude, int32_t colour)
+{
+    if (!CurrentPicture || !x.ok() || !y.ok())
+        return;
+    static const QString axes = QStringLiteral("C8 U25 D50 U25 R50");
+    DrawCommands(x, y, axes);
+    float previous = 0;
+    for (int i = 1; i <= 45; ++i) {
+        const float v = static_cast<float>(amplitude * std::sin(static_cast<float>(-8 * i) * RadiansPerDegree));
+        DrawLine(0, x + i - 1, y + previous, -1, x + i, y + v, colour);
+        previous = v;
+    }
+    if (colour == LightGrey)
+        DrawCommands(x, y, axes); // the curve wiped out in the panel colour leaves the axes whole
+}
+
+void DrawRule(Int16 y, int32_t colour)
+{
+    if (y.ok())
+        DrawCommands(30 - TextOffsetX, y, QStringLiteral("w3 c") + NumberText(colour) + QStringLiteral("r640 "));
+}

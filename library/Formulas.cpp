@@ -1,0 +1,293 @@
+#include "library/Formulas.h"
+
+#include "library/DrawingState.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
+
+#include <optional>
+
+namespace {
+
+// A stacked fraction's bar and the shifts that centre the narrower of
+// numerator and denominator on it.
+struct FractionLayout {
+    int numeratorShift = 0;
+    int denominatorShift = 0;
+    int barLength = 0;
+};
+
+// Measures both texts in the current font; none when a width leaves the
+// 16-bit range.
+std::optional<FractionLayout> layoutFraction(const PictureBox& pic, const QString& numerator,
+                                             const QString& denominator)
+{
+    const auto wN = toInt16(pic.textWidth(trimmedText(numerator)));
+    const auto wD = toInt16(pic.textWidth(trimmedText(denominator)));
+    if (!wN || !wD)
+        return std::nullopt;
+    FractionLayout layout;
+    if (*wN > *wD) {
+        layout.denominatorShift = static_cast<int>(roundHalfEven((*wN - *wD) / 2.0));
+        layout.barLength = *wN;
+    } else {
+        layout.numeratorShift = static_cast<int>(roundHalfEven((*wD - *wN) / 2.0));
+        layout.barLength = *wD;
+    }
+    return layout;
+}
+
+// The quantity name, with " = " when asked for.
+QString label(const QString& name, Int16 withEquals)
+{
+    return withEquals != 0 ? name + QStringLiteral(" = ") : name;
+}
+
+// The rounded height of the text font, used by the root figures as their
+// unit of spacing.
+std::optional<int16_t> textHeight(const PictureBox& pic, const QString& text)
+{
+    return toInt16(pic.textHeight(text));
+}
+
+// A root sign's pen commands: colour, the short stroke down-right, the long
+// stroke up to the bar and the bar to the right.
+QString rootCommands(int32_t colour, int rise, int bar)
+{
+    return QStringLiteral("c") + NumberText(colour) + QStringLiteral("f5 m+5,-") + NumberText(rise)
+           + QStringLiteral("r") + NumberText(bar);
+}
+
+// Numerator above (x + shift, numeratorY), denominator at (x + shift,
+// denominatorY), with the bar from (x, barY); each text in the caller's bold
+// flag.  The bar is drawn first.
+bool drawStack(int x, float barY, Int16 numeratorY, Int16 denominatorY, const FractionLayout& layout,
+               Int16 sizeCode, int32_t colour, int16_t flag, const QString& numerator, const QString& denominator)
+{
+    DrawLine(0, static_cast<float>(x), barY, 0, static_cast<float>(layout.barLength), 0, colour);
+    int16_t numeratorFlag = flag;
+    if (!PrintText(x + layout.numeratorShift, numeratorY, numerator, colour, sizeCode, numeratorFlag, 0))
+        return false;
+    int16_t denominatorFlag = flag;
+    return PrintText(x + layout.denominatorShift, denominatorY, denominator, colour, sizeCode, denominatorFlag, 0);
+}
+
+// What the two root figures share: the font set, the fraction measured, the
+// label printed at (x, centre - H/2) and its width handed back.
+struct RootFigure {
+    FractionLayout layout;
+    int height = 0; // H, the rounded text height
+    int centre = 0; // rounded y + H/2
+    int labelWidth = 0;
+};
+
+std::optional<RootFigure> printRootLabel(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
+                                         Int16 withEquals, const QString& numerator, const QString& denominator,
+                                         ByRef<int16_t>& bold)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !y.ok() || !SetTextFont(sizeCode, bold.get() != 0))
+        return std::nullopt;
+    const auto layout = layoutFraction(*pic, numerator, denominator);
+    const auto height = textHeight(*pic, name);
+    if (!layout || !height)
+        return std::nullopt;
+    const auto centre = toInt16(y + *height / 2.0);
+    if (!centre)
+        return std::nullopt;
+    int16_t width = bold.get();
+    if (!PrintText(x, *centre - *height / 2.0, label(name, withEquals), colour, sizeCode, width, 0))
+        return std::nullopt;
+    bold = width;
+    return RootFigure{*layout, *height, *centre, width};
+}
+
+} // namespace
+
+bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, Int16 withEquals,
+                   const QString& numerator, const QString& denominator, ByRef<int16_t> bold)
+{
+    PictureBox* pic = CurrentPicture;
+    const int16_t flag = bold.get();
+    if (!pic || !x.ok() || !y.ok() || !SetTextFont(sizeCode, flag != 0))
+        return false;
+    const auto layout = layoutFraction(*pic, numerator, denominator);
+    const auto zoom = toInt16(TextSizeIncrease);
+    if (!layout || !zoom)
+        return false;
+    const auto gap = toInt16(sizeCode - 0.5 * *zoom);
+    if (!gap)
+        return false;
+    const int f = *gap;
+
+    int16_t labelWidth = flag;
+    if (!PrintMarkup(x, y, label(name, withEquals), colour, sizeCode, labelWidth))
+        return false;
+    const auto left = toInt16(x + labelWidth + f);
+    if (!left)
+        return false;
+
+    // The numerator's top stands about 2f placed units above the bar.
+    const float numeratorY = static_cast<float>(y + f - 2) - 2.0f * static_cast<float>(f) / TextScaleY;
+    if (!drawStack(*left, static_cast<float>(y + f - 1), numeratorY, y + f, *layout, sizeCode, colour, flag,
+                   numerator, denominator))
+        return false;
+
+    const auto end = toInt16(*left + layout->barLength);
+    if (!end)
+        return false;
+    pic->setCurrentX(*end);
+    bold = *end;
+    return true;
+}
+
+bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
+                        const QString& item1, const QString& item2, const QString& item3, ByRef<int16_t> bold)
+{
+    PictureBox* pic = CurrentPicture;
+    const int16_t flag = bold.get();
+    // The height of the name in the 9-point text font (size code 8), not bold.
+    if (!pic || !y.ok() || !SetTextFont(8, false))
+        return false;
+    const auto height = textHeight(*pic, name);
+    if (!height)
+        return false;
+    const int c = *height;
+
+    int16_t labelFlag = flag;
+    if (!PrintMarkup(x, y - c, name + QStringLiteral(" = "), colour, sizeCode, labelFlag))
+        return false;
+    const auto start = toInt16(pic->currentX() - TextOffsetX);
+    if (!start)
+        return false;
+    const int l = *start;
+
+    // 1/item1 + 1/item2 + 1/item3, each fraction continuing from the last.
+    int16_t end = flag;
+    if (!PrintFraction(l, y, sizeCode, QString(), colour, 0, QStringLiteral("1"), item1, end))
+        return false;
+    for (const QString* item : {&item2, &item3}) {
+        end = flag;
+        if (!PrintFraction(pic->currentX() + 10, y, sizeCode, QStringLiteral("+"), colour, 0, QStringLiteral("1"),
+                           *item, end))
+            return false;
+    }
+    const auto sumWidth = toInt16(pic->currentX() - l);
+    if (!sumWidth)
+        return false;
+    const int u = *sumWidth;
+
+    // 1 over the sum: its left edge at the middle, about 1.8 heights up.
+    int16_t oneFlag = flag;
+    if (!PrintText(l + u / 2.0, y - 1.8 * c / TextScaleY, QStringLiteral("1"), colour, sizeCode, oneFlag, 0))
+        return false;
+    DrawLine(0, l + c / 2.0f, y - c / 2.0f, 0, static_cast<float>(u), 0, colour);
+    const auto barEnd = toInt16(pic->currentX());
+    if (!barEnd)
+        return false;
+    bold = *barEnd;
+    return true;
+}
+
+bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, Int16 withEquals,
+                     const QString& text, Int16 bold)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !x.ok() || !y.ok() || !bold.ok() || !SetTextFont(sizeCode, bold != 0))
+        return false;
+    const int s = sizeCode;
+    const auto middle = toInt16(y + s / 2.0);
+    if (!middle)
+        return false;
+    const Int16 textY = *middle - s / 2.0;
+
+    int16_t labelWidth = bold;
+    if (!PrintMarkup(x, textY, label(name, withEquals), colour, sizeCode, labelWidth))
+        return false;
+    int16_t textFlag = bold;
+    if (!PrintText(x + labelWidth + 2 * s, textY, text, colour, sizeCode, textFlag, 0))
+        return false;
+
+    // The bar reaches a size code beyond the text.
+    const auto barLength = toInt32(pic->textWidth(trimmedText(text)) + s);
+    const auto rise = toInt32(2.5 * s);
+    if (!barLength || !rise)
+        return false;
+    DrawCommands(x + labelWidth + s / 4.0f, static_cast<float>(*middle + s), rootCommands(colour, *rise, *barLength));
+    return true;
+}
+
+bool PrintSquareRootFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
+                             Int16 withEquals, const QString& numerator, const QString& denominator,
+                             ByRef<int16_t> bold)
+{
+    const int16_t flag = bold.get();
+    const auto figure = printRootLabel(x, y, sizeCode, name, colour, withEquals, numerator, denominator, bold);
+    if (!figure)
+        return false;
+    const int h = figure->height;
+    const int t = figure->centre;
+    const int left = x + figure->labelWidth + h;
+    if (!drawStack(left, static_cast<float>(t), t - h + 2, t + 1, figure->layout, sizeCode, colour, flag, numerator,
+                   denominator))
+        return false;
+
+    // The root spans the whole fraction: its bar ends with the fraction bar
+    // for a text height of 15.
+    const auto rise = toInt32(1.8 * h);
+    if (!rise)
+        return false;
+    DrawCommands(static_cast<float>(x + figure->labelWidth), t + h / 2.0f,
+                 rootCommands(colour, *rise, figure->layout.barLength + 5));
+    return true;
+}
+
+bool PrintFractionOverRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
+                           Int16 withEquals, const QString& numerator, const QString& denominator,
+                           ByRef<int16_t> bold)
+{
+    const int16_t flag = bold.get();
+    const auto figure = printRootLabel(x, y, sizeCode, name, colour, withEquals, numerator, denominator, bold);
+    if (!figure)
+        return false;
+    const int h = figure->height;
+    const int o = figure->centre;
+    const int left = x + figure->labelWidth + h;
+    if (!drawStack(left, static_cast<float>(o), o - h, o + h / 3.0, figure->layout, sizeCode, colour, flag,
+                   numerator, denominator))
+        return false;
+
+    // A fixed 18-unit stroke; the root's bar runs just below the fraction bar.
+    DrawCommands(x + figure->labelWidth + h / 3.0f, static_cast<float>(o + h),
+                 QStringLiteral("c") + NumberText(colour) + QStringLiteral(" f5 m+5,-18 r")
+                     + NumberText(figure->layout.barLength));
+    return true;
+}
+
+void DrawFormulaTriangle(Int16 x, Int16 y, const QString& top, const QString& left, const QString& right,
+                         int32_t topColour, int32_t leftColour, int32_t rightColour, Int16 selected)
+{
+    if (!CurrentPicture || !x.ok() || !y.ok())
+        return;
+    DrawCommands(x, y, QStringLiteral("w2 c11 m-60,75 r120 m-60,-75 bd45 c3 l30 r60"));
+
+    constexpr int LetterSize = 20;
+    constexpr int Bold = -1;
+    const float zoom = TextSizeIncrease;
+    const Int16 lowerRow = y + 43 + zoom;
+    if (!PrintTextCentred(x, lowerRow, QStringLiteral("\u00D7"), DarkCyan, LetterSize, Bold, 0)
+        || !PrintTextCentred(x, y + 10 + zoom, top, topColour, LetterSize, Bold, 0)
+        || !PrintTextCentred(x - 20, lowerRow, left, leftColour, LetterSize, Bold, 0)
+        || !PrintTextCentred(x + 20, lowerRow, right, rightColour, LetterSize, Bold, 0))
+        return;
+
+    // The disc that covers the selected quantity.
+    const float discY = y + 62 - zoom;
+    switch (static_cast<int>(selected)) {
+    case 0: DrawCircle(-2, x, y + 20, 10, Yellow); break;
+    case 1: DrawCircle(-2, x - 30, discY, 10, Yellow); break;
+    case 2: DrawCircle(-2, x + 25, discY, 10, Yellow); break;
+    default: break;
+    }
+}

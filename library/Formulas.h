@@ -1,0 +1,46 @@
+#pragma once
+
+#include "library/ByRef.h"
+#include "library/Rounding.h"
+
+#include <QString>
+#include <cstdint>
+
+// Textbook formula figures on CurrentPicture: stacked fractions, a sum of
+// reciprocals, square roots and the three-quantity formula triangle.
+// Positions are drawing positions; the text printers and primitives place
+// them.  The label is the name, followed by " = " when withEquals is not 0.
+// The printers return false when one of their steps failed (the rest of the
+// figure is then not drawn), as the text printers do.
+
+// label numerator/denominator; bold carries the bold flag in and the end of
+// the bar (drawing units) out, which is also the print position left behind.
+bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, Int16 withEquals,
+                   const QString& numerator, const QString& denominator, ByRef<int16_t> bold);
+
+// name = 1 / (1/item1 + 1/item2 + 1/item3); bold carries the flag in and the
+// right end of the main bar in placed units (TextOffsetX included) out.
+bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
+                        const QString& item1, const QString& item2, const QString& item3, ByRef<int16_t> bold);
+
+// label followed by the square root of a text.
+bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, Int16 withEquals,
+                     const QString& text, Int16 bold);
+
+// label followed by the square root of numerator/denominator; bold carries
+// the flag in and the label width out.
+bool PrintSquareRootFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
+                             Int16 withEquals, const QString& numerator, const QString& denominator,
+                             ByRef<int16_t> bold);
+
+// label followed by numerator over the square root of the denominator; bold
+// carries the flag in and the label width out.
+bool PrintFractionOverRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
+                           Int16 withEquals, const QString& numerator, const QString& denominator,
+                           ByRef<int16_t> bold);
+
+// The formula triangle with its apex at (x, y): top letter over the
+// divider, left x right below it.  selected 0 (top), 1 (left) or 2 (right)
+// covers that letter with a yellow disc; any other value covers none.
+void DrawFormulaTriangle(Int16 x, Int16 y, const QString& top, const QString& left, const QString& right,
+                         int32_t topColour, int32_t leftColour, int32_t rightColour, Int16 selected);

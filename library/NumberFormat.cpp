@@ -1,0 +1,77 @@
+#include "library/NumberFormat.h"
+
+#include "library/DrawingState.h"
+#include "library/NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+// "(-" text ")" for a negative value, the text alone otherwise.
+QString withBrackets(bool negative, const QString& text)
+{
+    return negative ? QLatin1String("(-") + text + QLatin1Char(')') : text;
+}
+
+// The rounded display text of a magnitude.
+QString roundedText(float magnitude)
+{
+    QString text = TwoDecimalText(magnitude);
+    if (text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    // The two-decimal text reads below 0.1 exactly when it is 0 or 0.0x.
+    if (text == QLatin1String("0") || text.startsWith(QLatin1String("0.0"))) {
+        text = ThreeDecimalText(magnitude);
+        if (text == QLatin1String("0")) // reads below 0.0001
+            text = ShortText(magnitude);
+    }
+    return text;
+}
+
+} // namespace
+
+QString FormatNumber(float value, Int16 plain)
+{
+    const bool negative = value < 0;
+    const float magnitude = std::fabs(value);
+    return withBrackets(negative, plain != 0 ? ShortText(magnitude) : roundedText(magnitude));
+}
+
+void FormatDecimal(float value, QString& out, Int16 useRounded)
+{
+    const float magnitude = std::fabs(value);
+    QString text;
+    if (NumberFormatMode == -1)
+        text = ShortText(magnitude);
+    else if (NumberFormatMode != 0)
+        return;
+    else if (HasFractionalPart(magnitude) && useRounded == 0)
+        text = OneToEightDecimalsText(magnitude);
+    else
+        text = FormatNumber(magnitude, 0);
+    out = withBrackets(value < 0, text);
+}
+
+void FormatAngle(float value, QString& out)
+{
+    QString text;
+    if (NumberFormatMode == -1)
+        text = ShortText(value);
+    else if (NumberFormatMode != 0)
+        return;
+    else if (HasFractionalPart(value))
+        text = TwoDecimalText(value);
+    else
+        text = SignedShortText(value);
+    out = text + u'°';
+}
+
+void FormatScientific(float value, QString& out)
+{
+    out = ScientificText(value);
+}
+
+void FormatCurrency(float value, QString& out)
+{
+    out = value == 0 ? QString() : u'£' + TwoDecimalText(value);
+}

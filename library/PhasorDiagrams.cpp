@@ -1,0 +1,266 @@
+#include "library/PhasorDiagrams.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Primitives.h"
+#include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
+
+#include <QPoint>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QChar AngleSign(0x00F8); // "ø", the phase-angle mark
+
+QString degrees(const char* number)
+{
+    return QString::fromLatin1(number) + QChar(0x00B0);
+}
+
+double radians(float degrees)
+{
+    return static_cast<float>(degrees * RadiansPerDegree);
+}
+
+// The angle mark: a white line without head, length long from (x, y) at
+// the angle, and "ø" printed lift units above its end.
+bool drawAngleMark(double x, double y, Int16 length, float angle, float lift, int32_t colour, Int16 sizeCode)
+{
+    DrawLineAtAngle(0, x, y, length, angle, White, 0);
+    const double a = radians(angle);
+    const double endX = x + length * std::cos(a);
+    const double endY = y - length * std::sin(a) / TextScaleY;
+    int16_t bold = 0;
+    return PrintText(endX, endY - lift, QString(AngleSign), colour, sizeCode, bold);
+}
+
+// Turns the caller's drawing position into picture units in place:
+// x + TextOffsetX and y * TextScaleY rounded.  False, with the variable that
+// does not fit left alone, when a result leaves the 16-bit range.
+bool convertToPictureUnits(ByRef<int16_t>& x, ByRef<int16_t>& y)
+{
+    const auto px = toInt16(static_cast<int>(x.get()) + TextOffsetX);
+    if (!px)
+        return false;
+    x = *px;
+    const auto py = toInt16(static_cast<float>(y.get()) * TextScaleY);
+    if (!py)
+        return false;
+    y = *py;
+    return true;
+}
+
+} // namespace
+
+void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
+                const QString& imagLabel, int32_t colour)
+{
+    if (!CurrentPicture || !x.ok() || !y.ok())
+        return;
+    const float h = magnitude * scale * static_cast<float>(std::sin(radians(90 - angle)));
+    const float v = magnitude * scale * static_cast<float>(std::cos(radians(90 - angle)));
+    const float rise = v / TextScaleY; // the screen length stays magnitude * scale
+    DrawLine(0, x, y, 0, h, -rise, colour);
+
+    if (!paletteColour(colour))
+        return; // the arrowhead takes palette codes only
+    DrawArrowHeadAt(magnitude < 0 ? angle + 180 : angle, colour, 7);
+
+    int16_t bold = 0;
+    DrawLine(2, x + h, y, 0, 0, -rise, DarkGrey);
+    if (!PrintText(x + h + 2, y, QLatin1Char('(') + realLabel + QLatin1Char(')'), colour, 8, bold))
+        return;
+    DrawLine(2, x, y - rise, 0, h, 0, DarkGrey);
+    bold = 0;
+    PrintText(x + 2, y - rise, QLatin1Char('(') + imagLabel + QLatin1Char(')'), colour, 8, bold);
+}
+
+void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up, float down, float right,
+                       int32_t upColour, int32_t downColour, int32_t rightColour, int32_t resultColour,
+                       const QString& upLabel, const QString& downLabel, const QString& rightLabel,
+                       const QString& resultLabel)
+{
+    if (!convertToPictureUnits(x, y))
+        return;
+    PictureBox* pic = CurrentPicture;
+    const float scaleY = TextScaleY;
+    const double px = x.get();
+    const double py = y.get();
+    const int x0 = x.get() - TextOffsetX;
+    const auto y0 = toInt16(py / scaleY);
+    const float total = std::abs(up) + std::abs(down) + std::abs(right);
+    if (!pic || !y0 || total == 0 || right == 0)
+        return;
+    const float k = size / total;
+    const float m = up * k;
+    const float n = down * k;
+    const float r = right * k;
+    const float p = n - m;
+
+    // Phase-angle mark, halfway into the angle of the larger reactive part.
+    const bool upwards = up > down;
+    const float half = static_cast<float>(std::atan((upwards ? up : down) / right) / RadiansPerDegree / 2);
+    if (!drawAngleMark(x0, *y0, 10, upwards ? half : -half, upwards ? 8 : 4, Black, 7))
+        return;
+    const float theta = static_cast<float>(std::atan(std::abs(up - down) / right) / RadiansPerDegree);
+
+    const auto upInk = paletteColour(upColour);
+    const auto downInk = paletteColour(downColour);
+    const auto rightInk = paletteColour(rightColour);
+    const auto resultInk = paletteColour(resultColour);
+    const QPointF origin(px, py);
+    const QPointF upEnd = origin + QPointF(0, -m);
+    const QPointF downEnd = origin + QPointF(0, n);
+    const QPointF rightEnd = origin + QPointF(r, 0);
+
+    if (!upInk)
+        return;
+    pic->line(origin, upEnd, *upInk);
+    if (up != 0)
+        DrawArrowUp(x0, upEnd.y() / scaleY, upColour, 7);
+    if (!downInk)
+        return;
+    pic->line(origin, downEnd, *downInk);
+    if (down != 0)
+        DrawArrowDown(x0, downEnd.y() / scaleY, downColour, 7);
+    if (!rightInk)
+        return;
+    pic->line(origin, rightEnd, *rightInk);
+    DrawArrowRight(rightEnd.x() - TextOffsetX, py / scaleY, rightColour, 6);
+    if (!resultInk)
+        return;
+    pic->line(origin, origin + QPointF(r, p), *resultInk);
+    const QPointF tip(roundHalfEven(px + r), roundHalfEven(py + p));
+
+    pic->setLineStyle(PictureBox::Dot);
+    const QColor grey = *paletteColour(DarkGrey);
+    pic->line(rightEnd, rightEnd + QPointF(0, p), grey);
+    pic->line(QPointF(px + r, py + p), QPointF(px, py + p), grey);
+    pic->setLineStyle(PictureBox::Solid);
+
+    int16_t bold = 0;
+    if (!PrintTextRightAligned(x0 - 4, (py - m / 2 - 10) / scaleY, upLabel, upColour, 8, bold))
+        return;
+    pic->line(origin, downEnd, *downInk); // over the dotted line
+    bold = 0;
+    if (!PrintTextRightAligned(x0 - 4, (py + n / 2) / scaleY, downLabel, downColour, 8, bold))
+        return;
+    pic->line(origin, rightEnd, *rightInk);
+    bold = 0;
+    if (!PrintText(x0 + r / 2 - 6, (py - 17) / scaleY, rightLabel, rightColour, 8, bold))
+        return;
+    bold = 0;
+    if (!PrintText(tip.x() - TextOffsetX + 5, (tip.y() - 4) / scaleY, resultLabel, resultColour, 8, bold))
+        return;
+
+    // The resultant's arrowhead, pointing up or down with it.
+    const double sign = upwards ? -1 : 1;
+    for (int i = 160; i <= 200; i += 2) {
+        const double phi = radians(static_cast<float>(i) + theta);
+        pic->line(tip, tip + QPointF(9 * std::cos(phi), sign * 9 * std::sin(phi) * scaleY), *resultInk);
+    }
+}
+
+void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal, float vertical,
+                           int32_t horizontalColour, int32_t verticalColour, int32_t hypotenuseColour,
+                           const QString& horizontalLabel, const QString& verticalLabel,
+                           const QString& hypotenuseLabel, Int16 upward)
+{
+    const float total = std::abs(horizontal) + std::abs(vertical);
+    if (!x.ok() || !y.ok() || !upward.ok() || total == 0)
+        return;
+    const float k = size.get() / total;
+    size = k;
+    if (!CurrentPicture)
+        return;
+    const float w = horizontal * k;
+    const float t = vertical * k / TextScaleY; // the screen length stays vertical * k
+    const bool up = upward != 0;
+    int16_t bold = 0;
+
+    if (up) {
+        DrawLine(0, x + w, y, 0, 0, -t, verticalColour);
+        if (!PrintText(x + w + 3, y - t / 2, verticalLabel, verticalColour, 8, bold))
+            return;
+    } else {
+        DrawLine(0, x + w, y + t, 0, 0, -t, verticalColour);
+        if (!PrintText(x + w + 3, y + t / 2 - 8, verticalLabel, verticalColour, 8, bold))
+            return;
+    }
+
+    DrawLine(0, x, y, 0, w, 0, horizontalColour);
+    if (!PrintTextCentred(x + w / 2, up ? y + 2 : y - 12, horizontalLabel, horizontalColour, 8, 0))
+        return;
+
+    DrawLine(0, x, y, 0, w, up ? -t : t, hypotenuseColour);
+    bold = 0;
+    const bool printed = up
+        ? PrintTextRightAligned(x + w / 2 - 5, y - t / 2 - 8, hypotenuseLabel, hypotenuseColour, 8, bold)
+        : PrintTextRightAligned(x + w / 2, y + t / 2, hypotenuseLabel, hypotenuseColour, 8, bold);
+    if (!printed || w == 0)
+        return; // without a horizontal side there is no angle to mark
+
+    // The mark sits at half the angle of the sides as drawn in the caller's units.
+    const float half = static_cast<float>(std::atan(std::abs(t) / w) / RadiansPerDegree / 2);
+    drawAngleMark(x, y, w / 5, up ? half : -half, up ? 10 : 5, DarkBlue, 8);
+}
+
+void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
+                   const QString& label1, const QString& label2, const QString& sumLabel, int32_t colour1,
+                   int32_t colour2, int32_t sumColour)
+{
+    const float total = std::abs(magnitude1) + std::abs(magnitude2);
+    if (!CurrentPicture || !x.ok() || !y.ok() || total == 0)
+        return;
+    const float g = size / total;
+
+    DrawLine(0, x, y, 0, 150, 0, Black);
+    DrawLine(0, x, y - 100, 0, 0, 200, Black);
+    int16_t bold = 0;
+    if (!PrintText(x - 30, y - 105, degrees("+90"), Black, 8, bold))
+        return;
+    bold = 0;
+    if (!PrintText(x + 155, y - 6, degrees("0"), Black, 8, bold))
+        return;
+    bold = 0;
+    if (!PrintText(x - 30, y + 95, degrees("-90"), Black, 8, bold))
+        return;
+
+    // The sum's components in this form make X exactly 0 for +90 and -90 degrees.
+    float sumX = magnitude1 * static_cast<float>(std::sin(radians(90 - angle1)))
+        + magnitude2 * static_cast<float>(std::sin(radians(angle2 + 90)));
+    const float sumY = magnitude1 * static_cast<float>(std::cos(radians(90 - angle1)))
+        - magnitude2 * static_cast<float>(std::cos(radians(angle2 + 90)));
+    const float sum = std::sqrt(sumX * sumX + sumY * sumY);
+    if (sumX == 0)
+        sumX = 1;
+    const float sumAngle = static_cast<float>(std::atan(sumY / sumX) / RadiansPerDegree);
+
+    // One phasor with its arrowhead and label; its tip in drawing units.
+    auto phasor = [&](float length, float angle, int32_t colour, const QString& label) -> std::optional<QPoint> {
+        const Int16 l = length;
+        if (!l.ok())
+            return std::nullopt;
+        DrawLineAtAngle(0, x, y, l, angle, colour, -1);
+        const double a = radians(angle);
+        const auto tipX = toInt16(x + l * std::cos(a));
+        const auto tipY = toInt16(y - l * std::sin(a) / TextScaleY);
+        int16_t flag = 0;
+        if (!tipX || !tipY || !PrintText(*tipX + 5, *tipY - 5, label, colour, 8, flag))
+            return std::nullopt;
+        return QPoint(*tipX, *tipY);
+    };
+    const auto tip1 = phasor(magnitude1 * g, angle1, colour1, label1);
+    if (!tip1)
+        return;
+    const auto tip2 = phasor(magnitude2 * g, angle2, colour2, label2);
+    if (!tip2)
+        return;
+    const auto tipSum = phasor(sum * g, sumAngle, sumColour, sumLabel);
+    if (!tipSum)
+        return;
+    DrawLine(2, tip1->x(), tip1->y(), -1, tipSum->x(), tipSum->y(), DarkGrey);
+    DrawLine(2, tip2->x(), tip2->y(), -1, tipSum->x(), tipSum->y(), DarkGrey);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "library/ByRef.h"
+#include "library/Rounding.h"
+
+#include <QString>
+#include <cstdint>
+
+// Phasor figures of the alternating-current and complex-number topics on
+// CurrentPicture.  Angles are degrees counterclockwise from the right; the
+// figures are scaled so that their total length is the size given.  Colours
+// drawn straight on the picture or used for an arrowhead fan are palette
+// codes 0-15.
+
+// A complex number from the origin (x, y) of an Argand diagram, magnitude *
+// scale long, with its dotted projections on the axes labelled "(realLabel)"
+// and "(imagLabel)".  A negative magnitude points the other way.
+void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
+                const QString& imagLabel, int32_t colour);
+
+// Three phasors from one origin (up, down and right) with their resultant and
+// the phase-angle mark "ø"; the three together are size long.  x and y are
+// converted into picture units in the caller's variables.
+void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up, float down, float right,
+                       int32_t upColour, int32_t downColour, int32_t rightColour, int32_t resultColour,
+                       const QString& upLabel, const QString& downLabel, const QString& rightLabel,
+                       const QString& resultLabel);
+
+// A right triangle from (x, y): the horizontal side to the right, the
+// vertical side at its end (up when upward is not 0, else down) and the
+// hypotenuse, with labels and the angle mark "ø".  The two sides together are
+// size long; the scale factor is written back into size.
+void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal, float vertical,
+                           int32_t horizontalColour, int32_t verticalColour, int32_t hypotenuseColour,
+                           const QString& horizontalLabel, const QString& verticalLabel,
+                           const QString& hypotenuseLabel, Int16 upward);
+
+// Two phasors from (x, y) on labelled axes, their sum (at an angle between
+// -90 and +90 degrees) and the dotted sides completing the parallelogram; the
+// two phasors together are size long.
+void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
+                   const QString& label1, const QString& label2, const QString& sumLabel, int32_t colour1,
+                   int32_t colour2, int32_t sumColour);

@@ -1,0 +1,131 @@
+#include "library/Waveforms.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "platform/PictureBox.h"
+
+#include <QString>
+#include <cmath>
+
+namespace {
+
+// Turns the caller's drawing position into picture units in place:
+// x + TextOffsetX and y * TextScaleY rounded.  False, with the variable that
+// does not fit left alone, when a result leaves the 16-bit range.
+bool convertToPictureUnits(ByRef<int16_t>& x, ByRef<int16_t>& y)
+{
+    const auto px = toInt16(static_cast<int>(x.get()) + TextOffsetX);
+    if (!px)
+        return false;
+    x = *px;
+    const auto py = toInt16(static_cast<float>(y.get()) * TextScaleY);
+    if (!py)
+        return false;
+    y = *py;
+    return true;
+}
+
+// The sine of a whole number of degrees, converted as the waveforms do.
+float sineOfDegrees(int degrees)
+{
+    return static_cast<float>(std::sin(static_cast<float>(degrees) * RadiansPerDegree));
+}
+
+float cosineOfDegrees(int degrees)
+{
+    return static_cast<float>(std::cos(static_cast<float>(degrees) * RadiansPerDegree));
+}
+
+// The value of a phased wave of kind 1 to 4 at step t (4 degrees a step),
+// downwards positive.
+float phasedValue(int kind, int t, float amplitude)
+{
+    switch (kind) {
+    case 1: return -sineOfDegrees(4 * t) * amplitude;
+    case 2: return sineOfDegrees(4 * t) * amplitude;
+    case 3: return cosineOfDegrees(4 * t) * amplitude;
+    default: return -cosineOfDegrees(4 * t) * amplitude;
+    }
+}
+
+} // namespace
+
+void DrawSineWave(ByRef<int16_t> x, ByRef<int16_t> y, float amplitude, int32_t colour, Int16 inverted)
+{
+    if (!inverted.ok() || !convertToPictureUnits(x, y))
+        return;
+    PictureBox* pic = CurrentPicture;
+    const auto ink = paletteColour(colour);
+    if (!pic || !ink)
+        return;
+    const double left = x.get();
+    const double axis = y.get();
+    const float direction = inverted != 0 ? 1.0f : -1.0f; // a normal wave rises first
+    QPointF previous(left, axis);
+    for (int i = 1; i <= 90; ++i) {
+        const float value = sineOfDegrees(4 * i) * amplitude * TextScaleY;
+        const QPointF point(left + i / 3.0, axis + direction * value);
+        pic->line(previous, point, *ink);
+        previous = point;
+    }
+}
+
+void DrawPhasedSineWave(ByRef<int16_t> x, ByRef<int16_t> y, ByRef<float> amplitude, float offset, Int16 kind,
+                        int32_t colour)
+{
+    if (!kind.ok() || !convertToPictureUnits(x, y))
+        return;
+    amplitude = amplitude.get() * TextScaleY;
+    PictureBox* pic = CurrentPicture;
+    if (!pic)
+        return;
+    const double left = x.get();
+    const double axis = y.get();
+    pic->line(QPointF(left, axis), QPointF(left + 90, axis), Qt::black);
+    pic->line(QPointF(left, axis - 25), QPointF(left, axis + 25), Qt::black);
+    if (kind < 1 || kind > 4)
+        return; // an unknown kind draws only the axes
+    const auto ink = paletteColour(colour);
+    if (!ink)
+        return;
+
+    const float a = amplitude.get();
+    const double start = left + offset / 2.0 + 1;
+    float previous = 0;
+    for (int t = 1; t <= 90; ++t) {
+        const float value = phasedValue(kind, t, a);
+        const QPointF from(start + t - 1, axis + previous);
+        const QPointF to(start + t, axis + value);
+        pic->line(from, to, *ink);
+        if (t == 1 && (kind == 3 || kind == 4))
+            pic->line(from, to, Qt::white); // no vertical jump shows where the wave starts
+        previous = value;
+    }
+}
+
+void DrawAmplifierOutputWave(Int16 x, Int16 y, ByRef<float> amplitude, int32_t colour)
+{
+    if (!CurrentPicture || !x.ok() || !y.ok())
+        return;
+    DrawCommands(x, y, QStringLiteral("C0 U50 D100 U50 R50"));
+    const float a = amplitude.get();
+    float previous = 0;
+    for (int i = 1; i <= 45; ++i) {
+        float p = a * sineOfDegrees(8 * i);
+        if (p > 50)
+            p = 50;
+        else if (p < -50)
+            p = -50;
+        DrawLine(0, x + i - 1, y + previous, -1, x + i, y + p, colour);
+        previous = p;
+    }
+    if (amplitude.get() > 50)
+        amplitude = 50.0f;
+
+    const float peak = amplitude.get();
+    DrawLine(0, x + 50, y - peak, 0, 40, 0, DarkGrey);
+    DrawLine(0, x + 50, y + peak, 0, 40, 0, DarkGrey);
+    DrawVerticalDimension(x + 70, y + peak, peak - 8, DarkGrey, 0, QStringLiteral("Amplitude."), -1, -1);
+}

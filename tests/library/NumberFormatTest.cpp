@@ -1,0 +1,255 @@
+#include "library/DrawingState.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+
+#include <gtest/gtest.h>
+#include "support/QtPrinters.h"
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+
+namespace {
+
+constexpr float Inf = std::numeric_limits<float>::infinity();
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+
+// Every test starts and ends in the rounded display mode.
+class NumberFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override { NumberFormatMode = 0; }
+    void TearDown() override { NumberFormatMode = 0; }
+};
+
+struct TextCase {
+    float value;
+    const char* expected;
+};
+
+} // namespace
+
+TEST(NumberTextTest, ShortTextKeepsSevenSignificantDigits)
+{
+    const TextCase cases[] = {
+        {12.5f, "12.5"}, {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {12345678.0f, "1.234568E+07"},
+        {-3.0f, "-3"}, {0.0f, "0"}, {-0.0f, "0"}, {0.5f, "0.5"}, {1234567.0f, "1234567"},
+        {9999999.0f, "9999999"}, {10000000.0f, "1E+07"}, {9999999.5f, "1E+07"}, {0.1f, "0.1"},
+        {2.675f, "2.675"}, {1.0f / 3.0f, "0.3333333"}, {-0.00012f, "-0.00012"}, {3.4e38f, "3.4E+38"},
+        {1e38f, "1E+38"}, {1.401298e-45f, "1.401298E-45"}, {123.456789f, "123.4568"}, {0.000123456f, "0.000123456"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortText(c.value), c.expected) << c.value;
+}
+
+TEST(NumberTextTest, ShortTextOfADoubleKeepsFifteenDigits)
+{
+    EXPECT_EQ(ShortText(0.1), "0.1");
+    EXPECT_EQ(ShortText(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(ShortText(123456789012345.0), "123456789012345");
+    EXPECT_EQ(ShortText(1e15), "1E+15");
+    EXPECT_EQ(ShortText(-2.5e-7), "-2.5E-07");
+    EXPECT_EQ(ShortText(1e300), "1E+300");
+}
+
+TEST(NumberTextTest, SignedAndStandardTextsGiveTheSignPlace)
+{
+    EXPECT_EQ(SignedShortText(45.0f), " 45");
+    EXPECT_EQ(SignedShortText(-45.0f), "-45");
+    EXPECT_EQ(SignedShortText(0.5f), " 0.5");
+    EXPECT_EQ(StandardText(0.5f), " .5");
+    EXPECT_EQ(StandardText(-0.25f), "-.25");
+    EXPECT_EQ(StandardText(12.0f), " 12");
+    EXPECT_EQ(StandardText(0.0f), " 0");
+    EXPECT_EQ(StandardText(0.00001f), " 1E-05");
+}
+
+TEST(NumberTextTest, TwoDecimalTextRoundsTheShortTextHalfAwayFromZero)
+{
+    const TextCase cases[] = {
+        {0.125f, "0.13"}, {2.675f, "2.68"}, {1.005f, "1.01"}, {2.5f, "2.50"}, {12.0f, "12.00"},
+        {0.0f, "0.00"}, {-2.675f, "-2.68"}, {9.995f, "10.00"}, {99.999f, "100.00"}, {0.004f, "0.00"},
+        {0.005f, "0.01"}, {-0.001f, "0.00"}, {0.00001f, "0.00"}, {12345678.0f, "12345680.00"},
+        {1e38f, "100000000000000000000000000000000000000.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TwoDecimalText(c.value), c.expected) << c.value;
+}
+
+TEST(NumberTextTest, OtherPatterns)
+{
+    EXPECT_EQ(OneToEightDecimalsText(2.5f), "2.5");
+    EXPECT_EQ(OneToEightDecimalsText(0.125f), "0.125");
+    EXPECT_EQ(OneToEightDecimalsText(3.0f), "3.0");
+    EXPECT_EQ(OneToEightDecimalsText(0.00001f), "0.00001");
+    EXPECT_EQ(OneToEightDecimalsText(1.2345e-9f), "0.0");
+    EXPECT_EQ(OneToEightDecimalsText(0.123456789f), "0.1234568");
+    EXPECT_EQ(OneToEightDecimalsText(-2.25f), "-2.25");
+
+    EXPECT_EQ(ScientificText(1234.5f), "1.23E+03");
+    EXPECT_EQ(ScientificText(0.0000047f), "4.70E-06");
+    EXPECT_EQ(ScientificText(300000000.0f), "3.00E+08");
+    EXPECT_EQ(ScientificText(-1.5f), "-1.50E+00");
+    EXPECT_EQ(ScientificText(0.0f), "0.00E+00");
+    EXPECT_EQ(ScientificText(9.995f), "1.00E+01");
+    EXPECT_EQ(ScientificText(1.235f), "1.24E+00");
+
+    EXPECT_EQ(MoneyText(0.00012f), "0.0001");
+    EXPECT_EQ(MoneyText(2.5f), "2.5");
+    EXPECT_EQ(MoneyText(12.0f), "12");
+    EXPECT_EQ(MoneyText(0.00015f), "0.0002");
+    EXPECT_EQ(MoneyText(0.03125f), "0.0312"); // exact halves go to even
+    EXPECT_EQ(MoneyText(0.09375f), "0.0938");
+    EXPECT_EQ(MoneyText(0.00025f), "0.0003"); // the single lies just above the half
+    EXPECT_EQ(MoneyText(-1.23456f), "-1.2346");
+    EXPECT_EQ(MoneyText(0.00001f), "0");
+    EXPECT_EQ(MoneyText(3e20f), "3E+20"); // beyond the currency range
+
+    EXPECT_EQ(ThreeDecimalText(0.0456f), "0.046");
+    EXPECT_EQ(ThreeDecimalText(0.0625f), "0.062");
+    EXPECT_EQ(ThreeDecimalText(0.0004f), "0");
+}
+
+TEST(NumberTextTest, NonNumbersGiveWords)
+{
+    for (auto text : {ShortText(NaN), TwoDecimalText(NaN), OneToEightDecimalsText(NaN), ScientificText(NaN),
+                      MoneyText(NaN), ThreeDecimalText(NaN)})
+        EXPECT_EQ(text, "NaN");
+    EXPECT_EQ(ShortText(Inf), "Infinity");
+    EXPECT_EQ(ShortText(-Inf), "-Infinity");
+    EXPECT_EQ(TwoDecimalText(-Inf), "-Infinity");
+    EXPECT_EQ(SignedShortText(Inf), " Infinity");
+    EXPECT_EQ(ShortText(std::numeric_limits<double>::infinity()), "Infinity");
+}
+
+TEST(NumberTextTest, SingleConversionSaturatesToInfinity)
+{
+    EXPECT_EQ(ToSingle(0.1), 0.1f);
+    EXPECT_EQ(ToSingle(3.4028235e38), std::numeric_limits<float>::max());
+    EXPECT_EQ(ToSingle(1e39), Inf);
+    EXPECT_EQ(ToSingle(-1e300), -Inf);
+    EXPECT_TRUE(std::isnan(ToSingle(std::nan(""))));
+    EXPECT_TRUE(HasFractionalPart(2.5f));
+    EXPECT_TRUE(HasFractionalPart(-2.5f));
+    EXPECT_FALSE(HasFractionalPart(-3.0f));
+    EXPECT_FALSE(HasFractionalPart(Inf));
+}
+
+TEST_F(NumberFormatTest, FormatNumberRoundsForDisplay)
+{
+    const TextCase cases[] = {
+        {12.0f, "12"}, {12.5f, "12.50"}, {0.5f, "0.50"}, {0.125f, "0.13"}, {25.5f, "25.50"},
+        {0.05f, "0.05"}, {0.0456f, "0.046"}, {0.005f, "0.005"}, {0.00012f, "0.00012"}, {0.00001f, "1E-05"},
+        {0.0f, "0"}, {-3.25f, "(-3.25)"}, {-3.0f, "(-3)"}, {2.675f, "2.68"}, {1.005f, "1.01"},
+        {419.7754f, "419.78"}, {0.2142857f, "0.21"}, {0.1f, "0.10"}, {0.0567f, "0.057"}, {0.0625f, "0.062"},
+        {0.0011765f, "0.001"}, {0.0004f, "0.0004"}, {0.0995f, "0.10"}, {0.094f, "0.094"}, {99.999f, "100"},
+        {-0.0f, "0"}, {12345678.0f, "12345680"}, {-1e-30f, "(-1E-30)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, 0), c.expected) << c.value;
+}
+
+TEST_F(NumberFormatTest, FormatNumberPlainGivesTheShortText)
+{
+    EXPECT_EQ(FormatNumber(12.5f, 1), "12.5");
+    EXPECT_EQ(FormatNumber(-0.5f, 1), "(-0.5)");
+    EXPECT_EQ(FormatNumber(0.1f, -1), "0.1");
+    EXPECT_EQ(FormatNumber(0.00001f, 1), "1E-05");
+}
+
+TEST_F(NumberFormatTest, FormatNumberIgnoresTheMode)
+{
+    NumberFormatMode = -1;
+    EXPECT_EQ(FormatNumber(12.5f, 0), "12.50");
+}
+
+TEST_F(NumberFormatTest, FormatDecimalByModeAndFlag)
+{
+    QString out;
+    FormatDecimal(2.5f, out, 0);
+    EXPECT_EQ(out, "2.5");
+    FormatDecimal(2.5f, out, -1);
+    EXPECT_EQ(out, "2.50");
+    FormatDecimal(3.0f, out, 0);
+    EXPECT_EQ(out, "3");
+    FormatDecimal(-0.125f, out, 0);
+    EXPECT_EQ(out, "(-0.125)");
+    FormatDecimal(-4.0f, out, 0);
+    EXPECT_EQ(out, "(-4)");
+    FormatDecimal(1250.0f, out, -1);
+    EXPECT_EQ(out, "1250");
+
+    NumberFormatMode = -1;
+    FormatDecimal(-2.5f, out, -1);
+    EXPECT_EQ(out, "(-2.5)");
+    FormatDecimal(47.16991f, out, 0);
+    EXPECT_EQ(out, "47.16991");
+
+    NumberFormatMode = 5; // no mode of the program: the text stays
+    out = "kept";
+    FormatDecimal(1.0f, out, 0);
+    EXPECT_EQ(out, "kept");
+}
+
+TEST_F(NumberFormatTest, FormatAngleByMode)
+{
+    QString out;
+    const TextCase mode0[] = {
+        {45.0f, " 45°"}, {-45.0f, "-45°"}, {22.5f, "22.50°"}, {0.0f, " 0°"}, {-64.2857f, "-64.29°"},
+        {115.705f, "115.71°"},
+    };
+    for (const auto& c : mode0) {
+        FormatAngle(c.value, out);
+        EXPECT_EQ(out, QString::fromUtf8(c.expected)) << c.value;
+    }
+    NumberFormatMode = -1;
+    FormatAngle(22.5f, out);
+    EXPECT_EQ(out, "22.5°");
+    FormatAngle(-122.0054f, out);
+    EXPECT_EQ(out, "-122.0054°");
+    FormatAngle(45.0f, out);
+    EXPECT_EQ(out, "45°");
+}
+
+TEST_F(NumberFormatTest, ScientificAndCurrencyIgnoreTheMode)
+{
+    for (int16_t mode : {0, -1}) {
+        NumberFormatMode = mode;
+        QString out;
+        FormatScientific(1234.5f, out);
+        EXPECT_EQ(out, "1.23E+03");
+        FormatScientific(-0.00047f, out);
+        EXPECT_EQ(out, "-4.70E-04");
+        FormatCurrency(12.5f, out);
+        EXPECT_EQ(out, "£12.50");
+        FormatCurrency(-3.0f, out);
+        EXPECT_EQ(out, "£-3.00");
+        FormatCurrency(2.675f, out);
+        EXPECT_EQ(out, "£2.68");
+        FormatCurrency(0.0f, out);
+        EXPECT_EQ(out, "");
+    }
+}
+
+TEST_F(NumberFormatTest, UnusualValuesGiveSafeTexts)
+{
+    EXPECT_EQ(FormatNumber(NaN, 0), "NaN");
+    EXPECT_EQ(FormatNumber(Inf, 0), "Infinity");
+    EXPECT_EQ(FormatNumber(-Inf, 0), "(-Infinity)");
+    EXPECT_EQ(FormatNumber(-Inf, 1), "(-Infinity)");
+    EXPECT_EQ(FormatNumber(3.4e38f, 0), "340000000000000000000000000000000000000");
+    EXPECT_EQ(FormatNumber(-1e38f, 0), "(-100000000000000000000000000000000000000)");
+    EXPECT_EQ(FormatNumber(1.401298e-45f, 0), "1.401298E-45");
+
+    QString out;
+    FormatAngle(NaN, out);
+    EXPECT_EQ(out, "NaN°");
+    FormatAngle(-Inf, out);
+    EXPECT_EQ(out, "-Infinity°");
+    FormatDecimal(-Inf, out, 0);
+    EXPECT_EQ(out, "(-Infinity)");
+    FormatScientific(3.4e38f, out);
+    EXPECT_EQ(out, "3.40E+38");
+    FormatCurrency(NaN, out);
+    EXPECT_EQ(out, "£NaN");
+}

@@ -1,0 +1,399 @@
+#include "library/PhasorDiagrams.h"
+#include "library/TextPrinting.h"
+#include "support/PictureFixture.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+const double Degree = 0.017453292;
+const QString AngleSign(QChar(0x00F8));
+const QString DegreeSign(QChar(0x00B0));
+} // namespace
+
+class PhasorDiagramsTest : public PictureFixture {
+protected:
+    QVector<ShapeLogEntry> shapesOfKind(ShapeLogEntry::Kind kind) const
+    {
+        QVector<ShapeLogEntry> result;
+        for (const auto& s : shapes())
+            if (s.kind == kind)
+                result.append(s);
+        return result;
+    }
+    QVector<ShapeLogEntry> lines() const { return shapesOfKind(ShapeLogEntry::Line); }
+    QVector<ShapeLogEntry> circles() const { return shapesOfKind(ShapeLogEntry::Circle); }
+
+    // The rounded width of a label at size code 8, as the printers measure it.
+    double labelWidth(const QString& text) const
+    {
+        SetTextFont(8, false);
+        return std::nearbyint(picture->textWidth(text));
+    }
+    const TextLogEntry& printed(const QString& text) const
+    {
+        for (const auto& entry : picture->textLog())
+            if (entry.text == text)
+                return entry;
+        ADD_FAILURE() << "not printed: " << text.toStdString();
+        static const TextLogEntry none;
+        return none;
+    }
+    static void expectPoint(QPointF actual, QPointF expected, const char* what, double tolerance = 1e-3)
+    {
+        EXPECT_NEAR(actual.x(), expected.x(), tolerance) << what;
+        EXPECT_NEAR(actual.y(), expected.y(), tolerance) << what;
+    }
+    static double length(const ShapeLogEntry& s) { return std::hypot(s.to.x() - s.from.x(), s.to.y() - s.from.y()); }
+};
+
+// ---------------------------------------------------------------- complex number
+
+TEST_F(PhasorDiagramsTest, PhasorWithProjectionsAndLabels)
+{
+    DrawPhasor(200, 200, 50, 2, 30, "1.73", "j1.00", Blue);
+    const auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 1 + 21 + 2);
+    expectPoint(drawn[0].to, {286.6025, 150}, "phasor 100 long at 30 degrees");
+    for (int i = 1; i <= 21; ++i) {
+        expectPoint(drawn[i].from, drawn[0].to, "arrowhead at the tip");
+        EXPECT_NEAR(length(drawn[i]), 10, 1e-3) << "size 7 plus 3";
+        EXPECT_EQ(drawn[i].colour, QColor(0, 0, 255));
+    }
+    // Dotted grey projections onto both axes.
+    EXPECT_EQ(drawn[22].lineStyle, 2);
+    EXPECT_EQ(drawn[22].colour, QColor(128, 128, 128));
+    expectPoint(drawn[22].from, {286.6025, 200}, "real projection");
+    expectPoint(drawn[22].to, drawn[0].to, "real projection");
+    expectPoint(drawn[23].from, {200, 150}, "imaginary projection");
+    expectPoint(drawn[23].to, drawn[0].to, "imaginary projection");
+
+    EXPECT_EQ(printedTexts(), QStringList({"(1.73)", "(j1.00)"}));
+    expectPoint({printed("(1.73)").x, printed("(1.73)").y}, {289, 200}, "real label");
+    expectPoint({printed("(j1.00)").x, printed("(j1.00)").y}, {202, 150}, "imaginary label");
+}
+
+TEST_F(PhasorDiagramsTest, NegativeMagnitudePointsTheOtherWayWithTheHeadAwayFromTheOrigin)
+{
+    DrawPhasor(200, 200, 50, -2, 30, "a", "b", Red);
+    const auto drawn = lines();
+    ASSERT_GE(drawn.size(), 22);
+    expectPoint(drawn[0].to, {113.3975, 250}, "tip in the opposite direction");
+    for (int i = 1; i <= 21; ++i) {
+        const double fromOrigin = std::hypot(drawn[i].to.x() - 200, drawn[i].to.y() - 200);
+        EXPECT_LT(fromOrigin, 100) << "the strokes run back towards the origin";
+    }
+}
+
+TEST_F(PhasorDiagramsTest, PhasorKeepsItsScreenLengthUnderTheVerticalScale)
+{
+    TextScaleY = 1.28f;
+    DrawPhasor(200, 200, 50, 2, 30, "a", "b", Black);
+    EXPECT_NEAR(length(lines()[0]), 100, 1e-3);
+}
+
+TEST_F(PhasorDiagramsTest, PhasorColourOutsideThePaletteStopsAtTheArrowhead)
+{
+    DrawPhasor(200, 200, 50, 2, 30, "a", "b", 16);
+    EXPECT_EQ(lines().size(), 1);
+    EXPECT_TRUE(printedTexts().isEmpty());
+}
+
+// ---------------------------------------------------------------- three-phasor diagram
+
+TEST_F(PhasorDiagramsTest, PhasorDiagramDrawsThreePhasorsTheResultantAndTheAngleMark)
+{
+    int16_t x = 100, y = 150;
+    DrawPhasorDiagram(x, y, 200, 30, 10, 60, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 150);
+
+    const auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 9 + 21);
+    // The white angle mark at half the angle of up / right.
+    const double half = std::atan(30.0 / 60) / Degree / 2;
+    EXPECT_EQ(drawn[0].colour, QColor(Qt::white));
+    expectPoint(drawn[0].to, {100 + 10 * std::cos(half * Degree), 150 - 10 * std::sin(half * Degree)}, "mark");
+    // Sizes scaled so that the three add up to 200: 60 up, 20 down, 120 right.
+    expectPoint(drawn[1].to, {100, 90}, "up");
+    EXPECT_EQ(drawn[1].colour, QColor(255, 0, 0));
+    expectPoint(drawn[2].to, {100, 170}, "down");
+    expectPoint(drawn[3].to, {220, 150}, "right");
+    expectPoint(drawn[4].to, {220, 110}, "resultant");
+    EXPECT_EQ(drawn[4].colour, QColor(255, 0, 255));
+    for (int i : {5, 6}) {
+        EXPECT_EQ(drawn[i].lineStyle, 2);
+        EXPECT_EQ(drawn[i].colour, QColor(128, 128, 128));
+    }
+    expectPoint(drawn[5].from, {220, 150}, "dotted up to the tip's row");
+    expectPoint(drawn[6].to, {100, 110}, "dotted back to the axis");
+    EXPECT_EQ(drawn[7].lineStyle, 0) << "solid again";
+    expectPoint(drawn[7].to, {100, 170}, "down drawn again");
+    expectPoint(drawn[8].to, {220, 150}, "right drawn again");
+    // The head's strokes fan out within 20 degrees of the way back to the origin.
+    const QPointF back = QPointF(100, 150) - QPointF(220, 110);
+    for (int i = 9; i < drawn.size(); ++i) {
+        expectPoint(drawn[i].from, {220, 110}, "resultant head at the tip");
+        const QPointF d = drawn[i].to - drawn[i].from;
+        const double cosine = QPointF::dotProduct(d, back) / (length(drawn[i]) * std::hypot(back.x(), back.y()));
+        EXPECT_GE(cosine, std::cos(20.01 * Degree)) << "stroke " << i;
+    }
+
+    const auto arrows = circles();
+    ASSERT_EQ(arrows.size(), 3);
+    expectPoint(arrows[0].from, {100, 90}, "arrow up");
+    expectPoint(arrows[1].from, {100, 170}, "arrow down");
+    expectPoint(arrows[2].from, {220, 150}, "arrow right");
+    EXPECT_EQ(arrows[2].radius, 6);
+
+    EXPECT_EQ(printedTexts(), QStringList({AngleSign, "XL", "Xc", "R", "Z"}));
+    expectPoint({printed(AngleSign).x, printed(AngleSign).y},
+                {std::nearbyint(100 + 10 * std::cos(half * Degree)),
+                 std::nearbyint(150 - 10 * std::sin(half * Degree) - 8)}, "mark lifted 8");
+    EXPECT_NEAR(printed("XL").x + labelWidth("XL"), 96, 1e-3) << "ends 4 left of the origin";
+    EXPECT_NEAR(printed("XL").y, 110, 1e-3);
+    EXPECT_NEAR(printed("Xc").x + labelWidth("Xc"), 96, 1e-3);
+    EXPECT_NEAR(printed("Xc").y, 160, 1e-3);
+    expectPoint({printed("R").x, printed("R").y}, {154, 133}, "right label");
+    expectPoint({printed("Z").x, printed("Z").y}, {225, 106}, "result label");
+}
+
+TEST_F(PhasorDiagramsTest, PhasorDiagramConvertsThePositionInPlace)
+{
+    TextOffsetX = 60;
+    TextScaleY = 1.28f;
+    int16_t x = 100, y = 150;
+    DrawPhasorDiagram(x, y, 200, 30, 10, 60, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
+    EXPECT_EQ(x, 160);
+    EXPECT_EQ(y, 192);
+    const auto drawn = lines();
+    ASSERT_GE(drawn.size(), 2);
+    expectPoint(drawn[1].from, {160, 192}, "origin in picture units");
+    expectPoint(drawn[1].to, {160, 132}, "the up phasor is not scaled");
+}
+
+TEST_F(PhasorDiagramsTest, PhasorDiagramMarkKeepsItsPlaceWhateverTheOffset)
+{
+    const struct { float up, down; } branches[] = {{30, 10}, {10, 30}};
+    for (const auto& b : branches) {
+        QPointF offsetFromOrigin[2];
+        for (int i = 0; i < 2; ++i) {
+            picture->cls();
+            TextOffsetX = i == 0 ? 0 : 60;
+            int16_t x = 100, y = 150;
+            DrawPhasorDiagram(x, y, 200, b.up, b.down, 60, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
+            const auto& mark = printed(AngleSign);
+            offsetFromOrigin[i] = QPointF(mark.x - x, mark.y - y);
+        }
+        expectPoint(offsetFromOrigin[1], offsetFromOrigin[0], "same place from the origin");
+    }
+}
+
+TEST_F(PhasorDiagramsTest, PhasorDiagramWithEqualPartsHasAHorizontalResultant)
+{
+    int16_t x = 100, y = 150;
+    DrawPhasorDiagram(x, y, 200, 20, 20, 60, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
+    const auto drawn = lines();
+    ASSERT_GE(drawn.size(), 5);
+    expectPoint(drawn[4].to, {100 + 120, 150}, "resultant along the right phasor");
+    // The mark goes below the axis at minus half the angle of down / right.
+    const double half = std::atan(20.0 / 60) / Degree / 2;
+    expectPoint(drawn[0].to, {100 + 10 * std::cos(half * Degree), 150 + 10 * std::sin(half * Degree)}, "mark");
+    EXPECT_NEAR(printed(AngleSign).y, std::nearbyint(150 + 10 * std::sin(half * Degree) - 4), 1e-3);
+}
+
+TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutAnUpPartHasNoArrowUp)
+{
+    int16_t x = 100, y = 150;
+    DrawPhasorDiagram(x, y, 200, 0, 20, 60, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
+    const auto arrows = circles();
+    ASSERT_EQ(arrows.size(), 2);
+    expectPoint(arrows[0].from, {100, 200}, "arrow down");
+    expectPoint(arrows[1].from, {250, 150}, "the right phasor always has its arrow");
+}
+
+TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutARightPartDrawsNothingButConvertsThePosition)
+{
+    TextOffsetX = 60;
+    int16_t x = 100, y = 150;
+    DrawPhasorDiagram(x, y, 200, 30, 10, 0, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
+    EXPECT_EQ(x, 160);
+    EXPECT_TRUE(shapes().isEmpty());
+    EXPECT_TRUE(printedTexts().isEmpty());
+}
+
+// ---------------------------------------------------------------- impedance triangle
+
+TEST_F(PhasorDiagramsTest, ImpedanceTriangleUpwardWritesTheScaleFactorBack)
+{
+    float size = 200;
+    DrawImpedanceTriangle(100, 200, size, 3, 4, Red, Blue, Green, "R", "X", "Z", -1);
+    const float k = 200.0f / 7;
+    EXPECT_FLOAT_EQ(size, k);
+    const double w = 3 * k, t = 4 * k;
+
+    const auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 4);
+    expectPoint(drawn[0].from, {100 + w, 200}, "vertical side");
+    expectPoint(drawn[0].to, {100 + w, 200 - t}, "vertical side up");
+    EXPECT_EQ(drawn[0].colour, QColor(0, 0, 255));
+    expectPoint(drawn[1].to, {100 + w, 200}, "horizontal side");
+    EXPECT_EQ(drawn[1].colour, QColor(255, 0, 0));
+    expectPoint(drawn[2].to, {100 + w, 200 - t}, "hypotenuse");
+    EXPECT_EQ(drawn[2].colour, QColor(0, 255, 0));
+    // The white angle mark, w / 5 long at half the angle.
+    const double half = std::atan(t / w) / Degree / 2;
+    EXPECT_EQ(drawn[3].colour, QColor(Qt::white));
+    EXPECT_NEAR(length(drawn[3]), 17, 1e-3);
+    EXPECT_NEAR(std::atan2(drawn[3].from.y() - drawn[3].to.y(), drawn[3].to.x() - drawn[3].from.x()) / Degree,
+                half, 1e-3);
+
+    EXPECT_EQ(printedTexts(), QStringList({"X", "R", "Z", AngleSign}));
+    expectPoint({printed("X").x, printed("X").y}, {189, 143}, "vertical label");
+    EXPECT_NEAR(printed("R").x + labelWidth("R") / 2, 143, 1e-3) << "centred under the side";
+    EXPECT_NEAR(printed("R").y, 202, 1e-3);
+    EXPECT_NEAR(printed("Z").x + labelWidth("Z"), 138, 1e-3);
+    EXPECT_NEAR(printed("Z").y, 135, 1e-3);
+    expectPoint({printed(AngleSign).x, printed(AngleSign).y},
+                {std::nearbyint(100 + 17 * std::cos(half * Degree)),
+                 std::nearbyint(200 - 17 * std::sin(half * Degree) - 10)}, "mark 10 above the end");
+    EXPECT_EQ(printed(AngleSign).colour, QColor(0, 0, 128));
+}
+
+TEST_F(PhasorDiagramsTest, ImpedanceTriangleDownward)
+{
+    float size = 200;
+    DrawImpedanceTriangle(100, 200, size, 3, 4, Red, Blue, Green, "R", "X", "Z", 0);
+    const double w = 3 * 200.0 / 7, t = 4 * 200.0 / 7;
+    const auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 4);
+    expectPoint(drawn[0].from, {100 + w, 200 + t}, "vertical side from below");
+    expectPoint(drawn[0].to, {100 + w, 200}, "vertical side");
+    expectPoint(drawn[2].to, {100 + w, 200 + t}, "hypotenuse down");
+    EXPECT_GT(drawn[3].to.y(), 200) << "mark below the horizontal side";
+
+    expectPoint({printed("X").x, printed("X").y}, {189, 249}, "vertical label");
+    EXPECT_NEAR(printed("R").y, 188, 1e-3);
+    EXPECT_NEAR(printed("Z").x + labelWidth("Z"), 143, 1e-3);
+    EXPECT_NEAR(printed("Z").y, 257, 1e-3);
+    const double half = std::atan(t / w) / Degree / 2;
+    EXPECT_NEAR(printed(AngleSign).y, std::nearbyint(200 + 17 * std::sin(half * Degree) - 5), 1e-3);
+}
+
+TEST_F(PhasorDiagramsTest, ImpedanceTriangleWithoutAHorizontalSideHasNoAngleMark)
+{
+    float size = 200;
+    DrawImpedanceTriangle(100, 200, size, 0, 4, Red, Blue, Green, "R", "X", "Z", -1);
+    EXPECT_EQ(lines().size(), 3);
+    EXPECT_EQ(printedTexts(), QStringList({"X", "R", "Z"}));
+
+    picture->cls();
+    size = 200;
+    DrawImpedanceTriangle(100, 200, size, 0, 0, Red, Blue, Green, "R", "X", "Z", -1);
+    EXPECT_EQ(size, 200) << "nothing to scale: size is not written back";
+    EXPECT_TRUE(shapes().isEmpty());
+}
+
+// ---------------------------------------------------------------- sum of two phasors
+
+TEST_F(PhasorDiagramsTest, PhasorSumDrawsBothPhasorsTheSumAndTheParallelogram)
+{
+    DrawPhasorSum(200, 200, 150, 3, 4, 0, 90, "V1", "V2", "V", Red, Blue, Green);
+    const auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 2 + 3 * 42 + 2);
+    expectPoint(drawn[0].to, {350, 200}, "horizontal axis");
+    expectPoint(drawn[1].from, {200, 100}, "vertical axis");
+    expectPoint(drawn[1].to, {200, 300}, "vertical axis");
+    EXPECT_NEAR(length(drawn[2]), 64, 1e-3);
+    EXPECT_NEAR(length(drawn[44]), 86, 1e-3);
+    EXPECT_NEAR(length(drawn[86]), 107, 1e-3);
+    const QPointF sum = drawn[86].to - drawn[86].from;
+    EXPECT_NEAR(std::atan2(-sum.y(), sum.x()) / Degree, 53.13, 0.01);
+    EXPECT_EQ(drawn[86].colour, QColor(0, 255, 0));
+
+    expectPoint(drawn[128].from, {264, 200}, "dotted from tip 1");
+    expectPoint(drawn[128].to, {264, 114}, "to the sum's tip");
+    expectPoint(drawn[129].from, {200, 114}, "dotted from tip 2");
+    expectPoint(drawn[129].to, {264, 114}, "to the sum's tip");
+    EXPECT_EQ(drawn[129].lineStyle, 2);
+    EXPECT_EQ(drawn[129].colour, QColor(128, 128, 128));
+
+    EXPECT_EQ(printedTexts(),
+              QStringList({"+90" + DegreeSign, "0" + DegreeSign, "-90" + DegreeSign, "V1", "V2", "V"}));
+    expectPoint({printed("+90" + DegreeSign).x, printed("+90" + DegreeSign).y}, {170, 95}, "+90");
+    expectPoint({printed("0" + DegreeSign).x, printed("0" + DegreeSign).y}, {355, 194}, "0");
+    expectPoint({printed("-90" + DegreeSign).x, printed("-90" + DegreeSign).y}, {170, 295}, "-90");
+    expectPoint({printed("V1").x, printed("V1").y}, {269, 195}, "label 1 beside its tip");
+    expectPoint({printed("V").x, printed("V").y}, {269, 109}, "sum label");
+}
+
+TEST_F(PhasorDiagramsTest, PhasorSumTipsMatchTheDrawnEndsUnderTheVerticalScale)
+{
+    TextScaleY = 1.28f;
+    TextOffsetX = 60;
+    DrawPhasorSum(200, 200, 150, 3, 4, 30, 120, "V1", "V2", "V", Red, Blue, Green);
+    const auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 2 + 3 * 42 + 2);
+    // The dotted lines start and end at the tips as drawn, to within rounding.
+    expectPoint(drawn[128].from, drawn[2].to, "tip 1", 0.65);
+    expectPoint(drawn[129].from, drawn[44].to, "tip 2", 0.65);
+    expectPoint(drawn[128].to, drawn[86].to, "sum's tip", 0.65);
+    EXPECT_NEAR(length(drawn[2]), 64, 1e-3) << "true length on the screen";
+}
+
+TEST_F(PhasorDiagramsTest, PhasorSumOfOppositeEqualPhasorsIsEmptyAtAngleZero)
+{
+    DrawPhasorSum(200, 200, 150, 2, 2, 90, -90, "V1", "V2", "V", Red, Blue, Green);
+    const auto drawn = lines();
+    ASSERT_EQ(drawn.size(), 2 + 3 * 42 + 2);
+    EXPECT_NEAR(length(drawn[86]), 0, 1e-3);
+    for (int i = 87; i < 128; ++i)
+        EXPECT_LT(drawn[i].to.x(), 200) << "the head of a sum at angle 0 opens to the left";
+}
+
+TEST_F(PhasorDiagramsTest, PhasorSumWithoutMagnitudesDrawsNothing)
+{
+    DrawPhasorSum(200, 200, 150, 0, 0, 0, 90, "V1", "V2", "V", Red, Blue, Green);
+    EXPECT_TRUE(shapes().isEmpty());
+}
+
+// ---------------------------------------------------------------- robustness
+
+TEST_F(PhasorDiagramsTest, NonFiniteValuesBadColoursAndNoPictureAreHarmless)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    int16_t x = 100, y = 150;
+    DrawPhasor(200, 200, inf, 2, 30, "a", "b", Blue);
+    DrawPhasor(200, 200, 50, 2, nan, "a", "b", Blue);
+    DrawPhasorDiagram(x, y, inf, 30, 10, 60, Red, Blue, Green, Magenta, "a", "b", "c", "d");
+    x = 100;
+    y = 150;
+    DrawPhasorDiagram(x, y, 200, nan, 10, 60, Red, Blue, Green, Magenta, "a", "b", "c", "d");
+    x = 100;
+    y = 150;
+    DrawPhasorDiagram(x, y, 200, 30, 10, 60, 16, -1, 99, 1000, "a", "b", "c", "d");
+    float size = inf;
+    DrawImpedanceTriangle(100, 200, size, 3, 4, Red, Blue, Green, "R", "X", "Z", -1);
+    size = 200;
+    DrawImpedanceTriangle(100, 200, size, nan, 4, Red, Blue, Green, "R", "X", "Z", 0);
+    DrawPhasorSum(200, 200, 150, inf, 4, 0, 90, "V1", "V2", "V", Red, Blue, Green);
+    DrawPhasorSum(200, 200, 150, 3, 4, nan, 90, "V1", "V2", "V", Red, Blue, Green);
+    for (const auto& s : lines()) {
+        EXPECT_TRUE(std::isfinite(s.from.x()) && std::isfinite(s.from.y()));
+        EXPECT_TRUE(std::isfinite(s.to.x()) && std::isfinite(s.to.y()));
+    }
+
+    picture->cls();
+    CurrentPicture = nullptr;
+    TextOffsetX = 10;
+    x = 100;
+    y = 150;
+    size = 200;
+    DrawPhasor(200, 200, 50, 2, 30, "a", "b", Blue);
+    DrawPhasorDiagram(x, y, 200, 30, 10, 60, Red, Blue, Green, Magenta, "a", "b", "c", "d");
+    DrawImpedanceTriangle(100, 200, size, 3, 4, Red, Blue, Green, "R", "X", "Z", -1);
+    DrawPhasorSum(200, 200, 150, 3, 4, 0, 90, "V1", "V2", "V", Red, Blue, Green);
+    EXPECT_EQ(x, 110) << "the position is converted before drawing starts";
+    EXPECT_TRUE(shapes().isEmpty());
+}

@@ -1,0 +1,323 @@
+#include "library/DrawingState.h"
+#include "library/UnitFormat.h"
+
+#include <gtest/gtest.h>
+#include "support/QtPrinters.h"
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+
+namespace {
+
+using Formatter = void (*)(float, QString&);
+
+constexpr float Inf = std::numeric_limits<float>::infinity();
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+
+void frequency(float value, QString& out) { FormatFrequency(value, out, 0); }
+void celsius(float value, QString& out) { FormatTemperature(value, out, -1); }
+void fahrenheit(float value, QString& out) { FormatTemperature(value, out, 0); }
+
+struct UnitCase {
+    const char* name;
+    Formatter format;
+    float value;
+    const char* expected; // UTF-8
+};
+
+#define UNIT(f) #f, f
+
+class UnitFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override { NumberFormatMode = 0; }
+    void TearDown() override { NumberFormatMode = 0; }
+
+    static void expectAll(std::initializer_list<UnitCase> cases)
+    {
+        for (const auto& c : cases) {
+            QString out;
+            c.format(c.value, out);
+            EXPECT_EQ(out, QString::fromUtf8(c.expected)) << c.name << "(" << c.value << ")";
+        }
+    }
+};
+
+// Every formatter once, for the robustness checks.
+const Formatter allFormatters[] = {
+    FormatResistance, FormatCapacitance, FormatInductance, FormatVoltage, FormatCurrent, FormatPower,
+    FormatApparentPower, frequency, FormatTime, FormatCharge, FormatEnergy, FormatConductance, FormatFlux,
+    FormatTransconductance, FormatAmpHours, FormatMass, FormatMetresPerSecond, celsius, fahrenheit, FormatForce,
+    FormatBytes, FormatKwh, FormatVelocity, FormatLength, FormatArea, FormatVolume, FormatDensity, FormatSpeedMph,
+    FormatMiles, FormatTorque, FormatOctal,
+};
+
+} // namespace
+
+TEST_F(UnitFormatTest, PrefixByMagnitude)
+{
+    expectAll({
+        {UNIT(FormatResistance), 470, "470R"},
+        {UNIT(FormatResistance), 4700, "4.70k"},
+        {UNIT(FormatResistance), 1000, "1k"},
+        {UNIT(FormatResistance), 999, "999R"},
+        {UNIT(FormatResistance), 2200000, "2.20M"},
+        {UNIT(FormatResistance), 0.5f, "0.50R"},
+        {UNIT(FormatResistance), -470, "470R"},
+        {UNIT(FormatResistance), 0, "0R"},
+        {UNIT(FormatResistance), 3.3e9f, "3.30G"},
+        {UNIT(FormatResistance), 1e12f, "1T"},
+        {UNIT(FormatResistance), 5e15f, "5000T"},
+        {UNIT(frequency), 50, "50Hz"},
+        {UNIT(frequency), 4700, "4.70kHz"},
+        {UNIT(frequency), 5e12f, "5000GHz"},
+        {UNIT(frequency), -2e6f, "2MHz"},
+        {UNIT(FormatBytes), 512, "512bytes"},
+        {UNIT(FormatBytes), 2048, "2.05Kbytes"},
+        {UNIT(FormatBytes), 1.5e6f, "1.50Mbytes"},
+        {UNIT(FormatBytes), 4e9f, "4Gbytes"},
+    });
+}
+
+TEST_F(UnitFormatTest, StepsBelowAndAboveTheBaseUnit)
+{
+    expectAll({
+        {UNIT(FormatCapacitance), 0.0000047f, "4.70µF"},
+        {UNIT(FormatCapacitance), 0.00001f, "10µF"},
+        {UNIT(FormatCapacitance), 2.2e-9f, "2.20nF"},
+        {UNIT(FormatCapacitance), 1e-12f, "1pF"},
+        {UNIT(FormatCapacitance), 1, "1000000µF"},
+        {UNIT(FormatCapacitance), 1e-6f, "1µF"},
+        {UNIT(FormatCapacitance), 0, "0pF"},
+        {UNIT(FormatInductance), 0.25f, "250mH"},
+        {UNIT(FormatInductance), 2, "2H"},
+        {UNIT(FormatInductance), 0.0005f, "500µH"},
+        {UNIT(FormatVoltage), 12, "12V"},
+        {UNIT(FormatVoltage), 0.5f, "500mV"},
+        {UNIT(FormatVoltage), 0.0005f, "500µV"},
+        {UNIT(FormatVoltage), 11000, "11kV"},
+        {UNIT(FormatVoltage), -0.5f, "-500mV"},
+        {UNIT(FormatVoltage), 0.001f, "1mV"},
+        {UNIT(FormatVoltage), 0, "0µV"},
+        {UNIT(FormatVoltage), -5, "-5V"},
+        {UNIT(FormatCurrent), -0.0025f, "-2.50mA"},
+        {UNIT(FormatCurrent), 1.2f, "1.20A"},
+        {UNIT(FormatCurrent), 0, "0µA"},
+        {UNIT(FormatPower), 0.4f, "400mW"},
+        {UNIT(FormatPower), -15.5556f, "15.56W"},
+        {UNIT(FormatPower), 2500, "2.50kW"},
+        {UNIT(FormatPower), 0, "0µW"},
+        {UNIT(FormatApparentPower), 0.001f, "1000µVA"},
+        {UNIT(FormatApparentPower), 0.002f, "2mVA"},
+        {UNIT(FormatApparentPower), 5000000, "5MVA"},
+        {UNIT(FormatApparentPower), 1500, "1.50kVA"},
+        {UNIT(FormatApparentPower), -2, "-2VA"},
+        {UNIT(FormatTime), 30, "30s"},
+        {UNIT(FormatTime), 1, "1000ms"},
+        {UNIT(FormatTime), 0.5f, "500ms"},
+        {UNIT(FormatTime), 0.0005f, "500µs"},
+        {UNIT(FormatTime), 90, "1.50mins"},
+        {UNIT(FormatTime), 7200, "2hours"},
+        {UNIT(FormatTime), -5, "5s"},
+        {UNIT(FormatCharge), 0.005f, "5mC"},
+        {UNIT(FormatEnergy), 700, "700J"},
+        {UNIT(FormatEnergy), 0, "0µJ"},
+        {UNIT(FormatConductance), 0.0001f, "100µS"},
+        {UNIT(FormatFlux), 0.02f, "20mWb"},
+        {UNIT(FormatTransconductance), -0.004f, "-4mA/V"},
+        {UNIT(FormatAmpHours), 0.5f, "500mAh"},
+        {UNIT(FormatMass), 250, "250g"},
+        {UNIT(FormatMass), 10000, "10kg"},
+        {UNIT(FormatMetresPerSecond), 3.5f, "3.50Mtrs/sec"},
+    });
+}
+
+TEST_F(UnitFormatTest, SignedRowsBracketNegativeValues)
+{
+    expectAll({
+        {UNIT(FormatInductance), -0.0047f, "(-4700)µH"},
+        {UNIT(FormatCapacitance), -1e-6f, "(-1000000)pF"},
+        {UNIT(FormatMetresPerSecond), -2, "(-2)Mtrs/sec"},
+        {UNIT(FormatLength), -250, "(-250)cm"},
+        {UNIT(FormatVelocity), -5, "(-5)cm/s"},
+    });
+}
+
+TEST_F(UnitFormatTest, MechanicalUnits)
+{
+    expectAll({
+        {UNIT(FormatForce), 500, "500N"},
+        {UNIT(FormatForce), -2500, "2.50kN"},
+        {UNIT(FormatKwh), 1500, "1.50kWh"},
+        {UNIT(FormatKwh), -1500, "1.50kWh"},
+        {UNIT(FormatVelocity), 1500, "15m/s"},
+        {UNIT(FormatVelocity), 50, "50cm/s"},
+        {UNIT(FormatVelocity), 250000, "2.50km/s"},
+        {UNIT(FormatLength), 150000, "1.50km"},
+        {UNIT(FormatLength), 470.6f, "4.71m"},
+        {UNIT(FormatLength), 2.5f, "2.50cm"},
+        {UNIT(FormatLength), 500, "5m"},
+        {UNIT(FormatArea), 25000, "2.50m²"},
+        {UNIT(FormatArea), 500, "500cm²"},
+        {UNIT(FormatVolume), 10, "10cm³"},
+        {UNIT(FormatDensity), 7.8f, "7.80g/cm³"},
+        {UNIT(FormatSpeedMph), 70, "70mph"},
+        {UNIT(FormatMiles), 2.25f, "2.25miles"},
+    });
+}
+
+TEST_F(UnitFormatTest, TemperatureAndTorque)
+{
+    expectAll({
+        {UNIT(celsius), 25, "25°C"},
+        {UNIT(celsius), 25.5f, "25.50°C"},
+        {UNIT(celsius), -10, "(-10)°C"},
+        {UNIT(celsius), -2.675f, "(-2.68)°C"},
+        {UNIT(fahrenheit), 98.6f, "98.60°F"},
+        {UNIT(celsius), 0.05f, "0.05°C"},
+        {UNIT(FormatTorque), 12.3456f, "12.3456N m"},
+        {UNIT(FormatTorque), 12, "12N m"},
+        {UNIT(FormatTorque), -125, "(-125)N m"},
+        {UNIT(FormatTorque), -12.5f, "-12.5N m"},
+    });
+    QString out;
+    FormatTemperature(20, out, 1);
+    EXPECT_EQ(out, "20°C");
+}
+
+TEST_F(UnitFormatTest, PlainModeGivesTheBaseUnit)
+{
+    NumberFormatMode = -1;
+    expectAll({
+        {UNIT(FormatResistance), 4700, "4700ohms"},
+        {UNIT(FormatResistance), -470, "470ohms"},
+        {UNIT(FormatCapacitance), 0.0000047f, "4.70µF"},
+        {UNIT(FormatCapacitance), -2.2e-9f, "(-0.002)µF"},
+        {UNIT(FormatInductance), -0.5f, "-0.5H"},
+        {UNIT(FormatVoltage), -0.5f, "-0.5V"},
+        {UNIT(FormatVoltage), 12345678, "1.234568E+07V"},
+        {UNIT(FormatCurrent), -0.5f, "-0.5A"},
+        {UNIT(FormatPower), -0.25f, "0.25W"},
+        {UNIT(FormatApparentPower), 1500, "1500VA"},
+        {UNIT(frequency), 4700, "4700Hz"},
+        {UNIT(frequency), 12.5f, "12.50Hz"},
+        {UNIT(FormatTime), 0.00012f, "0.0001s"},
+        {UNIT(FormatTime), 90, "90s"},
+        {UNIT(FormatTime), -2.5f, "2.5s"},
+        {UNIT(FormatCharge), 0.005f, "0.005Coulombs."},
+        {UNIT(FormatEnergy), 0.25f, "0.25Joules."},
+        {UNIT(FormatConductance), 0.001f, "0.001Siemen."},
+        {UNIT(FormatFlux), 0.02f, "0.02weber."},
+        {UNIT(FormatTransconductance), -0.004f, "-0.004A/V"},
+        {UNIT(FormatAmpHours), 2, "2Ah"},
+        {UNIT(FormatMass), -2500, "2500g"},
+        {UNIT(FormatMetresPerSecond), -2.5f, "-2.5Mtrs/sec"},
+        {UNIT(celsius), 25.5f, "25.5°C"},
+        {UNIT(celsius), -10, "(-10)°C"},
+    });
+}
+
+TEST_F(UnitFormatTest, FormattersWithoutModeIgnoreIt)
+{
+    NumberFormatMode = -1;
+    expectAll({
+        {UNIT(FormatForce), 2500, "2.50kN"},
+        {UNIT(FormatBytes), 2048, "2.05Kbytes"},
+        {UNIT(FormatKwh), 1500, "1.50kWh"},
+        {UNIT(FormatVelocity), 1500, "15m/s"},
+        {UNIT(FormatLength), 150000, "1.50km"},
+        {UNIT(FormatArea), 25000, "2.50m²"},
+        {UNIT(FormatVolume), 10, "10cm³"},
+        {UNIT(FormatDensity), 7.8f, "7.80g/cm³"},
+        {UNIT(FormatSpeedMph), 70, "70mph"},
+        {UNIT(FormatMiles), 3, "3miles"},
+        {UNIT(FormatTorque), 12.3456f, "12.3456N m"},
+    });
+}
+
+TEST_F(UnitFormatTest, OtherModesLeaveTheTextOfModeAwareFormatters)
+{
+    const Formatter modeAware[] = {FormatResistance, FormatCapacitance, FormatVoltage, frequency, FormatTime,
+                                   FormatMass, celsius, FormatMetresPerSecond};
+    NumberFormatMode = 1;
+    for (Formatter format : modeAware) {
+        QString out = "kept";
+        format(12, out);
+        EXPECT_EQ(out, "kept");
+    }
+    QString out;
+    FormatLength(150000, out);
+    EXPECT_EQ(out, "1.50km");
+}
+
+TEST_F(UnitFormatTest, FrequencyHandsThePlainFlagOn)
+{
+    QString out;
+    FormatFrequency(4700, out, 1);
+    EXPECT_EQ(out, "4.7kHz");
+}
+
+TEST_F(UnitFormatTest, NumberBaseTexts)
+{
+    QString out;
+    const struct { int32_t n; const char* expected; } binary[] = {
+        {101, "00000101"}, {0, "00000000"}, {11111111, "11111111"}, {2000000000, "11111111"},
+        {1111111111, "11111111"}, {-101, "0000-101"}, {std::numeric_limits<int32_t>::min(), "47483648"},
+    };
+    for (const auto& c : binary) {
+        FormatBinary8(c.n, out);
+        EXPECT_EQ(out, c.expected) << c.n;
+    }
+    FormatHex("aa23.f1c", out);
+    EXPECT_EQ(out, "AA23.F1Ch");
+    FormatHex("", out);
+    EXPECT_EQ(out, "h");
+    FormatHexPadded("a", out);
+    EXPECT_EQ(out, "0Ah");
+    FormatHexPadded("", out);
+    EXPECT_EQ(out, "00h");
+    FormatHexPadded("ff", out);
+    EXPECT_EQ(out, "FFh");
+    FormatHexPadded("1ab", out);
+    EXPECT_EQ(out, "1ABh");
+    FormatOctal(17, out);
+    EXPECT_EQ(out, " 17o");
+    FormatOctal(713.075f, out);
+    EXPECT_EQ(out, " 713.075o");
+    FormatOctal(0.4f, out);
+    EXPECT_EQ(out, " 0.4o");
+    FormatOctal(-12, out);
+    EXPECT_EQ(out, "-12o");
+    KeepRight14("101.0110011001100", out);
+    EXPECT_EQ(out, ".0110011001100");
+    KeepRight14("1234567890123456", out);
+    EXPECT_EQ(out, "34567890123456");
+    KeepRight14("101", out);
+    EXPECT_EQ(out, "101");
+}
+
+TEST_F(UnitFormatTest, UnusualValuesGiveSafeTexts)
+{
+    expectAll({
+        {UNIT(FormatResistance), NaN, "NaNR"},
+        {UNIT(FormatResistance), Inf, "InfinityT"},
+        {UNIT(FormatVoltage), -Inf, "-InfinitykV"},
+        {UNIT(FormatCapacitance), 3.4e38f, "InfinityµF"},
+        {UNIT(FormatCapacitance), -Inf, "(-Infinity)pF"},
+        {UNIT(FormatTorque), NaN, "NaNN m"},
+        {UNIT(celsius), -Inf, "(-Infinity)°C"},
+        {UNIT(FormatLength), 1e38f, "1000000000000000000000000000000000km"},
+    });
+    for (int16_t mode : {0, -1}) {
+        NumberFormatMode = mode;
+        for (float value : {NaN, Inf, -Inf, 3.4e38f, -3.4e38f, 1e38f, -1e-45f, 0.0f, -0.0f}) {
+            for (Formatter format : allFormatters) {
+                QString out;
+                format(value, out);
+                EXPECT_FALSE(out.isEmpty()) << value;
+                EXPECT_LT(out.size(), 60) << value;
+            }
+        }
+    }
+}
