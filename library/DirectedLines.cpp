@@ -70,31 +70,6 @@ void printVectorLabel(QPoint end, float angle, const QString& label, int32_t col
         PrintText(ex + 5, ey - 10, label, colour, 8, labelMode);
 }
 
-// The width PrintMarkup hands back for a label at size code 8, not bold,
-// measured without printing so that nothing is added to the picture: every
-// part of a "sub(...)" or "sup(...)" label at the normal size.  None when the
-// marked part is not closed (PrintMarkup would fail) or the width does not fit.
-std::optional<int16_t> markupWidth(PictureBox& pic, const QString& label)
-{
-    if (!SetTextFont(8, false))
-        return std::nullopt;
-    const QString text = trimmedText(label);
-    qsizetype marker = text.indexOf(QLatin1String("sub("));
-    if (marker < 0)
-        marker = text.indexOf(QLatin1String("sup("));
-    double width = 0;
-    if (marker < 0) {
-        width = text.isEmpty() ? 0.0 : pic.textWidth(text);
-    } else {
-        const qsizetype close = text.indexOf(u')', marker + 4);
-        if (close < 0)
-            return std::nullopt;
-        for (const QString& part : {text.left(marker), text.mid(marker + 4, close - marker - 4), text.mid(close + 1)})
-            width += part.isEmpty() ? 0.0 : pic.textWidth(part);
-    }
-    return toInt16(width);
-}
-
 // The figure both vertical dimension routines draw; bold goes to the label's
 // printer, which writes the printed width into it.
 void verticalDimension(float x, float y, float h, int32_t colour, Int16 centred, const QString& label,
@@ -244,7 +219,7 @@ void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour,
     PictureBox* pic = CurrentPicture;
     if (!pic || !halfLength.ok() || !arrowLeft.ok() || !arrowRight.ok())
         return;
-    const auto w = markupWidth(*pic, label);
+    const auto w = MarkupWidth(label, 8, false);
     if (!w)
         return;
     const auto d = toInt16(halfLength - *w / 2.0);

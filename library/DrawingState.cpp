@@ -1,5 +1,7 @@
 #include "library/DrawingState.h"
 
+#include "library/Rounding.h"
+
 #include "platform/Colors.h"
 #include "platform/PictureBox.h"
 
@@ -41,4 +43,17 @@ void SetDrawColour(int32_t colour)
 QString NumberText(int32_t n)
 {
     return QString::number(n);
+}
+
+bool ConvertToPictureUnits(ByRef<int16_t>& x, ByRef<int16_t>& y)
+{
+    const auto px = toInt16(static_cast<int>(x.get()) + TextOffsetX);
+    if (!px)
+        return false;
+    x = *px;
+    const auto py = toInt16(static_cast<float>(y.get()) * TextScaleY);
+    if (!py)
+        return false;
+    y = *py;
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/ByRef.h"
+
 #include <QColor>
 #include <QString>
 #include <cstdint>
@@ -33,3 +35,8 @@ void SetDrawColour(int32_t colour);
 
 // Decimal text of an integer, for building pen-command strings.
 QString NumberText(int32_t n);
+
+// Turns a caller's drawing position into picture units in place:
+// x + TextOffsetX and y * TextScaleY rounded.  False, with the variable that
+// does not fit left alone, when a result leaves the 16-bit range.
+bool ConvertToPictureUnits(ByRef<int16_t>& x, ByRef<int16_t>& y);

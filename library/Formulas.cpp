@@ -1,5 +1,7 @@
 #include "library/Formulas.h"
 
+#include "library/NumberText.h"
+
 #include "library/DrawingState.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
@@ -23,8 +25,8 @@ struct FractionLayout {
 std::optional<FractionLayout> layoutFraction(const PictureBox& pic, const QString& numerator,
                                              const QString& denominator)
 {
-    const auto wN = toInt16(pic.textWidth(trimmedText(numerator)));
-    const auto wD = toInt16(pic.textWidth(trimmedText(denominator)));
+    const auto wN = toInt16(pic.textWidth(TrimBlanks(numerator)));
+    const auto wD = toInt16(pic.textWidth(TrimBlanks(denominator)));
     if (!wN || !wD)
         return std::nullopt;
     FractionLayout layout;
@@ -210,7 +212,7 @@ bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int3
         return false;
 
     // The bar reaches a size code beyond the text.
-    const auto barLength = toInt32(pic->textWidth(trimmedText(text)) + s);
+    const auto barLength = toInt32(pic->textWidth(TrimBlanks(text)) + s);
     const auto rise = toInt32(2.5 * s);
     if (!barLength || !rise)
         return false;

@@ -9,18 +9,6 @@ std::array<QString, 16> HexDigitTable;
 
 namespace {
 
-// The text without leading and trailing blanks (other white space stays).
-QStringView withoutBlanks(QStringView text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 // The binary digits of n, most significant first; "0" for 0.
 QString binaryDigits(uint32_t n)
 {
@@ -174,7 +162,7 @@ void BinaryAddOne(ByRef<QString> binaryDigits)
 QString DecimalToBcd(const QString& text)
 {
     QString result;
-    for (const QChar c : withoutBlanks(text)) {
+    for (const QChar c : TrimBlanks(text)) {
         const int index = static_cast<int>(LeadingNumber(QStringView(&c, 1))); // 0 to 9
         result += u' ';
         result += QStringView(HexDigitTable[static_cast<size_t>(index)]).right(4);

@@ -17,6 +17,10 @@
 // cannot continue the number; a text without a number at its start reads 0.
 double LeadingNumber(QStringView text);
 
+// The text without leading and trailing blanks; other white space stays.
+QString TrimBlanks(const QString& text);
+QStringView TrimBlanks(QStringView text);
+
 // Short text: at most 7 significant digits for a single (15 for a double),
 // trailing zeros and a trailing point dropped, a leading zero before the
 // point, no leading blank.  Exponent form (mantissa, "E", sign, at least two

@@ -19,17 +19,6 @@ bool isCommandLetter(QChar c)
     }
 }
 
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 } // namespace
 
 void DrawCommands(float x, float y, const QString& commands)
@@ -37,7 +26,7 @@ void DrawCommands(float x, float y, const QString& commands)
     PictureBox* pic = CurrentPicture;
     if (!pic)
         return;
-    const QString text = QLatin1Char(' ') + trimBlanks(commands).toLower() + QLatin1Char(' ');
+    const QString text = QLatin1Char(' ') + TrimBlanks(commands).toLower() + QLatin1Char(' ');
     const QStringView view(text);
     const double k = TextScaleY;
 

@@ -36,22 +36,6 @@ bool drawAngleMark(double x, double y, Int16 length, float angle, float lift, in
     return PrintText(endX, endY - lift, QString(AngleSign), colour, sizeCode, bold);
 }
 
-// Turns the caller's drawing position into picture units in place:
-// x + TextOffsetX and y * TextScaleY rounded.  False, with the variable that
-// does not fit left alone, when a result leaves the 16-bit range.
-bool convertToPictureUnits(ByRef<int16_t>& x, ByRef<int16_t>& y)
-{
-    const auto px = toInt16(static_cast<int>(x.get()) + TextOffsetX);
-    if (!px)
-        return false;
-    x = *px;
-    const auto py = toInt16(static_cast<float>(y.get()) * TextScaleY);
-    if (!py)
-        return false;
-    y = *py;
-    return true;
-}
-
 } // namespace
 
 void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
@@ -82,7 +66,7 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
                        const QString& upLabel, const QString& downLabel, const QString& rightLabel,
                        const QString& resultLabel)
 {
-    if (!convertToPictureUnits(x, y))
+    if (!ConvertToPictureUnits(x, y))
         return;
     PictureBox* pic = CurrentPicture;
     const float scaleY = TextScaleY;

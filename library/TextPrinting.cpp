@@ -1,5 +1,7 @@
 #include "library/TextPrinting.h"
 
+#include "library/NumberText.h"
+
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
 
@@ -9,18 +11,6 @@
 namespace {
 
 const QString FontFace = QStringLiteral("Verdana");
-
-// Leading and trailing blanks removed; other white space is part of the text.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return (first == 0 && last == text.size()) ? text : text.mid(first, last - first);
-}
 
 // Where a drawing position is printed: x + TextOffsetX and y * TextScaleY,
 // both as 16-bit integers; none when either leaves the 16-bit range.
@@ -162,7 +152,7 @@ bool printFromLeft(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 
     const auto at = place(x, y);
     if (!at)
         return false;
-    const QString trimmed = trimBlanks(text);
+    const QString trimmed = TrimBlanks(text);
     if (!applyTextFont(*pic, sizeCode, bold.get() != 0))
         return false;
     const auto width = measure(*pic, trimmed);
@@ -206,11 +196,6 @@ std::optional<Markup> splitMarkup(const QString& text)
 
 } // namespace
 
-QString trimmedText(const QString& text)
-{
-    return trimBlanks(text);
-}
-
 bool SetTextFont(Int16 sizeCode, bool bold)
 {
     return CurrentPicture && applyTextFont(*CurrentPicture, sizeCode, bold);
@@ -238,7 +223,7 @@ bool PrintTextCentred(Int16 x, Int16 y, const QString& text, int32_t colour, Int
     const auto at = place(x, y);
     if (!at)
         return false;
-    const QString trimmed = trimBlanks(text);
+    const QString trimmed = TrimBlanks(text);
     if (!applyTextFont(*pic, sizeCode, bold != 0))
         return false;
     const auto width = measure(*pic, trimmed);
@@ -262,7 +247,7 @@ bool PrintTextRightAligned(Int16 x, Int16 y, const QString& text, int32_t colour
     const auto at = place(x, y);
     if (!at)
         return false;
-    const QString trimmed = trimBlanks(text);
+    const QString trimmed = TrimBlanks(text);
     if (!applyTextFont(*pic, sizeCode, bold.get() != 0))
         return false;
     const auto width = measure(*pic, trimmed);
@@ -282,7 +267,7 @@ bool PrintTextWidth(Int16 x, Int16 y, const QString& text, int32_t colour, ByRef
     const auto at = place(x, y);
     if (!at)
         return false;
-    const QString trimmed = trimBlanks(text);
+    const QString trimmed = TrimBlanks(text);
     if (!setFont(*pic, 7.0f + TextSizeIncrease, false))
         return false;
     const auto ink = paletteColour(colour);
@@ -298,12 +283,24 @@ bool PrintTextWidth(Int16 x, Int16 y, const QString& text, int32_t colour, ByRef
     return true;
 }
 
+std::optional<int16_t> MarkupWidth(const QString& text, Int16 sizeCode, bool bold)
+{
+    PictureBox* pic = CurrentPicture;
+    const auto markup = splitMarkup(TrimBlanks(text));
+    if (!pic || !markup || !applyTextFont(*pic, sizeCode, bold))
+        return std::nullopt;
+    double width = 0;
+    for (const QString* part : {&markup->head, &markup->part, &markup->tail})
+        width += part->isEmpty() ? 0.0 : pic->textWidth(*part);
+    return toInt16(width);
+}
+
 bool PrintMarkup(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 sizeCode, ByRef<int16_t> bold)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic)
         return false;
-    const QString trimmed = trimBlanks(text);
+    const QString trimmed = TrimBlanks(text);
     SetDrawColour(colour);
     const auto at = place(x, y);
     const auto markup = splitMarkup(trimmed);

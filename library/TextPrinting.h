@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Text printing on CurrentPicture in "Verdana" at size code +
 // TextSizeIncrease (rounded half to even) + 1 points.  The drawing position
@@ -38,6 +39,11 @@ bool PrintTextWidth(Int16 x, Int16 y, const QString& text, int32_t colour, ByRef
 // raised.  The print position is left at the placed x + width.
 bool PrintMarkup(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 sizeCode, ByRef<int16_t> bold);
 
+// The width PrintMarkup hands back for a text, measured without printing:
+// every part at the normal size.  None when a marked part is not closed or
+// the width does not fit.  Leaves the text font set.
+std::optional<int16_t> MarkupWidth(const QString& text, Int16 sizeCode, bool bold);
+
 // Character printers.
 // The characters from last to first at pitch spacing, ending at x; the pitch
 // is also their size code.  Hands back the sum of (character width + 2).
@@ -47,10 +53,6 @@ bool PrintTextDownwards(Int16 x, ByRef<int16_t> y, const QString& text, int32_t 
 // The "-"-separated cells centred 36 units apart; a cell starting with "O"
 // is printed without it, barred.  The caller's x moves on with them.
 bool PrintLogicStates(ByRef<int16_t> x, Int16 y, const QString& text, Int16 colour, Int16 sizeCode, Int16 bold);
-
-// A text without its leading and trailing blanks, as the printers measure
-// and print it.
-QString trimmedText(const QString& text);
 
 // Sets the text font of CurrentPicture for a size code and bold flag, as
 // every printer above does, for callers that measure before printing.

@@ -11,22 +11,6 @@
 
 namespace {
 
-// Turns the caller's drawing position into picture units in place:
-// x + TextOffsetX and y * TextScaleY rounded.  False, with the variable that
-// does not fit left alone, when a result leaves the 16-bit range.
-bool convertToPictureUnits(ByRef<int16_t>& x, ByRef<int16_t>& y)
-{
-    const auto px = toInt16(static_cast<int>(x.get()) + TextOffsetX);
-    if (!px)
-        return false;
-    x = *px;
-    const auto py = toInt16(static_cast<float>(y.get()) * TextScaleY);
-    if (!py)
-        return false;
-    y = *py;
-    return true;
-}
-
 // The sine of a whole number of degrees, converted as the waveforms do.
 float sineOfDegrees(int degrees)
 {
@@ -54,7 +38,7 @@ float phasedValue(int kind, int t, float amplitude)
 
 void DrawSineWave(ByRef<int16_t> x, ByRef<int16_t> y, float amplitude, int32_t colour, Int16 inverted)
 {
-    if (!inverted.ok() || !convertToPictureUnits(x, y))
+    if (!inverted.ok() || !ConvertToPictureUnits(x, y))
         return;
     PictureBox* pic = CurrentPicture;
     const auto ink = paletteColour(colour);
@@ -75,7 +59,7 @@ void DrawSineWave(ByRef<int16_t> x, ByRef<int16_t> y, float amplitude, int32_t c
 void DrawPhasedSineWave(ByRef<int16_t> x, ByRef<int16_t> y, ByRef<float> amplitude, float offset, Int16 kind,
                         int32_t colour)
 {
-    if (!kind.ok() || !convertToPictureUnits(x, y))
+    if (!kind.ok() || !ConvertToPictureUnits(x, y))
         return;
     amplitude = amplitude.get() * TextScaleY;
     PictureBox* pic = CurrentPicture;
