@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/FormRegistry.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+// Base of every window.  A form has a fixed name (the one the registry
+// knows it by), a caption, and an outer geometry in twips: for a child of
+// the main window it is the child window's frame within the MDI area, for a
+// window of its own its frame on the screen.  The client area, where the
+// controls sit, is the form widget itself and is measured in pixels.
+//
+// The registry creates, shows, activates and unloads forms and calls their
+// hooks: onLoad once after creation, onActivate / onDeactivate as the form
+// becomes or stops being the active window, onQueryUnload (which may cancel)
+// and onUnload before the form is destroyed.  onResize follows every change
+// of the client size, also while the form is hidden.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    QString formName() const { return m_name; }
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Whether the form shows inside the main window's MDI area (the default)
+    // or as a window of its own; set in the constructor.
+    bool isMdiChild() const { return m_mdiChild; }
+    void setMdiChild(bool mdiChild) { m_mdiChild = mdiChild; }
+
+    // Outer geometry in twips.  Setters round to whole pixels (halves to
+    // even) and refuse a value that is not finite or too large.
+    int leftTwips() const;
+    int topTwips() const;
+    int widthTwips() const;
+    int heightTwips() const;
+    bool setLeftTwips(double twips);
+    bool setTopTwips(double twips);
+    bool setWidthTwips(double twips);
+    bool setHeightTwips(double twips);
+
+    // The client area in pixels.
+    int clientWidth() const { return width(); }
+    int clientHeight() const { return height(); }
+
+    // Show, hide, raise and unload through the registry that loaded the form.
+    void showForm();
+    void hideForm();
+    void bringToFront();
+    bool unloadForm();
+    // Whether the form is shown (not hidden), whether or not its main
+    // window is on the screen.
+    bool isShown() const;
+
+    FormRegistry* registry() const { return m_registry; }
+    QMdiSubWindow* subWindow() const { return m_subWindow; }
+    // The widget that carries the form's frame: its MDI child window, or the
+    // form itself.
+    QWidget* frameWidget() const;
+
+    // The busy (hourglass) mouse pointer over the whole application.
+    static void setBusyPointer(bool busy);
+    static bool busyPointer();
+
+protected:
+    virtual void onLoad() {}
+    virtual void onUnload() {}
+    virtual void onActivate() {}
+    virtual void onDeactivate() {}
+    virtual void onResize() {}
+    virtual void onQueryUnload(bool& cancel) { Q_UNUSED(cancel) }
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class FormRegistry;
+
+    enum FramePart { FrameLeft, FrameTop, FrameWidth, FrameHeight };
+    bool setFramePart(FramePart part, double twips);
+    // Resizes or moves the frame and makes sure onResize follows a change of
+    // the client size even where Qt defers the event of a hidden widget.
+    void setFrameGeometry(const QRect& frame);
+    QRect frameRect() const;
+    QSize frameExtra() const;
+
+    QString m_name;
+    bool m_mdiChild = true;
+    bool m_unloading = false; // being destroyed: no longer counted as loaded
+    bool m_closing = false;   // its unload hooks are running
+    int m_resizeEvents = 0;
+    QPointer<FormRegistry> m_registry;
+    QPointer<QMdiSubWindow> m_subWindow;
+};

@@ -1,0 +1,11 @@
+#include "platform/Frame.h"
+
+Frame::Frame(QWidget* parent)
+    : Frame(QString(), parent)
+{
+}
+
+Frame::Frame(const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent)
+{
+}

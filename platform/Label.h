@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/NotificationDepth.h"
+
+#include <QLabel>
+
+// A label whose change notification fires on every caption write, also when
+// the text stays the same and also when a change handler writes the same
+// label again: the owner of a value label takes the value through it.
+// Captions are plain text, wrapped at the label's width, from the top left.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    explicit Label(const QString& caption, QWidget* parent = nullptr);
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+    // The same as setCaption, so that no write passes the notification by.
+    void setText(const QString& caption) { setCaption(caption); }
+
+signals:
+    void changed();
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    NotificationDepth m_depth;
+};

@@ -1,0 +1,80 @@
+#include "platform/ListBox.h"
+
+namespace {
+
+constexpr int ItemDataRole = Qt::UserRole;
+
+} // namespace
+
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_settingIndex && row >= 0)
+            notifyClicked();
+    });
+}
+
+int ListBox::addEntry(const QString& text, int itemData)
+{
+    int row = count();
+    if (m_sorted) {
+        row = 0;
+        while (row < count() && QString::compare(item(row)->text(), text, Qt::CaseInsensitive) <= 0)
+            ++row;
+    }
+    auto* entry = new QListWidgetItem(text);
+    entry->setData(ItemDataRole, itemData);
+    m_settingIndex = true;
+    insertItem(row, entry);
+    m_settingIndex = false;
+    return row;
+}
+
+void ListBox::removeEntry(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    m_settingIndex = true;
+    delete takeItem(index);
+    m_settingIndex = false;
+}
+
+QString ListBox::list(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+int ListBox::itemData(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->data(ItemDataRole).toInt() : 0;
+}
+
+bool ListBox::setItemData(int index, int data)
+{
+    QListWidgetItem* entry = item(index);
+    if (!entry)
+        return false;
+    entry->setData(ItemDataRole, data);
+    return true;
+}
+
+bool ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return false;
+    m_settingIndex = true;
+    setCurrentRow(index);
+    m_settingIndex = false;
+    if (index >= 0)
+        notifyClicked();
+    return true;
+}
+
+void ListBox::notifyClicked()
+{
+    m_depth.run([this] { emit clicked(); });
+}

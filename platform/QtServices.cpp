@@ -1,0 +1,154 @@
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButtons standardButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon standardIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Closing a box with its window button counts as its Cancel, or as its only
+// or last button where it has none.
+MessageAnswer answerFor(int button, MessageButtons buttons)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    default: break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    default: return MessageAnswer::Cancel;
+    }
+}
+
+} // namespace
+
+QString defaultDialogTitle(const QString& title)
+{
+    if (!title.isEmpty())
+        return title;
+    const QString name = QApplication::applicationDisplayName();
+    return name.isEmpty() ? QApplication::applicationName() : name;
+}
+
+MessageAnswer QtMessageBoxes::show(const QString& text, const QString& title, MessageButtons buttons,
+                                   MessageIcon icon)
+{
+    QMessageBox box(standardIcon(icon), defaultDialogTitle(title), text, standardButtons(buttons), dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    return answerFor(box.exec(), buttons);
+}
+
+QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(dialogParent(), defaultDialogTitle(title), prompt, QLineEdit::Normal,
+                                               defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QString qtFileFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    if (filters.isEmpty() && !filter.isEmpty())
+        filters << filter;
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString QtFileDialogs::openFileName(const QString& title, const QString& filter, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), title, folder, qtFileFilter(filter));
+}
+
+QString QtFileDialogs::saveFileName(const QString& title, const QString& filter, const QString& defaultSuffix,
+                                    const QString& folder)
+{
+    QFileDialog dialog(dialogParent(), title, folder, qtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QString suffix = defaultSuffix;
+    suffix.remove(QLatin1Char('*')).remove(QLatin1Char('.'));
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<int> QtPrintDialogs::choose()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return qMax(1, printer.copyCount());
+}
+
+void SystemClipboard::clear()
+{
+    QApplication::clipboard()->clear();
+}
+
+void SystemClipboard::setText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+void SystemClipboard::setImage(const QImage& image)
+{
+    QApplication::clipboard()->setImage(image);
+}
+
+QString SystemClipboard::text() const
+{
+    return QApplication::clipboard()->text();
+}
+
+QImage SystemClipboard::image() const
+{
+    return QApplication::clipboard()->image();
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Services.h"
+
+// The services as the user meets them: Qt dialogs, the system clipboard and
+// the system clock.
+namespace platform {
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    MessageAnswer show(const QString& text, const QString& title, MessageButtons buttons, MessageIcon icon) override;
+};
+
+class QtInputBoxes : public InputBoxes {
+public:
+    QString ask(const QString& prompt, const QString& title, const QString& defaultText) override;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    QString openFileName(const QString& title, const QString& filter, const QString& folder) override;
+    QString saveFileName(const QString& title, const QString& filter, const QString& defaultSuffix,
+                         const QString& folder) override;
+};
+
+class QtPrintDialogs : public PrintDialogs {
+public:
+    std::optional<int> choose() override;
+};
+
+class SystemClipboard : public Clipboard {
+public:
+    void clear() override;
+    void setText(const QString& text) override;
+    void setImage(const QImage& image) override;
+    QString text() const override;
+    QImage image() const override;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+// A filter written "description|pattern|description|pattern" in the form
+// Qt's file dialogs take: "description (pattern);;description (pattern)".
+QString qtFileFilter(const QString& filter);
+
+// The title a message or input box shows when its caller gives none.
+QString defaultDialogTitle(const QString& title);
+
+} // namespace platform

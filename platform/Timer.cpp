@@ -1,0 +1,42 @@
+#include "platform/Timer.h"
+
+#include <QTimer>
+
+Timer::Timer(QObject* parent)
+    : QObject(parent)
+    , m_timer(new QTimer(this))
+{
+    connect(m_timer, &QTimer::timeout, this, &Timer::fire);
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    m_interval = qMax(0, milliseconds);
+    restart();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    restart();
+}
+
+bool Timer::isRunning() const
+{
+    return m_enabled && m_interval > 0;
+}
+
+bool Timer::fire()
+{
+    if (!isRunning())
+        return false;
+    emit tick();
+    return true;
+}
+
+void Timer::restart()
+{
+    m_timer->stop();
+    if (isRunning())
+        m_timer->start(m_interval);
+}

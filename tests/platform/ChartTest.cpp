@@ -1,0 +1,167 @@
+#include "platform/Chart.h"
+#include "platform/Colors.h"
+#include "platform/TestDoubles.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <cmath>
+
+using platform::rgb;
+
+namespace {
+
+// Pixels of an image close to a colour (lines are antialiased).
+int pixelsNear(const QImage& image, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) < 40 && std::abs(c.green() - colour.green()) < 40
+                && std::abs(c.blue() - colour.blue()) < 40)
+                ++n;
+        }
+    }
+    return n;
+}
+
+// Reactance against frequency: 51 rows, one series.
+QVector<QVector<double>> reactanceGrid(QStringList& labels)
+{
+    QVector<QVector<double>> values;
+    for (int row = 0; row <= 50; ++row) {
+        values.append(QVector<double>{1000.0 / (row + 1)});
+        labels << QStringLiteral("%1Hz").arg(row * 10);
+    }
+    return values;
+}
+
+TEST(ChartTest, GridFillsRowsAndSeries)
+{
+    Chart chart;
+    QStringList labels;
+    ASSERT_TRUE(chart.setData(reactanceGrid(labels), labels, {QStringLiteral("Xc")}));
+    EXPECT_EQ(chart.rowCount(), 51);
+    EXPECT_EQ(chart.columnCount(), 1);
+    EXPECT_EQ(chart.rowLabel(1), QStringLiteral("0Hz"));
+    EXPECT_EQ(chart.rowLabel(51), QStringLiteral("500Hz"));
+    EXPECT_DOUBLE_EQ(chart.value(2, 1), 500.0);
+    EXPECT_EQ(chart.columnLabel(1), QStringLiteral("Xc"));
+    EXPECT_TRUE(std::isnan(chart.value(52, 1)));
+    EXPECT_TRUE(std::isnan(chart.value(1, 2)));
+}
+
+TEST(ChartTest, CountsOutsideTheirRangeAreRefused)
+{
+    Chart chart;
+    EXPECT_FALSE(chart.setRowCount(0));
+    EXPECT_FALSE(chart.setRowCount(Chart::MaxRows + 1));
+    EXPECT_FALSE(chart.setColumnCount(0));
+    EXPECT_FALSE(chart.setData({}));
+    EXPECT_EQ(chart.rowCount(), 1);
+    EXPECT_TRUE(chart.setRowCount(20000));
+    EXPECT_EQ(chart.rowCount(), 20000);
+}
+
+TEST(ChartTest, CellsSurviveGrowingAndEmptyCellsStayEmpty)
+{
+    Chart chart;
+    chart.setRowCount(3);
+    chart.setColumnCount(2);
+    EXPECT_TRUE(chart.setValue(3, 2, 7.5));
+    EXPECT_TRUE(chart.setValue(1, 1, std::nan("")));
+    EXPECT_FALSE(chart.setValue(4, 1, 1.0));
+    chart.setColumnCount(3);
+    chart.setRowCount(5);
+    EXPECT_DOUBLE_EQ(chart.value(3, 2), 7.5);
+    EXPECT_TRUE(std::isnan(chart.value(1, 1)));
+    EXPECT_TRUE(std::isnan(chart.value(5, 3)));
+    chart.setColumnCount(1);
+    chart.setColumnCount(2);
+    EXPECT_TRUE(std::isnan(chart.value(3, 2))); // a removed column comes back empty
+}
+
+TEST(ChartTest, SeriesDrawInTheirColours)
+{
+    Chart chart;
+    chart.resize(640, 480);
+    QVector<QVector<double>> values;
+    for (int row = 0; row < 30; ++row)
+        values.append(QVector<double>{double(row), 30.0 - row});
+    chart.setData(values);
+    chart.setSeriesColour(1, rgb(255, 0, 0));
+    chart.setSeriesColour(2, rgb(65, 196, 57));
+    chart.setCategoryTitle(QStringLiteral("Frequency"));
+    chart.setValueTitle(QStringLiteral("Ohms"));
+    EXPECT_EQ(chart.seriesColour(1), rgb(255, 0, 0));
+    EXPECT_FALSE(chart.setSeriesColour(3, rgb(0, 0, 0)));
+
+    const QImage image = chart.renderImage();
+    EXPECT_EQ(image.size(), QSize(640, 480));
+    EXPECT_GT(pixelsNear(image, QColor(255, 0, 0)), 200);
+    EXPECT_GT(pixelsNear(image, QColor(65, 196, 57)), 200);
+    EXPECT_EQ(pixelsNear(image, QColor(0, 0, 160)), 0); // no default colour left
+}
+
+TEST(ChartTest, StatisticLinesFollowTheSeries)
+{
+    Chart chart;
+    QVector<QVector<double>> values;
+    for (int row = 0; row < 20; ++row)
+        values.append(QVector<double>{double(row % 5)});
+    chart.setData(values);
+    chart.setSeriesColour(1, rgb(0, 0, 0));
+    const QImage without = chart.renderImage(QSize(400, 300));
+    EXPECT_EQ(pixelsNear(without, QColor(255, 0, 255)), 0);
+
+    ASSERT_TRUE(chart.setStatisticLines(1, Chart::MeanLine | Chart::TrendLine, rgb(255, 0, 255), Qt::DashLine));
+    EXPECT_EQ(chart.statisticLines(1), Chart::MeanLine | Chart::TrendLine);
+    EXPECT_GT(pixelsNear(chart.renderImage(QSize(400, 300)), QColor(255, 0, 255)), 40);
+    EXPECT_FALSE(chart.setStatisticLines(1, 64, rgb(0, 0, 0), Qt::DotLine));
+}
+
+TEST(ChartTest, CopyPutsThePictureOnTheClipboard)
+{
+    platform::ServicesOverride fakes;
+    fakes.clipboard.setText(QStringLiteral("earlier"));
+    Chart chart;
+    chart.resize(500, 350);
+    QStringList labels;
+    chart.setData(reactanceGrid(labels), labels);
+    chart.copyToClipboard();
+    EXPECT_EQ(fakes.clipboard.text(), QString());
+    EXPECT_EQ(fakes.clipboard.image().size(), QSize(500, 350));
+}
+
+TEST(ChartTest, ManyRowsAndSeriesFillAndDrawQuickly)
+{
+    Chart chart;
+    QElapsedTimer clock;
+    clock.start();
+    chart.setRowCount(20000);
+    chart.setColumnCount(3);
+    for (int row = 1; row <= 20000; ++row) {
+        const double x = (row - 1) / 100.0;
+        chart.setRowLabel(row, QString::number(x));
+        chart.setValue(row, 1, std::sin(x));
+        chart.setValue(row, 2, std::cos(x));
+        chart.setValue(row, 3, x / 100);
+    }
+    chart.setCategorySpacing(2000);
+    const QImage image = chart.renderImage(QSize(800, 600));
+    EXPECT_FALSE(image.isNull());
+    EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST(ChartTest, RepeatedLabelsAndEmptyChartsDraw)
+{
+    Chart chart;
+    chart.setRowCount(4);
+    for (int row = 1; row <= 4; ++row)
+        chart.setRowLabel(row, QStringLiteral("1kOhms"));
+    EXPECT_FALSE(chart.renderImage(QSize(300, 200)).isNull()); // all cells empty
+    chart.setValue(2, 1, 5.0);                                  // one value: a flat scale
+    EXPECT_FALSE(chart.renderImage(QSize(300, 200)).isNull());
+}
+
+} // namespace
