@@ -127,6 +127,7 @@ void PictureBox::ensureImageSize(int width, int height)
     }
     m_image = grown;
     m_metrics.reset();
+    m_fontKey.clear();
 }
 
 QPainter& PictureBox::painter(bool antialiased) const
@@ -227,6 +228,7 @@ void PictureBox::setFontName(const QString& name)
         return;
     m_font.setFamily(name);
     m_metrics.reset();
+    m_fontKey.clear();
 }
 
 bool PictureBox::setFontSize(double points)
@@ -238,6 +240,7 @@ bool PictureBox::setFontSize(double points)
     if (m_font.pixelSize() != pixels) {
         m_font.setPixelSize(pixels);
         m_metrics.reset();
+        m_fontKey.clear();
     }
     return true;
 }
@@ -248,6 +251,7 @@ void PictureBox::setFontBold(bool bold)
         return;
     m_font.setBold(bold);
     m_metrics.reset();
+    m_fontKey.clear();
 }
 
 void PictureBox::setFontItalic(bool italic)
@@ -256,6 +260,7 @@ void PictureBox::setFontItalic(bool italic)
         return;
     m_font.setItalic(italic);
     m_metrics.reset();
+    m_fontKey.clear();
 }
 
 void PictureBox::setFontUnderline(bool underline)
@@ -264,6 +269,7 @@ void PictureBox::setFontUnderline(bool underline)
         return;
     m_font.setUnderline(underline);
     m_metrics.reset();
+    m_fontKey.clear();
 }
 
 QPen PictureBox::currentPen(const QColor& colour) const
@@ -490,21 +496,43 @@ void PictureBox::print(const QString& text)
 {
     const double lineHeight = textHeight(text.isEmpty() ? QStringLiteral("X") : text);
     if (!text.isEmpty() && finite(m_current)) {
+        const ShapedText& shaped = shapedText(text);
         QPainter& p = painter(false);
-        p.setFont(pixelFont());
+        p.setFont(m_font);
         p.setPen(m_foreColour);
-        const QFontMetricsF& fm = metrics();
         const QPointF at = clampPixel(toPixel(m_current));
-        p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
+        p.drawStaticText(at, shaped.layout);
         // Text printed wholly outside the picture, as callers do to measure
         // it, is logged as not visible.
-        const QRectF cell(at, QSizeF(fm.horizontalAdvance(text), fm.height()));
-        const bool visible = cell.intersects(QRectF(0, 0, m_image.width(), m_image.height()));
+        const QRectF area(0, 0, m_image.width(), m_image.height());
+        const bool visible = area.contains(at)
+            || QRectF(at, QSizeF(shaped.width, metrics().height())).intersects(area);
         m_textLog.append(TextLogEntry{text, m_current.x(), m_current.y(), m_foreColour, m_fontPoints,
                                       m_font.bold(), m_font.underline(), visible});
         update();
     }
     m_current = QPointF(m_scaleLeft, m_current.y() + lineHeight);
+}
+
+const PictureBox::ShapedText& PictureBox::shapedText(const QString& text) const
+{
+    // Topics print the same labels in the same fonts on every redraw, so the
+    // shaped layout and width of each (font, text) pair are kept.
+    if (m_fontKey.isEmpty())
+        m_fontKey = m_font.key() + QLatin1Char('\x1f');
+    const QString key = m_fontKey + text;
+    auto it = m_shapedTexts.find(key);
+    if (it != m_shapedTexts.end())
+        return it.value();
+    if (m_shapedTexts.size() >= MaxShapedTexts)
+        m_shapedTexts.clear();
+    ShapedText shaped;
+    shaped.layout.setText(text);
+    shaped.layout.setTextFormat(Qt::PlainText);
+    shaped.layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    shaped.layout.prepare(QTransform(), m_font);
+    shaped.width = metrics().horizontalAdvance(text);
+    return m_shapedTexts.insert(key, shaped).value();
 }
 
 void PictureBox::paintImage(const QImage& picture, QPointF topLeft, std::optional<QSizeF> size)
@@ -524,7 +552,7 @@ void PictureBox::paintImage(const QImage& picture, QPointF topLeft, std::optiona
 
 double PictureBox::textWidth(const QString& text) const
 {
-    return metrics().horizontalAdvance(text) / pixelsPerUnitX();
+    return shapedText(text).width / pixelsPerUnitX();
 }
 
 double PictureBox::textHeight(const QString& text) const

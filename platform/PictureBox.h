@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
+#include <QHash>
+#include <QStaticText>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -176,6 +178,11 @@ private:
     QBrush fillBrush() const;
     QFont pixelFont() const;
     const QFontMetricsF& metrics() const;
+    struct ShapedText {
+        QStaticText layout;
+        double width = 0; // pixels
+    };
+    const ShapedText& shapedText(const QString& text) const;
     QRectF pixelRect(QPointF a, QPointF b) const;
 
     mutable QImage m_image;
@@ -192,6 +199,9 @@ private:
     QPointF m_current;
     QFont m_font;
     mutable std::optional<QFontMetricsF> m_metrics; // of m_font, reset when it changes
+    mutable QString m_fontKey;                       // m_font's key, empty when it changed
+    static constexpr int MaxShapedTexts = 4096;
+    mutable QHash<QString, ShapedText> m_shapedTexts;
     double m_fontPoints = 8.25;
     QVector<TextLogEntry> m_textLog;
     bool m_recordShapes = false;
