@@ -1,11 +1,18 @@
+#include "app/AllWindows.h"
+#include "platform/FormRegistry.h"
+#include "shell/MDIForm1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Corvith Tutor V10"));
-    window.showMaximized();
+    FormRegistry registry;
+    MDIForm1 mainWindow(registry);
+
+    // Every window is registered before the start-up opens any of them.
+    registerAllWindows(registry);
+
+    mainWindow.load();
     return app.exec();
 }

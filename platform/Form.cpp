@@ -182,3 +182,8 @@ void Form::closeEvent(QCloseEvent* event)
     }
     event->accept();
 }
+
+FormRegistry* Form::registry() const
+{
+    return m_registry;
+}

@@ -57,7 +57,7 @@ public:
     // window is on the screen.
     bool isShown() const;
 
-    FormRegistry* registry() const { return m_registry; }
+    FormRegistry* registry() const;
     QMdiSubWindow* subWindow() const { return m_subWindow; }
     // The widget that carries the form's frame: its MDI child window, or the
     // form itself.

@@ -1,10 +1,26 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+namespace {
+
+// The offscreen platform reports window operations it cannot do (raise,
+// size hints); they are expected headless and only clutter the test log.
+void quietMessageHandler(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support")))
+        return;
+    fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
 // Every test executable runs headless with one application object.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessageHandler);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,17 @@
+#include "app/AllWindows.h"
+
+#include "contents/ContentsWindows.h"
+#include "platform/FormRegistry.h"
+#include "shell/ShellWindows.h"
+
+void registerAllWindows(FormRegistry& registry)
+{
+    registerShellWindows(registry);
+    registerContentsWindows(registry);
+    // Each folder's windows, as the folder gets them:
+    // registerElectricalTopicWindows(registry);
+    // registerMechanicsTopicWindows(registry);
+    // registerMathsTopicWindows(registry);
+    // registerToolboxWindows(registry);
+    // registerEditorWindows(registry);
+}

@@ -1,0 +1,210 @@
+#include "contents/CorvithTreeIndex.h"
+
+#include "contents/ChapterTopics.h"
+#include "contents/ContentsIndexFile.h"
+#include "contents/ContentsState.h"
+#include "contents/ContentsTree.h"
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "platform/FormRegistry.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+#include "shell/LateBinding.h"
+#include "shell/SharedWindows.h"
+#include "shell/ShellHost.h"
+#include "shell/ShellState.h"
+#include "shell/WindowServices.h"
+
+#include <QFont>
+
+CorvithTreeIndex::CorvithTreeIndex(QWidget* parent)
+    : Form(QStringLiteral("CorvithTreeIndex"), parent)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    TreeView1 = new ContentsTree(this);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    placeInTwips(*TreeView1, 120, 120, 4455, 4575);
+    connect(TreeView1, &ContentsTree::nodeClicked, this, &CorvithTreeIndex::TreeView1_NodeClick);
+
+    Label1 = new Label(QStringLiteral("Search"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    placeInTwips(*Label1, 4680, 120, 735, 375);
+
+    Text1 = new TextBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    placeInTwips(*Text1, 5520, 120, 3555, 375);
+    connect(Text1, &TextBox::changed, this, &CorvithTreeIndex::Text1_Change);
+
+    List1 = new ListBox(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setSorted(true);
+    placeInTwips(*List1, 4680, 600, 4455, 4050);
+    connect(List1, &ListBox::clicked, this, &CorvithTreeIndex::List1_Click);
+
+    setCaption(QStringLiteral("Contents"));
+}
+
+// ---- Window events ------------------------------------------------------
+
+void CorvithTreeIndex::onLoad()
+{
+    if (QWidget* frame = subWindow()) {
+        // A fixed single border: no minimise or maximise button.
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
+    SetContentsWindowSize();
+    SetContentsBounds();
+    FillRangeTable();
+    BuildContentsTree(*TreeView1);
+    List1->clear();
+    readIndexFile();
+}
+
+void CorvithTreeIndex::onActivate()
+{
+    SetContentsWindowSize();
+    HideToolbarButtons();
+}
+
+void CorvithTreeIndex::onResize()
+{
+    SetContentsWindowSize();
+}
+
+void CorvithTreeIndex::SetContentsWindowSize()
+{
+    // Setting the size resizes the window again: once is enough.
+    if (m_sizing)
+        return;
+    m_sizing = true;
+    setWidthTwips(WidthTwips);
+    setHeightTwips(HeightTwips);
+    m_sizing = false;
+}
+
+void CorvithTreeIndex::readIndexFile()
+{
+    if (IndexFileRead)
+        return;
+    const QStringList items = readContentsIndexFile();
+    // Items past the last position are never read; a short file leaves the
+    // remaining texts empty.
+    int item = 0;
+    for (int position = ContentsFirstPosition; position <= ContentsLastPosition && item < items.size();
+         ++position, ++item) {
+        if (position >= 0 && position < SearchTextSize)
+            SearchText[position] = items.at(item);
+    }
+    IndexFileRead = -1;
+}
+
+// ---- The tree -----------------------------------------------------------
+
+void CorvithTreeIndex::BuildContentsTree(ContentsTree& tree)
+{
+    tree.removeAllNodes();
+    for (const QString& chapter :
+         {QStringLiteral("Electrical"), QStringLiteral("Mechanics"), QStringLiteral("Mathematics")})
+        tree.addNode(QString(), chapter, chapter);
+    AddElectricalTopics(tree);
+    AddMechanicsTopics(tree);
+    AddMathematicsTopics(tree);
+}
+
+void CorvithTreeIndex::TreeView1_NodeClick(int node)
+{
+    bool blank = false;
+    OpenNodePosition(node, blank);
+    if (blank)
+        return;
+    setUpActiveTopicForm();
+}
+
+void CorvithTreeIndex::OpenNodePosition(int node, bool& blank)
+{
+    // A node number beyond 16 bits cannot be a position: it stays 0.
+    const int16_t position = (node >= 0 && node <= INT16_MAX) ? static_cast<int16_t>(node) : int16_t(0);
+    Contents(position, blank, true);
+}
+
+// ---- The search ---------------------------------------------------------
+
+void CorvithTreeIndex::Text1_Change()
+{
+    List1->clear();
+    const QString wanted = Text1->text();
+    for (int position = ContentsFirstPosition; position <= ContentsLastPosition; ++position) {
+        if (position < 0 || position >= SearchTextSize)
+            continue;
+        const QString& text = SearchText[position];
+        if (!text.isEmpty() && text.contains(wanted, Qt::CaseInsensitive))
+            List1->addEntry(text, position);
+    }
+}
+
+void CorvithTreeIndex::List1_Click()
+{
+    // Without a chosen entry the position stays as it was.
+    const int chosen = List1->listIndex();
+    if (chosen >= 0 && chosen < List1->listCount())
+        ContentsPosition = static_cast<int16_t>(List1->itemData(chosen));
+    bool blank = false;
+    Contents(ContentsPosition, blank, true);
+    // Whether or not anything opened: a hit on a heading sets the active
+    // window up again.
+    setUpActiveTopicForm();
+    SetContentsWindowSize();
+}
+
+// ---- The dispatch -------------------------------------------------------
+
+void CorvithTreeIndex::Contents(int16_t position, bool& blank, bool show)
+{
+    if (!show)
+        return;
+    NumberFormatMode = 0;
+    ContentsPosition = position;
+
+    Form* opened = nullptr;
+    const int k = topicOfPosition(position);
+    if (k != 0) {
+        const FormNumberEntry& row = dispatchRow(k);
+        const QString window = QString::fromUtf8(row.window.data(), static_cast<qsizetype>(row.window.size()));
+        FormRegistry* forms = registry();
+        // A topic whose window does not exist opens nothing, as a heading.
+        opened = forms ? forms->show(window) : nullptr;
+        if (opened) {
+            SelectedSubTopic[static_cast<std::size_t>(row.formNumber)] =
+                static_cast<int16_t>(position - TopicFirstPosition[k]);
+            ActiveTopicForm = opened;
+        }
+    }
+    if (!opened)
+        blank = true;
+    centreActiveTopicForm();
+}
+
+void CorvithTreeIndex::centreActiveTopicForm()
+{
+    const ShellHost* host = shellHost();
+    if (!ActiveTopicForm || !host)
+        return;
+    const float left = static_cast<float>(host->mainWidthTwips()) / 2.0f
+                       - static_cast<float>(ActiveTopicForm->widthTwips()) / 2.0f;
+    ActiveTopicForm->setLeftTwips(left);
+}
+
+void CorvithTreeIndex::setUpActiveTopicForm()
+{
+    if (!ActiveTopicForm)
+        return;
+    QPointer<Form> window = ActiveTopicForm;
+    window->bringToFront();
+    if (window)
+        shell::callByName(window, "Proc_1");
+}

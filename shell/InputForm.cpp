@@ -1,0 +1,542 @@
+#include "shell/InputForm.h"
+
+#include "library/NumberText.h"
+#include "platform/FormRegistry.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "shell/ShellState.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QPointer<FormRegistry> s_registry;
+// Set while OpenValueInput shows the window and runs its opening steps: an
+// activation raised meanwhile must not act on a kind that is not set yet.
+bool s_opening = false;
+
+// Sets a flag for the lifetime of the scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = m_previous; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_previous;
+};
+
+int px(int twips)
+{
+    return platform::pixelsFromTwips(twips).value_or(0);
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The window and its frame.
+constexpr int WindowWidthTwips = 5655;
+constexpr int WindowHeightTwips = 3375;
+constexpr int KeySize = 255;
+constexpr int KeyPitch = 360;
+constexpr int KeypadLeft = 120;
+
+// The signed short text of a double: a blank before a value that is not negative.
+QString signedShortText(double value)
+{
+    return value < 0 ? ShortText(value) : QLatin1Char(' ') + ShortText(value);
+}
+
+const QString TimeNote = QStringLiteral("1 minute = 60 seconds\n1 hour = 3600 seconds.");
+
+} // namespace
+
+InputForm::InputForm(QWidget* parent)
+    : Form(QString::fromLatin1(FormName), parent)
+{
+    setMdiChild(false);
+    setCaption(QStringLiteral("Parameters."));
+    createControls();
+    setFixedSize(px(WindowWidthTwips), px(WindowHeightTwips));
+}
+
+InputForm::~InputForm() = default;
+
+void InputForm::createControls()
+{
+    Input_Value_Box = new Frame(this);
+    Input_Value_Box->setGeometry(0, 0, px(WindowWidthTwips), px(WindowHeightTwips));
+    // The controls are sized for a small, narrow dialog font.
+    Input_Value_Box->setFont(QFont(QStringLiteral("Arial"), 8));
+    QWidget* box = Input_Value_Box;
+
+    Message = new Label(box);
+    Message->setGeometry(twipsRect(480, 240, 2295, 375));
+    Heading = new Label(box);
+    Heading->setGeometry(twipsRect(2880, 360, 1935, 255));
+    Label1 = new Label(QStringLiteral("Actual Value"), box);
+    Label1->setGeometry(twipsRect(360, 1800, 735, 375));
+    InputValue = new TextBox(box);
+    InputValue->setGeometry(twipsRect(1200, 1800, 1935, 375));
+    Label2 = new Label(QStringLiteral("Formatted Value"), box);
+    Label2->setGeometry(twipsRect(360, 2280, 735, 375));
+    OutputValue = new Label(box);
+    OutputValue->setGeometry(twipsRect(1200, 2280, 1935, 375));
+    placeKeypad();
+    for (int n = 1; n <= 3; ++n) {
+        auto* button = new CommandButton(QStringLiteral("Command1"), box);
+        button->setGeometry(twipsRect(3240, 1800 + (n - 1) * 480, 2175, 375));
+        MultOption.add(n, button);
+    }
+    Cancel = new CommandButton(QStringLiteral("Cancel"), box);
+    Cancel->setGeometry(twipsRect(240, 2760, 855, 375));
+    OK = new CommandButton(QStringLiteral("OK"), box);
+    OK->setGeometry(twipsRect(1200, 2760, 1935, 375));
+
+    connect(Heading, &Label::changed, this, &InputForm::setUnitButtonsForKind);
+    connect(InputValue, &TextBox::keyPress, this, &InputForm::keyPressed);
+    connect(InputValue, &QLineEdit::textEdited, this, &InputForm::textEdited);
+    Digits.connectEach(&QAbstractButton::clicked, this, [this](int key) { keypadClicked(key); });
+    MultOption.connectEach(&QAbstractButton::clicked, this, [this](int button) { unitButtonClicked(button); });
+    connect(Cancel, &QAbstractButton::clicked, this, &InputForm::cancelClicked);
+    connect(OK, &QAbstractButton::clicked, this, &InputForm::AcceptInput);
+}
+
+// Three rows: keys 0 to 9; keys 10 to 23 with the wide Delete key 18;
+// keys 24 to 38.
+void InputForm::placeKeypad()
+{
+    auto place = [this](int key, int left, int top, int width) {
+        auto* button = new CommandButton(Input_Value_Box);
+        button->setGeometry(twipsRect(left, top, width, KeySize));
+        Digits.add(key, button);
+    };
+    for (int key = 0; key <= 9; ++key)
+        place(key, KeypadLeft + key * KeyPitch, 720, KeySize);
+    for (int key = 10; key <= 17; ++key)
+        place(key, KeypadLeft + (key - 10) * KeyPitch, 1080, KeySize);
+    place(DeleteKey, 3000, 1080, 615);
+    for (int key = 19; key <= 23; ++key)
+        place(key, 3720 + (key - 19) * KeyPitch, 1080, KeySize);
+    for (int key = 24; key <= 38; ++key)
+        place(key, KeypadLeft + (key - 24) * KeyPitch, 1440, KeySize);
+}
+
+// ---- Lifetime ----------------------------------------------------------------
+
+void InputForm::onLoad()
+{
+    m_typedText.clear();
+    InputValue->setText(QString());
+    OutputValue->setCaption(QString());
+    // Each opening starts from an empty running value rather than what the
+    // previous opening left.
+    m_formattedValue.clear();
+    m_currentValue = QString();
+    m_baseValue = QString();
+    m_formattedStale = false;
+    EnableUnitButtons(0);
+    if (ShellWindowCount < std::numeric_limits<int16_t>::max())
+        ++ShellWindowCount;
+    Digits.forEach([](int key, CommandButton* button) {
+        button->setCaption(keypadCaption(key));
+        const bool letterOrDelete = (key >= 10 && key <= 15) || key >= DeleteKey;
+        button->setEnabled(!letterOrDelete);
+    });
+}
+
+void InputForm::onUnload()
+{
+    m_closed = true;
+    if (ShellWindowCount > std::numeric_limits<int16_t>::min())
+        --ShellWindowCount;
+}
+
+void InputForm::onActivate()
+{
+    bringToFront();
+    // While opening, the kind is not set yet: openFor applies it at its end.
+    if (!s_opening)
+        applyKindActivation();
+}
+
+void InputForm::onDeactivate()
+{
+    // Message boxes of the OK step take the focus but belong to it.
+    if (m_accepting || s_opening)
+        return;
+    InputSuppressed = -1;
+    closeWindow();
+}
+
+void InputForm::onQueryUnload(bool& cancel)
+{
+    // The OK step closes the window itself once it has written the label.
+    cancel = m_accepting;
+}
+
+void InputForm::closeWindow()
+{
+    if (!m_closed)
+        unloadForm();
+}
+
+InputForm* InputForm::open(const QString& kind, const std::optional<QString>& frameCaption)
+{
+    FormRegistry* registry = valueEntryRegistry();
+    if (!registry)
+        return nullptr;
+    FlagScope opening(s_opening);
+    auto* form = qobject_cast<InputForm*>(registry->show(QString::fromLatin1(FormName)));
+    if (form)
+        form->openFor(kind, frameCaption);
+    return form;
+}
+
+void InputForm::openFor(const QString& kind, const std::optional<QString>& frameCaption)
+{
+    if (frameCaption)
+        Input_Value_Box->setCaption(*frameCaption);
+    OutputValue->setCaption(QString());
+    Heading->setCaption(kind);
+    InputValue->setText(QString());
+    InputValue->setFocus();
+    applyKindActivation();
+}
+
+// The kind-dependent part of activation: the note for "Time." and the
+// keypad keys of the kind.
+void InputForm::applyKindActivation()
+{
+    if (kind() == QLatin1String("Time."))
+        Message->setCaption(TimeNote);
+    const KeypadChange change = keypadChangeFor(kind());
+    for (int key : change.enabled)
+        Digits.ifPresent(key, [](CommandButton* button) { button->setEnabled(true); });
+    for (int key : change.disabled)
+        Digits.ifPresent(key, [](CommandButton* button) { button->setEnabled(false); });
+}
+
+// ---- Unit buttons ---------------------------------------------------------------
+
+void InputForm::setUnitButtonsForKind()
+{
+    MultOption.forEach([](int, CommandButton* button) { button->setVisible(true); });
+    const auto row = unitButtonRow(kind());
+    if (!row)
+        return;
+    for (int n = 1; n <= 3; ++n) {
+        CommandButton* button = MultOption(n);
+        if (!button)
+            continue;
+        if (n <= row->visibleCount) {
+            button->setCaption(row->captions[n - 1]);
+            continue;
+        }
+        if (row->emptyHiddenCaptions)
+            button->setCaption(QString());
+        button->setVisible(false);
+    }
+}
+
+void InputForm::EnableUnitButtons(int16_t flag)
+{
+    for (int n = 3; n >= 1; --n)
+        MultOption.ifPresent(n, [flag](CommandButton* button) { button->setEnabled(flag != 0); });
+    if (flag != 0)
+        InputValue->setFocus();
+}
+
+void InputForm::unitButtonClicked(int button)
+{
+    const auto row = unitButtonRow(kind());
+    if (button == 1) {
+        m_currentValue = m_baseValue;
+    } else if (row && button >= 2 && button <= 3) {
+        // "Joules." keeps dividing the current value; the others scale the entry.
+        const RunningValue& source = row->rescalesCurrentValue ? m_currentValue : m_baseValue;
+        if (const auto number = numberOf(source)) {
+            const double scaled = scaleByPowerOfTen(*number, row->powerOfTen[button - 1]);
+            if (std::isfinite(scaled))
+                m_currentValue = scaled;
+        }
+    }
+    FormatEnteredValue(InputValue->text());
+    InputValue->setText(textFormOf(m_currentValue));
+    OutputValue->setCaption(m_formattedValue);
+}
+
+// ---- Keyboard and keypad ----------------------------------------------------------
+
+void InputForm::keyPressed(int& keyCode)
+{
+    if (keyCode == TextBox::KeyEnter) {
+        AcceptInput();
+        return;
+    }
+    EnableUnitButtons(-1);
+    const bool backspace = keyCode == TextBox::KeyBackspace;
+    std::optional<QChar> passed;
+    if (!backspace && keyCode > 0 && keyCode <= 0xFFFF)
+        passed = filterTypedKey(kind(), QChar(keyCode));
+    // The handler makes the edit itself, so that the keyboard's record of the
+    // entry is the text box as the key leaves it (also after the keypad, a
+    // unit button or a cursor move changed the box).
+    keyCode = 0;
+    if (backspace || passed) {
+        FlagScope typing(m_typingKey);
+        if (backspace)
+            InputValue->backspace();
+        else
+            InputValue->insert(QString(*passed));
+    }
+    takeTypedEntry();
+}
+
+// Edits that bypass the key handler (paste, cut, the Delete key) count as
+// keyboard entry too.
+void InputForm::textEdited()
+{
+    if (!m_typingKey && !m_closed)
+        takeTypedEntry();
+}
+
+void InputForm::takeTypedEntry()
+{
+    m_typedText = InputValue->text();
+    const double leading = LeadingNumber(m_typedText);
+    // A number beyond the double range cannot be the running value.
+    const bool taken = std::isfinite(leading);
+    if (taken)
+        m_currentValue = leading;
+    FormatEnteredValue(m_typedText);
+    if (!taken)
+        m_formattedStale = true;
+    m_baseValue = m_currentValue;
+    OutputValue->setCaption(m_formattedValue);
+    if (CommandButton* first = MultOption(1); first && first->isEnabled())
+        InputValue->setFocus();
+}
+
+void InputForm::keypadClicked(int key)
+{
+    if (key != DeleteKey)
+        EnableUnitButtons(-1);
+    Digits.ifPresent(DeleteKey, [](CommandButton* button) { button->setEnabled(true); });
+    QString text = InputValue->text();
+    if (key == 17) {
+        if (kind() == QLatin1String("Exponent No.")) {
+            text += QLatin1Char('-');
+        } else {
+            const double leading = LeadingNumber(text);
+            if (std::isfinite(leading))
+                text = signedShortText(-leading);
+        }
+    } else if (key == DeleteKey) {
+        text.chop(1);
+    } else {
+        text += keypadCaption(key);
+    }
+    InputValue->setText(text);
+    m_currentValue = InputValue->text();
+    FormatEnteredValue(InputValue->text());
+    m_baseValue = m_currentValue;
+    OutputValue->setCaption(m_formattedValue);
+    if (InputValue->text().isEmpty()) {
+        OutputValue->setCaption(QString());
+        Digits.ifPresent(DeleteKey, [](CommandButton* button) { button->setEnabled(false); });
+    }
+    if (CommandButton* first = MultOption(1); first && first->isEnabled())
+        InputValue->setFocus();
+}
+
+void InputForm::FormatEnteredValue(const QString& enteredText)
+{
+    const auto text = formatEnteredValue(kind(), m_currentValue, enteredText, m_formattedValue);
+    m_formattedStale = !text;
+    if (text)
+        m_formattedValue = *text;
+}
+
+// ---- OK and Cancel -------------------------------------------------------------------
+
+void InputForm::AcceptInput()
+{
+    if (m_accepting || m_closed)
+        return;
+    QPointer<InputForm> self(this);
+    m_accepting = true;
+    const QString changeNote =
+        ParagraphSeparator + QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu.");
+    if (InputValue->text().isEmpty()) {
+        Form::setBusyPointer(false);
+        m_accepting = false;
+        closeWindow();
+        return;
+    }
+    Form::setBusyPointer(true);
+    adjustByKind(changeNote);
+    if (!self) {
+        Form::setBusyPointer(false);
+        return;
+    }
+    refreshStaleFormattedValue();
+    if (kind() == QLatin1String("Capacitance."))
+        convertMicrofarads();
+    // An entry that no owner can hold, or that cannot be shown, reaches none:
+    // the owner keeps its value and its label.
+    QPointer<Label> label = ActiveInputLabel;
+    if (label && entryCanReachOwner())
+        label->setCaption(m_formattedValue);
+    Form::setBusyPointer(false);
+    if (!self)
+        return;
+    m_accepting = false;
+    closeWindow();
+}
+
+void InputForm::adjustByKind(const QString& changeNote)
+{
+    const QString kindText = kind();
+    const double leading = LeadingNumber(InputValue->text());
+    if (leading == 0) {
+        if (const auto adjustment = zeroAdjustment(kindText, m_formattedValue)) {
+            QPointer<InputForm> self(this);
+            if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+                boxes->show(adjustment->message + changeNote, QStringLiteral("Input changed."));
+            if (!self)
+                return;
+            InputValue->setText(QStringLiteral("1"));
+            m_formattedValue = adjustment->formatted;
+            m_formattedStale = false;
+            return;
+        }
+    }
+    if (const auto clamped = clampedAngleText(kindText, leading))
+        InputValue->setText(*clamped);
+}
+
+// When the last entry step could not format its value, the formatted value
+// shows an earlier one: format the number the owner will read instead.
+void InputForm::refreshStaleFormattedValue()
+{
+    if (!m_formattedStale)
+        return;
+    const double number = LeadingNumber(InputValue->text());
+    if (!std::isfinite(number))
+        return;
+    RunningValue value = number;
+    if (const auto text = formatEnteredValue(kind(), value, ShortText(number), m_formattedValue)) {
+        m_formattedValue = *text;
+        m_formattedStale = false;
+    }
+}
+
+// The entry is in microfarads; the owner takes farads.  The leading number is
+// converted, so a text with a second point still reaches the owner in farads,
+// as its formatted value shows it.
+void InputForm::convertMicrofarads()
+{
+    const double microfarads = LeadingNumber(InputValue->text());
+    if (std::isfinite(microfarads))
+        InputValue->setText(ShortText(scaleByPowerOfTen(microfarads, -6)));
+}
+
+// The owner reads the leading number of the text as a single; the label
+// must show that number, which a kind of the table cannot do once its
+// formatter has failed on it.
+bool InputForm::entryCanReachOwner() const
+{
+    if (!singleOf(LeadingNumber(InputValue->text())))
+        return false;
+    return !(m_formattedStale && isValueKind(kind()));
+}
+
+void InputForm::cancelClicked()
+{
+    InputSuppressed = -1;
+    Form::setBusyPointer(false);
+    closeWindow();
+}
+
+// ---- Driving the window ---------------------------------------------------------------
+
+void InputForm::typeKey(QChar key)
+{
+    if (m_closed)
+        return;
+    int code = key.unicode();
+    if (key == u'\r' || key == u'\n')
+        code = TextBox::KeyEnter;
+    else if (key == u'\b')
+        code = TextBox::KeyBackspace;
+    InputValue->typeKey(code);
+}
+
+void InputForm::typeText(const QString& text)
+{
+    for (QChar key : text) {
+        if (m_closed)
+            return;
+        typeKey(key);
+    }
+}
+
+void InputForm::pressKeypad(int key)
+{
+    if (m_closed)
+        return;
+    Digits.ifPresent(key, [](CommandButton* button) { button->click(); });
+}
+
+void InputForm::pressUnitButton(int button)
+{
+    if (m_closed)
+        return;
+    CommandButton* unit = MultOption(button);
+    if (unit && !unit->isHidden())
+        unit->click();
+}
+
+void InputForm::pressOk()
+{
+    if (!m_closed)
+        OK->click();
+}
+
+void InputForm::pressCancel()
+{
+    if (!m_closed)
+        Cancel->click();
+}
+
+// ---- Registration -------------------------------------------------------------------
+
+void registerValueEntryWindow(FormRegistry& registry)
+{
+    s_registry = &registry;
+    registry.registerForm(QString::fromLatin1(InputForm::FormName), [] { return new InputForm; });
+}
+
+FormRegistry* valueEntryRegistry()
+{
+    if (s_registry)
+        return s_registry;
+    return ActiveTopicForm ? ActiveTopicForm->registry() : nullptr;
+}
+
+InputForm* valueEntryWindow()
+{
+    FormRegistry* registry = valueEntryRegistry();
+    if (!registry)
+        return nullptr;
+    return qobject_cast<InputForm*>(registry->loadedForm(QString::fromLatin1(InputForm::FormName)));
+}

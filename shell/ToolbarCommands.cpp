@@ -1,0 +1,241 @@
+#include "shell/ToolbarCommands.h"
+
+#include "library/DrawingState.h"
+#include "library/Rounding.h"
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+#include "shell/ClipboardCopy.h"
+#include "shell/LateBinding.h"
+#include "shell/OutputRedraw.h"
+#include "shell/PrintTopic.h"
+#include "shell/ShellHost.h"
+#include "shell/ShellState.h"
+#include "shell/WindowServices.h"
+
+#include <QPointer>
+#include <QStringList>
+
+namespace {
+
+constexpr int DefaultFormWidth = 10875; // twips
+constexpr int DefaultFormHeight = 8055;
+constexpr double WidthStep = 1.2;
+constexpr double HeightStep = 1.18;
+constexpr int ScaledDownPageHeight = 346;
+constexpr double CalcPageScaleWidth = 417;
+
+const QString CalcFormName = QStringLiteral("CalcForm");
+const QString TheoryName = QStringLiteral("Theory");
+const QString PlotformName = QStringLiteral("Plotform");
+
+void results()
+{
+    shell::callByName(ActiveTopicForm.data(), "results");
+}
+
+void setActiveWidth(double twips)
+{
+    if (ActiveTopicForm)
+        ActiveTopicForm->setWidthTwips(twips);
+}
+
+void setActiveHeight(double twips)
+{
+    if (ActiveTopicForm)
+        ActiveTopicForm->setHeightTwips(twips);
+}
+
+// Every command first captions the calculations window with the active
+// window's caption (loading it hidden) and refreshes the notes texts.
+void commonFirstSteps()
+{
+    if (!ActiveTopicForm)
+        return;
+    const QPointer<Form> active = ActiveTopicForm.data();
+    if (Form* calculations = shell::referWindow(CalcFormName); calculations && active)
+        calculations->setCaption(active->caption());
+    shell::callByName(ActiveTopicForm.data(), "TheoryButton");
+}
+
+// The active window's size becomes the remembered size; all seven buttons
+// are enabled.
+void commonEnding()
+{
+    if (ActiveTopicForm) {
+        const auto width = toInt16(ActiveTopicForm->widthTwips());
+        const auto height = toInt16(ActiveTopicForm->heightTwips());
+        if (width)
+            RememberedFormWidth = *width;
+        if (height)
+            RememberedFormHeight = *height;
+    }
+    if (ShellHost* host = shellHost()) {
+        for (int index = 1; index <= ShellHost::ToolbarButtonCount; ++index)
+            host->setToolbarButtonEnabled(index, true);
+    }
+}
+
+// Print and copy: redraw at the default size and zoom step 0 for the
+// output, then restore the zoom state and redraw.
+void outputAtDefaultSize(void (*output)())
+{
+    Form::setBusyPointer(true);
+    const float saved = static_cast<float>(roundHalfEven(TextSizeIncrease));
+    setActiveWidth(DefaultFormWidth);
+    TextSizeIncrease = 0;
+    setActiveHeight(DefaultFormHeight);
+    results();
+    output();
+    TextSizeIncrease = saved;
+    setActiveWidth(RememberedFormWidth);
+    setActiveHeight(RememberedFormHeight);
+    results();
+    Form::setBusyPointer(false);
+}
+
+void showNotes()
+{
+    shell::bringWindowToFront(TheoryName);
+    shell::bringWindowToFront(CalcFormName);
+    shell::showWindow(TheoryName);
+}
+
+bool isAlgebraWindow(const QString& name)
+{
+    static const QStringList names = {QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
+                                      QStringLiteral("Laws"), QStringLiteral("MathematicalRules"),
+                                      QStringLiteral("Algebra0")};
+    return names.contains(name);
+}
+
+void showCalculations()
+{
+    const QString name = ActiveTopicForm ? ActiveTopicForm->formName() : QString();
+    if (isAlgebraWindow(name)) {
+        ShowAnswers = -1;
+        if (name == QLatin1String("Algebra0"))
+            shell::callByName(shell::referWindow(name), "results");
+        else
+            shell::callByName(ActiveTopicForm.data(), "Proc_1");
+        shell::bringWindowToFront(TheoryName);
+        return;
+    }
+    ShowAnswers = 0;
+    shell::bringWindowToFront(TheoryName);
+    shell::showWindow(CalcFormName);
+}
+
+void showGraph()
+{
+    shell::bringWindowToFront(TheoryName);
+    shell::bringWindowToFront(CalcFormName);
+    shell::showWindow(PlotformName);
+}
+
+// Back to the default size at zoom step 0; stops at its first failure and
+// has no common ending.
+void scaleDown()
+{
+    if (!ActiveTopicForm || IsToolForm() == -1)
+        return;
+    setActiveWidth(DefaultFormWidth);
+    TextSizeIncrease = 0;
+    setActiveHeight(DefaultFormHeight);
+    if (!ActiveTopicForm)
+        return;
+    const auto width = toInt16(ActiveTopicForm->widthTwips());
+    const auto height = toInt16(ActiveTopicForm->heightTwips());
+    if (!width || !height)
+        return;
+    RememberedFormWidth = *width;
+    RememberedFormHeight = *height;
+    PictureBox* page = shell::namedControl<PictureBox>(ActiveTopicForm.data(), QStringLiteral("Calcbox"));
+    if (!page)
+        return;
+    page->setPixelSize(page->width(), ScaledDownPageHeight);
+    page->setScaleHeight(ScaledDownPageHeight);
+    page->setScaleWidth(CalcPageScaleWidth);
+    results();
+}
+
+// One zoom step larger, centred across the top of the main window, while
+// the window still fits three quarters of the main window's height.
+// Returns false when it stopped (the common ending is then skipped).
+bool scaleUp()
+{
+    ShellHost* host = shellHost();
+    if (!ActiveTopicForm || !host)
+        return false;
+    if (0.75f * static_cast<float>(host->mainHeightTwips()) < static_cast<float>(ActiveTopicForm->heightTwips()))
+        return false;
+    if (!ActiveTopicForm->setWidthTwips(ActiveTopicForm->widthTwips() * WidthStep))
+        return false;
+    if (!ActiveTopicForm || !ActiveTopicForm->setHeightTwips(ActiveTopicForm->heightTwips() * HeightStep))
+        return false;
+    TextSizeIncrease = NextZoomStep(TextSizeIncrease);
+    if (!ActiveTopicForm)
+        return false;
+    ActiveTopicForm->setLeftTwips(host->mainWidthTwips() / 2.0 - ActiveTopicForm->widthTwips() / 2.0);
+    ActiveTopicForm->setTopTwips(0);
+    results();
+    return true;
+}
+
+} // namespace
+
+float NextZoomStep(float step)
+{
+    const float next = step + 1;
+    return next == 1 ? 2.0f : next;
+}
+
+void RunToolbarCommand(int16_t code)
+{
+    // One button press is one action: a message its redraws raise shows once.
+    const OutputRedrawScope oneAction;
+    commonFirstSteps();
+    switch (code) {
+    case CommandPrint:
+        outputAtDefaultSize(&PrintActiveForm);
+        break;
+    case CommandCopy:
+        outputAtDefaultSize(&CopyToClipboard);
+        break;
+    case CommandNotes:
+        showNotes();
+        break;
+    case CommandCalculations:
+        showCalculations();
+        break;
+    case CommandGraph:
+        showGraph();
+        break;
+    case CommandScaleDown:
+        scaleDown();
+        return;
+    case CommandScaleUp:
+        if (!scaleUp())
+            return;
+        break;
+    default:
+        break;
+    }
+    commonEnding();
+}
+
+void SizeTopicWindowsForScreen(double mainHeightTwips)
+{
+    RememberedFormWidth = DefaultFormWidth;
+    RememberedFormHeight = DefaultFormHeight;
+    for (int step = 0; step < 5; ++step) {
+        if (!(0.75 * mainHeightTwips >= RememberedFormHeight))
+            return;
+        const auto width = toInt16(roundHalfEven(RememberedFormWidth * WidthStep));
+        const auto height = toInt16(roundHalfEven(RememberedFormHeight * HeightStep));
+        if (!width || !height)
+            return;
+        RememberedFormWidth = *width;
+        RememberedFormHeight = *height;
+        TextSizeIncrease = NextZoomStep(TextSizeIncrease);
+    }
+}

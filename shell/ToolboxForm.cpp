@@ -1,0 +1,231 @@
+#include "shell/ToolboxForm.h"
+
+#include "library/DrawingState.h"
+#include "library/NumberText.h"
+#include "library/Rounding.h"
+#include "platform/Colors.h"
+#include "platform/Twips.h"
+#include "shell/ShellState.h"
+#include "shell/ValueEntry.h"
+#include "shell/WindowServices.h"
+
+#include <QFont>
+#include <QPalette>
+#include <cmath>
+
+namespace {
+
+constexpr int DesignWidth = 8010; // twips
+constexpr int DesignHeight = 5595;
+
+// A control's place in twips within its container.
+void placeTwips(QWidget* control, int left, int top, int width, int height)
+{
+    auto px = [](int twips) { return platform::pixelsFromTwips(twips).value_or(0); };
+    control->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+// A white label with a single border, for values and results.
+Label* valueLabel(QWidget* parent)
+{
+    auto* label = new Label(parent);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    QPalette white = label->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    label->setPalette(white);
+    return label;
+}
+
+template <typename T>
+T* named(T* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+} // namespace
+
+ToolboxForm::ToolboxForm(const QString& name, const QString& caption, int optionCount, QWidget* parent)
+    : Form(name, parent)
+{
+    setCaption(caption);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    createControls(optionCount);
+}
+
+ToolboxForm::~ToolboxForm() = default;
+
+void ToolboxForm::createControls(int optionCount)
+{
+    Frame3D1 = named(new Frame(this), "Frame3D1");
+    placeTwips(Frame3D1, 120, 0, 5295, 1935);
+    Picture1 = named(new PictureBox(Frame3D1), "Picture1");
+    placeTwips(Picture1, 120, 240, 5055, 1575);
+    Picture1->setPixelSize(Picture1->width(), Picture1->height());
+    Picture1->setBackColour(platform::buttonFace());
+
+    Panel3D2 = named(new Panel(this), "Panel3D2");
+    placeTwips(Panel3D2, 120, 2040, 7815, 615);
+    TestInputBox = named(new Label(Panel3D2), "TestInputBox");
+    placeTwips(TestInputBox, 240, 120, 6255, 375);
+    TestInputBox->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+    TestInput = named(new CommandButton(QStringLiteral("Test"), Panel3D2), "TestInput");
+    placeTwips(TestInput, 6600, 120, 1095, 375);
+    connect(TestInput, &CommandButton::clicked, this, &ToolboxForm::TestInput_Click);
+
+    Panel3D1 = named(new Panel(this), "Panel3D1");
+    placeTwips(Panel3D1, 120, 2760, 3495, 1335);
+    auto* resultName = new Label(QStringLiteral("Result"), Panel3D1);
+    placeTwips(resultName, 120, 120, 2895, 255);
+    Resultsbox.add(0, resultName);
+    Label* result = valueLabel(Panel3D1);
+    placeTwips(result, 120, 360, 3255, 375);
+    Resultvalue.add(0, result);
+    formatting = named(new CommandButton(Panel3D1), "formatting");
+    placeTwips(formatting, 3120, 120, 255, 135);
+    formatting->setFocusPolicy(Qt::NoFocus);
+    connect(formatting, &CommandButton::clicked, this, &ToolboxForm::formatting_Click);
+
+    Frame3D3 = named(new Frame(QStringLiteral("Input Values."), this), "Frame3D3");
+    placeTwips(Frame3D3, 3720, 2760, 4215, 1335);
+    for (int index = 0; index < 2; ++index) {
+        auto* button = new CommandButton(Frame3D3);
+        placeTwips(button, 240, 360 + 480 * index, 1695, 375);
+        SelectButton.add(index, button);
+        connect(button, &CommandButton::clicked, this, [this, index] { SelectButton_Click(index); });
+        Label* label = valueLabel(Frame3D3);
+        placeTwips(label, 2160, 360 + 480 * index, 1815, 375);
+        InputLabel.add(index, label);
+        connect(label, &Label::changed, this, [this, index] { InputLabel_Change(index); });
+    }
+
+    Frame3D2 = named(new Frame(this), "Frame3D2");
+    placeTwips(Frame3D2, 5520, 0, 2415, 1935);
+    for (int index = 0; index < optionCount; ++index) {
+        auto* choice = new OptionButton(Frame3D2);
+        placeTwips(choice, 240, 360 + 480 * index, 1455, 375);
+        SelectOption.add(index, choice);
+        connect(choice, &OptionButton::clicked, this, [this, index] { SelectOption_Click(index); });
+    }
+
+    Panel3D3 = named(new Panel(this), "Panel3D3");
+    placeTwips(Panel3D3, 120, 4200, 7815, 1335);
+}
+
+// ---- Window events --------------------------------------------------------
+
+void ToolboxForm::onLoad()
+{
+    InputSuppressed = -1;
+    if (QWidget* frame = subWindow()) {
+        // A fixed window: no minimise or maximise button.
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
+    setWidthTwips(DesignWidth);
+    setHeightTwips(DesignHeight);
+    showForm();
+    ActiveTopicForm = this;
+    CurrentPicture = Picture1;
+    SelectedOption = 0;
+    SelectOption.ifPresent(0, [](OptionButton* choice) { choice->setFocus(); });
+    setupOption(0);
+}
+
+void ToolboxForm::onActivate()
+{
+    ActiveTopicForm = this;
+    HideToolbarButtons();
+}
+
+void ToolboxForm::onDeactivate()
+{
+    NumberFormatMode = 0;
+}
+
+// ---- Options --------------------------------------------------------------
+
+void ToolboxForm::SelectOption_Click(int index)
+{
+    ActiveTopicForm = this;
+    CurrentPicture = Picture1;
+    clearInputs();
+    SelectedOption = static_cast<int16_t>(index);
+    InputLabel.ifPresent(0, [](Label* label) { label->setCaption(QString()); });
+    InputLabel.ifPresent(1, [](Label* label) { label->setCaption(QString()); });
+    Resultvalue.ifPresent(0, [](Label* label) { label->setCaption(QString()); });
+    if (clearsResultNameOnOption())
+        Resultsbox.ifPresent(0, [](Label* label) { label->setCaption(QString()); });
+    setupOption(index);
+    if (computesOnOption())
+        Proc_1();
+}
+
+void ToolboxForm::setupOption(int index)
+{
+    // The formula is drawn at the base text size whatever the zoom step.
+    const float saved = static_cast<float>(roundHalfEven(TextSizeIncrease));
+    TextSizeIncrease = 0;
+    SetupToolboxForm();
+    const ToolboxOption chosen = option(index);
+    Frame3D1->setCaption(chosen.title);
+    ActiveInputLabel = TestInputBox;
+    CurrentPicture = Picture1;
+    drawFormula(index);
+    ExampleText = chosen.example;
+    SelectButton.forEach([&](int i, CommandButton* button) { button->setCaption(chosen.buttonCaptions.value(i)); });
+    TextSizeIncrease = saved;
+}
+
+// ---- Values and result ------------------------------------------------------
+
+void ToolboxForm::SelectButton_Click(int index)
+{
+    ActiveTopicForm = this;
+    CurrentPicture = Picture1;
+    InputSuppressed = -1;
+    ActiveInputLabel = InputLabel(index);
+    const QString kind = option(SelectedOption).valueKinds.value(index);
+    if (!kind.isEmpty())
+        InputValueType = kind;
+    OpenValueInput(InputValueType, static_cast<int16_t>(index));
+    InputSuppressed = 0;
+}
+
+void ToolboxForm::InputLabel_Change(int index)
+{
+    // The handler's own rewrite of the label is no new entry.
+    if (InputSuppressed != 0 || m_takingValue)
+        return;
+    m_takingValue = true;
+    double value = LeadingNumber(InputValueText());
+    if (takesMagnitude(index))
+        value = std::fabs(value);
+    const QString text = takeValue(index, value);
+    InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(text); });
+    m_takingValue = false;
+    Proc_1();
+}
+
+void ToolboxForm::Proc_1()
+{
+    InputSuppressed = 0;
+    const ToolboxResult result = computeResult();
+    Resultsbox.ifPresent(0, [&](Label* label) { label->setCaption(result.name); });
+    Resultvalue.ifPresent(0, [&](Label* label) { label->setCaption(result.text); });
+    ActiveTopicForm = this;
+    InputSuppressed = -1;
+}
+
+void ToolboxForm::formatting_Click()
+{
+    NumberFormatMode = static_cast<int16_t>(~NumberFormatMode);
+    Proc_1();
+}
+
+void ToolboxForm::TestInput_Click()
+{
+    TestInputBox->setCaption(ExampleText);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/OptionButton.h"
+#include "platform/Panel.h"
+#include "platform/PictureBox.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// What one option (quantity) of a calculator sets up.
+struct ToolboxOption {
+    QString title;               // caption of Frame3D1
+    QString example;             // the worked example "Test" shows
+    QStringList buttonCaptions;  // captions of SelectButton(0), (1)
+    QStringList valueKinds;      // value kind of SelectButton(i); empty leaves InputValueType
+};
+
+// The result a calculator shows: the quantity's name and its formatted
+// value (empty while an input it needs is 0).
+struct ToolboxResult {
+    QString name;
+    QString text;
+};
+
+// Base of every toolbox calculator (names beginning "TB_"): the frame every
+// calculator is built on, implemented once.
+//
+//  Load       -> InputSuppressed := -1, shown, ActiveTopicForm := this,
+//                CurrentPicture := Picture1, SelectedOption := 0, focus on
+//                SelectOption(0), set-up of option 0
+//  Activate   -> ActiveTopicForm := this, HideToolbarButtons
+//  Deactivate -> NumberFormatMode := 0
+//  Option     -> inputs := 0, labels and result emptied, set-up of the option
+//  Set-up     -> zoom step 0 while drawing, SetupToolboxForm, frame caption,
+//                ActiveInputLabel := TestInputBox, formula, example, button
+//                captions, zoom step back
+//  Value      -> value-entry protocol; the label change handler takes the
+//                leading number of the entry, stores it, rewrites the label
+//                formatted and runs Proc_1
+//  Proc_1     -> InputSuppressed := 0, result name and text,
+//                ActiveTopicForm := this, InputSuppressed := -1
+//
+// A concrete calculator holds only its options, formulas, value fields,
+// formatters and its departures from the standard layout.
+class ToolboxForm : public Form {
+    Q_OBJECT
+public:
+    // caption: the calculator's title, such as "Ohm's Law.".
+    ToolboxForm(const QString& name, const QString& caption, int optionCount = 3, QWidget* parent = nullptr);
+    ~ToolboxForm() override;
+
+    // Computes and shows the result; public, as other windows may call it
+    // by name.
+    Q_INVOKABLE virtual void Proc_1();
+
+    int16_t SelectedOption = 0;
+    QString ExampleText;
+
+    // The standard layout.
+    Frame* Frame3D1 = nullptr;         // caption: the chosen option's title
+    PictureBox* Picture1 = nullptr;    // formula figure, in pixels
+    Panel* Panel3D2 = nullptr;         // example strip
+    Label* TestInputBox = nullptr;     // the worked example
+    CommandButton* TestInput = nullptr;
+    Panel* Panel3D1 = nullptr;         // result area
+    ControlArray<Label> Resultsbox{QStringLiteral("Resultsbox")};
+    ControlArray<Label> Resultvalue{QStringLiteral("Resultvalue")};
+    CommandButton* formatting = nullptr; // output-format toggle
+    Frame* Frame3D3 = nullptr;         // "Input Values."
+    ControlArray<CommandButton> SelectButton{QStringLiteral("SelectButton")};
+    ControlArray<Label> InputLabel{QStringLiteral("InputLabel")};
+    Frame* Frame3D2 = nullptr;         // the options
+    ControlArray<OptionButton> SelectOption{QStringLiteral("SelectOption")};
+    Panel* Panel3D3 = nullptr;
+
+    // Event handlers; the controls call them, and so may tests.
+    void SelectOption_Click(int index);
+    void SelectButton_Click(int index);
+    void InputLabel_Change(int index);
+    void formatting_Click();
+    void TestInput_Click();
+
+protected:
+    // --- what a concrete calculator supplies ---
+    virtual ToolboxOption option(int index) const = 0;
+    // Draws the option's formula on Picture1 (CurrentPicture).
+    virtual void drawFormula(int option) = 0;
+    // Sets every input field (and a stored result) to 0.
+    virtual void clearInputs() = 0;
+    // Stores the value entered for value button `index` under the current
+    // option and returns the label's formatted text.
+    virtual QString takeValue(int index, double value) = 0;
+    // Whether the value of a button is taken as its magnitude (resistances
+    // and powers).
+    virtual bool takesMagnitude(int /*index*/) const { return false; }
+    // The current option's result.
+    virtual ToolboxResult computeResult() = 0;
+    // Whether choosing an option also empties Resultsbox(0), and whether it
+    // ends by running Proc_1.
+    virtual bool clearsResultNameOnOption() const { return false; }
+    virtual bool computesOnOption() const { return false; }
+
+    // The set-up procedure of an option.
+    void setupOption(int option);
+
+    void onLoad() override;
+    void onActivate() override;
+    void onDeactivate() override;
+
+private:
+    void createControls(int optionCount);
+
+    bool m_takingValue = false; // inside the change handler: its own label write is no entry
+};

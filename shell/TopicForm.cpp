@@ -1,0 +1,326 @@
+#include "shell/TopicForm.h"
+
+#include "library/DrawingState.h"
+#include "library/NumberText.h"
+#include "shell/LateBinding.h"
+#include "shell/OutputRedraw.h"
+#include "shell/ShellState.h"
+#include "shell/ValueEntry.h"
+#include "shell/WindowServices.h"
+
+#include <QFont>
+#include <QPalette>
+
+namespace {
+
+// The frame's layout in pixels: margins, the drawing area, the calculations
+// page, the value panel with its pairs (button above label) and action
+// buttons, and the caption strip.
+constexpr int Margin = 8;
+constexpr QSize DrawingAreaSize(705, 409);
+constexpr QSize CalcPageSize(417, 346);
+constexpr QSize ValuePanelSize(705, 73);
+constexpr QSize CaptionStripSize(81, 73);
+constexpr QSize ButtonSize(97, 25);
+constexpr int PairSpacing = 96;
+constexpr int ButtonRowTop = 8;
+constexpr int LabelRowTop = 40;
+constexpr int TriggerLefts[] = {600, 504, 408};
+
+const QColor DrawingBackground(255, 255, 255);
+const QColor CalcPageBackground(255, 255, 192);
+const QColor ValueLabelBackground(192, 255, 255);
+
+// Sets the flag variable for a toolbar bit of the mask.
+int16_t maskFlag(int16_t mask, int bit)
+{
+    return (mask & bit) ? int16_t(-1) : int16_t(0);
+}
+
+// The busy pointer for the lifetime of a redraw.
+class BusyPointer {
+public:
+    BusyPointer() { Form::setBusyPointer(true); }
+    ~BusyPointer() { Form::setBusyPointer(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+} // namespace
+
+TopicForm::TopicForm(const QString& name, int16_t formNumber, const QString& heading, QWidget* parent)
+    : Form(name, parent)
+    , m_formNumber(formNumber)
+    , m_heading(heading)
+{
+    setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    resize(DrawingAreaSize.width() + 2 * Margin, DrawingAreaSize.height() + ValuePanelSize.height() + 40);
+
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->move(Margin, Margin);
+    Picture1->setPixelSize(DrawingAreaSize.width(), DrawingAreaSize.height());
+    Picture1->setBackColour(DrawingBackground);
+    connect(Picture1, &PictureBox::clicked, this, &TopicForm::pictureClicked);
+
+    Calcbox = new PictureBox(this);
+    Calcbox->setObjectName(QStringLiteral("Calcbox"));
+    Calcbox->hide();
+    Calcbox->setPixelSize(CalcPageSize.width(), CalcPageSize.height());
+    Calcbox->setBackColour(CalcPageBackground);
+
+    Panel3D1 = new Panel(this);
+    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+    Panel3D1->setGeometry(Margin, Margin + DrawingAreaSize.height() + 7, ValuePanelSize.width(),
+                          ValuePanelSize.height());
+
+    SSPanel1 = new Panel(this);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1->setGeometry(0, 0, CaptionStripSize.width(), CaptionStripSize.height());
+}
+
+TopicForm::~TopicForm() = default;
+
+int16_t TopicForm::subTopic() const
+{
+    if (m_formNumber < 0 || m_formNumber >= FormNumberCount)
+        return 0;
+    return SelectedSubTopic[static_cast<size_t>(m_formNumber)];
+}
+
+QString TopicForm::subTopicCaption() const
+{
+    const int sub = subTopic();
+    const QString title = (sub >= 0 && sub < subTopicCount()) ? subTopicSetup(sub).title : QString();
+    return m_heading + QStringLiteral(":   ") + title;
+}
+
+// ---- Controls -------------------------------------------------------------
+
+void TopicForm::createValuePairs(int count)
+{
+    for (int index = 0; index < count; ++index) {
+        const int left = Margin + PairSpacing * index;
+        auto* button = new CommandButton(Panel3D1);
+        button->setGeometry(QRect(QPoint(left, ButtonRowTop), ButtonSize));
+        SelectButton.add(index, button);
+        connect(button, &CommandButton::clicked, this, [this, index] { pressValueButton(index); });
+
+        auto* label = new Label(Panel3D1);
+        label->setGeometry(QRect(QPoint(left, LabelRowTop), ButtonSize));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAutoFillBackground(true);
+        QPalette pale = label->palette();
+        pale.setColor(QPalette::Window, ValueLabelBackground);
+        label->setPalette(pale);
+        label->hide();
+        InputLabel.add(index, label);
+        connect(label, &Label::changed, this, [this, index] { inputLabelChanged(index); });
+    }
+}
+
+void TopicForm::createTriggers(int count)
+{
+    for (int index = 0; index < count; ++index) {
+        const int left = index < 3 ? TriggerLefts[index] : TriggerLefts[2] - PairSpacing * (index - 2);
+        auto* button = new CommandButton(Panel3D1);
+        button->setGeometry(QRect(QPoint(left, LabelRowTop), ButtonSize));
+        Trigger.add(index, button);
+        connect(button, &CommandButton::clicked, this, [this, index] { triggerPressed(index); });
+    }
+}
+
+// ---- Frame events -------------------------------------------------------
+
+void TopicForm::onLoad()
+{
+    m_loaded = true;
+    InputSuppressed = -1;
+    Proc_1();
+}
+
+void TopicForm::onActivate()
+{
+    NumberFormatMode = 0;
+    ActiveTopicForm = this;
+    applyStoredToolbarState();
+}
+
+void TopicForm::onResize()
+{
+    if (!m_loaded || m_closed)
+        return;
+    const OutputRedrawScope resizing;
+    ActiveTopicForm = this;
+    LayoutTopicForm();
+    results();
+}
+
+void TopicForm::onQueryUnload(bool& /*cancel*/)
+{
+    HideToolbarWhenNoTopics();
+}
+
+void TopicForm::onUnload()
+{
+    m_closed = true;
+    // A closed window is no longer the one the shell's commands act on.
+    if (ActiveTopicForm == this)
+        ActiveTopicForm = nullptr;
+}
+
+// The toolbar state stored under the window's form number; a number
+// without an entry applies nothing.
+void TopicForm::applyStoredToolbarState()
+{
+    if (m_formNumber >= 0 && m_formNumber < FormNumberCount)
+        ApplyToolbarState(static_cast<int16_t>(ToolbarStateByForm[static_cast<size_t>(m_formNumber)]));
+}
+
+// ---- Public operations ----------------------------------------------------
+
+void TopicForm::Proc_1()
+{
+    const int sub = subTopic();
+    // Setting up redraws the window as it takes its size and once more at
+    // the end: a message of the drawing shows once.
+    const OutputRedrawScope settingUp;
+    // The shell's services act on the active window: this one.
+    ActiveTopicForm = this;
+    setDefaults(sub);
+    CurrentPicture = Picture1;
+
+    const SubTopicSetup setup = (sub >= 0 && sub < subTopicCount()) ? subTopicSetup(sub) : SubTopicSetup{};
+    setCaption(m_heading + QStringLiteral(":   ") + setup.title);
+    ToolbarFlag1 = maskFlag(setup.toolbarMask, 1);
+    ToolbarFlag2 = maskFlag(setup.toolbarMask, 2);
+    ToolbarFlag3 = maskFlag(setup.toolbarMask, 4);
+    ToolbarFlag4 = maskFlag(setup.toolbarMask, 8);
+    ToolbarFlag5 = maskFlag(setup.toolbarMask, 16);
+
+    SelectButton.forEach([&](int index, CommandButton* button) {
+        button->setCaption(setup.buttonCaptions.value(index));
+    });
+    setValueLabels(sub);
+    const bool hasValueButtons = SelectButton.count() > 0;
+    if (hasValueButtons)
+        InputPairCount = setup.inputPairCount;
+    Trigger.forEach([&](int index, CommandButton* button) {
+        button->setCaption(setup.triggerCaptions.value(index));
+    });
+
+    if (Trigger.count() > 0) {
+        auto shown = [&](int index) -> int16_t { return setup.triggerCaptions.value(index).isEmpty() ? 0 : -1; };
+        SetTriggerButtons(shown(0), shown(1), shown(2));
+    }
+    SaveToolbarState(m_formNumber);
+    applyStoredToolbarState();
+    if (hasValueButtons)
+        ShowInputPairs(static_cast<int16_t>(SelectButton.count()));
+    results();
+}
+
+void TopicForm::results()
+{
+    if (m_closed)
+        return;
+    CurrentPicture = Calcbox;
+    if (Calcbox)
+        Calcbox->cls();
+    CurrentPicture = Picture1;
+    if (Picture1)
+        Picture1->cls();
+
+    const int sub = subTopic();
+    TextOffsetX = drawingOffset(sub);
+    TextScaleY = 1.28f;
+    InputSuppressed = 0;
+    {
+        BusyPointer busy;
+        if (sub >= 0 && sub < subTopicCount())
+            drawSubTopic(sub);
+        TextOffsetX = restingOffset();
+    }
+    updateCaptionStrip();
+    ActiveTopicForm = this;
+    InputSuppressed = -1;
+}
+
+// The caption strip shows exactly while the value panel does, with the
+// window caption.
+void TopicForm::updateCaptionStrip()
+{
+    if (!SSPanel1)
+        return;
+    const bool panelShown = Panel3D1 && !Panel3D1->isHidden();
+    SSPanel1->setVisible(panelShown);
+    if (panelShown)
+        SSPanel1->setCaption(caption());
+}
+
+void TopicForm::TheoryButton()
+{
+    if (Form* notes = shell::referWindow(QStringLiteral("Theory")))
+        notes->setCaption(caption());
+    const QStringList paragraphs = notes(subTopic());
+    TheoryText1 = paragraphs.value(0);
+    TheoryText2 = paragraphs.value(1);
+    TheoryText3 = paragraphs.value(2);
+    TheoryText4 = paragraphs.value(3);
+}
+
+// ---- Value entry ----------------------------------------------------------
+
+void TopicForm::pressValueButton(int index)
+{
+    shell::hideWindow(QStringLiteral("CalcForm"));
+    if (shell::windowShown(QStringLiteral("Theory")))
+        shell::bringWindowToFront(QStringLiteral("Theory"));
+
+    ActiveTopicForm = this;
+    InputSuppressed = -1;
+    ActiveInputLabel = InputLabel(index);
+    const QString kind = valueKind(index);
+    if (!kind.isEmpty())
+        InputValueType = kind;
+    OpenValueInput(InputValueType, static_cast<int16_t>(index));
+    InputSuppressed = 0;
+}
+
+void TopicForm::inputLabelChanged(int index)
+{
+    // While the window takes a value, its own writes to a label are no new
+    // entries.
+    if (InputSuppressed != 0 || m_takingValue || m_closed)
+        return;
+    m_takingValue = true;
+    valueEntered(index, LeadingNumber(InputValueText()));
+    m_takingValue = false;
+}
+
+void TopicForm::pictureClicked()
+{
+    shell::hideWindow(QStringLiteral("Theory"));
+    shell::hideWindow(QStringLiteral("CalcForm"));
+    if (fillsGraphWindow())
+        shell::hideWindow(QStringLiteral("Plotform"));
+}
+
+// ---- Calculations page ----------------------------------------------------
+
+void TopicForm::beginCalculations(int pageHeight)
+{
+    if (!Calcbox)
+        return;
+    Calcbox->setPixelSize(Calcbox->width(), pageHeight);
+    CurrentPicture = Calcbox;
+    TextOffsetX = 0;
+    ScaleCalcbox();
+}
+
+void TopicForm::endCalculations()
+{
+    CurrentPicture = Picture1;
+    TextOffsetX = drawingOffset(subTopic());
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "platform/Chart.h"
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/PictureBox.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// What one sub-topic sets up in Proc_1, in the order Proc_1 applies it.
+struct SubTopicSetup {
+    QString title;                 // ends with a full stop, such as "Current."
+    int16_t toolbarMask = 0;       // 1 print, 2 copy, 4 notes, 8 calculations, 16 graph
+    int16_t inputPairCount = -1;   // index of the last value pair shown; -1 none
+    QStringList buttonCaptions;    // captions of SelectButton(0), (1), ...
+    QStringList triggerCaptions;   // captions of Trigger(0) to (2); empty hides the button
+};
+
+// Base of every topic window: the frame every topic does around its own
+// drawing, implemented once.
+//
+//  Load      -> InputSuppressed := -1, Proc_1
+//  Activate  -> NumberFormatMode := 0, ActiveTopicForm := this,
+//               ApplyToolbarState(ToolbarStateByForm(formNumber))
+//  Resize    -> ActiveTopicForm := this, LayoutTopicForm, results
+//  Close     -> HideToolbarWhenNoTopics
+//  Proc_1    -> ActiveTopicForm := this (the services below act on it),
+//               setDefaults(sub-topic), CurrentPicture := Picture1, the
+//               window caption, ToolbarFlag1-5, value-button captions,
+//               setValueLabels, InputPairCount, action-button captions,
+//               SetTriggerButtons, SaveToolbarState, ApplyToolbarState,
+//               ShowInputPairs, results
+//  results   -> clear Calcbox and Picture1 (Picture1 stays CurrentPicture),
+//               TextOffsetX := drawingOffset(), TextScaleY := 1.28,
+//               InputSuppressed := 0, busy pointer, drawSubTopic(sub-topic),
+//               TextOffsetX := restingOffset(), pointer back, caption strip
+//               (shown exactly while Panel3D1 is, with the window caption),
+//               ActiveTopicForm := this, InputSuppressed := -1
+//
+// A value button press hides the calculations window, raises a shown notes
+// window and follows the value-entry protocol (ActiveTopicForm,
+// InputSuppressed -1, ActiveInputLabel, InputValueType := valueKind(i),
+// OpenValueInput, InputSuppressed 0); the label change handler returns while
+// InputSuppressed is set and otherwise hands the leading number of the
+// value-entry text to valueEntered(i, value); the window's own writes to a
+// label inside valueEntered are no new entries.  A click on the drawing area
+// hides the notes and calculations windows (and the graph window when
+// fillsGraphWindow()).  Proc_1, results and TheoryButton are invokable by
+// name; a window may override them and call the frame's version.
+//
+// A concrete window holds only what differs: its sub-topic table, defaults,
+// drawing procedures, value handling and notes.
+class TopicForm : public Form {
+    Q_OBJECT
+public:
+    // heading: the topic's upper-case heading, such as "OHM'S LAW".
+    TopicForm(const QString& name, int16_t formNumber, const QString& heading, QWidget* parent = nullptr);
+    ~TopicForm() override;
+
+    int16_t formNumber() const { return m_formNumber; }
+    QString heading() const { return m_heading; }
+    // The sub-topic shown: SelectedSubTopic at this window's form number.
+    int16_t subTopic() const;
+
+    // The public operations the shell calls by name.
+    Q_INVOKABLE virtual void Proc_1();
+    Q_INVOKABLE virtual void results();
+    Q_INVOKABLE virtual void TheoryButton();
+
+    // The window caption of the current sub-topic: heading, ":   ", title.
+    QString subTopicCaption() const;
+
+    // Controls every topic window has.
+    PictureBox* Picture1 = nullptr; // drawing area
+    PictureBox* Calcbox = nullptr;  // hidden calculations page
+    Panel* Panel3D1 = nullptr;      // value and action buttons
+    Panel* SSPanel1 = nullptr;      // caption strip
+    ControlArray<CommandButton> SelectButton{QStringLiteral("SelectButton")};
+    ControlArray<Label> InputLabel{QStringLiteral("InputLabel")};
+    ControlArray<CommandButton> Trigger{QStringLiteral("Trigger")};
+    Chart* MSChart1 = nullptr;      // only in windows that fill the graph window
+
+    // Presses value button i through the value-entry protocol (tests and the
+    // button's click both come here).
+    void pressValueButton(int index);
+
+protected:
+    // --- what a concrete window supplies ---
+    // Number of sub-topics and the set-up of each.
+    virtual int subTopicCount() const = 0;
+    virtual SubTopicSetup subTopicSetup(int subTopic) const = 0;
+    // Default values of a sub-topic, set at the start of Proc_1.
+    virtual void setDefaults(int /*subTopic*/) {}
+    // Fills the value labels of a sub-topic (with InputSuppressed set), after
+    // the value-button captions.
+    virtual void setValueLabels(int /*subTopic*/) {}
+    // Draws the sub-topic on Picture1 (and writes Calcbox).
+    virtual void drawSubTopic(int subTopic) = 0;
+    // The value kind of value button i, such as "Resistance.".
+    virtual QString valueKind(int /*index*/) const { return QString(); }
+    // A value entered for value button i; the window stores it (after any
+    // range check) and calls results().
+    virtual void valueEntered(int /*index*/, double /*value*/) {}
+    // Action button i pressed.
+    virtual void triggerPressed(int /*index*/) {}
+    // The four notes paragraphs of a sub-topic.
+    virtual QStringList notes(int /*subTopic*/) const { return {}; }
+    // TextOffsetX while drawing, and after it.
+    virtual int16_t drawingOffset(int /*subTopic*/) const { return 60; }
+    virtual int16_t restingOffset() const { return 0; }
+    // Whether a click on the drawing area also hides the graph window.
+    virtual bool fillsGraphWindow() const { return false; }
+
+    // Creates value pairs 0 .. count-1 and action buttons 0 .. count-1 in
+    // the value panel (call in the constructor).
+    void createValuePairs(int count);
+    void createTriggers(int count);
+
+    // Starts the calculations page for a sub-topic: page height in pixels,
+    // CurrentPicture := Calcbox, TextOffsetX := 0, ScaleCalcbox.
+    void beginCalculations(int pageHeight);
+    // Back to the drawing area with the drawing offset of the sub-topic.
+    void endCalculations();
+
+    void onLoad() override;
+    void onActivate() override;
+    void onResize() override;
+    void onQueryUnload(bool& cancel) override;
+    void onUnload() override;
+
+    // The click on the drawing area: hides the notes and calculations
+    // windows (and the graph window when fillsGraphWindow()).
+    void pictureClicked();
+    // The value labels' change handler.
+    void inputLabelChanged(int index);
+
+private:
+    void updateCaptionStrip();
+    void applyStoredToolbarState();
+
+    int16_t m_formNumber;
+    QString m_heading;
+    bool m_loaded = false;       // onLoad has begun: resizes redraw from now on
+    bool m_closed = false;       // unloaded: nothing redraws any more
+    bool m_takingValue = false;  // inside valueEntered: label writes are the window's own
+};

@@ -1,0 +1,177 @@
+#include "shell/ValueEntry.h"
+
+#include "library/NumberText.h"
+#include "library/Rounding.h"
+#include "platform/ControlArray.h"
+#include "platform/Services.h"
+#include "shell/InputForm.h"
+#include "shell/ShellState.h"
+#include "shell/ValueKinds.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <cmath>
+#include <optional>
+
+void OpenValueInput(const QString& kind, int16_t buttonIndex)
+{
+    std::optional<QString> caption;
+    if (auto* button = findArrayElement<QAbstractButton>(ActiveTopicForm.data(), QStringLiteral("SelectButton"),
+                                                         buttonIndex))
+        caption = button->text();
+    InputForm::open(kind, caption);
+}
+
+QString InputValueText()
+{
+    const InputForm* form = valueEntryWindow();
+    return form ? form->InputValue->text() : QString();
+}
+
+namespace {
+
+int signOf(double value)
+{
+    return value > 0 ? 1 : (value < 0 ? -1 : 0);
+}
+
+// One range mode: its in-range test, its replacement of an out-of-range
+// value (s is the value's sign) and the text before the formatted value in
+// its message (none for a silent mode).
+struct RangeMode {
+    bool (*inRange)(double value, double limit);
+    double (*replace)(double value, double limit, int s);
+    const char* message;
+};
+
+bool atMostLimit(double v, double l) { return std::fabs(v) <= std::fabs(l); }
+bool atLeastLimit(double v, double l) { return std::fabs(v) >= std::fabs(l); }
+// A value equal to the limit passes as well: the message would admit it.
+bool notBelowLimit(double v, double l) { return v >= l; }
+
+double capMagnitude(double v, double l, int s)
+{
+    if (s == 1 && v > l)
+        return l;
+    if (s == -1 && v < -l)
+        return -l;
+    return v;
+}
+
+double raiseMagnitude(double v, double l, int s)
+{
+    if (s == 0 || (s == 1 && v < l))
+        return l;
+    if (s == -1 && v > -l)
+        return -l;
+    return v;
+}
+
+double raiseToLimit(double v, double l, int) { return v < l ? l : v; }
+
+double raiseNegative(double v, double l, int s) { return s == -1 && v < -l ? -l : v; }
+
+const RangeMode* rangeMode(int16_t mode)
+{
+    static const RangeMode capped{atMostLimit, capMagnitude,
+                                  "Your input value is out of range and has been restricted to "};
+    static const RangeMode greater{atLeastLimit, raiseMagnitude,
+                                   "Your input value is out of range and must be greater than "};
+    static const RangeMode greaterOrEqual{atLeastLimit, raiseToLimit,
+                                          "Your input value is out of range and must be greater than or equal to "};
+    static const RangeMode notNegative{notBelowLimit, raiseNegative,
+                                       "Your input value is out of range and must be greater than or equal to "};
+    static const RangeMode notNegativeSilent{notBelowLimit, raiseNegative, nullptr};
+    switch (mode) {
+    case -1:
+    case 1: return &capped;
+    case 0: return &greater;
+    case 2: return &greaterOrEqual;
+    case 3: return &notNegative;
+    case 4: return &notNegativeSilent;
+    default: return nullptr;
+    }
+}
+
+// The kind the value-entry window shows; none when it is closed.
+QString enteredKind()
+{
+    const InputForm* form = valueEntryWindow();
+    return form ? form->kind() : QString();
+}
+
+// Tells the user about a limited value and rewrites the owner's label.
+void reportLimitedValue(double value, const QString& textForm, const RangeMode& mode)
+{
+    const auto formatted = formatLimitedValue(enteredKind(), value, textForm);
+    if (!formatted)
+        return; // the value cannot be shown: nothing more happens
+    if (mode.message) {
+        if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+            boxes->show(QString::fromLatin1(mode.message) + *formatted, QStringLiteral("Input range limited."));
+    }
+    const QPointer<Label> label = ActiveInputLabel;
+    if (label)
+        label->setCaption(*formatted);
+}
+
+// How each kind of caller variable takes the replacement and gives its text.
+std::optional<float> store(float, double v) { return singleOf(v); }
+std::optional<double> store(double, double v) { return v; }
+std::optional<int16_t> store(int16_t, double v) { return toInt16(v); }
+std::optional<int32_t> store(int32_t, double v) { return toInt32(v); }
+
+QString textForm(float v) { return ShortText(v); }
+QString textForm(double v) { return ShortText(v); }
+QString textForm(int16_t v) { return ShortText(static_cast<double>(v)); }
+QString textForm(int32_t v) { return ShortText(static_cast<double>(v)); }
+
+template <typename T>
+void checkNumber(T& value, double limit, int16_t mode)
+{
+    const RangeMode* range = rangeMode(mode);
+    const double v = static_cast<double>(value);
+    if (!range || std::isnan(v) || std::isnan(limit) || range->inRange(v, limit))
+        return;
+    InputSuppressed = -1;
+    const auto replaced = store(value, range->replace(v, limit, signOf(v)));
+    if (!replaced)
+        return; // the caller's variable cannot hold it: the check ends here
+    value = *replaced;
+    reportLimitedValue(static_cast<double>(value), textForm(value), *range);
+}
+
+} // namespace
+
+void CheckInputValue(float& value, double limit, int16_t mode)
+{
+    checkNumber(value, limit, mode);
+}
+
+void CheckInputValue(double& value, double limit, int16_t mode)
+{
+    checkNumber(value, limit, mode);
+}
+
+void CheckInputValue(int16_t& value, double limit, int16_t mode)
+{
+    checkNumber(value, limit, mode);
+}
+
+void CheckInputValue(int32_t& value, double limit, int16_t mode)
+{
+    checkNumber(value, limit, mode);
+}
+
+void CheckInputValue(QString& value, double limit, int16_t mode)
+{
+    const RangeMode* range = rangeMode(mode);
+    const auto number = wholeTextNumber(value);
+    if (!range || !number || std::isnan(limit) || range->inRange(*number, limit))
+        return;
+    InputSuppressed = -1;
+    const double replaced = range->replace(*number, limit, signOf(*number));
+    if (replaced != *number)
+        value = ShortText(replaced);
+    reportLimitedValue(replaced, value, *range);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The value-entry services every owner window calls.
+
+// Opens the value-entry window for value button `buttonIndex` of
+// ActiveTopicForm, showing the value kind.  The frame takes the caption of
+// that window's SelectButton element of the index (left as it was when the
+// window has none).  Returns at once; the value comes back later through
+// ActiveInputLabel.
+void OpenValueInput(const QString& kind, int16_t buttonIndex);
+
+// Range check of a value an owner has just stored, by mode:
+//   -1, 1  in range when |value| <= |limit|; beyond it the value becomes
+//          limit or -limit by its sign ("... has been restricted to ").
+//   0      in range when |value| >= |limit|; below it 0 and positive values
+//          become limit, negative ones -limit ("... must be greater than ").
+//   2      in range when |value| >= |limit|; a value below the limit becomes
+//          the limit ("... must be greater than or equal to ").
+//   3, 4   in range when value >= limit; a negative value below -limit
+//          becomes -limit, others stay; 3 tells the user, 4 does not.
+// In range nothing happens.  Out of range InputSuppressed becomes -1, the
+// replacement is written into the caller's variable, formatted by the kind in
+// the value-entry window's heading, shown in a message box titled "Input
+// range limited." (modes -1 to 3) and written into ActiveInputLabel.  A value
+// that is not a number, or a mode outside -1 to 4, is left alone.
+void CheckInputValue(float& value, double limit, int16_t mode);
+void CheckInputValue(double& value, double limit, int16_t mode);
+void CheckInputValue(int16_t& value, double limit, int16_t mode);
+void CheckInputValue(int32_t& value, double limit, int16_t mode);
+// A value held as a text: the text must read as one number (a number beyond
+// the double range counts as infinite); a replaced text becomes the short
+// text of the new value.  A text that is not a number is left alone.
+void CheckInputValue(QString& value, double limit, int16_t mode);
+
+// The text of the value-entry window's text box; empty when it is not loaded.
+QString InputValueText();

@@ -1,0 +1,324 @@
+#include "shell/WindowServices.h"
+
+#include "library/DrawingState.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "platform/Colors.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/FormRegistry.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "shell/LateBinding.h"
+#include "shell/OutputRedraw.h"
+#include "shell/ShellHost.h"
+#include "shell/ShellState.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+constexpr int DefaultFormWidth = 10875;  // twips
+constexpr int DefaultFormHeight = 8055;
+constexpr int ToolboxFormWidth = 8070;
+
+// Drawing area's logical width, its base logical height and its height while
+// the value panel is hidden; the extra pixels it then takes.
+constexpr double DrawingScaleWidth = 701;
+constexpr double DrawingScaleHeight = 405;
+constexpr double DrawingScaleHeightNoPanel = 420;
+constexpr int NoPanelExtraHeight = 80;
+
+// Calculations page widths: at zoom step 0, and at larger steps with its
+// logical width.
+constexpr int CalcPageWidth = 449;
+constexpr int CalcPageZoomedWidth = 641;
+constexpr double CalcPageScaleWidth = 417;
+
+// The mark the toolbox windows show in their example strip until "Test" is
+// pressed.
+const QString ToolboxMarkText = QStringLiteral("Press Test for a worked example.");
+
+void setToolbarButton(int index, bool visible)
+{
+    if (ShellHost* host = shellHost())
+        host->setToolbarButtonVisible(index, visible);
+}
+
+void hideAllToolbarButtons()
+{
+    for (int index = 1; index <= ShellHost::ToolbarButtonCount; ++index)
+        setToolbarButton(index, false);
+}
+
+QWidget* arrayElement(const QObject* window, const char* name, int index)
+{
+    return findArrayElement<QWidget>(window, QString::fromLatin1(name), index);
+}
+
+// Sets a picture box's pixel height, keeping its width (the box may be
+// hidden, so its image is resized directly).
+void setPictureHeight(PictureBox& picture, int height)
+{
+    picture.setPixelSize(picture.width(), height);
+}
+
+// Puts `first` ahead of every other tab stop of the window.
+void putFirstInTabOrder(QWidget& window, QWidget& first)
+{
+    QList<QWidget*> stops;
+    int guard = 0;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window && guard < 100000; w = w->nextInFocusChain(), ++guard) {
+        if (w != &first && window.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            stops << w;
+    }
+    QWidget* previous = &first;
+    for (QWidget* stop : stops) {
+        QWidget::setTabOrder(previous, stop);
+        previous = stop;
+    }
+}
+
+} // namespace
+
+void SaveToolbarState(int16_t formNumber)
+{
+    if (CurrentPicture)
+        CurrentPicture->setToolTip(QString());
+    int32_t mask = 0;
+    if (ToolbarFlag1 != 0)
+        mask += 1;
+    if (ToolbarFlag2 != 0)
+        mask += 2;
+    if (ToolbarFlag3 != 0)
+        mask += 4;
+    if (ToolbarFlag4 != 0)
+        mask += 8;
+    if (ToolbarFlag5 != 0)
+        mask += 16;
+    if (formNumber < 0 || formNumber >= FormNumberCount)
+        return; // no such entry: nothing is stored
+    ToolbarStateByForm[static_cast<size_t>(formNumber)] = mask;
+}
+
+void ApplyToolbarState(int16_t mask)
+{
+    if (RememberedFormWidth == 0) {
+        RememberedFormWidth = DefaultFormWidth;
+        RememberedFormHeight = DefaultFormHeight;
+    }
+    if (!ActiveTopicForm || IsToolForm() == -1)
+        return;
+
+    // The window's own resize handling lays it out and redraws it, twice
+    // for one change of size: a message of the drawing shows once.
+    const OutputRedrawScope resizing;
+    if (ActiveTopicForm)
+        ActiveTopicForm->setWidthTwips(RememberedFormWidth);
+    if (ActiveTopicForm)
+        ActiveTopicForm->setHeightTwips(RememberedFormHeight);
+    LayoutTopicForm();
+
+    ToolbarFlag1 = ToolbarFlag2 = ToolbarFlag3 = ToolbarFlag4 = ToolbarFlag5 = 0;
+    int m = mask;
+    if (m >= 32)
+        m -= 32;
+    if (m >= 16) {
+        ToolbarFlag5 = -1;
+        m -= 16;
+    }
+    if (m >= 8) {
+        ToolbarFlag4 = -1;
+        m -= 8;
+    }
+    if (m >= 4) {
+        ToolbarFlag3 = -1;
+        m -= 4;
+    }
+    if (m >= 2) {
+        ToolbarFlag2 = -1;
+        m -= 2;
+    }
+    if (m >= 1)
+        ToolbarFlag1 = -1;
+
+    shell::closeWindow(QStringLiteral("CalcForm"));
+    shell::closeWindow(QStringLiteral("Theory"));
+
+    const int16_t flags[] = {ToolbarFlag1, ToolbarFlag2, ToolbarFlag3, ToolbarFlag4, ToolbarFlag5};
+    for (int index = 1; index <= 5; ++index)
+        setToolbarButton(index, flags[index - 1] != 0);
+}
+
+void HideToolbarWhenNoTopics()
+{
+    FormRegistry* registry = shellRegistry();
+    if (!registry)
+        return;
+    // The main window is not one of the registry's forms: it counts as one.
+    const int loadedWindows = registry->loadedCount() + 1;
+    if (loadedWindows <= ShellWindowCount)
+        hideAllToolbarButtons();
+}
+
+void HideToolbarButtons()
+{
+    TextScaleY = 1.0f;
+    hideAllToolbarButtons();
+}
+
+int16_t IsToolForm()
+{
+    // Without an active window the name cannot be read; every caller then
+    // ends, as it does for a tool window.
+    if (!ActiveTopicForm)
+        return -1;
+    const QString name = ActiveTopicForm->formName();
+    bool toolWindow = false;
+    if (name.left(3) == QLatin1String("TB_")) {
+        HideToolbarWhenNoTopics();
+        toolWindow = true;
+    }
+    static const QStringList toolWindows = {QStringLiteral("Plotform"), QStringLiteral("Programming"),
+                                            QStringLiteral("GraphEditor"), QStringLiteral("StatsEditor"),
+                                            QStringLiteral("EquationEditor")};
+    for (const QString& toolName : toolWindows) {
+        if (name == toolName) {
+            HideToolbarWhenNoTopics();
+            toolWindow = true;
+        }
+    }
+    if (name == QLatin1String("AlgebraEditor")) {
+        HideToolbarWhenNoTopics();
+        return -1;
+    }
+    return toolWindow ? -1 : 0;
+}
+
+void LayoutTopicForm()
+{
+    if (!ActiveTopicForm || IsToolForm() == -1)
+        return;
+    setToolbarButton(6, true);
+    setToolbarButton(7, true);
+
+    Form* window = ActiveTopicForm;
+    if (!window)
+        return;
+    const int clientWidth = window->clientWidth();
+    const int clientHeight = window->clientHeight();
+    PictureBox* picture = shell::namedControl<PictureBox>(window, QStringLiteral("Picture1"));
+    QWidget* panel = shell::namedControl<QWidget>(window, QStringLiteral("Panel3D1"));
+    QWidget* strip = shell::namedControl<QWidget>(window, QStringLiteral("SSPanel1"));
+
+    // A negative size is refused and that step skipped.
+    const int pictureHeight = clientHeight - 100;
+    const int pictureWidth = clientWidth - 15;
+    auto sizePicture = [&](double scaleHeight) {
+        if (!picture)
+            return;
+        if (pictureHeight >= 0)
+            setPictureHeight(*picture, pictureHeight);
+        if (pictureWidth >= 0)
+            picture->setPixelSize(pictureWidth, picture->height());
+        picture->setScaleHeight(scaleHeight);
+        picture->setScaleWidth(DrawingScaleWidth);
+    };
+
+    if (!panel || !panel->isHidden()) {
+        sizePicture(DrawingScaleHeight + 4.0 * TextSizeIncrease);
+        if (panel && picture)
+            panel->move(panel->x(), picture->height() + 20);
+        if (strip && panel) {
+            strip->move(panel->x() + panel->width() + 10, panel->y());
+            const int stripWidth = clientWidth - 23 - panel->width();
+            if (stripWidth >= 0)
+                strip->resize(stripWidth, strip->height());
+        }
+    } else {
+        sizePicture(DrawingScaleHeightNoPanel);
+        if (picture)
+            setPictureHeight(*picture, picture->height() + NoPanelExtraHeight);
+    }
+}
+
+void ScaleCalcbox()
+{
+    PictureBox* page = shell::namedControl<PictureBox>(ActiveTopicForm.data(), QStringLiteral("Calcbox"));
+    if (!page)
+        return;
+    if (TextSizeIncrease < 1) {
+        page->setPixelSize(CalcPageWidth, page->height());
+        page->setScaleHeight(page->height());
+    } else {
+        page->setPixelSize(CalcPageZoomedWidth, 2 * page->height());
+        page->setScaleHeight(page->height() / 2.0);
+        page->setScaleWidth(CalcPageScaleWidth);
+    }
+}
+
+void SetTriggerButtons(int16_t show0, int16_t show1, int16_t show2)
+{
+    const int16_t flags[] = {show0, show1, show2};
+    for (int index = 0; index < 3; ++index) {
+        if (QWidget* button = arrayElement(ActiveTopicForm.data(), "Trigger", index)) {
+            button->setEnabled(flags[index] != 0);
+            button->setVisible(flags[index] != 0);
+        }
+    }
+}
+
+void ShowInputPairs(int16_t count)
+{
+    const Form* window = ActiveTopicForm.data();
+    for (int index = 0; index < count; ++index) {
+        if (QWidget* button = arrayElement(window, "SelectButton", index))
+            button->hide();
+        if (QWidget* label = arrayElement(window, "InputLabel", index))
+            label->hide();
+    }
+    for (int index = 0; index <= InputPairCount; ++index) {
+        if (QWidget* button = arrayElement(window, "SelectButton", index))
+            button->show();
+        if (QWidget* label = arrayElement(window, "InputLabel", index))
+            label->show();
+    }
+    InputPairCount = 0;
+}
+
+void SetupToolboxForm()
+{
+    const float saved = static_cast<float>(roundHalfEven(TextSizeIncrease));
+    TextSizeIncrease = 0;
+    NumberFormatMode = 0;
+    TextScaleY = 1.0f;
+    ToolbarFlag1 = ToolbarFlag2 = ToolbarFlag3 = ToolbarFlag4 = ToolbarFlag5 = 0;
+    TextOffsetX = 0;
+    ApplyToolbarState(0);
+
+    // A step that fails ends the set-up; the calling window puts the zoom
+    // step back itself.
+    Form* window = ActiveTopicForm;
+    if (!window)
+        return;
+    window->setWidthTwips(ToolboxFormWidth);
+    QWidget* testButton = shell::namedControl<QWidget>(window, QStringLiteral("TestInput"));
+    if (!testButton)
+        return;
+    putFirstInTabOrder(*window, *testButton);
+    if (!CurrentPicture)
+        return;
+    DrawLine(0, 0, 0, 0, 337, 113, platform::ButtonFaceColour, QStringLiteral("BF"));
+    Label* example = shell::namedControl<Label>(window, QStringLiteral("TestInputBox"));
+    if (!example)
+        return;
+    example->setCaption(ToolboxMarkText);
+    TextSizeIncrease = saved;
+}
+
+QString ToolboxMark()
+{
+    return ToolboxMarkText;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Services that topic and toolbox windows call for their layout and the
+// main window's toolbar.  All act on ActiveTopicForm.
+
+void SaveToolbarState(int16_t formNumber);
+void ApplyToolbarState(int16_t mask);
+void HideToolbarWhenNoTopics();
+void HideToolbarButtons();
+int16_t IsToolForm();
+void LayoutTopicForm();
+void ScaleCalcbox();
+void SetTriggerButtons(int16_t show0, int16_t show1, int16_t show2);
+void ShowInputPairs(int16_t count);
+void SetupToolboxForm();
+
+// The fixed mark text that SetupToolboxForm puts into a toolbox window's
+// example strip.
+QString ToolboxMark();

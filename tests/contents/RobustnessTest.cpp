@@ -1,0 +1,138 @@
+#include "support/AppFixture.h"
+
+#include "contents/ContentsState.h"
+#include "contents/ContentsWindows.h"
+#include "contents/FormNumbers.h"
+#include "app/AllWindows.h"
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/FormRegistry.h"
+#include "platform/PictureBox.h"
+#include "shell/InputForm.h"
+#include "shell/MDIForm1.h"
+#include "shell/ShellState.h"
+#include "shell/ToolbarCommands.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <algorithm>
+
+// Every sub-topic of every topic window the program has is driven through
+// everything a user can do to it: each shown value button with awkward
+// entries, each shown action button, scaling, copying and printing.  Nothing
+// may crash (CI runs this under the sanitizers) and no "NaN" or "inf" text
+// may reach a picture.  Windows added later are picked up from the dispatch
+// table.
+class RobustnessTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        resetContentsState();
+        AppFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        resetContentsState();
+    }
+    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+
+    // Texts on any picture of the window that show a number gone wrong.
+    QStringList badTexts(const Form* window) const
+    {
+        static const QRegularExpression bad(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        QStringList found;
+        if (!window)
+            return found;
+        for (const PictureBox* picture : window->findChildren<PictureBox*>()) {
+            for (const TextLogEntry& entry : picture->textLog()) {
+                if (bad.match(entry.text).hasMatch())
+                    found << picture->objectName() + QStringLiteral(": ") + entry.text;
+            }
+        }
+        return found;
+    }
+
+    // The shown, enabled elements of a button array.
+    static QList<int> shownButtons(const Form* window, const char* array)
+    {
+        QList<int> indexes;
+        if (!window)
+            return indexes;
+        for (const CommandButton* button : window->findChildren<CommandButton*>(QString::fromLatin1(array))) {
+            if (button->isVisibleTo(window) && button->isEnabled())
+                indexes << button->property("controlIndex").toInt();
+        }
+        std::sort(indexes.begin(), indexes.end());
+        return indexes;
+    }
+
+    // Closes the value-entry window if an entry left it open.
+    void closeValueEntry()
+    {
+        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
+        if (input && !input->isClosed())
+            input->pressCancel();
+    }
+
+    void check(const Form* window, const QString& step)
+    {
+        const QStringList bad = badTexts(window);
+        EXPECT_TRUE(bad.isEmpty()) << step.toStdString() << ": " << bad.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // Everything a user can do to one opened sub-topic.
+    void exercise(QPointer<Form> window, const QString& where)
+    {
+        const QStringList entries = {QStringLiteral("0"),   QStringLiteral("-1"), QStringLiteral("1e30"),
+                                     QStringLiteral("abc"), QString(),            QString(400, QLatin1Char('9'))};
+        check(window, where + QStringLiteral(" opened"));
+        for (int button : shownButtons(window, "SelectButton")) {
+            for (const QString& entry : entries) {
+                if (!window)
+                    return;
+                enterValue(window, button, entry);
+                closeValueEntry();
+                check(window, where + QStringLiteral(" value %1 = \"%2\"").arg(button).arg(entry.left(12)));
+            }
+        }
+        for (int button : shownButtons(window, "Trigger")) {
+            if (!window)
+                return;
+            pressActionButton(window, button);
+            closeValueEntry();
+            check(window, where + QStringLiteral(" action %1").arg(button));
+        }
+        for (int command : {CommandScaleUp, CommandScaleDown, CommandCopy, CommandPrint}) {
+            if (!window)
+                return;
+            ActiveTopicForm = window.data();
+            mainWindow().Toolbar1_ButtonClick(command);
+            check(window, where + QStringLiteral(" toolbar %1").arg(command));
+        }
+    }
+};
+
+TEST_F(RobustnessTest, EverySubTopicSurvivesEverythingAUserCanDo)
+{
+    int opened = 0;
+    for (int k = 1; k <= DispatchRowCount; ++k) {
+        const QString name = QString::fromUtf8(dispatchRow(k).window.data(),
+                                               static_cast<qsizetype>(dispatchRow(k).window.size()));
+        if (!registry().isRegistered(name))
+            continue;
+        for (int position = HeadingPositions[k - 1] + 1; position < HeadingPositions[k]; ++position) {
+            QPointer<Form> window = openContentsPosition(registry(), static_cast<int16_t>(position));
+            if (!window)
+                continue;
+            ++opened;
+            exercise(window, QStringLiteral("%1 (position %2)").arg(name).arg(position));
+        }
+        registry().unload(name);
+        processEvents();
+    }
+    if (opened == 0)
+        GTEST_SKIP() << "no topic window exists yet";
+}

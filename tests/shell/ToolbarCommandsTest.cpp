@@ -1,0 +1,292 @@
+#include "ShellAppFixture.h"
+
+#include "library/DrawingState.h"
+#include "shell/MDIForm1.h"
+#include "shell/ToolbarCommands.h"
+
+#include <cmath>
+
+namespace {
+
+// ---- First sizing for the screen ------------------------------------------
+
+struct ScreenCase {
+    double height;
+    int16_t width;
+    int16_t rememberedHeight;
+    float zoom;
+};
+
+class SizeTopicWindowsForScreenTest : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override { TextSizeIncrease = 0; }
+    void TearDown() override
+    {
+        TextSizeIncrease = 0;
+        RememberedFormWidth = RememberedFormHeight = 0;
+    }
+};
+
+TEST_P(SizeTopicWindowsForScreenTest, GivesTheTableSize)
+{
+    const ScreenCase& c = GetParam();
+    SizeTopicWindowsForScreen(c.height);
+    EXPECT_EQ(RememberedFormWidth, c.width);
+    EXPECT_EQ(RememberedFormHeight, c.rememberedHeight);
+    EXPECT_EQ(TextSizeIncrease, c.zoom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByMainWindowHeight, SizeTopicWindowsForScreenTest,
+    ::testing::Values(ScreenCase{0, 10875, 8055, 0}, ScreenCase{10739, 10875, 8055, 0},
+                      ScreenCase{10740, 13050, 9505, 2}, ScreenCase{12673, 13050, 9505, 2},
+                      ScreenCase{12674, 15660, 11216, 3}, ScreenCase{14954, 15660, 11216, 3},
+                      ScreenCase{14955, 18792, 13235, 4}, ScreenCase{17646, 18792, 13235, 4},
+                      ScreenCase{17647, 22550, 15617, 5}, ScreenCase{20822, 22550, 15617, 5},
+                      ScreenCase{20823, 27060, 18428, 6}, ScreenCase{1.0e9, 27060, 18428, 6},
+                      ScreenCase{std::nan(""), 10875, 8055, 0}));
+
+TEST(ZoomStepTest, SkipsOne)
+{
+    EXPECT_EQ(NextZoomStep(0), 2.0f);
+    EXPECT_EQ(NextZoomStep(2), 3.0f);
+    EXPECT_EQ(NextZoomStep(5), 6.0f);
+}
+
+// ---- The commands ---------------------------------------------------------
+
+class ToolbarCommandsTest : public DefaultZoomFixture {
+protected:
+    // A main window tall enough for one scale-up of a default window.
+    void makeMainWindowTall()
+    {
+        mainWindow().showNormal();
+        mainWindow().resize(1400, 1100);
+    }
+};
+
+TEST_F(ToolbarCommandsTest, StartUpCodeOnlyEnablesTheButtons)
+{
+    const int16_t width = RememberedFormWidth;
+    mainWindow().setToolbarButtonEnabled(3, false);
+    RunToolbarCommand(CommandStartUp);
+    EXPECT_TRUE(mainWindow().toolbarButtonEnabled(3));
+    EXPECT_EQ(RememberedFormWidth, width);
+    EXPECT_TRUE(visibleToolbarButtons().isEmpty());
+    EXPECT_FALSE(registry().isLoaded(QStringLiteral("CalcForm")));
+}
+
+TEST_F(ToolbarCommandsTest, EveryCommandFirstRefreshesTheCalculationsCaptionAndTheNotes)
+{
+    FrameTestTopic* topic = openTopic();
+    TheoryText1.clear();
+    RunToolbarCommand(CommandNotes);
+    Form* calculations = registry().loadedForm(QStringLiteral("CalcForm"));
+    ASSERT_NE(calculations, nullptr);
+    EXPECT_EQ(calculations->caption(), topic->caption());
+    EXPECT_EQ(TheoryText1, QStringLiteral("First note of 0."));
+    EXPECT_EQ(registry().loadedForm(QStringLiteral("Theory"))->caption(), topic->caption());
+    EXPECT_TRUE(registry().loadedForm(QStringLiteral("Theory"))->isShown());
+}
+
+TEST_F(ToolbarCommandsTest, CalculationsShowTheCalculationsWindowOnATopic)
+{
+    openTopic();
+    ShowAnswers = -1;
+    RunToolbarCommand(CommandCalculations);
+    EXPECT_EQ(ShowAnswers, 0);
+    ASSERT_TRUE(registry().isLoaded(QStringLiteral("CalcForm")));
+    EXPECT_TRUE(registry().loadedForm(QStringLiteral("CalcForm"))->isShown());
+}
+
+TEST_F(ToolbarCommandsTest, CalculationsRedrawAnAlgebraWindowWithTheAnswers)
+{
+    FrameTestTopic* laws = openTopic(QStringLiteral("Laws"));
+    laws->calls.clear();
+    RunToolbarCommand(CommandCalculations);
+    EXPECT_EQ(ShowAnswers, -1);
+    EXPECT_TRUE(laws->calls.contains(QStringLiteral("defaults 0"))); // Proc_1 ran again
+    const Form* calculations = registry().loadedForm(QStringLiteral("CalcForm"));
+    EXPECT_TRUE(!calculations || !calculations->isShown());
+}
+
+TEST_F(ToolbarCommandsTest, GraphShowsTheGraphWindow)
+{
+    openTopic();
+    RunToolbarCommand(CommandGraph);
+    ASSERT_TRUE(registry().isLoaded(QStringLiteral("Plotform")));
+    EXPECT_TRUE(registry().loadedForm(QStringLiteral("Plotform"))->isShown());
+}
+
+TEST_F(ToolbarCommandsTest, ScaleUpFromStepZeroEnlargesAndCentresAtTheTop)
+{
+    makeMainWindowTall();
+    FrameTestTopic* topic = openTopic();
+    ASSERT_EQ(TextSizeIncrease, 0.0f);
+    const int width = topic->widthTwips();
+    const int height = topic->heightTwips();
+    mainWindow().setToolbarButtonEnabled(2, false);
+    topic->redraws.clear();
+
+    RunToolbarCommand(CommandScaleUp);
+    EXPECT_EQ(TextSizeIncrease, 2.0f);
+    EXPECT_NEAR(topic->widthTwips(), width * 1.2, 15);
+    EXPECT_NEAR(topic->heightTwips(), height * 1.18, 15);
+    EXPECT_EQ(topic->topTwips(), 0);
+    EXPECT_NEAR(topic->leftTwips(), mainWindow().mainWidthTwips() / 2.0 - topic->widthTwips() / 2.0, 15);
+    EXPECT_EQ(RememberedFormWidth, topic->widthTwips());
+    EXPECT_EQ(RememberedFormHeight, topic->heightTwips());
+    EXPECT_TRUE(mainWindow().toolbarButtonEnabled(2));
+    ASSERT_FALSE(topic->redraws.isEmpty());
+    EXPECT_EQ(topic->redraws.last().zoom, 2.0f);
+}
+
+TEST_F(ToolbarCommandsTest, ScaleUpIsRefusedOnceTheWindowIsTooTall)
+{
+    // Three quarters of the main window's height is below 8055 twips.
+    FrameTestTopic* topic = openTopic();
+    const QRect before(topic->leftTwips(), topic->topTwips(), topic->widthTwips(), topic->heightTwips());
+    const int16_t remembered = RememberedFormHeight;
+    mainWindow().setToolbarButtonEnabled(2, false);
+
+    RunToolbarCommand(CommandScaleUp);
+    EXPECT_EQ(TextSizeIncrease, 0.0f);
+    EXPECT_EQ(QRect(topic->leftTwips(), topic->topTwips(), topic->widthTwips(), topic->heightTwips()), before);
+    EXPECT_EQ(RememberedFormHeight, remembered);
+    EXPECT_FALSE(mainWindow().toolbarButtonEnabled(2)); // no common ending
+}
+
+TEST_F(ToolbarCommandsTest, ScaleDownReturnsToTheDefaultSizeInPlace)
+{
+    makeMainWindowTall();
+    FrameTestTopic* topic = openTopic();
+    RunToolbarCommand(CommandScaleUp);
+    ASSERT_EQ(TextSizeIncrease, 2.0f);
+    topic->setLeftTwips(300);
+    mainWindow().setToolbarButtonEnabled(2, false);
+
+    RunToolbarCommand(CommandScaleDown);
+    EXPECT_EQ(TextSizeIncrease, 0.0f);
+    EXPECT_EQ(topic->widthTwips(), 10875);
+    EXPECT_EQ(topic->heightTwips(), 8055);
+    EXPECT_EQ(topic->leftTwips(), 300);
+    EXPECT_EQ(RememberedFormWidth, 10875);
+    EXPECT_EQ(RememberedFormHeight, 8055);
+    EXPECT_EQ(topic->Calcbox->height(), 120); // redrawn: the sub-topic set its own page height
+    EXPECT_FALSE(mainWindow().toolbarButtonEnabled(2));
+}
+
+TEST_F(ToolbarCommandsTest, ScaleDownSetsThePageBeforeRedrawing)
+{
+    FrameTestTopic* topic = openTopic(QStringLiteral("FrameTest"), 1);
+    // Sub-topic 1 no longer exists: its redraw draws nothing, and the page
+    // shows how the command left it.
+    topic->table.resize(1);
+    TextSizeIncrease = 3;
+    topic->redraws.clear();
+    RunToolbarCommand(CommandScaleDown);
+    EXPECT_TRUE(topic->redraws.isEmpty());
+    EXPECT_EQ(topic->Calcbox->height(), 346);
+    EXPECT_EQ(topic->Calcbox->scaleHeight(), 346);
+    EXPECT_EQ(topic->Calcbox->scaleWidth(), 417);
+}
+
+TEST_F(ToolbarCommandsTest, ScaleDownLeavesAToolWindowAlone)
+{
+    Form* calculator = openForm(QStringLiteral("TB_TestCalc"));
+    ASSERT_EQ(ActiveTopicForm, calculator);
+    const int width = calculator->widthTwips();
+    const int height = calculator->heightTwips();
+    TextSizeIncrease = 3;
+    RunToolbarCommand(CommandScaleDown);
+    EXPECT_EQ(TextSizeIncrease, 3.0f);
+    EXPECT_EQ(calculator->widthTwips(), width);
+    EXPECT_EQ(calculator->heightTwips(), height);
+}
+
+TEST_F(ToolbarCommandsTest, PrintDrawsAtTheDefaultSizeThenRestoresTheZoom)
+{
+    TextSizeIncrease = 3;
+    RememberedFormWidth = 13050;
+    RememberedFormHeight = 9510;
+    FrameTestTopic* topic = openTopic();
+    ASSERT_EQ(topic->widthTwips(), 13050);
+    topic->redraws.clear();
+
+    RunToolbarCommand(CommandPrint);
+    bool drewForOutput = false;
+    for (const auto& redraw : topic->redraws)
+        drewForOutput |= redraw.zoom == 0 && redraw.widthTwips == 10875 && redraw.heightTwips == 8055;
+    EXPECT_TRUE(drewForOutput);
+    ASSERT_FALSE(topic->redraws.isEmpty());
+    EXPECT_EQ(topic->redraws.last().zoom, 3.0f);
+    EXPECT_EQ(topic->redraws.last().widthTwips, 13050);
+    EXPECT_EQ(topic->redraws.last().heightTwips, 9510);
+    EXPECT_EQ(TextSizeIncrease, 3.0f);
+    EXPECT_EQ(RememberedFormWidth, 13050);
+    EXPECT_FALSE(Form::busyPointer());
+}
+
+TEST_F(ToolbarCommandsTest, CopyDrawsAtTheDefaultSizeThenRestoresTheZoom)
+{
+    TextSizeIncrease = 2;
+    RememberedFormWidth = 13050;
+    RememberedFormHeight = 9510;
+    FrameTestTopic* topic = openTopic();
+    topic->redraws.clear();
+    RunToolbarCommand(CommandCopy);
+    ASSERT_GE(topic->redraws.size(), 2);
+    bool drewForOutput = false;
+    for (const auto& redraw : topic->redraws)
+        drewForOutput |= redraw.zoom == 0 && redraw.widthTwips == 10875;
+    EXPECT_TRUE(drewForOutput);
+    EXPECT_EQ(topic->redraws.last().zoom, 2.0f);
+    EXPECT_EQ(topic->widthTwips(), 13050);
+    EXPECT_EQ(ClipboardKind, 0);
+}
+
+int timesShown(const platform::RecordingMessageBoxes& boxes, const QString& text)
+{
+    int count = 0;
+    for (const auto& message : boxes.messages())
+        count += message.text == text;
+    return count;
+}
+
+TEST_F(ToolbarCommandsTest, MessageOfTheDrawingShowsOncePerAction)
+{
+    TextSizeIncrease = 2;
+    RememberedFormWidth = 13050;
+    RememberedFormHeight = 9510;
+    FrameTestTopic* topic = openTopic();
+    const QString note = QStringLiteral("Value out of range.");
+    topic->message = note;
+
+    RunToolbarCommand(CommandPrint); // four redraws
+    EXPECT_EQ(timesShown(messageBoxes(), note), 1);
+    RunToolbarCommand(CommandScaleDown);
+    EXPECT_EQ(timesShown(messageBoxes(), note), 2);
+    RememberedFormWidth = 13050;
+    RememberedFormHeight = 9510;
+    topic->redraws.clear();
+    topic->Proc_1(); // takes the remembered size: redrawn three times
+    EXPECT_EQ(topic->redraws.size(), 3);
+    EXPECT_EQ(timesShown(messageBoxes(), note), 3);
+    topic->results(); // a new entry: its own action
+    EXPECT_EQ(timesShown(messageBoxes(), note), 4);
+}
+
+TEST_F(ToolbarCommandsTest, CommandsWithoutAnActiveWindowOnlyEnableTheButtons)
+{
+    ActiveTopicForm = nullptr;
+    for (int16_t code : {1, 2, 3, 4, 5, 6, 7, 10, 99}) {
+        mainWindow().setToolbarButtonEnabled(1, false);
+        RunToolbarCommand(code);
+        if (code != CommandScaleDown && code != CommandScaleUp) {
+            EXPECT_TRUE(mainWindow().toolbarButtonEnabled(1)) << code;
+        }
+    }
+    EXPECT_EQ(TextSizeIncrease, 0.0f);
+}
+
+} // namespace
