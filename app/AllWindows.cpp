@@ -3,15 +3,17 @@
 #include "contents/ContentsWindows.h"
 #include "platform/FormRegistry.h"
 #include "shell/ShellWindows.h"
+#include "toolbox/ToolboxWindows.h"
+#include "topics/electrical/ElectricalWindows.h"
 
 void registerAllWindows(FormRegistry& registry)
 {
     registerShellWindows(registry);
     registerContentsWindows(registry);
     // Each folder's windows, as the folder gets them:
-    // registerElectricalTopicWindows(registry);
+    registerElectricalTopicWindows(registry);
     // registerMechanicsTopicWindows(registry);
     // registerMathsTopicWindows(registry);
-    // registerToolboxWindows(registry);
+    registerToolboxWindows(registry);
     // registerEditorWindows(registry);
 }

@@ -144,7 +144,8 @@ QStringList AppFixture::pictureTexts(Form* window, const QString& picture) const
     const auto* box = window ? window->findChild<PictureBox*>(picture) : nullptr;
     if (box) {
         for (const TextLogEntry& entry : box->textLog())
-            texts << entry.text;
+            if (entry.visible)
+                texts << entry.text;
     }
     return texts;
 }

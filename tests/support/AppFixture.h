@@ -75,7 +75,8 @@ protected:
     bool enterValue(Form* window, int index, const QString& text);
     // Presses action button i (Trigger(i)) of a window.
     bool pressActionButton(Form* window, int index);
-    // The texts printed on a picture of a window since it was last cleared.
+    // The texts printed on the visible part of a picture of a window since it
+    // was last cleared (texts printed outside it only to be measured are left out).
     QStringList pictureTexts(Form* window, const QString& picture = QStringLiteral("Picture1")) const;
     // TheoryText1 to TheoryText4.
     QStringList notesTexts() const;

@@ -1,0 +1,8 @@
+#include "toolbox/ToolboxWindows.h"
+
+#include "platform/FormRegistry.h"
+
+void registerToolboxWindows(FormRegistry& registry)
+{
+    (void)registry;
+}

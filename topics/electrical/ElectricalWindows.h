@@ -1,0 +1,6 @@
+#pragma once
+
+class FormRegistry;
+
+// Registers every topic window of the Electrical chapter.
+void registerElectricalTopicWindows(FormRegistry& registry);
