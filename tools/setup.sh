@@ -65,7 +65,7 @@ test)
 
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    build "$root/build-sanitize" -DTUTOR_SANITIZE=ON -DTUTOR_BENCH=OFF
+    build "$root/build-sanitize" -DTUTOR_SANITIZE=ON -DTUTOR_TOOLS=OFF
     run_tests "$root/build-sanitize"
 
     fuzz_start=$SECONDS

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include "support/Timing.h"
 #include <cmath>
 
 using platform::rgb;
@@ -150,7 +151,7 @@ TEST(ChartTest, ManyRowsAndSeriesFillAndDrawQuickly)
     chart.setCategorySpacing(2000);
     const QImage image = chart.renderImage(QSize(800, 600));
     EXPECT_FALSE(image.isNull());
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), timeLimit(5000));
 }
 
 TEST(ChartTest, RepeatedLabelsAndEmptyChartsDraw)

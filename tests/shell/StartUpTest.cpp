@@ -1,4 +1,5 @@
 #include "ShellAppFixture.h"
+#include "support/Timing.h"
 
 #include "library/DrawingState.h"
 #include "platform/Timer.h"
@@ -300,7 +301,7 @@ TEST_F(StartUpTest, WindowMenuListsTheOpenWindows)
 TEST_F(StartUpTest, StartUpIsQuick)
 {
     std::printf("start-up to a shown main window: %.1f ms\n", startUpMilliseconds());
-    EXPECT_LT(startUpMilliseconds(), 2000.0);
+    EXPECT_LT(startUpMilliseconds(), timeLimit(2000.0));
 }
 
 } // namespace

@@ -1,8 +1,15 @@
 #include "topics/electrical/ElectricalWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "topics/electrical/Conductor.h"
+#include "topics/electrical/ResistorValueTest.h"
+#include "topics/electrical/SwitchTypes.h"
+#include "topics/electrical/VariableVoltages.h"
 
 void registerElectricalTopicWindows(FormRegistry& registry)
 {
-    (void)registry;
+    registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
+    registry.registerForm(QStringLiteral("ResistorValueTest"), [] { return new ResistorValueTest; });
+    registry.registerForm(QStringLiteral("SwitchTypes"), [] { return new SwitchTypes; });
+    registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
 }

@@ -1,0 +1,805 @@
+#include "topics/electrical/Conductor.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
+#include "library/UnitFormat.h"
+#include "platform/PictureBox.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "platform/Timer.h"
+#include "shell/ShellState.h"
+#include "shell/ValueEntry.h"
+#include "shell/ValueKinds.h"
+
+#include <QChar>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Colour codes by the names this window uses for them.
+namespace colour {
+constexpr int32_t Black = 0;
+constexpr int32_t Blue = 1;
+constexpr int32_t Green = 2;
+constexpr int32_t Cyan = 3;
+constexpr int32_t Red = 4;
+constexpr int32_t Magenta = 5;
+constexpr int32_t Brown = 6;
+constexpr int32_t ButtonFace = 7;
+constexpr int32_t Grey = 8;
+constexpr int32_t LightBlue = 9;
+constexpr int32_t LightCyan = 11;
+constexpr int32_t LightRed = 12;
+constexpr int32_t Yellow = 14;
+constexpr int32_t White = 15;
+} // namespace colour
+
+constexpr int16_t CableSubTopic = 3;
+constexpr int16_t DrawingOffset = 50;
+constexpr int16_t CableDrawingOffset = 120;
+constexpr float DrawingScaleY = 1.28f;
+constexpr int TimerInterval = 200;
+constexpr int CalculationsPageHeight = 148;
+
+// Line styles of DrawLine: solid, and solid of width n as 10 + n.
+constexpr int16_t Solid = 0;
+constexpr int16_t Width2 = 12;
+constexpr int16_t Width3 = 13;
+// DrawCircle modes: an outline, a disc in the colour, a disc with a black outline.
+constexpr float Outline = 0;
+constexpr float Disc = -2;
+constexpr float OutlinedDisc = -3;
+constexpr float ConductorAspect = 1.9f;
+constexpr float DrumAspect = 0.25f;
+
+QString timesSign()
+{
+    return QString(QChar(0x00D7));
+}
+
+QString resistanceText(float ohms)
+{
+    QString text;
+    FormatResistance(ohms, text);
+    return text;
+}
+
+QString voltageText(float volts)
+{
+    QString text;
+    FormatVoltage(volts, text);
+    return text;
+}
+
+QString currentText(float amperes)
+{
+    QString text;
+    FormatCurrent(amperes, text);
+    return text;
+}
+
+QString lengthText(float centimetres)
+{
+    QString text;
+    FormatLength(centimetres, text);
+    return text;
+}
+
+// The rounded display text of a number, as the calculations page shows it.
+QString numberText(float value)
+{
+    return FormatNumber(value, 0);
+}
+
+// A single-precision result, or nothing when the step overflowed.
+std::optional<float> finite(float value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void printPlain(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size)
+{
+    PrintText(x, y, text, colour, size, int16_t(0));
+}
+
+void printBold(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size)
+{
+    PrintText(x, y, text, colour, size, int16_t(1));
+}
+
+// A box with a black shadow and an outline: (x, y) and its size.
+void drawShadowedBox(float x, float y, float width, float height, int32_t fill, int32_t outline)
+{
+    DrawLine(Solid, x, y, 0, width, height, fill, QStringLiteral("BFS"));
+    DrawLine(Solid, x, y, 0, width, height, outline, QStringLiteral("B"));
+}
+
+// The box of example materials beside the lamp circuit.
+void drawExamplesBox(int32_t fill, int32_t outline, int32_t textColour, const QString& heading,
+                     const std::array<const char*, 5>& examples)
+{
+    drawShadowedBox(435, 30, 210, 150, fill, outline);
+    PrintText(445, 40, heading, textColour, 8, int16_t(1), 1);
+    int16_t y = 55;
+    for (const char* example : examples) {
+        printPlain(455, y, QString::fromLatin1(example), textColour, 8);
+        y = static_cast<int16_t>(y + 20);
+    }
+}
+
+// One run of the animated wire as a pen-command text: dashes of 7 units in
+// light red and gaps of 14 in button face along the direction (a pen
+// letter), the first dash after a gap of 7 x (phase - 1) units; the last
+// piece is cut where the run ends.
+QString dashedRun(char direction, int length, int phase)
+{
+    constexpr int DashLength = 7;
+    constexpr int GapLength = 14;
+    const int lead = DashLength * (std::clamp(phase, 1, 3) - 1);
+    QString commands = QStringLiteral("w2");
+    int done = 0;
+    auto piece = [&](int32_t colour, int wanted) {
+        const int part = std::min(wanted, length - done);
+        if (part <= 0)
+            return;
+        commands += QStringLiteral(" c%1 %2%3").arg(colour).arg(QChar::fromLatin1(direction)).arg(part);
+        done += part;
+    };
+    piece(colour::ButtonFace, lead);
+    while (done < length) {
+        piece(colour::LightRed, DashLength);
+        piece(colour::ButtonFace, GapLength);
+    }
+    return commands;
+}
+
+// Draws with the drawing state this window leaves behind after a redraw,
+// and gives the shared state back as it found it: the animation and the
+// action button draw outside a redraw, while another window may have
+// changed the shared offsets.
+class WindowDrawingState {
+public:
+    WindowDrawingState()
+        : m_offsetX(TextOffsetX)
+        , m_scaleY(TextScaleY)
+    {
+        TextOffsetX = DrawingOffset;
+        TextScaleY = DrawingScaleY;
+    }
+    ~WindowDrawingState()
+    {
+        TextOffsetX = m_offsetX;
+        TextScaleY = m_scaleY;
+    }
+    WindowDrawingState(const WindowDrawingState&) = delete;
+    WindowDrawingState& operator=(const WindowDrawingState&) = delete;
+
+private:
+    int16_t m_offsetX;
+    float m_scaleY;
+};
+
+} // namespace
+
+Conductor::Conductor()
+    : TopicForm(QStringLiteral("Conductor"), formNumberOf("Conductor"), QStringLiteral("CONDUCTOR AND INSULATOR"))
+{
+    createValuePairs(4);
+    createTriggers(3);
+    Timer1 = new Timer(Picture1);
+    Timer1->setInterval(TimerInterval);
+    Timer1->setEnabled(false);
+    connect(Timer1, &Timer::tick, this, &Conductor::Timer1_Timer);
+}
+
+// ---- Sub-topics ---------------------------------------------------------
+
+int Conductor::subTopicCount() const
+{
+    return 4;
+}
+
+SubTopicSetup Conductor::subTopicSetup(int subTopic) const
+{
+    // Print, copy and notes everywhere; the cable sub-topic adds the
+    // calculations.  The switch caption of sub-topics 0 and 1 is set again
+    // by their drawing.
+    switch (subTopic) {
+    case 0:
+        return {QStringLiteral("Conductor."), 7, -1, {}, {QStringLiteral("S1 Open")}};
+    case 1:
+        return {QStringLiteral("Insulator."), 7, -1, {}, {QStringLiteral("S1 Open")}};
+    case 2:
+        return {QStringLiteral("Measuring an Electric Current."), 7, -1, {}, {QStringLiteral("Step Volts")}};
+    case CableSubTopic:
+        return {QStringLiteral("Conductor Resistance."),
+                15,
+                3,
+                {QStringLiteral("Cable Rm"), QStringLiteral("Length L"), QStringLiteral("Supply V"),
+                 QStringLiteral("R Load")},
+                {}};
+    default:
+        return {};
+    }
+}
+
+void Conductor::setDefaults(int subTopic)
+{
+    Timer1->setEnabled(false);
+    switch (subTopic) {
+    case 0:
+        Timer1->setEnabled(true);
+        break;
+    case 2:
+        ProbePosition = 50;
+        break;
+    case CableSubTopic:
+        LoadResistance = 30.0f;
+        CableResistancePerMetre = 0.000025f;
+        SupplyVoltage = 250.0f;
+        CableLength = 10000.0f;
+        break;
+    default:
+        break;
+    }
+}
+
+void Conductor::setValueLabels(int subTopic)
+{
+    if (subTopic != CableSubTopic)
+        return;
+    const QString texts[] = {resistanceText(CableResistancePerMetre), lengthText(CableLength),
+                             voltageText(SupplyVoltage), resistanceText(LoadResistance)};
+    for (int index = 0; index < 4; ++index)
+        InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(texts[index]); });
+}
+
+void Conductor::drawSubTopic(int subTopic)
+{
+    switch (subTopic) {
+    case 0:
+        DrawConductorCircuit();
+        break;
+    case 1:
+        DrawInsulatorCircuit();
+        break;
+    case 2:
+        DrawCurrentMeasurement();
+        break;
+    case CableSubTopic:
+        DrawCableResistance();
+        break;
+    default:
+        break;
+    }
+}
+
+int16_t Conductor::drawingOffset(int subTopic) const
+{
+    return subTopic == CableSubTopic ? CableDrawingOffset : DrawingOffset;
+}
+
+// ---- Window events ------------------------------------------------------
+
+void Conductor::onActivate()
+{
+    TopicForm::onActivate();
+    bringToFront();
+    Timer1->setEnabled(true);
+}
+
+void Conductor::onDeactivate()
+{
+    Timer1->setEnabled(false);
+    TopicForm::onDeactivate();
+}
+
+void Conductor::onUnload()
+{
+    Timer1->setEnabled(false);
+    TopicForm::onUnload();
+}
+
+// ---- Values ---------------------------------------------------------------
+
+QString Conductor::valueKind(int index) const
+{
+    if (subTopic() != CableSubTopic)
+        return QString();
+    switch (index) {
+    case 0:
+    case 3:
+        return QStringLiteral("Resistance.");
+    case 1:
+        return QStringLiteral("Length.");
+    case 2:
+        return QStringLiteral("Positive Voltage.");
+    default:
+        return QString();
+    }
+}
+
+void Conductor::valueEntered(int index, double value)
+{
+    if (subTopic() == CableSubTopic) {
+        // A number beyond the single range leaves the value as it was.
+        const std::optional<float> single = singleOf(value);
+        switch (index) {
+        case 0:
+            if (single) {
+                CableResistancePerMetre = *single;
+                CheckInputValue(CableResistancePerMetre, 1, -1);
+            }
+            break;
+        case 1:
+            if (single)
+                CableLength = *single;
+            break;
+        case 2: {
+            // The whole text must read as a number.
+            const std::optional<double> number = wholeTextNumber(InputValueText());
+            if (const std::optional<float> volts = number ? singleOf(*number) : std::nullopt)
+                SupplyVoltage = *volts;
+            break;
+        }
+        case 3:
+            if (single)
+                LoadResistance = *single;
+            break;
+        default:
+            break;
+        }
+    }
+    results();
+}
+
+// ---- Action button and animation ---------------------------------------------
+
+void Conductor::triggerPressed(int index)
+{
+    Trigger_Click(index);
+}
+
+void Conductor::Trigger_Click(int /*index*/)
+{
+    ActiveTopicForm = this;
+    CurrentPicture = Picture1;
+    S1Closed = S1Closed == 0 ? int16_t(-1) : int16_t(0);
+    const QString caption = S1Closed == -1 ? QStringLiteral("S1 Open") : QStringLiteral("S1 Closed");
+    switch (subTopic()) {
+    case 0: {
+        const WindowDrawingState state;
+        Timer1->setEnabled(S1Closed == -1);
+        Trigger.ifPresent(0, [&](CommandButton* button) { button->setCaption(caption); });
+        drawSwitchS1();
+        drawLitLamp();
+        break;
+    }
+    case 1: {
+        const WindowDrawingState state;
+        Trigger.ifPresent(0, [&](CommandButton* button) { button->setCaption(caption); });
+        drawSwitchS1();
+        break;
+    }
+    case 2:
+        ProbePosition = static_cast<int16_t>(ProbePosition + 50);
+        if (ProbePosition > 300)
+            ProbePosition = 50;
+        results();
+        break;
+    default:
+        break;
+    }
+}
+
+void Conductor::Timer1_Timer()
+{
+    CurrentPicture = Picture1;
+    if (subTopic() != 0)
+        return;
+    const WindowDrawingState state;
+    AnimationPhase = static_cast<int16_t>(AnimationPhase + 1);
+    drawCurrentRuns();
+    if (AnimationPhase > 2)
+        AnimationPhase = 0;
+
+    // The parts the bottom run crosses.
+    DrawLine(Width2, 230, 200, 0, 25, 0, colour::White);
+    DrawLine(Width2, 300, 200, 0, 27, 0, colour::Yellow);
+    drawBattery();
+    DrawLine(Solid, 230, 185, 0, 25, 25, colour::White, QStringLiteral("BF"));
+    drawSwitchS1();
+    drawLitLamp();
+}
+
+// The five runs of wire around the circuit, clockwise from the conductor's
+// far end: the direction of electron current.
+void Conductor::drawCurrentRuns()
+{
+    struct Run {
+        float x, y;
+        char direction;
+        int length;
+    };
+    static constexpr Run Runs[] = {
+        {342, 75, 'r', 21},  // top, right of the conductor
+        {363, 75, 'd', 125}, // right side
+        {363, 200, 'l', 337}, // bottom
+        {26, 198, 'u', 123}, // left side
+        {26, 75, 'r', 7},    // top, left of the conductor
+    };
+    const int phase = AnimationPhase;
+    for (const Run& run : Runs)
+        DrawCommands(run.x, run.y, dashedRun(run.direction, run.length, phase));
+}
+
+// ---- Lamp circuit figures ------------------------------------------------------
+
+void Conductor::drawSwitchS1()
+{
+    DrawPushSwitch(230, 185, S1Closed, QStringLiteral("S1"));
+}
+
+// The lamp of sub-topic 0: lit (yellow) while S1 is closed.
+void Conductor::drawLitLamp()
+{
+    if (S1Closed == -1)
+        DrawCircle(Disc, 312, 200, 14, colour::Yellow);
+    else
+        DrawCircle(Disc, 312, 200, 15, colour::White);
+    DrawCircle(Outline, 312, 200, 15, colour::Black);
+    DrawCommands(304, 192, QStringLiteral("c0 f18"));
+    DrawCommands(322, 192, QStringLiteral("c0 g18"));
+}
+
+void Conductor::drawBattery()
+{
+    DrawLine(Solid, 140, 190, 0, 50, 20, colour::Magenta, QStringLiteral("BF"));
+    DrawLine(Solid, 191, 196, 0, 5, 8, colour::LightRed, QStringLiteral("BF"));
+    printPlain(145, 190, QStringLiteral("-"), colour::White, 8);
+    printPlain(180, 190, QStringLiteral("+"), colour::White, 8);
+}
+
+// The conductor's far end, body and its top and bottom edges.
+void Conductor::drawConductorBody()
+{
+    DrawCircle(Disc, 325, 75, 32, colour::Cyan, 0, 0, ConductorAspect);
+    DrawLine(Solid, 50, 50, 0, 275, 50, colour::Cyan, QStringLiteral("BF"));
+    DrawLine(Solid, 50, 50, 0, 275, 0, colour::Black);
+    DrawLine(Solid, 50, 100, 0, 275, 0, colour::Black);
+}
+
+void Conductor::drawConductorNearEnd()
+{
+    DrawCircle(OutlinedDisc, 50, 75, 32, colour::Cyan, 0, 0, ConductorAspect);
+}
+
+void Conductor::drawCircuitCaptions()
+{
+    printBold(100, 30, QStringLiteral("Exploded view of a Conductor"), colour::Black, 8);
+    printPlain(140, 220, QStringLiteral("Battery"), colour::Grey, 8);
+    printPlain(220, 220, QStringLiteral("Switch"), colour::Grey, 8);
+    printPlain(300, 220, QStringLiteral("Lamp"), colour::Grey, 8);
+}
+
+// ---- Sub-topic 0: conductor ---------------------------------------------------
+
+void Conductor::DrawConductorCircuit()
+{
+    // S1 starts closed: the button's handler closes it, lights the lamp and
+    // starts the animation.
+    S1Closed = 0;
+    Trigger_Click(0);
+
+    const QString left(3, QChar(0x00AB));
+    const QString right(3, QChar(0x00BB));
+    printBold(50, 105, left + QStringLiteral(" Direction of Conventional Current ") + left, colour::Red, 8);
+    printBold(60, 120, right + QStringLiteral(" Direction of Electron Current ") + right, colour::LightRed, 8);
+
+    drawConductorBody();
+    platform::RandomSource* random = platform::services().random;
+    for (int x = 55; x <= 319; x += 8) {
+        const float r = random ? random->next() : 0.0f;
+        DrawCircle(Disc, static_cast<float>(x), 55 + 40 * r, 2, colour::LightRed);
+    }
+    drawConductorNearEnd();
+
+    drawCircuitCaptions();
+    drawExamplesBox(colour::LightCyan, colour::Blue, colour::Blue, QStringLiteral("Examples of good conductors."),
+                    {"Aluminium,", "Copper,", "Silver,", "gold,", "and some liquids."});
+}
+
+// ---- Sub-topic 1: insulator ------------------------------------------------------
+
+void Conductor::DrawInsulatorCircuit()
+{
+    printBold(130, 115, QStringLiteral("Insulator"), colour::LightRed, 8);
+    drawConductorBody();
+    DrawCircle(Disc, 188, 75, 40, colour::LightRed, 0, 0, ConductorAspect);
+    DrawCircle(Disc, 188, 75, 32, colour::Cyan, 0, 0, ConductorAspect);
+    DrawLine(Solid, 50, 50, 0, 135, 50, colour::Cyan, QStringLiteral("BF"));
+    drawConductorNearEnd();
+
+    // The lamp stays unlit whatever S1 does.
+    DrawCircle(Outline, 314, 200, 15, colour::Black);
+    DrawCommands(306, 192, QStringLiteral("c0 f18"));
+    DrawCommands(324, 192, QStringLiteral("c0 g18"));
+    DrawCommands(50, 75, QStringLiteral("w2 C8 L20 D125 R110 BR57 r28 br35 R38 br34 r29 U125 L20"));
+
+    // S1 shows the opposite of the state it had.
+    Trigger_Click(0);
+    drawBattery();
+    drawCircuitCaptions();
+    drawExamplesBox(colour::Yellow, colour::Grey, colour::LightRed, QStringLiteral("Examples of good insulators."),
+                    {"Glass,", "Mica,", "Polystyrene,", "Rubber,", "and dry air."});
+}
+
+// ---- Sub-topic 2: measuring a current -------------------------------------------
+
+void Conductor::DrawTappingCell(int16_t x, int16_t y)
+{
+    DrawLine(Solid, x + 55, y + 10, 0, 10, 0, colour::Black);
+    DrawLine(Solid, x + 65, y + 10, 0, 0, -40, colour::Black);
+    DrawDot(x + 65, y - 30, colour::LightBlue);
+    DrawLine(Solid, x, y, 0, 50, 20, colour::Magenta, QStringLiteral("BF"));
+    DrawLine(Solid, x + 51, y + 6, 0, 5, 8, colour::LightRed, QStringLiteral("BF"));
+    printPlain(x + 5, y, QStringLiteral("-"), colour::White, 8);
+    printPlain(x + 40, y, QStringLiteral("+"), colour::White, 8);
+    printPlain(x + 12, y + 7, QStringLiteral("1.5V"), colour::White, 8);
+}
+
+void Conductor::DrawCurrentMeasurement()
+{
+    if (Picture1)
+        Picture1->setToolTip(QStringLiteral("Switch meter probe to each voltage tapping point."));
+
+    const char* const needleNotes[] = {"Conductor electron current", "flow causes a proportional",
+                                       "movement of the meter needle."};
+    const char* const coilNotes[] = {"As a current flows in the meter", "coil, a magnetic field is produced",
+                                     "which moves the needle."};
+    for (int line = 0; line < 3; ++line) {
+        const auto y = static_cast<int16_t>(50 + 10 * line);
+        printPlain(350, y, QString::fromLatin1(needleNotes[line]), colour::Black, 8);
+        printPlain(40, static_cast<int16_t>(y - 30), QString::fromLatin1(coilNotes[line]), colour::Black, 8);
+    }
+
+    // The meter circuit.
+    DrawLine(Width2, 180, 90, 0, -161, 0, colour::Black);
+    DrawLine(Solid, 19, 90, 0, 0, 130, colour::Black);
+    DrawLine(Width2, 90, 80, 0, 50, 20, colour::White, QStringLiteral("BF"));
+    DrawLine(Solid, 90, 80, 0, 50, 20, colour::Black, QStringLiteral("B"));
+    printBold(108, 82, QStringLiteral("R"), colour::Black, 10);
+    DrawLine(Solid, 180, 90, 0, 50, 0, colour::Black);
+    DrawLine(Solid, 330, 90, 0, 50, 0, colour::Black);
+    DrawLine(Solid, 380, 90, 0, 0, 30, colour::Black);
+    DrawDot(180, 90, colour::Black);
+    DrawDot(380, 120, colour::LightRed);
+    DrawLine(Solid, 19, 220, 0, 0, 40, colour::Black);
+    DrawLine(Solid, 19, 260, 0, 30, 0, colour::Black);
+    DrawDot(19, 220, colour::Black);
+
+    // The meter.
+    DrawCircle(Outline, 280, 115, 60, colour::Red, 0.7330383f, 2.443461f);
+    printPlain(260, 80, QStringLiteral("Current"), colour::Red, 8);
+    DrawLine(Width2, 230, 60, 0, 100, 60, colour::Grey, QStringLiteral("B"));
+    DrawDot(280, 115, colour::Black);
+
+    // The chain of cells.
+    DrawLine(Solid, 60, 260, 0, 400, 0, colour::Black);
+    for (int16_t x = 50; x <= 450; x = static_cast<int16_t>(x + 100))
+        DrawTappingCell(x, 250);
+    printBold(200, 280, QStringLiteral("Voltage tapping points."), colour::LightBlue, 8);
+
+    // Needle, probe lead and reading: each tapping point adds a 1.5 V cell
+    // and turns the needle 15 degrees further.
+    const int cells = std::clamp((ProbePosition - 50) / 50, 0, 5);
+    const float reading = 1.5f * static_cast<float>(cells);
+    DrawLineAtAngle(Width2, 280, 115, 50, static_cast<float>(145 - 15 * cells), colour::Black, 0);
+    const int16_t p = ProbePosition;
+    DrawLine(Width2, 380, 120, -1, static_cast<float>(2 * p - 84), 220, colour::LightRed);
+    printPlain(static_cast<int16_t>(2 * p - 70), 200, voltageText(reading), colour::LightRed, 8);
+}
+
+// ---- Sub-topic 3: cable resistance ------------------------------------------------
+
+void Conductor::DrawCableResistance()
+{
+    // Each step that fails (a division by zero or an overflow) leaves its
+    // result at 0.
+    float cableResistance = 0;
+    float current = 0;
+    float loadVoltage = 0;
+    if (const auto rc = finite(CableLength / 100.0f * CableResistancePerMetre * 2.0f))
+        cableResistance = *rc;
+    const float total = cableResistance + LoadResistance;
+    if (std::isfinite(total) && total != 0.0f) {
+        if (const auto i = finite(SupplyVoltage / total))
+            current = *i;
+    }
+    if (const auto vout = finite(current * LoadResistance))
+        loadVoltage = *vout;
+
+    const QString times = timesSign();
+    printBold(-60, 5,
+              QStringLiteral("Cable Resistance (Rm) = ") + resistanceText(CableResistancePerMetre) +
+                  QStringLiteral("-per-metre length"),
+              colour::Magenta, 8);
+
+    // The load and the supply.
+    drawShadowedBox(410, 145, 75, 70, colour::LightCyan, colour::Blue);
+    DrawResistorVertical(425, 153, QStringLiteral(" Load"), colour::Green, LoadResistance);
+    drawShadowedBox(-58, 115, 75, 70, colour::Yellow, colour::Red);
+    printBold(-52, 140, QStringLiteral("Supply"), colour::Red, 10);
+    printBold(-5, 120, QStringLiteral("+"), colour::Red, 10);
+    printBold(-5, 160, QStringLiteral("-"), colour::Red, 10);
+
+    // The cable from the supply to the drum and from the drum to the load.
+    DrawLine(Width3, 60, 150, 0, 100, 0, colour::ButtonFace);
+    DrawLine(Solid, 73, 152, 0, 100, 0, colour::Red);
+    DrawLine(Width3, 220, 180, 0, 150, 0, colour::ButtonFace);
+    DrawLine(Solid, 220, 182, 0, 150, 0, colour::Red);
+
+    // The drum with twenty turns of cable.
+    DrawCircle(OutlinedDisc, 210, 180, 70, colour::Grey, 0, 0, DrumAspect);
+    for (int turn = 1; turn <= 20; ++turn) {
+        const auto y = static_cast<float>(180 - 2 * turn);
+        DrawCircle(Disc, 210, y, 55, colour::ButtonFace, 0, 0, DrumAspect);
+        DrawCircle(Outline, 210, y, 55, colour::Red, 0, 0, DrumAspect);
+    }
+    DrawCircle(OutlinedDisc, 210, 140, 70, colour::Grey, 0, 0, DrumAspect);
+    DrawCircle(Disc, 210, 140, 10, colour::Black, 0, 0, DrumAspect);
+
+    PrintTextCentred(200, 200, QStringLiteral("Cable Drum Length (L) = ") + lengthText(CableLength), colour::Brown,
+                     10, 1);
+    // Twice a drum length beyond half the single range overflows: no text.
+    if (const auto effectiveLength = finite(2.0f * CableLength))
+        PrintTextCentred(200, 220, QStringLiteral("Effective Length = ") + lengthText(*effectiveLength),
+                         colour::Brown, 8, 0);
+
+    // The cores at both cable ends and the meters' leads.
+    DrawCommands(10, 130,
+                 QStringLiteral("w2 c12 r25 m20,20 r20 bd2 c9 l20 m-20,20 l25 c12 br340 bd9 r20 m20,-20 r25 bd40 "
+                                "c9 l25 m-20,-20 l25"));
+    DrawCommands(73, 80, QStringLiteral("w2 c0 d25 g65 bu40 c12 e15 r87 e15 u25"));
+    DrawCommands(410, 160, QStringLiteral("w2 c12 g35 d85 l50 c0 u45 e15 r50 e20"));
+    DrawDigitalMeter(50, 50, voltageText(SupplyVoltage));
+    DrawDigitalMeter(300, 250, voltageText(loadVoltage));
+
+    // The equivalent circuit.
+    DrawResistor(330, 40, QStringLiteral(" red conductor"), colour::LightRed, cableResistance / 2);
+    DrawResistorVertical(450, 40, QStringLiteral(" Load"), colour::Green, LoadResistance);
+    DrawResistor(330, 95, QStringLiteral(" blue conductor"), colour::LightBlue, cableResistance / 2);
+    DrawCommands(280, 95, QStringLiteral("c0 r60 br50 r60 bu55 l60 bl50 l60"));
+    DrawVerticalDimension(280, 95, 20, colour::Red, -1, QStringLiteral("Supply ") + voltageText(SupplyVoltage), -1,
+                          -1);
+    printPlain(310, 115, QStringLiteral("Equivalent circuit."), colour::Black, 8);
+
+    // The formula rows.
+    printBold(-100, 245,
+              QStringLiteral("Total Cable Resistance =  (Rm ") + times + QStringLiteral(" L) ") + times +
+                  QStringLiteral(" 2 = ") + resistanceText(cableResistance),
+              colour::Cyan, 8);
+    int16_t end = 1;
+    PrintFraction(-100, 270, 8, QStringLiteral("I"), colour::Blue, -1, QStringLiteral("Supply"),
+                  QStringLiteral("Total Cable Resistance +  R Load"), end);
+    printBold(static_cast<int16_t>(end + 10), 270, QStringLiteral(" = ") + currentText(current), colour::Blue, 8);
+    printBold(-100, 295,
+              QStringLiteral("Vout = I ") + times + QStringLiteral(" R Load = ") + voltageText(loadVoltage),
+              colour::Cyan, 8);
+
+    writeCableCalculations(cableResistance, current, loadVoltage);
+}
+
+void Conductor::writeCableCalculations(float cableResistance, float current, float loadVoltage)
+{
+    beginCalculations(CalculationsPageHeight);
+    TextScaleY = 1.0f;
+    const QString times = timesSign();
+    printPlain(10, 15,
+               QStringLiteral("Total Cable Resistance = (") + numberText(CableResistancePerMetre) + QStringLiteral(" ") +
+                   times + QStringLiteral(" ") + numberText(CableLength / 100.0f) + QStringLiteral(") ") + times +
+                   QStringLiteral(" 2 = ") + numberText(cableResistance) + QStringLiteral(" = ") +
+                   resistanceText(cableResistance),
+               colour::LightBlue, 8);
+    int16_t end = 0;
+    PrintFraction(10, 45, 8, QStringLiteral("I"), colour::LightBlue, -1, numberText(SupplyVoltage),
+                  numberText(cableResistance) + QStringLiteral(" + ") + numberText(LoadResistance), end);
+    printPlain(static_cast<int16_t>(end + 10), 45,
+               QStringLiteral(" = ") + numberText(current) + QStringLiteral(" = ") + currentText(current),
+               colour::LightBlue, 8);
+    printPlain(10, 75,
+               QStringLiteral("Vout = ") + numberText(current) + QStringLiteral(" ") + times + QStringLiteral(" ") +
+                   numberText(LoadResistance) + QStringLiteral(" = ") + numberText(loadVoltage) +
+                   QStringLiteral(" = ") + voltageText(loadVoltage),
+               colour::LightBlue, 8);
+    endCalculations();
+    TextScaleY = DrawingScaleY;
+}
+
+// ---- Notes ----------------------------------------------------------------------
+
+QStringList Conductor::notes(int subTopic) const
+{
+    switch (subTopic) {
+    case 0:
+        return {
+            QStringLiteral("An electric current needs a source of electrons, such as a battery, and a complete path "
+                           "for them to flow around. Closing the switch completes the circuit, so that electrons "
+                           "flow through the conductor and the lamp, and the lamp lights. Opening the switch breaks "
+                           "the circuit and the movement of electrons stops."),
+            QStringLiteral("Electrons leave the negative terminal of the battery and are attracted by its positive "
+                           "terminal. On their way they pass through the tungsten filament of the lamp, which "
+                           "limits the flow of electrons and heats up to as much as 1000") +
+                QChar(0x00B0) + QStringLiteral("C which is white hot and emits visible light."),
+            QStringLiteral("Conventional current is said to flow from the positive terminal of the supply around "
+                           "the circuit to the negative terminal; the convention was agreed before the electron was "
+                           "discovered. Electron flow is the real movement of the electrons, from the negative "
+                           "terminal around the circuit to the positive terminal: the opposite direction."),
+            QStringLiteral("Both descriptions are valid. Conventional current is used to explain simple DC circuits "
+                           "and is the direction shown in circuit diagrams, while electron flow is needed to explain "
+                           "how semiconductors work, where the current is carried by electrons and by holes."),
+        };
+    case 1:
+        return {
+            QStringLiteral("An insulator placed in the conducting path prevents the flow of current. An insulator "
+                           "has no free electrons that can move through the material, so no current can pass and "
+                           "the lamp stays unlit."),
+            QStringLiteral("The air space between the contacts of an open switch is a typical insulator. Here the "
+                           "insulator in the conductor already breaks the path, whatever the position of the switch. "
+                           "Closing the switch in this instance therefore has no effect."),
+            QStringLiteral("There is always some random movement of electrons in any material, caused for example "
+                           "by heat."),
+            QStringLiteral("This movement is minute and, as the electrons move in every direction, it cancels out: "
+                           "no current flows. Without the insulator and with the switch closed, the electrons are "
+                           "pulled towards the positive potential of the battery while its negative terminal "
+                           "supplies more electrons, and a current flows."),
+        };
+    case 2:
+        return {
+            QStringLiteral("The current that flows in a circuit depends on the resistance R of the circuit and on "
+                           "the voltage applied to it, the electromotive force (EMF)."),
+            QStringLiteral("Electrons do not travel around the whole circuit path. Each electron passes from atom to "
+                           "atom towards the positive potential and pushes the next ones along, so the effect is "
+                           "felt all around the circuit at once."),
+            QStringLiteral("Each step of the meter probe to the next tapping point adds another 1.5 V cell to the "
+                           "EMF, and the current rises in direct proportion to the EMF. Double the voltage and the "
+                           "current doubles. The resistance R stays fixed; this relationship is Ohm's law, which "
+                           "follows later."),
+            QStringLiteral("The aim here is an intuitive feel for what happens in a simple circuit. Voltage and "
+                           "current cannot be seen: they are known only by their effects, such as the movement of "
+                           "the meter needle or a lamp lighting."),
+        };
+    case CableSubTopic:
+        return {
+            QStringLiteral("A supply feeds a load at the end of a reel of cable. Every conductor has some "
+                           "resistance, and over long cables carrying large currents it causes a 'voltage drop', so "
+                           "that the load receives less than the supply voltage. This starves motors of power, dims "
+                           "lamps and makes heating inefficient."),
+            QStringLiteral("A cable has two conductors, one carrying the current to the load and one carrying it "
+                           "back, so the resistance-per-metre is doubled for the length of cable on the drum. Cable "
+                           "should be fully unwound from its drum before use, as a coiled drum acts as a large "
+                           "inductor and its tightly packed turns can overheat."),
+            QStringLiteral("The equivalent circuit is a series circuit of the two conductors and the load, and is "
+                           "calculated as a voltage divider: the current is the supply voltage divided by the total "
+                           "resistance, and the load voltage is that current times the load resistance."),
+            QStringLiteral("A cable that is too thin for its current runs hot, as its resistance turns power into "
+                           "heat; this is the principle of a fuse. A thicker cable has less resistance per metre, "
+                           "so less voltage is lost along it and less heat is produced."),
+        };
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shell/TopicForm.h"
+
+#include <array>
+#include <cstdint>
+
+// "Types of Switching": five small circuits, each built around one kind of
+// switch (push, change-over, stair-case, relay and a cooker's three-level
+// selector).  The action buttons operate the switches; the value buttons
+// change supply and load values.
+//
+// The stair-case and relay drawings operate a switch themselves: every
+// redraw of those sub-topics, whatever caused it, shows the next state.
+class SwitchTypes : public TopicForm {
+    Q_OBJECT
+public:
+    SwitchTypes();
+
+    // Draws the three-level switch sub-topic on Picture1 and writes its
+    // calculations page.
+    void sub4();
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int) const override { return 75; }
+
+private:
+    struct ValueButton;
+    static const ValueButton* valueButton(int subTopic, int index);
+
+    void DrawPushSwitchCircuit();
+    void DrawChangeoverCircuit();
+    void DrawStaircaseCircuit();
+    void DrawRelayCircuit();
+    void DrawIntermediateSwitch(int16_t x, int16_t crossed);
+    void DrawRelayChangeover(int16_t x, int16_t y, int16_t energised);
+
+    // Three-level switch pieces.
+    void drawHotPlate(int16_t elementState);
+    void drawThermostat();
+    void drawSelectorBars();
+    void drawEquivalentCircuit(const QString& supplyText);
+    void writeHeaterCalculations();
+
+    // The calculations page: TextOffsetX 0 and TextScaleY 1 while writing.
+    void beginPage(int pageHeight);
+    void endPage();
+    void setTriggerCaption(int index, const QString& caption);
+    void setHeatButtonsEnabled(bool enabled);
+
+    float BatteryVoltage = 9;
+    float LampResistance = 25;
+    float BuzzerResistance = 3.25f;
+    float SupplyVoltage = 250;
+    float ElementResistance = 62.5f;
+    int16_t SwitchThrown = 0;
+    int16_t SwitchChoice = 0;
+    std::array<int16_t, 5> SwitchStates{};
+    int16_t StaircaseLampState = 0;
+};
