@@ -202,6 +202,9 @@ void TopicForm::Proc_1()
     SelectButton.forEach([&](int index, CommandButton* button) {
         button->setCaption(setup.buttonCaptions.value(index));
     });
+    // Writing the value labels must not count as an entered value, whatever
+    // state an earlier value entry left.
+    InputSuppressed = -1;
     setValueLabels(sub);
     const bool hasValueButtons = SelectButton.count() > 0;
     if (hasValueButtons)

@@ -3,6 +3,7 @@
 #include "platform/FormRegistry.h"
 #include "topics/electrical/Conductor.h"
 #include "topics/electrical/ResistorValueTest.h"
+#include "topics/electrical/SimpleDC.h"
 #include "topics/electrical/SwitchTypes.h"
 #include "topics/electrical/VariableVoltages.h"
 
@@ -10,6 +11,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
 {
     registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
     registry.registerForm(QStringLiteral("ResistorValueTest"), [] { return new ResistorValueTest; });
+    registry.registerForm(QStringLiteral("SimpleDC"), [] { return new SimpleDC; });
     registry.registerForm(QStringLiteral("SwitchTypes"), [] { return new SwitchTypes; });
     registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
 }

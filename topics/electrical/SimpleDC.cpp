@@ -1,0 +1,645 @@
+#include "topics/electrical/SimpleDC.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
+#include "library/TransistorSymbols.h"
+#include "library/UnitFormat.h"
+#include "shell/ShellState.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("SimpleDC");
+constexpr int SubTopicCount = 5;
+
+// Toolbar masks: print, copy, notes and calculations; without calculations.
+constexpr int16_t WithCalculations = 1 | 2 | 4 | 8;
+constexpr int16_t WithoutCalculations = 1 | 2 | 4;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+
+// ---- Arithmetic ------------------------------------------------------------
+// Each statement of a calculation gives a single-precision result.  A step
+// that fails (a division by zero, or a result beyond the single range)
+// changes nothing: the variable it would set keeps its value.
+
+using Step = std::optional<float>;
+
+Step single(double value)
+{
+    const float result = ToSingle(value);
+    if (!std::isfinite(result))
+        return std::nullopt;
+    return result;
+}
+
+Step quotient(double numerator, double denominator)
+{
+    if (denominator == 0 || !std::isfinite(numerator) || !std::isfinite(denominator))
+        return std::nullopt;
+    return single(numerator / denominator);
+}
+
+// a x b / (a + b), the product and the sum in double precision.
+Step parallel(float a, float b)
+{
+    return quotient(static_cast<double>(a) * b, static_cast<double>(a) + b);
+}
+
+void assign(float& target, Step step)
+{
+    if (step)
+        target = *step;
+}
+
+// ---- Texts -----------------------------------------------------------------
+
+QString N(float value)
+{
+    return FormatNumber(value, 0);
+}
+
+QString V(float volts)
+{
+    QString text;
+    FormatVoltage(volts, text);
+    return text;
+}
+
+QString R(float ohms)
+{
+    QString text;
+    FormatResistance(ohms, text);
+    return text;
+}
+
+QString A(float amperes)
+{
+    QString text;
+    FormatCurrent(amperes, text);
+    return text;
+}
+
+// A text on the drawing at size code 8 (or the size given).
+void label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode = 8)
+{
+    int16_t flag = bold ? -1 : 0;
+    PrintText(x, y, text, colour, sizeCode, flag);
+}
+
+// A bold formula fraction on the drawing: name = numerator over denominator.
+void formulaFraction(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& numerator,
+                     const QString& denominator)
+{
+    int16_t bold = -1;
+    PrintFraction(x, y, 8, name, colour, -1, numerator, denominator, bold);
+}
+
+// ---- Calculations page -------------------------------------------------
+// Every row is plain, size code 8, colour 9, from x 10.
+
+constexpr int32_t CalcColour = 9;
+
+void calcRow(Int16 y, const QString& text)
+{
+    int16_t plain = 0;
+    PrintText(10, y, text, CalcColour, 8, plain);
+}
+
+// name = numerator over denominator, then " = " the number " = " the
+// formatted result, 10 units after the fraction.
+void calcFractionRow(Int16 y, const QString& name, const QString& numerator, const QString& denominator,
+                     float result, const QString& formatted)
+{
+    int16_t end = 0;
+    PrintFraction(10, y, 8, name, CalcColour, -1, numerator, denominator, end);
+    int16_t plain = 0;
+    PrintText(end + 10, y, QStringLiteral(" = ") + N(result) + QStringLiteral(" = ") + formatted, CalcColour, 8,
+              plain);
+}
+
+// ---- Figures -------------------------------------------------------------
+
+// A vertical battery of four cells, positive terminal up.
+void drawBattery(Int16 x, int16_t y)
+{
+    DrawBattery(x, y, 4, -1);
+}
+
+// A voltmeter connected across one resistor: two leads from arrowheads at
+// (x, y + 13) and (x, y + 58) to a meter centred at (x + 68, y + 36).
+void DrawVoltmeter(int16_t x, int16_t y, int32_t colour, const QString& name)
+{
+    DrawArrowLeft(x, y + 13, colour, 6);
+    DrawLine(0, x, y + 13, 0, 68, 0, colour);
+    DrawLine(-2, 0, 0, 0, 0, 9, colour);
+    DrawArrowLeft(x, y + 58, colour, 6);
+    DrawLine(0, x, y + 58, 0, 68, 0, colour);
+    DrawLine(-2, 0, 0, 0, 0, -8, colour);
+    DrawCircle(0, x + 68, y + 36, 18, colour);
+    PrintTextCentred(x + 68, y + 30, name, colour, 8, 0);
+    label(x + 52, y + 12, QStringLiteral("+"), colour, false);
+    label(x + 52, y + 47, QStringLiteral("-"), colour, false);
+}
+
+// A small terminal: a circle outline of radius 4.
+void drawTerminal(float x, float y)
+{
+    DrawCircle(0, x, y, 4, Black);
+}
+
+// A box w x h from (x, y) filled in the colour and outlined in black.
+void drawFilledBox(float x, float y, float w, float h, int32_t colour)
+{
+    DrawLine(0, x, y, 0, w, h, colour, QStringLiteral("BF"));
+    DrawLine(0, x, y, 0, w, h, Black, QStringLiteral("B"));
+}
+
+} // namespace
+
+SimpleDC::SimpleDC()
+    : TopicForm(QStringLiteral("SimpleDC"), Number, QStringLiteral("SIMPLE DC CIRCUITS"))
+{
+    createValuePairs(4);
+    createTriggers(3);
+}
+
+int SimpleDC::subTopicCount() const
+{
+    return SubTopicCount;
+}
+
+SubTopicSetup SimpleDC::subTopicSetup(int subTopic) const
+{
+    const QString battery = QStringLiteral("Battery V");
+    const QString r1 = QStringLiteral("Resistor R1");
+    const QString r2 = QStringLiteral("Resistor R2");
+    const QString ra = QStringLiteral("Resistor Ra");
+    const QString rb = QStringLiteral("Resistor Rb");
+    switch (subTopic) {
+    case 0:
+        return {QStringLiteral("Three Resistors in Series."), WithCalculations, 3,
+                {battery, r1, r2, QStringLiteral("Resistor R3")}, {}};
+    case 1:
+        return {QStringLiteral("Two Parallel Resistors."), WithCalculations, 2, {battery, r1, r2}, {}};
+    case 2:
+        return {QStringLiteral("Potential Divider."), WithCalculations, 2, {battery, ra, rb}, {}};
+    case 3:
+        return {QStringLiteral("Loading a Potential Divider."), WithCalculations, 3,
+                {battery, ra, rb, QStringLiteral("Load RL")}, {}};
+    case 4:
+        return {QStringLiteral("Pull Up, Down Resistors."), WithoutCalculations, -1, {},
+                {SwitchClosed != 0 ? QStringLiteral("Release Switch") : QStringLiteral("Press Switch")}};
+    default:
+        return {};
+    }
+}
+
+void SimpleDC::setDefaults(int /*subTopic*/)
+{
+    BatteryVoltage = 6.3f;
+    ResistorR1 = 100;
+    ResistorR2 = 470;
+    ResistorR3 = 220;
+    ResistorRa = 47000;
+    ResistorRb = 2200;
+    LoadResistorRL = 100000;
+}
+
+float* SimpleDC::valueOf(int subTopic, int index)
+{
+    // The value buttons of sub-topics 0 to 3; sub-topic 4 has none.
+    float* const pairs[4][4] = {
+        {&BatteryVoltage, &ResistorR1, &ResistorR2, &ResistorR3},
+        {&BatteryVoltage, &ResistorR1, &ResistorR2, nullptr},
+        {&BatteryVoltage, &ResistorRa, &ResistorRb, nullptr},
+        {&BatteryVoltage, &ResistorRa, &ResistorRb, &LoadResistorRL},
+    };
+    if (subTopic < 0 || subTopic > 3 || index < 0 || index > 3)
+        return nullptr;
+    return pairs[subTopic][index];
+}
+
+void SimpleDC::setValueLabels(int subTopic)
+{
+    // The window's own writes to its labels are never an entry, even when a
+    // value-entry window closed by OK on an empty text left entries open.
+    InputSuppressed = -1;
+    InputLabel.forEach([&](int index, Label* valueLabel) {
+        const float* value = valueOf(subTopic, index);
+        if (!value)
+            return;
+        valueLabel->setCaption(index == 0 ? V(*value) : R(*value));
+    });
+}
+
+QString SimpleDC::valueKind(int index) const
+{
+    return index == 0 ? QStringLiteral("Positive Voltage.") : QStringLiteral("Resistance.");
+}
+
+void SimpleDC::valueEntered(int index, double value)
+{
+    // A number beyond the single range cannot be stored: the value stays.
+    if (float* target = valueOf(subTopic(), index))
+        assign(*target, single(value));
+    results();
+}
+
+void SimpleDC::triggerPressed(int /*index*/)
+{
+    ActiveTopicForm = this;
+    SwitchClosed = SwitchClosed == 0 ? int16_t(-1) : int16_t(0);
+    results();
+}
+
+void SimpleDC::drawSubTopic(int subTopic)
+{
+    switch (subTopic) {
+    case 0:
+        ShowSeriesResistors();
+        break;
+    case 1:
+        ShowParallelResistors();
+        break;
+    case 2:
+        ShowPotentialDivider();
+        break;
+    case 3:
+        ShowLoadedDivider();
+        break;
+    case 4:
+        ShowPullUpPullDown();
+        break;
+    default:
+        break;
+    }
+}
+
+void SimpleDC::startCalculations(int pageHeight)
+{
+    beginCalculations(pageHeight);
+    TextScaleY = 1;
+}
+
+// Back to the drawing area, with the drawing scale that results leaves.
+void SimpleDC::finishCalculations()
+{
+    endCalculations();
+    TextScaleY = 1.28f;
+}
+
+// ---- Three resistors in series ----------------------------------------------
+
+void SimpleDC::ShowSeriesResistors()
+{
+    setCaption(subTopicCaption());
+    const float v = BatteryVoltage;
+    const float r1 = ResistorR1;
+    const float r2 = ResistorR2;
+    const float r3 = ResistorR3;
+    float rt = 0;
+    float vr1 = 0;
+    float vr2 = 0;
+    float vr3 = 0;
+    assign(rt, single(static_cast<double>(r1) + r2 + r3));
+    assign(CircuitCurrent, quotient(v, rt));
+    const float i = CircuitCurrent;
+    assign(vr1, single(static_cast<double>(r1) * i));
+    assign(vr2, single(static_cast<double>(r2) * i));
+    assign(vr3, single(static_cast<double>(r3) * i));
+
+    drawBattery(90, 100);
+    DrawCommands(90, 100, QStringLiteral("c0 U70 R73 Br36 R71 D10 bd155 d10 L180 U62"));
+    DrawCircle(0, 180, 30, 18, DarkBlue);
+    label(176, 23, QStringLiteral("A"), DarkBlue, true, 10);
+    DrawCommands(100, 90, QStringLiteral("c1 u52 r58 br44 r50 d160 l154 u52"));
+    label(125, 180, QStringLiteral("Current path I"), DarkBlue, false);
+    DrawVoltmeter(290, 29, Blue, QStringLiteral("VR1"));
+    DrawVoltmeter(290, 82, DarkGreen, QStringLiteral("VR2"));
+    DrawVoltmeter(290, 134, Red, QStringLiteral("VR3"));
+    label(115, 115, QStringLiteral("V = ") + V(v), DarkRed, true);
+    DrawResistorVertical(270, 40, QStringLiteral("1"), Blue, r1);
+    DrawResistorVertical(270, 90, QStringLiteral("2"), DarkGreen, r2);
+    DrawResistorVertical(270, 140, QStringLiteral("3"), Red, r3);
+    label(220, 15, QStringLiteral("I = ") + A(i), DarkBlue, false);
+
+    label(450, 60, QStringLiteral("Battery Voltage = ") + V(v), DarkRed, true);
+    label(450, 80, QStringLiteral("Total R = ") + R(rt), DarkGrey, true);
+    label(450, 100, QStringLiteral("VR1 = ") + V(vr1), Blue, true);
+    label(450, 120, QStringLiteral("VR2 = ") + V(vr2), DarkGreen, true);
+    label(450, 140, QStringLiteral("VR3 = ") + V(vr3), Red, true);
+    label(450, 160, QStringLiteral("I = ") + A(i), DarkBlue, true);
+
+    label(-20, 265, QStringLiteral("Total Resistance = R1 + R2 + R3"), DarkGrey, true);
+    formulaFraction(-20, 290, QStringLiteral("I"), DarkBlue, QStringLiteral("Battery Voltage."),
+                    QStringLiteral("Total Resistance."));
+    label(300, 290, QStringLiteral("Individual resistor voltage drops = I") + Times + QStringLiteral("Rn."),
+          DarkMagenta, true);
+
+    startCalculations(167);
+    calcRow(25, QStringLiteral("Total Resistance = ") + N(r1) + QStringLiteral(" + ") + N(r2) + QStringLiteral(" + ")
+                    + N(r3) + QStringLiteral(" = ") + N(rt) + QStringLiteral(" = ") + R(rt));
+    calcFractionRow(50, QStringLiteral("I"), N(v), N(rt), i, A(i));
+    const auto dropRow = [&](Int16 y, const QString& name, float r, float drop) {
+        calcRow(y, name + QStringLiteral(" = ") + N(i) + Times + N(r) + QStringLiteral(" = ") + N(drop)
+                       + QStringLiteral(" = ") + V(drop));
+    };
+    dropRow(75, QStringLiteral("VR1"), r1, vr1);
+    dropRow(100, QStringLiteral("VR2"), r2, vr2);
+    dropRow(125, QStringLiteral("VR3"), r3, vr3);
+    finishCalculations();
+}
+
+// ---- Two parallel resistors ------------------------------------------------
+
+void SimpleDC::ShowParallelResistors()
+{
+    setCaption(subTopicCaption());
+    const float v = BatteryVoltage;
+    const float r1 = ResistorR1;
+    const float r2 = ResistorR2;
+    float req = 0;
+    float i1 = 0;
+    float i2 = 0;
+    assign(req, parallel(r1, r2));
+    assign(CircuitCurrent, quotient(v, req));
+    const float i = CircuitCurrent;
+    assign(i1, quotient(v, r1));
+    assign(i2, quotient(v, r2));
+
+    drawBattery(190, 75);
+    DrawCommands(190, 80, QStringLiteral("c0 U50 R90 nd70 r90 D70 bd45 d20 L90 nu20 l90 U42"));
+    label(220, 40, QStringLiteral("I"), DarkBlue, false);
+    label(253, 60, QStringLiteral("I1"), Blue, false);
+    label(342, 60, QStringLiteral("I2"), Red, false);
+    DrawCommands(200, 70, QStringLiteral("c1 u32 r67 c9 d120 c1 l67 u28"));
+    DrawArrowRight(250, 38, DarkBlue, 6);
+    DrawArrowDown(267, 88, Blue, 7);
+    DrawCommands(268, 38, QStringLiteral("c12 r89 d120 l89"));
+    DrawArrowDown(357, 88, Red, 7);
+    DrawSmallDot(280, 30, Black);
+    DrawSmallDot(280, 165, Black);
+    label(210, 95, QStringLiteral("V = ") + V(v), DarkRed, false);
+    DrawResistorVertical(280, 90, QStringLiteral("1"), DarkGrey, r1);
+    DrawResistorVertical(370, 90, QStringLiteral("2"), DarkGrey, r2);
+
+    label(450, 265, QStringLiteral("Requiv (R1 || R2) = ") + R(req), DarkMagenta, true);
+    label(450, 290, QStringLiteral("|| is shorthand for parallel."), DarkMagenta, false);
+    label(450, 200, QStringLiteral("I1 = ") + A(i1), Blue, true);
+    label(450, 220, QStringLiteral("I2 = ") + A(i2), Red, true);
+    label(450, 240, QStringLiteral("I = ") + A(i), DarkBlue, true);
+
+    formulaFraction(-20, 230, QStringLiteral("Equiv Resistance R"), DarkMagenta,
+                    QStringLiteral("R1") + Times + QStringLiteral("R2"), QStringLiteral("R1 + R2"));
+    formulaFraction(-20, 260, QStringLiteral("I"), DarkBlue, QStringLiteral("Battery Voltage."),
+                    QStringLiteral("Equivalent Resistance R"));
+    formulaFraction(-20, 290, QStringLiteral("I1 or I2"), DarkGrey, QStringLiteral("Battery Voltage."),
+                    QStringLiteral("R1 or R2"));
+
+    startCalculations(167);
+    calcFractionRow(30, QStringLiteral("Equiv R"), N(r1) + Times + N(r2), N(r1) + QStringLiteral(" + ") + N(r2), req,
+                    R(req));
+    calcFractionRow(60, QStringLiteral("I"), N(v), N(req), i, A(i));
+    calcFractionRow(90, QStringLiteral("I1"), N(v), N(r1), i1, A(i1));
+    calcFractionRow(120, QStringLiteral("I2"), N(v), N(r2), i2, A(i2));
+    finishCalculations();
+}
+
+// ---- Potential divider --------------------------------------------------------
+
+void SimpleDC::ShowPotentialDivider()
+{
+    setCaption(subTopicCaption());
+    const float v = BatteryVoltage;
+    const float ra = ResistorRa;
+    const float rb = ResistorRb;
+    float vout = 0;
+    if (const Step sum = single(static_cast<double>(ra) + rb))
+        assign(CircuitCurrent, quotient(v, *sum));
+    const float i = CircuitCurrent;
+    assign(vout, single(static_cast<double>(i) * rb));
+
+    drawBattery(150, 90);
+    DrawCommands(150, 90, QStringLiteral("c0 U30 R180 bd56 nr70 bd55 nr70 L180 U39"));
+    drawTerminal(405, 116);
+    drawTerminal(405, 171);
+    label(416, 110, QStringLiteral("+"), DarkGrey, false);
+    label(416, 165, QStringLiteral("-"), DarkGrey, false);
+    label(345, 103, QStringLiteral("Io"), DarkRed, false);
+    DrawSmallDot(330, 116, Black);
+    DrawSmallDot(330, 170, Black);
+    label(450, 200, QStringLiteral("Vin = ") + V(v), DarkMagenta, true);
+    DrawVerticalDimension(230, 169, 47, DarkMagenta, -1, V(v), 0, -1);
+    label(450, 220, QStringLiteral("Ra = ") + R(ra), Red, true);
+    DrawResistorVertical(330, 60, QStringLiteral("a"), Red, ra);
+    label(450, 240, QStringLiteral("Rb = ") + R(rb), Blue, true);
+    DrawResistorVertical(330, 116, QStringLiteral("b"), Blue, rb);
+    DrawHorizontalDimension(150, 50, 80, DarkBlue, A(i), 0, -1);
+    label(450, 260, QStringLiteral("I = ") + A(i), DarkBlue, true);
+    label(450, 280, QStringLiteral("Vout = ") + V(vout), DarkYellow, true);
+    DrawVerticalDimension(405, 166, 15, DarkYellow, 0, V(vout), 0, -1);
+
+    formulaFraction(-20, 250, QStringLiteral("I"), DarkBlue, QStringLiteral("Vin"), QStringLiteral("Ra + Rb"));
+    label(-20, 290, QStringLiteral("Vout = I") + Times + QStringLiteral("Rb"), DarkYellow, true);
+
+    startCalculations(148);
+    calcFractionRow(25, QStringLiteral("I"), N(v), N(ra) + QStringLiteral(" + ") + N(rb), i, A(i));
+    calcRow(50, QStringLiteral("Vout = ") + N(i) + Times + N(rb) + QStringLiteral(" = ") + N(vout)
+                    + QStringLiteral(" = ") + V(vout));
+    finishCalculations();
+}
+
+// ---- Loaded potential divider ---------------------------------------------
+
+void SimpleDC::ShowLoadedDivider()
+{
+    setCaption(subTopicCaption());
+    const float v = BatteryVoltage;
+    const float ra = ResistorRa;
+    const float rb = ResistorRb;
+    const float rl = LoadResistorRL;
+    float rx = 0;
+    float vout = 0;
+    float iout = 0;
+    assign(rx, parallel(rb, rl));
+    if (const Step sum = single(static_cast<double>(rx) + ra))
+        assign(CircuitCurrent, quotient(v, *sum));
+    const float i = CircuitCurrent;
+    assign(vout, single(static_cast<double>(rx) * i));
+    assign(iout, quotient(vout, rl));
+
+    DrawCommands(120, 60, QStringLiteral("c0 R180 bD55 nr70 bd56 nr70 L180"));
+    drawTerminal(116, 60);
+    drawTerminal(116, 171);
+    DrawSmallDot(300, 115, Black);
+    DrawSmallDot(300, 171, Black);
+    label(450, 190, QStringLiteral("Vin = ") + V(v), DarkMagenta, true);
+    DrawVerticalDimension(115, 166, 43, DarkMagenta, -1, V(v), 0, -1);
+    label(450, 205, QStringLiteral("Ra = ") + R(ra), Blue, true);
+    DrawResistorVertical(300, 60, QStringLiteral("a"), Blue, ra);
+    label(450, 220, QStringLiteral("Rb = ") + R(rb), Red, true);
+    DrawResistorVertical(300, 115, QStringLiteral("b"), Red, rb);
+    label(450, 235, QStringLiteral("RL = ") + R(rl), DarkGreen, true);
+    DrawResistorVertical(370, 115, QStringLiteral("L"), DarkGreen, rl);
+    label(450, 250, QStringLiteral("I = ") + A(i), DarkBlue, true);
+    DrawHorizontalDimension(125, 50, 80, DarkBlue, A(i), 0, -1);
+    label(450, 265, QStringLiteral("Vout = ") + V(vout), DarkYellow, true);
+    DrawLine(0, 375, 115, 0, 80, 0, DarkYellow);
+    DrawLine(0, 375, 170, 0, 80, 0, DarkYellow);
+    DrawVerticalDimension(450, 169, 19, DarkYellow, -1, V(vout), 0, -1);
+    label(320, 101, QStringLiteral("Iout = ") + A(iout), DarkRed, false);
+    DrawCommands(305, 120, QStringLiteral("c4 r50 d45 l30"));
+    DrawArrowLeft(320, 165, DarkRed, 7);
+    label(450, 280, QStringLiteral("Iout = ") + A(iout), DarkRed, true);
+
+    label(-20, 210, QStringLiteral("Rx = Rb || RL"), DarkGrey, true);
+    formulaFraction(-20, 235, QStringLiteral("I"), DarkBlue, QStringLiteral("Vin"), QStringLiteral("Ra + Rx"));
+    label(-20, 260, QStringLiteral("Vout = I") + Times + QStringLiteral("Rx"), DarkYellow, true);
+    formulaFraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, QStringLiteral("Vout"), QStringLiteral("RL"));
+
+    startCalculations(167);
+    calcFractionRow(30, QStringLiteral("Rx"), N(rb) + Times + N(rl), N(rb) + QStringLiteral(" + ") + N(rl), rx, R(rx));
+    calcFractionRow(60, QStringLiteral("I"), N(v), N(ra) + QStringLiteral(" + ") + N(rx), i, A(i));
+    calcRow(90, QStringLiteral("Vout = ") + N(i) + Times + N(rx) + QStringLiteral(" = ") + N(vout)
+                    + QStringLiteral(" = ") + V(vout));
+    calcFractionRow(120, QStringLiteral("Iout"), N(vout), N(rl), iout, A(iout));
+    finishCalculations();
+}
+
+// ---- Pull-up and pull-down resistors -----------------------------------------
+
+void SimpleDC::ShowPullUpPullDown()
+{
+    setCaption(subTopicCaption());
+    const float v = BatteryVoltage;
+    const bool closed = SwitchClosed != 0;
+
+    // Pull-down circuit with S1 on the left, pull-up circuit with S2 on the right.
+    DrawCommands(130, 40, QStringLiteral("c0 r40 l20 d20 bd40 d15 nr50 d15 bd20 d20 l20 r70"));
+    DrawDot(204, 115, DarkGreen);
+    DrawDot(204, 170, DarkGreen);
+    DrawCommands(330, 40, QStringLiteral("c0 r40 l20 d20 bd20 d35 nr70 bd40 d15 l20 r90"));
+    DrawDot(424, 115, Red);
+    DrawDot(424, 170, Red);
+    label(220, 105, QStringLiteral("Vout."), DarkGreen, true);
+    label(440, 105, QStringLiteral("Vout."), Red, true);
+    label(120, 25, V(v), DarkRed, false);
+    label(320, 25, V(v), DarkRed, false);
+    // Both resistors show the one value Ra: the notes compare equal resistors.
+    DrawResistorVertical(150, 50, QStringLiteral("a"), Blue, ResistorRa);
+    DrawResistorVertical(350, 110, QStringLiteral("b"), DarkMagenta, ResistorRa);
+    int16_t s1 = 150;
+    DrawPushSwitchSideways(s1, 130, SwitchClosed, QStringLiteral("S1"));
+    int16_t s2 = 350;
+    DrawPushSwitchSideways(s2, 60, SwitchClosed, QStringLiteral("S2"));
+    Trigger.ifPresent(0, [&](CommandButton* button) {
+        button->setCaption(closed ? QStringLiteral("Release Switch") : QStringLiteral("Press Switch"));
+    });
+    DrawVerticalDimension(204, 165, 16, DarkGreen, -1, closed ? V(0) : V(v), 0, -1);
+    DrawVerticalDimension(424, 165, 16, Red, -1, closed ? V(v) : V(0), 0, -1);
+
+    // T1 could take the place of S1: Ra becomes its collector load.
+    DrawCommands(73, 183, QStringLiteral("c0 r20 nr20 d15 bd38 r25"));
+    DrawEarth(93, 285);
+    DrawSmallTransistor(40, 250);
+    label(110, 245, QStringLiteral("T1"), Black, false);
+    drawFilledBox(88, 198, 10, 20, Blue);
+
+    // T2 could take the place of S2: Rb becomes its emitter resistor.
+    DrawCommands(473, 183, QStringLiteral("c0 r20 nr20 d15 bd50 nr25 d13 bd20 d10"));
+    DrawEarth(493, 285);
+    DrawSmallTransistor(440, 220);
+    label(510, 215, QStringLiteral("T2"), Black, false);
+    drawFilledBox(488, 260, 10, 20, DarkMagenta);
+
+    const int16_t dots[][2] = {{150, 115}, {350, 115}, {93, 236},  {493, 248}, {150, 40},
+                               {350, 40},  {150, 170}, {350, 170}, {93, 183},  {493, 183}};
+    for (const auto& dot : dots)
+        DrawSmallDot(dot[0], dot[1], Black);
+}
+
+// ---- Notes -----------------------------------------------------------------
+
+QStringList SimpleDC::notes(int subTopic) const
+{
+    switch (subTopic) {
+    case 0:
+        return {QStringLiteral("This is a practical circuit of three resistors connected in series across a battery. "
+                               "With a simple multi-meter four quantities can be measured: the current I, by "
+                               "inserting an ammeter in series with the circuit, and the three voltage drops across "
+                               "the resistors R1, R2 and R3."),
+                QStringLiteral("The current is a result of the applied voltage divided by the total series circuit "
+                               "resistance. Apply the formula for series resistance to determine the total "
+                               "resistance R."),
+                QStringLiteral("Each voltage drop follows from Ohm's Law: the series current multiplied by R1, R2 "
+                               "or R3. Added together, the three voltage drops always equal the applied battery "
+                               "voltage."),
+                QString()};
+    case 1:
+        return {QStringLiteral("Three components, a battery as the voltage source and two resistors, form this "
+                               "circuit. Several quantities can be found from it: some are known and the others "
+                               "have to be calculated."),
+                QStringLiteral("Taking the current as conventional current, it flows out of the positive terminal "
+                               "of the battery and divides into two branches. Each branch current is inversely "
+                               "proportional to its resistor, so the larger resistor carries the smaller current."),
+                QStringLiteral("First the total current I is found from the equivalent resistance and the battery "
+                               "voltage. Each branch current could just as well be found by Ohm's Law and the two "
+                               "added together to give I, because by Kirchhoff's Law the branch currents always "
+                               "add up to the total current."),
+                QStringLiteral("As you can see there are several ways of solving this problem. If you were given "
+                               "the total current and the resistor values, could you have found the battery "
+                               "voltage?")};
+    case 2:
+        return {QStringLiteral("A simple potential divider is two resistors connected in series across a battery. "
+                               "As long as the current taken from the junction of the two resistors does not vary "
+                               "much, the voltage at the junction stays fixed."),
+                QStringLiteral("The output voltage is the voltage across the lower resistor. It is set by the "
+                               "relation between Ra and Rb, as the calculations show. What would the output voltage "
+                               "be if the lower resistor were a quarter of the value of the upper one?"),
+                QStringLiteral("The simple voltage divider circuit is commonly used to make a transistor base "
+                               "biasing network where the base current requirements are small."),
+                QStringLiteral("However, there are further considerations when the current requirements increase "
+                               "or are subject to large variations.")};
+    case 3:
+        return {QStringLiteral("Loading the divider connects the load resistance RL in parallel with the lower "
+                               "resistor Rb. This combination is called Rx, written Rx = Rb || RL, where || is "
+                               "shorthand for parallel. Once Rx is known, the total current is the supply voltage "
+                               "divided by Ra + Rx."),
+                QStringLiteral("Load current Iout is simply the resistor junction voltage over the load resistance "
+                               "RL."),
+                QStringLiteral("In practice the value of Rb is chosen to be about one tenth of the value of the "
+                               "load. This ensures that any fluctuations in load current have a limited effect on "
+                               "the divided output voltage."),
+                QStringLiteral("Experiment with the values of Rb relative to RL and note the changes on the Ra, Rb "
+                               "junction voltage.")};
+    case 4:
+        return {QStringLiteral("Pull-up and pull-down resistors are common in electronics. In the left diagram, "
+                               "closing S1 pulls the lower end of Ra down by shorting it to the zero line. The "
+                               "current in Ra then depends only on the value of the resistor and the supply "
+                               "voltage."),
+                QStringLiteral("In the right diagram, closing S2 pulls the top of Rb up to the supply voltage. If "
+                               "the two resistors are equal, does the same current flow in both circuits when the "
+                               "switches are closed?"),
+                QStringLiteral("S1 and S2 could be transistors acting as switches. A transistor made to conduct "
+                               "heavily becomes a short circuit between its collector and emitter. Ra is then a "
+                               "collector load and Rb an emitter resistor."),
+                QStringLiteral("A transistor biased off, with no base voltage, is an open circuit: T1's collector "
+                               "voltage is high with no collector current, and T2's emitter voltage is zero with no "
+                               "emitter current. Biased on, T1 pulls its collector output down and T2 pulls its "
+                               "emitter output up.")};
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/TopicForm.h"
+
+#include <cstdint>
+
+// "Simple DC Circuits": three resistors in series, two in parallel, the
+// potential divider, the loaded divider and pull-up/pull-down resistors.
+// The values of all sub-topics live side by side; every set-up restores
+// their defaults, while the switch of the pull-up/pull-down circuits keeps
+// its state for the life of the window.
+class SimpleDC : public TopicForm {
+    Q_OBJECT
+public:
+    SimpleDC();
+
+    // The window's values, readable for tests.
+    float batteryVoltage() const { return BatteryVoltage; }
+    float circuitCurrent() const { return CircuitCurrent; }
+    int16_t switchClosed() const { return SwitchClosed; }
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    // The variable value button `index` shows and sets in a sub-topic, or
+    // nullptr when the pair is not used there.
+    float* valueOf(int subTopic, int index);
+
+    void ShowSeriesResistors();
+    void ShowParallelResistors();
+    void ShowPotentialDivider();
+    void ShowLoadedDivider();
+    void ShowPullUpPullDown();
+
+    // Moves to the calculations page of the given height (pixels) and back.
+    void startCalculations(int pageHeight);
+    void finishCalculations();
+
+    float BatteryVoltage = 6.3f;
+    float ResistorR1 = 100;
+    float ResistorR2 = 470;
+    float ResistorR3 = 220;
+    float ResistorRa = 47000;
+    float ResistorRb = 2200;
+    float LoadResistorRL = 100000;
+    float CircuitCurrent = 0;  // the total current of the last drawing
+    int16_t SwitchClosed = 0;  // 0 open, -1 closed
+};
