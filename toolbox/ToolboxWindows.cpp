@@ -1,8 +1,34 @@
 #include "toolbox/ToolboxWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "toolbox/TB_CurrentDiv.h"
+#include "toolbox/TB_DCpower.h"
+#include "toolbox/TB_Kirchhoffs.h"
+#include "toolbox/TB_OhmsLaw.h"
+#include "toolbox/TB_ParallelR.h"
+#include "toolbox/TB_PrefRvalues.h"
+#include "toolbox/TB_ResistorColourCodes.h"
+#include "toolbox/TB_SeriesR.h"
+#include "toolbox/TB_Shunts.h"
+#include "toolbox/TB_StarDelta.h"
+#include "toolbox/TB_VoltsDiv.h"
+#include "toolbox/TB_Wheatstone.h"
+#include "toolbox/TB_WorkingVIR.h"
 
 void registerToolboxWindows(FormRegistry& registry)
 {
-    (void)registry;
+    // DC calculations.
+    registry.registerForm(QStringLiteral("TB_CurrentDiv"), [] { return new TB_CurrentDiv; });
+    registry.registerForm(QStringLiteral("TB_DCpower"), [] { return new TB_DCpower; });
+    registry.registerForm(QStringLiteral("TB_Kirchhoffs"), [] { return new TB_Kirchhoffs; });
+    registry.registerForm(QStringLiteral("TB_OhmsLaw"), [] { return new TB_OhmsLaw; });
+    registry.registerForm(QStringLiteral("TB_VoltsDiv"), [] { return new TB_VoltsDiv; });
+    registry.registerForm(QStringLiteral("TB_WorkingVIR"), [] { return new TB_WorkingVIR; });
+    registry.registerForm(QStringLiteral("TB_ParallelR"), [] { return new TB_ParallelR; });
+    registry.registerForm(QStringLiteral("TB_SeriesR"), [] { return new TB_SeriesR; });
+    registry.registerForm(QStringLiteral("TB_Shunts"), [] { return new TB_Shunts; });
+    registry.registerForm(QStringLiteral("TB_PrefRvalues"), [] { return new TB_PrefRvalues; });
+    registry.registerForm(QStringLiteral("TB_ResistorColourCodes"), [] { return new TB_ResistorColourCodes; });
+    registry.registerForm(QStringLiteral("TB_Wheatstone"), [] { return new TB_Wheatstone; });
+    registry.registerForm(QStringLiteral("TB_StarDelta"), [] { return new TB_StarDelta; });
 }

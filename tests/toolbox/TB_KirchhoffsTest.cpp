@@ -1,0 +1,156 @@
+#include "support/Timing.h"
+#include "DcCalculatorFixture.h"
+
+#include "platform/CommandButton.h"
+#include "platform/Frame.h"
+#include "platform/OptionButton.h"
+#include "toolbox/TB_Kirchhoffs.h"
+
+namespace {
+
+class TB_KirchhoffsTest : public DcCalculatorFixture<TB_Kirchhoffs> {
+protected:
+    TB_KirchhoffsTest() : DcCalculatorFixture("TB_Kirchhoffs") {}
+
+    void chooseCurrentLaw() { window->SelectOption(1)->click(); }
+    QStringList rows() const { return {resultName(0), result(0), resultName(1), result(1)}; }
+};
+
+TEST_F(TB_KirchhoffsTest, OpensOnTheVoltageLawWithoutResults)
+{
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("Kirchhoff's Voltage and Current Laws."));
+    EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("Kirchhoff's Voltage Law."));
+    EXPECT_EQ(window->Frame3D2->caption(), QStringLiteral("Kirchhoff's Law."));
+    EXPECT_EQ(window->SelectOption(0)->caption(), QStringLiteral("Voltage"));
+    EXPECT_EQ(window->SelectOption(1)->caption(), QStringLiteral("Current"));
+    EXPECT_EQ(window->SelectButton(0)->caption(), QStringLiteral("Resistor R1"));
+    EXPECT_EQ(window->SelectButton(1)->caption(), QStringLiteral("Resistor R2"));
+    EXPECT_EQ(window->SelectButton(2)->caption(), QStringLiteral("Loop current I"));
+    EXPECT_TRUE(window->SelectButton(2)->isVisibleTo(window));
+    EXPECT_EQ(window->Picture1->width(), 353);
+    EXPECT_EQ(window->Picture1->height(), 113);
+    // Proc_1 has not run: both rows show their design caption.
+    EXPECT_EQ(rows(), (QStringList{"Result", "", "Result", ""}));
+    EXPECT_EQ(pictureTexts(window),
+              (QStringList{"Working Anticlockwise.", "I × R1 + I × R2 = E1 - E2", "Working Clockwise.",
+                           "-I × R1 - I × R2 = E2 - E1", "Connected as a mesh formed by", "R1,E1,R2,E2.",
+                           "E1 and E2 are in opposition."}));
+    window->TestInput->click();
+    EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("R1 = 1kOhms : R2 = 5kOhms. : I = 5mA."));
+}
+
+TEST_F(TB_KirchhoffsTest, VoltageLawWritesBothDirectionsWithTheEnteredValues)
+{
+    open();
+    enter(0, QStringLiteral("1000"));
+    enter(1, QStringLiteral("5000"));
+    enter(2, QStringLiteral("0.005"));
+    EXPECT_EQ(inputLabel(0), QStringLiteral("1k"));
+    EXPECT_EQ(inputLabel(1), QStringLiteral("5k"));
+    EXPECT_EQ(inputLabel(2), QStringLiteral("5mA"));
+    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "-5mA × 1k - 5mA × 5k = -30V", "Anti-clockwise.",
+                                   "5mA × 1k + 5mA × 5k = 30V"}));
+
+    window->formatting->click();
+    EXPECT_EQ(NumberFormatMode, -1);
+    EXPECT_EQ(result(0), QStringLiteral("-0.005A × 1000ohms - 0.005A × 5000ohms = -30V"));
+    EXPECT_EQ(result(1), QStringLiteral("0.005A × 1000ohms + 0.005A × 5000ohms = 30V"));
+    EXPECT_EQ(inputLabel(0), QStringLiteral("1k")); // value labels keep their form
+    window->formatting->click();
+    EXPECT_EQ(result(1), QStringLiteral("5mA × 1k + 5mA × 5k = 30V"));
+}
+
+TEST_F(TB_KirchhoffsTest, LoopCurrentKeepsItsSign)
+{
+    open();
+    enter(0, QStringLiteral("1000"));
+    enter(1, QStringLiteral("5000"));
+    enterNegative(2, QStringLiteral("0.005"));
+    EXPECT_EQ(window->LoopCurrent, -0.005);
+    EXPECT_EQ(inputLabel(2), QStringLiteral("-5mA"));
+    EXPECT_EQ(result(0), QStringLiteral("--5mA × 1k - -5mA × 5k = --30V"));
+    EXPECT_EQ(result(1), QStringLiteral("-5mA × 1k + -5mA × 5k = -30V"));
+}
+
+TEST_F(TB_KirchhoffsTest, ValueButtonShowsTheEquationsOfTheStoredValues)
+{
+    open();
+    ASSERT_TRUE(pressValueButton(window, 2));
+    // No value is tested for 0: the rows show the zero values at once.
+    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "-0µA × 0R - 0µA × 0R = -0µV", "Anti-clockwise.",
+                                   "0µA × 0R + 0µA × 0R = 0µV"}));
+    EXPECT_EQ(InputValueType, QStringLiteral("Current."));
+    EXPECT_EQ(InputSuppressed, 0); // the entry is still to come
+    ASSERT_TRUE(valueEntry().type(QStringLiteral("0.002")));
+    ASSERT_TRUE(valueEntry().pressOk());
+    EXPECT_EQ(result(1), QStringLiteral("2mA × 0R + 2mA × 0R = 0µV"));
+}
+
+TEST_F(TB_KirchhoffsTest, CurrentLawSumsTheBranchCurrents)
+{
+    open();
+    chooseCurrentLaw();
+    EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("Kirchhoff's Current Law."));
+    EXPECT_EQ(window->SelectButton(0)->caption(), QStringLiteral("Current branch I1"));
+    EXPECT_EQ(window->SelectButton(1)->caption(), QStringLiteral("Current branch I3"));
+    EXPECT_FALSE(window->SelectButton(2)->isVisibleTo(window));
+    EXPECT_FALSE(window->InputLabel(2)->isVisibleTo(window));
+    EXPECT_EQ(pictureTexts(window).first(), QStringLiteral("Currents I1 + I3 = I2."));
+    EXPECT_EQ(pictureTexts(window).size(), 6); // the voltage law's figure is gone
+    EXPECT_EQ(rows(), (QStringList{"Sum of currents.", "I2 =  0µA + 0µA = 0µA", "or", "0µA + 0µA - 0µA = 0"}));
+
+    enter(0, QStringLiteral("0.01"));
+    enterNegative(1, QStringLiteral("0.005")); // a branch current counts by its magnitude
+    EXPECT_EQ(window->I3, 0.005);
+    EXPECT_EQ(rows(), (QStringList{"Sum of currents.", "I2 =  10mA + 5mA = 15mA", "or", "10mA + 5mA - 15mA = 0"}));
+    EXPECT_EQ(InputValueType, QStringLiteral("Current."));
+    window->TestInput->click();
+    EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("I1 = 10mA : I3 = 5mA."));
+
+    window->SelectOption(0)->click();
+    EXPECT_TRUE(window->SelectButton(2)->isVisibleTo(window));
+    EXPECT_TRUE(window->InputLabel(2)->isVisibleTo(window));
+}
+
+TEST_F(TB_KirchhoffsTest, ChoosingALawStartsFromZero)
+{
+    open();
+    enter(0, QStringLiteral("1000"));
+    enter(1, QStringLiteral("5000"));
+    enter(2, QStringLiteral("0.005"));
+    chooseCurrentLaw();
+    EXPECT_EQ(window->R1 + window->R2 + window->LoopCurrent, 0.0);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_TRUE(inputLabel(index).isEmpty()) << index;
+    enter(0, QStringLiteral("0.01"));
+    window->SelectOption(0)->click();
+    EXPECT_EQ(window->I1, 0.0);
+    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "-0µA × 0R - 0µA × 0R = -0µV", "Anti-clockwise.",
+                                   "0µA × 0R + 0µA × 0R = 0µV"}));
+}
+
+TEST_F(TB_KirchhoffsTest, AwkwardEntriesNeverBreakTheResults)
+{
+    open();
+    enterAwkwardValues({0, 1, 2});
+    // A total beyond the single range: that part of the rows stays empty.
+    window->R1 = 1e30;
+    window->LoopCurrent = 1e30;
+    window->Proc_1();
+    EXPECT_TRUE(result(1).endsWith(QStringLiteral(" = "))) << result(1).toStdString();
+    expectNoBrokenNumbers();
+    chooseCurrentLaw();
+    enterAwkwardValues({0, 1});
+    expectNoBrokenNumbers();
+}
+
+TEST_F(TB_KirchhoffsTest, RecalculatesQuickly)
+{
+    open();
+    enter(0, QStringLiteral("1000"));
+    EXPECT_LT(bestMilliseconds([&] { window->Proc_1(); }), timeLimit(5.0));
+    EXPECT_LT(bestMilliseconds([&] { window->SelectOption_Click(1); }), timeLimit(5.0));
+}
+
+} // namespace

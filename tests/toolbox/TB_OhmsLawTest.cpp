@@ -1,0 +1,196 @@
+#include "support/Timing.h"
+#include "DcCalculatorFixture.h"
+#include "RawValueEntry.h"
+
+#include "platform/CommandButton.h"
+#include "platform/Frame.h"
+#include "platform/OptionButton.h"
+#include "shell/WindowServices.h"
+#include "toolbox/TB_OhmsLaw.h"
+
+namespace {
+
+class TB_OhmsLawTest : public DcCalculatorFixture<TB_OhmsLaw> {
+protected:
+    TB_OhmsLawTest() : DcCalculatorFixture("TB_OhmsLaw") {}
+
+    // The texts the last set-up drew: the picture's text log from `from` on.
+    QStringList textsSince(qsizetype from) const { return pictureTexts(window).mid(from); }
+};
+
+TEST_F(TB_OhmsLawTest, OpensOnFindingTheCurrent)
+{
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("Ohm's Law."));
+    EXPECT_EQ(window->Frame3D2->caption(), QStringLiteral("To find."));
+    EXPECT_EQ(window->Frame3D3->caption(), QStringLiteral("Input Values."));
+    EXPECT_EQ((QStringList{window->SelectOption(0)->caption(), window->SelectOption(1)->caption(),
+                           window->SelectOption(2)->caption()}),
+              (QStringList{"Current", "Voltage", "Resistance"}));
+    EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("Current Through a Resistor."));
+    EXPECT_EQ(pictureTexts(window), (QStringList{"Current =", "Voltage", "Resistance"}));
+    // Loading sets the option up without computing: the design caption stays.
+    EXPECT_EQ(resultName(0), QStringLiteral("Result"));
+    EXPECT_TRUE(result(0).isEmpty());
+    EXPECT_EQ(window->widthTwips(), 8070);
+    EXPECT_EQ(ActiveTopicForm, window);
+    EXPECT_TRUE(visibleToolbarButtons().isEmpty());
+}
+
+// Each option with its worked example entered.
+struct OhmsLawCase {
+    int option;
+    const char* frameCaption;
+    QStringList buttons;
+    QStringList kinds;
+    QStringList figure;
+    const char* example;
+    QStringList entries;
+    QStringList labels;
+    const char* name;
+    const char* prefixed;
+    const char* plain;
+};
+
+const OhmsLawCase ohmsLawCases[] = {
+    {0, "Current Through a Resistor.", {"Voltage V", "Resistance R"}, {"Positive Voltage.", "Resistance."},
+     {"Current =", "Voltage", "Resistance"}, "V = 25V : R =  1.5kOhms", {"25", "1500"}, {"25V", "1.50k"},
+     "Current", "16.67mA", "0.01666667A"},
+    {1, "Voltage Across a Resistor.", {"Resistance R", "Current I"}, {"Resistance.", "Current."},
+     {"Voltage = Resistance \u00D7 Current"}, "R = 27kOhms : I =  20mA", {"27000", "0.02"}, {"27k", "20mA"},
+     "Voltage", "540V", "540V"},
+    {2, "Circuit Resistance.", {"Voltage V", "Current I"}, {"Positive Voltage.", "Current."},
+     {"Resistance =", "Voltage", "Current"}, "V =  30V : I = 250\u00B5A", {"30", "0.00025"}, {"30V", "250\u00B5A"},
+     "Resistance", "120k", "120000ohms"},
+};
+
+TEST_F(TB_OhmsLawTest, EachOptionWorksItsExample)
+{
+    open();
+    for (const OhmsLawCase& c : ohmsLawCases) {
+        SCOPED_TRACE(c.frameCaption);
+        const qsizetype before = pictureTexts(window).size();
+        window->SelectOption(c.option)->click();
+        EXPECT_EQ(window->SelectedOption, c.option);
+        EXPECT_EQ(window->Frame3D1->caption(), QString::fromUtf8(c.frameCaption));
+        EXPECT_EQ(textsSince(before), c.figure);
+        EXPECT_EQ(window->SelectButton(0)->caption(), c.buttons[0]);
+        EXPECT_EQ(window->SelectButton(1)->caption(), c.buttons[1]);
+        window->TestInput->click();
+        EXPECT_EQ(window->TestInputBox->caption(), QString::fromUtf8(c.example));
+        // The option names its quantity at once; the value follows the entries.
+        EXPECT_EQ(resultName(0), QString::fromUtf8(c.name));
+        EXPECT_TRUE(result(0).isEmpty());
+
+        for (int button = 0; button < 2; ++button) {
+            ASSERT_TRUE(pressButton(button));
+            EXPECT_EQ(InputValueType, c.kinds[button]);
+            ASSERT_TRUE(valueEntry().type(c.entries[button]) && valueEntry().pressOk());
+            EXPECT_EQ(inputLabel(button), c.labels[button]);
+            EXPECT_EQ(result(0).isEmpty(), button == 0) << "the result needs both values";
+        }
+        EXPECT_EQ(result(0), QString::fromUtf8(c.prefixed));
+
+        window->formatting->click();
+        EXPECT_EQ(result(0), QString::fromUtf8(c.plain));
+        EXPECT_EQ(inputLabel(0), c.labels[0]) << "the toggle reformats only the result";
+        window->formatting->click();
+        EXPECT_EQ(result(0), QString::fromUtf8(c.prefixed));
+    }
+}
+
+TEST_F(TB_OhmsLawTest, ChoosingAnOptionStartsAfresh)
+{
+    open();
+    enter(0, QStringLiteral("10"));
+    enter(1, QStringLiteral("5"));
+    ASSERT_EQ(result(0), QStringLiteral("2A"));
+    window->formatting->click();
+
+    window->SelectOption(2)->click();
+    EXPECT_EQ(window->Voltage + window->Current + window->Resistance, 0.0);
+    EXPECT_TRUE(inputLabel(0).isEmpty());
+    EXPECT_TRUE(inputLabel(1).isEmpty());
+    EXPECT_TRUE(result(0).isEmpty());
+    EXPECT_EQ(resultName(0), QStringLiteral("Resistance"));
+    EXPECT_EQ(NumberFormatMode, 0);
+    // The earlier voltage no longer counts: one new value is not enough.
+    enter(1, QStringLiteral("2"));
+    EXPECT_TRUE(result(0).isEmpty());
+}
+
+TEST_F(TB_OhmsLawTest, ZeroAndNegativeEntries)
+{
+    open();
+    // A zero resistance arrives as 1 ohm after the value-entry window's note.
+    enter(0, QStringLiteral("12"));
+    enter(1, QStringLiteral("0"));
+    ASSERT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Input changed."));
+    EXPECT_EQ(window->Resistance, 1.0);
+    EXPECT_EQ(result(0), QStringLiteral("12A"));
+
+    // A negative resistance reaching the label is taken as its magnitude.
+    ASSERT_TRUE(pressButton(1) && acceptRawEntry(registry(), QStringLiteral("-4")));
+    EXPECT_EQ(window->Resistance, 4.0);
+    EXPECT_EQ(inputLabel(1), QStringLiteral("4R"));
+    EXPECT_EQ(result(0), QStringLiteral("3A"));
+
+    // A zero current passes through and empties the result without a message.
+    window->SelectOption(1)->click();
+    enter(0, QStringLiteral("100"));
+    enter(1, QStringLiteral("0.5"));
+    ASSERT_EQ(result(0), QStringLiteral("50V"));
+    enter(1, QStringLiteral("0"));
+    EXPECT_EQ(window->Current, 0.0);
+    EXPECT_TRUE(result(0).isEmpty());
+    EXPECT_EQ(messageBoxes().messages().size(), 1);
+    // A negative current keeps its sign.
+    ASSERT_TRUE(pressButton(1) && acceptRawEntry(registry(), QStringLiteral("-0.5")));
+    EXPECT_EQ(window->Current, -0.5);
+    EXPECT_EQ(result(0), QStringLiteral("-50V"));
+}
+
+TEST_F(TB_OhmsLawTest, CancelKeepsTheValue)
+{
+    open();
+    enter(0, QStringLiteral("9"));
+    ASSERT_TRUE(pressButton(0));
+    valueEntry().type(QStringLiteral("3"));
+    valueEntry().pressCancel();
+    EXPECT_EQ(window->Voltage, 9.0);
+    EXPECT_EQ(inputLabel(0), QStringLiteral("9V"));
+}
+
+TEST_F(TB_OhmsLawTest, AwkwardEntriesNeverBreakTheWindow)
+{
+    open();
+    for (int option = 0; option < 3; ++option) {
+        window->SelectOption(option)->click();
+        enterAwkwardValues({0, 1});
+        window->formatting->click();
+        expectNoBrokenNumbers();
+        window->formatting->click();
+    }
+}
+
+TEST_F(TB_OhmsLawTest, ResultsBeyondTheSingleRangeStayEmpty)
+{
+    open();
+    window->SelectOption(1)->click();
+    const QString huge = QStringLiteral("1") + QString(24, QLatin1Char('0'));
+    enter(0, huge);
+    enter(1, huge);
+    ASSERT_EQ(window->Resistance, 1e24);
+    EXPECT_TRUE(result(0).isEmpty()) << result(0).toStdString();
+    expectNoBrokenNumbers();
+}
+
+TEST_F(TB_OhmsLawTest, OptionSetUpIsQuick)
+{
+    open();
+    const double ms = bestMilliseconds([&] { window->SelectOption(0)->click(); });
+    EXPECT_LT(ms, timeLimit(5.0));
+}
+
+} // namespace

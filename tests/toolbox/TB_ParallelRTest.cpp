@@ -1,0 +1,61 @@
+#include "DcCalculatorFixture.h"
+
+#include "platform/CommandButton.h"
+#include "platform/Frame.h"
+#include "toolbox/TB_ParallelR.h"
+
+namespace {
+
+class TB_ParallelRTest : public DcCalculatorFixture<TB_ParallelR> {
+protected:
+    TB_ParallelRTest() : DcCalculatorFixture("TB_ParallelR") {}
+};
+
+TEST_F(TB_ParallelRTest, ShowsBothFormsOfTheFormula)
+{
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("Parallel Resistors."));
+    EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("Equivalent Value of Parallel Resistors."));
+    EXPECT_EQ(pictureTexts(window),
+              (QStringList{"Equiv. Resistance =", "R1 \u00D7 R2", "R1 + R2", "or", "Equiv. Resistance =",
+                           "+     +     +   ...", "1", "R1", "1", "R2", "1", "R3", "1"}));
+    // The main bar over the sum of reciprocals, 97 pixels from x 160 on row 1135 twips.
+    const QImage picture = window->Picture1->image();
+    EXPECT_EQ(picture.pixelColor(200, 75), QColor(Qt::black));
+    EXPECT_EQ(picture.pixelColor(256, 75), QColor(Qt::black));
+    EXPECT_NE(picture.pixelColor(262, 75), QColor(Qt::black));
+    window->TestInput->click();
+    EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("R1 = 15kOhms : R2 = 5.6kOhms : R3 = 2.7kOhms."));
+    EXPECT_EQ(window->InputValues->width() * 15, 1935);
+}
+
+TEST_F(TB_ParallelRTest, CombinesTheResistorsThatHaveAValue)
+{
+    open();
+    enter(1, QStringLiteral("1000"));
+    // R2 not yet entered is left out rather than dividing by zero.
+    EXPECT_EQ(result(0), QStringLiteral("1k"));
+    enter(2, QStringLiteral("1000"));
+    EXPECT_EQ(result(0), QStringLiteral("500R"));
+
+    window->Combo1->setListIndex(1);
+    enter(1, QStringLiteral("15000"));
+    enter(2, QStringLiteral("5600"));
+    enter(3, QStringLiteral("2700"));
+    EXPECT_NEAR(window->EquivalentResistance, 1624.41, 0.01);
+    EXPECT_EQ(result(0), QStringLiteral("1.62k"));
+}
+
+TEST_F(TB_ParallelRTest, WithoutAnyShownValueTheLastResultStays)
+{
+    open();
+    window->Combo1->setListIndex(1);
+    enter(3, QStringLiteral("330"));
+    ASSERT_EQ(result(0), QStringLiteral("330R"));
+    // Back to two resistors, neither with a value: nothing to combine.
+    window->Combo1->setListIndex(0);
+    EXPECT_EQ(result(0), QStringLiteral("330R"));
+    EXPECT_EQ(window->EquivalentResistance, 330.0);
+}
+
+} // namespace

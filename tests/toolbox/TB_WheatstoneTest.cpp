@@ -1,0 +1,114 @@
+#include "support/Timing.h"
+#include "DcCalculatorFixture.h"
+
+#include "platform/CommandButton.h"
+#include "platform/Frame.h"
+#include "toolbox/TB_Wheatstone.h"
+
+namespace {
+
+class TB_WheatstoneTest : public DcCalculatorFixture<TB_Wheatstone> {
+protected:
+    TB_WheatstoneTest() : DcCalculatorFixture("TB_Wheatstone") {}
+
+    void enterAll(const QString& r1, const QString& r4, const QString& r5, const QString& vcc)
+    {
+        enter(0, r1);
+        enter(1, r4);
+        enter(2, r5);
+        enter(3, vcc);
+    }
+    QString shown(int index) const { return window->inputvalue(index)->caption(); }
+};
+
+TEST_F(TB_WheatstoneTest, OpensWithTheFormulaAndNoResult)
+{
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("Wheatstone Bridge."));
+    EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("Sense Current"));
+    EXPECT_EQ(window->InputValues->caption(), QStringLiteral("Input Values"));
+    EXPECT_EQ(window->SelectButton(0)->caption(), QStringLiteral("R1,  R2,  R3"));
+    EXPECT_EQ(window->SelectButton(3)->caption(), QStringLiteral("Vcc"));
+    EXPECT_EQ(window->SelectOption.count(), 0);
+    EXPECT_EQ(resultName(0), QStringLiteral("Result"));
+    EXPECT_TRUE(result(0).isEmpty());
+    EXPECT_EQ(pictureTexts(window),
+              (QStringList{"Va Junction R1,R2 =", "Vcc", "R1 + R2", "× R1", "Vb Junction R3,R4 =", "Vcc",
+                           "R3 + R4", "× R4", "Sense Current =", "Va - Vb", "R5", "R4 (variable)",
+                           "R5 current balance sensor.", "Negative sense current", "indicates opposite imbalance."}));
+    window->TestInput->click();
+    EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("R1,2,3 = 1k : R4 = 2.5k : R5 = 5k : Vcc = 10V."));
+}
+
+TEST_F(TB_WheatstoneTest, WorkedExampleGivesTheSenseCurrent)
+{
+    open();
+    enter(0, QStringLiteral("1000"));
+    EXPECT_EQ((QStringList{shown(0), shown(4), shown(5)}), (QStringList{"1k", "1k", "1k"}));
+    EXPECT_EQ(resultName(0), QStringLiteral("Sense Current "));
+    EXPECT_TRUE(result(0).isEmpty());
+    enter(1, QStringLiteral("2500"));
+    enter(2, QStringLiteral("5000"));
+    EXPECT_TRUE(result(0).isEmpty()); // Vcc still 0
+    enter(3, QStringLiteral("10"));
+    EXPECT_EQ(InputValueType, QStringLiteral("Positive Voltage."));
+    EXPECT_EQ((QStringList{shown(1), shown(2), shown(3)}), (QStringList{"2.50k", "5k", "10V"}));
+    EXPECT_EQ(result(0), QStringLiteral("-428.57µA"));
+
+    window->formatting->click();
+    EXPECT_EQ(result(0), QStringLiteral("-0.0004285714A"));
+    EXPECT_EQ(shown(1), QStringLiteral("2.50k"));
+    window->formatting->click();
+    EXPECT_EQ(result(0), QStringLiteral("-428.57µA"));
+}
+
+TEST_F(TB_WheatstoneTest, SignShowsTheSideOfTheImbalance)
+{
+    struct Case {
+        const char* r4;
+        const char* current;
+    };
+    // R1 = 1k, R5 = 5k, Vcc = 10V.
+    const Case cases[] = {{"1000", "0µA"}, {"2500", "-428.57µA"}, {"500", "333.33µA"}, {"-500", "333.33µA"}};
+    open();
+    enterAll(QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("10"));
+    for (const Case& c : cases) {
+        enter(1, QString::fromLatin1(c.r4));
+        EXPECT_EQ(result(0), QString::fromUtf8(c.current)) << c.r4;
+    }
+}
+
+TEST_F(TB_WheatstoneTest, TakesAValueWhateverInputSuppressedSays)
+{
+    open();
+    ASSERT_TRUE(pressButton(2));
+    InputSuppressed = -1;
+    ASSERT_TRUE(valueEntry().type(QStringLiteral("5000")));
+    ASSERT_TRUE(valueEntry().pressOk());
+    EXPECT_EQ(window->R5, 5000.0);
+    EXPECT_EQ(shown(2), QStringLiteral("5k"));
+}
+
+TEST_F(TB_WheatstoneTest, AwkwardEntriesNeverBreakTheResult)
+{
+    open();
+    enterAll(QStringLiteral("1000"), QStringLiteral("2500"), QStringLiteral("5000"), QStringLiteral("10"));
+    enterAwkwardValues({0, 1, 2, 3});
+    // A current beyond the single range stays empty.
+    window->R1 = 1000;
+    window->R4 = 2500;
+    window->Vcc = 1e30;
+    window->R5 = 1e-20;
+    window->Proc_1();
+    EXPECT_TRUE(result(0).isEmpty());
+    expectNoBrokenNumbers();
+}
+
+TEST_F(TB_WheatstoneTest, RecalculatesQuickly)
+{
+    open();
+    enterAll(QStringLiteral("1000"), QStringLiteral("2500"), QStringLiteral("5000"), QStringLiteral("10"));
+    EXPECT_LT(bestMilliseconds([&] { window->Proc_1(); }), timeLimit(5.0));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "toolbox/CalculatorLayout.h"
+
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/Twips.h"
+
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <cmath>
+#include <limits>
+
+namespace calculator {
+
+namespace {
+
+int pixels(int twips)
+{
+    return platform::pixelsFromTwips(twips).value_or(0);
+}
+
+} // namespace
+
+void place(QWidget* control, const Twips& rect)
+{
+    if (control)
+        control->setGeometry(pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height));
+}
+
+void placePicture(PictureBox* picture, const Twips& rect)
+{
+    if (!picture)
+        return;
+    place(picture, rect);
+    picture->setPixelSize(picture->width(), picture->height());
+}
+
+Label* whiteLabel(QWidget* parent)
+{
+    auto* label = new Label(parent);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    QPalette white = label->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    label->setPalette(white);
+    return label;
+}
+
+void addValueRow(ToolboxForm& form, QWidget* container, int index, const Twips& button, const Twips& label)
+{
+    auto* valueButton = new CommandButton(container);
+    place(valueButton, button);
+    form.SelectButton.add(index, valueButton);
+    QObject::connect(valueButton, &CommandButton::clicked, &form, [&form, index] { form.SelectButton_Click(index); });
+
+    Label* valueLabel = whiteLabel(container);
+    place(valueLabel, label);
+    form.InputLabel.add(index, valueLabel);
+    QObject::connect(valueLabel, &Label::changed, &form, [&form, index] { form.InputLabel_Change(index); });
+}
+
+void addResultRow(ToolboxForm& form, int index, const Twips& name, const Twips& value, const QString& designCaption)
+{
+    auto* nameLabel = new Label(designCaption, form.Panel3D1);
+    place(nameLabel, name);
+    form.Resultsbox.add(index, nameLabel);
+    Label* valueLabel = whiteLabel(form.Panel3D1);
+    place(valueLabel, value);
+    form.Resultvalue.add(index, valueLabel);
+}
+
+void showResults(ToolboxForm& form, const QList<ToolboxResult>& rows, int first)
+{
+    for (int row = first; row < rows.size(); ++row) {
+        form.Resultsbox.ifPresent(row, [&](Label* label) { label->setCaption(rows[row].name); });
+        form.Resultvalue.ifPresent(row, [&](Label* label) { label->setCaption(rows[row].text); });
+    }
+}
+
+void clearCaptions(const ControlArray<Label>& labels, int first, int last)
+{
+    for (int index = first; index <= last; ++index)
+        labels.ifPresent(index, [](Label* label) { label->setCaption(QString()); });
+}
+
+void showResultRows(ToolboxForm& form, int first, int last, bool visible)
+{
+    for (int index = first; index <= last; ++index) {
+        form.Resultsbox.ifPresent(index, [&](Label* label) { label->setVisible(visible); });
+        form.Resultvalue.ifPresent(index, [&](Label* label) { label->setVisible(visible); });
+    }
+}
+
+std::optional<QString> formatted(double value, UnitFormatter formatter)
+{
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    QString text;
+    formatter(static_cast<float>(value), text);
+    return text;
+}
+
+QString formattedOrEmpty(double value, UnitFormatter formatter)
+{
+    return formatted(value, formatter).value_or(QString());
+}
+
+QString valueLabelText(const ToolboxForm& form, int index, double value, UnitFormatter formatter)
+{
+    if (auto text = formatted(value, formatter))
+        return *text;
+    const Label* label = form.InputLabel(index);
+    return label ? label->caption() : QString();
+}
+
+void fitClientHeight(Form& window, int twips)
+{
+    const int frame = window.heightTwips() - platform::twipsFromPixels(window.clientHeight());
+    window.setHeightTwips(twips + frame);
+}
+
+void useFixedFrame(Form& window)
+{
+    if (QWidget* frame = window.subWindow()) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
+}
+
+} // namespace calculator

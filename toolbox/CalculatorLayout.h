@@ -1,0 +1,86 @@
+#pragma once
+
+#include "shell/ToolboxForm.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class Form;
+class Label;
+class PictureBox;
+class QWidget;
+
+// Building blocks for calculators whose layout departs from the standard
+// calculator frame: controls placed in twips, extra value and result rows,
+// and the safe hand-over of double results to the single-precision unit
+// formatters.
+namespace calculator {
+
+// A rectangle in twips within a control's container.
+struct Twips {
+    int left, top, width, height;
+};
+
+// Places a control in its container.
+void place(QWidget* control, const Twips& rect);
+// Places a pixel-scaled drawing area and gives it that pixel size.
+void placePicture(PictureBox* picture, const Twips& rect);
+
+// A white label with a single border, as the frame's value and result labels.
+Label* whiteLabel(QWidget* parent);
+
+// Adds value button `index` and value label `index` in `container`, wired
+// like the frame's own pairs (the button to SelectButton_Click, the label's
+// change to InputLabel_Change).
+void addValueRow(ToolboxForm& form, QWidget* container, int index, const Twips& button, const Twips& label);
+
+// Adds result row `index` to the result area: its name label (design caption
+// "Result" unless given) and its white value label.
+void addResultRow(ToolboxForm& form, int index, const Twips& name, const Twips& value,
+                  const QString& designCaption = QStringLiteral("Result"));
+
+// Writes rows of results into Resultsbox(i) and Resultvalue(i), from row
+// `first` on (the frame's Proc_1 writes row 0).
+void showResults(ToolboxForm& form, const QList<ToolboxResult>& rows, int first = 0);
+
+// Empties the captions of elements first..last of a label array.
+void clearCaptions(const ControlArray<Label>& labels, int first, int last);
+
+// Shows or hides result rows first..last (name and value).
+void showResultRows(ToolboxForm& form, int first, int last, bool visible);
+
+// Routes the clicks of every element of a control array to handler(index)
+// in place of the frame's own handler.
+template <typename T, typename Handler>
+void routeClicks(const ControlArray<T>& controls, QObject* form, Handler handler)
+{
+    controls.forEach([&](int index, T* control) {
+        QObject::disconnect(control, &T::clicked, form, nullptr);
+        QObject::connect(control, &T::clicked, form, [handler, index] { handler(index); });
+    });
+}
+
+// A unit formatter of the drawing library.
+using UnitFormatter = void (*)(float, QString&);
+
+// The formatted text of a double value handed over as a single, or nothing
+// when the value is not a number or lies beyond the single range: that
+// hand-over fails, and the step that wanted the text is skipped.
+std::optional<QString> formatted(double value, UnitFormatter formatter);
+// The same, with the empty text when the hand-over fails.
+QString formattedOrEmpty(double value, UnitFormatter formatter);
+
+// The text a value label shows for an entered value: the value formatted, or
+// the label's text as it stands when the value does not fit a single (the
+// label then keeps what the value-entry window wrote).
+QString valueLabelText(const ToolboxForm& form, int index, double value, UnitFormatter formatter);
+
+// Makes the window's client area (below its title bar) the given height.
+void fitClientHeight(Form& window, int twips);
+
+// The frame of a calculator window: fixed, with no minimise or maximise box.
+void useFixedFrame(Form& window);
+
+} // namespace calculator

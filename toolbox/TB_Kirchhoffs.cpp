@@ -1,0 +1,188 @@
+#include "toolbox/TB_Kirchhoffs.h"
+
+#include "library/DrawingState.h"
+#include "library/TextPrinting.h"
+#include "library/UnitFormat.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "toolbox/CalculatorLayout.h"
+
+#include <initializer_list>
+
+namespace {
+
+// One line of a text-only figure.
+struct FigureLine {
+    int x, y;
+    bool bold;
+    const char16_t* text;
+};
+
+void printFigure(std::initializer_list<FigureLine> lines)
+{
+    for (const FigureLine& line : lines)
+        PrintText(line.x, line.y, QString::fromUtf16(line.text), Black, 8, line.bold ? -1 : 0);
+}
+
+} // namespace
+
+TB_Kirchhoffs::TB_Kirchhoffs()
+    : ToolboxForm(QStringLiteral("TB_Kirchhoffs"), QStringLiteral("Kirchhoff's Voltage and Current Laws."), 2)
+{
+    placeControls();
+    calculator::routeClicks(SelectOption, this, [this](int index) { SelectOption_Click(index); });
+    calculator::routeClicks(SelectButton, this, [this](int index) { SelectButton_Click(index); });
+}
+
+void TB_Kirchhoffs::placeControls()
+{
+    using calculator::place;
+    place(Frame3D1, {120, 0, 5535, 2055});
+    calculator::placePicture(Picture1, {120, 240, 5295, 1695});
+    place(Panel3D2, {120, 2160, 7815, 615});
+    place(TestInputBox, {120, 120, 6375, 375});
+
+    place(Panel3D1, {120, 2880, 3975, 1815});
+    place(formatting, {3600, 120, 255, 135});
+    place(Resultsbox(0), {120, 120, 3375, 255});
+    place(Resultvalue(0), {120, 360, 3735, 375});
+    calculator::addResultRow(*this, 1, {120, 840, 3135, 255}, {120, 1080, 3735, 375});
+
+    place(Frame3D3, {4200, 2880, 3735, 1815});
+    for (int index = 0; index < 2; ++index) {
+        place(SelectButton(index), {120, 360 + 480 * index, 1695, 375});
+        place(InputLabel(index), {1920, 360 + 480 * index, 1455, 375});
+    }
+    calculator::addValueRow(*this, Frame3D3, 2, {120, 1320, 1695, 375}, {1920, 1320, 1455, 375});
+
+    place(Frame3D2, {5760, 0, 2175, 2055});
+    Frame3D2->setCaption(QStringLiteral("Kirchhoff's Law."));
+    place(SelectOption(0), {240, 600, 1455, 255});
+    SelectOption(0)->setCaption(QStringLiteral("Voltage"));
+    place(SelectOption(1), {240, 1320, 1455, 255});
+    SelectOption(1)->setCaption(QStringLiteral("Current"));
+    place(Panel3D3, {120, 4800, 7815, 735});
+}
+
+ToolboxOption TB_Kirchhoffs::option(int index) const
+{
+    if (index == 0) {
+        return {QStringLiteral("Kirchhoff's Voltage Law."), QStringLiteral("R1 = 1kOhms : R2 = 5kOhms. : I = 5mA."),
+                {QStringLiteral("Resistor R1"), QStringLiteral("Resistor R2"), QStringLiteral("Loop current I")},
+                {QStringLiteral("Resistance."), QStringLiteral("Resistance."), QStringLiteral("Current.")}};
+    }
+    return {QStringLiteral("Kirchhoff's Current Law."), QStringLiteral("I1 = 10mA : I3 = 5mA."),
+            {QStringLiteral("Current branch I1"), QStringLiteral("Current branch I3"), QString()},
+            {QStringLiteral("Current."), QStringLiteral("Current.")}};
+}
+
+void TB_Kirchhoffs::drawFormula(int option)
+{
+    // The drawing area is wider than the part the frame's set-up clears.
+    Picture1->cls();
+    if (option == 0)
+        SetupVoltageLaw();
+    else
+        SetupCurrentLaw();
+}
+
+void TB_Kirchhoffs::SetupVoltageLaw()
+{
+    printFigure({{9, 40, true, u"Working Anticlockwise."},
+                 {9, 57, true, u"I × R1 + I × R2 = E1 - E2"},
+                 {9, 73, true, u"Working Clockwise."},
+                 {9, 90, true, u"-I × R1 - I × R2 = E2 - E1"},
+                 {173, 7, false, u"Connected as a mesh formed by"},
+                 {173, 20, false, u"R1,E1,R2,E2."},
+                 {173, 33, false, u"E1 and E2 are in opposition."}});
+    SelectButton(2)->setVisible(true);
+    InputLabel(2)->setVisible(true);
+}
+
+void TB_Kirchhoffs::SetupCurrentLaw()
+{
+    printFigure({{9, 47, true, u"Currents I1 + I3 = I2."},
+                 {9, 63, true, u"or"},
+                 {9, 80, true, u"Currents I1 + I3 - I2 = 0."},
+                 {160, 7, false, u"The total current flowing into a"},
+                 {160, 20, false, u"node (joining point) will always"},
+                 {160, 33, false, u"equal the total current flowing out."}});
+    SelectButton(2)->setVisible(false);
+    InputLabel(2)->setVisible(false);
+}
+
+void TB_Kirchhoffs::clearInputs()
+{
+    R1 = R2 = LoopCurrent = I1 = I3 = 0;
+}
+
+void TB_Kirchhoffs::SelectOption_Click(int index)
+{
+    calculator::clearCaptions(InputLabel, 2, 2);
+    calculator::clearCaptions(Resultvalue, 1, 1);
+    ToolboxForm::SelectOption_Click(index);
+}
+
+void TB_Kirchhoffs::SelectButton_Click(int index)
+{
+    ToolboxForm::SelectButton_Click(index);
+    // Both result rows show the values stored so far while the value-entry
+    // window is open.
+    Proc_1();
+    InputSuppressed = 0;
+}
+
+QString TB_Kirchhoffs::takeValue(int index, double value)
+{
+    using calculator::valueLabelText;
+    if (SelectedOption == 0) {
+        switch (index) {
+        case 0:
+            R1 = value;
+            return valueLabelText(*this, index, value, FormatResistance);
+        case 1:
+            R2 = value;
+            return valueLabelText(*this, index, value, FormatResistance);
+        default:
+            LoopCurrent = value;
+            return valueLabelText(*this, index, value, FormatCurrent);
+        }
+    }
+    if (index > 1) // the current law has no third value
+        return InputLabel(index) ? InputLabel(index)->caption() : QString();
+    (index == 0 ? I1 : I3) = value;
+    return valueLabelText(*this, index, value, FormatCurrent);
+}
+
+QList<ToolboxResult> TB_Kirchhoffs::resultRows() const
+{
+    using calculator::formattedOrEmpty;
+    if (SelectedOption == 0) {
+        const double v1 = LoopCurrent * R1;
+        const double v2 = LoopCurrent * R2;
+        const QString i = formattedOrEmpty(LoopCurrent, FormatCurrent);
+        const QString r1 = formattedOrEmpty(R1, FormatResistance);
+        const QString r2 = formattedOrEmpty(R2, FormatResistance);
+        const QString v = formattedOrEmpty(v1 + v2, FormatVoltage);
+        return {{QStringLiteral("Clockwise."), "-" + i + " × " + r1 + " - " + i + " × " + r2 + " = -" + v},
+                {QStringLiteral("Anti-clockwise."), i + " × " + r1 + " + " + i + " × " + r2 + " = " + v}};
+    }
+    const QString a = formattedOrEmpty(I1, FormatCurrent);
+    const QString b = formattedOrEmpty(I3, FormatCurrent);
+    const QString s = formattedOrEmpty(I1 + I3, FormatCurrent);
+    return {{QStringLiteral("Sum of currents."), "I2 =  " + a + " + " + b + " = " + s},
+            {QStringLiteral("or"), a + " + " + b + " - " + s + " = 0"}};
+}
+
+ToolboxResult TB_Kirchhoffs::computeResult()
+{
+    m_rows = resultRows();
+    return m_rows.value(0);
+}
+
+void TB_Kirchhoffs::Proc_1()
+{
+    // No value is tested for 0: the equations show whatever is stored.
+    ToolboxForm::Proc_1();
+    calculator::showResults(*this, m_rows, 1);
+}
