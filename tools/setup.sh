@@ -8,26 +8,80 @@ mode="${1:-test}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-packages=(cmake g++ make qt6-base-dev qt6-charts-dev libgl-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation fonts-comic-neue)
-if [[ "$mode" == "test" ]]; then
-    packages+=(clang libclang-rt-14-dev)
-fi
-if command -v ccache >/dev/null 2>&1 || apt-cache show ccache >/dev/null 2>&1; then
-    packages+=(ccache)
-fi
+# Everything the build needs on a machine with only the base image.  Qt Charts'
+# CMake package needs the OpenGL development files, which qt6-charts-dev does
+# not pull in.  clang compiles: its precompiled headers cost a fraction of
+# g++'s, which more than halves the build; its runtime libraries serve the
+# sanitizers and the fuzzers.
+packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+          libgtest-dev libbenchmark-dev ccache fonts-dejavu-core fonts-liberation fonts-comic-neue)
+
+fail() {
+    echo "setup: $*" >&2
+    exit 1
+}
 
 install_missing() {
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
-    if ((${#missing[@]})); then
-        echo "Installing: ${missing[*]}"
-        local sudo=""
-        [[ $(id -u) -ne 0 ]] && sudo="sudo"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    ((${#missing[@]})) || return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [[ $(id -u) -ne 0 ]]; then
+        command -v sudo >/dev/null || fail "not root and no sudo: install ${missing[*]} first"
+        sudo="sudo"
+    fi
+    $sudo apt-get update -qq || fail "apt-get update failed"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null \
+        || fail "could not install ${missing[*]}"
+}
+
+export CXX="${CXX:-clang++}"
+
+# ccache serves every checkout on this machine: paths inside the checkout are
+# hashed relative to it, and the build folder's own path is left out.
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+
+# Wall time and CPU time (user + system of all child processes) of a stage.
+times_file="$(mktemp)"
+trap 'rm -f "$times_file"' EXIT
+cpu_centiseconds() {
+    times >"$times_file" # in this shell: a command substitution would time a subshell
+    local user sys
+    read -r user sys < <(tail -1 "$times_file")
+    echo $(( $(to_centiseconds "$user") + $(to_centiseconds "$sys") ))
+}
+to_centiseconds() { # 1m2.345s -> 6234
+    local minutes="${1%%m*}" seconds="${1#*m}"
+    seconds="${seconds%s}"
+    local fraction="${seconds#*.}00"
+    echo $(( 10#$minutes * 6000 + 10#${seconds%.*} * 100 + 10#${fraction:0:2} ))
+}
+stage_begin() { # sets stage_wall and stage_cpu
+    stage_wall=$SECONDS
+    stage_cpu=$(cpu_centiseconds)
+}
+stage_end() { # stage_end NAME [WALL_START CPU_START]
+    local wall=$((SECONDS - ${2:-$stage_wall}))
+    local cpu=$(( $(cpu_centiseconds) - ${3:-$stage_cpu} ))
+    local tenths=$(( (cpu + 300) / 600 ))
+    printf 'Stage %-20s wall %5d s   CPU %4d.%d min   on %d cores\n' "$1" "$wall" $((tenths / 10)) $((tenths % 10)) "$jobs"
+}
+
+configure() { # configure DIR [cmake options...]
+    local dir="$1"; shift
+    local log
+    if ! log=$(cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" 2>&1); then
+        # One line that names what is missing rather than CMake's page of text.
+        local reason
+        # The message of the first CMake error, its wrapped lines joined.
+        reason=$(awk '/CMake Error/ {on = 1; next} on && NF == 0 {exit} on {$1 = $1; printf "%s ", $0}' <<<"$log")
+        fail "configure failed: ${reason:-see cmake -S $root -B $dir}"
     fi
 }
 
@@ -36,20 +90,22 @@ build() { # build DIR [cmake options...] [-- targets...]
     local options=() targets=()
     while (($#)) && [[ "$1" != "--" ]]; do options+=("$1"); shift; done
     (($#)) && shift && targets=("$@")
-    local start=$SECONDS
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+    stage_begin
+    configure "$dir" "${options[@]}"
     if ((${#targets[@]})); then
         cmake --build "$dir" -j"$jobs" --target "${targets[@]}"
     else
         cmake --build "$dir" -j"$jobs"
     fi
-    echo "Build of $(basename "$dir") took $((SECONDS - start)) s"
+    stage_end "build $(basename "$dir")"
 }
 
 run_tests() { # run_tests DIR
-    local start=$SECONDS
-    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
-    echo "Tests in $(basename "$1") took $((SECONDS - start)) s"
+    stage_begin
+    local status=0
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs") || status=$?
+    stage_end "tests $(basename "$1")"
+    return "$status"
 }
 
 install_missing
@@ -60,25 +116,37 @@ run)
     exec "$root/build/app/tutor"
     ;;
 test)
+    total_wall=$SECONDS
+    total_cpu=$(cpu_centiseconds)
+    command -v ccache >/dev/null && ccache --zero-stats >/dev/null
+
     build "$root/build"
     run_tests "$root/build"
 
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
+    [[ -x "$symbolizer" ]] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     build "$root/build-sanitize" -DTUTOR_SANITIZE=ON -DTUTOR_TOOLS=OFF
     run_tests "$root/build-sanitize"
 
-    fuzz_start=$SECONDS
     fuzzers=(fuzz_pen_commands fuzz_leading_number fuzz_formatters fuzz_script)
     CXX=clang++ build "$root/build-fuzz" -DTUTOR_FUZZ=ON -DTUTOR_BENCH=OFF -- "${fuzzers[@]}"
+    stage_begin
     for target in "${fuzzers[@]}"; do
         if [[ -x "$root/build-fuzz/tools/$target" ]]; then
             echo "Fuzzing $target"
+            dictionary="$root/tools/fuzz/$target.dict"
+            extra=()
+            [[ -f "$dictionary" ]] && extra+=("-dict=$dictionary")
             QT_QPA_PLATFORM=offscreen "$root/build-fuzz/tools/$target" -max_total_time=20 -print_final_stats=0 \
-                >"$root/build-fuzz/$target.log" 2>&1 || { tail -40 "$root/build-fuzz/$target.log"; exit 1; }
+                "${extra[@]}" >"$root/build-fuzz/$target.log" 2>&1 || { tail -40 "$root/build-fuzz/$target.log"; exit 1; }
         fi
     done
-    echo "Fuzzing took $((SECONDS - fuzz_start)) s"
+    stage_end "fuzzing"
+
+    stage_end "all" "$total_wall" "$total_cpu"
+    command -v ccache >/dev/null && ccache --show-stats | grep -E 'Hits|Misses' || true
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -115,24 +115,29 @@ protected:
     }
 };
 
-TEST_F(RobustnessTest, EverySubTopicSurvivesEverythingAUserCanDo)
+// One case per row of the contents dispatch table, so that the rows run in
+// parallel shards and each window's time shows in the log.
+class RobustnessPerWindow : public RobustnessTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
 {
+    const int k = GetParam();
+    const QString name = QString::fromUtf8(dispatchRow(k).window.data(),
+                                           static_cast<qsizetype>(dispatchRow(k).window.size()));
+    if (!registry().isRegistered(name))
+        GTEST_SKIP() << name.toStdString() << " is not built yet";
     int opened = 0;
-    for (int k = 1; k <= DispatchRowCount; ++k) {
-        const QString name = QString::fromUtf8(dispatchRow(k).window.data(),
-                                               static_cast<qsizetype>(dispatchRow(k).window.size()));
-        if (!registry().isRegistered(name))
+    for (int position = HeadingPositions[k - 1] + 1; position < HeadingPositions[k]; ++position) {
+        QPointer<Form> window = openContentsPosition(registry(), static_cast<int16_t>(position));
+        if (!window)
             continue;
-        for (int position = HeadingPositions[k - 1] + 1; position < HeadingPositions[k]; ++position) {
-            QPointer<Form> window = openContentsPosition(registry(), static_cast<int16_t>(position));
-            if (!window)
-                continue;
-            ++opened;
-            exercise(window, QStringLiteral("%1 (position %2)").arg(name).arg(position));
-        }
-        registry().unload(name);
-        processEvents();
+        ++opened;
+        exercise(window, QStringLiteral("%1 (position %2)").arg(name).arg(position));
     }
+    registry().unload(name);
+    processEvents();
     if (opened == 0)
-        GTEST_SKIP() << "no topic window exists yet";
+        GTEST_SKIP() << name.toStdString() << " opens no sub-topic";
 }
+
+INSTANTIATE_TEST_SUITE_P(ContentsRows, RobustnessPerWindow, ::testing::Range(1, DispatchRowCount + 1));
