@@ -74,7 +74,11 @@ test)
     for target in "${fuzzers[@]}"; do
         if [[ -x "$root/build-fuzz/tools/$target" ]]; then
             echo "Fuzzing $target"
-            QT_QPA_PLATFORM=offscreen "$root/build-fuzz/tools/$target" -max_total_time=20 -print_final_stats=0 \
+            extra=()
+            if [[ -f "$root/tools/fuzz/$target.dict" ]]; then
+                extra=(-dict="$root/tools/fuzz/$target.dict" -max_len=4096)
+            fi
+            QT_QPA_PLATFORM=offscreen "$root/build-fuzz/tools/$target" -max_total_time=20 -print_final_stats=0 "${extra[@]}" \
                 >"$root/build-fuzz/$target.log" 2>&1 || { tail -40 "$root/build-fuzz/$target.log"; exit 1; }
         fi
     done
