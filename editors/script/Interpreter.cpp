@@ -319,6 +319,10 @@ BinaryExpr::~BinaryExpr()
 
 ScriptValue BinaryExpr::eval(Interpreter& in) const
 {
+    if (!left->asBinary()) {
+        const ScriptValue a = left->eval(in);
+        return apply(a, right->eval(in));
+    }
     // The operators of the chain, innermost last; a short chain needs no heap.
     constexpr size_t Inline = 16;
     const BinaryExpr* inlineSpine[Inline];

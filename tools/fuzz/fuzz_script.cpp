@@ -36,6 +36,7 @@ public:
     }
 };
 
+constexpr int MinHugeRepeats = 20000;
 constexpr int MaxRepeats = 60000;
 const char* const Operators[] = {" + ", "-", " * ", " / ", " \\ ", " ^ ", " & ", " Mod ", " And ", " Or ",
                                  " Xor ", " = ", " < ", " <> ", " Is ", "."};
@@ -57,8 +58,11 @@ QString shapedText(const uint8_t* data, size_t size)
 {
     if (size < 4)
         return QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // Most inputs repeat a little (quick runs that explore the shapes); one
+    // in eight repeats tens of thousands of times.
     const int shape = data[0] % 6;
-    const int times = 1 + (data[1] | data[2] << 8) % MaxRepeats;
+    const int times = data[0] >= 0xE0 ? MinHugeRepeats + (data[1] | data[2] << 8) % (MaxRepeats - MinHugeRepeats)
+                                      : 1 + data[1] % 200;
     const QString op = QString::fromLatin1(Operators[data[3] % std::size(Operators)]);
     const QString rest = QString::fromLatin1(reinterpret_cast<const char*>(data + 4), static_cast<qsizetype>(size - 4));
     switch (shape) {
