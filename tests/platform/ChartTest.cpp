@@ -1,8 +1,12 @@
 #include "platform/Chart.h"
 #include "platform/Colors.h"
+#include "platform/QtServices.h"
 #include "platform/TestDoubles.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QValueAxis>
 #include <gtest/gtest.h>
@@ -159,6 +163,26 @@ TEST(ChartTest, ClipboardKeepsThePictureOfTheCopiedChart)
     EXPECT_EQ(pasted.size(), QSize(400, 300));
     EXPECT_GT(pixelsNear(pasted, QColor(255, 0, 0)), 100);
     EXPECT_EQ(pixelsNear(pasted, QColor(0, 0, 255)), 0);
+}
+
+// Through the application's clipboard, as another program's paste reads it.
+TEST(ChartTest, SystemClipboardDrawsThePictureWhenRead)
+{
+    platform::ServicesOverride fakes;
+    platform::SystemClipboard system;
+    platform::services().clipboard = &system;
+    Chart chart;
+    chart.resize(320, 240);
+    chart.setData({{1.0}, {3.0}, {2.0}});
+    chart.setSeriesColour(1, rgb(255, 0, 0));
+    chart.copyToClipboard();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasImage());
+    const QImage pasted = system.image();
+    EXPECT_EQ(pasted.size(), QSize(320, 240));
+    EXPECT_GT(pixelsNear(pasted, QColor(255, 0, 0)), 50);
+    system.clear();
 }
 
 // Values near the ends of the number range: the value axis keeps finite
