@@ -463,7 +463,7 @@ void AlgebraEditor::EvaluateAlgebraLines()
         QString text; // an empty line has the empty value
         if (!TrimBlanks(expression).isEmpty()) {
             std::optional<QString> result;
-            if (const auto value = ScriptControl1->eval(expression))
+            if (const auto value = m_lineExpressions[line].evaluate(*ScriptControl1, expression))
                 result = scriptResultText(*value);
             if (!result) {
                 showEvaluationError(QString::fromLatin1(LineSuffixes[line]));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/CachedExpression.h"
 #include "editors/ExpressionKeypad.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
@@ -121,6 +122,7 @@ private:
     void showEvaluationError(const QString& suffix);
 
     std::unique_ptr<script::ScriptEngine> ScriptControl1;
+    CachedExpression m_lineExpressions[LineCount]; // compiled once for the passes
     QAction* m_notesButton = nullptr;
     QAction* m_editButton = nullptr;
     int32_t m_expressionColours[LineCount] = {};

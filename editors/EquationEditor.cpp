@@ -338,7 +338,7 @@ void EquationEditor::EvaluateEquation()
     if (!ScriptControl1)
         return;
     std::optional<QString> text;
-    if (const auto value = ScriptControl1->eval(EquationTextBox->text()))
+    if (const auto value = m_equation.evaluate(*ScriptControl1, EquationTextBox->text()))
         text = scriptResultText(*value);
     if (!text) {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/CachedExpression.h"
 #include "editors/ExpressionKeypad.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
@@ -100,6 +101,7 @@ private:
     void layoutControls();
 
     std::unique_ptr<script::ScriptEngine> ScriptControl1;
+    CachedExpression m_equation; // compiled once, evaluated at every value change
     QList<EquationKey> m_keys;
 };
 

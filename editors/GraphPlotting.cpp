@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace graphplot {
@@ -21,11 +23,6 @@ namespace graphplot {
 namespace {
 
 constexpr double Empty = std::numeric_limits<double>::quiet_NaN();
-
-// Separates the values of a series in the one text the engine hands back;
-// a failed point is written as the marker.
-const QString Separator = QStringLiteral("\t");
-const QString FailedMarker = QStringLiteral("\x01");
 
 int rangeFactor(bool tenth)
 {
@@ -154,78 +151,40 @@ QString resultText(const script::ScriptValue& value, bool formatY)
 
 double cellValue(const script::ScriptValue& value)
 {
-    if (value.isEmpty() || value.isArray() || value.isObject() || value.isNull())
+    using Kind = script::ScriptValue::Kind;
+    switch (value.kind()) {
+    case Kind::Integer:
+    case Kind::Long:
+        return value.intValue();
+    case Kind::Double: {
+        // What reading the value's text gives, without making the text: the
+        // value rounded to the 15 significant digits that text holds.
+        const double number = value.doubleValue();
+        if (!std::isfinite(number))
+            return Empty;
+        char digits[40];
+        std::snprintf(digits, sizeof digits, "%.14e", number);
+        return std::strtod(digits, nullptr);
+    }
+    case Kind::Empty:
+    case Kind::Array:
+    case Kind::Object:
+    case Kind::Null:
         return Empty;
-    return script::textToNumber(value.toText()).value_or(Empty);
+    default:
+        return script::textToNumber(value.toText()).value_or(Empty);
+    }
 }
 
 namespace {
 
-// The text that sets the engine's x to the point of counter i.
-QString xStatement(const PlotRange& range, int i)
+// The value x takes at counter i, typed as the statement "x = <number>"
+// would type it: a whole number as Integer or Long, else Double.
+script::ScriptValue xValue(const PlotRange& range, int i)
 {
-    return QStringLiteral("x = ") + generalNumberText(range.x(i));
-}
-
-// The slow way: one statement and one evaluation per point.
-std::vector<std::optional<double>> evaluatePointByPoint(script::ScriptEngine& engine, const QString& expression,
-                                                        const PlotRange& range)
-{
-    std::vector<std::optional<double>> cells;
-    cells.reserve(static_cast<size_t>(range.rowCount()));
-    for (int i = range.first; i <= range.last; ++i) {
-        engine.executeStatement(xStatement(range, i));
-        const auto value = engine.eval(expression);
-        cells.push_back(value ? std::optional<double>(cellValue(*value)) : std::nullopt);
-    }
-    return cells;
-}
-
-// The fast way: one loop compiled in the engine runs the expression over
-// every point and collects the value texts, which come back in one text.
-// Nothing when the expression does not fit into the loop.
-std::optional<std::vector<std::optional<double>>> evaluateCompiled(script::ScriptEngine& engine,
-                                                                   const QString& expression, const PlotRange& range)
-{
-    // A line break or a statement separator would turn the text into more
-    // than one statement.
-    if (expression.contains(QLatin1Char('\n')) || expression.contains(QLatin1Char('\r'))
-        || expression.contains(QLatin1Char(':')))
-        return std::nullopt;
-    const int count = range.rowCount();
-    const QString offset = QString::number(range.first - 1);
-    const QString x = range.divisor == 1
-        ? QStringLiteral("x = GraphRow__ + (%1)").arg(offset)
-        : QStringLiteral("x = (GraphRow__ + (%1)) / %2").arg(offset).arg(range.divisor);
-    const QString program = QStringList{
-        QStringLiteral("ReDim GraphValues__(%1)").arg(count - 1),
-        QStringLiteral("On Error Resume Next"),
-        QStringLiteral("For GraphRow__ = 0 To %1").arg(count - 1),
-        x,
-        QStringLiteral("Err.Clear"),
-        QStringLiteral("GraphValues__(GraphRow__) = CStr(") + expression + QStringLiteral(")"),
-        QStringLiteral("If Err.Number <> 0 Then GraphValues__(GraphRow__) = Chr(1)"),
-        QStringLiteral("Next"),
-        QStringLiteral("On Error GoTo 0"),
-    }.join(QLatin1Char('\n'));
-    if (!engine.executeStatement(program))
-        return std::nullopt;
-    const auto joined = engine.eval(QStringLiteral("Join(GraphValues__, Chr(9))"));
-    engine.executeStatement(QStringLiteral("GraphValues__ = Empty"));
-    if (!joined || !joined->isString())
-        return std::nullopt;
-    const QStringList texts = joined->text().split(Separator);
-    if (texts.size() != count)
-        return std::nullopt; // a value text held the separator
-    std::vector<std::optional<double>> cells;
-    cells.reserve(static_cast<size_t>(count));
-    for (const QString& text : texts) {
-        if (text == FailedMarker)
-            cells.push_back(std::nullopt);
-        else
-            cells.push_back(script::textToNumber(text).value_or(Empty));
-    }
-    return cells;
+    if (range.divisor == 1 || (i - 1) % range.divisor == 0)
+        return script::ScriptValue::fromWhole((i - 1) / range.divisor);
+    return script::ScriptValue(range.x(i));
 }
 
 } // namespace
@@ -235,13 +194,55 @@ std::vector<std::optional<double>> evaluateSeries(script::ScriptEngine& engine, 
 {
     if (range.rowCount() <= 0)
         return {};
+    const script::ScriptVariable x = engine.variable(QStringLiteral("x"));
     if (isEmptyExpression(expression)) {
-        engine.executeStatement(xStatement(range, range.last));
+        x.set(xValue(range, range.last));
         return std::vector<std::optional<double>>(static_cast<size_t>(range.rowCount()), Empty);
     }
-    if (auto cells = evaluateCompiled(engine, expression, range))
-        return *cells;
-    return evaluatePointByPoint(engine, expression, range);
+    // Compiled once; a text that does not compile fails at every point.
+    const auto compiled = engine.compile(expression);
+    std::vector<std::optional<double>> cells;
+    cells.reserve(static_cast<size_t>(range.rowCount()));
+    for (int i = range.first; i <= range.last; ++i) {
+        x.set(xValue(range, i));
+        const auto value = compiled ? engine.evaluate(*compiled) : std::nullopt;
+        cells.push_back(value ? std::optional<double>(cellValue(*value)) : std::nullopt);
+    }
+    return cells;
+}
+
+void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& request)
+{
+    // Each series' statistic line (colour and pen style) and, so that a line
+    // is seen to belong to its curve, the curve in a darker shade of that colour.
+    struct SeriesStyle {
+        int32_t statisticColour;
+        Qt::PenStyle statisticPen;
+        int32_t curveColour;
+    };
+    static const SeriesStyle SeriesStyles[3] = {
+        {platform::rgb(255, 0, 0), Qt::DotLine, platform::rgb(190, 0, 0)},
+        {platform::rgb(0, 255, 0), Qt::DashDotLine, platform::rgb(0, 150, 0)},
+        {platform::rgb(0, 0, 255), Qt::DashLine, platform::rgb(0, 0, 190)},
+    };
+    chart.setCategoryTitle(QStringLiteral("Range x = x1 to x2"));
+    chart.setRowCount(plotRowCount(request.x1, request.x2, request.tenth)); // refused when x2 <= x1
+    chart.setCategorySpacing(categorySpacing(chart.rowCount()));
+    const PlotRange range = plotRange(request.x1, request.x2, request.tenth);
+    const int rows = qMin(range.rowCount(), chart.rowCount());
+    for (int c = 1; c <= 3; ++c) {
+        const std::vector<std::optional<double>> cells = evaluateSeries(engine, request.expressions[c - 1], range);
+        for (int row = 1; row <= rows && row <= static_cast<int>(cells.size()); ++row) {
+            if (const auto& cell = cells[static_cast<size_t>(row - 1)])
+                chart.setValue(row, c, *cell);
+            if (c == 1)
+                chart.setRowLabel(row, generalNumberText(range.x(range.first + row - 1)));
+        }
+        const SeriesStyle& style = SeriesStyles[c - 1];
+        chart.setSeriesColour(c, style.curveColour);
+        chart.setStatisticLines(c, request.statistics, style.statisticColour, style.statisticPen);
+    }
+    chart.copyToClipboard();
 }
 
 } // namespace graphplot
@@ -249,19 +250,6 @@ std::vector<std::optional<double>> evaluateSeries(script::ScriptEngine& engine, 
 // ---- The graph editor's evaluation and chart ---------------------------------------
 
 namespace {
-
-// Each series' statistic line (colour and pen style) and, so that a line
-// is seen to belong to its curve, the curve in a darker shade of that colour.
-struct SeriesStyle {
-    int32_t statisticColour;
-    Qt::PenStyle statisticPen;
-    int32_t curveColour;
-};
-const SeriesStyle SeriesStyles[3] = {
-    {platform::rgb(255, 0, 0), Qt::DotLine, platform::rgb(190, 0, 0)},
-    {platform::rgb(0, 255, 0), Qt::DashDotLine, platform::rgb(0, 150, 0)},
-    {platform::rgb(0, 0, 255), Qt::DashLine, platform::rgb(0, 0, 190)},
-};
 
 QStringList labelTexts(const ControlArray<Label>& labels, int first, int last)
 {
@@ -331,23 +319,13 @@ void GraphEditor::EvaluateAndPlot()
     }
 
     // Second phase: the chart; a failing step is skipped alone.
-    MSChart1->setCategoryTitle(QStringLiteral("Range x = x1 to x2"));
-    MSChart1->setRowCount(plotRowCount(RangeX1, RangeX2, tenth)); // refused when x2 <= x1
-    MSChart1->setCategorySpacing(categorySpacing(MSChart1->rowCount()));
-    const PlotRange range = plotRange(RangeX1, RangeX2, tenth);
-    const int rows = qMin(range.rowCount(), MSChart1->rowCount());
-    for (int c = 1; c <= 3; ++c) {
-        const QString expression = EquationTextBox(c - 1) ? EquationTextBox(c - 1)->text() : QString();
-        const std::vector<std::optional<double>> cells = evaluateSeries(engine, expression, range);
-        for (int row = 1; row <= rows && row <= static_cast<int>(cells.size()); ++row) {
-            if (const auto& cell = cells[static_cast<size_t>(row - 1)])
-                MSChart1->setValue(row, c, *cell);
-            if (c == 1)
-                MSChart1->setRowLabel(row, generalNumberText(range.x(range.first + row - 1)));
-        }
-        const SeriesStyle& style = SeriesStyles[c - 1];
-        MSChart1->setSeriesColour(c, style.curveColour);
-        MSChart1->setStatisticLines(c, StatisticsFlag, style.statisticColour, style.statisticPen);
-    }
-    MSChart1->copyToClipboard();
+    PlotRequest request;
+    request.x1 = RangeX1;
+    request.x2 = RangeX2;
+    request.tenth = tenth;
+    for (int c = 0; c < 3; ++c)
+        request.expressions[c] = EquationTextBox(c) ? EquationTextBox(c)->text() : QString();
+    request.statistics = StatisticsFlag;
+    if (MSChart1)
+        plotChart(*MSChart1, engine, request);
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class Chart;
+
 namespace script {
 class ScriptEngine;
 }
@@ -70,9 +72,23 @@ double cellValue(const script::ScriptValue& value);
 // Evaluates an expression at every point of the range, setting the engine's
 // x to the point first, and leaves x at the last point.  Per row the cell
 // value, or nothing where the evaluation failed.  The expression is
-// compiled once for the whole range where it can be; a text that cannot be
-// is evaluated point by point.
+// compiled once for the whole range.
 std::vector<std::optional<double>> evaluateSeries(script::ScriptEngine& engine, const QString& expression,
                                                   const PlotRange& range);
+
+// What a plot's chart is filled from: the range, the three expressions and
+// the statistic lines every series gets.
+struct PlotRequest {
+    int32_t x1 = -100;
+    int32_t x2 = 100;
+    bool tenth = false;
+    QString expressions[3];
+    int statistics = 0;
+};
+
+// Fills the chart with the three series over the range (row labels, values,
+// colours, statistic lines) and copies it to the clipboard; the engine's x
+// is left at the last point.
+void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& request);
 
 } // namespace graphplot

@@ -5,10 +5,13 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsScene>
 #include <QLineSeries>
+#include <QMimeData>
 #include <QPainter>
 #include <QTimer>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,29 +36,253 @@ QString distinctLabel(const QString& label, QStringList& used)
     return text;
 }
 
+// The text a chart shows in place of its lines when their values span more
+// than a number can hold (the axis could not be labelled).
+const QString TooLargeText = QStringLiteral("The values are too large to plot.");
+
+using Column = ChartContents::Column;
+
+// The look every chart has, whatever it shows.
+void setUpChart(QChart* chart, QCategoryAxis* categoryAxis, QValueAxis* valueAxis)
+{
+    chart->legend()->hide();
+    chart->setBackgroundBrush(Qt::white);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+    categoryAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // Upright labels keep long category texts (formatted values with units)
+    // whole where level ones would be cut short.
+    categoryAxis->setLabelsAngle(-90);
+    valueAxis->setLabelFormat(QStringLiteral("%g"));
+}
+
+// A line to draw: a series or a statistic line over one.
+struct Line {
+    QList<QPointF> points;
+    int32_t colour = 0;
+    Qt::PenStyle style = Qt::SolidLine;
+};
+
+double cell(const ChartContents& c, int row, int column)
+{
+    return c.values[(row - 1) * c.columns + (column - 1)];
+}
+
+Line seriesLine(const ChartContents& c, int column)
+{
+    Line line;
+    line.points.reserve(c.rows);
+    for (int row = 1; row <= c.rows; ++row) {
+        const double v = cell(c, row, column);
+        if (std::isfinite(v))
+            line.points.append(QPointF(row - 1, v));
+    }
+    const Column& info = c.columnInfo[column - 1];
+    line.colour = info.colour;
+    line.style = info.penStyle;
+    return line;
+}
+
+void addStatisticLines(const ChartContents& c, int column, QList<Line>& lines)
+{
+    const Column& info = c.columnInfo[column - 1];
+    if (info.statistics == Chart::NoStatistic)
+        return;
+    double sum = 0, sumX = 0, sumXX = 0, sumXY = 0;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    int n = 0;
+    for (int row = 1; row <= c.rows; ++row) {
+        const double v = cell(c, row, column);
+        if (!std::isfinite(v))
+            continue;
+        const double x = row - 1;
+        ++n;
+        sum += v;
+        sumX += x;
+        sumXX += x * x;
+        sumXY += x * v;
+        low = qMin(low, v);
+        high = qMax(high, v);
+    }
+    if (n == 0)
+        return;
+    const double first = 0;
+    const double last = qMax(1, c.rows - 1);
+    const double mean = sum / n;
+    auto add = [&](double from, double to) {
+        lines.append(Line{{QPointF(first, from), QPointF(last, to)}, info.statisticColour, info.statisticPenStyle});
+    };
+    if (info.statistics & Chart::MinimumLine)
+        add(low, low);
+    if (info.statistics & Chart::MaximumLine)
+        add(high, high);
+    if (info.statistics & Chart::MeanLine)
+        add(mean, mean);
+    if (info.statistics & Chart::StandardDeviationLines) {
+        double squares = 0;
+        for (int row = 1; row <= c.rows; ++row) {
+            const double v = cell(c, row, column);
+            if (std::isfinite(v))
+                squares += (v - mean) * (v - mean);
+        }
+        const double deviation = std::sqrt(squares / n);
+        add(mean + deviation, mean + deviation);
+        add(mean - deviation, mean - deviation);
+    }
+    const double denominator = n * sumXX - sumX * sumX;
+    if ((info.statistics & Chart::TrendLine) && n >= 2 && denominator != 0) {
+        const double slope = (n * sumXY - sumX * sum) / denominator;
+        const double intercept = (sum - slope * sumX) / n;
+        add(intercept + slope * first, intercept + slope * last);
+    }
+}
+
+void updateCategoryAxis(QCategoryAxis* axis, const ChartContents& c)
+{
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+    const double last = qMax(1, c.rows - 1);
+    axis->setRange(0, last);
+    axis->setStartValue(0);
+    QStringList used;
+    for (int row = 0; row < c.rows; row += c.spacing)
+        axis->append(distinctLabel(c.rowLabels[row], used), row);
+}
+
+// The value axis over low..high, rounded out to nice numbers where those
+// stay within the range of a number.
+void updateValueAxis(QValueAxis* axis, double low, double high)
+{
+    if (!(low <= high)) {
+        low = 0;
+        high = 1;
+    } else if (low == high) {
+        // One unit either side; half the value where a unit is lost in it.
+        const double margin = std::fabs(low) > 1e15 ? std::fabs(low) / 2 : 1;
+        low = std::max(low - margin, -std::numeric_limits<double>::max());
+        high = std::min(high + margin, std::numeric_limits<double>::max());
+    }
+    axis->setLabelsVisible(true);
+    axis->setRange(low, high);
+    // Rounding out can at most about double the bounds.
+    constexpr double NiceLimit = std::numeric_limits<double>::max() / 8;
+    if (std::fabs(low) < NiceLimit && std::fabs(high) < NiceLimit && high - low < NiceLimit)
+        axis->applyNiceNumbers();
+    else
+        axis->setTickCount(5);
+}
+
+// Shows the contents on a chart set up by setUpChart.
+void showContents(QChart* chart, QCategoryAxis* categoryAxis, QValueAxis* valueAxis, const ChartContents& c)
+{
+    chart->removeAllSeries();
+    QList<Line> lines;
+    for (int column = 1; column <= c.columns; ++column) {
+        lines.append(seriesLine(c, column));
+        addStatisticLines(c, column, lines);
+    }
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const Line& line : lines) {
+        double lineLow = low;
+        double lineHigh = high;
+        bool finite = true;
+        for (const QPointF& p : line.points) {
+            finite = finite && std::isfinite(p.y());
+            lineLow = qMin(lineLow, p.y());
+            lineHigh = qMax(lineHigh, p.y());
+        }
+        if (finite) {
+            low = lineLow;
+            high = lineHigh;
+        }
+    }
+    updateCategoryAxis(categoryAxis, c);
+    if (low <= high && !std::isfinite(high - low)) {
+        // No axis can label this span: say so instead of drawing.
+        chart->setTitle(TooLargeText);
+        valueAxis->setRange(0, 1);
+        valueAxis->setLabelsVisible(false);
+        return;
+    }
+    chart->setTitle(QString());
+    updateValueAxis(valueAxis, low, high);
+    for (const Line& line : lines) {
+        if (std::any_of(line.points.begin(), line.points.end(), [](const QPointF& p) { return !std::isfinite(p.y()); }))
+            continue;
+        auto* series = new QLineSeries;
+        series->replace(line.points);
+        QPen pen(platform::colourFromValue(line.colour));
+        pen.setStyle(line.style);
+        pen.setWidth(line.style == Qt::SolidLine ? 2 : 1);
+        series->setPen(pen);
+        chart->addSeries(series);
+        series->attachAxis(categoryAxis);
+        series->attachAxis(valueAxis);
+    }
+}
+
+// Clipboard data whose picture is drawn from the contents kept when it is
+// first read (by a paste, or by the print command).
+class ChartMimeData : public QMimeData {
+public:
+    ChartMimeData(ChartContents contents, QSize size) : m_contents(std::move(contents)), m_size(size) {}
+
+    // The platform's clipboard offers the image formats (PNG ...) from this one.
+    QStringList formats() const override { return {ImageFormat}; }
+    bool hasFormat(const QString& format) const override { return format == ImageFormat; }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override
+    {
+        if (!hasFormat(format) || type.id() != QMetaType::QImage)
+            return QMimeData::retrieveData(format, type);
+        if (m_image.isNull())
+            m_image = renderChartImage(m_contents, m_size);
+        return m_image;
+    }
+
+private:
+    static inline const QString ImageFormat = QStringLiteral("application/x-qt-image");
+    ChartContents m_contents;
+    QSize m_size;
+    mutable QImage m_image;
+};
+
 } // namespace
+
+QImage renderChartImage(const ChartContents& contents, QSize size)
+{
+    QGraphicsScene scene;
+    auto* chart = new QChart; // the scene owns it
+    auto* categoryAxis = new QCategoryAxis;
+    auto* valueAxis = new QValueAxis;
+    setUpChart(chart, categoryAxis, valueAxis);
+    showContents(chart, categoryAxis, valueAxis, contents);
+    scene.addItem(chart);
+    const QRectF target(QPointF(0, 0), size);
+    chart->setGeometry(target);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, target, target);
+    return image;
+}
 
 Chart::Chart(QWidget* parent)
     : QChartView(new QChart, parent) // a view made without a chart would leak its own
     , m_categoryAxis(new QCategoryAxis)
     , m_valueAxis(new QValueAxis)
 {
-    QChart* chart = this->chart();
-    chart->legend()->hide();
-    chart->setBackgroundBrush(Qt::white);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->addAxis(m_categoryAxis, Qt::AlignBottom);
-    chart->addAxis(m_valueAxis, Qt::AlignLeft);
-    m_categoryAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    // Upright labels keep long category texts (formatted values with units)
-    // whole where level ones would be cut short.
-    m_categoryAxis->setLabelsAngle(-90);
-    m_valueAxis->setLabelFormat(QStringLiteral("%g"));
+    setUpChart(chart(), m_categoryAxis, m_valueAxis);
     setRenderHint(QPainter::Antialiasing);
-    m_values.fill(Empty, 1);
-    m_rowLabels << QString();
-    m_columnInfo.resize(1);
-    m_columnInfo[0].colour = DefaultColours[0];
+    m_c.values.fill(Empty, 1);
+    m_c.rowLabels << QString();
+    m_c.columnInfo.resize(1);
+    m_c.columnInfo[0].colour = DefaultColours[0];
 }
 
 Chart::~Chart() = default;
@@ -64,11 +291,11 @@ bool Chart::setRowCount(int rows)
 {
     if (rows < 1 || rows > MaxRows)
         return false;
-    m_values.resize(static_cast<qsizetype>(rows) * m_columns, Empty);
-    while (m_rowLabels.size() < rows)
-        m_rowLabels << QString();
-    m_rowLabels = m_rowLabels.mid(0, rows);
-    m_rows = rows;
+    m_c.values.resize(static_cast<qsizetype>(rows) * m_c.columns, Empty);
+    while (m_c.rowLabels.size() < rows)
+        m_c.rowLabels << QString();
+    m_c.rowLabels = m_c.rowLabels.mid(0, rows);
+    m_c.rows = rows;
     markDirty();
     return true;
 }
@@ -77,67 +304,67 @@ bool Chart::setColumnCount(int columns)
 {
     if (columns < 1 || columns > MaxColumns)
         return false;
-    QVector<double> values(static_cast<qsizetype>(m_rows) * columns, Empty);
-    const int kept = qMin(columns, m_columns);
-    for (int row = 0; row < m_rows; ++row) {
+    QVector<double> values(static_cast<qsizetype>(m_c.rows) * columns, Empty);
+    const int kept = qMin(columns, m_c.columns);
+    for (int row = 0; row < m_c.rows; ++row) {
         for (int column = 0; column < kept; ++column)
-            values[row * columns + column] = m_values[row * m_columns + column];
+            values[row * columns + column] = m_c.values[row * m_c.columns + column];
     }
-    m_values = values;
-    const int before = m_columnInfo.size();
-    m_columnInfo.resize(columns);
+    m_c.values = values;
+    const int before = m_c.columnInfo.size();
+    m_c.columnInfo.resize(columns);
     for (int column = before; column < columns; ++column)
-        m_columnInfo[column].colour = DefaultColours[column % std::size(DefaultColours)];
-    m_columns = columns;
+        m_c.columnInfo[column].colour = DefaultColours[column % std::size(DefaultColours)];
+    m_c.columns = columns;
     markDirty();
     return true;
 }
 
 bool Chart::validCell(int row, int column) const
 {
-    return row >= 1 && row <= m_rows && validColumn(column);
+    return row >= 1 && row <= m_c.rows && validColumn(column);
 }
 
 bool Chart::setValue(int row, int column, double value)
 {
     if (!validCell(row, column))
         return false;
-    m_values[(row - 1) * m_columns + (column - 1)] = std::isfinite(value) ? value : Empty;
+    m_c.values[(row - 1) * m_c.columns + (column - 1)] = std::isfinite(value) ? value : Empty;
     markDirty();
     return true;
 }
 
 double Chart::value(int row, int column) const
 {
-    return validCell(row, column) ? m_values[(row - 1) * m_columns + (column - 1)] : Empty;
+    return validCell(row, column) ? m_c.values[(row - 1) * m_c.columns + (column - 1)] : Empty;
 }
 
 bool Chart::setRowLabel(int row, const QString& label)
 {
-    if (row < 1 || row > m_rows)
+    if (row < 1 || row > m_c.rows)
         return false;
-    m_rowLabels[row - 1] = label;
+    m_c.rowLabels[row - 1] = label;
     markDirty();
     return true;
 }
 
 QString Chart::rowLabel(int row) const
 {
-    return row >= 1 && row <= m_rows ? m_rowLabels[row - 1] : QString();
+    return row >= 1 && row <= m_c.rows ? m_c.rowLabels[row - 1] : QString();
 }
 
 bool Chart::setColumnLabel(int column, const QString& label)
 {
     if (!validColumn(column))
         return false;
-    m_columnInfo[column - 1].label = label;
+    m_c.columnInfo[column - 1].label = label;
     markDirty();
     return true;
 }
 
 QString Chart::columnLabel(int column) const
 {
-    return validColumn(column) ? m_columnInfo[column - 1].label : QString();
+    return validColumn(column) ? m_c.columnInfo[column - 1].label : QString();
 }
 
 bool Chart::setData(const QVector<QVector<double>>& values, const QStringList& rowLabels,
@@ -150,28 +377,28 @@ bool Chart::setData(const QVector<QVector<double>>& values, const QStringList& r
         return false;
     setColumnCount(static_cast<int>(columns));
     setRowCount(static_cast<int>(values.size()));
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns; ++column) {
+    for (int row = 0; row < m_c.rows; ++row) {
+        for (int column = 0; column < m_c.columns; ++column) {
             const double v = column < values[row].size() ? values[row][column] : Empty;
-            m_values[row * m_columns + column] = std::isfinite(v) ? v : Empty;
+            m_c.values[row * m_c.columns + column] = std::isfinite(v) ? v : Empty;
         }
-        m_rowLabels[row] = rowLabels.value(row);
+        m_c.rowLabels[row] = rowLabels.value(row);
     }
-    for (int column = 0; column < m_columns; ++column)
-        m_columnInfo[column].label = columnLabels.value(column);
+    for (int column = 0; column < m_c.columns; ++column)
+        m_c.columnInfo[column].label = columnLabels.value(column);
     markDirty();
     return true;
 }
 
 void Chart::setCategoryTitle(const QString& title)
 {
-    m_categoryTitle = title;
+    m_c.categoryTitle = title;
     m_categoryAxis->setTitleText(title);
 }
 
 void Chart::setValueTitle(const QString& title)
 {
-    m_valueTitle = title;
+    m_c.valueTitle = title;
     m_valueAxis->setTitleText(title);
 }
 
@@ -179,35 +406,35 @@ bool Chart::setSeriesColour(int column, int32_t colour)
 {
     if (!validColumn(column))
         return false;
-    m_columnInfo[column - 1].colour = colour;
+    m_c.columnInfo[column - 1].colour = colour;
     markDirty();
     return true;
 }
 
 int32_t Chart::seriesColour(int column) const
 {
-    return validColumn(column) ? m_columnInfo[column - 1].colour : 0;
+    return validColumn(column) ? m_c.columnInfo[column - 1].colour : 0;
 }
 
 bool Chart::setSeriesPenStyle(int column, Qt::PenStyle style)
 {
     if (!validColumn(column) || style < Qt::SolidLine || style > Qt::DashDotDotLine)
         return false;
-    m_columnInfo[column - 1].penStyle = style;
+    m_c.columnInfo[column - 1].penStyle = style;
     markDirty();
     return true;
 }
 
 Qt::PenStyle Chart::seriesPenStyle(int column) const
 {
-    return validColumn(column) ? m_columnInfo[column - 1].penStyle : Qt::SolidLine;
+    return validColumn(column) ? m_c.columnInfo[column - 1].penStyle : Qt::SolidLine;
 }
 
 bool Chart::setCategorySpacing(int rows)
 {
     if (rows < 1)
         return false;
-    m_spacing = rows;
+    m_c.spacing = rows;
     markDirty();
     return true;
 }
@@ -218,7 +445,7 @@ bool Chart::setStatisticLines(int column, int statistics, int32_t colour, Qt::Pe
     if (!validColumn(column) || (statistics & ~AllStatistics) != 0 || style < Qt::SolidLine
         || style > Qt::DashDotDotLine)
         return false;
-    Column& info = m_columnInfo[column - 1];
+    Column& info = m_c.columnInfo[column - 1];
     info.statistics = statistics;
     info.statisticColour = colour;
     info.statisticPenStyle = style;
@@ -228,7 +455,7 @@ bool Chart::setStatisticLines(int column, int statistics, int32_t colour, Qt::Pe
 
 int Chart::statisticLines(int column) const
 {
-    return validColumn(column) ? m_columnInfo[column - 1].statistics : NoStatistic;
+    return validColumn(column) ? m_c.columnInfo[column - 1].statistics : NoStatistic;
 }
 
 void Chart::markDirty()
@@ -247,128 +474,7 @@ void Chart::markDirty()
 void Chart::rebuild()
 {
     m_dirty = false;
-    chart()->removeAllSeries();
-    m_low = std::numeric_limits<double>::infinity();
-    m_high = -std::numeric_limits<double>::infinity();
-    for (int column = 1; column <= m_columns; ++column) {
-        addSeries(column);
-        addStatisticLines(column);
-    }
-    updateCategoryAxis();
-    updateValueAxis();
-}
-
-void Chart::addSeries(int column)
-{
-    QVector<QPointF> points;
-    points.reserve(m_rows);
-    for (int row = 1; row <= m_rows; ++row) {
-        const double v = value(row, column);
-        if (std::isfinite(v))
-            points.append(QPointF(row - 1, v));
-    }
-    const Column& info = m_columnInfo[column - 1];
-    addLine(points, info.colour, info.penStyle);
-}
-
-void Chart::addStatisticLines(int column)
-{
-    const Column& info = m_columnInfo[column - 1];
-    if (info.statistics == NoStatistic)
-        return;
-    double sum = 0, sumX = 0, sumXX = 0, sumXY = 0;
-    double low = std::numeric_limits<double>::infinity();
-    double high = -low;
-    int n = 0;
-    for (int row = 1; row <= m_rows; ++row) {
-        const double v = value(row, column);
-        if (!std::isfinite(v))
-            continue;
-        const double x = row - 1;
-        ++n;
-        sum += v;
-        sumX += x;
-        sumXX += x * x;
-        sumXY += x * v;
-        low = qMin(low, v);
-        high = qMax(high, v);
-    }
-    if (n == 0)
-        return;
-    const double first = 0;
-    const double last = qMax(1, m_rows - 1);
-    const double mean = sum / n;
-    auto level = [&](double y) { addLine({QPointF(first, y), QPointF(last, y)}, info.statisticColour, info.statisticPenStyle); };
-    if (info.statistics & MinimumLine)
-        level(low);
-    if (info.statistics & MaximumLine)
-        level(high);
-    if (info.statistics & MeanLine)
-        level(mean);
-    if (info.statistics & StandardDeviationLines) {
-        double squares = 0;
-        for (int row = 1; row <= m_rows; ++row) {
-            const double v = value(row, column);
-            if (std::isfinite(v))
-                squares += (v - mean) * (v - mean);
-        }
-        const double deviation = std::sqrt(squares / n);
-        level(mean + deviation);
-        level(mean - deviation);
-    }
-    const double denominator = n * sumXX - sumX * sumX;
-    if ((info.statistics & TrendLine) && n >= 2 && denominator != 0) {
-        const double slope = (n * sumXY - sumX * sum) / denominator;
-        const double intercept = (sum - slope * sumX) / n;
-        addLine({QPointF(first, intercept + slope * first), QPointF(last, intercept + slope * last)},
-                info.statisticColour, info.statisticPenStyle);
-    }
-}
-
-void Chart::addLine(QVector<QPointF> points, int32_t colour, Qt::PenStyle style)
-{
-    for (const QPointF& p : points) {
-        if (!std::isfinite(p.y()))
-            return;
-        m_low = qMin(m_low, p.y());
-        m_high = qMax(m_high, p.y());
-    }
-    auto* series = new QLineSeries;
-    series->replace(QList<QPointF>(points.begin(), points.end()));
-    QPen pen(platform::colourFromValue(colour));
-    pen.setStyle(style);
-    pen.setWidth(style == Qt::SolidLine ? 2 : 1);
-    series->setPen(pen);
-    chart()->addSeries(series);
-    series->attachAxis(m_categoryAxis);
-    series->attachAxis(m_valueAxis);
-}
-
-void Chart::updateCategoryAxis()
-{
-    for (const QString& label : m_categoryAxis->categoriesLabels())
-        m_categoryAxis->remove(label);
-    const double last = qMax(1, m_rows - 1);
-    m_categoryAxis->setRange(0, last);
-    m_categoryAxis->setStartValue(0);
-    QStringList used;
-    for (int row = 0; row < m_rows; row += m_spacing)
-        m_categoryAxis->append(distinctLabel(m_rowLabels[row], used), row);
-}
-
-void Chart::updateValueAxis()
-{
-    double low = m_low;
-    double high = m_high;
-    if (!(low <= high)) {
-        low = 0;
-        high = 1;
-    } else if (low == high) {
-        low -= 1;
-        high += 1;
-    }
-    m_valueAxis->setRange(low, high);
-    m_valueAxis->applyNiceNumbers();
+    showContents(chart(), m_categoryAxis, m_valueAxis, m_c);
 }
 
 void Chart::paintEvent(QPaintEvent* event)
@@ -378,31 +484,22 @@ void Chart::paintEvent(QPaintEvent* event)
     QChartView::paintEvent(event);
 }
 
-QImage Chart::renderImage(QSize size)
+QSize Chart::pictureSize(QSize size) const
 {
-    if (m_dirty)
-        rebuild();
     if (!size.isValid() || size.isEmpty())
         size = this->size();
     if (size.width() < 50 || size.height() < 50)
         size = QSize(640, 480);
-    const QRectF target(QPointF(0, 0), size);
-    // Lay the chart out for the image, draw it, and give it back its place.
-    const QRectF previous = chart()->geometry();
-    chart()->setGeometry(target);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        scene()->render(&painter, target, target);
-    }
-    chart()->setGeometry(previous);
-    return image;
+    return size;
+}
+
+QImage Chart::renderImage(QSize size)
+{
+    return renderChartImage(m_c, pictureSize(size));
 }
 
 void Chart::copyToClipboard()
 {
     if (platform::Clipboard* clipboard = platform::services().clipboard)
-        clipboard->setImage(renderImage());
+        clipboard->setMimeData(new ChartMimeData(m_c, pictureSize(QSize())));
 }

@@ -9,13 +9,40 @@
 class QCategoryAxis;
 class QValueAxis;
 
+// What a chart shows: the grid, its labels, the series' looks and the axis
+// titles.  Its members share their data implicitly, so a copy costs nothing
+// until one side changes.
+struct ChartContents {
+    struct Column {
+        QString label;
+        int32_t colour = 0;
+        Qt::PenStyle penStyle = Qt::SolidLine;
+        int statistics = 0;
+        int32_t statisticColour = 0;
+        Qt::PenStyle statisticPenStyle = Qt::DotLine;
+    };
+    int rows = 1;
+    int columns = 1;
+    QVector<double> values; // row-major, rows x columns
+    QStringList rowLabels;
+    QVector<Column> columnInfo;
+    QString categoryTitle;
+    QString valueTitle;
+    int spacing = 1;
+};
+
+// The picture of a chart at a size, drawn from its contents alone (the
+// chart control need not exist any more).
+QImage renderChartImage(const ChartContents& contents, QSize size);
+
 // The chart control: a line chart of a grid of values.  Rows are the
 // categories along the horizontal axis, each with a label; columns are the
 // series, each a line with a label, a colour and a pen style.  Rows and
 // columns count from 1, as in the grid.  A cell holds a number or nothing
 // (NaN); a series leaves its empty cells out.  Over each series the chart
 // can draw statistic lines that it computes itself.  It draws itself into
-// an image and copies that picture to the clipboard.
+// an image and copies that picture to the clipboard, where the picture is
+// drawn only when something reads it.
 //
 // Changes are collected and the chart is rebuilt once before it is next
 // painted or rendered, so a grid can be filled cell by cell.
@@ -38,8 +65,8 @@ public:
     explicit Chart(QWidget* parent = nullptr);
     ~Chart() override;
 
-    int rowCount() const { return m_rows; }
-    int columnCount() const { return m_columns; }
+    int rowCount() const { return m_c.rows; }
+    int columnCount() const { return m_c.columns; }
     // Counts from 1 up to the maxima; cells kept where they still exist,
     // new ones empty.  A count outside the range is refused.
     bool setRowCount(int rows);
@@ -59,9 +86,9 @@ public:
     bool setData(const QVector<QVector<double>>& values, const QStringList& rowLabels = QStringList(),
                  const QStringList& columnLabels = QStringList());
 
-    QString categoryTitle() const { return m_categoryTitle; }
+    QString categoryTitle() const { return m_c.categoryTitle; }
     void setCategoryTitle(const QString& title);
-    QString valueTitle() const { return m_valueTitle; }
+    QString valueTitle() const { return m_c.valueTitle; }
     void setValueTitle(const QString& title);
 
     // Series colours are packed RGB values (platform/Colors.h).
@@ -73,52 +100,34 @@ public:
     // A label and a tick on the category axis every `rows` rows (at least
     // 1), starting with the first row.
     bool setCategorySpacing(int rows);
-    int categorySpacing() const { return m_spacing; }
+    int categorySpacing() const { return m_c.spacing; }
 
     // The statistic lines drawn over a series, their colour and pen style.
     bool setStatisticLines(int column, int statistics, int32_t colour, Qt::PenStyle style);
     int statisticLines(int column) const;
 
+    // What the chart shows now (a cheap copy).
+    const ChartContents& contents() const { return m_c; }
     // The chart drawn at a size (its own size when none is given).
     QImage renderImage(QSize size = QSize());
-    // Puts the chart's picture on the clipboard in force (services()).
+    // Puts the chart's picture on the clipboard in force (services()): the
+    // chart as it is now, drawn at its own size when the clipboard is read.
     void copyToClipboard();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Column {
-        QString label;
-        int32_t colour = 0;
-        Qt::PenStyle penStyle = Qt::SolidLine;
-        int statistics = NoStatistic;
-        int32_t statisticColour = 0;
-        Qt::PenStyle statisticPenStyle = Qt::DotLine;
-    };
-
     bool validCell(int row, int column) const;
-    bool validColumn(int column) const { return column >= 1 && column <= m_columns; }
+    bool validColumn(int column) const { return column >= 1 && column <= m_c.columns; }
     void markDirty();
     void rebuild();
-    void addSeries(int column);
-    void addStatisticLines(int column);
-    void addLine(QVector<QPointF> points, int32_t colour, Qt::PenStyle style);
-    void updateCategoryAxis();
-    void updateValueAxis();
+    // The size renderImage and the clipboard picture take for a size asked for.
+    QSize pictureSize(QSize size) const;
 
-    int m_rows = 1;
-    int m_columns = 1;
-    QVector<double> m_values; // row-major, m_rows x m_columns
-    QStringList m_rowLabels;
-    QVector<Column> m_columnInfo;
-    QString m_categoryTitle;
-    QString m_valueTitle;
-    int m_spacing = 1;
+    ChartContents m_c;
     bool m_dirty = true;
     bool m_rebuildQueued = false;
-    double m_low = 0;
-    double m_high = 0;
     QCategoryAxis* m_categoryAxis;
     QValueAxis* m_valueAxis;
 };

@@ -141,6 +141,11 @@ void SystemClipboard::setImage(const QImage& image)
     QApplication::clipboard()->setImage(image);
 }
 
+void SystemClipboard::setMimeData(QMimeData* data)
+{
+    QApplication::clipboard()->setMimeData(data);
+}
+
 QString SystemClipboard::text() const
 {
     return QApplication::clipboard()->text();

@@ -33,6 +33,7 @@ public:
     void clear() override;
     void setText(const QString& text) override;
     void setImage(const QImage& image) override;
+    void setMimeData(QMimeData* data) override;
     QString text() const override;
     QImage image() const override;
 };

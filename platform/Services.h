@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class QMimeData;
+
 // The services that windows reach outside themselves: dialogs, the printer,
 // the clipboard, random numbers and the clock.  Each sits behind a small
 // interface; services() hands out the ones in force, which are the Qt
@@ -113,6 +115,8 @@ public:
     virtual void clear() = 0;
     virtual void setText(const QString& text) = 0;
     virtual void setImage(const QImage& image) = 0;
+    // Takes the data over; a picture in it may be made only when it is read.
+    virtual void setMimeData(QMimeData* data) = 0;
     virtual QString text() const = 0;
     virtual QImage image() const = 0;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMimeData>
+#include <memory>
+
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
@@ -85,18 +88,32 @@ private:
     int m_shown = 0;
 };
 
-// A clipboard that lives in memory; it holds a text or an image.
+// A clipboard that lives in memory; it holds a text, an image or mime data
+// (read as a paste would read it).
 class MemoryClipboard : public Clipboard {
 public:
-    void clear() override { m_text.clear(); m_image = QImage(); }
+    void clear() override
+    {
+        m_text.clear();
+        m_image = QImage();
+        m_data.reset();
+    }
     void setText(const QString& text) override { clear(); m_text = text; }
     void setImage(const QImage& image) override { clear(); m_image = image; }
-    QString text() const override { return m_text; }
-    QImage image() const override { return m_image; }
+    void setMimeData(QMimeData* data) override
+    {
+        clear();
+        m_data.reset(data);
+    }
+    QString text() const override { return m_data ? m_data->text() : m_text; }
+    QImage image() const override { return m_data ? qvariant_cast<QImage>(m_data->imageData()) : m_image; }
+    // The mime data last set, nullptr after a text or an image.
+    const QMimeData* mimeData() const { return m_data.get(); }
 
 private:
     QString m_text;
     QImage m_image;
+    std::unique_ptr<QMimeData> m_data;
 };
 
 // A clock that shows the time it is set to.

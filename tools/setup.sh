@@ -136,11 +136,12 @@ test)
     for target in "${fuzzers[@]}"; do
         if [[ -x "$root/build-fuzz/tools/$target" ]]; then
             echo "Fuzzing $target"
-            dictionary="$root/tools/fuzz/$target.dict"
             extra=()
-            [[ -f "$dictionary" ]] && extra+=("-dict=$dictionary")
-            QT_QPA_PLATFORM=offscreen "$root/build-fuzz/tools/$target" -max_total_time=20 -print_final_stats=0 \
-                "${extra[@]}" >"$root/build-fuzz/$target.log" 2>&1 || { tail -40 "$root/build-fuzz/$target.log"; exit 1; }
+            if [[ -f "$root/tools/fuzz/$target.dict" ]]; then
+                extra=(-dict="$root/tools/fuzz/$target.dict" -max_len=4096)
+            fi
+            QT_QPA_PLATFORM=offscreen "$root/build-fuzz/tools/$target" -max_total_time=20 -print_final_stats=0 "${extra[@]}" \
+                >"$root/build-fuzz/$target.log" 2>&1 || { tail -40 "$root/build-fuzz/$target.log"; exit 1; }
         fi
     done
     stage_end "fuzzing"

@@ -13,6 +13,8 @@
 namespace script {
 
 class Interpreter;
+struct BinaryExpr;
+struct IndexExpr;
 
 struct Node {
     int line = 0;
@@ -28,6 +30,9 @@ struct Expr : Node {
     virtual ScriptValue* ref(Interpreter&) const { return nullptr; }
     // Whether the node names a variable (a ByRef argument binds to it).
     virtual bool isVariable() const { return false; }
+    // The node as an operator node (cheaper than a cast on hot paths).
+    virtual const BinaryExpr* asBinary() const { return nullptr; }
+    virtual const IndexExpr* asIndex() const { return nullptr; }
 };
 using ExprPtr = std::unique_ptr<Expr>;
 using ExprList = std::vector<ExprPtr>;
@@ -66,20 +71,40 @@ struct UnaryExpr : Expr {
     ScriptValue eval(Interpreter& in) const override;
 };
 
+// A chain of operators written one after another (1 + 2 + 3 ...) leans to
+// the left: its left operand is the chain so far.  Such a chain is evaluated
+// and destroyed in a loop, so that its length never costs stack.
 struct BinaryExpr : Expr {
     BinOp op = BinOp::Add;
     ExprPtr left;
     ExprPtr right;
+    ~BinaryExpr() override;
     ScriptValue eval(Interpreter& in) const override;
+    const BinaryExpr* asBinary() const override { return this; }
+    // This node's operator applied to its evaluated operands.
+    ScriptValue apply(const ScriptValue& a, const ScriptValue& b) const;
 };
 
 // An element of an array variable: a(i), m(i, j).
 struct IndexExpr : Expr {
+    static constexpr size_t MaxDimensions = 16;
+    // The subscripts of one use, evaluated once.
+    struct Subscripts {
+        int32_t index[MaxDimensions];
+        size_t count = 0;
+    };
     ExprPtr variable; // LocalExpr or GlobalExpr
     ExprList indexes;
     ScriptValue eval(Interpreter& in) const override;
+    const IndexExpr* asIndex() const override { return this; }
     // The element for writing (the array detached from any copy first).
     ScriptValue& element(Interpreter& in) const;
+    // The same in two steps, for a ByRef argument that is written back
+    // after the call: the subscripts now, the element (for reading or
+    // writing) later.
+    Subscripts subscripts(Interpreter& in) const;
+    const ScriptValue& elementAt(Interpreter& in, const Subscripts& at) const;
+    ScriptValue& elementForWriting(Interpreter& in, const Subscripts& at) const;
 };
 
 struct Procedure;

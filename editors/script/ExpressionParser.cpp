@@ -381,7 +381,11 @@ ExprList Compiler::parenArgs()
 
 ExprPtr Compiler::members(ExprPtr object)
 {
+    // Each member evaluates its object first: a chain counts as nesting.
+    int chain = 0;
     while (isOp(".") && !peek().spaceBefore) {
+        if (++chain + nesting > MaxNesting)
+            fail(err::OutOfStack);
         ++pos;
         const Token& name = peek();
         if (name.type != Tok::Name)

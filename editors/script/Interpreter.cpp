@@ -190,17 +190,34 @@ ScriptValue Interpreter::callProcedure(const Procedure& procedure, const ExprLis
     CallGuard guard{*this, m_frame, store.values};
     for (int i = 0; i < procedure.localCount; ++i)
         store.refs[i] = &store.values[i];
-    // Arguments are evaluated in the caller's frame.
+    // Arguments are evaluated in the caller's frame.  An array element
+    // passed ByRef is copied in and written back when the call returns: a
+    // reference into the array could not survive a ReDim in the callee.
+    struct WriteBack {
+        const IndexExpr* element;
+        IndexExpr::Subscripts at;
+        int parameter;
+    };
+    std::vector<WriteBack> writeBacks;
     for (int i = 0; i < procedure.paramCount; ++i) {
         const Expr& arg = *args[i];
-        if (procedure.byRef[i] && !arg.paren && arg.isVariable())
+        const bool byRef = procedure.byRef[i] && !arg.paren;
+        if (byRef && arg.isVariable()) {
             store.refs[i] = arg.ref(*this);
-        else
+        } else if (const IndexExpr* element = byRef ? arg.asIndex() : nullptr) {
+            const IndexExpr::Subscripts at = element->subscripts(*this);
+            store.values[i] = element->elementAt(*this, at);
+            writeBacks.push_back(WriteBack{element, at, i});
+        } else {
             store.values[i] = arg.eval(*this);
+        }
     }
     Frame frame{store.refs.data(), false};
     m_frame = &frame;
     execBlock(procedure.body);
+    m_frame = guard.saved;
+    for (const WriteBack& back : writeBacks)
+        back.element->elementForWriting(*this, back.at) = store.values[back.parameter];
     if (procedure.resultSlot >= 0)
         return std::move(store.values[procedure.resultSlot]);
     return {};
@@ -290,10 +307,49 @@ ScriptValue UnaryExpr::eval(Interpreter& in) const
     }
 }
 
+BinaryExpr::~BinaryExpr()
+{
+    // Unlinks the chain node by node: each inner node dies with no left operand.
+    while (left && left->asBinary()) {
+        auto* inner = static_cast<BinaryExpr*>(left.get());
+        ExprPtr rest = std::move(inner->left);
+        left = std::move(rest);
+    }
+}
+
 ScriptValue BinaryExpr::eval(Interpreter& in) const
 {
-    const ScriptValue a = left->eval(in);
-    const ScriptValue b = right->eval(in);
+    if (!left->asBinary()) {
+        const ScriptValue a = left->eval(in);
+        return apply(a, right->eval(in));
+    }
+    // The operators of the chain, innermost last; a short chain needs no heap.
+    constexpr size_t Inline = 16;
+    const BinaryExpr* inlineSpine[Inline];
+    std::vector<const BinaryExpr*> longSpine;
+    size_t count = 0;
+    const Expr* leftmost = this;
+    for (const BinaryExpr* node = this; node; node = node->left->asBinary()) {
+        if (count == Inline)
+            longSpine.assign(inlineSpine, inlineSpine + Inline);
+        if (count < Inline)
+            inlineSpine[count] = node;
+        else
+            longSpine.push_back(node);
+        ++count;
+        leftmost = node->left.get();
+    }
+    const BinaryExpr* const* spine = count <= Inline ? inlineSpine : longSpine.data();
+    ScriptValue value = leftmost->eval(in);
+    for (size_t i = count; i-- > 0;) {
+        const BinaryExpr& node = *spine[i];
+        value = node.apply(value, node.right->eval(in));
+    }
+    return value;
+}
+
+ScriptValue BinaryExpr::apply(const ScriptValue& a, const ScriptValue& b) const
+{
     if (a.kind() == ScriptValue::Kind::Double && b.kind() == ScriptValue::Kind::Double) {
         // The common case of numeric code, without the subtype dispatch.
         const double x = a.doubleValue();
@@ -321,46 +377,57 @@ ScriptValue BinaryExpr::eval(Interpreter& in) const
 
 namespace {
 
-constexpr size_t MaxDimensions = 16;
-
 // Reads the subscripts into index; raises 9 for too many.
-size_t readIndexes(Interpreter& in, const ExprList& indexes, int32_t* index)
+IndexExpr::Subscripts readIndexes(Interpreter& in, const ExprList& indexes)
 {
-    if (indexes.size() > MaxDimensions)
+    if (indexes.size() > IndexExpr::MaxDimensions)
         raise(err::SubscriptRange);
+    IndexExpr::Subscripts at;
     for (size_t d = 0; d < indexes.size(); ++d)
-        index[d] = toLong(indexes[d]->eval(in));
-    return indexes.size();
+        at.index[d] = toLong(indexes[d]->eval(in));
+    at.count = indexes.size();
+    return at;
 }
 
 } // namespace
 
-ScriptValue IndexExpr::eval(Interpreter& in) const
+IndexExpr::Subscripts IndexExpr::subscripts(Interpreter& in) const
 {
-    int32_t index[MaxDimensions];
-    const size_t count = readIndexes(in, indexes, index);
+    return readIndexes(in, indexes);
+}
+
+const ScriptValue& IndexExpr::elementAt(Interpreter& in, const Subscripts& at) const
+{
     const ScriptValue* v = variable->ref(in);
     const ScriptArray* array = v ? v->array() : nullptr;
     if (!array)
         raise(err::TypeMismatch);
-    const qsizetype at = array->offset(index, count);
-    if (at < 0)
+    const qsizetype offset = array->offset(at.index, at.count);
+    if (offset < 0)
         raise(err::SubscriptRange);
-    return array->items[static_cast<size_t>(at)];
+    return array->items[static_cast<size_t>(offset)];
 }
 
-ScriptValue& IndexExpr::element(Interpreter& in) const
+ScriptValue& IndexExpr::elementForWriting(Interpreter& in, const Subscripts& at) const
 {
-    int32_t index[MaxDimensions];
-    const size_t count = readIndexes(in, indexes, index);
     ScriptValue* v = variable->ref(in);
     ScriptArray* array = v ? v->ownArray() : nullptr;
     if (!array)
         raise(err::TypeMismatch);
-    const qsizetype at = array->offset(index, count);
-    if (at < 0)
+    const qsizetype offset = array->offset(at.index, at.count);
+    if (offset < 0)
         raise(err::SubscriptRange);
-    return array->items[static_cast<size_t>(at)];
+    return array->items[static_cast<size_t>(offset)];
+}
+
+ScriptValue IndexExpr::eval(Interpreter& in) const
+{
+    return elementAt(in, subscripts(in));
+}
+
+ScriptValue& IndexExpr::element(Interpreter& in) const
+{
+    return elementForWriting(in, subscripts(in));
 }
 
 ScriptValue ProcCallExpr::eval(Interpreter& in) const

@@ -1,7 +1,11 @@
 #include "editors/script/ScriptEngine.h"
 
 #include "editors/script/Compiler.h"
+#include "editors/script/Builtins.h"
 #include "editors/script/Interpreter.h"
+#include "editors/script/Lexer.h"
+
+#include <QRegularExpression>
 
 namespace script {
 
@@ -9,6 +13,9 @@ struct ScriptEngine::Impl {
     Interpreter interpreter;
     ScriptError error;
     bool busy = false;
+    // Compiled expressions hold it weakly: one outliving its engine, or
+    // handed to another engine, is refused instead of reaching freed globals.
+    std::shared_ptr<const int> life = std::make_shared<const int>(0);
 
     // Runs one public operation: clears the error, guards against re-entry,
     // turns a raised error into the error fields.
@@ -59,6 +66,58 @@ std::optional<ScriptValue> ScriptEngine::eval(const QString& expression)
     if (!ok)
         return std::nullopt;
     return result;
+}
+
+std::optional<CompiledExpression> ScriptEngine::compile(const QString& expression)
+{
+    CompiledExpression compiled;
+    const bool ok = d->guarded([&] { compiled.m_tree = compileExpression(d->interpreter, expression); });
+    if (!ok)
+        return std::nullopt;
+    compiled.m_engine = d->life;
+    return compiled;
+}
+
+std::optional<ScriptValue> ScriptEngine::evaluate(const CompiledExpression& expression)
+{
+    ScriptValue result;
+    const bool ok = d->guarded([&] {
+        if (!owns(expression))
+            raise(err::InvalidCall);
+        result = expression.m_tree->eval(d->interpreter);
+    });
+    if (!ok)
+        return std::nullopt;
+    return result;
+}
+
+bool ScriptEngine::owns(const CompiledExpression& expression) const
+{
+    return expression.m_tree && expression.m_engine.lock() == d->life;
+}
+
+ScriptVariable ScriptEngine::variable(const QString& name)
+{
+    ScriptVariable handle;
+    const QString key = name.toLower();
+    Interpreter& in = d->interpreter;
+    const auto found = in.globalNames.constFind(key);
+    if (found != in.globalNames.constEnd()) {
+        if (!found->constant)
+            handle.m_slot = found->slot;
+        return handle;
+    }
+    // A new name must be a plain identifier that nothing else answers to.
+    static const QRegularExpression Identifier(QStringLiteral("^[a-z][a-z0-9_]*$"));
+    const auto tokens = Identifier.match(key).hasMatch() ? tokenize(key) : std::vector<Token>();
+    if (tokens.empty() || tokens.front().kw != Kw::None || in.procedureSlots.contains(key) || findConstant(key)
+        || findBuiltin(key))
+        return handle;
+    for (const AddedObject& added : in.objects)
+        if (added.globalMembers && added.object && added.object->hasMethod(key))
+            return handle;
+    handle.m_slot = in.addGlobal(key);
+    return handle;
 }
 
 void ScriptEngine::addObject(const QString& name, std::shared_ptr<ScriptObject> object, bool globalMembers)

@@ -44,6 +44,41 @@ public:
     virtual bool keepRunning() { return true; }
 };
 
+struct Expr;
+
+// An expression that ScriptEngine::compile compiled once and
+// ScriptEngine::evaluate runs again and again with the variables' values of
+// the moment.  It belongs to the engine that compiled it and must not
+// outlive it.
+class CompiledExpression {
+public:
+    CompiledExpression() = default;
+    bool isValid() const { return m_tree != nullptr; }
+
+private:
+    friend class ScriptEngine;
+    std::shared_ptr<const Expr> m_tree;
+    std::weak_ptr<const int> m_engine; // the compiling engine's life
+};
+
+// A global variable looked up once by name and then set cheaply (the x of a
+// plot, set at every point).  It belongs to its engine.
+class ScriptVariable {
+public:
+    ScriptVariable() = default;
+    bool isValid() const { return m_slot != nullptr; }
+    void set(const ScriptValue& value) const
+    {
+        if (m_slot)
+            *m_slot = value;
+    }
+    ScriptValue value() const { return m_slot ? *m_slot : ScriptValue(); }
+
+private:
+    friend class ScriptEngine;
+    ScriptValue* m_slot = nullptr;
+};
+
 class ScriptEngine {
 public:
     ScriptEngine();
@@ -55,6 +90,17 @@ public:
     bool executeStatement(const QString& statement);
     // Evaluates one expression in the global scope; nullopt on error.
     std::optional<ScriptValue> eval(const QString& expression);
+    // Compiles one expression for evaluate(); nullopt on a compile error.
+    // Names it does not know become global variables, as in eval.
+    std::optional<CompiledExpression> compile(const QString& expression);
+    // Evaluates a compiled expression in the global scope; nullopt on error
+    // (and on an expression another engine compiled).
+    std::optional<ScriptValue> evaluate(const CompiledExpression& expression);
+    // Whether this engine compiled the expression (and so may evaluate it).
+    bool owns(const CompiledExpression& expression) const;
+    // The global variable of a name, made (Empty) when new; an invalid
+    // handle for a constant or an added object.
+    ScriptVariable variable(const QString& name);
     // Makes an object known under a name; with global members its methods
     // are also callable as plain names.
     void addObject(const QString& name, std::shared_ptr<ScriptObject> object, bool globalMembers);

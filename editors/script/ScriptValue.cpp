@@ -256,6 +256,32 @@ int ScriptValue::varType() const
     return 0;
 }
 
+std::shared_ptr<ScriptArray> ScriptValue::takeSoleArray()
+{
+    if (m_kind != Kind::Array || m_ref.use_count() != 1)
+        return nullptr;
+    auto array = std::static_pointer_cast<ScriptArray>(std::move(m_ref));
+    m_ref.reset();
+    m_kind = Kind::Empty;
+    return array;
+}
+
+ScriptArray::~ScriptArray()
+{
+    std::vector<std::shared_ptr<ScriptArray>> dying;
+    const auto takeNested = [&dying](std::vector<ScriptValue>& values) {
+        for (ScriptValue& value : values)
+            if (auto nested = value.takeSoleArray())
+                dying.push_back(std::move(nested));
+    };
+    takeNested(items);
+    while (!dying.empty()) {
+        const std::shared_ptr<ScriptArray> next = std::move(dying.back());
+        dying.pop_back();
+        takeNested(next->items); // next then dies with no nested array left
+    }
+}
+
 qsizetype ScriptArray::offset(const int32_t* index, size_t count) const
 {
     if (count != upper.size())

@@ -64,6 +64,11 @@ public:
     int varType() const;      // as VarType answers
 
 private:
+    friend struct ScriptArray;
+    // The array this value alone holds, taken out (the value becomes Empty);
+    // nullptr when it holds none or shares it.
+    std::shared_ptr<ScriptArray> takeSoleArray();
+
     Kind m_kind = Kind::Empty;
     union {
         bool m_bool;
@@ -76,6 +81,14 @@ private:
 
 // An array of one or more dimensions, each indexed from 0 to its upper bound.
 struct ScriptArray {
+    ScriptArray() = default;
+    ScriptArray(const ScriptArray&) = default;
+    ScriptArray& operator=(const ScriptArray&) = default;
+    ScriptArray(ScriptArray&&) = default;
+    ScriptArray& operator=(ScriptArray&&) = default;
+    // Takes nested arrays apart in a loop: a = Array(a) repeated nests
+    // without limit, and one destructor inside the next would overflow the stack.
+    ~ScriptArray();
     std::vector<int32_t> upper; // upper bound per dimension (-1: no elements)
     std::vector<ScriptValue> items;
     // Position of an index tuple in items, or -1 when a subscript is out of range.

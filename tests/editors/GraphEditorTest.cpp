@@ -9,7 +9,9 @@
 #include "platform/Twips.h"
 #include "shell/ShellState.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QValueAxis>
 #include <QRandomGenerator>
 #include <QToolBar>
 #include <QAction>
@@ -560,6 +562,31 @@ TEST_F(GraphEditorTest, MalformedExpressionsGiveTheMessageOrNothing)
             EXPECT_TRUE(message.text.startsWith(ErrorText));
         }
         EXPECT_EQ(InputSuppressed, -1);
+    }
+}
+
+// Values near the ends of the number range: finite axis bounds (finite
+// labels), or the chart says the span is too large to plot.
+TEST_F(GraphEditorTest, ValuesNearTheNumberRangeKeepTheAxisFinite)
+{
+    const struct {
+        const char* expression;
+        bool plotted;
+    } cases[] = {{"Abs(x) * 1E306", true}, {"x * 1E306", false}, {"1.7E308 - Abs(x)", true}, {"1E308", true}};
+    for (const auto& c : cases) {
+        setExpressions(QString::fromLatin1(c.expression));
+        editor->RePlot();
+        QCoreApplication::processEvents(); // the chart rebuilds
+        const auto axes = chart().chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1);
+        const auto* axis = qobject_cast<const QValueAxis*>(axes.first());
+        ASSERT_NE(axis, nullptr);
+        EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max() - axis->min())) << c.expression;
+        EXPECT_EQ(axis->labelsVisible(), c.plotted) << c.expression;
+        EXPECT_EQ(chart().chart()->title(), c.plotted ? QString() : QStringLiteral("The values are too large to plot."))
+            << c.expression;
+        EXPECT_FALSE(services().clipboard.image().isNull()) << c.expression;
+        EXPECT_TRUE(messageBoxes().messages().isEmpty()) << c.expression;
     }
 }
 

@@ -1,8 +1,14 @@
 #include "platform/Chart.h"
 #include "platform/Colors.h"
+#include "platform/QtServices.h"
 #include "platform/TestDoubles.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QElapsedTimer>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 #include "support/Timing.h"
 #include <cmath>
@@ -132,6 +138,84 @@ TEST(ChartTest, CopyPutsThePictureOnTheClipboard)
     chart.copyToClipboard();
     EXPECT_EQ(fakes.clipboard.text(), QString());
     EXPECT_EQ(fakes.clipboard.image().size(), QSize(500, 350));
+}
+
+// The copy is the chart as it was copied, drawn when the clipboard is read:
+// later changes and the chart's end do not reach it.
+TEST(ChartTest, ClipboardKeepsThePictureOfTheCopiedChart)
+{
+    platform::ServicesOverride fakes;
+    {
+        Chart chart;
+        chart.resize(400, 300);
+        QVector<QVector<double>> values;
+        for (int row = 0; row < 30; ++row)
+            values.append(QVector<double>{double(row % 7)});
+        chart.setData(values);
+        chart.setSeriesColour(1, rgb(255, 0, 0));
+        chart.copyToClipboard();
+        chart.setSeriesColour(1, rgb(0, 0, 255));
+        chart.resize(200, 100);
+    }
+    ASSERT_NE(fakes.clipboard.mimeData(), nullptr);
+    EXPECT_TRUE(fakes.clipboard.mimeData()->hasImage());
+    const QImage pasted = fakes.clipboard.image();
+    EXPECT_EQ(pasted.size(), QSize(400, 300));
+    EXPECT_GT(pixelsNear(pasted, QColor(255, 0, 0)), 100);
+    EXPECT_EQ(pixelsNear(pasted, QColor(0, 0, 255)), 0);
+}
+
+// Through the application's clipboard, as another program's paste reads it.
+TEST(ChartTest, SystemClipboardDrawsThePictureWhenRead)
+{
+    platform::ServicesOverride fakes;
+    platform::SystemClipboard system;
+    platform::services().clipboard = &system;
+    Chart chart;
+    chart.resize(320, 240);
+    chart.setData({{1.0}, {3.0}, {2.0}});
+    chart.setSeriesColour(1, rgb(255, 0, 0));
+    chart.copyToClipboard();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasImage());
+    const QImage pasted = system.image();
+    EXPECT_EQ(pasted.size(), QSize(320, 240));
+    EXPECT_GT(pixelsNear(pasted, QColor(255, 0, 0)), 50);
+    system.clear();
+}
+
+// Values near the ends of the number range: the value axis keeps finite
+// bounds (so finite labels), or the chart says the span is too large.
+TEST(ChartTest, ValuesNearTheNumberRangeKeepAFiniteAxis)
+{
+    const struct {
+        double low;
+        double high;
+        bool plotted;
+    } cases[] = {
+        {0, 1e308, true}, {-1.7e308, -1e307, true}, {1.79e308, 1.79e308, true}, {-1e308, 1e308, false},
+        {-1.7976931348623157e308, 1.7976931348623157e308, false}, {-2, 3, true},
+    };
+    for (const auto& c : cases) {
+        Chart chart;
+        chart.resize(400, 300);
+        chart.setData({{c.low}, {c.low / 2 + c.high / 2}, {c.high}});
+        QCoreApplication::processEvents(); // the chart rebuilds
+        const auto axes = chart.chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1);
+        const auto* axis = qobject_cast<const QValueAxis*>(axes.first());
+        ASSERT_NE(axis, nullptr);
+        EXPECT_TRUE(std::isfinite(axis->min()) && std::isfinite(axis->max()) && std::isfinite(axis->max() - axis->min()))
+            << c.low << " " << c.high;
+        EXPECT_EQ(axis->labelsVisible(), c.plotted) << c.low << " " << c.high;
+        EXPECT_EQ(chart.chart()->title().isEmpty(), c.plotted) << c.low << " " << c.high;
+        if (c.plotted) {
+            EXPECT_LE(axis->min(), c.low);
+            EXPECT_GE(axis->max(), c.high);
+        }
+        EXPECT_FALSE(chart.renderImage().isNull());
+    }
 }
 
 TEST(ChartTest, ManyRowsAndSeriesFillAndDrawQuickly)

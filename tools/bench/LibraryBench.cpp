@@ -15,7 +15,8 @@
 #include "library/UnitFormat.h"
 #include "platform/PictureBox.h"
 
-#include <QApplication>
+#include "QtBenchmarkMain.h"
+
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -235,13 +236,5 @@ BENCHMARK(BM_TypicalSubTopic)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

@@ -123,4 +123,64 @@ TEST(ScriptExpression, EmptyExpressionIsEmpty)
     EXPECT_EQ(value->toText(), "");
 }
 
+TEST(ScriptCompiledExpression, EvaluatesWithTheVariablesOfTheMoment)
+{
+    ScriptEngine engine;
+    ASSERT_TRUE(engine.executeStatement("a = -4 : b = 6"));
+    ASSERT_TRUE(engine.addCode("Function Twice(v)\n Twice = 2 * v\nEnd Function"));
+    const auto compiled = engine.compile("a * x ^ 2 + Twice(b) & \"\"");
+    ASSERT_TRUE(compiled.has_value());
+    const script::ScriptVariable x = engine.variable("X");
+    ASSERT_TRUE(x.isValid());
+    const struct {
+        double x;
+        const char* text;
+    } points[] = {{0, "12"}, {1.5, "3"}, {-2, "-4"}, {10, "-388"}};
+    for (const auto& p : points) {
+        x.set(script::ScriptValue(p.x));
+        const auto value = engine.evaluate(*compiled);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(value->toText(), QString::fromLatin1(p.text)) << p.x;
+        // The same as eval of the text.
+        EXPECT_EQ(engine.eval("a * x ^ 2 + Twice(b) & \"\"")->toText(), value->toText());
+    }
+    // Statements change what it sees; the variable handle and statements share x.
+    ASSERT_TRUE(engine.executeStatement("a = 1 : x = 3"));
+    EXPECT_EQ(engine.evaluate(*compiled)->toText(), "21");
+    EXPECT_EQ(x.value().toText(), "3");
+}
+
+TEST(ScriptCompiledExpression, ErrorsAtCompileAndAtEvaluation)
+{
+    ScriptEngine engine;
+    EXPECT_FALSE(engine.compile("1 +").has_value());
+    EXPECT_EQ(engine.error().number, 1023);
+    const auto inverse = engine.compile("1 / x");
+    ASSERT_TRUE(inverse.has_value());
+    const script::ScriptVariable x = engine.variable("x");
+    x.set(script::ScriptValue(0.0));
+    EXPECT_FALSE(engine.evaluate(*inverse).has_value());
+    EXPECT_EQ(engine.error().number, 11);
+    x.set(script::ScriptValue(4.0));
+    EXPECT_EQ(engine.evaluate(*inverse)->toText(), "0.25");
+    EXPECT_EQ(engine.error().number, 0);
+    // Only the engine that compiled an expression runs it; constants have no handle.
+    ScriptEngine other;
+    EXPECT_FALSE(other.evaluate(*inverse).has_value());
+    EXPECT_FALSE(other.evaluate(script::CompiledExpression()).has_value());
+    EXPECT_TRUE(engine.owns(*inverse));
+    EXPECT_FALSE(other.owns(*inverse));
+    std::optional<script::CompiledExpression> orphan;
+    {
+        ScriptEngine gone;
+        orphan = gone.compile("y + 1");
+        ASSERT_TRUE(orphan.has_value());
+    }
+    EXPECT_FALSE(other.owns(*orphan));
+    EXPECT_FALSE(other.evaluate(*orphan).has_value());
+    // Names that stand for something else have no variable handle.
+    for (const char* name : {"vbYes", "Err", "Sin", "If", "x y", ""})
+        EXPECT_FALSE(engine.variable(name).isValid()) << name;
+}
+
 } // namespace

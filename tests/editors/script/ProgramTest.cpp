@@ -69,6 +69,20 @@ TEST(ScriptProgram, StatementsAndControlFlow)
          "Sub Main()\n a = 1 : b = 1 : c = 1\n Change a, b\n Call Change((c), c)\n Show a & b & c\nEnd Sub\n"
          "Sub Change(x, ByVal y)\n x = x + 10\n y = y + 10\nEnd Sub",
          "1111"},
+        {"an array element passes ByRef like a variable, in parentheses or ByVal as a copy",
+         "Sub Main()\n Dim a(2), m(1, 1)\n a(1) = 1 : a(2) = 1 : m(1, 0) = 5\n Inc a(1)\n Call Inc(a(1))\n Inc (a(2))\n"
+         " Keep a(2)\n Inc m(1, 0)\n Show a(1) & \" \" & a(2) & \" \" & m(1, 0) & \" \" & Twice(a(1)) & \" \" & a(1)\nEnd Sub\n"
+         "Sub Inc(ByRef x)\n x = x + 1\nEnd Sub\nSub Keep(ByVal x)\n x = 0\nEnd Sub\n"
+         "Function Twice(n)\n n = n * 2\n Twice = n\nEnd Function",
+         "3 1 6 6 6"},
+        {"an element's subscripts are read once, before the call",
+         "Sub Main()\n Dim a(3)\n i = 1\n Bump a(i), i\n Show a(1) & a(2) & \" \" & i\nEnd Sub\n"
+         "Sub Bump(x, k)\n k = 2\n x = 7\nEnd Sub",
+         "7 2"},
+        {"a ByRef element of an array the callee replaces by a shorter one",
+         "Dim a(3)\nSub Main()\n\n Shrink a(3)\n Show \"no\"\nEnd Sub\n"
+         "Sub Shrink(x)\n a = Array(0)\n x = 1\nEnd Sub",
+         "error 9 line 4"},
         {"functions return through their name, recursion, Exit",
          "Function Fact(n)\n If n <= 1 Then\n Fact = 1\n Exit Function\n End If\n Fact = n * Fact(n - 1)\nEnd Function\n"
          "Sub Main()\n Show Fact(10)\n Early\nEnd Sub\nSub Early()\n Show \"in\"\n Exit Sub\n Show \"never\"\nEnd Sub",
