@@ -1,12 +1,14 @@
 #include "toolbox/TB_Kirchhoffs.h"
 
 #include "library/DrawingState.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "toolbox/CalculatorLayout.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -18,10 +20,22 @@ struct FigureLine {
     const char16_t* text;
 };
 
+// Each column (the lines that share an x) moves left as a whole where our
+// font runs it past the picture's edge.
 void printFigure(std::initializer_list<FigureLine> lines)
 {
-    for (const FigureLine& line : lines)
-        PrintText(line.x, line.y, QString::fromUtf16(line.text), Black, 8, line.bold ? -1 : 0);
+    auto columnWidth = [&](const FigureLine& of) {
+        int16_t widest = 0;
+        for (const FigureLine& line : lines) {
+            if (line.x == of.x)
+                widest = std::max(widest, WidestText({QString::fromUtf16(line.text)}, 8, line.bold));
+        }
+        return widest;
+    };
+    for (const FigureLine& line : lines) {
+        const int16_t x = FitRightEdge(static_cast<int16_t>(line.x), columnWidth(line));
+        PrintText(x, line.y, QString::fromUtf16(line.text), Black, 8, line.bold ? -1 : 0);
+    }
 }
 
 } // namespace
