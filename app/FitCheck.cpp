@@ -6,23 +6,28 @@
 namespace {
 
 // Cases the drawings make on purpose.  An entry matches a fault on the named
-// window and picture whose text (or either text of an overlap) is `text`,
-// and, when `other` is given, whose second text is `other`.
+// window and picture (any picture when none is named) whose text (or either
+// text of an overlap) is `text`, and, when `other` is given, whose second
+// text is `other`.
 struct AllowedFit {
     const char* window;
-    const char* picture;
+    const char* picture; // nullptr: any
     const char16_t* text;
     const char16_t* other; // nullptr: any
     const char* reason;
 };
 
 constexpr AllowedFit AllowList[] = {
-    {nullptr, nullptr, nullptr, nullptr, nullptr}, // end
+    {"CircuitTheorems", nullptr, u"TH", nullptr,
+     "the subscript of V and R (VTH, RTH) is printed where its letter's width ends, as every marked-up "
+     "subscript is; the slanted V and R reach a pixel into the T"},
 };
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)
 {
-    if (finding.windowName != QLatin1String(allowed.window) || finding.picture != QLatin1String(allowed.picture))
+    if (finding.windowName != QLatin1String(allowed.window))
+        return false;
+    if (allowed.picture && finding.picture != QLatin1String(allowed.picture))
         return false;
     const QString text = QString::fromUtf16(allowed.text);
     const QString& first = finding.fault.text.text;
@@ -38,7 +43,7 @@ bool matches(const AllowedFit& allowed, const FitFinding& finding)
 bool allowed(const FitFinding& finding)
 {
     for (const AllowedFit& entry : AllowList) {
-        if (entry.window && matches(entry, finding))
+        if (matches(entry, finding))
             return true;
     }
     return false;

@@ -27,3 +27,14 @@ int16_t WidestText(const QStringList& texts, int16_t sizeCode, bool bold)
         widest = std::max(widest, MarkupWidth(text, sizeCode, bold).value_or(int16_t(0)));
     return widest;
 }
+
+int16_t FitSizeCode(int16_t x, const QStringList& texts, int16_t sizeCode, bool bold, int16_t smallest,
+                    int16_t margin)
+{
+    for (int16_t size = sizeCode; size > smallest; --size) {
+        const int16_t width = WidestText(texts, size, bold);
+        if (FitRightEdge(x, width, margin) == x)
+            return size;
+    }
+    return smallest;
+}

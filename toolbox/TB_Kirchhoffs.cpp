@@ -8,7 +8,6 @@
 #include "shell/ShellState.h"
 #include "toolbox/CalculatorLayout.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -20,22 +19,22 @@ struct FigureLine {
     const char16_t* text;
 };
 
-// Each column (the lines that share an x) moves left as a whole where our
-// font runs it past the picture's edge.
+// The notes column on the right (the plain lines) takes a smaller size
+// where our font runs it past the picture's edge: moving it left would run
+// it into the formulas below it.
 void printFigure(std::initializer_list<FigureLine> lines)
 {
-    auto columnWidth = [&](const FigureLine& of) {
-        int16_t widest = 0;
-        for (const FigureLine& line : lines) {
-            if (line.x == of.x)
-                widest = std::max(widest, WidestText({QString::fromUtf16(line.text)}, 8, line.bold));
-        }
-        return widest;
-    };
+    QStringList notes;
+    int16_t notesX = 0;
     for (const FigureLine& line : lines) {
-        const int16_t x = FitRightEdge(static_cast<int16_t>(line.x), columnWidth(line));
-        PrintText(x, line.y, QString::fromUtf16(line.text), Black, 8, line.bold ? -1 : 0);
+        if (!line.bold) {
+            notes << QString::fromUtf16(line.text);
+            notesX = static_cast<int16_t>(line.x);
+        }
     }
+    const int16_t notesSize = FitSizeCode(notesX, notes, 8, false, 6);
+    for (const FigureLine& line : lines)
+        PrintText(line.x, line.y, QString::fromUtf16(line.text), Black, line.bold ? 8 : notesSize, line.bold ? -1 : 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -98,7 +99,10 @@ void drawShadowedBox(float x, float y, float width, float height, int32_t fill, 
 void drawExamplesBox(int32_t fill, int32_t outline, int32_t textColour, const QString& heading,
                      const std::array<const char*, 5>& examples)
 {
-    drawShadowedBox(435, 30, 210, 150, fill, outline);
+    // The box widens to hold its heading where our bold font runs it past
+    // the 210 units measured for it.
+    const int boxWidth = std::max(210, WidestText({heading}, 8, true) + 20);
+    drawShadowedBox(435, 30, boxWidth, 150, fill, outline);
     PrintText(445, 40, heading, textColour, 8, int16_t(1), 1);
     int16_t y = 55;
     for (const char* example : examples) {
