@@ -99,11 +99,11 @@ void drawShadowedBox(float x, float y, float width, float height, int32_t fill, 
 void drawExamplesBox(int32_t fill, int32_t outline, int32_t textColour, const QString& heading,
                      const std::array<const char*, 5>& examples)
 {
-    // The box widens to hold its heading where our bold font runs it past
-    // the 210 units measured for it.
-    const int boxWidth = std::max(210, WidestText({heading}, 8, true) + 20);
-    drawShadowedBox(435, 30, boxWidth, 150, fill, outline);
-    PrintText(445, 40, heading, textColour, 8, int16_t(1), 1);
+    // The heading takes one size smaller where our bold font runs it past
+    // the box (the box already reaches close to the picture's edge).
+    const int16_t headingSize = WidestText({heading}, 8, true) + 20 <= 210 ? 8 : 7;
+    drawShadowedBox(435, 30, 210, 150, fill, outline);
+    PrintText(445, 40, heading, textColour, headingSize, int16_t(1), 1);
     int16_t y = 55;
     for (const char* example : examples) {
         printPlain(455, y, QString::fromLatin1(example), textColour, 8);
