@@ -1,9 +1,17 @@
 #include "platform/Colors.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace platform {
 
 QColor buttonFace()
 {
+    // The colour the windows and their panels are painted in, so that a
+    // drawing in it sits flush with the window; a fixed grey without an
+    // application.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QGuiApplication::palette().color(QPalette::Window);
     return QColor(212, 208, 200);
 }
 

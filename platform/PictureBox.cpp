@@ -333,6 +333,21 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
     update();
 }
 
+// Texts whose glyphs an opaque box paints over are no longer seen, as when
+// a drawing erases a label with a box in the background colour to print it
+// anew.
+void PictureBox::coverTexts(const QRectF& logicalBox)
+{
+    // One pixel of slack: the box covers whole pixels.
+    const double dx = 1 / std::abs(pixelsPerUnitX());
+    const double dy = 1 / std::abs(pixelsPerUnitY());
+    const QRectF slack = logicalBox.adjusted(-dx, -dy, dx, dy);
+    for (TextLogEntry& entry : m_textLog) {
+        if (!entry.ink.isEmpty() && slack.contains(entry.ink))
+            entry.covered = true;
+    }
+}
+
 void PictureBox::lineTo(QPointF to, std::optional<QColor> colour)
 {
     line(m_current, to, colour);
@@ -372,6 +387,8 @@ void PictureBox::filledBox(QPointF corner1, QPointF corner2, std::optional<QColo
     p.setBrush(colour.value_or(m_foreColour));
     p.drawRect(pixelRect(corner1, corner2));
     p.setBrush(Qt::NoBrush);
+    if (m_drawMode == CopyPen)
+        coverTexts(QRectF(corner1, corner2).normalized());
     record({ShapeLogEntry::FilledBox, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour)});
     m_current = corner2;
     update();
@@ -511,8 +528,15 @@ void PictureBox::print(const QString& text)
         const QRectF area(0, 0, m_image.width(), m_image.height());
         const bool visible = area.contains(at)
             || QRectF(at, QSizeF(shaped.width, metrics().height())).intersects(area);
-        m_textLog.append(TextLogEntry{text, m_current.x(), m_current.y(), m_foreColour, m_fontPoints,
-                                      m_font.bold(), m_font.underline(), visible});
+        TextLogEntry entry{text, m_current.x(), m_current.y(), m_foreColour, m_fontPoints,
+                           m_font.bold(), m_font.underline(), visible};
+        entry.fontName = m_font.family();
+        entry.width = shaped.width / pixelsPerUnitX();
+        if (!shaped.ink.isEmpty()) {
+            const QRectF ink = shaped.ink.translated(at);
+            entry.ink = QRectF(toLogical(ink.topLeft()), toLogical(ink.bottomRight())).normalized();
+        }
+        m_textLog.append(entry);
         update();
     }
     m_current = QPointF(m_scaleLeft, m_current.y() + lineHeight);
@@ -536,6 +560,8 @@ const PictureBox::ShapedText& PictureBox::shapedText(const QString& text) const
     shaped.layout.setPerformanceHint(QStaticText::AggressiveCaching);
     shaped.layout.prepare(QTransform(), m_font);
     shaped.width = metrics().horizontalAdvance(text);
+    // The glyphs' own box, below the cell's top by the ascent to the baseline.
+    shaped.ink = metrics().tightBoundingRect(text).translated(0, metrics().ascent());
     return m_shapedTexts.insert(key, shaped).value();
 }
 

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QHash>
 #include <QStaticText>
 #include <QString>
@@ -25,6 +26,10 @@ struct TextLogEntry {
     bool bold = false;
     bool underline = false;
     bool visible = true;   // false when printed wholly outside the picture
+    QString fontName;
+    double width = 0;      // logical width of the text cell (its advance)
+    QRectF ink;            // logical box of the drawn glyphs; empty for blanks
+    bool covered = false;  // a later opaque filled box hides all of its glyphs
 };
 
 // One figure drawn on a picture, recorded only while shape recording is on
@@ -181,6 +186,7 @@ private:
     struct ShapedText {
         QStaticText layout;
         double width = 0; // pixels
+        QRectF ink;       // pixels, from the cell's top left
     };
     const ShapedText& shapedText(const QString& text) const;
     QRectF pixelRect(QPointF a, QPointF b) const;
@@ -208,4 +214,5 @@ private:
     QVector<ShapeLogEntry> m_shapeLog;
 
     void record(ShapeLogEntry entry);
+    void coverTexts(const QRectF& logicalBox);
 };

@@ -6,6 +6,7 @@
 #include "platform/PictureBox.h"
 #include "shell/ClipboardCopy.h"
 #include "shell/LateBinding.h"
+#include "shell/LayoutRedraw.h"
 #include "shell/OutputRedraw.h"
 #include "shell/PrintTopic.h"
 #include "shell/ShellHost.h"
@@ -79,6 +80,7 @@ void commonEnding()
 // output, then restore the zoom state and redraw.
 void outputAtDefaultSize(void (*output)())
 {
+    const LayoutRedrawScope zooming(LayoutRedrawScope::ShownOnce);
     Form::setBusyPointer(true);
     const float saved = static_cast<float>(roundHalfEven(TextSizeIncrease));
     setActiveWidth(DefaultFormWidth);
@@ -138,6 +140,7 @@ void scaleDown()
 {
     if (!ActiveTopicForm || IsToolForm() == -1)
         return;
+    const LayoutRedrawScope zooming(LayoutRedrawScope::ShownOnce);
     setActiveWidth(DefaultFormWidth);
     TextSizeIncrease = 0;
     setActiveHeight(DefaultFormHeight);
@@ -168,6 +171,7 @@ bool scaleUp()
         return false;
     if (0.75f * static_cast<float>(host->mainHeightTwips()) < static_cast<float>(ActiveTopicForm->heightTwips()))
         return false;
+    const LayoutRedrawScope zooming(LayoutRedrawScope::ShownOnce);
     if (!ActiveTopicForm->setWidthTwips(ActiveTopicForm->widthTwips() * WidthStep))
         return false;
     if (!ActiveTopicForm || !ActiveTopicForm->setHeightTwips(ActiveTopicForm->heightTwips() * HeightStep))

@@ -1,5 +1,6 @@
 #include "shell/ToolboxForm.h"
 
+#include "library/BaseTextSize.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
 #include "library/Rounding.h"
@@ -166,8 +167,7 @@ void ToolboxForm::SelectOption_Click(int index)
 void ToolboxForm::setupOption(int index)
 {
     // The formula is drawn at the base text size whatever the zoom step.
-    const float saved = static_cast<float>(roundHalfEven(TextSizeIncrease));
-    TextSizeIncrease = 0;
+    const BaseTextSizeScope baseTextSize;
     SetupToolboxForm();
     const ToolboxOption chosen = option(index);
     Frame3D1->setCaption(chosen.title);
@@ -176,7 +176,6 @@ void ToolboxForm::setupOption(int index)
     drawFormula(index);
     ExampleText = chosen.example;
     SelectButton.forEach([&](int i, CommandButton* button) { button->setCaption(chosen.buttonCaptions.value(i)); });
-    TextSizeIncrease = saved;
 }
 
 // ---- Values and result ------------------------------------------------------

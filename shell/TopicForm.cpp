@@ -152,6 +152,7 @@ void TopicForm::onResize()
     if (!m_loaded || m_closed)
         return;
     const OutputRedrawScope resizing;
+    const LayoutRedrawScope layoutOnly;
     ActiveTopicForm = this;
     LayoutTopicForm();
     results();
@@ -221,6 +222,8 @@ void TopicForm::Proc_1()
     applyStoredToolbarState();
     if (hasValueButtons)
         ShowInputPairs(static_cast<int16_t>(SelectButton.count()));
+    // The redraws of the layout above keep the state; this one sets it up.
+    const UserActionScope openingState;
     results();
 }
 
@@ -241,6 +244,7 @@ void TopicForm::results()
     InputSuppressed = 0;
     {
         BusyPointer busy;
+        const DrawingMessages messages(m_messageAnswers, LayoutRedrawScope::messagesSilent());
         if (sub >= 0 && sub < subTopicCount())
             drawSubTopic(sub);
         TextOffsetX = restingOffset();

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/PictureBox.h"
+#include "shell/LayoutRedraw.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,13 @@ struct SubTopicSetup {
 //               TextOffsetX := restingOffset(), pointer back, caption strip
 //               (shown exactly while Panel3D1 is, with the window caption),
 //               ActiveTopicForm := this, InputSuppressed := -1
+//
+// A redraw that only lays the window out or zooms it (a resize, the print,
+// copy and scale commands: shell/LayoutRedraw.h) runs the same drawing, but
+// redrawAnswersAction() is false during it: the drawing shows its state as
+// it stands and does not step it; a resize's drawing shows no message.
+// Proc_1's own redraw answers an action, so a sub-topic's opening state is
+// drawn once whatever layout events follow.
 //
 // A value button press hides the calculations window, raises a shown notes
 // window and follows the value-entry protocol (ActiveTopicForm,
@@ -116,6 +124,12 @@ protected:
     // Whether a click on the drawing area also hides the graph window.
     virtual bool fillsGraphWindow() const { return false; }
 
+    // Whether the drawing in progress answers a user action (the set-up,
+    // an entered value, an action button) and so may step the sub-topic's
+    // state: toggles, animations, counters, random examples.  False in a
+    // redraw that only lays out or zooms.
+    static bool redrawAnswersAction() { return !LayoutRedrawScope::inProgress(); }
+
     // Creates value pairs 0 .. count-1 and action buttons 0 .. count-1 in
     // the value panel (call in the constructor).
     void createValuePairs(int count);
@@ -148,4 +162,5 @@ private:
     bool m_loaded = false;       // onLoad has begun: resizes redraw from now on
     bool m_closed = false;       // unloaded: nothing redraws any more
     bool m_takingValue = false;  // inside valueEntered: label writes are the window's own
+    MessageAnswers m_messageAnswers; // the user's answers to the drawings' messages
 };

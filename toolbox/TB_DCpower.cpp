@@ -1,6 +1,7 @@
 #include "toolbox/TB_DCpower.h"
 
 #include "library/Formulas.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "toolbox/CalculatorLayout.h"
@@ -18,6 +19,15 @@ constexpr int16_t Bold = -1;
 void printPlain(int x, int y, const QString& text, int16_t bold)
 {
     PrintText(x, y, text, 0, 8, bold, 0);
+}
+
+// The two notes beside the formula, moved left together where our font runs
+// them past the picture's edge.
+void printNotes(const QString& first, const QString& second)
+{
+    const int16_t x = FitRightEdge(200, WidestText({first, second}, 8, true));
+    printPlain(x, 73, first, Bold);
+    printPlain(x, 87, second, Bold);
 }
 
 // Where the value of each button of each option goes.
@@ -76,18 +86,15 @@ void TB_DCpower::drawFormula(int option)
     switch (option) {
     case FromVoltageCurrent:
         printPlain(67, 27, QStringLiteral("Power = V \u00D7 I"), Bold);
-        printPlain(200, 73, QStringLiteral("V = Applied Voltage."), Bold);
-        printPlain(200, 87, QStringLiteral("I = Circuit Current."), Bold);
+        printNotes(QStringLiteral("V = Applied Voltage."), QStringLiteral("I = Circuit Current."));
         break;
     case FromVoltageResistance:
         PrintFraction(67, 27, 8, QStringLiteral("Power"), 0, -1, QStringLiteral("V\u00B2"), QStringLiteral("R"), Bold);
-        printPlain(200, 73, QStringLiteral("V = Applied Voltage."), Bold);
-        printPlain(200, 87, QStringLiteral("R = Resistance Value."), Bold);
+        printNotes(QStringLiteral("V = Applied Voltage."), QStringLiteral("R = Resistance Value."));
         break;
     default:
         printPlain(67, 27, QStringLiteral("Power = I\u00B2 \u00D7 R"), Bold);
-        printPlain(200, 73, QStringLiteral("I = Circuit current."), Bold);
-        printPlain(200, 87, QStringLiteral("R = Resistance Value."), Bold);
+        printNotes(QStringLiteral("I = Circuit current."), QStringLiteral("R = Resistance Value."));
         break;
     }
 }

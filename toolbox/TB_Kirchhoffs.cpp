@@ -1,6 +1,7 @@
 #include "toolbox/TB_Kirchhoffs.h"
 
 #include "library/DrawingState.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "platform/PictureBox.h"
@@ -18,10 +19,22 @@ struct FigureLine {
     const char16_t* text;
 };
 
+// The notes column on the right (the plain lines) takes a smaller size
+// where our font runs it past the picture's edge: moving it left would run
+// it into the formulas below it.
 void printFigure(std::initializer_list<FigureLine> lines)
 {
+    QStringList notes;
+    int16_t notesX = 0;
+    for (const FigureLine& line : lines) {
+        if (!line.bold) {
+            notes << QString::fromUtf16(line.text);
+            notesX = static_cast<int16_t>(line.x);
+        }
+    }
+    const int16_t notesSize = FitSizeCode(notesX, notes, 8, false, 6);
     for (const FigureLine& line : lines)
-        PrintText(line.x, line.y, QString::fromUtf16(line.text), Black, 8, line.bold ? -1 : 0);
+        PrintText(line.x, line.y, QString::fromUtf16(line.text), Black, line.bold ? 8 : notesSize, line.bold ? -1 : 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "toolbox/TB_PrefRvalues.h"
 
+#include "library/BaseTextSize.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
@@ -148,6 +149,7 @@ void TB_PrefRvalues::drawTable(int option)
 {
     CurrentPicture = Picture1;
     setBusyPointer(true);
+    const BaseTextSizeScope baseTextSize; // the table's 8 point, whatever the zoom
     drawFormula(option);
     Proc_1();
     setBusyPointer(false);

@@ -2,6 +2,7 @@
 
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "platform/Label.h"
@@ -23,10 +24,22 @@ struct NoteLine {
     const char* text;
 };
 
+// Each column of notes (the lines that share an x) moves left as a whole
+// where our font runs it past the picture's edge.
 void printNotes(std::initializer_list<NoteLine> notes)
 {
-    for (const NoteLine& note : notes)
-        PrintText(note.x, note.y, QString::fromUtf8(note.text), Black, 7, 0);
+    auto columnWidth = [&](int x) {
+        QStringList column;
+        for (const NoteLine& note : notes) {
+            if (note.x == x)
+                column << QString::fromUtf8(note.text);
+        }
+        return WidestText(column, 7, false);
+    };
+    for (const NoteLine& note : notes) {
+        const int16_t x = FitRightEdge(static_cast<int16_t>(note.x), columnWidth(note.x));
+        PrintText(x, note.y, QString::fromUtf8(note.text), Black, 7, 0);
+    }
 }
 
 // A formula in the figure's style: name and " = ", bold, size code 8.

@@ -289,4 +289,22 @@ TEST_F(ToolbarCommandsTest, CommandsWithoutAnActiveWindowOnlyEnableTheButtons)
     EXPECT_EQ(TextSizeIncrease, 0.0f);
 }
 
+TEST_F(ToolbarCommandsTest, ResizeRedrawsWithoutTheDrawingsMessage)
+{
+    FrameTestTopic* topic = openTopic();
+    const QString note = QStringLiteral("Check the values.");
+    topic->message = note;
+    topic->redraws.clear();
+    topic->setWidthTwips(topic->widthTwips() + 900);
+    processEvents();
+    ASSERT_FALSE(topic->redraws.isEmpty()) << "the resize redraws";
+    EXPECT_EQ(timesShown(messageBoxes(), note), 0);
+
+    topic->results(); // an entry: the message answers it
+    EXPECT_EQ(timesShown(messageBoxes(), note), 1);
+    topic->setHeightTwips(topic->heightTwips() + 600);
+    processEvents();
+    EXPECT_EQ(timesShown(messageBoxes(), note), 1);
+}
+
 } // namespace

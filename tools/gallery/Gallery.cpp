@@ -1,11 +1,17 @@
-// tutor_gallery OUTDIR: opens every sub-topic of the contents in turn,
-// headless, and leaves in OUTDIR for each position NNN its drawing area
+// tutor_gallery OUTDIR: looks at every window as a user would, headless, at
+// the default window size: every sub-topic of the contents, every toolbox
+// calculator in each option and output format, every editor as it opens.
+// It leaves in OUTDIR for each contents position NNN its drawing area
 // (NNN-picture.png), its calculations page (NNN-calcs.png) and its texts
-// (NNN.txt), a contact sheet index.html and timings.csv; it prints how many
-// positions open a window, the median and worst redraw times and the
-// start-up time.
+// (NNN.txt); for each calculator and editor state a picture of the whole
+// window (NAME-K.png) and its texts (NAME-K.txt); a contact sheet
+// index.html, timings.csv, and fits.txt with every text that leaves its
+// picture or overlaps another.  It prints how many positions open a window,
+// the median and worst redraw times, the start-up time and the fit counts.
 
 #include "app/AllWindows.h"
+#include "app/FitCheck.h"
+#include "app/WindowTour.h"
 
 #include "contents/ContentsState.h"
 #include "contents/ContentsTree.h"
@@ -16,12 +22,14 @@
 #include "platform/PictureBox.h"
 #include "platform/TestDoubles.h"
 #include "shell/LateBinding.h"
+#include "shell/LayoutRedraw.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTextStream>
 #include <algorithm>
 #include <chrono>
@@ -42,15 +50,18 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// What the gallery found at one sub-topic position.
+// What the gallery found at one stop of the tour.
 struct Shot {
-    int position = 0;
+    int position = 0;      // 0 for a calculator or editor state
+    QString name;          // file name stem: NNN, or NAME-K
     QString title;
-    QString window;        // empty when the position opens nothing
+    QString window;
+    QString state;
     int subTopic = 0;
     std::optional<double> redrawMs;
-    bool picture = false;  // NNN-picture.png written
+    bool picture = false;  // NNN-picture.png or NAME-K.png written
     bool calcs = false;    // NNN-calcs.png written
+    int unfit = 0;         // texts outside or overlapping here
 };
 
 QString number(int position)
@@ -163,39 +174,63 @@ bool savePicture(PngWriter& writer, const PictureBox* picture, const QString& pa
     return true;
 }
 
-// Opens one position, times a redraw and writes its files.
-Shot shoot(FormRegistry& registry, PngWriter& writer, const QDir& out, int position, const QString& title)
+QStringList notesOf(Form* window)
+{
+    TheoryText1.clear();
+    TheoryText2.clear();
+    TheoryText3.clear();
+    TheoryText4.clear();
+    shell::callByName(window, "TheoryButton");
+    return {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
+}
+
+// A contents position: times a redraw and writes its pictures and texts.
+Shot shootPosition(PngWriter& writer, const QDir& out, const TourStop& stop)
 {
     Shot shot;
-    shot.position = position;
-    shot.title = title;
-    shot.subTopic = fixedSubTopicOfPosition(position);
+    shot.position = stop.position;
+    shot.name = number(stop.position);
+    shot.title = stop.title;
+    shot.window = stop.windowName;
+    shot.state = stop.state;
+    shot.subTopic = stop.subTopic;
 
-    QStringList lines;
-    QPointer<Form> window = openContentsPosition(registry, static_cast<int16_t>(position));
-    if (window) {
-        shot.window = window->formName();
+    {
+        // Timed as a redraw that only lays out, so that it steps no state.
+        const LayoutRedrawScope layoutOnly(LayoutRedrawScope::Silent);
         const auto start = Clock::now();
-        shell::callByName(window, "results");
+        shell::callByName(stop.window, "results");
         shot.redrawMs = millisecondsSince(start);
     }
-    if (window) {
-        const PictureBox* picture = pictureOf(window, "Picture1");
-        const PictureBox* calcs = pictureOf(window, "Calcbox");
-        shot.picture = savePicture(writer, picture, out.filePath(number(position) + QStringLiteral("-picture.png")));
-        shot.calcs = savePicture(writer, calcs, out.filePath(number(position) + QStringLiteral("-calcs.png")));
-        lines << visibleTexts(picture);
-        lines << QStringLiteral("--- calculations") << visibleTexts(calcs);
-        TheoryText1.clear();
-        TheoryText2.clear();
-        TheoryText3.clear();
-        TheoryText4.clear();
-        shell::callByName(window, "TheoryButton");
-        lines << QStringLiteral("--- notes") << TheoryText1 << TheoryText2 << TheoryText3 << TheoryText4;
-    } else {
-        lines << QStringLiteral("--- calculations") << QStringLiteral("--- notes");
+
+    const PictureBox* picture = pictureOf(stop.window, "Picture1");
+    const PictureBox* calcs = pictureOf(stop.window, "Calcbox");
+    shot.picture = savePicture(writer, picture, out.filePath(shot.name + QStringLiteral("-picture.png")));
+    shot.calcs = savePicture(writer, calcs, out.filePath(shot.name + QStringLiteral("-calcs.png")));
+    QStringList lines = visibleTexts(picture);
+    lines << QStringLiteral("--- calculations") << visibleTexts(calcs);
+    lines << QStringLiteral("--- notes") << notesOf(stop.window);
+    writeText(out.filePath(shot.name + QStringLiteral(".txt")), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    return shot;
+}
+
+// A calculator or editor state: the whole window and the texts of its
+// pictures.
+Shot shootWindow(PngWriter& writer, const QDir& out, const TourStop& stop, int count)
+{
+    Shot shot;
+    shot.name = stop.windowName + QStringLiteral("-%1").arg(count);
+    shot.title = stop.title;
+    shot.window = stop.windowName;
+    shot.state = stop.state;
+    writer.save(stop.window->grab().toImage(), out.filePath(shot.name + QStringLiteral(".png")));
+    shot.picture = true;
+    QStringList lines;
+    for (const PictureBox* picture : stop.window->findChildren<PictureBox*>()) {
+        if (picture->isVisibleTo(stop.window))
+            lines << QStringLiteral("--- ") + picture->objectName() << visibleTexts(picture);
     }
-    writeText(out.filePath(number(position) + QStringLiteral(".txt")), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    writeText(out.filePath(shot.name + QStringLiteral(".txt")), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return shot;
 }
 
@@ -212,18 +247,24 @@ void writeContactSheet(const QDir& out, const std::vector<Shot>& shots)
             "<style>body{font-family:sans-serif}div.shot{display:inline-block;vertical-align:top;"
             "margin:6px;padding:4px;border:1px solid #ccc;width:560px}img{max-width:350px;vertical-align:top}"
             "img.calcs{max-width:200px}p{margin:2px 0}.none{color:#999}</style></head><body>\n"
-            "<h1>Contents positions</h1>\n";
+            "<h1>Contents positions, calculators and editors</h1>\n";
     for (const Shot& shot : shots) {
-        const QString n = number(shot.position);
-        page << "<div class=\"shot\"><p><b>" << n << "</b> " << htmlEscaped(shot.title);
-        if (shot.window.isEmpty()) {
-            page << " <span class=\"none\">(opens nothing yet)</span></p>";
-        } else {
-            page << " <i>" << htmlEscaped(shot.window) << " " << shot.subTopic << "</i></p>";
+        const QString& n = shot.name;
+        page << "<div class=\"shot\"><p><b>" << htmlEscaped(n) << "</b> " << htmlEscaped(shot.title);
+        if (shot.position > 0) {
+            page << " <i>" << htmlEscaped(shot.window) << " " << shot.subTopic << "</i>";
+            if (shot.unfit > 0)
+                page << " <b>" << shot.unfit << " unfit texts</b>";
+            page << "</p>";
             if (shot.picture)
                 page << "<a href=\"" << n << "-picture.png\"><img src=\"" << n << "-picture.png\"></a> ";
             if (shot.calcs)
                 page << "<a href=\"" << n << "-calcs.png\"><img class=\"calcs\" src=\"" << n << "-calcs.png\"></a>";
+        } else {
+            page << " <i>" << htmlEscaped(shot.state) << "</i>";
+            if (shot.unfit > 0)
+                page << " <b>" << shot.unfit << " unfit texts</b>";
+            page << "</p><a href=\"" << n << ".png\"><img src=\"" << n << ".png\"></a>";
         }
         page << " <a href=\"" << n << ".txt\">texts</a></div>\n";
     }
@@ -235,6 +276,8 @@ void writeTimings(const QDir& out, const std::vector<Shot>& shots)
 {
     QString csv = QStringLiteral("position,window,subtopic,redraw_ms\n");
     for (const Shot& shot : shots) {
+        if (shot.position == 0)
+            continue;
         csv += QStringLiteral("%1,%2,%3,%4\n")
                    .arg(shot.position)
                    .arg(shot.window)
@@ -244,14 +287,24 @@ void writeTimings(const QDir& out, const std::vector<Shot>& shots)
     writeText(out.filePath(QStringLiteral("timings.csv")), csv);
 }
 
-void printSummary(const std::vector<Shot>& shots, double startUpMs)
+void writeFits(const QDir& out, const QVector<FitFinding>& findings)
+{
+    QString text;
+    for (const FitFinding& finding : findings)
+        text += describeFinding(finding) + QLatin1Char('\n');
+    writeText(out.filePath(QStringLiteral("fits.txt")), text);
+}
+
+void printSummary(const std::vector<Shot>& shots, int subTopicPositions, const QVector<FitFinding>& findings,
+                  double startUpMs)
 {
     std::vector<const Shot*> opened;
     for (const Shot& shot : shots) {
         if (shot.redrawMs)
             opened.push_back(&shot);
     }
-    std::printf("%zu of %zu sub-topic positions open a window\n", opened.size(), shots.size());
+    std::printf("%zu of %d sub-topic positions open a window; %zu calculator and editor states\n", opened.size(),
+                subTopicPositions, shots.size() - opened.size());
     if (!opened.empty()) {
         std::sort(opened.begin(), opened.end(), [](const Shot* a, const Shot* b) { return *a->redrawMs < *b->redrawMs; });
         const size_t middle = opened.size() / 2;
@@ -262,6 +315,11 @@ void printSummary(const std::vector<Shot>& shots, double startUpMs)
                     worst.position, qPrintable(worst.window), worst.subTopic);
     }
     std::printf("start-up: %.1f ms\n", startUpMs);
+    const auto outside = std::count_if(findings.begin(), findings.end(), [](const FitFinding& finding) {
+        return finding.fault.kind == TextFitFault::Outside;
+    });
+    std::printf("fit: %lld texts outside their pictures, %lld overlapping pairs of texts (fits.txt)\n",
+                static_cast<long long>(outside), static_cast<long long>(findings.size() - outside));
 }
 
 } // namespace
@@ -292,28 +350,31 @@ int main(int argc, char* argv[])
     const double startUpMs = millisecondsSince(start);
     mainWindow.finishStartUp();
 
-    auto* contents = qobject_cast<CorvithTreeIndex*>(registry.form(QStringLiteral("CorvithTreeIndex")));
+    setDefaultTopicWindowSize(mainWindow);
+
     std::vector<Shot> shots;
+    QVector<FitFinding> findings;
+    QHash<QString, int> statesOfWindow;
     PngWriter writer;
-    QString previousWindow;
-    for (int position = 5; position <= 556; ++position) {
-        const QString window = windowOfPosition(static_cast<int16_t>(position));
-        if (window.isEmpty())
-            continue; // a heading
-        // A topic's window closes once its last sub-topic is done.
-        if (window != previousWindow && !previousWindow.isEmpty()) {
-            registry.unload(previousWindow);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        previousWindow = window;
-        const QString title = contents ? contents->TreeView1->nodeText(position) : QString();
-        shots.push_back(shoot(registry, writer, out, position, title));
-    }
+    tourAllWindows(mainWindow, registry, [&](const TourStop& stop) {
+        const QVector<FitFinding> found = fitFindings(stop);
+        findings += found;
+        Shot shot = stop.position > 0 ? shootPosition(writer, out, stop)
+                                      : shootWindow(writer, out, stop, ++statesOfWindow[stop.windowName]);
+        shot.unfit = static_cast<int>(found.size());
+        shots.push_back(shot);
+    });
 
     if (const int failures = writer.finish())
         std::fprintf(stderr, "tutor_gallery: %d pictures could not be written\n", failures);
     writeContactSheet(out, shots);
     writeTimings(out, shots);
-    printSummary(shots, startUpMs);
+    writeFits(out, findings);
+    int subTopicPositions = 0;
+    for (int position = 1; position < EndMarkPosition; ++position) {
+        if (!windowOfPosition(static_cast<int16_t>(position)).isEmpty())
+            ++subTopicPositions;
+    }
+    printSummary(shots, subTopicPositions, findings, startUpMs);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "library/Waveforms.h"
 #include "platform/CommandButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace circuitTheorems {
@@ -356,8 +357,10 @@ void CircuitTheorems::DrawSuperposition2()
     int16_t end = fractionWithValue(10, 290, QStringLiteral("VR = V1 ") + Times, DarkRed, false, QStringLiteral("R"),
                                     QStringLiteral("Ra + R + (R1 || Rb)"), Equals + g);
     DrawLine(2, end + 10, 270, 0, 0, 40, LightGrey);
-    end = fraction(270, 290, QStringLiteral("VR = V2 ") + Times, DarkRed, false, QStringLiteral("R"),
-                   QStringLiteral("Ra + R"));
+    // The second line starts clear of the divider where our font runs the
+    // first one further than it was measured for.
+    end = fraction(std::max<int16_t>(270, static_cast<int16_t>(end + 20)), 290, QStringLiteral("VR = V2 ") + Times,
+                   DarkRed, false, QStringLiteral("R"), QStringLiteral("Ra + R"));
     assignStep(rpar1a, quotientStep((Cable + static_cast<double>(ra)) * r1, Cable + static_cast<double>(ra) + r1));
     if (const SingleStep share = quotientStep(rpar1a, static_cast<double>(rpar1a) + rb))
         assignStep(vr2, quotientStep(Cable * static_cast<double>(v2) * *share, static_cast<double>(ra) + Cable));

@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -98,8 +99,11 @@ void drawShadowedBox(float x, float y, float width, float height, int32_t fill, 
 void drawExamplesBox(int32_t fill, int32_t outline, int32_t textColour, const QString& heading,
                      const std::array<const char*, 5>& examples)
 {
+    // The heading takes one size smaller where our bold font runs it past
+    // the box (the box already reaches close to the picture's edge).
+    const int16_t headingSize = WidestText({heading}, 8, true) + 20 <= 210 ? 8 : 7;
     drawShadowedBox(435, 30, 210, 150, fill, outline);
-    PrintText(445, 40, heading, textColour, 8, int16_t(1), 1);
+    PrintText(445, 40, heading, textColour, headingSize, int16_t(1), 1);
     int16_t y = 55;
     for (const char* example : examples) {
         printPlain(455, y, QString::fromLatin1(example), textColour, 8);
@@ -467,9 +471,16 @@ void Conductor::drawCircuitCaptions()
 void Conductor::DrawConductorCircuit()
 {
     // S1 starts closed: the button's handler closes it, lights the lamp and
-    // starts the animation.
-    S1Closed = 0;
-    Trigger_Click(0);
+    // starts the animation.  A redraw that only lays out keeps S1 and the
+    // electrons as they were.
+    const bool layoutOnly = !redrawAnswersAction();
+    if (layoutOnly) {
+        drawSwitchS1();
+        drawLitLamp();
+    } else {
+        S1Closed = 0;
+        Trigger_Click(0);
+    }
 
     const QString left(3, QChar(0x00AB));
     const QString right(3, QChar(0x00BB));
@@ -477,16 +488,23 @@ void Conductor::DrawConductorCircuit()
     printBold(60, 120, right + QStringLiteral(" Direction of Electron Current ") + right, colour::LightRed, 8);
 
     drawConductorBody();
-    platform::RandomSource* random = platform::services().random;
-    for (int x = 55; x <= 319; x += 8) {
-        const float r = random ? random->next() : 0.0f;
-        DrawCircle(Disc, static_cast<float>(x), 55 + 40 * r, 2, colour::LightRed);
-    }
+    if (!layoutOnly || ElectronPlaces.isEmpty())
+        placeElectrons();
+    for (int k = 0, x = 55; x <= 319; ++k, x += 8)
+        DrawCircle(Disc, static_cast<float>(x), 55 + 40 * ElectronPlaces.value(k), 2, colour::LightRed);
     drawConductorNearEnd();
 
     drawCircuitCaptions();
     drawExamplesBox(colour::LightCyan, colour::Blue, colour::Blue, QStringLiteral("Examples of good conductors."),
                     {"Aluminium,", "Copper,", "Silver,", "gold,", "and some liquids."});
+}
+
+void Conductor::placeElectrons()
+{
+    platform::RandomSource* random = platform::services().random;
+    ElectronPlaces.clear();
+    for (int x = 55; x <= 319; x += 8)
+        ElectronPlaces << (random ? random->next() : 0.0f);
 }
 
 // ---- Sub-topic 1: insulator ------------------------------------------------------
@@ -506,8 +524,12 @@ void Conductor::DrawInsulatorCircuit()
     DrawCommands(324, 192, QStringLiteral("c0 g18"));
     DrawCommands(50, 75, QStringLiteral("w2 C8 L20 D125 R110 BR57 r28 br35 R38 br34 r29 U125 L20"));
 
-    // S1 shows the opposite of the state it had.
-    Trigger_Click(0);
+    // S1 shows the opposite of the state it had; a redraw that only lays
+    // out shows it as it is.
+    if (redrawAnswersAction())
+        Trigger_Click(0);
+    else
+        drawSwitchS1();
     drawBattery();
     drawCircuitCaptions();
     drawExamplesBox(colour::Yellow, colour::Grey, colour::LightRed, QStringLiteral("Examples of good insulators."),

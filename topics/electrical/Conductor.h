@@ -2,6 +2,7 @@
 
 #include "shell/TopicForm.h"
 
+#include <QVector>
 #include <cstdint>
 
 class Timer;
@@ -27,6 +28,9 @@ public:
     float SupplyVoltage = 250.0f;             // volts
     float CableLength = 10000.0f;             // centimetres on the drum
     int16_t AnimationPhase = 0;  // 0..3
+    // The random heights of the free electrons in sub-topic 0, drawn anew by
+    // each drawing that answers an action.
+    QVector<float> ElectronPlaces;
 
 protected:
     int subTopicCount() const override;
@@ -65,6 +69,7 @@ private:
     void drawConductorNearEnd();
     void drawCircuitCaptions();
     void drawCurrentRuns();
+    void placeElectrons();
 
     // The calculations page of the cable sub-topic.
     void writeCableCalculations(float cableResistance, float current, float loadVoltage);

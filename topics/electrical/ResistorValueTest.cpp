@@ -121,7 +121,13 @@ void ResistorValueTest::drawSubTopic(int /*subTopic*/)
     setCaption(subTopicCaption());
     drawColourKey();
 
-    pickRandomValue();
+    // A redraw that only lays out shows the same resistor, and its answer
+    // when that was shown.
+    const bool layoutOnly = !redrawAnswersAction();
+    if (!layoutOnly) {
+        pickRandomValue();
+        AnswerShown = false;
+    }
     const int16_t decade = roundToPreferredValue();
     printLabel(80, 200, QStringLiteral("What is Resistor Value ?"), Black, 10, 1);
 
@@ -138,6 +144,8 @@ void ResistorValueTest::drawSubTopic(int /*subTopic*/)
     if (decade >= 1)
         ColourNameToRgb(ColourNames[static_cast<size_t>(decade - 1)], bands[2]);
     drawResistor(bands);
+    if (layoutOnly && AnswerShown)
+        showAnswer();
 }
 
 // The colour-code key on the right: the ten digits in their colours, then
@@ -261,6 +269,7 @@ void ResistorValueTest::showAnswer()
                QStringLiteral("Resistor value = ") + ResistanceText(ResistorValue) + QStringLiteral(" or ") + formatted,
                Cyan, 10, 1);
     TextOffsetX = restingOffset();
+    AnswerShown = true;
 }
 
 QString ResistorValueTest::ResistanceText(float ohms)

@@ -40,4 +40,5 @@ private:
     void showAnswer();
 
     float ResistorValue = 1.0f; // ohms, the resistor on show
+    bool AnswerShown = false;   // "Answer" pressed since the value was picked
 };

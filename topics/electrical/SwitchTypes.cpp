@@ -434,8 +434,10 @@ void SwitchTypes::DrawStaircaseCircuit()
     setTriggerCaption(2, QStringLiteral("Intermediate"));
     setTriggerCaption(3, QStringLiteral("Changeover"));
 
-    // Every drawing operates the chosen switch.
-    if (SwitchChoice >= 0 && SwitchChoice <= 3) {
+    // Every drawing that answers an action operates the chosen switch, and
+    // the lamp changes; a redraw that only lays out shows them as they are.
+    const bool operate = redrawAnswersAction();
+    if (operate && SwitchChoice >= 0 && SwitchChoice <= 3) {
         int16_t& chosen = SwitchStates[static_cast<size_t>(SwitchChoice)];
         chosen = static_cast<int16_t>(~chosen);
     }
@@ -454,7 +456,8 @@ void SwitchTypes::DrawStaircaseCircuit()
     DrawChangeoverSwitchLeft(440, 70, SwitchStates[3]);
 
     // One switch operated per drawing: the lamp changes every time.
-    StaircaseLampState = static_cast<int16_t>(~StaircaseLampState);
+    if (operate)
+        StaircaseLampState = static_cast<int16_t>(~StaircaseLampState);
     DrawLamp(500, 140, StaircaseLampState != 0 ? White : Yellow);
 }
 
@@ -484,9 +487,10 @@ void SwitchTypes::DrawIntermediateSwitch(int16_t x, int16_t crossed)
 void SwitchTypes::DrawRelayCircuit()
 {
     setCaption(subTopicCaption());
-    // Every drawing operates S1.
+    // Every drawing that answers an action operates S1.
     int16_t& pressed = SwitchStates[RelaySwitch];
-    pressed = static_cast<int16_t>(~pressed);
+    if (redrawAnswersAction())
+        pressed = static_cast<int16_t>(~pressed);
     const bool energised = pressed != 0;
 
     DrawCommands(110, 120,

@@ -156,6 +156,10 @@ void VariableVoltages::setDefaults(int /*subTopic*/)
     TrackResistance = 47;
     SwitchClosed = 0;
     SwitchPressCount = 0;
+    ShownSwitchClosed = 0;
+    ShownSegments = 0;
+    TracePositions.clear();
+    TraceStepsUnderFigure = 0;
 }
 
 void VariableVoltages::setValueLabels(int subTopic)
@@ -273,19 +277,20 @@ void VariableVoltages::DrawConstantVoltage()
     printAt(15, 150, voltageText(BatteryVoltage), DarkRed, Bold);
 }
 
-// One switch operation per drawing: S1 changes state and the square wave
-// grows by one segment, starting again after the eleventh.
+// One switch operation per drawing that answers an action (the set-up, the
+// switch button); a redraw that only lays out shows the last one again.
 void VariableVoltages::DrawSwitchedVoltage()
 {
-    SwitchClosed = SwitchClosed == 0 ? int16_t(-1) : int16_t(0);
+    if (redrawAnswersAction())
+        operateSwitch();
 
     drawFourCellBattery(70, 110);
     DrawCommands(70, 120, QStringLiteral("c0 U50 R45 br20 r45 D58 bd25 d58 L110 U49"));
-    const bool closed = SwitchClosed != 0;
+    const bool closed = ShownSwitchClosed != 0;
     Trigger.ifPresent(0, [&](CommandButton* button) {
         button->setCaption(closed ? QStringLiteral("Open S1") : QStringLiteral("Close S1"));
     });
-    DrawPushSwitch(110, 55, SwitchClosed, QStringLiteral("S1"));
+    DrawPushSwitch(110, 55, ShownSwitchClosed, QStringLiteral("S1"));
     DrawLamp(180, 140, closed ? Yellow : White);
 
     drawOutputDimension(200, DarkGrey);
@@ -300,15 +305,23 @@ void VariableVoltages::DrawSwitchedVoltage()
     printAt(300, 240, QStringLiteral("Waveform generated from"), DarkGreen, Bold);
     printAt(300, 255, QStringLiteral("switch ON/OFF action."), DarkGreen, Bold);
 
-    const int16_t drawn = SwitchPressCount;
-    SwitchPressCount = static_cast<int16_t>(drawn + 1);
-    DrawCommands(280, 211, squareWaveCommands(drawn + 1));
-    if (drawn >= LastSquareWave) {
+    DrawCommands(280, 211, squareWaveCommands(ShownSegments));
+
+    printAt(15, 150, QStringLiteral("6V"), DarkRed, Bold);
+}
+
+// S1 changes state and the square wave grows by one segment; after the
+// eleventh segment the next operation starts again like the first.
+void VariableVoltages::operateSwitch()
+{
+    SwitchClosed = SwitchClosed == 0 ? int16_t(-1) : int16_t(0);
+    ShownSwitchClosed = SwitchClosed;
+    ShownSegments = static_cast<int16_t>(SwitchPressCount + 1);
+    SwitchPressCount = ShownSegments;
+    if (ShownSegments > LastSquareWave) {
         SwitchPressCount = 0;
         SwitchClosed = 0;
     }
-
-    printAt(15, 150, QStringLiteral("6V"), DarkRed, Bold);
 }
 
 // The square wave from the axes' origin: segments alternately high and low,
@@ -323,7 +336,14 @@ QString VariableVoltages::squareWaveCommands(int segments)
 
 void VariableVoltages::DrawVariableVoltage()
 {
+    // A drawing that answers an action starts the trace anew; a redraw that
+    // only lays out draws it again as it stands.
+    const bool layoutOnly = !redrawAnswersAction();
     TraceStarted = 0;
+    if (!layoutOnly) {
+        TracePositions.clear();
+        TraceStepsUnderFigure = 0;
+    }
     drawVoltageTitleRows();
 
     drawFourCellBattery(70, 110);
@@ -346,13 +366,23 @@ void VariableVoltages::DrawVariableVoltage()
     printAt(260, 45, QStringLiteral("+Vout"), DarkBlue);
     printAt(300, 240, QStringLiteral("VR1 slider position produces"), DarkGrey, Bold);
     printAt(300, 255, QStringLiteral("output waveform."), DarkGrey, Bold);
+    if (layoutOnly)
+        replayTrace(0, static_cast<int>(TracePositions.size()));
 }
 
 void VariableVoltages::DrawAlternatingVoltage()
 {
     TraceStarted = 0;
-    // A change of position draws the first trace step on the cleared area.
-    Slider1->setValue(AlternatingSliderStart);
+    const bool layoutOnly = !redrawAnswersAction();
+    if (!layoutOnly) {
+        TracePositions.clear();
+        // A change of position draws the first trace step on the cleared area.
+        Slider1->setValue(AlternatingSliderStart);
+        TraceStepsUnderFigure = static_cast<int>(TracePositions.size());
+    } else {
+        // Only laid out: the slider stays where the user left it.
+        replayTrace(0, TraceStepsUnderFigure);
+    }
     drawVoltageTitleRows();
 
     drawFourCellBattery(70, 80);
@@ -384,6 +414,8 @@ void VariableVoltages::DrawAlternatingVoltage()
     printAt(260, 215, QStringLiteral("(-)"), DarkGrey, Bold);
     printAt(300, 270, QStringLiteral("Alternating ") + QChar(0x00B1) + QStringLiteral("V output waveform."), DarkBlue,
             Bold);
+    if (layoutOnly)
+        replayTrace(TraceStepsUnderFigure, static_cast<int>(TracePositions.size()));
 }
 
 // ---- The slider trace ---------------------------------------------------------
@@ -395,23 +427,41 @@ void VariableVoltages::Slider1_Change()
     CurrentPicture = Picture1;
     TextOffsetX = 60;
     TextScaleY = 1.28f;
-    TraceX = std::min<int16_t>(static_cast<int16_t>(TraceX + TraceStep), TraceMaximum);
-
-    QString positionText;
-    const int sub = subTopic();
-    if (sub == VariableVoltage || sub == AlternatingVoltage) {
-        const auto position = static_cast<int16_t>(Slider1->value());
-        positionText = resistanceText(position);
-        if (sub == VariableVoltage)
-            traceVariableStep(position, positionText);
-        else
-            traceAlternatingStep(position, positionText);
-        TracePreviousX = TraceX;
-        TracePreviousY = TraceY;
-        // The trace may have crossed the vertical axis: draw it again.
-        DrawLine(0, TraceLeft, 200, 0, 0, -135, Black);
-    }
+    const auto position = static_cast<int16_t>(Slider1->value());
+    const QString positionText = traceStep(position);
+    if (!positionText.isEmpty())
+        TracePositions.append(position);
     Label2->setCaption(positionText);
+}
+
+// One step of the trace to a slider position; the position's text, empty
+// outside the potentiometer sub-topics.
+QString VariableVoltages::traceStep(int16_t position)
+{
+    TraceX = std::min<int16_t>(static_cast<int16_t>(TraceX + TraceStep), TraceMaximum);
+    const int sub = subTopic();
+    if (sub != VariableVoltage && sub != AlternatingVoltage)
+        return QString();
+    const QString positionText = resistanceText(position);
+    if (sub == VariableVoltage)
+        traceVariableStep(position, positionText);
+    else
+        traceAlternatingStep(position, positionText);
+    TracePreviousX = TraceX;
+    TracePreviousY = TraceY;
+    // The trace may have crossed the vertical axis: draw it again.
+    DrawLine(0, TraceLeft, 200, 0, 0, -135, Black);
+    return positionText;
+}
+
+// Steps from..to-1 of the trace as it stands, in their order; step 0
+// starts it.
+void VariableVoltages::replayTrace(int from, int to)
+{
+    if (from == 0)
+        TraceStarted = 0;
+    for (int step = from; step < to && step < TracePositions.size(); ++step)
+        traceStep(TracePositions[step]);
 }
 
 // Potentiometer across one battery: 0 V at the bottom of the track up to the

@@ -5,6 +5,7 @@
 #include "shell/TopicForm.h"
 
 #include <QString>
+#include <QVector>
 #include <cstdint>
 
 // "Variable Voltages": how a voltage behaves over time.  A steady battery
@@ -47,12 +48,15 @@ private:
 
     // The trace step, run on every change of the slider's position.
     void Slider1_Change();
+    QString traceStep(int16_t position);
+    void replayTrace(int from, int to);
     void traceVariableStep(int16_t position, const QString& positionText);
     void traceAlternatingStep(int16_t position, const QString& positionText);
     void drawTraceSegment(float fromY, float toY, int32_t colour);
 
     void DrawConstantVoltage();
     void DrawSwitchedVoltage();
+    void operateSwitch();
     void DrawVariableVoltage();
     void DrawAlternatingVoltage();
 
@@ -74,4 +78,10 @@ private:
     int16_t TracePreviousX = 0;
     int16_t TraceY = 0;
     int16_t TracePreviousY = 0;
+    // What a redraw that only lays out draws again: the switch operation
+    // shown last, and the slider positions the trace has stepped through.
+    int16_t ShownSwitchClosed = 0;
+    int16_t ShownSegments = 0;
+    QVector<int16_t> TracePositions;
+    int TraceStepsUnderFigure = 0; // steps the drawing itself made, before its figure
 };

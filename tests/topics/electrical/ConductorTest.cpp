@@ -151,7 +151,9 @@ TEST_P(ConductorSetupTest, SetsUpTheSubTopic)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, ConductorSetupTest,
     ::testing::Values(SetupCase{0, "CONDUCTOR AND INSULATOR:   Conductor.", {1, 2, 3, 6, 7}, "S1 Open", false, true},
-                      SetupCase{1, "CONDUCTOR AND INSULATOR:   Insulator.", {1, 2, 3, 6, 7}, "S1 Open", false, false},
+                      // Loading sets the window up and open() sets it up again: two S1
+                      // operations (the layout redraws in between operate none).
+                      SetupCase{1, "CONDUCTOR AND INSULATOR:   Insulator.", {1, 2, 3, 6, 7}, "S1 Closed", false, false},
                       SetupCase{2, "CONDUCTOR AND INSULATOR:   Measuring an Electric Current.", {1, 2, 3, 6, 7},
                                 "Step Volts", false, false},
                       SetupCase{3, "CONDUCTOR AND INSULATOR:   Conductor Resistance.", {1, 2, 3, 4, 6, 7}, nullptr,
@@ -306,14 +308,15 @@ TEST_F(ConductorTest, InsulatorLampStaysUnlitAndEveryRedrawTurnsS1Over)
     EXPECT_TRUE(shows(window, QStringLiteral("Insulator")));
     const QPointF lamp(314 + 50, 200 * 1.28);
     window->Picture1->setShapeRecording(true);
-    for (const char* caption : {"S1 Closed", "S1 Open", "S1 Closed"}) {
+    // Opened after two S1 operations (see the set-up cases): S1 is open.
+    for (const char* caption : {"S1 Open", "S1 Closed", "S1 Open"}) {
         window->results();
         EXPECT_EQ(window->Trigger(0)->caption(), QString::fromLatin1(caption));
         EXPECT_TRUE(discsAt(window, lamp).isEmpty());
         EXPECT_TRUE(discsAt(window, QPointF(312 + 50, 200 * 1.28)).isEmpty());
     }
     pressActionButton(window, 0);
-    EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("S1 Open"));
+    EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("S1 Closed"));
     EXPECT_FALSE(window->Timer1->isRunning());
     EXPECT_TRUE(discsAt(window, lamp).isEmpty());
 }

@@ -1,0 +1,95 @@
+#include "app/FitCheck.h"
+
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+
+namespace {
+
+// Cases the drawings make on purpose.  An entry matches a fault on the named
+// window and picture (any picture when none is named) whose text (or either
+// text of an overlap) is `text`, and, when `other` is given, whose second
+// text is `other`.
+struct AllowedFit {
+    const char* window;
+    const char* picture; // nullptr: any
+    const char16_t* text;
+    const char16_t* other; // nullptr: any
+    const char* reason;
+};
+
+constexpr AllowedFit AllowList[] = {
+    {"CircuitTheorems", nullptr, u"TH", nullptr,
+     "the subscript of V and R (VTH, RTH) is printed where its letter's width ends, as every marked-up "
+     "subscript is; the slanted V and R reach a pixel into the T"},
+};
+
+bool matches(const AllowedFit& allowed, const FitFinding& finding)
+{
+    if (finding.windowName != QLatin1String(allowed.window))
+        return false;
+    if (allowed.picture && finding.picture != QLatin1String(allowed.picture))
+        return false;
+    const QString text = QString::fromUtf16(allowed.text);
+    const QString& first = finding.fault.text.text;
+    if (finding.fault.kind == TextFitFault::Outside)
+        return first == text && !allowed.other;
+    const QString& second = finding.fault.other.text;
+    if (!allowed.other)
+        return first == text || second == text;
+    const QString other = QString::fromUtf16(allowed.other);
+    return (first == text && second == other) || (first == other && second == text);
+}
+
+bool allowed(const FitFinding& finding)
+{
+    for (const AllowedFit& entry : AllowList) {
+        if (matches(entry, finding))
+            return true;
+    }
+    return false;
+}
+
+QString placed(const TextLogEntry& text)
+{
+    return QStringLiteral("\"%1\" at (%2, %3) %4pt%5 width %6")
+        .arg(text.text)
+        .arg(text.x, 0, 'f', 1)
+        .arg(text.y, 0, 'f', 1)
+        .arg(text.pointSize)
+        .arg(text.bold ? QStringLiteral(" bold") : QString())
+        .arg(text.width, 0, 'f', 1);
+}
+
+} // namespace
+
+QVector<FitFinding> fitFindings(const TourStop& stop)
+{
+    QVector<FitFinding> findings;
+    if (!stop.window)
+        return findings;
+    for (const PictureBox* picture : stop.window->findChildren<PictureBox*>()) {
+        // The calculations page is hidden in the window and shown by the
+        // calculations window.
+        const bool seen = picture->isVisibleTo(stop.window) || picture->objectName() == QLatin1String("Calcbox");
+        if (!seen)
+            continue;
+        for (const TextFitFault& fault : textFitFaults(*picture)) {
+            FitFinding finding{stop.windowName, stop.position, stop.subTopic, stop.state, picture->objectName(), fault};
+            if (!allowed(finding))
+                findings.append(finding);
+        }
+    }
+    return findings;
+}
+
+QString describeFinding(const FitFinding& finding)
+{
+    QString where = finding.position > 0
+                        ? QStringLiteral("position %1 %2 sub-topic %3").arg(finding.position).arg(finding.windowName).arg(finding.subTopic)
+                        : finding.windowName;
+    where += QStringLiteral(" (%1), %2: ").arg(finding.state, finding.picture);
+    if (finding.fault.kind == TextFitFault::Outside)
+        return where + QStringLiteral("outside the picture: ") + placed(finding.fault.text);
+    return where + QStringLiteral("overlap: ") + placed(finding.fault.text) + QStringLiteral(" with ")
+           + placed(finding.fault.other);
+}

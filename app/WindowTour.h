@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Form;
+class FormRegistry;
+class MDIForm1;
+
+// One state of a window on the tour, drawn and settled.
+struct TourStop {
+    Form* window = nullptr;
+    QString windowName;
+    QString title;     // the contents entry or the menu item
+    int position = 0;  // the contents position; 0 for windows opened from a menu
+    int subTopic = -1; // the sub-topic of a contents position
+    QString state;     // what was done to the window: "opened", "option E24", ...
+};
+
+using TourVisit = std::function<void(const TourStop&)>;
+
+// Topic windows at their default size and zoom step 0, whatever screen the
+// start-up saw.
+void setDefaultTopicWindowSize(MDIForm1& mainWindow);
+
+// Looks at the program as a user would, one state after another:
+//  1. every sub-topic position of the contents, opened from the contents;
+//  2. every calculator of the Toolbox menu, opened from the menu, as it
+//     opens, then in each of its options, each in the other output format
+//     as well (with the values the option starts with);
+//  3. every editor of the Editors menu as it opens.
+// Events are processed after each step, as the event loop would; a window is
+// closed when the tour leaves it.  Windows not built yet are passed over.
+void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit);

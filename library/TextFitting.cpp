@@ -1,0 +1,40 @@
+#include "library/TextFitting.h"
+
+#include "library/DrawingState.h"
+#include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+int16_t FitRightEdge(int16_t x, int16_t width, int16_t margin)
+{
+    const PictureBox* pic = CurrentPicture;
+    if (!pic)
+        return x;
+    // Drawing units are picture units less the offset TextOffsetX adds.
+    const double left = pic->scaleLeft() - TextOffsetX;
+    const double right = left + std::abs(pic->scaleWidth()) - margin;
+    if (x + width <= right)
+        return x;
+    return static_cast<int16_t>(std::max(std::floor(right - width), std::ceil(left)));
+}
+
+int16_t WidestText(const QStringList& texts, int16_t sizeCode, bool bold)
+{
+    int16_t widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, MarkupWidth(text, sizeCode, bold).value_or(int16_t(0)));
+    return widest;
+}
+
+int16_t FitSizeCode(int16_t x, const QStringList& texts, int16_t sizeCode, bool bold, int16_t smallest,
+                    int16_t margin)
+{
+    for (int16_t size = sizeCode; size > smallest; --size) {
+        const int16_t width = WidestText(texts, size, bold);
+        if (FitRightEdge(x, width, margin) == x)
+            return size;
+    }
+    return smallest;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+
+// Our fonts can run wider than the ones a layout was measured with.  The x
+// at which a text `width` drawing units wide, meant to start at x, ends
+// `margin` units inside CurrentPicture's right edge: x itself when it fits
+// there, else moved left just enough, but never past the picture's left
+// edge.  Texts in a column move together when given the column's widest
+// width (measured with MarkupWidth).
+int16_t FitRightEdge(int16_t x, int16_t width, int16_t margin = 2);
+
+// The widest of texts as PrintText prints them at a size code, bold or not
+// (MarkupWidth); a text that cannot be measured counts 0.
+int16_t WidestText(const QStringList& texts, int16_t sizeCode, bool bold);
+
+// The largest size code from sizeCode down to `smallest` at which the
+// widest of texts printed from x ends `margin` units inside CurrentPicture's
+// right edge; `smallest` when none does.  For a column that cannot move left
+// without running into its neighbours.
+int16_t FitSizeCode(int16_t x, const QStringList& texts, int16_t sizeCode, bool bold, int16_t smallest,
+                    int16_t margin = 2);
