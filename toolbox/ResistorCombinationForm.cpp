@@ -71,17 +71,6 @@ void ResistorCombinationForm::Combo1_Click()
     Proc_1();
 }
 
-void ResistorCombinationForm::SelectButton_Click(int index)
-{
-    ActiveTopicForm = this;
-    CurrentPicture = Picture1;
-    InputSuppressed = -1;
-    ActiveInputLabel = Rvalue(index - 1);
-    InputValueType = QStringLiteral("Resistance.");
-    OpenValueInput(InputValueType, static_cast<int16_t>(index));
-    InputSuppressed = 0;
-}
-
 void ResistorCombinationForm::Rvalue_Change(int index)
 {
     if (InputSuppressed != 0 || m_takingValue || index < 0 || index >= resistorcount::MaxResistors)
