@@ -1,7 +1,9 @@
 #include "library/WorkedText.h"
 
 #include "library/Formulas.h"
+#include "library/DrawingState.h"
 #include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
 
 namespace worked {
 
@@ -58,6 +60,15 @@ int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, con
     if (value.isEmpty())
         return end;
     return calcText(endOf(end, 10), y, value);
+}
+
+} // namespace worked
+
+namespace worked {
+
+int16_t printEnd()
+{
+    return CurrentPicture ? clampToInt16(CurrentPicture->currentX()) : 0;
 }
 
 } // namespace worked

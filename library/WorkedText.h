@@ -47,3 +47,10 @@ int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, con
                      const QString& denominator, const QString& value = QString());
 
 } // namespace worked
+
+namespace worked {
+// The x where the last printer left the print position (drawing units), for
+// the formula printers that hand back no end (square roots): the next piece
+// of the line follows from here.
+int16_t printEnd();
+} // namespace worked

@@ -175,12 +175,6 @@ BasicElectronics::BasicElectronics()
     Label2->hide();
 }
 
-void BasicElectronics::TheoryButton()
-{
-    ActiveTopicForm = this;
-    TopicForm::TheoryButton();
-}
-
 void BasicElectronics::onLoad()
 {
     Label2->setCaption(resistanceText(0));

@@ -16,9 +16,6 @@ class BasicElectronics : public TopicForm {
 public:
     BasicElectronics();
 
-    // The notes of the current sub-topic; the window becomes the active one.
-    Q_INVOKABLE void TheoryButton() override;
-
     // The window's values, single precision; every Proc_1 writes the
     // defaults again.
     float BatteryVoltage = 6.3f;        // volts, sub-topics 0 and 1

@@ -186,7 +186,6 @@ void CircuitTheorems::valueEntered(int index, double value)
 
 void CircuitTheorems::triggerPressed(int /*index*/)
 {
-    ActiveTopicForm = this;
     const int sub = subTopic();
     if (sub == 0 || sub == 1)
         AlternateCase = AlternateCase == 0 ? int16_t(-1) : int16_t(0);

@@ -342,7 +342,6 @@ void Conductor::triggerPressed(int index)
 
 void Conductor::Trigger_Click(int /*index*/)
 {
-    ActiveTopicForm = this;
     CurrentPicture = Picture1;
     S1Closed = S1Closed == 0 ? int16_t(-1) : int16_t(0);
     const QString caption = S1Closed == -1 ? QStringLiteral("S1 Open") : QStringLiteral("S1 Closed");

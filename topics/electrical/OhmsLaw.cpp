@@ -391,12 +391,6 @@ void OhmsLaw::results()
     TopicForm::results();
 }
 
-void OhmsLaw::TheoryButton()
-{
-    ActiveTopicForm = this;
-    TopicForm::TheoryButton();
-}
-
 void OhmsLaw::onUnload()
 {
     m_unloaded = true;

@@ -238,7 +238,6 @@ void ResistorValueTest::DrawResistorBand(float x, int32_t colour)
 
 void ResistorValueTest::triggerPressed(int index)
 {
-    ActiveTopicForm = this;
     CurrentPicture = Picture1;
     if (index == 0)
         results();

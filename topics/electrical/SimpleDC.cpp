@@ -199,7 +199,6 @@ void SimpleDC::valueEntered(int index, double value)
 
 void SimpleDC::triggerPressed(int /*index*/)
 {
-    ActiveTopicForm = this;
     SwitchClosed = SwitchClosed == 0 ? int16_t(-1) : int16_t(0);
     results();
 }

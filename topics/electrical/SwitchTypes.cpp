@@ -271,7 +271,6 @@ void SwitchTypes::valueEntered(int index, double value)
 
 void SwitchTypes::triggerPressed(int index)
 {
-    ActiveTopicForm = this;
     switch (subTopic()) {
     case Push:
     case Changeover:
