@@ -347,18 +347,3 @@ CalculationsPage::~CalculationsPage()
     TextScaleY = m_scaleY;
 }
 
-void TopicForm::beginCalculations(int pageHeight)
-{
-    if (!Calcbox)
-        return;
-    Calcbox->setPixelSize(Calcbox->width(), pageHeight);
-    CurrentPicture = Calcbox;
-    TextOffsetX = 0;
-    ScaleCalcbox();
-}
-
-void TopicForm::endCalculations()
-{
-    CurrentPicture = Picture1;
-    TextOffsetX = drawingOffset(subTopic());
-}

@@ -148,10 +148,6 @@ protected:
     void createValuePairs(int count);
     void createTriggers(int count);
 
-    // Being replaced by CalculationsPage; removed once no window calls them.
-    void beginCalculations(int pageHeight);
-    void endCalculations();
-
     // Connects a window's own control to its handler: ActiveTopicForm is
     // this window while the handler runs, as for the frame's own controls.
     template <class Sender, class Signal, class Handler>

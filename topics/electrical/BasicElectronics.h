@@ -63,8 +63,6 @@ private:
 
     // The caption and the calculations page of the drawing procedures.
     void startDrawing(int pageHeight);
-    void startCalculations();
-    void finishCalculations();
 
     // The slider's range for a track of VR1 ohms, set without a redraw.
     void setSliderRange(float track);

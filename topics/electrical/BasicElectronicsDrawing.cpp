@@ -116,18 +116,6 @@ void BasicElectronics::startDrawing(int pageHeight)
     m_calcPageHeight = pageHeight;
 }
 
-void BasicElectronics::startCalculations()
-{
-    beginCalculations(m_calcPageHeight);
-    TextScaleY = 1;
-}
-
-// Back on the drawing area; the drawing scale stays the frame's.
-void BasicElectronics::finishCalculations()
-{
-    endCalculations();
-    TextScaleY = DrawingScaleY;
-}
 // ---- Sub-topic 0 ----------------------------------------------------------------
 
 void BasicElectronics::DrawCircuitVoltages()
@@ -175,14 +163,13 @@ void BasicElectronics::DrawCircuitVoltages()
     printBold(-20, 280, QStringLiteral("VR1 = I ") + Times + QStringLiteral(" R1"), Red);
     printBold(-20, 300, QStringLiteral("V Lamp = I ") + Times + QStringLiteral(" Lamp Resistance"), DarkMagenta);
 
-    startCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
     calcFractionRow(25, QStringLiteral("I"), number(v), number(r1) + QStringLiteral(" + 45"),
                     QStringLiteral(" = ") + number(i) + QStringLiteral(" = ") + currentText(i));
     calcRow(50, QStringLiteral("VR1 = ") + number(i) + u' ' + Times + u' ' + number(r1) + QStringLiteral(" = ")
                     + number(vr1) + QStringLiteral(" = ") + voltageText(vr1));
     calcRow(75, QStringLiteral("V Lamp = ") + number(i) + u' ' + Times + QStringLiteral(" 45 = ") + number(vLamp)
                     + QStringLiteral(" = ") + voltageText(vLamp));
-    finishCalculations();
 }
 
 // ---- Sub-topic 1 ----------------------------------------------------------------
@@ -225,13 +212,12 @@ void BasicElectronics::DrawMeasuringCircuit()
     printBold(-20, 290, QStringLiteral("Voltage across lamp = I ") + Times + QStringLiteral(" Lamp Resistance"),
               DarkRed);
 
-    startCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
     calcFractionRow(25, QStringLiteral("Current I"), number(v),
                     number(r1) + QStringLiteral(" + ") + number(LampResistance),
                     QStringLiteral(" = ") + number(i) + QStringLiteral(" = ") + currentText(i));
     calcRow(55, QStringLiteral("Voltage across lamp = ") + number(i) + u' ' + Times + QStringLiteral(" 45 = ")
                     + number(vLamp) + QStringLiteral(" = ") + voltageText(vLamp));
-    finishCalculations();
 }
 
 void BasicElectronics::DrawLampVoltmeter(int16_t x, int16_t y, int32_t colour, const QString& reading)
@@ -290,10 +276,9 @@ void BasicElectronics::DrawVariableResistor()
                      QStringLiteral("Resistance VR1"), QStringLiteral(" ") + Times + QStringLiteral(" Slider position VR1."),
                      Red, true);
 
-    startCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
     calcFractionRow(25, QStringLiteral("Voltage Output"), number(v), number(track),
                     QStringLiteral(" ") + Times + u' ' + number(p) + QStringLiteral(" = ") + voltageText(vout));
-    finishCalculations();
 }
 
 // ---- Sub-topic 3 ----------------------------------------------------------------
@@ -320,13 +305,12 @@ void BasicElectronics::DrawAddingPositive()
     printBold(-20, 240, QStringLiteral("Formula. Total = n1 + n2 + n3"), Blue);
     printBold(-20, 260, QStringLiteral("Example. Rtotal = R1 + R2 + R3"), DarkRed);
 
-    startCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
     calcRow(25, SignedShortText(r1) + QStringLiteral(" + ") + SignedShortText(r2) + QStringLiteral(" + ")
                     + SignedShortText(r3) + QStringLiteral(" = ") + SignedShortText(total) + QStringLiteral(" = ")
                     + resistanceText(total));
     calcRow(50, resistanceText(r1) + QStringLiteral(" + ") + resistanceText(r2) + QStringLiteral(" + ") + resistanceText(r3) + QStringLiteral(" = ")
                     + resistanceText(total));
-    finishCalculations();
 }
 
 // ---- Sub-topic 4 ----------------------------------------------------------------
@@ -372,11 +356,10 @@ void BasicElectronics::DrawAddingNegative()
     // The three currents flow towards the summing point against the positive
     // direction: the row adds them as the negative values they are, so the
     // sum equals the total current it is set against.
-    startCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
     calcRow(25, QStringLiteral("Itotal = ") + signedNumber(-i1) + QStringLiteral(" + ") + signedNumber(-i2)
                     + QStringLiteral(" + ") + signedNumber(-i3) + QStringLiteral(" = ") + signedNumber(itotal)
                     + QStringLiteral(" = ") + currentText(itotal));
-    finishCalculations();
 }
 
 // ---- Sub-topic 5 ----------------------------------------------------------------
@@ -429,14 +412,13 @@ void BasicElectronics::DrawAddingSigned()
     printBold(30, 250, QStringLiteral("Total = n1 + (-n2) or (-n1) + n2"), DarkGreen);
     printBold(30, 270, QStringLiteral("Example. vt = v1 + (-v2) or (-v1) + v2"), DarkYellow);
 
-    startCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
     calcRow(25, QStringLiteral("1st half of waveform."));
     calcRow(50, QStringLiteral("vt = ") + signedNumber(v1) + QStringLiteral(" + ") + signedNumber(v2)
                     + QStringLiteral(" = ") + signedNumber(vt) + QStringLiteral(" = ") + voltageText(vt));
     calcRow(75, QStringLiteral("2nd half of waveform."));
     calcRow(100, QStringLiteral("vt = ") + signedNumber(-v1) + QStringLiteral(" + ") + signedNumber(-v2)
                      + QStringLiteral(" = ") + signedNumber(-vt) + QStringLiteral(" = ") + voltageText(-vt));
-    finishCalculations();
 }
 
 // ---- Sub-topic 6 ----------------------------------------------------------------
@@ -470,10 +452,9 @@ void BasicElectronics::DrawAlgebraicCurrents()
     printBold(-20, 250, QStringLiteral("Total = I1 + I2"), DarkRed);
     printPlain(-20, 270, QStringLiteral("I1 and I2 can have either positive or negative polarities."), Black);
 
-    startCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
     calcRow(25, QStringLiteral("Resultant Current = ") + signedNumber(i1) + QStringLiteral(" + ") + signedNumber(i2)
                     + QStringLiteral(" = ") + signedNumber(resultant) + QStringLiteral(" = ") + currentText(size));
-    finishCalculations();
 }
 
 // ---- Sub-topic 7 ----------------------------------------------------------------
@@ -525,10 +506,9 @@ void BasicElectronics::DrawSubtractingVoltages()
     printBold(30, 285, QStringLiteral("Total = n1 - (-n2)"), DarkRed);
     printBold(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), DarkRed);
 
-    startCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
     calcRow(25, signedNumber(v1) + QStringLiteral(" - ") + signedNumber(v2) + QStringLiteral(" = ")
                     + signedNumber(difference) + QStringLiteral(" = ") + voltageText(pd));
-    finishCalculations();
 }
 
 // ---- Sub-topic 8 ----------------------------------------------------------------
@@ -574,8 +554,7 @@ void BasicElectronics::DrawSubtractingCurrents()
     printBold(-20, 270, QStringLiteral("Total = (-n1) - (-n2)"), Blue);
     printBold(-20, 290, QStringLiteral("Example. It = (-I1) - (-I2). Same as (-I1) + I2"), Blue);
 
-    startCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
     calcRow(25, signedNumber(i1) + QStringLiteral(" - ") + signedNumber(i2) + QStringLiteral(" = ")
                     + signedNumber(result) + QStringLiteral(" = ") + currentText(result));
-    finishCalculations();
 }

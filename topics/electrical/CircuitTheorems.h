@@ -67,8 +67,6 @@ private:
     void drawCurrentSource(int16_t x, int16_t y);
     void setCaseButton(const QString& caption);
 
-    // The window caption, then the calculations page and back to the drawing.
+    // Shows the window caption of the sub-topic being drawn.
     void startDrawing();
-    void startCalculations(int pageHeight);
-    void finishDrawing();
 };

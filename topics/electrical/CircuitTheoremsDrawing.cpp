@@ -124,19 +124,6 @@ void CircuitTheorems::startDrawing()
     setCaption(subTopicCaption());
 }
 
-void CircuitTheorems::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-// Back to the drawing area, with the drawing scale that results leaves.
-void CircuitTheorems::finishDrawing()
-{
-    endCalculations();
-    TextScaleY = 1.28f;
-}
-
 // An AC generator: a circle with one sine cycle inside, 15 left of centre.
 void CircuitTheorems::drawGenerator(int16_t x, int16_t y, int16_t radius, float amplitude, int32_t waveColour)
 {
@@ -251,7 +238,7 @@ void CircuitTheorems::DrawSuperposition1()
     const QString f = currentText(current);
     fractionWithValue(-30, 270, QString(), DarkMagenta, true, QStringLiteral("Va + Vb"), QStringLiteral("R3"), Equals + f);
 
-    startCalculations(267);
+    CalculationsPage page(*this, 267);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(15, QStringLiteral("With V2 shorted."));
     calcFraction(45, QStringLiteral("R2 || R3"), true, numberText(r2) + times + numberText(r3), numberText(r2) + Plus + numberText(r3),
@@ -266,7 +253,6 @@ void CircuitTheorems::DrawSuperposition1()
     calcText(210, QStringLiteral("Voltage across R3 = ") + numberText(va) + QStringLiteral(" +  ") + numberText(vb)
                       + worked(vr3, e));
     calcFraction(240, QStringLiteral("Current through R3"), true, numberText(vr3), numberText(r3), worked(current, f));
-    finishDrawing();
 }
 
 // ---- Superposition theorem 2 -------------------------------------------------
@@ -372,7 +358,7 @@ void CircuitTheorems::DrawSuperposition2()
     text(180, 130, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + Equals + j, DarkRed);
     DrawHorizontalDimension(206, 80, 75, DarkRed, j, -1, -1);
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     calcText(15, QStringLiteral("With V2 shorted."));
     calcFraction(40, QStringLiteral("VR = ") + numberText(v1) + QStringLiteral(" ") + Times, false, QStringLiteral("5"),
                  numberText(ra) + QStringLiteral(" + 5 + ") + numberText(rpar1b), worked(vr1, g));
@@ -382,7 +368,6 @@ void CircuitTheorems::DrawSuperposition2()
     fractionWithValue(end + 5, 100, Times, Blue, false, numberText(rpar1a), numberText(rpar1a) + Plus + numberText(rb),
                       worked(vr2, h));
     calcText(135, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + worked(vr, j));
-    finishDrawing();
 }
 
 // ---- Constant voltage source --------------------------------------------------
@@ -436,7 +421,7 @@ void CircuitTheorems::DrawConstantVoltageSource()
     const QString g = voltageText(vrs);
     text(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
 
-    startCalculations(234);
+    CalculationsPage page(*this, 234);
     calcFraction(25, QStringLiteral("Short circuit current Is"), true, numberText(vs), numberText(rs), worked(isc, d));
     calcFraction(55, QStringLiteral("Iload = ") + numberText(isc) + QStringLiteral(" ") + Times, false, numberText(rs),
                  numberText(rs) + Plus + numberText(rl), worked(ia, e));
@@ -446,7 +431,6 @@ void CircuitTheorems::DrawConstantVoltageSource()
                       + numberText(ib) + Equals + b);
     calcText(175, QStringLiteral("Voltage appearing across Rs = ") + numberText(vs) + QStringLiteral(" - ")
                       + numberText(vload) + worked(vrs, g));
-    finishDrawing();
 }
 
 // ---- Constant current generator ------------------------------------------------
@@ -495,7 +479,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const QString e = currentText(total);
     text(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     calcFraction(25, QStringLiteral("V = ") + numberText(is) + QStringLiteral(" ") + Times, false,
                  numberText(rp) + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(rl), numberText(rp) + Plus + numberText(rl),
                  worked(v, b));
@@ -503,5 +487,4 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     calcFraction(105, QStringLiteral("IRp"), true, numberText(v), numberText(rp), worked(irp, d));
     calcText(140, QStringLiteral("Total generator current Is = ") + numberText(irp) + Plus + numberText(Iload)
                       + worked(total, e));
-    finishDrawing();
 }

@@ -129,7 +129,7 @@ void CircuitTheorems::DrawThevenin1()
     markup(30, 255, QStringLiteral("Vsub(TH)"), Blue);
     fractionWithValue(-20, 265, QStringLiteral("Rload"), Blue, true, QString(), QStringLiteral("Iload"), Equals + f);
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     calcFraction(25, QStringLiteral("Vout = ") + numberText(vin) + QStringLiteral(" ") + Times, false, numberText(r2),
                  numberText(r1) + Plus + numberText(r2), worked(vout, b));
     calcFraction(55, QStringLiteral("Rsub(TH)"), true, numberText(r1) + spacedTimes() + numberText(r2),
@@ -137,7 +137,6 @@ void CircuitTheorems::DrawThevenin1()
     calcMarkup(85, QStringLiteral("Vsub(TH) = ") + numberText(vout) + QStringLiteral("  - (") + numberText(iload)
                        + spacedTimes() + numberText(rth) + QStringLiteral(")") + worked(vth, e));
     calcFraction(115, QStringLiteral("Rload"), true, numberText(vth), numberText(iload), worked(Rload, f));
-    finishDrawing();
 }
 
 // ---- Thévenin's theorem 2 ----------------------------------------------------------
@@ -206,12 +205,11 @@ void CircuitTheorems::DrawThevenin2()
     fractionWithValue(-10, 200, QStringLiteral("Rsub(TH)"), DarkMagenta, true, QStringLiteral("Rs ") + Times + QStringLiteral(" R1"),
                       QStringLiteral("Rs + R1"), QStringLiteral(" + R2 = ") + c);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     calcFraction(25, QStringLiteral("Vsub(TH) = ") + numberText(v) + QStringLiteral(" ") + Times, false, numberText(r1),
                  numberText(rs) + Plus + signedShort(r1), worked(vth, b));
     calcFraction(70, QStringLiteral("Rsub(TH)"), true, numberText(rs) + spacedTimes() + numberText(r1),
                  numberText(rs) + Plus + signedShort(r1), Plus + numberText(r2) + worked(rth, c));
-    finishDrawing();
 }
 
 // ---- Norton's theorem ---------------------------------------------------------------
@@ -312,7 +310,7 @@ void CircuitTheorems::DrawNorton()
     fractionWithValue(-20, 290, QStringLiteral("Iload"), DarkYellow, true, QStringLiteral("V(cd)"),
                       QStringLiteral("Rload"), Equals + j);
 
-    startCalculations(267);
+    CalculationsPage page(*this, 267);
     calcFraction(25, QStringLiteral("Requiv (ab) = ") + numberText(r1) + Plus, false, numberText(r2) + spacedTimes() + numberText(r3),
                  numberText(r2) + Plus + numberText(r3), worked(requiv, d));
     calcFraction(55, QStringLiteral("I"), true, numberText(vin), numberText(requiv), worked(i, e));
@@ -325,7 +323,6 @@ void CircuitTheorems::DrawNorton()
     calcFraction(185, QStringLiteral("V(ef) = ") + numberText(in) + QStringLiteral(" ") + Times, false,
                  numberText(rn) + spacedTimes() + numberText(rl), numberText(rn) + Plus + numberText(rl), worked(vef, h));
     calcFraction(220, QStringLiteral("Iload"), true, numberText(vef), numberText(rl), worked(Iload, j));
-    finishDrawing();
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------
@@ -417,7 +414,7 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     text(300, 260, QStringLiteral("Max Available Power = Imax") + squared + QStringLiteral(" ") + Times
                        + QStringLiteral(" Rs / 4 = ") + powerText(pmax), DarkMagenta);
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     calcFraction(25, QStringLiteral("I"), true, numberText(vs), numberText(rs) + Plus + numberText(rl),
                  worked(current, currentText(current)));
     end = text(10, 50, QStringLiteral("Actual Power transfer = ") + numberText(current) + squared + spacedTimes() + numberText(rl),
@@ -465,5 +462,4 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
         colours[1] = static_cast<int16_t>(Red);
         FillChart(table, colours, SweepRows, 2, QStringLiteral("Resistance"), scale.title);
     }
-    finishDrawing();
 }

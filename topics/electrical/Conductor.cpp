@@ -671,8 +671,7 @@ void Conductor::DrawCableResistance()
 
 void Conductor::writeCableCalculations(float cableResistance, float current, float loadVoltage)
 {
-    beginCalculations(CalculationsPageHeight);
-    TextScaleY = 1.0f;
+    CalculationsPage page(*this, CalculationsPageHeight);
     const QString times = timesSign();
     printPlain(10, 15,
                QStringLiteral("Total Cable Resistance = (") + numberText(CableResistancePerMetre) + QStringLiteral(" ") +
@@ -691,8 +690,6 @@ void Conductor::writeCableCalculations(float cableResistance, float current, flo
                    numberText(LoadResistance) + QStringLiteral(" = ") + numberText(loadVoltage) +
                    QStringLiteral(" = ") + voltageText(loadVoltage),
                colour::LightBlue, 8);
-    endCalculations();
-    TextScaleY = DrawingScaleY;
 }
 
 // ---- Notes ----------------------------------------------------------------------

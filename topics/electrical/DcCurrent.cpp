@@ -279,19 +279,6 @@ void DcCurrent::drawSubTopic(int subTopic)
     }
 }
 
-void DcCurrent::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-// Back to the drawing area, with the drawing scale that results leaves.
-void DcCurrent::finishCalculations()
-{
-    endCalculations();
-    TextScaleY = 1.28f;
-}
-
 // ---- Current divider -----------------------------------------------------------
 
 void DcCurrent::DrawCurrentDivider()
@@ -329,14 +316,13 @@ void DcCurrent::DrawCurrentDivider()
     branchFormulas({QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("I3")}, -1, QStringLiteral("V"),
                    {Red, DarkGreen, DarkMagenta});
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     calcFractionLine(30, QStringLiteral("I1"), -1, numberText(v), numberText(r1), i1, currentText(i1));
     calcFractionLine(60, QStringLiteral("I2"), -1, numberText(v), numberText(r2), i2, currentText(i2));
     calcFractionLine(90, QStringLiteral("I3"), -1, numberText(v), numberText(r3), i3, currentText(i3));
     calcLine(10, 120,
              QStringLiteral("Total I = ") + currentText(i1) + QStringLiteral(" + ") + currentText(i2) + QStringLiteral(" + ") + currentText(i3)
                  + QStringLiteral(" = ") + currentText(i));
-    finishCalculations();
 }
 
 // ---- Further current dividing ------------------------------------------------
@@ -381,7 +367,7 @@ void DcCurrent::DrawFurtherCurrentDividing()
     branchFormulas({QStringLiteral("I1 =") + times, QStringLiteral("I2 =") + times, QStringLiteral("I3 =") + times},
                    0, QStringLiteral("Equiv R"), {Blue, DarkMagenta, Red});
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     const QString scaled = QStringLiteral(" = ") + numberText(i) + QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcFractionLine(30, QStringLiteral("I1") + scaled, 0, numberText(req), numberText(r1), i1, currentText(i1));
     calcFractionLine(60, QStringLiteral("I2") + scaled, 0, numberText(req), numberText(r2), i2, currentText(i2));
@@ -389,7 +375,6 @@ void DcCurrent::DrawFurtherCurrentDividing()
     calcLine(10, 120,
              QStringLiteral("I total = ") + currentText(i1) + QStringLiteral(" + ") + currentText(i2) + QStringLiteral(" + ") + currentText(i3)
                  + QStringLiteral(" = ") + currentText(i));
-    finishCalculations();
 }
 
 // ---- Kirchhoff's current law -------------------------------------------------
@@ -468,7 +453,7 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
     label(20, 265, QStringLiteral("Parallel calculations, between each circuit"), Black);
     label(20, 280, QStringLiteral("node to determine individual branch currents."), Black);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     const QString plus = QStringLiteral(" + ");
     const QString equals = QStringLiteral(" = ");
     calcLine(10, 25,
@@ -476,7 +461,6 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
                  + currentText(ir[5]));
     calcLine(10, 50, QStringLiteral("I (IR4 + IR5) = ") + currentText(ir[3]) + plus + currentText(ir[4]) + equals + currentText(ir[5]));
     calcLine(10, 75, QStringLiteral("I (IR6) = ") + currentText(ir[5]));
-    finishCalculations();
 }
 
 // ---- Further current law -------------------------------------------------------
@@ -526,14 +510,13 @@ void DcCurrent::DrawFurtherCurrentLaw()
     label(0, 250, QStringLiteral("IR2 = IR3 - IR1"), DarkMagenta, true);
     label(0, 270, QStringLiteral("IR3 = Ia + Ib"), Blue, true);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     const QString minus = QStringLiteral(" - ");
     const QString equals = QStringLiteral(" = ");
     calcLine(10, 25, QStringLiteral("IR1 = ") + numberText(ir3) + minus + numberText(ir2) + equals + numberText(ir1) + equals + currentText(ir1));
     calcLine(10, 50, QStringLiteral("IR2 = ") + numberText(ir3) + minus + numberText(ir1) + equals + numberText(ir2) + equals + currentText(ir2));
     calcLine(10, 75, QStringLiteral("IR3 = ") + numberText(ia) + QStringLiteral(" + ") + numberText(ib) + equals + numberText(ir3) + equals
                          + currentText(ir3));
-    finishCalculations();
 }
 
 // ---- Notes -----------------------------------------------------------------

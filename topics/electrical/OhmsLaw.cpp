@@ -490,18 +490,6 @@ void OhmsLaw::drawSubTopic(int subTopic)
     }
 }
 
-void OhmsLaw::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-void OhmsLaw::finishDrawing()
-{
-    CurrentPicture = Picture1;
-    TextScaleY = 1.28f;
-}
-
 // ---- Current ---------------------------------------------------------------
 
 void OhmsLaw::DrawOhmsLawCurrent()
@@ -537,13 +525,12 @@ void OhmsLaw::DrawOhmsLawCurrent()
     printCurrentLabel(texts);
     printVoltageLabel(texts);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     const int16_t end = calcFraction(10, 30, QStringLiteral("I"), true, N(Voltage), N(Resistance));
     calcText(end + 10, 30, resultTail(current, texts.current));
 
     fillGraphWindow({QString(), DarkBlue, QStringLiteral("Resistance"), stepLabels(Resistance, FormatResistance),
                      Voltage, texts});
-    finishDrawing();
 }
 
 // ---- Voltage ---------------------------------------------------------------
@@ -579,13 +566,12 @@ void OhmsLaw::DrawOhmsLawVoltage()
     drawResistor(resistance);
     printCurrentLabel(texts);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     calcText(10, 30, QStringLiteral("V = ") + N(Current) + Times + N(Resistance) + resultTail(voltage, texts.voltage));
 
     // The voltage across R for each resistance step at the chosen current.
     fillGraphWindow({QStringLiteral("Plot Voltage across R."), DarkRed, QStringLiteral("Resistance"),
                      stepLabels(Resistance, FormatResistance), voltage.value, texts});
-    finishDrawing();
 }
 
 // ---- Resistance ------------------------------------------------------------
@@ -627,13 +613,12 @@ void OhmsLaw::DrawOhmsLawResistance()
     printVoltageLabel(texts);
     drawResistor(resistance);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     const int16_t end = calcFraction(10, 30, QStringLiteral("R"), true, N(Voltage), N(Current));
     calcText(end + 10, 30, resultTail(resistance, texts.resistance));
 
     fillGraphWindow({QString(), DarkGreen, QStringLiteral("Current"), stepLabels(Current, FormatCurrent), Voltage,
                      texts});
-    finishDrawing();
 }
 
 // ---- Formula transformation ----------------------------------------------------
@@ -705,7 +690,7 @@ void OhmsLaw::DrawFormulaTransformation()
                  {QStringLiteral("Current = ") + currentText, DarkGrey}});
 
     // The same steps with the numbers put in.
-    startCalculations(300);
+    CalculationsPage page(*this, 300);
     const QString nr = N(Resistance);
     const QString nv = N(Voltage);
     const QString ni = N(current);
@@ -725,7 +710,6 @@ void OhmsLaw::DrawFormulaTransformation()
     const int16_t end = calcFraction(10, 220, QStringLiteral("2).  "), false, product, ni);
     calcFraction(end + 10, 220, QString(), true, nv, ni);
     calcFraction(10, 250, QStringLiteral("3).   ") + nr, true, nv, ni);
-    finishDrawing();
 }
 
 // ---- Notes -----------------------------------------------------------------

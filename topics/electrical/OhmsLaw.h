@@ -51,10 +51,6 @@ private:
     void DrawOhmsLawResistance();
     void DrawFormulaTransformation();
 
-    // The calculations page of the given height (pixels), unscaled.
-    void startCalculations(int pageHeight);
-    // Back to the drawing area with the scale results leaves.
-    void finishDrawing();
 
     bool m_unloaded = false;
 };

@@ -347,18 +347,6 @@ void SeriesParallelResistors::drawSubTopic(int subTopic)
     TextScaleY = 1.28f;
 }
 
-void SeriesParallelResistors::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-void SeriesParallelResistors::finishCalculations()
-{
-    endCalculations();
-    TextScaleY = subTopic() == TriangleSubTopic ? 1.0f : 1.28f;
-}
-
 // ---- Series resistors ----------------------------------------------------
 
 void SeriesParallelResistors::DrawSeriesResistors()
@@ -410,7 +398,7 @@ void SeriesParallelResistors::DrawSeriesResistors()
     x = label(x + 20, 300, QStringLiteral("V2 = R2") + Times + QStringLiteral("I"), DarkMagenta, true);
     label(x + 20, 300, QStringLiteral("V3 = R3") + Times + QStringLiteral("I"), Red, true);
 
-    startCalculations(267);
+    CalculationsPage page(*this, 267);
     calcText(10, 25, QStringLiteral("Total R = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
                          + numberText(r3) + QStringLiteral(" = ") + numberText(result(sum)) + QStringLiteral(" = ") + resistanceText(total));
     calcText(10, 50, QStringLiteral("V = ") + numberText(i) + Times + numberText(total) + QStringLiteral(" = ") + numberText(v)
@@ -424,7 +412,6 @@ void SeriesParallelResistors::DrawSeriesResistors()
     dropRow(125, QStringLiteral("V1"), r1, v1);
     dropRow(150, QStringLiteral("V2"), r2, v2);
     dropRow(175, QStringLiteral("V3"), r3, v3);
-    finishCalculations();
 }
 
 // ---- Two resistors in parallel -------------------------------------------
@@ -456,11 +443,10 @@ void SeriesParallelResistors::DrawTwoParallelResistors()
     listRow(400, 80, QStringLiteral("R2 = ") + resistanceText(r2), DarkRed);
     listRow(400, 100, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkGreen);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     const int end = calcFraction(10, 30, QStringLiteral("Equiv R"), true, numberText(r1) + Times + numberText(r2),
                                  numberText(r1) + QStringLiteral(" + ") + numberText(r2));
     calcResult(end, 30, equivalent, resistanceText(equivalent));
-    finishCalculations();
 }
 
 // ---- Three resistors in parallel -----------------------------------------
@@ -496,11 +482,10 @@ void SeriesParallelResistors::DrawThreeParallelResistors()
     listRow(400, 80, QStringLiteral("R3 = ") + resistanceText(r3), DarkRed);
     listRow(400, 100, QStringLiteral("Equiv R = ") + resistanceText(equivalent), Red);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     int16_t end = 0;
     if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), CalcColour, numberText(r1), numberText(r2), numberText(r3), end))
         calcResult(end, 40, equivalent, resistanceText(equivalent));
-    finishCalculations();
 }
 
 // ---- R1 in series with R2 parallel R3 ------------------------------------
@@ -560,7 +545,7 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     x = label(0, 295, QStringLiteral("I2 = "), DarkGrey, true);
     fraction(x + 10, 295, QString(), DarkGrey, false, dropR1, QStringLiteral("R3"), true);
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     x = calcText(10, 25, QStringLiteral("Equiv R = "));
     x = calcFraction(x + 10, 25, numberText(r1) + QStringLiteral(" + "), false, numberText(r2) + Times + numberText(r3),
                      numberText(r2) + QStringLiteral(" + ") + numberText(r3));
@@ -571,7 +556,6 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     calcResult(calcFraction(x + 10, 90, QString(), false, numerator, numberText(r2)), 90, i1, currentText(i1));
     x = calcText(10, 120, QStringLiteral("I2 = "));
     calcResult(calcFraction(x + 10, 120, QString(), false, numerator, numberText(r3)), 120, i2, currentText(i2));
-    finishCalculations();
 }
 
 // ---- (R1 parallel R2) + R3 + (R4 parallel R5) -----------------------------
@@ -613,13 +597,12 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     fraction(x, 240, QString(), DarkRed, false, QStringLiteral("R4") + Times + QStringLiteral("R5"),
              QStringLiteral("R4 + R5"), true);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     x = calcText(10, 25, QStringLiteral("Equivalent R "));
     x = calcFraction(x + 10, 25, QString(), true, numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2));
     x = calcText(x + 10, 25, QStringLiteral(" + ") + numberText(r3) + QStringLiteral(" + "));
     x = calcFraction(x, 25, QString(), false, numberText(r4) + Times + numberText(r5), numberText(r4) + QStringLiteral(" + ") + numberText(r5));
     calcResult(x, 25, equivalent, resistanceText(equivalent));
-    finishCalculations();
 }
 
 // ---- Triangle method -----------------------------------------------------
@@ -744,7 +727,7 @@ void SeriesParallelResistors::drawTriangleProof()
 
 void SeriesParallelResistors::writeTriangleCalculations(float requ)
 {
-    startCalculations(200);
+    CalculationsPage page(*this, 200);
     const QString r1 = numberText(static_cast<float>(ReadingR1));
     const QString r2 = numberText(static_cast<float>(ReadingR2));
     const QString rq = numberText(requ);
@@ -764,7 +747,6 @@ void SeriesParallelResistors::writeTriangleCalculations(float requ)
     calcFraction(x + 5, 100, QStringLiteral("+"), false, QStringLiteral("1"), r2);
     if (const auto barEnd = PrintReciprocalFormula(10, 145, 8, QStringLiteral("Requ"), CalcColour, r1, r2, 0))
         calcText(roundHalfEven(*barEnd + 5), 132, QStringLiteral(" = ") + resistanceText(requ));
-    finishCalculations();
 }
 
 std::optional<float> SeriesParallelResistors::PrintReciprocalFormula(Int16 x, Int16 y, Int16 sizeCode,

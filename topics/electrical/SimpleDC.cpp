@@ -226,19 +226,6 @@ void SimpleDC::drawSubTopic(int subTopic)
     }
 }
 
-void SimpleDC::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-// Back to the drawing area, with the drawing scale that results leaves.
-void SimpleDC::finishCalculations()
-{
-    endCalculations();
-    TextScaleY = 1.28f;
-}
-
 // ---- Three resistors in series ----------------------------------------------
 
 void SimpleDC::ShowSeriesResistors()
@@ -287,7 +274,7 @@ void SimpleDC::ShowSeriesResistors()
     label(300, 290, QStringLiteral("Individual resistor voltage drops = I") + Times + QStringLiteral("Rn."),
           DarkMagenta, true);
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     calcRow(25, QStringLiteral("Total Resistance = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
                     + numberText(r3) + QStringLiteral(" = ") + numberText(rt) + QStringLiteral(" = ") + resistanceText(rt));
     calcFractionRow(50, QStringLiteral("I"), numberText(v), numberText(rt), i, currentText(i));
@@ -298,7 +285,6 @@ void SimpleDC::ShowSeriesResistors()
     dropRow(75, QStringLiteral("VR1"), r1, vr1);
     dropRow(100, QStringLiteral("VR2"), r2, vr2);
     dropRow(125, QStringLiteral("VR3"), r3, vr3);
-    finishCalculations();
 }
 
 // ---- Two parallel resistors ------------------------------------------------
@@ -347,13 +333,12 @@ void SimpleDC::ShowParallelResistors()
     formulaFraction(-20, 290, QStringLiteral("I1 or I2"), DarkGrey, QStringLiteral("Battery Voltage."),
                     QStringLiteral("R1 or R2"));
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     calcFractionRow(30, QStringLiteral("Equiv R"), numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2), req,
                     resistanceText(req));
     calcFractionRow(60, QStringLiteral("I"), numberText(v), numberText(req), i, currentText(i));
     calcFractionRow(90, QStringLiteral("I1"), numberText(v), numberText(r1), i1, currentText(i1));
     calcFractionRow(120, QStringLiteral("I2"), numberText(v), numberText(r2), i2, currentText(i2));
-    finishCalculations();
 }
 
 // ---- Potential divider --------------------------------------------------------
@@ -393,11 +378,10 @@ void SimpleDC::ShowPotentialDivider()
     formulaFraction(-20, 250, QStringLiteral("I"), DarkBlue, QStringLiteral("Vin"), QStringLiteral("Ra + Rb"));
     label(-20, 290, QStringLiteral("Vout = I") + Times + QStringLiteral("Rb"), DarkYellow, true);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     calcFractionRow(25, QStringLiteral("I"), numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rb), i, currentText(i));
     calcRow(50, QStringLiteral("Vout = ") + numberText(i) + Times + numberText(rb) + QStringLiteral(" = ") + numberText(vout)
                     + QStringLiteral(" = ") + voltageText(vout));
-    finishCalculations();
 }
 
 // ---- Loaded potential divider ---------------------------------------------
@@ -448,13 +432,12 @@ void SimpleDC::ShowLoadedDivider()
     label(-20, 260, QStringLiteral("Vout = I") + Times + QStringLiteral("Rx"), DarkYellow, true);
     formulaFraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, QStringLiteral("Vout"), QStringLiteral("RL"));
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     calcFractionRow(30, QStringLiteral("Rx"), numberText(rb) + Times + numberText(rl), numberText(rb) + QStringLiteral(" + ") + numberText(rl), rx, resistanceText(rx));
     calcFractionRow(60, QStringLiteral("I"), numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rx), i, currentText(i));
     calcRow(90, QStringLiteral("Vout = ") + numberText(i) + Times + numberText(rx) + QStringLiteral(" = ") + numberText(vout)
                     + QStringLiteral(" = ") + voltageText(vout));
     calcFractionRow(120, QStringLiteral("Iout"), numberText(vout), numberText(rl), iout, currentText(iout));
-    finishCalculations();
 }
 
 // ---- Pull-up and pull-down resistors -----------------------------------------

@@ -316,18 +316,6 @@ void SwitchTypes::drawSubTopic(int subTopic)
 
 // ---- Helpers of the drawings -------------------------------------------------
 
-void SwitchTypes::beginPage(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-void SwitchTypes::endPage()
-{
-    endCalculations();
-    TextScaleY = DrawingScaleY;
-}
-
 void SwitchTypes::setTriggerCaption(int index, const QString& caption)
 {
     Trigger.ifPresent(index, [&](CommandButton* button) { button->setCaption(caption); });
@@ -363,10 +351,9 @@ void SwitchTypes::DrawPushSwitchCircuit()
                   QStringLiteral("Bulb Resistance"), bold);
     setTriggerCaption(0, closed ? QStringLiteral("Release S1") : QStringLiteral("Close S1"));
 
-    beginPage(148);
+    CalculationsPage page(*this, 148);
     printFractionRow(20, 25, QStringLiteral("Circuit Current"), number(bulbVolts), QStringLiteral("42"), 10, 25,
                      QStringLiteral(" = ") + number(current) + QStringLiteral(" = ") + currentText(current));
-    endPage();
 }
 
 // ---- Change-over switch ---------------------------------------------------------
@@ -409,7 +396,7 @@ void SwitchTypes::DrawChangeoverCircuit()
     printBold(-40, 290, QStringLiteral("PD across the load V = E - IR"), DarkYellow);
     setTriggerCaption(0, thrown ? QStringLiteral("Lamp") : QStringLiteral("Buzzer"));
 
-    beginPage(148);
+    CalculationsPage page(*this, 148);
     printFractionRow(10, 25, QStringLiteral("Current I"), number(emf), number(load) + QStringLiteral(" + 2"), 8, 25,
                      QStringLiteral(" = ") + number(current) + QStringLiteral(" = ") + currentText(current));
     printPlain(10, 50,
@@ -420,7 +407,6 @@ void SwitchTypes::DrawChangeoverCircuit()
                QStringLiteral("PD across the load = ") + number(emf) + QStringLiteral(" - (") + number(current) +
                    QStringLiteral(" ") + Times + QStringLiteral(" 2) = ") + voltageText(terminalVolts),
                Blue);
-    endPage();
 }
 
 // ---- Stair-case switch ------------------------------------------------------------
@@ -687,7 +673,7 @@ void SwitchTypes::writeHeaterCalculations()
         {"High Heat setting.", 195, 0.5f},
     };
 
-    beginPage(300);
+    CalculationsPage page(*this, 300);
     const QString volts = number(SupplyVoltage);
     const QString re = number(ElementResistance);
     const QString numerator = volts + QStringLiteral(" ") + Times + QStringLiteral(" ") + volts;
@@ -714,7 +700,6 @@ void SwitchTypes::writeHeaterCalculations()
         printFractionRow(10, setting.top + 50, QStringLiteral("Ptotal"), numerator, denominator, 10, setting.top + 55,
                          QStringLiteral(" = ") + powerText(power));
     }
-    endPage();
 }
 
 // ---- Notes ------------------------------------------------------------------------------
