@@ -2,7 +2,6 @@
 // calculations pages.
 
 #include "topics/electrical/BasicElectronics.h"
-#include "topics/electrical/BasicElectronicsDrawing.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -12,6 +11,7 @@
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
@@ -21,18 +21,6 @@
 
 #include <array>
 #include <cmath>
-
-namespace basicElectronics {
-
-void setIfFinite(float& variable, float result)
-{
-    if (std::isfinite(result))
-        variable = result;
-}
-
-} // namespace basicElectronics
-
-using basicElectronics::setIfFinite;
 
 namespace {
 
@@ -124,12 +112,12 @@ void BasicElectronics::DrawCircuitVoltages()
     const float r1 = ResistorR1;
     // A zero circuit resistance (R1 of -45 ohms) fails the division: the
     // current keeps the value of the last drawing.
-    setIfFinite(CircuitCurrent, v / (r1 + LampResistance));
+    assignStep(CircuitCurrent, singleStep(v / (r1 + LampResistance)));
     const float i = CircuitCurrent;
     float vr1 = 0;
     float vLamp = 0;
-    setIfFinite(vr1, i * r1);
-    setIfFinite(vLamp, LampResistance * i);
+    assignStep(vr1, singleStep(i * r1));
+    assignStep(vLamp, singleStep(LampResistance * i));
 
     DrawBattery(190, 140, 4, -1);
     DrawCommands(190, 140, QStringLiteral("c0 U50 R60 br60 r60 D58 bd25 d59 L180 U50"));
@@ -187,7 +175,7 @@ void BasicElectronics::DrawMeasuringCircuit()
         CircuitCurrent = static_cast<float>(roundHalfEven(double(quotient) * 10000.0) / 10000.0);
     const float i = CircuitCurrent;
     float vLamp = 0;
-    setIfFinite(vLamp, i * LampResistance);
+    assignStep(vLamp, singleStep(i * LampResistance));
 
     DrawBattery(90, 110, 4, -1);
     DrawCommands(90, 110, QStringLiteral("c0 U50 R85 br60 r35 D58 bd25 d59 L180 U50"));
@@ -267,7 +255,7 @@ void BasicElectronics::DrawVariableResistor()
     printBold(500, 60, QStringLiteral("VR1 slider position = ") + resistanceText(p), Blue);
 
     float vout = 0;
-    setIfFinite(vout, (v / track) * p);
+    assignStep(vout, singleStep((v / track) * p));
 
     DrawVerticalDimension(372, 176, 10, Red, -1, voltageText(vout), 0, -1);
     printBold(500, 80, QStringLiteral("Voltage output = ") + voltageText(vout), Red);
@@ -289,7 +277,7 @@ void BasicElectronics::DrawAddingPositive()
     const float r2 = SeriesR2;
     const float r3 = SeriesR3;
     float total = 0;
-    setIfFinite(total, r1 + r2 + r3);
+    assignStep(total, singleStep(r1 + r2 + r3));
 
     DrawResistor(100, 100, QStringLiteral("1"), DarkGreen, r1);
     printBold(400, 60, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen);
@@ -321,7 +309,7 @@ void BasicElectronics::DrawAddingNegative()
     const float i2 = CurrentI2;
     const float i3 = CurrentI3;
     float total = 0;
-    setIfFinite(total, i1 + i2 + i3);
+    assignStep(total, singleStep(i1 + i2 + i3));
     const float itotal = -total;
 
     DrawCommands(100, 117, QStringLiteral("C1 R50 M+50,-20 R50 BD20 L100 M+50,+20 R50 "));
@@ -369,7 +357,7 @@ void BasicElectronics::DrawAddingSigned()
     const float v1 = VoltageV1;
     const float v2 = VoltageV2;
     float vt = 0;
-    setIfFinite(vt, v1 + v2);
+    assignStep(vt, singleStep(v1 + v2));
 
     DrawLine(0, 100, 50, 0, 0, 140, Black);
     DrawLine(0, 100, 120, 0, 185, 0, Black);
@@ -387,11 +375,11 @@ void BasicElectronics::DrawAddingSigned()
 
     // The amplitudes of v1 and v2 together span 50 units.
     float k = 0;
-    setIfFinite(k, 50 / (std::fabs(v1) + std::fabs(v2)));
+    assignStep(k, singleStep(50 / (std::fabs(v1) + std::fabs(v2))));
     float a1 = 0, a2 = 0, at = 0;
-    setIfFinite(a1, k * v1);
-    setIfFinite(a2, k * v2);
-    setIfFinite(at, vt * k);
+    assignStep(a1, singleStep(k * v1));
+    assignStep(a2, singleStep(k * v2));
+    assignStep(at, singleStep(vt * k));
 
     const std::array<float, 3> amplitudes{a1, a2, at};
     constexpr std::array<int32_t, 3> colours{Red, DarkMagenta, DarkYellow};
@@ -428,7 +416,7 @@ void BasicElectronics::DrawAlgebraicCurrents()
     const float i1 = CurrentI1;
     const float i2 = CurrentI2;
     float resultant = 0;
-    setIfFinite(resultant, i1 + i2);
+    assignStep(resultant, singleStep(i1 + i2));
     const float size = std::fabs(resultant);
 
     DrawLine(0, 100, 100, 0, 50, 0, Black);
@@ -464,12 +452,12 @@ void BasicElectronics::DrawSubtractingVoltages()
     const float v1 = VoltageV1;
     const float v2 = VoltageV2;
     float difference = 0;
-    setIfFinite(difference, v1 - v2);
+    assignStep(difference, singleStep(v1 - v2));
     const float pd = std::fabs(difference);
 
     // The two levels about the 0 V line at y 150 span 80 units together.
     float k = 0;
-    setIfFinite(k, 80 / (std::fabs(v1) + std::fabs(v2)));
+    assignStep(k, singleStep(80 / (std::fabs(v1) + std::fabs(v2))));
     float y1 = 0, y2 = 0;
     setRounded(y1, 150 - k * v1);
     setRounded(y2, 150 - k * v2);
@@ -518,17 +506,17 @@ void BasicElectronics::DrawSubtractingCurrents()
     const float i1 = CurrentI1;
     const float i2 = CurrentI2;
     float result = 0;
-    setIfFinite(result, i1 - i2);
+    assignStep(result, singleStep(i1 - i2));
 
     // Bars from the zero mark at x 195, the two currents spanning 120 units
     // together.  With both currents zero there is no scale: the bars stay
     // empty.
     float k = 0;
-    setIfFinite(k, 120 / (std::fabs(i1) + std::fabs(i2)));
+    assignStep(k, singleStep(120 / (std::fabs(i1) + std::fabs(i2))));
     float b1 = 0, b2 = 0, bt = 0;
     setRounded(b1, k * i1);
-    setIfFinite(b2, k * i2);
-    setIfFinite(bt, b1 - b2);
+    assignStep(b2, singleStep(k * i2));
+    assignStep(bt, singleStep(b1 - b2));
 
     DrawLine(2, 195, 110, 0, 0, 40, Black, QStringLiteral("B"));
     DrawLine(0, 50, 150, 0, 300, 0, Black);

@@ -1,20 +1,20 @@
 #include "topics/electrical/CircuitTheorems.h"
-#include "topics/electrical/CircuitTheoremsDrawing.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 
 #include <cmath>
-
-using namespace circuitTheorems;
 
 namespace {
 
 constexpr int16_t Number = formNumberOf("CircuitTheorems");
 constexpr int SubTopicCount = 8;
 constexpr int PairCount = 5;
+const QString Heading = QStringLiteral("CIRCUIT THEOREMS");
 
 // Toolbar masks: print, copy, notes and calculations; with the graph.
 constexpr int16_t WithCalculations = 1 | 2 | 4 | 8;

@@ -60,6 +60,10 @@ private:
     void drawOneResistor(int subTopic, KnownSet known, const Unworkable& words);
     void WritePowerFormulaCalculations(KnownSet known);
 
+    // The power formula wheel: the twelve equations linking P, V, I and R in
+    // four quadrants, centred on (x + 50, y).
+    void DrawPowerFormulaWheel(Int16 x, Int16 y);
+
     // Sub-topics 3 and 4: three resistors.
     void DrawSeriesResistorPower();
     void DrawParallelResistorPower();

@@ -1,4 +1,4 @@
-#include "topics/electrical/DCpowerDrawing.h"
+#include "topics/electrical/DCpower.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -16,7 +16,6 @@
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
-#include "topics/electrical/DCpower.h"
 
 #include <array>
 #include <cmath>
@@ -47,7 +46,7 @@ const QString Squared = QStringLiteral("\u00B2");
 
 // ---- Power formula wheel -------------------------------------------------------
 
-void DrawPowerFormulaWheel(Int16 x, Int16 y)
+void DCpower::DrawPowerFormulaWheel(Int16 x, Int16 y)
 {
     const float cx = static_cast<float>(x) + 50;
     const float cy = y;

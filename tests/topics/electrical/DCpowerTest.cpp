@@ -7,7 +7,6 @@
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "topics/electrical/DCpower.h"
-#include "topics/electrical/DCpowerDrawing.h"
 
 #include <chrono>
 #include <cmath>
