@@ -75,9 +75,11 @@ struct SubTopicSetup {
 //    library/SingleSteps.h and the house rule described there.
 //  - Files: `X.h`/`X.cpp` hold the class, its set-up table, defaults, values
 //    and notes; when the window is large its drawing members go to
-//    `XDrawing.cpp` (more: `XDrawingPart.cpp`, each a set of members of the
-//    same class declared in `X.h`), never a second header or a namespace of
-//    copies.  A figure two windows draw goes to library/.
+//    `XDrawing.cpp`, and a very large one splits them further into
+//    `X<Part>.cpp` files (CircuitTheoremsEquivalents.cpp), each holding
+//    members of the class declared in `X.h`: no second header, no free
+//    functions or namespace of copies.  A figure two windows draw goes to
+//    library/.
 //  - Values tests read: public members with the variable names of the
 //    window (`float Voltage`), no getters beside them.
 class TopicForm : public Form {
