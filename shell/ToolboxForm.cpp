@@ -152,6 +152,11 @@ void ToolboxForm::SelectOption_Click(int index)
 {
     ActiveTopicForm = this;
     CurrentPicture = Picture1;
+    optionChosen(index);
+}
+
+void ToolboxForm::optionChosen(int index)
+{
     clearInputs();
     SelectedOption = static_cast<int16_t>(index);
     InputLabel.ifPresent(0, [](Label* label) { label->setCaption(QString()); });
@@ -185,12 +190,19 @@ void ToolboxForm::SelectButton_Click(int index)
     ActiveTopicForm = this;
     CurrentPicture = Picture1;
     InputSuppressed = -1;
-    ActiveInputLabel = InputLabel(index);
-    const QString kind = option(SelectedOption).valueKinds.value(index);
+    beforeValueEntry(index);
+    ActiveInputLabel = entryLabel(index);
+    const QString kind = valueKind(index);
     if (!kind.isEmpty())
         InputValueType = kind;
     OpenValueInput(InputValueType, static_cast<int16_t>(index));
+    afterValueButton(index);
     InputSuppressed = 0;
+}
+
+QString ToolboxForm::valueKind(int index) const
+{
+    return option(SelectedOption).valueKinds.value(index);
 }
 
 void ToolboxForm::InputLabel_Change(int index)

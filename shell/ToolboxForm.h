@@ -48,6 +48,22 @@ struct ToolboxResult {
 //
 // A concrete calculator holds only its options, formulas, value fields,
 // formatters and its departures from the standard layout.
+//
+// The one way to change what a click does: the click handlers below are the
+// frame's and are never hidden or rewired (no second connection, no
+// handler of the same name in a calculator).  A calculator overrides a hook:
+//  Option click -> ActiveTopicForm := this, CurrentPicture := Picture1,
+//                  optionChosen(i)  (the standard reset above; a calculator
+//                  that empties more rows does so and calls the frame's;
+//                  one that keeps its inputs replaces it)
+//  Value button -> ActiveTopicForm := this, CurrentPicture := Picture1,
+//                  InputSuppressed := -1, beforeValueEntry(i),
+//                  ActiveInputLabel := entryLabel(i), InputValueType :=
+//                  valueKind(i) unless empty, OpenValueInput,
+//                  afterValueButton(i), InputSuppressed := 0
+// Value buttons bound to fields: a ValueButtons row per option
+// (shell/ValueButtons.h, ValueButton<TB_X, double>) with
+// calculator::takeBoundValue (toolbox/CalculatorLayout.h).
 class ToolboxForm : public Form {
     Q_OBJECT
 public:
@@ -79,7 +95,8 @@ public:
     ControlArray<OptionButton> SelectOption{QStringLiteral("SelectOption")};
     Panel* Panel3D3 = nullptr;
 
-    // Event handlers; the controls call them, and so may tests.
+    // Event handlers; the controls call them, and so may tests.  Not
+    // virtual: calculators change them through the hooks below.
     void SelectOption_Click(int index);
     void SelectButton_Click(int index);
     void InputLabel_Change(int index);
@@ -106,8 +123,23 @@ protected:
     virtual bool clearsResultNameOnOption() const { return false; }
     virtual bool computesOnOption() const { return false; }
 
+    // What choosing an option does.  The frame's: inputs := 0, value labels
+    // 0 and 1 and the result emptied (and the result name when
+    // clearsResultNameOnOption()), SelectedOption := index, the option's
+    // set-up, Proc_1 when computesOnOption().
+    virtual void optionChosen(int index);
+    // Value-button hooks, in the order above.
+    virtual void beforeValueEntry(int /*index*/) {}
+    virtual void afterValueButton(int /*index*/) {}
+    // The label that value button `index` fills; InputLabel(index) unless a
+    // calculator's labels are elsewhere.
+    virtual Label* entryLabel(int index) const { return InputLabel(index); }
+    // The value kind of value button `index`: the option's valueKinds.
+    virtual QString valueKind(int index) const;
+
     // The set-up procedure of an option.
     void setupOption(int option);
+
 
     void onLoad() override;
     void onActivate() override;

@@ -127,7 +127,7 @@ void TopicForm::createTriggers(int count)
         auto* button = new CommandButton(Panel3D1);
         button->setGeometry(QRect(QPoint(left, LabelRowTop), ButtonSize));
         Trigger.add(index, button);
-        connect(button, &CommandButton::clicked, this, [this, index] { triggerPressed(index); });
+        connect(button, &CommandButton::clicked, this, [this, index] { pressTrigger(index); });
     }
 }
 
@@ -268,6 +268,7 @@ void TopicForm::updateCaptionStrip()
 
 void TopicForm::TheoryButton()
 {
+    ActiveTopicForm = this;
     if (Form* notes = shell::referWindow(QStringLiteral("Theory")))
         notes->setCaption(caption());
     const QStringList paragraphs = notes(subTopic());
@@ -302,8 +303,15 @@ void TopicForm::inputLabelChanged(int index)
     if (InputSuppressed != 0 || m_takingValue || m_closed)
         return;
     m_takingValue = true;
+    ActiveTopicForm = this;
     valueEntered(index, LeadingNumber(InputValueText()));
     m_takingValue = false;
+}
+
+void TopicForm::pressTrigger(int index)
+{
+    ActiveTopicForm = this;
+    triggerPressed(index);
 }
 
 void TopicForm::pictureClicked()
@@ -316,18 +324,30 @@ void TopicForm::pictureClicked()
 
 // ---- Calculations page ----------------------------------------------------
 
-void TopicForm::beginCalculations(int pageHeight)
+CalculationsPage::CalculationsPage(TopicForm& window, int pageHeight)
+    : CalculationsPage(window)
 {
-    if (!Calcbox)
-        return;
-    Calcbox->setPixelSize(Calcbox->width(), pageHeight);
-    CurrentPicture = Calcbox;
-    TextOffsetX = 0;
-    ScaleCalcbox();
+    if (window.Calcbox) {
+        window.Calcbox->setPixelSize(window.Calcbox->width(), pageHeight);
+        ScaleCalcbox();
+    }
 }
 
-void TopicForm::endCalculations()
+CalculationsPage::CalculationsPage(TopicForm& window)
+    : m_picture(CurrentPicture)
+    , m_offsetX(TextOffsetX)
+    , m_scaleY(TextScaleY)
 {
-    CurrentPicture = Picture1;
-    TextOffsetX = drawingOffset(subTopic());
+    if (window.Calcbox)
+        CurrentPicture = window.Calcbox;
+    TextOffsetX = 0;
+    TextScaleY = 1;
 }
+
+CalculationsPage::~CalculationsPage()
+{
+    CurrentPicture = m_picture;
+    TextOffsetX = m_offsetX;
+    TextScaleY = m_scaleY;
+}
+

@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/PictureBox.h"
 #include "shell/LayoutRedraw.h"
+#include "shell/ShellState.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,12 @@ struct SubTopicSetup {
 // Proc_1's own redraw answers an action, so a sub-topic's opening state is
 // drawn once whatever layout events follow.
 //
+// ActiveTopicForm is this window whenever one of its own handlers runs: the
+// frame sets it before triggerPressed (pressTrigger), before valueEntered,
+// before a value button's protocol, before notes (TheoryButton) and in
+// runHandler, through which a window connects its own controls (sliders,
+// timers, extra buttons).  No window sets it itself.
+//
 // A value button press hides the calculations window, raises a shown notes
 // window and follows the value-entry protocol (ActiveTopicForm,
 // InputSuppressed -1, ActiveInputLabel, InputValueType := valueKind(i),
@@ -63,6 +70,26 @@ struct SubTopicSetup {
 //
 // A concrete window holds only what differs: its sub-topic table, defaults,
 // drawing procedures, value handling and notes.
+//
+// The one way for the common parts of a window:
+//  - Value buttons: a table of {caption, member, kind} rows per sub-topic
+//    (shell/ValueButtons.h) serves subTopicSetup's captions, valueKind,
+//    setValueLabels and the value valueEntered stores.
+//  - Texts and worked lines: library/WorkedText.h (label, fraction,
+//    calcText, calcFraction ... each returning the x where it ends).
+//  - The calculations page: `CalculationsPage page(*this, height);` for the
+//    scope that writes it (below); it puts the drawing state back.
+//  - Steps that can fail and results that cannot be worked out:
+//    library/SingleSteps.h and the house rule described there.
+//  - Files: `X.h`/`X.cpp` hold the class, its set-up table, defaults, values
+//    and notes; when the window is large its drawing members go to
+//    `XDrawing.cpp`, and a very large one splits them further into
+//    `X<Part>.cpp` files (CircuitTheoremsEquivalents.cpp), each holding
+//    members of the class declared in `X.h`: no second header, no free
+//    functions or namespace of copies.  A figure two windows draw goes to
+//    library/.
+//  - Values tests read: public members with the variable names of the
+//    window (`float Voltage`), no getters beside them.
 class TopicForm : public Form {
     Q_OBJECT
 public:
@@ -96,6 +123,8 @@ public:
     // Presses value button i through the value-entry protocol (tests and the
     // button's click both come here).
     void pressValueButton(int index);
+    // Presses action button i: ActiveTopicForm := this, triggerPressed(i).
+    void pressTrigger(int index);
 
 protected:
     // --- what a concrete window supplies ---
@@ -135,11 +164,16 @@ protected:
     void createValuePairs(int count);
     void createTriggers(int count);
 
-    // Starts the calculations page for a sub-topic: page height in pixels,
-    // CurrentPicture := Calcbox, TextOffsetX := 0, ScaleCalcbox.
-    void beginCalculations(int pageHeight);
-    // Back to the drawing area with the drawing offset of the sub-topic.
-    void endCalculations();
+    // Connects a window's own control to its handler: ActiveTopicForm is
+    // this window while the handler runs, as for the frame's own controls.
+    template <class Sender, class Signal, class Handler>
+    void runHandler(Sender* sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, this, [this, handler](auto&&...) {
+            ActiveTopicForm = this;
+            handler();
+        });
+    }
 
     void onLoad() override;
     void onActivate() override;
@@ -163,4 +197,31 @@ private:
     bool m_closed = false;       // unloaded: nothing redraws any more
     bool m_takingValue = false;  // inside valueEntered: label writes are the window's own
     MessageAnswers m_messageAnswers; // the user's answers to the drawings' messages
+};
+
+// The calculations page of a drawing, for the scope that writes it:
+//
+//     {
+//         CalculationsPage page(*this, 234); // page height in pixels
+//         calcText(10, 30, ...);
+//     } // back to the drawing, as it was
+//
+// Starting: Calcbox takes the page height, CurrentPicture := Calcbox,
+// TextOffsetX := 0, TextScaleY := 1, ScaleCalcbox.  The one-argument form
+// goes back to a page already started, as it stands (a drawing that writes
+// its page in two parts).  Ending (the guard going out of scope) puts back
+// CurrentPicture, TextOffsetX and TextScaleY as they were when it started.
+// No window switches to the page or back by hand.
+class CalculationsPage {
+public:
+    CalculationsPage(TopicForm& window, int pageHeight);
+    explicit CalculationsPage(TopicForm& window);
+    ~CalculationsPage();
+    CalculationsPage(const CalculationsPage&) = delete;
+    CalculationsPage& operator=(const CalculationsPage&) = delete;
+
+private:
+    PictureBox* m_picture;
+    int16_t m_offsetX;
+    float m_scaleY;
 };

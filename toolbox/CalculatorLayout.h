@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ToolboxForm.h"
+#include "shell/ValueButtons.h"
 
 #include <QList>
 #include <QObject>
@@ -51,17 +52,6 @@ void clearCaptions(const ControlArray<Label>& labels, int first, int last);
 // Shows or hides result rows first..last (name and value).
 void showResultRows(ToolboxForm& form, int first, int last, bool visible);
 
-// Routes the clicks of every element of a control array to handler(index)
-// in place of the frame's own handler.
-template <typename T, typename Handler>
-void routeClicks(const ControlArray<T>& controls, QObject* form, Handler handler)
-{
-    controls.forEach([&](int index, T* control) {
-        QObject::disconnect(control, &T::clicked, form, nullptr);
-        QObject::connect(control, &T::clicked, form, [handler, index] { handler(index); });
-    });
-}
-
 // A unit formatter of the drawing library.
 using UnitFormatter = void (*)(float, QString&);
 
@@ -76,6 +66,19 @@ QString formattedOrEmpty(double value, UnitFormatter formatter);
 // the label's text as it stands when the value does not fit a single (the
 // label then keeps what the value-entry window wrote).
 QString valueLabelText(const ToolboxForm& form, int index, double value, UnitFormatter formatter);
+
+// Stores an entered value in the field that value button `index` of a row
+// of bound buttons (shell/ValueButtons.h) feeds, and returns the label's
+// text, formatted by the button's kind as valueLabelText does.
+template <class Window>
+QString takeBoundValue(Window& form, const ValueButtons<Window, double>& buttons, int index, double value)
+{
+    const auto* button = buttons.at(index);
+    if (!button)
+        return QString();
+    form.*(button->member) = value;
+    return valueLabelText(form, index, value, button->kind->format);
+}
 
 // Makes the window's client area (below its title bar) the given height.
 void fitClientHeight(Form& window, int twips);

@@ -2,6 +2,7 @@
 
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
+#include "library/SingleSteps.h"
 #include "library/UnitFormat.h"
 #include "shell/ShellState.h"
 #include "shell/ValueEntry.h"
@@ -71,17 +72,6 @@ void ResistorCombinationForm::Combo1_Click()
     Proc_1();
 }
 
-void ResistorCombinationForm::SelectButton_Click(int index)
-{
-    ActiveTopicForm = this;
-    CurrentPicture = Picture1;
-    InputSuppressed = -1;
-    ActiveInputLabel = Rvalue(index - 1);
-    InputValueType = QStringLiteral("Resistance.");
-    OpenValueInput(InputValueType, static_cast<int16_t>(index));
-    InputSuppressed = 0;
-}
-
 void ResistorCombinationForm::Rvalue_Change(int index)
 {
     if (InputSuppressed != 0 || m_takingValue || index < 0 || index >= resistorcount::MaxResistors)
@@ -105,11 +95,19 @@ ToolboxResult ResistorCombinationForm::computeResult()
         if (value != 0) // a resistor without a value is left out
             values << value;
     }
-    // A step that fails leaves the previous result in place.
-    if (const auto equivalent = combine(values); equivalent && std::isfinite(*equivalent))
-        EquivalentResistance = *equivalent;
-    const Label* shown = Resultvalue(0);
-    const QString text = calculator::formatted(EquivalentResistance, FormatResistance)
-                             .value_or(shown ? shown->caption() : QString());
-    return {QStringLiteral("Equivalent Resistance"), text};
+    const QString name = QStringLiteral("Equivalent Resistance");
+    const auto equivalent = combine(values);
+    if (!equivalent) {
+        // No resistor has a value yet: the result shown stays.
+        const Label* shown = Resultvalue(0);
+        return {name, calculator::formatted(EquivalentResistance, FormatResistance)
+                          .value_or(shown ? shown->caption() : QString())};
+    }
+    // The house rule: a total beyond single precision shows "out of range",
+    // never the previous total; EquivalentResistance keeps its last value.
+    const auto text = calculator::formatted(*equivalent, FormatResistance);
+    if (!text)
+        return {name, outOfRangeText()};
+    EquivalentResistance = *equivalent;
+    return {name, *text};
 }

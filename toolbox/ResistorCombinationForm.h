@@ -39,11 +39,12 @@ public:
     ControlArray<Label> Rvalue{QStringLiteral("Rvalue")};
 
     void Combo1_Click();
-    // Value button k opens the value-entry window for Rk.
-    void SelectButton_Click(int index);
     void Rvalue_Change(int index);
 
 protected:
+    // Value button k opens the value-entry window for Rk, shown in Rvalue(k - 1).
+    Label* entryLabel(int index) const override { return Rvalue(index - 1); }
+    QString valueKind(int /*index*/) const override { return QStringLiteral("Resistance."); }
     // The equivalent of the resistors that have a value (none of them 0);
     // nothing when they give no result.
     virtual std::optional<double> combine(const QList<double>& values) const = 0;

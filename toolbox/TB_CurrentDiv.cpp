@@ -61,7 +61,6 @@ void TB_CurrentDiv::createControls()
         if (k > 0)
             button->setCaption(QStringLiteral("R%1").arg(k));
     });
-    calculator::routeClicks(SelectButton, this, [this](int index) { SelectButton_Click(index); });
 }
 
 void TB_CurrentDiv::onLoad()
@@ -99,15 +98,14 @@ void TB_CurrentDiv::Combo1_Click()
     Proc_1();
 }
 
-void TB_CurrentDiv::SelectButton_Click(int index)
+QString TB_CurrentDiv::valueKind(int index) const
 {
-    ActiveInputLabel = InputLabel(index);
-    ActiveTopicForm = this;
-    InputSuppressed = -1;
-    OpenValueInput(index == TotalCurrentIndex ? QStringLiteral("Current.") : QStringLiteral("Resistance."),
-                   static_cast<int16_t>(index));
+    return index == TotalCurrentIndex ? QStringLiteral("Current.") : QStringLiteral("Resistance.");
+}
+
+void TB_CurrentDiv::afterValueButton(int /*index*/)
+{
     Proc_1();
-    InputSuppressed = 0;
 }
 
 QString TB_CurrentDiv::takeValue(int index, double value)

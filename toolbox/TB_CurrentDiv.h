@@ -23,12 +23,13 @@ public:
     Frame* InputValues = nullptr;
 
     void Combo1_Click();
-    // Opens the value-entry window for the total current (0) or Rk (k), and
-    // recomputes while it is open.
-    void SelectButton_Click(int index);
     void Proc_1() override;
 
 protected:
+    // The value buttons ask for the total current (0) or Rk (k), and the
+    // result follows while the value-entry window is open.
+    QString valueKind(int index) const override;
+    void afterValueButton(int index) override;
     ToolboxOption option(int index) const override;
     void drawFormula(int option) override;
     void clearInputs() override {}

@@ -30,21 +30,18 @@ void printNotes(const QString& first, const QString& second)
     printPlain(x, 87, second, Bold);
 }
 
-// Where the value of each button of each option goes.
-struct ValueSlot {
-    double TB_DCpower::*field;
-    calculator::UnitFormatter formatter;
-    bool magnitude; // resistances are taken as their magnitude
+// The field each value button of each option feeds, with its kind (which
+// also says whether the value is taken as its magnitude).
+using Button = ValueButton<TB_DCpower, double>;
+const Button Rows[3][2] = {
+    {{nullptr, &TB_DCpower::Voltage, &valueKinds::PositiveVoltage}, {nullptr, &TB_DCpower::Current, &valueKinds::Current}},
+    {{nullptr, &TB_DCpower::Voltage, &valueKinds::PositiveVoltage}, {nullptr, &TB_DCpower::Resistance, &valueKinds::Resistance}},
+    {{nullptr, &TB_DCpower::Current, &valueKinds::Current}, {nullptr, &TB_DCpower::Resistance, &valueKinds::Resistance}},
 };
 
-const ValueSlot& valueSlot(int option, int index)
+ValueButtons<TB_DCpower, double> buttonsOf(int option)
 {
-    static const ValueSlot table[3][2] = {
-        {{&TB_DCpower::Voltage, FormatVoltage, false}, {&TB_DCpower::Current, FormatCurrent, false}},
-        {{&TB_DCpower::Voltage, FormatVoltage, false}, {&TB_DCpower::Resistance, FormatResistance, true}},
-        {{&TB_DCpower::Current, FormatCurrent, false}, {&TB_DCpower::Resistance, FormatResistance, true}},
-    };
-    return table[option < 0 || option > 2 ? 0 : option][index == 1 ? 1 : 0];
+    return Rows[option < 0 || option > 2 ? 0 : option];
 }
 
 } // namespace
@@ -106,14 +103,12 @@ void TB_DCpower::clearInputs()
 
 bool TB_DCpower::takesMagnitude(int index) const
 {
-    return valueSlot(SelectedOption, index).magnitude;
+    return buttonsOf(SelectedOption).takesMagnitude(index);
 }
 
 QString TB_DCpower::takeValue(int index, double value)
 {
-    const ValueSlot& slot = valueSlot(SelectedOption, index);
-    this->*slot.field = value;
-    return calculator::valueLabelText(*this, index, value, slot.formatter);
+    return calculator::takeBoundValue(*this, buttonsOf(SelectedOption), index, value);
 }
 
 ToolboxResult TB_DCpower::computeResult()

@@ -43,8 +43,6 @@ TB_Kirchhoffs::TB_Kirchhoffs()
     : ToolboxForm(QStringLiteral("TB_Kirchhoffs"), QStringLiteral("Kirchhoff's Voltage and Current Laws."), 2)
 {
     placeControls();
-    calculator::routeClicks(SelectOption, this, [this](int index) { SelectOption_Click(index); });
-    calculator::routeClicks(SelectButton, this, [this](int index) { SelectButton_Click(index); });
 }
 
 void TB_Kirchhoffs::placeControls()
@@ -129,20 +127,16 @@ void TB_Kirchhoffs::clearInputs()
     R1 = R2 = LoopCurrent = I1 = I3 = 0;
 }
 
-void TB_Kirchhoffs::SelectOption_Click(int index)
+void TB_Kirchhoffs::optionChosen(int index)
 {
     calculator::clearCaptions(InputLabel, 2, 2);
     calculator::clearCaptions(Resultvalue, 1, 1);
-    ToolboxForm::SelectOption_Click(index);
+    ToolboxForm::optionChosen(index);
 }
 
-void TB_Kirchhoffs::SelectButton_Click(int index)
+void TB_Kirchhoffs::afterValueButton(int /*index*/)
 {
-    ToolboxForm::SelectButton_Click(index);
-    // Both result rows show the values stored so far while the value-entry
-    // window is open.
     Proc_1();
-    InputSuppressed = 0;
 }
 
 QString TB_Kirchhoffs::takeValue(int index, double value)

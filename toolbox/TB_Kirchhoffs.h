@@ -20,12 +20,12 @@ public:
 
     void Proc_1() override;
 
-    // The frame's handlers with this calculator's additions; the controls
-    // are routed here.
-    void SelectOption_Click(int index);
-    void SelectButton_Click(int index);
-
 protected:
+    // Also empties the third value row and the second result row.
+    void optionChosen(int index) override;
+    // Both result rows show the values stored so far while the value-entry
+    // window is open.
+    void afterValueButton(int index) override;
     ToolboxOption option(int index) const override;
     void drawFormula(int option) override;
     void clearInputs() override;

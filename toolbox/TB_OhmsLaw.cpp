@@ -11,21 +11,18 @@ enum Option { FindCurrent = 0, FindVoltage = 1, FindResistance = 2 };
 
 constexpr int16_t Bold = -1;
 
-// Where the value of each button of each option goes.
-struct ValueSlot {
-    double TB_OhmsLaw::*field;
-    calculator::UnitFormatter formatter;
-    bool magnitude; // resistances are taken as their magnitude
+// The field each value button of each option feeds, with its kind (which
+// also says whether the value is taken as its magnitude).
+using Button = ValueButton<TB_OhmsLaw, double>;
+const Button Rows[3][2] = {
+    {{nullptr, &TB_OhmsLaw::Voltage, &valueKinds::PositiveVoltage}, {nullptr, &TB_OhmsLaw::Resistance, &valueKinds::Resistance}},
+    {{nullptr, &TB_OhmsLaw::Resistance, &valueKinds::Resistance}, {nullptr, &TB_OhmsLaw::Current, &valueKinds::Current}},
+    {{nullptr, &TB_OhmsLaw::Voltage, &valueKinds::PositiveVoltage}, {nullptr, &TB_OhmsLaw::Current, &valueKinds::Current}},
 };
 
-const ValueSlot& valueSlot(int option, int index)
+ValueButtons<TB_OhmsLaw, double> buttonsOf(int option)
 {
-    static const ValueSlot table[3][2] = {
-        {{&TB_OhmsLaw::Voltage, FormatVoltage, false}, {&TB_OhmsLaw::Resistance, FormatResistance, true}},
-        {{&TB_OhmsLaw::Resistance, FormatResistance, true}, {&TB_OhmsLaw::Current, FormatCurrent, false}},
-        {{&TB_OhmsLaw::Voltage, FormatVoltage, false}, {&TB_OhmsLaw::Current, FormatCurrent, false}},
-    };
-    return table[option < 0 || option > 2 ? 0 : option][index == 1 ? 1 : 0];
+    return Rows[option < 0 || option > 2 ? 0 : option];
 }
 
 } // namespace
@@ -81,14 +78,12 @@ void TB_OhmsLaw::clearInputs()
 
 bool TB_OhmsLaw::takesMagnitude(int index) const
 {
-    return valueSlot(SelectedOption, index).magnitude;
+    return buttonsOf(SelectedOption).takesMagnitude(index);
 }
 
 QString TB_OhmsLaw::takeValue(int index, double value)
 {
-    const ValueSlot& slot = valueSlot(SelectedOption, index);
-    this->*slot.field = value;
-    return calculator::valueLabelText(*this, index, value, slot.formatter);
+    return calculator::takeBoundValue(*this, buttonsOf(SelectedOption), index, value);
 }
 
 ToolboxResult TB_OhmsLaw::computeResult()

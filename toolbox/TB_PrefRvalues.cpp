@@ -53,7 +53,6 @@ TB_PrefRvalues::TB_PrefRvalues()
     : ToolboxForm(QStringLiteral("TB_PrefRvalues"), QStringLiteral("E12 and E24  Series Preferred Resistor Values."), 2)
 {
     placeControls();
-    calculator::routeClicks(SelectOption, this, [this](int index) { SelectOption_Click(index); });
     connect(RvalueButton, &CommandButton::clicked, this, &TB_PrefRvalues::RvalueButton_Click);
     connect(Inputlabel, &Label::changed, this, &TB_PrefRvalues::Inputlabel_Change);
 }
@@ -186,11 +185,8 @@ void TB_PrefRvalues::drawFormula(int option)
 
 // ---- Values and result ------------------------------------------------------------
 
-void TB_PrefRvalues::SelectOption_Click(int index)
+void TB_PrefRvalues::optionChosen(int index)
 {
-    // The entered value stays and is rounded again to the chosen series.
-    ActiveTopicForm = this;
-    CurrentPicture = Picture1;
     SelectedOption = static_cast<int16_t>(index);
     if (index == 0)
         DrawE12Table();

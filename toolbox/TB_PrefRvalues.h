@@ -21,12 +21,13 @@ public:
 
     void Proc_1() override;
 
-    // Handlers; the controls are routed here.
-    void SelectOption_Click(int index);
+    // Handlers of the calculator's own controls.
     void RvalueButton_Click();
     void Inputlabel_Change();
 
 protected:
+    // The entered value stays and is rounded again to the chosen series.
+    void optionChosen(int index) override;
     ToolboxOption option(int index) const override;
     // Draws the table of the series (0 E12, 1 E24).
     void drawFormula(int option) override;

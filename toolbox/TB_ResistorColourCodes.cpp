@@ -108,7 +108,6 @@ TB_ResistorColourCodes::TB_ResistorColourCodes()
     : ToolboxForm(QStringLiteral("TB_ResistorColourCodes"), QStringLiteral("Resistor Colour Codes."), 2)
 {
     placeControls();
-    calculator::routeClicks(SelectOption, this, [this](int index) { SelectOption_Click(index); });
     Combo1.connectEach(&ComboBox::clicked, this, [this](int index) { Combo1_Click(index); });
 }
 
@@ -278,9 +277,8 @@ void TB_ResistorColourCodes::clearInputs()
     BandValue1 = BandValue2 = BandValue3 = BandValue4 = BandValue5 = 0;
 }
 
-void TB_ResistorColourCodes::SelectOption_Click(int index)
+void TB_ResistorColourCodes::optionChosen(int index)
 {
-    // ResistorValue is kept; the output format stays as it is.
     clearInputs();
     SelectedOption = static_cast<int16_t>(index);
     SetupBandOption();

@@ -42,11 +42,12 @@ public:
     // not fit a single.
     void OutputR1(double value, QString& text) const;
 
-    // Handlers; the controls are routed here.
-    void SelectOption_Click(int index);
+    // Handlers of the calculator's own controls.
     void Combo1_Click(int index);
 
 protected:
+    // ResistorValue is kept; the output format stays as it is.
+    void optionChosen(int index) override;
     ToolboxOption option(int index) const override;
     void drawFormula(int option) override;
     void clearInputs() override;

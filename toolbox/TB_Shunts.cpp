@@ -66,8 +66,6 @@ TB_Shunts::TB_Shunts()
                   QStringLiteral("Internal Resistance, Parallel Shunt and Series Multiplier."), 3)
 {
     placeControls();
-    calculator::routeClicks(SelectOption, this, [this](int index) { SelectOption_Click(index); });
-    calculator::routeClicks(SelectButton, this, [this](int index) { SelectButton_Click(index); });
 }
 
 void TB_Shunts::placeControls()
@@ -174,22 +172,17 @@ void TB_Shunts::clearInputs()
     MeasuredCurrent = VoltageRange = MeterResistance = FullScaleCurrent = 0;
 }
 
-void TB_Shunts::SelectOption_Click(int index)
+void TB_Shunts::optionChosen(int index)
 {
-    // The whole result area empties, names included, until a value button
-    // is pressed.
     calculator::clearCaptions(InputLabel, 2, 2);
     calculator::clearCaptions(Resultvalue, 1, 2);
     calculator::clearCaptions(Resultsbox, 1, 2);
-    ToolboxForm::SelectOption_Click(index);
+    ToolboxForm::optionChosen(index);
 }
 
-void TB_Shunts::SelectButton_Click(int index)
+void TB_Shunts::afterValueButton(int /*index*/)
 {
-    ToolboxForm::SelectButton_Click(index);
-    // The option's result names show while the value-entry window is open.
     Proc_1();
-    InputSuppressed = 0;
 }
 
 bool TB_Shunts::takesMagnitude(int index) const

@@ -31,12 +31,12 @@ public:
 
     void Proc_1() override;
 
-    // The frame's handlers with this calculator's additions; the controls
-    // are routed here.
-    void SelectOption_Click(int index);
-    void SelectButton_Click(int index);
-
 protected:
+    // The whole result area empties, names included, until a value button
+    // is pressed.
+    void optionChosen(int index) override;
+    // The option's result names show while the value-entry window is open.
+    void afterValueButton(int index) override;
     ToolboxOption option(int index) const override;
     void drawFormula(int option) override;
     void clearInputs() override;

@@ -45,7 +45,6 @@ TB_StarDelta::TB_StarDelta()
     : ToolboxForm(QStringLiteral("TB_StarDelta"), QStringLiteral("Star and Delta Resistor Networks."), 2)
 {
     placeControls();
-    calculator::routeClicks(SelectOption, this, [this](int index) { SelectOption_Click(index); });
 }
 
 void TB_StarDelta::placeControls()
@@ -106,11 +105,11 @@ void TB_StarDelta::clearInputs()
     R1 = R2 = R3 = Ra = Rb = Rc = 0;
 }
 
-void TB_StarDelta::SelectOption_Click(int index)
+void TB_StarDelta::optionChosen(int index)
 {
     calculator::clearCaptions(InputLabel, 2, 2);
     calculator::clearCaptions(Resultvalue, 1, 2);
-    ToolboxForm::SelectOption_Click(index);
+    ToolboxForm::optionChosen(index);
 }
 
 QString TB_StarDelta::takeValue(int index, double value)

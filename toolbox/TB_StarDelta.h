@@ -17,11 +17,9 @@ public:
 
     void Proc_1() override;
 
-    // The frame's handler, also emptying the further value and result rows;
-    // the option buttons are routed here.
-    void SelectOption_Click(int index);
-
 protected:
+    // Also empties the further value and result rows.
+    void optionChosen(int index) override;
     ToolboxOption option(int index) const override;
     void drawFormula(int option) override;
     void clearInputs() override;

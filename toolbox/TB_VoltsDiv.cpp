@@ -139,7 +139,6 @@ void TB_VoltsDiv::createControls()
     }
     SelectButton(VoltageIndex)->setCaption(QStringLiteral("Applied Voltage"));
     SelectButton(LoadIndex)->setCaption(QStringLiteral("Load value Ohms"));
-    calculator::routeClicks(SelectButton, this, [this](int index) { SelectButton_Click(index); });
 }
 
 // The load sets up no option: the figure, the example and the count list.
@@ -245,17 +244,19 @@ void TB_VoltsDiv::Combo1_Click()
     Proc_1();
 }
 
-void TB_VoltsDiv::SelectButton_Click(int index)
+void TB_VoltsDiv::beforeValueEntry(int /*index*/)
 {
-    ActiveTopicForm = this;
-    CurrentPicture = Picture1;
-    InputSuppressed = -1;
     VScroll1_Change();
-    ActiveInputLabel = InputLabel(index);
-    InputValueType = index == VoltageIndex ? QStringLiteral("Positive Voltage.") : QStringLiteral("Resistance.");
-    OpenValueInput(InputValueType, static_cast<int16_t>(index));
+}
+
+QString TB_VoltsDiv::valueKind(int index) const
+{
+    return index == VoltageIndex ? QStringLiteral("Positive Voltage.") : QStringLiteral("Resistance.");
+}
+
+void TB_VoltsDiv::afterValueButton(int /*index*/)
+{
     Proc_1();
-    InputSuppressed = 0;
 }
 
 QString TB_VoltsDiv::takeValue(int index, double value)

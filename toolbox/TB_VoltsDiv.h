@@ -34,7 +34,6 @@ public:
 
     void Combo1_Click();
     void VScroll1_Change();
-    void SelectButton_Click(int index);
     void Proc_1() override;
 
     // The number of resistors above the tapping point for a scroll value,
@@ -42,6 +41,11 @@ public:
     static int tapPosition(int resistorCount, int scrollValue);
 
 protected:
+    // A value button first takes the tapping point, and the result follows
+    // while the value-entry window is open.
+    void beforeValueEntry(int index) override;
+    QString valueKind(int index) const override;
+    void afterValueButton(int index) override;
     // The window has no options: its figure is drawn by VoltageDivider.
     ToolboxOption option(int) const override { return {}; }
     void drawFormula(int) override {}

@@ -119,17 +119,9 @@ void TB_Wheatstone::drawFormula(int /*option*/)
     PrintText(173, 99, QStringLiteral("indicates opposite imbalance."), Black, 7, 0);
 }
 
-void TB_Wheatstone::SelectButton_Click(int index)
+QString TB_Wheatstone::valueKind(int index) const
 {
-    ActiveTopicForm = this;
-    CurrentPicture = Picture1;
-    InputSuppressed = -1;
-    ActiveInputLabel = inputvalue(index);
-    const QString kind = option(0).valueKinds.value(index);
-    if (!kind.isEmpty())
-        InputValueType = kind;
-    OpenValueInput(InputValueType, static_cast<int16_t>(index));
-    InputSuppressed = 0;
+    return option(0).valueKinds.value(index);
 }
 
 void TB_Wheatstone::inputvalue_Change(int index)

@@ -24,11 +24,13 @@ public:
     // R1 as R2 and R3.
     ControlArray<Label> inputvalue{QStringLiteral("inputvalue")};
 
-    // Handlers; the controls are routed here.
-    void SelectButton_Click(int index);
+    // Handlers of the calculator's own controls.
     void inputvalue_Change(int index);
 
 protected:
+    // The value buttons fill the labels of InputValues, of the one option.
+    Label* entryLabel(int index) const override { return inputvalue(index); }
+    QString valueKind(int index) const override;
     ToolboxOption option(int index) const override;
     void drawFormula(int option) override;
     void clearInputs() override { R1 = R4 = R5 = Vcc = 0; }

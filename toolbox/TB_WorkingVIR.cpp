@@ -33,21 +33,18 @@ QFont arial9()
     return QFont(QStringLiteral("Arial"), 9);
 }
 
-// Where the value of each button of each option goes.
-struct ValueSlot {
-    double TB_WorkingVIR::*field;
-    calculator::UnitFormatter formatter;
-    bool magnitude; // resistances and powers are taken as their magnitude
+// The field each value button of each option feeds, with its kind (which
+// also says whether the value is taken as its magnitude).
+using Button = ValueButton<TB_WorkingVIR, double>;
+const Button Rows[3][2] = {
+    {{nullptr, &TB_WorkingVIR::Resistance, &valueKinds::Resistance}, {nullptr, &TB_WorkingVIR::Power, &valueKinds::Power}},
+    {{nullptr, &TB_WorkingVIR::Power, &valueKinds::Power}, {nullptr, &TB_WorkingVIR::Resistance, &valueKinds::Resistance}},
+    {{nullptr, &TB_WorkingVIR::Voltage, &valueKinds::PositiveVoltage}, {nullptr, &TB_WorkingVIR::Power, &valueKinds::Power}},
 };
 
-const ValueSlot& valueSlot(int option, int index)
+ValueButtons<TB_WorkingVIR, double> buttonsOf(int option)
 {
-    static const ValueSlot table[3][2] = {
-        {{&TB_WorkingVIR::Resistance, FormatResistance, true}, {&TB_WorkingVIR::Power, FormatPower, true}},
-        {{&TB_WorkingVIR::Power, FormatPower, true}, {&TB_WorkingVIR::Resistance, FormatResistance, true}},
-        {{&TB_WorkingVIR::Voltage, FormatVoltage, false}, {&TB_WorkingVIR::Power, FormatPower, true}},
-    };
-    return table[option < 0 || option > 2 ? 0 : option][index == 1 ? 1 : 0];
+    return Rows[option < 0 || option > 2 ? 0 : option];
 }
 
 } // namespace
@@ -145,14 +142,12 @@ void TB_WorkingVIR::clearInputs()
 
 bool TB_WorkingVIR::takesMagnitude(int index) const
 {
-    return valueSlot(SelectedOption, index).magnitude;
+    return buttonsOf(SelectedOption).takesMagnitude(index);
 }
 
 QString TB_WorkingVIR::takeValue(int index, double value)
 {
-    const ValueSlot& slot = valueSlot(SelectedOption, index);
-    this->*slot.field = value;
-    return calculator::valueLabelText(*this, index, value, slot.formatter);
+    return calculator::takeBoundValue(*this, buttonsOf(SelectedOption), index, value);
 }
 
 ToolboxResult TB_WorkingVIR::computeResult()

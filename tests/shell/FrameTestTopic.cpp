@@ -60,9 +60,8 @@ void FrameTestTopic::drawSubTopic(int subTopic)
 
     Picture1->setCurrentPoint({10, 10});
     Picture1->print(QStringLiteral("drawing %1").arg(subTopic));
-    beginCalculations(120);
+    CalculationsPage page(*this, 120);
     CurrentPicture->print(QStringLiteral("calculation %1").arg(subTopic));
-    endCalculations();
 }
 
 void FrameTestTopic::valueEntered(int index, double value)
@@ -76,6 +75,7 @@ void FrameTestTopic::valueEntered(int index, double value)
 void FrameTestTopic::triggerPressed(int index)
 {
     calls << QStringLiteral("trigger %1").arg(index);
+    activeAtTrigger = ActiveTopicForm == this;
 }
 
 QStringList FrameTestTopic::notes(int subTopic) const

@@ -41,6 +41,7 @@ public:
     QString message; // shown in a message box by every drawing when set
 
     QStringList calls;                       // "defaults 0", "labels 0", "draw 0", "trigger 1"
+    bool activeAtTrigger = false;            // ActiveTopicForm was this window in triggerPressed
     QVector<Redraw> redraws;
     QVector<std::pair<int, double>> entered; // value button, value
     int loads = 0;

@@ -144,6 +144,39 @@ TEST_F(TopicFrameTest, ActionButtonsShowByTheirCaptions)
     EXPECT_EQ(topic->calls.last(), QStringLiteral("trigger 0"));
 }
 
+TEST_F(TopicFrameTest, ActionButtonRunsWithTheWindowActive)
+{
+    FrameTestTopic* topic = openTopic(QStringLiteral("FrameTest"), 0);
+    ActiveTopicForm = nullptr;
+    pressActionButton(topic, 0);
+    EXPECT_TRUE(topic->activeAtTrigger);
+}
+
+TEST_F(TopicFrameTest, CalculationsPagePutsTheDrawingStateBack)
+{
+    FrameTestTopic* topic = openTopic(QStringLiteral("FrameTest"), 0);
+    CurrentPicture = topic->Picture1;
+    TextOffsetX = 37;
+    TextScaleY = 1.28f;
+    {
+        CalculationsPage page(*topic, 150);
+        EXPECT_EQ(CurrentPicture, topic->Calcbox);
+        EXPECT_EQ(TextOffsetX, 0);
+        EXPECT_EQ(TextScaleY, 1.0f);
+        EXPECT_EQ(topic->Calcbox->height(), 150);
+        TextOffsetX = 5; // a page that moves its own offset
+        {
+            CalculationsPage again(*topic);
+            EXPECT_EQ(CurrentPicture, topic->Calcbox);
+            EXPECT_EQ(topic->Calcbox->height(), 150);
+        }
+        EXPECT_EQ(TextOffsetX, 5);
+    }
+    EXPECT_EQ(CurrentPicture, topic->Picture1);
+    EXPECT_EQ(TextOffsetX, 37);
+    EXPECT_EQ(TextScaleY, 1.28f);
+}
+
 TEST_F(TopicFrameTest, SetTriggerButtonsSkipsMissingButtons)
 {
     FrameTestTopic* topic = openTopic(QStringLiteral("OneTrigger"), 1);

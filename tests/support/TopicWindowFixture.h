@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <utility>
 
@@ -58,6 +59,31 @@ QList<int> shownValuePairs(const Window& window)
             shown << index;
     });
     return shown;
+}
+
+// Texts a case expects: one text or a list of them.
+struct ExpectedTexts : QStringList {
+    ExpectedTexts() = default;
+    ExpectedTexts(const char* one) : QStringList{QString::fromUtf8(one)} {}
+    ExpectedTexts(const QString& one) : QStringList{one} {}
+    ExpectedTexts(std::initializer_list<QString> many) : QStringList(many) {}
+};
+
+// One value typed for a value button, and what the window shows afterwards:
+// the row of every topic window's table of entries (checkEntry runs it).
+struct EntryCase {
+    int subTopic;
+    int button;
+    QString typed;
+    QString label;          // the value label afterwards
+    ExpectedTexts worked;   // rows of the calculations page afterwards
+    ExpectedTexts drawn;    // texts on the drawing area afterwards
+    QString message = {};   // the start of the one message ("title: text"); empty: none
+};
+
+inline void PrintTo(const EntryCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic << " button " << c.button << " " << c.typed.toStdString();
 }
 
 // The whole application with the contents windows and one topic window,
@@ -118,6 +144,30 @@ protected:
     QStringList calculations() const { return pictureTexts(window, QStringLiteral("Calcbox")); }
 
     QList<int> shownPairs() const { return shownValuePairs(*window); }
+
+    // Opens the case's sub-topic, types its value through the value-entry
+    // window and checks the label, the texts and the message.
+    void checkEntry(const EntryCase& c)
+    {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, c.button, c.typed));
+        EXPECT_EQ(window->InputLabel(c.button)->caption(), c.label);
+        const QStringList page = calculations();
+        for (const QString& text : c.worked)
+            EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << page.join(u'|').toStdString();
+        const QStringList drawing = picture();
+        for (const QString& text : c.drawn)
+            EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << drawing.join(u'|').toStdString();
+        QStringList messages; // "title: text"
+        for (const auto& message : messageBoxes().messages())
+            messages << message.title + QStringLiteral(": ") + message.text;
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages.first().startsWith(c.message)) << messages.first().toStdString();
+        }
+    }
 
     // Texts that show a value that is not a number ("NaN", "nan",
     // "Infinity", "inf", ...).

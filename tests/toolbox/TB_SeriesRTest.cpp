@@ -38,4 +38,20 @@ TEST_F(TB_SeriesRTest, AddsTheResistorsThatHaveAValue)
     EXPECT_EQ(result(0), QStringLiteral("16200ohms"));
 }
 
+// The house rule for results that cannot be worked out: a sum beyond single
+// precision shows "out of range", never the previous total.
+TEST_F(TB_SeriesRTest, ASumBeyondSinglePrecisionShowsOutOfRange)
+{
+    open();
+    window->Combo1->setListIndex(0); // two resistors
+    enter(1, QStringLiteral("3") + QString(38, QLatin1Char('0')));
+    const QString first = result(0);
+    EXPECT_NE(first, QStringLiteral("out of range"));
+    enter(2, QStringLiteral("3") + QString(38, QLatin1Char('0')));
+    EXPECT_EQ(result(0), QStringLiteral("out of range"));
+    // A value back in range gives a total again.
+    enter(2, QStringLiteral("1000"));
+    EXPECT_EQ(result(0), first);
+}
+
 } // namespace

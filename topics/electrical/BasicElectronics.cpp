@@ -1,9 +1,9 @@
 #include "topics/electrical/BasicElectronics.h"
-#include "topics/electrical/BasicElectronicsDrawing.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
+#include "library/SingleSteps.h"
 #include "library/UnitText.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-using basicElectronics::setIfFinite;
 
 namespace {
 
@@ -175,12 +173,6 @@ BasicElectronics::BasicElectronics()
     Label2->hide();
 }
 
-void BasicElectronics::TheoryButton()
-{
-    ActiveTopicForm = this;
-    TopicForm::TheoryButton();
-}
-
 void BasicElectronics::onLoad()
 {
     Label2->setCaption(resistanceText(0));
@@ -270,7 +262,7 @@ void BasicElectronics::valueEntered(int index, double value)
     if (slot && slot->variable) {
         float& variable = this->*slot->variable;
         // A number beyond the single range does not fit the variable.
-        setIfFinite(variable, ToSingle(value));
+        assignStep(variable, singleStep(value));
         // The battery of the meter circuit and the potentiometer's track are
         // range-limited; no other value is.
         if (sub == 1 && index == 0)

@@ -16,9 +16,6 @@ class BasicElectronics : public TopicForm {
 public:
     BasicElectronics();
 
-    // The notes of the current sub-topic; the window becomes the active one.
-    Q_INVOKABLE void TheoryButton() override;
-
     // The window's values, single precision; every Proc_1 writes the
     // defaults again.
     float BatteryVoltage = 6.3f;        // volts, sub-topics 0 and 1
@@ -66,8 +63,6 @@ private:
 
     // The caption and the calculations page of the drawing procedures.
     void startDrawing(int pageHeight);
-    void startCalculations();
-    void finishCalculations();
 
     // The slider's range for a track of VR1 ohms, set without a redraw.
     void setSliderRange(float track);

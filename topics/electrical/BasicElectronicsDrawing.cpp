@@ -2,7 +2,6 @@
 // calculations pages.
 
 #include "topics/electrical/BasicElectronics.h"
-#include "topics/electrical/BasicElectronicsDrawing.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -12,27 +11,19 @@
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "platform/Label.h"
 #include "platform/Slider.h"
 
 #include <array>
 #include <cmath>
 
-namespace basicElectronics {
-
-void setIfFinite(float& variable, float result)
-{
-    if (std::isfinite(result))
-        variable = result;
-}
-
-} // namespace basicElectronics
-
-using basicElectronics::setIfFinite;
+using namespace worked;
 
 namespace {
 
@@ -62,43 +53,6 @@ void setRounded(float& variable, float value)
         variable = *whole;
 }
 
-// ---- Text rows -----------------------------------------------------------
-
-void printBold(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 sizeCode = 8)
-{
-    PrintText(x, y, text, colour, sizeCode, -1);
-}
-
-void printPlain(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 sizeCode = 8)
-{
-    PrintText(x, y, text, colour, sizeCode, 0);
-}
-
-// A fraction row: "name = " over a stacked fraction, then the rest of the
-// row 10 units after the fraction's end.
-void printFractionRow(int x, int y, const QString& name, const QString& numerator, const QString& denominator,
-                      const QString& rest, int32_t colour, bool bold)
-{
-    int16_t end = bold ? -1 : 0;
-    PrintFraction(x, y, 8, name, colour, -1, numerator, denominator, end);
-    PrintText(end + 10, y, rest, colour, 8, bold ? -1 : 0);
-}
-
-// The calculations page: every row plain, size 8, light blue, from x 10.
-constexpr int32_t CalcColour = Blue;
-constexpr int CalcLeft = 10;
-
-void calcRow(int y, const QString& text)
-{
-    printPlain(CalcLeft, y, text, CalcColour);
-}
-
-void calcFractionRow(int y, const QString& name, const QString& numerator, const QString& denominator,
-                     const QString& rest)
-{
-    printFractionRow(CalcLeft, y, name, numerator, denominator, rest, CalcColour, false);
-}
-
 // A horizontal bar from (x, y), 10 high and `width` long (to the left when
 // negative), filled in the colour.
 void drawBar(float x, float y, float width, int32_t colour)
@@ -116,18 +70,6 @@ void BasicElectronics::startDrawing(int pageHeight)
     m_calcPageHeight = pageHeight;
 }
 
-void BasicElectronics::startCalculations()
-{
-    beginCalculations(m_calcPageHeight);
-    TextScaleY = 1;
-}
-
-// Back on the drawing area; the drawing scale stays the frame's.
-void BasicElectronics::finishCalculations()
-{
-    endCalculations();
-    TextScaleY = DrawingScaleY;
-}
 // ---- Sub-topic 0 ----------------------------------------------------------------
 
 void BasicElectronics::DrawCircuitVoltages()
@@ -136,18 +78,18 @@ void BasicElectronics::DrawCircuitVoltages()
     const float r1 = ResistorR1;
     // A zero circuit resistance (R1 of -45 ohms) fails the division: the
     // current keeps the value of the last drawing.
-    setIfFinite(CircuitCurrent, v / (r1 + LampResistance));
+    assignStep(CircuitCurrent, singleStep(v / (r1 + LampResistance)));
     const float i = CircuitCurrent;
     float vr1 = 0;
     float vLamp = 0;
-    setIfFinite(vr1, i * r1);
-    setIfFinite(vLamp, LampResistance * i);
+    assignStep(vr1, singleStep(i * r1));
+    assignStep(vLamp, singleStep(LampResistance * i));
 
     DrawBattery(190, 140, 4, -1);
     DrawCommands(190, 140, QStringLiteral("c0 U50 R60 br60 r60 D58 bd25 d59 L180 U50"));
     DrawResistor(240, 90, QStringLiteral("1"), DarkGreen, r1);
-    printBold(240, 70, QStringLiteral("+"), Red);
-    printBold(300, 70, QStringLiteral("-"), Red);
+    label(240, 70, QStringLiteral("+"), Red, true);
+    label(300, 70, QStringLiteral("-"), Red, true);
 
     DrawCommands(225, 85, QStringLiteral("c12 u30 br100 d30"));
     DrawHorizontalDimension(226, 55, 48, Red, voltageText(vr1), -1, 0);
@@ -157,32 +99,30 @@ void BasicElectronics::DrawCircuitVoltages()
     DrawVerticalDimension(435, 200, 32, DarkMagenta, 0, voltageText(vLamp), 0, -1);
 
     DrawLamp(370, 160, Yellow);
-    printBold(385, 130, QStringLiteral("+"), DarkMagenta, 10);
-    printBold(385, 175, QStringLiteral("-"), DarkMagenta, 10);
+    label(385, 130, QStringLiteral("+"), DarkMagenta, true, 10);
+    label(385, 175, QStringLiteral("-"), DarkMagenta, true, 10);
 
-    printBold(320, 250, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Blue);
-    printBold(500, 10, QStringLiteral("V = ") + voltageText(v), DarkRed);
-    printPlain(210, 155, voltageText(v), DarkRed);
+    label(320, 250, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Blue, true);
+    label(500, 10, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
+    label(210, 155, voltageText(v), DarkRed, false);
 
-    printBold(500, 30, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen);
-    printBold(500, 50, QStringLiteral("VR1 = ") + voltageText(vr1), Red);
-    printBold(500, 70, QStringLiteral("V Lamp = ") + voltageText(vLamp), DarkMagenta);
-    printBold(500, 90, QStringLiteral("I = ") + currentText(i), DarkBlue);
+    label(500, 30, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen, true);
+    label(500, 50, QStringLiteral("VR1 = ") + voltageText(vr1), Red, true);
+    label(500, 70, QStringLiteral("V Lamp = ") + voltageText(vLamp), DarkMagenta, true);
+    label(500, 90, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
 
     int16_t end = -1;
     PrintFraction(-20, 255, 8, QStringLiteral("I"), DarkBlue, -1, QStringLiteral("Battery Voltage"),
                   QStringLiteral("R1 + Lamp Resistance"), end);
-    printBold(-20, 280, QStringLiteral("VR1 = I ") + Times + QStringLiteral(" R1"), Red);
-    printBold(-20, 300, QStringLiteral("V Lamp = I ") + Times + QStringLiteral(" Lamp Resistance"), DarkMagenta);
+    label(-20, 280, QStringLiteral("VR1 = I ") + Times + QStringLiteral(" R1"), Red, true);
+    label(-20, 300, QStringLiteral("V Lamp = I ") + Times + QStringLiteral(" Lamp Resistance"), DarkMagenta, true);
 
-    startCalculations();
-    calcFractionRow(25, QStringLiteral("I"), number(v), number(r1) + QStringLiteral(" + 45"),
-                    QStringLiteral(" = ") + number(i) + QStringLiteral(" = ") + currentText(i));
-    calcRow(50, QStringLiteral("VR1 = ") + number(i) + u' ' + Times + u' ' + number(r1) + QStringLiteral(" = ")
+    CalculationsPage page(*this, m_calcPageHeight);
+    calcFraction(10, 25, QStringLiteral("I"), true, number(v), number(r1) + QStringLiteral(" + 45"), QStringLiteral(" = ") + number(i) + QStringLiteral(" = ") + currentText(i));
+    calcText(10, 50, QStringLiteral("VR1 = ") + number(i) + u' ' + Times + u' ' + number(r1) + QStringLiteral(" = ")
                     + number(vr1) + QStringLiteral(" = ") + voltageText(vr1));
-    calcRow(75, QStringLiteral("V Lamp = ") + number(i) + u' ' + Times + QStringLiteral(" 45 = ") + number(vLamp)
+    calcText(10, 75, QStringLiteral("V Lamp = ") + number(i) + u' ' + Times + QStringLiteral(" 45 = ") + number(vLamp)
                     + QStringLiteral(" = ") + voltageText(vLamp));
-    finishCalculations();
 }
 
 // ---- Sub-topic 1 ----------------------------------------------------------------
@@ -200,38 +140,35 @@ void BasicElectronics::DrawMeasuringCircuit()
         CircuitCurrent = static_cast<float>(roundHalfEven(double(quotient) * 10000.0) / 10000.0);
     const float i = CircuitCurrent;
     float vLamp = 0;
-    setIfFinite(vLamp, i * LampResistance);
+    assignStep(vLamp, singleStep(i * LampResistance));
 
     DrawBattery(90, 110, 4, -1);
     DrawCommands(90, 110, QStringLiteral("c0 U50 R85 br60 r35 D58 bd25 d59 L180 U50"));
     DrawLamp(270, 130, Yellow);
-    printPlain(110, 30, QStringLiteral("Ammeter"), Black);
-    printPlain(330, 85, QStringLiteral("Voltmeter"), Black);
+    label(110, 30, QStringLiteral("Ammeter"), Black, false);
+    label(330, 85, QStringLiteral("Voltmeter"), Black, false);
 
     DrawCircle(-3, 130, 60, 18, Cyan);
-    printBold(125, 52, QStringLiteral("A"), DarkBlue, 10);
+    label(125, 52, QStringLiteral("A"), DarkBlue, true, 10);
 
-    printBold(120, 220, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Red);
-    printBold(450, 80, QStringLiteral("V = ") + voltageText(v), DarkRed);
-    printBold(125, 125, QStringLiteral("V = ") + voltageText(v), DarkRed);
+    label(120, 220, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Red, true);
+    label(450, 80, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
+    label(125, 125, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
     DrawResistor(170, 60, QStringLiteral("1"), DarkGreen, r1);
     DrawLampVoltmeter(275, 95, DarkRed, voltageText(vLamp));
-    printBold(450, 100, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen);
-    printBold(450, 120, QStringLiteral("I = ") + currentText(i), DarkBlue);
+    label(450, 100, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen, true);
+    label(450, 120, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
 
     int16_t end = -1;
     PrintFraction(-20, 260, 8, QStringLiteral("Current I"), DarkBlue, -1, QStringLiteral("Battery Voltage"),
                   QStringLiteral("R1 + Lamp Resistance."), end);
-    printBold(-20, 290, QStringLiteral("Voltage across lamp = I ") + Times + QStringLiteral(" Lamp Resistance"),
-              DarkRed);
+    label(-20, 290, QStringLiteral("Voltage across lamp = I ") + Times + QStringLiteral(" Lamp Resistance"),
+              DarkRed, true);
 
-    startCalculations();
-    calcFractionRow(25, QStringLiteral("Current I"), number(v),
-                    number(r1) + QStringLiteral(" + ") + number(LampResistance),
-                    QStringLiteral(" = ") + number(i) + QStringLiteral(" = ") + currentText(i));
-    calcRow(55, QStringLiteral("Voltage across lamp = ") + number(i) + u' ' + Times + QStringLiteral(" 45 = ")
+    CalculationsPage page(*this, m_calcPageHeight);
+    calcFraction(10, 25, QStringLiteral("Current I"), true, number(v), number(r1) + QStringLiteral(" + ") + number(LampResistance), QStringLiteral(" = ") + number(i) + QStringLiteral(" = ") + currentText(i));
+    calcText(10, 55, QStringLiteral("Voltage across lamp = ") + number(i) + u' ' + Times + QStringLiteral(" 45 = ")
                     + number(vLamp) + QStringLiteral(" = ") + voltageText(vLamp));
-    finishCalculations();
 }
 
 void BasicElectronics::DrawLampVoltmeter(int16_t x, int16_t y, int32_t colour, const QString& reading)
@@ -244,8 +181,8 @@ void BasicElectronics::DrawLampVoltmeter(int16_t x, int16_t y, int32_t colour, c
     DrawLine(-2, 0, 0, 0, 0, -7, colour);
     DrawCircle(0, x + 68, y + 36, 25, colour);
     PrintTextCentred(x + 68, y + 30, reading, colour, 8, 0);
-    printBold(x + 88, y + 9, QStringLiteral("+"), colour, 10);
-    printBold(x + 88, y + 50, QStringLiteral("-"), colour, 10);
+    label(x + 88, y + 9, QStringLiteral("+"), colour, true, 10);
+    label(x + 88, y + 50, QStringLiteral("-"), colour, true, 10);
 }
 
 // ---- Sub-topic 2 ----------------------------------------------------------------
@@ -261,39 +198,35 @@ void BasicElectronics::DrawVariableResistor()
     DrawCommands(150, 110, QStringLiteral("c0 u20 r150 d24 bd42 d25 nr66 l150 u28"));
 
     DrawVerticalDimension(210, 180, 37, DarkBlue, -1, voltageText(v), 0, -1);
-    printBold(500, 20, QStringLiteral("Battery Voltage = ") + voltageText(v), DarkBlue);
+    label(500, 20, QStringLiteral("Battery Voltage = ") + voltageText(v), DarkBlue, true);
 
     DrawCommands(308, 138, QStringLiteral("c0 r60"));
     DrawArrowLeft(308, 138, Black, 6);
     DrawDot(372, 138, Red);
     DrawDot(372, 180, Red);
 
-    printPlain(265, 130, QStringLiteral("VR1"), DarkGreen);
-    printPlain(305, 110, QStringLiteral("a"), DarkGrey);
-    printPlain(315, 123, QStringLiteral("b"), DarkGrey);
-    printPlain(305, 150, QStringLiteral("c"), DarkGrey);
+    label(265, 130, QStringLiteral("VR1"), DarkGreen, false);
+    label(305, 110, QStringLiteral("a"), DarkGrey, false);
+    label(315, 123, QStringLiteral("b"), DarkGrey, false);
+    label(305, 150, QStringLiteral("c"), DarkGrey, false);
 
     setSliderRange(track);
-    printBold(500, 40, QStringLiteral("VR1 = ") + resistanceText(track), DarkGreen);
+    label(500, 40, QStringLiteral("VR1 = ") + resistanceText(track), DarkGreen, true);
 
     const float p = static_cast<float>(Slider1->value());
     Label2->setCaption(resistanceText(p));
-    printBold(500, 60, QStringLiteral("VR1 slider position = ") + resistanceText(p), Blue);
+    label(500, 60, QStringLiteral("VR1 slider position = ") + resistanceText(p), Blue, true);
 
     float vout = 0;
-    setIfFinite(vout, (v / track) * p);
+    assignStep(vout, singleStep((v / track) * p));
 
     DrawVerticalDimension(372, 176, 10, Red, -1, voltageText(vout), 0, -1);
-    printBold(500, 80, QStringLiteral("Voltage output = ") + voltageText(vout), Red);
+    label(500, 80, QStringLiteral("Voltage output = ") + voltageText(vout), Red, true);
 
-    printFractionRow(20, 285, QStringLiteral("Voltage Output"), QStringLiteral("Battery Voltage"),
-                     QStringLiteral("Resistance VR1"), QStringLiteral(" ") + Times + QStringLiteral(" Slider position VR1."),
-                     Red, true);
+    label(fraction(20, 285, QStringLiteral("Voltage Output"), Red, true, QStringLiteral("Battery Voltage"), QStringLiteral("Resistance VR1"), true) + 10, 285, QStringLiteral(" ") + Times + QStringLiteral(" Slider position VR1."), Red, true);
 
-    startCalculations();
-    calcFractionRow(25, QStringLiteral("Voltage Output"), number(v), number(track),
-                    QStringLiteral(" ") + Times + u' ' + number(p) + QStringLiteral(" = ") + voltageText(vout));
-    finishCalculations();
+    CalculationsPage page(*this, m_calcPageHeight);
+    calcFraction(10, 25, QStringLiteral("Voltage Output"), true, number(v), number(track), QStringLiteral(" ") + Times + u' ' + number(p) + QStringLiteral(" = ") + voltageText(vout));
 }
 
 // ---- Sub-topic 3 ----------------------------------------------------------------
@@ -304,29 +237,28 @@ void BasicElectronics::DrawAddingPositive()
     const float r2 = SeriesR2;
     const float r3 = SeriesR3;
     float total = 0;
-    setIfFinite(total, r1 + r2 + r3);
+    assignStep(total, singleStep(r1 + r2 + r3));
 
     DrawResistor(100, 100, QStringLiteral("1"), DarkGreen, r1);
-    printBold(400, 60, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen);
+    label(400, 60, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen, true);
     DrawResistor(170, 100, QStringLiteral("2"), Blue, r2);
-    printBold(400, 80, QStringLiteral("R2 = ") + resistanceText(r2), Blue);
+    label(400, 80, QStringLiteral("R2 = ") + resistanceText(r2), Blue, true);
     DrawResistor(240, 100, QStringLiteral("3"), Red, r3);
     DrawCommands(99, 100, QStringLiteral("D55 bR210 U55"));
-    printBold(400, 100, QStringLiteral("R3 = ") + resistanceText(r3), Red);
+    label(400, 100, QStringLiteral("R3 = ") + resistanceText(r3), Red, true);
 
     DrawHorizontalDimension(99, 155, 103, DarkRed, QStringLiteral("Rtotal"), -1, -1);
-    printBold(400, 140, QStringLiteral("Rtotal = ") + resistanceText(total), DarkRed);
+    label(400, 140, QStringLiteral("Rtotal = ") + resistanceText(total), DarkRed, true);
 
-    printBold(-20, 240, QStringLiteral("Formula. Total = n1 + n2 + n3"), Blue);
-    printBold(-20, 260, QStringLiteral("Example. Rtotal = R1 + R2 + R3"), DarkRed);
+    label(-20, 240, QStringLiteral("Formula. Total = n1 + n2 + n3"), Blue, true);
+    label(-20, 260, QStringLiteral("Example. Rtotal = R1 + R2 + R3"), DarkRed, true);
 
-    startCalculations();
-    calcRow(25, SignedShortText(r1) + QStringLiteral(" + ") + SignedShortText(r2) + QStringLiteral(" + ")
+    CalculationsPage page(*this, m_calcPageHeight);
+    calcText(10, 25, SignedShortText(r1) + QStringLiteral(" + ") + SignedShortText(r2) + QStringLiteral(" + ")
                     + SignedShortText(r3) + QStringLiteral(" = ") + SignedShortText(total) + QStringLiteral(" = ")
                     + resistanceText(total));
-    calcRow(50, resistanceText(r1) + QStringLiteral(" + ") + resistanceText(r2) + QStringLiteral(" + ") + resistanceText(r3) + QStringLiteral(" = ")
+    calcText(10, 50, resistanceText(r1) + QStringLiteral(" + ") + resistanceText(r2) + QStringLiteral(" + ") + resistanceText(r3) + QStringLiteral(" = ")
                     + resistanceText(total));
-    finishCalculations();
 }
 
 // ---- Sub-topic 4 ----------------------------------------------------------------
@@ -337,7 +269,7 @@ void BasicElectronics::DrawAddingNegative()
     const float i2 = CurrentI2;
     const float i3 = CurrentI3;
     float total = 0;
-    setIfFinite(total, i1 + i2 + i3);
+    assignStep(total, singleStep(i1 + i2 + i3));
     const float itotal = -total;
 
     DrawCommands(100, 117, QStringLiteral("C1 R50 M+50,-20 R50 BD20 L100 M+50,+20 R50 "));
@@ -345,38 +277,37 @@ void BasicElectronics::DrawAddingNegative()
     DrawArrowLeft(250, 117, DarkBlue, 8);
     DrawArrowLeft(250, 137, DarkBlue, 8);
     DrawArrowLeft(90, 117, DarkBlue, 8);
-    printPlain(100, 125, QStringLiteral("X"), DarkRed);
+    label(100, 125, QStringLiteral("X"), DarkRed, false);
 
-    printPlain(280, 90, QStringLiteral("I1"), DarkBlue);
-    printPlain(280, 110, QStringLiteral("I2"), DarkBlue);
-    printPlain(280, 130, QStringLiteral("I3"), DarkBlue);
-    printPlain(40, 95, QStringLiteral("Itotal"), DarkGreen);
+    label(280, 90, QStringLiteral("I1"), DarkBlue, false);
+    label(280, 110, QStringLiteral("I2"), DarkBlue, false);
+    label(280, 130, QStringLiteral("I3"), DarkBlue, false);
+    label(40, 95, QStringLiteral("Itotal"), DarkGreen, false);
 
-    printBold(400, 60, QStringLiteral("I1 = ") + currentText(i1), DarkBlue);
-    printPlain(320, 90, currentText(i1), DarkBlue);
-    printBold(400, 80, QStringLiteral("I2 = ") + currentText(i2), DarkBlue);
-    printPlain(320, 110, currentText(i2), DarkBlue);
-    printBold(400, 100, QStringLiteral("I3 = ") + currentText(i3), DarkBlue);
-    printPlain(320, 130, currentText(i3), DarkBlue);
+    label(400, 60, QStringLiteral("I1 = ") + currentText(i1), DarkBlue, true);
+    label(320, 90, currentText(i1), DarkBlue, false);
+    label(400, 80, QStringLiteral("I2 = ") + currentText(i2), DarkBlue, true);
+    label(320, 110, currentText(i2), DarkBlue, false);
+    label(400, 100, QStringLiteral("I3 = ") + currentText(i3), DarkBlue, true);
+    label(320, 130, currentText(i3), DarkBlue, false);
 
-    printPlain(40, 110, currentText(itotal), DarkGreen);
-    printBold(400, 140, QStringLiteral("Itotal = ") + currentText(itotal), DarkGreen);
+    label(40, 110, currentText(itotal), DarkGreen, false);
+    label(400, 140, QStringLiteral("Itotal = ") + currentText(itotal), DarkGreen, true);
 
     DrawSmallDot(151, 117, DarkBlue);
     DrawCommands(153, 123, QStringLiteral("c1 m+30,+30"));
-    printPlain(135, 155, QStringLiteral("Current summing point"), DarkBlue);
+    label(135, 155, QStringLiteral("Current summing point"), DarkBlue, false);
 
-    printBold(-20, 250, QStringLiteral("Formula. -Total = (-n1) + (-n2) + (-n3)"), DarkYellow);
-    printBold(-20, 270, QStringLiteral("Example. -Itotal = (-I1) + (-I2) + (-I3)"), DarkRed);
+    label(-20, 250, QStringLiteral("Formula. -Total = (-n1) + (-n2) + (-n3)"), DarkYellow, true);
+    label(-20, 270, QStringLiteral("Example. -Itotal = (-I1) + (-I2) + (-I3)"), DarkRed, true);
 
     // The three currents flow towards the summing point against the positive
     // direction: the row adds them as the negative values they are, so the
     // sum equals the total current it is set against.
-    startCalculations();
-    calcRow(25, QStringLiteral("Itotal = ") + signedNumber(-i1) + QStringLiteral(" + ") + signedNumber(-i2)
+    CalculationsPage page(*this, m_calcPageHeight);
+    calcText(10, 25, QStringLiteral("Itotal = ") + signedNumber(-i1) + QStringLiteral(" + ") + signedNumber(-i2)
                     + QStringLiteral(" + ") + signedNumber(-i3) + QStringLiteral(" = ") + signedNumber(itotal)
                     + QStringLiteral(" = ") + currentText(itotal));
-    finishCalculations();
 }
 
 // ---- Sub-topic 5 ----------------------------------------------------------------
@@ -386,29 +317,29 @@ void BasicElectronics::DrawAddingSigned()
     const float v1 = VoltageV1;
     const float v2 = VoltageV2;
     float vt = 0;
-    setIfFinite(vt, v1 + v2);
+    assignStep(vt, singleStep(v1 + v2));
 
     DrawLine(0, 100, 50, 0, 0, 140, Black);
     DrawLine(0, 100, 120, 0, 185, 0, Black);
-    printBold(68, 70, QStringLiteral("+V"), DarkGrey, 10);
-    printBold(68, 160, QStringLiteral("-V"), DarkGrey, 10);
+    label(68, 70, QStringLiteral("+V"), DarkGrey, true, 10);
+    label(68, 160, QStringLiteral("-V"), DarkGrey, true, 10);
 
     PrintText(400, 55, QStringLiteral("First Half Cycle."), Black, 8, -1, 1);
-    printBold(400, 75, QStringLiteral("v1 = ") + voltageText(v1), Red);
-    printBold(400, 90, QStringLiteral("v2 = ") + voltageText(v2), DarkMagenta);
-    printBold(400, 105, QStringLiteral("vt = ") + voltageText(vt), DarkYellow);
+    label(400, 75, QStringLiteral("v1 = ") + voltageText(v1), Red, true);
+    label(400, 90, QStringLiteral("v2 = ") + voltageText(v2), DarkMagenta, true);
+    label(400, 105, QStringLiteral("vt = ") + voltageText(vt), DarkYellow, true);
     PrintText(400, 120, QStringLiteral("Second Half Cycle."), Black, 8, -1, 1);
-    printBold(400, 140, QStringLiteral("v1 = ") + voltageText(-v1), Red);
-    printBold(400, 155, QStringLiteral("v2 = ") + voltageText(-v2), DarkMagenta);
-    printBold(400, 170, QStringLiteral("vt = ") + voltageText(-vt), DarkYellow);
+    label(400, 140, QStringLiteral("v1 = ") + voltageText(-v1), Red, true);
+    label(400, 155, QStringLiteral("v2 = ") + voltageText(-v2), DarkMagenta, true);
+    label(400, 170, QStringLiteral("vt = ") + voltageText(-vt), DarkYellow, true);
 
     // The amplitudes of v1 and v2 together span 50 units.
     float k = 0;
-    setIfFinite(k, 50 / (std::fabs(v1) + std::fabs(v2)));
+    assignStep(k, singleStep(50 / (std::fabs(v1) + std::fabs(v2))));
     float a1 = 0, a2 = 0, at = 0;
-    setIfFinite(a1, k * v1);
-    setIfFinite(a2, k * v2);
-    setIfFinite(at, vt * k);
+    assignStep(a1, singleStep(k * v1));
+    assignStep(a2, singleStep(k * v2));
+    assignStep(at, singleStep(vt * k));
 
     const std::array<float, 3> amplitudes{a1, a2, at};
     constexpr std::array<int32_t, 3> colours{Red, DarkMagenta, DarkYellow};
@@ -426,17 +357,16 @@ void BasicElectronics::DrawAddingSigned()
         previousX = x;
     }
 
-    printBold(30, 250, QStringLiteral("Total = n1 + (-n2) or (-n1) + n2"), DarkGreen);
-    printBold(30, 270, QStringLiteral("Example. vt = v1 + (-v2) or (-v1) + v2"), DarkYellow);
+    label(30, 250, QStringLiteral("Total = n1 + (-n2) or (-n1) + n2"), DarkGreen, true);
+    label(30, 270, QStringLiteral("Example. vt = v1 + (-v2) or (-v1) + v2"), DarkYellow, true);
 
-    startCalculations();
-    calcRow(25, QStringLiteral("1st half of waveform."));
-    calcRow(50, QStringLiteral("vt = ") + signedNumber(v1) + QStringLiteral(" + ") + signedNumber(v2)
+    CalculationsPage page(*this, m_calcPageHeight);
+    calcText(10, 25, QStringLiteral("1st half of waveform."));
+    calcText(10, 50, QStringLiteral("vt = ") + signedNumber(v1) + QStringLiteral(" + ") + signedNumber(v2)
                     + QStringLiteral(" = ") + signedNumber(vt) + QStringLiteral(" = ") + voltageText(vt));
-    calcRow(75, QStringLiteral("2nd half of waveform."));
-    calcRow(100, QStringLiteral("vt = ") + signedNumber(-v1) + QStringLiteral(" + ") + signedNumber(-v2)
+    calcText(10, 75, QStringLiteral("2nd half of waveform."));
+    calcText(10, 100, QStringLiteral("vt = ") + signedNumber(-v1) + QStringLiteral(" + ") + signedNumber(-v2)
                      + QStringLiteral(" = ") + signedNumber(-vt) + QStringLiteral(" = ") + voltageText(-vt));
-    finishCalculations();
 }
 
 // ---- Sub-topic 6 ----------------------------------------------------------------
@@ -446,17 +376,17 @@ void BasicElectronics::DrawAlgebraicCurrents()
     const float i1 = CurrentI1;
     const float i2 = CurrentI2;
     float resultant = 0;
-    setIfFinite(resultant, i1 + i2);
+    assignStep(resultant, singleStep(i1 + i2));
     const float size = std::fabs(resultant);
 
     DrawLine(0, 100, 100, 0, 50, 0, Black);
     DrawLine(0, 150, 80, 0, 100, 40, DarkCyan, QStringLiteral("BF"));
     DrawLine(0, 150, 80, 0, 100, 40, Black, QStringLiteral("B"));
     DrawLine(0, 250, 100, 0, 50, 0, Black);
-    printBold(195, 92, QStringLiteral("R"), White, 10);
+    label(195, 92, QStringLiteral("R"), White, true, 10);
 
-    printBold(300, 170, QStringLiteral("I1 = ") + currentText(i1), Red);
-    printBold(300, 190, QStringLiteral("I2 = ") + currentText(i2), Blue);
+    label(300, 170, QStringLiteral("I1 = ") + currentText(i1), Red, true);
+    label(300, 190, QStringLiteral("I2 = ") + currentText(i2), Blue, true);
 
     // A negative current points left, zero or a positive one right.
     auto direction = [](float y, float current, int32_t colour, const QString& label) {
@@ -466,14 +396,13 @@ void BasicElectronics::DrawAlgebraicCurrents()
     direction(55, i1, Red, QStringLiteral("I1 = ") + currentText(i1));
     direction(145, i2, Blue, QStringLiteral("I2 = ") + currentText(i2));
 
-    printBold(300, 210, QStringLiteral("Current through R = ") + currentText(size), DarkBlue);
-    printBold(-20, 250, QStringLiteral("Total = I1 + I2"), DarkRed);
-    printPlain(-20, 270, QStringLiteral("I1 and I2 can have either positive or negative polarities."), Black);
+    label(300, 210, QStringLiteral("Current through R = ") + currentText(size), DarkBlue, true);
+    label(-20, 250, QStringLiteral("Total = I1 + I2"), DarkRed, true);
+    label(-20, 270, QStringLiteral("I1 and I2 can have either positive or negative polarities."), Black, false);
 
-    startCalculations();
-    calcRow(25, QStringLiteral("Resultant Current = ") + signedNumber(i1) + QStringLiteral(" + ") + signedNumber(i2)
+    CalculationsPage page(*this, m_calcPageHeight);
+    calcText(10, 25, QStringLiteral("Resultant Current = ") + signedNumber(i1) + QStringLiteral(" + ") + signedNumber(i2)
                     + QStringLiteral(" = ") + signedNumber(resultant) + QStringLiteral(" = ") + currentText(size));
-    finishCalculations();
 }
 
 // ---- Sub-topic 7 ----------------------------------------------------------------
@@ -483,29 +412,29 @@ void BasicElectronics::DrawSubtractingVoltages()
     const float v1 = VoltageV1;
     const float v2 = VoltageV2;
     float difference = 0;
-    setIfFinite(difference, v1 - v2);
+    assignStep(difference, singleStep(v1 - v2));
     const float pd = std::fabs(difference);
 
     // The two levels about the 0 V line at y 150 span 80 units together.
     float k = 0;
-    setIfFinite(k, 80 / (std::fabs(v1) + std::fabs(v2)));
+    assignStep(k, singleStep(80 / (std::fabs(v1) + std::fabs(v2))));
     float y1 = 0, y2 = 0;
     setRounded(y1, 150 - k * v1);
     setRounded(y2, 150 - k * v2);
 
-    printPlain(60, 145, QStringLiteral("0V"), Black);
+    label(60, 145, QStringLiteral("0V"), Black, false);
     DrawLine(0, 100, 150, 0, 250, 0, Black);
-    printBold(370, 50, QStringLiteral("V1 = ") + voltageText(v1), Blue);
-    printBold(370, 70, QStringLiteral("V2 = ") + voltageText(v2), Red);
+    label(370, 50, QStringLiteral("V1 = ") + voltageText(v1), Blue, true);
+    label(370, 70, QStringLiteral("V2 = ") + voltageText(v2), Red, true);
 
     DrawLine(0, 100, y1, 0, 250, 0, Blue);
     DrawLine(0, 100, y2, 0, 250, 0, Red);
     DrawLine(0, 330, y1, -1, 330, y2, DarkRed);
     DrawArrowUp(330, y1, DarkRed, 8);
-    printPlain(30, y1 - 10, voltageText(v1), Blue);
-    printPlain(30, y2 - 10, voltageText(v2), Red);
+    label(30, y1 - 10, voltageText(v1), Blue, false);
+    label(30, y2 - 10, voltageText(v2), Red, false);
 
-    printBold(370, 90, QStringLiteral("Potential Difference = ") + voltageText(pd), DarkRed);
+    label(370, 90, QStringLiteral("Potential Difference = ") + voltageText(pd), DarkRed, true);
 
     DrawResistorVertical(450, 170, QStringLiteral("1"), Black, 0);
     DrawResistorVertical(450, 230, QStringLiteral("2"), Black, 0);
@@ -518,17 +447,16 @@ void BasicElectronics::DrawSubtractingVoltages()
     DrawLine(0, 455, 305, 0, 80, 0, DarkGrey);
     DrawVerticalDimension(520, 305, 70, DarkRed, 0, voltageText(pd), -1, -1);
 
-    printPlain(460, 135, voltageText(v1), Blue);
-    printPlain(490, 220, QStringLiteral("0V"), Black);
-    printPlain(460, 293, voltageText(v2), Red);
+    label(460, 135, voltageText(v1), Blue, false);
+    label(490, 220, QStringLiteral("0V"), Black, false);
+    label(460, 293, voltageText(v2), Red, false);
 
-    printBold(30, 285, QStringLiteral("Total = n1 - (-n2)"), DarkRed);
-    printBold(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), DarkRed);
+    label(30, 285, QStringLiteral("Total = n1 - (-n2)"), DarkRed, true);
+    label(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), DarkRed, true);
 
-    startCalculations();
-    calcRow(25, signedNumber(v1) + QStringLiteral(" - ") + signedNumber(v2) + QStringLiteral(" = ")
+    CalculationsPage page(*this, m_calcPageHeight);
+    calcText(10, 25, signedNumber(v1) + QStringLiteral(" - ") + signedNumber(v2) + QStringLiteral(" = ")
                     + signedNumber(difference) + QStringLiteral(" = ") + voltageText(pd));
-    finishCalculations();
 }
 
 // ---- Sub-topic 8 ----------------------------------------------------------------
@@ -538,27 +466,27 @@ void BasicElectronics::DrawSubtractingCurrents()
     const float i1 = CurrentI1;
     const float i2 = CurrentI2;
     float result = 0;
-    setIfFinite(result, i1 - i2);
+    assignStep(result, singleStep(i1 - i2));
 
     // Bars from the zero mark at x 195, the two currents spanning 120 units
     // together.  With both currents zero there is no scale: the bars stay
     // empty.
     float k = 0;
-    setIfFinite(k, 120 / (std::fabs(i1) + std::fabs(i2)));
+    assignStep(k, singleStep(120 / (std::fabs(i1) + std::fabs(i2))));
     float b1 = 0, b2 = 0, bt = 0;
     setRounded(b1, k * i1);
-    setIfFinite(b2, k * i2);
-    setIfFinite(bt, b1 - b2);
+    assignStep(b2, singleStep(k * i2));
+    assignStep(bt, singleStep(b1 - b2));
 
     DrawLine(2, 195, 110, 0, 0, 40, Black, QStringLiteral("B"));
     DrawLine(0, 50, 150, 0, 300, 0, Black);
-    printBold(195, 155, QStringLiteral("0"), Black);
-    printBold(40, 155, QStringLiteral("-I"), Black);
-    printBold(350, 155, QStringLiteral("+I"), Black);
+    label(195, 155, QStringLiteral("0"), Black, true);
+    label(40, 155, QStringLiteral("-I"), Black, true);
+    label(350, 155, QStringLiteral("+I"), Black, true);
 
-    printBold(400, 40, QStringLiteral("I1 = ") + currentText(i1), DarkRed);
-    printBold(400, 60, QStringLiteral("I2 = ") + currentText(i2), Red);
-    printBold(400, 80, QStringLiteral("Result = ") + currentText(result), Blue);
+    label(400, 40, QStringLiteral("I1 = ") + currentText(i1), DarkRed, true);
+    label(400, 60, QStringLiteral("I2 = ") + currentText(i2), Red, true);
+    label(400, 80, QStringLiteral("Result = ") + currentText(result), Blue, true);
 
     drawBar(195, 110, b1, DarkRed);
     drawBar(195, 120, b2, Red);
@@ -567,15 +495,14 @@ void BasicElectronics::DrawSubtractingCurrents()
     drawBar(250, 168, 10, DarkRed);
     drawBar(250, 183, 10, Red);
     drawBar(250, 198, 10, Blue);
-    printPlain(280, 168, QStringLiteral("-I1"), DarkRed);
-    printPlain(280, 183, QStringLiteral("-I2"), Red);
-    printPlain(280, 198, QStringLiteral("It"), DarkYellow);
+    label(280, 168, QStringLiteral("-I1"), DarkRed, false);
+    label(280, 183, QStringLiteral("-I2"), Red, false);
+    label(280, 198, QStringLiteral("It"), DarkYellow, false);
 
-    printBold(-20, 270, QStringLiteral("Total = (-n1) - (-n2)"), Blue);
-    printBold(-20, 290, QStringLiteral("Example. It = (-I1) - (-I2). Same as (-I1) + I2"), Blue);
+    label(-20, 270, QStringLiteral("Total = (-n1) - (-n2)"), Blue, true);
+    label(-20, 290, QStringLiteral("Example. It = (-I1) - (-I2). Same as (-I1) + I2"), Blue, true);
 
-    startCalculations();
-    calcRow(25, signedNumber(i1) + QStringLiteral(" - ") + signedNumber(i2) + QStringLiteral(" = ")
+    CalculationsPage page(*this, m_calcPageHeight);
+    calcText(10, 25, signedNumber(i1) + QStringLiteral(" - ") + signedNumber(i2) + QStringLiteral(" = ")
                     + signedNumber(result) + QStringLiteral(" = ") + currentText(result));
-    finishCalculations();
 }

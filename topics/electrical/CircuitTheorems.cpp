@@ -1,60 +1,51 @@
 #include "topics/electrical/CircuitTheorems.h"
-#include "topics/electrical/CircuitTheoremsDrawing.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
+#include "shell/ValueButtons.h"
 
 #include <cmath>
-
-using namespace circuitTheorems;
 
 namespace {
 
 constexpr int16_t Number = formNumberOf("CircuitTheorems");
 constexpr int SubTopicCount = 8;
 constexpr int PairCount = 5;
+const QString Heading = QStringLiteral("CIRCUIT THEOREMS");
 
 // Toolbar masks: print, copy, notes and calculations; with the graph.
 constexpr int16_t WithCalculations = 1 | 2 | 4 | 8;
 constexpr int16_t WithGraph = WithCalculations | 16;
 
-using Value = float CircuitTheorems::*;
+using namespace valueKinds;
+using Button = ValueButton<CircuitTheorems>;
+using T = CircuitTheorems;
 
-// The value behind each value button, by sub-topic.
-constexpr Value Pairs[SubTopicCount][PairCount] = {
-    {&CircuitTheorems::SourceVoltage, &CircuitTheorems::V2, &CircuitTheorems::R1, &CircuitTheorems::R2,
-     &CircuitTheorems::R3},
-    {&CircuitTheorems::SourceVoltage, &CircuitTheorems::V2, &CircuitTheorems::R1, &CircuitTheorems::Ra,
-     &CircuitTheorems::Rb},
-    {&CircuitTheorems::SourceVoltage, &CircuitTheorems::Rs, &CircuitTheorems::Rload, nullptr, nullptr},
-    {&CircuitTheorems::Is, &CircuitTheorems::Rp, &CircuitTheorems::Rload, nullptr, nullptr},
-    {&CircuitTheorems::SourceVoltage, &CircuitTheorems::R1, &CircuitTheorems::R2, &CircuitTheorems::Iload,
-     nullptr},
-    {&CircuitTheorems::SourceVoltage, &CircuitTheorems::Rs, &CircuitTheorems::R1, &CircuitTheorems::R2, nullptr},
-    {&CircuitTheorems::SourceVoltage, &CircuitTheorems::R1, &CircuitTheorems::R2, &CircuitTheorems::R3,
-     &CircuitTheorems::Rload},
-    {&CircuitTheorems::SourceVoltage, &CircuitTheorems::Rs, &CircuitTheorems::Rload, nullptr, nullptr},
+// The value buttons of each sub-topic.
+const Button Superposition1[] = {{"V1", &T::SourceVoltage, &PositiveVoltage}, {"V2", &T::V2, &PositiveVoltage},
+                                 {"R1", &T::R1, &Resistance}, {"R2", &T::R2, &Resistance}, {"R3", &T::R3, &Resistance}};
+const Button Superposition2[] = {{"V1", &T::SourceVoltage, &PositiveVoltage}, {"V2", &T::V2, &PositiveVoltage},
+                                 {"R1", &T::R1, &Resistance}, {"Ra", &T::Ra, &Resistance}, {"Rb", &T::Rb, &Resistance}};
+const Button VoltageSource[] = {{"Vs", &T::SourceVoltage, &PositiveVoltage}, {"Rs", &T::Rs, &Resistance},
+                                {"Rload", &T::Rload, &Resistance}};
+const Button CurrentGenerator[] = {{"Is", &T::Is, &Current}, {"Rp", &T::Rp, &Resistance},
+                                   {"Rload", &T::Rload, &Resistance}};
+const Button Thevenin1[] = {{"Vin", &T::SourceVoltage, &PositiveVoltage}, {"R1", &T::R1, &Resistance},
+                            {"R2", &T::R2, &Resistance}, {"Iload", &T::Iload, &Current}};
+const Button Thevenin2[] = {{"V", &T::SourceVoltage, &PositiveVoltage}, {"Rs", &T::Rs, &Resistance},
+                            {"R1", &T::R1, &Resistance}, {"R2", &T::R2, &Resistance}};
+const Button Norton[] = {{"Vin", &T::SourceVoltage, &PositiveVoltage}, {"R1", &T::R1, &Resistance},
+                         {"R2", &T::R2, &Resistance}, {"R3", &T::R3, &Resistance}, {"Rload", &T::Rload, &Resistance}};
+const Button MaximumPower[] = {{"Vs", &T::SourceVoltage, &PositiveVoltage}, {"Rs", &T::Rs, &Resistance},
+                               {"Rload", &T::Rload, &Resistance}};
+
+const ValueButtons<CircuitTheorems> Buttons[SubTopicCount] = {
+    Superposition1, Superposition2, VoltageSource, CurrentGenerator, Thevenin1, Thevenin2, Norton, MaximumPower,
 };
-
-Value pairValue(int subTopic, int index)
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount || index < 0 || index >= PairCount)
-        return nullptr;
-    return Pairs[subTopic][index];
-}
-
-enum class Kind { Voltage, Resistance, Current };
-
-Kind kindOf(Value value)
-{
-    if (value == &CircuitTheorems::SourceVoltage || value == &CircuitTheorems::V2)
-        return Kind::Voltage;
-    if (value == &CircuitTheorems::Is || value == &CircuitTheorems::Iload)
-        return Kind::Current;
-    return Kind::Resistance;
-}
 
 // The superposition, voltage source, current generator and maximum power
 // sub-topics keep the size of an entered number; the Thévenin and Norton
@@ -83,35 +74,23 @@ SubTopicSetup CircuitTheorems::subTopicSetup(int subTopic) const
     const bool alternate = AlternateCase != 0;
     switch (subTopic) {
     case 0:
-        return {QStringLiteral("Superposition Theorem 1."), WithCalculations, 4,
-                {QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("R1"), QStringLiteral("R2"),
-                 QStringLiteral("R3")},
+        return {QStringLiteral("Superposition Theorem 1."), WithCalculations, 4, buttons(subTopic).captions(),
                 {alternate ? QStringLiteral("Short V2") : QStringLiteral("Short V1")}};
     case 1:
-        return {QStringLiteral("Superposition Theorem 2."), WithCalculations, 4,
-                {QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("R1"), QStringLiteral("Ra"),
-                 QStringLiteral("Rb")},
+        return {QStringLiteral("Superposition Theorem 2."), WithCalculations, 4, buttons(subTopic).captions(),
                 {alternate ? QStringLiteral("Voltage Opposing") : QStringLiteral("Voltage Aiding")}};
     case 2:
-        return {QStringLiteral("Constant Voltage Source."), WithCalculations, 2,
-                {QStringLiteral("Vs"), QStringLiteral("Rs"), QStringLiteral("Rload")}, {}};
+        return {QStringLiteral("Constant Voltage Source."), WithCalculations, 2, buttons(subTopic).captions(), {}};
     case 3:
-        return {QStringLiteral("Constant Current Generator."), WithCalculations, 2,
-                {QStringLiteral("Is"), QStringLiteral("Rp"), QStringLiteral("Rload")}, {}};
+        return {QStringLiteral("Constant Current Generator."), WithCalculations, 2, buttons(subTopic).captions(), {}};
     case 4:
-        return {QStringLiteral("Thévenin's Theorem 1."), WithCalculations, 3,
-                {QStringLiteral("Vin"), QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("Iload")}, {}};
+        return {QStringLiteral("Thévenin's Theorem 1."), WithCalculations, 3, buttons(subTopic).captions(), {}};
     case 5:
-        return {QStringLiteral("Thévenin's Theorem 2."), WithCalculations, 3,
-                {QStringLiteral("V"), QStringLiteral("Rs"), QStringLiteral("R1"), QStringLiteral("R2")}, {}};
+        return {QStringLiteral("Thévenin's Theorem 2."), WithCalculations, 3, buttons(subTopic).captions(), {}};
     case 6:
-        return {QStringLiteral("Norton's Theorem."), WithCalculations, 4,
-                {QStringLiteral("Vin"), QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"),
-                 QStringLiteral("Rload")},
-                {}};
+        return {QStringLiteral("Norton's Theorem."), WithCalculations, 4, buttons(subTopic).captions(), {}};
     case 7:
-        return {QStringLiteral("Maximum Power Transfer."), WithGraph, 2,
-                {QStringLiteral("Vs"), QStringLiteral("Rs"), QStringLiteral("Rload")}, {}};
+        return {QStringLiteral("Maximum Power Transfer."), WithGraph, 2, buttons(subTopic).captions(), {}};
     default:
         return {};
     }
@@ -141,52 +120,34 @@ void CircuitTheorems::setDefaults(int /*subTopic*/)
     Rload = 500;
 }
 
-float* CircuitTheorems::valueOf(int subTopic, int index)
+ValueButtons<CircuitTheorems> CircuitTheorems::buttons(int subTopic) const
 {
-    const Value value = pairValue(subTopic, index);
-    return value ? &(this->*value) : nullptr;
+    if (subTopic < 0 || subTopic >= SubTopicCount)
+        return {};
+    return Buttons[subTopic];
 }
 
 void CircuitTheorems::setValueLabels(int subTopic)
 {
-    InputLabel.forEach([&](int index, Label* label) {
-        const Value value = pairValue(subTopic, index);
-        if (!value)
-            return;
-        const float v = this->*value;
-        switch (kindOf(value)) {
-        case Kind::Voltage: label->setCaption(voltageText(v)); break;
-        case Kind::Current: label->setCaption(currentText(v)); break;
-        case Kind::Resistance: label->setCaption(resistanceText(v)); break;
-        }
-    });
+    buttons(subTopic).setLabels(*this, InputLabel);
 }
 
 QString CircuitTheorems::valueKind(int index) const
 {
-    const Value value = pairValue(subTopic(), index);
-    if (!value)
-        return QString();
-    switch (kindOf(value)) {
-    case Kind::Voltage: return QStringLiteral("Positive Voltage.");
-    case Kind::Current: return QStringLiteral("Current.");
-    case Kind::Resistance: break;
-    }
-    return QStringLiteral("Resistance.");
+    return buttons(subTopic()).kind(index);
 }
 
 void CircuitTheorems::valueEntered(int index, double value)
 {
     const int sub = subTopic();
     // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = valueOf(sub, index))
+    if (float* target = buttons(sub).valueOf(*this, index))
         assignStep(*target, singleStep(storesMagnitude(sub) ? std::fabs(value) : value));
     results();
 }
 
 void CircuitTheorems::triggerPressed(int /*index*/)
 {
-    ActiveTopicForm = this;
     const int sub = subTopic();
     if (sub == 0 || sub == 1)
         AlternateCase = AlternateCase == 0 ? int16_t(-1) : int16_t(0);

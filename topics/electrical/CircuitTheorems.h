@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
 
 #include <cstdint>
 
@@ -48,9 +49,8 @@ protected:
     bool fillsGraphWindow() const override { return true; }
 
 private:
-    // The value that value button `index` shows and sets in a sub-topic, or
-    // nullptr when the sub-topic has no such button.
-    float* valueOf(int subTopic, int index);
+    // The value buttons of a sub-topic.
+    ValueButtons<CircuitTheorems> buttons(int subTopic) const;
 
     // Drawing procedures, one per sub-topic.
     void DrawSuperposition1();
@@ -67,8 +67,6 @@ private:
     void drawCurrentSource(int16_t x, int16_t y);
     void setCaseButton(const QString& caption);
 
-    // The window caption, then the calculations page and back to the drawing.
+    // Shows the window caption of the sub-topic being drawn.
     void startDrawing();
-    void startCalculations(int pageHeight);
-    void finishDrawing();
 };

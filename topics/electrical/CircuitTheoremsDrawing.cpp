@@ -2,10 +2,10 @@
 // drawings of its superposition and source sub-topics.
 
 #include "topics/electrical/CircuitTheorems.h"
-#include "topics/electrical/CircuitTheoremsDrawing.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/SingleSteps.h"
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
@@ -15,97 +15,24 @@
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "library/Waveforms.h"
 #include "platform/CommandButton.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace circuitTheorems {
+using namespace worked;
+
+namespace {
 
 const QString Times = QStringLiteral("\u00D7");
-const QString Heading = QStringLiteral("CIRCUIT THEOREMS");
-
-// ---- Texts ---------------------------------------------------------------------
-
-QString signedShort(float value)
-{
-    return SignedShortText(value);
-}
-
-// ---- Printing --------------------------------------------------------------------
-
-namespace {
-
-constexpr int16_t TextSize = 8;
-constexpr int32_t CalcColour = Blue;
-
-int16_t endOf(int16_t x, int16_t width)
-{
-    return clampToInt16(static_cast<double>(x) + width);
-}
-
-} // namespace
-
-int16_t text(int16_t x, int16_t y, const QString& words, int32_t colour, bool bold, int16_t decoration)
-{
-    int16_t width = bold ? -1 : 0;
-    if (!PrintText(x, y, words, colour, TextSize, width, decoration))
-        return x;
-    return endOf(x, width);
-}
-
-int16_t markup(int16_t x, int16_t y, const QString& words, int32_t colour)
-{
-    int16_t width = 0;
-    if (!PrintMarkup(x, y, words, colour, TextSize, width))
-        return x;
-    return endOf(x, width);
-}
-
-int16_t fraction(int16_t x, int16_t y, const QString& name, int32_t colour, bool withEquals,
-                 const QString& numerator, const QString& denominator)
-{
-    int16_t end = 0;
-    if (!PrintFraction(x, y, TextSize, name, colour, withEquals ? -1 : 0, numerator, denominator, end))
-        return x;
-    return end;
-}
-
-int16_t fractionWithValue(int16_t x, int16_t y, const QString& name, int32_t colour, bool withEquals,
-                          const QString& numerator, const QString& denominator, const QString& value)
-{
-    const int16_t end = fraction(x, y, name, colour, withEquals, numerator, denominator);
-    return text(endOf(end, 10), y, value, colour);
-}
-
-void calcText(int16_t y, const QString& words)
-{
-    text(10, y, words, CalcColour);
-}
-
-void calcMarkup(int16_t y, const QString& words)
-{
-    markup(10, y, words, CalcColour);
-}
-
-void calcFraction(int16_t y, const QString& name, bool withEquals, const QString& numerator,
-                  const QString& denominator, const QString& value)
-{
-    fractionWithValue(10, y, name, CalcColour, withEquals, numerator, denominator, value);
-}
-
-} // namespace circuitTheorems
-
-using namespace circuitTheorems;
-
-namespace {
-
 const QString Equals = QStringLiteral(" = ");
 const QString Plus = QStringLiteral(" + ");
 
 // " = " the number " = " the formatted value: the tail of a calculations row.
-QString worked(float value, const QString& formatted)
+QString resultTail(float value, const QString& formatted)
 {
     return Equals + numberText(value) + Equals + formatted;
 }
@@ -113,7 +40,7 @@ QString worked(float value, const QString& formatted)
 // A polarity mark, bold black.
 void mark(int16_t x, int16_t y, const QString& sign)
 {
-    text(x, y, sign, Black, true);
+    label(x, y, sign, Black, true);
 }
 
 } // namespace
@@ -123,19 +50,6 @@ void mark(int16_t x, int16_t y, const QString& sign)
 void CircuitTheorems::startDrawing()
 {
     setCaption(subTopicCaption());
-}
-
-void CircuitTheorems::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-// Back to the drawing area, with the drawing scale that results leaves.
-void CircuitTheorems::finishDrawing()
-{
-    endCalculations();
-    TextScaleY = 1.28f;
 }
 
 // An AC generator: a circle with one sine cycle inside, 15 left of centre.
@@ -175,14 +89,14 @@ void CircuitTheorems::DrawSuperposition1()
     float current = 0;
 
     // The full circuit.
-    text(320, 10, QStringLiteral("|| means in parallel."), Black);
-    text(320, 22, QStringLiteral("AC and DC supplies are interchangeable."), Black);
+    label(320, 10, QStringLiteral("|| means in parallel."), Black);
+    label(320, 22, QStringLiteral("AC and DC supplies are interchangeable."), Black);
     const QString p = voltageText(v1);
     const QString q = voltageText(v2);
     DrawLine(2, 138, 10, 0, 0, 40, LightGrey);
     DrawLine(2, 138, 150, 0, 0, 30, LightGrey);
-    text(58, 110, QStringLiteral("V1 = ") + p, DarkCyan);
-    text(235, 110, QStringLiteral("V2 = ") + q, DarkYellow);
+    label(58, 110, QStringLiteral("V1 = ") + p, DarkCyan);
+    label(235, 110, QStringLiteral("V2 = ") + q, DarkYellow);
     DrawResistor(55, 40, QStringLiteral("1"), Blue, r1);
     DrawResistor(150, 40, QStringLiteral("2"), Red, r2);
     DrawResistorVertical(138, 65, QStringLiteral("3"), DarkGreen, r3);
@@ -206,68 +120,63 @@ void CircuitTheorems::DrawSuperposition1()
     if (AlternateCase == 0) {
         // V2 shorted: V1 alone, R2 in parallel with R3.
         setCaseButton(QStringLiteral("Short V1"));
-        text(240, 265, QStringLiteral("V1 = ") + p, DarkCyan);
+        label(240, 265, QStringLiteral("V1 = ") + p, DarkCyan);
         DrawResistor(235, 190, QStringLiteral("1"), Blue, r1);
         DrawResistorVertical(400, 215, QStringLiteral("2"), Red, r2);
         DrawResistorVertical(318, 215, QStringLiteral("3"), DarkGreen, r3);
         DrawCommands(230, 240, QStringLiteral("c0 u50 r10 br60 r18 nd30 r82 d35 bd40 d35 l82 nu35 l88 u50"));
         DrawBattery(230, 240, 1, -1);
-        fractionWithValue(300, 80, QStringLiteral("R2 || R3"), Black, true, QStringLiteral("R2 ") + Times + QStringLiteral(" R3"),
-                          QStringLiteral("R2 + R3"), Equals + b);
-        fractionWithValue(300, 120, QStringLiteral("Vb = V1 ") + Times, DarkBlue, false, QStringLiteral("R2 || R3"),
-                          QStringLiteral("R1 + (R2 || R3)"), Equals + d);
+        label(fraction(300, 80, QStringLiteral("R2 || R3"), Black, true, QStringLiteral("R2 ") + Times + QStringLiteral(" R3"), QStringLiteral("R2 + R3")) + 10, 80, Equals + b, Black);
+        label(fraction(300, 120, QStringLiteral("Vb = V1 ") + Times, DarkBlue, false, QStringLiteral("R2 || R3"), QStringLiteral("R1 + (R2 || R3)")) + 10, 120, Equals + d, DarkBlue);
         DrawVerticalDimension(482, 300, 47, DarkBlue, 0, QStringLiteral("Vb = ") + d, 0, -1);
         DrawLine(0, 407, 190, 0, 72, 0, Black);
         DrawLine(0, 407, 300, 0, 72, 0, Black);
-        text(220, 304, QStringLiteral("Equivalent circuit with V2 shorted."), Black);
+        label(220, 304, QStringLiteral("Equivalent circuit with V2 shorted."), Black);
         DrawSmallDot(318, 190, Black);
         DrawSmallDot(318, 300, Black);
     } else {
         // V1 shorted: V2 alone, R1 in parallel with R3.
         setCaseButton(QStringLiteral("Short V2"));
-        text(445, 265, QStringLiteral("V2 = ") + q, DarkYellow);
+        label(445, 265, QStringLiteral("V2 = ") + q, DarkYellow);
         DrawResistorVertical(330, 215, QStringLiteral("1"), Blue, r1);
         DrawResistorVertical(418, 215, QStringLiteral("3"), DarkGreen, r3);
         DrawResistor(430, 190, QStringLiteral("2"), Red, r2);
         DrawCommands(330, 220, QStringLiteral("c0 u30 r88 nd30 r22 br55 r10 d51 bd9 br1 d50 l88 nu35 l88 u32"));
         DrawBattery(505, 240, 1, -1);
-        fractionWithValue(300, 80, QStringLiteral("R1 || R3"), Black, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R3"),
-                          QStringLiteral("R1 + R3"), Equals + a);
-        fractionWithValue(300, 120, QStringLiteral("Va = V2 ") + Times, DarkRed, false, QStringLiteral("R1 || R3"),
-                          QStringLiteral("R2 + (R1 || R3)"), Equals + c);
+        label(fraction(300, 80, QStringLiteral("R1 || R3"), Black, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R3"), QStringLiteral("R1 + R3")) + 10, 80, Equals + a, Black);
+        label(fraction(300, 120, QStringLiteral("Va = V2 ") + Times, DarkRed, false, QStringLiteral("R1 || R3"), QStringLiteral("R2 + (R1 || R3)")) + 10, 120, Equals + c, DarkRed);
         DrawVerticalDimension(230, 300, 47, DarkRed, 0, QStringLiteral("Va = ") + c, 0, -1);
         DrawLine(0, 233, 190, 0, 92, 0, Black);
         DrawLine(0, 233, 300, 0, 92, 0, Black);
-        text(330, 304, QStringLiteral("Equivalent circuit with V1 shorted."), Black);
+        label(330, 304, QStringLiteral("Equivalent circuit with V1 shorted."), Black);
         DrawSmallDot(418, 190, Black);
         DrawSmallDot(418, 300, Black);
     }
 
     assignStep(vr3, singleStep(static_cast<double>(va) + vb));
     const QString e = voltageText(vr3);
-    text(-30, 190, QStringLiteral("Voltage across R3"), DarkGreen, false, 1);
-    text(-30, 210, QStringLiteral("= Va + Vb = ") + e, DarkGreen);
-    text(-30, 240, QStringLiteral("Current through R3"), DarkMagenta, false, 1);
+    label(-30, 190, QStringLiteral("Voltage across R3"), DarkGreen, false, 8, 1);
+    label(-30, 210, QStringLiteral("= Va + Vb = ") + e, DarkGreen);
+    label(-30, 240, QStringLiteral("Current through R3"), DarkMagenta, false, 8, 1);
     assignStep(current, quotientStep(vr3, r3));
     const QString f = currentText(current);
-    fractionWithValue(-30, 270, QString(), DarkMagenta, true, QStringLiteral("Va + Vb"), QStringLiteral("R3"), Equals + f);
+    label(fraction(-30, 270, QString(), DarkMagenta, true, QStringLiteral("Va + Vb"), QStringLiteral("R3")) + 10, 270, Equals + f, DarkMagenta);
 
-    startCalculations(267);
+    CalculationsPage page(*this, 267);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    calcText(15, QStringLiteral("With V2 shorted."));
-    calcFraction(45, QStringLiteral("R2 || R3"), true, numberText(r2) + times + numberText(r3), numberText(r2) + Plus + numberText(r3),
-                 worked(rpar23, b));
-    calcFraction(80, QStringLiteral("Vb = ") + numberText(v1) + QStringLiteral(" ") + Times, false, numberText(rpar23),
-                 numberText(r1) + Plus + numberText(rpar23), worked(vb, d));
-    calcText(115, QStringLiteral("With V1 shorted."));
-    calcFraction(145, QStringLiteral("R1 || R3"), true, numberText(r1) + times + numberText(r3), numberText(r1) + Plus + numberText(r3),
-                 worked(rpar13, a));
-    calcFraction(180, QStringLiteral("Va = ") + numberText(v2) + QStringLiteral(" ") + Times, false, numberText(rpar13),
-                 numberText(r2) + Plus + numberText(rpar13), worked(va, c));
-    calcText(210, QStringLiteral("Voltage across R3 = ") + numberText(va) + QStringLiteral(" +  ") + numberText(vb)
-                      + worked(vr3, e));
-    calcFraction(240, QStringLiteral("Current through R3"), true, numberText(vr3), numberText(r3), worked(current, f));
-    finishDrawing();
+    calcText(10, 15, QStringLiteral("With V2 shorted."));
+    calcFraction(10, 45, QStringLiteral("R2 || R3"), true, numberText(r2) + times + numberText(r3), numberText(r2) + Plus + numberText(r3),
+                 resultTail(rpar23, b));
+    calcFraction(10, 80, QStringLiteral("Vb = ") + numberText(v1) + QStringLiteral(" ") + Times, false, numberText(rpar23),
+                 numberText(r1) + Plus + numberText(rpar23), resultTail(vb, d));
+    calcText(10, 115, QStringLiteral("With V1 shorted."));
+    calcFraction(10, 145, QStringLiteral("R1 || R3"), true, numberText(r1) + times + numberText(r3), numberText(r1) + Plus + numberText(r3),
+                 resultTail(rpar13, a));
+    calcFraction(10, 180, QStringLiteral("Va = ") + numberText(v2) + QStringLiteral(" ") + Times, false, numberText(rpar13),
+                 numberText(r2) + Plus + numberText(rpar13), resultTail(va, c));
+    calcText(10, 210, QStringLiteral("Voltage across R3 = ") + numberText(va) + QStringLiteral(" +  ") + numberText(vb)
+                      + resultTail(vr3, e));
+    calcFraction(10, 240, QStringLiteral("Current through R3"), true, numberText(vr3), numberText(r3), resultTail(current, f));
 }
 
 // ---- Superposition theorem 2 -------------------------------------------------
@@ -292,7 +201,7 @@ void CircuitTheorems::DrawSuperposition2()
     DrawCommands(50, 65, QStringLiteral("c0 u25 r30 br60 r240 nd25 r50 br60 r30 d26 bd30 d25 l140 nu25 l330 u26"));
     const QString p = voltageText(v1);
     const QString q = voltageText(v2);
-    text(255, 20, QStringLiteral("R = 5ohms"), DarkRed);
+    label(255, 20, QStringLiteral("R = 5ohms"), DarkRed);
     DrawLine(12, 320, 40, 0, 40, 0, DarkRed);
     DrawLine(0, 230, 32, 0, 100, 16, LightGrey, QStringLiteral("BF"));
     DrawCircle(-3, 230, 40, 10, Yellow, 0, 0, 1.5f);
@@ -303,8 +212,8 @@ void CircuitTheorems::DrawSuperposition2()
     DrawLine(2, 20, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     DrawLine(2, 415, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     DrawResistorVertical(380, 53, QStringLiteral("1"), DarkGreen, r1);
-    text(58, 100, QStringLiteral("V1 = ") + p, DarkCyan);
-    text(455, 100, QStringLiteral("V2 = ") + q, DarkYellow);
+    label(58, 100, QStringLiteral("V1 = ") + p, DarkCyan);
+    label(455, 100, QStringLiteral("V2 = ") + q, DarkYellow);
     drawGenerator(50, 80, 18, 8, DarkCyan);
     drawGenerator(520, 80, 18, 8, DarkCyan);
     mark(30, 55, QStringLiteral("+"));
@@ -320,25 +229,25 @@ void CircuitTheorems::DrawSuperposition2()
         DrawSmallDot(dot[0], dot[1], Black);
 
     // Equivalent circuit with V2 shorted.
-    text(40, 265, QStringLiteral("Equivalent circuit with V2 shorted."), Black);
+    label(40, 265, QStringLiteral("Equivalent circuit with V2 shorted."), Black);
     DrawCommands(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
     DrawResistor(75, 180, QStringLiteral("a"), Blue, ra);
     DrawResistor(150, 180, QString(), DarkRed, Cable);
     DrawResistorVertical(150, 205, QStringLiteral("1"), DarkGreen, r1);
     DrawResistorVertical(220, 205, QStringLiteral("b"), Red, rb);
-    text(58, 245, QStringLiteral("V1 = ") + p, DarkCyan);
+    label(58, 245, QStringLiteral("V1 = ") + p, DarkCyan);
     drawGenerator(50, 220, 18, 8, DarkCyan);
     mark(30, 195, QStringLiteral("+"));
     mark(30, 230, QStringLiteral("-"));
 
     // Equivalent circuit with V1 shorted.
-    text(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), Black);
+    label(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), Black);
     DrawCommands(520, 205, QStringLiteral("c0 u25 l37 bl50 l13 nd25 l15 bl65 d26 bd54 r180 u26"));
     DrawResistor(425, 180, QStringLiteral("b"), Red, rb);
     DrawResistor(340, 180, QString(), DarkRed, Cable);
     DrawResistorVertical(420, 205, QStringLiteral("1"), DarkGreen, r1);
     DrawResistorVertical(340, 205, QStringLiteral("a"), Blue, ra);
-    text(455, 245, QStringLiteral("V2 = ") + q, DarkYellow);
+    label(455, 245, QStringLiteral("V2 = ") + q, DarkYellow);
     drawGenerator(520, 220, 18, 8, DarkCyan);
 
     // Opposing or aiding: V2's polarity and the button that swaps it.
@@ -354,8 +263,7 @@ void CircuitTheorems::DrawSuperposition2()
     assignStep(rpar1b, parallelStep(r1, rb));
     assignStep(vr1, quotientStep(Cable * static_cast<double>(v1), static_cast<double>(ra) + Cable + rpar1b));
     const QString g = voltageText(vr1);
-    int16_t end = fractionWithValue(10, 290, QStringLiteral("VR = V1 ") + Times, DarkRed, false, QStringLiteral("R"),
-                                    QStringLiteral("Ra + R + (R1 || Rb)"), Equals + g);
+    int16_t end = label(fraction(10, 290, QStringLiteral("VR = V1 ") + Times, DarkRed, false, QStringLiteral("R"), QStringLiteral("Ra + R + (R1 || Rb)")) + 10, 290, Equals + g, DarkRed);
     DrawLine(2, end + 10, 270, 0, 0, 40, LightGrey);
     // The second line starts clear of the divider where our font runs the
     // first one further than it was measured for.
@@ -365,27 +273,24 @@ void CircuitTheorems::DrawSuperposition2()
     if (const SingleStep share = quotientStep(rpar1a, static_cast<double>(rpar1a) + rb))
         assignStep(vr2, quotientStep(Cable * static_cast<double>(v2) * *share, static_cast<double>(ra) + Cable));
     const QString h = voltageText(vr2);
-    fractionWithValue(end + 5, 290, Times, DarkRed, false, QStringLiteral("R1 || (R + Ra)"),
-                      QStringLiteral("R1 || (R + Ra) + Rb"), Equals + h);
+    label(fraction(end + 5, 290, Times, DarkRed, false, QStringLiteral("R1 || (R + Ra)"), QStringLiteral("R1 || (R + Ra) + Rb")) + 10, 290, Equals + h, DarkRed);
     DrawLine(0, 206, 50, 0, 0, 30, DarkGrey);
     DrawLine(0, 360, 50, 0, 0, 30, DarkGrey);
     assignStep(vr, singleStep(aiding ? static_cast<double>(vr1) + vr2 : static_cast<double>(vr1) - vr2));
     const QString j = voltageText(vr);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    text(180, 130, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + Equals + j, DarkRed);
+    label(180, 130, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + Equals + j, DarkRed);
     DrawHorizontalDimension(206, 80, 75, DarkRed, j, -1, -1);
 
-    startCalculations(167);
-    calcText(15, QStringLiteral("With V2 shorted."));
-    calcFraction(40, QStringLiteral("VR = ") + numberText(v1) + QStringLiteral(" ") + Times, false, QStringLiteral("5"),
-                 numberText(ra) + QStringLiteral(" + 5 + ") + numberText(rpar1b), worked(vr1, g));
-    calcText(70, QStringLiteral("With V1 shorted."));
+    CalculationsPage page(*this, 167);
+    calcText(10, 15, QStringLiteral("With V2 shorted."));
+    calcFraction(10, 40, QStringLiteral("VR = ") + numberText(v1) + QStringLiteral(" ") + Times, false, QStringLiteral("5"),
+                 numberText(ra) + QStringLiteral(" + 5 + ") + numberText(rpar1b), resultTail(vr1, g));
+    calcText(10, 70, QStringLiteral("With V1 shorted."));
     end = fraction(10, 100, QStringLiteral("VR = ") + numberText(v2) + QStringLiteral(" ") + Times, Blue, false,
                    QStringLiteral("5"), numberText(ra) + QStringLiteral(" +  5"));
-    fractionWithValue(end + 5, 100, Times, Blue, false, numberText(rpar1a), numberText(rpar1a) + Plus + numberText(rb),
-                      worked(vr2, h));
-    calcText(135, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + worked(vr, j));
-    finishDrawing();
+    label(fraction(end + 5, 100, Times, Blue, false, numberText(rpar1a), numberText(rpar1a) + Plus + numberText(rb)) + 10, 100, resultTail(vr2, h), Blue);
+    calcText(10, 135, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + resultTail(vr, j));
 }
 
 // ---- Constant voltage source --------------------------------------------------
@@ -423,33 +328,29 @@ void CircuitTheorems::DrawConstantVoltageSource()
 
     assignStep(isc, quotientStep(vs, rs));
     const QString d = currentText(isc);
-    fractionWithValue(220, 220, QStringLiteral("Short circuit current Is"), DarkMagenta, true, QStringLiteral("Vs"),
-                      QStringLiteral("Rs"), Equals + d);
+    label(fraction(220, 220, QStringLiteral("Short circuit current Is"), DarkMagenta, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 220, Equals + d, DarkMagenta);
     if (const SingleStep share = quotientStep(rs, series))
         assignStep(ia, singleStep(static_cast<double>(*share) * isc));
     assignStep(ib, quotientStep(vs, series));
     const QString e = currentText(ia);
     const QString f = currentText(ib);
-    int16_t end = fractionWithValue(220, 250, QStringLiteral("Iload = Is ") + Times, DarkBlue, false,
-                                    QStringLiteral("Rs"), QStringLiteral("Rs + Rload"), Equals + e);
-    fractionWithValue(end + 10, 250, QStringLiteral("or"), DarkBlue, false, QStringLiteral("Vs"),
-                      QStringLiteral("Rs + Rload"), Equals + f);
-    text(220, 275, QStringLiteral("Vload = Rload ") + Times + QStringLiteral(" Iload = ") + b, Red);
+    int16_t end = label(fraction(220, 250, QStringLiteral("Iload = Is ") + Times, DarkBlue, false, QStringLiteral("Rs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + e, DarkBlue);
+    label(fraction(end + 10, 250, QStringLiteral("or"), DarkBlue, false, QStringLiteral("Vs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + f, DarkBlue);
+    label(220, 275, QStringLiteral("Vload = Rload ") + Times + QStringLiteral(" Iload = ") + b, Red);
     assignStep(vrs, singleStep(static_cast<double>(vs) - vload));
     const QString g = voltageText(vrs);
-    text(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
+    label(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
 
-    startCalculations(234);
-    calcFraction(25, QStringLiteral("Short circuit current Is"), true, numberText(vs), numberText(rs), worked(isc, d));
-    calcFraction(55, QStringLiteral("Iload = ") + numberText(isc) + QStringLiteral(" ") + Times, false, numberText(rs),
-                 numberText(rs) + Plus + numberText(rl), worked(ia, e));
-    calcText(85, QStringLiteral("or"));
-    calcFraction(115, QStringLiteral("Iload"), true, numberText(vs), numberText(rs) + Plus + numberText(rl), worked(ib, f));
-    calcText(145, QStringLiteral("Vload = ") + numberText(rl) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+    CalculationsPage page(*this, 234);
+    calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, numberText(vs), numberText(rs), resultTail(isc, d));
+    calcFraction(10, 55, QStringLiteral("Iload = ") + numberText(isc) + QStringLiteral(" ") + Times, false, numberText(rs),
+                 numberText(rs) + Plus + numberText(rl), resultTail(ia, e));
+    calcText(10, 85, QStringLiteral("or"));
+    calcFraction(10, 115, QStringLiteral("Iload"), true, numberText(vs), numberText(rs) + Plus + numberText(rl), resultTail(ib, f));
+    calcText(10, 145, QStringLiteral("Vload = ") + numberText(rl) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                       + numberText(ib) + Equals + b);
-    calcText(175, QStringLiteral("Voltage appearing across Rs = ") + numberText(vs) + QStringLiteral(" - ")
-                      + numberText(vload) + worked(vrs, g));
-    finishDrawing();
+    calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + numberText(vs) + QStringLiteral(" - ")
+                      + numberText(vload) + resultTail(vrs, g));
 }
 
 // ---- Constant current generator ------------------------------------------------
@@ -481,30 +382,26 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     DrawSmallDot(260, 32, Black);
     DrawSmallDot(260, 122, Black);
 
-    fractionWithValue(20, 220, QStringLiteral("V = Is ") + Times, DarkRed, false,
-                      QStringLiteral("Rp ") + Times + QStringLiteral(" Rload"), QStringLiteral("Rp + Rload"), Equals + b);
+    label(fraction(20, 220, QStringLiteral("V = Is ") + Times, DarkRed, false, QStringLiteral("Rp ") + Times + QStringLiteral(" Rload"), QStringLiteral("Rp + Rload")) + 10, 220, Equals + b, DarkRed);
     // The load current is the window's, for the Thévenin example to take up.
     // A division that fails leaves no load current rather than an earlier one.
     Iload = quotientStep(v, rl).value_or(0.0f);
     const QString c = currentText(Iload);
-    fractionWithValue(20, 250, QStringLiteral("Iload"), Red, true, QStringLiteral("V"), QStringLiteral("Rload"),
-                      Equals + c);
+    label(fraction(20, 250, QStringLiteral("Iload"), Red, true, QStringLiteral("V"), QStringLiteral("Rload")) + 10, 250, Equals + c, Red);
     assignStep(irp, quotientStep(v, rp));
     const QString d = currentText(irp);
-    fractionWithValue(20, 280, QStringLiteral("IRp"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("Rp"),
-                      Equals + d);
-    text(270, 220, QStringLiteral("Open circuit current = ") + currentText(is), DarkCyan);
+    label(fraction(20, 280, QStringLiteral("IRp"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("Rp")) + 10, 280, Equals + d, DarkGreen);
+    label(270, 220, QStringLiteral("Open circuit current = ") + currentText(is), DarkCyan);
     assignStep(total, singleStep(static_cast<double>(irp) + Iload));
     const QString e = currentText(total);
-    text(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
+    label(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 
-    startCalculations(167);
-    calcFraction(25, QStringLiteral("V = ") + numberText(is) + QStringLiteral(" ") + Times, false,
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 25, QStringLiteral("V = ") + numberText(is) + QStringLiteral(" ") + Times, false,
                  numberText(rp) + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(rl), numberText(rp) + Plus + numberText(rl),
-                 worked(v, b));
-    calcFraction(65, QStringLiteral("Iload"), true, numberText(v), numberText(rl), worked(Iload, c));
-    calcFraction(105, QStringLiteral("IRp"), true, numberText(v), numberText(rp), worked(irp, d));
-    calcText(140, QStringLiteral("Total generator current Is = ") + numberText(irp) + Plus + numberText(Iload)
-                      + worked(total, e));
-    finishDrawing();
+                 resultTail(v, b));
+    calcFraction(10, 65, QStringLiteral("Iload"), true, numberText(v), numberText(rl), resultTail(Iload, c));
+    calcFraction(10, 105, QStringLiteral("IRp"), true, numberText(v), numberText(rp), resultTail(irp, d));
+    calcText(10, 140, QStringLiteral("Total generator current Is = ") + numberText(irp) + Plus + numberText(Iload)
+                      + resultTail(total, e));
 }

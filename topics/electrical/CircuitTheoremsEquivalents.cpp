@@ -2,15 +2,18 @@
 // sub-topics: Thévenin, Norton and maximum power transfer.
 
 #include "topics/electrical/CircuitTheorems.h"
-#include "topics/electrical/CircuitTheoremsDrawing.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/SingleSteps.h"
+#include "library/NumberText.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
 #include "library/UnitFormat.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "shell/ChartFilling.h"
@@ -23,15 +26,16 @@
 #include <array>
 #include <cmath>
 
-using namespace circuitTheorems;
+using namespace worked;
 
 namespace {
 
+const QString Times = QStringLiteral("\u00D7");
 const QString Equals = QStringLiteral(" = ");
 const QString Plus = QStringLiteral(" + ");
 const QString Th = QStringLiteral("Th\u00E9venin");
 
-QString worked(float value, const QString& formatted)
+QString resultTail(float value, const QString& formatted)
 {
     return Equals + numberText(value) + Equals + formatted;
 }
@@ -71,13 +75,13 @@ void CircuitTheorems::DrawThevenin1()
     assignStep(vout, quotientStep(static_cast<double>(vin) * r2, static_cast<double>(r2) + r1));
     const QString b = voltageText(vout);
     DrawVerticalDimension(199, 150, 24, DarkRed, 0, b, 0, -1);
-    text(50, 160, QStringLiteral("Voltage divider without load."), Black);
+    label(50, 160, QStringLiteral("Voltage divider without load."), Black);
 
     // The same network with its input shorted.
     DrawCommands(335, 20, QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
     DrawResistorVertical(300, 55, QStringLiteral("1"), DarkGreen, r1);
     DrawResistorVertical(370, 55, QStringLiteral("2"), DarkYellow, r2);
-    text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), Black);
+    label(300, 152, QStringLiteral("Equivalent circuit with input shorted "), Black);
     markup(300, 164, QStringLiteral("Rsub(TH) ") + Th + QStringLiteral(" equivalent impedance."), Red);
     markup(300, 176, QStringLiteral("Vsub(TH) ") + Th + QStringLiteral(" equivalent voltage."), DarkCyan);
     assignStep(rth, parallelStep(r1, r2));
@@ -115,29 +119,26 @@ void CircuitTheorems::DrawThevenin1()
     Rload = quotientStep(vth, iload).value_or(0.0f);
     const QString f = resistanceText(Rload);
     DrawResistorVertical(510, 248, QStringLiteral("load"), Blue, Rload);
-    text(155, 270, Th, Black);
-    text(155, 282, QStringLiteral("equivalent"), Black);
-    text(155, 294, QStringLiteral("circuit."), Black);
+    label(155, 270, Th, Black);
+    label(155, 282, QStringLiteral("equivalent"), Black);
+    label(155, 294, QStringLiteral("circuit."), Black);
 
     // Worked lines.
-    fractionWithValue(-20, 200, QStringLiteral("Vout = Vin ") + Times, DarkRed, false, QStringLiteral("R2"),
-                      QStringLiteral("R1 + R2"), Equals + b);
-    fractionWithValue(300, 200, QStringLiteral("Rsub(TH)"), Red, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R2"),
-                      QStringLiteral("R1 + R2"), Equals + c);
+    label(fraction(-20, 200, QStringLiteral("Vout = Vin ") + Times, DarkRed, false, QStringLiteral("R2"), QStringLiteral("R1 + R2")) + 10, 200, Equals + b, DarkRed);
+    label(fraction(300, 200, QStringLiteral("Rsub(TH)"), Red, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2")) + 10, 200, Equals + c, Red);
     const int16_t end = markup(-20, 230, QStringLiteral("Vsub(TH) = Vout - (Iload ") + Times, DarkCyan);
     markup(end, 230, QStringLiteral(" Rsub(TH)) = ") + e, DarkCyan);
     markup(30, 255, QStringLiteral("Vsub(TH)"), Blue);
-    fractionWithValue(-20, 265, QStringLiteral("Rload"), Blue, true, QString(), QStringLiteral("Iload"), Equals + f);
+    label(fraction(-20, 265, QStringLiteral("Rload"), Blue, true, QString(), QStringLiteral("Iload")) + 10, 265, Equals + f, Blue);
 
-    startCalculations(167);
-    calcFraction(25, QStringLiteral("Vout = ") + numberText(vin) + QStringLiteral(" ") + Times, false, numberText(r2),
-                 numberText(r1) + Plus + numberText(r2), worked(vout, b));
-    calcFraction(55, QStringLiteral("Rsub(TH)"), true, numberText(r1) + spacedTimes() + numberText(r2),
-                 numberText(r1) + Plus + numberText(r2), worked(rth, c));
-    calcMarkup(85, QStringLiteral("Vsub(TH) = ") + numberText(vout) + QStringLiteral("  - (") + numberText(iload)
-                       + spacedTimes() + numberText(rth) + QStringLiteral(")") + worked(vth, e));
-    calcFraction(115, QStringLiteral("Rload"), true, numberText(vth), numberText(iload), worked(Rload, f));
-    finishDrawing();
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 25, QStringLiteral("Vout = ") + numberText(vin) + QStringLiteral(" ") + Times, false, numberText(r2),
+                 numberText(r1) + Plus + numberText(r2), resultTail(vout, b));
+    calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, numberText(r1) + spacedTimes() + numberText(r2),
+                 numberText(r1) + Plus + numberText(r2), resultTail(rth, c));
+    calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + numberText(vout) + QStringLiteral("  - (") + numberText(iload)
+                       + spacedTimes() + numberText(rth) + QStringLiteral(")") + resultTail(vth, e));
+    calcFraction(10, 115, QStringLiteral("Rload"), true, numberText(vth), numberText(iload), resultTail(Rload, f));
 }
 
 // ---- Thévenin's theorem 2 ----------------------------------------------------------
@@ -171,7 +172,7 @@ void CircuitTheorems::DrawThevenin2()
     const QString b = voltageText(vth);
     DrawVerticalDimension(434, 91, 18, DarkCyan, -1, b, 0, -1);
     markup(330, 100, Th + QStringLiteral("'s equivalent voltage Vsub(TH)"), DarkCyan);
-    text(120, 102, QStringLiteral("Generator."), Black);
+    label(120, 102, QStringLiteral("Generator."), Black);
 
     // The generator replaced by its internal resistance.
     DrawCommands(230, 138, QStringLiteral("c0 u3 r90 nd10 r30 br60 r20 bd61 l110 nu10 l90 u3"));
@@ -191,7 +192,7 @@ void CircuitTheorems::DrawThevenin2()
     terminal(434, 235);
     terminal(434, 296);
     DrawResistor(245, 235, QStringLiteral("sub(TH)"), DarkMagenta, rth);
-    text(230, 300, QStringLiteral("Equivalent generator source."), DarkBlue);
+    label(230, 300, QStringLiteral("Equivalent generator source."), DarkBlue);
     DrawLine(0, 142, 235, 0, 85, 0, LightGrey);
     DrawLine(0, 142, 295, 0, 85, 0, LightGrey);
     DrawVerticalDimension(140, 295, 22, DarkCyan, -1, b, 0, -1);
@@ -201,17 +202,14 @@ void CircuitTheorems::DrawThevenin2()
     for (const int16_t y : {35, 96, 135, 196})
         DrawSmallDot(320, y, Black);
 
-    fractionWithValue(-10, 160, QStringLiteral("Vsub(TH) = V ") + Times, DarkCyan, false, QStringLiteral("R1"),
-                      QStringLiteral("Rs + R1"), Equals + b);
-    fractionWithValue(-10, 200, QStringLiteral("Rsub(TH)"), DarkMagenta, true, QStringLiteral("Rs ") + Times + QStringLiteral(" R1"),
-                      QStringLiteral("Rs + R1"), QStringLiteral(" + R2 = ") + c);
+    label(fraction(-10, 160, QStringLiteral("Vsub(TH) = V ") + Times, DarkCyan, false, QStringLiteral("R1"), QStringLiteral("Rs + R1")) + 10, 160, Equals + b, DarkCyan);
+    label(fraction(-10, 200, QStringLiteral("Rsub(TH)"), DarkMagenta, true, QStringLiteral("Rs ") + Times + QStringLiteral(" R1"), QStringLiteral("Rs + R1")) + 10, 200, QStringLiteral(" + R2 = ") + c, DarkMagenta);
 
-    startCalculations(148);
-    calcFraction(25, QStringLiteral("Vsub(TH) = ") + numberText(v) + QStringLiteral(" ") + Times, false, numberText(r1),
-                 numberText(rs) + Plus + signedShort(r1), worked(vth, b));
-    calcFraction(70, QStringLiteral("Rsub(TH)"), true, numberText(rs) + spacedTimes() + numberText(r1),
-                 numberText(rs) + Plus + signedShort(r1), Plus + numberText(r2) + worked(rth, c));
-    finishDrawing();
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + numberText(v) + QStringLiteral(" ") + Times, false, numberText(r1),
+                 numberText(rs) + Plus + SignedShortText(r1), resultTail(vth, b));
+    calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, numberText(rs) + spacedTimes() + numberText(r1),
+                 numberText(rs) + Plus + SignedShortText(r1), Plus + numberText(r2) + resultTail(rth, c));
 }
 
 // ---- Norton's theorem ---------------------------------------------------------------
@@ -266,12 +264,12 @@ void CircuitTheorems::DrawNorton()
 
     DrawHorizontalDimension(303, 15, 65, Red, QStringLiteral("In = ") + g, 0, -1);
     DrawCommands(416, 40, QStringLiteral("y2 c8 r100 d90 l100"));
-    text(525, 70, QStringLiteral("Short"), DarkGrey);
-    text(525, 82, QStringLiteral("circuit."), DarkGrey);
-    text(86, 42, QStringLiteral("a"), DarkGrey);
-    text(86, 118, QStringLiteral("b"), DarkGrey);
-    text(400, 42, QStringLiteral("c"), DarkGrey);
-    text(400, 118, QStringLiteral("d"), DarkGrey);
+    label(525, 70, QStringLiteral("Short"), DarkGrey);
+    label(525, 82, QStringLiteral("circuit."), DarkGrey);
+    label(86, 42, QStringLiteral("a"), DarkGrey);
+    label(86, 118, QStringLiteral("b"), DarkGrey);
+    label(400, 42, QStringLiteral("c"), DarkGrey);
+    label(400, 118, QStringLiteral("d"), DarkGrey);
     DrawDot(416, 40, Magenta);
     DrawDot(416, 130, Magenta);
     DrawVerticalDimension(260, 126, 34, DarkCyan, 0, QStringLiteral("Vsub(TH) = ") + c, 0, -1);
@@ -283,11 +281,11 @@ void CircuitTheorems::DrawNorton()
     DrawCommands(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
     DrawResistorVertical(520, 230, QStringLiteral("load"), DarkGrey, rl);
     DrawVerticalDimension(245, 300, 33, Red, -1, QStringLiteral("Isub(n) = ") + g, 0, -1);
-    text(320, 305, QStringLiteral("Norton equivalent circuit."), Black);
+    label(320, 305, QStringLiteral("Norton equivalent circuit."), Black);
     DrawDot(446, 212, Magenta);
     DrawDot(446, 302, Magenta);
-    text(430, 214, QStringLiteral("e"), DarkGrey);
-    text(430, 290, QStringLiteral("f"), DarkGrey);
+    label(430, 214, QStringLiteral("e"), DarkGrey);
+    label(430, 290, QStringLiteral("f"), DarkGrey);
     DrawVerticalDimension(446, 298, 34, DarkGrey, 0, h, 0, -1);
     const int16_t junctions[][2] = {{188, 40}, {188, 130}, {360, 212}, {360, 302}};
     for (const auto& dot : junctions)
@@ -295,37 +293,29 @@ void CircuitTheorems::DrawNorton()
 
     // Worked lines.
     const QString r2TimesR3 = QStringLiteral("R2 ") + Times + QStringLiteral(" R3");
-    fractionWithValue(-20, 150, QStringLiteral("Requiv (ab) = R1 + "), DarkGrey, false, r2TimesR3,
-                      QStringLiteral("R2 + R3"), Equals + d);
-    fractionWithValue(-20, 180, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vin"), QStringLiteral("Requiv"),
-                      Equals + e);
-    fractionWithValue(-20, 210, QStringLiteral("In = I ") + Times, Red, false, QStringLiteral("R2"),
-                      QStringLiteral("R2 + R3"), Equals + g);
-    fractionWithValue(300, 150, Th + QStringLiteral(" Vsub(TH) = Vin ") + Times, DarkCyan, false, QStringLiteral("R2"),
-                      QStringLiteral("R1 + R2"), Equals + c);
-    fractionWithValue(300, 180, Th + QStringLiteral(" Rsub(TH) = "), DarkGrey, false,
-                      QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2"),
-                      QStringLiteral("+ R3 = ") + b);
+    label(fraction(-20, 150, QStringLiteral("Requiv (ab) = R1 + "), DarkGrey, false, r2TimesR3, QStringLiteral("R2 + R3")) + 10, 150, Equals + d, DarkGrey);
+    label(fraction(-20, 180, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vin"), QStringLiteral("Requiv")) + 10, 180, Equals + e, DarkBlue);
+    label(fraction(-20, 210, QStringLiteral("In = I ") + Times, Red, false, QStringLiteral("R2"), QStringLiteral("R2 + R3")) + 10, 210, Equals + g, Red);
+    label(fraction(300, 150, Th + QStringLiteral(" Vsub(TH) = Vin ") + Times, DarkCyan, false, QStringLiteral("R2"), QStringLiteral("R1 + R2")) + 10, 150, Equals + c, DarkCyan);
+    label(fraction(300, 180, Th + QStringLiteral(" Rsub(TH) = "), DarkGrey, false, QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2")) + 10, 180, QStringLiteral("+ R3 = ") + b, DarkGrey);
     fraction(-20, 240, QStringLiteral("V(ef) = In ") + Times, DarkGrey, false,
              QStringLiteral("Rn ") + Times + QStringLiteral(" Rload"), QStringLiteral("Rn + Rload"));
-    text(10, 265, Equals + h, DarkGrey);
-    fractionWithValue(-20, 290, QStringLiteral("Iload"), DarkYellow, true, QStringLiteral("V(cd)"),
-                      QStringLiteral("Rload"), Equals + j);
+    label(10, 265, Equals + h, DarkGrey);
+    label(fraction(-20, 290, QStringLiteral("Iload"), DarkYellow, true, QStringLiteral("V(cd)"), QStringLiteral("Rload")) + 10, 290, Equals + j, DarkYellow);
 
-    startCalculations(267);
-    calcFraction(25, QStringLiteral("Requiv (ab) = ") + numberText(r1) + Plus, false, numberText(r2) + spacedTimes() + numberText(r3),
-                 numberText(r2) + Plus + numberText(r3), worked(requiv, d));
-    calcFraction(55, QStringLiteral("I"), true, numberText(vin), numberText(requiv), worked(i, e));
-    calcFraction(85, QStringLiteral("In = ") + numberText(i) + QStringLiteral(" ") + Times, false, numberText(r2),
-                 numberText(r2) + Plus + numberText(r3), worked(in, g));
-    calcFraction(115, Th + QStringLiteral(" Vsub(TH) = ") + numberText(vin) + QStringLiteral(" ") + Times, false,
-                 numberText(r2), numberText(r1) + Plus + numberText(r2), worked(vth, c));
-    calcFraction(150, Th + QStringLiteral(" Rsub(TH) = "), false, numberText(r1) + spacedTimes() + numberText(r2),
-                 numberText(r1) + Plus + numberText(r2), Plus + numberText(r3) + worked(rn, b));
-    calcFraction(185, QStringLiteral("V(ef) = ") + numberText(in) + QStringLiteral(" ") + Times, false,
-                 numberText(rn) + spacedTimes() + numberText(rl), numberText(rn) + Plus + numberText(rl), worked(vef, h));
-    calcFraction(220, QStringLiteral("Iload"), true, numberText(vef), numberText(rl), worked(Iload, j));
-    finishDrawing();
+    CalculationsPage page(*this, 267);
+    calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + numberText(r1) + Plus, false, numberText(r2) + spacedTimes() + numberText(r3),
+                 numberText(r2) + Plus + numberText(r3), resultTail(requiv, d));
+    calcFraction(10, 55, QStringLiteral("I"), true, numberText(vin), numberText(requiv), resultTail(i, e));
+    calcFraction(10, 85, QStringLiteral("In = ") + numberText(i) + QStringLiteral(" ") + Times, false, numberText(r2),
+                 numberText(r2) + Plus + numberText(r3), resultTail(in, g));
+    calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + numberText(vin) + QStringLiteral(" ") + Times, false,
+                 numberText(r2), numberText(r1) + Plus + numberText(r2), resultTail(vth, c));
+    calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false, numberText(r1) + spacedTimes() + numberText(r2),
+                 numberText(r1) + Plus + numberText(r2), Plus + numberText(r3) + resultTail(rn, b));
+    calcFraction(10, 185, QStringLiteral("V(ef) = ") + numberText(in) + QStringLiteral(" ") + Times, false,
+                 numberText(rn) + spacedTimes() + numberText(rl), numberText(rn) + Plus + numberText(rl), resultTail(vef, h));
+    calcFraction(10, 220, QStringLiteral("Iload"), true, numberText(vef), numberText(rl), resultTail(Iload, j));
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------
@@ -390,7 +380,7 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     DrawCommands(200, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
     DrawResistorVertical(200, 50, QStringLiteral("s"), Red, rs);
     DrawBattery(200, 121, 3, -1);
-    text(115, 200, Th + QStringLiteral("'s equivalent voltage source"), Black);
+    label(115, 200, Th + QStringLiteral("'s equivalent voltage source"), Black);
     DrawResistorVertical(400, 70, QStringLiteral("load"), Blue, rl);
     DrawDot(290, 25, DarkGreen);
     DrawDot(290, 175, DarkGreen);
@@ -406,26 +396,23 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     // Imax² × Rs, which is what Rs itself dissipates with the load shorted.
     assignStep(pmax, singleStep(static_cast<double>(imax) * imax * rs / 4));
     const QString squared = QStringLiteral("\u00B2");
-    fractionWithValue(10, 230, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vs"), QStringLiteral("Rs + RL"),
-                      Equals + currentText(current));
-    int16_t end = text(10, 260, QStringLiteral("Actual Power transfer = I") + squared + QStringLiteral(" ") + Times
+    label(fraction(10, 230, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vs"), QStringLiteral("Rs + RL")) + 10, 230, Equals + currentText(current), DarkBlue);
+    int16_t end = label(10, 260, QStringLiteral("Actual Power transfer = I") + squared + QStringLiteral(" ") + Times
                                     + QStringLiteral(" RL"), Blue);
-    text(end + 10, 260, Equals + powerText(power), Blue);
-    end = fractionWithValue(300, 230, QStringLiteral("Imax"), DarkRed, true, QStringLiteral("Vs"), QStringLiteral("Rs"),
-                            Equals + currentText(imax));
-    text(end + 10, 230, QStringLiteral("(when Rload = 0)"), DarkGrey);
-    text(300, 260, QStringLiteral("Max Available Power = Imax") + squared + QStringLiteral(" ") + Times
+    label(end + 10, 260, Equals + powerText(power), Blue);
+    end = label(fraction(300, 230, QStringLiteral("Imax"), DarkRed, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 230, Equals + currentText(imax), DarkRed);
+    label(end + 10, 230, QStringLiteral("(when Rload = 0)"), DarkGrey);
+    label(300, 260, QStringLiteral("Max Available Power = Imax") + squared + QStringLiteral(" ") + Times
                        + QStringLiteral(" Rs / 4 = ") + powerText(pmax), DarkMagenta);
 
-    startCalculations(167);
-    calcFraction(25, QStringLiteral("I"), true, numberText(vs), numberText(rs) + Plus + numberText(rl),
-                 worked(current, currentText(current)));
-    end = text(10, 50, QStringLiteral("Actual Power transfer = ") + numberText(current) + squared + spacedTimes() + numberText(rl),
-               Blue);
-    text(end + 10, 50, worked(power, powerText(power)), Blue);
-    calcFraction(80, QStringLiteral("Imax"), true, numberText(vs), numberText(rs), worked(imax, currentText(imax)));
-    calcText(110, QStringLiteral("Max Available Power = ") + numberText(imax) + QStringLiteral(" ") + squared + spacedTimes()
-                      + numberText(rs) + QStringLiteral(" / 4") + worked(pmax, powerText(pmax)));
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 25, QStringLiteral("I"), true, numberText(vs), numberText(rs) + Plus + numberText(rl),
+                 resultTail(current, currentText(current)));
+    end = label(10, 50, QStringLiteral("Actual Power transfer = ") + numberText(current) + squared + spacedTimes() + numberText(rl), Blue);
+    label(end + 10, 50, resultTail(power, powerText(power)), Blue);
+    calcFraction(10, 80, QStringLiteral("Imax"), true, numberText(vs), numberText(rs), resultTail(imax, currentText(imax)));
+    calcText(10, 110, QStringLiteral("Max Available Power = ") + numberText(imax) + QStringLiteral(" ") + squared + spacedTimes()
+                      + numberText(rs) + QStringLiteral(" / 4") + resultTail(pmax, powerText(pmax)));
 
     // The graph window: its strip, then its chart.
     Form* plot = shell::referWindow(QStringLiteral("Plotform"));
@@ -441,10 +428,10 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
             strip->cls();
             const float zoom = TextSizeIncrease;
             TextSizeIncrease = 0;
-            text(10, 2, QStringLiteral("Maximum power transfer occurs when RL = Rs."), Black);
-            text(10, 20, QStringLiteral("Rs = ") + resistanceText(rs), DarkBlue);
-            text(180, 20, QStringLiteral("RL = ") + resistanceText(rl), DarkRed);
-            text(320, 20, QStringLiteral("Actual power transfer = ") + powerText(power), Blue);
+            label(10, 2, QStringLiteral("Maximum power transfer occurs when RL = Rs."), Black);
+            label(10, 20, QStringLiteral("Rs = ") + resistanceText(rs), DarkBlue);
+            label(180, 20, QStringLiteral("RL = ") + resistanceText(rl), DarkRed);
+            label(320, 20, QStringLiteral("Actual power transfer = ") + powerText(power), Blue);
             TextSizeIncrease = zoom;
         }
 
@@ -465,5 +452,4 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
         colours[1] = static_cast<int16_t>(Red);
         FillChart(table, colours, SweepRows, 2, QStringLiteral("Resistance"), scale.title);
     }
-    finishDrawing();
 }

@@ -13,6 +13,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -26,6 +27,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+
+using namespace worked;
 
 namespace {
 
@@ -78,16 +81,6 @@ std::optional<float> finite(float value)
     return value;
 }
 
-void printPlain(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size)
-{
-    PrintText(x, y, text, colour, size, int16_t(0));
-}
-
-void printBold(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size)
-{
-    PrintText(x, y, text, colour, size, int16_t(1));
-}
-
 // A box with a black shadow and an outline: (x, y) and its size.
 void drawShadowedBox(float x, float y, float width, float height, int32_t fill, int32_t outline)
 {
@@ -106,7 +99,7 @@ void drawExamplesBox(int32_t fill, int32_t outline, int32_t textColour, const QS
     PrintText(445, 40, heading, textColour, headingSize, int16_t(1), 1);
     int16_t y = 55;
     for (const char* example : examples) {
-        printPlain(455, y, QString::fromLatin1(example), textColour, 8);
+        label(455, y, QString::fromLatin1(example), textColour, false, 8);
         y = static_cast<int16_t>(y + 20);
     }
 }
@@ -346,7 +339,6 @@ void Conductor::triggerPressed(int index)
 
 void Conductor::Trigger_Click(int /*index*/)
 {
-    ActiveTopicForm = this;
     CurrentPicture = Picture1;
     S1Closed = S1Closed == 0 ? int16_t(-1) : int16_t(0);
     const QString caption = S1Closed == -1 ? QStringLiteral("S1 Open") : QStringLiteral("S1 Closed");
@@ -440,8 +432,8 @@ void Conductor::drawBattery()
 {
     DrawLine(Solid, 140, 190, 0, 50, 20, colour::Magenta, QStringLiteral("BF"));
     DrawLine(Solid, 191, 196, 0, 5, 8, colour::LightRed, QStringLiteral("BF"));
-    printPlain(145, 190, QStringLiteral("-"), colour::White, 8);
-    printPlain(180, 190, QStringLiteral("+"), colour::White, 8);
+    label(145, 190, QStringLiteral("-"), colour::White, false, 8);
+    label(180, 190, QStringLiteral("+"), colour::White, false, 8);
 }
 
 // The conductor's far end, body and its top and bottom edges.
@@ -460,10 +452,10 @@ void Conductor::drawConductorNearEnd()
 
 void Conductor::drawCircuitCaptions()
 {
-    printBold(100, 30, QStringLiteral("Exploded view of a Conductor"), colour::Black, 8);
-    printPlain(140, 220, QStringLiteral("Battery"), colour::Grey, 8);
-    printPlain(220, 220, QStringLiteral("Switch"), colour::Grey, 8);
-    printPlain(300, 220, QStringLiteral("Lamp"), colour::Grey, 8);
+    label(100, 30, QStringLiteral("Exploded view of a Conductor"), colour::Black, true, 8);
+    label(140, 220, QStringLiteral("Battery"), colour::Grey, false, 8);
+    label(220, 220, QStringLiteral("Switch"), colour::Grey, false, 8);
+    label(300, 220, QStringLiteral("Lamp"), colour::Grey, false, 8);
 }
 
 // ---- Sub-topic 0: conductor ---------------------------------------------------
@@ -484,8 +476,8 @@ void Conductor::DrawConductorCircuit()
 
     const QString left(3, QChar(0x00AB));
     const QString right(3, QChar(0x00BB));
-    printBold(50, 105, left + QStringLiteral(" Direction of Conventional Current ") + left, colour::Red, 8);
-    printBold(60, 120, right + QStringLiteral(" Direction of Electron Current ") + right, colour::LightRed, 8);
+    label(50, 105, left + QStringLiteral(" Direction of Conventional Current ") + left, colour::Red, true, 8);
+    label(60, 120, right + QStringLiteral(" Direction of Electron Current ") + right, colour::LightRed, true, 8);
 
     drawConductorBody();
     if (!layoutOnly || ElectronPlaces.isEmpty())
@@ -511,7 +503,7 @@ void Conductor::placeElectrons()
 
 void Conductor::DrawInsulatorCircuit()
 {
-    printBold(130, 115, QStringLiteral("Insulator"), colour::LightRed, 8);
+    label(130, 115, QStringLiteral("Insulator"), colour::LightRed, true, 8);
     drawConductorBody();
     DrawCircle(Disc, 188, 75, 40, colour::LightRed, 0, 0, ConductorAspect);
     DrawCircle(Disc, 188, 75, 32, colour::Cyan, 0, 0, ConductorAspect);
@@ -545,9 +537,9 @@ void Conductor::DrawTappingCell(int16_t x, int16_t y)
     DrawDot(x + 65, y - 30, colour::LightBlue);
     DrawLine(Solid, x, y, 0, 50, 20, colour::Magenta, QStringLiteral("BF"));
     DrawLine(Solid, x + 51, y + 6, 0, 5, 8, colour::LightRed, QStringLiteral("BF"));
-    printPlain(x + 5, y, QStringLiteral("-"), colour::White, 8);
-    printPlain(x + 40, y, QStringLiteral("+"), colour::White, 8);
-    printPlain(x + 12, y + 7, QStringLiteral("1.5V"), colour::White, 8);
+    label(x + 5, y, QStringLiteral("-"), colour::White, false, 8);
+    label(x + 40, y, QStringLiteral("+"), colour::White, false, 8);
+    label(x + 12, y + 7, QStringLiteral("1.5V"), colour::White, false, 8);
 }
 
 void Conductor::DrawCurrentMeasurement()
@@ -561,8 +553,8 @@ void Conductor::DrawCurrentMeasurement()
                                      "which moves the needle."};
     for (int line = 0; line < 3; ++line) {
         const auto y = static_cast<int16_t>(50 + 10 * line);
-        printPlain(350, y, QString::fromLatin1(needleNotes[line]), colour::Black, 8);
-        printPlain(40, static_cast<int16_t>(y - 30), QString::fromLatin1(coilNotes[line]), colour::Black, 8);
+        label(350, y, QString::fromLatin1(needleNotes[line]), colour::Black, false, 8);
+        label(40, static_cast<int16_t>(y - 30), QString::fromLatin1(coilNotes[line]), colour::Black, false, 8);
     }
 
     // The meter circuit.
@@ -570,7 +562,7 @@ void Conductor::DrawCurrentMeasurement()
     DrawLine(Solid, 19, 90, 0, 0, 130, colour::Black);
     DrawLine(Width2, 90, 80, 0, 50, 20, colour::White, QStringLiteral("BF"));
     DrawLine(Solid, 90, 80, 0, 50, 20, colour::Black, QStringLiteral("B"));
-    printBold(108, 82, QStringLiteral("R"), colour::Black, 10);
+    label(108, 82, QStringLiteral("R"), colour::Black, true, 10);
     DrawLine(Solid, 180, 90, 0, 50, 0, colour::Black);
     DrawLine(Solid, 330, 90, 0, 50, 0, colour::Black);
     DrawLine(Solid, 380, 90, 0, 0, 30, colour::Black);
@@ -582,7 +574,7 @@ void Conductor::DrawCurrentMeasurement()
 
     // The meter.
     DrawCircle(Outline, 280, 115, 60, colour::Red, 0.7330383f, 2.443461f);
-    printPlain(260, 80, QStringLiteral("Current"), colour::Red, 8);
+    label(260, 80, QStringLiteral("Current"), colour::Red, false, 8);
     DrawLine(Width2, 230, 60, 0, 100, 60, colour::Grey, QStringLiteral("B"));
     DrawDot(280, 115, colour::Black);
 
@@ -590,7 +582,7 @@ void Conductor::DrawCurrentMeasurement()
     DrawLine(Solid, 60, 260, 0, 400, 0, colour::Black);
     for (int16_t x = 50; x <= 450; x = static_cast<int16_t>(x + 100))
         DrawTappingCell(x, 250);
-    printBold(200, 280, QStringLiteral("Voltage tapping points."), colour::LightBlue, 8);
+    label(200, 280, QStringLiteral("Voltage tapping points."), colour::LightBlue, true, 8);
 
     // Needle, probe lead and reading: each tapping point adds a 1.5 V cell
     // and turns the needle 15 degrees further.
@@ -599,7 +591,7 @@ void Conductor::DrawCurrentMeasurement()
     DrawLineAtAngle(Width2, 280, 115, 50, static_cast<float>(145 - 15 * cells), colour::Black, 0);
     const int16_t p = ProbePosition;
     DrawLine(Width2, 380, 120, -1, static_cast<float>(2 * p - 84), 220, colour::LightRed);
-    printPlain(static_cast<int16_t>(2 * p - 70), 200, voltageText(reading), colour::LightRed, 8);
+    label(static_cast<int16_t>(2 * p - 70), 200, voltageText(reading), colour::LightRed, false, 8);
 }
 
 // ---- Sub-topic 3: cable resistance ------------------------------------------------
@@ -622,18 +614,18 @@ void Conductor::DrawCableResistance()
         loadVoltage = *vout;
 
     const QString times = timesSign();
-    printBold(-60, 5,
+    label(-60, 5,
               QStringLiteral("Cable Resistance (Rm) = ") + resistanceText(CableResistancePerMetre) +
                   QStringLiteral("-per-metre length"),
-              colour::Magenta, 8);
+              colour::Magenta, true, 8);
 
     // The load and the supply.
     drawShadowedBox(410, 145, 75, 70, colour::LightCyan, colour::Blue);
     DrawResistorVertical(425, 153, QStringLiteral(" Load"), colour::Green, LoadResistance);
     drawShadowedBox(-58, 115, 75, 70, colour::Yellow, colour::Red);
-    printBold(-52, 140, QStringLiteral("Supply"), colour::Red, 10);
-    printBold(-5, 120, QStringLiteral("+"), colour::Red, 10);
-    printBold(-5, 160, QStringLiteral("-"), colour::Red, 10);
+    label(-52, 140, QStringLiteral("Supply"), colour::Red, true, 10);
+    label(-5, 120, QStringLiteral("+"), colour::Red, true, 10);
+    label(-5, 160, QStringLiteral("-"), colour::Red, true, 10);
 
     // The cable from the supply to the drum and from the drum to the load.
     DrawLine(Width3, 60, 150, 0, 100, 0, colour::ButtonFace);
@@ -674,48 +666,45 @@ void Conductor::DrawCableResistance()
     DrawCommands(280, 95, QStringLiteral("c0 r60 br50 r60 bu55 l60 bl50 l60"));
     DrawVerticalDimension(280, 95, 20, colour::Red, -1, QStringLiteral("Supply ") + voltageText(SupplyVoltage), -1,
                           -1);
-    printPlain(310, 115, QStringLiteral("Equivalent circuit."), colour::Black, 8);
+    label(310, 115, QStringLiteral("Equivalent circuit."), colour::Black, false, 8);
 
     // The formula rows.
-    printBold(-100, 245,
+    label(-100, 245,
               QStringLiteral("Total Cable Resistance =  (Rm ") + times + QStringLiteral(" L) ") + times +
                   QStringLiteral(" 2 = ") + resistanceText(cableResistance),
-              colour::Cyan, 8);
+              colour::Cyan, true, 8);
     int16_t end = 1;
     PrintFraction(-100, 270, 8, QStringLiteral("I"), colour::Blue, -1, QStringLiteral("Supply"),
                   QStringLiteral("Total Cable Resistance +  R Load"), end);
-    printBold(static_cast<int16_t>(end + 10), 270, QStringLiteral(" = ") + currentText(current), colour::Blue, 8);
-    printBold(-100, 295,
+    label(static_cast<int16_t>(end + 10), 270, QStringLiteral(" = ") + currentText(current), colour::Blue, true, 8);
+    label(-100, 295,
               QStringLiteral("Vout = I ") + times + QStringLiteral(" R Load = ") + voltageText(loadVoltage),
-              colour::Cyan, 8);
+              colour::Cyan, true, 8);
 
     writeCableCalculations(cableResistance, current, loadVoltage);
 }
 
 void Conductor::writeCableCalculations(float cableResistance, float current, float loadVoltage)
 {
-    beginCalculations(CalculationsPageHeight);
-    TextScaleY = 1.0f;
+    CalculationsPage page(*this, CalculationsPageHeight);
     const QString times = timesSign();
-    printPlain(10, 15,
+    label(10, 15,
                QStringLiteral("Total Cable Resistance = (") + numberText(CableResistancePerMetre) + QStringLiteral(" ") +
                    times + QStringLiteral(" ") + numberText(CableLength / 100.0f) + QStringLiteral(") ") + times +
                    QStringLiteral(" 2 = ") + numberText(cableResistance) + QStringLiteral(" = ") +
                    resistanceText(cableResistance),
-               colour::LightBlue, 8);
+               colour::LightBlue, false, 8);
     int16_t end = 0;
     PrintFraction(10, 45, 8, QStringLiteral("I"), colour::LightBlue, -1, numberText(SupplyVoltage),
                   numberText(cableResistance) + QStringLiteral(" + ") + numberText(LoadResistance), end);
-    printPlain(static_cast<int16_t>(end + 10), 45,
+    label(static_cast<int16_t>(end + 10), 45,
                QStringLiteral(" = ") + numberText(current) + QStringLiteral(" = ") + currentText(current),
-               colour::LightBlue, 8);
-    printPlain(10, 75,
+               colour::LightBlue, false, 8);
+    label(10, 75,
                QStringLiteral("Vout = ") + numberText(current) + QStringLiteral(" ") + times + QStringLiteral(" ") +
                    numberText(LoadResistance) + QStringLiteral(" = ") + numberText(loadVoltage) +
                    QStringLiteral(" = ") + voltageText(loadVoltage),
-               colour::LightBlue, 8);
-    endCalculations();
-    TextScaleY = DrawingScaleY;
+               colour::LightBlue, false, 8);
 }
 
 // ---- Notes ----------------------------------------------------------------------

@@ -2,10 +2,10 @@
 
 #include "contents/FormNumbers.h"
 #include "library/NumberText.h"
-#include "library/UnitFormat.h"
+#include "library/SingleSteps.h"
 #include "shell/ShellState.h"
+#include "shell/ValueButtons.h"
 
-#include <cmath>
 
 namespace {
 
@@ -15,62 +15,35 @@ constexpr int SubTopicCount = 5;
 // Print, copy, notes and calculations in every sub-topic; never the graph.
 constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
-// What each value button of a sub-topic feeds.
-enum class Quantity { None, Voltage, Current, Resistance, R1, R2, R3 };
+using namespace valueKinds;
+using Button = ValueButton<DCpower>;
 
-struct ValueButton {
-    const char* caption;
-    Quantity quantity;
-};
+const Button VandI[] = {{"Voltage V", &DCpower::Voltage, &PositiveVoltage}, {"Current I", &DCpower::Current, &Current}};
+const Button IandR[] = {{"Current I", &DCpower::Current, &Current},
+                        {"Resistance R", &DCpower::Resistance, &Resistance}};
+const Button VandR[] = {{"Voltage V", &DCpower::Voltage, &PositiveVoltage},
+                        {"Resistance R", &DCpower::Resistance, &Resistance}};
+const Button Series[] = {{"I", &DCpower::Current, &Current},
+                         {"R1", &DCpower::R1, &Resistance},
+                         {"R2", &DCpower::R2, &Resistance},
+                         {"R3", &DCpower::R3, &Resistance}};
+const Button Parallel[] = {{"V", &DCpower::Voltage, &PositiveVoltage},
+                           {"R1", &DCpower::R1, &Resistance},
+                           {"R2", &DCpower::R2, &Resistance},
+                           {"R3", &DCpower::R3, &Resistance}};
 
 struct SubTopic {
     const char* title;
-    ValueButton buttons[4];
+    ValueButtons<DCpower> buttons;
 };
 
 const SubTopic SubTopics[SubTopicCount] = {
-    {"DC Power V and I.", {{"Voltage V", Quantity::Voltage}, {"Current I", Quantity::Current}}},
-    {"DC Power I and R.", {{"Current I", Quantity::Current}, {"Resistance R", Quantity::Resistance}}},
-    {"DC Power V and R.", {{"Voltage V", Quantity::Voltage}, {"Resistance R", Quantity::Resistance}}},
-    {"Series Resistor Power.",
-     {{"I", Quantity::Current}, {"R1", Quantity::R1}, {"R2", Quantity::R2}, {"R3", Quantity::R3}}},
-    {"Parallel Resistor Power.",
-     {{"V", Quantity::Voltage}, {"R1", Quantity::R1}, {"R2", Quantity::R2}, {"R3", Quantity::R3}}},
+    {"DC Power V and I.", VandI},
+    {"DC Power I and R.", IandR},
+    {"DC Power V and R.", VandR},
+    {"Series Resistor Power.", Series},
+    {"Parallel Resistor Power.", Parallel},
 };
-
-Quantity quantityOf(int subTopic, int index)
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount || index < 0 || index > 3)
-        return Quantity::None;
-    return SubTopics[subTopic].buttons[index].quantity;
-}
-
-QString kindOf(Quantity quantity)
-{
-    switch (quantity) {
-    case Quantity::Voltage: return QStringLiteral("Positive Voltage.");
-    case Quantity::Current: return QStringLiteral("Current.");
-    case Quantity::Resistance:
-    case Quantity::R1:
-    case Quantity::R2:
-    case Quantity::R3: return QStringLiteral("Resistance.");
-    case Quantity::None: break;
-    }
-    return QString();
-}
-
-// The value label's text of a quantity, by its value kind.
-QString labelText(Quantity quantity, float value)
-{
-    QString text;
-    if (quantity == Quantity::Voltage)
-        FormatVoltage(value, text);
-    else if (quantity == Quantity::Current)
-        FormatCurrent(value, text);
-    else
-        FormatResistance(value, text);
-    return text;
-}
 
 } // namespace
 
@@ -94,10 +67,7 @@ SubTopicSetup DCpower::subTopicSetup(int subTopic) const
     setup.title = QString::fromUtf8(entry.title);
     setup.toolbarMask = ToolbarMask;
     setup.inputPairCount = subTopic < 3 ? 1 : 3;
-    for (const ValueButton& button : entry.buttons) {
-        if (button.quantity != Quantity::None)
-            setup.buttonCaptions << QString::fromUtf8(button.caption);
-    }
+    setup.buttonCaptions = entry.buttons.captions();
     return setup;
 }
 
@@ -111,42 +81,29 @@ void DCpower::setDefaults(int /*subTopic*/)
     R3 = 30;
 }
 
-float* DCpower::valueOf(int subTopic, int index)
+ValueButtons<DCpower> DCpower::buttons(int subTopic) const
 {
-    switch (quantityOf(subTopic, index)) {
-    case Quantity::Voltage: return &Voltage;
-    case Quantity::Current: return &Current;
-    case Quantity::Resistance: return &Resistance;
-    case Quantity::R1: return &R1;
-    case Quantity::R2: return &R2;
-    case Quantity::R3: return &R3;
-    case Quantity::None: break;
-    }
-    return nullptr;
+    if (subTopic < 0 || subTopic >= SubTopicCount)
+        return {};
+    return SubTopics[subTopic].buttons;
 }
 
 void DCpower::setValueLabels(int subTopic)
 {
-    InputLabel.forEach([&](int index, Label* valueLabel) {
-        if (const float* value = valueOf(subTopic, index))
-            valueLabel->setCaption(labelText(quantityOf(subTopic, index), *value));
-    });
+    buttons(subTopic).setLabels(*this, InputLabel);
 }
 
 QString DCpower::valueKind(int index) const
 {
-    return kindOf(quantityOf(subTopic(), index));
+    return buttons(subTopic()).kind(index);
 }
 
 void DCpower::valueEntered(int index, double value)
 {
     // Stored as typed; a number beyond the single range cannot be stored and
     // leaves the value as it was.
-    if (float* target = valueOf(subTopic(), index)) {
-        const float single = ToSingle(value);
-        if (std::isfinite(single))
-            *target = single;
-    }
+    if (float* target = buttons(subTopic()).valueOf(*this, index))
+        assignStep(*target, singleStep(value));
     results();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "library/SingleSteps.h"
 #include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
 
-#include <optional>
+#include <map>
 
 // "DC Power": the power dissipated in one resistor from any two of voltage,
 // current and resistance, then in three resistors in series and three in
@@ -13,11 +15,14 @@ class DCpower : public TopicForm {
 public:
     DCpower();
 
-    // The window's values, readable for tests.
-    float voltage() const { return Voltage; }
-    float current() const { return Current; }
-    float resistance() const { return Resistance; }
-    float power() const { return Power; }
+    // The window's values (volts, amperes, ohms, watts).
+    float Voltage = 30;
+    float Current = 0.02f;
+    float Resistance = 1500;
+    float R1 = 10;
+    float R2 = 20;
+    float R3 = 30;
+    float Power = 0;
 
 protected:
     int subTopicCount() const override;
@@ -31,9 +36,8 @@ protected:
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    // The value that value button `index` shows and sets in a sub-topic, or
-    // nullptr when the sub-topic has no such button.
-    float* valueOf(int subTopic, int index);
+    // The value buttons of a sub-topic.
+    ValueButtons<DCpower> buttons(int subTopic) const;
 
     // Which of V, I, R and P the last drawing of sub-topics 0 to 2 could work
     // out, as a set of the bits below: a quantity whose step failed keeps
@@ -41,6 +45,11 @@ private:
     // never shown as one.
     enum Known : unsigned { KnownV = 1, KnownI = 2, KnownR = 4, KnownP = 8, KnownAll = 15 };
     using KnownSet = unsigned;
+    // The house rule's word ("undefined", "out of range") shown in place of
+    // each quantity that could not be worked out, by its Known bit.
+    using Unworkable = std::map<unsigned, QString>;
+    // Stores a result's value, or its word; the set of what is known.
+    static KnownSet take(Known quantity, float& target, const WorkedResult& result, Unworkable& words);
 
     // Sub-topics 0 to 2: one resistor fed by a battery.
     void DrawPowerVandI();
@@ -48,22 +57,14 @@ private:
     void DrawPowerVandR();
     // What the three share after their computation: the value column, the
     // circuit, the wheel and the calculations page.
-    void drawOneResistor(int subTopic, KnownSet known);
+    void drawOneResistor(int subTopic, KnownSet known, const Unworkable& words);
     void WritePowerFormulaCalculations(KnownSet known);
+
+    // The power formula wheel: the twelve equations linking P, V, I and R in
+    // four quadrants, centred on (x + 50, y).
+    void DrawPowerFormulaWheel(Int16 x, Int16 y);
 
     // Sub-topics 3 and 4: three resistors.
     void DrawSeriesResistorPower();
     void DrawParallelResistorPower();
-
-    // Moves to the calculations page of the given height (pixels) and back.
-    void startCalculations(int pageHeight);
-    void finishCalculations();
-
-    float Voltage = 30;
-    float Current = 0.02f;
-    float Resistance = 1500;
-    float R1 = 10;
-    float R2 = 20;
-    float R3 = 30;
-    float Power = 0;
 };

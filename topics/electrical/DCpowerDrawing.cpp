@@ -1,4 +1,4 @@
-#include "topics/electrical/DCpowerDrawing.h"
+#include "topics/electrical/DCpower.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -13,13 +13,15 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
-#include "topics/electrical/DCpower.h"
 
 #include <array>
 #include <cmath>
 #include <optional>
+
+using namespace worked;
 
 namespace {
 
@@ -40,58 +42,11 @@ SingleStep product(SingleStep a, SingleStep b)
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Squared = QStringLiteral("\u00B2");
 
-// A text at size code 8 (or the size given).
-void label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode = 8)
-{
-    int16_t flag = bold ? -1 : 0;
-    PrintText(x, y, text, colour, sizeCode, flag);
-}
-
-// Where the last text or fraction ended (drawing units), from which the
-// next piece of the same row continues.
-float endX()
-{
-    return CurrentPicture ? static_cast<float>(CurrentPicture->currentX()) : 0.0f;
-}
-
-// A text 10 units after the end of the previous piece, on row y.
-void labelAfter(Int16 y, const QString& text, int32_t colour, bool bold)
-{
-    label(endX() + 10, y, text, colour, bold);
-}
-
-// name = numerator over denominator; the current x is left at its end.
-void fraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, bool withEquals,
-              const QString& numerator, const QString& denominator, bool bold)
-{
-    int16_t flag = bold ? -1 : 0;
-    PrintFraction(x, y, sizeCode, name, colour, withEquals ? -1 : 0, numerator, denominator, flag);
-}
-
-// ---- Calculations pages: colour 9, size code 8, plain ------------------------
-
-constexpr int32_t CalcColour = Blue;
-
-void calcText(Int16 x, Int16 y, const QString& text)
-{
-    label(x, y, text, CalcColour, false);
-}
-
-void calcAfter(Int16 y, const QString& text)
-{
-    labelAfter(y, text, CalcColour, false);
-}
-
-void calcFraction(Int16 x, Int16 y, const QString& name, const QString& numerator, const QString& denominator)
-{
-    fraction(x, y, 8, name, CalcColour, true, numerator, denominator, false);
-}
-
 } // namespace
 
 // ---- Power formula wheel -------------------------------------------------------
 
-void DrawPowerFormulaWheel(Int16 x, Int16 y)
+void DCpower::DrawPowerFormulaWheel(Int16 x, Int16 y)
 {
     const float cx = static_cast<float>(x) + 50;
     const float cy = y;
@@ -113,7 +68,7 @@ void DrawPowerFormulaWheel(Int16 x, Int16 y)
     label(cx + 91, cy + 55, QStringLiteral("I"), DarkBlue, true, 14);
 
     const auto over = [&](float dx, float dy, int32_t colour, const QString& numerator, const QString& denominator) {
-        fraction(cx + dx, cy + dy, 8, QString(), colour, false, numerator, denominator, true);
+        fraction(cx + dx, cy + dy, QString(), colour, false, numerator, denominator, true, 8);
     };
     const QString v2 = QStringLiteral("V") + Squared;
     const QString i2 = QStringLiteral("I") + Squared;
@@ -140,74 +95,59 @@ void DrawPowerFormulaWheel(Int16 x, Int16 y)
 
 // ---- DC power window: one resistor -------------------------------------------
 
-void DCpower::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-// Back to the drawing area, with the drawing scale that results leaves.
-void DCpower::finishCalculations()
-{
-    endCalculations();
-    TextScaleY = 1.28f;
-}
-
+// Each works out the two quantities it is not given.  A result that cannot
+// be worked out keeps the stored value for the figure and shows the house
+// rule's word in its place.
 void DCpower::DrawPowerVandI()
 {
-    KnownSet known = KnownAll;
-    if (const SingleStep r = quotientStep(Voltage, Current))
-        Resistance = *r;
-    else
-        known &= ~KnownR;
-    if (const SingleStep p = singleStep(static_cast<double>(Voltage) * Current))
-        Power = *p;
-    else
-        known &= ~KnownP;
-    drawOneResistor(0, known);
+    Unworkable words;
+    const KnownSet known = take(KnownR, Resistance, quotientResult(Voltage, Current), words)
+                           & take(KnownP, Power, productResult(Voltage, Current), words);
+    drawOneResistor(0, known, words);
 }
 
 void DCpower::DrawPowerIandR()
 {
-    KnownSet known = KnownAll;
-    if (const SingleStep v = singleStep(static_cast<double>(Current) * Resistance))
-        Voltage = *v;
-    else
-        known &= ~KnownV;
-    if (const SingleStep p = singleStep(static_cast<double>(Current) * Current * Resistance))
-        Power = *p;
-    else
-        known &= ~KnownP;
-    drawOneResistor(1, known);
+    Unworkable words;
+    const KnownSet known = take(KnownV, Voltage, productResult(Current, Resistance), words)
+                           & take(KnownP, Power, singleResult(static_cast<double>(Current) * Current * Resistance), words);
+    drawOneResistor(1, known, words);
 }
 
 void DCpower::DrawPowerVandR()
 {
-    KnownSet known = KnownAll;
-    if (const SingleStep i = quotientStep(Voltage, Resistance))
-        Current = *i;
-    else
-        known &= ~KnownI;
-    if (const SingleStep p = quotientStep(static_cast<double>(Voltage) * Voltage, Resistance))
-        Power = *p;
-    else
-        known &= ~KnownP;
-    drawOneResistor(2, known);
+    Unworkable words;
+    const KnownSet known = take(KnownI, Current, quotientResult(Voltage, Resistance), words)
+                           & take(KnownP, Power, quotientResult(static_cast<double>(Voltage) * Voltage, Resistance), words);
+    drawOneResistor(2, known, words);
 }
 
-void DCpower::drawOneResistor(int subTopic, KnownSet known)
+DCpower::KnownSet DCpower::take(Known quantity, float& target, const WorkedResult& result, Unworkable& words)
+{
+    if (result) {
+        target = *result;
+        return KnownAll;
+    }
+    words[quantity] = result.failure;
+    return KnownAll & ~quantity;
+}
+
+void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& words)
 {
     setCaption(subTopicCaption());
 
     // The value column: the two given quantities and the power.
     const auto valueRow = [&](Int16 y, unsigned quantity) {
-        if (!(known & quantity))
-            return;
+        const bool shown = known & quantity;
+        const auto text = [&](QString (*format)(float), float value) {
+            const auto word = words.find(quantity);
+            return shown || word == words.end() ? format(value) : word->second;
+        };
         switch (quantity) {
-        case KnownV: label(400, y, QStringLiteral("V = ") + voltageText(Voltage), DarkRed, true); break;
-        case KnownI: label(400, y, QStringLiteral("I = ") + currentText(Current), DarkBlue, true); break;
-        case KnownR: label(400, y, QStringLiteral("R = ") + resistanceText(Resistance), DarkGreen, true); break;
-        default: label(400, y, QStringLiteral("P = ") + powerText(Power), DarkMagenta, true); break;
+        case KnownV: label(400, y, QStringLiteral("V = ") + text(voltageText, Voltage), DarkRed, true); break;
+        case KnownI: label(400, y, QStringLiteral("I = ") + text(currentText, Current), DarkBlue, true); break;
+        case KnownR: label(400, y, QStringLiteral("R = ") + text(resistanceText, Resistance), DarkGreen, true); break;
+        default: label(400, y, QStringLiteral("P = ") + text(powerText, Power), DarkMagenta, true); break;
         }
     };
     const unsigned columns[3][2] = {{KnownV, KnownI}, {KnownI, KnownR}, {KnownV, KnownR}};
@@ -222,8 +162,9 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known)
     DrawResistorVertical(250, 65, QString(), DarkGreen, (known & KnownR) ? Resistance : 0.0f);
     DrawCommands(250, 110, QStringLiteral("C0 D35 L120 U35"));
     DrawCommands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
-    if (known & KnownI)
-        label(160, 50, QStringLiteral("I = ") + currentText(Current), DarkBlue, false);
+    const auto word = words.find(KnownI);
+    label(160, 50, QStringLiteral("I = ") + ((known & KnownI) || word == words.end() ? currentText(Current) : word->second),
+          DarkBlue, false);
     label(100, 85, QStringLiteral("V"), DarkRed, false);
 
     // The formula of the sub-topic in large type.
@@ -232,14 +173,12 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known)
     else if (subTopic == 1)
         label(50, 200, QStringLiteral("Power P = I") + Squared + QStringLiteral(" \u00D7 R"), DarkMagenta, true, 10);
     else
-        fraction(50, 200, 10, QStringLiteral("Power P"), DarkMagenta, true, QStringLiteral("V") + Squared,
-                 QStringLiteral("R"), true);
+        fraction(50, 200, QStringLiteral("Power P"), DarkMagenta, true, QStringLiteral("V") + Squared, QStringLiteral("R"), true, 10);
 
     DrawPowerFormulaWheel(425, 195);
 
-    startCalculations(234);
+    CalculationsPage page(*this, 234);
     WritePowerFormulaCalculations(known);
-    finishCalculations();
 }
 
 // The twelve equations with the window's numbers, each followed by its
@@ -265,54 +204,54 @@ void DCpower::WritePowerFormulaCalculations(KnownSet known)
     // Left column: P and R.
     if (uses(KnownP | KnownV | KnownI)) {
         calcText(10, 30, QStringLiteral("P = ") + v + Times + i);
-        calcAfter(30, pResult);
+        calcText(printEnd() + 10, 30, pResult);
     }
     if (uses(KnownP | KnownV | KnownR) && over(Resistance)) {
-        calcFraction(10, 60, QStringLiteral("P"), v + QStringLiteral(" ") + Squared, QStringLiteral(" ") + r);
-        calcAfter(60, pResult);
+        calcFraction(10, 60, QStringLiteral("P"), true, v + QStringLiteral(" ") + Squared, QStringLiteral(" ") + r);
+        calcText(printEnd() + 10, 60, pResult);
     }
     if (uses(KnownP | KnownR | KnownI)) {
         calcText(10, 90, QStringLiteral("P = ") + r + Times + i + Squared);
-        calcAfter(90, pResult);
+        calcText(printEnd() + 10, 90, pResult);
     }
     if (uses(KnownR | KnownV | KnownI) && over(Current)) {
-        calcFraction(10, 120, QStringLiteral("R"), v, i);
-        calcAfter(120, rResult);
+        calcFraction(10, 120, QStringLiteral("R"), true, v, i);
+        calcText(printEnd() + 10, 120, rResult);
     }
     if (uses(KnownR | KnownP | KnownI) && over(Current)) {
-        calcFraction(10, 150, QStringLiteral("R"), p, i + Squared);
-        calcAfter(150, rResult);
+        calcFraction(10, 150, QStringLiteral("R"), true, p, i + Squared);
+        calcText(printEnd() + 10, 150, rResult);
     }
     if (uses(KnownR | KnownV | KnownP) && over(Power)) {
-        calcFraction(10, 180, QStringLiteral("R"), v + Squared, p);
-        calcAfter(180, rResult);
+        calcFraction(10, 180, QStringLiteral("R"), true, v + Squared, p);
+        calcText(printEnd() + 10, 180, rResult);
     }
 
     // Right column: V and I.
     if (uses(KnownV | KnownR | KnownI)) {
         calcText(250, 30, QStringLiteral("V = ") + r + Times + i);
-        calcAfter(30, vResult);
+        calcText(printEnd() + 10, 30, vResult);
     }
     if (uses(KnownV | KnownP | KnownI) && over(Current)) {
-        calcFraction(250, 60, QStringLiteral("V"), p, i);
-        calcAfter(60, vResult);
+        calcFraction(250, 60, QStringLiteral("V"), true, p, i);
+        calcText(printEnd() + 10, 60, vResult);
     }
     if (uses(KnownV | KnownR | KnownP)) {
         PrintSquareRoot(250, 90, 8, QStringLiteral("V"), CalcColour, -1, r + Times + p, 0);
-        calcAfter(90, vResult);
+        calcText(printEnd() + 10, 90, vResult);
     }
     if (uses(KnownI | KnownV | KnownR) && over(Resistance)) {
-        calcFraction(250, 120, QStringLiteral("I"), v, r);
-        calcAfter(120, iResult);
+        calcFraction(250, 120, QStringLiteral("I"), true, v, r);
+        calcText(printEnd() + 10, 120, iResult);
     }
     if (uses(KnownI | KnownP | KnownV) && over(Voltage)) {
-        calcFraction(250, 150, QStringLiteral("I"), p, v);
-        calcAfter(150, iResult);
+        calcFraction(250, 150, QStringLiteral("I"), true, p, v);
+        calcText(printEnd() + 10, 150, iResult);
     }
     if (uses(KnownI | KnownP | KnownR) && over(Resistance)) {
         int16_t plain = 0;
         PrintSquareRootFraction(250, 180, 8, QStringLiteral("I"), CalcColour, -1, p, r, plain);
-        calcAfter(180, iResult);
+        calcText(printEnd() + 10, 180, iResult);
     }
 }
 
@@ -347,19 +286,18 @@ void DCpower::DrawSeriesResistorPower()
         DrawResistorVertical(250, r.top, r.name, r.colour, r.value);
         label(450, r.valueY, QStringLiteral("R") + r.name + QStringLiteral(" = ") + resistanceText(r.value), r.colour, true);
         r.power = product(iSquared, r.value);
-        if (r.power)
-            label(450, r.valueY + 20, QStringLiteral("P") + r.name + QStringLiteral(" = ") + powerText(*r.power), r.colour,
+        label(450, r.valueY + 20,
+              QStringLiteral("P") + r.name + QStringLiteral(" = ") + (r.power ? powerText(*r.power) : outOfRangeText()), r.colour,
                   true);
     }
     const SingleStep sum = singleStep(static_cast<double>(R1) + R2 + R3);
     const SingleStep total = product(iSquared, sum);
-    if (total)
-        label(400, 175, QStringLiteral("Total Circuit Power = ") + powerText(*total), DarkGrey, true);
+    label(400, 175, QStringLiteral("Total Circuit Power = ") + (total ? powerText(*total) : outOfRangeText()), DarkGrey,
+          true);
 
     const QString iSquaredTimes = QStringLiteral("I") + Squared + Times;
     const auto formula = [&](Int16 y, const QString& name, const QString& rule, int32_t colour) {
-        label(0, y, name, colour, true);
-        labelAfter(y, rule, colour, true);
+        label(label(0, y, name, colour, true) + 10, y, rule, colour, true);
     };
     for (int n = 0; n < 3; ++n) {
         const Resistor& r = resistors[static_cast<size_t>(n)];
@@ -368,12 +306,12 @@ void DCpower::DrawSeriesResistorPower()
     }
     formula(300, QStringLiteral("Total Power = "), iSquaredTimes + QStringLiteral("(R1 + R2 + R3)"), DarkGrey);
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     const auto row = [&](Int16 y, const QString& name, float resistance, SingleStep power) {
         if (!power)
             return;
         calcText(10, y, name);
-        calcAfter(y, numberText(i) + Squared + Times + numberText(resistance) + QStringLiteral(" = ") + numberText(*power)
+        calcText(printEnd() + 10, y, numberText(i) + Squared + Times + numberText(resistance) + QStringLiteral(" = ") + numberText(*power)
                          + QStringLiteral(" = ") + powerText(*power));
     };
     for (int n = 0; n < 3; ++n) {
@@ -382,7 +320,6 @@ void DCpower::DrawSeriesResistorPower()
     }
     if (sum)
         row(100, QStringLiteral("Total Power = "), *sum, total);
-    finishCalculations();
 }
 
 void DCpower::DrawParallelResistorPower()
@@ -418,13 +355,13 @@ void DCpower::DrawParallelResistorPower()
     for (Branch& b : branches) {
         DrawResistorVertical(b.x, 78, b.name, b.colour, b.value);
         label(450, b.valueY, QStringLiteral("R") + b.name + QStringLiteral(" = ") + resistanceText(b.value), b.colour, true);
-        if (const SingleStep current = quotientStep(v, b.value))
-            label(450, b.valueY + 15, QStringLiteral("I") + b.name + QStringLiteral(" = ") + currentText(*current), b.colour,
-                  true);
-        b.power = quotientStep(vSquared, b.value);
-        if (b.power)
-            label(450, b.valueY + 30, QStringLiteral("P") + b.name + QStringLiteral(" = ") + powerText(*b.power), b.colour,
-                  true);
+        const WorkedResult current = quotientResult(v, b.value);
+        label(450, b.valueY + 15, QStringLiteral("I") + b.name + QStringLiteral(" = ") + resultText(current, currentText),
+              b.colour, true);
+        const WorkedResult power = quotientResult(vSquared, b.value);
+        b.power = power.step();
+        label(450, b.valueY + 30, QStringLiteral("P") + b.name + QStringLiteral(" = ") + resultText(power, powerText),
+              b.colour, true);
     }
     // The totals from the resistances: no branch may be 0 ohms.
     SingleStep total;
@@ -433,23 +370,23 @@ void DCpower::DrawParallelResistorPower()
         rTotal = quotientStep(1, 1.0 / R1 + 1.0 / R2 + 1.0 / R3);
     if (rTotal)
         total = quotientStep(vSquared, *rTotal);
-    if (total)
-        label(450, 185, QStringLiteral("Total Power = ") + powerText(*total), Red, true);
+    // A branch of 0 ohms shorts the supply: the total has no value.
+    const QString totalWord = (R1 == 0 || R2 == 0 || R3 == 0) ? undefinedText() : outOfRangeText();
+    label(450, 185, QStringLiteral("Total Power = ") + (total ? powerText(*total) : totalWord), Red, true);
 
     const QString v2 = QStringLiteral("V") + Squared;
     for (int n = 0; n < 3; ++n) {
         const Branch& b = branches[static_cast<size_t>(n)];
-        fraction(20, 200 + 30 * n, 8, QStringLiteral("P") + b.name, b.colour, true, v2, QStringLiteral("R") + b.name,
-                 true);
+        fraction(20, 200 + 30 * n, QStringLiteral("P") + b.name, b.colour, true, v2, QStringLiteral("R") + b.name, true, 8);
     }
-    fraction(20, 290, 8, QStringLiteral("Total Power"), Red, true, v2, QStringLiteral("R1 || R2 || R3"), true);
+    fraction(20, 290, QStringLiteral("Total Power"), Red, true, v2, QStringLiteral("R1 || R2 || R3"), true, 8);
     label(250, 300, QStringLiteral("|| shorthand for 'in parallel'."), Black, false);
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     const auto row = [&](Int16 y, const QString& name, float resistance, SingleStep power) {
-        calcFraction(10, y, name, numberText(v) + Squared, numberText(resistance));
+        calcFraction(10, y, name, true, numberText(v) + Squared, numberText(resistance));
         if (power)
-            calcAfter(y, QStringLiteral(" = ") + numberText(*power) + QStringLiteral(" = ") + powerText(*power));
+            calcText(printEnd() + 10, y, QStringLiteral(" = ") + numberText(*power) + QStringLiteral(" = ") + powerText(*power));
     };
     for (int n = 0; n < 3; ++n) {
         const Branch& b = branches[static_cast<size_t>(n)];
@@ -457,5 +394,4 @@ void DCpower::DrawParallelResistorPower()
     }
     if (rTotal)
         row(120, QStringLiteral("Total P"), *rTotal, total);
-    finishCalculations();
 }

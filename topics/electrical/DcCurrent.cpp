@@ -13,6 +13,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "shell/ShellState.h"
 #include "shell/ValueKinds.h"
 
@@ -20,6 +21,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+
+using namespace worked;
 
 namespace {
 
@@ -45,16 +48,6 @@ SingleStep parallelOfThree(float a, float b, float c)
 }
 
 // ---- Texts -----------------------------------------------------------------
-
-// A text on the drawing, size code 8 unless given; returns the x just after
-// it (drawing units).
-int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = 8)
-{
-    int16_t flag = bold ? -1 : 0;
-    if (!PrintText(x, y, text, colour, sizeCode, flag))
-        return x;
-    return static_cast<int16_t>(x + flag);
-}
 
 // One row of a value column.
 struct ValueRow {
@@ -83,28 +76,6 @@ void branchFormulas(const std::array<QString, 3>& names, Int16 withEquals, const
                       QStringLiteral("R%1").arg(k + 1), bold);
     }
     label(0, 290, QStringLiteral("I = I1 + I2 + I3"), DarkBlue, true);
-}
-
-// ---- Calculations page -------------------------------------------------
-// Every line is plain, size code 8, colour 9.
-
-constexpr int32_t CalcColour = Blue;
-
-void calcLine(Int16 x, Int16 y, const QString& text)
-{
-    int16_t plain = 0;
-    PrintText(x, y, text, CalcColour, 8, plain);
-}
-
-// name (= when withEquals) numerator over denominator at x 10, then
-// "= " [result] " = " fmt(result) ten units after the fraction.
-void calcFractionLine(Int16 y, const QString& name, Int16 withEquals, const QString& numerator,
-                      const QString& denominator, float result, const QString& formatted)
-{
-    int16_t end = 0;
-    if (!PrintFraction(10, y, 8, name, CalcColour, withEquals, numerator, denominator, end))
-        return;
-    calcLine(end + 10, y, QStringLiteral("= ") + numberText(result) + QStringLiteral(" = ") + formatted);
 }
 
 // ---- Figures -----------------------------------------------------------------
@@ -279,19 +250,6 @@ void DcCurrent::drawSubTopic(int subTopic)
     }
 }
 
-void DcCurrent::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-// Back to the drawing area, with the drawing scale that results leaves.
-void DcCurrent::finishCalculations()
-{
-    endCalculations();
-    TextScaleY = 1.28f;
-}
-
 // ---- Current divider -----------------------------------------------------------
 
 void DcCurrent::DrawCurrentDivider()
@@ -329,14 +287,13 @@ void DcCurrent::DrawCurrentDivider()
     branchFormulas({QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("I3")}, -1, QStringLiteral("V"),
                    {Red, DarkGreen, DarkMagenta});
 
-    startCalculations(167);
-    calcFractionLine(30, QStringLiteral("I1"), -1, numberText(v), numberText(r1), i1, currentText(i1));
-    calcFractionLine(60, QStringLiteral("I2"), -1, numberText(v), numberText(r2), i2, currentText(i2));
-    calcFractionLine(90, QStringLiteral("I3"), -1, numberText(v), numberText(r3), i3, currentText(i3));
-    calcLine(10, 120,
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 30, QStringLiteral("I1"), true, numberText(v), numberText(r1), QStringLiteral("= ") + numberText(i1) + QStringLiteral(" = ") + currentText(i1));
+    calcFraction(10, 60, QStringLiteral("I2"), true, numberText(v), numberText(r2), QStringLiteral("= ") + numberText(i2) + QStringLiteral(" = ") + currentText(i2));
+    calcFraction(10, 90, QStringLiteral("I3"), true, numberText(v), numberText(r3), QStringLiteral("= ") + numberText(i3) + QStringLiteral(" = ") + currentText(i3));
+    calcText(10, 120,
              QStringLiteral("Total I = ") + currentText(i1) + QStringLiteral(" + ") + currentText(i2) + QStringLiteral(" + ") + currentText(i3)
                  + QStringLiteral(" = ") + currentText(i));
-    finishCalculations();
 }
 
 // ---- Further current dividing ------------------------------------------------
@@ -381,15 +338,14 @@ void DcCurrent::DrawFurtherCurrentDividing()
     branchFormulas({QStringLiteral("I1 =") + times, QStringLiteral("I2 =") + times, QStringLiteral("I3 =") + times},
                    0, QStringLiteral("Equiv R"), {Blue, DarkMagenta, Red});
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     const QString scaled = QStringLiteral(" = ") + numberText(i) + QStringLiteral(" ") + Times + QStringLiteral(" ");
-    calcFractionLine(30, QStringLiteral("I1") + scaled, 0, numberText(req), numberText(r1), i1, currentText(i1));
-    calcFractionLine(60, QStringLiteral("I2") + scaled, 0, numberText(req), numberText(r2), i2, currentText(i2));
-    calcFractionLine(90, QStringLiteral("I3") + scaled, 0, numberText(req), numberText(r3), i3, currentText(i3));
-    calcLine(10, 120,
+    calcFraction(10, 30, QStringLiteral("I1") + scaled, 0 != 0, numberText(req), numberText(r1), QStringLiteral("= ") + numberText(i1) + QStringLiteral(" = ") + currentText(i1));
+    calcFraction(10, 60, QStringLiteral("I2") + scaled, 0 != 0, numberText(req), numberText(r2), QStringLiteral("= ") + numberText(i2) + QStringLiteral(" = ") + currentText(i2));
+    calcFraction(10, 90, QStringLiteral("I3") + scaled, 0 != 0, numberText(req), numberText(r3), QStringLiteral("= ") + numberText(i3) + QStringLiteral(" = ") + currentText(i3));
+    calcText(10, 120,
              QStringLiteral("I total = ") + currentText(i1) + QStringLiteral(" + ") + currentText(i2) + QStringLiteral(" + ") + currentText(i3)
                  + QStringLiteral(" = ") + currentText(i));
-    finishCalculations();
 }
 
 // ---- Kirchhoff's current law -------------------------------------------------
@@ -468,15 +424,14 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
     label(20, 265, QStringLiteral("Parallel calculations, between each circuit"), Black);
     label(20, 280, QStringLiteral("node to determine individual branch currents."), Black);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     const QString plus = QStringLiteral(" + ");
     const QString equals = QStringLiteral(" = ");
-    calcLine(10, 25,
+    calcText(10, 25,
              QStringLiteral("I (IR1 + IR2 + IR3) = ") + currentText(ir[0]) + plus + currentText(ir[1]) + plus + currentText(ir[2]) + equals
                  + currentText(ir[5]));
-    calcLine(10, 50, QStringLiteral("I (IR4 + IR5) = ") + currentText(ir[3]) + plus + currentText(ir[4]) + equals + currentText(ir[5]));
-    calcLine(10, 75, QStringLiteral("I (IR6) = ") + currentText(ir[5]));
-    finishCalculations();
+    calcText(10, 50, QStringLiteral("I (IR4 + IR5) = ") + currentText(ir[3]) + plus + currentText(ir[4]) + equals + currentText(ir[5]));
+    calcText(10, 75, QStringLiteral("I (IR6) = ") + currentText(ir[5]));
 }
 
 // ---- Further current law -------------------------------------------------------
@@ -526,14 +481,13 @@ void DcCurrent::DrawFurtherCurrentLaw()
     label(0, 250, QStringLiteral("IR2 = IR3 - IR1"), DarkMagenta, true);
     label(0, 270, QStringLiteral("IR3 = Ia + Ib"), Blue, true);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     const QString minus = QStringLiteral(" - ");
     const QString equals = QStringLiteral(" = ");
-    calcLine(10, 25, QStringLiteral("IR1 = ") + numberText(ir3) + minus + numberText(ir2) + equals + numberText(ir1) + equals + currentText(ir1));
-    calcLine(10, 50, QStringLiteral("IR2 = ") + numberText(ir3) + minus + numberText(ir1) + equals + numberText(ir2) + equals + currentText(ir2));
-    calcLine(10, 75, QStringLiteral("IR3 = ") + numberText(ia) + QStringLiteral(" + ") + numberText(ib) + equals + numberText(ir3) + equals
+    calcText(10, 25, QStringLiteral("IR1 = ") + numberText(ir3) + minus + numberText(ir2) + equals + numberText(ir1) + equals + currentText(ir1));
+    calcText(10, 50, QStringLiteral("IR2 = ") + numberText(ir3) + minus + numberText(ir1) + equals + numberText(ir2) + equals + currentText(ir2));
+    calcText(10, 75, QStringLiteral("IR3 = ") + numberText(ia) + QStringLiteral(" + ") + numberText(ib) + equals + numberText(ir3) + equals
                          + currentText(ir3));
-    finishCalculations();
 }
 
 // ---- Notes -----------------------------------------------------------------

@@ -36,9 +36,6 @@ private:
     void DrawKirchhoffCurrentLaw();
     void DrawFurtherCurrentLaw();
 
-    // Moves to the calculations page of the given height (pixels) and back.
-    void startCalculations(int pageHeight);
-    void finishCalculations();
 
     float BatteryVoltage = 12;
     float SupplyCurrent = 0.1f;

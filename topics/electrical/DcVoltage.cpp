@@ -9,15 +9,19 @@
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "shell/ShellState.h"
 #include "shell/LateBinding.h"
 
 #include <cmath>
 #include <optional>
+
+using namespace worked;
 
 namespace {
 
@@ -28,7 +32,6 @@ constexpr int SubTopicCount = 2;
 constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 constexpr int16_t DrawingOffset = 60;
-constexpr float DrawingScaleY = 1.28f;
 
 const QString Times = QStringLiteral("\u00D7");
 const QString Parallel = QStringLiteral("||");
@@ -68,49 +71,11 @@ void assign(float& target, Step step)
         target = *step;
 }
 
-// ---- Texts -----------------------------------------------------------------
-
-// A text at size code 8.
-void label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold)
-{
-    int16_t flag = bold ? -1 : 0;
-    PrintText(x, y, text, colour, 8, flag);
-}
-
-// A fraction at size code 8: name, " = " when withEquals, numerator over
-// denominator.  Gives the x where the fraction ends.
-int16_t fraction(Int16 x, Int16 y, const QString& name, int32_t colour, bool withEquals, const QString& numerator,
-                 const QString& denominator, bool bold)
-{
-    int16_t flag = bold ? -1 : 0;
-    if (!PrintFraction(x, y, 8, name, colour, withEquals ? -1 : 0, numerator, denominator, flag))
-        return x.value();
-    return flag;
-}
-
 // The output voltage marked beside the output leads: a dimension line of
 // half-length 24 rising from y 170 with its arrowhead at the top.
 void outputDimension(float x, int32_t colour, float volts)
 {
     DrawVerticalDimension(x, 170, 24, colour, 0, voltageText(volts), 0, -1);
-}
-
-// ---- Calculations page -------------------------------------------------
-// Plain texts in colour 9 at size code 8.
-
-constexpr int32_t CalcColour = 9;
-
-void calcText(Int16 x, Int16 y, const QString& text)
-{
-    label(x, y, text, CalcColour, false);
-}
-
-// A fraction on the page, then the result text 10 units after its end.
-void calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
-                  const QString& denominator, const QString& result)
-{
-    const int16_t end = fraction(x, y, name, CalcColour, withEquals, numerator, denominator, false);
-    calcText(end + 10, y, result);
 }
 
 } // namespace
@@ -185,7 +150,7 @@ void DcVoltage::valueEntered(int index, double value)
 {
     // A number beyond the single range cannot be stored: the value stays.
     if (float* target = valueOf(subTopic(), index))
-        assign(*target, finite(ToSingle(value)));
+        assignStep(*target, singleStep(value));
     results();
 }
 
@@ -206,20 +171,6 @@ void DcVoltage::drawSubTopic(int subTopic)
         DrawUnloadedDivider();
     else if (subTopic == 1)
         DrawLoadedDivider();
-}
-
-void DcVoltage::toCalculationsPage()
-{
-    CurrentPicture = Calcbox;
-    TextOffsetX = 0;
-    TextScaleY = 1;
-}
-
-void DcVoltage::toDrawingArea()
-{
-    CurrentPicture = Picture1;
-    TextOffsetX = DrawingOffset;
-    TextScaleY = DrawingScaleY;
 }
 
 void DcVoltage::drawDividerCircuit()
@@ -268,8 +219,7 @@ void DcVoltage::DrawUnloadedDivider()
     label(0, 300, QStringLiteral("Vout = I ") + Times + QStringLiteral(" R2"), DarkRed, true);
     outputDimension(355, DarkRed, vout);
 
-    beginCalculations(167);
-    TextScaleY = 1;
+    CalculationsPage page(*this, 167);
     const QString sum = numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2);
     calcText(10, 30, QStringLiteral("Vin = ") + numberText(i) + QStringLiteral(" ") + Times + QStringLiteral(" (") + sum
                          + QStringLiteral(") = ") + numberText(SupplyVoltage) + QStringLiteral(" = ") + voltageText(SupplyVoltage));
@@ -279,7 +229,6 @@ void DcVoltage::DrawUnloadedDivider()
                  QStringLiteral("= ") + numberText(rt) + QStringLiteral(" = ") + resistanceText(rt));
     calcText(10, 120, QStringLiteral("Vout = ") + numberText(i) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                           + numberText(ResistorR2) + QStringLiteral(" = ") + numberText(vout) + QStringLiteral(" = ") + voltageText(vout));
-    toDrawingArea();
 }
 
 // ---- Loading a voltage divider ---------------------------------------------
@@ -308,13 +257,14 @@ void DcVoltage::DrawLoadedDivider()
 
     const QString timesVin = QStringLiteral("Vout = ") + numberText(SupplyVoltage) + QStringLiteral(" ") + Times
                              + QStringLiteral(" ");
-    beginCalculations(148);
-    TextScaleY = 1;
-    calcText(5, 15, QStringLiteral("Unloaded output."));
-    calcFraction(80, 40, timesVin, false, numberText(ResistorR2), numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2),
-                 QStringLiteral(" = ") + numberText(OutputVoltage) + QStringLiteral(" = ") + voltageText(OutputVoltage));
+    {
+        CalculationsPage page(*this, 148);
+        calcText(5, 15, QStringLiteral("Unloaded output."));
+        calcFraction(80, 40, timesVin, false, numberText(ResistorR2),
+                     numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2),
+                     QStringLiteral(" = ") + numberText(OutputVoltage) + QStringLiteral(" = ") + voltageText(OutputVoltage));
+    }
 
-    toDrawingArea();
     if (LoadConnected == -1) {
         assign(LoadParallelResistance, r2 * load / (r2 + load));
         const Step parallel = LoadParallelResistance;
@@ -336,12 +286,11 @@ void DcVoltage::DrawLoadedDivider()
         DrawResistorVertical(430, 110, QStringLiteral("Load"), DarkGreen, LoadResistance);
 
         // The second block continues the page as it is.
-        toCalculationsPage();
+        CalculationsPage page(*this);
         calcText(5, 65, QStringLiteral("Loaded output."));
         calcFraction(80, 90, timesVin, false, numberText(LoadParallelResistance),
                      numberText(ResistorR1) + QStringLiteral(" + ") + numberText(LoadParallelResistance),
                      QStringLiteral("= ") + numberText(OutputVoltage) + QStringLiteral(" = ") + voltageText(OutputVoltage));
-        toDrawingArea();
     }
 
     label(130, 40, QStringLiteral("I = ") + currentText(DividerCurrent), DarkBlue, false);

@@ -41,9 +41,6 @@ private:
     // The battery, the circuit loop, the current path and R1 and R2, common
     // to both sub-topics.
     void drawDividerCircuit();
-    // The page and the drawing area, with the drawing scale of each.
-    void toCalculationsPage();
-    void toDrawingArea();
 
     float SupplyVoltage = 30;
     float ResistorR1 = 10000;

@@ -11,7 +11,10 @@
 #include "library/Rounding.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
+#include "library/SingleSteps.h"
 #include "library/UnitFormat.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "shell/ChartFilling.h"
 #include "shell/LateBinding.h"
@@ -22,6 +25,8 @@
 #include <QVector>
 #include <cmath>
 #include <optional>
+
+using namespace worked;
 
 namespace {
 
@@ -37,42 +42,10 @@ const QString Times = QStringLiteral(" \u00D7 ");
 
 // ---- Arithmetic ------------------------------------------------------------
 
-// A quantity the window computes: its value, or, when the step failed, the
-// text shown in place of the value.  A failed step writes nothing, and no
-// value left from an earlier drawing is shown as its result.
-struct Computed {
-    std::optional<float> value;
-    QString failure;
-};
-
-// Beyond the single range: the value does not fit.
-Computed single(double value)
-{
-    const float result = ToSingle(value);
-    if (!std::isfinite(result))
-        return {std::nullopt, QStringLiteral("out of range")};
-    return {result, {}};
-}
-
-// A division by zero has no value.
-Computed quotient(float numerator, float denominator)
-{
-    if (denominator == 0)
-        return {std::nullopt, QStringLiteral("undefined")};
-    return single(static_cast<double>(numerator) / denominator);
-}
-
-Computed product(float a, float b)
-{
-    return single(static_cast<double>(a) * b);
-}
-
-// Stores a computed value into the window's variable when there is one.
-void store(float& target, const Computed& computed)
-{
-    if (computed.value)
-        target = *computed.value;
-}
+// A quantity the window computes follows the house rule for results that
+// cannot be worked out (library/SingleSteps.h): its value, or the word shown
+// in its place.
+using Computed = WorkedResult;
 
 // ---- Texts -----------------------------------------------------------------
 
@@ -90,23 +63,13 @@ QString formatted(const Computed& computed, Formatter format)
     return computed.value ? formatted(*computed.value, format) : computed.failure;
 }
 
-QString N(float value)
-{
-    return FormatNumber(value, 0);
-}
-
-QString N(const Computed& computed)
-{
-    return computed.value ? N(*computed.value) : computed.failure;
-}
-
 // " = " the number " = " the formatted result; a result that could not be
 // found shows only why.
 QString resultTail(const Computed& computed, const QString& formattedText)
 {
     if (!computed.value)
         return QStringLiteral(" = ") + computed.failure;
-    return QStringLiteral(" = ") + N(computed) + QStringLiteral(" = ") + formattedText;
+    return QStringLiteral(" = ") + resultNumber(computed) + QStringLiteral(" = ") + formattedText;
 }
 
 // The three quantities as the drawing shows them.
@@ -115,28 +78,6 @@ struct ValueTexts {
     QString current;
     QString resistance;
 };
-
-// Prints a text and gives the x at its end (drawing units), where the
-// next piece of a line continues; a text that could not be printed ends
-// where it began.
-int16_t text(Int16 x, Int16 y, const QString& s, int32_t colour, Int16 sizeCode, bool bold, Int16 decoration = 0)
-{
-    int16_t width = bold ? -1 : 0;
-    if (!PrintText(x, y, s, colour, sizeCode, width, decoration))
-        return x;
-    return clampToInt16(static_cast<double>(x) + width);
-}
-
-// Prints name (and " = ") with numerator over denominator and gives the x
-// at the end of the fraction.
-int16_t fraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, bool withEquals,
-                 const QString& numerator, const QString& denominator, bool bold)
-{
-    int16_t end = bold ? -1 : 0;
-    if (!PrintFraction(x, y, sizeCode, name, colour, withEquals ? -1 : 0, numerator, denominator, end))
-        return x;
-    return end;
-}
 
 // ---- Shared figures of the graph sub-topics --------------------------------
 
@@ -171,7 +112,7 @@ void drawSketchGraph(std::initializer_list<SketchLine> lines)
 {
     for (const SketchLine& line : lines) {
         DrawLine(0, 50, 240, 0, line.dx, line.dy, line.colour);
-        text(line.labelX, line.labelY, line.label, line.labelColour, 8, true);
+        label(line.labelX, line.labelY, line.label, line.labelColour, true, 8);
     }
 }
 
@@ -180,7 +121,7 @@ void printSketchCaption(Int16 x, std::initializer_list<QString> lines)
 {
     int16_t y = 250;
     for (const QString& line : lines) {
-        text(x, y, line, Black, 8, false);
+        label(x, y, line, Black, false, 8);
         y += 10;
     }
 }
@@ -188,7 +129,7 @@ void printSketchCaption(Int16 x, std::initializer_list<QString> lines)
 // The value-rules heading, bold and underlined.
 void printRulesHeading(Int16 x, const QString& heading, int32_t colour)
 {
-    text(x, 150, heading, colour, 8, true, 1);
+    label(x, 150, heading, colour, true, 8, 1);
 }
 
 // Three bold rule fractions at y 180, 210 and 240.
@@ -196,7 +137,7 @@ void printRuleFractions(Int16 x, int32_t colour, const QString (&rules)[3][3])
 {
     int16_t y = 180;
     for (const auto& rule : rules) {
-        fraction(x, y, 8, rule[0], colour, true, rule[1], rule[2], true);
+        fraction(x, y, rule[0], colour, true, rule[1], rule[2], true, 8);
         y += 30;
     }
 }
@@ -211,7 +152,7 @@ void printValueLines(std::initializer_list<ValueLine> lines)
 {
     int16_t y = 60;
     for (const ValueLine& line : lines) {
-        text(360, y, line.text, line.colour, 10, true);
+        label(360, y, line.text, line.colour, true, 10);
         y += 20;
     }
 }
@@ -225,12 +166,12 @@ void drawResistor(const Computed& resistance)
 
 void printCurrentLabel(const ValueTexts& texts)
 {
-    text(150, 50, QStringLiteral("I = ") + texts.current, DarkBlue, 8, false);
+    label(150, 50, QStringLiteral("I = ") + texts.current, DarkBlue, false, 8);
 }
 
 void printVoltageLabel(const ValueTexts& texts)
 {
-    text(160, 95, QStringLiteral("V = ") + texts.voltage, DarkRed, 8, false);
+    label(160, 95, QStringLiteral("V = ") + texts.voltage, DarkRed, false, 8);
 }
 
 // ---- Chart -----------------------------------------------------------------
@@ -257,10 +198,10 @@ QVector<float> tenSteps(float quantity)
 {
     QVector<float> steps;
     float step = 0;
-    store(step, quotient(quantity, 10));
+    assignResult(step, quotientResult(quantity, 10));
     float sum = 0;
     for (int k = 0; k < 10; ++k) {
-        store(sum, single(static_cast<double>(sum) + step));
+        assignResult(sum, singleResult(static_cast<double>(sum) + step));
         steps << sum;
     }
     return steps;
@@ -302,9 +243,9 @@ void fillGraphWindow(const GraphContents& contents)
     TextOffsetX = 0;
     const float zoom = roundHalfEven(TextSizeIncrease);
     TextSizeIncrease = 0;
-    text(100, 2, QStringLiteral("V = ") + contents.texts.voltage, DarkRed, 8, false);
-    text(250, 2, QStringLiteral("I = ") + contents.texts.current, DarkBlue, 8, false);
-    text(400, 2, QStringLiteral("R = ") + contents.texts.resistance, DarkGreen, 8, false);
+    label(100, 2, QStringLiteral("V = ") + contents.texts.voltage, DarkRed, false, 8);
+    label(250, 2, QStringLiteral("I = ") + contents.texts.current, DarkBlue, false, 8);
+    label(400, 2, QStringLiteral("R = ") + contents.texts.resistance, DarkGreen, false, 8);
     TextSizeIncrease = zoom;
 
     // A voltage that could not be found leaves the values empty.
@@ -314,29 +255,13 @@ void fillGraphWindow(const GraphContents& contents)
     QVector<QVector<QVariant>> table(10, QVector<QVariant>(3));
     for (int k = 0; k < 10; ++k) {
         table[k][1] = contents.labels.value(k);
-        const Computed scaled = product(steps[k], unit.factor);
+        const Computed scaled = productResult(steps[k], unit.factor);
         if (contents.volts && scaled.value)
             table[k][2] = *scaled.value;
     }
     const QVector<int16_t> colours = {0, static_cast<int16_t>(contents.seriesColour), 0};
     ActiveTopicForm = graph;
     FillChart(table, colours, 9, 2, contents.xTitle, unit.text);
-}
-
-// ---- Calculations page -------------------------------------------------------
-
-constexpr int32_t CalcColour = Blue;
-
-// A row of the calculations page from x 10, plain, size 8.
-int16_t calcText(Int16 x, Int16 y, const QString& s)
-{
-    return text(x, y, s, CalcColour, 8, false);
-}
-
-int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
-                     const QString& denominator)
-{
-    return fraction(x, y, 8, name, CalcColour, withEquals, numerator, denominator, false);
 }
 
 } // namespace
@@ -389,12 +314,6 @@ void OhmsLaw::results()
             graph->Picture1->cls();
     }
     TopicForm::results();
-}
-
-void OhmsLaw::TheoryButton()
-{
-    ActiveTopicForm = this;
-    TopicForm::TheoryButton();
 }
 
 void OhmsLaw::onUnload()
@@ -472,7 +391,7 @@ void OhmsLaw::valueEntered(int index, double value)
     // Stored as it arrives; a number beyond the single range cannot be
     // stored and the value stays.
     if (const auto quantity = quantityOf(subTopic(), index))
-        store(valueOf(*quantity), single(value));
+        assignResult(valueOf(*quantity), singleResult(value));
     results();
 }
 
@@ -496,18 +415,6 @@ void OhmsLaw::drawSubTopic(int subTopic)
     }
 }
 
-void OhmsLaw::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-void OhmsLaw::finishDrawing()
-{
-    CurrentPicture = Picture1;
-    TextScaleY = 1.28f;
-}
-
 // ---- Current ---------------------------------------------------------------
 
 void OhmsLaw::DrawOhmsLawCurrent()
@@ -529,10 +436,10 @@ void OhmsLaw::DrawOhmsLawCurrent()
         {QStringLiteral("microamps (\u00B5A)"), QStringLiteral("microvolts (\u00B5V)"), ohms},
     };
     printRuleFractions(400, DarkBlue, rules);
-    fraction(360, 30, 10, QStringLiteral("I"), DarkBlue, true, QStringLiteral("V"), QStringLiteral("R"), true);
+    fraction(360, 30, QStringLiteral("I"), DarkBlue, true, QStringLiteral("V"), QStringLiteral("R"), true, 10);
 
-    const Computed current = quotient(Voltage, Resistance);
-    store(Current, current);
+    const Computed current = quotientResult(Voltage, Resistance);
+    assignResult(Current, current);
     const Computed resistance{Resistance, {}};
     const ValueTexts texts{formatted(Voltage, FormatVoltage), formatted(current, FormatCurrent),
                            formatted(Resistance, FormatResistance)};
@@ -543,13 +450,12 @@ void OhmsLaw::DrawOhmsLawCurrent()
     printCurrentLabel(texts);
     printVoltageLabel(texts);
 
-    startCalculations(148);
-    const int16_t end = calcFraction(10, 30, QStringLiteral("I"), true, N(Voltage), N(Resistance));
+    CalculationsPage page(*this, 148);
+    const int16_t end = calcFraction(10, 30, QStringLiteral("I"), true, numberText(Voltage), numberText(Resistance));
     calcText(end + 10, 30, resultTail(current, texts.current));
 
     fillGraphWindow({QString(), DarkBlue, QStringLiteral("Resistance"), stepLabels(Resistance, FormatResistance),
                      Voltage, texts});
-    finishDrawing();
 }
 
 // ---- Voltage ---------------------------------------------------------------
@@ -566,15 +472,13 @@ void OhmsLaw::DrawOhmsLawVoltage()
                             QStringLiteral("of an increasing voltage as current"),
                             QStringLiteral("rises, across any resistance.")});
     printRulesHeading(330, QStringLiteral("Voltage Value Rules."), DarkRed);
-    text(330, 180, QStringLiteral("Volts (V) = Amps (A)") + Times + QStringLiteral("Ohms"), DarkRed, 8, true);
-    text(330, 210, QStringLiteral("millivolts (mV) = milliamps (mA)") + Times + QStringLiteral("Ohms"), DarkRed, 8,
-         true);
-    text(330, 240, QStringLiteral("microvolts (\u00B5V) = microamps (\u00B5A)") + Times + QStringLiteral("Ohms"),
-         DarkRed, 8, true);
-    text(360, 30, QStringLiteral("V = I") + Times + QStringLiteral("R"), DarkRed, 10, true);
+    label(330, 180, QStringLiteral("Volts (V) = Amps (A)") + Times + QStringLiteral("Ohms"), DarkRed, true, 8);
+    label(330, 210, QStringLiteral("millivolts (mV) = milliamps (mA)") + Times + QStringLiteral("Ohms"), DarkRed, true, 8);
+    label(330, 240, QStringLiteral("microvolts (\u00B5V) = microamps (\u00B5A)") + Times + QStringLiteral("Ohms"), DarkRed, true, 8);
+    label(360, 30, QStringLiteral("V = I") + Times + QStringLiteral("R"), DarkRed, true, 10);
 
-    const Computed voltage = product(Current, Resistance);
-    store(Voltage, voltage);
+    const Computed voltage = productResult(Current, Resistance);
+    assignResult(Voltage, voltage);
     const Computed resistance{Resistance, {}};
     const ValueTexts texts{formatted(voltage, FormatVoltage), formatted(Current, FormatCurrent),
                            formatted(Resistance, FormatResistance)};
@@ -585,13 +489,12 @@ void OhmsLaw::DrawOhmsLawVoltage()
     drawResistor(resistance);
     printCurrentLabel(texts);
 
-    startCalculations(148);
-    calcText(10, 30, QStringLiteral("V = ") + N(Current) + Times + N(Resistance) + resultTail(voltage, texts.voltage));
+    CalculationsPage page(*this, 148);
+    calcText(10, 30, QStringLiteral("V = ") + numberText(Current) + Times + numberText(Resistance) + resultTail(voltage, texts.voltage));
 
     // The voltage across R for each resistance step at the chosen current.
     fillGraphWindow({QStringLiteral("Plot Voltage across R."), DarkRed, QStringLiteral("Resistance"),
                      stepLabels(Resistance, FormatResistance), voltage.value, texts});
-    finishDrawing();
 }
 
 // ---- Resistance ------------------------------------------------------------
@@ -619,11 +522,11 @@ void OhmsLaw::DrawOhmsLawResistance()
         {QStringLiteral("Mohms"), volts, QStringLiteral("microAmps (\u00B5A)")},
     };
     printRuleFractions(450, DarkGreen, rules);
-    fraction(360, 30, 10, QStringLiteral("R"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("I"), true);
+    fraction(360, 30, QStringLiteral("R"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("I"), true, 10);
 
     // A zero current leaves the resistance undefined (an open circuit).
-    const Computed resistance = quotient(Voltage, Current);
-    store(Resistance, resistance);
+    const Computed resistance = quotientResult(Voltage, Current);
+    assignResult(Resistance, resistance);
     const ValueTexts texts{formatted(Voltage, FormatVoltage), formatted(Current, FormatCurrent),
                            formatted(resistance, FormatResistance)};
     printValueLines({{QStringLiteral("V = ") + texts.voltage, DarkRed},
@@ -633,13 +536,12 @@ void OhmsLaw::DrawOhmsLawResistance()
     printVoltageLabel(texts);
     drawResistor(resistance);
 
-    startCalculations(148);
-    const int16_t end = calcFraction(10, 30, QStringLiteral("R"), true, N(Voltage), N(Current));
+    CalculationsPage page(*this, 148);
+    const int16_t end = calcFraction(10, 30, QStringLiteral("R"), true, numberText(Voltage), numberText(Current));
     calcText(end + 10, 30, resultTail(resistance, texts.resistance));
 
     fillGraphWindow({QString(), DarkGreen, QStringLiteral("Current"), stepLabels(Current, FormatCurrent), Voltage,
                      texts});
-    finishDrawing();
 }
 
 // ---- Formula transformation ----------------------------------------------------
@@ -655,29 +557,29 @@ void OhmsLaw::DrawFormulaTransformation()
     const auto stepNumbers = [](std::initializer_list<int16_t> rows) {
         int16_t n = 1;
         for (int16_t y : rows)
-            text(50, y + 2, FormatNumber(n++, 0) + QStringLiteral(")."), DarkGrey, 8, false);
+            label(50, y + 2, FormatNumber(n++, 0) + QStringLiteral(")."), DarkGrey, false, 8);
     };
     const auto formula = [](Int16 x, Int16 y, const QString& s, int32_t colour) {
-        return text(x, y, s, colour, 10, true);
+        return label(x, y, s, colour, true, 10);
     };
-    const auto explanation = [](Int16 y, const QString& s) { text(275, y, s, Black, 8, false); };
+    const auto explanation = [](Int16 y, const QString& s) { label(275, y, s, Black, false, 8); };
     // "I × R = " V over R "× R": the two lines that multiply by R.
     const auto multiplied = [&](Int16 y, int32_t colour) {
         const int16_t end = formula(100, y, iTimesR + QStringLiteral(" = "), colour);
-        const int16_t after = fraction(end, y, 10, QString(), colour, false, v, r, true);
+        const int16_t after = fraction(end, y, QString(), colour, false, v, r, true, 10);
         formula(after + 10, y, QStringLiteral("\u00D7 R"), colour);
     };
     // The values on the last line of an example, 20 units apart.
     const auto values = [](Int16 y, std::initializer_list<ValueLine> lines) {
         int16_t x = 220;
         for (const ValueLine& line : lines)
-            x = text(x, y, line.text, line.colour, 8, false) + 20;
+            x = label(x, y, line.text, line.colour, false, 8) + 20;
     };
 
     // Example 1: make V the subject.
     stepNumbers({30, 60, 90, 120, 150});
-    text(20, 5, QStringLiteral("Example 1. Transpose the formula to make V the subject."), DarkBlue, 8, true);
-    fraction(100, 30, 10, i, Red, true, v, r, true);
+    label(20, 5, QStringLiteral("Example 1. Transpose the formula to make V the subject."), DarkBlue, true, 8);
+    fraction(100, 30, i, Red, true, v, r, true, 10);
     multiplied(60, Blue);
     explanation(60, QStringLiteral("Multiply l.h.s and r.h.s by R."));
     multiplied(90, DarkGreen);
@@ -688,8 +590,8 @@ void OhmsLaw::DrawFormulaTransformation()
 
     const QString voltageText = formatted(Voltage, FormatVoltage);
     const QString resistanceText = formatted(Resistance, FormatResistance);
-    const Computed current = quotient(Voltage, Resistance);
-    store(Current, current);
+    const Computed current = quotientResult(Voltage, Resistance);
+    assignResult(Current, current);
     const QString currentText = formatted(current, FormatCurrent);
     values(150, {{QStringLiteral("Voltage = ") + voltageText, DarkBlue},
                  {QStringLiteral("Resistance = ") + resistanceText, DarkGrey},
@@ -699,22 +601,22 @@ void OhmsLaw::DrawFormulaTransformation()
 
     // Example 2: make R the subject.
     stepNumbers({210, 240, 270});
-    text(20, 175, QStringLiteral("Example 2. Now to make R the subject."), DarkRed, 8, true);
+    label(20, 175, QStringLiteral("Example 2. Now to make R the subject."), DarkRed, true, 8);
     formula(100, 210, iTimesR + QStringLiteral(" = V"), DarkMagenta);
     explanation(210, QStringLiteral("From line 4. above."));
-    const int16_t divided = fraction(92, 240, 10, QString(), DarkCyan, false, iTimesR, i, true);
-    fraction(divided + 10, 240, 10, QString(), DarkCyan, true, v, i, true);
+    const int16_t divided = fraction(92, 240, QString(), DarkCyan, false, iTimesR, i, true, 10);
+    fraction(divided + 10, 240, QString(), DarkCyan, true, v, i, true, 10);
     explanation(240, QStringLiteral("Divide l.h.s and r.h.s by I and cancel."));
-    fraction(130, 270, 10, r, DarkRed, true, v, i, true);
+    fraction(130, 270, r, DarkRed, true, v, i, true, 10);
     values(270, {{QStringLiteral("Resistance = ") + resistanceText, DarkRed},
                  {QStringLiteral("Voltage = ") + voltageText, DarkGrey},
                  {QStringLiteral("Current = ") + currentText, DarkGrey}});
 
     // The same steps with the numbers put in.
-    startCalculations(300);
-    const QString nr = N(Resistance);
-    const QString nv = N(Voltage);
-    const QString ni = N(current);
+    CalculationsPage page(*this, 300);
+    const QString nr = numberText(Resistance);
+    const QString nv = numberText(Voltage);
+    const QString ni = resultNumber(current);
     const QString product = ni + Times + nr;
     calcFraction(10, 30, QStringLiteral("1).  ") + ni, true, nv, nr);
     const auto multipliedRow = [&](Int16 y, const QString& step) {
@@ -731,7 +633,6 @@ void OhmsLaw::DrawFormulaTransformation()
     const int16_t end = calcFraction(10, 220, QStringLiteral("2).  "), false, product, ni);
     calcFraction(end + 10, 220, QString(), true, nv, ni);
     calcFraction(10, 250, QStringLiteral("3).   ") + nr, true, nv, ni);
-    finishDrawing();
 }
 
 // ---- Notes -----------------------------------------------------------------

@@ -19,8 +19,6 @@ public:
     Q_INVOKABLE void Proc_1() override;
     // Clears the graph window's strip as well as the window's own pictures.
     Q_INVOKABLE void results() override;
-    // The notes of the current sub-topic; the window becomes the active one.
-    Q_INVOKABLE void TheoryButton() override;
 
     // The window's values, single precision; every Proc_1 writes the
     // defaults again.
@@ -53,10 +51,6 @@ private:
     void DrawOhmsLawResistance();
     void DrawFormulaTransformation();
 
-    // The calculations page of the given height (pixels), unscaled.
-    void startCalculations(int pageHeight);
-    // Back to the drawing area with the scale results leaves.
-    void finishDrawing();
 
     bool m_unloaded = false;
 };

@@ -7,6 +7,7 @@
 #include "library/Rounding.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
+#include "library/WorkedText.h"
 #include "platform/Colors.h"
 #include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
@@ -16,6 +17,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+
+using namespace worked;
 
 namespace {
 
@@ -86,11 +89,6 @@ void printKeyRow(float row, const QString& text, int32_t colour)
     SetDrawColour(Black);
 }
 
-void printLabel(float x, float y, const QString& text, int32_t colour, int16_t sizeCode, int16_t bold = 0)
-{
-    PrintText(x, y, text, colour, sizeCode, bold);
-}
-
 } // namespace
 
 ResistorValueTest::ResistorValueTest()
@@ -129,7 +127,7 @@ void ResistorValueTest::drawSubTopic(int /*subTopic*/)
         AnswerShown = false;
     }
     const int16_t decade = roundToPreferredValue();
-    printLabel(80, 200, QStringLiteral("What is Resistor Value ?"), Black, 10, 1);
+    label(80, 200, QStringLiteral("What is Resistor Value ?"), Black, 1 != 0, 10);
 
     // The digits of the value in ohms without its decimal point: 4700 and
     // 4.7 both give 4 and 7.
@@ -152,7 +150,7 @@ void ResistorValueTest::drawSubTopic(int /*subTopic*/)
 // the tolerances.
 void ResistorValueTest::drawColourKey() const
 {
-    printLabel(500, 20, QStringLiteral("Colour Code."), DarkGrey, 10, 1);
+    label(500, 20, QStringLiteral("Colour Code."), DarkGrey, 1 != 0, 10);
     printKeyRow(38, QStringLiteral("0 Black"), Black);
     // White text needs a grey background.
     DrawLine(0, 495, 175, 0, 90, 15, LightGrey, QStringLiteral("BF"));
@@ -161,7 +159,7 @@ void ResistorValueTest::drawColourKey() const
         printKeyRow(static_cast<float>(40 + 15 * n), DigitTexts[index] + QStringLiteral(" ") + ColourNames[index],
                     BandColours[index]);
     }
-    printLabel(500, 195, QStringLiteral("Tolerance"), DarkGrey, 10, 1);
+    label(500, 195, QStringLiteral("Tolerance"), DarkGrey, 1 != 0, 10);
     printKeyRow(210, QStringLiteral("2% = Red"), rgb(255, 0, 0));
     printKeyRow(225, QStringLiteral("5% = Gold"), GoldText);
     printKeyRow(240, QStringLiteral("10% = Silver"), SilverBand);
@@ -206,16 +204,16 @@ int16_t ResistorValueTest::roundToPreferredValue()
 // note below 10 ohms, and the silver tolerance.
 void ResistorValueTest::drawBandLabels(int digit1, int digit2, int16_t decade) const
 {
-    printLabel(110, 120, ColourNames[static_cast<size_t>(digit1)], Black, 8);
-    printLabel(140, 135, ColourNames[static_cast<size_t>(digit2)], Black, 8);
+    label(110, 120, ColourNames[static_cast<size_t>(digit1)], Black, false, 8);
+    label(140, 135, ColourNames[static_cast<size_t>(digit2)], Black, false, 8);
     if (decade >= 1) {
-        printLabel(170, 150, ColourNames[static_cast<size_t>(decade - 1)], Black, 8);
+        label(170, 150, ColourNames[static_cast<size_t>(decade - 1)], Black, false, 8);
     } else {
-        printLabel(170, 150, QStringLiteral("Gold "), Black, 8);
-        printLabel(150, 220, QStringLiteral("Third band coloured gold, multiplier of 0.1"), Black, 8);
-        printLabel(150, 232, QStringLiteral("See topic Notes."), Black, 8);
+        label(170, 150, QStringLiteral("Gold "), Black, false, 8);
+        label(150, 220, QStringLiteral("Third band coloured gold, multiplier of 0.1"), Black, false, 8);
+        label(150, 232, QStringLiteral("See topic Notes."), Black, false, 8);
     }
-    printLabel(200, 165, QStringLiteral("Silver"), Black, 8);
+    label(200, 165, QStringLiteral("Silver"), Black, false, 8);
 }
 
 void ResistorValueTest::drawResistor(const int32_t (&bandColours)[4]) const
@@ -246,7 +244,6 @@ void ResistorValueTest::DrawResistorBand(float x, int32_t colour)
 
 void ResistorValueTest::triggerPressed(int index)
 {
-    ActiveTopicForm = this;
     CurrentPicture = Picture1;
     if (index == 0)
         results();
@@ -265,9 +262,7 @@ void ResistorValueTest::showAnswer()
     DrawLine(0, 50, 270, 0, 400, 40, Cyan, QStringLiteral("B"));
     QString formatted;
     FormatResistance(ResistorValue, formatted);
-    printLabel(60, 282,
-               QStringLiteral("Resistor value = ") + ResistanceText(ResistorValue) + QStringLiteral(" or ") + formatted,
-               Cyan, 10, 1);
+    label(60, 282, QStringLiteral("Resistor value = ") + ResistanceText(ResistorValue) + QStringLiteral(" or ") + formatted, Cyan, 1 != 0, 10);
     TextOffsetX = restingOffset();
     AnswerShown = true;
 }

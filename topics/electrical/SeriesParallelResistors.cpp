@@ -13,6 +13,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "platform/ChildPlacement.h"
 #include "shell/ShellState.h"
 
@@ -24,6 +25,8 @@
 #include <QRubberBand>
 
 #include <cmath>
+
+using namespace worked;
 
 namespace {
 
@@ -74,48 +77,6 @@ float parallelThree(float a, float b, float c)
 }
 
 // ---- Texts -----------------------------------------------------------------
-
-// A text at size code 8 (or the size given); returns the x where it ends.
-int label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = 8)
-{
-    int16_t width = bold ? -1 : 0;
-    if (!PrintText(x, y, text, colour, sizeCode, width))
-        return x;
-    return x + width;
-}
-
-// A bold value-list row.
-void listRow(Int16 x, Int16 y, const QString& text, int32_t colour)
-{
-    label(x, y, text, colour, true);
-}
-
-// name (with " = " when withEquals) numerator over denominator at size
-// code 8; returns the x where the bar ends.
-int fraction(Int16 x, Int16 y, const QString& name, int32_t colour, bool withEquals, const QString& numerator,
-             const QString& denominator, bool bold)
-{
-    int16_t end = bold ? -1 : 0;
-    if (!PrintFraction(x, y, 8, name, colour, withEquals ? -1 : 0, numerator, denominator, end))
-        return x;
-    return end;
-}
-
-// ---- Calculations page -------------------------------------------------
-// Every text is plain, size code 8, colour 9.
-
-constexpr int32_t CalcColour = Blue;
-
-int calcText(Int16 x, Int16 y, const QString& text)
-{
-    return label(x, y, text, CalcColour);
-}
-
-int calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
-                 const QString& denominator)
-{
-    return fraction(x, y, name, CalcColour, withEquals, numerator, denominator, false);
-}
 
 // " = " the number " = " the formatted value, 10 after x.
 void calcResult(int x, Int16 y, float value, const QString& formatted)
@@ -347,18 +308,6 @@ void SeriesParallelResistors::drawSubTopic(int subTopic)
     TextScaleY = 1.28f;
 }
 
-void SeriesParallelResistors::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-void SeriesParallelResistors::finishCalculations()
-{
-    endCalculations();
-    TextScaleY = subTopic() == TriangleSubTopic ? 1.0f : 1.28f;
-}
-
 // ---- Series resistors ----------------------------------------------------
 
 void SeriesParallelResistors::DrawSeriesResistors()
@@ -392,15 +341,15 @@ void SeriesParallelResistors::DrawSeriesResistors()
     const float v2 = result(static_cast<double>(i) * r2);
     const float v3 = result(static_cast<double>(i) * r3);
 
-    listRow(400, 25, QStringLiteral("V = ") + voltageText(v), DarkYellow);
-    listRow(400, 45, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen);
-    listRow(400, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkMagenta);
-    listRow(400, 85, QStringLiteral("R3 = ") + resistanceText(r3), Red);
-    listRow(400, 105, QStringLiteral("Total R = ") + resistanceText(total), DarkRed);
-    listRow(400, 125, QStringLiteral("I = ") + currentText(i), DarkBlue);
-    listRow(400, 145, QStringLiteral("V1 = ") + voltageText(v1), DarkGreen);
-    listRow(400, 165, QStringLiteral("V2 = ") + voltageText(v2), DarkMagenta);
-    listRow(400, 185, QStringLiteral("V3 = ") + voltageText(v3), Red);
+    label(400, 25, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
+    label(400, 45, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen, true);
+    label(400, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkMagenta, true);
+    label(400, 85, QStringLiteral("R3 = ") + resistanceText(r3), Red, true);
+    label(400, 105, QStringLiteral("Total R = ") + resistanceText(total), DarkRed, true);
+    label(400, 125, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
+    label(400, 145, QStringLiteral("V1 = ") + voltageText(v1), DarkGreen, true);
+    label(400, 165, QStringLiteral("V2 = ") + voltageText(v2), DarkMagenta, true);
+    label(400, 185, QStringLiteral("V3 = ") + voltageText(v3), Red, true);
 
     label(0, 210, QStringLiteral("Total R = R1 + R2 + R3...Rn"), DarkRed, true);
     label(0, 235, QStringLiteral("V = I") + Times + QStringLiteral("Total R"), DarkYellow, true);
@@ -410,7 +359,7 @@ void SeriesParallelResistors::DrawSeriesResistors()
     x = label(x + 20, 300, QStringLiteral("V2 = R2") + Times + QStringLiteral("I"), DarkMagenta, true);
     label(x + 20, 300, QStringLiteral("V3 = R3") + Times + QStringLiteral("I"), Red, true);
 
-    startCalculations(267);
+    CalculationsPage page(*this, 267);
     calcText(10, 25, QStringLiteral("Total R = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
                          + numberText(r3) + QStringLiteral(" = ") + numberText(result(sum)) + QStringLiteral(" = ") + resistanceText(total));
     calcText(10, 50, QStringLiteral("V = ") + numberText(i) + Times + numberText(total) + QStringLiteral(" = ") + numberText(v)
@@ -424,7 +373,6 @@ void SeriesParallelResistors::DrawSeriesResistors()
     dropRow(125, QStringLiteral("V1"), r1, v1);
     dropRow(150, QStringLiteral("V2"), r2, v2);
     dropRow(175, QStringLiteral("V3"), r3, v3);
-    finishCalculations();
 }
 
 // ---- Two resistors in parallel -------------------------------------------
@@ -452,15 +400,14 @@ void SeriesParallelResistors::DrawTwoParallelResistors()
     EquivalentResistance = parallelPair(r1, r2);
     const float equivalent = EquivalentResistance;
 
-    listRow(400, 60, QStringLiteral("R1 = ") + resistanceText(r1), DarkMagenta);
-    listRow(400, 80, QStringLiteral("R2 = ") + resistanceText(r2), DarkRed);
-    listRow(400, 100, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkGreen);
+    label(400, 60, QStringLiteral("R1 = ") + resistanceText(r1), DarkMagenta, true);
+    label(400, 80, QStringLiteral("R2 = ") + resistanceText(r2), DarkRed, true);
+    label(400, 100, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkGreen, true);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     const int end = calcFraction(10, 30, QStringLiteral("Equiv R"), true, numberText(r1) + Times + numberText(r2),
                                  numberText(r1) + QStringLiteral(" + ") + numberText(r2));
     calcResult(end, 30, equivalent, resistanceText(equivalent));
-    finishCalculations();
 }
 
 // ---- Three resistors in parallel -----------------------------------------
@@ -491,16 +438,15 @@ void SeriesParallelResistors::DrawThreeParallelResistors()
     EquivalentResistance = parallelThree(r1, r2, r3);
     const float equivalent = EquivalentResistance;
 
-    listRow(400, 40, QStringLiteral("R1 = ") + resistanceText(r1), DarkBlue);
-    listRow(400, 60, QStringLiteral("R2 = ") + resistanceText(r2), DarkGreen);
-    listRow(400, 80, QStringLiteral("R3 = ") + resistanceText(r3), DarkRed);
-    listRow(400, 100, QStringLiteral("Equiv R = ") + resistanceText(equivalent), Red);
+    label(400, 40, QStringLiteral("R1 = ") + resistanceText(r1), DarkBlue, true);
+    label(400, 60, QStringLiteral("R2 = ") + resistanceText(r2), DarkGreen, true);
+    label(400, 80, QStringLiteral("R3 = ") + resistanceText(r3), DarkRed, true);
+    label(400, 100, QStringLiteral("Equiv R = ") + resistanceText(equivalent), Red, true);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     int16_t end = 0;
     if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), CalcColour, numberText(r1), numberText(r2), numberText(r3), end))
         calcResult(end, 40, equivalent, resistanceText(equivalent));
-    finishCalculations();
 }
 
 // ---- R1 in series with R2 parallel R3 ------------------------------------
@@ -540,14 +486,14 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     const float i1 = ratio(across, r2);
     const float i2 = ratio(across, r3);
 
-    listRow(450, 25, QStringLiteral("V = ") + voltageText(v), DarkRed);
-    listRow(450, 45, QStringLiteral("R1 = ") + resistanceText(r1), Blue);
-    listRow(450, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkMagenta);
-    listRow(450, 85, QStringLiteral("R3 = ") + resistanceText(r3), DarkYellow);
-    listRow(450, 105, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkGreen);
-    listRow(450, 125, QStringLiteral("I = ") + currentText(i), DarkBlue);
-    listRow(450, 145, QStringLiteral("I1 = ") + currentText(i1), Red);
-    listRow(450, 165, QStringLiteral("I2 = ") + currentText(i2), DarkGrey);
+    label(450, 25, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
+    label(450, 45, QStringLiteral("R1 = ") + resistanceText(r1), Blue, true);
+    label(450, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkMagenta, true);
+    label(450, 85, QStringLiteral("R3 = ") + resistanceText(r3), DarkYellow, true);
+    label(450, 105, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkGreen, true);
+    label(450, 125, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
+    label(450, 145, QStringLiteral("I1 = ") + currentText(i1), Red, true);
+    label(450, 165, QStringLiteral("I2 = ") + currentText(i2), DarkGrey, true);
     label(115, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
 
     const QString dropR1 = QStringLiteral("V - (R1") + Times + QStringLiteral("I)");
@@ -560,7 +506,7 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     x = label(0, 295, QStringLiteral("I2 = "), DarkGrey, true);
     fraction(x + 10, 295, QString(), DarkGrey, false, dropR1, QStringLiteral("R3"), true);
 
-    startCalculations(167);
+    CalculationsPage page(*this, 167);
     x = calcText(10, 25, QStringLiteral("Equiv R = "));
     x = calcFraction(x + 10, 25, numberText(r1) + QStringLiteral(" + "), false, numberText(r2) + Times + numberText(r3),
                      numberText(r2) + QStringLiteral(" + ") + numberText(r3));
@@ -571,7 +517,6 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     calcResult(calcFraction(x + 10, 90, QString(), false, numerator, numberText(r2)), 90, i1, currentText(i1));
     x = calcText(10, 120, QStringLiteral("I2 = "));
     calcResult(calcFraction(x + 10, 120, QString(), false, numerator, numberText(r3)), 120, i2, currentText(i2));
-    finishCalculations();
 }
 
 // ---- (R1 parallel R2) + R3 + (R4 parallel R5) -----------------------------
@@ -600,12 +545,12 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     DrawResistor(261, 110, QStringLiteral("5"), DarkMagenta, r5);
     DrawHorizontalDimension(100, 142, 125, DarkRed, resistanceText(equivalent), -1, -1);
 
-    listRow(450, 45, QStringLiteral("R1 = ") + resistanceText(r1), DarkBlue);
-    listRow(450, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkGreen);
-    listRow(450, 85, QStringLiteral("R3 = ") + resistanceText(r3), Blue);
-    listRow(450, 105, QStringLiteral("R4 = ") + resistanceText(r4), Red);
-    listRow(450, 125, QStringLiteral("R5 = ") + resistanceText(r5), DarkMagenta);
-    listRow(450, 145, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkRed);
+    label(450, 45, QStringLiteral("R1 = ") + resistanceText(r1), DarkBlue, true);
+    label(450, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkGreen, true);
+    label(450, 85, QStringLiteral("R3 = ") + resistanceText(r3), Blue, true);
+    label(450, 105, QStringLiteral("R4 = ") + resistanceText(r4), Red, true);
+    label(450, 125, QStringLiteral("R5 = ") + resistanceText(r5), DarkMagenta, true);
+    label(450, 145, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkRed, true);
 
     int x = fraction(0, 240, QStringLiteral("Equiv R "), DarkRed, true, QStringLiteral("R1") + Times + QStringLiteral("R2"),
                      QStringLiteral("R1 + R2"), true);
@@ -613,13 +558,12 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     fraction(x, 240, QString(), DarkRed, false, QStringLiteral("R4") + Times + QStringLiteral("R5"),
              QStringLiteral("R4 + R5"), true);
 
-    startCalculations(148);
+    CalculationsPage page(*this, 148);
     x = calcText(10, 25, QStringLiteral("Equivalent R "));
     x = calcFraction(x + 10, 25, QString(), true, numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2));
     x = calcText(x + 10, 25, QStringLiteral(" + ") + numberText(r3) + QStringLiteral(" + "));
     x = calcFraction(x, 25, QString(), false, numberText(r4) + Times + numberText(r5), numberText(r4) + QStringLiteral(" + ") + numberText(r5));
     calcResult(x, 25, equivalent, resistanceText(equivalent));
-    finishCalculations();
 }
 
 // ---- Triangle method -----------------------------------------------------
@@ -647,9 +591,9 @@ void SeriesParallelResistors::DrawTriangleMethod()
     const float half = 0.5f * quotient;
     const float requ = static_cast<float>(roundHalfEven(quotient));
 
-    listRow(530, 10, QStringLiteral("R1 = ") + resistanceText(static_cast<float>(ReadingR1)), Red);
-    listRow(530, 30, QStringLiteral("R2 = ") + resistanceText(static_cast<float>(ReadingR2)), Blue);
-    listRow(530, 50, QStringLiteral("Requ = ") + resistanceText(requ), DarkGreen);
+    label(530, 10, QStringLiteral("R1 = ") + resistanceText(static_cast<float>(ReadingR1)), Red, true);
+    label(530, 30, QStringLiteral("R2 = ") + resistanceText(static_cast<float>(ReadingR2)), Blue, true);
+    label(530, 50, QStringLiteral("Requ = ") + resistanceText(requ), DarkGreen, true);
 
     // Where the Requ scale reads the unrounded equivalent.
     DrawLine(2, OriginX + half, OriginY, 0, 0, -150, DarkMagenta);
@@ -744,7 +688,7 @@ void SeriesParallelResistors::drawTriangleProof()
 
 void SeriesParallelResistors::writeTriangleCalculations(float requ)
 {
-    startCalculations(200);
+    CalculationsPage page(*this, 200);
     const QString r1 = numberText(static_cast<float>(ReadingR1));
     const QString r2 = numberText(static_cast<float>(ReadingR2));
     const QString rq = numberText(requ);
@@ -764,7 +708,6 @@ void SeriesParallelResistors::writeTriangleCalculations(float requ)
     calcFraction(x + 5, 100, QStringLiteral("+"), false, QStringLiteral("1"), r2);
     if (const auto barEnd = PrintReciprocalFormula(10, 145, 8, QStringLiteral("Requ"), CalcColour, r1, r2, 0))
         calcText(roundHalfEven(*barEnd + 5), 132, QStringLiteral(" = ") + resistanceText(requ));
-    finishCalculations();
 }
 
 std::optional<float> SeriesParallelResistors::PrintReciprocalFormula(Int16 x, Int16 y, Int16 sizeCode,

@@ -75,9 +75,6 @@ private:
                                                 int32_t colour, const QString& first, const QString& second,
                                                 int16_t bold);
 
-    // Calculations page of the given height (pixels) and back.
-    void startCalculations(int pageHeight);
-    void finishCalculations();
 
     // Dragging a pointer: the pointer pressed, the press position inside it
     // and the outline that follows the mouse.

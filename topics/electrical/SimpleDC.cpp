@@ -15,10 +15,13 @@
 #include "library/SingleSteps.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "shell/ShellState.h"
 
 #include <cmath>
 #include <optional>
+
+using namespace worked;
 
 namespace {
 
@@ -30,44 +33,6 @@ constexpr int16_t WithCalculations = 1 | 2 | 4 | 8;
 constexpr int16_t WithoutCalculations = 1 | 2 | 4;
 
 const QString Times = QStringLiteral(" \u00D7 ");
-
-// A text on the drawing at size code 8 (or the size given).
-void label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode = 8)
-{
-    int16_t flag = bold ? -1 : 0;
-    PrintText(x, y, text, colour, sizeCode, flag);
-}
-
-// A bold formula fraction on the drawing: name = numerator over denominator.
-void formulaFraction(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& numerator,
-                     const QString& denominator)
-{
-    int16_t bold = -1;
-    PrintFraction(x, y, 8, name, colour, -1, numerator, denominator, bold);
-}
-
-// ---- Calculations page -------------------------------------------------
-// Every row is plain, size code 8, colour 9, from x 10.
-
-constexpr int32_t CalcColour = 9;
-
-void calcRow(Int16 y, const QString& text)
-{
-    int16_t plain = 0;
-    PrintText(10, y, text, CalcColour, 8, plain);
-}
-
-// name = numerator over denominator, then " = " the number " = " the
-// formatted result, 10 units after the fraction.
-void calcFractionRow(Int16 y, const QString& name, const QString& numerator, const QString& denominator,
-                     float result, const QString& formatted)
-{
-    int16_t end = 0;
-    PrintFraction(10, y, 8, name, CalcColour, -1, numerator, denominator, end);
-    int16_t plain = 0;
-    PrintText(end + 10, y, QStringLiteral(" = ") + numberText(result) + QStringLiteral(" = ") + formatted, CalcColour, 8,
-              plain);
-}
 
 // ---- Figures -------------------------------------------------------------
 
@@ -199,7 +164,6 @@ void SimpleDC::valueEntered(int index, double value)
 
 void SimpleDC::triggerPressed(int /*index*/)
 {
-    ActiveTopicForm = this;
     SwitchClosed = SwitchClosed == 0 ? int16_t(-1) : int16_t(0);
     results();
 }
@@ -225,19 +189,6 @@ void SimpleDC::drawSubTopic(int subTopic)
     default:
         break;
     }
-}
-
-void SimpleDC::startCalculations(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-// Back to the drawing area, with the drawing scale that results leaves.
-void SimpleDC::finishCalculations()
-{
-    endCalculations();
-    TextScaleY = 1.28f;
 }
 
 // ---- Three resistors in series ----------------------------------------------
@@ -283,23 +234,21 @@ void SimpleDC::ShowSeriesResistors()
     label(450, 160, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
 
     label(-20, 265, QStringLiteral("Total Resistance = R1 + R2 + R3"), DarkGrey, true);
-    formulaFraction(-20, 290, QStringLiteral("I"), DarkBlue, QStringLiteral("Battery Voltage."),
-                    QStringLiteral("Total Resistance."));
+    fraction(-20, 290, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Battery Voltage."), QStringLiteral("Total Resistance."), true);
     label(300, 290, QStringLiteral("Individual resistor voltage drops = I") + Times + QStringLiteral("Rn."),
           DarkMagenta, true);
 
-    startCalculations(167);
-    calcRow(25, QStringLiteral("Total Resistance = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
+    CalculationsPage page(*this, 167);
+    calcText(10, 25, QStringLiteral("Total Resistance = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
                     + numberText(r3) + QStringLiteral(" = ") + numberText(rt) + QStringLiteral(" = ") + resistanceText(rt));
-    calcFractionRow(50, QStringLiteral("I"), numberText(v), numberText(rt), i, currentText(i));
+    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), numberText(rt), QStringLiteral(" = ") + numberText(i) + QStringLiteral(" = ") + currentText(i));
     const auto dropRow = [&](Int16 y, const QString& name, float r, float drop) {
-        calcRow(y, name + QStringLiteral(" = ") + numberText(i) + Times + numberText(r) + QStringLiteral(" = ") + numberText(drop)
+        calcText(10, y, name + QStringLiteral(" = ") + numberText(i) + Times + numberText(r) + QStringLiteral(" = ") + numberText(drop)
                        + QStringLiteral(" = ") + voltageText(drop));
     };
     dropRow(75, QStringLiteral("VR1"), r1, vr1);
     dropRow(100, QStringLiteral("VR2"), r2, vr2);
     dropRow(125, QStringLiteral("VR3"), r3, vr3);
-    finishCalculations();
 }
 
 // ---- Two parallel resistors ------------------------------------------------
@@ -341,20 +290,15 @@ void SimpleDC::ShowParallelResistors()
     label(450, 220, QStringLiteral("I2 = ") + currentText(i2), Red, true);
     label(450, 240, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
 
-    formulaFraction(-20, 230, QStringLiteral("Equiv Resistance R"), DarkMagenta,
-                    QStringLiteral("R1") + Times + QStringLiteral("R2"), QStringLiteral("R1 + R2"));
-    formulaFraction(-20, 260, QStringLiteral("I"), DarkBlue, QStringLiteral("Battery Voltage."),
-                    QStringLiteral("Equivalent Resistance R"));
-    formulaFraction(-20, 290, QStringLiteral("I1 or I2"), DarkGrey, QStringLiteral("Battery Voltage."),
-                    QStringLiteral("R1 or R2"));
+    fraction(-20, 230, QStringLiteral("Equiv Resistance R"), DarkMagenta, true, QStringLiteral("R1") + Times + QStringLiteral("R2"), QStringLiteral("R1 + R2"), true);
+    fraction(-20, 260, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Battery Voltage."), QStringLiteral("Equivalent Resistance R"), true);
+    fraction(-20, 290, QStringLiteral("I1 or I2"), DarkGrey, true, QStringLiteral("Battery Voltage."), QStringLiteral("R1 or R2"), true);
 
-    startCalculations(167);
-    calcFractionRow(30, QStringLiteral("Equiv R"), numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2), req,
-                    resistanceText(req));
-    calcFractionRow(60, QStringLiteral("I"), numberText(v), numberText(req), i, currentText(i));
-    calcFractionRow(90, QStringLiteral("I1"), numberText(v), numberText(r1), i1, currentText(i1));
-    calcFractionRow(120, QStringLiteral("I2"), numberText(v), numberText(r2), i2, currentText(i2));
-    finishCalculations();
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 30, QStringLiteral("Equiv R"), true, numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2), QStringLiteral(" = ") + numberText(req) + QStringLiteral(" = ") + resistanceText(req));
+    calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), numberText(req), QStringLiteral(" = ") + numberText(i) + QStringLiteral(" = ") + currentText(i));
+    calcFraction(10, 90, QStringLiteral("I1"), true, numberText(v), numberText(r1), QStringLiteral(" = ") + numberText(i1) + QStringLiteral(" = ") + currentText(i1));
+    calcFraction(10, 120, QStringLiteral("I2"), true, numberText(v), numberText(r2), QStringLiteral(" = ") + numberText(i2) + QStringLiteral(" = ") + currentText(i2));
 }
 
 // ---- Potential divider --------------------------------------------------------
@@ -391,14 +335,13 @@ void SimpleDC::ShowPotentialDivider()
     label(450, 280, QStringLiteral("Vout = ") + voltageText(vout), DarkYellow, true);
     DrawVerticalDimension(405, 166, 15, DarkYellow, 0, voltageText(vout), 0, -1);
 
-    formulaFraction(-20, 250, QStringLiteral("I"), DarkBlue, QStringLiteral("Vin"), QStringLiteral("Ra + Rb"));
+    fraction(-20, 250, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vin"), QStringLiteral("Ra + Rb"), true);
     label(-20, 290, QStringLiteral("Vout = I") + Times + QStringLiteral("Rb"), DarkYellow, true);
 
-    startCalculations(148);
-    calcFractionRow(25, QStringLiteral("I"), numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rb), i, currentText(i));
-    calcRow(50, QStringLiteral("Vout = ") + numberText(i) + Times + numberText(rb) + QStringLiteral(" = ") + numberText(vout)
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("I"), true, numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rb), QStringLiteral(" = ") + numberText(i) + QStringLiteral(" = ") + currentText(i));
+    calcText(10, 50, QStringLiteral("Vout = ") + numberText(i) + Times + numberText(rb) + QStringLiteral(" = ") + numberText(vout)
                     + QStringLiteral(" = ") + voltageText(vout));
-    finishCalculations();
 }
 
 // ---- Loaded potential divider ---------------------------------------------
@@ -445,17 +388,16 @@ void SimpleDC::ShowLoadedDivider()
     label(450, 280, QStringLiteral("Iout = ") + currentText(iout), DarkRed, true);
 
     label(-20, 210, QStringLiteral("Rx = Rb || RL"), DarkGrey, true);
-    formulaFraction(-20, 235, QStringLiteral("I"), DarkBlue, QStringLiteral("Vin"), QStringLiteral("Ra + Rx"));
+    fraction(-20, 235, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vin"), QStringLiteral("Ra + Rx"), true);
     label(-20, 260, QStringLiteral("Vout = I") + Times + QStringLiteral("Rx"), DarkYellow, true);
-    formulaFraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, QStringLiteral("Vout"), QStringLiteral("RL"));
+    fraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, true, QStringLiteral("Vout"), QStringLiteral("RL"), true);
 
-    startCalculations(167);
-    calcFractionRow(30, QStringLiteral("Rx"), numberText(rb) + Times + numberText(rl), numberText(rb) + QStringLiteral(" + ") + numberText(rl), rx, resistanceText(rx));
-    calcFractionRow(60, QStringLiteral("I"), numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rx), i, currentText(i));
-    calcRow(90, QStringLiteral("Vout = ") + numberText(i) + Times + numberText(rx) + QStringLiteral(" = ") + numberText(vout)
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 30, QStringLiteral("Rx"), true, numberText(rb) + Times + numberText(rl), numberText(rb) + QStringLiteral(" + ") + numberText(rl), QStringLiteral(" = ") + numberText(rx) + QStringLiteral(" = ") + resistanceText(rx));
+    calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rx), QStringLiteral(" = ") + numberText(i) + QStringLiteral(" = ") + currentText(i));
+    calcText(10, 90, QStringLiteral("Vout = ") + numberText(i) + Times + numberText(rx) + QStringLiteral(" = ") + numberText(vout)
                     + QStringLiteral(" = ") + voltageText(vout));
-    calcFractionRow(120, QStringLiteral("Iout"), numberText(vout), numberText(rl), iout, currentText(iout));
-    finishCalculations();
+    calcFraction(10, 120, QStringLiteral("Iout"), true, numberText(vout), numberText(rl), QStringLiteral(" = ") + numberText(iout) + QStringLiteral(" = ") + currentText(iout));
 }
 
 // ---- Pull-up and pull-down resistors -----------------------------------------

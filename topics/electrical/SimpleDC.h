@@ -41,9 +41,6 @@ private:
     void ShowLoadedDivider();
     void ShowPullUpPullDown();
 
-    // Moves to the calculations page of the given height (pixels) and back.
-    void startCalculations(int pageHeight);
-    void finishCalculations();
 
     float BatteryVoltage = 6.3f;
     float ResistorR1 = 100;

@@ -13,6 +13,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/Waveforms.h"
+#include "library/WorkedText.h"
 #include "platform/Colors.h"
 #include "shell/ShellState.h"
 
@@ -20,6 +21,8 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+
+using namespace worked;
 
 namespace {
 
@@ -94,30 +97,10 @@ QString powerText(float watts)
     return text;
 }
 
-void printBold(int x, int y, const QString& text, int32_t colour, int sizeCode = 8)
-{
-    PrintText(x, y, text, colour, sizeCode, int16_t(-1));
-}
-
-void printPlain(int x, int y, const QString& text, int32_t colour, int16_t decoration = 0)
-{
-    PrintText(x, y, text, colour, 8, int16_t(0), decoration);
-}
-
 // A filled bar with its top left corner at (x, y).
 void bar(float x, float y, float width, float height, int32_t colour)
 {
     DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
-}
-
-// A fraction on the calculations page, followed on its row by a text that
-// starts `gap` units right of where the fraction ends.
-void printFractionRow(int x, int y, const QString& name, const QString& numerator, const QString& denominator,
-                      int gap, int textY, const QString& text)
-{
-    int16_t end = 0;
-    PrintFraction(x, y, 8, name, Blue, -1, numerator, denominator, end);
-    printPlain(end + gap, textY, text, Blue);
 }
 
 // The sound of a buzzer: short arcs on four circles around (x, y), to the
@@ -271,7 +254,6 @@ void SwitchTypes::valueEntered(int index, double value)
 
 void SwitchTypes::triggerPressed(int index)
 {
-    ActiveTopicForm = this;
     switch (subTopic()) {
     case Push:
     case Changeover:
@@ -317,18 +299,6 @@ void SwitchTypes::drawSubTopic(int subTopic)
 
 // ---- Helpers of the drawings -------------------------------------------------
 
-void SwitchTypes::beginPage(int pageHeight)
-{
-    beginCalculations(pageHeight);
-    TextScaleY = 1;
-}
-
-void SwitchTypes::endPage()
-{
-    endCalculations();
-    TextScaleY = DrawingScaleY;
-}
-
 void SwitchTypes::setTriggerCaption(int index, const QString& caption)
 {
     Trigger.ifPresent(index, [&](CommandButton* button) { button->setCaption(caption); });
@@ -356,18 +326,16 @@ void SwitchTypes::DrawPushSwitchCircuit()
     float current = 0;
     assign(current, static_cast<double>(bulbVolts) / BulbResistance);
 
-    printBold(210, 135, voltageText(BatteryVoltage), DarkRed);
-    printBold(320, 50, QStringLiteral("I = ") + currentText(current), DarkBlue);
-    printBold(350, 220, QStringLiteral("Bulb resistance = 42ohms"), Blue);
+    label(210, 135, voltageText(BatteryVoltage), DarkRed, true);
+    label(320, 50, QStringLiteral("I = ") + currentText(current), DarkBlue, true);
+    label(350, 220, QStringLiteral("Bulb resistance = 42ohms"), Blue, true);
     int16_t bold = -1;
     PrintFraction(-20, 270, 8, QStringLiteral("Circuit Current"), DarkBlue, -1, QStringLiteral("Voltage across bulb"),
                   QStringLiteral("Bulb Resistance"), bold);
     setTriggerCaption(0, closed ? QStringLiteral("Release S1") : QStringLiteral("Close S1"));
 
-    beginPage(148);
-    printFractionRow(20, 25, QStringLiteral("Circuit Current"), number(bulbVolts), QStringLiteral("42"), 10, 25,
-                     QStringLiteral(" = ") + number(current) + QStringLiteral(" = ") + currentText(current));
-    endPage();
+    CalculationsPage page(*this, 148);
+    label(fraction(20, 25, QStringLiteral("Circuit Current"), Blue, true, number(bulbVolts), QStringLiteral("42")) + 10, 25, QStringLiteral(" = ") + number(current) + QStringLiteral(" = ") + currentText(current), Blue);
 }
 
 // ---- Change-over switch ---------------------------------------------------------
@@ -380,8 +348,8 @@ void SwitchTypes::DrawChangeoverCircuit()
     DrawCommands(247, 55, QStringLiteral("c0 r175 d65 bd20 d60 l232 u38 br61 bu77 r70 d45 bd20 d50"));
     DrawCommands(190, 120, QStringLiteral("c0 U50 R20"));
     DrawBattery(190, 110, 4, -1);
-    printBold(210, 135, voltageText(BatteryVoltage), DarkRed);
-    printBold(170, 80, QStringLiteral("I"), DarkBlue, 10);
+    label(210, 135, voltageText(BatteryVoltage), DarkRed, true);
+    label(170, 80, QStringLiteral("I"), DarkBlue, true, 10);
     DrawSmallDot(321, 200, Black);
     DrawChangeoverSwitch(217, 70, SwitchThrown);
     DrawLamp(320, 140, thrown ? White : Yellow);
@@ -395,33 +363,31 @@ void SwitchTypes::DrawChangeoverCircuit()
     assign(current, static_cast<double>(emf) / (static_cast<double>(load) + InternalResistance));
     assign(terminalVolts, static_cast<double>(emf) - InternalResistance * static_cast<double>(current));
 
-    printBold(350, 230, QStringLiteral("Battery internal resistance = 2ohms."), DarkRed);
-    printBold(350, 250, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Blue);
-    printBold(350, 270, QStringLiteral("Buzzer resistance = ") + resistanceText(BuzzerResistance), Red);
-    printBold(20, 20, QStringLiteral("Circuit Current I = ") + currentText(current), DarkBlue);
-    printBold(20, 35, QStringLiteral("Loaded battery voltage PD = ") + voltageText(terminalVolts), DarkYellow);
-    printBold(-40, 200, QStringLiteral("E = Source EMF."), DarkRed);
-    printBold(-40, 215, QStringLiteral("RL = Battery load (buzzer or lamp)."), DarkGrey);
-    printBold(-40, 230, QStringLiteral("r = Internal resistance."), DarkGreen);
+    label(350, 230, QStringLiteral("Battery internal resistance = 2ohms."), DarkRed, true);
+    label(350, 250, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Blue, true);
+    label(350, 270, QStringLiteral("Buzzer resistance = ") + resistanceText(BuzzerResistance), Red, true);
+    label(20, 20, QStringLiteral("Circuit Current I = ") + currentText(current), DarkBlue, true);
+    label(20, 35, QStringLiteral("Loaded battery voltage PD = ") + voltageText(terminalVolts), DarkYellow, true);
+    label(-40, 200, QStringLiteral("E = Source EMF."), DarkRed, true);
+    label(-40, 215, QStringLiteral("RL = Battery load (buzzer or lamp)."), DarkGrey, true);
+    label(-40, 230, QStringLiteral("r = Internal resistance."), DarkGreen, true);
     int16_t bold = -1;
     PrintFraction(-40, 250, 8, QStringLiteral("Current I"), DarkBlue, -1, QStringLiteral("E"), QStringLiteral("RL + r"),
                   bold);
-    printBold(-40, 270, QStringLiteral("E = I ") + Times + QStringLiteral(" (RL + r)"), DarkRed);
-    printBold(-40, 290, QStringLiteral("PD across the load V = E - IR"), DarkYellow);
+    label(-40, 270, QStringLiteral("E = I ") + Times + QStringLiteral(" (RL + r)"), DarkRed, true);
+    label(-40, 290, QStringLiteral("PD across the load V = E - IR"), DarkYellow, true);
     setTriggerCaption(0, thrown ? QStringLiteral("Lamp") : QStringLiteral("Buzzer"));
 
-    beginPage(148);
-    printFractionRow(10, 25, QStringLiteral("Current I"), number(emf), number(load) + QStringLiteral(" + 2"), 8, 25,
-                     QStringLiteral(" = ") + number(current) + QStringLiteral(" = ") + currentText(current));
-    printPlain(10, 50,
+    CalculationsPage page(*this, 148);
+    label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, number(emf), number(load) + QStringLiteral(" + 2")) + 8, 25, QStringLiteral(" = ") + number(current) + QStringLiteral(" = ") + currentText(current), Blue);
+    label(10, 50,
                QStringLiteral("E = ") + number(current) + QStringLiteral(" ") + Times + QStringLiteral(" (") +
                    number(load) + QStringLiteral(" + 2) = ") + number(emf) + QStringLiteral(" = ") + voltageText(emf),
                Blue);
-    printPlain(10, 75,
+    label(10, 75,
                QStringLiteral("PD across the load = ") + number(emf) + QStringLiteral(" - (") + number(current) +
                    QStringLiteral(" ") + Times + QStringLiteral(" 2) = ") + voltageText(terminalVolts),
                Blue);
-    endPage();
 }
 
 // ---- Stair-case switch ------------------------------------------------------------
@@ -449,7 +415,7 @@ void SwitchTypes::DrawStaircaseCircuit()
     static constexpr int LabelX[] = {130, 223, 320, 420};
     static const QString Labels[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     for (int i = 0; i < 4; ++i)
-        printBold(LabelX[i], 95, Labels[i], DarkBlue, 10);
+        label(LabelX[i], 95, Labels[i], DarkBlue, true, 10);
     DrawChangeoverSwitch(120, 70, SwitchStates[0]);
     DrawIntermediateSwitch(210, SwitchStates[1]);
     DrawIntermediateSwitch(310, SwitchStates[2]);
@@ -498,8 +464,8 @@ void SwitchTypes::DrawRelayCircuit()
                                 "r272 u35 bu40 u65"));
     DrawBattery(110, 110, 4, -1);
     DrawLine(0, 180, 150, 0, 40, 15, DarkBlue, QStringLiteral("B"));
-    printPlain(186, 152, QStringLiteral("RLA1"), DarkBlue);
-    printPlain(350, 35, QStringLiteral("RLA1"), DarkBlue);
+    label(186, 152, QStringLiteral("RLA1"), DarkBlue);
+    label(350, 35, QStringLiteral("RLA1"), DarkBlue);
     DrawSmallDot(200, 50, Black);
     DrawSmallDot(201, 220, Black);
     DrawSmallDot(291, 220, Black);
@@ -516,9 +482,9 @@ void SwitchTypes::DrawRelayChangeover(int16_t x, int16_t y, int16_t energised)
 {
     for (const int dx : {0, 16, 32})
         DrawDot(x + dx, y, DarkBlue);
-    printPlain(x - 10, y, QStringLiteral("a"), DarkBlue);
-    printPlain(x + 35, y, QStringLiteral("c"), DarkBlue);
-    printPlain(x + 10, y + 25, QStringLiteral("b"), DarkBlue);
+    label(x - 10, y, QStringLiteral("a"), DarkBlue);
+    label(x + 35, y, QStringLiteral("c"), DarkBlue);
+    label(x + 10, y + 25, QStringLiteral("b"), DarkBlue);
     DrawCommands(x, y, QStringLiteral("c1 u30 m+5,+5 m-5,+5"));
     DrawCommands(x + 32, y, QStringLiteral("c1 u30 m-5,+5 m+5,+5"));
 
@@ -581,14 +547,14 @@ void SwitchTypes::drawHotPlate(int16_t elementState)
     DrawDot(270, 290, DarkMagenta);
     DrawDot(370, 290, DarkMagenta);
     DrawSineWave(305, 295, 10, DarkMagenta, 0);
-    printPlain(263, 300, QStringLiteral("(L)"), DarkMagenta);
-    printPlain(364, 300, QStringLiteral("(N)"), DarkMagenta);
+    label(263, 300, QStringLiteral("(L)"), DarkMagenta);
+    label(364, 300, QStringLiteral("(N)"), DarkMagenta);
 
     drawElement(320, 30, colour1);
     DrawDot(323, 30, DarkCyan);
     DrawDot(323, 130, DarkCyan);
-    printPlain(280, 15, QStringLiteral("Re1"), Black);
-    printPlain(270, 45, QStringLiteral("Re2"), Black);
+    label(280, 15, QStringLiteral("Re1"), Black);
+    label(270, 45, QStringLiteral("Re2"), Black);
     drawElement(300, 40, colour2);
     DrawDot(300, 40, DarkYellow);
     DrawDot(300, 140, DarkYellow);
@@ -597,8 +563,8 @@ void SwitchTypes::drawHotPlate(int16_t elementState)
     for (const int x : {270, 320, 370, 420})
         for (const int y : {200, 250})
             DrawDot(x, y, DarkBlue);
-    printPlain(195, 257, QStringLiteral("Thermostat"), Black);
-    printPlain(377, 257, QStringLiteral("Selector switch"), Black);
+    label(195, 257, QStringLiteral("Thermostat"), Black);
+    label(377, 257, QStringLiteral("Selector switch"), Black);
 }
 
 // The thermostat's push-rod and contact bar, and the buttons it allows.
@@ -670,11 +636,11 @@ void SwitchTypes::drawEquivalentCircuit(const QString& supplyText)
     const QString formula = SwitchChoice == 2
                                 ? QStringLiteral("Requiv = Re1 = ")
                                 : QStringLiteral("Requiv = Re1 ") + Times + QString::fromLatin1(layout.formula);
-    printPlain(40, 150, formula + resistanceText(requiv), DarkBlue);
+    label(40, 150, formula + resistanceText(requiv), DarkBlue);
     int16_t bold = 0;
     PrintFraction(layout.powerX, 200, 8, QStringLiteral("Ptotal"), DarkRed, -1, QStringLiteral("V") + SquaredSign,
                   QStringLiteral("Requiv"), bold);
-    printPlain(layout.powerX, 230, QStringLiteral(" = ") + powerText(power), DarkRed);
+    label(layout.powerX, 230, QStringLiteral(" = ") + powerText(power), DarkRed);
 }
 
 // The calculations page: all three settings, whatever the selector and the
@@ -692,7 +658,7 @@ void SwitchTypes::writeHeaterCalculations()
         {"High Heat setting.", 195, 0.5f},
     };
 
-    beginPage(300);
+    CalculationsPage page(*this, 300);
     const QString volts = number(SupplyVoltage);
     const QString re = number(ElementResistance);
     const QString numerator = volts + QStringLiteral(" ") + Times + QStringLiteral(" ") + volts;
@@ -704,7 +670,7 @@ void SwitchTypes::writeHeaterCalculations()
         if (requiv != 0.0f)
             assign(power, squared / requiv);
 
-        printPlain(10, setting.top, QString::fromLatin1(setting.heading), Blue, 1);
+        label(10, setting.top, QString::fromLatin1(setting.heading), Blue, false, 8, 1);
         QString resistanceRow;
         if (setting.factor == 1.0f)
             resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" = ") + resistanceText(requiv);
@@ -714,12 +680,10 @@ void SwitchTypes::writeHeaterCalculations()
         else
             resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" ") + Times + QStringLiteral(" 0.5 ") +
                             QStringLiteral(" = ") + number(requiv) + QStringLiteral(" = ") + resistanceText(requiv);
-        printPlain(10, setting.top + 25, resistanceRow, Blue);
+        label(10, setting.top + 25, resistanceRow, Blue);
         const QString denominator = setting.factor == 1.0f ? re : number(requiv);
-        printFractionRow(10, setting.top + 50, QStringLiteral("Ptotal"), numerator, denominator, 10, setting.top + 55,
-                         QStringLiteral(" = ") + powerText(power));
+        label(fraction(10, setting.top + 50, QStringLiteral("Ptotal"), Blue, true, numerator, denominator) + 10, setting.top + 55, QStringLiteral(" = ") + powerText(power), Blue);
     }
-    endPage();
 }
 
 // ---- Notes ------------------------------------------------------------------------------

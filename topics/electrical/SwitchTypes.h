@@ -51,9 +51,6 @@ private:
     void drawEquivalentCircuit(const QString& supplyText);
     void writeHeaterCalculations();
 
-    // The calculations page: TextOffsetX 0 and TextScaleY 1 while writing.
-    void beginPage(int pageHeight);
-    void endPage();
     void setTriggerCaption(int index, const QString& caption);
     void setHeatButtonsEnabled(bool enabled);
 

@@ -12,6 +12,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedText.h"
 #include "platform/Twips.h"
 #include "shell/ValueEntry.h"
 
@@ -21,14 +22,13 @@
 #include <cmath>
 #include <optional>
 
+using namespace worked;
+
 namespace {
 
 enum SubTopic { ConstantVoltage = 0, SwitchedVoltage = 1, VariableVoltage = 2, AlternatingVoltage = 3 };
 
-constexpr int16_t TextSize = 8;
 constexpr int16_t ArrowSize = 7;
-constexpr int16_t Bold = -1;
-constexpr int16_t Plain = 0;
 
 // Print, copy and notes.
 constexpr int16_t ToolbarMask = 1 | 2 | 4;
@@ -49,11 +49,6 @@ QRect twipsRect(int left, int top, int width, int height)
 {
     using platform::pixelsFromTwips;
     return QRect(*pixelsFromTwips(left), *pixelsFromTwips(top), *pixelsFromTwips(width), *pixelsFromTwips(height));
-}
-
-void printAt(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t bold = Plain)
-{
-    PrintText(x, y, text, colour, TextSize, bold);
 }
 
 // A white box that erases an old text before a new one is printed.
@@ -253,8 +248,8 @@ void VariableVoltages::drawOutputDimension(int16_t x, int32_t lineColour)
 // The battery voltage and the track resistance under the circuit.
 void VariableVoltages::drawVoltageTitleRows()
 {
-    printAt(-20, 240, QStringLiteral("Battery Voltage = ") + voltageText(BatteryVoltage), DarkRed, Bold);
-    printAt(-20, 260, QStringLiteral("Variable Resistance = ") + resistanceText(TrackResistance), DarkGreen, Bold);
+    label(-20, 240, QStringLiteral("Battery Voltage = ") + voltageText(BatteryVoltage), DarkRed, true, TextSize);
+    label(-20, 260, QStringLiteral("Variable Resistance = ") + resistanceText(TrackResistance), DarkGreen, true, TextSize);
 }
 
 void VariableVoltages::DrawConstantVoltage()
@@ -272,9 +267,9 @@ void VariableVoltages::DrawConstantVoltage()
     DrawArrowUp(330, 76, Red, ArrowSize);
     DrawArrowRight(548, 211, DarkMagenta, ArrowSize);
 
-    printAt(310, 85, QStringLiteral("Vo"), Red);
-    printAt(500, 215, QStringLiteral("TIME"), DarkMagenta);
-    printAt(15, 150, voltageText(BatteryVoltage), DarkRed, Bold);
+    label(310, 85, QStringLiteral("Vo"), Red, false, TextSize);
+    label(500, 215, QStringLiteral("TIME"), DarkMagenta, false, TextSize);
+    label(15, 150, voltageText(BatteryVoltage), DarkRed, true, TextSize);
 }
 
 // One switch operation per drawing that answers an action (the set-up, the
@@ -298,16 +293,16 @@ void VariableVoltages::DrawSwitchedVoltage()
     DrawArrowUp(280, 76, Black, ArrowSize);
     DrawArrowRight(560, 211, Black, ArrowSize);
 
-    printAt(260, 75, QStringLiteral("Vo"), Red);
-    printAt(530, 215, QStringLiteral("TIME"), DarkGrey);
-    printAt(245, 90, QStringLiteral("HIGH"), Red);
-    printAt(245, 200, QStringLiteral("LOW"), Red);
-    printAt(300, 240, QStringLiteral("Waveform generated from"), DarkGreen, Bold);
-    printAt(300, 255, QStringLiteral("switch ON/OFF action."), DarkGreen, Bold);
+    label(260, 75, QStringLiteral("Vo"), Red, false, TextSize);
+    label(530, 215, QStringLiteral("TIME"), DarkGrey, false, TextSize);
+    label(245, 90, QStringLiteral("HIGH"), Red, false, TextSize);
+    label(245, 200, QStringLiteral("LOW"), Red, false, TextSize);
+    label(300, 240, QStringLiteral("Waveform generated from"), DarkGreen, true, TextSize);
+    label(300, 255, QStringLiteral("switch ON/OFF action."), DarkGreen, true, TextSize);
 
     DrawCommands(280, 211, squareWaveCommands(ShownSegments));
 
-    printAt(15, 150, QStringLiteral("6V"), DarkRed, Bold);
+    label(15, 150, QStringLiteral("6V"), DarkRed, true, TextSize);
 }
 
 // S1 changes state and the square wave grows by one segment; after the
@@ -347,9 +342,9 @@ void VariableVoltages::DrawVariableVoltage()
     drawVoltageTitleRows();
 
     drawFourCellBattery(70, 110);
-    printAt(90, 135, voltageText(BatteryVoltage), DarkRed);
+    label(90, 135, voltageText(BatteryVoltage), DarkRed, false, TextSize);
     DrawCommands(70, 120, QStringLiteral("c0 U50 R110 D50 bd40 d51 r30 l30 L110 U50"));
-    printAt(135, 135, QStringLiteral("VR1"), DarkGreen);
+    label(135, 135, QStringLiteral("VR1"), DarkGreen, false, TextSize);
 
     // VR1 with a white body, its slider and the output terminals.
     DrawResistorVertical(180, 112, QString(), White, 0);
@@ -359,13 +354,13 @@ void VariableVoltages::DrawVariableVoltage()
     DrawDot(215, 140, DarkRed);
     DrawDot(215, 210, DarkRed);
 
-    printAt(530, 205, QStringLiteral("TIME"), DarkGrey);
+    label(530, 205, QStringLiteral("TIME"), DarkGrey, false, TextSize);
     DrawCommands(280, 66, QStringLiteral("c0 d135 r280"));
     DrawArrowUp(280, 66, Black, ArrowSize);
     DrawArrowRight(560, 201, Black, ArrowSize);
-    printAt(260, 45, QStringLiteral("+Vout"), DarkBlue);
-    printAt(300, 240, QStringLiteral("VR1 slider position produces"), DarkGrey, Bold);
-    printAt(300, 255, QStringLiteral("output waveform."), DarkGrey, Bold);
+    label(260, 45, QStringLiteral("+Vout"), DarkBlue, false, TextSize);
+    label(300, 240, QStringLiteral("VR1 slider position produces"), DarkGrey, true, TextSize);
+    label(300, 255, QStringLiteral("output waveform."), DarkGrey, true, TextSize);
     if (layoutOnly)
         replayTrace(0, static_cast<int>(TracePositions.size()));
 }
@@ -390,18 +385,18 @@ void VariableVoltages::DrawAlternatingVoltage()
     DrawCommands(70, 80, QStringLiteral("c0 U15 R110 D50 bd45 d60 L110 U18 bu43 u36 d18 r35 br30 r35"));
     DrawArrowRight(170, 141, Black, ArrowSize);
     DrawSmallDot(70, 141, Black);
-    printAt(140, 120, QStringLiteral("VR1"), Red);
+    label(140, 120, QStringLiteral("VR1"), Red, false, TextSize);
 
     DrawResistorVertical(180, 114, QString(), White, 0);
     DrawDot(107, 141, DarkBlue);
     DrawDot(132, 141, DarkBlue);
-    printAt(103, 146, QStringLiteral("Output"), DarkBlue);
+    label(103, 146, QStringLiteral("Output"), DarkBlue, false, TextSize);
 
     const QString volts = voltageText(BatteryVoltage);
-    printAt(35, 62, QStringLiteral("+") + volts, DarkRed);
-    printAt(35, 210, QStringLiteral("-") + volts, DarkRed);
-    printAt(45, 140, QStringLiteral("0V"), Black);
-    printAt(530, 150, QStringLiteral("TIME"), Black);
+    label(35, 62, QStringLiteral("+") + volts, DarkRed, false, TextSize);
+    label(35, 210, QStringLiteral("-") + volts, DarkRed, false, TextSize);
+    label(45, 140, QStringLiteral("0V"), Black, false, TextSize);
+    label(530, 150, QStringLiteral("TIME"), Black, false, TextSize);
 
     DrawLine(0, 280, 46, 0, 0, 200, Black);
     DrawLine(0, 280, 140, 0, 285, 0, Black);
@@ -409,11 +404,10 @@ void VariableVoltages::DrawAlternatingVoltage()
     DrawArrowRight(565, 140, Black, ArrowSize);
     DrawArrowDown(280, 250, Black, ArrowSize);
 
-    printAt(255, 135, QStringLiteral("Vo"), DarkBlue);
-    printAt(255, 55, QStringLiteral("(+)"), DarkGrey, Bold);
-    printAt(260, 215, QStringLiteral("(-)"), DarkGrey, Bold);
-    printAt(300, 270, QStringLiteral("Alternating ") + QChar(0x00B1) + QStringLiteral("V output waveform."), DarkBlue,
-            Bold);
+    label(255, 135, QStringLiteral("Vo"), DarkBlue, false, TextSize);
+    label(255, 55, QStringLiteral("(+)"), DarkGrey, true, TextSize);
+    label(260, 215, QStringLiteral("(-)"), DarkGrey, true, TextSize);
+    label(300, 270, QStringLiteral("Alternating ") + QChar(0x00B1) + QStringLiteral("V output waveform."), DarkBlue, true, TextSize);
     if (layoutOnly)
         replayTrace(TraceStepsUnderFigure, static_cast<int>(TracePositions.size()));
 }
@@ -475,7 +469,7 @@ void VariableVoltages::traceVariableStep(int16_t position, const QString& positi
         TraceStarted = -1;
     }
     eraseBox(19, 280, 200, 20);
-    printAt(20, 280, QStringLiteral("VR1 slider position = ") + positionText, DarkBlue, Bold);
+    label(20, 280, QStringLiteral("VR1 slider position = ") + positionText, DarkBlue, true, TextSize);
 
     const std::optional<float> volts = sliderVoltage(BatteryVoltage, TrackResistance, position);
     if (volts)
@@ -483,7 +477,7 @@ void VariableVoltages::traceVariableStep(int16_t position, const QString& positi
     eraseBox(205, 170, 73, 11);
     DrawVerticalDimension(215, 206, 24, Red, 0, OutputVoltageText, 0, -1);
     eraseBox(19, 300, 250, 20);
-    printAt(20, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, Red, Bold);
+    label(20, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, Red, true, TextSize);
 
     if (volts) {
         if (const auto y = toInt16(-*volts * 10.0f))
@@ -508,7 +502,7 @@ void VariableVoltages::traceAlternatingStep(int16_t position, const QString& pos
     // erasing boxes start with them (to the same right ends), so that no part
     // of an old row stays to be printed over again.
     eraseBox(-21, 280, 240, 20);
-    printAt(-20, 280, QStringLiteral("VR1 slider position = ") + positionText, Red, Bold);
+    label(-20, 280, QStringLiteral("VR1 slider position = ") + positionText, Red, true, TextSize);
 
     // t: the voltage from the lower battery's negative end to the slider.
     const std::optional<float> fromBottom = sliderVoltage(BatteryVoltage, TrackResistance, position);
@@ -518,7 +512,7 @@ void VariableVoltages::traceAlternatingStep(int16_t position, const QString& pos
             OutputVoltageText = voltageText(volts);
     }
     eraseBox(-21, 300, 290, 20);
-    printAt(-20, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, DarkBlue, Bold);
+    label(-20, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, DarkBlue, true, TextSize);
 
     if (fromBottom) {
         if (const auto y = toInt16(-*fromBottom * 20.0f))

@@ -7,7 +7,6 @@
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "topics/electrical/DCpower.h"
-#include "topics/electrical/DCpowerDrawing.h"
 
 #include <chrono>
 #include <cmath>
@@ -213,7 +212,7 @@ TEST_F(DCpowerTest, EveryChoiceOfSubTopicRestoresTheDefaults)
 {
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.5")));
-    EXPECT_FLOAT_EQ(window->voltage(), 750);
+    EXPECT_FLOAT_EQ(window->Voltage, 750);
 
     // A redraw, and a resize, keep the entered value ...
     window->results();
@@ -225,13 +224,16 @@ TEST_F(DCpowerTest, EveryChoiceOfSubTopicRestoresTheDefaults)
 
     // ... the next sub-topic starts from the defaults.
     ASSERT_EQ(open(2), window);
-    EXPECT_FLOAT_EQ(window->current(), 0.02f);
+    EXPECT_FLOAT_EQ(window->Current, 0.02f);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("30V"));
     EXPECT_TRUE(picture().contains(QStringLiteral("I = 20mA")));
     EXPECT_TRUE(picture().contains(QStringLiteral("P = 600mW")));
 }
 
 // ---- Results that cannot be worked out ---------------------------------------
+// The house rule: the drawing shows "undefined" (a division by zero) or "out
+// of range" (beyond single precision) in the place of such a result; the
+// calculations page leaves off the equations that would need it.
 
 // A current of 0 passes the value-entry window unchanged.  R = V / I cannot
 // be worked out: the stored resistance keeps its value, but nothing shows it
@@ -241,8 +243,8 @@ TEST_F(DCpowerTest, ZeroCurrentShowsNoResistanceAsAResult)
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0")));
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
-    EXPECT_FLOAT_EQ(window->resistance(), 1500);
-    EXPECT_FLOAT_EQ(window->power(), 0);
+    EXPECT_FLOAT_EQ(window->Resistance, 1500);
+    EXPECT_FLOAT_EQ(window->Power, 0);
 
     const QStringList drawn = picture();
     EXPECT_TRUE(drawn.contains(QStringLiteral("P = 0\u00B5W")));
@@ -261,7 +263,8 @@ struct UnknownCase {
     int button;
     QString typed;
     QStringList shown;   // texts the drawing still shows
-    QStringList missing; // results that cannot be worked out, left off
+    QStringList missing; // results that cannot be worked out: no value after these
+    QStringList words;   // the house rule's word in the value's place
 };
 
 void PrintTo(const UnknownCase& c, std::ostream* out)
@@ -281,8 +284,10 @@ TEST_P(DCpowerUnknownTest, LeavesOffWhatCannotBeWorkedOut)
         EXPECT_TRUE(drawn.contains(text)) << text.toStdString() << " in " << drawn.join(QLatin1Char('|')).toStdString();
     for (const QString& prefix : c.missing) {
         for (const QString& text : drawn + calculations())
-            EXPECT_FALSE(text.startsWith(prefix)) << text.toStdString();
+            EXPECT_FALSE(text.startsWith(prefix) && !c.words.contains(text)) << text.toStdString();
     }
+    for (const QString& text : c.words)
+        EXPECT_TRUE(drawn.contains(text)) << text.toStdString() << " in " << drawn.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(notNumbers(drawn), QStringList());
     EXPECT_EQ(notNumbers(calculations()), QStringList());
 }
@@ -291,13 +296,17 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, DCpowerUnknownTest,
     ::testing::Values(
         // R reads as 0: I = V / R and P = V² / R fail; the stale 0.6 W is not shown.
-        UnknownCase{2, 1, zeroInSingle(), {"V = 30V", "R = 0R"}, {"P = ", "I = ", "= 0.60"}},
+        UnknownCase{2, 1, zeroInSingle(), {"V = 30V", "R = 0R"}, {"P = ", "I = ", "= 0.60"},
+                    {"P = undefined", "I = undefined"}},
         // I² x R beyond the single range: P fails, V = I x R does not.
-        UnknownCase{1, 0, QStringLiteral("1") + QString(20, QLatin1Char('0')), {"R = 1.50k", "I = 100000000000000000000A"}, {"P = "}},
+        UnknownCase{1, 0, QStringLiteral("1") + QString(20, QLatin1Char('0')), {"R = 1.50k", "I = 100000000000000000000A"}, {"P = "},
+                    {"P = out of range"}},
         // A branch of 0 ohms: its current and power, and the totals, fail.
-        UnknownCase{4, 2, zeroInSingle(), {"P1 = 90W", "P3 = 30W", "R2 = 0R"}, {"I2 = ", "P2 = ", "Total Power = ", "Total P ="}},
+        UnknownCase{4, 2, zeroInSingle(), {"P1 = 90W", "P3 = 30W", "R2 = 0R"}, {"I2 = ", "P2 = ", "Total Power = ", "Total P ="},
+                    {"I2 = undefined", "P2 = undefined", "Total Power = undefined"}},
         // The series powers beyond the single range.
-        UnknownCase{3, 0, QStringLiteral("1") + QString(20, QLatin1Char('0')), {"R1 = 10R"}, {"P1 = ", "Total Circuit"}}));
+        UnknownCase{3, 0, QStringLiteral("1") + QString(20, QLatin1Char('0')), {"R1 = 10R"}, {"P1 = ", "Total Circuit"},
+                    {"P1 = out of range", "Total Circuit Power = out of range"}}));
 
 // Every value button of every sub-topic with awkward entries: no crash, no
 // text that is not a number, a message only where the entry was changed.

@@ -260,32 +260,12 @@ TEST_F(OhmsLawTest, ValueButtonsAskForTheirKind)
     }
 }
 
-struct EntryCase {
-    int subTopic;
-    int button;
-    QString typed;
-    QString label;       // the value label afterwards
-    QString worked;      // a row of the calculations page afterwards
-    QString drawn;       // a text on the drawing afterwards
-};
-
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " button " << c.button << " " << c.typed.toStdString();
-}
-
 class OhmsLawEntryTest : public OhmsLawTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(OhmsLawEntryTest, RedrawsWithTheEnteredValue)
 {
-    const EntryCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    ASSERT_TRUE(enterValue(window, c.button, c.typed));
-    EXPECT_EQ(window->InputLabel(c.button)->caption(), c.label);
-    EXPECT_TRUE(calculations().contains(c.worked)) << joined(calculations());
-    EXPECT_TRUE(picture().contains(c.drawn)) << joined(picture());
-    EXPECT_TRUE(strip().contains(c.drawn)) << joined(strip());
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    checkEntry(GetParam());
+    EXPECT_TRUE(strip().contains(GetParam().drawn.first())) << joined(strip());
 }
 
 INSTANTIATE_TEST_SUITE_P(

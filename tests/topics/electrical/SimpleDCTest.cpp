@@ -161,31 +161,11 @@ INSTANTIATE_TEST_SUITE_P(SubTopics, SimpleDCSetUpTest,
 
 // ---- Entered values ------------------------------------------------------------
 
-struct EntryCase {
-    int subTopic;
-    int button;
-    QString typed;
-    QString label;       // the value label afterwards
-    QString calculation; // a row of the calculations page afterwards
-    QString drawn;       // a text on the drawing afterwards
-};
-
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " button " << c.button << " " << c.typed.toStdString();
-}
-
 class SimpleDCEntryTest : public SimpleDCTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(SimpleDCEntryTest, RedrawsWithTheEnteredValue)
 {
-    const EntryCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    ASSERT_TRUE(enterValue(window, c.button, c.typed));
-    EXPECT_EQ(window->InputLabel(c.button)->caption(), c.label);
-    EXPECT_TRUE(calculations().contains(c.calculation)) << calculations().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(picture().contains(c.drawn)) << picture().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    checkEntry(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,74 @@
+#include "library/WorkedText.h"
+
+#include "library/Formulas.h"
+#include "library/DrawingState.h"
+#include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
+
+namespace worked {
+
+namespace {
+
+int16_t endOf(Int16 x, int16_t width)
+{
+    return clampToInt16(static_cast<double>(x.value()) + width);
+}
+
+} // namespace
+
+int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode, Int16 decoration)
+{
+    int16_t width = bold ? -1 : 0;
+    if (!PrintText(x, y, text, colour, sizeCode, width, decoration))
+        return x.value();
+    return endOf(x, width);
+}
+
+int16_t markup(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode)
+{
+    int16_t width = bold ? -1 : 0;
+    if (!PrintMarkup(x, y, text, colour, sizeCode, width))
+        return x.value();
+    return endOf(x, width);
+}
+
+int16_t fraction(Int16 x, Int16 y, const QString& name, int32_t colour, bool withEquals, const QString& numerator,
+                 const QString& denominator, bool bold, Int16 sizeCode)
+{
+    int16_t end = bold ? -1 : 0;
+    if (!PrintFraction(x, y, sizeCode, name, colour, withEquals ? -1 : 0, numerator, denominator, end))
+        return x.value();
+    return end;
+}
+
+int16_t calcText(Int16 x, Int16 y, const QString& text)
+{
+    return label(x, y, text, CalcColour);
+}
+
+int16_t calcMarkup(Int16 x, Int16 y, const QString& text)
+{
+    return markup(x, y, text, CalcColour);
+}
+
+int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
+                     const QString& denominator, const QString& value)
+{
+    int16_t end = 0;
+    if (!PrintFraction(x, y, TextSize, name, CalcColour, withEquals ? -1 : 0, numerator, denominator, end))
+        return x.value();
+    if (value.isEmpty())
+        return end;
+    return calcText(endOf(end, 10), y, value);
+}
+
+} // namespace worked
+
+namespace worked {
+
+int16_t printEnd()
+{
+    return CurrentPicture ? clampToInt16(CurrentPicture->currentX()) : 0;
+}
+
+} // namespace worked

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "library/Rounding.h"
+
+#include <QString>
+#include <cstdint>
+
+// The one set of helpers that print the texts and fractions of a drawing
+// and of a worked calculations page, on CurrentPicture.  Every topic window
+// and calculator prints its words and worked lines through these; no window
+// keeps its own copy.
+//
+// The one way:
+//  - Each helper returns the x (drawing units, without TextOffsetX) at which
+//    what it printed ends, so that the next piece of a line follows it:
+//        int16_t x = fraction(10, 40, "I", Blue, true, "V", "R");
+//        label(x + 10, 40, "= 2A", Blue);
+//    A piece that could not be printed (no picture, a position outside the
+//    16-bit range) ends where it began: it returns its own x.
+//  - Drawing texts: `label` (size code 8 unless given, plain unless bold,
+//    decoration 1 underlines), `markup` (one "sub(...)" part) and `fraction`
+//    (name, " = " when withEquals, numerator over denominator).
+//  - The calculations page: `calcText`, `calcMarkup` and `calcFraction`
+//    print plain at size code 8 in CalcColour; calcFraction prints the
+//    value text (such as " = 2 = 2A") 10 units after the fraction.
+//  - A window builds the tails of its worked lines ("= " number " = "
+//    formatted) itself: their spacing is the window's own text.
+namespace worked {
+
+// The colour of every calculations-page text (palette index 9).
+constexpr int32_t CalcColour = 9;
+// The size code of worked texts unless a caller gives another.
+constexpr int16_t TextSize = 8;
+
+int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = TextSize,
+              Int16 decoration = 0);
+int16_t markup(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false,
+               Int16 sizeCode = TextSize);
+int16_t fraction(Int16 x, Int16 y, const QString& name, int32_t colour, bool withEquals, const QString& numerator,
+                 const QString& denominator, bool bold = false, Int16 sizeCode = TextSize);
+
+int16_t calcText(Int16 x, Int16 y, const QString& text);
+int16_t calcMarkup(Int16 x, Int16 y, const QString& text);
+// The fraction, then `value` (when not empty) 10 units after its end; a
+// fraction that could not be printed is followed by nothing.
+int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
+                     const QString& denominator, const QString& value = QString());
+
+} // namespace worked
+
+namespace worked {
+// The x where the last printer left the print position (drawing units), for
+// the formula printers that hand back no end (square roots): the next piece
+// of the line follows from here.
+int16_t printEnd();
+} // namespace worked

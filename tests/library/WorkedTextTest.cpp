@@ -1,0 +1,106 @@
+#include "support/PictureFixture.h"
+
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+using WorkedTextTest = PictureFixture;
+using namespace worked;
+
+const TextLogEntry* entryFor(const PictureBox& picture, const QString& text)
+{
+    for (const TextLogEntry& entry : picture.textLog())
+        if (entry.text == text)
+            return &entry;
+    return nullptr;
+}
+
+TEST_F(WorkedTextTest, EachPieceHandsBackWhereItEndsSoTheNextFollows)
+{
+    const int16_t afterLabel = label(10, 20, QStringLiteral("Current"), Black);
+    EXPECT_GT(afterLabel, 10);
+    const int16_t afterBold = label(10, 50, QStringLiteral("Current"), Black, true);
+    EXPECT_GT(afterBold, afterLabel) << "bold text is wider";
+
+    const int16_t afterFraction = fraction(10, 80, QStringLiteral("I"), Black, true, QStringLiteral("V"),
+                                           QStringLiteral("R"));
+    EXPECT_GT(afterFraction, 10);
+    const int16_t afterTail = label(afterFraction + 10, 80, QStringLiteral("= 2A"), Black);
+    const TextLogEntry* tail = entryFor(*picture, QStringLiteral("= 2A"));
+    ASSERT_NE(tail, nullptr);
+    EXPECT_DOUBLE_EQ(tail->x, afterFraction + 10);
+    EXPECT_GT(afterTail, afterFraction + 10);
+}
+
+TEST_F(WorkedTextTest, CalculationsPageRowsArePlainInTheirColourWithTheValueAfterTheFraction)
+{
+    const int16_t end = calcFraction(10, 30, QStringLiteral("I"), true, QStringLiteral("12"), QStringLiteral("6"),
+                                     QStringLiteral("= 2 = 2A"));
+    const TextLogEntry* value = entryFor(*picture, QStringLiteral("= 2 = 2A"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_FALSE(value->bold);
+    EXPECT_GT(end, value->x);
+    const TextLogEntry* numerator = entryFor(*picture, QStringLiteral("12"));
+    ASSERT_NE(numerator, nullptr);
+    EXPECT_EQ(value->colour, numerator->colour);
+    EXPECT_LT(numerator->x + 10, value->x);
+
+    calcText(10, 60, QStringLiteral("P = 24W"));
+    const TextLogEntry* row = entryFor(*picture, QStringLiteral("P = 24W"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->colour, value->colour);
+}
+
+TEST_F(WorkedTextTest, APieceThatCannotBePrintedEndsWhereItBegan)
+{
+    CurrentPicture = nullptr;
+    EXPECT_EQ(label(40, 20, QStringLiteral("x"), Black), 40);
+    EXPECT_EQ(fraction(40, 20, QStringLiteral("I"), Black, true, QStringLiteral("V"), QStringLiteral("R")), 40);
+    EXPECT_EQ(calcFraction(40, 20, QStringLiteral("I"), true, QStringLiteral("V"), QStringLiteral("R"),
+                           QStringLiteral("= 1")),
+              40);
+}
+
+// The house rule for results that cannot be worked out.
+struct RuleCase {
+    const char* name;
+    WorkedResult result;
+    const char* shown;
+};
+
+TEST(UnworkableResultRule, TheValueOrTheWordInItsPlace)
+{
+    const double beyond = 1e39;
+    const RuleCase cases[] = {
+        {"quotient", quotientResult(12, 6), "2A"},
+        {"division by zero", quotientResult(12, 0), "undefined"},
+        {"zero over zero", quotientResult(0, 0), "undefined"},
+        {"quotient beyond single", quotientResult(beyond, 1), "out of range"},
+        {"product beyond single", productResult(3e38, 10), "out of range"},
+        {"not a number", singleResult(std::numeric_limits<double>::quiet_NaN()), "out of range"},
+        {"open branch limit", limitResult(0), "0\u00B5A"},
+    };
+    for (const RuleCase& c : cases) {
+        EXPECT_EQ(resultText(c.result, currentText), QString::fromUtf8(c.shown)) << c.name;
+        EXPECT_EQ(bool(c.result), !c.result.failure.isEmpty() == false) << c.name;
+    }
+    EXPECT_EQ(resultNumber(quotientResult(12, 6)), QStringLiteral("2"));
+    EXPECT_EQ(resultNumber(quotientResult(1, 0)), QStringLiteral("undefined"));
+    EXPECT_EQ(failedWith(singleResult(beyond)).failure, QStringLiteral("out of range"));
+}
+
+TEST(UnworkableResultRule, AFailedResultLeavesTheVariableAsItWas)
+{
+    float kept = 5;
+    assignResult(kept, quotientResult(1, 0));
+    EXPECT_EQ(kept, 5.0f);
+    assignResult(kept, quotientResult(1, 4));
+    EXPECT_EQ(kept, 0.25f);
+}
+
+} // namespace
