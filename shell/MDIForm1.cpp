@@ -3,6 +3,7 @@
 #include "library/DrawingState.h"
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
+#include "platform/QtServices.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "shell/AdditionalInformation.h"
@@ -90,6 +91,7 @@ void MDIForm1::load()
     if (QAction* phaseItem = menuItem(QStringLiteral("toolsubmenu2"), 3))
         phaseItem->setText(QStringLiteral("Phase Advance,Retard and 180\u00B0 Shift."));
     ProgramTitle = QStringLiteral("Corvith Tutor V10");
+    platform::setProgramDialogTitle(ProgramTitle);
     TextScaleY = 1.0f;
     ParagraphSeparator = QStringLiteral("\n\n");
     LoadContentsList();

@@ -100,6 +100,7 @@ void AppFixture::TearDown()
     processEvents();
     m_services.reset(); // puts the previous services (and printer) back
     m_printer.reset();
+    m_systemPrinter.reset();
     setPagingHandlers({}, {});
     resetShellState();
     resetDrawingState();
@@ -113,6 +114,12 @@ void AppFixture::registerWindows(FormRegistry& registry)
 QString AppFixture::printFileName() const
 {
     return m_folder.filePath(QStringLiteral("printout.pdf"));
+}
+
+void AppFixture::useSystemPrinter()
+{
+    m_systemPrinter = std::make_unique<platform::QtPrinter>();
+    platform::services().printer = m_systemPrinter.get();
 }
 
 Form* AppFixture::openForm(const QString& name)
