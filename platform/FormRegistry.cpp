@@ -382,12 +382,16 @@ bool FormRegistry::focusBackFromMenu() const
 }
 
 // A press in the main window activates the child window it lands in, or
-// the area's active child for the toolbar, the menus and the background.
+// the area's active child for the toolbar and the menus.  A press on the
+// area's background is the main window's own click and activates nothing.
 void FormRegistry::activateOnPress(QWidget* target)
 {
     if (!m_area || target->window() != m_area->window())
         return;
     m_pressedInMain = true;
+    // (An unused press on the background goes on to the area and its parents.)
+    if (target == m_area->viewport() || target->isAncestorOf(m_area->viewport()))
+        return;
     Form* form = nullptr;
     for (QWidget* widget = target; widget && widget != m_area; widget = widget->parentWidget()) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(widget)) {

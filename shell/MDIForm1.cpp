@@ -70,6 +70,10 @@ MDIForm1::MDIForm1(FormRegistry& registry, QWidget* parent)
     m_area->setObjectName(QStringLiteral("MDIClient"));
     m_area->setBackground(palette().brush(QPalette::Button));
     m_area->viewport()->installEventFilter(this);
+    // Child windows are kept inside the area, which therefore keeps its size:
+    // no scroll bar comes and goes under them.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(m_area);
     m_registry.setMdiArea(m_area);
 

@@ -89,6 +89,9 @@ void AppFixture::SetUp()
     const auto start = std::chrono::steady_clock::now();
     m_mainWindow->load();
     m_startUpMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The window system gives the maximised main window its size, as it
+    // does before a user can reach the program.
+    processEvents();
     m_mainWindow->finishStartUp();
 }
 
