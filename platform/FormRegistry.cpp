@@ -191,13 +191,15 @@ void FormRegistry::placeChild(Form* form)
     if (!areaLaidOut(viewport))
         return; // placed once the main window shows its client area
     const QSize area = viewport->size();
+    // A window bigger than the area is shrunk to fit it.
+    const QSize size = window->size().boundedTo(area);
     if (form->m_placed) {
-        window->setGeometry(platform::keptInside(window->geometry(), area));
+        window->setGeometry(platform::keptInside(QRect(window->pos(), size), area));
         return;
     }
     form->m_placed = true;
     // A new window goes to the centre, stepped on from any window already there.
-    QRect frame = platform::centredIn(window->size(), area);
+    QRect frame = platform::centredIn(size, area);
     const int step = cascadeStep(window);
     for (int tries = 0; tries < 20; ++tries) {
         const QList<QMdiSubWindow*> others = m_area->subWindowList();

@@ -69,6 +69,11 @@ protected:
             if (window->isHidden())
                 continue;
             ++shown;
+            // A window that sizes itself bigger than the area sits at its top left.
+            if (window->width() > area.width() || window->height() > area.height()) {
+                EXPECT_EQ(window->pos(), QPoint(0, 0)) << qPrintable(window->windowTitle());
+                continue;
+            }
             EXPECT_TRUE(area.contains(window->geometry()))
                 << qPrintable(window->windowTitle()) << " at " << window->x() << ',' << window->y() << ' '
                 << window->width() << 'x' << window->height() << " in " << area.width() << 'x' << area.height();

@@ -89,8 +89,8 @@ void AppFixture::SetUp()
     const auto start = std::chrono::steady_clock::now();
     m_mainWindow->load();
     m_startUpMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    // The window system gives the maximised main window its size, as it
-    // does before a user can reach the program.
+    // The window system gives the maximised main window its size while the
+    // start-up settles, before a user can reach the program.
     processEvents();
     m_mainWindow->finishStartUp();
 }
