@@ -191,8 +191,9 @@ void FormRegistry::placeChild(Form* form)
     if (!areaLaidOut(viewport))
         return; // placed once the main window shows its client area
     const QSize area = viewport->size();
-    // A window bigger than the area is shrunk to fit it.
-    const QSize size = window->size().boundedTo(area);
+    // A window bigger than the area keeps its size (its drawing is laid out
+    // for it) and goes to the area's top left.
+    const QSize size = window->size();
     if (form->m_placed) {
         window->setGeometry(platform::keptInside(QRect(window->pos(), size), area));
         return;
