@@ -43,6 +43,14 @@ CorvithTreeIndex::CorvithTreeIndex(QWidget* parent)
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSorted(true);
     placeInTwips(*List1, 4680, 600, 4455, 4050);
+    // A hit is far wider than the list: it wraps onto as many lines as it
+    // needs, rows alternate in shade so that each hit reads as one, and the
+    // whole text is also its tool tip.
+    List1->setWordWrap(true);
+    List1->setTextElideMode(Qt::ElideNone);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setResizeMode(QListView::Adjust);
+    List1->setAlternatingRowColors(true);
     connect(List1, &ListBox::clicked, this, &CorvithTreeIndex::List1_Click);
 
     setCaption(QStringLiteral("Contents"));
@@ -142,8 +150,10 @@ void CorvithTreeIndex::Text1_Change()
         if (position < 0 || position >= SearchTextSize)
             continue;
         const QString& text = SearchText[position];
-        if (!text.isEmpty() && text.contains(wanted, Qt::CaseInsensitive))
-            List1->addEntry(text, position);
+        if (!text.isEmpty() && text.contains(wanted, Qt::CaseInsensitive)) {
+            if (QListWidgetItem* hit = List1->item(List1->addEntry(text, position)))
+                hit->setToolTip(text);
+        }
     }
 }
 

@@ -636,8 +636,7 @@ void Programming::Combo1_Click()
 
 void Programming::PrintWithDialog(int flag)
 {
-    platform::PrintDialogs* dialogs = platform::services().printDialogs;
-    const std::optional<int> copies = dialogs ? dialogs->choose() : std::nullopt;
+    const std::optional<int> copies = platform::choosePrintTarget();
     if (!copies)
         return;
     for (int copy = 1; copy <= *copies; ++copy) {

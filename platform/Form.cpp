@@ -2,6 +2,7 @@
 
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,10 +86,17 @@ bool Form::setHeightTwips(double twips)
 
 bool Form::setFramePart(FramePart part, double twips)
 {
+    // A maximised or minimised window can be neither moved nor sized: it
+    // keeps its state, and the caller's step is skipped.
+    if (frameWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        return false;
     const auto pixels = platform::pixelsFromTwips(twips);
     if (!pixels || ((part == FrameWidth || part == FrameHeight) && *pixels < 0))
         return false;
     QRect frame = frameRect();
+    // A window the program has placed keeps its place when it is shown.
+    if (part == FrameLeft || part == FrameTop)
+        m_placed = true;
     switch (part) {
     case FrameLeft: frame.moveLeft(*pixels); break;
     case FrameTop: frame.moveTop(*pixels); break;
@@ -104,7 +112,10 @@ void Form::setFrameGeometry(const QRect& frame)
     const QSize oldClient = size();
     const int eventsBefore = m_resizeEvents;
     if (m_subWindow) {
-        m_subWindow->setGeometry(frame);
+        // A child window stays wholly inside the main window's client area.
+        const QWidget* area = m_subWindow->parentWidget();
+        const bool areaKnown = area && area->isVisible() && !area->size().isEmpty();
+        m_subWindow->setGeometry(areaKnown ? platform::keptInside(frame, area->size()) : frame);
         // A hidden child window lays out its form only when shown.
         setGeometry(m_subWindow->contentsRect());
     } else if (isWindow()) {

@@ -94,6 +94,7 @@ private:
     bool m_unloading = false; // being destroyed: no longer counted as loaded
     bool m_closing = false;   // its unload hooks are running
     int m_resizeEvents = 0;
+    bool m_placed = false;    // given its first place in the main window's client area
     QPointer<FormRegistry> m_registry;
     QPointer<QMdiSubWindow> m_subWindow;
 };

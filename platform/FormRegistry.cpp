@@ -1,18 +1,47 @@
 #include "platform/FormRegistry.h"
 
 #include "platform/Form.h"
+#include "platform/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int FallbackCascadeStep = 24; // pixels, when the style gives no title bar height
+
+int cascadeStep(const QWidget* window)
+{
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return titleBar > 0 ? titleBar + 4 : FallbackCascadeStep;
+}
+
+// Whether the area has its size; a pending change of the main window's
+// layout (toolbar buttons shown or hidden) is applied first.
+bool areaLaidOut(const QWidget* viewport)
+{
+    if (!viewport || !viewport->isVisible())
+        return false;
+    if (QLayout* layout = viewport->window()->layout())
+        layout->activate();
+    return !viewport->size().isEmpty();
+}
+
+} // namespace
 
 FormRegistry::FormRegistry(QObject* parent)
     : QObject(parent)
 {
-    if (qGuiApp)
+    if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FormRegistry::focusWindowChanged);
+        qGuiApp->installEventFilter(this);
+    }
 }
 
 FormRegistry::~FormRegistry()
@@ -133,6 +162,7 @@ void FormRegistry::show(Form* form)
 {
     if (!form || form->m_unloading)
         return;
+    QPointer<Form> guard(form);
     if (QMdiSubWindow* window = form->subWindow()) {
         window->show();
         window->raise();
@@ -143,7 +173,56 @@ void FormRegistry::show(Form* form)
         form->raise();
         form->activateWindow();
     }
-    activate(form);
+    if (guard)
+        activate(form);
+    // Placed once its activation has given it its size.
+    if (guard)
+        placeChild(form);
+}
+
+void FormRegistry::placeChild(Form* form)
+{
+    QMdiSubWindow* window = form ? form->subWindow() : nullptr;
+    if (!window || !m_area || window->isHidden() || form->m_unloading)
+        return;
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        return;
+    const QWidget* viewport = m_area->viewport();
+    if (!areaLaidOut(viewport))
+        return; // placed once the main window shows its client area
+    const QSize area = viewport->size();
+    // A window bigger than the area keeps its size (its drawing is laid out
+    // for it) and goes to the area's top left.
+    const QSize size = window->size();
+    if (form->m_placed) {
+        window->setGeometry(platform::keptInside(QRect(window->pos(), size), area));
+        return;
+    }
+    form->m_placed = true;
+    // A new window goes to the centre, stepped on from any window already there.
+    QRect frame = platform::centredIn(size, area);
+    const int step = cascadeStep(window);
+    for (int tries = 0; tries < 20; ++tries) {
+        const QList<QMdiSubWindow*> others = m_area->subWindowList();
+        const bool taken = std::any_of(others.begin(), others.end(), [&](const QMdiSubWindow* other) {
+            return other != window && !other->isHidden() && other->pos() == frame.topLeft();
+        });
+        if (!taken)
+            break;
+        const QRect stepped = platform::keptInside(frame.translated(step, step), area);
+        if (stepped == frame)
+            break;
+        frame = stepped;
+    }
+    window->setGeometry(frame);
+}
+
+void FormRegistry::placeWaitingChildren()
+{
+    for (Form* form : loadedForms()) {
+        if (!form->m_placed)
+            placeChild(form);
+    }
 }
 
 void FormRegistry::hide(const QString& name)
@@ -238,8 +317,39 @@ void FormRegistry::activate(Form* form)
 
 void FormRegistry::cascade()
 {
-    if (m_area)
-        m_area->cascadeSubWindows();
+    if (!m_area || !areaLaidOut(m_area->viewport()))
+        return;
+    QMdiSubWindow* active = m_area->activeSubWindow();
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : m_area->subWindowList(QMdiArea::StackingOrder)) {
+        if (window->isHidden())
+            continue;
+        if (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+            window->showNormal();
+        windows << window;
+    }
+    // The active window last, so that it ends in front.
+    if (active && windows.removeOne(active))
+        windows << active;
+    QList<QSize> sizes;
+    QList<QSize> minimumSizes;
+    for (const QMdiSubWindow* window : windows) {
+        sizes << window->size();
+        // The smallest size the window takes: its own, or what its contents need.
+        minimumSizes << (window->minimumSize().isEmpty() ? window->minimumSizeHint() : window->minimumSize());
+    }
+    const QList<QRect> frames =
+        platform::cascadeFrames(sizes, minimumSizes, m_area->viewport()->size(), windows.isEmpty() ? 0 : cascadeStep(windows.first()));
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QPointer<QMdiSubWindow> window = windows[i];
+        if (!window)
+            continue;
+        window->setGeometry(frames[i]);
+        if (Form* form = formOfSubWindow(window))
+            form->m_placed = true;
+        if (window)
+            window->raise();
+    }
 }
 
 Form* FormRegistry::formOfSubWindow(QMdiSubWindow* window) const
@@ -257,23 +367,75 @@ void FormRegistry::subWindowActivated(QMdiSubWindow* window)
 {
     // Null reports that the main window lost the focus; the active form
     // stays until another one is activated.
-    if (window && !window->isHidden()) {
-        if (Form* form = formOfSubWindow(window))
-            activate(form);
+    if (!window || window->isHidden())
+        return;
+    // The area activates the same child again when the main window gets the
+    // focus back; that is the window system's activation, which
+    // focusWindowChanged follows.
+    if (window == m_areaChild)
+        return;
+    m_areaChild = window;
+    if (Form* form = formOfSubWindow(window))
+        activate(form);
+}
+
+bool FormRegistry::focusBackFromMenu() const
+{
+    return m_menuClosed && m_active && !m_active->subWindow() && m_active->isShown();
+}
+
+// A press in the main window activates the child window it lands in, or
+// the area's active child for the toolbar and the menus.  A press on the
+// area's background is the main window's own click and activates nothing.
+void FormRegistry::activateOnPress(QWidget* target)
+{
+    if (!m_area || target->window() != m_area->window())
+        return;
+    m_pressedInMain = true;
+    // (An unused press on the background goes on to the area and its parents.)
+    if (target == m_area->viewport() || target->isAncestorOf(m_area->viewport()))
+        return;
+    Form* form = nullptr;
+    for (QWidget* widget = target; widget && widget != m_area; widget = widget->parentWidget()) {
+        if (auto* window = qobject_cast<QMdiSubWindow*>(widget)) {
+            form = formOfSubWindow(window);
+            break;
+        }
     }
+    if (!form)
+        form = activeMdiChild();
+    if (form && form != m_active && form->isShown())
+        activate(form);
+}
+
+bool FormRegistry::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::TouchBegin)
+        m_menuClosed = false;
+    if (type == QEvent::MouseButtonPress && watched->isWidgetType())
+        activateOnPress(static_cast<QWidget*>(watched));
+    else if (type == QEvent::Hide && watched->isWidgetType()
+             && static_cast<QWidget*>(watched)->windowType() == Qt::Popup)
+        m_menuClosed = true;
+    else if ((type == QEvent::Resize || type == QEvent::Show) && m_area
+             && watched == m_area->viewport())
+        placeWaitingChildren();
+    return QObject::eventFilter(watched, event);
 }
 
 void FormRegistry::focusWindowChanged(QWindow* window)
 {
     if (!window)
         return;
+    const bool afterPress = std::exchange(m_pressedInMain, false);
     for (Form* form : loadedForms()) {
         if (!form->subWindow() && form->windowHandle() == window && form->isVisible()) {
             activate(form);
             return;
         }
     }
-    if (m_area && m_area->window()->windowHandle() == window) {
+    if (m_area && m_area->window()->windowHandle() == window && !afterPress && !focusBackFromMenu()) {
         if (Form* child = activeMdiChild())
             activate(child);
     }

@@ -22,6 +22,13 @@ class QWindow;
 // opened again starts fresh.  The registry also follows which form is
 // active and calls onDeactivate on the one that stops being active and
 // onActivate on the one that becomes active.
+//
+// Child windows open wholly inside the main window's client area: a window
+// shown for the first time is centred there, unless the program placed it
+// (stepped down and right from another window that already sits at that
+// place), and every later show pulls it back inside.  A click in the main window activates the child
+// window it lands in (or the MDI area's active child) at the press, before
+// any click handler runs, so that a click is acted on however short it is.
 class FormRegistry : public QObject {
     Q_OBJECT
 public:
@@ -69,8 +76,12 @@ public:
     // none active.
     void activate(Form* form);
 
-    // Arranges the MDI child windows in cascade.
+    // Arranges the shown MDI child windows in cascade: each keeps its size
+    // (shrunk only to fit the area) and the active one stays in front.
     void cascade();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void formLoaded(const QString& name);
@@ -88,9 +99,24 @@ private:
     Form* formOfSubWindow(QMdiSubWindow* window) const;
     void subWindowActivated(QMdiSubWindow* window);
     void focusWindowChanged(QWindow* window);
+    // Focus comes back to the main window when a menu closes; that is no
+    // activation while a window of its own (the notes a menu item showed)
+    // is the active form.
+    bool focusBackFromMenu() const;
+    void activateOnPress(QWidget* target);
+    // Puts a shown child window inside the client area: centred the first
+    // time, pulled inside afterwards.  Waits until the area is laid out.
+    void placeChild(Form* form);
+    void placeWaitingChildren();
 
     std::map<QString, Factory> m_factories;
     QList<Entry> m_loaded;
     QPointer<QMdiArea> m_area;
     QPointer<Form> m_active;
+    QPointer<QMdiSubWindow> m_areaChild; // the MDI area's last active child
+    bool m_menuClosed = false; // a menu closed since the last press or key
+    // A press in the main window activated its target; the focus the window
+    // system gives the main window for that press comes later and is no new
+    // activation (a click shorter than that delay would be undone by it).
+    bool m_pressedInMain = false;
 };

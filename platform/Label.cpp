@@ -1,6 +1,9 @@
 #include "platform/Label.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
 
 Label::Label(QWidget* parent)
     : Label(QString(), parent)
@@ -27,4 +30,28 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    const QString caption = text();
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const bool unbreakable =
+        !caption.isEmpty() && std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isSpace(); });
+    if (!unbreakable || fontMetrics().horizontalAdvance(caption) <= room.width()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Too wide to show whole: from the left edge, so that the leading
+    // characters (the digits that matter) stay in view.
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(room);
+    // QLabel's own indent: half an "x" inside a frame unless one is set.
+    const int leftIndent =
+        indent() >= 0 ? indent() : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
+    style()->drawItemText(&painter, room.adjusted(leftIndent, 0, 0, 0),
+                          Qt::AlignLeft | (vertical ? vertical : Qt::AlignVCenter) | Qt::TextWordWrap, palette(),
+                          isEnabled(), caption, foregroundRole());
 }

@@ -8,6 +8,8 @@
 // the text stays the same and also when a change handler writes the same
 // label again: the owner of a value label takes the value through it.
 // Captions are plain text, wrapped at the label's width, from the top left.
+// A caption with no blank to wrap at that is wider than the label (a long
+// number) shows its leading characters, whatever the alignment.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     NotificationDepth m_depth;

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// A printer whose documents become a PDF file (A4), for tests and for
+// A printer whose default printer is a PDF file (A4), for tests and for
 // looking at a printout without paper.  A cancelled document leaves no file.
+// A PDF file chosen in the print dialog still wins.
 class PdfPrinter : public QtPrinter {
 public:
     explicit PdfPrinter(const QString& fileName);
@@ -15,7 +16,6 @@ public:
 
 protected:
     std::unique_ptr<QPrinter> createDevice() override;
-    void discardOutput() override;
 
 private:
     QString m_fileName;

@@ -2,7 +2,9 @@
 
 #include "platform/Twips.h"
 
+#include <QFile>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -59,12 +61,36 @@ std::unique_ptr<QPrinter> QtPrinter::createDevice()
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
+std::unique_ptr<QPrinter> QtPrinter::pdfDevice(const QString& fileName)
+{
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setOutputFormat(QPrinter::PdfFormat);
+    device->setOutputFileName(fileName);
+    device->setPageSize(QPageSize(QPageSize::A4));
+    m_pdfOutput = fileName;
+    return device;
+}
+
+std::unique_ptr<QPrinter> QtPrinter::targetDevice()
+{
+    m_pdfOutput.clear();
+    if (!m_target.pdfFileName.isEmpty())
+        return pdfDevice(m_target.pdfFileName);
+    if (!m_target.printerName.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(m_target.printerName);
+        if (info.isNull())
+            return nullptr;
+        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    return createDevice();
+}
+
 bool QtPrinter::beginDocument(const QString& title)
 {
     cancelDocument();
     m_items.clear();
     m_page = 1;
-    m_device = createDevice();
+    m_device = targetDevice();
     if (!m_device || !m_device->isValid()) {
         m_device.reset();
         return false;
@@ -154,7 +180,8 @@ void QtPrinter::cancelDocument()
     m_device->abort();
     m_painter->end();
     finish();
-    discardOutput();
+    if (!m_pdfOutput.isEmpty())
+        QFile::remove(m_pdfOutput);
 }
 
 void QtPrinter::finish()

@@ -12,6 +12,8 @@ namespace platform {
 
 namespace {
 
+QString s_programTitle;
+
 QWidget* dialogParent()
 {
     return QApplication::activeWindow();
@@ -64,8 +66,15 @@ QString defaultDialogTitle(const QString& title)
 {
     if (!title.isEmpty())
         return title;
+    if (!s_programTitle.isEmpty())
+        return s_programTitle;
     const QString name = QApplication::applicationDisplayName();
     return name.isEmpty() ? QApplication::applicationName() : name;
+}
+
+void setProgramDialogTitle(const QString& title)
+{
+    s_programTitle = title;
 }
 
 MessageAnswer QtMessageBoxes::show(const QString& text, const QString& title, MessageButtons buttons,
@@ -117,13 +126,19 @@ QString QtFileDialogs::saveFileName(const QString& title, const QString& filter,
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<int> QtPrintDialogs::choose()
+std::optional<PrintChoice> QtPrintDialogs::choose()
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return qMax(1, printer.copyCount());
+    PrintChoice choice;
+    choice.copies = qMax(1, printer.copyCount());
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        choice.target.pdfFileName = printer.outputFileName();
+    else
+        choice.target.printerName = printer.printerName();
+    return choice;
 }
 
 void SystemClipboard::clear()

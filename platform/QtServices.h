@@ -25,7 +25,7 @@ public:
 
 class QtPrintDialogs : public PrintDialogs {
 public:
-    std::optional<int> choose() override;
+    std::optional<PrintChoice> choose() override;
 };
 
 class SystemClipboard : public Clipboard {
@@ -47,7 +47,10 @@ public:
 // Qt's file dialogs take: "description (pattern);;description (pattern)".
 QString qtFileFilter(const QString& filter);
 
-// The title a message or input box shows when its caller gives none.
+// The title a message or input box shows when its caller gives none: the
+// program's title once the main window has set it, else the application's
+// name.
 QString defaultDialogTitle(const QString& title);
+void setProgramDialogTitle(const QString& title);
 
 } // namespace platform

@@ -21,4 +21,19 @@ Services& services()
     return current;
 }
 
+std::optional<int> choosePrintTarget()
+{
+    PrintDialogs* dialogs = services().printDialogs;
+    PrintChoice choice;
+    if (dialogs) {
+        const std::optional<PrintChoice> chosen = dialogs->choose();
+        if (!chosen)
+            return std::nullopt;
+        choice = *chosen;
+    }
+    if (Printer* printer = services().printer)
+        printer->setTarget(choice.target);
+    return qMax(1, choice.copies);
+}
+
 } // namespace platform

@@ -55,12 +55,25 @@ public:
                                  const QString& folder = QString()) = 0;
 };
 
+// Where documents go: the system's default printer, a printer by name, or a
+// PDF file.
+struct PrintTarget {
+    QString printerName; // empty: the default printer
+    QString pdfFileName; // not empty: this PDF file instead of a printer
+};
+
+// What the user chose in the print dialog.
+struct PrintChoice {
+    int copies = 1;
+    PrintTarget target;
+};
+
 class PrintDialogs {
 public:
     virtual ~PrintDialogs() = default;
-    // Shows the print dialog; the number of copies chosen, or nothing when
-    // the user cancels.
-    virtual std::optional<int> choose() = 0;
+    // Shows the print dialog; what the user chose, or nothing when the user
+    // cancels.
+    virtual std::optional<PrintChoice> choose() = 0;
 };
 
 // ---- Printer -----------------------------------------------------------
@@ -105,6 +118,8 @@ public:
     // Abandons the document: nothing of it is printed.
     virtual void cancelDocument() = 0;
     virtual bool isPrinting() const = 0;
+    // Where the next documents go; the default printer until it is set.
+    virtual void setTarget(const PrintTarget& target) { Q_UNUSED(target) }
 };
 
 // ---- Clipboard ---------------------------------------------------------
@@ -145,5 +160,10 @@ struct Services {
 };
 
 Services& services();
+
+// Shows the print dialog and sends the next documents where the user chose.
+// The number of copies, or nothing when the user cancelled; without a print
+// dialog the documents go to the default printer, one copy.
+std::optional<int> choosePrintTarget();
 
 } // namespace platform

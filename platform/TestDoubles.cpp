@@ -40,10 +40,15 @@ QString ScriptedFileDialogs::answer(Request request)
     return m_names.isEmpty() ? QString() : m_names.dequeue();
 }
 
-std::optional<int> ScriptedPrintDialogs::choose()
+std::optional<PrintChoice> ScriptedPrintDialogs::choose()
 {
     ++m_shown;
-    return m_copies;
+    if (!m_copies)
+        return std::nullopt;
+    PrintChoice choice;
+    choice.copies = *m_copies;
+    choice.target.pdfFileName = m_pdfFileName;
+    return choice;
 }
 
 ServicesOverride::ServicesOverride()

@@ -75,16 +75,21 @@ private:
     QQueue<QString> m_names;
 };
 
-// Answers the print dialog with a fixed number of copies, or cancels.
+// Answers the print dialog with a fixed number of copies on the default
+// printer (or a PDF file chosen with choosePdfFile), or cancels.
 class ScriptedPrintDialogs : public PrintDialogs {
 public:
-    std::optional<int> choose() override;
+    std::optional<PrintChoice> choose() override;
 
     void setCopies(std::optional<int> copies) { m_copies = copies; }
+    // The PDF file the user picks ("Print to File (PDF)"); empty for the
+    // default printer.
+    void choosePdfFile(const QString& fileName) { m_pdfFileName = fileName; }
     int timesShown() const { return m_shown; }
 
 private:
     std::optional<int> m_copies = 1;
+    QString m_pdfFileName;
     int m_shown = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "library/DrawingState.h"
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
+#include "platform/QtServices.h"
 #include "platform/Timer.h"
 #include "platform/Twips.h"
 #include "shell/AdditionalInformation.h"
@@ -69,6 +70,10 @@ MDIForm1::MDIForm1(FormRegistry& registry, QWidget* parent)
     m_area->setObjectName(QStringLiteral("MDIClient"));
     m_area->setBackground(palette().brush(QPalette::Button));
     m_area->viewport()->installEventFilter(this);
+    // Child windows are kept inside the area, which therefore keeps its size:
+    // no scroll bar comes and goes under them.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(m_area);
     m_registry.setMdiArea(m_area);
 
@@ -90,6 +95,7 @@ void MDIForm1::load()
     if (QAction* phaseItem = menuItem(QStringLiteral("toolsubmenu2"), 3))
         phaseItem->setText(QStringLiteral("Phase Advance,Retard and 180\u00B0 Shift."));
     ProgramTitle = QStringLiteral("Corvith Tutor V10");
+    platform::setProgramDialogTitle(ProgramTitle);
     TextScaleY = 1.0f;
     ParagraphSeparator = QStringLiteral("\n\n");
     LoadContentsList();

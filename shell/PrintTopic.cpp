@@ -146,7 +146,7 @@ bool PrintTextBlock(const QString& text, int32_t width, ByRef<int16_t> y)
     return true;
 }
 
-void PrintActiveForm()
+bool PrintActiveForm()
 {
     Printer* printer = platform::services().printer;
     if (!printer || !printPage(*printer)) {
@@ -154,8 +154,9 @@ void PrintActiveForm()
         if (printer)
             printer->cancelDocument();
         reportPrintFailure();
-        return;
+        return false;
     }
     if (platform::Clipboard* clipboard = platform::services().clipboard)
         clipboard->clear();
+    return true;
 }

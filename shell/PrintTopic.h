@@ -9,8 +9,8 @@
 // caption, its drawing (the chart for the graphing topic's chart pages), the
 // four notes paragraphs and, when the sub-topic offers them, the
 // calculations page and the chart; then clears the clipboard.  A failure
-// abandons the page and says so in a message box.
-void PrintActiveForm();
+// abandons the page and says so in a message box; false then.
+bool PrintActiveForm();
 
 // Prints one notes paragraph from page position y (twips) in 9-point type,
 // its first line indented by 20 blanks and every line shorter than `width`

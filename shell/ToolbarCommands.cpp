@@ -4,6 +4,7 @@
 #include "library/Rounding.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
+#include "platform/Services.h"
 #include "shell/ClipboardCopy.h"
 #include "shell/LateBinding.h"
 #include "shell/LayoutRedraw.h"
@@ -15,6 +16,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 namespace {
 
@@ -78,7 +80,7 @@ void commonEnding()
 
 // Print and copy: redraw at the default size and zoom step 0 for the
 // output, then restore the zoom state and redraw.
-void outputAtDefaultSize(void (*output)())
+void outputAtDefaultSize(const std::function<void()>& output)
 {
     const LayoutRedrawScope zooming(LayoutRedrawScope::ShownOnce);
     Form::setBusyPointer(true);
@@ -93,6 +95,16 @@ void outputAtDefaultSize(void (*output)())
     setActiveHeight(RememberedFormHeight);
     results();
     Form::setBusyPointer(false);
+}
+
+// Asks where the page goes (the print dialog), then prints each copy; a
+// failed copy ends the printing.
+void printCopies()
+{
+    const std::optional<int> copies = platform::choosePrintTarget();
+    bool printed = true;
+    for (int copy = 0; copies && printed && copy < *copies; ++copy)
+        outputAtDefaultSize([&printed] { printed = PrintActiveForm(); });
 }
 
 void showNotes()
@@ -200,10 +212,10 @@ void RunToolbarCommand(int16_t code)
     commonFirstSteps();
     switch (code) {
     case CommandPrint:
-        outputAtDefaultSize(&PrintActiveForm);
+        printCopies();
         break;
     case CommandCopy:
-        outputAtDefaultSize(&CopyToClipboard);
+        outputAtDefaultSize(CopyToClipboard);
         break;
     case CommandNotes:
         showNotes();

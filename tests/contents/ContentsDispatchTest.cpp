@@ -104,6 +104,9 @@ TEST_F(ContentsDispatchTest, SharedFormNumberTakesTheLastDispatch)
 
 TEST_F(ContentsDispatchTest, HeadingClickOpensNothingButRecentresTheActiveWindow)
 {
+    // A main window wider than the topic window, which is then centred whole.
+    mainWindow().showNormal();
+    mainWindow().resize(1280, 1024);
     clickNode(8);
     TestTopicWindow* conductor = topic(QStringLiteral("Conductor"));
     ASSERT_NE(conductor, nullptr);

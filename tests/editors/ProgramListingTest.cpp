@@ -145,4 +145,18 @@ TEST_F(ProgramListing, CancelledDialogPrintsNothingAndAFailureSaysSo)
     EXPECT_EQ(messageBoxes().messages().first().text, PrintFailedMessage);
 }
 
+TEST_F(ProgramListing, PdfFileChosenInTheDialogIsWrittenWithoutAPrinter)
+{
+    ASSERT_TRUE(open());
+    useSystemPrinter();
+    const QString fileName = printFileName() + QStringLiteral(".chosen.pdf");
+    services().printDialogs.choosePdfFile(fileName);
+    window->setProgramText(QStringLiteral("START\r\nPRINT 1\r\nFINISH"));
+    window->Toolbar1_ButtonClick(3);
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(5), "%PDF-");
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+}
+
 } // namespace

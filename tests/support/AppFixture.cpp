@@ -89,6 +89,9 @@ void AppFixture::SetUp()
     const auto start = std::chrono::steady_clock::now();
     m_mainWindow->load();
     m_startUpMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The window system gives the maximised main window its size while the
+    // start-up settles, before a user can reach the program.
+    processEvents();
     m_mainWindow->finishStartUp();
 }
 
@@ -100,6 +103,7 @@ void AppFixture::TearDown()
     processEvents();
     m_services.reset(); // puts the previous services (and printer) back
     m_printer.reset();
+    m_systemPrinter.reset();
     setPagingHandlers({}, {});
     resetShellState();
     resetDrawingState();
@@ -113,6 +117,12 @@ void AppFixture::registerWindows(FormRegistry& registry)
 QString AppFixture::printFileName() const
 {
     return m_folder.filePath(QStringLiteral("printout.pdf"));
+}
+
+void AppFixture::useSystemPrinter()
+{
+    m_systemPrinter = std::make_unique<platform::QtPrinter>();
+    platform::services().printer = m_systemPrinter.get();
 }
 
 Form* AppFixture::openForm(const QString& name)

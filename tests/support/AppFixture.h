@@ -15,6 +15,7 @@ class MDIForm1;
 
 namespace platform {
 class PdfPrinter;
+class QtPrinter;
 }
 
 // Drives the value-entry window the way the user does: types a text key by
@@ -63,6 +64,9 @@ protected:
     ValueEntryDriver& valueEntry() const { return *m_valueEntry; }
     // The file the printer writes.
     QString printFileName() const;
+    // From now on documents go to the system's printers, as in the program
+    // (a PDF file chosen in the print dialog still is written).
+    void useSystemPrinter();
     // How long the start-up took, in milliseconds.
     double startUpMilliseconds() const { return m_startUpMs; }
 
@@ -89,6 +93,7 @@ private:
     QTemporaryDir m_folder;
     std::unique_ptr<platform::ServicesOverride> m_services;
     std::unique_ptr<platform::PdfPrinter> m_printer;
+    std::unique_ptr<platform::QtPrinter> m_systemPrinter;
     std::unique_ptr<FormRegistry> m_registry;
     std::unique_ptr<MDIForm1> m_mainWindow;
     std::unique_ptr<ValueEntryDriver> m_valueEntry;
