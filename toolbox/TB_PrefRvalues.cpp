@@ -1,6 +1,7 @@
 #include "toolbox/TB_PrefRvalues.h"
 
 #include "library/BaseTextSize.h"
+#include "library/TextFitting.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
@@ -42,9 +43,20 @@ QString tableText(double ohms)
     return ShortText(ohms * 1e-6) + QStringLiteral("M");
 }
 
-void printTableText(int x, int y, const QString& text, int32_t colour)
+constexpr int16_t TableSize = 7;
+constexpr int ColumnPitch = 490;   // twips from one value column to the next
+constexpr int ColumnGap = 45;      // twips kept clear between two values
+
+void printTableText(int x, int y, const QString& text, int32_t colour, int16_t sizeCode = TableSize)
 {
-    PrintText(x, y, text, colour, 7, 0);
+    PrintText(x, y, text, colour, sizeCode, 0);
+}
+
+// The size the values take: the table's own, or one smaller where our font
+// runs the widest value (1.20R) into the next column.
+int16_t valueSizeCode(const QStringList& values)
+{
+    return WidestText(values, TableSize, false) + ColumnGap > ColumnPitch ? int16_t(TableSize - 1) : TableSize;
 }
 
 } // namespace
@@ -174,11 +186,18 @@ void TB_PrefRvalues::drawFormula(int option)
     }
 
     const int first = option == 0 ? 1 : 2;
-    for (int column = 0; column < 12; ++column) {
-        const double base = preferred::SeriesValues[static_cast<size_t>(first + 2 * column)];
-        for (int decade = 0; decade <= 6; ++decade) {
-            printTableText(1000 + 490 * column, 600 + 250 * decade, tableText(std::pow(10.0, decade) * base),
-                           decade == 0 ? Blue : Black);
+    QStringList values;
+    for (int decade = 0; decade <= 6; ++decade) {
+        for (int column = 0; column < 12; ++column) {
+            const double base = preferred::SeriesValues[static_cast<size_t>(first + 2 * column)];
+            values << tableText(std::pow(10.0, decade) * base);
+        }
+    }
+    const int16_t sizeCode = valueSizeCode(values);
+    for (int decade = 0; decade <= 6; ++decade) {
+        for (int column = 0; column < 12; ++column) {
+            printTableText(1000 + ColumnPitch * column, 600 + 250 * decade, values[decade * 12 + column],
+                           decade == 0 ? Blue : Black, sizeCode);
         }
     }
 }

@@ -157,3 +157,30 @@ TEST_F(TB_PrefRvaluesTest, RedrawsQuickly)
 }
 
 } // namespace
+
+// Neighbouring values of a row stand apart, in both series, even where our
+// font runs wider than the one the table was laid out for.
+TEST_F(TB_PrefRvaluesTest, ValuesOfARowStandApart)
+{
+    ASSERT_NE(open(), nullptr);
+    for (int series : {0, 1}) {
+        chooseSeries(series);
+        for (int row = 0; row <= 6; ++row) {
+            const double y = 600 + 250 * row;
+            for (int column = 0; column < 11; ++column) {
+                const double x = 1000 + 490 * column;
+                const TextLogEntry* left = nullptr;
+                const TextLogEntry* right = nullptr;
+                for (const TextLogEntry& entry : window->Picture1->textLog()) {
+                    if (entry.y == y && entry.x == x)
+                        left = &entry;
+                    if (entry.y == y && entry.x == x + 490)
+                        right = &entry;
+                }
+                ASSERT_TRUE(left && right) << series << " row " << row << " column " << column;
+                EXPECT_LT(left->ink.right() + 20, right->ink.left())
+                    << series << ": " << left->text.toStdString() << " runs into " << right->text.toStdString();
+            }
+        }
+    }
+}
