@@ -50,11 +50,11 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 # Wall time and CPU time (user + system of all child processes) of a stage.
 times_file="$(mktemp)"
 trap 'rm -f "$times_file"' EXIT
-cpu_centiseconds() {
-    times >"$times_file" # in this shell: a command substitution would time a subshell
+cpu_now() { # sets cpu_centiseconds; must run in this shell, not in $(...)
+    times >"$times_file"
     local user sys
     read -r user sys < <(tail -1 "$times_file")
-    echo $(( $(to_centiseconds "$user") + $(to_centiseconds "$sys") ))
+    cpu_centiseconds=$(( $(to_centiseconds "$user") + $(to_centiseconds "$sys") ))
 }
 to_centiseconds() { # 1m2.345s -> 6234
     local minutes="${1%%m*}" seconds="${1#*m}"
@@ -64,11 +64,13 @@ to_centiseconds() { # 1m2.345s -> 6234
 }
 stage_begin() { # sets stage_wall and stage_cpu
     stage_wall=$SECONDS
-    stage_cpu=$(cpu_centiseconds)
+    cpu_now
+    stage_cpu=$cpu_centiseconds
 }
 stage_end() { # stage_end NAME [WALL_START CPU_START]
     local wall=$((SECONDS - ${2:-$stage_wall}))
-    local cpu=$(( $(cpu_centiseconds) - ${3:-$stage_cpu} ))
+    cpu_now
+    local cpu=$(( cpu_centiseconds - ${3:-$stage_cpu} ))
     local tenths=$(( (cpu + 300) / 600 ))
     printf 'Stage %-20s wall %5d s   CPU %4d.%d min   on %d cores\n' "$1" "$wall" $((tenths / 10)) $((tenths % 10)) "$jobs"
 }
@@ -117,7 +119,8 @@ run)
     ;;
 test)
     total_wall=$SECONDS
-    total_cpu=$(cpu_centiseconds)
+    cpu_now
+    total_cpu=$cpu_centiseconds
     command -v ccache >/dev/null && ccache --zero-stats >/dev/null
 
     build "$root/build"
