@@ -24,8 +24,10 @@
 //     void DCpower::setValueLabels(int sub) { buttons(sub).setLabels(*this, InputLabel); }
 //     float* target = buttons(subTopic()).valueOf(*this, index);
 //
-// Topic windows hold float values; calculators bind double fields with
-// ValueButton<TB_X, double>.
+// A window that keeps its values private defines the rows as static arrays
+// inside its buttons() member (see DcCurrent, SimpleDC), where the member
+// pointers are in reach.  Topic windows hold float values; calculators bind
+// double fields with ValueButton<TB_X, double>.
 
 // A value kind: the value-entry window's heading and the formatter of the
 // value label.

@@ -15,7 +15,6 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
-#include "shell/ValueKinds.h"
 
 #include <array>
 #include <cmath>
@@ -141,22 +140,16 @@ int DcCurrent::subTopicCount() const
 
 SubTopicSetup DcCurrent::subTopicSetup(int subTopic) const
 {
-    const QString r1 = QStringLiteral("R1");
-    const QString r2 = QStringLiteral("R2");
-    const QString r3 = QStringLiteral("R3");
+    const QStringList captions = buttons(subTopic).captions();
     switch (subTopic) {
     case 0:
-        return {QStringLiteral("Current Divider."), ToolbarMask, 3, {QStringLiteral("Battery V"), r1, r2, r3}, {}};
+        return {QStringLiteral("Current Divider."), ToolbarMask, 3, captions, {}};
     case 1:
-        return {QStringLiteral("Further Current Dividing."), ToolbarMask, 3, {QStringLiteral("Current I"), r1, r2, r3},
-                {}};
+        return {QStringLiteral("Further Current Dividing."), ToolbarMask, 3, captions, {}};
     case 2:
-        return {QStringLiteral("Kirchhoff's Current Law."), ToolbarMask, 6,
-                {QStringLiteral("V"), r1, r2, r3, QStringLiteral("R4"), QStringLiteral("R5"), QStringLiteral("R6")},
-                {}};
+        return {QStringLiteral("Kirchhoff's Current Law."), ToolbarMask, 6, captions, {}};
     case 3:
-        return {QStringLiteral("Further Current Law."), ToolbarMask, 1, {QStringLiteral("Ia"), QStringLiteral("Ib")},
-                {}};
+        return {QStringLiteral("Further Current Law."), ToolbarMask, 1, captions, {}};
     default:
         return {};
     }
@@ -177,55 +170,47 @@ void DcCurrent::setDefaults(int /*subTopic*/)
     CurrentB = 0.3f;
 }
 
-float* DcCurrent::valueOf(int subTopic, int index)
+ValueButtons<DcCurrent> DcCurrent::buttons(int subTopic) const
 {
-    float* const pairs[SubTopicCount][7] = {
-        {&BatteryVoltage, &Resistance1, &Resistance2, &Resistance3, nullptr, nullptr, nullptr},
-        {&SupplyCurrent, &Resistance1, &Resistance2, &Resistance3, nullptr, nullptr, nullptr},
-        {&NetworkVoltage, &Resistance1, &Resistance2, &Resistance3, &Resistance4, &Resistance5, &Resistance6},
-        {&CurrentA, &CurrentB, nullptr, nullptr, nullptr, nullptr, nullptr},
-    };
-    if (subTopic < 0 || subTopic >= SubTopicCount || index < 0 || index >= 7)
-        return nullptr;
-    return pairs[subTopic][index];
+    using namespace valueKinds;
+    using Button = ValueButton<DcCurrent>;
+    using T = DcCurrent;
+    static const Button Divider[] = {{"Battery V", &T::BatteryVoltage, &PositiveVoltage},
+                                     {"R1", &T::Resistance1, &Resistance},
+                                     {"R2", &T::Resistance2, &Resistance},
+                                     {"R3", &T::Resistance3, &Resistance}};
+    static const Button FurtherDividing[] = {{"Current I", &T::SupplyCurrent, &Current},
+                                             {"R1", &T::Resistance1, &Resistance},
+                                             {"R2", &T::Resistance2, &Resistance},
+                                             {"R3", &T::Resistance3, &Resistance}};
+    static const Button CurrentLaw[] = {{"V", &T::NetworkVoltage, &PositiveVoltage},
+                                        {"R1", &T::Resistance1, &Resistance},
+                                        {"R2", &T::Resistance2, &Resistance},
+                                        {"R3", &T::Resistance3, &Resistance},
+                                        {"R4", &T::Resistance4, &Resistance},
+                                        {"R5", &T::Resistance5, &Resistance},
+                                        {"R6", &T::Resistance6, &Resistance}};
+    static const Button FurtherLaw[] = {{"Ia", &T::CurrentA, &Current}, {"Ib", &T::CurrentB, &Current}};
+    static const ValueButtons<DcCurrent> Buttons[SubTopicCount] = {Divider, FurtherDividing, CurrentLaw, FurtherLaw};
+    if (subTopic < 0 || subTopic >= SubTopicCount)
+        return {};
+    return Buttons[subTopic];
 }
 
 void DcCurrent::setValueLabels(int subTopic)
 {
-    InputSuppressed = -1;
-    InputLabel.forEach([&](int index, Label* valueLabel) {
-        const float* value = valueOf(subTopic, index);
-        if (!value)
-            return;
-        const QString kind = valueKind(index);
-        if (kind == QLatin1String("Current."))
-            valueLabel->setCaption(currentText(*value));
-        else if (kind == QLatin1String("Positive Voltage."))
-            valueLabel->setCaption(voltageText(*value));
-        else
-            valueLabel->setCaption(resistanceText(*value));
-    });
+    buttons(subTopic).setLabels(*this, InputLabel);
 }
 
 QString DcCurrent::valueKind(int index) const
 {
-    switch (subTopic()) {
-    case 0:
-    case 2:
-        return index == 0 ? QStringLiteral("Positive Voltage.") : QStringLiteral("Resistance.");
-    case 1:
-        return index == 0 ? QStringLiteral("Current.") : QStringLiteral("Resistance.");
-    case 3:
-        return QStringLiteral("Current.");
-    default:
-        return QString();
-    }
+    return buttons(subTopic()).kind(index);
 }
 
 void DcCurrent::valueEntered(int index, double value)
 {
     // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = valueOf(subTopic(), index))
+    if (float* target = buttons(subTopic()).valueOf(*this, index))
         assignStep(*target, singleStep(value));
     results();
 }

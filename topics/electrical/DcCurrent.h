@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
 
 #include <cstdint>
 
@@ -27,9 +28,8 @@ protected:
     QStringList notes(int subTopic) const override;
 
 private:
-    // The variable value button `index` shows and sets in a sub-topic, or
-    // nullptr when the sub-topic has no such button.
-    float* valueOf(int subTopic, int index);
+    // The value buttons of a sub-topic.
+    ValueButtons<DcCurrent> buttons(int subTopic) const;
 
     void DrawCurrentDivider();
     void DrawFurtherCurrentDividing();

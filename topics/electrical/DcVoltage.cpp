@@ -36,41 +36,6 @@ constexpr int16_t DrawingOffset = 60;
 const QString Times = QStringLiteral("\u00D7");
 const QString Parallel = QStringLiteral("||");
 
-// ---- Single-precision arithmetic ---------------------------------------
-// Every operation gives a single.  A step that divides by zero or leaves
-// the single range fails, and the whole statement it belongs to is skipped:
-// the variable it would set keeps its value.
-
-using Step = std::optional<float>;
-
-Step finite(float value)
-{
-    return std::isfinite(value) ? Step(value) : std::nullopt;
-}
-
-Step operator+(Step a, Step b)
-{
-    return a && b ? finite(*a + *b) : std::nullopt;
-}
-
-Step operator*(Step a, Step b)
-{
-    return a && b ? finite(*a * *b) : std::nullopt;
-}
-
-Step operator/(Step a, Step b)
-{
-    if (!a || !b || *b == 0.0f)
-        return std::nullopt;
-    return finite(*a / *b);
-}
-
-void assign(float& target, Step step)
-{
-    if (step)
-        target = *step;
-}
-
 // The output voltage marked beside the output leads: a dimension line of
 // half-length 24 rising from y 170 with its arrowhead at the top.
 void outputDimension(float x, int32_t colour, float volts)
@@ -94,12 +59,11 @@ int DcVoltage::subTopicCount() const
 
 SubTopicSetup DcVoltage::subTopicSetup(int subTopic) const
 {
-    const QStringList divider = {QStringLiteral("Vin"), QStringLiteral("R1"), QStringLiteral("R2")};
     switch (subTopic) {
     case 0:
-        return {QStringLiteral("Voltage Divider."), ToolbarMask, 2, divider, {}};
+        return {QStringLiteral("Voltage Divider."), ToolbarMask, 2, buttons(subTopic).captions(), {}};
     case 1:
-        return {QStringLiteral("Loading a Voltage Divider."), ToolbarMask, 3, divider + QStringList{QStringLiteral("Load")},
+        return {QStringLiteral("Loading a Voltage Divider."), ToolbarMask, 3, buttons(subTopic).captions(),
                 {QStringLiteral("Add Load")}};
     default:
         return {};
@@ -115,41 +79,38 @@ void DcVoltage::setDefaults(int /*subTopic*/)
     LoadConnected = 0;
 }
 
-float* DcVoltage::valueOf(int subTopic, int index)
+ValueButtons<DcVoltage> DcVoltage::buttons(int subTopic) const
 {
-    switch (index) {
-    case 0:
-        return &SupplyVoltage;
-    case 1:
-        return &ResistorR1;
-    case 2:
-        return &ResistorR2;
-    case 3:
-        return subTopic == 1 ? &LoadResistance : nullptr;
-    default:
-        return nullptr;
-    }
+    using namespace valueKinds;
+    using Button = ValueButton<DcVoltage>;
+    using T = DcVoltage;
+    static const Button Divider[] = {{"Vin", &T::SupplyVoltage, &PositiveVoltage},
+                                     {"R1", &T::ResistorR1, &Resistance},
+                                     {"R2", &T::ResistorR2, &Resistance}};
+    static const Button LoadedDivider[] = {{"Vin", &T::SupplyVoltage, &PositiveVoltage},
+                                           {"R1", &T::ResistorR1, &Resistance},
+                                           {"R2", &T::ResistorR2, &Resistance},
+                                           {"Load", &T::LoadResistance, &Resistance}};
+    static const ValueButtons<DcVoltage> Buttons[SubTopicCount] = {Divider, LoadedDivider};
+    if (subTopic < 0 || subTopic >= SubTopicCount)
+        return {};
+    return Buttons[subTopic];
 }
 
 void DcVoltage::setValueLabels(int subTopic)
 {
-    InputLabel.forEach([&](int index, Label* valueLabel) {
-        const float* value = valueOf(subTopic, index);
-        if (!value)
-            return;
-        valueLabel->setCaption(index == 0 ? voltageText(*value) : resistanceText(*value));
-    });
+    buttons(subTopic).setLabels(*this, InputLabel);
 }
 
 QString DcVoltage::valueKind(int index) const
 {
-    return index == 0 ? QStringLiteral("Positive Voltage.") : QStringLiteral("Resistance.");
+    return buttons(subTopic()).kind(index);
 }
 
 void DcVoltage::valueEntered(int index, double value)
 {
     // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = valueOf(subTopic(), index))
+    if (float* target = buttons(subTopic()).valueOf(*this, index))
         assignStep(*target, singleStep(value));
     results();
 }
@@ -194,13 +155,17 @@ void DcVoltage::DrawUnloadedDivider()
     drawDividerCircuit();
     DrawCommands(285, 105, QStringLiteral("c4 r70 bd65 l70"));
 
-    const Step vin = SupplyVoltage;
-    const Step r1 = ResistorR1;
-    const Step r2 = ResistorR2;
+    // Every step rounds to single precision; a statement with a failed step
+    // leaves its variable as it was.
+    const float vin = SupplyVoltage;
+    const float r1 = ResistorR1;
+    const float r2 = ResistorR2;
     float rt = 0;
-    assign(rt, r1 + r2);
-    assign(DividerCurrent, vin / (r1 + r2));
-    assign(OutputVoltage, Step(DividerCurrent) * r2);
+    const SingleStep total = singleStep(static_cast<double>(r1) + r2);
+    assignStep(rt, total);
+    if (total)
+        assignStep(DividerCurrent, quotientStep(vin, *total));
+    assignStep(OutputVoltage, productStep(DividerCurrent, r2));
     const float i = DividerCurrent;
     const float vout = OutputVoltage;
 
@@ -247,12 +212,17 @@ void DcVoltage::DrawLoadedDivider()
     label(55, 86, QStringLiteral("Vin"), Red, false);
     label(45, 100, voltageText(SupplyVoltage), Red, false);
 
-    const Step vin = SupplyVoltage;
-    const Step r1 = ResistorR1;
-    const Step r2 = ResistorR2;
-    const Step load = LoadResistance;
-    assign(OutputVoltage, r2 / (r1 + r2) * vin);
-    assign(DividerCurrent, vin / (r1 + r2));
+    // Every step rounds to single precision; a statement with a failed step
+    // leaves its variable as it was.
+    const float vin = SupplyVoltage;
+    const float r1 = ResistorR1;
+    const float r2 = ResistorR2;
+    const float load = LoadResistance;
+    if (const SingleStep total = singleStep(static_cast<double>(r1) + r2)) {
+        if (const SingleStep share = quotientStep(r2, *total))
+            assignStep(OutputVoltage, productStep(*share, vin));
+        assignStep(DividerCurrent, quotientStep(vin, *total));
+    }
     QString heading = QStringLiteral("Vout = ");
 
     const QString timesVin = QStringLiteral("Vout = ") + numberText(SupplyVoltage) + QStringLiteral(" ") + Times
@@ -266,11 +236,23 @@ void DcVoltage::DrawLoadedDivider()
     }
 
     if (LoadConnected == -1) {
-        assign(LoadParallelResistance, r2 * load / (r2 + load));
-        const Step parallel = LoadParallelResistance;
-        assign(OutputVoltage, parallel / (r1 + parallel) * vin);
+        // R2 || Load as the product over the sum, each rounded on its own.
+        const SingleStep product = productStep(r2, load);
+        const SingleStep sum = singleStep(static_cast<double>(r2) + load);
+        const SingleStep parallel = product && sum ? quotientStep(*product, *sum) : std::nullopt;
+        assignStep(LoadParallelResistance, parallel);
+        // The output from the kept parallel value, the current only from a
+        // parallel value this drawing worked out.
+        const float rp = LoadParallelResistance;
+        if (const SingleStep loadedTotal = singleStep(static_cast<double>(r1) + rp)) {
+            if (const SingleStep share = quotientStep(rp, *loadedTotal))
+                assignStep(OutputVoltage, productStep(*share, vin));
+        }
         heading = QStringLiteral("Loaded Vout = ");
-        assign(DividerCurrent, vin / (r2 * load / (r2 + load) + r1));
+        if (parallel) {
+            if (const SingleStep loadedTotal = singleStep(static_cast<double>(*parallel) + r1))
+                assignStep(DividerCurrent, quotientStep(vin, *loadedTotal));
+        }
 
         const QString inParallel = QStringLiteral("R2 ") + Parallel + QStringLiteral(" Load");
         label(400, 80, inParallel + QStringLiteral(" = ") + resistanceText(LoadParallelResistance), Black, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
 
 #include <cstdint>
 
@@ -31,9 +32,8 @@ protected:
     QStringList notes(int subTopic) const override;
 
 private:
-    // The variable value button `index` sets in a sub-topic, or nullptr when
-    // the pair is not offered there.
-    float* valueOf(int subTopic, int index);
+    // The value buttons of a sub-topic.
+    ValueButtons<DcVoltage> buttons(int subTopic) const;
 
     void DrawUnloadedDivider();
     void DrawLoadedDivider();

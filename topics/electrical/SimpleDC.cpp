@@ -19,6 +19,7 @@
 #include "shell/ShellState.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 using namespace worked;
@@ -87,22 +88,16 @@ int SimpleDC::subTopicCount() const
 
 SubTopicSetup SimpleDC::subTopicSetup(int subTopic) const
 {
-    const QString battery = QStringLiteral("Battery V");
-    const QString r1 = QStringLiteral("Resistor R1");
-    const QString r2 = QStringLiteral("Resistor R2");
-    const QString ra = QStringLiteral("Resistor Ra");
-    const QString rb = QStringLiteral("Resistor Rb");
+    const QStringList captions = buttons(subTopic).captions();
     switch (subTopic) {
     case 0:
-        return {QStringLiteral("Three Resistors in Series."), WithCalculations, 3,
-                {battery, r1, r2, QStringLiteral("Resistor R3")}, {}};
+        return {QStringLiteral("Three Resistors in Series."), WithCalculations, 3, captions, {}};
     case 1:
-        return {QStringLiteral("Two Parallel Resistors."), WithCalculations, 2, {battery, r1, r2}, {}};
+        return {QStringLiteral("Two Parallel Resistors."), WithCalculations, 2, captions, {}};
     case 2:
-        return {QStringLiteral("Potential Divider."), WithCalculations, 2, {battery, ra, rb}, {}};
+        return {QStringLiteral("Potential Divider."), WithCalculations, 2, captions, {}};
     case 3:
-        return {QStringLiteral("Loading a Potential Divider."), WithCalculations, 3,
-                {battery, ra, rb, QStringLiteral("Load RL")}, {}};
+        return {QStringLiteral("Loading a Potential Divider."), WithCalculations, 3, captions, {}};
     case 4:
         return {QStringLiteral("Pull Up, Down Resistors."), WithoutCalculations, -1, {},
                 {SwitchClosed != 0 ? QStringLiteral("Release Switch") : QStringLiteral("Press Switch")}};
@@ -122,42 +117,45 @@ void SimpleDC::setDefaults(int /*subTopic*/)
     LoadResistorRL = 100000;
 }
 
-float* SimpleDC::valueOf(int subTopic, int index)
+ValueButtons<SimpleDC> SimpleDC::buttons(int subTopic) const
 {
-    // The value buttons of sub-topics 0 to 3; sub-topic 4 has none.
-    float* const pairs[4][4] = {
-        {&BatteryVoltage, &ResistorR1, &ResistorR2, &ResistorR3},
-        {&BatteryVoltage, &ResistorR1, &ResistorR2, nullptr},
-        {&BatteryVoltage, &ResistorRa, &ResistorRb, nullptr},
-        {&BatteryVoltage, &ResistorRa, &ResistorRb, &LoadResistorRL},
-    };
-    if (subTopic < 0 || subTopic > 3 || index < 0 || index > 3)
-        return nullptr;
-    return pairs[subTopic][index];
+    using namespace valueKinds;
+    using Button = ValueButton<SimpleDC>;
+    using T = SimpleDC;
+    static const Button Series[] = {{"Battery V", &T::BatteryVoltage, &PositiveVoltage},
+                                    {"Resistor R1", &T::ResistorR1, &Resistance},
+                                    {"Resistor R2", &T::ResistorR2, &Resistance},
+                                    {"Resistor R3", &T::ResistorR3, &Resistance}};
+    static const Button Parallel[] = {{"Battery V", &T::BatteryVoltage, &PositiveVoltage},
+                                      {"Resistor R1", &T::ResistorR1, &Resistance},
+                                      {"Resistor R2", &T::ResistorR2, &Resistance}};
+    static const Button Divider[] = {{"Battery V", &T::BatteryVoltage, &PositiveVoltage},
+                                     {"Resistor Ra", &T::ResistorRa, &Resistance},
+                                     {"Resistor Rb", &T::ResistorRb, &Resistance}};
+    static const Button LoadedDivider[] = {{"Battery V", &T::BatteryVoltage, &PositiveVoltage},
+                                           {"Resistor Ra", &T::ResistorRa, &Resistance},
+                                           {"Resistor Rb", &T::ResistorRb, &Resistance},
+                                           {"Load RL", &T::LoadResistorRL, &Resistance}};
+    static const ValueButtons<SimpleDC> Buttons[] = {Series, Parallel, Divider, LoadedDivider};
+    if (subTopic < 0 || subTopic >= static_cast<int>(std::size(Buttons)))
+        return {};
+    return Buttons[subTopic];
 }
 
 void SimpleDC::setValueLabels(int subTopic)
 {
-    // The window's own writes to its labels are never an entry, even when a
-    // value-entry window closed by OK on an empty text left entries open.
-    InputSuppressed = -1;
-    InputLabel.forEach([&](int index, Label* valueLabel) {
-        const float* value = valueOf(subTopic, index);
-        if (!value)
-            return;
-        valueLabel->setCaption(index == 0 ? voltageText(*value) : resistanceText(*value));
-    });
+    buttons(subTopic).setLabels(*this, InputLabel);
 }
 
 QString SimpleDC::valueKind(int index) const
 {
-    return index == 0 ? QStringLiteral("Positive Voltage.") : QStringLiteral("Resistance.");
+    return buttons(subTopic()).kind(index);
 }
 
 void SimpleDC::valueEntered(int index, double value)
 {
     // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = valueOf(subTopic(), index))
+    if (float* target = buttons(subTopic()).valueOf(*this, index))
         assignStep(*target, singleStep(value));
     results();
 }

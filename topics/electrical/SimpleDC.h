@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
 
 #include <cstdint>
 
@@ -31,9 +32,8 @@ protected:
     QStringList notes(int subTopic) const override;
 
 private:
-    // The variable value button `index` shows and sets in a sub-topic, or
-    // nullptr when the pair is not used there.
-    float* valueOf(int subTopic, int index);
+    // The value buttons of a sub-topic (sub-topic 4 has none).
+    ValueButtons<SimpleDC> buttons(int subTopic) const;
 
     void ShowSeriesResistors();
     void ShowParallelResistors();

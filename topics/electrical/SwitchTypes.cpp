@@ -18,6 +18,7 @@
 #include "shell/ShellState.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -39,8 +40,6 @@ constexpr float DrawingScaleY = 1.28f;
 
 const QString Times = QString(QChar(0x00D7));
 const QString SquaredSign = QString(QChar(0x00B2));
-const QString PositiveVoltage = QStringLiteral("Positive Voltage.");
-const QString Resistance = QStringLiteral("Resistance.");
 
 // Colours of the three-level switch that are no palette codes.
 constexpr int32_t Orange = platform::rgb(255, 128, 0);
@@ -140,30 +139,23 @@ void drawElement(int left, int top, int32_t colour)
 
 } // namespace
 
-// A value button of a sub-topic: its caption, the variable it sets and how
-// its label is formatted (volts or ohms, by the value kind).
-struct SwitchTypes::ValueButton {
-    int16_t subTopic;
-    int16_t index;
-    const char* caption;
-    float SwitchTypes::*value;
-    bool volts;
-};
-
-const SwitchTypes::ValueButton* SwitchTypes::valueButton(int subTopic, int index)
+ValueButtons<SwitchTypes> SwitchTypes::buttons(int subTopic) const
 {
-    static const ValueButton Buttons[] = {
-        {Push, 0, "Battery Voltage", &SwitchTypes::BatteryVoltage, true},
-        {Changeover, 0, "Battery Volts", &SwitchTypes::BatteryVoltage, true},
-        {Changeover, 1, "Lamp R", &SwitchTypes::LampResistance, false},
-        {Changeover, 2, "Buzzer R", &SwitchTypes::BuzzerResistance, false},
-        {ThreeLevel, 0, "Supply V RMS", &SwitchTypes::SupplyVoltage, true},
-        {ThreeLevel, 1, "Element R", &SwitchTypes::ElementResistance, false},
-    };
-    for (const ValueButton& button : Buttons)
-        if (button.subTopic == subTopic && button.index == index)
-            return &button;
-    return nullptr;
+    using valueKinds::PositiveVoltage;
+    using valueKinds::Resistance;
+    using Button = ValueButton<SwitchTypes>;
+    using T = SwitchTypes;
+    static const Button PushButtons[] = {{"Battery Voltage", &T::BatteryVoltage, &PositiveVoltage}};
+    static const Button ChangeoverButtons[] = {{"Battery Volts", &T::BatteryVoltage, &PositiveVoltage},
+                                               {"Lamp R", &T::LampResistance, &Resistance},
+                                               {"Buzzer R", &T::BuzzerResistance, &Resistance}};
+    static const Button ThreeLevelButtons[] = {{"Supply V RMS", &T::SupplyVoltage, &PositiveVoltage},
+                                               {"Element R", &T::ElementResistance, &Resistance}};
+    // The stair-case and relay circuits have no values to change.
+    static const ValueButtons<SwitchTypes> Buttons[] = {PushButtons, ChangeoverButtons, {}, {}, ThreeLevelButtons};
+    if (subTopic < 0 || subTopic >= static_cast<int>(std::size(Buttons)))
+        return {};
+    return Buttons[subTopic];
 }
 
 SwitchTypes::SwitchTypes()
@@ -196,10 +188,7 @@ SubTopicSetup SwitchTypes::subTopicSetup(int subTopic) const
     if (subTopic < 0 || subTopic >= subTopicCount())
         return {};
     SubTopicSetup setup = Setups[subTopic];
-    for (int index = 0; index < 3; ++index) {
-        const ValueButton* button = valueButton(subTopic, index);
-        setup.buttonCaptions << (button ? QString::fromLatin1(button->caption) : QString());
-    }
+    setup.buttonCaptions = buttons(subTopic).captions();
     return setup;
 }
 
@@ -224,31 +213,20 @@ void SwitchTypes::setDefaults(int subTopic)
 
 void SwitchTypes::setValueLabels(int subTopic)
 {
-    for (int index = 0; index < 3; ++index) {
-        const ValueButton* button = valueButton(subTopic, index);
-        if (!button)
-            continue;
-        const float value = this->*(button->value);
-        InputLabel.ifPresent(index, [&](Label* label) {
-            label->setCaption(button->volts ? voltageText(value) : resistanceText(value));
-        });
-    }
+    buttons(subTopic).setLabels(*this, InputLabel);
 }
 
 QString SwitchTypes::valueKind(int index) const
 {
-    const ValueButton* button = valueButton(subTopic(), index);
-    if (!button)
-        return QString();
-    return button->volts ? PositiveVoltage : Resistance;
+    return buttons(subTopic()).kind(index);
 }
 
 void SwitchTypes::valueEntered(int index, double value)
 {
     // A value too large for single precision is not stored; the window
     // redraws all the same.
-    if (const ValueButton* button = valueButton(subTopic(), index))
-        assign(this->*(button->value), value);
+    if (float* target = buttons(subTopic()).valueOf(*this, index))
+        assign(*target, value);
     results();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
 
 #include <array>
 #include <cstdint>
@@ -34,8 +35,8 @@ protected:
     int16_t drawingOffset(int) const override { return 75; }
 
 private:
-    struct ValueButton;
-    static const ValueButton* valueButton(int subTopic, int index);
+    // The value buttons of a sub-topic.
+    ValueButtons<SwitchTypes> buttons(int subTopic) const;
 
     void DrawPushSwitchCircuit();
     void DrawChangeoverCircuit();
