@@ -14,8 +14,12 @@ protected:
     PrefRvaluesAreaTest() : DcCalculatorFixture("TB_PrefRvalues") {}
 };
 
+// The labels are 8 point and the values 8 point, or 7 where our font runs
+// the widest value into the next column; the zoom step changes neither.
 TEST_F(PrefRvaluesAreaTest, TableIsEightPointAtEveryZoomStep)
 {
+    constexpr double FirstValueColumn = 1000; // twips
+    QList<double> sizesAtStepZero;
     for (float step : {0.0f, 2.0f, 3.0f}) {
         SCOPED_TRACE(step);
         TextSizeIncrease = step;
@@ -23,8 +27,17 @@ TEST_F(PrefRvaluesAreaTest, TableIsEightPointAtEveryZoomStep)
         window->SelectOption(1)->click();
         window->SelectOption(0)->click();
         ASSERT_FALSE(window->Picture1->textLog().isEmpty());
-        for (const TextLogEntry& text : window->Picture1->textLog())
-            EXPECT_EQ(text.pointSize, 8.0) << text.text.toStdString();
+        QList<double> sizes;
+        for (const TextLogEntry& text : window->Picture1->textLog()) {
+            sizes << text.pointSize;
+            if (text.x < FirstValueColumn)
+                EXPECT_EQ(text.pointSize, 8.0) << text.text.toStdString();
+            else
+                EXPECT_TRUE(text.pointSize == 8.0 || text.pointSize == 7.0) << text.text.toStdString();
+        }
+        if (step == 0.0f)
+            sizesAtStepZero = sizes;
+        EXPECT_EQ(sizes, sizesAtStepZero);
         EXPECT_EQ(TextSizeIncrease, step) << "the zoom step is given back";
         registry().unload(QStringLiteral("TB_PrefRvalues"));
         processEvents();
