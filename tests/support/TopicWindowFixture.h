@@ -6,6 +6,7 @@
 #include "contents/ContentsWindows.h"
 #include "library/DrawingState.h"
 #include "platform/FormRegistry.h"
+#include "shell/InputForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
 
@@ -79,11 +80,17 @@ struct EntryCase {
     ExpectedTexts worked;   // rows of the calculations page afterwards
     ExpectedTexts drawn;    // texts on the drawing area afterwards
     QString message = {};   // the start of the one message ("title: text"); empty: none
+    int pressedFirst = -1;  // an action button pressed before the value is typed; -1: none
+    QList<std::pair<int, QString>> typedFirst = {}; // values typed before this one: button, text
+    QStringList shownLabels = {}; // every shown value label afterwards, in order; empty: not checked
 };
 
 inline void PrintTo(const EntryCase& c, std::ostream* out)
 {
-    *out << "sub-topic " << c.subTopic << " button " << c.button << " " << c.typed.toStdString();
+    *out << "sub-topic " << c.subTopic;
+    for (const auto& [button, typed] : c.typedFirst)
+        *out << " button " << button << " " << typed.toStdString() << ",";
+    *out << " button " << c.button << " " << c.typed.toStdString();
 }
 
 // The whole application with the contents windows and one topic window,
@@ -129,7 +136,9 @@ protected:
     }
 
     // Opens a sub-topic through the contents, as a click on its node does.
-    Window* open(int subTopic)
+    // A fixture that opens its window another way overrides this and sets
+    // `window`.
+    virtual Window* open(int subTopic)
     {
         const int16_t first = firstPosition();
         if (first < 0) {
@@ -145,13 +154,43 @@ protected:
 
     QList<int> shownPairs() const { return shownValuePairs(*window); }
 
-    // Opens the case's sub-topic, types its value through the value-entry
-    // window and checks the label, the texts and the message.
+    // Types a value through the value-entry window as the user does; a
+    // leading minus is the keypad's sign key, pressed after the magnitude.
+    bool enterSigned(int button, const QString& typed)
+    {
+        if (!typed.startsWith(u'-'))
+            return enterValue(window, button, typed);
+        if (!pressValueButton(window, button) || !valueEntry().type(typed.mid(1)))
+            return false;
+        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
+        if (!input)
+            return false;
+        input->pressKeypad(SignKey);
+        return valueEntry().pressOk();
+    }
+
+    static constexpr int SignKey = 17;
+
+    // The one way to test an entered value: opens the case's sub-topic,
+    // presses its first action button and types its first values if it has
+    // them, types its value through
+    // the value-entry window and checks the label, the texts and the message.
+    // A test adds only the checks its window has beyond these.
     void checkEntry(const EntryCase& c)
     {
         ASSERT_NE(open(c.subTopic), nullptr);
-        ASSERT_TRUE(enterValue(window, c.button, c.typed));
+        if (c.pressedFirst >= 0)
+            ASSERT_TRUE(pressActionButton(window, c.pressedFirst));
+        for (const auto& [button, typed] : c.typedFirst)
+            ASSERT_TRUE(enterSigned(button, typed));
+        ASSERT_TRUE(enterSigned(c.button, c.typed));
         EXPECT_EQ(window->InputLabel(c.button)->caption(), c.label);
+        if (!c.shownLabels.isEmpty()) {
+            QStringList labels;
+            for (int index : shownPairs())
+                labels << window->InputLabel(index)->caption();
+            EXPECT_EQ(labels, c.shownLabels);
+        }
         const QStringList page = calculations();
         for (const QString& text : c.worked)
             EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << page.join(u'|').toStdString();

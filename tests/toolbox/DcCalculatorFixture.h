@@ -23,6 +23,23 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
+// One option of a two-value calculator with its worked example entered: the
+// row of every such calculator's table of options (chooseOption and
+// enterOptionValues run it).
+struct CalculatorOptionCase {
+    int option;
+    const char* frameCaption;  // the figure frame's caption
+    QStringList buttons;       // the value buttons' captions
+    QStringList kinds;         // the value kind each button asks for
+    QStringList figure;        // the texts the option draws
+    const char* example;       // the example shown by the example button
+    QStringList entries;       // the values typed, one for each button
+    QStringList labels;        // the value labels afterwards
+    const char* name;          // the result's name afterwards
+    const char* prefixed;      // the result with prefixed units
+    const char* plain;         // the result in plain units
+};
+
 // The application with one calculator window registered under its name, at
 // the default window size and zoom step 0.
 template <class Window>
@@ -72,6 +89,40 @@ protected:
         ASSERT_NE(valueEntryWindow(), nullptr);
         valueEntryWindow()->pressKeypad(17);
         ASSERT_TRUE(valueEntry().pressOk());
+    }
+
+    // The one way to test a calculator's option: chooseOption chooses it and
+    // checks its figure, buttons and example; enterOptionValues then types
+    // each value and checks its kind, its label and the result, in both
+    // number formats.  A test checks what lies between the two itself.
+    void chooseOption(const CalculatorOptionCase& c)
+    {
+        const qsizetype before = pictureTexts(window).size();
+        window->SelectOption(c.option)->click();
+        EXPECT_EQ(window->Frame3D1->caption(), QString::fromUtf8(c.frameCaption));
+        EXPECT_EQ(pictureTexts(window).mid(before), c.figure);
+        EXPECT_EQ(window->SelectButton(0)->caption(), c.buttons[0]);
+        EXPECT_EQ(window->SelectButton(1)->caption(), c.buttons[1]);
+        window->TestInput->click();
+        EXPECT_EQ(window->TestInputBox->caption(), QString::fromUtf8(c.example));
+    }
+
+    void enterOptionValues(const CalculatorOptionCase& c)
+    {
+        for (int button = 0; button < 2; ++button) {
+            ASSERT_TRUE(pressButton(button));
+            EXPECT_EQ(InputValueType, c.kinds[button]);
+            ASSERT_TRUE(valueEntry().type(c.entries[button]) && valueEntry().pressOk());
+            EXPECT_EQ(inputLabel(button), c.labels[button]);
+            EXPECT_EQ(result(0).isEmpty(), button == 0) << "the result needs both values";
+        }
+        EXPECT_EQ(resultName(0), QString::fromUtf8(c.name));
+        EXPECT_EQ(result(0), QString::fromUtf8(c.prefixed));
+        window->formatting->click();
+        EXPECT_EQ(result(0), QString::fromUtf8(c.plain));
+        EXPECT_EQ(inputLabel(0), c.labels[0]) << "the toggle reformats only the result";
+        window->formatting->click();
+        EXPECT_EQ(result(0), QString::fromUtf8(c.prefixed));
     }
 
     QString resultName(int row) const { return window->Resultsbox(row)->caption(); }

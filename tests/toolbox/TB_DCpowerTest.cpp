@@ -29,58 +29,35 @@ TEST_F(TB_DCpowerTest, OpensOnVoltageAndCurrent)
     EXPECT_TRUE(result(0).isEmpty());
 }
 
+// Every known pair gives the power under the same frame caption and name.
 struct PowerCase {
-    int option;
-    QStringList buttons;
-    QStringList kinds;
-    QStringList figure;
-    const char* example;
-    QStringList entries;
-    QStringList labels;
+    CalculatorOptionCase option;
     double power;
-    const char* prefixed;
-    const char* plain;
 };
 
 const PowerCase powerCases[] = {
-    {0, {"Voltage", "Current"}, {"Positive Voltage.", "Current."},
-     {"Power = V \u00D7 I", "V = Applied Voltage.", "I = Circuit Current."}, "V = 250V : I = 125mA.",
-     {"250", "0.125"}, {"250V", "125mA"}, 31.25, "31.25W", "31.25W"},
-    {1, {"Applied Voltage", "Resistance"}, {"Positive Voltage.", "Resistance."},
-     {"Power =", "V\u00B2", "R", "V = Applied Voltage.", "R = Resistance Value."}, "V = 500V : R =  250ohms.",
-     {"500", "250"}, {"500V", "250R"}, 1000, "1kW", "1000W"},
-    {2, {"Current", "Resistance"}, {"Current.", "Resistance."},
-     {"Power = I\u00B2 \u00D7 R", "I = Circuit current.", "R = Resistance Value."}, "I = 12.5mA. : R = 5.6kOhms.",
-     {"0.0125", "5600"}, {"12.50mA", "5.60k"}, 0.875, "875mW", "0.875W"},
+    {{0, "To find Dissipated Power.", {"Voltage", "Current"}, {"Positive Voltage.", "Current."},
+      {"Power = V \u00D7 I", "V = Applied Voltage.", "I = Circuit Current."}, "V = 250V : I = 125mA.",
+      {"250", "0.125"}, {"250V", "125mA"}, "Power Rating", "31.25W", "31.25W"},
+     31.25},
+    {{1, "To find Dissipated Power.", {"Applied Voltage", "Resistance"}, {"Positive Voltage.", "Resistance."},
+      {"Power =", "V\u00B2", "R", "V = Applied Voltage.", "R = Resistance Value."}, "V = 500V : R =  250ohms.",
+      {"500", "250"}, {"500V", "250R"}, "Power Rating", "1kW", "1000W"},
+     1000},
+    {{2, "To find Dissipated Power.", {"Current", "Resistance"}, {"Current.", "Resistance."},
+      {"Power = I\u00B2 \u00D7 R", "I = Circuit current.", "R = Resistance Value."}, "I = 12.5mA. : R = 5.6kOhms.",
+      {"0.0125", "5600"}, {"12.50mA", "5.60k"}, "Power Rating", "875mW", "0.875W"},
+     0.875},
 };
 
 TEST_F(TB_DCpowerTest, EachKnownPairGivesThePower)
 {
     open();
     for (const PowerCase& c : powerCases) {
-        SCOPED_TRACE(c.option);
-        const qsizetype before = pictureTexts(window).size();
-        window->SelectOption(c.option)->click();
-        EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("To find Dissipated Power."));
-        EXPECT_EQ(pictureTexts(window).mid(before), c.figure);
-        EXPECT_EQ(window->SelectButton(0)->caption(), c.buttons[0]);
-        EXPECT_EQ(window->SelectButton(1)->caption(), c.buttons[1]);
-        window->TestInput->click();
-        EXPECT_EQ(window->TestInputBox->caption(), QString::fromUtf8(c.example));
-
-        for (int button = 0; button < 2; ++button) {
-            ASSERT_TRUE(pressButton(button));
-            EXPECT_EQ(InputValueType, c.kinds[button]);
-            ASSERT_TRUE(valueEntry().type(c.entries[button]) && valueEntry().pressOk());
-            EXPECT_EQ(inputLabel(button), c.labels[button]);
-            EXPECT_EQ(result(0).isEmpty(), button == 0);
-        }
-        EXPECT_EQ(resultName(0), QStringLiteral("Power Rating"));
-        EXPECT_EQ(result(0), QString::fromUtf8(c.prefixed));
+        SCOPED_TRACE(c.option.option);
+        chooseOption(c.option);
+        enterOptionValues(c.option);
         EXPECT_DOUBLE_EQ(window->Power, c.power);
-        window->formatting->click();
-        EXPECT_EQ(result(0), QString::fromUtf8(c.plain));
-        window->formatting->click();
     }
 }
 

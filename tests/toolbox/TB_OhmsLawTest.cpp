@@ -38,21 +38,7 @@ TEST_F(TB_OhmsLawTest, OpensOnFindingTheCurrent)
 }
 
 // Each option with its worked example entered.
-struct OhmsLawCase {
-    int option;
-    const char* frameCaption;
-    QStringList buttons;
-    QStringList kinds;
-    QStringList figure;
-    const char* example;
-    QStringList entries;
-    QStringList labels;
-    const char* name;
-    const char* prefixed;
-    const char* plain;
-};
-
-const OhmsLawCase ohmsLawCases[] = {
+const CalculatorOptionCase ohmsLawCases[] = {
     {0, "Current Through a Resistor.", {"Voltage V", "Resistance R"}, {"Positive Voltage.", "Resistance."},
      {"Current =", "Voltage", "Resistance"}, "V = 25V : R =  1.5kOhms", {"25", "1500"}, {"25V", "1.50k"},
      "Current", "16.67mA", "0.01666667A"},
@@ -67,35 +53,14 @@ const OhmsLawCase ohmsLawCases[] = {
 TEST_F(TB_OhmsLawTest, EachOptionWorksItsExample)
 {
     open();
-    for (const OhmsLawCase& c : ohmsLawCases) {
+    for (const CalculatorOptionCase& c : ohmsLawCases) {
         SCOPED_TRACE(c.frameCaption);
-        const qsizetype before = pictureTexts(window).size();
-        window->SelectOption(c.option)->click();
+        chooseOption(c);
         EXPECT_EQ(window->SelectedOption, c.option);
-        EXPECT_EQ(window->Frame3D1->caption(), QString::fromUtf8(c.frameCaption));
-        EXPECT_EQ(textsSince(before), c.figure);
-        EXPECT_EQ(window->SelectButton(0)->caption(), c.buttons[0]);
-        EXPECT_EQ(window->SelectButton(1)->caption(), c.buttons[1]);
-        window->TestInput->click();
-        EXPECT_EQ(window->TestInputBox->caption(), QString::fromUtf8(c.example));
         // The option names its quantity at once; the value follows the entries.
         EXPECT_EQ(resultName(0), QString::fromUtf8(c.name));
         EXPECT_TRUE(result(0).isEmpty());
-
-        for (int button = 0; button < 2; ++button) {
-            ASSERT_TRUE(pressButton(button));
-            EXPECT_EQ(InputValueType, c.kinds[button]);
-            ASSERT_TRUE(valueEntry().type(c.entries[button]) && valueEntry().pressOk());
-            EXPECT_EQ(inputLabel(button), c.labels[button]);
-            EXPECT_EQ(result(0).isEmpty(), button == 0) << "the result needs both values";
-        }
-        EXPECT_EQ(result(0), QString::fromUtf8(c.prefixed));
-
-        window->formatting->click();
-        EXPECT_EQ(result(0), QString::fromUtf8(c.plain));
-        EXPECT_EQ(inputLabel(0), c.labels[0]) << "the toggle reformats only the result";
-        window->formatting->click();
-        EXPECT_EQ(result(0), QString::fromUtf8(c.prefixed));
+        enterOptionValues(c);
     }
 }
 

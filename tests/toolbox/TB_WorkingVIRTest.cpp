@@ -29,21 +29,7 @@ TEST_F(TB_WorkingVIRTest, OpensOnTheWorkingVoltage)
               (QStringList{"DC voltage Max. =", "R \u00D7 P", "R = Resistance value.", "P = Power rating.", note}));
 }
 
-struct WorkingCase {
-    int option;
-    const char* frameCaption;
-    QStringList buttons;
-    QStringList kinds;
-    QStringList figure;
-    const char* example;
-    QStringList entries;
-    QStringList labels;
-    const char* name;
-    const char* prefixed;
-    const char* plain;
-};
-
-const WorkingCase workingCases[] = {
+const CalculatorOptionCase workingCases[] = {
     {0, "Maximum Resistor Working Voltage.", {"Resistance", "Power Rating"}, {"Resistance.", "Power."},
      {"DC voltage Max. =", "R \u00D7 P", "R = Resistance value.", "P = Power rating.", note},
      "R = 750ohms : P = 0.5Watt.", {"750", "0.5"}, {"750R", "500mW"}, "Voltage", "19.36V", "19.36492V"},
@@ -58,31 +44,13 @@ const WorkingCase workingCases[] = {
 TEST_F(TB_WorkingVIRTest, EachOptionWorksItsExample)
 {
     open();
-    for (const WorkingCase& c : workingCases) {
+    for (const CalculatorOptionCase& c : workingCases) {
         SCOPED_TRACE(c.frameCaption);
-        const qsizetype before = pictureTexts(window).size();
-        window->SelectOption(c.option)->click();
-        EXPECT_EQ(window->Frame3D1->caption(), QString::fromUtf8(c.frameCaption));
-        EXPECT_EQ(pictureTexts(window).mid(before), c.figure);
-        EXPECT_EQ(window->SelectButton(0)->caption(), c.buttons[0]);
-        EXPECT_EQ(window->SelectButton(1)->caption(), c.buttons[1]);
-        window->TestInput->click();
-        EXPECT_EQ(window->TestInputBox->caption(), QString::fromUtf8(c.example));
+        chooseOption(c);
         // The whole result area is empty until both values are in.
         EXPECT_TRUE(resultName(0).isEmpty());
         EXPECT_TRUE(result(0).isEmpty());
-
-        for (int button = 0; button < 2; ++button) {
-            ASSERT_TRUE(pressButton(button));
-            EXPECT_EQ(InputValueType, c.kinds[button]);
-            ASSERT_TRUE(valueEntry().type(c.entries[button]) && valueEntry().pressOk());
-            EXPECT_EQ(inputLabel(button), c.labels[button]);
-        }
-        EXPECT_EQ(resultName(0), QString::fromUtf8(c.name));
-        EXPECT_EQ(result(0), QString::fromUtf8(c.prefixed));
-        window->formatting->click();
-        EXPECT_EQ(result(0), QString::fromUtf8(c.plain));
-        window->formatting->click();
+        enterOptionValues(c);
     }
 }
 

@@ -23,8 +23,10 @@ namespace {
 constexpr int16_t FormNumber = formNumberOf("BasicElectronics");
 const QString WindowName = QStringLiteral("BasicElectronics");
 
-class BasicElectronicsTest : public AppFixture {
+class BasicElectronicsTest : public TopicWindowFixture<BasicElectronics> {
 protected:
+    BasicElectronicsTest() : TopicWindowFixture(WindowName) {}
+
     void registerWindows(FormRegistry& registry) override
     {
         AppFixture::registerWindows(registry);
@@ -39,10 +41,10 @@ protected:
     }
 
     // Opens the window at a sub-topic as the contents window does.
-    BasicElectronics* open(int subTopic)
+    BasicElectronics* open(int subTopic) override
     {
         SelectedSubTopic[FormNumber] = static_cast<int16_t>(subTopic);
-        auto* window = dynamic_cast<BasicElectronics*>(openForm(WindowName));
+        window = dynamic_cast<BasicElectronics*>(openForm(WindowName));
         if (!window)
             return nullptr;
         ActiveTopicForm = window;
@@ -65,20 +67,6 @@ protected:
         return valueEntry().pressOk();
     }
 
-    // Enters a negative value as the user does: types its magnitude, presses
-    // the keypad's sign key and OK.
-    bool enterNegative(BasicElectronics* window, int index, const QString& magnitude)
-    {
-        if (!pressValueButton(window, index) || !valueEntry().type(magnitude))
-            return false;
-        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
-        if (!input)
-            return false;
-        input->pressKeypad(SignKey);
-        return valueEntry().pressOk();
-    }
-
-    static constexpr int SignKey = 17;
 
     QStringList calculations(BasicElectronics* window) const
     {
@@ -103,7 +91,7 @@ protected:
 };
 
 // The shown value pairs: button caption and label text.
-QStringList shownPairs(const BasicElectronics& window)
+QStringList shownPairTexts(const BasicElectronics& window)
 {
     QStringList pairs;
     window.SelectButton.forEach([&](int index, CommandButton* button) {
@@ -148,7 +136,7 @@ TEST_P(BasicElectronicsDefaults, DrawsTheSubTopicWithItsDefaults)
     ASSERT_NE(window, nullptr);
 
     EXPECT_EQ(window->caption(), QStringLiteral("BASIC ELECTRONICS:   ") + c.title);
-    EXPECT_EQ(shownPairs(*window), c.pairs);
+    EXPECT_EQ(shownPairTexts(*window), c.pairs);
     EXPECT_TRUE(window->SelectButton(3)->isHidden());
     EXPECT_EQ(calculations(window), c.calculations);
     const QStringList drawn = pictureTexts(window);
@@ -234,45 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Entered values -------------------------------------------------------------
 
-struct EntryCase {
-    int subTopic;
-    int index;
-    QString typed;
-    QString label;      // the value label afterwards
-    QString message;    // "title: text" of the one message (the text only when
-                        // given), or empty for none
-    QStringList drawn;  // texts of the drawing area or the calculations page
-};
-
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " button " << c.index << " \"" << c.typed.toStdString() << '"';
-}
-
 class BasicElectronicsEntries : public BasicElectronicsTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(BasicElectronicsEntries, StoresLimitsAndRedraws)
 {
-    const EntryCase& c = GetParam();
-    BasicElectronics* window = open(c.subTopic);
-    ASSERT_NE(window, nullptr);
-    // A leading minus is the keypad's sign key.
-    if (c.typed.startsWith(u'-'))
-        ASSERT_TRUE(enterNegative(window, c.index, c.typed.mid(1)));
-    else
-        ASSERT_TRUE(enterValue(window, c.index, c.typed));
-
-    EXPECT_EQ(window->InputLabel(c.index)->caption(), c.label);
-    const QStringList messages = messageTexts();
-    if (c.message.isEmpty()) {
-        EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
-    } else {
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.first().startsWith(c.message)) << messages.first().toStdString();
-    }
-    const QStringList texts = pictureTexts(window) + calculations(window);
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+    checkEntry(GetParam());
 }
 
 const QString RangeLimited = QStringLiteral("Input range limited.: ");
@@ -281,37 +235,27 @@ INSTANTIATE_TEST_SUITE_P(
     Values, BasicElectronicsEntries,
     ::testing::Values(
         // The battery of sub-topic 0 is not limited; that of sub-topic 1 is.
-        EntryCase{0, 0, QStringLiteral("25"), QStringLiteral("25V"), QString(),
-                  {QStringLiteral("V = 25V"), QStringLiteral("I = 271.74mA")}},
-        EntryCase{1, 0, QStringLiteral("25"), QStringLiteral("20V"),
-                  RangeLimited + QStringLiteral("Your input value is out of range and has been restricted to 20V"),
-                  {QStringLiteral("V = 20V"), QStringLiteral("I = 217.40mA")}},
-        EntryCase{1, 0, QStringLiteral("20"), QStringLiteral("20V"), QString(), {QStringLiteral("V = 20V")}},
-        EntryCase{1, 1, QStringLiteral("100"), QStringLiteral("100R"), QString(), {QStringLiteral("I = 43.40mA")}},
+        EntryCase{0, 0, "25", "25V", {}, {"V = 25V", "I = 271.74mA"}},
+        EntryCase{1, 0, "25", "20V", {}, {"V = 20V", "I = 217.40mA"},
+                  RangeLimited + QStringLiteral("Your input value is out of range and has been restricted to 20V")},
+        EntryCase{1, 0, "20", "20V", {}, {"V = 20V"}},
+        EntryCase{1, 1, "100", "100R", {}, {"I = 43.40mA"}},
         // The potentiometer's track is at least 1000 ohms.
-        EntryCase{2, 1, QStringLiteral("500"), QStringLiteral("1k"),
-                  RangeLimited + QStringLiteral("Your input value is out of range and must be greater than 1k"),
-                  {QStringLiteral("VR1 = 1k")}},
-        EntryCase{2, 1, QStringLiteral("1000"), QStringLiteral("1k"), QString(), {QStringLiteral("VR1 = 1k")}},
-        EntryCase{2, 0, QStringLiteral("12"), QStringLiteral("12V"), QString(),
-                  {QStringLiteral("Battery Voltage = 12V")}},
-        EntryCase{3, 2, QStringLiteral("100"), QStringLiteral("100R"), QString(),
-                  {QStringLiteral("Rtotal = 1.13k"), QStringLiteral("25 +  1000 +  100 =  1125 = 1.13k")}},
+        EntryCase{2, 1, "500", "1k", {}, {"VR1 = 1k"},
+                  RangeLimited + QStringLiteral("Your input value is out of range and must be greater than 1k")},
+        EntryCase{2, 1, "1000", "1k", {}, {"VR1 = 1k"}},
+        EntryCase{2, 0, "12", "12V", {}, {"Battery Voltage = 12V"}},
+        EntryCase{3, 2, "100", "100R", {"25 +  1000 +  100 =  1125 = 1.13k"}, {"Rtotal = 1.13k"}},
         // A negative entry is a current the other way: the sum stays true.
-        EntryCase{4, 0, QStringLiteral("-0.02"), QStringLiteral("-20mA"), QString(),
-                  {QStringLiteral("Itotal = 0.02 + (-0.03) + (-0.04) = (-0.05) = -50mA"),
-                   QStringLiteral("Itotal = -50mA")}},
+        EntryCase{4, 0, "-0.02", "-20mA", {"Itotal = 0.02 + (-0.03) + (-0.04) = (-0.05) = -50mA"},
+                  {"Itotal = -50mA"}},
         // A zero voltage becomes 1 V in the value-entry window.
-        EntryCase{5, 0, QStringLiteral("0"), QStringLiteral("1V"),
-                  QStringLiteral("Input changed.: "), {QStringLiteral("v1 = 1V")}},
-        EntryCase{6, 1, QStringLiteral("-0.03"), QStringLiteral("-30mA"), QString(),
-                  {QStringLiteral("Current through R = 10mA"),
-                   QStringLiteral("Resultant Current = 0.02 + (-0.03) = (-0.01) = 10mA")}},
-        EntryCase{7, 1, QStringLiteral("-11"), QStringLiteral("-11V"), QString(),
-                  {QStringLiteral("Potential Difference = 31V"), QStringLiteral("20 - (-11) = 31 = 31V")}},
+        EntryCase{5, 0, "0", "1V", {}, {"v1 = 1V"}, QStringLiteral("Input changed.: ")},
+        EntryCase{6, 1, "-0.03", "-30mA", {"Resultant Current = 0.02 + (-0.03) = (-0.01) = 10mA"},
+                  {"Current through R = 10mA"}},
+        EntryCase{7, 1, "-11", "-11V", {"20 - (-11) = 31 = 31V"}, {"Potential Difference = 31V"}},
         // Currents are not adjusted: a zero current stays zero.
-        EntryCase{8, 0, QStringLiteral("0"), QStringLiteral("0µA"), QString(),
-                  {QStringLiteral("Result = -30mA"), QStringLiteral("0 - 0.03 = (-0.03) = -30mA")}}));
+        EntryCase{8, 0, "0", "0\u00B5A", {"0 - 0.03 = (-0.03) = -30mA"}, {"Result = -30mA"}}));
 
 TEST_F(BasicElectronicsTest, EverySetUpWritesTheDefaultsAgain)
 {
@@ -458,7 +402,7 @@ TEST_F(BasicElectronicsTest, CurrentArrowsPointBySign)
     EXPECT_EQ(arrowheads(shapes, Blue).right, 1);
     EXPECT_EQ(arrowheads(shapes, Blue).left, 0);
 
-    ASSERT_TRUE(enterNegative(window, 1, QStringLiteral("0.03")));
+    ASSERT_TRUE(enterSigned(1, QStringLiteral("-0.03")));
     shapes = recordedShapes(window);
     EXPECT_EQ(arrowheads(shapes, Blue).left, 1);
     EXPECT_EQ(arrowheads(shapes, Blue).right, 0);

@@ -246,53 +246,29 @@ TEST_F(CircuitTheoremsTest, ValueButtonsAskForTheKindOfTheirValue)
     }
 }
 
-struct EntryCase {
-    int subTopic;
-    int button;
-    QString typed;
-    QString label;        // the value label afterwards
-    QStringList drawn;    // texts on the drawing afterwards
-    QStringList worked;   // rows of the calculations page afterwards
-};
-
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " button " << c.button << " " << c.typed.toStdString();
-}
-
 class CircuitTheoremsEntryTest : public CircuitTheoremsTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(CircuitTheoremsEntryTest, RedrawsWithTheEnteredValue)
 {
-    const EntryCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    ASSERT_TRUE(enterValue(window, c.button, c.typed));
-    EXPECT_EQ(window->InputLabel(c.button)->caption(), c.label);
-    const QStringList drawn = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(drawn.contains(text)) << text.toStdString() << "\n in " << joined(drawn).toStdString();
-    const QStringList worked = calculations();
-    for (const QString& text : c.worked)
-        EXPECT_TRUE(worked.contains(text)) << text.toStdString() << "\n in " << joined(worked).toStdString();
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    checkEntry(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CircuitTheoremsEntryTest,
     ::testing::Values(
         // V2 changes Va, the sum and the current, but not Vb.
-        EntryCase{0, 1, "64", "64V", {"= Va + Vb = 35.81V", "= 11.94mA"},
-                  {"= 4.84 = 4.84V", "= 30.97 = 30.97V", "Voltage across R3 = 30.97 +  4.84 = 35.81 = 35.81V"}},
-        EntryCase{0, 4, "1000", "1k", {"= 666.67R", "= 12.35mA"}, {"= 833.33 = 833.33R"}},
+        EntryCase{0, 1, "64", "64V", {"= 4.84 = 4.84V", "= 30.97 = 30.97V", "Voltage across R3 = 30.97 +  4.84 = 35.81 = 35.81V"},
+                  {"= Va + Vb = 35.81V", "= 11.94mA"}},
+        EntryCase{0, 4, "1000", "1k", {"= 833.33 = 833.33R"}, {"= 666.67R", "= 12.35mA"}},
         // A very large R1 leaves the plain series circuit: 5 x V / (Ra + 5 + Rb).
-        EntryCase{1, 2, "15000000", "15M", {"= 12.50V", "= 16V"}, {"VR = 12.50 - 16 = (-3.50) = -3.50V"}},
-        EntryCase{2, 2, "4.2", "4.20R", {"Vload = Rload \u00D7 Iload = 12.50V"}, {"= 2.98 = 2.98A"}},
-        EntryCase{3, 0, "1", "1A", {"V = 249.88mV", "Total generator current Is = IRp + Iload = 1A"}, {}},
-        EntryCase{4, 2, "5000", "5k", {"6.25V", "2.50k"}, {"= 2500 = 2.50k"}},
-        EntryCase{5, 1, "5000", "5k", {"= 12.50V"}, {"+ 2000 = 4500 = 4.50k"}},
-        EntryCase{6, 4, "10000", "10k", {"4.95V", "= 495.05\u00B5A"}, {"= 4.95 = 4.95V"}},
+        EntryCase{1, 2, "15000000", "15M", {"VR = 12.50 - 16 = (-3.50) = -3.50V"}, {"= 12.50V", "= 16V"}},
+        EntryCase{2, 2, "4.2", "4.20R", {"= 2.98 = 2.98A"}, {"Vload = Rload \u00D7 Iload = 12.50V"}},
+        EntryCase{3, 0, "1", "1A", {}, {"V = 249.88mV", "Total generator current Is = IRp + Iload = 1A"}},
+        EntryCase{4, 2, "5000", "5k", {"= 2500 = 2.50k"}, {"6.25V", "2.50k"}},
+        EntryCase{5, 1, "5000", "5k", {"+ 2000 = 4500 = 4.50k"}, {"= 12.50V"}},
+        EntryCase{6, 4, "10000", "10k", {"= 4.95 = 4.95V"}, {"4.95V", "= 495.05\u00B5A"}},
         // A load equal to Rs takes a quarter of the power available.
-        EntryCase{7, 2, "4.2", "4.20R", {"= 37.20W", "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 = 37.20W"}, {}}));
+        EntryCase{7, 2, "4.2", "4.20R", {}, {"= 37.20W", "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 = 37.20W"}}));
 
 // The superposition, source and maximum-power sub-topics take the size of a
 // number; the Thévenin and Norton sub-topics keep its sign.  Negative numbers

@@ -20,8 +20,10 @@ namespace {
 
 constexpr int16_t ConductorNumber = formNumberOf("Conductor");
 
-class ConductorTest : public AppFixture {
+class ConductorTest : public TopicWindowFixture<Conductor> {
 protected:
+    ConductorTest() : TopicWindowFixture(QStringLiteral("Conductor")) {}
+
     void registerWindows(FormRegistry& registry) override
     {
         AppFixture::registerWindows(registry);
@@ -36,10 +38,10 @@ protected:
     }
 
     // Opens the window at a sub-topic as the contents window does.
-    Conductor* open(int subTopic)
+    Conductor* open(int subTopic) override
     {
         SelectedSubTopic[ConductorNumber] = static_cast<int16_t>(subTopic);
-        auto* window = dynamic_cast<Conductor*>(openForm(QStringLiteral("Conductor")));
+        window = dynamic_cast<Conductor*>(openForm(QStringLiteral("Conductor")));
         if (!window)
             return nullptr;
         ActiveTopicForm = window;
@@ -427,47 +429,32 @@ TEST_F(ConductorTest, CableIsDrawnAtItsOwnOffsetAndThePageUnscaled)
     EXPECT_EQ(window->Calcbox->height(), 148);
 }
 
-struct EntryCase {
-    int button;
-    const char* typed;
-    const char* label;          // the value label afterwards
-    QStringList titles;         // the messages shown
-    QList<const char*> drawn;   // texts on the drawing area afterwards
-};
-
 class ConductorEntryTest : public ConductorTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(ConductorEntryTest, TakesTheEnteredValue)
 {
-    const EntryCase& c = GetParam();
-    Conductor* window = open(3);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(enterValue(window, c.button, QString::fromUtf8(c.typed)));
-    EXPECT_EQ(window->InputLabel(c.button)->caption(), QString::fromUtf8(c.label));
-    EXPECT_EQ(messageTitles(), c.titles);
-    const QStringList drawn = pictureTexts(window);
-    for (const char* text : c.drawn)
-        EXPECT_TRUE(drawn.contains(QString::fromUtf8(text))) << text << "\n" << drawn.join('|').toStdString();
+    checkEntry(GetParam());
     EXPECT_EQ(InputSuppressed, -1);
 }
 
-const QStringList NoMessage;
-const QStringList RangeMessage{QStringLiteral("Input range limited.")};
-const QStringList ChangedMessage{QStringLiteral("Input changed.")};
+// The one message a case expects, by its title.
+const QString NoMessage;
+const QString RangeMessage = QStringLiteral("Input range limited.: ");
+const QString ChangedMessage = QStringLiteral("Input changed.: ");
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ConductorEntryTest,
     ::testing::Values(
         // Rm beyond 1 ohm per metre is limited: Rc = 100 x 1 x 2.
-        EntryCase{0, "5", "1R", RangeMessage,
-                  {"Cable Resistance (Rm) = 1R-per-metre length", "Total Cable Resistance =  (Rm × L) × 2 = 200R"}},
+        EntryCase{3, 0, "5", "1R", {},
+                  {"Cable Resistance (Rm) = 1R-per-metre length", "Total Cable Resistance =  (Rm × L) × 2 = 200R"}, RangeMessage},
         // A zero arrives as 1 ohm per metre and passes the range check.
-        EntryCase{0, "0", "1R", ChangedMessage, {"Cable Resistance (Rm) = 1R-per-metre length"}},
-        EntryCase{0, "0.5", "0.50R", NoMessage, {"Total Cable Resistance =  (Rm × L) × 2 = 100R", "= 1.92A"}},
-        EntryCase{1, "50", "50cm", NoMessage, {"Cable Drum Length (L) = 50cm", "Effective Length = 1m"}},
-        EntryCase{2, "0", "1V", ChangedMessage, {"Supply 1V", "1V"}},
-        EntryCase{2, "120", "120V", NoMessage, {"Supply 120V", "120V", "= 4A", "Vout = I × R Load = 119.98V"}},
-        EntryCase{3, "10", "10R", NoMessage, {"= 24.99A", "Vout = I × R Load = 249.88V"}}));
+        EntryCase{3, 0, "0", "1R", {}, {"Cable Resistance (Rm) = 1R-per-metre length"}, ChangedMessage},
+        EntryCase{3, 0, "0.5", "0.50R", {}, {"Total Cable Resistance =  (Rm × L) × 2 = 100R", "= 1.92A"}, NoMessage},
+        EntryCase{3, 1, "50", "50cm", {}, {"Cable Drum Length (L) = 50cm", "Effective Length = 1m"}, NoMessage},
+        EntryCase{3, 2, "0", "1V", {}, {"Supply 1V", "1V"}, ChangedMessage},
+        EntryCase{3, 2, "120", "120V", {}, {"Supply 120V", "120V", "= 4A", "Vout = I × R Load = 119.98V"}, NoMessage},
+        EntryCase{3, 3, "10", "10R", {}, {"= 24.99A", "Vout = I × R Load = 249.88V"}, NoMessage}));
 
 TEST_F(ConductorTest, RangeMessageNamesTheLimit)
 {

@@ -127,67 +127,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Entered values ------------------------------------------------------------
 
-struct EntryCase {
-    int subTopic;
-    QList<std::pair<int, QString>> entries; // value button and typed text, in order
-    QStringList labels;                     // the shown value labels afterwards
-    QStringList drawn;                      // texts on the drawing afterwards
-    QStringList worked;                     // texts on the calculations page afterwards
-};
-
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-    for (const auto& [button, typed] : c.entries)
-        *out << " [" << button << ": " << typed.toStdString() << "]";
-}
-
 class DCpowerEntryTest : public DCpowerTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(DCpowerEntryTest, RedrawsWithTheEnteredValues)
 {
-    const EntryCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterValue(window, button, typed));
-    QStringList labels;
-    for (int index : shownPairs())
-        labels << window->InputLabel(index)->caption();
-    EXPECT_EQ(labels, c.labels);
-    const QStringList drawn = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(drawn.contains(text)) << text.toStdString() << " in " << drawn.join(QLatin1Char('|')).toStdString();
-    const QStringList worked = calculations();
-    for (const QString& text : c.worked)
-        EXPECT_TRUE(worked.contains(text)) << text.toStdString() << " in " << worked.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    checkEntry(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DCpowerEntryTest,
     ::testing::Values(
         // V and I given: R = V / I and P = V x I.
-        EntryCase{0, {{0, "12"}, {1, "2"}}, {"12V", "2A"}, {"V = 12V", "I = 2A", "P = 24W", "6R"},
-                  {"P = 12 \u00D7 2", "= 24 = 24W", "= 6 = 6R"}},
+        EntryCase{.subTopic = 0, .button = 1, .typed = "2", .label = "2A",
+                  .worked = {"P = 12 \u00D7 2", "= 24 = 24W", "= 6 = 6R"},
+                  .drawn = {"V = 12V", "I = 2A", "P = 24W", "6R"},
+                  .typedFirst = {{0, "12"}},
+                  .shownLabels = {"12V", "2A"}},
         // I and R given: V = I x R and P = I² x R.
-        EntryCase{1, {{0, "0.5"}, {1, "10"}}, {"500mA", "10R"}, {"I = 500mA", "R = 10R", "P = 2.50W"},
-                  {"P = 5 \u00D7 0.50", "= 2.50 = 2.50W", "V = 10 \u00D7 0.50", "= 5 = 5V"}},
+        EntryCase{.subTopic = 1, .button = 1, .typed = "10", .label = "10R",
+                  .worked = {"P = 5 \u00D7 0.50", "= 2.50 = 2.50W", "V = 10 \u00D7 0.50", "= 5 = 5V"},
+                  .drawn = {"I = 500mA", "R = 10R", "P = 2.50W"},
+                  .typedFirst = {{0, "0.5"}},
+                  .shownLabels = {"500mA", "10R"}},
         // V and R given: I = V / R and P = V² / R.
-        EntryCase{2, {{0, "10"}, {1, "50"}}, {"10V", "50R"}, {"V = 10V", "R = 50R", "P = 2W", "I = 200mA"},
-                  {"= 2 = 2W", "= 0.20 = 200mA"}},
+        EntryCase{.subTopic = 2, .button = 1, .typed = "50", .label = "50R",
+                  .worked = {"= 2 = 2W", "= 0.20 = 200mA"},
+                  .drawn = {"V = 10V", "R = 50R", "P = 2W", "I = 200mA"},
+                  .typedFirst = {{0, "10"}},
+                  .shownLabels = {"10V", "50R"}},
         // Series: the power follows the square of the current.
-        EntryCase{3, {{0, "2"}}, {"2A", "10R", "20R", "30R"},
-                  {"I = 2A", "P1 = 40W", "P2 = 80W", "P3 = 120W", "Total Circuit Power = 240W"},
-                  {"2\u00B2 \u00D7 10 = 40 = 40W", "2\u00B2 \u00D7 60 = 240 = 240W"}},
-        EntryCase{3, {{2, "1000"}}, {"20mA", "10R", "1k", "30R"}, {"R2 = 1k", "P2 = 400mW", "Total Circuit Power = 416mW"},
-                  {"0.02\u00B2 \u00D7 1000 = 0.40 = 400mW", "0.02\u00B2 \u00D7 1040 = 0.42 = 416mW"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "2", .label = "2A",
+                  .worked = {"2\u00B2 \u00D7 10 = 40 = 40W", "2\u00B2 \u00D7 60 = 240 = 240W"},
+                  .drawn = {"I = 2A", "P1 = 40W", "P2 = 80W", "P3 = 120W", "Total Circuit Power = 240W"},
+                  .shownLabels = {"2A", "10R", "20R", "30R"}},
+        EntryCase{.subTopic = 3, .button = 2, .typed = "1000", .label = "1k",
+                  .worked = {"0.02\u00B2 \u00D7 1000 = 0.40 = 400mW", "0.02\u00B2 \u00D7 1040 = 0.42 = 416mW"},
+                  .drawn = {"R2 = 1k", "P2 = 400mW", "Total Circuit Power = 416mW"},
+                  .shownLabels = {"20mA", "10R", "1k", "30R"}},
         // Parallel: three equal resistors share the power equally.
-        EntryCase{4, {{1, "30"}, {2, "30"}}, {"30V", "30R", "30R", "30R"},
-                  {"I1 = 1A", "P1 = 30W", "I2 = 1A", "P2 = 30W", "I3 = 1A", "P3 = 30W", "Total Power = 90W"},
-                  {"10", "= 90 = 90W"}},
-        EntryCase{4, {{0, "12"}}, {"12V", "10R", "20R", "30R"},
-                  {"V = 12V", "I1 = 1.20A", "P1 = 14.40W", "I2 = 600mA", "P2 = 7.20W", "Total Power = 26.40W"},
-                  {"12\u00B2", "= 14.40 = 14.40W", "= 26.40 = 26.40W"}}));
+        EntryCase{.subTopic = 4, .button = 2, .typed = "30", .label = "30R",
+                  .worked = {"10", "= 90 = 90W"},
+                  .drawn = {"I1 = 1A", "P1 = 30W", "I2 = 1A", "P2 = 30W", "I3 = 1A", "P3 = 30W", "Total Power = 90W"},
+                  .typedFirst = {{1, "30"}},
+                  .shownLabels = {"30V", "30R", "30R", "30R"}},
+        EntryCase{.subTopic = 4, .button = 0, .typed = "12", .label = "12V",
+                  .worked = {"12\u00B2", "= 14.40 = 14.40W", "= 26.40 = 26.40W"},
+                  .drawn = {"V = 12V", "I1 = 1.20A", "P1 = 14.40W", "I2 = 600mA", "P2 = 7.20W", "Total Power = 26.40W"},
+                  .shownLabels = {"12V", "10R", "20R", "30R"}}));
 
 TEST_F(DCpowerTest, ValueButtonsAskForTheKindOfTheirQuantity)
 {

@@ -35,20 +35,7 @@ protected:
     // Enters a value as the user does: a leading minus is not typed (the
     // key filter drops it) but given by the keypad's sign key after the
     // magnitude, where the value kind leaves that key enabled.
-    bool enter(int index, const QString& text)
-    {
-        if (!text.startsWith(QLatin1Char('-')))
-            return enterValue(window, index, text);
-        if (!pressValueButton(window, index) || !valueEntry().type(text.mid(1)))
-            return false;
-        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
-        if (!input)
-            return false;
-        input->pressKeypad(SignKey);
-        return valueEntry().pressOk();
-    }
-
-    static constexpr int SignKey = 17;
+    bool enter(int index, const QString& text) { return enterSigned(index, text); }
 };
 
 // A kept result that a case does not check.
@@ -261,32 +248,12 @@ TEST_F(DcCurrentTest, OffersValuePairsWithTheirValueKinds)
 
 // ---- Entered values ------------------------------------------------------------
 
-struct EntryCase {
-    int subTopic;
-    int button;
-    QString typed;
-    QString label;       // the value label afterwards
-    QString calculation; // a line of the calculations page afterwards
-    QString drawn;       // a text on the drawing afterwards
-};
-
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " button " << c.button << " " << c.typed.toStdString();
-}
-
 class DcCurrentEntryTest : public DcCurrentTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(DcCurrentEntryTest, RedrawsWithTheEnteredValue)
 {
-    const EntryCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    ASSERT_TRUE(enter(c.button, c.typed));
-    EXPECT_EQ(window->InputLabel(c.button)->caption(), c.label);
-    EXPECT_TRUE(calculations().contains(c.calculation)) << calculations().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(picture().contains(c.drawn)) << picture().join(QLatin1Char('|')).toStdString();
-    // No value of this window is range-limited.
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    // No value of this window is range-limited: no case expects a message.
+    checkEntry(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

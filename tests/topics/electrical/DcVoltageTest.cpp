@@ -174,55 +174,31 @@ TEST_F(DcVoltageTest, TextsLandWithTheDrawingOffsetAndScale)
 
 // ---- Entered values ------------------------------------------------------------
 
-struct EntryCase {
-    int subTopic;
-    bool loaded;
-    int button;
-    QString typed;
-    QString label;       // the value label afterwards
-    QString calculation; // a row of the calculations page afterwards
-    QStringList drawn;   // texts on the drawing afterwards
-};
-
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << (c.loaded ? " loaded" : "") << " button " << c.button << " "
-         << c.typed.toStdString();
-}
+constexpr int LoadButton = 0; // the action button that connects the load
 
 class DcVoltageEntryTest : public DcVoltageTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(DcVoltageEntryTest, RedrawsWithTheEnteredValue)
 {
+    // Action button 0 connects the load; entering a value leaves it as it was.
     const EntryCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    if (c.loaded) {
-        ASSERT_TRUE(pressActionButton(window, 0));
-    }
-    ASSERT_TRUE(enterValue(window, c.button, c.typed));
-    EXPECT_EQ(window->InputLabel(c.button)->caption(), c.label);
-    EXPECT_TRUE(calculations().contains(c.calculation)) << calculations().join(QLatin1Char('|')).toStdString();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(picture().contains(text)) << text.toStdString() << " in "
-                                              << picture().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
-    // Entering a value leaves the load as it was.
-    EXPECT_EQ(window->loadConnected(), c.loaded ? -1 : 0);
+    checkEntry(c);
+    EXPECT_EQ(window->loadConnected(), c.pressedFirst == LoadButton ? -1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DcVoltageEntryTest,
     ::testing::Values(
-        EntryCase{0, false, 0, "12", "12V", "Vout = 0.001 \u00D7 4700 = 3.84 = 3.84V",
+        EntryCase{0, 0, "12", "12V", "Vout = 0.001 \u00D7 4700 = 3.84 = 3.84V",
                   {"Vin = 12V", "12V", "I = 816.33\u00B5A", "Vout = 3.84V"}},
-        EntryCase{0, false, 1, "20000", "20k", "Vin = 0.001 \u00D7 (20000 + 4700) = 30 = 30V",
+        EntryCase{0, 1, "20000", "20k", "Vin = 0.001 \u00D7 (20000 + 4700) = 30 = 30V",
                   {"Total R = 24.70k", "I = 1.21mA", "Vout = 5.71V", "5.71V"}},
-        EntryCase{0, false, 2, "10000", "10k", "= 20000 = 20k", {"Total R = 20k", "Vout = 15V", "R2"}},
-        EntryCase{1, false, 2, "10000", "10k", "= 15 = 15V", {"Vout = 15V", "I = 1.50mA"}},
-        EntryCase{1, true, 3, "4700", "4.70k", "10000 + 2350",
-                  {"R2 || Load = 2.35k", "Load = 4.70k", "Loaded Vout = 5.71V", "I = 2.43mA"}},
-        EntryCase{1, true, 1, "4700", "4.70k", "= 12.15 = 12.15V",
-                  {"R2 || Load = 3.20k", "Loaded Vout = 12.15V", "I = 3.80mA"}}));
+        EntryCase{0, 2, "10000", "10k", "= 20000 = 20k", {"Total R = 20k", "Vout = 15V", "R2"}},
+        EntryCase{1, 2, "10000", "10k", "= 15 = 15V", {"Vout = 15V", "I = 1.50mA"}},
+        EntryCase{1, 3, "4700", "4.70k", "10000 + 2350",
+                  {"R2 || Load = 2.35k", "Load = 4.70k", "Loaded Vout = 5.71V", "I = 2.43mA"}, {}, LoadButton},
+        EntryCase{1, 1, "4700", "4.70k", "= 12.15 = 12.15V",
+                  {"R2 || Load = 3.20k", "Loaded Vout = 12.15V", "I = 3.80mA"}, {}, LoadButton}));
 
 TEST_F(DcVoltageTest, ValueButtonsAskForAPositiveVoltageOrAResistance)
 {

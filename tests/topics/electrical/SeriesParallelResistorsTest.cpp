@@ -158,45 +158,25 @@ TEST_F(SeriesParallelResistorsTest, CurrentDividesBetweenTheBranches)
 
 // ---- Entered values ---------------------------------------------------------
 
-struct EntryCase {
-    int subTopic;
-    int button;
-    QString typed;
-    QString label;
-    QString drawn;
-    QString worked;
-};
-
-void PrintTo(const EntryCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " button " << c.button << " " << c.typed.toStdString();
-}
-
 class SeriesParallelResistorsEntryTest : public SeriesParallelResistorsTest,
                                          public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(SeriesParallelResistorsEntryTest, RedrawsWithTheEnteredValue)
 {
-    const EntryCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    ASSERT_TRUE(enterValue(window, c.button, c.typed));
-    EXPECT_EQ(window->InputLabel(c.button)->caption(), c.label);
-    EXPECT_TRUE(picture().contains(c.drawn)) << picture().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(calculations().contains(c.worked)) << calculations().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    checkEntry(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SeriesParallelResistorsEntryTest,
     ::testing::Values(
-        EntryCase{0, 0, "12", "12V", "I = 1.64mA", "V = 0.002 \u00D7 7300 = 12 = 12V"},
-        EntryCase{0, 3, "700", "700R", "Total R = 7.90k", "Total R = 4700 + 2500 + 700 = 7900 = 7.90k"},
+        EntryCase{0, 0, "12", "12V", "V = 0.002 \u00D7 7300 = 12 = 12V", "I = 1.64mA"},
+        EntryCase{0, 3, "700", "700R", "Total R = 4700 + 2500 + 700 = 7900 = 7.90k", "Total R = 7.90k"},
         // Two equal resistors give half of either.
-        EntryCase{1, 1, "4700", "4.70k", "Equiv R = 2.35k", "= 2350 = 2.35k"},
-        EntryCase{2, 2, "2500", "2.50k", "Equiv R = 987.40R", "= 987.40 = 987.40R"},
-        EntryCase{3, 0, "50", "50V", "I = 10.43mA", "= 0.01 = 10.43mA"},
-        EntryCase{4, 4, "33", "33R", "Equiv R = 1.75k", "= 1748.44 = 1.75k"},
-        EntryCase{4, 3, "1000000", "1M", "Equiv R = 1.80k", "1000000 + 66"}));
+        EntryCase{1, 1, "4700", "4.70k", "= 2350 = 2.35k", "Equiv R = 2.35k"},
+        EntryCase{2, 2, "2500", "2.50k", "= 987.40 = 987.40R", "Equiv R = 987.40R"},
+        EntryCase{3, 0, "50", "50V", "= 0.01 = 10.43mA", "I = 10.43mA"},
+        EntryCase{4, 4, "33", "33R", "= 1748.44 = 1.75k", "Equiv R = 1.75k"},
+        EntryCase{4, 3, "1000000", "1M", "1000000 + 66", "Equiv R = 1.80k"}));
 
 TEST_F(SeriesParallelResistorsTest, ValueButtonsAskForTheirKind)
 {
