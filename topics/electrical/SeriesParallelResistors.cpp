@@ -192,20 +192,18 @@ int SeriesParallelResistors::subTopicCount() const
 
 SubTopicSetup SeriesParallelResistors::subTopicSetup(int subTopic) const
 {
-    const QStringList resistors = {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"),
-                                   QStringLiteral("R4"), QStringLiteral("R5")};
-    const QStringList supplied = QStringList{QStringLiteral("V")} + resistors.mid(0, 3);
+    const QStringList captions = buttons(subTopic).captions();
     switch (subTopic) {
     case 0:
-        return {QStringLiteral("Series Resistors."), ToolbarMask, 3, supplied, {}};
+        return {QStringLiteral("Series Resistors."), ToolbarMask, 3, captions, {}};
     case 1:
-        return {QStringLiteral("Two Resistors in Parallel."), ToolbarMask, 1, resistors.mid(0, 2), {}};
+        return {QStringLiteral("Two Resistors in Parallel."), ToolbarMask, 1, captions, {}};
     case 2:
-        return {QStringLiteral("Three or more Resistors in Parallel."), ToolbarMask, 2, resistors.mid(0, 3), {}};
+        return {QStringLiteral("Three or more Resistors in Parallel."), ToolbarMask, 2, captions, {}};
     case 3:
-        return {QStringLiteral("Series Parallel Resistors."), ToolbarMask, 3, supplied, {}};
+        return {QStringLiteral("Series Parallel Resistors."), ToolbarMask, 3, captions, {}};
     case 4:
-        return {QStringLiteral("Further Series Parallel Resistors."), ToolbarMask, 4, resistors, {}};
+        return {QStringLiteral("Further Series Parallel Resistors."), ToolbarMask, 4, captions, {}};
     case 5:
         return {QStringLiteral("Triangle Method."), ToolbarMask, -1, {}, {}};
     default:
@@ -231,49 +229,53 @@ void SeriesParallelResistors::setDefaults(int subTopic)
     Picture4->setVisible(triangle);
 }
 
-float* SeriesParallelResistors::valueOf(int subTopic, int index)
+ValueButtons<SeriesParallelResistors> SeriesParallelResistors::buttons(int subTopic) const
 {
-    float* const pairs[5][PairCount] = {
-        {&SupplyVoltage, &Resistance1, &Resistance2, &Resistance3, nullptr},
-        {&Resistance1, &Resistance2, nullptr, nullptr, nullptr},
-        {&Resistance1, &Resistance2, &Resistance3, nullptr, nullptr},
-        {&SupplyVoltage, &Resistance1, &Resistance2, &Resistance3, nullptr},
-        {&Resistance1, &Resistance2, &Resistance3, &Resistance4, &Resistance5},
-    };
-    if (subTopic < 0 || subTopic > 4 || index < 0 || index >= PairCount)
-        return nullptr;
-    return pairs[subTopic][index];
+    using namespace valueKinds;
+    using Button = ValueButton<SeriesParallelResistors>;
+    using Self = SeriesParallelResistors;
+    static const Button Supplied[] = {{"V", &Self::SupplyVoltage, &PositiveVoltage},
+                                      {"R1", &Self::Resistance1, &Resistance},
+                                      {"R2", &Self::Resistance2, &Resistance},
+                                      {"R3", &Self::Resistance3, &Resistance}};
+    static const Button Resistors[] = {{"R1", &Self::Resistance1, &Resistance},
+                                       {"R2", &Self::Resistance2, &Resistance},
+                                       {"R3", &Self::Resistance3, &Resistance},
+                                       {"R4", &Self::Resistance4, &Resistance},
+                                       {"R5", &Self::Resistance5, &Resistance}};
+    const std::span<const Button> resistors(Resistors);
+    switch (subTopic) {
+    case 0:
+    case 3:
+        return Supplied;
+    case 1:
+        return resistors.first(2);
+    case 2:
+        return resistors.first(3);
+    case 4:
+        return resistors;
+    default:
+        return {};
+    }
 }
 
 void SeriesParallelResistors::setValueLabels(int subTopic)
 {
     InputSuppressed = -1;
-    InputLabel.forEach([&](int index, Label* valueLabel) {
-        const float* value = valueOf(subTopic, index);
-        if (!value)
-            return;
-        valueLabel->setCaption(value == &SupplyVoltage ? voltageText(*value) : resistanceText(*value));
-    });
+    buttons(subTopic).setLabels(*this, InputLabel);
 }
 
 QString SeriesParallelResistors::valueKind(int index) const
 {
-    const int sub = subTopic();
-    if (sub < 0 || sub >= TriangleSubTopic || index < 0 || index > subTopicSetup(sub).inputPairCount)
-        return QString(); // the kind of the last value asked for stays
-    if ((sub == 0 || sub == 3) && index == 0)
-        return QStringLiteral("Positive Voltage.");
-    return QStringLiteral("Resistance.");
+    // Outside a row the kind of the last value asked for stays.
+    return buttons(subTopic()).kind(index);
 }
 
 void SeriesParallelResistors::valueEntered(int index, double value)
 {
     // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = valueOf(subTopic(), index)) {
-        const float single = ToSingle(value);
-        if (std::isfinite(single))
-            *target = single;
-    }
+    if (float* target = buttons(subTopic()).valueOf(*this, index))
+        assignStep(*target, singleStep(value));
     results();
 }
 
