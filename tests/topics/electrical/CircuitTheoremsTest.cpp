@@ -610,64 +610,42 @@ TEST_F(CircuitTheoremsTest, NotesFollowTheSubTopic)
 // "undefined" or "out of range" in its value's place, never 0 or an earlier
 // value.
 
-struct UnworkableCase {
-    int subTopic;
-    QList<QPair<int, QString>> entries; // value button, typed text
-    QStringList drawn;                  // parts of the joined drawing texts
-    QStringList worked;                 // parts of the joined calculations page
-};
-
-void PrintTo(const UnworkableCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " with " << c.entries.size() << " entries";
-}
-
-class CircuitTheoremsUnworkableTest : public CircuitTheoremsTest, public ::testing::WithParamInterface<UnworkableCase> {};
+class CircuitTheoremsUnworkableTest : public CircuitTheoremsTest,
+                                       public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(CircuitTheoremsUnworkableTest, ShowsTheLimitOrTheWord)
 {
-    const UnworkableCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterValue(window, button, typed));
-    const QString drawn = joined(picture());
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(drawn.contains(text)) << text.toStdString() << "\n in " << drawn.toStdString();
-    const QString worked = joined(calculations());
-    for (const QString& text : c.worked)
-        EXPECT_TRUE(worked.contains(text)) << text.toStdString() << "\n in " << worked.toStdString();
-    EXPECT_EQ(notNumbers(picture()), QStringList());
-    EXPECT_EQ(notNumbers(calculations()), QStringList());
+    checkTyped(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CircuitTheoremsUnworkableTest,
     ::testing::Values(
         // A shorted R3 carries both sources' short-circuit currents, 25/5000 + 32/2000.
-        UnworkableCase{0, {{4, zeroInSingle()}}, {"R3 | = 21mA"}, {"= 21mA"}},
+        TypedCase{0, {{4, zeroInSingle()}}, {"R3 | = 21mA"}, {"= 21mA"}},
         // With R1 shorted too, V1 drives an unbounded current.
-        UnworkableCase{0, {{2, zeroInSingle()}, {4, zeroInSingle()}}, {"R3 | = undefined"}, {"= undefined"}},
+        TypedCase{0, {{2, zeroInSingle()}, {4, zeroInSingle()}}, {"R3 | = undefined"}, {"= undefined"}},
         // A source without internal resistance: no finite short-circuit current,
         // while the load still takes Vs / Rload.
-        UnworkableCase{2, {{1, zeroInSingle()}}, {"Rs | = undefined", "Rs + Rload | = 50mA | or"},
-                       {"Short circuit current Is = | 25 | 0 | = undefined", "Iload = undefined \u00D7"}},
+        TypedCase{2, {{1, zeroInSingle()}}, {"Rs | = undefined", "Rs + Rload | = 50mA | or"},
+                  {"Short circuit current Is = | 25 | 0 | = undefined", "Iload = undefined \u00D7"}},
         // Rs and the load both shorted: a short across the source.
-        UnworkableCase{2, {{1, zeroInSingle()}, {2, zeroInSingle()}},
-                       {"Vload = Rload \u00D7 Iload = undefined", "Voltage appearing across Rs = Vs - Vload = undefined"},
-                       {"Voltage appearing across Rs = 25 - undefined = undefined"}},
+        TypedCase{2, {{1, zeroInSingle()}, {2, zeroInSingle()}},
+                  {"Vload = Rload \u00D7 Iload = undefined", "Voltage appearing across Rs = Vs - Vload = undefined"},
+                  {"Voltage appearing across Rs = 25 - undefined = undefined"}},
         // A shorted load takes all of Is; Rp carries none.
-        UnworkableCase{3, {{2, zeroInSingle()}},
-                       {"Rload | = 300mA", "Rp | = 0\u00B5A", "Is = IRp + Iload = 300mA"},
-                       {"= 0.30 = 300mA", "Total generator current Is = 0 + 0.30 = 0.30 = 300mA"}},
+        TypedCase{3, {{2, zeroInSingle()}},
+                  {"Rload | = 300mA", "Rp | = 0\u00B5A", "Is = IRp + Iload = 300mA"},
+                  {"= 0.30 = 300mA", "Total generator current Is = 0 + 0.30 = 0.30 = 300mA"}},
         // A shorted Rp takes all of Is; the load carries none.
-        UnworkableCase{3, {{1, zeroInSingle()}}, {"Rload | = 0\u00B5A", "Rp | = 300mA"}, {"= 0.30 = 300mA"}},
+        TypedCase{3, {{1, zeroInSingle()}}, {"Rload | = 0\u00B5A", "Rp | = 300mA"}, {"= 0.30 = 300mA"}},
         // Both shorted: the split of Is cannot be worked out.
-        UnworkableCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}},
-                       {"Rload | = undefined", "Rp | = undefined", "Is = IRp + Iload = undefined"},
-                       {"Total generator current Is = undefined + undefined = undefined"}},
+        TypedCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}},
+                  {"Rload | = undefined", "Rp | = undefined", "Is = IRp + Iload = undefined"},
+                  {"Total generator current Is = undefined + undefined = undefined"}},
         // No load current: the load is an open circuit of no finite resistance.
-        UnworkableCase{4, {{3, zeroInSingle()}}, {"Rload | undefined", "Iload | = undefined"}, {"= undefined"}},
+        TypedCase{4, {{3, zeroInSingle()}}, {"Rload | undefined", "Iload | = undefined"}, {"= undefined"}},
         // A shorted load across the Norton generator carries all of In.
-        UnworkableCase{6, {{4, zeroInSingle()}}, {"Rload | = 1.61mA"}, {"= 0.002 = 1.61mA"}}));
+        TypedCase{6, {{4, zeroInSingle()}}, {"Rload | = 1.61mA"}, {"= 0.002 = 1.61mA"}}));
 
 } // namespace

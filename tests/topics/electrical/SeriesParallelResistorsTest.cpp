@@ -536,33 +536,12 @@ TEST_F(SeriesParallelResistorsTest, NotesFollowTheSubTopic)
 // of I, the other none); a current without bound shows "undefined" and a sum
 // beyond single precision "out of range", in the value's place.
 
-struct UnworkableCase {
-    int subTopic;
-    QList<QPair<int, QString>> entries; // value button, typed text
-    QStringList drawn;                  // texts on the drawing
-    QStringList worked;                 // parts of the joined calculations page
-};
-
-void PrintTo(const UnworkableCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " with " << c.entries.size() << " entries";
-}
-
 class SeriesParallelResistorsUnworkableTest : public SeriesParallelResistorsTest,
-                                              public ::testing::WithParamInterface<UnworkableCase> {};
+                                              public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(SeriesParallelResistorsUnworkableTest, ShowsTheLimitOrTheWord)
 {
-    const UnworkableCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterValue(window, button, typed));
-    expectAll(picture(), c.drawn);
-    const QString worked = calculations().join(QLatin1Char('|'));
-    for (const QString& text : c.worked)
-        EXPECT_TRUE(worked.contains(text)) << text.toStdString() << "\n in " << worked.toStdString();
-    EXPECT_EQ(notNumbers(picture()), QStringList());
-    EXPECT_EQ(notNumbers(calculations()), QStringList());
+    checkTyped(GetParam());
 }
 
 const QString Huge = QStringLiteral("3") + QString(38, QLatin1Char('0'));
@@ -571,18 +550,18 @@ INSTANTIATE_TEST_SUITE_P(
     Values, SeriesParallelResistorsUnworkableTest,
     ::testing::Values(
         // Three shorts across the supply.
-        UnworkableCase{0, {{1, zeroInSingle()}, {2, zeroInSingle()}, {3, zeroInSingle()}},
-                       {"Total R = 0R", "I = undefined", "V1 = undefined", "V3 = undefined"},
-                       {"Total R = 0 + 0 + 0 = 0 = 0R", "= undefined", "V1 = 0 \u00D7 undefined = undefined"}},
-        UnworkableCase{0, {{1, Huge}, {2, Huge}}, {"Total R = out of range"}, {"= out of range"}},
+        TypedCase{0, {{1, zeroInSingle()}, {2, zeroInSingle()}, {3, zeroInSingle()}},
+                  {"Total R = 0R", "I = undefined", "V1 = undefined", "V3 = undefined"},
+                  {"Total R = 0 + 0 + 0 = 0 = 0R", "= undefined", "V1 = 0 \u00D7 undefined = undefined"}},
+        TypedCase{0, {{1, Huge}, {2, Huge}}, {"Total R = out of range"}, {"= out of range"}},
         // A shorted R2 carries all of I; R3 carries none.
-        UnworkableCase{3, {{2, zeroInSingle()}}, {"I = 5.32mA", "I1 = 5.32mA", "I2 = 0\u00B5A"}, {"= 0.005 = 5.32mA"}},
-        UnworkableCase{3, {{3, zeroInSingle()}}, {"I1 = 0\u00B5A", "I2 = 5.32mA"}, {}},
+        TypedCase{3, {{2, zeroInSingle()}}, {"I = 5.32mA", "I1 = 5.32mA", "I2 = 0\u00B5A"}, {"= 0.005 = 5.32mA"}},
+        TypedCase{3, {{3, zeroInSingle()}}, {"I1 = 0\u00B5A", "I2 = 5.32mA"}, {}},
         // Two shorted branches share I in no way that can be worked out.
-        UnworkableCase{3, {{2, zeroInSingle()}, {3, zeroInSingle()}},
-                       {"Equiv R = 4.70k", "I = 5.32mA", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
-        UnworkableCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}, {3, zeroInSingle()}},
-                       {"Equiv R = 0R", "I = undefined", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
-        UnworkableCase{4, {{0, Huge}, {1, Huge}, {2, Huge}}, {"Equiv R = out of range"}, {}}));
+        TypedCase{3, {{2, zeroInSingle()}, {3, zeroInSingle()}},
+                  {"Equiv R = 4.70k", "I = 5.32mA", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
+        TypedCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}, {3, zeroInSingle()}},
+                  {"Equiv R = 0R", "I = undefined", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
+        TypedCase{4, {{0, Huge}, {1, Huge}, {2, Huge}}, {"Equiv R = out of range"}, {}}));
 
 } // namespace
