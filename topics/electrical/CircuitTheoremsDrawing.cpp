@@ -373,8 +373,6 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const float rp = Rp;
     const float rl = Rload;
     float v = 0;
-    float irp = 0;
-    float total = 0;
 
     DrawLine(0, 90, 10, 0, 255, 140, Cyan, QStringLiteral("BF"));
     DrawLine(0, 90, 10, 0, 255, 140, Black, QStringLiteral("B"));
@@ -402,12 +400,10 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const QString c = resultText(load, currentText);
     label(fraction(20, 250, QStringLiteral("Iload"), Red, true, QStringLiteral("V"), QStringLiteral("Rload")) + 10, 250, Equals + c, Red);
     const WorkedResult shunt = branchCurrentResult(v, rp, rl, is);
-    assignResult(irp, shunt);
     const QString d = resultText(shunt, currentText);
     label(fraction(20, 280, QStringLiteral("IRp"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("Rp")) + 10, 280, Equals + d, DarkGreen);
     label(270, 220, QStringLiteral("Open circuit current = ") + currentText(is), DarkCyan);
     const WorkedResult sum = load && shunt ? singleResult(static_cast<double>(*shunt) + *load) : failedWith(load ? shunt : load);
-    assignResult(total, sum);
     const QString e = resultText(sum, currentText);
     label(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 
