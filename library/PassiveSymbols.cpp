@@ -140,9 +140,13 @@ void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float v
 
 void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value)
 {
+    DrawResistorVertical(x, y, name, colour, resistanceText(value));
+}
+
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText)
+{
     if (!x.ok() || !y.ok())
         return;
-    const QString valueText = resistanceText(value);
     const auto fill = resistorFill(colour);
     if (!fill)
         return;

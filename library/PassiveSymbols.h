@@ -21,6 +21,9 @@ void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float v
 
 // Vertical resistor from the top of its upper lead, 56 long, labels right of it.
 void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value);
+// The same with its value already written (or the word for a value that
+// cannot be worked out).
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText);
 
 // Horizontal capacitor from the left end of its left lead, 51 long.  Plain
 // plates below 1 µF (compared on the value as passed, in double precision),

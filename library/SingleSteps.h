@@ -137,3 +137,25 @@ inline QString resultNumber(const WorkedResult& result)
 {
     return result ? numberText(*result) : result.failure;
 }
+
+// " = " the plain number " = " the formatted value, the tail of a worked
+// row; a result that failed ends the row with its word alone.
+template <class Formatter>
+QString resultTail(const WorkedResult& result, Formatter format)
+{
+    const QString equals = QStringLiteral(" = ");
+    return result ? equals + numberText(*result) + equals + format(*result) : equals + result.failure;
+}
+
+// The current in one of two parallel branches that share a total current:
+// across / r.  A shorted branch (r = 0) carries all of the total while the
+// other has resistance, and the other then carries none (rule 1); two
+// shorted branches share it in no way that can be worked out.
+inline WorkedResult branchCurrentResult(double across, float r, float other, float total)
+{
+    if (r == 0 && other != 0)
+        return limitResult(total);
+    if (other == 0 && r != 0)
+        return limitResult(0);
+    return quotientResult(across, r);
+}

@@ -93,6 +93,20 @@ inline void PrintTo(const EntryCase& c, std::ostream* out)
     *out << " button " << c.button << " " << c.typed.toStdString();
 }
 
+// Values typed in turn and parts of what the window shows afterwards: the row
+// of a table of results that cannot be worked out (checkTyped runs it).
+struct TypedCase {
+    int subTopic;
+    QList<QPair<int, QString>> entries; // value button, typed text
+    QStringList drawn;                  // parts of the drawing's texts joined by " | "
+    QStringList worked;                 // parts of the calculations page's texts joined by " | "
+};
+
+inline void PrintTo(const TypedCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic << " with " << c.entries.size() << " entries";
+}
+
 // The whole application with the contents windows and one topic window,
 // opened through the contents as a click on a sub-topic's node does.  The
 // main window has its default size and the text zoom step 0, whatever screen
@@ -206,6 +220,21 @@ protected:
             ASSERT_EQ(messages.size(), 1);
             EXPECT_TRUE(messages.first().startsWith(c.message)) << messages.first().toStdString();
         }
+    }
+
+    void checkTyped(const TypedCase& c)
+    {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(enterValue(window, button, typed));
+        const QString drawing = picture().join(QStringLiteral(" | "));
+        for (const QString& text : c.drawn)
+            EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << drawing.toStdString();
+        const QString page = calculations().join(QStringLiteral(" | "));
+        for (const QString& text : c.worked)
+            EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << page.toStdString();
+        EXPECT_EQ(notNumbers(picture()), QStringList());
+        EXPECT_EQ(notNumbers(calculations()), QStringList());
     }
 
     // Texts that show a value that is not a number ("NaN", "nan",

@@ -37,6 +37,17 @@ QString resultTail(float value, const QString& formatted)
     return Equals + numberText(value) + Equals + formatted;
 }
 
+// The current in a short between two sources, each behind its resistance:
+// V1/R1 + V2/R2, unbounded (undefined) where a source meets the short directly.
+WorkedResult shortedR3Current(float v1, float r1, float v2, float r2)
+{
+    const WorkedResult first = quotientResult(v1, r1);
+    const WorkedResult second = quotientResult(v2, r2);
+    if (!first || !second)
+        return failedWith(first ? second : first);
+    return singleResult(static_cast<double>(*first) + *second);
+}
+
 // A polarity mark, bold black.
 void mark(int16_t x, int16_t y, const QString& sign)
 {
@@ -86,7 +97,6 @@ void CircuitTheorems::DrawSuperposition1()
     float va = 0;
     float vb = 0;
     float vr3 = 0;
-    float current = 0;
 
     // The full circuit.
     label(320, 10, QStringLiteral("|| means in parallel."), Black);
@@ -158,8 +168,9 @@ void CircuitTheorems::DrawSuperposition1()
     label(-30, 190, QStringLiteral("Voltage across R3"), DarkGreen, false, 8, 1);
     label(-30, 210, QStringLiteral("= Va + Vb = ") + e, DarkGreen);
     label(-30, 240, QStringLiteral("Current through R3"), DarkMagenta, false, 8, 1);
-    assignStep(current, quotientStep(vr3, r3));
-    const QString f = currentText(current);
+    // A shorted R3 carries each source's short-circuit current, V1/R1 + V2/R2.
+    const WorkedResult throughR3 = r3 != 0 ? quotientResult(vr3, r3) : shortedR3Current(v1, r1, v2, r2);
+    const QString f = resultText(throughR3, currentText);
     label(fraction(-30, 270, QString(), DarkMagenta, true, QStringLiteral("Va + Vb"), QStringLiteral("R3")) + 10, 270, Equals + f, DarkMagenta);
 
     CalculationsPage page(*this, 267);
@@ -176,7 +187,7 @@ void CircuitTheorems::DrawSuperposition1()
                  numberText(r2) + Plus + numberText(rpar13), resultTail(va, c));
     calcText(10, 210, QStringLiteral("Voltage across R3 = ") + numberText(va) + QStringLiteral(" +  ") + numberText(vb)
                       + resultTail(vr3, e));
-    calcFraction(10, 240, QStringLiteral("Current through R3"), true, numberText(vr3), numberText(r3), resultTail(current, f));
+    calcFraction(10, 240, QStringLiteral("Current through R3"), true, numberText(vr3), numberText(r3), resultTail(throughR3, currentText));
 }
 
 // ---- Superposition theorem 2 -------------------------------------------------
@@ -301,12 +312,6 @@ void CircuitTheorems::DrawConstantVoltageSource()
     const float vs = SourceVoltage;
     const float rs = Rs;
     const float rl = Rload;
-    float il = 0;
-    float vload = 0;
-    float isc = 0;
-    float ia = 0;
-    float ib = 0;
-    float vrs = 0;
     const double series = static_cast<double>(rs) + rl;
 
     DrawLine(0, 100, 10, 0, 140, 180, Green, QStringLiteral("BF"));
@@ -319,38 +324,44 @@ void CircuitTheorems::DrawConstantVoltageSource()
     DrawDot(240, 175, DarkGreen);
     DrawLine(0, 355, 65, 0, 80, 0, DarkGrey);
     DrawLine(0, 355, 130, 0, 80, 0, DarkGrey);
-    assignStep(il, quotientStep(vs, series));
-    assignStep(vload, singleStep(static_cast<double>(il) * rl));
-    const QString b = voltageText(vload);
+    // Rs and the load both shorted put a short across the source.
+    const WorkedResult il = quotientResult(vs, series);
+    const WorkedResult vload = il ? productResult(*il, rl) : failedWith(il);
+    const QString b = resultText(vload, voltageText);
     DrawVerticalDimension(440, 130, 25, Red, 0, b, 0, -1);
     DrawVerticalDimension(180, 160, 20, DarkRed, 0, QStringLiteral("Vs = ") + voltageText(vs), 0, -1);
-    DrawHorizontalDimension(255, 15, 60, DarkBlue, currentText(il), 0, -1);
+    DrawHorizontalDimension(255, 15, 60, DarkBlue, resultText(il, currentText), 0, -1);
 
-    assignStep(isc, quotientStep(vs, rs));
-    const QString d = currentText(isc);
+    // A source without internal resistance has no finite short-circuit
+    // current; the load's share of it then has the limit Vs / Rload.
+    const WorkedResult isc = quotientResult(vs, rs);
+    const QString d = resultText(isc, currentText);
     label(fraction(220, 220, QStringLiteral("Short circuit current Is"), DarkMagenta, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 220, Equals + d, DarkMagenta);
-    if (const SingleStep share = quotientStep(rs, series))
-        assignStep(ia, singleStep(static_cast<double>(*share) * isc));
-    assignStep(ib, quotientStep(vs, series));
-    const QString e = currentText(ia);
-    const QString f = currentText(ib);
+    WorkedResult ia = il;
+    if (isc) {
+        const WorkedResult share = quotientResult(rs, series);
+        ia = share ? productResult(*share, *isc) : failedWith(share);
+    }
+    const WorkedResult& ib = il;
+    const QString e = resultText(ia, currentText);
+    const QString f = resultText(ib, currentText);
     int16_t end = label(fraction(220, 250, QStringLiteral("Iload = Is ") + Times, DarkBlue, false, QStringLiteral("Rs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + e, DarkBlue);
     label(fraction(end + 10, 250, QStringLiteral("or"), DarkBlue, false, QStringLiteral("Vs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + f, DarkBlue);
     label(220, 275, QStringLiteral("Vload = Rload ") + Times + QStringLiteral(" Iload = ") + b, Red);
-    assignStep(vrs, singleStep(static_cast<double>(vs) - vload));
-    const QString g = voltageText(vrs);
+    const WorkedResult vrs = vload ? singleResult(static_cast<double>(vs) - *vload) : failedWith(vload);
+    const QString g = resultText(vrs, voltageText);
     label(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
 
     CalculationsPage page(*this, 234);
-    calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, numberText(vs), numberText(rs), resultTail(isc, d));
-    calcFraction(10, 55, QStringLiteral("Iload = ") + numberText(isc) + QStringLiteral(" ") + Times, false, numberText(rs),
-                 numberText(rs) + Plus + numberText(rl), resultTail(ia, e));
+    calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, numberText(vs), numberText(rs), resultTail(isc, currentText));
+    calcFraction(10, 55, QStringLiteral("Iload = ") + resultNumber(isc) + QStringLiteral(" ") + Times, false, numberText(rs),
+                 numberText(rs) + Plus + numberText(rl), resultTail(ia, currentText));
     calcText(10, 85, QStringLiteral("or"));
-    calcFraction(10, 115, QStringLiteral("Iload"), true, numberText(vs), numberText(rs) + Plus + numberText(rl), resultTail(ib, f));
+    calcFraction(10, 115, QStringLiteral("Iload"), true, numberText(vs), numberText(rs) + Plus + numberText(rl), resultTail(ib, currentText));
     calcText(10, 145, QStringLiteral("Vload = ") + numberText(rl) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                      + numberText(ib) + Equals + b);
+                      + resultNumber(ib) + Equals + b);
     calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + numberText(vs) + QStringLiteral(" - ")
-                      + numberText(vload) + resultTail(vrs, g));
+                      + resultNumber(vload) + resultTail(vrs, voltageText));
 }
 
 // ---- Constant current generator ------------------------------------------------
@@ -362,8 +373,6 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const float rp = Rp;
     const float rl = Rload;
     float v = 0;
-    float irp = 0;
-    float total = 0;
 
     DrawLine(0, 90, 10, 0, 255, 140, Cyan, QStringLiteral("BF"));
     DrawLine(0, 90, 10, 0, 255, 140, Black, QStringLiteral("B"));
@@ -384,24 +393,26 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
 
     label(fraction(20, 220, QStringLiteral("V = Is ") + Times, DarkRed, false, QStringLiteral("Rp ") + Times + QStringLiteral(" Rload"), QStringLiteral("Rp + Rload")) + 10, 220, Equals + b, DarkRed);
     // The load current is the window's, for the Thévenin example to take up.
-    // A division that fails leaves no load current rather than an earlier one.
-    Iload = quotientStep(v, rl).value_or(0.0f);
-    const QString c = currentText(Iload);
+    // A shorted branch takes all of Is and leaves the other none; with both
+    // shorted the split cannot be worked out.
+    const WorkedResult load = branchCurrentResult(v, rl, rp, is);
+    Iload = load.value.value_or(0.0f); // no load current rather than an earlier one
+    const QString c = resultText(load, currentText);
     label(fraction(20, 250, QStringLiteral("Iload"), Red, true, QStringLiteral("V"), QStringLiteral("Rload")) + 10, 250, Equals + c, Red);
-    assignStep(irp, quotientStep(v, rp));
-    const QString d = currentText(irp);
+    const WorkedResult shunt = branchCurrentResult(v, rp, rl, is);
+    const QString d = resultText(shunt, currentText);
     label(fraction(20, 280, QStringLiteral("IRp"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("Rp")) + 10, 280, Equals + d, DarkGreen);
     label(270, 220, QStringLiteral("Open circuit current = ") + currentText(is), DarkCyan);
-    assignStep(total, singleStep(static_cast<double>(irp) + Iload));
-    const QString e = currentText(total);
+    const WorkedResult sum = load && shunt ? singleResult(static_cast<double>(*shunt) + *load) : failedWith(load ? shunt : load);
+    const QString e = resultText(sum, currentText);
     label(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("V = ") + numberText(is) + QStringLiteral(" ") + Times, false,
                  numberText(rp) + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(rl), numberText(rp) + Plus + numberText(rl),
                  resultTail(v, b));
-    calcFraction(10, 65, QStringLiteral("Iload"), true, numberText(v), numberText(rl), resultTail(Iload, c));
-    calcFraction(10, 105, QStringLiteral("IRp"), true, numberText(v), numberText(rp), resultTail(irp, d));
-    calcText(10, 140, QStringLiteral("Total generator current Is = ") + numberText(irp) + Plus + numberText(Iload)
-                      + resultTail(total, e));
+    calcFraction(10, 65, QStringLiteral("Iload"), true, numberText(v), numberText(rl), resultTail(load, currentText));
+    calcFraction(10, 105, QStringLiteral("IRp"), true, numberText(v), numberText(rp), resultTail(shunt, currentText));
+    calcText(10, 140, QStringLiteral("Total generator current Is = ") + resultNumber(shunt) + Plus + resultNumber(load)
+                      + resultTail(sum, currentText));
 }

@@ -114,11 +114,16 @@ void CircuitTheorems::DrawThevenin1()
                         QStringLiteral("Circuit results error."), platform::MessageButtons::Ok);
     }
     DrawVerticalDimension(434, 300, 18, DarkCyan, 0, e, 0, -1);
-    // The load that draws the chosen current.  Without a load current there
-    // is no such resistance: the load shows no value rather than an earlier one.
-    Rload = quotientStep(vth, iload).value_or(0.0f);
-    const QString f = resistanceText(Rload);
-    DrawResistorVertical(510, 248, QStringLiteral("load"), Blue, Rload);
+    // The load that draws the chosen current.  Without a load current the
+    // load is an open circuit, a resistance that cannot be worked out: the
+    // window then keeps no load resistance rather than an earlier one.
+    const WorkedResult load = quotientResult(vth, iload);
+    Rload = load.value.value_or(0.0f);
+    const QString f = resultText(load, resistanceText);
+    if (load)
+        DrawResistorVertical(510, 248, QStringLiteral("load"), Blue, *load);
+    else
+        DrawResistorVertical(510, 248, QStringLiteral("load"), Blue, load.failure);
     label(155, 270, Th, Black);
     label(155, 282, QStringLiteral("equivalent"), Black);
     label(155, 294, QStringLiteral("circuit."), Black);
@@ -138,7 +143,7 @@ void CircuitTheorems::DrawThevenin1()
                  numberText(r1) + Plus + numberText(r2), resultTail(rth, c));
     calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + numberText(vout) + QStringLiteral("  - (") + numberText(iload)
                        + spacedTimes() + numberText(rth) + QStringLiteral(")") + resultTail(vth, e));
-    calcFraction(10, 115, QStringLiteral("Rload"), true, numberText(vth), numberText(iload), resultTail(Rload, f));
+    calcFraction(10, 115, QStringLiteral("Rload"), true, numberText(vth), numberText(iload), resultTail(load, resistanceText));
 }
 
 // ---- Thévenin's theorem 2 ----------------------------------------------------------
@@ -258,9 +263,11 @@ void CircuitTheorems::DrawNorton()
         assignStep(vef, singleStep(static_cast<double>(*load) * in));
     const QString h = voltageText(vef);
     // The load current is the window's, for the Thévenin example to take up.
-    // A division that fails leaves no load current rather than an earlier one.
-    Iload = quotientStep(vef, rl).value_or(0.0f);
-    const QString j = currentText(Iload);
+    // A shorted load carries all of In; with Rn shorted too the split
+    // cannot be worked out.
+    const WorkedResult load = rl == 0 && rn != 0 ? limitResult(in) : quotientResult(vef, rl);
+    Iload = load.value.value_or(0.0f); // no load current rather than an earlier one
+    const QString j = resultText(load, currentText);
 
     DrawHorizontalDimension(303, 15, 65, Red, QStringLiteral("In = ") + g, 0, -1);
     DrawCommands(416, 40, QStringLiteral("y2 c8 r100 d90 l100"));
@@ -315,7 +322,7 @@ void CircuitTheorems::DrawNorton()
                  numberText(r1) + Plus + numberText(r2), Plus + numberText(r3) + resultTail(rn, b));
     calcFraction(10, 185, QStringLiteral("V(ef) = ") + numberText(in) + QStringLiteral(" ") + Times, false,
                  numberText(rn) + spacedTimes() + numberText(rl), numberText(rn) + Plus + numberText(rl), resultTail(vef, h));
-    calcFraction(10, 220, QStringLiteral("Iload"), true, numberText(vef), numberText(rl), resultTail(Iload, j));
+    calcFraction(10, 220, QStringLiteral("Iload"), true, numberText(vef), numberText(rl), resultTail(load, currentText));
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------

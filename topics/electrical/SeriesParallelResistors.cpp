@@ -7,6 +7,7 @@
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/PassiveSymbols.h"
+#include "library/SingleSteps.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
@@ -41,9 +42,10 @@ constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 const QString Times = QStringLiteral(" \u00D7 ");
 
 // ---- Arithmetic ------------------------------------------------------------
-// Each result is a single-precision value.  A result that cannot be formed (a
-// division by zero, or a value beyond the single range) is shown as 0 for
-// that drawing: never a value left from an earlier drawing.
+// Each result is a single-precision value.  A shorted resistor gives its true
+// limit; any other result that cannot be formed shows "undefined" (a division
+// by zero) or "out of range" in its place, never a value from an earlier
+// drawing.
 
 float result(double value)
 {
@@ -51,37 +53,38 @@ float result(double value)
     return std::isfinite(single) ? single : 0.0f;
 }
 
-float ratio(double numerator, double denominator)
-{
-    if (denominator == 0)
-        return 0;
-    return result(numerator / denominator);
-}
-
 // Two resistances in parallel, a x b / (a + b); a zero branch shorts the
 // pair.
-float parallelPair(float a, float b)
+WorkedResult parallelPair(float a, float b)
 {
     if (a == 0 || b == 0)
-        return 0;
-    return ratio(static_cast<double>(a) * b, static_cast<double>(a) + b);
+        return limitResult(0);
+    return quotientResult(static_cast<double>(a) * b, static_cast<double>(a) + b);
 }
 
 // Three resistances in parallel, 1 / (1/a + 1/b + 1/c); a zero branch
 // shorts them all.
-float parallelThree(float a, float b, float c)
+WorkedResult parallelThree(float a, float b, float c)
 {
     if (a == 0 || b == 0 || c == 0)
-        return 0;
-    return ratio(1.0, 1.0 / a + 1.0 / b + 1.0 / c);
+        return limitResult(0);
+    return quotientResult(1.0, 1.0 / a + 1.0 / b + 1.0 / c);
+}
+
+// A result formed from another that may have failed: the failure carries on.
+template <class Next>
+WorkedResult from(const WorkedResult& given, Next next)
+{
+    return given ? next(*given) : failedWith(given);
 }
 
 // ---- Texts -----------------------------------------------------------------
 
-// " = " the number " = " the formatted value, 10 after x.
-void calcResult(int x, Int16 y, float value, const QString& formatted)
+// " = " the number " = " the formatted value (or the rule's word), 10 after x.
+template <class Formatter>
+void calcResult(int x, Int16 y, const WorkedResult& value, Formatter format)
 {
-    calcText(x + 10, y, QStringLiteral(" = ") + numberText(value) + QStringLiteral(" = ") + formatted);
+    calcText(x + 10, y, resultTail(value, format));
 }
 
 // ---- Triangle method ---------------------------------------------------
@@ -189,20 +192,18 @@ int SeriesParallelResistors::subTopicCount() const
 
 SubTopicSetup SeriesParallelResistors::subTopicSetup(int subTopic) const
 {
-    const QStringList resistors = {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"),
-                                   QStringLiteral("R4"), QStringLiteral("R5")};
-    const QStringList supplied = QStringList{QStringLiteral("V")} + resistors.mid(0, 3);
+    const QStringList captions = buttons(subTopic).captions();
     switch (subTopic) {
     case 0:
-        return {QStringLiteral("Series Resistors."), ToolbarMask, 3, supplied, {}};
+        return {QStringLiteral("Series Resistors."), ToolbarMask, 3, captions, {}};
     case 1:
-        return {QStringLiteral("Two Resistors in Parallel."), ToolbarMask, 1, resistors.mid(0, 2), {}};
+        return {QStringLiteral("Two Resistors in Parallel."), ToolbarMask, 1, captions, {}};
     case 2:
-        return {QStringLiteral("Three or more Resistors in Parallel."), ToolbarMask, 2, resistors.mid(0, 3), {}};
+        return {QStringLiteral("Three or more Resistors in Parallel."), ToolbarMask, 2, captions, {}};
     case 3:
-        return {QStringLiteral("Series Parallel Resistors."), ToolbarMask, 3, supplied, {}};
+        return {QStringLiteral("Series Parallel Resistors."), ToolbarMask, 3, captions, {}};
     case 4:
-        return {QStringLiteral("Further Series Parallel Resistors."), ToolbarMask, 4, resistors, {}};
+        return {QStringLiteral("Further Series Parallel Resistors."), ToolbarMask, 4, captions, {}};
     case 5:
         return {QStringLiteral("Triangle Method."), ToolbarMask, -1, {}, {}};
     default:
@@ -228,49 +229,53 @@ void SeriesParallelResistors::setDefaults(int subTopic)
     Picture4->setVisible(triangle);
 }
 
-float* SeriesParallelResistors::valueOf(int subTopic, int index)
+ValueButtons<SeriesParallelResistors> SeriesParallelResistors::buttons(int subTopic) const
 {
-    float* const pairs[5][PairCount] = {
-        {&SupplyVoltage, &Resistance1, &Resistance2, &Resistance3, nullptr},
-        {&Resistance1, &Resistance2, nullptr, nullptr, nullptr},
-        {&Resistance1, &Resistance2, &Resistance3, nullptr, nullptr},
-        {&SupplyVoltage, &Resistance1, &Resistance2, &Resistance3, nullptr},
-        {&Resistance1, &Resistance2, &Resistance3, &Resistance4, &Resistance5},
-    };
-    if (subTopic < 0 || subTopic > 4 || index < 0 || index >= PairCount)
-        return nullptr;
-    return pairs[subTopic][index];
+    using namespace valueKinds;
+    using Button = ValueButton<SeriesParallelResistors>;
+    using Self = SeriesParallelResistors;
+    static const Button Supplied[] = {{"V", &Self::SupplyVoltage, &PositiveVoltage},
+                                      {"R1", &Self::Resistance1, &Resistance},
+                                      {"R2", &Self::Resistance2, &Resistance},
+                                      {"R3", &Self::Resistance3, &Resistance}};
+    static const Button Resistors[] = {{"R1", &Self::Resistance1, &Resistance},
+                                       {"R2", &Self::Resistance2, &Resistance},
+                                       {"R3", &Self::Resistance3, &Resistance},
+                                       {"R4", &Self::Resistance4, &Resistance},
+                                       {"R5", &Self::Resistance5, &Resistance}};
+    const std::span<const Button> resistors(Resistors);
+    switch (subTopic) {
+    case 0:
+    case 3:
+        return Supplied;
+    case 1:
+        return resistors.first(2);
+    case 2:
+        return resistors.first(3);
+    case 4:
+        return resistors;
+    default:
+        return {};
+    }
 }
 
 void SeriesParallelResistors::setValueLabels(int subTopic)
 {
     InputSuppressed = -1;
-    InputLabel.forEach([&](int index, Label* valueLabel) {
-        const float* value = valueOf(subTopic, index);
-        if (!value)
-            return;
-        valueLabel->setCaption(value == &SupplyVoltage ? voltageText(*value) : resistanceText(*value));
-    });
+    buttons(subTopic).setLabels(*this, InputLabel);
 }
 
 QString SeriesParallelResistors::valueKind(int index) const
 {
-    const int sub = subTopic();
-    if (sub < 0 || sub >= TriangleSubTopic || index < 0 || index > subTopicSetup(sub).inputPairCount)
-        return QString(); // the kind of the last value asked for stays
-    if ((sub == 0 || sub == 3) && index == 0)
-        return QStringLiteral("Positive Voltage.");
-    return QStringLiteral("Resistance.");
+    // Outside a row the kind of the last value asked for stays.
+    return buttons(subTopic()).kind(index);
 }
 
 void SeriesParallelResistors::valueEntered(int index, double value)
 {
     // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = valueOf(subTopic(), index)) {
-        const float single = ToSingle(value);
-        if (std::isfinite(single))
-            *target = single;
-    }
+    if (float* target = buttons(subTopic()).valueOf(*this, index))
+        assignStep(*target, singleStep(value));
     results();
 }
 
@@ -333,23 +338,25 @@ void SeriesParallelResistors::DrawSeriesResistors()
     DrawResistor(221, 77, QStringLiteral("3"), Red, r3);
 
     const double sum = static_cast<double>(r1) + r2 + r3;
-    EquivalentResistance = result(sum);
-    CircuitCurrent = ratio(v, result(sum));
-    const float i = CircuitCurrent;
-    const float total = EquivalentResistance;
-    const float v1 = result(static_cast<double>(i) * r1);
-    const float v2 = result(static_cast<double>(i) * r2);
-    const float v3 = result(static_cast<double>(i) * r3);
+    const WorkedResult total = singleResult(sum);
+    assignResult(EquivalentResistance, total);
+    // Three shorts across the supply draw a current without bound.
+    const WorkedResult i = total ? quotientResult(v, *total) : quotientResult(v, sum);
+    assignResult(CircuitCurrent, i);
+    const auto drop = [&](float r) { return from(i, [r](float current) { return productResult(current, r); }); };
+    const WorkedResult v1 = drop(r1);
+    const WorkedResult v2 = drop(r2);
+    const WorkedResult v3 = drop(r3);
 
     label(400, 25, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
     label(400, 45, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen, true);
     label(400, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkMagenta, true);
     label(400, 85, QStringLiteral("R3 = ") + resistanceText(r3), Red, true);
-    label(400, 105, QStringLiteral("Total R = ") + resistanceText(total), DarkRed, true);
-    label(400, 125, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
-    label(400, 145, QStringLiteral("V1 = ") + voltageText(v1), DarkGreen, true);
-    label(400, 165, QStringLiteral("V2 = ") + voltageText(v2), DarkMagenta, true);
-    label(400, 185, QStringLiteral("V3 = ") + voltageText(v3), Red, true);
+    label(400, 105, QStringLiteral("Total R = ") + resultText(total, resistanceText), DarkRed, true);
+    label(400, 125, QStringLiteral("I = ") + resultText(i, currentText), DarkBlue, true);
+    label(400, 145, QStringLiteral("V1 = ") + resultText(v1, voltageText), DarkGreen, true);
+    label(400, 165, QStringLiteral("V2 = ") + resultText(v2, voltageText), DarkMagenta, true);
+    label(400, 185, QStringLiteral("V3 = ") + resultText(v3, voltageText), Red, true);
 
     label(0, 210, QStringLiteral("Total R = R1 + R2 + R3...Rn"), DarkRed, true);
     label(0, 235, QStringLiteral("V = I") + Times + QStringLiteral("Total R"), DarkYellow, true);
@@ -361,14 +368,13 @@ void SeriesParallelResistors::DrawSeriesResistors()
 
     CalculationsPage page(*this, 267);
     calcText(10, 25, QStringLiteral("Total R = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
-                         + numberText(r3) + QStringLiteral(" = ") + numberText(result(sum)) + QStringLiteral(" = ") + resistanceText(total));
-    calcText(10, 50, QStringLiteral("V = ") + numberText(i) + Times + numberText(total) + QStringLiteral(" = ") + numberText(v)
+                         + numberText(r3) + resultTail(total, resistanceText));
+    calcText(10, 50, QStringLiteral("V = ") + resultNumber(i) + Times + resultNumber(total) + QStringLiteral(" = ") + numberText(v)
                          + QStringLiteral(" = ") + voltageText(v));
-    calcResult(calcFraction(10, 75, QStringLiteral("I"), true, numberText(v), numberText(total)), 75, i, currentText(i));
-    calcResult(calcFraction(10, 100, QStringLiteral("Total R"), true, numberText(v), numberText(i)), 100, total, resistanceText(total));
-    const auto dropRow = [&](Int16 y, const QString& name, float r, float drop) {
-        calcText(10, y, name + QStringLiteral(" = ") + numberText(r) + Times + numberText(i) + QStringLiteral(" = ") + numberText(drop)
-                            + QStringLiteral(" = ") + voltageText(drop));
+    calcResult(calcFraction(10, 75, QStringLiteral("I"), true, numberText(v), resultNumber(total)), 75, i, currentText);
+    calcResult(calcFraction(10, 100, QStringLiteral("Total R"), true, numberText(v), resultNumber(i)), 100, total, resistanceText);
+    const auto dropRow = [&](Int16 y, const QString& name, float r, const WorkedResult& drop) {
+        calcText(10, y, name + QStringLiteral(" = ") + numberText(r) + Times + resultNumber(i) + resultTail(drop, voltageText));
     };
     dropRow(125, QStringLiteral("V1"), r1, v1);
     dropRow(150, QStringLiteral("V2"), r2, v2);
@@ -397,17 +403,17 @@ void SeriesParallelResistors::DrawTwoParallelResistors()
     fraction(0, 260, QStringLiteral("Equiv R"), DarkGreen, true, QStringLiteral("R1") + Times + QStringLiteral("R2"),
              QStringLiteral("R1 + R2"), true);
 
-    EquivalentResistance = parallelPair(r1, r2);
-    const float equivalent = EquivalentResistance;
+    const WorkedResult equivalent = parallelPair(r1, r2);
+    assignResult(EquivalentResistance, equivalent);
 
     label(400, 60, QStringLiteral("R1 = ") + resistanceText(r1), DarkMagenta, true);
     label(400, 80, QStringLiteral("R2 = ") + resistanceText(r2), DarkRed, true);
-    label(400, 100, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkGreen, true);
+    label(400, 100, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), DarkGreen, true);
 
     CalculationsPage page(*this, 148);
     const int end = calcFraction(10, 30, QStringLiteral("Equiv R"), true, numberText(r1) + Times + numberText(r2),
                                  numberText(r1) + QStringLiteral(" + ") + numberText(r2));
-    calcResult(end, 30, equivalent, resistanceText(equivalent));
+    calcResult(end, 30, equivalent, resistanceText);
 }
 
 // ---- Three resistors in parallel -----------------------------------------
@@ -435,18 +441,18 @@ void SeriesParallelResistors::DrawThreeParallelResistors()
     PrintReciprocalSum(0, 270, 8, QStringLiteral("Equiv R"), Red, QStringLiteral("R1"), QStringLiteral("R2"),
                        QStringLiteral("R3"), bold);
 
-    EquivalentResistance = parallelThree(r1, r2, r3);
-    const float equivalent = EquivalentResistance;
+    const WorkedResult equivalent = parallelThree(r1, r2, r3);
+    assignResult(EquivalentResistance, equivalent);
 
     label(400, 40, QStringLiteral("R1 = ") + resistanceText(r1), DarkBlue, true);
     label(400, 60, QStringLiteral("R2 = ") + resistanceText(r2), DarkGreen, true);
     label(400, 80, QStringLiteral("R3 = ") + resistanceText(r3), DarkRed, true);
-    label(400, 100, QStringLiteral("Equiv R = ") + resistanceText(equivalent), Red, true);
+    label(400, 100, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), Red, true);
 
     CalculationsPage page(*this, 148);
     int16_t end = 0;
     if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), CalcColour, numberText(r1), numberText(r2), numberText(r3), end))
-        calcResult(end, 40, equivalent, resistanceText(equivalent));
+        calcResult(end, 40, equivalent, resistanceText);
 }
 
 // ---- R1 in series with R2 parallel R3 ------------------------------------
@@ -478,23 +484,29 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     DrawResistorVertical(240, 108, QStringLiteral("2"), DarkMagenta, r2);
     DrawResistorVertical(320, 108, QStringLiteral("3"), DarkYellow, r3);
 
-    EquivalentResistance = result(static_cast<double>(parallelPair(r2, r3)) + r1);
-    const float equivalent = EquivalentResistance;
-    CircuitCurrent = ratio(v, equivalent);
-    const float i = CircuitCurrent;
-    const float across = result(v - result(static_cast<double>(r1) * i)); // the voltage across R2 and R3
-    const float i1 = ratio(across, r2);
-    const float i2 = ratio(across, r3);
+    const WorkedResult equivalent =
+        from(parallelPair(r2, r3), [r1](float branches) { return singleResult(static_cast<double>(branches) + r1); });
+    assignResult(EquivalentResistance, equivalent);
+    // R1 and the branches all shorted put a short across the supply.
+    const WorkedResult i = from(equivalent, [v](float r) { return quotientResult(v, r); });
+    assignResult(CircuitCurrent, i);
+    // The voltage across R2 and R3; a shorted branch takes all of I.
+    const WorkedResult across = from(i, [&](float current) { return singleResult(v - result(static_cast<double>(r1) * current)); });
+    const auto branch = [&](float r, float other) {
+        return from(across, [&](float volts) { return branchCurrentResult(volts, r, other, *i); });
+    };
+    const WorkedResult i1 = branch(r2, r3);
+    const WorkedResult i2 = branch(r3, r2);
 
     label(450, 25, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
     label(450, 45, QStringLiteral("R1 = ") + resistanceText(r1), Blue, true);
     label(450, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkMagenta, true);
     label(450, 85, QStringLiteral("R3 = ") + resistanceText(r3), DarkYellow, true);
-    label(450, 105, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkGreen, true);
-    label(450, 125, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
-    label(450, 145, QStringLiteral("I1 = ") + currentText(i1), Red, true);
-    label(450, 165, QStringLiteral("I2 = ") + currentText(i2), DarkGrey, true);
-    label(115, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
+    label(450, 105, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), DarkGreen, true);
+    label(450, 125, QStringLiteral("I = ") + resultText(i, currentText), DarkBlue, true);
+    label(450, 145, QStringLiteral("I1 = ") + resultText(i1, currentText), Red, true);
+    label(450, 165, QStringLiteral("I2 = ") + resultText(i2, currentText), DarkGrey, true);
+    label(115, 50, QStringLiteral("I = ") + resultText(i, currentText), DarkBlue);
 
     const QString dropR1 = QStringLiteral("V - (R1") + Times + QStringLiteral("I)");
     int x = label(0, 210, QStringLiteral("Equiv R = "), DarkGreen, true);
@@ -510,13 +522,13 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     x = calcText(10, 25, QStringLiteral("Equiv R = "));
     x = calcFraction(x + 10, 25, numberText(r1) + QStringLiteral(" + "), false, numberText(r2) + Times + numberText(r3),
                      numberText(r2) + QStringLiteral(" + ") + numberText(r3));
-    calcResult(x, 25, equivalent, resistanceText(equivalent));
-    calcResult(calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), numberText(equivalent)), 60, i, currentText(i));
-    const QString numerator = numberText(v) + QStringLiteral(" - (") + numberText(r1) + Times + numberText(i) + QStringLiteral(")");
+    calcResult(x, 25, equivalent, resistanceText);
+    calcResult(calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), resultNumber(equivalent)), 60, i, currentText);
+    const QString numerator = numberText(v) + QStringLiteral(" - (") + numberText(r1) + Times + resultNumber(i) + QStringLiteral(")");
     x = calcText(10, 90, QStringLiteral("I1 = "));
-    calcResult(calcFraction(x + 10, 90, QString(), false, numerator, numberText(r2)), 90, i1, currentText(i1));
+    calcResult(calcFraction(x + 10, 90, QString(), false, numerator, numberText(r2)), 90, i1, currentText);
     x = calcText(10, 120, QStringLiteral("I2 = "));
-    calcResult(calcFraction(x + 10, 120, QString(), false, numerator, numberText(r3)), 120, i2, currentText(i2));
+    calcResult(calcFraction(x + 10, 120, QString(), false, numerator, numberText(r3)), 120, i2, currentText);
 }
 
 // ---- (R1 parallel R2) + R3 + (R4 parallel R5) -----------------------------
@@ -530,9 +542,11 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     const float r4 = Resistance4;
     const float r5 = Resistance5;
 
-    EquivalentResistance =
-        result(static_cast<double>(parallelPair(r1, r2)) + r3 + static_cast<double>(parallelPair(r4, r5)));
-    const float equivalent = EquivalentResistance;
+    const WorkedResult right = parallelPair(r4, r5);
+    const WorkedResult equivalent = from(parallelPair(r1, r2), [&](float left) {
+        return from(right, [&](float pair) { return singleResult(static_cast<double>(left) + r3 + static_cast<double>(pair)); });
+    });
+    assignResult(EquivalentResistance, equivalent);
 
     DrawCommands(100, 90, QStringLiteral("c0 R20 D20 U40 BR71 D40 U20 BR70 U20 D40 BR71 U40 D20 R20"));
     DrawCommands(100, 92, QStringLiteral("C4 D50 br253 U50"));
@@ -543,14 +557,14 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     DrawResistor(191, 90, QStringLiteral("3"), Blue, r3);
     DrawResistor(261, 70, QStringLiteral("4"), Red, r4);
     DrawResistor(261, 110, QStringLiteral("5"), DarkMagenta, r5);
-    DrawHorizontalDimension(100, 142, 125, DarkRed, resistanceText(equivalent), -1, -1);
+    DrawHorizontalDimension(100, 142, 125, DarkRed, resultText(equivalent, resistanceText), -1, -1);
 
     label(450, 45, QStringLiteral("R1 = ") + resistanceText(r1), DarkBlue, true);
     label(450, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkGreen, true);
     label(450, 85, QStringLiteral("R3 = ") + resistanceText(r3), Blue, true);
     label(450, 105, QStringLiteral("R4 = ") + resistanceText(r4), Red, true);
     label(450, 125, QStringLiteral("R5 = ") + resistanceText(r5), DarkMagenta, true);
-    label(450, 145, QStringLiteral("Equiv R = ") + resistanceText(equivalent), DarkRed, true);
+    label(450, 145, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), DarkRed, true);
 
     int x = fraction(0, 240, QStringLiteral("Equiv R "), DarkRed, true, QStringLiteral("R1") + Times + QStringLiteral("R2"),
                      QStringLiteral("R1 + R2"), true);
@@ -563,7 +577,7 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     x = calcFraction(x + 10, 25, QString(), true, numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2));
     x = calcText(x + 10, 25, QStringLiteral(" + ") + numberText(r3) + QStringLiteral(" + "));
     x = calcFraction(x, 25, QString(), false, numberText(r4) + Times + numberText(r5), numberText(r4) + QStringLiteral(" + ") + numberText(r5));
-    calcResult(x, 25, equivalent, resistanceText(equivalent));
+    calcResult(x, 25, equivalent, resistanceText);
 }
 
 // ---- Triangle method -----------------------------------------------------
@@ -586,8 +600,9 @@ void SeriesParallelResistors::DrawTriangleMethod()
     ReadingR2 = toInt32(r2ScaleDistance(R2PointerY)).value_or(0);
     const int64_t product = static_cast<int64_t>(ReadingR1) * ReadingR2;
     const int64_t sum = static_cast<int64_t>(ReadingR1) + ReadingR2;
-    // Both readings 0: two short circuits in parallel, 0 ohms.
-    const float quotient = ratio(static_cast<double>(product), static_cast<double>(sum));
+    // Both readings 0: two short circuits in parallel, 0 ohms.  The readings
+    // are bounded by the scales, so the quotient always works out.
+    const float quotient = sum == 0 ? 0.0f : result(static_cast<double>(product) / static_cast<double>(sum));
     const float half = 0.5f * quotient;
     const float requ = static_cast<float>(roundHalfEven(quotient));
 

@@ -2,6 +2,7 @@
 
 #include "library/Rounding.h"
 #include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -52,9 +53,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The variable value button `index` shows and sets in a sub-topic, or
-    // nullptr when the pair is not used there.
-    float* valueOf(int subTopic, int index);
+    // The value buttons of a sub-topic: the variable each shows and sets,
+    // and its kind.  The triangle method has none.
+    ValueButtons<SeriesParallelResistors> buttons(int subTopic) const;
 
     void DrawSeriesResistors();
     void DrawTwoParallelResistors();

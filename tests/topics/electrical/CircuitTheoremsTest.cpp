@@ -362,8 +362,8 @@ TEST_F(CircuitTheoremsTest, TheveninLoadFollowsTheLoadCurrent)
         {{"2", "1", "1", "2"}, true, 0, "Th\u00E9venin", {"V", "TH", " = 1  - (2 \u00D7 0.50) = 0 = 0\u00B5V"}},
         // VTH below 0: the message; the load shows its magnitude.
         {{"", "", "", "0.01"}, true, -714.2857f, "714.29R", {"Rload =", "(-7.14)", "0.01", "= (-714.29) = 714.29R"}},
-        // No load current: no load resistance either, never the one drawn before.
-        {{"", "", "", "0"}, false, 0, "Th\u00E9venin", {"Rload =", "7.14", "0", "= 0 = 0R"}},
+        // No load current: an open-circuit load, "undefined", never the one drawn before.
+        {{"", "", "", "0"}, false, 0, "undefined", {"Rload =", "7.14", "0", "= undefined"}},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.typed.join(QLatin1Char(',')).toStdString());
@@ -425,10 +425,11 @@ TEST_F(CircuitTheoremsTest, LoadCurrentsAreWrittenFromTheInputsAlone)
     window->results();
     EXPECT_EQ(picture(), norton);
 
-    // A load that reads as 0 ohms: no load current, not the one before.
+    // A load that reads as 0 ohms shorts the Norton generator: it carries
+    // all of In, not the current before.
     ASSERT_TRUE(enterValue(window, 4, zeroInSingle()));
-    EXPECT_EQ(window->Iload, 0.0f);
-    EXPECT_TRUE(containsRun(picture(), {"Iload =", "V(cd)", "Rload", "= 0\u00B5A"}));
+    EXPECT_NEAR(window->Iload, 0.0016129f, 1e-7f);
+    EXPECT_TRUE(containsRun(picture(), {"Iload =", "V(cd)", "Rload", "= 1.61mA"}));
     EXPECT_EQ(notNumbers(calculations()), QStringList());
 }
 
@@ -578,5 +579,49 @@ TEST_F(CircuitTheoremsTest, NotesFollowTheSubTopic)
         EXPECT_EQ(registry().loadedForm(QStringLiteral("Theory"))->caption(), window->caption());
     }
 }
+
+// ---- Results that cannot be worked out --------------------------------------------
+// A shorted branch of a current generator carries the whole generator current
+// and the other branch none; a load that cannot be worked out shows
+// "undefined" or "out of range" in its value's place, never 0 or an earlier
+// value.
+
+class CircuitTheoremsUnworkableTest : public CircuitTheoremsTest,
+                                       public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(CircuitTheoremsUnworkableTest, ShowsTheLimitOrTheWord)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CircuitTheoremsUnworkableTest,
+    ::testing::Values(
+        // A shorted R3 carries both sources' short-circuit currents, 25/5000 + 32/2000.
+        TypedCase{0, {{4, zeroInSingle()}}, {"R3 | = 21mA"}, {"= 21mA"}},
+        // With R1 shorted too, V1 drives an unbounded current.
+        TypedCase{0, {{2, zeroInSingle()}, {4, zeroInSingle()}}, {"R3 | = undefined"}, {"= undefined"}},
+        // A source without internal resistance: no finite short-circuit current,
+        // while the load still takes Vs / Rload.
+        TypedCase{2, {{1, zeroInSingle()}}, {"Rs | = undefined", "Rs + Rload | = 50mA | or"},
+                  {"Short circuit current Is = | 25 | 0 | = undefined", "Iload = undefined \u00D7"}},
+        // Rs and the load both shorted: a short across the source.
+        TypedCase{2, {{1, zeroInSingle()}, {2, zeroInSingle()}},
+                  {"Vload = Rload \u00D7 Iload = undefined", "Voltage appearing across Rs = Vs - Vload = undefined"},
+                  {"Voltage appearing across Rs = 25 - undefined = undefined"}},
+        // A shorted load takes all of Is; Rp carries none.
+        TypedCase{3, {{2, zeroInSingle()}},
+                  {"Rload | = 300mA", "Rp | = 0\u00B5A", "Is = IRp + Iload = 300mA"},
+                  {"= 0.30 = 300mA", "Total generator current Is = 0 + 0.30 = 0.30 = 300mA"}},
+        // A shorted Rp takes all of Is; the load carries none.
+        TypedCase{3, {{1, zeroInSingle()}}, {"Rload | = 0\u00B5A", "Rp | = 300mA"}, {"= 0.30 = 300mA"}},
+        // Both shorted: the split of Is cannot be worked out.
+        TypedCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}},
+                  {"Rload | = undefined", "Rp | = undefined", "Is = IRp + Iload = undefined"},
+                  {"Total generator current Is = undefined + undefined = undefined"}},
+        // No load current: the load is an open circuit of no finite resistance.
+        TypedCase{4, {{3, zeroInSingle()}}, {"Rload | undefined", "Iload | = undefined"}, {"= undefined"}},
+        // A shorted load across the Norton generator carries all of In.
+        TypedCase{6, {{4, zeroInSingle()}}, {"Rload | = 1.61mA"}, {"= 0.002 = 1.61mA"}}));
 
 } // namespace

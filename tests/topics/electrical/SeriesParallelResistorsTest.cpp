@@ -235,7 +235,7 @@ TEST_F(SeriesParallelResistorsTest, EverySetUpRestoresTheDefaults)
 
 // ---- Values that cannot be worked out ------------------------------------------
 // A resistance that is zero in single precision shorts a parallel section;
-// a result that cannot be formed shows as 0, never as the result of an
+// a result that cannot be formed shows its word, never the result of an
 // earlier drawing.
 
 struct ShortCase {
@@ -265,12 +265,12 @@ TEST_P(SeriesParallelResistorsShortTest, ShowsNoStaleResult)
 
 INSTANTIATE_TEST_SUITE_P(
     Zeros, SeriesParallelResistorsShortTest,
-    ::testing::Values(ShortCase{0, {1, 2, 3}, {"Total R = 0R", "I = 0\u00B5A", "V1 = 0\u00B5V"}},
+    ::testing::Values(ShortCase{0, {1, 2, 3}, {"Total R = 0R", "I = undefined", "V1 = undefined"}},
                       ShortCase{1, {0}, {"Equiv R = 0R"}},
                       ShortCase{1, {0, 1}, {"Equiv R = 0R"}},
                       ShortCase{2, {1}, {"Equiv R = 0R"}},
                       ShortCase{3, {2}, {"Equiv R = 4.70k", "I = 5.32mA"}},
-                      ShortCase{3, {1, 2, 3}, {"Equiv R = 0R", "I = 0\u00B5A", "I1 = 0\u00B5A", "I2 = 0\u00B5A"}},
+                      ShortCase{3, {1, 2, 3}, {"Equiv R = 0R", "I = undefined", "I1 = undefined", "I2 = undefined"}},
                       ShortCase{4, {0, 4}, {"Equiv R = 100R", "100R"}}));
 
 TEST_F(SeriesParallelResistorsTest, AwkwardEntriesDrawOnlyNumbers)
@@ -510,5 +510,38 @@ TEST_F(SeriesParallelResistorsTest, NotesFollowTheSubTopic)
                              "the sides and where the opposite is found to be half or (0.5) of the length of the "
                              "hypotenuse."));
 }
+
+// ---- Results that cannot be worked out --------------------------------------------
+// A shorted branch gives its true limit (a shorted parallel branch carries all
+// of I, the other none); a current without bound shows "undefined" and a sum
+// beyond single precision "out of range", in the value's place.
+
+class SeriesParallelResistorsUnworkableTest : public SeriesParallelResistorsTest,
+                                              public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(SeriesParallelResistorsUnworkableTest, ShowsTheLimitOrTheWord)
+{
+    checkTyped(GetParam());
+}
+
+const QString Huge = QStringLiteral("3") + QString(38, QLatin1Char('0'));
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SeriesParallelResistorsUnworkableTest,
+    ::testing::Values(
+        // Three shorts across the supply.
+        TypedCase{0, {{1, zeroInSingle()}, {2, zeroInSingle()}, {3, zeroInSingle()}},
+                  {"Total R = 0R", "I = undefined", "V1 = undefined", "V3 = undefined"},
+                  {"Total R = 0 + 0 + 0 = 0 = 0R", "= undefined", "V1 = 0 \u00D7 undefined = undefined"}},
+        TypedCase{0, {{1, Huge}, {2, Huge}}, {"Total R = out of range"}, {"= out of range"}},
+        // A shorted R2 carries all of I; R3 carries none.
+        TypedCase{3, {{2, zeroInSingle()}}, {"I = 5.32mA", "I1 = 5.32mA", "I2 = 0\u00B5A"}, {"= 0.005 = 5.32mA"}},
+        TypedCase{3, {{3, zeroInSingle()}}, {"I1 = 0\u00B5A", "I2 = 5.32mA"}, {}},
+        // Two shorted branches share I in no way that can be worked out.
+        TypedCase{3, {{2, zeroInSingle()}, {3, zeroInSingle()}},
+                  {"Equiv R = 4.70k", "I = 5.32mA", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
+        TypedCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}, {3, zeroInSingle()}},
+                  {"Equiv R = 0R", "I = undefined", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
+        TypedCase{4, {{0, Huge}, {1, Huge}, {2, Huge}}, {"Equiv R = out of range"}, {}}));
 
 } // namespace
