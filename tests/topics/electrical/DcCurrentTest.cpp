@@ -171,6 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Texts are placed at drawing positions with the offset of 60 and the
 // vertical scale of 1.28, in their colour and weight.
+// The current text inside the left mesh ends clear of the loop's right side
+// (x 253 on the drawing).
+TEST_F(DcCurrentTest, MeshCurrentTextKeepsClearOfItsLoop)
+{
+    ASSERT_NE(open(3), nullptr);
+    const TextLogEntry* text = drawn(QStringLiteral("Ia = 200mA"));
+    ASSERT_NE(text, nullptr);
+    const double offset = text->x - 176; // the drawing's TextOffsetX
+    EXPECT_LT(text->ink.right(), 253 + offset - 1);
+}
+
 TEST_F(DcCurrentTest, TextsSitWhereTheDrawingPutsThem)
 {
     struct PlacedCase {
