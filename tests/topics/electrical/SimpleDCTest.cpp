@@ -182,6 +182,22 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 3, "100000000", "100M", "2200 + 100000000", "I = 128.05\u00B5A"},
         EntryCase{3, 2, "100000", "100k", "= 50000 = 50k", "Rb = 100k"}));
 
+// The battery voltage stands between the battery's cells (to x 203) and the
+// current path on x 267 without touching either.
+TEST_F(SimpleDCTest, ParallelBatteryVoltageKeepsClearOfTheCurrentPath)
+{
+    ASSERT_NE(open(1), nullptr);
+    for (const auto& text : window->Picture1->textLog()) {
+        if (text.text != QStringLiteral("V = 6.30V"))
+            continue;
+        const double offset = text.x - 204; // the drawing's TextOffsetX
+        EXPECT_GT(text.ink.left(), 203 + offset);
+        EXPECT_LT(text.ink.right(), 267 + offset - 1);
+        return;
+    }
+    ADD_FAILURE() << "no battery voltage on the drawing";
+}
+
 TEST_F(SimpleDCTest, ValueButtonsAskForAPositiveVoltageOrAResistance)
 {
     ASSERT_NE(open(3), nullptr);
