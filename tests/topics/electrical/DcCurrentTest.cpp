@@ -177,8 +177,10 @@ TEST_F(DcCurrentTest, MeshCurrentTextKeepsClearOfItsLoop)
 {
     ASSERT_NE(open(3), nullptr);
     const TextLogEntry* text = drawn(QStringLiteral("Ia = 200mA"));
+    const TextLogEntry* node = drawn(QStringLiteral("Node")); // printed at x 250
     ASSERT_NE(text, nullptr);
-    const double offset = text->x - 176; // the drawing's TextOffsetX
+    ASSERT_NE(node, nullptr);
+    const double offset = node->x - 250; // the drawing's TextOffsetX
     EXPECT_LT(text->ink.right(), 253 + offset - 1);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/SimpleDC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -187,15 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SimpleDCTest, ParallelBatteryVoltageKeepsClearOfTheCurrentPath)
 {
     ASSERT_NE(open(1), nullptr);
-    for (const auto& text : window->Picture1->textLog()) {
-        if (text.text != QStringLiteral("V = 6.30V"))
-            continue;
-        const double offset = text.x - 204; // the drawing's TextOffsetX
-        EXPECT_GT(text.ink.left(), 203 + offset);
-        EXPECT_LT(text.ink.right(), 267 + offset - 1);
-        return;
-    }
-    ADD_FAILURE() << "no battery voltage on the drawing";
+    const auto& log = window->Picture1->textLog();
+    const auto printed = [&log](const QString& text) {
+        return std::find_if(log.begin(), log.end(), [&text](const TextLogEntry& entry) { return entry.text == text; });
+    };
+    const auto voltage = printed(QStringLiteral("V = 6.30V"));
+    const auto current = printed(QStringLiteral("I")); // printed at x 220
+    ASSERT_NE(voltage, log.end());
+    ASSERT_NE(current, log.end());
+    const double offset = current->x - 220; // the drawing's TextOffsetX
+    EXPECT_GT(voltage->ink.left(), 203 + offset);
+    EXPECT_LT(voltage->ink.right(), 267 + offset - 1);
 }
 
 TEST_F(SimpleDCTest, ValueButtonsAskForAPositiveVoltageOrAResistance)
