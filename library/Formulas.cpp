@@ -153,6 +153,17 @@ bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_
     return true;
 }
 
+std::optional<int16_t> FractionRowBelowBar(Int16 y, double barY, Int16 sizeCode)
+{
+    const auto gap = fractionGap(sizeCode);
+    if (!y.ok() || !gap)
+        return std::nullopt;
+    const int f = *gap;
+    // PrintFraction's numerator top, in drawing units, for a row at y.
+    const double numeratorTop = y + f - 2 - 2.0 * f / TextScaleY;
+    return toInt16(y + std::max(0.0, std::ceil(barY - numeratorTop)));
+}
+
 bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
                         const QString& item1, const QString& item2, const QString& item3, ByRef<int16_t> bold)
 {
@@ -174,15 +185,7 @@ bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, i
         return false;
     const int l = *start;
 
-    // The small fractions' numerators stand 2f placed units above their bars;
-    // where the vertical scale is small that reaches the main bar at y - c/2,
-    // so the sum goes down until the numerators' tops are clear of it.
-    const auto gap = fractionGap(sizeCode);
-    if (!gap)
-        return false;
-    const int f = *gap;
-    const double numeratorTop = y + f - 2 - 2.0 * f / TextScaleY;
-    const auto sumY = toInt16(y + std::max(0.0, std::ceil(y - c / 2.0 - numeratorTop)));
+    const auto sumY = FractionRowBelowBar(y, y - c / 2.0, sizeCode);
     if (!sumY)
         return false;
 
