@@ -8,6 +8,8 @@
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -105,6 +107,16 @@ std::optional<RootFigure> printRootLabel(Int16 x, Int16 y, Int16 sizeCode, const
     return RootFigure{*layout, *height, *centre, width};
 }
 
+// PrintFraction's gap f between label and bar, in drawing units: the size
+// code less half the zoom step.
+std::optional<int16_t> fractionGap(Int16 sizeCode)
+{
+    const auto zoom = toInt16(TextSizeIncrease);
+    if (!zoom)
+        return std::nullopt;
+    return toInt16(sizeCode - 0.5 * *zoom);
+}
+
 } // namespace
 
 bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, Int16 withEquals,
@@ -115,11 +127,8 @@ bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_
     if (!pic || !x.ok() || !y.ok() || !SetTextFont(sizeCode, flag != 0))
         return false;
     const auto layout = layoutFraction(*pic, numerator, denominator);
-    const auto zoom = toInt16(TextSizeIncrease);
-    if (!layout || !zoom)
-        return false;
-    const auto gap = toInt16(sizeCode - 0.5 * *zoom);
-    if (!gap)
+    const auto gap = fractionGap(sizeCode);
+    if (!layout || !gap)
         return false;
     const int f = *gap;
 
@@ -144,6 +153,17 @@ bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_
     return true;
 }
 
+std::optional<int16_t> FractionRowBelowBar(Int16 y, double barY, Int16 sizeCode)
+{
+    const auto gap = fractionGap(sizeCode);
+    if (!y.ok() || !gap)
+        return std::nullopt;
+    const int f = *gap;
+    // PrintFraction's numerator top, in drawing units, for a row at y.
+    const double numeratorTop = y + f - 2 - 2.0 * f / TextScaleY;
+    return toInt16(y + std::max(0.0, std::ceil(barY - numeratorTop)));
+}
+
 bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
                         const QString& item1, const QString& item2, const QString& item3, ByRef<int16_t> bold)
 {
@@ -165,13 +185,17 @@ bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, i
         return false;
     const int l = *start;
 
+    const auto sumY = FractionRowBelowBar(y, y - c / 2.0, sizeCode);
+    if (!sumY)
+        return false;
+
     // 1/item1 + 1/item2 + 1/item3, each fraction continuing from the last.
     int16_t end = flag;
-    if (!PrintFraction(l, y, sizeCode, QString(), colour, 0, QStringLiteral("1"), item1, end))
+    if (!PrintFraction(l, *sumY, sizeCode, QString(), colour, 0, QStringLiteral("1"), item1, end))
         return false;
     for (const QString* item : {&item2, &item3}) {
         end = flag;
-        if (!PrintFraction(pic->currentX() + 10, y, sizeCode, QStringLiteral("+"), colour, 0, QStringLiteral("1"),
+        if (!PrintFraction(pic->currentX() + 10, *sumY, sizeCode, QStringLiteral("+"), colour, 0, QStringLiteral("1"),
                            *item, end))
             return false;
     }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Textbook formula figures on CurrentPicture: stacked fractions, a sum of
 // reciprocals, square roots and the three-quantity formula triangle.
@@ -17,6 +18,12 @@
 // the bar (drawing units) out, which is also the print position left behind.
 bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, Int16 withEquals,
                    const QString& numerator, const QString& denominator, ByRef<int16_t> bold);
+
+// The row, y or the first below it, on which PrintFraction's numerators
+// stand clear under a main bar at barY (drawing units): their tops stand 2f
+// placed units above their own bars, which at a small vertical scale reaches
+// a bar half a text height above y.  None when the row leaves the 16-bit range.
+std::optional<int16_t> FractionRowBelowBar(Int16 y, double barY, Int16 sizeCode);
 
 // name = 1 / (1/item1 + 1/item2 + 1/item3); bold carries the flag in and the
 // right end of the main bar in placed units (TextOffsetX included) out.

@@ -10,10 +10,15 @@ const ResistorCombinationForm::Layout parallelLayout{5775, 4335, 4560, 2175, 600
 
 constexpr int16_t Bold = -1;
 
+// The row of the small fractions and their plus signs.  A fraction's
+// numerator stands 16 pixels above its bar; from row 83 its top ran into the
+// main bar at 75.67, so the row sits 3 pixels lower.
+constexpr int SumRow = 86;
+
 // One of the small "1 over Rk" fractions of the reciprocal sum.
 void printReciprocal(int x, const QString& resistor)
 {
-    PrintFraction(x, 83, 8, QString(), 0, 0, QStringLiteral("1"), resistor, Bold);
+    PrintFraction(x, SumRow, 8, QString(), 0, 0, QStringLiteral("1"), resistor, Bold);
 }
 
 } // namespace
@@ -41,7 +46,7 @@ void TB_ParallelR::drawFormula(int)
     PrintText(27, 73, QStringLiteral("Equiv. Resistance = "), 0, 8, Bold, 0);
     const QString gap = QStringLiteral("   ");
     const QString plus = QStringLiteral(" + ");
-    PrintText(187, 83, plus + gap + plus + gap + QStringLiteral(" +   ..."), 0, 8, Bold, 0);
+    PrintText(187, SumRow, plus + gap + plus + gap + QStringLiteral(" +   ..."), 0, 8, Bold, 0);
     printReciprocal(156, QStringLiteral("R1"));
     printReciprocal(190, QStringLiteral("R2"));
     printReciprocal(223, QStringLiteral("R3"));

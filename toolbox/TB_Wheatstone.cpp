@@ -107,10 +107,12 @@ void TB_Wheatstone::drawFormula(int /*option*/)
                       end);
         PrintText(std::max<int>(192, end + 5), y, QString::fromUtf8(factor), Black, 8, -1);
     };
+    // The three stacked fractions 30 rows apart: at 28 a denominator ran
+    // into the numerator below it.
     junction(17, "Va Junction R1,R2", "R1 + R2", "× R1");
-    junction(45, "Vb Junction R3,R4", "R3 + R4", "× R4");
+    junction(47, "Vb Junction R3,R4", "R3 + R4", "× R4");
     int16_t end = -1;
-    PrintFraction(13, 73, 8, QStringLiteral("Sense Current"), Black, -1, QStringLiteral("Va - Vb"), QStringLiteral("R5"), end);
+    PrintFraction(13, 77, 8, QStringLiteral("Sense Current"), Black, -1, QStringLiteral("Va - Vb"), QStringLiteral("R5"), end);
     // The notes beside the numerator and the bar keep clear of them too.
     const int besideFraction = std::max<int>(173, end + 5);
     PrintText(besideFraction, 65, QStringLiteral("R4 (variable)"), Black, 7, 0);

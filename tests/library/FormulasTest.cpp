@@ -208,6 +208,29 @@ TEST_F(FormulasTest, ReciprocalSumStacksOneOverTheSumOfFractions)
     EXPECT_EQ(bold, roundHalfEven(barStart + u));
 }
 
+// The main bar runs clear above the small numerators "1" at both vertical
+// scales: a calculations page (1) and a topic drawing (1.28).
+TEST_F(FormulasTest, ReciprocalSumBarClearsTheSmallNumerators)
+{
+    for (const float scale : {1.0f, 1.28f}) {
+        SCOPED_TRACE(scale);
+        picture->cls();
+        picture->setShapeRecording(true);
+        TextScaleY = scale;
+        int16_t bold = 0;
+        ASSERT_TRUE(PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), Red, QStringLiteral("2.2k"),
+                                       QStringLiteral("4.7k"), QStringLiteral("10k"), bold));
+        ASSERT_EQ(lines().size(), 4);
+        const double mainBar = lines().at(3).from.y();
+        for (const int numerator : {1, 4, 7}) {
+            ASSERT_EQ(entry(numerator).text, QStringLiteral("1"));
+            EXPECT_GT(entry(numerator).ink.top(), mainBar + 1) << "numerator " << numerator;
+            // Each small fraction's bar stays under its numerator.
+            EXPECT_GT(lines().at(numerator / 3).from.y(), entry(numerator).ink.bottom());
+        }
+    }
+}
+
 // ---- Square roots -------------------------------------------------------------
 
 TEST_F(FormulasTest, SquareRootPrintsLabelThenTextUnderTheRootSign)

@@ -29,6 +29,22 @@ TEST_F(TB_ParallelRTest, ShowsBothFormsOfTheFormula)
     EXPECT_EQ(window->InputValues->width() * 15, 1935);
 }
 
+// The main bar on row 75.67 runs clear above the small numerators "1" and
+// under the "1" over the sum.
+TEST_F(TB_ParallelRTest, MainBarClearsTheSmallNumerators)
+{
+    ASSERT_NE(open(), nullptr);
+    const double mainBar = 1135.0 / 15;
+    QList<QRectF> ones;
+    for (const auto& entry : window->Picture1->textLog())
+        if (entry.text == QStringLiteral("1"))
+            ones << entry.ink;
+    ASSERT_EQ(ones.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(ones.at(i).top(), mainBar + 1) << "small numerator " << i + 1;
+    EXPECT_LT(ones.at(3).bottom(), mainBar);
+}
+
 TEST_F(TB_ParallelRTest, CombinesTheResistorsThatHaveAValue)
 {
     open();

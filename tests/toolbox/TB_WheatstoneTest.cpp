@@ -40,6 +40,22 @@ TEST_F(TB_WheatstoneTest, OpensWithTheFormulaAndNoResult)
     EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("R1,2,3 = 1k : R4 = 2.5k : R5 = 5k : Vcc = 10V."));
 }
 
+// Each fraction's denominator keeps clear of the numerator stacked below it.
+TEST_F(TB_WheatstoneTest, StackedFractionsKeepClearOfEachOther)
+{
+    ASSERT_NE(open(), nullptr);
+    const auto& log = window->Picture1->textLog();
+    const auto inkOf = [&log](const QString& text, int occurrence = 0) {
+        for (const auto& entry : log)
+            if (entry.text == text && occurrence-- == 0)
+                return entry.ink;
+        ADD_FAILURE() << "no " << text.toStdString();
+        return QRectF();
+    };
+    EXPECT_LT(inkOf(QStringLiteral("R1 + R2")).bottom() + 1, inkOf(QStringLiteral("Vcc"), 1).top());
+    EXPECT_LT(inkOf(QStringLiteral("R3 + R4")).bottom() + 1, inkOf(QStringLiteral("Va - Vb")).top());
+}
+
 TEST_F(TB_WheatstoneTest, WorkedExampleGivesTheSenseCurrent)
 {
     open();

@@ -458,7 +458,8 @@ void DcCurrent::DrawFurtherCurrentLaw()
     DrawDot(265, 90, DarkGrey);
     label(250, 70, QStringLiteral("Node"), DarkGrey);
 
-    label(180, 105, QStringLiteral("Ia = ") + currentText(ia), DarkBlue);
+    // From 176 the current text ends clear of its loop's right side at 253.
+    label(176, 105, QStringLiteral("Ia = ") + currentText(ia), DarkBlue);
     label(300, 105, QStringLiteral("Ib = ") + currentText(ib), Red);
     label(450, 50, QStringLiteral("Ia = ") + currentText(ia), DarkBlue, true, 10);
     label(450, 70, QStringLiteral("Ib = ") + currentText(ib), Red, true, 10);

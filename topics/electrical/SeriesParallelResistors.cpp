@@ -742,12 +742,15 @@ std::optional<float> SeriesParallelResistors::PrintReciprocalFormula(Int16 x, In
     if (!PrintText(x, y - h, name + QStringLiteral(" = "), colour, sizeCode, width))
         return std::nullopt;
     const int start = x + width;
+    const auto row = FractionRowBelowBar(y, y - h / 2.0, sizeCode);
+    if (!row)
+        return std::nullopt;
 
     int16_t end = bold;
-    if (!PrintFraction(start, y, sizeCode, QString(), colour, 0, QStringLiteral("1"), first, end))
+    if (!PrintFraction(start, *row, sizeCode, QString(), colour, 0, QStringLiteral("1"), first, end))
         return std::nullopt;
     int16_t secondEnd = bold;
-    if (!PrintFraction(end + 10, y, sizeCode, QStringLiteral("+"), colour, 0, QStringLiteral("1"), second, secondEnd))
+    if (!PrintFraction(end + 10, *row, sizeCode, QStringLiteral("+"), colour, 0, QStringLiteral("1"), second, secondEnd))
         return std::nullopt;
     const int w = secondEnd - start;
 

@@ -278,7 +278,8 @@ void SimpleDC::ShowParallelResistors()
     DrawArrowDown(357, 88, Red, 7);
     DrawSmallDot(280, 30, Black);
     DrawSmallDot(280, 165, Black);
-    label(210, 95, QStringLiteral("V = ") + voltageText(v), DarkRed, false);
+    // Between the battery's cells (to 203) and the current path at 267.
+    label(204, 95, QStringLiteral("V = ") + voltageText(v), DarkRed, false);
     DrawResistorVertical(280, 90, QStringLiteral("1"), DarkGrey, r1);
     DrawResistorVertical(370, 90, QStringLiteral("2"), DarkGrey, r2);
 

@@ -158,6 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Texts are placed at drawing positions with the offset of 60 and the
 // vertical scale of 1.28, in their colour and weight.
+// The current text inside the left mesh ends clear of the loop's right side
+// (x 253 on the drawing).
+TEST_F(DcCurrentTest, MeshCurrentTextKeepsClearOfItsLoop)
+{
+    ASSERT_NE(open(3), nullptr);
+    const TextLogEntry* text = drawn(QStringLiteral("Ia = 200mA"));
+    const TextLogEntry* node = drawn(QStringLiteral("Node")); // printed at x 250
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(node, nullptr);
+    const double offset = node->x - 250; // the drawing's TextOffsetX
+    EXPECT_LT(text->ink.right(), 253 + offset - 1);
+}
+
 TEST_F(DcCurrentTest, TextsSitWhereTheDrawingPutsThem)
 {
     struct PlacedCase {

@@ -198,6 +198,28 @@ TEST_F(SeriesParallelResistorsTest, ValueButtonsAskForTheirKind)
     }
 }
 
+// The worked 1 / (1/R1 + 1/R2) keeps its main bar clear above the small
+// numerators "1".
+TEST_F(SeriesParallelResistorsTest, TriangleMethodReciprocalBarClearsTheNumerators)
+{
+    ASSERT_NE(open(5), nullptr);
+    window->Calcbox->setShapeRecording(true);
+    window->results();
+    window->Calcbox->setShapeRecording(false);
+    const auto& shapes = window->Calcbox->shapeLog();
+    ASSERT_FALSE(shapes.isEmpty());
+    const double mainBar = shapes.last().from.y(); // the last line drawn
+    QList<QRectF> ones;
+    for (const auto& entry : window->Calcbox->textLog())
+        if (entry.text == QStringLiteral("1"))
+            ones << entry.ink;
+    ASSERT_GE(ones.size(), 3);
+    // The formula's two small numerators, then the "1" over the sum.
+    EXPECT_GT(ones.at(ones.size() - 3).top(), mainBar + 1);
+    EXPECT_GT(ones.at(ones.size() - 2).top(), mainBar + 1);
+    EXPECT_LT(ones.last().bottom(), mainBar);
+}
+
 TEST_F(SeriesParallelResistorsTest, TriangleMethodTakesNoValues)
 {
     ASSERT_NE(open(5), nullptr);

@@ -6,6 +6,7 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/SimpleDC.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -181,6 +182,24 @@ INSTANTIATE_TEST_SUITE_P(
         // A load far above Rb leaves the divider as good as unloaded.
         EntryCase{3, 3, "100000000", "100M", "2200 + 100000000", "I = 128.05\u00B5A"},
         EntryCase{3, 2, "100000", "100k", "= 50000 = 50k", "Rb = 100k"}));
+
+// The battery voltage stands between the battery's cells (to x 203) and the
+// current path on x 267 without touching either.
+TEST_F(SimpleDCTest, ParallelBatteryVoltageKeepsClearOfTheCurrentPath)
+{
+    ASSERT_NE(open(1), nullptr);
+    const auto& log = window->Picture1->textLog();
+    const auto printed = [&log](const QString& text) {
+        return std::find_if(log.begin(), log.end(), [&text](const TextLogEntry& entry) { return entry.text == text; });
+    };
+    const auto voltage = printed(QStringLiteral("V = 6.30V"));
+    const auto current = printed(QStringLiteral("I")); // printed at x 220
+    ASSERT_NE(voltage, log.end());
+    ASSERT_NE(current, log.end());
+    const double offset = current->x - 220; // the drawing's TextOffsetX
+    EXPECT_GT(voltage->ink.left(), 203 + offset);
+    EXPECT_LT(voltage->ink.right(), 267 + offset - 1);
+}
 
 TEST_F(SimpleDCTest, ValueButtonsAskForAPositiveVoltageOrAResistance)
 {
