@@ -40,8 +40,10 @@ install_missing() {
 
 export CXX="${CXX:-clang++}"
 
-# ccache serves every checkout on this machine: paths inside the checkout are
-# hashed relative to it, and the build folder's own path is left out.
+# ccache: paths inside the checkout are hashed relative to it and the build
+# folder's own path is left out, so a new build folder of the same checkout
+# reuses its objects.  (A clone in another folder misses: the precompiled
+# headers hold their absolute paths.)
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
