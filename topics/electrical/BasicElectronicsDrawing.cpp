@@ -28,7 +28,6 @@ using namespace worked;
 namespace {
 
 constexpr float LampResistance = 45;
-constexpr float DrawingScaleY = 1.28f;
 const QChar Times(0x00D7);
 
 // The rounded number, negative values in brackets.

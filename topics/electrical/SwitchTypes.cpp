@@ -36,7 +36,6 @@ constexpr int16_t ThreeLevel = 4;
 constexpr int16_t RelaySwitch = 4; // element of SwitchStates for the relay's S1
 constexpr float BulbResistance = 42;
 constexpr float InternalResistance = 2;
-constexpr float DrawingScaleY = 1.28f;
 
 const QString Times = QString(QChar(0x00D7));
 const QString SquaredSign = QString(QChar(0x00B2));

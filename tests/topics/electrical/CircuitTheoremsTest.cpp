@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int16_t Number = formNumberOf("CircuitTheorems");
 
 class CircuitTheoremsTest : public TopicWindowFixture<CircuitTheorems> {
 protected:

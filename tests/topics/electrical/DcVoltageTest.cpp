@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t Number = formNumberOf("DcVoltage");
 
 const QString Times = QStringLiteral("\u00D7");
 

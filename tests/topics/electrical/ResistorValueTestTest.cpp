@@ -46,6 +46,7 @@ protected:
     ResistorValueTestTest() : TopicWindowFixture(QStringLiteral("ResistorValueTest")) {}
 
     // The window has a single entry in the contents.
+    using TopicWindowFixture::open;
     ResistorValueTest* open() { return TopicWindowFixture::open(0); }
 
     // Seeds the random source so that the next drawing shows slot k of the

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int16_t Number = formNumberOf("SeriesParallelResistors");
 
 class SeriesParallelResistorsTest : public TopicWindowFixture<SeriesParallelResistors> {
 protected:
