@@ -24,6 +24,9 @@
 //     void DCpower::setValueLabels(int sub) { buttons(sub).setLabels(*this, InputLabel); }
 //     float* target = buttons(subTopic()).valueOf(*this, index);
 //
+// A row may end with entries whose caption is null: values a button stores
+// while the sub-topic keeps that button hidden (no caption, no label text).
+//
 // A window that keeps its values private defines the rows as static arrays
 // inside its buttons() member (see DcCurrent, SimpleDC), where the member
 // pointers are in reach.  Topic windows hold float values; calculators bind
@@ -67,12 +70,13 @@ public:
 
     int count() const { return static_cast<int>(m_row.size()); }
 
-    // The captions of buttons 0, 1, ... (entries without a member end the row).
+    // The captions of buttons 0, 1, ... (entries without a member or a
+    // caption end the row).
     QStringList captions() const
     {
         QStringList list;
         for (const Button& button : m_row) {
-            if (!button.member)
+            if (!button.member || !button.caption)
                 break;
             list << QString::fromUtf8(button.caption);
         }
@@ -114,11 +118,12 @@ public:
         return text;
     }
 
-    // Writes each bound button's value into its label.
+    // Writes each bound, captioned button's value into its label.
     void setLabels(const Window& window, const ControlArray<Label>& labels) const
     {
         labels.forEach([&](int index, Label* label) {
-            if (const Button* button = at(index))
+            const Button* button = at(index);
+            if (button && button->caption)
                 label->setCaption(labelText(index, static_cast<float>(window.*(button->member))));
         });
     }

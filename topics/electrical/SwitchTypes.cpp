@@ -8,10 +8,11 @@
 #include "library/NumberText.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
+#include "library/SingleSteps.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
-#include "library/UnitFormat.h"
+#include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/Colors.h"
@@ -19,9 +20,7 @@
 
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <numbers>
-#include <optional>
 
 using namespace worked;
 
@@ -44,56 +43,6 @@ const QString SquaredSign = QString(QChar(0x00B2));
 constexpr int32_t Orange = platform::rgb(255, 128, 0);
 constexpr int32_t PureRed = platform::rgb(255, 0, 0);
 constexpr int32_t ButtonFaceGrey = platform::ButtonFaceColour;
-
-// A value rounded to single precision, or none when the computation fails
-// (not a number, or beyond the single range).
-std::optional<float> single(double value)
-{
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return static_cast<float>(value);
-}
-
-// A quantity takes a computed value; one whose computation fails keeps the
-// value it had.
-void assign(float& quantity, double value)
-{
-    if (const auto v = single(value))
-        quantity = *v;
-}
-
-QString number(float value)
-{
-    return FormatNumber(value, 0);
-}
-
-QString voltageText(float volts)
-{
-    QString text;
-    FormatVoltage(volts, text);
-    return text;
-}
-
-QString resistanceText(float ohms)
-{
-    QString text;
-    FormatResistance(ohms, text);
-    return text;
-}
-
-QString currentText(float amperes)
-{
-    QString text;
-    FormatCurrent(amperes, text);
-    return text;
-}
-
-QString powerText(float watts)
-{
-    QString text;
-    FormatPower(watts, text);
-    return text;
-}
 
 // A filled bar with its top left corner at (x, y).
 void bar(float x, float y, float width, float height, int32_t colour)
@@ -225,7 +174,7 @@ void SwitchTypes::valueEntered(int index, double value)
     // A value too large for single precision is not stored; the window
     // redraws all the same.
     if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assign(*target, value);
+        assignStep(*target, singleStep(value));
     results();
 }
 
@@ -301,7 +250,7 @@ void SwitchTypes::DrawPushSwitchCircuit()
 
     const float bulbVolts = closed ? BatteryVoltage : 0.0f;
     float current = 0;
-    assign(current, static_cast<double>(bulbVolts) / BulbResistance);
+    assignStep(current, singleStep(static_cast<double>(bulbVolts) / BulbResistance));
 
     label(210, 135, voltageText(BatteryVoltage), DarkRed, true);
     label(320, 50, QStringLiteral("I = ") + currentText(current), DarkBlue, true);
@@ -312,7 +261,7 @@ void SwitchTypes::DrawPushSwitchCircuit()
     setTriggerCaption(0, closed ? QStringLiteral("Release S1") : QStringLiteral("Close S1"));
 
     CalculationsPage page(*this, 148);
-    label(fraction(20, 25, QStringLiteral("Circuit Current"), Blue, true, number(bulbVolts), QStringLiteral("42")) + 10, 25, QStringLiteral(" = ") + number(current) + QStringLiteral(" = ") + currentText(current), Blue);
+    label(fraction(20, 25, QStringLiteral("Circuit Current"), Blue, true, numberText(bulbVolts), QStringLiteral("42")) + 10, 25, QStringLiteral(" = ") + numberText(current) + QStringLiteral(" = ") + currentText(current), Blue);
 }
 
 // ---- Change-over switch ---------------------------------------------------------
@@ -337,8 +286,8 @@ void SwitchTypes::DrawChangeoverCircuit()
     const float load = thrown ? BuzzerResistance : LampResistance;
     float current = 0;
     float terminalVolts = 0;
-    assign(current, static_cast<double>(emf) / (static_cast<double>(load) + InternalResistance));
-    assign(terminalVolts, static_cast<double>(emf) - InternalResistance * static_cast<double>(current));
+    assignStep(current, singleStep(static_cast<double>(emf) / (static_cast<double>(load) + InternalResistance)));
+    assignStep(terminalVolts, singleStep(static_cast<double>(emf) - InternalResistance * static_cast<double>(current)));
 
     label(350, 230, QStringLiteral("Battery internal resistance = 2ohms."), DarkRed, true);
     label(350, 250, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Blue, true);
@@ -356,13 +305,13 @@ void SwitchTypes::DrawChangeoverCircuit()
     setTriggerCaption(0, thrown ? QStringLiteral("Lamp") : QStringLiteral("Buzzer"));
 
     CalculationsPage page(*this, 148);
-    label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, number(emf), number(load) + QStringLiteral(" + 2")) + 8, 25, QStringLiteral(" = ") + number(current) + QStringLiteral(" = ") + currentText(current), Blue);
+    label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, numberText(emf), numberText(load) + QStringLiteral(" + 2")) + 8, 25, QStringLiteral(" = ") + numberText(current) + QStringLiteral(" = ") + currentText(current), Blue);
     label(10, 50,
-               QStringLiteral("E = ") + number(current) + QStringLiteral(" ") + Times + QStringLiteral(" (") +
-                   number(load) + QStringLiteral(" + 2) = ") + number(emf) + QStringLiteral(" = ") + voltageText(emf),
+               QStringLiteral("E = ") + numberText(current) + QStringLiteral(" ") + Times + QStringLiteral(" (") +
+                   numberText(load) + QStringLiteral(" + 2) = ") + numberText(emf) + QStringLiteral(" = ") + voltageText(emf),
                Blue);
     label(10, 75,
-               QStringLiteral("PD across the load = ") + number(emf) + QStringLiteral(" - (") + number(current) +
+               QStringLiteral("PD across the load = ") + numberText(emf) + QStringLiteral(" - (") + numberText(current) +
                    QStringLiteral(" ") + Times + QStringLiteral(" 2) = ") + voltageText(terminalVolts),
                Blue);
 }
@@ -605,10 +554,10 @@ void SwitchTypes::drawEquivalentCircuit(const QString& supplyText)
 
     float requiv = 0;
     float power = 0;
-    assign(requiv, static_cast<double>(layout.resistance * re));
+    assignStep(requiv, singleStep(static_cast<double>(layout.resistance * re)));
     if (requiv != 0.0f) {
         const double squared = static_cast<double>(SupplyVoltage) * SupplyVoltage;
-        assign(power, squared / requiv);
+        assignStep(power, singleStep(squared / requiv));
     }
     const QString formula = SwitchChoice == 2
                                 ? QStringLiteral("Requiv = Re1 = ")
@@ -636,16 +585,16 @@ void SwitchTypes::writeHeaterCalculations()
     };
 
     CalculationsPage page(*this, 300);
-    const QString volts = number(SupplyVoltage);
-    const QString re = number(ElementResistance);
+    const QString volts = numberText(SupplyVoltage);
+    const QString re = numberText(ElementResistance);
     const QString numerator = volts + QStringLiteral(" ") + Times + QStringLiteral(" ") + volts;
     const double squared = static_cast<double>(SupplyVoltage) * SupplyVoltage;
     for (const Setting& setting : Settings) {
         float requiv = 0;
         float power = 0;
-        assign(requiv, static_cast<double>(setting.factor * ElementResistance));
+        assignStep(requiv, singleStep(static_cast<double>(setting.factor * ElementResistance)));
         if (requiv != 0.0f)
-            assign(power, squared / requiv);
+            assignStep(power, singleStep(squared / requiv));
 
         label(10, setting.top, QString::fromLatin1(setting.heading), Blue, false, 8, 1);
         QString resistanceRow;
@@ -653,12 +602,12 @@ void SwitchTypes::writeHeaterCalculations()
             resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" = ") + resistanceText(requiv);
         else if (setting.factor == 2.0f)
             resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" ") + Times + QStringLiteral(" 2  = ") +
-                            number(requiv) + QStringLiteral(" = ") + resistanceText(requiv);
+                            numberText(requiv) + QStringLiteral(" = ") + resistanceText(requiv);
         else
             resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" ") + Times + QStringLiteral(" 0.5 ") +
-                            QStringLiteral(" = ") + number(requiv) + QStringLiteral(" = ") + resistanceText(requiv);
+                            QStringLiteral(" = ") + numberText(requiv) + QStringLiteral(" = ") + resistanceText(requiv);
         label(10, setting.top + 25, resistanceRow, Blue);
-        const QString denominator = setting.factor == 1.0f ? re : number(requiv);
+        const QString denominator = setting.factor == 1.0f ? re : numberText(requiv);
         label(fraction(10, setting.top + 50, QStringLiteral("Ptotal"), Blue, true, numerator, denominator) + 10, setting.top + 55, QStringLiteral(" = ") + powerText(power), Blue);
     }
 }

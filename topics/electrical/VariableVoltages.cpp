@@ -130,16 +130,37 @@ int VariableVoltages::subTopicCount() const
 
 SubTopicSetup VariableVoltages::subTopicSetup(int subTopic) const
 {
-    const QStringList batteryButton{QStringLiteral("Battery Voltage")};
+    const QStringList captions = buttons(subTopic).captions();
     switch (subTopic) {
     case ConstantVoltage:
-        return {QStringLiteral("DC Voltage."), ToolbarMask, 0, batteryButton, {}};
+        return {QStringLiteral("DC Voltage."), ToolbarMask, 0, captions, {}};
     case SwitchedVoltage:
-        return {QStringLiteral("Switching a DC Voltage."), ToolbarMask, -1, {}, {QStringLiteral("Press S1")}};
+        return {QStringLiteral("Switching a DC Voltage."), ToolbarMask, -1, captions, {QStringLiteral("Press S1")}};
     case VariableVoltage:
-        return {QStringLiteral("Variable DC Voltage."), ToolbarMask, 0, batteryButton, {}};
+        return {QStringLiteral("Variable DC Voltage."), ToolbarMask, 0, captions, {}};
     case AlternatingVoltage:
-        return {QStringLiteral("Alternating DC Voltage."), ToolbarMask, 0, batteryButton, {}};
+        return {QStringLiteral("Alternating DC Voltage."), ToolbarMask, 0, captions, {}};
+    default:
+        return {};
+    }
+}
+
+// The potentiometer sub-topics also bind the hidden button 1 to the track
+// resistance: it has no caption and no label.
+ValueButtons<VariableVoltages> VariableVoltages::buttons(int subTopic) const
+{
+    using namespace valueKinds;
+    using Button = ValueButton<VariableVoltages>;
+    using T = VariableVoltages;
+    static const Button Battery[] = {{"Battery Voltage", &T::BatteryVoltage, &PositiveVoltage}};
+    static const Button Potentiometer[] = {{"Battery Voltage", &T::BatteryVoltage, &PositiveVoltage},
+                                           {nullptr, &T::TrackResistance, &Resistance}};
+    switch (subTopic) {
+    case ConstantVoltage:
+        return Battery;
+    case VariableVoltage:
+    case AlternatingVoltage:
+        return Potentiometer;
     default:
         return {};
     }
@@ -173,8 +194,7 @@ void VariableVoltages::setValueLabels(int subTopic)
     } else if (subTopic == AlternatingVoltage) {
         setReadoutBackground(DarkBlue);
     }
-    if (subTopic != SwitchedVoltage)
-        InputLabel.ifPresent(0, [&](Label* label) { label->setCaption(voltageText(BatteryVoltage)); });
+    buttons(subTopic).setLabels(*this, InputLabel);
 }
 
 void VariableVoltages::drawSubTopic(int subTopic)
@@ -201,25 +221,19 @@ void VariableVoltages::drawSubTopic(int subTopic)
 
 QString VariableVoltages::valueKind(int index) const
 {
-    switch (index) {
-    case 0:
-        return QStringLiteral("Positive Voltage.");
-    case 1:
-        return QStringLiteral("Resistance.");
-    default:
-        return QString();
-    }
+    return buttons(subTopic()).kind(index);
 }
 
 void VariableVoltages::valueEntered(int index, double value)
 {
     const int sub = subTopic();
-    const bool potentiometer = sub == VariableVoltage || sub == AlternatingVoltage;
-    if (index == 0 && (sub == ConstantVoltage || potentiometer)) {
-        BatteryVoltage = ToSingle(std::fabs(value));
-        CheckInputValue(BatteryVoltage, sub == ConstantVoltage ? 9.0 : 12.0, -1);
-    } else if (index == 1 && potentiometer) {
-        TrackResistance = ToSingle(value);
+    if (float* target = buttons(sub).valueOf(*this, index)) {
+        if (target == &BatteryVoltage) {
+            BatteryVoltage = ToSingle(std::fabs(value));
+            CheckInputValue(BatteryVoltage, sub == ConstantVoltage ? 9.0 : 12.0, -1);
+        } else {
+            *target = ToSingle(value);
+        }
     }
     results();
 }

@@ -3,6 +3,7 @@
 #include "platform/Label.h"
 #include "platform/Slider.h"
 #include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
 
 #include <QString>
 #include <QVector>
@@ -43,6 +44,9 @@ protected:
     QStringList notes(int subTopic) const override;
 
 private:
+    // The value buttons of a sub-topic.
+    ValueButtons<VariableVoltages> buttons(int subTopic) const;
+
     void createPotentiometerControls();
     void setReadoutBackground(int32_t colourCode);
 

@@ -559,3 +559,22 @@ TEST_F(VariableVoltagesTest, SliderDrawsOnItsOwnWindow)
 }
 
 } // namespace
+
+// The potentiometer sub-topics bind the hidden button 1 to the track
+// resistance: it takes resistances but shows no caption and no label.
+TEST_F(VariableVoltagesTest, HiddenButtonHoldsTheTrackResistance)
+{
+    for (const int sub : {2, 3}) {
+        SCOPED_TRACE(sub);
+        VariableVoltages* window = open(sub);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("6V"));
+        EXPECT_TRUE(window->InputLabel(1)->caption().isEmpty());
+        EXPECT_FALSE(window->SelectButton(1)->isVisible());
+    }
+    VariableVoltages* window = open(3);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("100")));
+    EXPECT_EQ(InputValueType, QStringLiteral("Resistance."));
+    EXPECT_TRUE(texts(window).contains(QStringLiteral("Variable Resistance = 100R")));
+}
