@@ -120,6 +120,13 @@ void fitClientHeight(Form& window, int twips)
     window.setHeightTwips(twips + frame);
 }
 
+void growClientHeight(Form& window, int twips)
+{
+    const int needed = platform::pixelsFromTwips(twips).value_or(0);
+    if (window.clientHeight() < needed)
+        window.setHeightTwips(window.heightTwips() + platform::twipsFromPixels(needed - window.clientHeight()));
+}
+
 void useFixedFrame(Form& window)
 {
     if (QWidget* frame = window.subWindow()) {

@@ -80,8 +80,13 @@ QString takeBoundValue(Window& form, const ValueButtons<Window, double>& buttons
     return valueLabelText(form, index, value, button->kind->format);
 }
 
-// Makes the window's client area (below its title bar) the given height.
+// Window heights, the two ways a calculator needs them:
+//  - fitClientHeight: the client area (below the title bar) exactly the
+//    given height, for a window whose design height is its whole layout;
+//  - growClientHeight: the client area at least the given height, for a
+//    window whose controls reach below the frame's design height.
 void fitClientHeight(Form& window, int twips);
+void growClientHeight(Form& window, int twips);
 
 // The frame of a calculator window: fixed, with no minimise or maximise box.
 void useFixedFrame(Form& window);

@@ -47,11 +47,4 @@ void placeFormulaAndExample(ToolboxForm& form, int frameWidth, int exampleBoxWid
     calculator::place(form.TestInput, {testLeft, 120, 1095, 375});
 }
 
-void fitClientHeight(Form& window, int bottom)
-{
-    const int needed = platform::pixelsFromTwips(bottom).value_or(0);
-    if (window.clientHeight() < needed)
-        window.setHeightTwips(window.heightTwips() + platform::twipsFromPixels(needed - window.clientHeight()));
-}
-
 } // namespace resistorcount

@@ -32,9 +32,4 @@ void addResistorButtons(ToolboxForm& form, QWidget* container, int firstIndex, i
 // calculator at the given widths (twips); the drawing area is 113 pixels high.
 void placeFormulaAndExample(ToolboxForm& form, int frameWidth, int exampleBoxWidth, int testLeft);
 
-// Makes the window tall enough that its client area reaches `bottom` twips:
-// these windows' controls reach further down than the frame's design height
-// leaves room for.
-void fitClientHeight(Form& window, int bottom);
-
 } // namespace resistorcount

@@ -66,7 +66,7 @@ void TB_CurrentDiv::createControls()
 void TB_CurrentDiv::onLoad()
 {
     ToolboxForm::onLoad(); // shown and set up with the formula
-    resistorcount::fitClientHeight(*this, ContentBottom);
+    calculator::growClientHeight(*this, ContentBottom);
     resistorcount::fillCountList(*Combo1);
     Combo1->setListIndex(0); // two resistors, through Combo1_Click
     SelectButton.ifPresent(1, [](CommandButton* button) { button->setFocus(); });

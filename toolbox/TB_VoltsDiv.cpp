@@ -149,7 +149,7 @@ void TB_VoltsDiv::onLoad()
     setWidthTwips(8010);
     setHeightTwips(5595);
     showForm();
-    resistorcount::fitClientHeight(*this, ContentBottom);
+    calculator::growClientHeight(*this, ContentBottom);
     ActiveTopicForm = this;
     ResistorValues.fill(0);
     LoadResistance = 0;
