@@ -200,8 +200,9 @@ QStringList ACmeasurement::notes(int subTopic) const
         return {
             QStringLiteral("Here is a further view of the sine wave, this time to find its frequency. The amplitude "
                            "is shown on the vertical scale and time on the horizontal scale."),
-            QStringLiteral("The frequency is the number of complete waveforms in one second. The period, or length "
-                           "of one cycle, is also called the signal wavelength."),
+            QStringLiteral("The frequency is the number of complete waveforms in one second. The period is the "
+                           "length of one cycle measured in time: on this graph the horizontal length of one complete "
+                           "wave, which is why it is also called the signal wavelength."),
             QStringLiteral("The frequency is the reciprocal of the period t: f = 1/t. A period of 25 milliseconds "
                            "gives 1/.025 = 40, a frequency of 40Hz."),
             QStringLiteral("If the frequency is increased will there be more or less cycles per second?"),
