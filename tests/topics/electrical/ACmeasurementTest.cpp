@@ -254,6 +254,21 @@ TEST_F(ACmeasurementTest, FixedFiguresDoNotFollowTheValue)
     }
 }
 
+// The two amplitudes together always span the same height: V1 = 1V with
+// V2 = 2V draws the same three waves as the default 100V and 200V.
+TEST_F(ACmeasurementTest, CombinedWavesFollowOnlyTheRatioOfTheVoltages)
+{
+    ASSERT_NE(open(3), nullptr);
+    const QRect waves(150, 0, 300, 250);
+    const QImage defaults = window->Picture1->image().copy(waves);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("1")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("2")));
+    EXPECT_TRUE(drawn(QStringLiteral("Combined V = 2.65V"))) << drawnTexts().toStdString();
+    EXPECT_EQ(window->Picture1->image().copy(waves), defaults);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1")));
+    EXPECT_NE(window->Picture1->image().copy(waves), defaults);
+}
+
 // ---- Results that cannot be worked out ------------------------------------------
 // The house rule: a result that cannot be worked out shows "undefined" (a
 // division by zero) or "out of range" (beyond single precision) in its place,
