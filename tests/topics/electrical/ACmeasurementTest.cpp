@@ -4,7 +4,6 @@
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
-#include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "topics/electrical/ACmeasurement.h"
 
