@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "AC Measurements": how a sine-wave voltage is measured.  Its RMS, peak and
+// peak-to-peak values worked out from any one of them, two out-of-phase
+// voltages combined, the instantaneous value at a phase angle, and the
+// frequency and period of a wave.  One set of values serves every sub-topic;
+// each set-up restores the defaults.
+class ACmeasurement : public TopicForm {
+    Q_OBJECT
+public:
+    ACmeasurement();
+
+    // The window's values (volts, degrees, hertz, seconds), never negative.
+    float WaveVoltage = 100;
+    float VoltageV1 = 100;
+    float VoltageV2 = 200;
+    float PhaseAngle = 60;
+    float WaveFrequency = 50;
+    float WavePeriod = 0.002f;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    // The value buttons of a sub-topic.
+    ValueButtons<ACmeasurement> buttons(int subTopic) const;
+
+    // Sub-topics 0 to 2: the one voltage given converted into the other two.
+    void DrawRmsVoltage();
+    void DrawPeakVoltage();
+    void DrawPeakToPeakVoltage();
+    // The measurement figure the three share: a sine wave with its peak,
+    // peak-to-peak and RMS levels marked, in the sub-topic's colours.
+    void drawMeasurementSine(const QString& heading, int32_t waveColour, int32_t peakColour,
+                             int32_t peakToPeakColour);
+
+    // Sub-topic 3: two voltages a phase difference apart and their resultant.
+    void DrawCombinedVoltages();
+    // Sub-topic 4: the instantaneous value at a phase angle and its time.
+    void DrawAngularValues();
+    // Sub-topic 5: the frequency worked out from the period.
+    void DrawFrequencyMeasurement();
+    // Sub-topic 6: the full and half period worked out from the frequency.
+    void DrawSinePeriod();
+
+    // A sine wave drawn point by point from (x, y) on CurrentPicture, rising
+    // first: one segment every `step` degrees up to `degrees`, a degree
+    // taking 1 / degreesPerUnit units across, `amplitude` units high; the
+    // heights rounded to whole units when wholeHeights is set.
+    static void drawSinePoints(float x, float y, float degreesPerUnit, float amplitude, int degrees, int32_t colour,
+                               bool wholeHeights = false, int step = 1);
+};

@@ -1,0 +1,388 @@
+#include "topics/electrical/ACmeasurement.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+// The calculations page height of every sub-topic but the combined voltages.
+constexpr int PageHeight = 148;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Squared = QStringLiteral("\u00B2");
+
+QString angleText(float degrees)
+{
+    return unitText<FormatAngle>(degrees);
+}
+
+QString frequencyText(float hertz)
+{
+    QString text;
+    FormatFrequency(hertz, text, 0);
+    return text;
+}
+
+// A phase angle in degrees from its quadrature and in-phase parts, right in
+// every quadrant (the in-phase part may round to just below zero at 90
+// degrees); none when both parts are 0 and there is no angle.
+WorkedResult phaseDegrees(double quadrature, double inPhase)
+{
+    if (quadrature == 0 && inPhase == 0)
+        return {std::nullopt, undefinedText()};
+    return singleResult(std::atan2(quadrature, inPhase) / RadiansPerDegree);
+}
+
+} // namespace
+
+// ---- Sub-topics 0 to 2: RMS, peak and peak-to-peak -------------------------------
+
+void ACmeasurement::drawSinePoints(float x, float y, float degreesPerUnit, float amplitude, int degrees,
+                                   int32_t colour, bool wholeHeights, int step)
+{
+    float previousX = x;
+    float previousY = y;
+    for (int i = step; i <= degrees; i += step) {
+        // The negative angle makes the wave rise first on the screen.
+        const float angle = static_cast<float>(i) * -RadiansPerDegree;
+        float height = static_cast<float>(std::sin(angle) * amplitude);
+        if (wholeHeights)
+            height = static_cast<float>(roundHalfEven(height));
+        const float pointX = static_cast<float>(i / static_cast<double>(degreesPerUnit) + x);
+        const float pointY = height + y;
+        DrawLine(0, previousX, previousY, -1, pointX, pointY, colour);
+        previousX = pointX;
+        previousY = pointY;
+    }
+}
+
+void ACmeasurement::drawMeasurementSine(const QString& heading, int32_t waveColour, int32_t peakColour,
+                                        int32_t peakToPeakColour)
+{
+    setCaption(subTopicCaption());
+    label(30, 30, heading, Black, true, TextSize, 1);
+    DrawLine(0, 100, 120, 0, 180, 0, Black);
+    drawSinePoints(100, 120, 2, 50, 360, waveColour);
+
+    // The peak mark and its extension lines.
+    DrawLine(0, 70, 70, 0, 65, 0, DarkBlue);
+    DrawLine(0, 70, 120, 0, 25, 0, DarkBlue);
+    DrawVerticalDimension(70, 120, 18, peakColour, 0, QStringLiteral("Peak"), 0, -1);
+
+    // The peak-to-peak mark and its extension lines.
+    DrawLine(0, 243, 173, 0, 65, 0, DarkRed);
+    DrawLine(0, 160, 70, 0, 150, 0, DarkRed);
+    DrawVerticalDimension(308, 173, 44, peakToPeakColour, 0, QStringLiteral("Peak-to-Peak"), -1, -1);
+
+    // The RMS level.
+    label(215, 85, QStringLiteral("RMS Value"), DarkMagenta);
+    DrawLine(2, 100, 84, 0, 180, 0, DarkMagenta);
+}
+
+void ACmeasurement::DrawRmsVoltage()
+{
+    const float rms = WaveVoltage;
+    const WorkedResult peak = quotientResult(rms, 0.707);
+    const WorkedResult peakToPeak = peak ? singleResult(rms / 0.707 * 2) : peak;
+
+    drawMeasurementSine(QStringLiteral("Voltage or Current alternating sinewave."), DarkRed, Red, DarkYellow);
+    fraction(0, 260, QStringLiteral("Peak"), Red, true, QStringLiteral("RMS"), QStringLiteral("0.707"), true);
+    label(0, 290, QStringLiteral("Peak-to-Peak = Peak") + Times + QStringLiteral("2"), DarkYellow, true);
+
+    label(400, 50, QStringLiteral("RMS = ") + voltageText(rms), DarkMagenta, true);
+    label(400, 70, QStringLiteral("Peak = ") + resultText(peak, voltageText), Red, true);
+    label(400, 90, QStringLiteral("Peak-to-Peak = ") + resultText(peakToPeak, voltageText), DarkYellow, true);
+
+    CalculationsPage page(*this, PageHeight);
+    calcFraction(10, 25, QStringLiteral("Peak"), true, numberText(rms), QStringLiteral(".707"),
+                 resultTail(peak, voltageText));
+    if (peak) {
+        calcText(10, 50, QStringLiteral("Peak-to-Peak = ") + numberText(*peak) + Times + QStringLiteral("2")
+                             + resultTail(peakToPeak, voltageText));
+    } else {
+        calcText(10, 50, QStringLiteral("Peak-to-Peak") + resultTail(peakToPeak, voltageText));
+    }
+}
+
+void ACmeasurement::DrawPeakVoltage()
+{
+    const float peak = WaveVoltage;
+    const WorkedResult peakToPeak = productResult(peak, 2);
+    const WorkedResult rms = quotientResult(peak, 1.414);
+    const WorkedResult rmsByFactor = productResult(peak, 0.707);
+
+    drawMeasurementSine(QStringLiteral("Voltage or current alternating sinewave."), DarkBlue, Red, Blue);
+    label(0, 260, QStringLiteral("Peak-to-Peak = Peak") + Times + QStringLiteral("2"), Blue, true);
+    fraction(0, 290, QStringLiteral("RMS"), DarkMagenta, true, QStringLiteral("Peak"), QStringLiteral("1.414"), true);
+
+    label(400, 50, QStringLiteral("Peak = ") + voltageText(peak), Red, true);
+    label(400, 70, QStringLiteral("Peak-to-Peak = ") + resultText(peakToPeak, voltageText), Blue, true);
+    label(400, 90, QStringLiteral("RMS = ") + resultText(rms, voltageText), DarkMagenta, true);
+
+    CalculationsPage page(*this, PageHeight);
+    calcText(10, 25, QStringLiteral("Peak-to-Peak = ") + numberText(peak) + Times + QStringLiteral("2")
+                         + resultTail(peakToPeak, voltageText));
+    // The worked product uses 0.707, the result the same division as the
+    // drawing's RMS line.
+    calcText(10, 50, QStringLiteral("RMS = ") + numberText(peak) + QStringLiteral(" \u00D7 .707 = ")
+                         + resultNumber(rmsByFactor) + QStringLiteral(" = ") + resultText(rms, voltageText));
+}
+
+void ACmeasurement::DrawPeakToPeakVoltage()
+{
+    const float peakToPeak = WaveVoltage;
+    const WorkedResult peak = quotientResult(peakToPeak, 2);
+    const WorkedResult rms = singleResult(peakToPeak / 2.0 / 1.414);
+
+    drawMeasurementSine(QStringLiteral("Voltage or current alternating sinewave."), DarkGreen, Blue, DarkYellow);
+    fraction(0, 260, QStringLiteral("Peak"), Blue, true, QStringLiteral("Peak-to-Peak"), QStringLiteral("2"), true);
+    fraction(0, 290, QStringLiteral("RMS"), DarkMagenta, true, QStringLiteral("Peak-to-Peak") + Times
+                 + QStringLiteral("0.5"), QStringLiteral("1.414"), true);
+
+    label(400, 50, QStringLiteral("Peak-to-Peak = ") + voltageText(peakToPeak), DarkYellow, true);
+    label(400, 70, QStringLiteral("Peak = ") + resultText(peak, voltageText), Blue, true);
+    label(400, 90, QStringLiteral("RMS = ") + resultText(rms, voltageText), DarkMagenta, true);
+
+    CalculationsPage page(*this, PageHeight);
+    calcFraction(10, 25, QStringLiteral("Peak"), true, numberText(peakToPeak), QStringLiteral("2"),
+                 resultTail(peak, voltageText));
+    calcFraction(10, 55, QStringLiteral("RMS"), true, numberText(peakToPeak) + Times + QStringLiteral("0.5"),
+                 QStringLiteral("1.414"), resultTail(rms, voltageText));
+}
+
+// ---- Sub-topic 3: combining two voltages -----------------------------------------
+
+void ACmeasurement::DrawCombinedVoltages()
+{
+    setCaption(subTopicCaption());
+    const float v1 = VoltageV1;
+    const float v2 = VoltageV2;
+    const float phase = PhaseAngle;
+    const float phaseRadians = phase * RadiansPerDegree;
+
+    // The angle grid, x = 100 + angle / 2.
+    DrawLine(0, 100, 120, 0, 225, 0, Black);
+    DrawLine(0, 100, 120, 0, 0, -75, Black);
+    DrawLine(0, 145, 120, 0, 0, -75, Black);
+    DrawLine(0, 190, 45, 0, 0, 150, Black);
+    DrawLine(0, 235, 120, 0, 0, 75, Black);
+    DrawLine(0, 280, 120, 0, 0, 75, Black);
+    label(97, 30, QStringLiteral("0\u00B0"), DarkGrey);
+    label(140, 30, QStringLiteral("90\u00B0"), DarkGrey);
+    label(180, 30, QStringLiteral("180\u00B0"), DarkGrey);
+    label(225, 198, QStringLiteral("270\u00B0"), DarkGrey);
+    label(275, 198, QStringLiteral("360\u00B0"), DarkGrey);
+
+    label(400, 60, QStringLiteral("Voltage V1 = ") + voltageText(v1), Red, true);
+    label(400, 80, QStringLiteral("Voltage V2 = ") + voltageText(v2), DarkMagenta, true);
+    label(400, 100, QStringLiteral("Phase diff. \u00F8 = ") + angleText(phase), Black, true);
+
+    // The resultant phase from V2's quadrature part Va and the in-phase sum Vb.
+    const double va = std::sin(phaseRadians) * v2;
+    const double vb = std::cos(phaseRadians) * v2 + v1;
+    const WorkedResult resultantPhase = phaseDegrees(va, vb);
+    label(400, 140, QStringLiteral("Resultant Phase = ") + resultText(resultantPhase, angleText), DarkYellow, true);
+
+    // The combined amplitude, with V1 placed at 90 degrees and V2 at 90 + phase.
+    const float upRadians = 90 * RadiansPerDegree;
+    const float v2Radians = (90 + phase) * RadiansPerDegree;
+    const double v1x = std::cos(upRadians) * v1;
+    const double v1y = std::sin(upRadians) * v1;
+    const double v2x = std::cos(v2Radians) * v2;
+    const double v2y = std::sin(v2Radians) * v2;
+    const WorkedResult vaCorrected = singleResult(std::fabs(v2x - v1x));
+    const WorkedResult vbCorrected = singleResult(std::fabs(v1y + v2y));
+    const WorkedResult combined = singleResult(std::hypot(v2x - v1x, v1y + v2y));
+    label(400, 120, QStringLiteral("Combined V = ") + resultText(combined, voltageText), DarkGreen, true);
+
+    label(0, 200, QStringLiteral("Va = V2 \u00D7 Sin \u00F8"), DarkGrey, true);
+    label(0, 230, QStringLiteral("Vb = V1 + V2 \u00D7 Cos \u00F8"), DarkGrey, true);
+    PrintSquareRoot(0, 260, TextSize, QStringLiteral("Combined V"), DarkGreen, -1,
+                    QStringLiteral("Va") + Squared + QStringLiteral(" + Vb") + Squared, -1);
+    fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), DarkYellow, false, QStringLiteral("Va"),
+             QStringLiteral("Vb"), true);
+
+    // The three waves, one cycle 180 units wide in 4-degree steps; the two
+    // amplitudes together span 80 units, so only their ratio shows.
+    const double total = std::fabs(static_cast<double>(v1)) + std::fabs(static_cast<double>(v2));
+    const double scale = total > 0 ? 80 / total : 0;
+    const float a1 = static_cast<float>(scale * v1);
+    const float a2 = static_cast<float>(scale * v2);
+    const double quadrature = std::sin(phaseRadians) * a2;
+    const double inPhase = std::cos(phaseRadians) * a2 + a1;
+    const float resultant = static_cast<float>(std::hypot(quadrature, inPhase));
+    const WorkedResult resultantShift = phaseDegrees(quadrature, inPhase);
+    const float shiftR = resultantShift ? *resultantShift / 2 : 0;
+    drawSinePoints(100, 120, 2, a1, 360, Red, false, 4);
+    drawSinePoints(100 + phase / 2, 120, 2, a2, 360, DarkMagenta, false, 4);
+    drawSinePoints(100 + shiftR, 120, 2, resultant, 360, DarkGreen, false, 4);
+
+    CalculationsPage page(*this, 167);
+    calcText(10, 25, QStringLiteral("Va = ") + numberText(v2) + QStringLiteral(" \u00D7 Sin ") + numberText(phase)
+                         + QStringLiteral(" = ") + resultNumber(vaCorrected));
+    calcText(10, 50, QStringLiteral("Vb = ") + numberText(v1) + QStringLiteral(" + ") + numberText(v2)
+                         + QStringLiteral(" \u00D7 Cos ") + numberText(phase) + QStringLiteral(" = ")
+                         + resultNumber(vbCorrected));
+    PrintSquareRoot(10, 85, TextSize, QStringLiteral("Combined V"), CalcColour, -1,
+                    resultNumber(vaCorrected) + Squared + QStringLiteral(" + ") + resultNumber(vbCorrected) + Squared,
+                    0);
+    calcText(printEnd() + 10, 85, QStringLiteral("= ") + resultNumber(combined));
+    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, resultNumber(vaCorrected),
+                 resultNumber(vbCorrected), QStringLiteral("= ") + resultText(resultantPhase, angleText));
+}
+
+// ---- Sub-topic 4: angular values ---------------------------------------------------
+
+void ACmeasurement::DrawAngularValues()
+{
+    setCaption(subTopicCaption());
+    const float peak = WaveVoltage;
+    const float frequency = WaveFrequency;
+    const float phase = PhaseAngle;
+
+    DrawLine(0, 100, 120, 0, 180, 0, Black);
+    DrawLine(0, 100, 50, 0, 0, 140, Black);
+    drawSinePoints(100, 120, 2, 50, 360, DarkGreen);
+    label(155, 63, QStringLiteral("---------- V Peak"), DarkGreen);
+
+    DrawLine(0, 100, 120, 0, 180, 0, Black);
+    DrawLine(2, 145, 120, 0, 0, -75, Black);
+    DrawLine(2, 190, 60, 0, 0, 110, Black);
+    DrawLine(2, 235, 120, 0, 0, 60, Black);
+    DrawLine(2, 280, 120, 0, 0, 60, Black);
+    DrawHorizontalDimension(100, 183, 88, DarkBlue, QStringLiteral("t"), -1, -1);
+
+    label(400, 60, QStringLiteral("V Peak = ") + voltageText(peak), DarkGreen, true);
+    label(400, 80, QStringLiteral("Frequency = ") + frequencyText(frequency), Red, true);
+
+    const WorkedResult period = quotientResult(1, frequency);
+    assignResult(WavePeriod, period);
+    const WorkedResult t1 = period ? singleResult(phase / 360.0 * *period) : failedWith(period);
+    label(400, 100, QStringLiteral("Phase Angle \u00F8 = ") + angleText(phase), DarkRed, true);
+
+    const double sine = std::sin(phase * RadiansPerDegree);
+    const WorkedResult atPhase = productResult(peak, sine);
+    label(400, 120, QStringLiteral("V(\u00F8) = ") + resultText(atPhase, voltageText), DarkMagenta, true);
+
+    // The mark from the 90-degree line along the axis to the phase angle and
+    // up to the wave (its height is V(ø) / V Peak of the wave's 50 units).
+    const float height = static_cast<float>(sine * 50);
+    const float markX = 100 + phase / 2;
+    DrawLine(0, 145, 120, 0, phase / 2 - 45, 0, DarkMagenta);
+    DrawLine(0, markX, 120, 0, 0, -height, DarkMagenta);
+    DrawSmallDot(markX, 120 - height, Red);
+
+    DrawLine(0, 100, 125, 0, phase / 2, 0, Blue);
+    label(phase / 4 + 100, 125, QStringLiteral("t1"), Blue);
+
+    label(400, 140, QStringLiteral("t = ") + resultText(period, timeText), DarkBlue, true);
+    label(400, 160, QStringLiteral("t1 = ") + resultText(t1, timeText), Blue, true);
+
+    fraction(0, 243, QStringLiteral("t"), DarkBlue, true, QStringLiteral("1"), QStringLiteral("freq"), true);
+    fraction(0, 277, QStringLiteral("t1 = t") + Times, Blue, false, QStringLiteral("Phase angle \u00F8"),
+             QStringLiteral("360"), true);
+    label(0, 300, QStringLiteral("V(\u00F8) = Vpeak \u00D7 Sin(\u00F8)"), DarkMagenta, true);
+
+    CalculationsPage page(*this, PageHeight);
+    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), numberText(frequency), resultTail(period, timeText));
+    calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, numberText(phase),
+                 QStringLiteral("360"), resultTail(t1, timeText));
+    calcText(10, 75, QStringLiteral("V(\u00F8) = ") + numberText(peak) + QStringLiteral(" \u00D7 SIn(")
+                         + numberText(phase) + QStringLiteral(")") + resultTail(atPhase, voltageText));
+}
+
+// ---- Sub-topics 5 and 6: frequency and period ---------------------------------------
+
+void ACmeasurement::DrawFrequencyMeasurement()
+{
+    setCaption(subTopicCaption());
+    const float period = WavePeriod;
+
+    // Two and a half cycles over 300 units, heights in whole units.
+    drawSinePoints(70, 135, 3, 50, 900, Red, true);
+    DrawLine(0, 70, 55, 0, 0, 160, Black);
+    DrawLine(0, 70, 135, 0, 320, 0, Black);
+    DrawArrowRight(390, 135, Black, 6);
+
+    DrawLine(0, 110, 85, 0, 100, 0, DarkRed);
+    DrawLine(0, 70, 148, 0, 0, 25, DarkRed);
+    DrawVerticalDimension(162, 135, 17, DarkRed, -1, QStringLiteral("Amplitude"), 0, -1);
+
+    label(50, 60, QStringLiteral("Vo"), DarkRed);
+    label(45, 80, QStringLiteral("+6V"), DarkBlue);
+    label(45, 130, QStringLiteral("0V"), DarkBlue);
+    label(45, 180, QStringLiteral("-6V"), DarkBlue);
+    label(395, 125, QStringLiteral("Time"), Black);
+
+    DrawLine(0, 190, 135, 0, 0, 60, DarkGreen);
+    DrawHorizontalDimension(74, 190, 57, DarkGreen, QStringLiteral("t"), -1, -1);
+    label(100, 200, QStringLiteral("One Cycle"), DarkGreen);
+
+    // A period of 0 has no frequency: the text says so rather than showing
+    // the frequency left from before.
+    const WorkedResult frequency = quotientResult(1, period);
+    assignResult(WaveFrequency, frequency);
+    label(400, 50, QStringLiteral("Period t = ") + timeText(period), DarkGreen, true);
+    label(400, 70, QStringLiteral("Frequency = ") + resultText(frequency, frequencyText), DarkRed, true);
+    fraction(0, 270, QStringLiteral("f"), DarkRed, true, QStringLiteral("1"), QStringLiteral("t"), true);
+
+    CalculationsPage page(*this, PageHeight);
+    calcFraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), numberText(period),
+                 resultTail(frequency, frequencyText));
+}
+
+void ACmeasurement::DrawSinePeriod()
+{
+    setCaption(subTopicCaption());
+    const float peak = WaveVoltage;
+    const float frequency = WaveFrequency;
+
+    DrawLine(0, 150, 50, 0, 0, 200, Black);
+    DrawLine(0, 150, 150, 0, 280, 0, Black);
+    DrawArrowRight(430, 150, Black, 6);
+    label(440, 140, QStringLiteral("Time."), Black);
+    label(130, 35, QStringLiteral("Volts."), Red);
+    label(130, 140, QStringLiteral("0V"), Black);
+
+    label(400, 235, QStringLiteral("Peak Amplitude = ") + voltageText(peak), Blue, true);
+    label(400, 250, QStringLiteral("Frequency = ") + frequencyText(frequency), DarkBlue, true);
+
+    const WorkedResult period = quotientResult(1, frequency);
+    const WorkedResult halfPeriod = period ? singleResult(*period / 2.0) : failedWith(period);
+    assignResult(WavePeriod, halfPeriod);
+
+    // One cycle over 240 units.
+    drawSinePoints(150, 150, 1.5f, 50, 360, Red);
+    DrawLine(3, 270, 150, 0, 0, -65, DarkMagenta);
+    DrawLine(3, 390, 150, 0, 0, -95, DarkGreen);
+    DrawLine(2, 150, 100, 0, 60, 0, Blue);
+    DrawLine(2, 150, 200, 0, 180, 0, Blue);
+
+    DrawHorizontalDimension(150, 53, 118, DarkGreen, QStringLiteral("Period ") + resultText(period, timeText), -1, -1);
+    DrawHorizontalDimension(150, 83, 59, DarkMagenta, QStringLiteral("Period ") + resultText(halfPeriod, timeText),
+                            -1, -1);
+    label(105, 85, QStringLiteral("+") + voltageText(peak), Blue);
+    label(110, 205, QStringLiteral("-") + voltageText(peak), Blue);
+
+    fraction(0, 270, QStringLiteral("Period of Half Cycle"), DarkMagenta, true, QStringLiteral("1"),
+             QStringLiteral("Freq") + Times + QStringLiteral("2"), true);
+    fraction(0, 295, QStringLiteral("Period of Sine Wave"), DarkGreen, true, QStringLiteral("1"), QStringLiteral("Freq"),
+             true);
+
+    CalculationsPage page(*this, PageHeight);
+    calcFraction(10, 25, QStringLiteral("Period of Half Cycle"), true, QStringLiteral("1"),
+                 numberText(frequency) + Times + QStringLiteral("2"), resultTail(halfPeriod, timeText));
+    calcFraction(10, 55, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), numberText(frequency),
+                 resultTail(period, timeText));
+}
