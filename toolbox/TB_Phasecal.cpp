@@ -8,6 +8,8 @@
 #include "platform/OptionButton.h"
 #include "toolbox/CalculatorLayout.h"
 
+#include <QPointF>
+
 #include <cmath>
 
 namespace {
@@ -31,6 +33,25 @@ ValueButtons<TB_Phasecal, double> buttonsOf(int quantity)
 {
     const std::span<const Button> rows(RcfRows);
     return quantity == HalfTurnShift ? rows.first(2) : rows;
+}
+
+// The root sign over the 6 of the 180-degree network's denominator, in the
+// gap its blanks leave: a short down-stroke, the rise and a bar over the 6.
+// The denominator, the wider part, ends where the fraction ends.
+void drawRootOverSix(int16_t fractionEnd, const QString& denominator)
+{
+    const auto widthOf = [](const QString& text) { return MarkupWidth(text, 8, true).value_or(int16_t(0)); };
+    const QString upToSix = denominator.left(denominator.indexOf(u'6') + 1);
+    const float six = static_cast<float>(fractionEnd - widthOf(denominator) + widthOf(upToSix) - widthOf(QStringLiteral("6")));
+    const float step = 50.0f / 15;
+    float x = six - 2 * step, y = 890.0f / 15;
+    const QPointF strokes[] = {{step, step}, {step, -200.0f / 15}, {static_cast<float>(widthOf(QStringLiteral("6"))), 0}};
+    for (const QPointF& stroke : strokes) {
+        const float toX = x + static_cast<float>(stroke.x()), toY = y + static_cast<float>(stroke.y());
+        DrawLine(0, x, y, -1, toX, toY, 0);
+        x = toX;
+        y = toY;
+    }
 }
 
 } // namespace
@@ -82,16 +103,10 @@ void TB_Phasecal::drawFormula(int option)
         PrintText(67, 93, QStringLiteral("Vout lags Vin by \u00D8 degrees."), 0, 8, 0, 0);
         break;
     default: {
-        PrintFraction(40, 40, 8, QStringLiteral("Frequency F "), 0, -1, QStringLiteral("1"),
-                      QStringLiteral("2 \u00D7 pi \u00D7   6 \u00D7 C \u00D7 R"), -1);
-        // The root sign over the 6, in the gap the blanks leave for it.
-        float x = 2750.0f / 15, y = 890.0f / 15;
-        const float step = 50.0f / 15;
-        for (const float rise : {step, -200.0f / 15, 0.0f}) {
-            DrawLine(0, x, y, -1, x + step, y + rise, 0, QString());
-            x += step;
-            y += rise;
-        }
+        const QString denominator = QStringLiteral("2 \u00D7 pi \u00D7   6 \u00D7 C \u00D7 R");
+        int16_t end = -1; // bold in, the end of the fraction out
+        PrintFraction(40, 40, 8, QStringLiteral("Frequency F "), 0, -1, QStringLiteral("1"), denominator, end);
+        drawRootOverSix(end, denominator);
         PrintText(67, 73, QStringLiteral("Vout lags Vin by 180\u00B0 @ frequency F."), 0, 8, 0, 0);
         PrintText(133, 93, QStringLiteral("3 stage network."), 0, 8, 0, 0);
         break;
