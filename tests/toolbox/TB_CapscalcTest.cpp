@@ -87,6 +87,21 @@ TEST_F(TB_CapscalcTest, ANegativeVoltageGivesTheSameCharge)
     EXPECT_EQ(result(0), QStringLiteral("30\u00B5C"));
 }
 
+// A reactance beyond the single range reads "out of range" in the value's
+// place, never a number left from before.
+TEST_F(TB_CapscalcTest, AReactanceTooLargeIsOutOfRange)
+{
+    open();
+    window->SelectOption(2)->click();
+    ASSERT_TRUE(pressButton(0) && acceptRawEntry(registry(), QStringLiteral("1")));
+    ASSERT_TRUE(pressButton(1) && acceptRawEntry(registry(), QStringLiteral("1")));
+    ASSERT_EQ(result(0), QStringLiteral("159.15k")); // 1 Hz, 1 microfarad
+    ASSERT_TRUE(pressButton(0) && acceptRawEntry(registry(), QStringLiteral("1e-30")));
+    ASSERT_TRUE(pressButton(1) && acceptRawEntry(registry(), QStringLiteral("1e-30")));
+    EXPECT_EQ(result(0), QStringLiteral("out of range"));
+    expectNoBrokenNumbers();
+}
+
 TEST_F(TB_CapscalcTest, AwkwardEntriesShowNoBrokenNumber)
 {
     open();
