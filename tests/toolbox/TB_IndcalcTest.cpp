@@ -1,3 +1,4 @@
+#include "support/Timing.h"
 #include "DcCalculatorFixture.h"
 
 #include "platform/CommandButton.h"
@@ -76,6 +77,17 @@ TEST_F(TB_IndcalcTest, AwkwardEntriesShowNoBrokenNumber)
         window->SelectOption(quantity)->click();
         enterAwkwardValues(quantity < 2 ? QList<int>{0, 1, 2} : QList<int>{0, 1});
     }
+}
+
+// Setting up any option, its figure and notes fitted to the picture, is
+// instant.
+TEST_F(TB_IndcalcTest, EveryOptionSetsUpQuickly)
+{
+    open();
+    double worst = 0;
+    for (int quantity = 0; quantity < 4; ++quantity)
+        worst = std::max(worst, bestMilliseconds([&] { window->SelectOption(quantity)->click(); }));
+    EXPECT_LT(worst, timeLimit(5.0));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/Timing.h"
 #include "DcCalculatorFixture.h"
 #include "RawValueEntry.h"
 
@@ -80,6 +81,17 @@ TEST_F(TB_PhasecalTest, AwkwardEntriesShowNoBrokenNumber)
         window->SelectOption(quantity)->click();
         enterAwkwardValues(quantity == 2 ? QList<int>{0, 1} : QList<int>{0, 1, 2});
     }
+}
+
+// Setting up any option, its figure and notes fitted to the picture, is
+// instant.
+TEST_F(TB_PhasecalTest, EveryOptionSetsUpQuickly)
+{
+    open();
+    double worst = 0;
+    for (int quantity = 0; quantity < 3; ++quantity)
+        worst = std::max(worst, bestMilliseconds([&] { window->SelectOption(quantity)->click(); }));
+    EXPECT_LT(worst, timeLimit(5.0));
 }
 
 } // namespace
