@@ -4,6 +4,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Frame.h"
 #include "platform/OptionButton.h"
+#include "platform/PictureBox.h"
 #include "shell/WindowServices.h"
 #include "toolbox/TB_AveACVI.h"
 
@@ -101,6 +102,18 @@ TEST_F(TB_AveACVITest, TestButtonAlternates)
     EXPECT_EQ(window->TestInputBox->caption(), ToolboxMark());
     window->TestInput->click();
     EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("Peak current = 125mA."));
+}
+
+// The formula is drawn at its normal size whatever the zoom step of the
+// topic windows, and the zoom step is left as it was.
+TEST_F(TB_AveACVITest, ZoomStepLeavesTheFormulaAlone)
+{
+    TextSizeIncrease = 3;
+    open();
+    window->SelectOption(1)->click();
+    ASSERT_FALSE(window->Picture1->textLog().isEmpty());
+    EXPECT_EQ(window->Picture1->textLog().last().pointSize, 9.0);
+    EXPECT_EQ(TextSizeIncrease, 3);
 }
 
 TEST_F(TB_AveACVITest, AwkwardEntriesShowNoBrokenNumber)
