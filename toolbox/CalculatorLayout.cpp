@@ -1,5 +1,9 @@
 #include "toolbox/CalculatorLayout.h"
 
+#include "library/DrawingState.h"
+#include "library/SingleSteps.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
@@ -7,6 +11,8 @@
 
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -92,6 +98,26 @@ void showResultRows(ToolboxForm& form, int first, int last, bool visible)
     }
 }
 
+void printNotes(std::initializer_list<NoteLine> notes, int16_t sizeCode, int32_t colour)
+{
+    for (const NoteLine& note : notes) {
+        QStringList column;
+        for (const NoteLine& other : notes) {
+            if (other.x == note.x)
+                column << other.text;
+        }
+        // The largest size, down to two codes smaller, at which the column
+        // fits the picture's width.
+        const double usable = CurrentPicture ? std::abs(CurrentPicture->scaleWidth()) - 2 : 0;
+        auto size = sizeCode;
+        while (size > sizeCode - 2 && WidestText(column, size, false) > usable)
+            --size;
+        const int16_t x = FitRightEdge(static_cast<int16_t>(note.x), WidestText(column, size, false));
+        const int16_t y = FitBottomEdge(static_cast<int16_t>(note.y), size, false);
+        PrintMarkup(x, y, note.text, colour, size, 0);
+    }
+}
+
 std::optional<QString> formatted(double value, UnitFormatter formatter)
 {
     if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
@@ -99,6 +125,16 @@ std::optional<QString> formatted(double value, UnitFormatter formatter)
     QString text;
     formatter(static_cast<float>(value), text);
     return text;
+}
+
+QString resultText(double value, UnitFormatter formatter)
+{
+    return formatted(value, formatter).value_or(outOfRangeText());
+}
+
+bool anyZero(std::initializer_list<double> values)
+{
+    return std::any_of(values.begin(), values.end(), [](double value) { return value == 0; });
 }
 
 QString formattedOrEmpty(double value, UnitFormatter formatter)

@@ -1,11 +1,17 @@
 #include "toolbox/ToolboxWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "toolbox/TB_AveACVI.h"
+#include "toolbox/TB_Capscalc.h"
 #include "toolbox/TB_CurrentDiv.h"
 #include "toolbox/TB_DCpower.h"
+#include "toolbox/TB_Indcalc.h"
 #include "toolbox/TB_Kirchhoffs.h"
 #include "toolbox/TB_OhmsLaw.h"
 #include "toolbox/TB_ParallelR.h"
+#include "toolbox/TB_Peak_RMS.h"
+#include "toolbox/TB_PhaseAMP.h"
+#include "toolbox/TB_Phasecal.h"
 #include "toolbox/TB_PrefRvalues.h"
 #include "toolbox/TB_ResistorColourCodes.h"
 #include "toolbox/TB_SeriesR.h"
@@ -31,4 +37,12 @@ void registerToolboxWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TB_ResistorColourCodes"), [] { return new TB_ResistorColourCodes; });
     registry.registerForm(QStringLiteral("TB_Wheatstone"), [] { return new TB_Wheatstone; });
     registry.registerForm(QStringLiteral("TB_StarDelta"), [] { return new TB_StarDelta; });
+
+    // AC calculations.
+    registry.registerForm(QStringLiteral("TB_AveACVI"), [] { return new TB_AveACVI; });
+    registry.registerForm(QStringLiteral("TB_Peak_RMS"), [] { return new TB_Peak_RMS; });
+    registry.registerForm(QStringLiteral("TB_PhaseAMP"), [] { return new TB_PhaseAMP; });
+    registry.registerForm(QStringLiteral("TB_Phasecal"), [] { return new TB_Phasecal; });
+    registry.registerForm(QStringLiteral("TB_Capscalc"), [] { return new TB_Capscalc; });
+    registry.registerForm(QStringLiteral("TB_Indcalc"), [] { return new TB_Indcalc; });
 }
