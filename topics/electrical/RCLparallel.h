@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "shell/TopicForm.h"
 #include "shell/ValueButtons.h"
@@ -94,10 +95,10 @@ private:
     // end and 10 above it.
     void drawWaveLabel(float x, float y, Int16 dx, Int16 dy, int32_t colour, const QString& text);
 
-    // Writes the graph window's caption; then fills its chart with the
-    // waves over 0 to 360 degrees in the unit that suits the largest current
-    // (none when it could not be worked out), with their sum as the last
-    // series when sumColour is given.  The graph window is the active window
+    // Fills the graph window's chart with the waves over 0 to 360 degrees,
+    // one row a degree, in the unit that suits the largest current (none
+    // when it could not be worked out), with their sum as the last series
+    // when sumColour is given.  The graph window is the active window
     // afterwards.
     void plotWaves(const QList<ChartWave>& waves, std::optional<int16_t> sumColour,
                    std::optional<float> largest);
