@@ -1,0 +1,214 @@
+#include "topics/electrical/RCLparallel.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "shell/LateBinding.h"
+#include "shell/Plotform.h"
+#include "shell/ShellState.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("RCLparallel");
+constexpr int SubTopicCount = 4;
+constexpr int Waveforms = 3;
+
+// Print, copy, notes, calculations and graph in every sub-topic.
+constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8 | 16;
+
+using namespace valueKinds;
+using Button = ValueButton<RCLparallel>;
+
+const Button RcButtons[] = {{"Current IC", &RCLparallel::CapacitorCurrent, &Current},
+                            {"Current IR", &RCLparallel::ResistorCurrent, &Current}};
+const Button RlButtons[] = {{"Current IL", &RCLparallel::InductorCurrent, &Current},
+                            {"Current IR", &RCLparallel::ResistorCurrent, &Current}};
+const Button RclButtons[] = {{"Current IC", &RCLparallel::CapacitorCurrent, &Current},
+                             {"Current IL", &RCLparallel::InductorCurrent, &Current},
+                             {"Current IR", &RCLparallel::ResistorCurrent, &Current}};
+const Button WaveButtons[] = {{"AC Voltage V", &RCLparallel::SupplyVoltage, &PositiveVoltage},
+                              {"Resistance R", &RCLparallel::BranchResistance, &Resistance},
+                              {"Reactance Xc", &RCLparallel::CapacitiveReactance, &Resistance},
+                              {"Reactance XL", &RCLparallel::InductiveReactance, &Resistance}};
+
+struct SubTopic {
+    const char* title;
+    ValueButtons<RCLparallel> buttons;
+};
+
+const SubTopic SubTopics[SubTopicCount] = {
+    {"RC Parallel Circuit.", RcButtons},
+    {"RL Parallel Circuit.", RlButtons},
+    {"RCL Parallel Circuit.", RclButtons},
+    {"RCL Waveforms.", WaveButtons},
+};
+
+const QString Degree = QStringLiteral("\u00B0");
+
+} // namespace
+
+RCLparallel::RCLparallel()
+    : TopicForm(QStringLiteral("RCLparallel"), Number, QStringLiteral("RCL PARALLEL"))
+{
+    createValuePairs(4);
+}
+
+int RCLparallel::subTopicCount() const
+{
+    return SubTopicCount;
+}
+
+SubTopicSetup RCLparallel::subTopicSetup(int subTopic) const
+{
+    if (subTopic < 0 || subTopic >= SubTopicCount)
+        return {};
+    const SubTopic& entry = SubTopics[subTopic];
+    SubTopicSetup setup;
+    setup.title = QString::fromUtf8(entry.title);
+    setup.toolbarMask = ToolbarMask;
+    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
+    setup.buttonCaptions = entry.buttons.captions();
+    return setup;
+}
+
+void RCLparallel::Proc_1()
+{
+    // Every set-up starts without the graph window; the next redraw loads it
+    // again, hidden.
+    shell::closeWindow(QStringLiteral("Plotform"));
+    TopicForm::Proc_1();
+}
+
+void RCLparallel::results()
+{
+    if (m_unloaded)
+        return;
+    if (auto* graph = dynamic_cast<Plotform*>(shell::referWindow(QStringLiteral("Plotform")))) {
+        CurrentPicture = graph->Picture1;
+        if (graph->Picture1)
+            graph->Picture1->cls();
+    }
+    TopicForm::results();
+}
+
+void RCLparallel::onUnload()
+{
+    m_unloaded = true;
+    TopicForm::onUnload();
+}
+
+void RCLparallel::setDefaults(int subTopic)
+{
+    ResistorCurrent = 0.2f;
+    CapacitorCurrent = 0.085f;
+    InductorCurrent = 0.18f;
+    if (subTopic == Waveforms) {
+        SupplyVoltage = 100;
+        BranchResistance = 1000;
+        CapacitiveReactance = 2500;
+        InductiveReactance = 5000;
+    }
+}
+
+ValueButtons<RCLparallel> RCLparallel::buttons(int subTopic) const
+{
+    if (subTopic < 0 || subTopic >= SubTopicCount)
+        return {};
+    return SubTopics[subTopic].buttons;
+}
+
+void RCLparallel::setValueLabels(int subTopic)
+{
+    buttons(subTopic).setLabels(*this, InputLabel);
+}
+
+QString RCLparallel::valueKind(int index) const
+{
+    return buttons(subTopic()).kind(index);
+}
+
+void RCLparallel::valueEntered(int index, double value)
+{
+    // A branch current is stored as its magnitude; the voltage, resistance
+    // and reactances keep their sign.  A number beyond the single range
+    // cannot be stored and the value stays as it was.
+    const int sub = subTopic();
+    if (float* target = buttons(sub).valueOf(*this, index))
+        assignStep(*target, singleStep(sub == Waveforms ? value : std::abs(value)));
+    results();
+}
+
+void RCLparallel::drawSubTopic(int subTopic)
+{
+    switch (subTopic) {
+    case 0: DrawRcParallelCircuit(); break;
+    case 1: DrawRlParallelCircuit(); break;
+    case 2: DrawRclParallelCircuit(); break;
+    case 3: DrawRclWaveforms(); break;
+    default: break;
+    }
+}
+
+QStringList RCLparallel::notes(int subTopic) const
+{
+    switch (subTopic) {
+    case 0:
+        return {
+            QStringLiteral("Currents IR and IC are 90") + Degree
+                + QStringLiteral(" out of phase and cannot be added directly. The total, or resultant, current "
+                                 "depends on the resistance of R and on the reactance (the AC resistance) of C."),
+            QStringLiteral("As the reactance of C falls relative to the resistance of R, more current flows in "
+                           "the capacitor branch and the resultant phase angle increases towards +90")
+                + Degree + QStringLiteral("."),
+            QString(),
+            QString(),
+        };
+    case 1:
+        return {
+            QStringLiteral("The current through L will lag the applied voltage and resistor current by 90")
+                + Degree
+                + QStringLiteral(". IL is limited by the reactance XL of the inductor at the applied frequency, "
+                                 "and XL becomes larger as the frequency increases."),
+            QStringLiteral("The calculations show that as the current IL is decreased relative to IR, the "
+                           "resultant phase angle gets smaller and approaches zero degrees."),
+            QStringLiteral("As the relative value of XL is reduced compared to that of the resistor (R), the "
+                           "inductor carries a greater share of the current and the resultant phase angle "
+                           "approaches 90")
+                + Degree + QStringLiteral(", where the resistor ceases to have any significant effect."),
+            QStringLiteral("The negative phase angle indicates a lagging or inductive circuit."),
+        };
+    case 2:
+        return {
+            QStringLiteral("An RCL parallel circuit produces a resultant current which is a combination of IR "
+                           "and the difference between IC and IL. It is found with the phasor diagram: IR forms "
+                           "the base of a right-angled triangle and IL minus IC (or IC minus IL) forms its "
+                           "perpendicular side."),
+            QStringLiteral("The hypotenuse is the amplitude of the resultant current. Its phase is found by "
+                           "measuring or calculating the angle \u00F8."),
+            QStringLiteral("To calculate the resultant use the Pythagorean theorem. IC and IL are 180") + Degree
+                + QStringLiteral(" out of phase: they flow in opposite directions and cancel each other, so "
+                                 "together they give only their difference."),
+            QStringLiteral("The tan-1 scientific calculator function will return the phase angle."),
+        };
+    case 3:
+        return {
+            QStringLiteral("Connecting a resistor, a capacitor and inductor in parallel produces the individual "
+                           "voltage and current relationships as shown. The voltage is common to R, C and L."),
+            QStringLiteral("Current IR is in phase with V. Currents IC and IL flowing in the capacitor reactance "
+                           "Xc and through inductor XL will be \u00B190")
+                + Degree + QStringLiteral(" to the applied voltage and at 180") + Degree
+                + QStringLiteral(" out of phase to each other, so they cancel partially, or completely when "
+                                 "they are equal."),
+            QStringLiteral("To charge a capacitor and develop a voltage across it, current first needs to flow "
+                           "into the capacitor, so the capacitor current leads the voltage. An inductor opposes "
+                           "the current with the magnetic flux it builds up, so the inductor current lags the "
+                           "voltage. An easy way to remember which lags and which leads is CIVIL: in C the "
+                           "current I leads the voltage V, and V leads I in L."),
+            QString(),
+        };
+    default:
+        return {};
+    }
+}

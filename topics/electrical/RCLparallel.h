@@ -1,0 +1,107 @@
+#pragma once
+
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// "RCL Parallel Circuits": a resistor with a capacitor, with an inductor, and
+// with both, in parallel across an AC supply.  Sub-topics 0 to 2 take the
+// branch currents and draw their resultant, its phase angle and a phasor
+// diagram; sub-topic 3 works the three currents out of the supply voltage,
+// the resistance and the two reactances and draws one cycle of each.  Every
+// drawing also writes the graph window's strip and fills its chart with the
+// current waves over one cycle.
+class RCLparallel : public TopicForm {
+    Q_OBJECT
+public:
+    RCLparallel();
+
+    // Closes the graph window before setting up the sub-topic.
+    Q_INVOKABLE void Proc_1() override;
+    // Clears the graph window's strip as well as the window's own pictures.
+    Q_INVOKABLE void results() override;
+
+    // The window's values, single precision (amperes, volts, ohms).  Every
+    // set-up restores the currents; setting up the waveforms restores the
+    // voltage, the resistance and the reactances too.
+    float ResistorCurrent = 0.2f;
+    float CapacitorCurrent = 0.085f;
+    float InductorCurrent = 0.18f;
+    float SupplyVoltage = 100;
+    float BranchResistance = 1000;
+    float CapacitiveReactance = 2500;
+    float InductiveReactance = 5000;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
+    bool fillsGraphWindow() const override { return true; }
+    void onUnload() override;
+
+private:
+    ValueButtons<RCLparallel> buttons(int subTopic) const;
+
+    // What sub-topics 0 and 1 draw differently: the reactive branch, its
+    // colours and a few positions (RcBranch and RlBranch in the drawing file).
+    struct ReactiveBranch;
+
+    // The resultant of branch currents: its magnitude, and its phase angle
+    // in degrees as shown (positive leading).  A resultant of 0 A has no
+    // phase.
+    struct Resultant {
+        WorkedResult current;
+        std::optional<float> phase;
+    };
+    static Resultant resultantOf(float inPhase, double quadrature);
+    static QString phaseText(const Resultant& resultant);
+
+    // One current wave of the graph window's chart: peak × sin (or × cos)
+    // of the angle, in a chart colour code.
+    struct ChartWave {
+        float peak;
+        bool cosine;
+        int16_t colour;
+    };
+
+    // Sub-topics 0 and 1 are twins: one procedure draws both.
+    void DrawRcParallelCircuit();
+    void DrawRlParallelCircuit();
+    void drawTwoBranchCircuit(const ReactiveBranch& branch);
+    void DrawRclParallelCircuit();
+    void DrawRclWaveforms();
+
+    // Sets "Applied V" for sub-topics 0 to 2: 10 V, halved when the branch
+    // currents add up to less than 100 A.
+    void setAppliedVoltage(double currentSum);
+
+    // One cycle of a wave on axes 90 long and 100 high with their "0°" and
+    // "360°" marks; kind 1 rises first, 2 falls first, 3 lags and 4 leads
+    // the sine by 90 degrees.
+    void DrawPhaseWave(Int16 x, Int16 y, float amplitude, float offset, Int16 kind, int32_t colour);
+    // A dotted leader from (x, y) by (dx, dy) and the label 10 beyond its
+    // end and 10 above it.
+    void drawWaveLabel(float x, float y, Int16 dx, Int16 dy, int32_t colour, const QString& text);
+
+    // Fills the graph window's chart with the waves over 0 to 360 degrees,
+    // one row a degree, in the unit that suits the largest current (none
+    // when it could not be worked out), with their sum as the last series
+    // when sumColour is given.  The graph window is the active window
+    // afterwards.
+    void plotWaves(const QList<ChartWave>& waves, std::optional<int16_t> sumColour,
+                   std::optional<float> largest);
+
+    bool m_unloaded = false;
+};

@@ -1,0 +1,501 @@
+#include "topics/electrical/RCLparallel.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/PhasorDiagrams.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+#include "shell/ChartFilling.h"
+#include "shell/LateBinding.h"
+#include "shell/Plotform.h"
+#include "shell/ShellState.h"
+
+#include <QVariant>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+using namespace worked;
+
+namespace {
+
+constexpr int CalcPageHeight = 148;
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Phi = QStringLiteral("\u00F8");
+const QString InverseTan = QStringLiteral("tansup(-1)");
+
+QString angleText(float degrees)
+{
+    QString text;
+    FormatAngle(degrees, text);
+    return text;
+}
+
+// A pen-command colour prefix, such as "C12 ".
+QString pen(int32_t colour)
+{
+    return QStringLiteral("C") + NumberText(colour) + QStringLiteral(" ");
+}
+
+// ---- The graph window ----------------------------------------------------------
+
+struct StripText {
+    int16_t x;
+    int16_t y;
+    QString text;
+    int32_t colour;
+};
+
+// Writes the graph window's caption and its strip: plain texts at size code
+// 8, at text zoom step 0 whatever the zoom.  The drawing state is put back
+// afterwards.
+void writeGraphStrip(const QString& caption, std::initializer_list<StripText> texts)
+{
+    auto* graph = dynamic_cast<Plotform*>(shell::referWindow(QStringLiteral("Plotform")));
+    if (!graph || !graph->Picture1)
+        return;
+    graph->setCaption(caption);
+    PictureBox* const picture = CurrentPicture;
+    const int16_t offsetX = TextOffsetX;
+    const float scaleY = TextScaleY;
+    const float zoom = TextSizeIncrease;
+    CurrentPicture = graph->Picture1;
+    TextScaleY = 1;
+    TextOffsetX = 0;
+    TextSizeIncrease = 0;
+    for (const StripText& text : texts)
+        label(text.x, text.y, text.text, text.colour);
+    TextSizeIncrease = zoom;
+    CurrentPicture = picture;
+    TextOffsetX = offsetX;
+    TextScaleY = scaleY;
+}
+
+struct ChartUnit {
+    double factor;
+    QString text;
+};
+
+// The chart's unit from its largest current: A above 1 A, mA down to 1 mA,
+// µA at 1 mA and below.  A current that could not be worked out charts in A.
+ChartUnit chartUnit(std::optional<float> largest)
+{
+    ChartUnit unit{1, QStringLiteral("A")};
+    if (!largest)
+        return unit;
+    if (!(*largest > 1))
+        unit = {1000, QStringLiteral("mA")};
+    if (!(*largest > 0.001f))
+        unit = {1000000, QStringLiteral("\u00B5A")};
+    return unit;
+}
+
+constexpr int ChartRows = 360;
+
+} // namespace
+
+// ---- Shared working ------------------------------------------------------------
+
+RCLparallel::Resultant RCLparallel::resultantOf(float inPhase, double quadrature)
+{
+    Resultant result;
+    result.current = singleResult(std::sqrt(static_cast<double>(inPhase) * inPhase + quadrature * quadrature));
+    // A resultant of 0 A has no phase; a purely reactive one is at ±90°, the
+    // limit of the arc tangent as the in-phase current falls to 0.
+    if (inPhase != 0 || quadrature != 0) {
+        result.phase = singleStep(std::atan2(quadrature, static_cast<double>(inPhase)) / RadiansPerDegree);
+        if (result.phase && *result.phase == 0)
+            result.phase = 0.0f; // never "-0"
+    }
+    return result;
+}
+
+QString RCLparallel::phaseText(const Resultant& resultant)
+{
+    return resultant.phase ? angleText(*resultant.phase) : undefinedText();
+}
+
+void RCLparallel::setAppliedVoltage(double currentSum)
+{
+    SupplyVoltage = 10;
+    const SingleStep sum = singleStep(currentSum);
+    if (sum && *sum < 100)
+        SupplyVoltage /= 2;
+}
+
+void RCLparallel::plotWaves(const QList<ChartWave>& waves, std::optional<int16_t> sumColour,
+                            std::optional<float> largest)
+{
+    Form* graph = shell::referWindow(QStringLiteral("Plotform"));
+    if (!graph)
+        return;
+    const ChartUnit unit = chartUnit(largest);
+    const int waveCount = static_cast<int>(waves.size());
+    const int columns = waveCount + (sumColour ? 1 : 0);
+    QVector<int16_t> colours(columns + 2, 0);
+    for (int i = 0; i < waveCount; ++i)
+        colours[i + 1] = waves[i].colour;
+    if (sumColour)
+        colours[columns] = *sumColour;
+
+    // Column 0 stays empty, column 1 labels the degree, the series follow.
+    QVector<QVector<QVariant>> table(ChartRows + 1, QVector<QVariant>(columns + 2));
+    for (int degree = 0; degree <= ChartRows; ++degree) {
+        QVector<QVariant>& row = table[degree];
+        row[1] = numberText(static_cast<float>(degree)) + Degree;
+        const float angle = static_cast<float>(degree) * RadiansPerDegree;
+        const double sine = std::sin(angle);
+        const double cosine = std::cos(angle);
+        double sum = 0;
+        bool sumKnown = true;
+        for (int i = 0; i < waveCount; ++i) {
+            const ChartWave& wave = waves[i];
+            const SingleStep cell = singleStep(static_cast<double>(wave.peak) * (wave.cosine ? cosine : sine)
+                                               * unit.factor);
+            if (cell) {
+                row[i + 2] = *cell;
+                sum += *cell;
+            } else {
+                sumKnown = false;
+            }
+        }
+        if (sumColour && sumKnown) {
+            if (const SingleStep total = singleStep(sum))
+                row[columns + 1] = *total;
+        }
+    }
+    ActiveTopicForm = graph;
+    FillChart(table, colours, ChartRows, static_cast<int16_t>(columns), QStringLiteral("Degrees"), unit.text);
+}
+
+// ---- Sub-topics 0 and 1: a resistor with a capacitor or an inductor -------------
+
+// What the RC and RL drawings do differently.
+struct RCLparallel::ReactiveBranch {
+    bool inductive;
+    QString name;            // "IC" or "IL"
+    int32_t resistorColour;  // the resistor, its current path, texts and wave
+    int32_t reactiveColour;  // the reactive branch's current path, texts, phasor and wave
+    int32_t resultColour;    // the resultant's texts, phasor, formula and wave
+    int16_t phasorY;         // origin of the phasor diagram
+    int16_t rootY;           // the root formula on the drawing
+    int16_t phaseRowY;       // the phase row of the calculations page
+};
+
+void RCLparallel::DrawRcParallelCircuit()
+{
+    drawTwoBranchCircuit({false, QStringLiteral("IC"), Red, DarkGreen, Blue, 250, 270, 60});
+}
+
+void RCLparallel::DrawRlParallelCircuit()
+{
+    drawTwoBranchCircuit({true, QStringLiteral("IL"), DarkYellow, Blue, DarkMagenta, 170, 260, 50});
+}
+
+void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
+{
+    const QString caption = subTopicCaption();
+    setCaption(caption);
+    const float ir = ResistorCurrent;
+    const float ix = branch.inductive ? InductorCurrent : CapacitorCurrent;
+    const QString& name = branch.name;
+
+    // The circuit: R and the reactive branch between the rails, the supply
+    // on the left, the voltage arrow on the right and the two current paths.
+    DrawResistorVertical(200, 38, QString(), branch.resistorColour, 0.0f);
+    if (branch.inductive)
+        DrawInductorVertical(250, 38, 0, QString(), 3, DarkGreen, 0);
+    else
+        DrawCapacitorVertical(250, 38, QString(), DarkGreen, 0);
+    DrawCommands(100, 43, QStringLiteral("C0 U5 R150 BD56 L150 U5"));
+    DrawSineWave(87, 65, 12, DarkRed, 0);
+    label(167, 48, QStringLiteral("IR"), branch.resistorColour);
+    label(220, 45, name, branch.reactiveColour);
+    DrawCommands(255, 40, QStringLiteral("C4 R30 BD52 L30"));
+    DrawVerticalDimension(285, 91, 18, DarkRed, -1, QStringLiteral("V"), 0, -1);
+    DrawCommands(110, 43, pen(branch.reactiveColour) + QStringLiteral("R85 BR10 R30 D47 L30 BL10 L85"));
+    DrawCommands(110, 45, pen(branch.resistorColour) + QStringLiteral("R77 D42 L77"));
+
+    // The values, the resultant and its phase: capacitive currents lead,
+    // inductive ones lag.
+    label(350, 25, QStringLiteral("Current ") + name + QStringLiteral(" = ") + currentText(ix),
+          branch.reactiveColour, true);
+    label(350, 45, QStringLiteral("Current IR = ") + currentText(ir), branch.resistorColour, true);
+    setAppliedVoltage(static_cast<double>(ir) + ix);
+    label(350, 65, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkRed, true);
+    const Resultant result = resultantOf(ir, branch.inductive ? -static_cast<double>(ix) : ix);
+    const QString current = resultText(result.current, currentText);
+    const QString phase = phaseText(result);
+    label(350, 85, QStringLiteral("Resultant I = ") + current, branch.resultColour, true);
+    label(350, 105, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + phase, DarkBlue, true);
+
+    DrawSmallDot(200, 38, Black);
+    DrawSmallDot(200, 94, Black);
+    const float up = branch.inductive ? 0.0f : ix;
+    const float down = branch.inductive ? ix : 0.0f;
+    DrawPhasorDiagram(400, branch.phasorY, 250, up, down, ir, branch.inductive ? White : branch.reactiveColour,
+                      branch.inductive ? branch.reactiveColour : White, branch.resistorColour, branch.resultColour,
+                      branch.inductive ? QString() : name, branch.inductive ? name : QString(), QStringLiteral("IR"),
+                      QStringLiteral("Resultant"));
+
+    PrintSquareRoot(40, branch.rootY, 8, QStringLiteral("Resultant I"), branch.resultColour, -1,
+                    name + Squared + QStringLiteral(" + IR") + Squared, -1);
+    fraction(40, 290, QStringLiteral("Resultant Phase = ") + InverseTan, DarkBlue, false, name,
+             QStringLiteral("IR"), true);
+
+    {
+        CalculationsPage page(*this, CalcPageHeight);
+        PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
+                        numberText(ix) + Squared + QStringLiteral(" + ") + numberText(ir) + Squared, 0);
+        calcText(printEnd() + 10, 25, resultTail(result.current, currentText));
+        const int16_t end = calcFraction(10, branch.phaseRowY, QStringLiteral("Resultant Phase = ") + InverseTan,
+                                         false, numberText(ix), numberText(ir));
+        calcMarkup(end + 10, branch.phaseRowY,
+                   QStringLiteral("= ") + InverseTan + QStringLiteral("(") + resultNumber(quotientResult(ix, ir))
+                       + QStringLiteral(") = ") + phase);
+    }
+
+    writeGraphStrip(caption, {{30, 2, QStringLiteral("IR = ") + currentText(ir), branch.resistorColour},
+                              {30, 20, name + QStringLiteral(" = ") + currentText(ix), branch.reactiveColour},
+                              {200, 2, QStringLiteral("Resultant Current = ") + current, branch.resultColour},
+                              {200, 20, QStringLiteral("Resultant Phase = ") + phase, DarkBlue}});
+
+    // The leading current is the sine, the other lags it by 90°.
+    const auto resistor = static_cast<int16_t>(branch.resistorColour);
+    const auto reactive = static_cast<int16_t>(branch.reactiveColour);
+    const QList<ChartWave> waves = branch.inductive
+                                       ? QList<ChartWave>{{ir, false, resistor}, {-ix, true, reactive}}
+                                       : QList<ChartWave>{{ix, false, reactive}, {-ir, true, resistor}};
+    plotWaves(waves, static_cast<int16_t>(branch.resultColour), result.current.value);
+}
+
+// ---- Sub-topic 2: resistor, capacitor and inductor ---------------------------------
+
+void RCLparallel::DrawRclParallelCircuit()
+{
+    const QString caption = subTopicCaption();
+    setCaption(caption);
+    const float ir = ResistorCurrent;
+    const float ic = CapacitorCurrent;
+    const float il = InductorCurrent;
+
+    DrawResistorVertical(320, 43, QString(), Blue, 0.0f);
+    DrawCapacitorVertical(370, 43, QString(), Red, 0);
+    DrawInductorVertical(420, 43, 0, QString(), 3, DarkMagenta, 0);
+    DrawCommands(220, 48, QStringLiteral("C0 U5 R200 BD56 L200 U5"));
+    DrawSineWave(207, 70, 12, DarkYellow, 0);
+    label(290, 51, QStringLiteral("IR"), DarkRed);
+    label(340, 49, QStringLiteral("IC"), Red);
+    label(400, 47, QStringLiteral("IL"), DarkMagenta);
+    DrawCommands(225, 46, QStringLiteral("C5 R90 BR9 R42 BR9 R40 D50 L40 BL9 L42 BL9 L90"));
+    DrawCommands(225, 48, QStringLiteral("C12 R90 BR9 R38 d15 bD17 d14 L38 BL9 L90"));
+    DrawCommands(225, 50, QStringLiteral("C9 R82 D42 L82"));
+    DrawCommands(425, 45, QStringLiteral("C6 R30 BD52 L30"));
+    DrawVerticalDimension(455, 96, 18, DarkYellow, -1, QStringLiteral("V"), 0, -1);
+
+    label(485, 110, QStringLiteral("IR = ") + currentText(ir), Blue, true);
+    label(485, 130, QStringLiteral("IC = ") + currentText(ic), Red, true);
+    label(485, 150, QStringLiteral("IL = ") + currentText(il), DarkMagenta, true);
+    setAppliedVoltage(static_cast<double>(ir) + il + ic);
+    label(485, 170, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkYellow, true);
+
+    // The capacitor's current leads and the inductor's lags: what is left of
+    // them after they cancel sets the sign of the phase.
+    const Resultant result = resultantOf(ir, static_cast<double>(ic) - il);
+    const QString current = resultText(result.current, currentText);
+    const QString phase = phaseText(result);
+    label(485, 190, QStringLiteral("Resultant I = ") + current, DarkGreen, true);
+    label(485, 210, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + phase, DarkBlue, true);
+
+    DrawSmallDot(320, 43, Black);
+    DrawSmallDot(320, 99, Black);
+    DrawSmallDot(370, 43, Black);
+    DrawSmallDot(370, 99, Black);
+    DrawPhasorDiagram(75, 150, 200, ic, il, ir, Red, DarkMagenta, Blue, DarkGreen, QStringLiteral("IC"),
+                      QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("Resultant"));
+
+    // The formulas name the larger reactive current first; an inductive
+    // excess gives a negative angle.
+    const bool inductive = il > ic;
+    const QString larger = inductive ? QStringLiteral("IL") : QStringLiteral("IC");
+    const QString smaller = inductive ? QStringLiteral("IC") : QStringLiteral("IL");
+    const QString difference = larger + QStringLiteral(" - ") + smaller;
+    PrintSquareRoot(200, 260, 8, QStringLiteral("Resultant I"), DarkGreen, -1,
+                    QStringLiteral("(") + difference + QStringLiteral(")") + Squared + QStringLiteral(" + IR") + Squared,
+                    -1);
+    const QString sign = inductive ? QStringLiteral("-( ") : QString();
+    const int16_t end = fraction(200, 285, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + sign + InverseTan,
+                                 DarkBlue, false, difference, QStringLiteral("IR"), true);
+    if (inductive)
+        label(end + 5, 285, QStringLiteral(")"), DarkBlue, true);
+
+    {
+        CalculationsPage page(*this, CalcPageHeight);
+        const float big = inductive ? il : ic;
+        const float small = inductive ? ic : il;
+        PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
+                        QStringLiteral("(") + numberText(big) + QStringLiteral(" - ") + numberText(small)
+                            + QStringLiteral(" )") + Squared + QStringLiteral(" + ") + numberText(ir) + Squared,
+                        0);
+        calcText(printEnd() + 10, 25, QStringLiteral(" = ") + current);
+        const QString opening = inductive ? QStringLiteral("-(") : QString();
+        const int16_t rowEnd = calcFraction(10, 50, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + opening + InverseTan,
+                                            false, resultNumber(singleResult(static_cast<double>(big) - small)),
+                                            numberText(ir));
+        calcText(rowEnd + 10, 50, (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phase);
+    }
+
+    writeGraphStrip(caption, {{30, 2, QStringLiteral("IC = ") + currentText(ic), Red},
+                              {30, 20, QStringLiteral("IL = ") + currentText(il), DarkMagenta},
+                              {160, 2, QStringLiteral("IR = ") + currentText(ir), Blue},
+                              {310, 2, QStringLiteral("Resultant Current = ") + current, DarkGreen},
+                              {310, 20, QStringLiteral("Resultant Phase = ") + phase, DarkBlue}});
+
+    plotWaves({{ir, false, 9}, {-il, true, 5}, {ic, true, 12}}, int16_t{2}, result.current.value);
+}
+
+// ---- Sub-topic 3: the three current waves ------------------------------------------
+
+void RCLparallel::DrawRclWaveforms()
+{
+    const QString caption = subTopicCaption();
+    setCaption(caption);
+
+    DrawResistorVertical(300, 38, QString(), DarkYellow, 0.0f);
+    DrawCapacitorVertical(350, 38, QString(), Red, 0);
+    DrawInductorVertical(400, 38, 0, QString(), 3, DarkMagenta, 0);
+    DrawCommands(200, 43, QStringLiteral("C0 U5 R200 BD56 L200 U5"));
+    DrawSineWave(187, 65, 10, DarkGreen, 0);
+    label(267, 46, QStringLiteral("IR"), DarkYellow);
+    label(320, 44, QStringLiteral("IC"), Red);
+    label(375, 42, QStringLiteral("IL"), DarkMagenta);
+    DrawCommands(405, 41, QStringLiteral("C2 R50 bd50 L50"));
+    DrawVerticalDimension(455, 90, 17, DarkGreen, -1, QStringLiteral("V"), 0, -1);
+    DrawCommands(210, 41, QStringLiteral("C5 R85 BR10 R40 BR10 R40 D50 L40 BL10 L40 BL10 L85"));
+    DrawCommands(210, 43, QStringLiteral("C12 R85 BR10 R30 D45 L30 BL10 L85"));
+    DrawCommands(210, 45, QStringLiteral("C6 R77 D40 L77"));
+
+    const float v = SupplyVoltage;
+    const float r = BranchResistance;
+    const float xc = CapacitiveReactance;
+    const float xl = InductiveReactance;
+    label(530, 25, QStringLiteral("V = ") + voltageText(v), DarkGreen, true);
+    label(530, 45, QStringLiteral("R = ") + resistanceText(r), DarkYellow, true);
+    label(530, 65, QStringLiteral("Xc = ") + resistanceText(xc), Red, true);
+    label(530, 85, QStringLiteral("XL = ") + resistanceText(xl), DarkMagenta, true);
+
+    // Each branch takes V over its opposition; a current that cannot be
+    // worked out keeps the stored value but is never shown as a result.
+    const WorkedResult ir = quotientResult(v, r);
+    const WorkedResult ic = quotientResult(v, xc);
+    const WorkedResult il = quotientResult(v, xl);
+    assignResult(ResistorCurrent, ir);
+    assignResult(CapacitorCurrent, ic);
+    assignResult(InductorCurrent, il);
+    label(530, 105, QStringLiteral("IR = ") + resultText(ir, currentText), DarkYellow, true);
+    label(530, 125, QStringLiteral("IC = ") + resultText(ic, currentText), Red, true);
+    label(530, 145, QStringLiteral("IL = ") + resultText(il, currentText), DarkMagenta, true);
+
+    DrawSmallDot(300, 38, Black);
+    DrawSmallDot(300, 94, Black);
+    DrawSmallDot(350, 38, Black);
+    DrawSmallDot(350, 94, Black);
+
+    label(450, 255, QStringLiteral("XL = Reactance L"), DarkMagenta);
+    label(450, 270, QStringLiteral("Xc = Reactance C"), Red);
+    label(450, 285, QStringLiteral("IR, IC and IL cannot be added"), Blue);
+    label(450, 300, QStringLiteral("directly. See Topic Notes."), Blue);
+    label(50, 305, QStringLiteral("Waveforms are re-scaled for each new value."), DarkGrey, false, 7);
+    const QString volts = QStringLiteral("V");
+    int16_t end = fraction(40, 285, QStringLiteral("IR"), DarkYellow, true, volts, QStringLiteral("R"), true);
+    end = fraction(end + 20, 285, QStringLiteral("IC"), Red, true, volts, QStringLiteral("Xc"), true);
+    fraction(end + 20, 285, QStringLiteral("IL"), DarkMagenta, true, volts, QStringLiteral("XL"), true);
+
+    {
+        CalculationsPage page(*this, CalcPageHeight);
+        const QString vText = numberText(v);
+        calcFraction(10, 30, QStringLiteral("IR"), true, vText, numberText(r), resultTail(ir, currentText));
+        calcFraction(10, 60, QStringLiteral("IC"), true, vText, numberText(xc), resultTail(ic, currentText));
+        calcFraction(10, 90, QStringLiteral("IL"), true, vText, numberText(xl), resultTail(il, currentText));
+    }
+
+    // The waves share 75 units of amplitude in the currents' proportions,
+    // each drawn against a small reference wave of the voltage.  They need
+    // all three currents.
+    if (ir && ic && il) {
+        const double total = std::abs(static_cast<double>(*ir)) + std::abs(*ic) + std::abs(*il);
+        const double scale = total > 0 ? 75 / total : 0;
+        const auto amplitude = [scale](float current) { return static_cast<float>(scale * current); };
+        const float ar = amplitude(*ir);
+        const float ac = amplitude(*ic);
+        const float al = amplitude(*il);
+        DrawPhaseWave(35, 180, 4, 0, 1, DarkGreen);
+        DrawPhaseWave(35, 180, ar, 0, 1, DarkYellow);
+        DrawPhaseWave(160, 180, 4, 0, 1, DarkGreen);
+        DrawPhaseWave(160, 180, ac, 0, 4, Red);
+        DrawPhaseWave(280, 180, 4, 0, 1, DarkGreen);
+        DrawPhaseWave(280, 180, al, 0, 3, DarkMagenta);
+        drawWaveLabel(70, 180 - ar, 30, -7, DarkYellow, QStringLiteral("IR"));
+        drawWaveLabel(170, 180 - ac, 30, -7, Red, QStringLiteral("IC"));
+        drawWaveLabel(340, 180 - al, 10, -7, DarkMagenta, QStringLiteral("IL"));
+    }
+    label(180, 248, volts, DarkGreen);
+    DrawLine(2, 170, 252, 0, -110, 0, DarkGreen);
+    DrawLine(2, 60, 252, 0, 0, -65, DarkGreen);
+    DrawLine(2, 197, 252, 0, 35, 0, DarkGreen);
+    DrawLine(2, 232, 252, 0, 0, -65, DarkGreen);
+    DrawLine(2, 232, 252, 0, 100, 0, DarkGreen);
+    DrawLine(2, 332, 252, 0, 0, -65, DarkGreen);
+
+    const auto text = [](const WorkedResult& value) { return resultText(value, currentText); };
+    writeGraphStrip(caption, {{30, 2, QStringLiteral("IR = ") + text(ir), DarkYellow},
+                              {180, 2, QStringLiteral("IC = ") + text(ic), Red},
+                              {360, 2, QStringLiteral("IL = ") + text(il), DarkMagenta}});
+
+    // The chart's unit follows the largest current; a current that could not
+    // be worked out has no wave there.
+    QList<ChartWave> waves;
+    std::optional<float> largest;
+    const auto add = [&](const WorkedResult& value, bool cosine, float sign, int16_t colour) {
+        if (!value)
+            return;
+        waves << ChartWave{sign * *value, cosine, colour};
+        largest = largest ? std::max(*largest, *value) : *value;
+    };
+    add(ir, false, 1, 6);
+    add(ic, true, 1, 12);
+    add(il, true, -1, 5);
+    plotWaves(waves, std::nullopt, largest);
+}
+
+void RCLparallel::DrawPhaseWave(Int16 x, Int16 y, float amplitude, float offset, Int16 kind, int32_t colour)
+{
+    DrawLine(0, x, y, 0, 90, 0, Black);
+    DrawLine(0, x, y - 50, 0, 0, 100, Black);
+    label(x - 15, y - 2, QStringLiteral("0") + Degree, Black);
+    label(x + 87, y - 12, QStringLiteral("360") + Degree, Black);
+    // The wave itself, its first stroke from the axis hidden for the lagging
+    // and leading kinds, is the library's phased wave, whose own small axes
+    // lie on the ones above.
+    int16_t left = x;
+    int16_t axis = y;
+    float height = amplitude;
+    DrawPhasedSineWave(left, axis, height, offset, kind, colour);
+}
+
+void RCLparallel::drawWaveLabel(float x, float y, Int16 dx, Int16 dy, int32_t colour, const QString& text)
+{
+    DrawLine(2, x, y, 0, dx, dy, colour);
+    label(roundHalfEven(x + dx + 10), roundHalfEven(y + dy - 10), text, colour);
+}
