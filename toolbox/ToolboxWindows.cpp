@@ -5,9 +5,13 @@
 #include "toolbox/TB_DCpower.h"
 #include "toolbox/TB_Kirchhoffs.h"
 #include "toolbox/TB_OhmsLaw.h"
+#include "toolbox/TB_ParallelC.h"
 #include "toolbox/TB_ParallelR.h"
 #include "toolbox/TB_PrefRvalues.h"
+#include "toolbox/TB_RCcalc.h"
+#include "toolbox/TB_RatioVip.h"
 #include "toolbox/TB_ResistorColourCodes.h"
+#include "toolbox/TB_SeriesCap.h"
 #include "toolbox/TB_SeriesR.h"
 #include "toolbox/TB_Shunts.h"
 #include "toolbox/TB_StarDelta.h"
@@ -31,4 +35,9 @@ void registerToolboxWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TB_ResistorColourCodes"), [] { return new TB_ResistorColourCodes; });
     registry.registerForm(QStringLiteral("TB_Wheatstone"), [] { return new TB_Wheatstone; });
     registry.registerForm(QStringLiteral("TB_StarDelta"), [] { return new TB_StarDelta; });
+    // AC calculations.
+    registry.registerForm(QStringLiteral("TB_ParallelC"), [] { return new TB_ParallelC; });
+    registry.registerForm(QStringLiteral("TB_SeriesCap"), [] { return new TB_SeriesCap; });
+    registry.registerForm(QStringLiteral("TB_RatioVip"), [] { return new TB_RatioVip; });
+    registry.registerForm(QStringLiteral("TB_RCcalc"), [] { return new TB_RCcalc; });
 }

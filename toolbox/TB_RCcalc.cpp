@@ -1,0 +1,129 @@
+#include "toolbox/TB_RCcalc.h"
+
+#include "library/Formulas.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
+#include "shell/ValueButtons.h"
+#include "toolbox/CalculatorLayout.h"
+#include "toolbox/CapacitorCombinationForm.h"
+
+#include <cmath>
+
+namespace {
+
+enum Quantity { VoltageGrowth = 0, TimeConstant = 1 };
+
+constexpr int16_t Bold = -1;
+constexpr int16_t NotBold = 0;
+
+constexpr ValueKind CapacitanceKind{"Capacitance.", FormatCapacitance, true};
+constexpr ValueKind TimeKind{"Time.", FormatTime, true};
+
+// The field each value button of each quantity feeds, with its kind (which
+// also says whether the value is taken as its magnitude).
+using Button = ValueButton<TB_RCcalc, double>;
+const Button GrowthRows[] = {
+    {"Voltage V", &TB_RCcalc::Voltage, &valueKinds::PositiveVoltage},
+    {"Capacitance C", &TB_RCcalc::Capacitance, &CapacitanceKind},
+    {"Resistance R", &TB_RCcalc::Resistance, &valueKinds::Resistance},
+    {"Time t", &TB_RCcalc::Time, &TimeKind},
+};
+const Button TimeConstantRows[] = {
+    {"Resistance R", &TB_RCcalc::Resistance, &valueKinds::Resistance},
+    {"Capacitance C", &TB_RCcalc::Capacitance, &CapacitanceKind},
+};
+
+ValueButtons<TB_RCcalc, double> buttonsOf(int quantity)
+{
+    return quantity == TimeConstant ? ValueButtons<TB_RCcalc, double>(TimeConstantRows)
+                                    : ValueButtons<TB_RCcalc, double>(GrowthRows);
+}
+
+} // namespace
+
+TB_RCcalc::TB_RCcalc()
+    : ToolboxForm(QStringLiteral("TB_RCcalc"), QStringLiteral("Charge on 'C' and RC Time Constant."), 2)
+{
+    applyLayout();
+    Frame3D2->setCaption(QStringLiteral("Select."));
+    SelectOption(VoltageGrowth)->setCaption(QStringLiteral("Growth of Voltage"));
+    SelectOption(TimeConstant)->setCaption(QStringLiteral("RC Time Constant"));
+}
+
+void TB_RCcalc::applyLayout()
+{
+    using calculator::place;
+    place(SelectOption(VoltageGrowth), {240, 600, 1935, 375});
+    place(SelectOption(TimeConstant), {240, 1320, 2055, 375});
+}
+
+ToolboxOption TB_RCcalc::option(int index) const
+{
+    const auto buttons = buttonsOf(index);
+    QStringList kinds;
+    for (int row = 0; row < buttons.count(); ++row)
+        kinds << buttons.kind(row);
+    if (index == TimeConstant)
+        return {QStringLiteral("Time Constant of RC Combination."), QStringLiteral("R = 5kOhms : C = 0.1\u00B5F"),
+                buttons.captions(), kinds};
+    return {QStringLiteral("Voltage Charge Across C at Any Instant."),
+            QStringLiteral("V = 100V : C = 1\u00B5F : R = 1kOhms : t = 1ms"), buttons.captions(), kinds};
+}
+
+void TB_RCcalc::drawFormula(int option)
+{
+    if (option == TimeConstant) {
+        PrintText(87, 47, QStringLiteral("Time Constant = R \u00D7 C"), 0, 8, Bold, 0);
+        PrintText(67, 93, QStringLiteral("Calculated @ 63% of full charge."), 0, 8, NotBold, 0);
+        return;
+    }
+    // Vc = V [1 - e to the power -t/(R x C)], the fraction raised as the
+    // exponent of e.
+    PrintText(67, 47, QStringLiteral("Vc = V [1 - e"), 0, 8, Bold, 0);
+    if (Picture1) {
+        int16_t end = Bold;
+        PrintFraction(Picture1->currentX(), 40, 8, QStringLiteral("-"), 0, 0, QStringLiteral("t"),
+                      QStringLiteral("R \u00D7 C"), end);
+        PrintText(Picture1->currentX() + 50.0 / 15, 47, QStringLiteral(" ]"), 0, 8, Bold, 0);
+    }
+    PrintText(67, 93, QStringLiteral("Voltage across C at any instant = Vc"), 0, 8, NotBold, 0);
+}
+
+void TB_RCcalc::clearInputs()
+{
+    Voltage = Capacitance = Resistance = Time = 0;
+}
+
+bool TB_RCcalc::takesMagnitude(int index) const
+{
+    return buttonsOf(SelectedOption).takesMagnitude(index);
+}
+
+QString TB_RCcalc::takeValue(int index, double value)
+{
+    const auto buttons = buttonsOf(SelectedOption);
+    QString text = calculator::takeBoundValue(*this, buttons, index, value);
+    // Large capacitances are shown in microfarads, which must fit a single too.
+    if (buttons.valueOf(*this, index) == &Capacitance && !capacitanceTextOf(value))
+        text = InputLabel(index) ? InputLabel(index)->caption() : QString();
+    return text;
+}
+
+ToolboxResult TB_RCcalc::computeResult()
+{
+    const double v = Voltage, c = Capacitance, r = Resistance, t = Time;
+    if (SelectedOption == TimeConstant) {
+        const QString name = QStringLiteral("RC time constant");
+        if (r == 0 || c == 0)
+            return {name, QString()};
+        return {name, resultText(singleResult(r * c), timeText)};
+    }
+    const QString name = QStringLiteral("Voltage after ");
+    if (v == 0 || t == 0 || c == 0 || r == 0)
+        return {name, QString()};
+    // Vc = V (1 - e^(-t / RC)); a product RC too small for a double leaves
+    // the division at its limit, a full charge.
+    const double vc = (1 - std::exp(-(t / (c * r)))) * v;
+    return {name + resultText(singleResult(t), timeText), resultText(singleResult(vc), voltageText)};
+}
