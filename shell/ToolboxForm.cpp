@@ -12,12 +12,14 @@
 
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int DesignWidth = 8010; // twips
 constexpr int DesignHeight = 5595;
+constexpr int DesignClientBottom = 5535; // where the lowest panel ends
 
 // A control's place in twips within its container.
 void placeTwips(QWidget* control, int left, int top, int width, int height)
@@ -91,16 +93,8 @@ void ToolboxForm::createControls(int optionCount)
 
     Frame3D3 = named(new Frame(QStringLiteral("Input Values."), this), "Frame3D3");
     placeTwips(Frame3D3, 3720, 2760, 4215, 1335);
-    for (int index = 0; index < 2; ++index) {
-        auto* button = new CommandButton(Frame3D3);
-        placeTwips(button, 240, 360 + 480 * index, 1695, 375);
-        SelectButton.add(index, button);
-        connect(button, &CommandButton::clicked, this, [this, index] { SelectButton_Click(index); });
-        Label* label = valueLabel(Frame3D3);
-        placeTwips(label, 2160, 360 + 480 * index, 1815, 375);
-        InputLabel.add(index, label);
-        connect(label, &Label::changed, this, [this, index] { InputLabel_Change(index); });
-    }
+    for (int index = 0; index < 2; ++index)
+        createValueRow(index, 240, 1695, 1815);
 
     Frame3D2 = named(new Frame(this), "Frame3D2");
     placeTwips(Frame3D2, 5520, 0, 2415, 1935);
@@ -113,6 +107,54 @@ void ToolboxForm::createControls(int optionCount)
 
     Panel3D3 = named(new Panel(this), "Panel3D3");
     placeTwips(Panel3D3, 120, 4200, 7815, 1335);
+}
+
+// A value button and its label in the value frame, row `index`.
+void ToolboxForm::createValueRow(int index, int buttonLeft, int buttonWidth, int labelWidth)
+{
+    auto* button = new CommandButton(Frame3D3);
+    placeTwips(button, buttonLeft, 360 + 480 * index, buttonWidth, 375);
+    SelectButton.add(index, button);
+    connect(button, &CommandButton::clicked, this, [this, index] { SelectButton_Click(index); });
+    Label* label = valueLabel(Frame3D3);
+    placeTwips(label, 2160, 360 + 480 * index, labelWidth, 375);
+    InputLabel.add(index, label);
+    connect(label, &Label::changed, this, [this, index] { InputLabel_Change(index); });
+}
+
+void ToolboxForm::useAcFrame(int valueRows)
+{
+    m_acFrame = true;
+    valueRows = std::clamp(valueRows, 1, 6);
+    // The result panel and the value frame share their height: 975 twips
+    // for one row, 1335 for two, then 480 more per row.
+    const int rowsHeight = valueRows == 1 ? 975 : 1335 + 480 * (valueRows - 2);
+
+    placeTwips(Frame3D1, 120, 0, 5295, 2055);
+    placeTwips(Picture1, 120, 240, 5055, 1695);
+    Picture1->setPixelSize(Picture1->width(), Picture1->height());
+    placeTwips(Frame3D2, 5520, 0, 2415, 2055);
+
+    placeTwips(Panel3D2, 120, 2160, 7815, 615);
+    placeTwips(TestInputBox, 120, 120, 6375, 375);
+    QFont exampleFont(QStringLiteral("Arial"));
+    exampleFont.setPointSizeF(8.25);
+    exampleFont.setBold(true);
+    TestInputBox->setFont(exampleFont);
+    placeTwips(TestInput, 6600, 120, 1095, 375);
+
+    placeTwips(Panel3D1, 120, 2880, 3495, rowsHeight);
+    placeTwips(Frame3D3, 3720, 2880, 4215, rowsHeight);
+    for (int index = 0; index < valueRows; ++index) {
+        if (SelectButton(index)) {
+            placeTwips(SelectButton(index), 120, 360 + 480 * index, 1815, 375);
+            placeTwips(InputLabel(index), 2160, 360 + 480 * index, 1935, 375);
+        } else {
+            createValueRow(index, 120, 1815, 1935);
+        }
+    }
+    const int fillerTop = 2880 + rowsHeight + 105;
+    placeTwips(Panel3D3, 120, fillerTop, 7815, std::max(0, DesignClientBottom - fillerTop));
 }
 
 // ---- Window events --------------------------------------------------------
@@ -159,9 +201,15 @@ void ToolboxForm::optionChosen(int index)
 {
     clearInputs();
     SelectedOption = static_cast<int16_t>(index);
-    InputLabel.ifPresent(0, [](Label* label) { label->setCaption(QString()); });
-    InputLabel.ifPresent(1, [](Label* label) { label->setCaption(QString()); });
-    Resultvalue.ifPresent(0, [](Label* label) { label->setCaption(QString()); });
+    const auto empty = [](int, Label* label) { label->setCaption(QString()); };
+    if (m_acFrame) {
+        InputLabel.forEach(empty);
+        Resultvalue.forEach(empty);
+    } else {
+        InputLabel.ifPresent(0, [&](Label* label) { empty(0, label); });
+        InputLabel.ifPresent(1, [&](Label* label) { empty(1, label); });
+        Resultvalue.ifPresent(0, [&](Label* label) { empty(0, label); });
+    }
     if (clearsResultNameOnOption())
         Resultsbox.ifPresent(0, [](Label* label) { label->setCaption(QString()); });
     setupOption(index);
@@ -180,7 +228,14 @@ void ToolboxForm::setupOption(int index)
     CurrentPicture = Picture1;
     drawFormula(index);
     ExampleText = chosen.example;
+    ExampleToggle = -1; // the ownership mark shows; "Test" shows the example next
     SelectButton.forEach([&](int i, CommandButton* button) { button->setCaption(chosen.buttonCaptions.value(i)); });
+    if (m_acFrame) {
+        // The option's rows are those it names.
+        const qsizetype rows = chosen.buttonCaptions.size();
+        SelectButton.forEach([&](int i, CommandButton* button) { button->setVisible(i < rows); });
+        InputLabel.forEach([&](int i, Label* label) { label->setVisible(i < rows); });
+    }
 }
 
 // ---- Values and result ------------------------------------------------------
@@ -223,9 +278,11 @@ void ToolboxForm::InputLabel_Change(int index)
 void ToolboxForm::Proc_1()
 {
     InputSuppressed = 0;
-    const ToolboxResult result = computeResult();
-    Resultsbox.ifPresent(0, [&](Label* label) { label->setCaption(result.name); });
-    Resultvalue.ifPresent(0, [&](Label* label) { label->setCaption(result.text); });
+    const QList<ToolboxResult> results = computeResultRows();
+    for (int row = 0; row < results.size(); ++row) {
+        Resultsbox.ifPresent(row, [&](Label* label) { label->setCaption(results[row].name); });
+        Resultvalue.ifPresent(row, [&](Label* label) { label->setCaption(results[row].text); });
+    }
     ActiveTopicForm = this;
     InputSuppressed = -1;
 }
@@ -238,5 +295,11 @@ void ToolboxForm::formatting_Click()
 
 void ToolboxForm::TestInput_Click()
 {
-    TestInputBox->setCaption(ExampleText);
+    if (!m_acFrame) {
+        TestInputBox->setCaption(ExampleText);
+        return;
+    }
+    const int16_t showExample = ExampleToggle;
+    ExampleToggle = static_cast<int16_t>(~ExampleToggle);
+    TestInputBox->setCaption(showExample == -1 ? ExampleText : ToolboxMark());
 }

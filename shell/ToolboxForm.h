@@ -9,6 +9,7 @@
 #include "platform/Panel.h"
 #include "platform/PictureBox.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -64,6 +65,22 @@ struct ToolboxResult {
 // Value buttons bound to fields: a ValueButtons row per option
 // (shell/ValueButtons.h, ValueButton<TB_X, double>) with
 // calculator::takeBoundValue (toolbox/CalculatorLayout.h).
+//
+// An AC calculator is the same class on the AC layout: its constructor calls
+// useAcFrame(rows) with the most value rows any of its options uses.  That
+// frame differs from the DC one only in these points:
+//  - geometry: the taller formula area (337 x 113 pixels), the wider value
+//    buttons and labels, and the result panel and value frame as tall as
+//    the rows need (a window moves any single control it places otherwise
+//    with calculator::place);
+//  - each option shows exactly the value rows it gives captions for and
+//    hides the rest;
+//  - choosing an option empties every value label and every result value;
+//  - "Test" alternates between the option's example and the ownership mark
+//    (ExampleToggle), starting with the example after every set-up.
+// Several result rows: add them with calculator::addResultRow and return
+// them from computeResultRows(); Proc_1 writes row i of the list into
+// Resultsbox(i) and Resultvalue(i).  SelectedOption is the chosen quantity.
 class ToolboxForm : public Form {
     Q_OBJECT
 public:
@@ -77,6 +94,9 @@ public:
 
     int16_t SelectedOption = 0;
     QString ExampleText;
+    // AC frame: -1 when the next press of "Test" shows ExampleText, 0 when it
+    // shows the ownership mark.
+    int16_t ExampleToggle = -1;
 
     // The standard layout.
     Frame* Frame3D1 = nullptr;         // caption: the chosen option's title
@@ -116,8 +136,11 @@ protected:
     // Whether the value of a button is taken as its magnitude (resistances
     // and powers).
     virtual bool takesMagnitude(int /*index*/) const { return false; }
-    // The current option's result.
-    virtual ToolboxResult computeResult() = 0;
+    // The current option's result (a one-result calculator overrides this).
+    virtual ToolboxResult computeResult() { return {}; }
+    // The current option's results, row 0 first; the frame's: the one result
+    // of computeResult().
+    virtual QList<ToolboxResult> computeResultRows() { return {computeResult()}; }
     // Whether choosing an option also empties Resultsbox(0), and whether it
     // ends by running Proc_1.
     virtual bool clearsResultNameOnOption() const { return false; }
@@ -140,6 +163,11 @@ protected:
     // The set-up procedure of an option.
     void setupOption(int option);
 
+    // Lays the window out as an AC calculator with `valueRows` value rows
+    // (1 to 6), adding the rows beyond the frame's two; see the header
+    // comment.  Called once, by the calculator's constructor.
+    void useAcFrame(int valueRows);
+    bool isAcFrame() const { return m_acFrame; }
 
     void onLoad() override;
     void onActivate() override;
@@ -147,6 +175,8 @@ protected:
 
 private:
     void createControls(int optionCount);
+    void createValueRow(int index, int buttonLeft, int buttonWidth, int labelWidth);
 
     bool m_takingValue = false; // inside the change handler: its own label write is no entry
+    bool m_acFrame = false;     // laid out and behaving as an AC calculator
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/NumberFormat.h"
 #include "library/UnitFormat.h"
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
@@ -44,6 +45,16 @@ inline constexpr ValueKind Voltage{"Voltage.", FormatVoltage};
 inline constexpr ValueKind Current{"Current.", FormatCurrent};
 inline constexpr ValueKind Resistance{"Resistance.", FormatResistance, true};
 inline constexpr ValueKind Power{"Power.", FormatPower, true};
+
+// The kinds of the AC calculators; each is taken as its magnitude except the
+// angle, whose sign gives the sign of its sine.
+inline void FormatFrequencyPrefixed(float hertz, QString& out) { FormatFrequency(hertz, out, 0); }
+inline constexpr ValueKind Capacitance{"Capacitance.", FormatCapacitance, true};
+inline constexpr ValueKind Inductance{"Inductance.", FormatInductance, true};
+inline constexpr ValueKind Frequency{"Frequency.", FormatFrequencyPrefixed, true};
+inline constexpr ValueKind Time{"Time.", FormatTime, true};
+inline constexpr ValueKind Length{"Length.", FormatLength, true};
+inline constexpr ValueKind Angle{"Angle.", FormatAngle};
 } // namespace valueKinds
 
 template <class Window, class T = float>

@@ -1,5 +1,6 @@
 #include "toolbox/CalculatorLayout.h"
 
+#include "library/SingleSteps.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
@@ -7,6 +8,7 @@
 
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +101,16 @@ std::optional<QString> formatted(double value, UnitFormatter formatter)
     QString text;
     formatter(static_cast<float>(value), text);
     return text;
+}
+
+QString resultText(double value, UnitFormatter formatter)
+{
+    return formatted(value, formatter).value_or(outOfRangeText());
+}
+
+bool anyZero(std::initializer_list<double> values)
+{
+    return std::any_of(values.begin(), values.end(), [](double value) { return value == 0; });
 }
 
 QString formattedOrEmpty(double value, UnitFormatter formatter)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 class Form;
@@ -54,6 +55,15 @@ void showResultRows(ToolboxForm& form, int first, int last, bool visible);
 
 // A unit formatter of the drawing library.
 using UnitFormatter = void (*)(float, QString&);
+
+// A result box's text for a double result: the value formatted, or "out of
+// range" in its place when it does not fit a single (the house rule for a
+// result that cannot be worked out).
+QString resultText(double value, UnitFormatter formatter);
+
+// Whether any of the values is exactly 0: the blank rule of a result that
+// needs every one of its inputs.
+bool anyZero(std::initializer_list<double> values);
 
 // The formatted text of a double value handed over as a single, or nothing
 // when the value is not a number or lies beyond the single range: that

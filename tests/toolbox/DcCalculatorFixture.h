@@ -23,9 +23,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-// One option of a two-value calculator with its worked example entered: the
-// row of every such calculator's table of options (chooseOption and
-// enterOptionValues run it).
+// One option of a calculator with its worked example entered: the row of
+// every calculator's table of options (chooseOption and enterOptionValues
+// run it).  There is one entry in buttons, kinds, entries and labels for
+// each value row the option uses.
 struct CalculatorOptionCase {
     int option;
     const char* frameCaption;  // the figure frame's caption
@@ -38,6 +39,7 @@ struct CalculatorOptionCase {
     const char* name;          // the result's name afterwards
     const char* prefixed;      // the result with prefixed units
     const char* plain;         // the result in plain units
+    bool blankUntilAll = true; // the result stays empty until every value is in
 };
 
 // The application with one calculator window registered under its name, at
@@ -101,20 +103,22 @@ protected:
         window->SelectOption(c.option)->click();
         EXPECT_EQ(window->Frame3D1->caption(), QString::fromUtf8(c.frameCaption));
         EXPECT_EQ(pictureTexts(window).mid(before), c.figure);
-        EXPECT_EQ(window->SelectButton(0)->caption(), c.buttons[0]);
-        EXPECT_EQ(window->SelectButton(1)->caption(), c.buttons[1]);
+        for (int button = 0; button < c.buttons.size(); ++button)
+            EXPECT_EQ(window->SelectButton(button)->caption(), c.buttons[button]);
         window->TestInput->click();
         EXPECT_EQ(window->TestInputBox->caption(), QString::fromUtf8(c.example));
     }
 
     void enterOptionValues(const CalculatorOptionCase& c)
     {
-        for (int button = 0; button < 2; ++button) {
+        const int last = static_cast<int>(c.entries.size()) - 1;
+        for (int button = 0; button <= last; ++button) {
             ASSERT_TRUE(pressButton(button));
             EXPECT_EQ(InputValueType, c.kinds[button]);
             ASSERT_TRUE(valueEntry().type(c.entries[button]) && valueEntry().pressOk());
             EXPECT_EQ(inputLabel(button), c.labels[button]);
-            EXPECT_EQ(result(0).isEmpty(), button == 0) << "the result needs both values";
+            if (c.blankUntilAll)
+                EXPECT_EQ(result(0).isEmpty(), button < last) << "the result needs every value";
         }
         EXPECT_EQ(resultName(0), QString::fromUtf8(c.name));
         EXPECT_EQ(result(0), QString::fromUtf8(c.prefixed));
