@@ -32,7 +32,9 @@ CapacitorCombinationForm::CapacitorCombinationForm(const QString& name, const QS
 void CapacitorCombinationForm::createControls()
 {
     using calculator::place;
-    // No option buttons and no pair of value buttons here.
+    // The AC frame's behaviour (the alternating example line); its value
+    // frame gives way to the column of capacitors, and there are no options.
+    useAcFrame(2);
     delete Frame3D3;
     Frame3D3 = nullptr;
 

@@ -1,7 +1,6 @@
 #include "toolbox/TB_RCcalc.h"
 
 #include "library/Formulas.h"
-#include "library/SingleSteps.h"
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 #include "shell/ValueButtons.h"
@@ -17,21 +16,18 @@ enum Quantity { VoltageGrowth = 0, TimeConstant = 1 };
 constexpr int16_t Bold = -1;
 constexpr int16_t NotBold = 0;
 
-constexpr ValueKind CapacitanceKind{"Capacitance.", FormatCapacitance, true};
-constexpr ValueKind TimeKind{"Time.", FormatTime, true};
-
 // The field each value button of each quantity feeds, with its kind (which
 // also says whether the value is taken as its magnitude).
 using Button = ValueButton<TB_RCcalc, double>;
 const Button GrowthRows[] = {
     {"Voltage V", &TB_RCcalc::Voltage, &valueKinds::PositiveVoltage},
-    {"Capacitance C", &TB_RCcalc::Capacitance, &CapacitanceKind},
+    {"Capacitance C", &TB_RCcalc::Capacitance, &valueKinds::Capacitance},
     {"Resistance R", &TB_RCcalc::Resistance, &valueKinds::Resistance},
-    {"Time t", &TB_RCcalc::Time, &TimeKind},
+    {"Time t", &TB_RCcalc::Time, &valueKinds::Time},
 };
 const Button TimeConstantRows[] = {
     {"Resistance R", &TB_RCcalc::Resistance, &valueKinds::Resistance},
-    {"Capacitance C", &TB_RCcalc::Capacitance, &CapacitanceKind},
+    {"Capacitance C", &TB_RCcalc::Capacitance, &valueKinds::Capacitance},
 };
 
 ValueButtons<TB_RCcalc, double> buttonsOf(int quantity)
@@ -45,6 +41,7 @@ ValueButtons<TB_RCcalc, double> buttonsOf(int quantity)
 TB_RCcalc::TB_RCcalc()
     : ToolboxForm(QStringLiteral("TB_RCcalc"), QStringLiteral("Charge on 'C' and RC Time Constant."), 2)
 {
+    useAcFrame(4);
     applyLayout();
     Frame3D2->setCaption(QStringLiteral("Select."));
     SelectOption(VoltageGrowth)->setCaption(QStringLiteral("Growth of Voltage"));
@@ -115,15 +112,15 @@ ToolboxResult TB_RCcalc::computeResult()
     const double v = Voltage, c = Capacitance, r = Resistance, t = Time;
     if (SelectedOption == TimeConstant) {
         const QString name = QStringLiteral("RC time constant");
-        if (r == 0 || c == 0)
+        if (calculator::anyZero({r, c}))
             return {name, QString()};
-        return {name, resultText(singleResult(r * c), timeText)};
+        return {name, calculator::resultText(r * c, FormatTime)};
     }
     const QString name = QStringLiteral("Voltage after ");
-    if (v == 0 || t == 0 || c == 0 || r == 0)
+    if (calculator::anyZero({v, t, c, r}))
         return {name, QString()};
     // Vc = V (1 - e^(-t / RC)); a product RC too small for a double leaves
     // the division at its limit, a full charge.
     const double vc = (1 - std::exp(-(t / (c * r)))) * v;
-    return {name + resultText(singleResult(t), timeText), resultText(singleResult(vc), voltageText)};
+    return {name + calculator::resultText(t, FormatTime), calculator::resultText(vc, FormatVoltage)};
 }

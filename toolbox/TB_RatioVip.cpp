@@ -66,6 +66,7 @@ double amplitudeDecibels(double in, double out, double rootAbove, double rootBel
 TB_RatioVip::TB_RatioVip()
     : ToolboxForm(QStringLiteral("TB_RatioVip"), QStringLiteral("Voltage, Current and Power Ratios."))
 {
+    useAcFrame(4);
     applyLayout();
     Frame3D2->setCaption(QStringLiteral("Ratio."));
     SelectOption(VoltageRatio)->setCaption(QStringLiteral("Voltage"));
@@ -79,6 +80,7 @@ void TB_RatioVip::applyLayout()
     place(SelectOption(VoltageRatio), {240, 360, 1815, 375});
     place(SelectOption(CurrentRatio), {240, 840, 1215, 375});
     place(SelectOption(PowerRatio), {240, 1320, 1335, 375});
+    place(Resultvalue(0), {120, 480, 3255, 375});
 }
 
 ToolboxOption TB_RatioVip::option(int index) const
@@ -147,19 +149,19 @@ ToolboxResult TB_RatioVip::computeResult()
     switch (SelectedOption) {
     case CurrentRatio:
         prefix = QStringLiteral("Current ");
-        ready = Iout != 0 && Rin != 0 && Iin != 0 && Rout != 0;
+        ready = !calculator::anyZero({Iout, Rin, Iin, Rout});
         if (ready)
             decibels = amplitudeDecibels(Iin, Iout, Rout, Rin);
         break;
     case PowerRatio:
         prefix = QStringLiteral("Power ");
-        ready = Pout != 0 && Pin != 0;
+        ready = !calculator::anyZero({Pout, Pin});
         if (ready)
             decibels = 10 * std::log(Pout / Pin) / std::log(10.0);
         break;
     default:
         prefix = QStringLiteral("Voltage ");
-        ready = Vout != 0 && Rin != 0 && Vin != 0 && Rout != 0;
+        ready = !calculator::anyZero({Vout, Rin, Vin, Rout});
         if (ready)
             decibels = amplitudeDecibels(Vin, Vout, Rin, Rout);
         break;

@@ -4,6 +4,7 @@
 #include "platform/CommandButton.h"
 #include "platform/ComboBox.h"
 #include "platform/Frame.h"
+#include "shell/WindowServices.h"
 #include "toolbox/TB_SeriesCap.h"
 
 namespace {
@@ -24,8 +25,12 @@ TEST_F(TB_SeriesCapTest, OpensWithBothFormsOfTheFormulaAndNoResult)
     // Nothing entered: the design caption and an empty value stay.
     EXPECT_EQ(resultName(0), QStringLiteral("Result"));
     EXPECT_TRUE(result(0).isEmpty());
+    // "Test" alternates between the example and the ownership mark.
+    EXPECT_EQ(window->TestInputBox->caption(), ToolboxMark());
     window->TestInput->click();
     EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("C1 = 47nF : C2 = 5.6\u00B5F : C3 = .001\u00B5F"));
+    window->TestInput->click();
+    EXPECT_EQ(window->TestInputBox->caption(), ToolboxMark());
 }
 
 // The main bar on row 75.67 runs under the "1" over the sum and clear above
