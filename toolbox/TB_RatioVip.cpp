@@ -3,6 +3,7 @@
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 #include "shell/ValueButtons.h"
@@ -46,10 +47,14 @@ ValueButtons<TB_RatioVip, double> buttonsOf(int quantity)
     }
 }
 
-// A legend line: black, not bold.
-void printLegend(int x, int y, const QString& text, int sizeCode)
+// The legend: black lines, not bold, from row `top` 13 or 14 units apart
+// (the rows of the figure).  Our fonts run wider than the layout's, so the
+// column moves left as far as its widest line needs to end inside the picture.
+void printLegend(int x, const QList<int>& rows, const QStringList& lines, int sizeCode)
 {
-    PrintText(x, y, text, 0, sizeCode, NotBold, 0);
+    const int16_t left = FitRightEdge(x, WidestText(lines, sizeCode, false));
+    for (int line = 0; line < lines.size() && line < rows.size(); ++line)
+        PrintText(left, rows[line], lines[line], 0, sizeCode, NotBold, 0);
 }
 
 // The decibels of an amplitude ratio corrected for the impedances:
@@ -109,8 +114,8 @@ void TB_RatioVip::drawFormula(int option)
     if (option == PowerRatio) {
         PrintFraction(37, 50, 8, QStringLiteral("dB = 10 log"), 0, 0, QStringLiteral("Pout"), QStringLiteral("Pin"),
                       Bold);
-        printLegend(203, 80, QStringLiteral("Pout = Output power."), 8);
-        printLegend(203, 93, QStringLiteral("Pin = Input power."), 8);
+        printLegend(203, {80, 93}, {QStringLiteral("Pout = Output power."), QStringLiteral("Pin = Input power.")},
+                    8);
         return;
     }
     const bool voltage = option != CurrentRatio;
@@ -122,13 +127,11 @@ void TB_RatioVip::drawFormula(int option)
         Picture1->line(QPointF(1600.0 / 15, 60), QPointF(2600.0 / 15, 60), QColor(Qt::black));
     PrintSquareRoot(voltage ? 107 : 113, 67, 8, voltage ? QStringLiteral("Vin  ") : QStringLiteral("Iin  "), 0, 0,
                     voltage ? QStringLiteral("Rout") : QStringLiteral("Rin"), Bold);
-    const QStringList legend =
+    QStringList legend =
         voltage ? QStringList{QStringLiteral("Vin = Input voltage."), QStringLiteral("Vout = Output voltage.")}
                 : QStringList{QStringLiteral("Iin = Input current."), QStringLiteral("Iout = Output current.")};
-    printLegend(197, 53, legend[0], 7);
-    printLegend(197, 67, legend[1], 7);
-    printLegend(197, 80, QStringLiteral("Rin = Input impedance."), 7);
-    printLegend(197, 93, QStringLiteral("Rout = Output impedance."), 7);
+    legend << QStringLiteral("Rin = Input impedance.") << QStringLiteral("Rout = Output impedance.");
+    printLegend(197, {53, 67, 80, 93}, legend, 7);
 }
 
 void TB_RatioVip::clearInputs()

@@ -1,3 +1,4 @@
+#include "support/Timing.h"
 #include "DcCalculatorFixture.h"
 #include "RawValueEntry.h"
 
@@ -110,6 +111,14 @@ TEST_F(TB_RatioVipTest, ValuesAreTakenAsTheirSize)
     EXPECT_DOUBLE_EQ(window->Iin, 0.001);
     EXPECT_EQ(inputLabel(0), QStringLiteral("1mA"));
     enterAwkwardValues({0, 1, 2, 3});
+}
+
+TEST_F(TB_RatioVipTest, RedrawsQuickly)
+{
+    open();
+    enterRows({"1", "400", "1", "100"});
+    EXPECT_LT(bestMilliseconds([&] { window->Proc_1(); }), timeLimit(5.0));
+    EXPECT_LT(bestMilliseconds([&] { window->SelectOption_Click(1); }), timeLimit(5.0));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/Timing.h"
 #include "DcCalculatorFixture.h"
 #include "RawValueEntry.h"
 
@@ -94,6 +95,13 @@ TEST_F(TB_SeriesCapTest, AwkwardEntriesNeverShowABrokenNumber)
     enter(1, QStringLiteral("2"));
     enter(2, QStringLiteral("2"));
     EXPECT_EQ(result(0), QStringLiteral("1\u00B5F"));
+}
+
+TEST_F(TB_SeriesCapTest, RecalculatesQuickly)
+{
+    open();
+    enter(1, QStringLiteral("2"));
+    EXPECT_LT(bestMilliseconds([&] { window->Combo1->setListIndex(4); }), timeLimit(5.0));
 }
 
 } // namespace
