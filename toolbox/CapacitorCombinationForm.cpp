@@ -1,7 +1,6 @@
 #include "toolbox/CapacitorCombinationForm.h"
 
 #include "library/NumberText.h"
-#include "library/SingleSteps.h"
 #include "library/UnitFormat.h"
 #include "shell/ShellState.h"
 #include "shell/ValueEntry.h"
@@ -13,14 +12,6 @@
 QString equivalentCapacitanceName()
 {
     return QStringLiteral("Equivalent Capacitance");
-}
-
-std::optional<QString> capacitanceTextOf(double farads)
-{
-    // Large values are shown in microfarads: that scaled value must fit too.
-    if (!singleStep(farads * 1e6))
-        return std::nullopt;
-    return calculator::formatted(farads, FormatCapacitance);
 }
 
 CapacitorCombinationForm::CapacitorCombinationForm(const QString& name, const QString& caption)
@@ -99,7 +90,7 @@ void CapacitorCombinationForm::Cvalue_Change(int index)
     CapacitorValues[static_cast<size_t>(index)] = value;
     // A value beyond the single range cannot be formatted: the label keeps
     // what the value-entry window wrote.
-    if (const auto text = capacitanceTextOf(value))
+    if (const auto text = calculator::formatted(value, FormatCapacitance))
         Cvalue(index)->setCaption(*text);
     m_takingValue = false;
     Proc_1();

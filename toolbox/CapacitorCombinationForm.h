@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <array>
-#include <optional>
 
 // What the parallel and series capacitor calculators share: a list chooses
 // how many of C1 to C6 take part, each capacitor has its button and value
@@ -56,8 +55,3 @@ private:
 
 // The name of both windows' result.
 QString equivalentCapacitanceName();
-
-// The text of a capacitance as FormatCapacitance gives it, or nothing when
-// the value (or the microfarads the formatter scales it to) lies beyond the
-// single range.
-std::optional<QString> capacitanceTextOf(double farads);

@@ -1,7 +1,8 @@
 #include "toolbox/TB_ParallelC.h"
 
-#include "library/SingleSteps.h"
 #include "library/TextPrinting.h"
+#include "library/UnitFormat.h"
+#include "toolbox/CalculatorLayout.h"
 
 TB_ParallelC::TB_ParallelC()
     : CapacitorCombinationForm(QStringLiteral("TB_ParallelC"), QStringLiteral("Parallel Capacitors."))
@@ -27,5 +28,5 @@ ToolboxResult TB_ParallelC::combine(const QList<double>& entered) const
     double sum = 0;
     for (double value : entered)
         sum += value;
-    return {equivalentCapacitanceName(), capacitanceTextOf(sum).value_or(outOfRangeText())};
+    return {equivalentCapacitanceName(), calculator::resultText(sum, FormatCapacitance)};
 }

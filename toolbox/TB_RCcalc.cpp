@@ -5,7 +5,6 @@
 #include "platform/PictureBox.h"
 #include "shell/ValueButtons.h"
 #include "toolbox/CalculatorLayout.h"
-#include "toolbox/CapacitorCombinationForm.h"
 
 #include <cmath>
 
@@ -57,15 +56,11 @@ void TB_RCcalc::applyLayout()
 
 ToolboxOption TB_RCcalc::option(int index) const
 {
-    const auto buttons = buttonsOf(index);
-    QStringList kinds;
-    for (int row = 0; row < buttons.count(); ++row)
-        kinds << buttons.kind(row);
     if (index == TimeConstant)
-        return {QStringLiteral("Time Constant of RC Combination."), QStringLiteral("R = 5kOhms : C = 0.1\u00B5F"),
-                buttons.captions(), kinds};
-    return {QStringLiteral("Voltage Charge Across C at Any Instant."),
-            QStringLiteral("V = 100V : C = 1\u00B5F : R = 1kOhms : t = 1ms"), buttons.captions(), kinds};
+        return calculator::boundOption(QStringLiteral("Time Constant of RC Combination."),
+                                       QStringLiteral("R = 5kOhms : C = 0.1\u00B5F"), buttonsOf(index));
+    return calculator::boundOption(QStringLiteral("Voltage Charge Across C at Any Instant."),
+                                   QStringLiteral("V = 100V : C = 1\u00B5F : R = 1kOhms : t = 1ms"), buttonsOf(index));
 }
 
 void TB_RCcalc::drawFormula(int option)
@@ -99,12 +94,7 @@ bool TB_RCcalc::takesMagnitude(int index) const
 
 QString TB_RCcalc::takeValue(int index, double value)
 {
-    const auto buttons = buttonsOf(SelectedOption);
-    QString text = calculator::takeBoundValue(*this, buttons, index, value);
-    // Large capacitances are shown in microfarads, which must fit a single too.
-    if (buttons.valueOf(*this, index) == &Capacitance && !capacitanceTextOf(value))
-        text = InputLabel(index) ? InputLabel(index)->caption() : QString();
-    return text;
+    return calculator::takeBoundValue(*this, buttonsOf(SelectedOption), index, value);
 }
 
 ToolboxResult TB_RCcalc::computeResult()

@@ -90,22 +90,17 @@ void TB_RatioVip::applyLayout()
 
 ToolboxOption TB_RatioVip::option(int index) const
 {
+    using calculator::boundOption;
     const auto buttons = buttonsOf(index);
-    QStringList kinds;
-    for (int row = 0; row < buttons.count(); ++row)
-        kinds << buttons.kind(row);
     switch (index) {
     case CurrentRatio:
-        return {QStringLiteral("Current Ratio Decibels."),
-                QStringLiteral("Iin =  .2mA : Rin =  10kOhms : Iout =  10mA : Rout =  75Ohms."), buttons.captions(),
-                kinds};
+        return boundOption(QStringLiteral("Current Ratio Decibels."),
+                           QStringLiteral("Iin =  .2mA : Rin =  10kOhms : Iout =  10mA : Rout =  75Ohms."), buttons);
     case PowerRatio:
-        return {QStringLiteral("Power Ratio Decibels."), QStringLiteral("Pin = 200mW : Pout = 5W."),
-                buttons.captions(), kinds};
+        return boundOption(QStringLiteral("Power Ratio Decibels."), QStringLiteral("Pin = 200mW : Pout = 5W."), buttons);
     default:
-        return {QStringLiteral("Voltage Ratio Decibels."),
-                QStringLiteral("Vin =  .2V : Rin =  10kOhms : Vout =  5V : Rout =  5Ohms."), buttons.captions(),
-                kinds};
+        return boundOption(QStringLiteral("Voltage Ratio Decibels."),
+                           QStringLiteral("Vin =  .2V : Rin =  10kOhms : Vout =  5V : Rout =  5Ohms."), buttons);
     }
 }
 

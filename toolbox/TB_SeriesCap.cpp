@@ -3,7 +3,9 @@
 #include "library/Formulas.h"
 #include "library/SingleSteps.h"
 #include "library/TextPrinting.h"
+#include "library/UnitFormat.h"
 #include "platform/PictureBox.h"
+#include "toolbox/CalculatorLayout.h"
 
 namespace {
 
@@ -78,5 +80,5 @@ ToolboxResult TB_SeriesCap::combine(const QList<double>& entered) const
     // value is beyond any range.
     if (reciprocals == 0)
         return {equivalentCapacitanceName(), outOfRangeText()};
-    return {equivalentCapacitanceName(), capacitanceTextOf(1 / reciprocals).value_or(outOfRangeText())};
+    return {equivalentCapacitanceName(), calculator::resultText(1 / reciprocals, FormatCapacitance)};
 }
