@@ -1,12 +1,18 @@
 #include "toolbox/ToolboxWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "toolbox/TB_AveACVI.h"
+#include "toolbox/TB_Capscalc.h"
 #include "toolbox/TB_CurrentDiv.h"
 #include "toolbox/TB_DCpower.h"
+#include "toolbox/TB_Indcalc.h"
 #include "toolbox/TB_Kirchhoffs.h"
 #include "toolbox/TB_OhmsLaw.h"
 #include "toolbox/TB_ParallelC.h"
 #include "toolbox/TB_ParallelR.h"
+#include "toolbox/TB_Peak_RMS.h"
+#include "toolbox/TB_PhaseAMP.h"
+#include "toolbox/TB_Phasecal.h"
 #include "toolbox/TB_PrefRvalues.h"
 #include "toolbox/TB_RCcalc.h"
 #include "toolbox/TB_RatioVip.h"
@@ -35,7 +41,14 @@ void registerToolboxWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TB_ResistorColourCodes"), [] { return new TB_ResistorColourCodes; });
     registry.registerForm(QStringLiteral("TB_Wheatstone"), [] { return new TB_Wheatstone; });
     registry.registerForm(QStringLiteral("TB_StarDelta"), [] { return new TB_StarDelta; });
+
     // AC calculations.
+    registry.registerForm(QStringLiteral("TB_AveACVI"), [] { return new TB_AveACVI; });
+    registry.registerForm(QStringLiteral("TB_Peak_RMS"), [] { return new TB_Peak_RMS; });
+    registry.registerForm(QStringLiteral("TB_PhaseAMP"), [] { return new TB_PhaseAMP; });
+    registry.registerForm(QStringLiteral("TB_Phasecal"), [] { return new TB_Phasecal; });
+    registry.registerForm(QStringLiteral("TB_Capscalc"), [] { return new TB_Capscalc; });
+    registry.registerForm(QStringLiteral("TB_Indcalc"), [] { return new TB_Indcalc; });
     registry.registerForm(QStringLiteral("TB_ParallelC"), [] { return new TB_ParallelC; });
     registry.registerForm(QStringLiteral("TB_SeriesCap"), [] { return new TB_SeriesCap; });
     registry.registerForm(QStringLiteral("TB_RatioVip"), [] { return new TB_RatioVip; });
