@@ -3,7 +3,6 @@
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
-#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 #include "shell/ValueButtons.h"
@@ -16,7 +15,6 @@ namespace {
 enum Quantity { VoltageRatio = 0, CurrentRatio = 1, PowerRatio = 2 };
 
 constexpr int16_t Bold = -1;
-constexpr int16_t NotBold = 0;
 
 // The field each value button of each quantity feeds, with its kind.  Every
 // value is taken as its magnitude.
@@ -45,16 +43,6 @@ ValueButtons<TB_RatioVip, double> buttonsOf(int quantity)
     case PowerRatio: return PowerRows;
     default: return VoltageRows;
     }
-}
-
-// The legend: black lines, not bold, from row `top` 13 or 14 units apart
-// (the rows of the figure).  Our fonts run wider than the layout's, so the
-// column moves left as far as its widest line needs to end inside the picture.
-void printLegend(int x, const QList<int>& rows, const QStringList& lines, int sizeCode)
-{
-    const int16_t left = FitRightEdge(x, WidestText(lines, sizeCode, false));
-    for (int line = 0; line < lines.size() && line < rows.size(); ++line)
-        PrintText(left, rows[line], lines[line], 0, sizeCode, NotBold, 0);
 }
 
 // The decibels of an amplitude ratio corrected for the impedances:
@@ -97,7 +85,8 @@ ToolboxOption TB_RatioVip::option(int index) const
         return boundOption(QStringLiteral("Current Ratio Decibels."),
                            QStringLiteral("Iin =  .2mA : Rin =  10kOhms : Iout =  10mA : Rout =  75Ohms."), buttons);
     case PowerRatio:
-        return boundOption(QStringLiteral("Power Ratio Decibels."), QStringLiteral("Pin = 200mW : Pout = 5W."), buttons);
+        return boundOption(QStringLiteral("Power Ratio Decibels."), QStringLiteral("Pin = 200mW : Pout = 5W."),
+                           buttons);
     default:
         return boundOption(QStringLiteral("Voltage Ratio Decibels."),
                            QStringLiteral("Vin =  .2V : Rin =  10kOhms : Vout =  5V : Rout =  5Ohms."), buttons);
@@ -109,8 +98,9 @@ void TB_RatioVip::drawFormula(int option)
     if (option == PowerRatio) {
         PrintFraction(37, 50, 8, QStringLiteral("dB = 10 log"), 0, 0, QStringLiteral("Pout"), QStringLiteral("Pin"),
                       Bold);
-        printLegend(203, {80, 93}, {QStringLiteral("Pout = Output power."), QStringLiteral("Pin = Input power.")},
-                    8);
+        calculator::printNotes({{203, 80, QStringLiteral("Pout = Output power.")},
+                                {203, 93, QStringLiteral("Pin = Input power.")}},
+                               8);
         return;
     }
     const bool voltage = option != CurrentRatio;
@@ -122,11 +112,13 @@ void TB_RatioVip::drawFormula(int option)
         Picture1->line(QPointF(1600.0 / 15, 60), QPointF(2600.0 / 15, 60), QColor(Qt::black));
     PrintSquareRoot(voltage ? 107 : 113, 67, 8, voltage ? QStringLiteral("Vin  ") : QStringLiteral("Iin  "), 0, 0,
                     voltage ? QStringLiteral("Rout") : QStringLiteral("Rin"), Bold);
-    QStringList legend =
-        voltage ? QStringList{QStringLiteral("Vin = Input voltage."), QStringLiteral("Vout = Output voltage.")}
-                : QStringList{QStringLiteral("Iin = Input current."), QStringLiteral("Iout = Output current.")};
-    legend << QStringLiteral("Rin = Input impedance.") << QStringLiteral("Rout = Output impedance.");
-    printLegend(197, {53, 67, 80, 93}, legend, 7);
+    const QString in = voltage ? QStringLiteral("Vin = Input voltage.") : QStringLiteral("Iin = Input current.");
+    const QString out = voltage ? QStringLiteral("Vout = Output voltage.") : QStringLiteral("Iout = Output current.");
+    calculator::printNotes({{197, 53, in},
+                            {197, 67, out},
+                            {197, 80, QStringLiteral("Rin = Input impedance.")},
+                            {197, 93, QStringLiteral("Rout = Output impedance.")}},
+                           7);
 }
 
 void TB_RatioVip::clearInputs()

@@ -91,7 +91,8 @@ TEST_F(TB_ParallelCTest, AHugeCapacitanceIsOutOfRangeNotACrash)
     open();
     ASSERT_TRUE(pressButton(1) && acceptRawEntry(registry(), QStringLiteral("1e41")));
     EXPECT_DOUBLE_EQ(window->CapacitorValues[0], 1e35);
-    EXPECT_FALSE(capacitorLabel(0).contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << capacitorLabel(0).toStdString();
+    EXPECT_FALSE(capacitorLabel(0).contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+        << capacitorLabel(0).toStdString();
     EXPECT_EQ(result(0), QStringLiteral("out of range"));
     enterAwkwardValues({1, 2});
     // A value back in range gives a sum again.
