@@ -104,4 +104,18 @@ TEST_F(TB_SeriesCapTest, RecalculatesQuickly)
     EXPECT_LT(bestMilliseconds([&] { window->Combo1->setListIndex(4); }), timeLimit(5.0));
 }
 
+// Item 9 of the AC Calculations menu opens the window; choosing it again
+// while it is open keeps its values.
+TEST_F(TB_SeriesCapTest, TheMenuOpensItAndKeepsItsValues)
+{
+    mainWindow().toolsubmenu2_Click(9);
+    window = dynamic_cast<TB_SeriesCap*>(registry().loadedForm(QStringLiteral("TB_SeriesCap")));
+    ASSERT_NE(window, nullptr);
+    enter(1, QStringLiteral("2"));
+    enter(2, QStringLiteral("2"));
+    mainWindow().toolsubmenu2_Click(9);
+    EXPECT_EQ(window->Cvalue(0)->caption(), QStringLiteral("2\u00B5F"));
+    EXPECT_EQ(result(0), QStringLiteral("1\u00B5F"));
+}
+
 } // namespace
