@@ -124,6 +124,11 @@ std::optional<QString> formatted(double value, UnitFormatter formatter)
         return std::nullopt;
     QString text;
     formatter(static_cast<float>(value), text);
+    // A formatter that scales the value into its unit (a large capacitance
+    // into microfarads) can still leave the single range; the number texts
+    // then read "Infinity", and that hand-over fails as well.
+    if (text.contains(QLatin1String("Infinity")) || text.contains(QLatin1String("NaN")))
+        return std::nullopt;
     return text;
 }
 

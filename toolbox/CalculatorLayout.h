@@ -80,8 +80,9 @@ QString resultText(double value, UnitFormatter formatter);
 bool anyZero(std::initializer_list<double> values);
 
 // The formatted text of a double value handed over as a single, or nothing
-// when the value is not a number or lies beyond the single range: that
-// hand-over fails, and the step that wanted the text is skipped.
+// when the value is not a number or lies beyond the single range, before or
+// after the formatter scales it into its unit: that hand-over fails, and the
+// step that wanted the text is skipped.
 std::optional<QString> formatted(double value, UnitFormatter formatter);
 // The same, with the empty text when the hand-over fails.
 QString formattedOrEmpty(double value, UnitFormatter formatter);
@@ -102,6 +103,17 @@ QString takeBoundValue(Window& form, const ValueButtons<Window, double>& buttons
         return QString();
     form.*(button->member) = value;
     return valueLabelText(form, index, value, button->kind->format);
+}
+
+// An option whose value buttons are a row of bound buttons: their captions
+// and value kinds come from the row.
+template <class Window>
+ToolboxOption boundOption(const QString& title, const QString& example, const ValueButtons<Window, double>& buttons)
+{
+    QStringList kinds;
+    for (int index = 0; index < buttons.count(); ++index)
+        kinds << buttons.kind(index);
+    return {title, example, buttons.captions(), kinds};
 }
 
 // Window heights, the two ways a calculator needs them:

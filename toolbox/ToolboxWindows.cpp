@@ -8,12 +8,16 @@
 #include "toolbox/TB_Indcalc.h"
 #include "toolbox/TB_Kirchhoffs.h"
 #include "toolbox/TB_OhmsLaw.h"
+#include "toolbox/TB_ParallelC.h"
 #include "toolbox/TB_ParallelR.h"
 #include "toolbox/TB_Peak_RMS.h"
 #include "toolbox/TB_PhaseAMP.h"
 #include "toolbox/TB_Phasecal.h"
 #include "toolbox/TB_PrefRvalues.h"
+#include "toolbox/TB_RCcalc.h"
+#include "toolbox/TB_RatioVip.h"
 #include "toolbox/TB_ResistorColourCodes.h"
+#include "toolbox/TB_SeriesCap.h"
 #include "toolbox/TB_SeriesR.h"
 #include "toolbox/TB_Shunts.h"
 #include "toolbox/TB_StarDelta.h"
@@ -45,4 +49,8 @@ void registerToolboxWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TB_Phasecal"), [] { return new TB_Phasecal; });
     registry.registerForm(QStringLiteral("TB_Capscalc"), [] { return new TB_Capscalc; });
     registry.registerForm(QStringLiteral("TB_Indcalc"), [] { return new TB_Indcalc; });
+    registry.registerForm(QStringLiteral("TB_ParallelC"), [] { return new TB_ParallelC; });
+    registry.registerForm(QStringLiteral("TB_SeriesCap"), [] { return new TB_SeriesCap; });
+    registry.registerForm(QStringLiteral("TB_RatioVip"), [] { return new TB_RatioVip; });
+    registry.registerForm(QStringLiteral("TB_RCcalc"), [] { return new TB_RCcalc; });
 }
