@@ -2,6 +2,7 @@
 
 #include "contents/FormNumbers.h"
 #include "library/NumberFormat.h"
+#include "library/SingleSteps.h"
 #include "shell/ValueButtons.h"
 #include "shell/ValueEntry.h"
 
@@ -123,7 +124,7 @@ void ACtheory::valueEntered(int index, double value)
         // value as it was.
         assignStep(*target, singleStep(value));
         const SubTopic* entry = entryOf(sub);
-        if (entry && index >= 0 && index < 32 && (entry->phaseLimited & (1u << index)))
+        if (entry && (entry->phaseLimited >> index & 1u))
             CheckInputValue(*target, PhaseLimit, -1);
     }
     results();

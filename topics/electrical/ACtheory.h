@@ -1,6 +1,5 @@
 #pragma once
 
-#include "library/SingleSteps.h"
 #include "shell/TopicForm.h"
 #include "shell/ValueButtons.h"
 
