@@ -28,6 +28,26 @@ protected:
 
     QString drawn() const { return picture().join(QStringLiteral(" | ")); }
     QString worked() const { return calculations().join(QStringLiteral(" | ")); }
+
+    // The lines of one colour code drawn since the last clear, in order
+    // (picture units: TextOffsetX added, y scaled by 1.28).
+    QList<ShapeLogEntry> lines(int32_t colour) const
+    {
+        QList<ShapeLogEntry> found;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            if (shape.kind == ShapeLogEntry::Line && shape.colour == colourFromCode(colour))
+                found << shape;
+        }
+        return found;
+    }
+
+    // The 90 pieces of the combined currents' sum wave: the green lines
+    // after the green square-root formula.
+    QList<ShapeLogEntry> sumWave() const
+    {
+        const QList<ShapeLogEntry> green = lines(DarkGreen);
+        return green.mid(std::max<qsizetype>(0, green.size() - 90));
+    }
 };
 
 // ---- Each sub-topic with its defaults -----------------------------------------
@@ -274,21 +294,59 @@ TEST_F(ACtheoryTest, EveryChoiceOfSubTopicRestoresTheDefaults)
 TEST_F(ACtheoryTest, CombinedCurrentWithNoInPhasePartLeadsByNinetyDegrees)
 {
     ASSERT_NE(open(1), nullptr);
+    window->Picture1->setShapeRecording(true);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0")));
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("90")));
     EXPECT_TRUE(picture().contains(QStringLiteral("Combined I = 12.50mA"))) << drawn().toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("Resultant Phase =  90\u00B0"))) << drawn().toStdString();
     EXPECT_TRUE(calculations().contains(QStringLiteral("=  90\u00B0"))) << worked().toStdString();
+    // The sum is current 2 alone: its wave starts where current 2's does,
+    // 45 units right of the axis start (x 100 + 60 on the picture).
+    const QList<ShapeLogEntry> sum = sumWave();
+    const QList<ShapeLogEntry> second = lines(DarkMagenta);
+    ASSERT_EQ(sum.size(), 90);
+    ASSERT_EQ(second.size(), 90);
+    EXPECT_NEAR(sum.first().from.x(), 205, 0.01);
+    EXPECT_NEAR(second.first().from.x(), 205, 0.01);
 }
 
 TEST_F(ACtheoryTest, NegativeCurrentTurnsTheResultantBeyondAQuarterCycle)
 {
     ASSERT_NE(open(1), nullptr);
+    window->Picture1->setShapeRecording(true);
     ASSERT_TRUE(enterSigned(0, QStringLiteral("-0.02")));
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("-20mA"));
     // Ia = 10.83 mA, Ib = -20 + 6.25 = -13.75 mA: the sum lies in the second quadrant.
     EXPECT_TRUE(picture().contains(QStringLiteral("Combined I = 17.50mA"))) << drawn().toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("Resultant Phase = 141.79\u00B0"))) << drawn().toStdString();
+    // The sum wave is shifted by half that phase, so that it is the sum of
+    // the two waves drawn.
+    const QList<ShapeLogEntry> sum = sumWave();
+    ASSERT_EQ(sum.size(), 90);
+    EXPECT_NEAR(sum.first().from.x(), 100 + 141.79 / 2 + 60, 0.01);
+}
+
+// Each cosine-type wave starts at its first sample, 4 degrees into the cycle,
+// with no stroke up from the axis; the sine-type waves start on the axis.
+TEST_F(ACtheoryTest, CosineWavesBeginAtTheirFirstSample)
+{
+    const float scale = 75.0f / 70; // 50 V and 20 mA share 75 units
+    // The capacitor's voltage: 89 pieces from x 125 (185 on the picture).
+    ASSERT_NE(open(3), nullptr);
+    window->Picture1->setShapeRecording(true);
+    window->results();
+    const QList<ShapeLogEntry> voltage = lines(Red);
+    ASSERT_EQ(voltage.size(), 89);
+    EXPECT_NEAR(voltage.first().from.x(), 185, 0.01);
+    EXPECT_NEAR(voltage.first().from.y(), (100 + 50 * scale * std::cos(4 * 0.017453292)) * 1.28, 0.01);
+    // The resistor's voltage rises from the axis at x 124 (184).
+    ASSERT_NE(open(2), nullptr);
+    window->Picture1->setShapeRecording(true);
+    window->results();
+    const QList<ShapeLogEntry> resistorVoltage = lines(DarkRed);
+    ASSERT_EQ(resistorVoltage.size(), 90);
+    EXPECT_NEAR(resistorVoltage.first().from.x(), 184, 0.01);
+    EXPECT_NEAR(resistorVoltage.first().from.y(), 128, 0.01);
 }
 
 TEST_F(ACtheoryTest, TwoZeroCurrentsHaveNoPhaseAndNoWaves)
