@@ -202,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 0, .typed = "100", .label = "100V",
                   .worked = {"= 0.067 = 66.67mA", "Voltage = 0.067 \u00D7 1500 = 100 = 100V"},
                   .drawn = {"V = 100V", "I = 66.67mA", "100V"}},
+        // A zero voltage arrives as 1 V, with the value-entry window's message.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "0", .label = "1V",
+                  .drawn = {"V = 1V", "I = 666.67\u00B5A"},
+                  .message = "Input changed."},
         EntryCase{.subTopic = 0, .button = 1, .typed = "100", .label = "100R",
                   .worked = {"= 0.50 = 500mA", "= 100 = 100R"},
                   .drawn = {"R = 100R", "I = 500mA"}},
