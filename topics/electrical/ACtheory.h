@@ -1,0 +1,71 @@
+#pragma once
+
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "AC Theory": Ohm's law with alternating quantities, the sum of two
+// alternating currents, the phase of voltage and current in a resistor, a
+// capacitor and an inductor, the phasor sum of two currents, and an
+// oscilloscope exercise.  Every set-up restores all the values below.
+class ACtheory : public TopicForm {
+    Q_OBJECT
+public:
+    ACtheory();
+
+    // The window's values (volts, ohms, amperes, degrees).
+    float SupplyVoltage = 50;        // supply (sub-topic 0) or peak voltage (2 to 4)
+    float CircuitResistance = 1500;  // the resistor of the AC Ohm's-law circuit
+    float PeakCurrent = 0.02f;       // sub-topic 0 works V / R out into it
+    float CurrentA = 0.0082f;        // current 1, or Ia
+    float CurrentB = 0.0125f;        // current 2, or Ib
+    float PhaseAngle = 60;           // phase of current 2, the marked angle; sub-topic 5 leaves its resultant here
+    float PhaseA = 45;               // phase of Ia
+    float PhaseB = -72;              // phase of Ib
+
+    // The oscilloscope exercise on show: a new one for every drawing that
+    // answers a user action, the same one on a redraw that only lays out.
+    float ScopeAmplitude = 50;       // trace amplitude, drawing units (10 to 90)
+    float CycleFactor = 2;           // twice the number of cycles shown (2 to 12)
+    float TimePerDivision = 0.001f;  // seconds
+    float VoltsPerDivision = 1;      // volts
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int subTopic) const override;
+
+private:
+    ValueButtons<ACtheory> buttons(int subTopic) const;
+
+    // Sub-topics 0 and 1.
+    void DrawAcOhmsLaw();
+    void DrawCombinedCurrents();
+
+    // Sub-topics 2 to 4: one figure for R, C and L.
+    struct ComponentWaves;
+    void DrawResistorWaves();
+    void DrawCapacitorWaves();
+    void DrawInductorWaves();
+    void drawComponentWaves(const ComponentWaves& component);
+    // One cycle 90 units wide on small axes from (x, y); kind 1 rising sine,
+    // 2 falling sine, 3 negative cosine, 4 cosine.  The cosine kinds start at
+    // their first sample, not on the axis.
+    void DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour);
+
+    // Sub-topic 5.
+    void DrawCurrentPhasors();
+
+    // Sub-topic 6.
+    void DrawOscilloscope();
+    void pickScopeExercise();
+};

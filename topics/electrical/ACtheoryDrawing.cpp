@@ -1,0 +1,571 @@
+#include "topics/electrical/ACtheory.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/PhasorDiagrams.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/UnitFormat.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace worked;
+
+namespace {
+
+// ---- Numbers -------------------------------------------------------------------
+
+double radians(double degrees)
+{
+    return degrees * static_cast<double>(RadiansPerDegree);
+}
+
+double degreesOf(double radians)
+{
+    return radians / static_cast<double>(RadiansPerDegree);
+}
+
+// Sine and cosine of an angle in degrees.  At whole quarter turns they are
+// exactly 0, 1 or -1: the single-precision degree factor alone would leave
+// a remainder such as 6E-08 where a quantity is 0.
+std::optional<double> quarterTurnSine(double degrees)
+{
+    const double turn = std::remainder(degrees, 360.0);
+    if (turn == 0 || std::fabs(turn) == 180)
+        return 0.0;
+    if (std::fabs(turn) == 90)
+        return turn > 0 ? 1.0 : -1.0;
+    return std::nullopt;
+}
+
+double sinDegrees(double degrees)
+{
+    return quarterTurnSine(degrees).value_or(std::sin(radians(degrees)));
+}
+
+double cosDegrees(double degrees)
+{
+    return quarterTurnSine(degrees + 90).value_or(std::cos(radians(degrees)));
+}
+
+// The phase of a sum of alternating quantities from its part in phase with
+// the reference and its part at 90 degrees to it, in its own quadrant
+// (-180 to 180 degrees): an in-phase part of 0 gives +90 or -90, a negative
+// one a phase beyond a quarter cycle.  A sum of 0 has no phase.
+WorkedResult sumPhase(double quadrature, double inPhase)
+{
+    if (quadrature == 0 && inPhase == 0)
+        return {std::nullopt, undefinedText()};
+    return singleResult(degreesOf(std::atan2(quadrature, inPhase)));
+}
+
+// The length of a sum from its two parts.
+WorkedResult sumMagnitude(double quadrature, double inPhase)
+{
+    return singleResult(std::hypot(quadrature, inPhase));
+}
+
+QString angleText(float degrees)
+{
+    return unitText<FormatAngle>(degrees);
+}
+
+QString frequencyText(float hertz)
+{
+    QString text;
+    FormatFrequency(hertz, text, 0);
+    return text;
+}
+
+// A double in the short number form, with a blank in the place of the sign
+// when it is not negative.
+QString signedDoubleText(double value)
+{
+    return (value < 0 ? QString() : QStringLiteral(" ")) + ShortText(value);
+}
+
+// ---- Texts -----------------------------------------------------------------------
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Degree = QStringLiteral("\u00B0");
+const QString Phi = QStringLiteral("\u00F8");
+const QString Equals = QStringLiteral(" = ");
+
+// ---- Traces ------------------------------------------------------------------------
+
+// A wave drawn as straight pieces from the point of sample `first` through
+// the point of every sample up to `last`.
+template <class Point>
+void drawTrace(int first, int last, Point point, int32_t colour)
+{
+    QPointF previous = point(first);
+    for (int i = first + 1; i <= last; ++i) {
+        const QPointF next = point(i);
+        DrawLine(0, static_cast<float>(previous.x()), static_cast<float>(previous.y()), -1,
+                 static_cast<float>(next.x()), static_cast<float>(next.y()), colour);
+        previous = next;
+    }
+}
+
+// sin of a whole number of degrees, negated so that a positive half-cycle
+// rises on the picture.
+double risingSine(double degrees)
+{
+    return -sinDegrees(degrees);
+}
+
+} // namespace
+
+// ---- Sub-topic 0: AC Ohm's law ------------------------------------------------------
+
+void ACtheory::DrawAcOhmsLaw()
+{
+    setCaption(subTopicCaption());
+
+    DrawLine(0, 100, 120, 0, 180, 0, Black);
+    DrawLine(0, 100, 40, 0, 0, 160, Black);
+    label(78, 40, QStringLiteral("(+)"), Black, true);
+    label(80, 180, QStringLiteral("(-)"), Black, true);
+
+    // The source with its leads, the current loop and the leads to the
+    // voltage arrow.
+    DrawCommands(250, 50, QStringLiteral("C0 U10 R80 BD57 L80 U10"));
+    DrawCommands(255, 50, QStringLiteral("C9 U5 R62 D48 L62 U5"));
+    DrawCommands(333, 42, QStringLiteral("C12 R70 bl70 BD54 R70"));
+    label(310, 60, QStringLiteral("I"), DarkBlue);
+    DrawSineWave(235, 70, 12, DarkGrey, 0);
+
+    label(330, 160, QStringLiteral("R could be replaced by a capacitor or"), DarkGrey);
+    label(330, 172, QStringLiteral("inductor, where Xc or XL represents the"), DarkGrey);
+    label(330, 184, QStringLiteral("AC reactance at the applied frequency."), DarkGrey);
+
+    const float v = SupplyVoltage;
+    const float r = CircuitResistance;
+    const QString vText = voltageText(v);
+    DrawVerticalDimension(400, 96, 19, Red, -1, vText, 0, -1);
+    label(450, 50, QStringLiteral("V = ") + vText, Red, true);
+
+    DrawResistorVertical(330, 41, QString(), DarkGreen, r);
+    label(450, 70, QStringLiteral("R = ") + resistanceText(r), DarkGreen, true);
+
+    const WorkedResult current = quotientResult(v, r);
+    assignResult(PeakCurrent, current);
+    label(450, 90, QStringLiteral("I = ") + resultText(current, currentText), Blue, true);
+
+    // Voltage and current waves of a fixed size, whatever the values.
+    const auto wave = [](double amplitude) {
+        return [amplitude](int i) { return QPointF(i / 2.0 + 100, risingSine(i) * amplitude + 120); };
+    };
+    drawTrace(0, 360, wave(100), Red);
+    drawTrace(0, 360, wave(50), Blue);
+
+    const QString resistanceWords = QStringLiteral("Resistance (Reactance Xc or XL)");
+    fraction(0, 240, QStringLiteral("Current"), Blue, true, QStringLiteral("Voltage"), resistanceWords, true);
+    label(0, 270, QStringLiteral("Voltage = Current") + Times + QStringLiteral("Resistance (Reactance, Xc or XL)"), Red,
+          true);
+    fraction(0, 295, resistanceWords, DarkGreen, true, QStringLiteral("Voltage"), QStringLiteral("Current"), true);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 30, QStringLiteral("Current"), true, numberText(v), numberText(r), resultTail(current, currentText));
+    // The other two forms need the current: without it they are left out,
+    // and a current of 0 gives no resistance by division.
+    if (!current)
+        return;
+    const float i = *current;
+    calcText(10, 60, QStringLiteral("Voltage = ") + numberText(i) + Times + numberText(r) + Equals + numberText(v)
+                         + Equals + vText);
+    if (i != 0)
+        calcFraction(10, 90, QStringLiteral("Resistance"), true, numberText(v), numberText(i),
+                     Equals + numberText(r) + Equals + resistanceText(r));
+}
+
+// ---- Sub-topic 1: two currents and their sum ------------------------------------------
+
+void ACtheory::DrawCombinedCurrents()
+{
+    setCaption(subTopicCaption());
+
+    // One cycle is 180 units wide: x = 100 + angle / 2.
+    DrawLine(0, 100, 120, 0, 225, 0, Black);
+    DrawLine(2, 100, 120, 0, 0, -75, Black);
+    DrawLine(2, 145, 120, 0, 0, -75, Black);
+    DrawLine(2, 190, 45, 0, 0, 150, Black);
+    DrawLine(2, 235, 120, 0, 0, 75, Black);
+    DrawLine(2, 280, 120, 0, 0, 75, Black);
+    label(97, 30, QStringLiteral("0") + Degree, DarkGrey);
+    label(140, 30, QStringLiteral("90") + Degree, DarkGrey);
+    label(180, 30, QStringLiteral("180") + Degree, DarkGrey);
+    label(225, 198, QStringLiteral("270") + Degree, DarkGrey);
+    label(275, 198, QStringLiteral("360") + Degree, DarkGrey);
+
+    const float current1 = CurrentA;
+    const float current2 = CurrentB;
+    const float phase = PhaseAngle;
+    label(380, 60, QStringLiteral("Current 1 = ") + currentText(current1), Blue, true);
+    label(380, 80, QStringLiteral("Current 2 = ") + currentText(current2), DarkMagenta, true);
+    label(380, 100, QStringLiteral("Phase diff.") + Phi + Equals + angleText(phase), DarkYellow, true);
+
+    // Ia: the part of current 2 at 90 degrees to current 1; Ib: current 1
+    // and the part of current 2 in phase with it.
+    const double sinPhi = sinDegrees(phase);
+    const double cosPhi = cosDegrees(phase);
+    const WorkedResult ia = singleResult(current2 * sinPhi);
+    const WorkedResult ib = singleResult(current1 + current2 * cosPhi);
+    const WorkedResult combined = ia && ib ? sumMagnitude(*ia, *ib) : failedWith(ia ? ib : ia);
+    const WorkedResult resultantPhase = ia && ib ? sumPhase(*ia, *ib) : failedWith(ia ? ib : ia);
+    label(380, 120, QStringLiteral("Combined I = ") + resultText(combined, currentText), DarkGreen, true);
+    label(380, 140, QStringLiteral("Resultant Phase = ") + resultText(resultantPhase, angleText), Red, true);
+
+    label(350, 280, QStringLiteral("Ia and Ib are temporary variables to"), Black);
+    label(350, 295, QStringLiteral("make the calculations easier to follow."), Black);
+
+    label(0, 200, QStringLiteral("Ia = Current 2") + Times + QStringLiteral("Sin ") + Phi, DarkGrey, true);
+    label(0, 230, QStringLiteral("Ib = Current 1 + Current 2") + Times + QStringLiteral("Cos ") + Phi, DarkGrey, true);
+    PrintSquareRoot(0, 260, 8, QStringLiteral("Combined I"), DarkGreen, -1,
+                    QStringLiteral("Ia") + Squared + QStringLiteral(" + Ib") + Squared, -1);
+    fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), Red, false, QStringLiteral("Ia"),
+             QStringLiteral("Ib"), true);
+
+    // The waves: the two amplitudes add up to 80 units; each wave is shifted
+    // right by half its phase.  Two currents of 0 have no scale and no waves.
+    if (const SingleStep k = quotientStep(80, std::fabs(static_cast<double>(current1)) + std::fabs(current2))) {
+        const double a1 = *k * static_cast<double>(current1);
+        const double a2 = *k * static_cast<double>(current2);
+        const double quadrature = sinPhi * a2;
+        const double inPhase = cosPhi * a2 + a1;
+        const double sumShift = (quadrature == 0 && inPhase == 0) ? 0 : degreesOf(std::atan2(quadrature, inPhase)) / 2;
+        const auto wave = [](double amplitude, double shift) {
+            return [=](int i) { return QPointF(2 * i + 100 + shift, risingSine(4 * i) * amplitude + 120); };
+        };
+        drawTrace(0, 90, wave(a1, 0), Blue);
+        drawTrace(0, 90, wave(a2, phase / 2.0), DarkMagenta);
+        drawTrace(0, 90, wave(std::hypot(quadrature, inPhase), sumShift), DarkGreen);
+    }
+
+    CalculationsPage page(*this, 167);
+    calcText(10, 25, QStringLiteral("Ia = ") + numberText(current2) + QStringLiteral(" \u00D7 Sin ") + numberText(phase)
+                         + Equals + resultNumber(ia));
+    calcText(10, 50, QStringLiteral("Ib = ") + numberText(current1) + QStringLiteral(" + ") + numberText(current2)
+                         + QStringLiteral(" \u00D7 Cos ") + numberText(phase) + Equals + resultNumber(ib));
+    if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
+                        resultNumber(ia) + Squared + QStringLiteral(" + ") + resultNumber(ib) + Squared, 0))
+        calcText(printEnd() + 10, 85, resultTail(combined, currentText));
+    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, resultNumber(ia), resultNumber(ib),
+                 Equals + resultText(resultantPhase, angleText));
+}
+
+// ---- Sub-topics 2 to 4: voltage and current in R, C and L ------------------------------
+
+// What sets the resistor, capacitor and inductor figures apart.
+struct ACtheory::ComponentWaves {
+    enum Symbol { Resistor, Capacitor, Inductor };
+    Symbol symbol;
+    bool voltageIsSine;    // V @ ø = Vpeak x Sin(ø), otherwise x -Cos(ø)
+    bool currentIsSine;    // likewise for the current
+    bool voltageFirst;     // the voltage wave is drawn before the current wave
+    int16_t voltageKind;   // DrawPhaseWave kinds
+    int16_t currentKind;
+    int32_t voltageColour; // of the voltage wave and its label
+    const char* voltageLabel;
+    const char* currentLabel;
+};
+
+void ACtheory::DrawResistorWaves()
+{
+    drawComponentWaves({ComponentWaves::Resistor, true, true, false, 1, 1, DarkRed, "Voltage across R",
+                        "Current through R"});
+}
+
+void ACtheory::DrawCapacitorWaves()
+{
+    drawComponentWaves({ComponentWaves::Capacitor, false, true, false, 3, 1, Red, "Voltage across C",
+                        "Current charging C"});
+}
+
+void ACtheory::DrawInductorWaves()
+{
+    drawComponentWaves({ComponentWaves::Inductor, true, false, true, 1, 3, DarkMagenta, "Voltage across L",
+                        "Current through L"});
+}
+
+void ACtheory::drawComponentWaves(const ComponentWaves& component)
+{
+    setCaption(subTopicCaption());
+    const float v = SupplyVoltage;
+    const float i = PeakCurrent;
+    const float theta = PhaseAngle;
+
+    label(380, 60, QStringLiteral("Peak Voltage = ") + voltageText(v), DarkRed, true);
+    label(380, 80, QStringLiteral("Peak Current = ") + currentText(i), DarkBlue, true);
+    label(380, 100, QStringLiteral("Phase Angle ") + Phi + Equals + angleText(theta), DarkGreen, true);
+
+    // The marked angle on the waves: 4 degrees a unit from x 125.
+    DrawLine(3, theta / 4 + 125, 160, 0, 0, -120, DarkGreen);
+    label(theta / 4 + 120, 163, Phi, DarkGreen);
+
+    switch (component.symbol) {
+    case ComponentWaves::Resistor: DrawResistor(350, 240, QString(), Black, 0); break;
+    case ComponentWaves::Capacitor: DrawCapacitor(350, 240, QString(), Black, 0.0, 0); break;
+    case ComponentWaves::Inductor: {
+        QString name;
+        DrawInductorCoil(350, 240, name, Black, 0);
+        break;
+    }
+    }
+
+    // The instantaneous values at the marked angle.
+    const auto instant = [theta](float peak, bool sine) {
+        return singleResult(peak * (sine ? sinDegrees(theta) : -cosDegrees(theta)));
+    };
+    const WorkedResult vTheta = instant(v, component.voltageIsSine);
+    const WorkedResult iTheta = instant(i, component.currentIsSine);
+    const QString vThetaText = resultText(vTheta, voltageText);
+    const QString iThetaText = resultText(iTheta, currentText);
+
+    // The current counts in milliamperes; the two amplitudes add up to 75
+    // units.  A voltage and a current of 0 have no scale and no waves.
+    const double milliamperes = static_cast<double>(i) * 1000;
+    if (const SingleStep k = quotientStep(75, std::fabs(static_cast<double>(v)) + std::fabs(milliamperes))) {
+        const float aV = ToSingle(v * static_cast<double>(*k));
+        const float aI = ToSingle(milliamperes * *k);
+        const auto voltageWave = [&] { DrawPhaseWave(125, 100, aV, 0, component.voltageKind, component.voltageColour); };
+        const auto currentWave = [&] { DrawPhaseWave(125, 100, aI, 0, component.currentKind, DarkBlue); };
+        if (component.voltageFirst) {
+            voltageWave();
+            currentWave();
+        } else {
+            currentWave();
+            voltageWave();
+        }
+        label(180, 100 - aV / 2, QString::fromUtf8(component.voltageLabel), component.voltageColour);
+        label(220, aI / 2 + 100, QString::fromUtf8(component.currentLabel), DarkBlue);
+    }
+
+    const QString at = QStringLiteral(" @ ") + angleText(theta) + Equals;
+    label(380, 150, QStringLiteral("V") + at + vThetaText, DarkRed, true);
+    label(380, 180, QStringLiteral("I") + at + iThetaText, DarkBlue, true);
+
+    const auto function = [](bool sine) { return sine ? QStringLiteral("Sin") : QStringLiteral("-Cos"); };
+    const QString vFunction = function(component.voltageIsSine);
+    const QString iFunction = function(component.currentIsSine);
+    label(0, 230, QStringLiteral("V @ ") + Phi + QStringLiteral(" = Vpeak") + Times + vFunction + QStringLiteral("(") + Phi
+                      + QStringLiteral(")"), DarkRed, true);
+    label(0, 250, QStringLiteral("I @ ") + Phi + QStringLiteral(" = Ipeak") + Times + iFunction + QStringLiteral("(") + Phi
+                      + QStringLiteral(")"), DarkBlue, true);
+
+    CalculationsPage page(*this, 148);
+    const QString angleNumber = QStringLiteral("(") + numberText(theta) + QStringLiteral(") = ");
+    calcText(10, 25, QStringLiteral("V") + at + numberText(v) + Times + vFunction + angleNumber + resultNumber(vTheta)
+                         + Equals + vThetaText);
+    calcText(10, 50, QStringLiteral("I") + at + numberText(i) + Times + iFunction + angleNumber + resultNumber(iTheta)
+                         + Equals + iThetaText);
+}
+
+void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour)
+{
+    DrawLine(0, x, y, 0, 90, 0, Black);
+    label(x - 14, y - 2, QStringLiteral("0") + Degree, Black);
+    label(x + 87, y - 12, QStringLiteral("360") + Degree, Black);
+    label(110, 50, QStringLiteral("+"), Black, true, 10);
+    label(110, 135, QStringLiteral("-"), Black, true, 10);
+
+    offset = offset / 2 + 1;
+    x = static_cast<int16_t>(x - 2);
+    // Samples 4 degrees apart, one a unit.
+    const auto sample = [kind, amplitude](int i) -> double {
+        const double a = -4.0 * i;
+        switch (kind) {
+        case 1: return sinDegrees(a) * amplitude;
+        case 2: return -sinDegrees(a) * amplitude;
+        case 3: return cosDegrees(a) * amplitude;
+        default: return -cosDegrees(a) * amplitude;
+        }
+    };
+    if (kind >= 1 && kind <= 4) {
+        // The sine kinds rise from the axis; the cosine kinds begin at their
+        // first sample, with no stroke up from the axis.
+        const int first = kind >= 3 ? 1 : 0;
+        const double left = x + static_cast<double>(offset);
+        drawTrace(first, 90, [&](int i) { return QPointF(left + i, y + sample(i)); }, colour);
+    }
+    DrawLine(0, x, y - 50, 0, 0, 100, Black);
+}
+
+// ---- Sub-topic 5: the phasor sum of two currents ----------------------------------------
+
+void ACtheory::DrawCurrentPhasors()
+{
+    setCaption(subTopicCaption());
+
+    label(20, 30, QStringLiteral("Capacitive"), DarkGrey, false, TextSize, 1);
+    label(20, 45, QStringLiteral("Currents."), DarkGrey, false, TextSize, 1);
+    label(20, 180, QStringLiteral("Inductive"), DarkGrey, false, TextSize, 1);
+    label(20, 195, QStringLiteral("Currents."), DarkGrey, false, TextSize, 1);
+
+    const float currentA = CurrentA;
+    const float currentB = CurrentB;
+    const float phaseA = PhaseA;
+    const float phaseB = PhaseB;
+    label(380, 60, QStringLiteral("Ia = ") + currentText(currentA), Blue, true);
+    label(380, 80, QStringLiteral("Ia angle = ") + angleText(phaseA), Blue, true);
+    label(380, 100, QStringLiteral("Ib = ") + currentText(currentB), DarkGreen, true);
+    label(380, 120, QStringLiteral("Ib angle = ") + angleText(phaseB), DarkGreen, true);
+
+    // The rectangular parts: ra and rb in single precision, ia and ib in
+    // double, as the calculations page shows them.
+    const float ra = ToSingle(currentA * cosDegrees(phaseA));
+    const float rb = ToSingle(currentB * cosDegrees(phaseB));
+    const double ia = currentA * sinDegrees(phaseA);
+    const double ib = currentB * sinDegrees(phaseB);
+    const double inPhase = static_cast<double>(ra) + rb;
+    const double quadrature = ia + ib;
+    const WorkedResult resultant = sumMagnitude(quadrature, inPhase);
+    const WorkedResult phase = sumPhase(quadrature, inPhase);
+    assignResult(PhaseAngle, phase);
+
+    label(380, 140, QStringLiteral("Resultant = ") + resultText(resultant, currentText), Red, true);
+    DrawPhasorSum(100, 120, 200, currentA, currentB, phaseA, phaseB, QStringLiteral("Current Ia."),
+                  QStringLiteral("Current Ib."), QStringLiteral("Resultant"), Blue, DarkGreen, Red);
+    label(380, 160, QStringLiteral("Phase = ") + resultText(phase, angleText), DarkRed, true);
+
+    label(300, 250, QStringLiteral("ra, rb, ia and ib are temporary variables."), DarkYellow);
+    label(-20, 232, QStringLiteral("ra = Ia") + Times + QStringLiteral("Cos (Ia phase)"), DarkYellow, true);
+    label(-20, 247, QStringLiteral("ia = Ia") + Times + QStringLiteral("Sin (Ia phase)"), DarkYellow, true);
+    label(-20, 262, QStringLiteral("rb = Ib") + Times + QStringLiteral("Cos (Ib phase)"), DarkYellow, true);
+    label(-20, 277, QStringLiteral("ib = Ib") + Times + QStringLiteral("Sin (Ib phase)"), DarkYellow, true);
+    PrintSquareRoot(-20, 300, 8, QStringLiteral("Resultant"), Red, -1,
+                    QStringLiteral("(ra + rb)") + Squared + QStringLiteral(" + (ia + ib)") + Squared, -1);
+    fraction(350, 285, QStringLiteral("Resultant Phase = tansup(-1)"), DarkRed, false, QStringLiteral("ia + ib"),
+             QStringLiteral("ra + rb"), true);
+
+    CalculationsPage page(*this, 200);
+    const QString nA = numberText(currentA);
+    const QString nB = numberText(currentB);
+    calcText(10, 25, QStringLiteral("ra = ") + nA + QStringLiteral(" \u00D7 Cos ") + numberText(phaseA) + Equals + ShortText(ra));
+    calcText(10, 50, QStringLiteral("ia = ") + nA + QStringLiteral(" \u00D7 Sin ") + numberText(phaseA) + Equals
+                         + signedDoubleText(ia));
+    calcText(10, 75, QStringLiteral("rb = ") + nB + QStringLiteral(" \u00D7 Cos ") + numberText(phaseB) + Equals + ShortText(rb));
+    calcText(10, 100, QStringLiteral("ib = ") + nB + QStringLiteral(" \u00D7 Sin ") + numberText(phaseB) + Equals
+                          + signedDoubleText(ib));
+    const QString realSum = numberText(ra) + QStringLiteral(" + ") + numberText(rb);
+    const QString imaginarySum = numberText(ToSingle(ia)) + QStringLiteral(" + ") + numberText(ToSingle(ib));
+    if (PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
+                        QStringLiteral("(") + realSum + QStringLiteral(")") + Squared + QStringLiteral(" + (")
+                            + imaginarySum + QStringLiteral(")") + Squared,
+                        0))
+        calcText(printEnd() + 10, 130, Equals + resultText(resultant, currentText));
+    calcFraction(10, 160, QStringLiteral("Resultant Phase = tansup(-1)"), false, imaginarySum, realSum,
+                 Equals + resultText(phase, angleText));
+}
+
+// ---- Sub-topic 6: the oscilloscope exercise ---------------------------------------------
+
+// A new exercise: amplitude 10 to 90 units, 1 to 6 cycles on the screen,
+// TIME/DIV from 1000 s down to 1 µs and VOLTS/DIV from 1 mV up to 10 V.
+void ACtheory::pickScopeExercise()
+{
+    platform::RandomSource* random = platform::services().random;
+    if (!random)
+        return;
+    const auto next = [random] {
+        random->randomize();
+        return random->next();
+    };
+    ScopeAmplitude = next() * 80 + 10;
+    CycleFactor = (next() * 5 + 1) * 2;
+    TimePerDivision = ToSingle(1000 * std::pow(0.1, std::floor(next() * 10.0)));
+    VoltsPerDivision = ToSingle(0.001 * std::pow(10.0, std::floor(next() * 5.0)));
+}
+
+void ACtheory::DrawOscilloscope()
+{
+    setCaption(subTopicCaption());
+
+    // The screen and its graticule: 27 units a horizontal division, 20 a
+    // vertical one; the trace's zero line is y 130.
+    DrawLine(0, 278, 30, 0, 350, 200, Cyan, QStringLiteral("BF"));
+    DrawLine(0, 281, 33, 0, 344, 194, DarkBlue, QStringLiteral("BF"));
+    for (int y = 50; y <= 233; y += 20)
+        DrawLine(0, 281, y, 0, 344, 0, White);
+    for (int x = 303; x <= 600; x += 27)
+        DrawLine(0, x, 33, 0, 0, 194, White);
+
+    if (redrawAnswersAction())
+        pickScopeExercise();
+    const float amplitude = ScopeAmplitude;
+    const float cycles = CycleFactor;
+    const float timePerDivision = TimePerDivision;
+    const float voltsPerDivision = VoltsPerDivision;
+
+    // The switch panel.
+    DrawLine(0, 60, 110, 0, 160, 120, DarkGreen, QStringLiteral("BF"));
+    DrawLine(0, 60, 110, 0, 160, 120, Red, QStringLiteral("B"));
+    label(80, 115, QStringLiteral("Oscilloscope Switch"), White);
+    label(102, 125, QStringLiteral("Positions."), White);
+    DrawLine(0, 65, 140, 0, 150, 0, Magenta);
+    label(70, 150, QStringLiteral("TIME/DIV = ") + timeText(timePerDivision), White);
+    label(95, 165, QStringLiteral("Horizontal."), Red, true);
+    label(70, 190, QStringLiteral("VOLTS/DIV = ") + voltageText(voltsPerDivision), White);
+    label(95, 205, QStringLiteral("Vertical."), Yellow, true);
+
+    if (!(cycles > 0))
+        return;
+    // The trace: cycles / 2 cycles over 180 units from x 356; D is the
+    // lowest point it reaches (y grows downwards).
+    const auto samples = toInt32(360.0 * cycles / 2);
+    if (!samples)
+        return;
+    const auto y = [amplitude](int k) { return risingSine(k) * amplitude + 130; };
+    drawTrace(0, *samples, [&](int k) { return QPointF(k / static_cast<double>(cycles) + 356, y(k)); }, Yellow);
+    float lowest = 0;
+    for (int k = 1; k <= *samples; ++k)
+        lowest = std::max(lowest, static_cast<float>(std::fabs(y(k))));
+
+    // The period marks: one cycle is `period` units wide.
+    const float period = 360 / cycles;
+    DrawLine(3, 356, 245, 0, 0, -10, Red);
+    DrawHorizontalDimension(356, 240, period / 2 - 1, Red, QStringLiteral("t"), -1, -1);
+    DrawLine(3, 356 + period, 245, 0, 0, -10, Red);
+
+    // The peak-to-peak marks from the trough up to the crest.
+    const float trough = amplitude + 130;
+    const float halfLength = amplitude - 8;
+    DrawLine(0, 635, trough, 0, 25, 0, Blue);
+    DrawVerticalDimension(660, trough, halfLength, Blue, -1, QStringLiteral("Pk-Pk"), -1, -1);
+    DrawLine(0, 635, trough - (2 * halfLength + 15), 0, 25, 0, Blue);
+
+    const float t = ToSingle(period / 27.0 * timePerDivision);
+    if (t == 0)
+        return;
+    label(380, 250, QStringLiteral("Period t = ") + timeText(t), Red);
+    fraction(90, 285, QStringLiteral("Frequency."), DarkRed, true, QStringLiteral("1"), QStringLiteral("t"), true);
+
+    CalculationsPage page(*this, 200);
+    const float divisions = t / timePerDivision;
+    calcText(10, 25, QStringLiteral("TIME/DIV = ") + numberText(timePerDivision));
+    calcText(10, 50, QStringLiteral("No div's complete cycle = ") + numberText(divisions));
+    const float frequency = 1 / t;
+    const int16_t end = calcFraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
+                                     numberText(timePerDivision) + Times + numberText(divisions));
+    calcText(end + 5, 75, Equals + numberText(frequency) + Equals + frequencyText(frequency));
+    const float peakDivisions = (lowest - 130) / 20;
+    const float peakVoltage = voltsPerDivision * peakDivisions;
+    calcText(10, 100, QStringLiteral("VOLTS/DIV = ") + numberText(voltsPerDivision));
+    calcText(10, 125, QStringLiteral("No Vertical Divisions = ") + numberText(2 * peakDivisions));
+    calcText(10, 150, QStringLiteral("Peak-to-Peak Amplitude = ") + numberText(voltsPerDivision) + Times
+                          + numberText(2 * peakDivisions) + Equals + voltageText(2 * peakVoltage));
+}
