@@ -12,6 +12,7 @@
 #include "topics/electrical/RCLseries.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <ostream>
@@ -153,6 +154,286 @@ INSTANTIATE_TEST_SUITE_P(
                       "VR or base = Cos(\u00F8) \u00D7 Applied Voltage or Hypotenuse.",
                       "VL or height = Sin(\u00F8) \u00D7 Applied Voltage or Hypotenuse."},
                      {"VR = Cos(45) \u00D7 100", "= 70.71 = 70.71V", "VL = Sin(45) \u00D7 100", "= 70.71 = 70.71V"}}));
+
+// ---- The graph window ------------------------------------------------------------
+
+struct GraphCase {
+    int subTopic;
+    QStringList strip;          // the caption strip's texts, in order
+    QList<int32_t> colours;     // of series 1 to 4
+    QList<double> at90;         // series 1 to 4 at 90 degrees
+};
+
+void PrintTo(const GraphCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class RCLseriesGraphTest : public RCLseriesTest, public ::testing::WithParamInterface<GraphCase> {};
+
+TEST_P(RCLseriesGraphTest, WritesTheStripAndPlotsOneCycle)
+{
+    const GraphCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    Plotform* graph = graphWindow();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isHidden());
+    EXPECT_EQ(graph->caption(), window->caption());
+    EXPECT_EQ(strip(), c.strip);
+
+    const Chart& chart = *graph->MSChart1;
+    EXPECT_EQ(chart.categoryTitle(), QStringLiteral("Degrees"));
+    EXPECT_EQ(chart.valueTitle(), QStringLiteral("V"));
+    EXPECT_EQ(chart.categorySpacing(), 90);
+    ASSERT_EQ(chart.rowCount(), 361);
+    EXPECT_EQ(chartLabel(1), QStringLiteral("0") + Degree);
+    EXPECT_EQ(chartLabel(91), QStringLiteral("90") + Degree);
+    EXPECT_EQ(chartLabel(361), QStringLiteral("360") + Degree);
+    for (int series = 1; series <= 4; ++series) {
+        EXPECT_EQ(chart.seriesColour(series), c.colours[series - 1]) << series;
+        EXPECT_NEAR(chartValue(91, series), c.at90[series - 1], 1e-5) << series;
+        // Every curve starts and ends a cycle at the same value.
+        EXPECT_NEAR(chartValue(1, series), chartValue(361, series), 1e-4) << series;
+    }
+    EXPECT_FALSE(services().clipboard.image().isNull());
+
+    // A click on the drawing hides the graph window with the notes.
+    shell::showWindow(QStringLiteral("Plotform"));
+    window->Picture1->clicked();
+    EXPECT_FALSE(shell::windowShown(QStringLiteral("Plotform")));
+}
+
+const int32_t Green = platform::rgb(65, 196, 57);
+const int32_t Magenta = platform::rgb(139, 48, 169);
+const int32_t LightRed = platform::rgb(255, 0, 0);
+const int32_t LightBlue = platform::rgb(38, 53, 242);
+const int32_t DarkBlue = platform::rgb(5, 13, 168);
+const int32_t Brown = platform::rgb(132, 134, 51);
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, RCLseriesGraphTest,
+    ::testing::Values(
+        // Sub-topics 0 and 1 plot the current at a quarter of VR's height.
+        GraphCase{0,
+                  {"VR = 5V", "VC = 10V", "I = 500\u00B5A", "Resultant Voltage = 11.18V",
+                   "Resultant Phase = -63.43\u00B0"},
+                  {Green, Magenta, LightBlue, DarkBlue},
+                  {5, 0, 5, 1.25}},
+        GraphCase{1,
+                  {"VR = 5V", "VL = 8V", "Resultant Voltage = 9.43V", "Resultant Phase =  58\u00B0"},
+                  {Green, LightRed, Brown, DarkBlue},
+                  {5, 0, 5, 1.25}},
+        GraphCase{2,
+                  {"VR = 5V", "VC = 10V", "VL = 25V", "Resultant Voltage = 15.81V", "Resultant Phase = 71.57\u00B0"},
+                  {Green, Magenta, LightRed, LightBlue},
+                  {5, 0, 0, 5}}));
+
+// The value axis takes its unit from the resultant alone; there is no kV.
+TEST_F(RCLseriesTest, ChartUnitFollowsTheResultant)
+{
+    const struct {
+        QString vr, vc;
+        QString unit;
+        double vrAt90;
+    } cases[] = {
+        {"0.5", "0.5", "mV", 500},
+        {"0.0005", "0.0005", Micro + "V", 500},
+        {"3000", "4000", "V", 3000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit.toStdString());
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, c.vr));
+        ASSERT_TRUE(enterValue(window, 1, c.vc));
+        EXPECT_EQ(graphWindow()->MSChart1->valueTitle(), c.unit);
+        EXPECT_NEAR(chartValue(91, 1), c.vrAt90, c.vrAt90 * 1e-5);
+        EXPECT_NEAR(chartValue(91, 4), c.vrAt90 / 4, c.vrAt90 * 1e-5);
+    }
+}
+
+TEST_F(RCLseriesTest, SetUpClosesTheGraphWindowAndOnlyTheFirstThreeOfferIt)
+{
+    ASSERT_NE(open(0), nullptr);
+    QPointer<Form> before = shell::loadedWindow(QStringLiteral("Plotform"));
+    ASSERT_FALSE(before.isNull());
+    ASSERT_NE(open(3), nullptr);
+    processEvents();
+    EXPECT_TRUE(before.isNull()) << "the set-up unloads the graph window";
+    // The redraw loads it again, hidden, with nothing on its strip.
+    ASSERT_NE(graphWindow(), nullptr);
+    EXPECT_TRUE(strip().isEmpty());
+    EXPECT_EQ(ToolbarStateByForm[Number], 15);
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_EQ(ToolbarStateByForm[Number], 31);
+}
+
+// ---- Entered values -------------------------------------------------------------
+
+class RCLseriesEntryTest : public RCLseriesTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(RCLseriesEntryTest, RedrawsWithTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RCLseriesEntryTest,
+    ::testing::Values(
+        EntryCase{0, 0, "30", "30V", {"10\u00B2 + 30\u00B2", "= 31.62 = 31.62V", "= -18.43\u00B0"},
+                  {"VR = 30V", "Resultant Voltage = 31.62V", "Resultant Phase = -18.43\u00B0", "I = 500\u00B5A"}},
+        // The demonstration current is 1 mA from a voltage sum of 100 up.
+        EntryCase{0, 1, "95", "95V", {"95\u00B2 + 5\u00B2", "= 95.13 = 95.13V"}, {"I = 1mA"}},
+        EntryCase{0, 1, "94.99", "94.99V", {}, {"I = 500\u00B5A"}},
+        EntryCase{0, 0, "0", "1V", {"10\u00B2 + 1\u00B2"}, {"VR = 1V"}, "Input changed."},
+        // The RL angle is a whole number: 67.38 degrees shows as 67.
+        EntryCase{1, 1, "12", "12V", {"12\u00B2 + 5\u00B2", "= 13 = 13V", "=  67\u00B0"},
+                  {"Resultant Phase =  67\u00B0"}},
+        EntryCase{2, 1, "25", "25V", {"(25 - 25)\u00B2 + 5\u00B2", "= 5 = 5V", "25 -  25", "=  0\u00B0"},
+                  {"Resultant or Applied Voltage = 5V", "Resultant Phase =  0\u00B0", "(VC - VL)\u00B2 + VR\u00B2",
+                   "VC - VL"}},
+        EntryCase{2, 1, "40", "40V", {"(40 - 25)\u00B2 + 5\u00B2", "40 -  25", "= -71.57\u00B0"},
+                  {"Resultant Phase = -71.57\u00B0", "(VC - VL)\u00B2 + VR\u00B2"}},
+        EntryCase{3, 0, "30", "30V",
+                  {"30\u00B2 + 60\u00B2", "= 67.08 = 67.08V", "= -63.43\u00B0", "VR = V \u00D7 Cos (-63.43) = 30 = 30V"},
+                  {"Voltage across R = 30V", "Applied Voltage V = 67.08V", "Angle \u00F8 = -63.43\u00B0"}},
+        EntryCase{4, 0, "5000", "5k", {"5000\u00B2 + 5000\u00B2", "= 7071.07 = 7.07k", ") = -45\u00B0"},
+                  {"Impedance Z = 7.07k", "Angle \u00F8 = -45\u00B0", "7.07k", "5k"}},
+        EntryCase{5, 1, "3000", "3k", {"3000\u00B2 + 3000\u00B2", "= 4242.64 = 4.24k", "=  45\u00B0"},
+                  {"Impedance Z = 4.24k", "Angle \u00F8 =  45\u00B0"}},
+        EntryCase{6, 0, "50", "50V", {"VR = Cos(45) \u00D7 50", "= 35.36 = 35.36V", "VL = Sin(45) \u00D7 50"},
+                  {"Applied Voltage = 50V", "VR = 35.36V", "VL = 35.36V"}},
+        EntryCase{6, 1, "30", " 30\u00B0", {"VR = Cos(30) \u00D7 100", "= 86.60 = 86.60V", "= 50 = 50V"},
+                  {"Phase angle =  30\u00B0", "VR = 86.60V", "VL = 50V"}},
+        // A positive angle above 360 is held at 360 without a message.
+        EntryCase{6, 1, "400", " 360\u00B0", {"VR = Cos(360) \u00D7 100", "= 100 = 100V"},
+                  {"Phase angle =  360\u00B0", "VR = 100V"}}));
+
+// Sub-topic 2 writes its formulas with the larger reactance first, further
+// right when that is VL.
+TEST_F(RCLseriesTest, RclFormulasMoveWithTheLargerReactance)
+{
+    const auto rootX = [&](const QString& text) {
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == text)
+                return entry.x;
+        }
+        return -1.0;
+    };
+    ASSERT_NE(open(2), nullptr);
+    const double inductive = rootX(QStringLiteral("Resultant ="));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("30")));
+    const double capacitive = rootX(QStringLiteral("Resultant ="));
+    EXPECT_NEAR(inductive - capacitive, 100, 1e-6);
+    expectDrawn({QStringLiteral("(VC - VL)") + Squared + QStringLiteral(" + VR") + Squared});
+}
+
+// A set-up writes the defaults of the chosen sub-topic only; entered values
+// last while it stays shown.
+TEST_F(RCLseriesTest, SetUpRestoresOnlyTheChosenSubTopicsDefaults)
+{
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("30")));
+    EXPECT_FLOAT_EQ(window->AppliedVoltage, std::sqrt(30.0f * 30 + 60 * 60));
+    window->results();
+    EXPECT_EQ(window->VoltageVR, 30);
+    ASSERT_NE(open(4), nullptr);
+    EXPECT_EQ(window->VoltageVR, 30) << "sub-topic 4 leaves VR alone";
+    ASSERT_NE(open(3), nullptr);
+    EXPECT_EQ(window->VoltageVR, 45);
+    EXPECT_EQ(window->VoltageVC, 60);
+    expectDrawn({QStringLiteral("Applied Voltage V = 75V")});
+}
+
+// ---- Sine and cosine: the resultant's quadrant --------------------------------------
+// Beyond 90 degrees VR is negative; the resultant V still leads VR by the
+// phase angle itself, so its waveform is not drawn half a cycle off.
+
+TEST_F(RCLseriesTest, ResultantWaveLeadsByThePhaseAngleInEveryQuadrant)
+{
+    ASSERT_NE(open(6), nullptr);
+    const struct {
+        QString typed;
+        float lead;
+    } cases[] = {{"0", 0}, {"45", 45}, {"90", 90}, {"135", 135}, {"180", 180}, {"225", -135}, {"300", -60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_TRUE(enterValue(window, 1, c.typed));
+        const RCLseries::SinCosFigure figure = window->sinCosFigure();
+        EXPECT_NEAR(std::abs(figure.resultantAngle), std::abs(c.lead), 1e-3);
+        if (c.lead != 180)
+            EXPECT_NEAR(figure.resultantAngle, c.lead, 1e-3);
+        // The two parts are those of the applied voltage at that angle.
+        const double radians = c.typed.toDouble() * 0.017453292;
+        EXPECT_NEAR(figure.vr, 100 * std::cos(radians), 1e-3);
+        EXPECT_NEAR(figure.vl, 100 * std::sin(radians), 1e-3);
+        EXPECT_NEAR(std::abs(figure.amplitudeR) + std::abs(figure.amplitudeL) + figure.amplitudeV, 120, 1e-3);
+    }
+}
+
+// ---- Notes --------------------------------------------------------------------------
+
+TEST_F(RCLseriesTest, NotesGiveFourParagraphsForEverySubTopic)
+{
+    const struct {
+        int subTopic;
+        int quoted;
+        QString text;
+    } cases[] = {
+        {0, 1, "Voltage VC can be found using AC Ohm's Law where VC = Xc \u00D7 I."},
+        {0, 3, "As this is a capacitive circuit the resultant voltage phase angle will lag the current I."},
+        {1, 1, "VR and VL are a result of the values for R, XL (inductive reactance) and the series current."},
+        {2, -1, {}},
+        {3, 0, "In the series RC circuit, voltages developed across R and C have a 90\u00B0 phase relationship."},
+        {3, 3, "The phase angle is always negative as the capacitor voltage lags the series circuit current."},
+        {4, -1, {}},
+        {5, -1, {}},
+        {6, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        ASSERT_NE(open(c.subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        ASSERT_EQ(notes.size(), 4);
+        for (const QString& paragraph : notes)
+            EXPECT_FALSE(paragraph.isEmpty());
+        if (c.quoted >= 0)
+            EXPECT_EQ(notes[c.quoted], c.text);
+        EXPECT_EQ(registry().loadedForm(QStringLiteral("Theory"))->caption(), window->caption());
+    }
+    ASSERT_NE(open(0), nullptr);
+    window->TheoryButton();
+    EXPECT_TRUE(TheoryText1.contains(QStringLiteral("90\u00B0"))) << TheoryText1.toStdString();
+    EXPECT_TRUE(TheoryText1.endsWith(QStringLiteral("phase angle of the resultant (applied) voltage.")));
+}
+
+// ---- Results that cannot be worked out -------------------------------------------------
+// Without a resistor voltage or resistance the angle is its limit, 90
+// degrees; with neither side it is undefined, and a resultant beyond single
+// precision is out of range, never a stale or infinite value.
+
+class RCLseriesUnworkableTest : public RCLseriesTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(RCLseriesUnworkableTest, ShowsTheLimitOrTheWord)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RCLseriesUnworkableTest,
+    ::testing::Values(
+        TypedCase{0, {{0, zeroInSingle()}}, {"Resultant Voltage = 10V", "Resultant Phase = -90\u00B0"}, {"= -90\u00B0"}},
+        TypedCase{0, {{0, zeroInSingle()}, {1, zeroInSingle()}},
+                  {"Resultant Voltage = 0\u00B5V", "Resultant Phase = undefined"}, {"= undefined"}},
+        // The worked lines of such numbers run past the page's edge.
+        TypedCase{2, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"Resultant or Applied Voltage = out of range"}, {}},
+        TypedCase{3, {{0, nearSingleMax()}, {1, nearSingleMax()}},
+                  {"Applied Voltage V = out of range", "Angle \u00F8 = -45\u00B0"}, {}},
+        TypedCase{4, {{0, zeroInSingle()}, {1, zeroInSingle()}},
+                  {"Impedance Z = 0R", "Angle \u00F8 = undefined"}, {") = undefined"}},
+        TypedCase{5, {{0, zeroInSingle()}}, {"Angle \u00F8 =  90\u00B0"}, {"=  90\u00B0"}},
+        TypedCase{5, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"Impedance Z = out of range"}, {}},
+        TypedCase{6, {{0, zeroInSingle()}}, {"VR = 0\u00B5V", "VL = 0\u00B5V"}, {"= 0 = 0\u00B5V"}}));
 
 // ---- Redraw time -----------------------------------------------------------------
 
