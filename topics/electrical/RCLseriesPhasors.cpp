@@ -44,7 +44,7 @@ struct SeriesLayout {
     int16_t extentsX, extentsY;                // the strokes bracketing each voltage arrow
     const char* extentCommands;
     int16_t currentLabelX, currentLabelY;
-    VoltageArrow arrows[3];                    // VR, VC, VL; half 0: none
+    VoltageArrow arrows[3];                    // one per component voltage, VR first
     bool arrowValues;                          // the arrows show the voltages, else their names
     int16_t supplyY;                           // the supply's sine, from x 215
     int16_t valueX;                            // the column of value texts from y 60
@@ -65,7 +65,7 @@ const SeriesLayout Layouts[3] = {
      430, "I = ", 400, 260, "Resultant Voltage = ", Blue, DarkYellow, 70, 150, "Resultant", 180, 0},
     // RL
     {60, -30, 133, 0, 77, 55, "C1 U20 R80 D93 L80 U20", 238, 85,
-     "C2 BR97 BU55 R35 BD50 L35 C12 BD7 R35 BD45 L35", 302, 60, {{368, 79, 17}, {0, 0, 0}, {368, 132, 15}}, false, 82,
+     "C2 BR97 BU55 R35 BD50 L35 C12 BD7 R35 BD45 L35", 302, 60, {{368, 79, 17}, {368, 132, 15}, {0, 0, 0}}, false, 82,
      430, "I = ", 400, 260, "Resultant Voltage = ", DarkYellow, DarkRed, 180, 150, "Resultant.", 180, 0},
     // RCL
     {80, -50, 181, 78, 125, 70, "C1 U35 R80 D140 L80 U35", 340, 33,
@@ -106,6 +106,196 @@ QVariant chartCell(double value, float factor)
     return scaled ? QVariant(*scaled) : QVariant();
 }
 
+// The numbers of one series circuit, worked out before anything is drawn.
+struct SeriesSum {
+    bool hasC = false;
+    bool hasL = false;
+    float vr = 0, vc = 0, vl = 0; // a component the circuit lacks holds 0
+    float current = 0;            // the demonstration current
+    WorkedResult resultant;
+    WorkedResult phase;           // degrees; negative when capacitive
+};
+
+// A component voltage with the name and colour it keeps everywhere.
+struct Voltage {
+    QString name;
+    float value;
+    int32_t colour;
+};
+
+// The component voltages the circuit has, VR first.
+QVector<Voltage> voltagesOf(const SeriesSum& sum)
+{
+    QVector<Voltage> voltages{{QStringLiteral("VR"), sum.vr, DarkGreen}};
+    if (sum.hasC)
+        voltages.append({QStringLiteral("VC"), sum.vc, DarkMagenta});
+    if (sum.hasL)
+        voltages.append({QStringLiteral("VL"), sum.vl, Red});
+    return voltages;
+}
+
+// The formulas' reactive part: the larger reactance first where there are
+// two, by name, in FormatNumber texts and in plain number texts.
+struct ReactiveTexts {
+    QString name;     // "VC", "(VL - VC)"
+    QString ratio;    // the fraction's numerator: "VC", "VL - VC"
+    QString numbers;  // "10", "(25 - 10)"
+    QString standard; // " 10", " 25 -  10"
+    bool inductiveFirst = false;
+};
+
+ReactiveTexts reactiveTexts(const SeriesSum& sum)
+{
+    ReactiveTexts texts;
+    if (!(sum.hasC && sum.hasL)) {
+        const float value = sum.hasC ? sum.vc : sum.vl;
+        texts.name = texts.ratio = sum.hasC ? QStringLiteral("VC") : QStringLiteral("VL");
+        texts.numbers = numberText(value);
+        texts.standard = StandardText(value);
+        texts.inductiveFirst = sum.hasL;
+        return texts;
+    }
+    texts.inductiveFirst = sum.vl > sum.vc;
+    const float first = texts.inductiveFirst ? sum.vl : sum.vc;
+    const float second = texts.inductiveFirst ? sum.vc : sum.vl;
+    const QString minus = QStringLiteral(" - ");
+    texts.ratio = texts.inductiveFirst ? QStringLiteral("VL - VC") : QStringLiteral("VC - VL");
+    texts.name = QLatin1Char('(') + texts.ratio + QLatin1Char(')');
+    texts.numbers = QLatin1Char('(') + numberText(first) + minus + numberText(second) + QLatin1Char(')');
+    texts.standard = StandardText(first) + minus + StandardText(second);
+    return texts;
+}
+
+QString phaseText(const SeriesSum& sum)
+{
+    return QStringLiteral("Resultant Phase = ") + resultText(sum.phase, unitText<FormatAngle>);
+}
+
+// The supply, the components with their voltage arrows and the current loop.
+void drawCircuit(const SeriesLayout& at, const SeriesSum& sum)
+{
+    DrawLine(0, 230, at.wireY, 0, 0, at.wireRise, Black);
+    DrawLine(-2, 0, 0, 0, 100, 0, Black);
+    DrawResistorVertical(330, 30, QString(), DarkGreen, 0.0f);
+    if (sum.hasC)
+        DrawCapacitorVertical(330, at.capacitorY, QString(), DarkMagenta, 0);
+    if (sum.hasL)
+        DrawInductorVertical(330, at.inductorY, -1, QString(), 3, Red, 0);
+    DrawLine(0, 330, at.returnY, 0, -100, 0, Black);
+    DrawLine(-2, 0, 0, 0, 0, at.wireRise, Black);
+    DrawCommands(235, at.pathY, QString::fromLatin1(at.pathCommands));
+    DrawCommands(at.extentsX, at.extentsY, QString::fromLatin1(at.extentCommands));
+    label(at.currentLabelX, at.currentLabelY, QStringLiteral("I"), DarkBlue);
+
+    const QVector<Voltage> voltages = voltagesOf(sum);
+    for (qsizetype k = 0; k < voltages.size(); ++k) {
+        const VoltageArrow& arrow = at.arrows[k];
+        const Voltage& v = voltages[k];
+        DrawVerticalDimension(arrow.x, arrow.y, arrow.half, v.colour, at.arrowValues ? 0 : -1,
+                              at.arrowValues ? voltageText(v.value) : v.name, 0, -1);
+    }
+    int16_t supplyX = 215;
+    int16_t supplyY = at.supplyY;
+    DrawSineWave(supplyX, supplyY, 12, at.resultColour, 0);
+}
+
+// The value column, the resultant, the phasor diagram and the two formulas.
+void drawResultant(const SeriesLayout& at, const SeriesSum& sum, const ReactiveTexts& reactive)
+{
+    int16_t y = 60;
+    for (const Voltage& v : voltagesOf(sum)) {
+        label(at.valueX, y, v.name + QStringLiteral(" = ") + voltageText(v.value), v.colour, true);
+        y = static_cast<int16_t>(y + 20);
+    }
+    label(at.valueX, y, QString::fromLatin1(at.currentName) + currentText(sum.current), DarkBlue, true);
+
+    label(at.resultantX, at.resultantY, QString::fromLatin1(at.resultantName) + resultText(sum.resultant, voltageText),
+          at.resultColour, true);
+    label(at.resultantX, at.resultantY + 20, phaseText(sum), at.phaseColour, true);
+
+    int16_t phasorX = 50;
+    int16_t phasorY = at.phasorY;
+    DrawPhasorDiagram(phasorX, phasorY, at.phasorSize, sum.vl, sum.vc, sum.vr, sum.hasL ? Red : White,
+                      sum.hasC ? DarkMagenta : White, DarkGreen, at.resultColour,
+                      sum.hasL ? QStringLiteral("VL") : QString(), sum.hasC ? QStringLiteral("VC") : QString(),
+                      QStringLiteral("VR"), QString::fromLatin1(at.phasorResultLabel));
+
+    // With both reactances the formulas stand further right when VL leads.
+    const bool both = sum.hasC && sum.hasL;
+    const int16_t x = both ? (reactive.inductiveFirst ? 420 : 320) : 20;
+    const int16_t rootY = sum.hasC && !sum.hasL ? 250 : 260;
+    PrintSquareRoot(x, rootY, 8, QStringLiteral("Resultant"), at.resultColour, -1,
+                    reactive.name + Squared + QStringLiteral(" + VR") + Squared, -1);
+    fraction(x, both ? 290 : 280, PhaseName, at.phaseColour, false, reactive.ratio, QStringLiteral("VR"), true);
+}
+
+// The graph window's caption strip, at zoom step 0 whatever the zoom;
+// afterwards the strip is CurrentPicture.
+void writeStrip(Form& graph, const SeriesLayout& at, const SeriesSum& sum)
+{
+    PictureBox* strip = pictureNamed(&graph, QStringLiteral("Picture1"));
+    if (!strip)
+        return;
+    // A hidden strip has not yet taken its size: give its image the size of
+    // its place, so that its lines are not cut off.
+    strip->setPixelSize(strip->width(), strip->height());
+    CurrentPicture = strip;
+    TextScaleY = 1;
+    TextOffsetX = 0;
+    const BaseTextSizeScope baseSize;
+    const int16_t columns[3] = {30, at.stripSecondX, at.stripThirdX};
+    const QVector<Voltage> voltages = voltagesOf(sum);
+    for (qsizetype k = 0; k < voltages.size(); ++k)
+        label(columns[k], 2, voltages[k].name + QStringLiteral(" = ") + voltageText(voltages[k].value), voltages[k].colour);
+    if (sum.hasC && !sum.hasL)
+        label(330, 2, QStringLiteral("I = ") + currentText(sum.current), DarkBlue);
+    label(30, 20, QStringLiteral("Resultant Voltage = ") + resultText(sum.resultant, voltageText), at.resultColour);
+    label(300, 20, phaseText(sum), at.phaseColour);
+}
+
+// One cycle of each voltage and of their resultant, 0 to 360 degrees; with
+// one reactance also the current, in phase with VR at a quarter of its
+// height.  The graph window is ActiveTopicForm afterwards.
+void fillWaveformChart(Form& graph, const SeriesLayout& at, const SeriesSum& sum)
+{
+    const ChartUnit unit = chartUnit(sum.resultant);
+    const bool both = sum.hasC && sum.hasL;
+    QVector<int16_t> colours(ChartColumns + 1, 0);
+    colours[1] = DarkGreen;
+    if (both) {
+        colours[2] = DarkMagenta;
+        colours[3] = Red;
+        colours[4] = static_cast<int16_t>(at.resultColour);
+    } else {
+        colours[2] = static_cast<int16_t>(sum.hasC ? DarkMagenta : Red);
+        colours[3] = static_cast<int16_t>(at.resultColour);
+        colours[4] = DarkBlue;
+    }
+    QVector<QVector<QVariant>> grid(ChartRows + 1, QVector<QVariant>(ChartColumns + 1));
+    for (int row = 0; row <= ChartRows; ++row) {
+        const float theta = static_cast<float>(row) * RadiansPerDegree;
+        const double sine = std::sin(static_cast<double>(theta));
+        const double cosine = std::cos(static_cast<double>(theta));
+        const double r = sum.vr * sine;
+        const double c = -sum.vc * cosine; // VC lags the current by 90 degrees
+        const double l = sum.vl * cosine;  // VL leads it by 90 degrees
+        QVector<QVariant>& cells = grid[row];
+        cells[1] = FormatNumber(static_cast<float>(row), 0) + QStringLiteral("\u00B0");
+        cells[2] = chartCell(r, unit.factor);
+        if (both) {
+            cells[3] = chartCell(c, unit.factor);
+            cells[4] = chartCell(l, unit.factor);
+            cells[5] = chartCell(r + c + l, unit.factor);
+        } else {
+            cells[3] = chartCell(sum.hasC ? c : l, unit.factor);
+            cells[4] = chartCell(r + c + l, unit.factor);
+            cells[5] = chartCell(0.25 * r, unit.factor);
+        }
+    }
+    ActiveTopicForm = &graph;
+    FillChart(grid, colours, ChartRows, ChartColumns, QStringLiteral("Degrees"), unit.text);
+}
+
 } // namespace
 
 void RCLseries::DrawRcSeriesCircuit()
@@ -126,179 +316,41 @@ void RCLseries::DrawRclSeriesCircuit()
 void RCLseries::drawSeriesCircuit(int subTopic)
 {
     const SeriesLayout& at = Layouts[subTopic];
-    const bool hasC = at.capacitorY != 0;
-    const bool hasL = at.inductorY != 0;
-    const float vr = VoltageVR;
-    const float vc = hasC ? VoltageVC : 0.0f;
-    const float vl = hasL ? VoltageVL : 0.0f;
+    SeriesSum sum;
+    sum.hasC = at.capacitorY != 0;
+    sum.hasL = at.inductorY != 0;
+    sum.vr = VoltageVR;
+    sum.vc = sum.hasC ? VoltageVC : 0.0f;
+    sum.vl = sum.hasL ? VoltageVL : 0.0f;
+    // The demonstration current: not worked out from the circuit, only
+    // halved for small voltages so that the chart's current stays in scale.
+    sum.current = ToSingle(static_cast<double>(sum.vr) + sum.vc + sum.vl) < 100 ? 0.0005f : 0.001f;
+    const double reactive = static_cast<double>(sum.vc) - sum.vl; // > 0: capacitive
+    sum.resultant = singleResult(std::sqrt(static_cast<double>(sum.vr) * sum.vr + reactive * reactive));
+    sum.phase = phaseAngle(std::abs(reactive), sum.vr);
+    if (sum.phase && reactive > 0)
+        sum.phase = limitResult(-*sum.phase);
+    if (sum.phase && sum.hasL && !sum.hasC) // the RL angle in whole degrees
+        sum.phase = limitResult(static_cast<float>(roundHalfEven(*sum.phase)));
 
     setCaption(subTopicCaption());
     Form* graph = shell::referWindow(QStringLiteral("Plotform"));
     if (graph)
         graph->setCaption(caption());
 
-    // The circuit.
-    DrawLine(0, 230, at.wireY, 0, 0, at.wireRise, Black);
-    DrawLine(-2, 0, 0, 0, 100, 0, Black);
-    DrawResistorVertical(330, 30, QString(), DarkGreen, 0.0f);
-    if (hasC)
-        DrawCapacitorVertical(330, at.capacitorY, QString(), DarkMagenta, 0);
-    if (hasL)
-        DrawInductorVertical(330, at.inductorY, -1, QString(), 3, Red, 0);
-    DrawLine(0, 330, at.returnY, 0, -100, 0, Black);
-    DrawLine(-2, 0, 0, 0, 0, at.wireRise, Black);
-    DrawCommands(235, at.pathY, QString::fromLatin1(at.pathCommands));
-    DrawCommands(at.extentsX, at.extentsY, QString::fromLatin1(at.extentCommands));
-    label(at.currentLabelX, at.currentLabelY, QStringLiteral("I"), DarkBlue);
-
-    struct Voltage {
-        const char* name;
-        float value;
-        int32_t colour;
-    };
-    const Voltage voltages[3] = {{"VR", vr, DarkGreen}, {"VC", vc, DarkMagenta}, {"VL", vl, Red}};
-    for (int k = 0; k < 3; ++k) {
-        const VoltageArrow& arrow = at.arrows[k];
-        if (arrow.half == 0)
-            continue;
-        const Voltage& v = voltages[k];
-        DrawVerticalDimension(arrow.x, arrow.y, arrow.half, v.colour, at.arrowValues ? 0 : -1,
-                              at.arrowValues ? voltageText(v.value) : QString::fromLatin1(v.name), 0, -1);
-    }
-    int16_t supplyX = 215;
-    int16_t supplyY = at.supplyY;
-    DrawSineWave(supplyX, supplyY, 12, at.resultColour, 0);
-
-    // The demonstration current: not worked out from the circuit, only
-    // halved for small voltages so that the chart's current stays in scale.
-    const float sum = ToSingle(static_cast<double>(vr) + vc + vl);
-    const float current = sum < 100 ? 0.0005f : 0.001f;
-
-    // The value column.
-    int16_t y = 60;
-    for (int k = 0; k < 3; ++k) {
-        if (at.arrows[k].half == 0)
-            continue;
-        const Voltage& v = voltages[k];
-        label(at.valueX, y, QString::fromLatin1(v.name) + QStringLiteral(" = ") + voltageText(v.value), v.colour, true);
-        y = static_cast<int16_t>(y + 20);
-    }
-    label(at.valueX, y, QString::fromLatin1(at.currentName) + currentText(current), DarkBlue, true);
-
-    // The resultant and its phase angle.
-    const double reactive = static_cast<double>(vc) - vl; // > 0: capacitive
-    const WorkedResult resultant = singleResult(std::sqrt(static_cast<double>(vr) * vr + reactive * reactive));
-    WorkedResult phase = phaseAngle(std::abs(reactive), vr);
-    if (phase && reactive > 0)
-        phase = limitResult(-*phase);
-    if (phase && subTopic == 1)
-        phase = limitResult(static_cast<float>(roundHalfEven(*phase)));
-    const QString resultantText = QString::fromLatin1(at.resultantName) + resultText(resultant, voltageText);
-    const QString phaseText = QStringLiteral("Resultant Phase = ") + resultText(phase, unitText<FormatAngle>);
-    label(at.resultantX, at.resultantY, resultantText, at.resultColour, true);
-    label(at.resultantX, at.resultantY + 20, phaseText, at.phaseColour, true);
-
-    int16_t phasorX = 50;
-    int16_t phasorY = at.phasorY;
-    DrawPhasorDiagram(phasorX, phasorY, at.phasorSize, vl, vc, vr, hasL ? Red : White, hasC ? DarkMagenta : White,
-                      DarkGreen, at.resultColour, hasL ? QStringLiteral("VL") : QString(),
-                      hasC ? QStringLiteral("VC") : QString(), QStringLiteral("VR"),
-                      QString::fromLatin1(at.phasorResultLabel));
-
-    // The formulas: the resultant under a root, the angle as tan-1 of a
-    // ratio; the larger reactance comes first.
-    const bool inductiveFirst = hasL && (!hasC || vl > vc);
-    QString reactiveName = hasC ? QStringLiteral("VC") : QStringLiteral("VL");
-    QString reactiveNumber = numberText(hasC ? vc : vl);
-    QString reactiveRatio = reactiveName;
-    QString reactiveStandard = StandardText(hasC ? vc : vl);
-    if (hasC && hasL) {
-        const QString minus = QStringLiteral(" - ");
-        reactiveName = inductiveFirst ? QStringLiteral("(VL - VC)") : QStringLiteral("(VC - VL)");
-        reactiveRatio = inductiveFirst ? QStringLiteral("VL - VC") : QStringLiteral("VC - VL");
-        reactiveNumber = QLatin1Char('(')
-                         + (inductiveFirst ? numberText(vl) + minus + numberText(vc) : numberText(vc) + minus + numberText(vl))
-                         + QLatin1Char(')');
-        reactiveStandard = inductiveFirst ? StandardText(vl) + minus + StandardText(vc)
-                                          : StandardText(vc) + minus + StandardText(vl);
-    }
-    const QString rootText = reactiveName + Squared + QStringLiteral(" + VR") + Squared;
-    int16_t formulaX = 20;
-    int16_t rootY = subTopic == 0 ? 250 : 260;
-    int16_t ratioY = 280;
-    if (hasC && hasL) {
-        formulaX = inductiveFirst ? 420 : 320;
-        ratioY = 290;
-    }
-    PrintSquareRoot(formulaX, rootY, 8, QStringLiteral("Resultant"), at.resultColour, -1, rootText, -1);
-    fraction(formulaX, ratioY, PhaseName, at.phaseColour, false, reactiveRatio, QStringLiteral("VR"), true);
-
+    const ReactiveTexts texts = reactiveTexts(sum);
+    drawCircuit(at, sum);
+    drawResultant(at, sum, texts);
     {
         CalculationsPage page(*this, 148);
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant"), CalcColour, -1,
-                        reactiveNumber + Squared + QStringLiteral(" + ") + numberText(vr) + Squared, 0);
-        calcText(printEnd() + 10, 25, resultTail(resultant, voltageText));
-        const int16_t end = calcFraction(10, 50, PhaseName, false, reactiveStandard, StandardText(vr));
-        calcText(end + 10, 50, QStringLiteral(" = ") + resultText(phase, unitText<FormatAngle>));
+                        texts.numbers + Squared + QStringLiteral(" + ") + numberText(sum.vr) + Squared, 0);
+        calcText(printEnd() + 10, 25, resultTail(sum.resultant, voltageText));
+        const int16_t end = calcFraction(10, 50, PhaseName, false, texts.standard, StandardText(sum.vr));
+        calcText(end + 10, 50, QStringLiteral(" = ") + resultText(sum.phase, unitText<FormatAngle>));
     }
-
-    if (!graph)
-        return;
-
-    // The graph window's caption strip, at zoom step 0 whatever the zoom.
-    if (PictureBox* strip = pictureNamed(graph, QStringLiteral("Picture1"))) {
-        // A hidden strip has not yet taken its size: give its image the size
-        // of its place, so that its lines are not cut off.
-        strip->setPixelSize(strip->width(), strip->height());
-        CurrentPicture = strip;
-        TextScaleY = 1;
-        TextOffsetX = 0;
-        const BaseTextSizeScope baseSize;
-        const int16_t stripX[3] = {30, at.stripSecondX, at.stripThirdX};
-        int column = 0;
-        for (int k = 0; k < 3; ++k) {
-            if (at.arrows[k].half == 0)
-                continue;
-            const Voltage& v = voltages[k];
-            label(stripX[column++], 2, QString::fromLatin1(v.name) + QStringLiteral(" = ") + voltageText(v.value),
-                  v.colour);
-        }
-        if (subTopic == 0)
-            label(330, 2, QStringLiteral("I = ") + currentText(current), DarkBlue);
-        label(30, 20, QStringLiteral("Resultant Voltage = ") + resultText(resultant, voltageText), at.resultColour);
-        label(300, 20, phaseText, at.phaseColour);
+    if (graph) {
+        writeStrip(*graph, at, sum);
+        fillWaveformChart(*graph, at, sum);
     }
-
-    // The chart: one cycle of each voltage, and of the current where the
-    // circuit has one reactance.
-    const ChartUnit unit = chartUnit(resultant);
-    QVector<QVector<QVariant>> grid(ChartRows + 1, QVector<QVariant>(ChartColumns + 1));
-    QVector<int16_t> colours(ChartColumns + 1, 0);
-    const int16_t reactiveColour = hasC ? DarkMagenta : Red;
-    colours[1] = DarkGreen;
-    colours[2] = static_cast<int16_t>(subTopic == 2 ? DarkMagenta : reactiveColour);
-    colours[3] = static_cast<int16_t>(subTopic == 2 ? Red : at.resultColour);
-    colours[4] = static_cast<int16_t>(subTopic == 2 ? at.resultColour : DarkBlue);
-    for (int row = 0; row <= ChartRows; ++row) {
-        const float theta = static_cast<float>(row) * RadiansPerDegree;
-        const double sine = std::sin(static_cast<double>(theta));
-        const double cosine = std::cos(static_cast<double>(theta));
-        const double r = vr * sine;
-        const double c = -vc * cosine;
-        const double l = vl * cosine;
-        QVector<QVariant>& cells = grid[row];
-        cells[1] = FormatNumber(static_cast<float>(row), 0) + QStringLiteral("\u00B0");
-        cells[2] = chartCell(r, unit.factor);
-        if (subTopic == 2) {
-            cells[3] = chartCell(c, unit.factor);
-            cells[4] = chartCell(l, unit.factor);
-            cells[5] = chartCell(r + c + l, unit.factor);
-        } else {
-            cells[3] = chartCell(hasC ? c : l, unit.factor);
-            cells[4] = chartCell(r + c + l, unit.factor);
-            cells[5] = chartCell(0.25 * r, unit.factor);
-        }
-    }
-    ActiveTopicForm = graph;
-    FillChart(grid, colours, ChartRows, ChartColumns, QStringLiteral("Degrees"), unit.text);
 }

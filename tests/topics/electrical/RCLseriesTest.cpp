@@ -327,6 +327,31 @@ TEST_F(RCLseriesTest, RclFormulasMoveWithTheLargerReactance)
     expectDrawn({QStringLiteral("(VC - VL)") + Squared + QStringLiteral(" + VR") + Squared});
 }
 
+// Each voltage arrow stands beside its component, its label centred in the
+// arrow's gap (sub-topics 0 and 1) or starting at the arrow (sub-topic 2).
+TEST_F(RCLseriesTest, VoltageArrowsStandBesideTheirComponents)
+{
+    const struct {
+        int subTopic;
+        QString label;
+        double x;       // centre, or left end for sub-topic 2
+        double top;     // of the label, before the vertical scale
+    } cases[] = {
+        {0, "VR", 368, 79 - 17 - 13}, {0, "VC", 368, 132 - 15 - 13}, {1, "VR", 368, 79 - 17 - 13},
+        {1, "VL", 368, 132 - 15 - 13}, {2, "5V", 373, 81 - 16 - 13}, {2, "10V", 373, 124 - 10 - 13},
+        {2, "25V", 373, 176 - 15 - 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        ASSERT_NE(open(c.subTopic), nullptr);
+        const QList<TextLogEntry> log = window->Picture1->textLog();
+        const auto entry = std::find_if(log.begin(), log.end(), [&](const TextLogEntry& e) { return e.text == c.label; });
+        ASSERT_NE(entry, log.end());
+        EXPECT_NEAR(c.subTopic == 2 ? entry->x : entry->x + entry->width / 2, c.x, 1);
+        EXPECT_NEAR(entry->y, c.top * 1.28, 2);
+    }
+}
+
 // A set-up writes the defaults of the chosen sub-topic only; entered values
 // last while it stays shown.
 TEST_F(RCLseriesTest, SetUpRestoresOnlyTheChosenSubTopicsDefaults)
