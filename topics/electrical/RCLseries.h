@@ -37,7 +37,7 @@ public:
 
     // The numbers of sub-topic 6's figure, worked out from AppliedVoltage
     // and PhaseAngle: the two component voltages, the waveform scale and
-    // amplitudes (drawing units) and the angle in degrees, -180 to 180, by
+    // amplitudes (drawing units) and the angle in degrees, -90 to 270, by
     // which the resultant V leads VR.
     struct SinCosFigure {
         float vr = 0;

@@ -205,10 +205,15 @@ RCLseries::SinCosFigure RCLseries::sinCosFigure() const
     figure.amplitudeL = figure.scale * figure.vl;
     figure.amplitudeR = figure.scale * figure.vr;
     // The quadrant of V follows the signs of VR and VL: beyond 90 degrees VR
-    // is negative, and the resultant's angle is the phase angle itself (taken
-    // between -180 and 180 degrees), not the arctangent of the ratio.
-    if (figure.vr != 0 || figure.vl != 0)
+    // is negative and the lead is the phase angle itself, not the arctangent
+    // of the ratio, which would draw V half a cycle off.  The lead is taken
+    // from -90 to 270 degrees, so that the shifted V curve never runs further
+    // right than a lead of -90 degrees takes it.
+    if (figure.vr != 0 || figure.vl != 0) {
         figure.resultantAngle = static_cast<float>(std::atan2(figure.vl, figure.vr) / RadiansPerDegree);
+        if (figure.resultantAngle < -90)
+            figure.resultantAngle += 360;
+    }
     return figure;
 }
 
@@ -267,9 +272,9 @@ void RCLseries::drawSinCosWaveforms(const SinCosFigure& figure)
     float previousR = 0;
     float previousV = 0;
     for (int i = 1; i <= 180; ++i) {
-        const float a = static_cast<float>(i) * 2 * -RadiansPerDegree;
-        const double sine = std::sin(static_cast<double>(a));
-        const double cosine = std::cos(static_cast<double>(a));
+        const double a = i * 2 * -static_cast<double>(RadiansPerDegree);
+        const double sine = std::sin(a);
+        const double cosine = std::cos(a);
         const float dL = static_cast<float>(sine * figure.amplitudeL);
         const float dR = static_cast<float>(cosine * figure.amplitudeR);
         const float dV = static_cast<float>(cosine * figure.amplitudeV);

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <ostream>
 
@@ -379,19 +380,52 @@ TEST_F(RCLseriesTest, ResultantWaveLeadsByThePhaseAngleInEveryQuadrant)
     const struct {
         QString typed;
         float lead;
-    } cases[] = {{"0", 0}, {"45", 45}, {"90", 90}, {"135", 135}, {"180", 180}, {"225", -135}, {"300", -60}};
+    } cases[] = {{"0", 0}, {"45", 45}, {"90", 90}, {"135", 135}, {"180", 180}, {"225", 225}, {"300", -60}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         ASSERT_TRUE(enterValue(window, 1, c.typed));
         const RCLseries::SinCosFigure figure = window->sinCosFigure();
-        EXPECT_NEAR(std::abs(figure.resultantAngle), std::abs(c.lead), 1e-3);
-        if (c.lead != 180)
-            EXPECT_NEAR(figure.resultantAngle, c.lead, 1e-3);
+        EXPECT_NEAR(figure.resultantAngle, c.lead, 1e-3);
         // The two parts are those of the applied voltage at that angle.
         const double radians = c.typed.toDouble() * 0.017453292;
         EXPECT_NEAR(figure.vr, 100 * std::cos(radians), 1e-3);
         EXPECT_NEAR(figure.vl, 100 * std::sin(radians), 1e-3);
         EXPECT_NEAR(std::abs(figure.amplitudeR) + std::abs(figure.amplitudeL) + figure.amplitudeV, 120, 1e-3);
+    }
+}
+
+// The green V curve drawn on the axes is the sum of the VR and VL curves at
+// every point where it is drawn, whatever the angle.
+TEST_F(RCLseriesTest, DrawnResultantWaveIsTheSumOfItsParts)
+{
+    ASSERT_NE(open(6), nullptr);
+    const QColor green = *paletteColour(DarkGreen);
+    const QColor blue = *paletteColour(Blue);
+    const QColor red = *paletteColour(Red);
+    for (const char* typed : {"30", "135", "225", "300"}) {
+        SCOPED_TRACE(typed);
+        window->Picture1->setShapeRecording(true);
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(typed)));
+        // The end point of each curve's segment, by its x on the axes (50 to 230).
+        std::map<int, double> v, r, l;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            const int x = static_cast<int>(std::lround(shape.to.x()));
+            if (shape.kind != ShapeLogEntry::Line || x <= 51 || x > 230 || shape.to.y() == shape.from.y())
+                continue;
+            if (shape.colour == green)
+                v[x] = shape.to.y();
+            else if (shape.colour == blue)
+                r[x] = shape.to.y();
+            else if (shape.colour == red)
+                l[x] = shape.to.y();
+        }
+        window->Picture1->setShapeRecording(false);
+        ASSERT_GT(v.size(), 40u);
+        const double axis = 120 * 1.28;
+        for (const auto& [x, y] : v) {
+            if (r.count(x) && l.count(x))
+                EXPECT_NEAR(y - axis, (r[x] - axis) + (l[x] - axis), 2) << "x " << x; // half a unit apart at most
+        }
     }
 }
 
