@@ -59,19 +59,36 @@ struct SeriesLayout {
 };
 
 const SeriesLayout Layouts[3] = {
-    // RC
-    {60, -30, 133, 77, 0, 55, "C1 U20 R80 D93 L80 U20", 238, 85,
-     "C2 BR97 BU55 R35 BD50 L35 C5 BD7 R35 BD45 L35", 302, 60, {{368, 79, 17}, {368, 132, 15}, {0, 0, 0}}, false, 82,
-     430, "I = ", 400, 260, "Resultant Voltage = ", Blue, DarkYellow, 70, 150, "Resultant", 180, 0},
-    // RL
-    {60, -30, 133, 0, 77, 55, "C1 U20 R80 D93 L80 U20", 238, 85,
-     "C2 BR97 BU55 R35 BD50 L35 C12 BD7 R35 BD45 L35", 302, 60, {{368, 79, 17}, {368, 132, 15}, {0, 0, 0}}, false, 82,
-     430, "I = ", 400, 260, "Resultant Voltage = ", DarkYellow, DarkRed, 180, 150, "Resultant.", 180, 0},
-    // RCL
-    {80, -50, 181, 78, 125, 70, "C1 U35 R80 D140 L80 U35", 340, 33,
-     "C2 R35 BD49 L35 C5 BD7 R35 BD35 L35 C12 BD7 R35 BD45 L35", 300, 80,
-     {{373, 81, 16}, {373, 124, 10}, {373, 176, 15}}, true, 110, 440, "Current I = ", 200, 200,
-     "Resultant or Applied Voltage = ", Blue, DarkRed, 160, 230, "Resultant", 180, 360},
+    {.wireY = 60, .wireRise = -30, .returnY = 133, .capacitorY = 77, .inductorY = 0,
+     .pathY = 55, .pathCommands = "C1 U20 R80 D93 L80 U20",
+     .extentsX = 238, .extentsY = 85, .extentCommands = "C2 BR97 BU55 R35 BD50 L35 C5 BD7 R35 BD45 L35",
+     .currentLabelX = 302, .currentLabelY = 60,
+     .arrows = {{368, 79, 17}, {368, 132, 15}, {0, 0, 0}}, .arrowValues = false,
+     .supplyY = 82, .valueX = 430, .currentName = "I = ",
+     .resultantX = 400, .resultantY = 260, .resultantName = "Resultant Voltage = ",
+     .resultColour = Blue, .phaseColour = DarkYellow,
+     .phasorY = 70, .phasorSize = 150, .phasorResultLabel = "Resultant",
+     .stripSecondX = 180, .stripThirdX = 0},
+    {.wireY = 60, .wireRise = -30, .returnY = 133, .capacitorY = 0, .inductorY = 77,
+     .pathY = 55, .pathCommands = "C1 U20 R80 D93 L80 U20",
+     .extentsX = 238, .extentsY = 85, .extentCommands = "C2 BR97 BU55 R35 BD50 L35 C12 BD7 R35 BD45 L35",
+     .currentLabelX = 302, .currentLabelY = 60,
+     .arrows = {{368, 79, 17}, {368, 132, 15}, {0, 0, 0}}, .arrowValues = false,
+     .supplyY = 82, .valueX = 430, .currentName = "I = ",
+     .resultantX = 400, .resultantY = 260, .resultantName = "Resultant Voltage = ",
+     .resultColour = DarkYellow, .phaseColour = DarkRed,
+     .phasorY = 180, .phasorSize = 150, .phasorResultLabel = "Resultant.",
+     .stripSecondX = 180, .stripThirdX = 0},
+    {.wireY = 80, .wireRise = -50, .returnY = 181, .capacitorY = 78, .inductorY = 125,
+     .pathY = 70, .pathCommands = "C1 U35 R80 D140 L80 U35",
+     .extentsX = 340, .extentsY = 33, .extentCommands = "C2 R35 BD49 L35 C5 BD7 R35 BD35 L35 C12 BD7 R35 BD45 L35",
+     .currentLabelX = 300, .currentLabelY = 80,
+     .arrows = {{373, 81, 16}, {373, 124, 10}, {373, 176, 15}}, .arrowValues = true,
+     .supplyY = 110, .valueX = 440, .currentName = "Current I = ",
+     .resultantX = 200, .resultantY = 200, .resultantName = "Resultant or Applied Voltage = ",
+     .resultColour = Blue, .phaseColour = DarkRed,
+     .phasorY = 160, .phasorSize = 230, .phasorResultLabel = "Resultant",
+     .stripSecondX = 180, .stripThirdX = 360},
 };
 
 const QString Squared = QStringLiteral("\u00B2");
