@@ -11,6 +11,7 @@
 #include "topics/electrical/DcVoltage.h"
 #include "topics/electrical/OhmsLaw.h"
 #include "topics/electrical/RCLparallel.h"
+#include "topics/electrical/RCLseries.h"
 #include "topics/electrical/ResistorValueTest.h"
 #include "topics/electrical/SeriesParallelResistors.h"
 #include "topics/electrical/SimpleDC.h"
@@ -29,6 +30,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("DcVoltage"), [] { return new DcVoltage; });
     registry.registerForm(QStringLiteral("OhmsLaw"), [] { return new OhmsLaw; });
     registry.registerForm(QStringLiteral("RCLparallel"), [] { return new RCLparallel; });
+    registry.registerForm(QStringLiteral("RCLseries"), [] { return new RCLseries; });
     registry.registerForm(QStringLiteral("ResistorValueTest"), [] { return new ResistorValueTest; });
     registry.registerForm(QStringLiteral("SeriesParallelResistors"), [] { return new SeriesParallelResistors; });
     registry.registerForm(QStringLiteral("SimpleDC"), [] { return new SimpleDC; });

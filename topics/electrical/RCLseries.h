@@ -1,0 +1,93 @@
+#pragma once
+
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "RCL Series Circuits": how the voltages of a resistor, a capacitor and an
+// inductor in series combine.  Sub-topics 0 to 2 add the component voltages
+// as phasors and fill the graph window with their waveforms; 3 to 5 work
+// with the voltage and impedance triangles; 6 resolves an applied voltage
+// into VR and VL with cosine and sine.  A set-up restores the defaults of
+// the chosen sub-topic only; the other values keep what they held.
+class RCLseries : public TopicForm {
+    Q_OBJECT
+public:
+    RCLseries();
+
+    // Closes the graph window, then sets up the sub-topic as every topic does.
+    Q_INVOKABLE void Proc_1() override;
+    // Clears the graph window's caption strip (loading the window, hidden),
+    // then redraws as every topic does.
+    Q_INVOKABLE void results() override;
+
+    // The window's values, single precision (volts, ohms, degrees).
+    float VoltageVR = 5;
+    float VoltageVC = 10;
+    float VoltageVL = 8;
+    float AppliedVoltage = 100;
+    float ResistorR = 3000;
+    float ImpedanceZ = 0;      // worked out by sub-topics 4 and 5
+    float ReactanceXL = 3500;
+    float ReactanceXc = 5000;
+    float PhaseAngle = 45;
+
+    // The numbers of sub-topic 6's figure, worked out from AppliedVoltage
+    // and PhaseAngle: the two component voltages, the waveform scale and
+    // amplitudes (drawing units) and the angle in degrees, -90 to 270, by
+    // which the resultant V leads VR.
+    struct SinCosFigure {
+        float vr = 0;
+        float vl = 0;
+        float scale = 0; // 0 when there is no voltage to scale
+        float amplitudeV = 0;
+        float amplitudeL = 0;
+        float amplitudeR = 0;
+        float resultantAngle = 0;
+    };
+    SinCosFigure sinCosFigure() const;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
+    bool fillsGraphWindow() const override { return true; }
+    void onUnload() override;
+
+private:
+    // The value buttons of a sub-topic.
+    ValueButtons<RCLseries> buttons(int subTopic) const;
+
+    // Sub-topics 0 to 2: the series circuit, its phasor sum, the worked
+    // formulas and the waveforms in the graph window, laid out by one of
+    // the three rows of the table in RCLseriesPhasors.cpp.
+    void DrawRcSeriesCircuit();
+    void DrawRlSeriesCircuit();
+    void DrawRclSeriesCircuit();
+    void drawSeriesCircuit(int subTopic);
+
+    // Sub-topics 3 to 6: the triangles.
+    void DrawSeriesRcVoltages();
+    void DrawSeriesRcPhaseAngle();
+    void DrawSeriesRlPhaseAngle();
+    void drawPhaseAngleTriangles(bool inductive);
+    void DrawSinCosVoltages();
+    void drawSinCosWaveforms(const SinCosFigure& figure);
+
+    // The phase angle in degrees of the side `opposite` over the side
+    // `adjacent` of a right-angled triangle, arctan(opposite / adjacent);
+    // with no adjacent side it is the limit, 90 degrees with the sign of the
+    // opposite side, and undefined when both sides are 0.
+    static WorkedResult phaseAngle(double opposite, double adjacent);
+
+    bool m_unloaded = false; // closed: no redraw may load the graph window again
+};

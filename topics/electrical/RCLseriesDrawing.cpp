@@ -1,0 +1,294 @@
+#include "topics/electrical/RCLseries.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/PhasorDiagrams.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral(" \u00D7 ");
+
+QString angleText(float degrees)
+{
+    return unitText<FormatAngle>(degrees);
+}
+
+// "= " the plain number " = " the formatted value; the word alone for a
+// result that could not be worked out.
+template <class Formatter>
+QString equalsTail(const WorkedResult& result, Formatter format)
+{
+    return TrimBlanks(resultTail(result, format));
+}
+
+} // namespace
+
+WorkedResult RCLseries::phaseAngle(double opposite, double adjacent)
+{
+    if (adjacent == 0) {
+        if (opposite == 0)
+            return {std::nullopt, undefinedText()};
+        return limitResult(opposite > 0 ? 90.0f : -90.0f);
+    }
+    return singleResult(std::atan(opposite / adjacent) / RadiansPerDegree);
+}
+
+// ---- Sub-topic 3: the voltages of a series RC circuit ---------------------------
+
+void RCLseries::DrawSeriesRcVoltages()
+{
+    setCaption(subTopicCaption());
+    const float vr = VoltageVR;
+    const float vc = VoltageVC;
+
+    DrawResistor(138, 75, QString(), DarkBlue, 0);
+    DrawCapacitor(210, 75, QString(), Blue, 0, 0);
+    DrawCommands(125, 75, QStringLiteral("C2 R25 BR50 R30 br20 r20"));
+    label(190, 100, QStringLiteral("V"), DarkYellow);
+    label(155, 40, QStringLiteral("VR"), Red);
+    label(228, 40, QStringLiteral("VC"), Blue);
+    DrawCommands(125, 80, QStringLiteral("C0 D25 nd5 c6 R55 BR31 R55 c0 nd5 U25"));
+    DrawArrowRight(266, 105, DarkYellow, 6);
+    DrawCommands(125, 70, QStringLiteral("C0 U20 nu5 c12 R28 BR23 R28 c0 nu5 D20"));
+    DrawArrowRight(204, 50, Red, 6);
+    DrawCommands(213, 70, QStringLiteral("C0 U20 nu5 c9 R15 BR23 R15 c0 nu5 D20"));
+    DrawArrowRight(265, 50, Blue, 6);
+    DrawDot(125, 75, DarkGrey);
+    DrawDot(267, 75, DarkGrey);
+    label(350, 60, QStringLiteral("Voltage across R = ") + voltageText(vr), Red, true);
+    label(350, 80, QStringLiteral("Voltage across C = ") + voltageText(vc), Blue, true);
+
+    // The applied voltage lags the current: its angle is negative.
+    const WorkedResult applied = singleResult(std::sqrt(static_cast<double>(vr) * vr + static_cast<double>(vc) * vc));
+    assignResult(AppliedVoltage, applied);
+    WorkedResult phase = phaseAngle(vc, vr);
+    if (phase)
+        phase = limitResult(-*phase);
+    label(350, 100, QStringLiteral("Applied Voltage V = ") + resultText(applied, voltageText), DarkYellow, true);
+    label(350, 120, QStringLiteral("Angle \u00F8 = ") + resultText(phase, angleText), DarkMagenta, true);
+
+    DrawImpedanceTriangle(50, 200, 150.0f, vr, vc, Black, Black, Black, QStringLiteral("Base"),
+                          QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"), 0);
+    DrawImpedanceTriangle(250, 200, 150.0f, vr, vc, Red, Blue, DarkYellow, QStringLiteral("Vr"), QStringLiteral("Vc"),
+                          QStringLiteral("V"), 0);
+    fraction(450, 205, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), DarkMagenta, false, QStringLiteral("VC"),
+             QStringLiteral("VR"), true);
+    PrintSquareRoot(450, 230, 8, QStringLiteral("V"), DarkYellow, -1, QStringLiteral("VR") + Squared
+                                                                          + QStringLiteral(" + VC") + Squared, -1);
+    label(450, 250, QStringLiteral("Check"), DarkGrey);
+    label(450, 270, QStringLiteral("VR = V \u00D7 Cos \u00F8"), Red, true);
+    label(450, 290, QStringLiteral("VC = V \u00D7 Sin \u00F8"), Blue, true);
+
+    CalculationsPage page(*this, 167);
+    PrintSquareRoot(10, 25, 8, QStringLiteral("V"), CalcColour, -1,
+                    numberText(vr) + Squared + QStringLiteral(" + ") + numberText(vc) + Squared, 0);
+    calcText(printEnd() + 10, 25, equalsTail(applied, voltageText));
+    const int16_t end = calcFraction(10, 55, QStringLiteral("Phase angle \u00F8= tansup(-1)"), false, numberText(vc),
+                                     numberText(vr));
+    calcText(end + 10, 55, QStringLiteral("= ") + resultText(phase, angleText));
+    calcText(10, 80, QStringLiteral("Check"));
+    // The check restates the entered voltages beside the rule.
+    const QString angle = resultNumber(phase);
+    calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + QStringLiteral(" = ") + numberText(vr)
+                          + QStringLiteral(" = ") + voltageText(vr));
+    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin ") + angle + QStringLiteral(" = ") + numberText(vc)
+                          + QStringLiteral(" = ") + voltageText(vc));
+}
+
+// ---- Sub-topics 4 and 5: the impedance triangles -------------------------------
+
+void RCLseries::DrawSeriesRcPhaseAngle()
+{
+    drawPhaseAngleTriangles(false);
+}
+
+void RCLseries::DrawSeriesRlPhaseAngle()
+{
+    drawPhaseAngleTriangles(true);
+}
+
+void RCLseries::drawPhaseAngleTriangles(bool inductive)
+{
+    setCaption(subTopicCaption());
+    const float r = ResistorR;
+    const float x = inductive ? ReactanceXL : ReactanceXc;
+    const QString xName = inductive ? QStringLiteral("XL") : QStringLiteral("Xc");
+    const int32_t terminalColour = inductive ? DarkBlue : DarkYellow;
+    const int32_t reactanceColour = inductive ? DarkMagenta : DarkRed;
+
+    DrawLine(0, 30, 50, 0, 70, 0, DarkGreen);
+    DrawDot(30, 50, terminalColour);
+    DrawResistorVertical(100, 50, QString(), Black, 0.0f);
+    if (inductive)
+        DrawInductorVertical(100, 105, -1, QString(), 3, Black, 0);
+    else
+        DrawCapacitorVertical(100, 105, QString(), Black, 0);
+    DrawLine(0, 30, 161, 0, 70, 0, Black);
+    DrawDot(30, 161, terminalColour);
+    DrawCommands(105, 50, inductive ? QStringLiteral("c2 r55 bd53 l55 bd5 c5 r55 bd52 l55")
+                                    : QStringLiteral("c12 r55 bd53 l55 bd5 c4 r55 bd52 l55"));
+    label(380, 20, QStringLiteral("Resistor R = ") + resistanceText(r), Red, true);
+    DrawVerticalDimension(160, 102, 18, Red, -1, resistanceText(r), -1, -1);
+
+    const WorkedResult z = singleResult(std::sqrt(static_cast<double>(r) * r + static_cast<double>(x) * x));
+    assignResult(ImpedanceZ, z);
+    // Negative for a capacitive circuit, positive for an inductive one.
+    WorkedResult phase = phaseAngle(x, r);
+    if (phase && !inductive)
+        phase = limitResult(-*phase);
+
+    label(380, 40, QStringLiteral("Reactance ") + xName + QStringLiteral(" = ") + resistanceText(x), reactanceColour,
+          true);
+    DrawVerticalDimension(160, 159, 18, DarkRed, -1, resistanceText(x), -1, -1);
+    const QString zText = resultText(z, resistanceText);
+    label(380, 60, QStringLiteral("Impedance Z = ") + zText, DarkYellow, true);
+    DrawVerticalDimension(30, 157, 44, DarkYellow, -1, zText, -1, -1);
+    label(380, 80, QStringLiteral("Angle \u00F8 = ") + resultText(phase, angleText), Blue, true);
+
+    const int16_t triangleY = inductive ? 230 : 150;
+    const float size = inductive ? 190.0f : 170.0f;
+    const int16_t upward = inductive ? -1 : 0;
+    DrawImpedanceTriangle(320, triangleY, size, r, x, Black, Black, Black, QStringLiteral("Base"),
+                          QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"), upward);
+    DrawImpedanceTriangle(500, triangleY, size, r, x, Red, reactanceColour, DarkYellow, QStringLiteral("R"), xName,
+                          QStringLiteral("Z"), upward);
+    PrintSquareRoot(20, 250, 8, QStringLiteral("Z"), DarkYellow, -1,
+                    QStringLiteral("R") + Squared + QStringLiteral(" + ") + xName + Squared, -1);
+    const int16_t ratioEnd = fraction(20, 280,
+                                      inductive ? QStringLiteral("Phase angle \u00F8 = tansup(-1)")
+                                                : QStringLiteral("Phase angle \u00F8 = - ( tansup(-1)"),
+                                      Blue, false, xName, QStringLiteral("R"), true);
+    if (!inductive)
+        label(ratioEnd + 5, 280, QStringLiteral(")"), Blue, true);
+
+    CalculationsPage page(*this, 148);
+    PrintSquareRoot(10, 25, 8, QStringLiteral("Z"), CalcColour, -1,
+                    numberText(r) + Squared + QStringLiteral(" + ") + numberText(x) + Squared, 0);
+    calcText(printEnd() + 10, 25, equalsTail(z, resistanceText));
+    if (inductive) {
+        const int16_t end = calcFraction(10, 55, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), false,
+                                         numberText(x), numberText(r));
+        calcText(end + 10, 55, QStringLiteral("= ") + resultText(phase, angleText));
+    } else {
+        const int16_t end = calcFraction(10, 60, QStringLiteral("Phase angle \u00F8 = - (tansup(-1)"), false,
+                                         numberText(x), numberText(r));
+        calcText(end + 5, 60, QStringLiteral(") = ") + resultText(phase, angleText));
+    }
+}
+
+// ---- Sub-topic 6: resolving the applied voltage with sine and cosine --------------
+
+RCLseries::SinCosFigure RCLseries::sinCosFigure() const
+{
+    SinCosFigure figure;
+    const float v = AppliedVoltage;
+    const float radians = PhaseAngle * RadiansPerDegree;
+    // |cos| and |sin| are at most 1: the products stay in single range.
+    figure.vr = static_cast<float>(v * std::cos(static_cast<double>(radians)));
+    figure.vl = static_cast<float>(v * std::sin(static_cast<double>(radians)));
+    const double total = std::abs(static_cast<double>(v)) + std::abs(figure.vl) + std::abs(figure.vr);
+    assignStep(figure.scale, quotientStep(120, total));
+    figure.amplitudeV = figure.scale * v;
+    figure.amplitudeL = figure.scale * figure.vl;
+    figure.amplitudeR = figure.scale * figure.vr;
+    // The quadrant of V follows the signs of VR and VL: beyond 90 degrees VR
+    // is negative and the lead is the phase angle itself, not the arctangent
+    // of the ratio, which would draw V half a cycle off.  The lead is taken
+    // from -90 to 270 degrees, so that the shifted V curve never runs further
+    // right than a lead of -90 degrees takes it.
+    if (figure.vr != 0 || figure.vl != 0) {
+        figure.resultantAngle = static_cast<float>(std::atan2(figure.vl, figure.vr) / RadiansPerDegree);
+        if (figure.resultantAngle < -90)
+            figure.resultantAngle += 360;
+    }
+    return figure;
+}
+
+void RCLseries::DrawSinCosVoltages()
+{
+    setCaption(subTopicCaption());
+    const float v = AppliedVoltage;
+
+    DrawResistorVertical(330, 35, QString(), Blue, 0.0f);
+    DrawInductorVertical(330, 85, -1, QString(), 3, Red, 0);
+    DrawCommands(336, 35, QStringLiteral("c9 r40 bd50 l40 bd5 c12 r40 bd50 l40"));
+    DrawCommands(323, 35, QStringLiteral("c2 l70 bd105 r70"));
+    label(480, 40, QStringLiteral("Applied Voltage = ") + voltageText(v), DarkGreen, true);
+    DrawVerticalDimension(255, 140, 45, DarkGreen, 0, voltageText(v), 0, -1);
+    label(480, 60, QStringLiteral("Phase angle = ") + angleText(PhaseAngle), DarkBlue, true);
+
+    const SinCosFigure figure = sinCosFigure();
+    VoltageVR = figure.vr;
+    VoltageVL = figure.vl;
+    label(480, 80, QStringLiteral("VR = ") + voltageText(VoltageVR), Blue, true);
+    DrawVerticalDimension(375, 85, 17, Blue, 0, voltageText(VoltageVR), 0, -1);
+    label(480, 100, QStringLiteral("VL = ") + voltageText(VoltageVL), Red, true);
+    DrawVerticalDimension(375, 140, 17, Red, 0, voltageText(VoltageVL), 0, -1);
+
+    DrawImpedanceTriangle(380, 250, 190.0f, VoltageVR, VoltageVL, Blue, Red, DarkGreen, QStringLiteral("VR"),
+                          QStringLiteral("VL"), QStringLiteral("V"), -1);
+    drawSinCosWaveforms(figure);
+    label(10, 280, QStringLiteral("VR or base = Cos(\u00F8) \u00D7 Applied Voltage or Hypotenuse."), Blue, true);
+    label(10, 300, QStringLiteral("VL or height = Sin(\u00F8) \u00D7 Applied Voltage or Hypotenuse."), Red, true);
+
+    CalculationsPage page(*this, 148);
+    const auto row = [&](int16_t y, const char* name, const char* function, float value) {
+        const int16_t end = calcText(10, y, QString::fromLatin1(name) + QString::fromLatin1(function)
+                                                + numberText(PhaseAngle) + QStringLiteral(")") + Times + numberText(v));
+        calcText(end + 10, y, QStringLiteral("= ") + numberText(value) + QStringLiteral(" = ") + voltageText(value));
+    };
+    row(25, "VR", " = Cos(", VoltageVR);
+    row(50, "VL", " = Sin(", VoltageVL);
+}
+
+// VL, VR and V over two cycles' width of axes, one unit across for two
+// degrees, positive offsets below the axis so that VL rises first; V has
+// the shape of VR moved left by its lead, the part moved past the vertical
+// axis painted out in white.
+void RCLseries::drawSinCosWaveforms(const SinCosFigure& figure)
+{
+    constexpr float x0 = 50;
+    constexpr float y0 = 120;
+    DrawLine(0, 49, y0, 0, 160, 0, Black);
+    DrawLine(0, 49, 40, 0, 0, 160, Black);
+
+    const float shift = -(figure.resultantAngle / 2);
+    float counter = shift;
+    float previousI = 0;
+    float previousL = 0;
+    float previousR = 0;
+    float previousV = 0;
+    for (int i = 1; i <= 180; ++i) {
+        const double a = i * 2 * -static_cast<double>(RadiansPerDegree);
+        const double sine = std::sin(a);
+        const double cosine = std::cos(a);
+        const float dL = static_cast<float>(sine * figure.amplitudeL);
+        const float dR = static_cast<float>(cosine * figure.amplitudeR);
+        const float dV = static_cast<float>(cosine * figure.amplitudeV);
+        const float x = x0 + static_cast<float>(i);
+        DrawLine(0, x0 + previousI, y0 + previousL, -1, x, y0 + dL, Red);
+        DrawLine(0, x0 + previousI, y0 + previousR, -1, x, y0 + dR, Blue);
+        if (i == 1) // no rise from the axis to VR's first point
+            DrawLine(0, x0 + previousI, y0 + previousR, -1, x, y0 + dR, White);
+        counter += 1;
+        DrawLine(0, x0 + previousI + shift, y0 + previousV, -1, x + shift, y0 + dV, counter > 0 ? DarkGreen : White);
+        previousI = static_cast<float>(i);
+        previousL = dL;
+        previousR = dR;
+        previousV = dV;
+    }
+    DrawLine(0, 49, 40, 0, 0, 160, Black);
+}
