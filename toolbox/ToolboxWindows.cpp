@@ -6,8 +6,13 @@
 #include "toolbox/TB_Kirchhoffs.h"
 #include "toolbox/TB_OhmsLaw.h"
 #include "toolbox/TB_ParallelR.h"
+#include "toolbox/TB_ParImped.h"
 #include "toolbox/TB_PrefRvalues.h"
+#include "toolbox/TB_RCpower.h"
+#include "toolbox/TB_RLcalc.h"
+#include "toolbox/TB_RLpower.h"
 #include "toolbox/TB_ResistorColourCodes.h"
+#include "toolbox/TB_SeriImped.h"
 #include "toolbox/TB_SeriesR.h"
 #include "toolbox/TB_Shunts.h"
 #include "toolbox/TB_StarDelta.h"
@@ -31,4 +36,11 @@ void registerToolboxWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TB_ResistorColourCodes"), [] { return new TB_ResistorColourCodes; });
     registry.registerForm(QStringLiteral("TB_Wheatstone"), [] { return new TB_Wheatstone; });
     registry.registerForm(QStringLiteral("TB_StarDelta"), [] { return new TB_StarDelta; });
+
+    // AC calculations.
+    registry.registerForm(QStringLiteral("TB_RCpower"), [] { return new TB_RCpower; });
+    registry.registerForm(QStringLiteral("TB_RLcalc"), [] { return new TB_RLcalc; });
+    registry.registerForm(QStringLiteral("TB_RLpower"), [] { return new TB_RLpower; });
+    registry.registerForm(QStringLiteral("TB_SeriImped"), [] { return new TB_SeriImped; });
+    registry.registerForm(QStringLiteral("TB_ParImped"), [] { return new TB_ParImped; });
 }
