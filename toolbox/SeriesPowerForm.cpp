@@ -4,6 +4,7 @@
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
 #include "library/Rounding.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "platform/PictureBox.h"
@@ -84,11 +85,16 @@ void SeriesPowerForm::drawFormula(int option)
         PrintText(67, 87, through, 0, size, 0, 0);
         break;
     }
-    default:
+    default: {
         PrintText(67, 47, QStringLiteral("Reactive power = SIN \u00D8 \u00D7 V \u00D7 I"), 0, 8, Bold, 0);
-        PrintText(133, 80, through, 0, size, 0, 0);
-        PrintText(133, 93, QStringLiteral("V is the voltage across %1.").arg(letters), 0, size, 0, 0);
+        // The two notes move left together where our font runs them past
+        // the picture's edge.
+        const QString across = QStringLiteral("V is the voltage across %1.").arg(letters);
+        const int16_t x = FitRightEdge(133, WidestText({through, across}, size, false));
+        PrintText(x, 80, through, 0, size, 0, 0);
+        PrintText(x, 93, across, 0, size, 0, 0);
         break;
+    }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "DcCalculatorFixture.h"
+#include "support/Timing.h"
 
 #include "platform/CommandButton.h"
 #include "platform/Frame.h"
@@ -88,6 +89,16 @@ TEST_F(TB_ParImpedTest, AwkwardEntriesNeverBreakTheWindow)
         expectNoBrokenNumbers();
         window->formatting->click();
     }
+}
+
+TEST_F(TB_ParImpedTest, SetUpAndRecomputeAreInstant)
+{
+    open();
+    window->SelectOption(2)->click();
+    enter(0, QStringLiteral("1000"));
+    enter(1, QStringLiteral("1"));
+    EXPECT_LT(bestMilliseconds([&] { window->Proc_1(); }), timeLimit(5.0));
+    EXPECT_LT(bestMilliseconds([&] { window->SelectOption_Click(2); }), timeLimit(5.0));
 }
 
 } // namespace
