@@ -86,17 +86,23 @@ bool ImpedanceForm::hasInductor() const
 
 ToolboxOption ImpedanceForm::option(int index) const
 {
-    const auto buttons = buttonsOf(index);
-    QStringList kinds;
-    for (int button = 0; button < buttons.count(); ++button)
-        kinds << buttons.kind(button);
-    const Combination& chosen = m_combinations[static_cast<size_t>(index == RandL || index == RCandL ? index : RandC)];
-    return {QString::fromUtf8(chosen.title), QString::fromUtf8(chosen.example), buttons.captions(), kinds};
+    const Combination& chosen = combination(index);
+    return {QString::fromUtf8(chosen.title), QString::fromUtf8(chosen.example), buttonsOf(index).captions(), {}};
+}
+
+QString ImpedanceForm::valueKind(int index) const
+{
+    return buttonsOf(SelectedOption).kind(index);
+}
+
+const ImpedanceForm::Combination& ImpedanceForm::combination(int index) const
+{
+    return m_combinations[static_cast<size_t>(index == RandL || index == RCandL ? index : RandC)];
 }
 
 void ImpedanceForm::drawFormula(int option)
 {
-    const Combination& chosen = m_combinations[static_cast<size_t>(option == RandL || option == RCandL ? option : RandC)];
+    const Combination& chosen = combination(option);
     printImpedanceFormula(chosen);
     for (const Note& note : chosen.notes) {
         if (note.text)

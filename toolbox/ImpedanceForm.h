@@ -59,6 +59,7 @@ protected:
     void clearInputs() override;
     QString takeValue(int index, double value) override;
     bool takesMagnitude(int /*index*/) const override { return true; }
+    QString valueKind(int index) const override;
     QList<ToolboxResult> computeResultRows() override;
     bool clearsResultNameOnOption() const override { return true; }
     void optionChosen(int index) override;
@@ -68,6 +69,7 @@ protected:
 
 private:
     void placeControls();
+    const Combination& combination(int index) const;
 
     std::array<Combination, 3> m_combinations;
 };

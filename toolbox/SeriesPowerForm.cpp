@@ -20,12 +20,17 @@ enum Quantity { TruePower = 0, ApparentPower = 1, ReactivePower = 2 };
 constexpr int16_t Bold = -1;
 constexpr double Radian = 0.017453292; // degrees to radians, as the angle is worked
 
-const char* const RmsCurrent = "RMS Current I";
-
 } // namespace
 
 SeriesPowerForm::SeriesPowerForm(const QString& name, const QString& caption, const Circuit& circuit)
-    : ToolboxForm(name, caption, 3), m_circuit(circuit)
+    : ToolboxForm(name, caption, 3)
+    , m_circuit(circuit)
+    , m_truePowerButtons{{{"RMS Current I", &SeriesPowerForm::Current, &valueKinds::Current},
+                          {"Resistance R", &SeriesPowerForm::Resistance, &valueKinds::Resistance}}}
+    , m_circuitButtons{{{"Frequency F", &SeriesPowerForm::Frequency, &valueKinds::Frequency},
+                        {circuit.componentCaption, &SeriesPowerForm::Component, circuit.componentKind},
+                        {"Resistance R", &SeriesPowerForm::Resistance, &valueKinds::Resistance},
+                        {"RMS Current I", &SeriesPowerForm::Current, &valueKinds::Current}}}
 {
     useAcFrame(4);
     // Results 1 and 2 (voltage and angle above the reactive power).
@@ -41,30 +46,24 @@ SeriesPowerForm::SeriesPowerForm(const QString& name, const QString& caption, co
     }
 }
 
-SeriesPowerForm::Row SeriesPowerForm::rowOf(int index) const
+ValueButtons<SeriesPowerForm, double> SeriesPowerForm::buttonsOf(int quantity) const
 {
-    static const Row truePowerRows[] = {CurrentRow, ResistanceRow};
-    static const Row otherRows[] = {FrequencyRow, ComponentRow, ResistanceRow, CurrentRow};
-    if (SelectedOption == TruePower)
-        return index == 0 || index == 1 ? truePowerRows[index] : NoRow;
-    return index >= 0 && index < 4 ? otherRows[index] : NoRow;
+    if (quantity == TruePower)
+        return ValueButtons<SeriesPowerForm, double>(m_truePowerButtons);
+    return ValueButtons<SeriesPowerForm, double>(m_circuitButtons);
 }
 
 ToolboxOption SeriesPowerForm::option(int index) const
 {
-    const QString current = QStringLiteral("Current.");
-    const QString resistance = QStringLiteral("Resistance.");
-    if (index == TruePower) {
-        return {QStringLiteral("True Power."), QStringLiteral("I = 20mA : R = 1kOhms"),
-                {QString::fromLatin1(RmsCurrent), QStringLiteral("Resistance R")}, {current, resistance}};
+    const QStringList captions = buttonsOf(index).captions();
+    switch (index) {
+    case TruePower:
+        return {QStringLiteral("True Power."), QStringLiteral("I = 20mA : R = 1kOhms"), captions, {}};
+    case ApparentPower:
+        return {QStringLiteral("Apparent Power."), QString::fromUtf8(m_circuit.apparentExample), captions, {}};
+    default:
+        return {QStringLiteral("Reactive Power."), QString::fromUtf8(m_circuit.reactiveExample), captions, {}};
     }
-    const QStringList captions{QStringLiteral("Frequency F"), QString::fromUtf8(m_circuit.componentCaption),
-                               QStringLiteral("Resistance R"), QString::fromLatin1(RmsCurrent)};
-    const QStringList kinds{QStringLiteral("Frequency."), QString::fromUtf8(m_circuit.componentKind->heading),
-                            resistance, current};
-    if (index == ApparentPower)
-        return {QStringLiteral("Apparent Power."), QString::fromUtf8(m_circuit.apparentExample), captions, kinds};
-    return {QStringLiteral("Reactive Power."), QString::fromUtf8(m_circuit.reactiveExample), captions, kinds};
 }
 
 void SeriesPowerForm::drawFormula(int option)
@@ -110,29 +109,19 @@ void SeriesPowerForm::optionChosen(int index)
     ToolboxForm::optionChosen(index);
 }
 
+QString SeriesPowerForm::valueKind(int index) const
+{
+    return buttonsOf(SelectedOption).kind(index);
+}
+
 bool SeriesPowerForm::takesMagnitude(int index) const
 {
-    return rowOf(index) != CurrentRow;
+    return buttonsOf(SelectedOption).takesMagnitude(index);
 }
 
 QString SeriesPowerForm::takeValue(int index, double value)
 {
-    switch (rowOf(index)) {
-    case CurrentRow:
-        Current = value;
-        return calculator::valueLabelText(*this, index, value, FormatCurrent);
-    case ResistanceRow:
-        Resistance = value;
-        return calculator::valueLabelText(*this, index, value, FormatResistance);
-    case FrequencyRow:
-        Frequency = value;
-        return calculator::valueLabelText(*this, index, value, valueKinds::FormatFrequencyPrefixed);
-    case ComponentRow:
-        Component = value;
-        return calculator::valueLabelText(*this, index, value, m_circuit.componentKind->format);
-    case NoRow: break;
-    }
-    return {};
+    return calculator::takeBoundValue(*this, buttonsOf(SelectedOption), index, value);
 }
 
 QList<ToolboxResult> SeriesPowerForm::computeResultRows()

@@ -4,6 +4,7 @@
 #include "shell/ValueButtons.h"
 
 #include <QList>
+#include <array>
 #include <optional>
 
 // What the RC and RL power calculators share: a resistor in series with a
@@ -49,16 +50,20 @@ protected:
     void clearInputs() override;
     QString takeValue(int index, double value) override;
     bool takesMagnitude(int index) const override;
+    QString valueKind(int index) const override;
     QList<ToolboxResult> computeResultRows() override;
     bool clearsResultNameOnOption() const override { return true; }
     void optionChosen(int index) override;
 
 private:
-    enum Row { CurrentRow, ResistanceRow, FrequencyRow, ComponentRow, NoRow };
-    Row rowOf(int index) const;
+    using Button = ValueButton<SeriesPowerForm, double>;
+    // The value buttons of a quantity.
+    ValueButtons<SeriesPowerForm, double> buttonsOf(int quantity) const;
     QList<ToolboxResult> truePower() const;
     QList<ToolboxResult> apparentPower() const;
     QList<ToolboxResult> reactivePower() const;
 
     Circuit m_circuit;
+    std::array<Button, 2> m_truePowerButtons;
+    std::array<Button, 4> m_circuitButtons; // the apparent and the reactive power's
 };

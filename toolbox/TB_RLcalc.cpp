@@ -50,14 +50,6 @@ ValueButtons<TB_RLcalc, double> buttonsOf(int quantity)
     }
 }
 
-QStringList kindsOf(const ValueButtons<TB_RLcalc, double>& buttons)
-{
-    QStringList kinds;
-    for (int index = 0; index < buttons.count(); ++index)
-        kinds << buttons.kind(index);
-    return kinds;
-}
-
 // The current x of the formula area, rounded to a drawing position.
 int16_t currentX()
 {
@@ -111,17 +103,16 @@ ToolboxOption TB_RLcalc::option(int index) const
     switch (index) {
     case RlTimeConstant:
         return {QStringLiteral("Time Constant of RL Circuit."), QStringLiteral("L = 500mH : R = 1kOhms"),
-                buttons.captions(), kindsOf(buttons)};
+                buttons.captions(), {}};
     case ResonantFrequency:
         return {QStringLiteral("Resonant Frequency of L,C Circuit."), QStringLiteral("L = 500mH : C = 470nF"),
-                buttons.captions(), kindsOf(buttons)};
+                buttons.captions(), {}};
     case StoredEnergy:
         return {QStringLiteral("Energy Stored in an Inductor."), QStringLiteral("L = 1H : I = 300mA"),
-                buttons.captions(), kindsOf(buttons)};
+                buttons.captions(), {}};
     default:
         return {QStringLiteral("Current at Any Instant After Switch Closed."),
-                QStringLiteral("I = 100mA : L = 250mH : R = 100ohms : t = 2.5mS"), buttons.captions(),
-                kindsOf(buttons)};
+                QStringLiteral("I = 100mA : L = 250mH : R = 100ohms : t = 2.5mS"), buttons.captions(), {}};
     }
 }
 
@@ -140,6 +131,11 @@ void TB_RLcalc::drawFormula(int option)
 void TB_RLcalc::clearInputs()
 {
     Current = Capacitance = Inductance = Resistance = Time = 0;
+}
+
+QString TB_RLcalc::valueKind(int index) const
+{
+    return buttonsOf(SelectedOption).kind(index);
 }
 
 bool TB_RLcalc::takesMagnitude(int index) const

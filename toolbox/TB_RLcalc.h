@@ -24,6 +24,7 @@ protected:
     void clearInputs() override;
     QString takeValue(int index, double value) override;
     bool takesMagnitude(int index) const override;
+    QString valueKind(int index) const override;
     ToolboxResult computeResult() override;
     bool clearsResultNameOnOption() const override { return true; }
 
