@@ -41,19 +41,19 @@ ValueButtons<ImpedanceForm, double> buttonsOf(int combination)
 } // namespace
 
 ImpedanceForm::ImpedanceForm(const QString& name, const QString& caption,
-                             const std::array<Combination, 3>& combinations)
+                             const std::array<Combination, 3>& combinations, int firstOptionWidth)
     : ToolboxForm(name, caption, 3), m_combinations(combinations)
 {
     useAcFrame(4);
-    placeControls();
+    placeControls(firstOptionWidth);
 }
 
-void ImpedanceForm::placeControls()
+void ImpedanceForm::placeControls(int firstOptionWidth)
 {
     using calculator::place;
     Frame3D2->setCaption(QStringLiteral("Impedance."));
     const char* const captions[] = {"R and C", "R and L", "R,C and L"};
-    const int widths[] = {1455, 1215, 1335};
+    const int widths[] = {firstOptionWidth, 1215, 1335};
     for (int index = 0; index < 3; ++index) {
         SelectOption(index)->setCaption(QString::fromLatin1(captions[index]));
         place(SelectOption(index), {240, 480 + 480 * index, widths[index], 375});

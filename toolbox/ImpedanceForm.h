@@ -30,7 +30,9 @@ public:
         const char* example;
     };
 
-    ImpedanceForm(const QString& name, const QString& caption, const std::array<Combination, 3>& combinations);
+    // firstOptionWidth: the width of the "R and C" option (twips).
+    ImpedanceForm(const QString& name, const QString& caption, const std::array<Combination, 3>& combinations,
+                  int firstOptionWidth);
 
     // The entered values, magnitudes; 0 is a value not yet entered.
     double Resistance = 0;  // ohms
@@ -68,7 +70,7 @@ protected:
     bool hasInductor() const;
 
 private:
-    void placeControls();
+    void placeControls(int firstOptionWidth);
     const Combination& combination(int index) const;
 
     std::array<Combination, 3> m_combinations;

@@ -28,7 +28,8 @@ double quotientOrZero(double numerator, double divisor)
 } // namespace
 
 TB_ParImped::TB_ParImped()
-    : ImpedanceForm(QStringLiteral("TB_ParImped"), QStringLiteral("Parallel Impedance."), ParallelCombinations)
+    : ImpedanceForm(QStringLiteral("TB_ParImped"), QStringLiteral("Parallel Impedance."), ParallelCombinations,
+                    1095)
 {
     TestInputBox->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
 }

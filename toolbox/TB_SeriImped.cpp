@@ -22,7 +22,7 @@ const std::array<ImpedanceForm::Combination, 3> SeriesCombinations{{
 } // namespace
 
 TB_SeriImped::TB_SeriImped()
-    : ImpedanceForm(QStringLiteral("TB_SeriImped"), QStringLiteral("Series Impedance."), SeriesCombinations)
+    : ImpedanceForm(QStringLiteral("TB_SeriImped"), QStringLiteral("Series Impedance."), SeriesCombinations, 1455)
 {
     TestInputBox->setFont(QFont(QStringLiteral("Comic Sans MS"), 8, QFont::Bold));
 }
