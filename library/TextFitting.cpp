@@ -20,6 +20,19 @@ int16_t FitRightEdge(int16_t x, int16_t width, int16_t margin)
     return static_cast<int16_t>(std::max(std::floor(right - width), std::ceil(left)));
 }
 
+int16_t FitBottomEdge(int16_t y, int16_t sizeCode, bool bold, int16_t margin)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || TextScaleY <= 0 || !SetTextFont(sizeCode, bold))
+        return y;
+    const double top = pic->scaleTop();
+    const double bottom = top + std::abs(pic->scaleHeight()) - margin;
+    const double rowHeight = pic->textHeight();
+    if (y * TextScaleY + rowHeight <= bottom)
+        return y;
+    return static_cast<int16_t>(std::max(std::floor((bottom - rowHeight) / TextScaleY), std::ceil(top / TextScaleY)));
+}
+
 int16_t WidestText(const QStringList& texts, int16_t sizeCode, bool bold)
 {
     int16_t widest = 0;

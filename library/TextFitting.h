@@ -11,6 +11,12 @@
 // width (measured with MarkupWidth).
 int16_t FitRightEdge(int16_t x, int16_t width, int16_t margin = 2);
 
+// The same for the bottom edge: the y at which a row of text of a size code,
+// meant to start at y, ends `margin` units above CurrentPicture's bottom
+// edge; y itself when it fits, else moved up just enough, never past the
+// top edge.
+int16_t FitBottomEdge(int16_t y, int16_t sizeCode, bool bold, int16_t margin = 0);
+
 // The widest of texts as PrintText prints them at a size code, bold or not
 // (MarkupWidth); a text that cannot be measured counts 0.
 int16_t WidestText(const QStringList& texts, int16_t sizeCode, bool bold);

@@ -1,6 +1,9 @@
 #include "toolbox/CalculatorLayout.h"
 
+#include "library/DrawingState.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
@@ -8,6 +11,7 @@
 
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -91,6 +95,26 @@ void showResultRows(ToolboxForm& form, int first, int last, bool visible)
     for (int index = first; index <= last; ++index) {
         form.Resultsbox.ifPresent(index, [&](Label* label) { label->setVisible(visible); });
         form.Resultvalue.ifPresent(index, [&](Label* label) { label->setVisible(visible); });
+    }
+}
+
+void printNotes(std::initializer_list<NoteLine> notes, int16_t sizeCode, int32_t colour)
+{
+    for (const NoteLine& note : notes) {
+        QStringList column;
+        for (const NoteLine& other : notes) {
+            if (other.x == note.x)
+                column << other.text;
+        }
+        // The largest size, down to two codes smaller, at which the column
+        // fits the picture's width.
+        const double usable = CurrentPicture ? std::abs(CurrentPicture->scaleWidth()) - 2 : 0;
+        auto size = sizeCode;
+        while (size > sizeCode - 2 && WidestText(column, size, false) > usable)
+            --size;
+        const int16_t x = FitRightEdge(static_cast<int16_t>(note.x), WidestText(column, size, false));
+        const int16_t y = FitBottomEdge(static_cast<int16_t>(note.y), size, false);
+        PrintMarkup(x, y, note.text, colour, size, 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 
@@ -52,6 +53,19 @@ void clearCaptions(const ControlArray<Label>& labels, int first, int last);
 
 // Shows or hides result rows first..last (name and value).
 void showResultRows(ToolboxForm& form, int first, int last, bool visible);
+
+// A plain line of explanation beside a formula, at its drawing position.
+struct NoteLine {
+    int x, y;
+    QString text; // may hold sub( or sup( markup
+};
+
+// Prints note lines on CurrentPicture, not bold, in a colour code.  Where
+// our font runs a column of notes (the lines that share an x) past the
+// picture's right edge the column moves left as a whole, and shrinks by up
+// to two size codes when moving is not enough; a line that would run past
+// the bottom edge moves up.
+void printNotes(std::initializer_list<NoteLine> notes, int16_t sizeCode, int32_t colour = 0);
 
 // A unit formatter of the drawing library.
 using UnitFormatter = void (*)(float, QString&);

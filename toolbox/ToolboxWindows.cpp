@@ -1,12 +1,18 @@
 #include "toolbox/ToolboxWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "toolbox/TB_AveACVI.h"
+#include "toolbox/TB_Capscalc.h"
 #include "toolbox/TB_CurrentDiv.h"
 #include "toolbox/TB_DCpower.h"
+#include "toolbox/TB_Indcalc.h"
 #include "toolbox/TB_Kirchhoffs.h"
 #include "toolbox/TB_OhmsLaw.h"
 #include "toolbox/TB_ParallelR.h"
 #include "toolbox/TB_ParImped.h"
+#include "toolbox/TB_Peak_RMS.h"
+#include "toolbox/TB_PhaseAMP.h"
+#include "toolbox/TB_Phasecal.h"
 #include "toolbox/TB_PrefRvalues.h"
 #include "toolbox/TB_RCpower.h"
 #include "toolbox/TB_RLcalc.h"
@@ -38,6 +44,12 @@ void registerToolboxWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TB_StarDelta"), [] { return new TB_StarDelta; });
 
     // AC calculations.
+    registry.registerForm(QStringLiteral("TB_AveACVI"), [] { return new TB_AveACVI; });
+    registry.registerForm(QStringLiteral("TB_Peak_RMS"), [] { return new TB_Peak_RMS; });
+    registry.registerForm(QStringLiteral("TB_PhaseAMP"), [] { return new TB_PhaseAMP; });
+    registry.registerForm(QStringLiteral("TB_Phasecal"), [] { return new TB_Phasecal; });
+    registry.registerForm(QStringLiteral("TB_Capscalc"), [] { return new TB_Capscalc; });
+    registry.registerForm(QStringLiteral("TB_Indcalc"), [] { return new TB_Indcalc; });
     registry.registerForm(QStringLiteral("TB_RCpower"), [] { return new TB_RCpower; });
     registry.registerForm(QStringLiteral("TB_RLcalc"), [] { return new TB_RLcalc; });
     registry.registerForm(QStringLiteral("TB_RLpower"), [] { return new TB_RLpower; });
