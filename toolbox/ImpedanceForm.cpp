@@ -1,6 +1,5 @@
 #include "toolbox/ImpedanceForm.h"
 
-#include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "toolbox/CalculatorLayout.h"
 #include "toolbox/Reactance.h"
@@ -104,10 +103,12 @@ void ImpedanceForm::drawFormula(int option)
 {
     const Combination& chosen = combination(option);
     printImpedanceFormula(chosen);
-    for (const Note& note : chosen.notes) {
-        if (note.text)
-            PrintText(note.x, note.y, QString::fromUtf8(note.text), 0, 8, 0, 0);
-    }
+    auto line = [](const Note& note) { return calculator::NoteLine{note.x, note.y, QString::fromUtf8(note.text)}; };
+    const auto& [first, second] = chosen.notes;
+    if (second.text)
+        calculator::printNotes({line(first), line(second)}, 8);
+    else
+        calculator::printNotes({line(first)}, 8);
 }
 
 void ImpedanceForm::clearInputs()

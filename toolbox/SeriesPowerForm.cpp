@@ -4,7 +4,6 @@
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
 #include "library/Rounding.h"
-#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "platform/PictureBox.h"
@@ -81,17 +80,13 @@ void SeriesPowerForm::drawFormula(int option)
                         QString::fromUtf8(m_circuit.apparentExpression), Bold);
         const double barEnd = CurrentPicture ? CurrentPicture->currentX() - TextOffsetX : 0;
         PrintText(clampToInt16(barEnd + 5), 47, QStringLiteral("\u00D7 I"), 0, 8, Bold, 0);
-        PrintText(67, 87, through, 0, size, 0, 0);
+        calculator::printNotes({{67, 87, through}}, size);
         break;
     }
     default: {
         PrintText(67, 47, QStringLiteral("Reactive power = SIN \u00D8 \u00D7 V \u00D7 I"), 0, 8, Bold, 0);
-        // The two notes move left together where our font runs them past
-        // the picture's edge.
-        const QString across = QStringLiteral("V is the voltage across %1.").arg(letters);
-        const int16_t x = FitRightEdge(133, WidestText({through, across}, size, false));
-        PrintText(x, 80, through, 0, size, 0, 0);
-        PrintText(x, 93, across, 0, size, 0, 0);
+        calculator::printNotes({{133, 80, through}, {133, 93, QStringLiteral("V is the voltage across %1.").arg(letters)}},
+                               size);
         break;
     }
     }

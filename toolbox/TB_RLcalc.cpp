@@ -15,7 +15,6 @@ namespace {
 enum Quantity { CurrentGrowth = 0, RlTimeConstant = 1, ResonantFrequency = 2, StoredEnergy = 3 };
 
 constexpr int16_t Bold = -1;
-constexpr int16_t NotBold = 0;
 
 // The value buttons of each quantity: caption, the field it feeds and its
 // kind (capacitance, inductance, resistance and time are taken as their
@@ -63,13 +62,13 @@ void drawCurrentGrowth()
     PrintFraction(currentX(), 40, 8, QStringLiteral("-"), 0, 0, QStringLiteral("R \u00D7 t"), QStringLiteral("L"),
                   Bold);
     PrintText(clampToInt16(currentX() + 50.0 / 15.0), 47, QStringLiteral(" ]"), 0, 8, Bold, 0);
-    PrintText(67, 93, QStringLiteral("Current through L at any instant = IL"), 0, 8, NotBold, 0);
+    calculator::printNotes({{67, 93, QStringLiteral("Current through L at any instant = IL")}}, 8);
 }
 
 void drawTimeConstant()
 {
     PrintFraction(87, 47, 8, QStringLiteral("Time Constant"), 0, -1, QStringLiteral("L"), QStringLiteral("R"), Bold);
-    PrintText(67, 93, QStringLiteral("Calculated @ 63% of steady state current."), 0, 8, NotBold, 0);
+    calculator::printNotes({{67, 93, QStringLiteral("Calculated @ 63% of steady state current.")}}, 8);
 }
 
 void drawResonantFrequency()
