@@ -10,15 +10,20 @@
 #include "toolbox/TB_OhmsLaw.h"
 #include "toolbox/TB_ParallelC.h"
 #include "toolbox/TB_ParallelR.h"
+#include "toolbox/TB_ParImped.h"
 #include "toolbox/TB_Peak_RMS.h"
 #include "toolbox/TB_PhaseAMP.h"
 #include "toolbox/TB_Phasecal.h"
 #include "toolbox/TB_PrefRvalues.h"
-#include "toolbox/TB_RCcalc.h"
 #include "toolbox/TB_RatioVip.h"
+#include "toolbox/TB_RCcalc.h"
+#include "toolbox/TB_RCpower.h"
 #include "toolbox/TB_ResistorColourCodes.h"
+#include "toolbox/TB_RLcalc.h"
+#include "toolbox/TB_RLpower.h"
 #include "toolbox/TB_SeriesCap.h"
 #include "toolbox/TB_SeriesR.h"
+#include "toolbox/TB_SeriImped.h"
 #include "toolbox/TB_Shunts.h"
 #include "toolbox/TB_StarDelta.h"
 #include "toolbox/TB_VoltsDiv.h"
@@ -53,4 +58,9 @@ void registerToolboxWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TB_SeriesCap"), [] { return new TB_SeriesCap; });
     registry.registerForm(QStringLiteral("TB_RatioVip"), [] { return new TB_RatioVip; });
     registry.registerForm(QStringLiteral("TB_RCcalc"), [] { return new TB_RCcalc; });
+    registry.registerForm(QStringLiteral("TB_RCpower"), [] { return new TB_RCpower; });
+    registry.registerForm(QStringLiteral("TB_RLcalc"), [] { return new TB_RLcalc; });
+    registry.registerForm(QStringLiteral("TB_RLpower"), [] { return new TB_RLpower; });
+    registry.registerForm(QStringLiteral("TB_SeriImped"), [] { return new TB_SeriImped; });
+    registry.registerForm(QStringLiteral("TB_ParImped"), [] { return new TB_ParImped; });
 }

@@ -1,0 +1,125 @@
+#include "DcCalculatorFixture.h"
+#include "RawValueEntry.h"
+
+#include "platform/CommandButton.h"
+#include "platform/Frame.h"
+#include "platform/OptionButton.h"
+#include "toolbox/TB_SeriImped.h"
+
+namespace {
+
+class TB_SeriImpedTest : public DcCalculatorFixture<TB_SeriImped> {
+protected:
+    TB_SeriImpedTest() : DcCalculatorFixture("TB_SeriImped") {}
+};
+
+const CalculatorOptionCase combinationCases[] = {
+    {0, "Impedance Z of R & C.", {"Resistance R", "Capacitance C", "Frequency F"},
+     {"Resistance.", "Capacitance.", "Frequency."},
+     {"Impedance Z =", "R\u00B2 + Xc\u00B2", "Xc = reactance of C at applied frequency"},
+     "R = 50ohms : C = 0.1\u00B5F : Freq = 20kHz", {"50", "0.1", "20000"}, {"50R", "100nF", "20kHz"},
+     "Reactance of 100nF at 20kHz", "79.58R", "79.57747ohms"},
+    {1, "Impedance Z of R & L.", {"Resistance R", "Inductance L", "Frequency F"},
+     {"Resistance.", "Inductance.", "Frequency."},
+     {"Impedance Z =", "R\u00B2 + XL\u00B2", "XL = reactance of L at applied frequency"},
+     "R = 33Ohms : L = 250mH : Freq = 50Hz", {"33", "0.25", "50"}, {"33R", "250mH", "50Hz"},
+     "Reactance of 250mH at 50Hz", "78.54R", "78.53982ohms"},
+    {2, "Impedance Z of RCL.", {"Resistance R", "Capacitance C", "Inductance L", "Frequency F"},
+     {"Resistance.", "Capacitance.", "Inductance.", "Frequency."},
+     {"Impedance Z =", "R\u00B2 + (Xc - XL)\u00B2", "Xc = reactance of C", "XL = reactance of L"},
+     "R = 25Ohms : C = 30\u00B5F : L = 250mH : Freq = 33Hz", {"25", "30", "0.25", "33"},
+     {"25R", "30\u00B5F", "250mH", "33Hz"}, "Reactance of 30\u00B5F at 33Hz", "160.76R", "160.7626ohms"},
+};
+
+// The rows after the first: reactance of L (R, C and L only) and Z.
+const QStringList furtherRows[] = {
+    {"Impedance Z", "93.98R"},
+    {"Impedance Z", "85.19R"},
+    {"Reactance of 250mH at 33Hz", "51.84R", "Impedance Z", "111.76R"},
+};
+
+TEST_F(TB_SeriImpedTest, EachCombinationWorksItsExample)
+{
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("Series Impedance."));
+    EXPECT_EQ(window->Frame3D2->caption(), QStringLiteral("Impedance."));
+    EXPECT_EQ(window->TestInputBox->font().family(), QStringLiteral("Comic Sans MS"));
+    for (const CalculatorOptionCase& c : combinationCases) {
+        SCOPED_TRACE(c.frameCaption);
+        chooseOption(c);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_TRUE(resultName(row).isEmpty() && result(row).isEmpty()) << row;
+        EXPECT_EQ(window->Resultvalue(2)->isVisibleTo(window), c.option == 2);
+        enterOptionValues(c);
+        const QStringList& further = furtherRows[c.option];
+        for (int row = 1; row <= further.size() / 2; ++row) {
+            EXPECT_EQ(resultName(row), further[2 * (row - 1)]);
+            EXPECT_EQ(result(row), further[2 * (row - 1) + 1]);
+        }
+    }
+}
+
+TEST_F(TB_SeriImpedTest, ResultsWaitForEveryValueButR)
+{
+    open();
+    enter(0, QStringLiteral("50"));
+    EXPECT_EQ(resultName(0), QStringLiteral("Reactance Xc"));
+    EXPECT_EQ(resultName(1), QStringLiteral("Impedance Z"));
+    EXPECT_TRUE(result(0).isEmpty() && result(1).isEmpty());
+
+    // Without R the impedance is the reactance.
+    window->SelectOption(0)->click();
+    enter(1, QStringLiteral("0.1"));
+    enter(2, QStringLiteral("20000"));
+    EXPECT_EQ(result(0), QStringLiteral("79.58R"));
+    EXPECT_EQ(result(1), QStringLiteral("79.58R"));
+}
+
+// At resonance the reactances cancel and Z is R.
+TEST_F(TB_SeriImpedTest, ResonanceLeavesR)
+{
+    open();
+    window->SelectOption(2)->click();
+    enter(0, QStringLiteral("100"));
+    enter(1, QStringLiteral("1"));
+    enter(2, QStringLiteral("1"));
+    enter(3, QStringLiteral("159.1549"));
+    EXPECT_EQ(result(2), QStringLiteral("100R"));
+}
+
+TEST_F(TB_SeriImpedTest, NegativeValuesCountAsMagnitudes)
+{
+    open();
+    ASSERT_TRUE(pressButton(0) && acceptRawEntry(registry(), QStringLiteral("-50")));
+    ASSERT_TRUE(pressButton(2) && acceptRawEntry(registry(), QStringLiteral("-20000")));
+    EXPECT_EQ(inputLabel(0), QStringLiteral("50R"));
+    EXPECT_EQ(inputLabel(2), QStringLiteral("20kHz"));
+    EXPECT_EQ(window->Resistance + window->Frequency, 20050.0);
+}
+
+TEST_F(TB_SeriImpedTest, BackToRandCHidesTheFourthRows)
+{
+    open();
+    window->SelectOption(2)->click();
+    enterOptionValues(combinationCases[2]);
+    window->SelectOption(0)->click();
+    EXPECT_EQ(window->Resistance + window->Capacitance + window->Inductance + window->Frequency, 0.0);
+    EXPECT_FALSE(window->SelectButton(3)->isVisibleTo(window));
+    EXPECT_FALSE(window->Resultsbox(2)->isVisibleTo(window));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(inputLabel(row).isEmpty() && result(row).isEmpty()) << row;
+}
+
+TEST_F(TB_SeriImpedTest, AwkwardEntriesNeverBreakTheWindow)
+{
+    open();
+    for (int combination = 0; combination < 3; ++combination) {
+        window->SelectOption(combination)->click();
+        enterAwkwardValues(combination == 2 ? QList<int>{0, 1, 2, 3} : QList<int>{0, 1, 2});
+        window->formatting->click();
+        expectNoBrokenNumbers();
+        window->formatting->click();
+    }
+}
+
+} // namespace
