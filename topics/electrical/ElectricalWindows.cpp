@@ -1,6 +1,7 @@
 #include "topics/electrical/ElectricalWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
 #include "topics/electrical/CircuitTheorems.h"
 #include "topics/electrical/Conductor.h"
@@ -16,6 +17,7 @@
 
 void registerElectricalTopicWindows(FormRegistry& registry)
 {
+    registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });
     registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
