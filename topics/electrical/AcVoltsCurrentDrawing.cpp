@@ -61,12 +61,6 @@ void drawResistorCurrentWave(float x, float y, float amplitude, int32_t colour)
     }
 }
 
-// The largest whole number not above the value, as a wave amplitude.
-float wholeAmplitude(float value)
-{
-    return std::floor(value);
-}
-
 } // namespace
 
 // ---- Sub-topics 0 to 2: one component ------------------------------------------------
@@ -236,8 +230,9 @@ void AcVoltsCurrent::drawVoltagePanel(Int16 x, const SingleStep& scaledVoltage, 
 {
     DrawLine(0, x, 130, 0, 0, 100, Black);
     DrawPhasedSineWave(x, 180, 10, 0, 1, DarkBlue);
+    // The amplitude is the whole part, rounded down: 99.8 draws 99.
     if (scaledVoltage)
-        DrawPhasedSineWave(x, 180, wholeAmplitude(*scaledVoltage), 0, kind, colour);
+        DrawPhasedSineWave(x, 180, std::floor(*scaledVoltage), 0, kind, colour);
 }
 
 // ---- Sub-topic 4: angle of rotation ---------------------------------------------------
