@@ -3,6 +3,7 @@
 #include "platform/FormRegistry.h"
 #include "topics/electrical/ACmeasurement.h"
 #include "topics/electrical/ACtheory.h"
+#include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
 #include "topics/electrical/CircuitTheorems.h"
 #include "topics/electrical/Conductor.h"
@@ -22,6 +23,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
 {
     registry.registerForm(QStringLiteral("ACmeasurement"), [] { return new ACmeasurement; });
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
+    registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });
     registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });

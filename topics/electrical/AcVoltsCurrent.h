@@ -1,0 +1,59 @@
+#pragma once
+
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+// "AC Voltage and Current": how voltage and current relate in a resistor, a
+// capacitor and an inductor on an AC supply, the three voltages of a series
+// R, L, C circuit, the angle of rotation of a sine wave, and the
+// parallelogram that adds two phase-shifted voltages.  Every set-up restores
+// the defaults; entered values last until the next set-up.
+class AcVoltsCurrent : public TopicForm {
+    Q_OBJECT
+public:
+    AcVoltsCurrent();
+
+    // The window's values (volts, amperes, ohms, degrees).
+    float AcVoltage = 50;
+    float AcCurrent = 0.1f;
+    float ResistanceR = 200;
+    float ReactanceXL = 1500;
+    float ReactanceXc = 2000;
+    float RotationAngle = 45;
+    float VoltageVa = 100;
+    float PhaseVa = 60;
+    float VoltageVb = 75;
+    float PhaseVb = -30;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    ValueButtons<AcVoltsCurrent> buttons(int subTopic) const;
+
+    // Sub-topics 0 to 2: one component fed by an AC voltage, its voltage and
+    // current waves on one axis and its resistance or reactance V / I.
+    enum class Component { Resistor, Capacitor, Inductor };
+    void DrawResistorRelationship();
+    void DrawCapacitorRelationship();
+    void DrawInductorRelationship();
+    void drawComponentRelationship(Component component);
+
+    // Sub-topic 3: R, L and C in series, their voltages and wave panels.
+    void DrawSeriesRclVoltages();
+    // One panel: the current as reference and the component's voltage wave
+    // (none when the voltages could not be scaled).
+    void drawVoltagePanel(Int16 x, const SingleStep& scaledVoltage, Int16 kind, int32_t colour);
+
+    // Sub-topics 4 and 5.
+    void DrawAngleOfRotation();
+    void DrawVoltageParallelogram();
+};

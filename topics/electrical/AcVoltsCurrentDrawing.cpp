@@ -1,0 +1,315 @@
+#include "topics/electrical/AcVoltsCurrent.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/NumberFormat.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/PhasorDiagrams.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString DegreeSign = QStringLiteral("\u00B0");
+
+QString angleText(float degrees)
+{
+    return unitText<FormatAngle>(degrees);
+}
+
+// What changes between the resistor, the capacitor and the inductor.
+struct ComponentStyle {
+    const char* quotientName;
+    int16_t valueX;
+    int32_t voltageColour;
+    int32_t currentColour;
+    int32_t terminalColour;
+    int32_t formulaColour;
+    int16_t currentKind; // the phased wave of the current; 0: drawn point by point
+    const char* voltageLabel;
+    int16_t voltageLabelX;
+    const char* currentLabel;
+};
+
+const ComponentStyle ResistorStyle{"R", 400, Red, Blue, Red, DarkGreen, 0,
+                                   "Voltage in phase across R", 150, "Current through R"};
+const ComponentStyle CapacitorStyle{"Xc", 370, DarkMagenta, DarkBlue, DarkMagenta, Red, 4,
+                                    "Lagging Voltage across C", 150, "Current through C"};
+const ComponentStyle InductorStyle{"XL", 370, DarkGreen, DarkYellow, DarkGreen, Blue, 3,
+                                   "Leading Voltage across L", 130, "Current through L"};
+
+// One cycle of the current through the resistor, 90 units wide from
+// (x, y), drawn point by point: the first half-cycle rises.
+void drawResistorCurrentWave(float x, float y, float amplitude, int32_t colour)
+{
+    float previous = 0;
+    for (int i = 1; i <= 90; ++i) {
+        const float value = std::sin(static_cast<float>(i * 4) * -RadiansPerDegree) * amplitude;
+        DrawLine(0, x + static_cast<float>(i - 1), y + previous, -1, x + static_cast<float>(i), y + value, colour);
+        previous = value;
+    }
+}
+
+} // namespace
+
+// ---- Sub-topics 0 to 2: one component ------------------------------------------------
+
+void AcVoltsCurrent::DrawResistorRelationship()
+{
+    drawComponentRelationship(Component::Resistor);
+}
+
+void AcVoltsCurrent::DrawCapacitorRelationship()
+{
+    drawComponentRelationship(Component::Capacitor);
+}
+
+void AcVoltsCurrent::DrawInductorRelationship()
+{
+    drawComponentRelationship(Component::Inductor);
+}
+
+void AcVoltsCurrent::drawComponentRelationship(Component component)
+{
+    const ComponentStyle& style = component == Component::Resistor    ? ResistorStyle
+                                  : component == Component::Capacitor ? CapacitorStyle
+                                                                      : InductorStyle;
+    const float v = AcVoltage;
+    const float i = AcCurrent;
+    // Z = V / I; a current of 0 leaves it undefined and the stored value as it was.
+    const WorkedResult z = quotientResult(v, i);
+    float& stored = component == Component::Resistor    ? ResistanceR
+                    : component == Component::Capacitor ? ReactanceXc
+                                                        : ReactanceXL;
+    assignResult(stored, z);
+
+    DrawLine(0, 95, 75, 0, 0, 150, Black);
+    label(80, 75, QStringLiteral("+"), Black, true, 10);
+    label(80, 215, QStringLiteral("-"), Black, true, 10);
+
+    label(style.valueX, 50, QStringLiteral("Voltage = ") + voltageText(v), style.voltageColour, true);
+    label(style.valueX, 70, QStringLiteral("Current = ") + currentText(i), style.currentColour, true);
+
+    label(340, 140, QStringLiteral("Alternating Current I"), style.currentColour);
+    DrawLine(0, 340, 157, 0, 110, 0, style.currentColour);
+    DrawArrowRight(450, 157, style.currentColour, 8);
+
+    DrawCommands(335, 180, QStringLiteral("c0 nd40 r40 br50 r40 d40"));
+    DrawDot(335, 220, style.terminalColour);
+    DrawDot(465, 220, style.terminalColour);
+    DrawHorizontalDimension(339, 220, 60, style.terminalColour, QStringLiteral("AC voltage V"), 0, -1);
+
+    fraction(380, 260, QString::fromLatin1(style.quotientName), style.formulaColour, true, QStringLiteral("V"),
+             QStringLiteral("I"));
+
+    // The voltage wave, then the current on the same axis.
+    DrawPhasedSineWave(95, 150, v, 0, 1, style.voltageColour);
+    if (style.currentKind == 0)
+        drawResistorCurrentWave(95, 150, i * 1000, style.currentColour);
+    else
+        DrawPhasedSineWave(95, 150, i * 100, 0, style.currentKind, style.currentColour);
+
+    const QString zText = resultText(z, resistanceText);
+    switch (component) {
+    case Component::Resistor:
+        // The symbol prints its value; a value that cannot be worked out
+        // takes the value's place as a word.
+        DrawResistor(365, 180, QString(), DarkGreen, z ? *z : 0.0f);
+        if (!z)
+            PrintTextCentred(365 + 37, 180 + 7, zText, DarkGreen, 7, 0);
+        break;
+    case Component::Capacitor:
+        DrawCapacitor(375, 180, QString(), Red, 0, 0);
+        PrintTextCentred(400, 195, QStringLiteral("Xc = ") + zText, Red, 8, 0);
+        break;
+    case Component::Inductor:
+        DrawInductorCoil(360, 180, QString(), Blue, 0);
+        PrintTextCentred(400, 190, QStringLiteral("XL = ") + zText, Blue, 8, 0);
+        break;
+    }
+
+    label(style.voltageLabelX, 60, QString::fromLatin1(style.voltageLabel), style.voltageColour);
+    label(190, 120, QString::fromLatin1(style.currentLabel), style.currentColour);
+
+    label(0, 280, QStringLiteral("Since we are only interested in relative phase angles,"), DarkGrey);
+    label(0, 295, QStringLiteral("Input values restricted to 100V and 100mA."), DarkGrey);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QString::fromLatin1(style.quotientName), true, numberText(v), numberText(i),
+                 resultTail(z, resistanceText));
+}
+
+// ---- Sub-topic 3: series R, L and C --------------------------------------------------
+
+void AcVoltsCurrent::DrawSeriesRclVoltages()
+{
+    const float i = AcCurrent;
+    const float r = ResistanceR;
+    const float xl = ReactanceXL;
+    const float xc = ReactanceXc;
+
+    DrawResistor(101, 75, QString(), Blue, 0);
+    DrawInductorCoil(170, 75, QString(), Red, 0);
+    DrawCapacitor(245, 75, QString(), DarkMagenta, 0, 0);
+    DrawCommands(100, 75, QStringLiteral("C0 D40 R75 BR50 R75 U40 l10 bl40 l10"));
+    DrawSineWave(185, 115, 12, DarkGreen, 0);
+    label(175, 130, QStringLiteral("Applied voltage."), DarkGreen);
+
+    for (const float x : {100.0f, 169.0f, 246.0f, 300.0f})
+        DrawLine(3, x, 73, 0, 0, -25, Black);
+
+    DrawHorizontalDimension(100, 40, 34, Blue, QStringLiteral("VR"), -1, -1);
+    DrawHorizontalDimension(170, 40, 37, Red, QStringLiteral("VL"), -1, -1);
+    DrawHorizontalDimension(247, 40, 26, DarkMagenta, QStringLiteral("VC"), -1, -1);
+    DrawHorizontalDimension(115, 90, 80, DarkBlue, QStringLiteral("I"), 0, -1);
+
+    label(430, 40, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
+    label(430, 60, QStringLiteral("R = ") + resistanceText(r), Blue, true);
+    label(430, 80, QStringLiteral("XL = ") + resistanceText(xl), Red, true);
+    label(430, 100, QStringLiteral("Xc = ") + resistanceText(xc), DarkMagenta, true);
+
+    const WorkedResult vr = productResult(i, r);
+    const WorkedResult vl = productResult(i, xl);
+    const WorkedResult vc = productResult(i, xc);
+    label(430, 120, QStringLiteral("VR = ") + resultText(vr, voltageText), Blue, true);
+    label(430, 140, QStringLiteral("VL = ") + resultText(vl, voltageText), Red, true);
+    label(430, 160, QStringLiteral("VC = ") + resultText(vc, voltageText), DarkMagenta, true);
+
+    label(50, 305, QStringLiteral("Waveforms are re-scaled for new values."), DarkGrey);
+    label(10, 280, QStringLiteral("VR = I") + Times + QStringLiteral("R"), Blue, true);
+    label(100, 280, QStringLiteral("VL = I") + Times + QStringLiteral("XL"), Red, true);
+    label(190, 280, QStringLiteral("VC = I") + Times + QStringLiteral("Xc"), DarkMagenta, true);
+    label(390, 267, QStringLiteral("Note."), Black);
+    label(390, 280, QStringLiteral("XL = Reactance L at applied frequency."), Black);
+    label(390, 293, QStringLiteral("Xc = Reactance C at applied frequency."), Black);
+
+    // The three voltage waves share one scale: their magnitudes add up to 100.
+    // With no voltage to share it (a current of 0) no voltage wave is drawn.
+    SingleStep scaledR, scaledL, scaledC;
+    if (vr && vl && vc) {
+        const double total = std::fabs(*vr) + std::fabs(*vl) + std::fabs(*vc);
+        if (const SingleStep s = quotientStep(100, total)) {
+            scaledR = productStep(*vr, *s);
+            scaledL = productStep(*vl, *s);
+            scaledC = productStep(*vc, *s);
+        }
+    }
+    drawVoltagePanel(35, scaledR, 1, Blue);
+    drawVoltagePanel(160, scaledL, 4, Red);
+    drawVoltagePanel(280, scaledC, 3, DarkMagenta);
+
+    label(50, 220, QStringLiteral("Resistor."), Black);
+    label(50, 230, QStringLiteral("voltage in-phase."), Black);
+    label(180, 220, QStringLiteral("Inductor."), Black);
+    label(180, 230, QStringLiteral("leading voltage."), Black);
+    label(300, 220, QStringLiteral("Capacitor."), Black);
+    label(300, 230, QStringLiteral("lagging voltage."), Black);
+
+    CalculationsPage page(*this, 148);
+    const auto workedRow = [](Int16 y, const QString& name, float current, float value, const WorkedResult& volts) {
+        calcText(10, y, name + QStringLiteral(" = ") + numberText(current) + Times + numberText(value)
+                            + resultTail(volts, voltageText));
+    };
+    workedRow(25, QStringLiteral("VR"), i, r, vr);
+    workedRow(50, QStringLiteral("VL"), i, xl, vl);
+    workedRow(75, QStringLiteral("VC"), i, xc, vc);
+}
+
+void AcVoltsCurrent::drawVoltagePanel(Int16 x, const SingleStep& scaledVoltage, Int16 kind, int32_t colour)
+{
+    DrawLine(0, x, 130, 0, 0, 100, Black);
+    DrawPhasedSineWave(x, 180, 10, 0, 1, DarkBlue);
+    // The amplitude is the whole part, rounded down: 99.8 draws 99.
+    if (scaledVoltage)
+        DrawPhasedSineWave(x, 180, std::floor(*scaledVoltage), 0, kind, colour);
+}
+
+// ---- Sub-topic 4: angle of rotation ---------------------------------------------------
+
+void AcVoltsCurrent::DrawAngleOfRotation()
+{
+    const float theta = RotationAngle;
+
+    // The angle scale of the wave: half a unit per degree from x 100.
+    DrawLine(0, 100, 120, 0, 180, 0, DarkGrey);
+    DrawLine(2, 100, 120, 0, 0, -75, Black);
+    DrawLine(2, 145, 120, 0, 0, -75, Black);
+    DrawLine(2, 190, 45, 0, 0, 150, Black);
+    DrawLine(2, 235, 120, 0, 0, 75, Black);
+    DrawLine(2, 280, 120, 0, 0, 75, Black);
+    label(97, 30, QStringLiteral("0") + DegreeSign, Black, true);
+    label(138, 30, QStringLiteral("90") + DegreeSign, Black, true);
+    label(180, 30, QStringLiteral("180") + DegreeSign, Black, true);
+    label(225, 200, QStringLiteral("270") + DegreeSign, Black, true);
+    label(270, 200, QStringLiteral("360") + DegreeSign, Black, true);
+
+    // The radius turned to the same angle in a cross of axes.
+    DrawLine(0, 372, 220, 0, 140, 0, DarkRed);
+    DrawLine(0, 442, 160, 0, 0, 120, DarkRed);
+    DrawLineAtAngle(0, 442, 220, 85, theta, Red, -1);
+    label(520, 215, QStringLiteral("0") + DegreeSign, Black, true);
+    label(335, 215, QStringLiteral("180") + DegreeSign, Black, true);
+    label(435, 145, QStringLiteral("90") + DegreeSign, Black, true);
+    label(435, 285, QStringLiteral("270") + DegreeSign, Black, true);
+
+    label(350, 50, QStringLiteral("Phase Angle = ") + angleText(theta), Red, true);
+
+    // One cycle, peak 50, rising first.
+    float previous = 0;
+    for (int degree = 1; degree <= 360; ++degree) {
+        const float value = std::sin(static_cast<float>(degree) * -RadiansPerDegree) * 50;
+        DrawLine(0, 100 + static_cast<float>(degree - 1) / 2, 120 + previous, -1, 100 + static_cast<float>(degree) / 2,
+                 120 + value, DarkGreen);
+        previous = value;
+    }
+
+    DrawLine(3, 100 + theta / 2, 50, 0, 0, 150, Red);
+}
+
+// ---- Sub-topic 5: the voltage parallelogram ----------------------------------------------
+
+void AcVoltsCurrent::DrawVoltageParallelogram()
+{
+    const float va = VoltageVa;
+    const float vb = VoltageVb;
+    const float phaseA = PhaseVa;
+    const float phaseB = PhaseVb;
+
+    label(360, 200, QStringLiteral("Voltage Va = ") + voltageText(va), Red, true);
+    label(360, 215, QStringLiteral("Voltage Va angle = ") + angleText(phaseA), Red, true);
+    label(360, 230, QStringLiteral("Voltage Vb = ") + voltageText(vb), DarkMagenta, true);
+    label(360, 245, QStringLiteral("Voltage Vb angle = ") + angleText(phaseB), DarkMagenta, true);
+
+    // The in-phase and the quadrature sums of the two voltages.  A part
+    // smaller than the voltages' own single-precision rounding is what the
+    // degree conversion leaves of a cosine of 90 degrees: it is nothing.
+    const double d = RadiansPerDegree;
+    const double noise = std::numeric_limits<float>::epsilon() * (std::fabs(va) + std::fabs(vb));
+    const auto part = [noise](double value) { return std::fabs(value) < noise ? 0.0 : value; };
+    const double inPhase = part(va * std::cos(phaseA * d) + vb * std::cos(phaseB * d));
+    const double quadrature = part(va * std::sin(phaseA * d) + vb * std::sin(phaseB * d));
+    const WorkedResult resultant = singleResult(std::hypot(inPhase, quadrature));
+
+    // The phase of the sum lies in the quadrant of its two parts; a sum of
+    // nothing has no phase.
+    WorkedResult phase{std::nullopt, undefinedText()};
+    if (inPhase != 0 || quadrature != 0)
+        phase = singleResult(std::atan2(quadrature, inPhase) / d);
+    assignResult(RotationAngle, phase);
+
+    label(360, 260, QStringLiteral("Resultant Voltage VR = ") + resultText(resultant, voltageText), Blue, true);
+    DrawPhasorSum(100, 160, 200, va, vb, phaseA, phaseB, QStringLiteral("Va"), QStringLiteral("Vb"),
+                  QStringLiteral("Vr"), Red, DarkMagenta, Blue);
+    label(360, 275, QStringLiteral("Phase = ") + resultText(phase, angleText), Blue, true);
+}
