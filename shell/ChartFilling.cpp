@@ -67,6 +67,20 @@ bool setChartData(Chart& chart, const QVector<QVector<QVariant>>& data)
 
 } // namespace
 
+namespace {
+int clipboardKeptDepth = 0;
+} // namespace
+
+ClipboardKeptScope::ClipboardKeptScope()
+{
+    ++clipboardKeptDepth;
+}
+
+ClipboardKeptScope::~ClipboardKeptScope()
+{
+    --clipboardKeptDepth;
+}
+
 void FillChart(const QVector<QVector<QVariant>>& data, const QVector<int16_t>& colours, int16_t rowCount,
                int16_t columnCount, const QString& titleX, const QString& titleY)
 {
@@ -83,7 +97,7 @@ void FillChart(const QVector<QVector<QVariant>>& data, const QVector<int16_t>& c
             chart->setSeriesColour(series, *colour);
     }
     chart->setCategorySpacing(labelSpacing(chart->rowCount()));
-    if (!setChartData(*chart, data))
+    if (!setChartData(*chart, data) || clipboardKeptDepth > 0)
         return;
     chart->copyToClipboard();
 }

@@ -11,3 +11,14 @@
 // is the chart colour code of series i.
 void FillChart(const QVector<QVector<QVariant>>& data, const QVector<int16_t>& colours, int16_t rowCount,
                int16_t columnCount, const QString& titleX, const QString& titleY);
+
+// While one is open, FillChart fills the chart but leaves the clipboard as
+// it is: the redraw that puts a window back after the copy command must not
+// replace the copied drawing with the chart.  Nests.
+class ClipboardKeptScope {
+public:
+    ClipboardKeptScope();
+    ~ClipboardKeptScope();
+    ClipboardKeptScope(const ClipboardKeptScope&) = delete;
+    ClipboardKeptScope& operator=(const ClipboardKeptScope&) = delete;
+};

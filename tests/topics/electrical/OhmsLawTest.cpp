@@ -10,6 +10,7 @@
 #include "shell/LateBinding.h"
 #include "shell/Plotform.h"
 #include "shell/ShellState.h"
+#include "shell/ToolbarCommands.h"
 #include "topics/electrical/OhmsLaw.h"
 
 #include <QElapsedTimer>
@@ -575,3 +576,17 @@ TEST_F(OhmsLawTest, RedrawIsFast)
 }
 
 } // namespace
+
+// The copy command copies the drawing, even in a sub-topic that fills the
+// graph window's chart: the redraw that puts the window back after the copy
+// refills the chart but leaves the clipboard alone.
+TEST_F(OhmsLawTest, CopyInAChartSubTopicCopiesTheDrawing)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_EQ(ClipboardKind, 0);
+    mainWindow().Toolbar1_ButtonClick(CommandCopy);
+    const QImage copied = services().clipboard.image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), window->Picture1->image().size());
+    EXPECT_NE(copied.size(), graphWindow()->MSChart1->size());
+}
