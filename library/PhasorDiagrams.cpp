@@ -213,14 +213,15 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
         return;
 
     // The sum's components in this form make X exactly 0 for +90 and -90 degrees.
-    float sumX = magnitude1 * static_cast<float>(std::sin(radians(90 - angle1)))
+    const float sumX = magnitude1 * static_cast<float>(std::sin(radians(90 - angle1)))
         + magnitude2 * static_cast<float>(std::sin(radians(angle2 + 90)));
     const float sumY = magnitude1 * static_cast<float>(std::cos(radians(90 - angle1)))
         - magnitude2 * static_cast<float>(std::cos(radians(angle2 + 90)));
     const float sum = std::sqrt(sumX * sumX + sumY * sumY);
-    if (sumX == 0)
-        sumX = 1;
-    const float sumAngle = static_cast<float>(std::atan(sumY / sumX) / RadiansPerDegree);
+    // The sum at its true angle, in whichever quadrant it falls: +90 or -90
+    // degrees where the in-phase parts cancel, beyond them where they add up
+    // below zero.  A sum of nothing lies at 0 degrees.
+    const float sumAngle = sum == 0 ? 0.0f : static_cast<float>(std::atan2(sumY, sumX) / RadiansPerDegree);
 
     // One phasor with its arrowhead and label; its tip in drawing units.
     auto phasor = [&](float length, float angle, int32_t colour, const QString& label) -> std::optional<QPoint> {

@@ -35,9 +35,9 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
                            const QString& horizontalLabel, const QString& verticalLabel,
                            const QString& hypotenuseLabel, Int16 upward);
 
-// Two phasors from (x, y) on labelled axes, their sum (at an angle between
-// -90 and +90 degrees) and the dotted sides completing the parallelogram; the
-// two phasors together are size long.
+// Two phasors from (x, y) on labelled axes, their sum (at its true angle,
+// -180 to +180 degrees) and the dotted sides completing the parallelogram;
+// the two phasors together are size long.
 void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
                    const QString& label1, const QString& label2, const QString& sumLabel, int32_t colour1,
                    int32_t colour2, int32_t sumColour);

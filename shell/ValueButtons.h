@@ -58,6 +58,7 @@ inline constexpr ValueKind Frequency{"Frequency.", FormatFrequencyPrefixed, true
 inline constexpr ValueKind Time{"Time.", FormatTime, true};
 inline constexpr ValueKind Length{"Length.", FormatLength, true};
 inline constexpr ValueKind Angle{"Angle.", FormatAngle};
+inline constexpr ValueKind PositiveAngle{"Positive Angle.", FormatAngle};
 } // namespace valueKinds
 
 template <class Window, class T = float>

@@ -351,6 +351,32 @@ TEST_F(PhasorDiagramsTest, PhasorSumOfOppositeEqualPhasorsIsEmptyAtAngleZero)
         EXPECT_LT(drawn[i].to.x(), 200) << "the head of a sum at angle 0 opens to the left";
 }
 
+// The sum is drawn at its true angle: straight up or down where the in-phase
+// parts cancel, beyond +-90 degrees where they add up below zero.
+TEST_F(PhasorDiagramsTest, PhasorSumLiesInTheQuadrantOfItsParts)
+{
+    struct Case {
+        float magnitude1, angle1, magnitude2, angle2;
+        double sumAngle;
+    };
+    const Case cases[] = {
+        {100, 90, 75, -90, 90},      // in-phase parts cancel: leads by 90
+        {75, 90, 100, -90, -90},     // lags by 90
+        {2, 150, 1, 120, 140.10},    // in-phase sum below zero
+        {2, -150, 1, -120, -140.10},
+        {3, 0, 4, 90, 53.13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sumAngle);
+        picture->cls();
+        DrawPhasorSum(200, 200, 150, c.magnitude1, c.magnitude2, c.angle1, c.angle2, "V1", "V2", "V", Red, Blue, Green);
+        const auto drawn = lines();
+        ASSERT_EQ(drawn.size(), 2 + 3 * 42 + 2);
+        const QPointF sum = drawn[86].to - drawn[86].from;
+        EXPECT_NEAR(std::atan2(-sum.y(), sum.x()) / Degree, c.sumAngle, 0.35);
+    }
+}
+
 TEST_F(PhasorDiagramsTest, PhasorSumWithoutMagnitudesDrawsNothing)
 {
     DrawPhasorSum(200, 200, 150, 0, 0, 0, 90, "V1", "V2", "V", Red, Blue, Green);

@@ -16,17 +16,10 @@ constexpr int SubTopicCount = 7;
 // Print, copy, notes and calculations in every sub-topic; never the graph.
 constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
-void formatFrequency(float hertz, QString& out)
-{
-    FormatFrequency(hertz, out, 0);
-}
-
-// The value kinds of this window beyond the shared ones.
-constexpr ValueKind Angle{"Angle.", FormatAngle};
-constexpr ValueKind Frequency{"Frequency.", formatFrequency};
-constexpr ValueKind Time{"Time.", FormatTime};
-
+using valueKinds::Angle;
+using valueKinds::Frequency;
 using valueKinds::PositiveVoltage;
+using valueKinds::Time;
 using Button = ValueButton<ACmeasurement>;
 
 struct SubTopic {

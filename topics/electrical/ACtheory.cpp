@@ -19,7 +19,7 @@ constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 constexpr double PhaseLimit = 90;
 
 using namespace valueKinds;
-constexpr ValueKind Angle{"Angle.", FormatAngle};
+using valueKinds::Angle;
 using Button = ValueButton<ACtheory>;
 
 const Button OhmsLaw[] = {{"AC Voltage V", &ACtheory::SupplyVoltage, &PositiveVoltage},

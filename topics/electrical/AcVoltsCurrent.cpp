@@ -20,7 +20,7 @@ constexpr int16_t WithoutCalculations = 1 | 2 | 4;
 using namespace valueKinds;
 using Button = ValueButton<AcVoltsCurrent>;
 
-constexpr ValueKind Angle{"Angle.", FormatAngle};
+using valueKinds::Angle;
 
 const Button VoltageAndCurrent[] = {{"Voltage", &AcVoltsCurrent::AcVoltage, &PositiveVoltage},
                                     {"Current", &AcVoltsCurrent::AcCurrent, &Current}};

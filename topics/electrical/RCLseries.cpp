@@ -20,7 +20,6 @@ constexpr int16_t WithoutGraph = 1 | 2 | 4 | 8;
 constexpr int16_t WithGraph = WithoutGraph | 16;
 
 using namespace valueKinds;
-constexpr ValueKind PositiveAngle{"Positive Angle.", FormatAngle};
 using Button = ValueButton<RCLseries>;
 
 const Button RcVoltages[] = {{"VR", &RCLseries::VoltageVR, &PositiveVoltage},
