@@ -170,6 +170,11 @@ void ToolboxForm::onLoad()
     setWidthTwips(DesignWidth);
     setHeightTwips(DesignHeight);
     showForm();
+    // The design height counts a thinner title bar than ours: the client
+    // area grows until the lowest panel ends inside it, so that no frame is
+    // cut off at the bottom.
+    if (const auto needed = platform::pixelsFromTwips(DesignClientBottom); needed && clientHeight() < *needed)
+        setHeightTwips(heightTwips() + platform::twipsFromPixels(*needed - clientHeight()));
     ActiveTopicForm = this;
     CurrentPicture = Picture1;
     SelectedOption = 0;
