@@ -282,7 +282,13 @@ QPen PictureBox::currentPen(const QColor& colour) const
         return QPen(Qt::NoPen);
     QPen pen(colour);
     pen.setWidth(m_lineWidth);
-    pen.setCapStyle(m_lineWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
+    // A flat-capped one-pixel line leaves out its end pixel, and Qt drops
+    // the pixels of a very short one altogether: a curve drawn as many short
+    // steps would break into dots.  Solid one-pixel lines keep their ends.
+    if (m_lineWidth > 1)
+        pen.setCapStyle(Qt::RoundCap);
+    else
+        pen.setCapStyle(m_lineStyle == Solid || m_lineStyle == InsideSolid ? Qt::SquareCap : Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
     // Patterned styles apply to one-pixel lines only, with the classic
     // dash lengths in pixels.
