@@ -6,8 +6,11 @@
 #include "contents/ContentsWindows.h"
 #include "library/DrawingState.h"
 #include "platform/FormRegistry.h"
+#include "platform/PictureBox.h"
 #include "shell/InputForm.h"
+#include "shell/LateBinding.h"
 #include "shell/MDIForm1.h"
+#include "shell/Plotform.h"
 #include "shell/ShellState.h"
 
 #include <QList>
@@ -167,6 +170,37 @@ protected:
     QStringList calculations() const { return pictureTexts(window, QStringLiteral("Calcbox")); }
 
     QList<int> shownPairs() const { return shownValuePairs(*window); }
+
+    // The graph window, while it is loaded, and the texts of its strip.
+    static Plotform* graphWindow()
+    {
+        return qobject_cast<Plotform*>(shell::loadedWindow(QStringLiteral("Plotform")));
+    }
+    static QStringList strip()
+    {
+        QStringList texts;
+        if (Plotform* graph = graphWindow()) {
+            for (const TextLogEntry& entry : graph->Picture1->textLog())
+                texts << entry.text;
+        }
+        return texts;
+    }
+
+    // The captions of the shown value buttons, and of their labels, in order.
+    QStringList shownButtonCaptions() const
+    {
+        QStringList captions;
+        for (int index : shownPairs())
+            captions << window->SelectButton(index)->caption();
+        return captions;
+    }
+    QStringList shownLabelCaptions() const
+    {
+        QStringList captions;
+        for (int index : shownPairs())
+            captions << window->InputLabel(index)->caption();
+        return captions;
+    }
 
     // Types a value through the value-entry window as the user does; a
     // leading minus is the keypad's sign key, pressed after the magnitude.

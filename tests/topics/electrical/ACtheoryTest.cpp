@@ -77,14 +77,8 @@ TEST_P(ACtheoryDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->caption(), QStringLiteral("AC THEORY:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
 
-    QStringList buttons;
-    QStringList labels;
-    for (int index : shownPairs()) {
-        buttons << window->SelectButton(index)->caption();
-        labels << window->InputLabel(index)->caption();
-    }
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     // Print, copy, notes, calculations and the zoom buttons; never the graph.
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
     // Only the oscilloscope has an action button.

@@ -120,14 +120,8 @@ TEST_P(AcVoltsCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->caption(), QStringLiteral("AC VOLTAGE AND CURRENT:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
 
-    QStringList buttons;
-    QStringList labels;
-    for (int index : shownPairs()) {
-        buttons << window->SelectButton(index)->caption();
-        labels << window->InputLabel(index)->caption();
-    }
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(visibleToolbarButtons(), c.toolbar);
 
     EXPECT_EQ(picture(), c.drawn);

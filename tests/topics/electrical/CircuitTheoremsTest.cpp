@@ -18,15 +18,9 @@
 
 namespace {
 
-
 class CircuitTheoremsTest : public TopicWindowFixture<CircuitTheorems> {
 protected:
     CircuitTheoremsTest() : TopicWindowFixture(QStringLiteral("CircuitTheorems")) {}
-
-    Plotform* graphWindow() const
-    {
-        return dynamic_cast<Plotform*>(registry().loadedForm(QStringLiteral("Plotform")));
-    }
 };
 
 // Texts that follow each other in a list, in order.
@@ -72,14 +66,8 @@ TEST_P(CircuitTheoremsDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     EXPECT_EQ(window->caption(), QStringLiteral("CIRCUIT THEOREMS:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    QStringList buttons;
-    QStringList labels;
-    for (int index : shownPairs()) {
-        buttons << window->SelectButton(index)->caption();
-        labels << window->InputLabel(index)->caption();
-    }
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(visibleToolbarButtons(), c.toolbar);
     EXPECT_EQ(window->Trigger(0)->isHidden(), c.action.isEmpty());
     if (!c.action.isEmpty()) {

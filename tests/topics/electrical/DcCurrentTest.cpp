@@ -70,14 +70,8 @@ TEST_P(DcCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->caption(), QStringLiteral("DC CURRENT:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     EXPECT_FALSE(window->SSPanel1->isHidden());
-    QStringList buttons;
-    QStringList labels;
-    for (int index : shownPairs()) {
-        buttons << window->SelectButton(index)->caption();
-        labels << window->InputLabel(index)->caption();
-    }
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     if (!std::isnan(c.equivalent)) {
         EXPECT_NEAR(window->equivalentResistance(), c.equivalent, 0.05);
     }

@@ -64,14 +64,8 @@ TEST_P(DcVoltageDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     EXPECT_EQ(window->caption(), QStringLiteral("DC VOLTAGE:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    QStringList buttons;
-    QStringList labels;
-    for (int index : shownPairs()) {
-        buttons << window->SelectButton(index)->caption();
-        labels << window->InputLabel(index)->caption();
-    }
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(window->Trigger(0)->isHidden(), c.trigger.isEmpty());
     EXPECT_EQ(window->Trigger(0)->isEnabled(), !c.trigger.isEmpty());
     if (!c.trigger.isEmpty()) {

@@ -27,21 +27,6 @@ class OhmsLawTest : public TopicWindowFixture<OhmsLaw> {
 protected:
     OhmsLawTest() : TopicWindowFixture(QStringLiteral("OhmsLaw")) {}
 
-    Plotform* graphWindow() const
-    {
-        return qobject_cast<Plotform*>(shell::loadedWindow(QStringLiteral("Plotform")));
-    }
-
-    QStringList strip() const
-    {
-        QStringList texts;
-        if (Plotform* graph = graphWindow()) {
-            for (const TextLogEntry& entry : graph->Picture1->textLog())
-                texts << entry.text;
-        }
-        return texts;
-    }
-
     // The chart's labels and values, row by row.
     QStringList chartLabels() const
     {

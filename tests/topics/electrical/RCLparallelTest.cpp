@@ -29,11 +29,6 @@ class RCLparallelTest : public TopicWindowFixture<RCLparallel> {
 protected:
     RCLparallelTest() : TopicWindowFixture(QStringLiteral("RCLparallel")) {}
 
-    Plotform* graphWindow() const
-    {
-        return qobject_cast<Plotform*>(shell::loadedWindow(QStringLiteral("Plotform")));
-    }
-
     Chart* chart() const
     {
         Plotform* graph = graphWindow();
@@ -41,16 +36,6 @@ protected:
     }
 
     // The texts of the graph window's strip.
-    QStringList strip() const
-    {
-        QStringList texts;
-        if (Plotform* graph = graphWindow()) {
-            for (const TextLogEntry& entry : graph->Picture1->textLog())
-                texts << entry.text;
-        }
-        return texts;
-    }
-
     // The chart's series `series` (1 first) at a whole degree.
     double chartValue(int degree, int series) const { return chart()->value(degree + 1, series); }
 
@@ -98,14 +83,8 @@ TEST_P(RCLparallelDefaultsTest, DrawsWorksOutAndChartsTheDefaults)
     for (int i = 0; i < c.buttons.size(); ++i)
         pairs << i;
     EXPECT_EQ(shownPairs(), pairs);
-    QStringList buttons;
-    QStringList labels;
-    for (int index : shownPairs()) {
-        buttons << window->SelectButton(index)->caption();
-        labels << window->InputLabel(index)->caption();
-    }
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(ToolbarStateByForm[Number], 31);
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 5, 6, 7}));
 

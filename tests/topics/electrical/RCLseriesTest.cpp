@@ -30,21 +30,6 @@ class RCLseriesTest : public TopicWindowFixture<RCLseries> {
 protected:
     RCLseriesTest() : TopicWindowFixture(QStringLiteral("RCLseries")) {}
 
-    Plotform* graphWindow() const
-    {
-        return qobject_cast<Plotform*>(shell::loadedWindow(QStringLiteral("Plotform")));
-    }
-
-    QStringList strip() const
-    {
-        QStringList texts;
-        if (Plotform* graph = graphWindow()) {
-            for (const TextLogEntry& entry : graph->Picture1->textLog())
-                texts << entry.text;
-        }
-        return texts;
-    }
-
     // Row `row` (1 = 0 degrees) of the chart: its label and its series.
     QString chartLabel(int row) const { return graphWindow()->MSChart1->rowLabel(row); }
     double chartValue(int row, int series) const { return graphWindow()->MSChart1->value(row, series); }
@@ -88,14 +73,8 @@ TEST_P(RCLseriesDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     EXPECT_EQ(window->caption(), QStringLiteral("RCL SERIES:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    QStringList buttons;
-    QStringList labels;
-    for (int index : shownPairs()) {
-        buttons << window->SelectButton(index)->caption();
-        labels << window->InputLabel(index)->caption();
-    }
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(visibleToolbarButtons(), c.graph ? QList<int>({1, 2, 3, 4, 5, 6, 7}) : QList<int>({1, 2, 3, 4, 6, 7}));
 
     expectDrawn(c.drawn);

@@ -54,14 +54,8 @@ TEST_P(SimpleDCDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     EXPECT_EQ(window->caption(), QStringLiteral("SIMPLE DC CIRCUITS:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    QStringList buttons;
-    QStringList labels;
-    for (int index : shownPairs()) {
-        buttons << window->SelectButton(index)->caption();
-        labels << window->InputLabel(index)->caption();
-    }
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_NEAR(window->circuitCurrent(), c.current, c.current * 1e-4);
 
     const QStringList drawn = picture();
