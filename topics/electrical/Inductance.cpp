@@ -5,7 +5,6 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
-#include "library/WorkedText.h"
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
@@ -248,9 +247,9 @@ void Inductance::throwCoilSwitches()
         DrawCommands(55, 90, QStringLiteral("C9 ") + chargeLoop);
         DrawArrowUp(205, 75, Blue, 7);
         DrawArrowUp(205, 170, Blue, 7);
-        worked::label(80, 80, QStringLiteral("I1"), Blue);
-        worked::label(200, 35, QStringLiteral("+"), Red, true, 10);
-        worked::label(200, 200, QStringLiteral("-"), Red, true, 10);
+        labelOnce(80, 80, QStringLiteral("I1"), Blue);
+        labelOnce(200, 35, QStringLiteral("+"), Red, true, 10);
+        labelOnce(200, 200, QStringLiteral("-"), Red, true, 10);
         caption = QStringLiteral("Current Decay");
     } else {
         DrawCommands(55, 90, QStringLiteral("C15 ") + chargeLoop);
@@ -259,7 +258,7 @@ void Inductance::throwCoilSwitches()
         DrawCommands(240, 90, QStringLiteral("C2 ") + dischargeLoop);
         DrawArrowDown(290, 95, DarkGreen, 7);
         DrawArrowDown(290, 160, DarkGreen, 7);
-        worked::label(260, 80, QStringLiteral("I2"), DarkGreen);
+        labelOnce(260, 80, QStringLiteral("I2"), DarkGreen);
         caption = QStringLiteral("Build Current");
     }
     Trigger.ifPresent(0, [&](CommandButton* button) { button->setCaption(caption); });
@@ -285,7 +284,8 @@ void Inductance::stepWaveforms()
     Trigger.ifPresent(0, [&](CommandButton* button) { button->setCaption(caption); });
     drawWaveformSwitches();
     if (StepPosition == 50) {
-        DrawLine(0, 10, 148, 0, 400, 115, White, QStringLiteral("BF"));
+        // Both charts go, their labels on the right included (drawn anew).
+        DrawLine(0, 10, 148, 0, 460, 115, White, QStringLiteral("BF"));
         m_chartSteps.clear();
     }
     DrawTransientStep(SwitchS1Closed, StepPosition);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "platform/ControlArray.h"
 #include "shell/TopicForm.h"
@@ -86,6 +87,9 @@ private:
     // The build and decay step of sub-topic 4 at p (p moves on by 50) beside
     // the leakage path through a resistor of the given text.
     void DrawLeakageCycle(int16_t& p, const QString& resistorText);
+
+    // A label, unless the same text already stands there.
+    void labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = 8);
 
     // Sub-topic 3's switches and current marker in their present state.
     void drawWaveformSwitches();

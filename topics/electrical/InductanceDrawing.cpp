@@ -6,11 +6,13 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -77,6 +79,23 @@ QString ratioText(float ratio)
 
 } // namespace
 
+// A press draws its labels again where they may already stand; a text
+// printed over itself thickens, so one that stands there, uncovered, in the
+// same colour is left as it is.
+void Inductance::labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode)
+{
+    if (const PictureBox* picture = CurrentPicture) {
+        const QPointF at(x + TextOffsetX, y * TextScaleY);
+        const QColor ink = colourFromCode(colour);
+        for (const TextLogEntry& entry : picture->textLog()) {
+            if (!entry.covered && entry.text == text && entry.colour == ink && entry.bold == bold
+                && std::abs(entry.x - at.x()) < 0.5 && std::abs(entry.y - at.y()) < 0.5)
+                return;
+        }
+    }
+    label(x, y, text, colour, bold, sizeCode);
+}
+
 // ---- Figures shared with the action button ------------------------------------------
 
 void Inductance::DrawFieldCoil()
@@ -86,13 +105,14 @@ void Inductance::DrawFieldCoil()
         return;
     const float arcRight[2] = {4.712389f, 1.5707964f};
     const float arcLeft[2] = {1.5707964f, 4.712389f};
-    // A white point makes (200, 80) the current position; each arc leaves
-    // its centre as the next one.
-    picture->pset(QPointF(200 + TextOffsetX, 80 * TextScaleY), Qt::white);
+    // The arcs are chained: each is centred at an offset from the current
+    // position and leaves its centre as the next one.  The chains start at
+    // (200, 80) and (180, 0), moved to without leaving a mark.
+    picture->setCurrentPoint(QPointF(200 + TextOffsetX, 80 * TextScaleY));
     DrawCircle(-8, 0, 0, 29, Black, arcRight[0], arcRight[1]);
     for (int turn = 0; turn < 3; ++turn)
         DrawCircle(-8, 0, 30, 29, Black, arcRight[0], arcRight[1]);
-    picture->pset(QPointF(180 + TextOffsetX, 0), picture->foreColour());
+    picture->setCurrentPoint(QPointF(180 + TextOffsetX, 0));
     DrawCircle(-8, 0, 95, 10, Black, arcLeft[0], arcLeft[1]);
     for (int turn = 0; turn < 2; ++turn)
         DrawCircle(-8, 0, 30, 10, Black, arcLeft[0], arcLeft[1]);
@@ -110,7 +130,7 @@ void Inductance::DrawCurrentCycleCurves()
     const int32_t decayColour = building ? LightGrey : DarkGreen;
     DrawLine(0, 380, 185, 0, 150, 0, Black);
     DrawLine(0, 380, 85, 0, 0, 100, Black);
-    label(365, 85, QStringLiteral("+"), Black, true, 10);
+    labelOnce(365, 85, QStringLiteral("+"), Black, true, 10);
     picture->setLineWidth(2);
     forEachSample([&](float x, double d) {
         setPoint(400 + 50 * x, (100.0 * ToSingle(2.5 - (1 - d)) - 75) * TextScaleY, buildColour);
@@ -158,20 +178,20 @@ void Inductance::drawWaveformSwitches()
 void Inductance::drawWaveformCharts()
 {
     DrawCommands(50, 150, QStringLiteral("C0 D50 U25 R300"));
-    label(360, 170, QStringLiteral("VL"), DarkMagenta, true);
+    labelOnce(360, 170, QStringLiteral("VL"), DarkMagenta, true);
     DrawCommands(50, 210, QStringLiteral("C0 D50 U25 R300"));
-    label(360, 230, QStringLiteral("IL"), DarkGreen, true);
-    label(40, 150, QStringLiteral("+"), DarkGrey);
-    label(40, 190, QStringLiteral("-"), DarkGrey);
-    label(40, 210, QStringLiteral("+"), DarkGrey);
-    label(40, 250, QStringLiteral("-"), DarkGrey);
+    labelOnce(360, 230, QStringLiteral("IL"), DarkGreen, true);
+    labelOnce(40, 150, QStringLiteral("+"), DarkGrey);
+    labelOnce(40, 190, QStringLiteral("-"), DarkGrey);
+    labelOnce(40, 210, QStringLiteral("+"), DarkGrey);
+    labelOnce(40, 250, QStringLiteral("-"), DarkGrey);
     DrawLine(2, 50, 168, 0, 300, 0, DarkRed);
     DrawLine(2, 50, 219, 0, 300, 0, DarkRed);
-    label(350, 158, QStringLiteral("1 Time Constant."), DarkRed);
-    label(350, 209, QStringLiteral("1 Time Constant."), DarkRed);
+    labelOnce(350, 158, QStringLiteral("1 Time Constant."), DarkRed);
+    labelOnce(350, 209, QStringLiteral("1 Time Constant."), DarkRed);
     // The title stands inside the current chart: drawn with the charts, a
     // wipe of the charts never leaves it erased.
-    label(110, 250, QStringLiteral("Inductance Wave forms and Time Constant."), DarkRed, true);
+    labelOnce(110, 250, QStringLiteral("Inductance Wave forms and Time Constant."), DarkRed, true);
 }
 
 void Inductance::DrawLeakageCycle(int16_t& p, const QString& resistorText)
@@ -412,8 +432,12 @@ void Inductance::DrawRlTimeConstant()
     label(500, 130, QStringLiteral("Steady State Current IL"), DarkGreen, true);
     label(495, 145, QStringLiteral("= ") + resultText(current, currentText), DarkGreen, true);
 
-    label(17, 138, QStringLiteral("1 Time Constant."), DarkYellow);
-    label(17, 189, QStringLiteral("1 Time Constant."), DarkYellow);
+    // The time-constant labels end before the charts' signs, also where our
+    // font runs wider than the layout's.
+    const QString timeConstantText = QStringLiteral("1 Time Constant.");
+    const int16_t labelX = std::clamp(106 - WidestText({timeConstantText}, 8, false), 0, 17);
+    label(labelX, 138, timeConstantText, DarkYellow);
+    label(labelX, 189, timeConstantText, DarkYellow);
     DrawLine(2, 120, 148, 0, 100, 0, DarkYellow);
     DrawLine(2, 120, 199, 0, 100, 0, DarkYellow);
     DrawCommands(120, 130, QStringLiteral("C8 D50 U25 R100"));

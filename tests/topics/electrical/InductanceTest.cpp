@@ -361,6 +361,28 @@ TEST_F(InductanceTest, EachPressAddsOneStepAndTheSeventhStartsAgain)
     }
 }
 
+TEST_F(InductanceTest, PressesDrawTheChartLabelsOnceAndTheWipeTakesThemWhole)
+{
+    ASSERT_NE(open(3), nullptr);
+    auto count = [&](const QString& text) {
+        int shown = 0;
+        for (const TextLogEntry& entry : window->Picture1->textLog())
+            shown += !entry.covered && entry.text == text ? 1 : 0;
+        return shown;
+    };
+    for (int press = 0; press < 7; ++press) {
+        ASSERT_TRUE(pressActionButton(window, 0));
+        EXPECT_EQ(count(QStringLiteral("VL")), 1) << press;
+        EXPECT_EQ(count(QStringLiteral("1 Time Constant.")), 2) << press;
+        EXPECT_EQ(count(QStringLiteral("Inductance Wave forms and Time Constant.")), 1) << press;
+    }
+    // The seventh step wiped the charts: what they showed before is covered.
+    int covered = 0;
+    for (const TextLogEntry& entry : window->Picture1->textLog())
+        covered += entry.covered && entry.text == QStringLiteral("1 Time Constant.") ? 1 : 0;
+    EXPECT_EQ(covered, 2);
+}
+
 TEST_F(InductanceTest, EnteredValueStartsTheWaveformsWithADecayStep)
 {
     ASSERT_NE(open(3), nullptr);
