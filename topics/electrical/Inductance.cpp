@@ -299,8 +299,12 @@ void Inductance::Timer1_Timer(int index)
     if (index < 0 || index >= TimerCount)
         return;
     Timer* const timer = Timer1(index);
-    if (!timer || !timer->enabled() || subTopic() != StoringEnergy)
+    if (!timer || !timer->enabled())
         return;
+    if (subTopic() != StoringEnergy) {
+        stopFieldAnimation(); // the field belongs to sub-topic 0's drawing alone
+        return;
+    }
     const OwnDrawingState drawing(Picture1);
     // The direction is the switches' state at this tick.
     const bool growing = SwitchS1Closed != 0;
