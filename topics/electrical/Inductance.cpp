@@ -63,6 +63,11 @@ const SubTopic SubTopics[SubTopicCount] = {
     {"Calculating RL Time Constant.", TimeConstantButtons, nullptr},
 };
 
+// The current paths of sub-topic 0 as pen commands after their colour: the
+// charging loop through the battery and R1, the discharge loop through R2.
+const QString ChargeLoop = QStringLiteral("U20 R150 D110 L150 U20");
+const QString DischargeLoop = QStringLiteral("U20 R50 D110 L50 U90");
+
 // The field rings of the animation: radius of ring k while the field grows.
 constexpr std::array<float, TimerCount> GrowingRadius = {16, 32, 50, 63};
 
@@ -237,14 +242,12 @@ void Inductance::throwCoilSwitches()
     DrawPushSwitch(105, 178, SwitchS1Closed, QStringLiteral("S1"));
     DrawPushSwitch(237, 42, building ? 0 : -1, QStringLiteral("S2"));
 
-    const QString chargeLoop = QStringLiteral("U20 R150 D110 L150 U20");
-    const QString dischargeLoop = QStringLiteral("U20 R50 D110 L50 U90");
     QString caption;
     if (building) {
-        DrawCommands(240, 90, QStringLiteral("C15 ") + dischargeLoop);
+        DrawCommands(240, 90, QStringLiteral("C15 ") + DischargeLoop);
         DrawArrowDown(290, 95, White, 7);
         DrawArrowDown(290, 160, White, 7);
-        DrawCommands(55, 90, QStringLiteral("C9 ") + chargeLoop);
+        DrawCommands(55, 90, QStringLiteral("C9 ") + ChargeLoop);
         DrawArrowUp(205, 75, Blue, 7);
         DrawArrowUp(205, 170, Blue, 7);
         labelOnce(80, 80, QStringLiteral("I1"), Blue);
@@ -252,10 +255,10 @@ void Inductance::throwCoilSwitches()
         labelOnce(200, 200, QStringLiteral("-"), Red, true, 10);
         caption = QStringLiteral("Current Decay");
     } else {
-        DrawCommands(55, 90, QStringLiteral("C15 ") + chargeLoop);
+        DrawCommands(55, 90, QStringLiteral("C15 ") + ChargeLoop);
         DrawArrowUp(205, 75, White, 7);
         DrawArrowUp(205, 170, White, 7);
-        DrawCommands(240, 90, QStringLiteral("C2 ") + dischargeLoop);
+        DrawCommands(240, 90, QStringLiteral("C2 ") + DischargeLoop);
         DrawArrowDown(290, 95, DarkGreen, 7);
         DrawArrowDown(290, 160, DarkGreen, 7);
         labelOnce(260, 80, QStringLiteral("I2"), DarkGreen);
@@ -317,7 +320,7 @@ void Inductance::Timer1_Timer(int index)
         Timer1.ifPresent(index + 1, [](Timer* next) { next->setEnabled(true); });
     } else {
         if (!growing)
-            DrawCommands(240, 90, QStringLiteral("C2 U20 R50 D110 L50 U90"));
+            DrawCommands(240, 90, QStringLiteral("C2 ") + DischargeLoop);
         // The action button of this window, whichever window is active.
         const QPointer<Form> active = ActiveTopicForm;
         ActiveTopicForm = this;
@@ -325,13 +328,6 @@ void Inductance::Timer1_Timer(int index)
         ActiveTopicForm = active;
     }
     DrawFieldCoil();
-}
-
-bool Inductance::fieldAnimationRunning() const
-{
-    bool running = false;
-    Timer1.forEach([&](int, Timer* timer) { running = running || timer->enabled(); });
-    return running;
 }
 
 void Inductance::stopFieldAnimation()

@@ -42,8 +42,6 @@ public:
     // One tick of the field animation: timer k draws ring k and hands over
     // to timer k + 1.
     void Timer1_Timer(int index);
-    // Whether any of the four timers is enabled.
-    bool fieldAnimationRunning() const;
 
 protected:
     int subTopicCount() const override;
