@@ -1,0 +1,492 @@
+#include "topics/electrical/Inductance.h"
+
+#include "library/DrawingState.h"
+#include "library/NumberText.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/CommandButton.h"
+#include "platform/PictureBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+constexpr int FirstPageHeight = 148;  // sub-topics 0 to 2
+constexpr int WaveformPageHeight = 167; // sub-topics 3 and 4
+// The coils of sub-topics 3 and 4 bulge towards the current marker, their
+// labels stand clear of it on the right.
+constexpr int16_t LabelsRight = 0;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Divide = QStringLiteral(" \u00F7 ");
+const QString Squared = QStringLiteral("\u00B2");
+
+// The transient curves are runs of single points for x from 0 to 1.6 in
+// single-precision steps of 0.01 (161 points), with the decay term 10^-x.
+template <class Point>
+void forEachSample(Point point)
+{
+    float x = 0;
+    do {
+        point(x, std::pow(10.0, -static_cast<double>(x)));
+        x += 0.01f;
+    } while (x <= 1.6f);
+}
+
+// A point set straight on the current picture in a palette colour, at a
+// drawing x and a y already scaled.
+void setPoint(double x, double scaledY, int32_t colour)
+{
+    const auto ink = paletteColour(colour);
+    if (CurrentPicture && ink)
+        CurrentPicture->pset(QPointF(x + TextOffsetX, scaledY), *ink);
+}
+
+// The height of a transient point: 26 times the value rounded to a single.
+double curveHeight(double value)
+{
+    const float single = ToSingle(value);
+    return (25 * single + single) * TextScaleY;
+}
+
+// " = " the plain number " = " the formatted size of a signed result.
+template <class Formatter>
+QString signedTail(const WorkedResult& result, Formatter format)
+{
+    const QString equals = QStringLiteral(" = ");
+    return result ? equals + numberText(*result) + equals + format(std::abs(*result)) : equals + result.failure;
+}
+
+// The ratio as its number text reads back into a single (a negative number
+// text is in parentheses), as a short text.
+QString ratioText(float ratio)
+{
+    QString text = numberText(ratio);
+    if (text.startsWith(u'(')) {
+        text.remove(u'(');
+        text.remove(u')');
+    }
+    return ShortText(ToSingle(LeadingNumber(text)));
+}
+
+} // namespace
+
+// A press draws its labels again where they may already stand; a text
+// printed over itself thickens, so one that stands there, uncovered, in the
+// same colour is left as it is.
+void Inductance::labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode)
+{
+    if (const PictureBox* picture = CurrentPicture) {
+        const QPointF at(x + TextOffsetX, y * TextScaleY);
+        const QColor ink = colourFromCode(colour);
+        for (const TextLogEntry& entry : picture->textLog()) {
+            if (!entry.covered && entry.text == text && entry.colour == ink && entry.bold == bold
+                && std::abs(entry.x - at.x()) < 0.5 && std::abs(entry.y - at.y()) < 0.5)
+                return;
+        }
+    }
+    label(x, y, text, colour, bold, sizeCode);
+}
+
+// ---- Figures shared with the action button ------------------------------------------
+
+void Inductance::DrawFieldCoil()
+{
+    PictureBox* const picture = CurrentPicture;
+    if (!picture)
+        return;
+    const float arcRight[2] = {4.712389f, 1.5707964f};
+    const float arcLeft[2] = {1.5707964f, 4.712389f};
+    // The arcs are chained: each is centred at an offset from the current
+    // position and leaves its centre as the next one.  The chains start at
+    // (200, 80) and (180, 0), moved to without leaving a mark.
+    picture->setCurrentPoint(QPointF(200 + TextOffsetX, 80 * TextScaleY));
+    DrawCircle(-8, 0, 0, 29, Black, arcRight[0], arcRight[1]);
+    for (int turn = 0; turn < 3; ++turn)
+        DrawCircle(-8, 0, 30, 29, Black, arcRight[0], arcRight[1]);
+    picture->setCurrentPoint(QPointF(180 + TextOffsetX, 0));
+    DrawCircle(-8, 0, 95, 10, Black, arcLeft[0], arcLeft[1]);
+    for (int turn = 0; turn < 2; ++turn)
+        DrawCircle(-8, 0, 30, 10, Black, arcLeft[0], arcLeft[1]);
+    for (int rung = 0; rung < 6; ++rung)
+        DrawLine(12, 180, 87 + 15 * rung + rung % 2, 0, 20, 0, Black);
+}
+
+void Inductance::DrawCurrentCycleCurves()
+{
+    PictureBox* const picture = CurrentPicture;
+    if (!picture)
+        return;
+    const bool building = SwitchS1Closed != 0;
+    const int32_t buildColour = building ? Blue : LightGrey;
+    const int32_t decayColour = building ? LightGrey : DarkGreen;
+    DrawLine(0, 380, 185, 0, 150, 0, Black);
+    DrawLine(0, 380, 85, 0, 0, 100, Black);
+    labelOnce(365, 85, QStringLiteral("+"), Black, true, 10);
+    picture->setLineWidth(2);
+    forEachSample([&](float x, double d) {
+        setPoint(400 + 50 * x, (100.0 * ToSingle(2.5 - (1 - d)) - 75) * TextScaleY, buildColour);
+    });
+    forEachSample([&](float x, double d) {
+        setPoint(480 + 50 * x, (100.0 * ToSingle(2.5 - (d + 1)) + 32) * TextScaleY, decayColour);
+    });
+    picture->setLineWidth(1);
+}
+
+void Inductance::DrawTransientStep(int16_t closed, int16_t x0)
+{
+    if (closed != 0) {
+        DrawCommands(x0, 150, QStringLiteral("C5 D25"));
+        forEachSample([&](float x, double d) {
+            setPoint(x0 + 30 * x, curveHeight(7.75 - (d + 1)), DarkMagenta);
+            setPoint(x0 + 30 * x, curveHeight(9 - (1 - d)), DarkGreen);
+        });
+    } else {
+        DrawCommands(x0, 175, QStringLiteral("C5 D25"));
+        forEachSample([&](float x, double d) {
+            setPoint(x0 + 30 * x, curveHeight(10 - (d + 1)), DarkGreen);
+            setPoint(x0 + 30 * x, curveHeight(7.75 - (1 - d)), DarkMagenta);
+        });
+    }
+}
+
+void Inductance::drawWaveformSwitches()
+{
+    if (SwitchS1Closed == 0) {
+        DrawLine(0, 163, 45, 0, 0, 90, White);
+        DrawArrowDown(163, 135, White, 8);
+        DrawLine(0, 163, 135, 0, 0, -40, DarkGreen);
+        DrawArrowUp(163, 95, DarkGreen, 8);
+    } else {
+        DrawLine(0, 163, 135, 0, 0, -40, White);
+        DrawArrowUp(163, 95, White, 8);
+        DrawLine(0, 163, 45, 0, 0, 90, DarkGreen);
+        DrawArrowDown(163, 135, DarkGreen, 8);
+    }
+    DrawPushSwitch(120, 25, SwitchS1Closed, QStringLiteral("S1"));
+    DrawPushSwitch(210, 75, SwitchS1Closed == 0 ? -1 : 0, QStringLiteral("S2"));
+}
+
+void Inductance::drawWaveformCharts()
+{
+    DrawCommands(50, 150, QStringLiteral("C0 D50 U25 R300"));
+    labelOnce(360, 170, QStringLiteral("VL"), DarkMagenta, true);
+    DrawCommands(50, 210, QStringLiteral("C0 D50 U25 R300"));
+    labelOnce(360, 230, QStringLiteral("IL"), DarkGreen, true);
+    labelOnce(40, 150, QStringLiteral("+"), DarkGrey);
+    labelOnce(40, 190, QStringLiteral("-"), DarkGrey);
+    labelOnce(40, 210, QStringLiteral("+"), DarkGrey);
+    labelOnce(40, 250, QStringLiteral("-"), DarkGrey);
+    DrawLine(2, 50, 168, 0, 300, 0, DarkRed);
+    DrawLine(2, 50, 219, 0, 300, 0, DarkRed);
+    labelOnce(350, 158, QStringLiteral("1 Time Constant."), DarkRed);
+    labelOnce(350, 209, QStringLiteral("1 Time Constant."), DarkRed);
+    // The title stands inside the current chart: drawn with the charts, a
+    // wipe of the charts never leaves it erased.
+    labelOnce(110, 250, QStringLiteral("Inductance Wave forms and Time Constant."), DarkRed, true);
+}
+
+void Inductance::DrawLeakageCycle(int16_t& p, const QString& resistorText)
+{
+    DrawCommands(p, 130, QStringLiteral("C12 D25"));
+    const int16_t build = p;
+    forEachSample([&](float x, double d) {
+        setPoint(build + 30 * x, curveHeight(7 - (d + 1)), Red);
+        setPoint(build + 30 * x, curveHeight(8.3 - (1 - d)), DarkGreen);
+    });
+    DrawLine(2, 285, 88, 0, 65, 0, Black);
+    DrawLine(2, 285, 142, 0, 65, 0, Black);
+    DrawResistorVertical(350, 88, QString(), DarkGrey, 0.0f);
+    label(250, 150, QStringLiteral("Leakage path. R = ") + resistorText, DarkGrey);
+    DrawCommands(p + 50, 155, QStringLiteral("C12 D25"));
+    p = static_cast<int16_t>(p + 50);
+    const int16_t decay = p;
+    forEachSample([&](float x, double d) {
+        setPoint(decay + 30 * x, curveHeight(9.3 - (d + 1)), DarkGreen);
+        setPoint(decay + 30 * x, curveHeight(7 - (1 - d)), Red);
+    });
+}
+
+// ---- Sub-topic 0: storing energy in an inductor ---------------------------------------
+
+void Inductance::DrawStoringEnergy()
+{
+    Trigger.ifPresent(0, [](CommandButton* button) { button->setCaption(QStringLiteral("Build Current")); });
+    DrawFieldCoil();
+    DrawBattery(50, 95, 5, -1);
+    DrawCommands(50, 95, QStringLiteral("C0 U38 R50 BR50 R85 BR30 R47 D42 BD39 D55 L177 BL30 L55 U45"));
+    DrawResistor(93, 57, QStringLiteral("1"), Blue, 0);
+    DrawResistorVertical(312, 90, QStringLiteral("2"), DarkGreen, ResistorR2);
+    DrawPushSwitch(105, 178, SwitchS1Closed, QStringLiteral("S1"));
+    DrawPushSwitch(237, 42, SwitchS1Closed == 0 ? -1 : 0, QStringLiteral("S2"));
+
+    label(500, 245, QStringLiteral("R2 = ") + resistanceText(ResistorR2), DarkGreen, true);
+    label(500, 215, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkRed, true);
+    label(500, 230, QStringLiteral("L = ") + inductanceText(InductorL), Red, true);
+    const WorkedResult current = quotientResult(SupplyVoltage, ResistorR2);
+    assignResult(CurrentI2, current);
+    label(500, 260, QStringLiteral("I2 = ") + resultText(current, currentText), DarkGreen, true);
+    label(500, 275, QStringLiteral("Switch time = ") + timeText(TimeT), DarkYellow, true);
+    // The back EMF: V / R2 / t x L, left to right.
+    WorkedResult backEmf = current;
+    if (backEmf)
+        backEmf = quotientResult(*backEmf, TimeT);
+    if (backEmf)
+        backEmf = productResult(*backEmf, InductorL);
+    const QString emfText = backEmf ? QStringLiteral("-") + TrimBlanks(voltageText(*backEmf)) : backEmf.failure;
+    label(500, 290, QStringLiteral("Back EMF. = ") + emfText, DarkMagenta, true);
+    DrawSmallDot(204, 57, Black);
+    DrawSmallDot(202, 193, Black);
+    fraction(50, 280, QStringLiteral("Back EMF. = -L") + Times, DarkMagenta, false,
+             QStringLiteral("V") + Divide + QStringLiteral("R2"), QStringLiteral("t"), true);
+
+    const CalculationsPage page(*this, FirstPageHeight);
+    calcFraction(10, 25, QStringLiteral("Back EMF = -") + numberText(InductorL) + Times, false,
+                 numberText(SupplyVoltage) + Divide + numberText(ResistorR2), numberText(TimeT),
+                 backEmf ? QStringLiteral("= -") + voltageText(*backEmf) : QStringLiteral("= ") + backEmf.failure);
+}
+
+// ---- Sub-topic 1: the voltage induced by a change of current ---------------------------
+
+void Inductance::DrawInducedVoltage()
+{
+    DrawLine(0, 120, 90, 0, 150, 0, DarkBlue);
+    DrawArrowRight(270, 90, DarkBlue, 8);
+    DrawInductorCoil(150, 80, QString(), DarkRed, 0);
+    label(100, 100, QStringLiteral("Current I represents difference"), DarkBlue);
+    label(100, 115, QStringLiteral("or change between I1 and I2."), DarkBlue);
+
+    label(500, 50, QStringLiteral("L = ") + inductanceText(InductorL), Red, true);
+    label(500, 70, QStringLiteral("I1 = ") + currentText(CurrentI1), DarkGreen, true);
+    label(500, 90, QStringLiteral("I2 = ") + currentText(CurrentI2), DarkYellow, true);
+    label(500, 110, QStringLiteral("t = ") + timeText(TimeT), DarkBlue, true);
+
+    // E = (I1 - I2) / t x L, and the check L = E / ((I1 - I2) / t).  Equal
+    // currents induce nothing and leave the check without a rate to divide by.
+    const double change = static_cast<double>(CurrentI1) - CurrentI2;
+    const WorkedResult rate = quotientResult(change, TimeT);
+    const WorkedResult induced = rate ? productResult(*rate, InductorL) : failedWith(rate);
+    const WorkedResult check = induced ? quotientResult(*induced, change / TimeT) : failedWith(induced);
+    label(500, 130, QStringLiteral("Induced Voltage = ") + resultText(induced, [](float e) {
+              return voltageText(std::abs(e));
+          }),
+          DarkMagenta, true);
+    label(50, 210, QStringLiteral("The unit of Inductance is the Henry, symbol L"), DarkRed, true);
+
+    const bool firstLarger = CurrentI1 >= CurrentI2;
+    const QString difference = firstLarger ? QStringLiteral("I1 - I2") : QStringLiteral("I2 - I1");
+    fraction(50, 240, QStringLiteral("E(volts) = L") + Times, DarkMagenta, false, difference, QStringLiteral("t"),
+             true);
+    label(50, 265, QStringLiteral("Check."), Black, true);
+    fraction(50, 285, QStringLiteral("L = E(volts)") + Divide, DarkGrey, false, difference, QStringLiteral("t"),
+             true);
+
+    const QString worked = firstLarger ? numberText(CurrentI1) + QStringLiteral(" - ") + numberText(CurrentI2)
+                                       : numberText(CurrentI2) + QStringLiteral(" - ") + numberText(CurrentI1);
+    const CalculationsPage page(*this, FirstPageHeight);
+    calcFraction(10, 25, QStringLiteral("E(volts) = ") + numberText(InductorL) + Times, false, worked,
+                 numberText(TimeT), signedTail(induced, voltageText));
+    const QString inducedSize = induced ? numberText(std::abs(*induced)) : induced.failure;
+    calcFraction(10, 60, QStringLiteral("L = ") + inducedSize + Divide, false, worked, numberText(TimeT),
+                 resultTail(check, inductanceText));
+}
+
+// ---- Sub-topic 2: the energy an inductor stores ----------------------------------------
+
+void Inductance::DrawInductiveEnergy()
+{
+    const float current = CurrentI1;
+    DrawInductorCoil(150, 100, QString(), Blue, 0);
+    for (const float radius : {30.0f, 50.0f, 70.0f, 90.0f})
+        DrawCircle(2, 190, 100, radius, DarkYellow, 0, 0, 2.0f);
+    DrawLine(0, 120, 105, 0, 150, 0, DarkBlue);
+    DrawArrowRight(270, 105, DarkBlue, 8);
+    label(245, 92, QStringLiteral("I"), DarkBlue, true);
+
+    label(500, 40, QStringLiteral("L = ") + inductanceText(InductorL), Red, true);
+    label(500, 60, QStringLiteral("I = ") + currentText(current), DarkBlue, true);
+    label(500, 80, QStringLiteral("t = ") + timeText(TimeT), DarkMagenta, true);
+
+    // W = I² x L / 2; the average power releases it over the time t.
+    const double squared = static_cast<double>(current) * current;
+    const WorkedResult energy = singleResult(squared * (static_cast<double>(InductorL) * 0.5));
+    const WorkedResult power = TimeT == 0 ? WorkedResult{std::nullopt, undefinedText()}
+                                          : singleResult(squared * InductorL / TimeT * 0.5);
+    label(500, 120, QStringLiteral("Energy Stored = ") + resultText(energy, energyText), DarkYellow, true);
+    label(500, 140, QStringLiteral("Average power = ") + resultText(power, powerText), DarkRed, true);
+
+    label(50, 240, QStringLiteral("Energy stored = .5") + Times + QStringLiteral("L") + Times + QStringLiteral("I")
+                       + Squared + QStringLiteral("   Joules"),
+          DarkYellow, true);
+    const int16_t end = fraction(50, 275, QStringLiteral("Average power = .5") + Times, DarkRed, false,
+                                 QStringLiteral("L") + Times + QStringLiteral("I") + Squared, QStringLiteral("t"), true);
+    label(end + 10, 275, QStringLiteral("  Watts"), DarkRed, true);
+
+    const CalculationsPage page(*this, FirstPageHeight);
+    calcText(10, 30, QStringLiteral("Energy stored = .5") + Times + numberText(InductorL) + Times
+                         + numberText(current) + Squared + QStringLiteral(" = ") + resultText(energy, energyText));
+    calcFraction(10, 60, QStringLiteral("Average power = .5") + Times, false,
+                 numberText(InductorL) + Times + numberText(current) + Squared, numberText(TimeT),
+                 QStringLiteral(" = ") + resultText(power, powerText));
+}
+
+// ---- Sub-topic 3: stepped waveforms of an RL circuit ------------------------------------
+
+void Inductance::DrawInductiveWaveforms()
+{
+    if (redrawAnswersAction()) {
+        Trigger_Click(0);
+    } else {
+        // Laid out again: the switches and the steps drawn so far, as they stand.
+        drawWaveformSwitches();
+        int16_t x = 50;
+        for (const int16_t closed : m_chartSteps) {
+            DrawTransientStep(closed, x);
+            x = static_cast<int16_t>(x + 50);
+        }
+        drawWaveformCharts();
+    }
+    DrawCommands(80, 75, QStringLiteral("c0 u35 r38 br30 r31"));
+    DrawBattery(80, 73, 3, -1);
+    DrawCommands(180, 90, QStringLiteral("C0 R30 BR28 R20 BD56 L178 u42"));
+    DrawCommands(50, 150, QStringLiteral("C0 D50 U25 R300"));
+    label(143, 110, QStringLiteral("IL"), DarkGreen);
+
+    const float volts = SupplyVoltage;
+    const float ohms = ResistorR1;
+    label(500, 20, QStringLiteral("Applied V = ") + voltageText(volts), DarkBlue, true);
+    DrawInductorVertical(180, 90, LabelsRight, QString(), 3, Red, InductorL);
+    label(500, 35, QStringLiteral("L = ") + inductanceText(InductorL), Red, true);
+    DrawResistorVertical(180, 40, QStringLiteral("1"), DarkYellow, ohms);
+    DrawResistorVertical(258, 90, QStringLiteral("2"), DarkYellow, ohms);
+    label(500, 50, QStringLiteral("R1 and R2 = ") + resistanceText(ohms), DarkYellow, true);
+
+    const WorkedResult current = quotientResult(volts, ohms);
+    label(500, 65, QStringLiteral("IL = ") + resultText(current, currentText), DarkMagenta, true);
+    const WorkedResult timeConstant = quotientResult(InductorL, ohms);
+    assignResult(TimeT, timeConstant);
+    label(500, 80, QStringLiteral("L,R Time constant ") + resultText(timeConstant, timeText), Blue, true);
+    DrawSmallDot(180, 90, Black);
+
+    // After one time constant: 37% of the voltage and 63% of the current.
+    const WorkedResult voltsAfter = productResult(volts, 0.37);
+    const WorkedResult currentAfter = current ? productResult(*current, 0.63) : failedWith(current);
+    label(500, 95, QStringLiteral("VL @ 1") + Times + QStringLiteral("time const = ") + resultText(voltsAfter, voltageText),
+          DarkMagenta, true);
+    label(500, 110, QStringLiteral("IL @ 1") + Times + QStringLiteral("time const = ") + resultText(currentAfter, currentText),
+          DarkGreen, true);
+
+    fraction(50, 285, QStringLiteral("L,R Time constant tc"), Blue, true, QStringLiteral("L"), QStringLiteral("R"),
+             true);
+    label(350, 280, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = VL") + Times + QStringLiteral(".37"),
+          DarkMagenta, true);
+    label(350, 300, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = IL") + Times + QStringLiteral(".63"),
+          DarkGreen, true);
+
+    const CalculationsPage page(*this, WaveformPageHeight);
+    calcFraction(10, 30, QStringLiteral("L,R Time constant tc"), true, numberText(InductorL), numberText(ohms),
+                 resultTail(timeConstant, timeText));
+    calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + numberText(volts) + Times
+                         + QStringLiteral(".37") + resultTail(voltsAfter, voltageText));
+    const QString currentWorking = current ? resultNumber(current) + Times + QStringLiteral(".63") : QString();
+    calcText(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
+                         + resultTail(currentAfter, currentText));
+}
+
+// ---- Sub-topic 4: the RL time constant ----------------------------------------------------
+
+void Inductance::DrawRlTimeConstant()
+{
+    DrawCommands(180, 75, QStringLiteral("c0 u35 r38 br30 r32 bd102 l100 u38"));
+    DrawBattery(180, 73, 3, -1);
+    DrawPushSwitch(220, 25, -1, QStringLiteral("S1"));
+
+    const float volts = SupplyVoltage;
+    const float ohms = ResistorR1;
+    label(500, 10, QStringLiteral("Applied V = ") + voltageText(volts), Black, true);
+    DrawResistorVertical(280, 40, QStringLiteral("1"), DarkRed, ohms);
+    label(500, 25, QStringLiteral("R1 = ") + resistanceText(ohms), DarkRed, true);
+    label(500, 40, QStringLiteral("L = ") + inductanceText(InductorL), DarkMagenta, true);
+    DrawInductorVertical(280, 86, LabelsRight, QString(), 3, Red, InductorL);
+
+    const WorkedResult current = quotientResult(volts, ohms);
+    label(500, 55, QStringLiteral("IL = ") + resultText(current, currentText), Red, true);
+    const WorkedResult timeConstant = quotientResult(InductorL, ohms);
+    const WorkedResult steadyTime = timeConstant ? productResult(*timeConstant, 5) : failedWith(timeConstant);
+    label(500, 70, QStringLiteral("L,R Time constant ") + resultText(timeConstant, timeText), DarkYellow, true);
+    label(500, 85, QStringLiteral("To Steady State ") + resultText(steadyTime, timeText), Black, true);
+    const WorkedResult voltsAfter = productResult(volts, 0.37);
+    const WorkedResult currentAfter = current ? productResult(*current, 0.63) : failedWith(current);
+    label(500, 100, QStringLiteral("VL @ 1") + Times + QStringLiteral("t const = ") + resultText(voltsAfter, voltageText),
+          DarkRed, true);
+    label(500, 115, QStringLiteral("IL @ 1") + Times + QStringLiteral("t const = ") + resultText(currentAfter, currentText),
+          Red, true);
+    label(500, 130, QStringLiteral("Steady State Current IL"), DarkGreen, true);
+    label(495, 145, QStringLiteral("= ") + resultText(current, currentText), DarkGreen, true);
+
+    // The time-constant labels end before the charts' signs, also where our
+    // font runs wider than the layout's.
+    const QString timeConstantText = QStringLiteral("1 Time Constant.");
+    const int16_t labelX = std::clamp(106 - WidestText({timeConstantText}, 8, false), 0, 17);
+    label(labelX, 138, timeConstantText, DarkYellow);
+    label(labelX, 189, timeConstantText, DarkYellow);
+    DrawLine(2, 120, 148, 0, 100, 0, DarkYellow);
+    DrawLine(2, 120, 199, 0, 100, 0, DarkYellow);
+    DrawCommands(120, 130, QStringLiteral("C8 D50 U25 R100"));
+    label(230, 150, QStringLiteral("VL"), Red);
+    DrawCommands(120, 190, QStringLiteral("C8 D50 U25 R100"));
+    label(230, 210, QStringLiteral("IL"), DarkGreen);
+    label(110, 130, QStringLiteral("+"), DarkGrey);
+    label(110, 170, QStringLiteral("-"), DarkGrey);
+    label(110, 190, QStringLiteral("+"), DarkGrey);
+    label(110, 230, QStringLiteral("-"), DarkGrey);
+    int16_t step = 120;
+    DrawLeakageCycle(step, resistanceText(ohms));
+
+    // t1 goes no further than steady state, five time constants.
+    if (steadyTime && *steadyTime < TimeT)
+        TimeT = *steadyTime;
+    // VL1 = V x (1 - e^(-t1/T)).
+    const WorkedResult ratio = timeConstant ? quotientResult(TimeT, *timeConstant) : failedWith(timeConstant);
+    const WorkedResult voltsAtT1
+        = ratio ? singleResult(volts * (1 - std::exp(-static_cast<double>(TimeT) / *timeConstant))) : failedWith(ratio);
+
+    // The t1 marker: from x 120 at t1 = 0 to 170 at five time constants.
+    std::optional<double> markerX;
+    if (TimeT == 0)
+        markerX = 120;
+    else if (steadyTime && *steadyTime != 0)
+        markerX = 50 / (static_cast<double>(*steadyTime) / TimeT) + 120;
+    if (markerX && std::abs(*markerX) < 30000) {
+        DrawLine(2, static_cast<float>(*markerX), 240, 0, 0, -50, DarkBlue);
+        label(*markerX - 5, 240, QStringLiteral("t1"), DarkBlue);
+    }
+
+    fraction(460, 260, QStringLiteral("Time Constant T"), DarkYellow, true, QStringLiteral("L"), QStringLiteral("R"),
+             true);
+    int16_t end = label(50, 260, QStringLiteral("To find current through L when t1 = "), DarkBlue, true);
+    label(end + 10, 260, timeText(TimeT), DarkBlue, true);
+    end = markup(50, 278, QStringLiteral("VL = V") + Times + QStringLiteral("(1 - e sup(-t1/T)"), DarkRed, true);
+    label(end + 1, 278, QStringLiteral(")"), DarkRed, true);
+    end = label(50, 296, QStringLiteral("Steady State Current IL"), DarkGreen, true);
+    fraction(end + 10, 296, QStringLiteral("I"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("R"), true);
+
+    const CalculationsPage page(*this, WaveformPageHeight);
+    calcFraction(10, 30, QStringLiteral("Time Constant T"), true, numberText(InductorL), numberText(ohms),
+                 resultTail(timeConstant, timeText));
+    const QString ratioShown = ratio ? ratioText(*ratio) : ratio.failure;
+    calcText(10, 60, QStringLiteral("t1/T = ") + ratioShown);
+    end = calcMarkup(10, 90, QStringLiteral("Voltage @ t1 = ") + numberText(volts) + Times + QStringLiteral("(1 - e sup(-")
+                                 + ratioShown + QStringLiteral(")"));
+    calcText(end + 1, 90, QStringLiteral(") = ") + resultText(voltsAtT1, voltageText));
+    calcFraction(10, 120, QStringLiteral("Steady State Current IL"), true, numberText(volts), numberText(ohms),
+                 QStringLiteral(" = ") + resultText(current, currentText));
+}
