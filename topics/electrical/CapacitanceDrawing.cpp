@@ -614,8 +614,8 @@ void Capacitance::DrawRcTimeConstant()
     label(460, 145, QStringLiteral("= ") + shown(startCurrent, currentText), DarkGreen, true);
 
     // The waveform pair with the leakage path.
-    label(17, 138, QStringLiteral("1 Time Constant."), DarkYellow);
-    label(17, 189, QStringLiteral("1 Time Constant."), DarkYellow);
+    label(5, 138, QStringLiteral("1 Time Constant."), DarkYellow);
+    label(5, 189, QStringLiteral("1 Time Constant."), DarkYellow);
     DrawLine(2, 120, 148, 0, 100, 0, DarkYellow);
     DrawLine(2, 120, 199, 0, 100, 0, DarkYellow);
     DrawCommands(120, 130, QStringLiteral("C8 D50 U25 R100"));
