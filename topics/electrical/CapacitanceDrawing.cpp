@@ -69,12 +69,6 @@ QString decimalText(float value)
     return text;
 }
 
-// A formatted result, or the word that stands in its place.
-QString shown(const WorkedResult& result, QString (*format)(float))
-{
-    return resultText(result, format);
-}
-
 } // namespace
 
 // ---- Sub-topic 0: charging ------------------------------------------------------------
@@ -102,7 +96,7 @@ void Capacitance::DrawCapacitorCharging()
     label(380, 25, QStringLiteral("V = ") + voltageText(SupplyVoltage), DarkRed, true);
     label(380, 40, QStringLiteral("R = ") + resistanceText(ResistorR), DarkGreen, true);
     label(380, 55, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkYellow, true);
-    label(380, 70, QStringLiteral("T = ") + shown(time, timeText), Blue, true);
+    label(380, 70, QStringLiteral("T = ") + resultText(time, timeText), Blue, true);
     label(380, 85, QStringLiteral("V @ y = ") + voltageText(v63), DarkMagenta, true);
 
     DrawLine(0, 400, 185, 0, 150, 0, Black);
@@ -166,7 +160,7 @@ void Capacitance::DrawCapacitorDischarging()
         graphLabel = QStringLiteral("Discharging waveform across C");
     }
     label(380, 205, graphLabel, Black);
-    label(350, 280, QStringLiteral("t = ") + shown(time, timeText), DarkBlue, true);
+    label(350, 280, QStringLiteral("t = ") + resultText(time, timeText), DarkBlue, true);
     label(50, 270, QStringLiteral("t = R ") + Times + QStringLiteral(" C"), DarkBlue, true, 10);
 
     CalculationsPage page(*this, 148);
@@ -270,8 +264,8 @@ void Capacitance::DrawChargeDischargeCycle()
     label(360, 25, QStringLiteral("Battery Voltage = ") + voltageText(SupplyVoltage), DarkRed, true);
     label(360, 40, QStringLiteral("R1 = ") + resistanceText(ResistorR1), DarkYellow, true);
     label(360, 55, QStringLiteral("R2 = ") + resistanceText(ResistorR2), DarkGreen, true);
-    label(360, 70, QStringLiteral("Initial Charge I1 = ") + shown(chargeCurrent, currentText), Blue, true);
-    label(360, 85, QStringLiteral("Initial Discharge I2 = ") + shown(dischargeCurrent, currentText), Red, true);
+    label(360, 70, QStringLiteral("Initial Charge I1 = ") + resultText(chargeCurrent, currentText), Blue, true);
+    label(360, 85, QStringLiteral("Initial Discharge I2 = ") + resultText(dischargeCurrent, currentText), Red, true);
 
     fraction(20, 260, QStringLiteral("Initial Charge Currrent"), Blue, true, QStringLiteral("Battery Voltage."),
              QStringLiteral("R1"), true);
@@ -336,7 +330,7 @@ void Capacitance::DrawCapacitorValue()
     const double spacing = static_cast<double>(PlateSpacing) * static_cast<double>(1.13f);
     const WorkedResult picofarads = quotientResult(areaTimesK, spacing);
     const WorkedResult farads = spacing == 0 ? picofarads : singleResult(1e-12 * areaTimesK / spacing);
-    label(20, 80, QStringLiteral("Capacitance = ") + shown(farads, capacitanceText), DarkBlue, true);
+    label(20, 80, QStringLiteral("Capacitance = ") + resultText(farads, capacitanceText), DarkBlue, true);
 
     // The sketch: plates that grow with the area but stay under 150 units,
     // a gap that grows with the spacing and is at least 1.
@@ -389,7 +383,7 @@ void Capacitance::DrawCapacitorCharge()
     label(280, 20, QStringLiteral("Q (coulombs) = C ") + Times + QStringLiteral(" V"), DarkYellow, true);
 
     const WorkedResult charge = productResult(CapacitorC, SupplyVoltage);
-    label(280, 40, QStringLiteral("= ") + shown(charge, chargeText), DarkYellow, true);
+    label(280, 40, QStringLiteral("= ") + resultText(charge, chargeText), DarkYellow, true);
     label(280, 60, QStringLiteral("Also."), DarkMagenta);
     const int16_t end = fraction(280, 80, QStringLiteral("C"), DarkRed, true, QStringLiteral("Q"), QStringLiteral("V"), true);
     label(end + 10, 80, QStringLiteral(" = ") + capacitance, DarkRed, true);
@@ -400,7 +394,7 @@ void Capacitance::DrawCapacitorCharge()
     label(80, 160, QStringLiteral("Note .5 = Average charge."), Blue);
     const double volts = SupplyVoltage;
     const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
-    label(80, 180, QStringLiteral("= ") + shown(energy, energyText), Blue, true);
+    label(80, 180, QStringLiteral("= ") + resultText(energy, energyText), Blue, true);
 
     // Average power and charging current over the charge time.
     WorkedResult power = quotientResult(volts * volts * CapacitorC, ChargeTime);
@@ -409,8 +403,8 @@ void Capacitance::DrawCapacitorCharge()
     WorkedResult current = charge ? quotientResult(*charge, ChargeTime) : failedWith(charge);
     if (current)
         current = singleResult(readBack(*current));
-    const QString powerShown = shown(power, powerText);
-    const QString currentShown = shown(current, currentText);
+    const QString powerShown = resultText(power, powerText);
+    const QString currentShown = resultText(current, currentText);
 
     label(220, 213, QStringLiteral("To find average Power during charge."), DarkGreen, true);
     const QString averagePower =
@@ -430,7 +424,7 @@ void Capacitance::DrawCapacitorCharge()
     const QString q = resultNumber(charge);
     calcText(10, 15,
              QStringLiteral("Q = ") + c + QStringLiteral(" ") + Times + QStringLiteral(" ") + v + Equals
-                 + shown(charge, chargeText));
+                 + resultText(charge, chargeText));
     // The check divides the charge by the voltage: it gives the capacitance
     // back, shown as entered, unless the charge itself could not be worked out.
     calcText(10, 37, QStringLiteral("Check."));
@@ -440,7 +434,7 @@ void Capacitance::DrawCapacitorCharge()
                            + QStringLiteral(")");
     calcText(10, 100,
              QStringLiteral("Energy Stored = .5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times
-                 + volts2 + Equals + shown(energy, energyText));
+                 + volts2 + Equals + resultText(energy, energyText));
     calcFraction(10, 135, QStringLiteral("Average Power"), true,
                  QStringLiteral(".5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times + volts2,
                  numberText(ChargeTime), QStringLiteral("= ") + powerShown);
@@ -480,13 +474,13 @@ void Capacitance::DrawChargingWaveforms()
     label(380, 20, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkYellow, true);
     label(380, 35, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta, true);
     label(380, 50, QStringLiteral("R1 and R2 = ") + resistanceText(ResistorR), DarkRed, true);
-    label(380, 65, QStringLiteral("IC = ") + shown(current, currentText), Red, true);
-    label(380, 80, QStringLiteral("C,R Time constant ") + shown(time, timeText), DarkRed, true);
-    label(380, 95, QStringLiteral("Full Charge ") + shown(fullCharge, timeText), Black, true);
+    label(380, 65, QStringLiteral("IC = ") + resultText(current, currentText), Red, true);
+    label(380, 80, QStringLiteral("C,R Time constant ") + resultText(time, timeText), DarkRed, true);
+    label(380, 95, QStringLiteral("Full Charge ") + resultText(fullCharge, timeText), Black, true);
     label(380, 110,
           QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" time const = ") + voltageText(SupplyVoltage * Charged),
           DarkGrey, true);
-    label(380, 125, QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" time const = ") + shown(currentLeft, currentText),
+    label(380, 125, QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" time const = ") + resultText(currentLeft, currentText),
           DarkGrey, true);
 }
 
@@ -599,19 +593,19 @@ void Capacitance::DrawRcTimeConstant()
     WorkedResult initial = quotientResult(volts, ohms);
     if (initial)
         initial = singleResult(readBack(*initial));
-    label(460, 55, QStringLiteral("IC = ") + shown(initial, currentText), Red, true);
+    label(460, 55, QStringLiteral("IC = ") + resultText(initial, currentText), Red, true);
     const WorkedResult time = productResult(farads, ohms);
     const WorkedResult fullCharge = time ? productResult(5, *time) : time;
-    label(460, 70, QStringLiteral("C,R Time constant ") + shown(time, timeText), DarkYellow, true);
-    label(460, 85, QStringLiteral("Full Charge ") + shown(fullCharge, timeText), Black, true);
+    label(460, 70, QStringLiteral("C,R Time constant ") + resultText(time, timeText), DarkYellow, true);
+    label(460, 85, QStringLiteral("Full Charge ") + resultText(fullCharge, timeText), Black, true);
     label(460, 100, QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" t const = ") + voltageText(volts * Charged),
           DarkRed, true);
     const WorkedResult currentLeft = initial ? limitResult(*initial * CurrentLeft) : initial;
-    label(460, 115, QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" t const = ") + shown(currentLeft, currentText),
+    label(460, 115, QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" t const = ") + resultText(currentLeft, currentText),
           Red, true);
     const WorkedResult startCurrent = quotientResult(volts, ohms);
     label(460, 130, QStringLiteral("Initial Charging Current IC"), DarkGreen, true);
-    label(460, 145, QStringLiteral("= ") + shown(startCurrent, currentText), DarkGreen, true);
+    label(460, 145, QStringLiteral("= ") + resultText(startCurrent, currentText), DarkGreen, true);
 
     // The waveform pair with the leakage path.
     label(5, 138, QStringLiteral("1 Time Constant."), DarkYellow);
@@ -664,7 +658,7 @@ void Capacitance::DrawRcTimeConstant()
                                             + Times + QStringLiteral(" (1 - e sup(-") + ratioText + QStringLiteral(")"));
     calcText(powerEnd + 1, 75, QStringLiteral(")") + resultTail(charged, voltageText));
     calcFraction(10, 100, QStringLiteral("Initial Charging Current I"), true, numberText(volts), numberText(ohms),
-                 QStringLiteral("= ") + shown(startCurrent, currentText));
+                 QStringLiteral("= ") + resultText(startCurrent, currentText));
 }
 
 void Capacitance::DrawLeakageCycle(int16_t x, const QString& resistance)

@@ -232,6 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"d = 0.50mm", "Capacitance = 4.25nF"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "1", .label = "1",
                   .drawn = {"Dielectric Constant = 1", "Capacitance = 132.74pF"}},
+        // A capacitance of 0 arrives as 1 µF, with the value-entry window's message.
+        EntryCase{.subTopic = 4, .button = 0, .typed = "0", .label = "1\u00B5F",
+                  .drawn = {"Capacitor C = 1\u00B5F", "= 10\u00B5C"},
+                  .message = "Input changed."},
         EntryCase{.subTopic = 4, .button = 2, .typed = "0.5", .label = "500ms",
                   .worked = {"= 1000\u00B5W", "= 200\u00B5A"},
                   .drawn = {"Period of Charge t = 500ms", "= 1000\u00B5W", "= 200\u00B5A"}},
