@@ -5,6 +5,7 @@
 #include "topics/electrical/ACtheory.h"
 #include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
+#include "topics/electrical/Capacitance.h"
 #include "topics/electrical/CircuitTheorems.h"
 #include "topics/electrical/Conductor.h"
 #include "topics/electrical/DCpower.h"
@@ -26,6 +27,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
     registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
+    registry.registerForm(QStringLiteral("Capacitance"), [] { return new Capacitance; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });
     registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
     registry.registerForm(QStringLiteral("DCpower"), [] { return new DCpower; });

@@ -1,0 +1,685 @@
+#include "topics/electrical/Capacitance.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/SourceSymbols.h"
+#include "library/UnitFormat.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <QPointF>
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Equals = QStringLiteral(" = ");
+
+// The constants of one time constant: 63% charged, 37% of the current left.
+constexpr float Charged = 0.63f;
+constexpr float CurrentLeft = 0.37f;
+
+// ---- Transient curves --------------------------------------------------------------
+
+// The 161 samples of a transient curve: t from 0 to 1.6 in single steps of
+// 0.01, with its decay term 10 to the power -t.
+template <class Sample>
+void forEachSample(Sample sample)
+{
+    float t = 0;
+    for (int i = 0; i <= 160; ++i) {
+        sample(t, ToSingle(std::pow(10.0, -static_cast<double>(t))));
+        t += 0.01f;
+    }
+}
+
+// One point of a curve, set straight on the picture in the palette colour
+// (7 is light grey there); y is a drawing position.
+void plotPoint(float x, float y, int32_t colour)
+{
+    if (CurrentPicture)
+        CurrentPicture->pset(QPointF(x, y * TextScaleY), paletteColour(colour));
+}
+
+// A number turned into its text and read back, as the working keeps it.
+float readBack(float value)
+{
+    return ToSingle(LeadingNumber(ShortText(value)));
+}
+
+QString areaText(float squareCentimetres)
+{
+    return unitText<FormatArea>(squareCentimetres);
+}
+
+QString decimalText(float value)
+{
+    QString text;
+    FormatDecimal(value, text, -1);
+    return text;
+}
+
+} // namespace
+
+// ---- Sub-topic 0: charging ------------------------------------------------------------
+
+void Capacitance::DrawCapacitorCharging()
+{
+    setCaption(subTopicCaption());
+
+    DrawBattery(120, 80, 4, -1);
+    DrawCommands(120, 80, QStringLiteral("c0 u40 r130 d10 bd55 d30 bd25 d20 l130 u60"));
+    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkGreen, ResistorR);
+    DrawCapacitorVertical(250, 112, QStringLiteral("1"), DarkYellow, CapacitorC);
+    DrawVerticalDimension(308, 180, 25, Red, 0, QStringLiteral("VC"), 0, -1);
+    DrawLine(0, 255, 115, 0, 60, 0, Red);
+    DrawLine(0, 255, 180, 0, 60, 0, Red);
+    DrawLine(0, 230, 60, 0, 0, 80, DarkBlue);
+    DrawArrowDown(230, 140, DarkBlue, 7);
+    label(200, 100, QStringLiteral("IC"), DarkBlue);
+    label(70, 95, voltageText(SupplyVoltage), Red);
+
+    const WorkedResult time = productResult(ResistorR, CapacitorC);
+    assignResult(ChargeTime, time);
+    const float v63 = SupplyVoltage * Charged;
+
+    label(380, 25, QStringLiteral("V = ") + voltageText(SupplyVoltage), DarkRed, true);
+    label(380, 40, QStringLiteral("R = ") + resistanceText(ResistorR), DarkGreen, true);
+    label(380, 55, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkYellow, true);
+    label(380, 70, QStringLiteral("T = ") + resultText(time, timeText), Blue, true);
+    label(380, 85, QStringLiteral("V @ y = ") + voltageText(v63), DarkMagenta, true);
+
+    DrawLine(0, 400, 185, 0, 150, 0, Black);
+    DrawLine(0, 400, 115, 0, 0, 70, Black);
+    DrawLine(3, 400, 150, 0, 150, 0, Blue);
+    label(390, 136, QStringLiteral("y"), Blue);
+    label(390, 115, QStringLiteral("+"), Black);
+    label(500, 185, QStringLiteral("Time >>>"), DarkRed);
+    label(390, 215, QStringLiteral("Charging waveform across C."), Black);
+    forEachSample([](float t, float decay) { plotPoint(402 + 75 * t, 50 * (1.5f + decay) + 59, Red); });
+
+    label(20, 260, QStringLiteral("Voltage at y = Battery voltage ") + Times + QStringLiteral(" 63%"), Blue, true, 10);
+    label(20, 290, QStringLiteral("Time to reach y = R ") + Times + QStringLiteral(" C"), DarkRed, true, 10);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25,
+             QStringLiteral("Voltage at y = ") + numberText(SupplyVoltage) + QStringLiteral(" ") + Times
+                 + QStringLiteral(" .63 = ") + numberText(v63) + Equals + voltageText(v63));
+    calcText(10, 50,
+             QStringLiteral("Time to y = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + numberText(CapacitorC) + resultTail(time, timeText));
+}
+
+// ---- Sub-topic 1: discharging ------------------------------------------------------------
+
+void Capacitance::DrawCapacitorDischarging()
+{
+    setCaption(subTopicCaption());
+
+    DrawBattery(120, 80, 4, -1);
+    label(70, 105, QStringLiteral("6V"), DarkRed);
+    DrawCommands(120, 80, QStringLiteral("c0 u40 r60 d20 br20 bd25 d30 bd35 d20 l80 u47"));
+    DrawCommands(220, 60, QStringLiteral("c0 u20 r40 d42 bd45 d43 l120"));
+    DrawLine(0, 400, 185, 0, 160, 0, Black);
+    DrawLine(0, 400, 80, 0, 0, 105, Black);
+    label(390, 80, QStringLiteral("V"), DarkGrey);
+
+    DrawResistorVertical(260, 80, QStringLiteral("1"), DarkGreen, ResistorR);
+    label(350, 240, QStringLiteral("R1 = ") + resistanceText(ResistorR), DarkGreen, true);
+    DrawCapacitorVertical(200, 100, QStringLiteral("1"), Blue, CapacitorC);
+    label(350, 260, QStringLiteral("C1 = ") + capacitanceText(CapacitorC), Blue, true);
+    DrawSmallDot(200, 170, Black);
+
+    const WorkedResult time = productResult(ResistorR, CapacitorC);
+    assignResult(ChargeTime, time);
+    DrawDischargeSwitch(SwitchS1Closed);
+
+    QString graphLabel;
+    if (SwitchS1Closed != 0) {
+        setTriggerCaption(0, QStringLiteral("Discharge C1"));
+        forEachSample([](float t, float decay) { plotPoint(402 + 75 * t, 100 * (1.5f + decay) - 70, Red); });
+        graphLabel = QStringLiteral("Charging waveform across C");
+    } else {
+        setTriggerCaption(0, QStringLiteral("Charge C1"));
+        forEachSample([](float t, float decay) { plotPoint(402 + 75 * t, 100 * (3.5f - decay) - 170, Red); });
+        label(370, 150, QStringLiteral("37%"), DarkBlue);
+        label(375, 180, QStringLiteral("0%"), DarkBlue);
+        DrawLine(3, 400, 155, 0, 45, 0, DarkBlue);
+        DrawLine(3, 445, 155, 0, 0, 30, DarkBlue);
+        label(445, 188, QStringLiteral("t"), DarkBlue);
+        graphLabel = QStringLiteral("Discharging waveform across C");
+    }
+    label(380, 205, graphLabel, Black);
+    label(350, 280, QStringLiteral("t = ") + resultText(time, timeText), DarkBlue, true);
+    label(50, 270, QStringLiteral("t = R ") + Times + QStringLiteral(" C"), DarkBlue, true, 10);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25,
+             QStringLiteral("t = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + numberText(CapacitorC) + resultTail(time, timeText));
+}
+
+void Capacitance::DrawDischargeSwitch(int16_t atAB)
+{
+    if (atAB != 0)
+        DrawLine(12, 198, 79, 0, -15, -20, DarkGreen);
+    else
+        DrawLine(12, 202, 79, 0, 15, -20, DarkGreen);
+    DrawDot(180, 62, DarkRed);
+    DrawDot(220, 62, DarkRed);
+    DrawDot(200, 82, DarkRed);
+    label(160, 60, QStringLiteral("a"), DarkGrey);
+    label(210, 80, QStringLiteral("b"), DarkGrey);
+    label(230, 60, QStringLiteral("c"), DarkGrey);
+}
+
+// ---- Sub-topic 2: charge and discharge cycle ----------------------------------------------
+
+void Capacitance::DrawChargeDischargeCycle()
+{
+    setCaption(subTopicCaption());
+    setTriggerCaption(1, QStringLiteral("Reverse Charge"));
+
+    DrawCommands(50, 95, QStringLiteral("C0 U38 R50 BR50 R85 BR30 R47 D42 BD39 D55 L177 BL30 L55 U48"));
+    DrawResistor(93, 57, QStringLiteral("1"), DarkYellow, ResistorR1);
+    DrawResistorVertical(312, 90, QStringLiteral("2"), DarkGreen, ResistorR2);
+
+    DrawLine(0, 400, 185, 0, 180, 0, Black);
+    DrawLine(0, 400, 135, 0, 0, 100, Black);
+    label(390, 135, QStringLiteral("+"), Black, true);
+    label(390, 225, QStringLiteral("-"), Black, true);
+    label(400, 245, QStringLiteral("Charge/Discharge waveform across C"), Black);
+
+    // The capacitor: leads, dielectric and plates.
+    DrawCommands(190, 59, QStringLiteral("C0 D40 BD56 D40"));
+    DrawLine(0, 125, 100, 0, 130, 50, Green, QStringLiteral("BF"));
+    DrawLine(0, 120, 99, 0, 140, 5, DarkBlue, QStringLiteral("BF"));
+    DrawLine(0, 120, 150, 0, 140, 5, DarkBlue, QStringLiteral("BF"));
+
+    const bool charging = SwitchS1Closed != 0;
+    DrawPushSwitch(105, 178, SwitchS1Closed, QStringLiteral("S1"));
+    DrawPushSwitch(237, 42, charging ? 0 : -1, QStringLiteral("S2"));
+
+    // Charge signs show only while charging: "+" on one plate, "-" bars on
+    // the other, the way round the battery sets.
+    const QString chargeSigns = QStringLiteral(" + ").repeated(8);
+    auto minusBars = [](int16_t y) {
+        for (int i = 1; i <= 8; ++i)
+            DrawLine(0, static_cast<float>(16 * i + 114), y, 0, 7, 1, Black, QStringLiteral("BF"));
+    };
+    if (PolarityNormal != 0) {
+        DrawBattery(50, 95, 4, -1);
+        if (charging) {
+            DrawCommands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
+            DrawArrowUp(115, 90, Blue, 7);
+            DrawArrowUp(115, 140, Blue, 7);
+            label(128, 103, chargeSigns, DarkRed, true);
+            label(128, 110, chargeSigns, DarkRed, true);
+            minusBars(137);
+            minusBars(143);
+        } else {
+            DrawCommands(265, 90, QStringLiteral("C12 U20 R30 D110 L30 U90"));
+            DrawArrowDown(295, 100, Red, 7);
+            DrawArrowDown(295, 160, Red, 7);
+        }
+    } else {
+        DrawBattery(50, 95, 4, 0);
+        if (charging) {
+            DrawCommands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
+            DrawArrowDown(115, 90, Blue, 7);
+            DrawArrowDown(115, 140, Blue, 7);
+            minusBars(109);
+            minusBars(115);
+            label(128, 131, chargeSigns, DarkRed, true);
+            label(128, 138, chargeSigns, DarkRed, true);
+        } else {
+            DrawCommands(265, 90, QStringLiteral("C12 U20 R30 D110 L30 u20"));
+            DrawArrowUp(295, 100, Red, 7);
+            DrawArrowUp(295, 160, Red, 7);
+        }
+    }
+    if (charging) {
+        setTriggerCaption(0, QStringLiteral("Discharge C"));
+        label(75, 80, QStringLiteral("I1"), DarkBlue);
+    } else {
+        setTriggerCaption(0, QStringLiteral("Charge C"));
+        label(270, 85, QStringLiteral("I2"), Red);
+    }
+    DrawChargeCycleCurves(SwitchS1Closed, PolarityNormal);
+    DrawSmallDot(190, 57, Black);
+    DrawSmallDot(190, 193, Black);
+
+    const WorkedResult chargeCurrent = quotientResult(SupplyVoltage, ResistorR1);
+    const WorkedResult dischargeCurrent = quotientResult(SupplyVoltage, ResistorR2);
+    label(360, 25, QStringLiteral("Battery Voltage = ") + voltageText(SupplyVoltage), DarkRed, true);
+    label(360, 40, QStringLiteral("R1 = ") + resistanceText(ResistorR1), DarkYellow, true);
+    label(360, 55, QStringLiteral("R2 = ") + resistanceText(ResistorR2), DarkGreen, true);
+    label(360, 70, QStringLiteral("Initial Charge I1 = ") + resultText(chargeCurrent, currentText), Blue, true);
+    label(360, 85, QStringLiteral("Initial Discharge I2 = ") + resultText(dischargeCurrent, currentText), Red, true);
+
+    fraction(20, 260, QStringLiteral("Initial Charge Currrent"), Blue, true, QStringLiteral("Battery Voltage."),
+             QStringLiteral("R1"), true);
+    fraction(20, 290, QStringLiteral("Initial Discharge Currrent"), Red, true,
+             QStringLiteral("Voltage Developed Across C."), QStringLiteral("R2"), true);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("Initial Charge Currrent"), true, numberText(SupplyVoltage),
+                 numberText(ResistorR1), resultTail(chargeCurrent, currentText));
+    calcFraction(10, 55, QStringLiteral("Initial Discharge Currrent"), true, numberText(SupplyVoltage),
+                 numberText(ResistorR2), resultTail(dischargeCurrent, currentText));
+}
+
+void Capacitance::DrawChargeCycleCurves(int16_t charging, int16_t polarityNormal)
+{
+    if (!CurrentPicture)
+        return;
+    // The half of the cycle in progress in colour, the other light grey.
+    const int32_t chargeColour = charging != 0 ? Blue : LightGrey;
+    const int32_t dischargeColour = charging != 0 ? LightGrey : Red;
+    CurrentPicture->setLineWidth(2);
+    if (polarityNormal != 0) {
+        forEachSample([&](float t, float decay) {
+            plotPoint(400 + 50 * t, 50 * (1.5f + decay) + 58, chargeColour);
+            plotPoint(480 + 50 * t, 50 * (1.5f - decay) + 110, dischargeColour);
+        });
+    } else {
+        forEachSample([&](float t, float decay) {
+            plotPoint(480 + 50 * t, 50 * (1.5f + decay) + 110, dischargeColour);
+            plotPoint(400 + 50 * t, 50 * (1.5f - decay) + 162, chargeColour);
+        });
+    }
+    CurrentPicture->setLineWidth(1);
+}
+
+// ---- Sub-topic 3: capacitor value ------------------------------------------------------------
+
+void Capacitance::DrawCapacitorValue()
+{
+    setCaption(subTopicCaption());
+
+    static const char* const Dielectrics[][2] = {{"Air", "1.0"},  {"Ceramic", "10"},     {"Glass", "6.0"},
+                                                 {"Mica", "8.0"}, {"Polystyrene", "2.5"}, {"Tantalum", "16"}};
+    label(370, 15, QStringLiteral("Typical Dielectric"), Black, true);
+    label(350, 30, QStringLiteral("Constants.  Symbol k"), Black, true);
+    int16_t y = 45;
+    for (const auto& row : Dielectrics) {
+        label(370, y, QString::fromLatin1(row[0]), Black);
+        label(450, y, QString::fromLatin1(row[1]), Black);
+        y = static_cast<int16_t>(y + 15);
+    }
+    label(10, 100, QStringLiteral("Please note:"), Black);
+    label(10, 114, QStringLiteral("graphics are not drawn to scale."), Black);
+    label(10, 128, QStringLiteral("For multi-plate capacitors see Toolbox."), Black);
+
+    label(20, 20, QStringLiteral("A = ") + areaText(PlateArea), DarkYellow, true);
+    label(20, 40, QStringLiteral("d = ") + decimalText(PlateSpacing) + QStringLiteral("mm"), Red, true);
+    label(20, 60, QStringLiteral("Dielectric Constant = ") + decimalText(DielectricConstant), Blue, true);
+
+    // Square centimetres over millimetres give picofarads.
+    const double areaTimesK = static_cast<double>(PlateArea) * DielectricConstant;
+    const double spacing = static_cast<double>(PlateSpacing) * static_cast<double>(1.13f);
+    const WorkedResult picofarads = quotientResult(areaTimesK, spacing);
+    const WorkedResult farads = spacing == 0 ? picofarads : singleResult(1e-12 * areaTimesK / spacing);
+    label(20, 80, QStringLiteral("Capacitance = ") + resultText(farads, capacitanceText), DarkBlue, true);
+
+    // The sketch: plates that grow with the area but stay under 150 units,
+    // a gap that grows with the spacing and is at least 1.
+    const float plateWidth = readBack(150 / (PlateArea + 200) * PlateArea);
+    float gap = readBack(150 / (PlateSpacing + 200) * PlateSpacing * 10);
+    if (gap < 1)
+        gap = 1;
+    const float right = 480 + plateWidth;
+    DrawLine(0, 480, 240, 0, plateWidth, -2, DarkRed, QStringLiteral("BF"));
+    DrawLine(0, 480, 240 - gap / 2 - 1, 0, plateWidth, 2, DarkYellow, QStringLiteral("BF"));
+    DrawLine(0, right, 239, 0, 20, 0, Red);
+    DrawLine(0, right, 240 - gap / 2, 0, 20, 0, Red);
+    DrawLine(0, right + 20, 239, 0, 0, -gap / 2, Red);
+    label(right + 25, 240 - 5 - gap / 2, QStringLiteral("d plate"), Red);
+    label(right + 25, 240 + 5 - gap / 2, QStringLiteral("separation."), Red);
+    label(280, 180, QStringLiteral("Capacitor plates"), Black, true);
+
+    // The top view, square on the screen, with its label just below it.
+    const float side = plateWidth / TextScaleY;
+    DrawLine(0, 300, 200, 0, plateWidth, side, DarkRed, QStringLiteral("BF"));
+    DrawLine(0, 300 + gap / 10, 200 + gap / 8, 0, plateWidth, side, DarkYellow, QStringLiteral("BF"));
+    label(320, 200 + gap / 8 + side + 5, QStringLiteral("Plate Area."), Black);
+
+    label(20, 230, QStringLiteral("A = plate area, cm") + Squared, DarkYellow, true);
+    label(20, 250, QStringLiteral("d = distance, mm."), Red, true);
+    label(20, 270, QStringLiteral("n = No. plates."), DarkMagenta, true);
+    fraction(20, 295, QStringLiteral("C(pF)"), DarkBlue, true,
+             QStringLiteral("A ") + Times + QStringLiteral(" k ") + Times + QStringLiteral(" (n - 1)"),
+             QStringLiteral("1.13 ") + Times + QStringLiteral(" d"), true);
+
+    CalculationsPage page(*this, 148);
+    const QString tail = picofarads && farads
+                             ? Equals + numberText(*picofarads) + Equals + capacitanceText(*farads)
+                             : Equals + (picofarads ? farads.failure : picofarads.failure);
+    calcFraction(10, 30, QStringLiteral("C(pF)"), true,
+                 numberText(PlateArea) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                     + numberText(DielectricConstant) + QStringLiteral(" ") + Times + QStringLiteral(" (2 - 1)"),
+                 QStringLiteral("1.13 ") + Times + QStringLiteral(" ") + numberText(PlateSpacing), tail);
+}
+
+// ---- Sub-topic 4: stored charge and energy ----------------------------------------------------
+
+void Capacitance::DrawCapacitorCharge()
+{
+    setCaption(subTopicCaption());
+
+    const QString capacitance = capacitanceText(CapacitorC);
+    label(20, 20, QStringLiteral("Capacitor C = ") + capacitance, DarkRed, true);
+    label(20, 40, QStringLiteral("Voltage across C = ") + voltageText(SupplyVoltage), Red, true);
+    label(280, 20, QStringLiteral("Q (coulombs) = C ") + Times + QStringLiteral(" V"), DarkYellow, true);
+
+    const WorkedResult charge = productResult(CapacitorC, SupplyVoltage);
+    label(280, 40, QStringLiteral("= ") + resultText(charge, chargeText), DarkYellow, true);
+    label(280, 60, QStringLiteral("Also."), DarkMagenta);
+    const int16_t end = fraction(280, 80, QStringLiteral("C"), DarkRed, true, QStringLiteral("Q"), QStringLiteral("V"), true);
+    label(end + 10, 80, QStringLiteral(" = ") + capacitance, DarkRed, true);
+
+    label(80, 120, QStringLiteral("To find Energy stored in Joules (w)."), Blue, true);
+    label(80, 140, QStringLiteral("w = .5 ") + Times + QStringLiteral(" C ") + Times + QStringLiteral(" V") + Squared,
+          Blue, true);
+    label(80, 160, QStringLiteral("Note .5 = Average charge."), Blue);
+    const double volts = SupplyVoltage;
+    const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
+    label(80, 180, QStringLiteral("= ") + resultText(energy, energyText), Blue, true);
+
+    // Average power and charging current over the charge time.
+    WorkedResult power = quotientResult(volts * volts * CapacitorC, ChargeTime);
+    if (power)
+        power = singleResult(readBack(*power * 0.5f));
+    WorkedResult current = charge ? quotientResult(*charge, ChargeTime) : failedWith(charge);
+    if (current)
+        current = singleResult(readBack(*current));
+    const QString powerShown = resultText(power, powerText);
+    const QString currentShown = resultText(current, currentText);
+
+    label(220, 213, QStringLiteral("To find average Power during charge."), DarkGreen, true);
+    const QString averagePower =
+        QStringLiteral(".5 ") + Times + QStringLiteral(" C ") + Times + QStringLiteral(" V") + Squared;
+    const int16_t powerEnd =
+        fraction(220, 240, QStringLiteral("'P'ave"), DarkGreen, true, averagePower, QStringLiteral("t"), true);
+    label(powerEnd + 10, 240, QStringLiteral("in Watts"), DarkGreen, true);
+    label(220, 260, QStringLiteral("= ") + powerShown, DarkGreen, true);
+    label(320, 60, QStringLiteral("Period of Charge t = ") + timeText(ChargeTime), DarkMagenta, true);
+    const int16_t currentEnd = fraction(320, 290, QStringLiteral("Charging Current I"), DarkBlue, true,
+                                        QStringLiteral("Q"), QStringLiteral("t"), true);
+    label(currentEnd + 10, 290, QStringLiteral("= ") + currentShown, DarkBlue, true);
+
+    CalculationsPage page(*this, 234);
+    const QString c = numberText(CapacitorC);
+    const QString v = numberText(SupplyVoltage);
+    const QString q = resultNumber(charge);
+    calcText(10, 15,
+             QStringLiteral("Q = ") + c + QStringLiteral(" ") + Times + QStringLiteral(" ") + v + Equals
+                 + resultText(charge, chargeText));
+    // The check divides the charge by the voltage: it gives the capacitance
+    // back, shown as entered, unless the charge itself could not be worked out.
+    calcText(10, 37, QStringLiteral("Check."));
+    calcFraction(10, 65, QStringLiteral("C"), true, q, v,
+                 charge ? Equals + c + Equals + capacitance : Equals + charge.failure);
+    const QString volts2 = QStringLiteral(" (") + v + QStringLiteral(" ") + Times + QStringLiteral(" ") + v
+                           + QStringLiteral(")");
+    calcText(10, 100,
+             QStringLiteral("Energy Stored = .5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times
+                 + volts2 + Equals + resultText(energy, energyText));
+    calcFraction(10, 135, QStringLiteral("Average Power"), true,
+                 QStringLiteral(".5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times + volts2,
+                 numberText(ChargeTime), QStringLiteral("= ") + powerShown);
+    calcFraction(10, 170, QStringLiteral("Charging Current I"), true, q, numberText(ChargeTime),
+                 Equals + currentShown);
+}
+
+// ---- Sub-topic 5: charging waveforms ------------------------------------------------------------
+
+void Capacitance::DrawChargingWaveforms()
+{
+    setCaption(subTopicCaption());
+    // Every drawing that answers an action operates the switches and adds a
+    // segment; a redraw that only lays out shows the waveforms as they stand.
+    if (redrawAnswersAction())
+        transientStep();
+    else
+        redrawWaveforms();
+
+    label(60, 290, QStringLiteral("Capacitor Charging Wave forms and Time Constant."), DarkGreen, true);
+
+    DrawCommands(80, 75, QStringLiteral("u35 r38 br30 r31"));
+    DrawBattery(80, 73, 3, -1);
+    DrawCommands(180, 90, QStringLiteral("C0 R30 BR28 R20 BD56 L178 u42"));
+    label(143, 115, QStringLiteral("IC"), Red);
+    DrawCapacitorVertical(180, 90, QString(), DarkMagenta, CapacitorC);
+    DrawResistorVertical(180, 40, QStringLiteral("1"), DarkRed, ResistorR);
+    DrawResistorVertical(258, 90, QStringLiteral("2"), DarkRed, ResistorR);
+    DrawSmallDot(180, 90, Black);
+    DrawSmallDot(180, 145, Black);
+
+    const WorkedResult current = quotientResult(SupplyVoltage, ResistorR);
+    const WorkedResult time = productResult(CapacitorC, ResistorR);
+    assignResult(ChargeTime, time);
+    const WorkedResult fullCharge = time ? productResult(5, *time) : time;
+    const WorkedResult currentLeft = current ? limitResult(*current * CurrentLeft) : current;
+    label(380, 20, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkYellow, true);
+    label(380, 35, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta, true);
+    label(380, 50, QStringLiteral("R1 and R2 = ") + resistanceText(ResistorR), DarkRed, true);
+    label(380, 65, QStringLiteral("IC = ") + resultText(current, currentText), Red, true);
+    label(380, 80, QStringLiteral("C,R Time constant ") + resultText(time, timeText), DarkRed, true);
+    label(380, 95, QStringLiteral("Full Charge ") + resultText(fullCharge, timeText), Black, true);
+    label(380, 110,
+          QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" time const = ") + voltageText(SupplyVoltage * Charged),
+          DarkGrey, true);
+    label(380, 125, QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" time const = ") + resultText(currentLeft, currentText),
+          DarkGrey, true);
+}
+
+void Capacitance::transientStep()
+{
+    if (StepPosition < 50 || StepPosition > 300)
+        StepPosition = 50;
+    SwitchS1Closed = SwitchS1Closed != 0 ? 0 : -1;
+    drawSwitchState();
+    if (StepPosition == 50) {
+        DrawLine(0, 10, 148, 0, 400, 115, White, QStringLiteral("BF"));
+        m_lastSegment = 0;
+    }
+    DrawTransientStep(SwitchS1Closed, StepPosition);
+    m_lastSegment = StepPosition;
+    m_lastSegmentCharging = SwitchS1Closed;
+    StepPosition = static_cast<int16_t>(StepPosition + 50);
+    drawWaveformAxes();
+}
+
+void Capacitance::redrawWaveforms()
+{
+    drawSwitchState();
+    // The segments alternate, back to the one at 50.
+    int16_t charging = m_lastSegmentCharging;
+    for (int position = m_lastSegment; position >= 50; position -= 50) {
+        DrawTransientStep(charging, static_cast<int16_t>(position));
+        charging = charging != 0 ? 0 : -1;
+    }
+    drawWaveformAxes();
+}
+
+void Capacitance::drawSwitchState()
+{
+    // The caption names the state the next press brings; the arrow of the
+    // other state is blanked.
+    if (SwitchS1Closed == 0) {
+        setTriggerCaption(0, QStringLiteral("S1 ON : S2 OFF"));
+        DrawLine(0, 163, 45, 0, 0, 90, White);
+        DrawArrowDown(163, 135, White, 7);
+        DrawLine(0, 163, 135, 0, 0, -40, Red);
+        DrawArrowUp(163, 95, Red, 7);
+    } else {
+        setTriggerCaption(0, QStringLiteral("S1 OFF : S2 ON"));
+        DrawLine(0, 163, 135, 0, 0, -40, White);
+        DrawArrowUp(163, 95, White, 7);
+        DrawLine(0, 163, 45, 0, 0, 90, Red);
+        DrawArrowDown(163, 135, Red, 7);
+    }
+    DrawPushSwitch(120, 25, SwitchS1Closed, QStringLiteral("S1"));
+    DrawPushSwitch(210, 75, SwitchS1Closed != 0 ? 0 : -1, QStringLiteral("S2"));
+}
+
+void Capacitance::drawWaveformAxes()
+{
+    DrawCommands(50, 170, QStringLiteral("C0 D50 U25 R300"));
+    label(360, 190, QStringLiteral("IC"), Red, true);
+    DrawCommands(50, 230, QStringLiteral("C0 D50 U25 R300"));
+    label(360, 250, QStringLiteral("VC"), Blue, true);
+    label(40, 170, QStringLiteral("+"), DarkGrey);
+    label(40, 210, QStringLiteral("-"), DarkGrey);
+    label(40, 230, QStringLiteral("+"), DarkGrey);
+    label(40, 270, QStringLiteral("-"), DarkGrey);
+    DrawLine(2, 50, 188, 0, 300, 0, DarkRed);
+    DrawLine(2, 50, 239, 0, 300, 0, DarkRed);
+    label(350, 178, QStringLiteral("1 Time Constant."), DarkRed);
+    label(350, 229, QStringLiteral("1 Time Constant."), DarkRed);
+}
+
+void Capacitance::DrawTransientStep(int16_t charging, int16_t position)
+{
+    const float x = position;
+    // Every level w stands at 26 w + 20.
+    auto level = [](float w) { return 25 * w + w + 20; };
+    if (charging != 0) {
+        DrawCommands(x, 170, QStringLiteral("C12 D25"));
+        forEachSample([&](float t, float decay) {
+            plotPoint(x + 30 * t, level(6.75f - decay), Red);
+            plotPoint(x + 30 * t, level(8 + decay), Blue);
+        });
+    } else {
+        DrawCommands(x, 195, QStringLiteral("C12 D25"));
+        forEachSample([&](float t, float decay) {
+            plotPoint(x + 30 * t, level(9 - decay), Blue);
+            plotPoint(x + 30 * t, level(6.75f + decay), Red);
+        });
+    }
+}
+
+// ---- Sub-topic 6: RC time constant ------------------------------------------------------------
+
+void Capacitance::DrawRcTimeConstant()
+{
+    setCaption(subTopicCaption());
+    const float volts = SupplyVoltage;
+    const float ohms = ResistorR;
+    const float farads = CapacitorC;
+
+    DrawCommands(180, 75, QStringLiteral("u35 r38 br30 r32 bd102 l100 u38"));
+    DrawBattery(180, 73, 3, -1);
+    DrawPushSwitch(220, 25, -1, QStringLiteral("S1"));
+    label(460, 10, QStringLiteral("Applied V = ") + voltageText(volts), Black, true);
+
+    const QString resistance = resistanceText(ohms);
+    DrawResistorVertical(280, 40, QString(), DarkRed, ohms);
+    label(460, 25, QStringLiteral("R = ") + resistance, DarkRed, true);
+    label(460, 40, QStringLiteral("C = ") + capacitanceText(farads), DarkMagenta, true);
+    DrawCapacitorVertical(280, 86, QString(), DarkMagenta, farads);
+
+    WorkedResult initial = quotientResult(volts, ohms);
+    if (initial)
+        initial = singleResult(readBack(*initial));
+    label(460, 55, QStringLiteral("IC = ") + resultText(initial, currentText), Red, true);
+    const WorkedResult time = productResult(farads, ohms);
+    const WorkedResult fullCharge = time ? productResult(5, *time) : time;
+    label(460, 70, QStringLiteral("C,R Time constant ") + resultText(time, timeText), DarkYellow, true);
+    label(460, 85, QStringLiteral("Full Charge ") + resultText(fullCharge, timeText), Black, true);
+    label(460, 100, QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" t const = ") + voltageText(volts * Charged),
+          DarkRed, true);
+    const WorkedResult currentLeft = initial ? limitResult(*initial * CurrentLeft) : initial;
+    label(460, 115, QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" t const = ") + resultText(currentLeft, currentText),
+          Red, true);
+    const WorkedResult startCurrent = quotientResult(volts, ohms);
+    label(460, 130, QStringLiteral("Initial Charging Current IC"), DarkGreen, true);
+    label(460, 145, QStringLiteral("= ") + resultText(startCurrent, currentText), DarkGreen, true);
+
+    // The waveform pair with the leakage path.
+    label(5, 138, QStringLiteral("1 Time Constant."), DarkYellow);
+    label(5, 189, QStringLiteral("1 Time Constant."), DarkYellow);
+    DrawLine(2, 120, 148, 0, 100, 0, DarkYellow);
+    DrawLine(2, 120, 199, 0, 100, 0, DarkYellow);
+    DrawCommands(120, 130, QStringLiteral("C8 D50 U25 R100"));
+    label(230, 150, QStringLiteral("IC"), Red);
+    DrawCommands(120, 190, QStringLiteral("C8 D50 U25 R100"));
+    label(230, 210, QStringLiteral("VC"), DarkRed);
+    label(110, 130, QStringLiteral("+"), DarkGrey);
+    label(110, 170, QStringLiteral("-"), DarkGrey);
+    label(110, 190, QStringLiteral("+"), DarkGrey);
+    label(110, 230, QStringLiteral("-"), DarkGrey);
+    DrawLeakageCycle(120, resistance);
+
+    // t1 is at most the full charge time.
+    if (fullCharge && *fullCharge < ChargeTime)
+        ChargeTime = *fullCharge;
+    const float t1 = ChargeTime;
+    const WorkedResult ratio = time ? quotientResult(t1, *time) : failedWith(time);
+    const WorkedResult charged =
+        ratio ? singleResult(static_cast<double>(volts) * (1 - std::exp(-static_cast<double>(*ratio)))) : ratio;
+
+    // The t1 marker: the full charge spans 50 units from x 120.
+    if (ratio) {
+        const float markerX = 120 + 10 * *ratio;
+        DrawLine(2, markerX, 240, 0, 0, -50, DarkBlue);
+        label(markerX - 5, 240, QStringLiteral("t1"), DarkBlue);
+    }
+
+    label(360, 260, QStringLiteral("Time Constant T = R ") + Times + QStringLiteral(" C"), DarkYellow, true);
+    const int16_t askEnd = label(20, 260, QStringLiteral("To find voltage across C when t1 = "), DarkBlue, true);
+    label(askEnd + 10, 260, timeText(t1), DarkBlue, true);
+    const int16_t formulaEnd =
+        markup(20, 280, QStringLiteral("VC = V ") + Times + QStringLiteral(" (1 - e sup(-t1/T)"), DarkRed, true);
+    label(formulaEnd + 1, 280, QStringLiteral(")"), DarkRed, true);
+    const int16_t currentEnd = label(20, 297, QStringLiteral("Initial Charging Current IC"), DarkGreen, true);
+    fraction(currentEnd + 10, 297, QStringLiteral("I"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("R"), true);
+
+    CalculationsPage page(*this, 167);
+    calcText(10, 25,
+             QStringLiteral("Time Constant T = ") + numberText(ohms) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + numberText(farads) + resultTail(time, timeText));
+    // The ratio as the page shows it: rounded, then read back.
+    const QString ratioText = ratio ? ShortText(ToSingle(LeadingNumber(numberText(*ratio)))) : ratio.failure;
+    calcText(10, 50, QStringLiteral("t1/T = ") + ratioText);
+    const int16_t powerEnd = calcMarkup(10, 75,
+                                        QStringLiteral("Voltage @ t1 = ") + numberText(volts) + QStringLiteral(" ")
+                                            + Times + QStringLiteral(" (1 - e sup(-") + ratioText + QStringLiteral(")"));
+    calcText(powerEnd + 1, 75, QStringLiteral(")") + resultTail(charged, voltageText));
+    calcFraction(10, 100, QStringLiteral("Initial Charging Current I"), true, numberText(volts), numberText(ohms),
+                 QStringLiteral("= ") + resultText(startCurrent, currentText));
+}
+
+void Capacitance::DrawLeakageCycle(int16_t x, const QString& resistance)
+{
+    const float start = x;
+    // Every level w stands at 26 w.
+    auto level = [](float w) { return 25 * w + w; };
+    DrawCommands(start, 130, QStringLiteral("C12 D25"));
+    forEachSample([&](float t, float decay) {
+        plotPoint(start + 30 * t, level(6 - decay), Red);
+        plotPoint(start + 30 * t, level(7.3f + decay), DarkRed);
+    });
+    DrawLine(2, 285, 88, 0, 65, 0, Black);
+    DrawLine(2, 285, 142, 0, 65, 0, Black);
+    DrawResistorVertical(350, 88, QString(), DarkGrey, 0.0f);
+    label(250, 150, QStringLiteral("Leakage path. R = ") + resistance, DarkGrey);
+
+    const float discharge = start + 50;
+    DrawCommands(discharge, 155, QStringLiteral("C12 D25"));
+    forEachSample([&](float t, float decay) {
+        plotPoint(discharge + 30 * t, level(8.3f - decay), DarkRed);
+        plotPoint(discharge + 30 * t, level(6 + decay), Red);
+    });
+}
