@@ -376,6 +376,9 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
 {
     setCaption(subTopicCaption());
     const float f = Frequency;
+    // The value column stands a little left of x 450 so that its widest
+    // texts ("Reactive Power = 562.06mVA") end inside the picture.
+    constexpr int16_t ValueColumn = 440;
 
     DrawCommands(180, 40, load.outline);
     DrawCommands(185, 37, QStringLiteral("C1 U3 R82 D50 L82 U3"));
@@ -391,29 +394,29 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     WorkedResult q;
     if (load.inductive) {
         i = limitResult(Current);
-        label(450, 50, QStringLiteral("Irms = ") + currentText(Current), DarkBlue, true);
+        label(ValueColumn, 50, QStringLiteral("Irms = ") + currentText(Current), DarkBlue, true);
         DrawInductorVertical(280, 30, 0, QString(), 3, Red, Inductance);
-        label(450, 70, QStringLiteral("L = ") + inductanceText(Inductance), Red, true);
-        label(450, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
+        label(ValueColumn, 70, QStringLiteral("L = ") + inductanceText(Inductance), Red, true);
+        label(ValueColumn, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
         x = productResult(static_cast<double>(f) * RoughTwoPi, Inductance);
-        label(450, 110, QStringLiteral("Reactance L = ") + resultText(x, resistanceText), Red, true);
+        label(ValueColumn, 110, QStringLiteral("Reactance L = ") + resultText(x, resistanceText), Red, true);
         v = x ? productResult(Current, *x) : failedWith(x);
-        label(450, 130, QStringLiteral("Vrms = ") + resultText(v, voltageText), Blue, true);
+        label(ValueColumn, 130, QStringLiteral("Vrms = ") + resultText(v, voltageText), Blue, true);
         q = x ? singleResult(static_cast<double>(Current) * Current * *x) : failedWith(x);
     } else {
         v = limitResult(Voltage);
-        label(450, 50, QStringLiteral("Vrms = ") + voltageText(Voltage), DarkGreen, true);
+        label(ValueColumn, 50, QStringLiteral("Vrms = ") + voltageText(Voltage), DarkGreen, true);
         DrawCapacitorVertical(280, 30, QString(), Red, Capacitance);
-        label(450, 70, QStringLiteral("C = ") + capacitanceText(Capacitance), Red, true);
-        label(450, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
+        label(ValueColumn, 70, QStringLiteral("C = ") + capacitanceText(Capacitance), Red, true);
+        label(ValueColumn, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
         x = quotientResult(1, static_cast<double>(f) * RoughTwoPi * Capacitance);
-        label(450, 110, QStringLiteral("Reactance C = ") + resultText(x, resistanceText), Red, true);
+        label(ValueColumn, 110, QStringLiteral("Reactance C = ") + resultText(x, resistanceText), Red, true);
         i = x ? quotientResult(Voltage, *x) : failedWith(x);
-        label(450, 130, QStringLiteral("Irms = ") + resultText(i, currentText), DarkBlue, true);
+        label(ValueColumn, 130, QStringLiteral("Irms = ") + resultText(i, currentText), DarkBlue, true);
         q = x ? quotientResult(static_cast<double>(Voltage) * Voltage, *x) : failedWith(x);
     }
     const QString reactiveText = resultText(q, apparentPowerText);
-    label(450, 150, QStringLiteral("Reactive Power = ") + reactiveText, load.powerColour, true);
+    label(ValueColumn, 150, QStringLiteral("Reactive Power = ") + reactiveText, load.powerColour, true);
 
     DrawLine(0, 150, 200, 0, 200, 0, Black);
     DrawLine(0, 150, 120, 0, 0, 160, Black);
