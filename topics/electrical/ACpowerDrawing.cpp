@@ -19,6 +19,7 @@
 #include "shell/LateBinding.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace worked;
 
@@ -284,9 +285,11 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
 
     // The capacitive angle is negative and keeps its fraction; the inductive
     // one is positive and taken to whole degrees before the reactive power.
-    WorkedResult angle = x ? quotientResult(*x, r) : failedWith(x);
-    if (angle) {
-        const double degrees = std::atan(static_cast<double>(*angle)) / RadiansPerDegree;
+    // Without resistance the reactance alone is left: the angle's limit is
+    // 90 degrees.
+    WorkedResult angle = failedWith(x);
+    if (x) {
+        const double degrees = r == 0 ? 90.0 : std::atan(static_cast<double>(*x) / r) / RadiansPerDegree;
         angle = singleResult(circuit.inductive ? roundHalfEven(ToSingle(degrees)) : -degrees);
     }
     const QString angleShown = resultText(angle, angleText);
@@ -572,7 +575,9 @@ void ACpower::DrawPowerFactorCorrection()
 
     DrawCommands(42, 90, QStringLiteral("c0 u44 r294 d37 l34 r68 bd55 l68 r34 d37 l119 nu129 l175 u44"));
     DrawSineWave(27, 110, 12, DarkYellow, 0);
-    DrawWattmeter(170, 60, v, ir ? *ir : 0.0f);
+    // A true power that cannot be worked out shows no reading: the meter
+    // stops short of one for a product that is not a number.
+    DrawWattmeter(170, 60, v, ir ? *ir : std::numeric_limits<float>::quiet_NaN());
 
     DrawSmallDot(336, 46, Black);
     DrawSmallDot(336, 83, Black);

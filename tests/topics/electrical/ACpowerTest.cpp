@@ -3,6 +3,7 @@
 
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
+#include "shell/LateBinding.h"
 #include "topics/electrical/ACpower.h"
 
 #include <QImage>
@@ -220,6 +221,18 @@ TEST_F(ACpowerTest, OverCompensationIsReportedAfterTheDrawing)
     EXPECT_TRUE(picture().contains(QStringLiteral("Phase Angle = 8.46") + Degree)) << joined(picture());
 }
 
+// The graph window takes the power-factor caption, hidden and without a
+// chart; the graph button stays hidden.
+TEST_F(ACpowerTest, GraphWindowFollowsThePowerFactorCaption)
+{
+    ASSERT_NE(open(6), nullptr);
+    Form* graph = shell::loadedWindow(QStringLiteral("Plotform"));
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->caption(), QStringLiteral("AC POWER:   Power Factor Correction."));
+    EXPECT_FALSE(graph->isVisible());
+    EXPECT_FALSE(visibleToolbarButtons().contains(5));
+}
+
 // The series circuits leave their supply voltage in Voltage; every set-up
 // restores the defaults, those of the power-factor correction included.
 TEST_F(ACpowerTest, SetUpRestoresTheDefaults)
@@ -295,6 +308,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{1, {{1, nearSingleMax()}, {0, "0.0001"}}, {"= out of range", "Log(out of range)"}, {}},
         TypedCase{4, {{1, zeroInSingle()}}, {"Reactance C = undefined", "Irms = undefined"}, {"= undefined"}},
         TypedCase{2, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"True = out of range"}, {}},
+        // Without resistance the angle is the reactance's own, 90 degrees.
+        TypedCase{2, {{1, zeroInSingle()}}, {"Angle " + Phi + " = -90" + Degree, "True = 0" + Micro + "W",
+                                             "Vrms = 35.58V", "React = 711.67mVA"}, {"Sin (90)"}},
+        TypedCase{3, {{1, zeroInSingle()}}, {"Angle =  90" + Degree, "Vrms = 28.10V", "React = 562.06mVA"}, {}},
         TypedCase{5, {{0, nearSingleMax()}}, {"Vrms = out of range", "Reactive Power = out of range"}, {}},
         TypedCase{6, {{2, zeroInSingle()}}, {"IR = undefined", "Resultant IT = undefined"}, {}},
         TypedCase{6, {{0, nearSingleMax()}}, {"IR = 600", "= out of range"}, {"IR ="}}));
