@@ -2,6 +2,7 @@
 
 #include "platform/FormRegistry.h"
 #include "topics/electrical/ACmeasurement.h"
+#include "topics/electrical/ACpower.h"
 #include "topics/electrical/ACtheory.h"
 #include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
@@ -24,6 +25,7 @@
 void registerElectricalTopicWindows(FormRegistry& registry)
 {
     registry.registerForm(QStringLiteral("ACmeasurement"), [] { return new ACmeasurement; });
+    registry.registerForm(QStringLiteral("ACpower"), [] { return new ACpower; });
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
     registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });

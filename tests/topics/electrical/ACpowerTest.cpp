@@ -1,0 +1,368 @@
+#include "support/TopicWindowFixture.h"
+#include "support/Timing.h"
+
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "shell/LateBinding.h"
+#include "topics/electrical/ACpower.h"
+
+#include <QImage>
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+
+namespace {
+
+constexpr int SubTopicCount = 7;
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral("\u00D7");
+const QString Phi = QStringLiteral("\u00F8");
+const QString Micro = QStringLiteral("\u00B5");
+
+class ACpowerTest : public TopicWindowFixture<ACpower> {
+protected:
+    ACpowerTest() : TopicWindowFixture(QStringLiteral("ACpower")) {}
+
+    QStringList buttonCaptions() const
+    {
+        QStringList captions;
+        for (int index : shownPairs())
+            captions << window->SelectButton(index)->caption();
+        return captions;
+    }
+
+    QStringList labels() const
+    {
+        QStringList captions;
+        for (int index : shownPairs())
+            captions << window->InputLabel(index)->caption();
+        return captions;
+    }
+
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const auto& message : messageBoxes().messages())
+            texts << message.title + QStringLiteral(": ") + message.text;
+        return texts;
+    }
+
+    static std::string joined(const QStringList& texts) { return texts.join(u'|').toStdString(); }
+};
+
+// ---- Each sub-topic with its defaults -------------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons;
+    QStringList labels;
+    QStringList drawn;  // texts the drawing shows, among others
+    QStringList worked; // texts the calculations page shows, among others
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class ACpowerDefaults : public ACpowerTest, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(ACpowerDefaults, ShowTheirValuesAndWorkedLines)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("AC POWER:   ") + c.title);
+    EXPECT_EQ(buttonCaptions(), c.buttons);
+    EXPECT_EQ(labels(), c.labels);
+    const QStringList drawing = picture();
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << joined(drawing);
+    const QStringList page = calculations();
+    for (const QString& text : c.worked)
+        EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << joined(page);
+    EXPECT_TRUE(messages().isEmpty()) << joined(messages());
+}
+
+const QStringList RcButtons = {"Current rms", "Resistance R", "Capacitance C", "Frequency"};
+const QStringList RlButtons = {"Current rms", "Resistance R", "Inductance L", "Frequency"};
+
+INSTANTIATE_TEST_SUITE_P(
+    AllSubTopics, ACpowerDefaults,
+    ::testing::Values(
+        DefaultsCase{0,
+                     "Amplifier Power Gain/Loss.",
+                     {"Power in", "Power out"},
+                     {"1mW", "10W"},
+                     {"Power in = 1mW", "Power out = 10W", "Power Gain/Loss. = 40dB",
+                      "Note: Input and Output impedances are equal."},
+                     {"Gain / loss =", "10", "0.001", "= 40dB"}},
+        DefaultsCase{1,
+                     "Power Levels Expressed in Decibels.",
+                     {"Power in", "Power out"},
+                     {"1mW", "10W"},
+                     {"= 10000", "Represents a gain of 10000", "(10000) = 4", "(10000) = 40dB",
+                      "Note : Log(10000) is in Bels, multiplied by 10 and called decibels."},
+                     {}},
+        DefaultsCase{2,
+                     "RC Series Power.",
+                     RcButtons,
+                     {"20mA", "1k", "100nF", "895Hz"},
+                     {"Vrms = 40.82V", "20V", "35.58V", "Angle " + Phi + " = -60.66" + Degree, "True = 400mW",
+                      "Appar = 816.38mVA", "React = 711.67mVA", "Reactance of 100nF", "@ 895Hz = 1.78k",
+                      "VC(Reactive)", "Reactive Power =  V " + Times + " I " + Times + " Sin " + Phi + Degree},
+                     {"True = 0.02" + Squared + " " + Times + " 1000 = 400mW", "35.58" + Squared + " + 20" + Squared,
+                      "= 816.38mVA", "Reactive = Sin (60.66) " + Times + " 40.82 " + Times + " 0.02 = 711.67mVA"}},
+        DefaultsCase{3,
+                     "RL Series Power.",
+                     RlButtons,
+                     {"20mA", "1k", "250mH", "895Hz"},
+                     {"Vrms = 34.49V", "28.10V", "Angle =  55" + Degree, "True = 400mW", "Appar = 689.86mVA",
+                      "React = 565.10mVA", "Reactance of 250mH", "@ 895Hz = 1.41k", "VL(Reactive)"},
+                     {"28.10" + Squared + " + 20" + Squared, "= 689.86mVA",
+                      "Reactive = Sin (55) " + Times + " 34.49 " + Times + " 0.02 = 565.10mVA"}},
+        DefaultsCase{4,
+                     "Capacitance Reactive Power.",
+                     {"Voltage rms", "Capacitance C", "Frequency"},
+                     {"100V", "100nF", "895Hz"},
+                     {"Vrms = 100V", "C = 100nF", "Freq = 895Hz", "Reactance C = 1.78k", "Irms = 56.21mA",
+                      "Reactive Power = 5.62VA"},
+                     {"100" + Squared, "1779.17", "= 5.62 = 5.62VA", "Rp = 100 " + Times + " 0.056 = 5.62 = 5.62VA",
+                      "Rp = 0.056" + Squared + " " + Times + " 1779.17 = 5.62 = 5.62VA"}},
+        DefaultsCase{5,
+                     "Inductance Reactive Power.",
+                     {"Current rms", "Inductance L", "Frequency"},
+                     {"20mA", "250mH", "895Hz"},
+                     {"Irms = 20mA", "L = 250mH", "Reactance L = 1.41k", "Vrms = 28.10V",
+                      "Reactive Power = 562.06mVA", "Rp = Irms" + Squared + " " + Times + " XL"},
+                     {"28.10" + Squared, "1405.15", "Rp = 28.10 " + Times + " 0.02 = 0.56 = 562.06mVA"}},
+        DefaultsCase{6,
+                     "Power Factor Correction.",
+                     {"V rms", "Frequency", "Rload", "Lload", "Compensation"},
+                     {"250V", "50Hz", "500R", "2.50H", "1" + Micro + "F"},
+                     {"IR = 500mA", "IL = 318.31mA", "IC = 78.54mA", "V = 250V", "Resultant IT = 554.52mA",
+                      "IT = 554.52mA", "Phase Angle = -25.62" + Degree, "125W", "Rload", "Lload", "= 0.90"},
+                     {"XL = 2 " + Times + " pi " + Times + " 50 " + Times + " 2.50 = 785.40 = 785.40R",
+                      "= 3183.10 = 3.18k", "= 0.50 = 500mA", "= 0.32 = 318.31mA", "= 0.079 = 78.54mA",
+                      "(0.32 - 0.079)" + Squared + " + 0.50" + Squared, "= 0.55 = 554.52mA",
+                      "= -25.62" + Degree, "= 0.90"}}));
+
+// Two, four, three and five value pairs; the decibel levels offer no
+// calculations and leave their page blank.
+TEST_F(ACpowerTest, ToolbarAndCalculationsPageFollowTheSubTopic)
+{
+    for (int subTopic = 0; subTopic < SubTopicCount; ++subTopic) {
+        SCOPED_TRACE(subTopic);
+        ASSERT_NE(open(subTopic), nullptr);
+        const QList<int> expected = subTopic == 1 ? QList<int>{1, 2, 3, 6, 7} : QList<int>{1, 2, 3, 4, 6, 7};
+        EXPECT_EQ(visibleToolbarButtons(), expected);
+        EXPECT_EQ(calculations().isEmpty(), subTopic == 1);
+    }
+}
+
+// ---- Entered values -------------------------------------------------------------
+
+class ACpowerEntries : public ACpowerTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(ACpowerEntries, RedrawWithTheValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ACpowerEntries,
+    ::testing::Values(
+        // A loss is cut to two decimals like a gain: halving the power is
+        // -3.01dB, as the power-levels sub-topic shows it, not -3.02dB.
+        EntryCase{0, 1, "0.5", "500mW", {"= (-3.01)dB"}, {"Power Gain/Loss. = (-3.01)dB"}, {}, -1, {{0, "1"}}},
+        EntryCase{0, 1, "2", "2W", {"= 3.01dB"}, {"Power Gain/Loss. = 3.01dB"}, {}, -1, {{0, "1"}}},
+        // A thousandfold gain is 30dB although its logarithm lands a hair
+        // below 3.
+        EntryCase{0, 1, "1", "1W", {"= 30dB"}, {"Power Gain/Loss. = 30dB"}},
+        // No output power is no finite loss, and no input power no ratio.
+        EntryCase{0, 1, "0", "0" + Micro + "W", {"= out of range"}, {"Power Gain/Loss. = out of range"}},
+        EntryCase{0, 0, "0", "0" + Micro + "W", {"= undefined"}, {"Power Gain/Loss. = undefined"}},
+        EntryCase{1, 1, "0.5", "500mW", {}, {"= 0.5", "Represents a loss of 0.5", "(0.5) = -0.3", "(0.5) = -3.01dB"},
+                  {}, -1, {{0, "1"}}},
+        EntryCase{1, 1, "1", "1W", {}, {"= 1", "Represents a loss of 1", "(1) = 0", "(1) = 0dB"}, {}, -1, {{0, "1"}}},
+        EntryCase{1, 1, "0", "0" + Micro + "W", {}, {"Represents a loss of 0", "(0) = out of range"}},
+        EntryCase{1, 0, "0", "0" + Micro + "W", {}, {"= undefined", "Represents a gain of undefined"}},
+        EntryCase{2, 0, "0.01", "10mA", {"True = 0.01" + Squared + " " + Times + " 1000 = 100mW"},
+                  {"Irms = 10mA", "10V", "Vrms = 20.41V", "Angle " + Phi + " = -60.66" + Degree}},
+        EntryCase{3, 3, "50", "50Hz", {}, {"@ 50Hz = 78.50R", "Angle =  4" + Degree}},
+        EntryCase{4, 0, "230", "230V", {"Rp = 230 " + Times + " 0.13 = 29.73 = 29.73VA"},
+                  {"Vrms = 230V", "Irms = 129.27mA", "Reactive Power = 29.73VA"}},
+        // Without a current the inductor has no voltage and no power.
+        EntryCase{5, 0, "0", "0" + Micro + "A", {"Rp = 0 " + Times + " 0 = 0 = 0" + Micro + "VA"},
+                  {"Vrms = 0" + Micro + "V", "Reactive Power = 0" + Micro + "VA"}},
+        // The true power does not depend on the compensation; the supply
+        // current falls as it approaches full compensation.
+        EntryCase{6, 4, "2", "2" + Micro + "F", {"= 0.16 = 157.08mA"},
+                  {"IC = 157.08mA", "Resultant IT = 525.35mA", "125W", "Phase Angle = -17.87" + Degree, "= 0.95"}}));
+
+// Over-compensation is drawn with the leading angle and then reported; a
+// resize redraws it without reporting it again.
+TEST_F(ACpowerTest, OverCompensationIsReportedAfterTheDrawing)
+{
+    ASSERT_NE(open(6), nullptr);
+    ASSERT_TRUE(enterValue(window, 4, QStringLiteral("5")));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral(
+                              "Input error.: The circuit has become capacitive, you should reduce the value of C")});
+    EXPECT_TRUE(picture().contains(QStringLiteral("Phase Angle = 8.46") + Degree)) << joined(picture());
+    EXPECT_TRUE(picture().contains(QStringLiteral("IC = 392.70mA"))) << joined(picture());
+    EXPECT_FLOAT_EQ(window->Capacitance, 5e-6f);
+
+    messageBoxes().clear();
+    window->resize(window->width() + 40, window->height() + 30);
+    AppFixture::processEvents();
+    EXPECT_TRUE(messages().isEmpty()) << joined(messages());
+    EXPECT_TRUE(picture().contains(QStringLiteral("Phase Angle = 8.46") + Degree)) << joined(picture());
+}
+
+// The graph window takes the power-factor caption, hidden and without a
+// chart; the graph button stays hidden.
+TEST_F(ACpowerTest, GraphWindowFollowsThePowerFactorCaption)
+{
+    ASSERT_NE(open(6), nullptr);
+    Form* graph = shell::loadedWindow(QStringLiteral("Plotform"));
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->caption(), QStringLiteral("AC POWER:   Power Factor Correction."));
+    EXPECT_FALSE(graph->isVisible());
+    EXPECT_FALSE(visibleToolbarButtons().contains(5));
+}
+
+// The series circuits leave their supply voltage in Voltage; every set-up
+// restores the defaults, those of the power-factor correction included.
+TEST_F(ACpowerTest, SetUpRestoresTheDefaults)
+{
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_NEAR(window->Voltage, 40.82f, 0.005f);
+    ASSERT_NE(open(3), nullptr);
+    EXPECT_NEAR(window->Voltage, 34.49f, 0.005f);
+
+    ASSERT_NE(open(6), nullptr);
+    EXPECT_FLOAT_EQ(window->Voltage, 250);
+    ASSERT_TRUE(enterValue(window, 2, QStringLiteral("1000")));
+    EXPECT_EQ(window->InputLabel(2)->caption(), QStringLiteral("1k"));
+    ASSERT_NE(open(4), nullptr);
+    EXPECT_EQ(labels(), (QStringList{"100V", "100nF", "895Hz"}));
+    EXPECT_FLOAT_EQ(window->Resistance, 1000);
+    EXPECT_FLOAT_EQ(window->Inductance, 0.25f);
+
+    // A resize keeps an entered value; opening the same sub-topic again does not.
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("50")));
+    window->resize(window->width() + 40, window->height() + 30);
+    AppFixture::processEvents();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Vrms = 50V"))) << joined(picture());
+    ASSERT_NE(open(4), nullptr);
+    EXPECT_TRUE(picture().contains(QStringLiteral("Vrms = 100V"))) << joined(picture());
+}
+
+// The voltage and current waves share a fixed height with the current in
+// milliamperes, so a small reactance keeps them inside their axes (from 80
+// above to 80 below the time axis at y 200).
+TEST_F(ACpowerTest, ReactivePowerWavesStayInsideTheirAxes)
+{
+    for (int subTopic : {4, 5}) {
+        SCOPED_TRACE(subTopic);
+        ASSERT_NE(open(subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, 2, QStringLiteral("50")));
+        const QImage image = window->Picture1->image();
+        const QList<QRgb> waveColours = {paletteColour(DarkBlue)->rgb(), paletteColour(Blue)->rgb(),
+                                         paletteColour(DarkGreen)->rgb(), paletteColour(DarkRed)->rgb()};
+        int outside = 0;
+        int inside = 0;
+        for (int py = 0; py < image.height(); ++py) {
+            for (int px = 0; px < image.width(); ++px) {
+                const QPointF at = window->Picture1->toLogical(QPointF(px, py));
+                const double x = at.x() - 60;   // drawing units
+                const double y = at.y() / 1.28; // drawing units
+                if (x < 155 || x > 325 || !waveColours.contains(image.pixel(px, py)))
+                    continue;
+                if ((y > 96 && y < 118) || (y > 282 && y < 300))
+                    ++outside;
+                else if (y > 118 && y < 282)
+                    ++inside;
+            }
+        }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, 200);
+    }
+}
+
+// ---- Results that cannot be worked out ------------------------------------------
+
+class ACpowerUnworkable : public ACpowerTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(ACpowerUnworkable, ShowTheWordInTheValuesPlace)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ACpowerUnworkable,
+    ::testing::Values(
+        TypedCase{0, {{0, "0"}, {1, "0"}}, {"Power Gain/Loss. = undefined"}, {"= undefined"}},
+        TypedCase{1, {{1, nearSingleMax()}, {0, "0.0001"}}, {"= out of range", "Log(out of range)"}, {}},
+        TypedCase{4, {{1, zeroInSingle()}}, {"Reactance C = undefined", "Irms = undefined"}, {"= undefined"}},
+        TypedCase{2, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"True = out of range"}, {}},
+        // Without resistance the angle is the reactance's own, 90 degrees.
+        TypedCase{2, {{1, zeroInSingle()}}, {"Angle " + Phi + " = -90" + Degree, "True = 0" + Micro + "W",
+                                             "Vrms = 35.58V", "React = 711.67mVA"}, {"Sin (90)"}},
+        TypedCase{3, {{1, zeroInSingle()}}, {"Angle =  90" + Degree, "Vrms = 28.10V", "React = 562.06mVA"}, {}},
+        TypedCase{5, {{0, nearSingleMax()}}, {"Vrms = out of range", "Reactive Power = out of range"}, {}},
+        TypedCase{6, {{2, zeroInSingle()}}, {"IR = undefined", "Resultant IT = undefined"}, {}},
+        TypedCase{6, {{0, nearSingleMax()}}, {"IR = 600", "= out of range"}, {"IR ="}}));
+
+// ---- Notes and speed ------------------------------------------------------------
+
+TEST_F(ACpowerTest, NotesFillTheirParagraphs)
+{
+    struct Expected {
+        int paragraphs;
+        QString text;
+        int paragraph;
+    };
+    const Expected expected[SubTopicCount] = {
+        {2, QStringLiteral("\u00B1 3dB is a doubling or halving of power."), 1},
+        {4, QStringLiteral("4.00"), 1},
+        {4, QStringLiteral("I") + Squared + QStringLiteral(" ") + Times + QStringLiteral(" R"), 0},
+        {3, QStringLiteral("True power is that developed by the current flow in R."), 1},
+        {2, QStringLiteral("VA (volt-amperes)"), 1},
+        {2, QStringLiteral("When the applied voltage reaches its peak value, current begins to flow in the inductor."),
+         0},
+        {4, QStringLiteral("180") + Degree, 1},
+    };
+    for (int subTopic = 0; subTopic < SubTopicCount; ++subTopic) {
+        SCOPED_TRACE(subTopic);
+        ASSERT_NE(open(subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        ASSERT_EQ(notes.size(), 4);
+        const Expected& e = expected[subTopic];
+        EXPECT_TRUE(notes[e.paragraph].contains(e.text)) << notes[e.paragraph].toStdString();
+        for (int paragraph = 0; paragraph < 4; ++paragraph)
+            EXPECT_EQ(notes[paragraph].isEmpty(), paragraph >= e.paragraphs) << paragraph;
+    }
+}
+
+// The fastest of three redraws, so that a busy machine's scheduling does not
+// count against the drawing.
+TEST_F(ACpowerTest, RedrawsQuickly)
+{
+    for (int subTopic = 0; subTopic < SubTopicCount; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        double fastest = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            window->results();
+            const auto end = std::chrono::steady_clock::now();
+            fastest = std::min(fastest, std::chrono::duration<double, std::milli>(end - start).count());
+        }
+        EXPECT_LT(fastest, timeLimit(5)) << "sub-topic " << subTopic;
+    }
+}
+
+} // namespace

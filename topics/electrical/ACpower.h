@@ -1,0 +1,74 @@
+#pragma once
+
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "AC Power": the gain of an amplifier in decibels, power levels worked out
+// in decibels, the true, apparent and reactive power of a series RC and RL
+// circuit, the reactive power of a capacitor and of an inductor with their
+// waveforms, and power-factor correction of an inductive load.  Every set-up
+// restores all the values below.
+class ACpower : public TopicForm {
+    Q_OBJECT
+public:
+    ACpower();
+
+    // The window's values, single precision (watts, volts, amperes, ohms,
+    // farads, hertz, henries).  The series circuits leave their supply
+    // voltage in Voltage until the next set-up.
+    float PowerIn = 0.001f;
+    float PowerOut = 10;
+    float Voltage = 100;
+    float Current = 0.02f;
+    float Resistance = 1000;
+    float Capacitance = 1e-7f;
+    float Frequency = 895;
+    float Inductance = 0.25f;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    ValueButtons<ACpower> buttons(int subTopic) const;
+
+    // scale x log10 of a power ratio (1 for bels, 10 for decibels), or the
+    // word for a ratio whose logarithm cannot be taken.
+    static WorkedResult logRatio(const WorkedResult& ratio, double scale);
+
+    // Sub-topics 0 and 1.
+    void DrawAmplifierGainLoss();
+    void DrawPowerLevelsInDecibels();
+
+    // Sub-topics 2 and 3 are twins: one procedure draws both.
+    struct SeriesCircuit;
+    void DrawRcSeriesPower();
+    void DrawRlSeriesPower();
+    void drawSeriesPower(const SeriesCircuit& circuit);
+
+    // Sub-topics 4 and 5 are twins too.
+    struct ReactiveLoad;
+    void DrawCapacitiveReactivePower();
+    void DrawInductiveReactivePower();
+    void drawReactivePower(const ReactiveLoad& load);
+    // One cycle of a wave 180 units long from the origin (150, 200), its
+    // first point joined to the origin: amplitude x sin (or cos) of
+    // (j + 1) degrees at x = 150 + j / 2.
+    static void drawCycle(float amplitude, bool cosine, int32_t colour);
+    // The power wave: two cycles over the same 180 units.
+    static void drawPowerCycles(float amplitude, int32_t colour);
+
+    // Sub-topic 6.
+    void DrawPowerFactorCorrection();
+};

@@ -1,0 +1,630 @@
+#include "topics/electrical/ACpower.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/PhasorDiagrams.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+#include "platform/Services.h"
+#include "shell/LateBinding.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace worked;
+
+namespace {
+
+constexpr int CalcPageHeight = 148;
+constexpr int CorrectionPageHeight = 300;
+
+// 2 pi as the series and reactive-power drawings take it, and as the
+// power-factor correction takes it.
+constexpr double RoughTwoPi = 6.28;
+constexpr float TwoPi = 2 * 3.1415927f;
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral("\u00D7");
+const QString Phi = QStringLiteral("\u00F8");
+const QString TimesSpaced = QStringLiteral(" \u00D7 ");
+
+QString apparentPowerText(float voltAmperes)
+{
+    return unitText<FormatApparentPower>(voltAmperes);
+}
+
+QString frequencyText(float hertz)
+{
+    return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
+}
+
+QString angleText(float degrees)
+{
+    QString text;
+    FormatAngle(degrees, text);
+    return text;
+}
+
+// A value rounded to two decimals as the pattern "0.00" does, read back as
+// a single.
+float twoDecimals(float value)
+{
+    return static_cast<float>(LeadingNumber(TwoDecimalText(value)));
+}
+
+// The plain text of a result, or the word in its place.
+QString plainText(const WorkedResult& result)
+{
+    return result ? ShortText(*result) : result.failure;
+}
+
+// A result from results that must all have been worked out.
+template <class... Results>
+bool known(const Results&... results)
+{
+    return (static_cast<bool>(results) && ...);
+}
+
+} // namespace
+
+// ---- Sub-topics 0 and 1: decibels ---------------------------------------------------
+
+WorkedResult ACpower::logRatio(const WorkedResult& ratio, double scale)
+{
+    if (!ratio)
+        return ratio;
+    // No output power is a loss without bound; a negative ratio has no
+    // logarithm.
+    if (*ratio == 0)
+        return {std::nullopt, outOfRangeText()};
+    if (*ratio < 0)
+        return {std::nullopt, undefinedText()};
+    return singleResult(scale * (std::log(static_cast<double>(*ratio)) / std::log(10.0)));
+}
+
+void ACpower::DrawAmplifierGainLoss()
+{
+    setCaption(subTopicCaption());
+
+    DrawLine(0, 132, 52, 0, 150, 70, Black, QStringLiteral("BF"));
+    DrawLine(0, 130, 50, 0, 150, 70, Cyan, QStringLiteral("BF"));
+    DrawLine(0, 130, 50, 0, 150, 70, DarkBlue, QStringLiteral("B"));
+    DrawCommands(80, 70, QStringLiteral("C1 R50 BL50 BD30 R50 BR150 R50 BU30 L50"));
+    DrawDot(80, 70, LightGrey);
+    DrawDot(80, 100, LightGrey);
+    DrawDot(330, 70, LightGrey);
+    DrawDot(330, 100, LightGrey);
+
+    label(150, 75, QStringLiteral("Power Amplifier"), DarkBlue, true, 10);
+    label(60, 80, QStringLiteral("Power in"), Blue, true);
+    label(300, 80, QStringLiteral("Power out"), Red, true);
+    label(270, 150, QStringLiteral("Power in = ") + powerText(PowerIn), Blue, true);
+    label(270, 170, QStringLiteral("Power out = ") + powerText(PowerOut), Red, true);
+
+    // The gain is cut to two decimals towards zero, so a gain and the
+    // matching loss read alike (3.01dB, -3.01dB).  A logarithm that lands a
+    // hair below a whole number of hundredths (10 log 1000 is
+    // 29.999999999999996) is that whole number.
+    WorkedResult gain = logRatio(quotientResult(PowerOut, PowerIn), 10);
+    if (gain) {
+        const double hundredths = static_cast<double>(*gain) * 100;
+        const double nearest = std::round(hundredths);
+        const double cut = std::abs(hundredths - nearest) < 1e-6 ? nearest : std::trunc(hundredths);
+        gain = singleResult(cut / 100);
+    }
+    QString gainText = gain.failure;
+    if (gain) {
+        FormatDecimal(*gain, gainText, -1);
+        gainText += QStringLiteral("dB");
+    }
+    label(270, 190, QStringLiteral("Power Gain/Loss. = ") + gainText, DarkGreen, true);
+    label(300, 300, QStringLiteral("Note: Input and Output impedances are equal."), Black);
+
+    const QString name = QStringLiteral("10 log ") + Times + QStringLiteral(" ");
+    int16_t end = label(-20, 265, QStringLiteral("Gain / loss = "), DarkGreen, true);
+    fraction(end + 10, 265, name, DarkGreen, false, QStringLiteral("Power out"), QStringLiteral("Power in"), true);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    end = calcText(10, 30, QStringLiteral("Gain / loss = "));
+    calcFraction(end + 10, 30, name, false, numberText(PowerOut), numberText(PowerIn),
+                 QStringLiteral(" = ") + gainText);
+}
+
+void ACpower::DrawPowerLevelsInDecibels()
+{
+    setCaption(subTopicCaption());
+    constexpr int16_t Big = 10;
+    const QString outNumber = numberText(PowerOut);
+    const QString inNumber = numberText(PowerIn);
+
+    label(-20, 10, QStringLiteral("As a numerical ratio."), DarkBlue, true, Big, 1);
+    const WorkedResult ratio = quotientResult(PowerOut, PowerIn);
+    const WorkedResult ratioShown = ratio ? limitResult(twoDecimals(*ratio)) : ratio;
+    int16_t end = fraction(-20, 50, QStringLiteral("Power Gain"), DarkBlue, true, QStringLiteral("Power out"),
+                           QStringLiteral("Power in"), true, Big);
+    end = fraction(end + 10, 50, QString(), DarkBlue, true, powerText(PowerOut), powerText(PowerIn), true, Big);
+    end = fraction(end + 10, 50, QString(), DarkBlue, true, outNumber, inNumber, true, Big);
+    label(end + 10, 50, QStringLiteral(" = ") + plainText(ratioShown), DarkBlue, false, Big);
+    label(300, 75,
+          (PowerOut > PowerIn ? QStringLiteral("Represents a gain of ") : QStringLiteral("Represents a loss of "))
+              + plainText(ratioShown),
+          Black);
+
+    // The logarithm and the decibels are taken of the unrounded ratio.
+    label(-20, 90, QStringLiteral("As a logarithmic ratio."), DarkRed, true, Big, 1);
+    const WorkedResult bels = logRatio(ratio, 1);
+    const WorkedResult db = logRatio(ratio, 10);
+    const WorkedResult logShown = bels ? limitResult(twoDecimals(*bels)) : bels;
+    const WorkedResult dbShown = db ? limitResult(twoDecimals(*db)) : db;
+    end = markup(-20, 130, QStringLiteral("Power Gain = Logsub(10)"), DarkRed, false, Big);
+    end = fraction(end, 130, QStringLiteral("("), DarkRed, false, outNumber, inNumber, false, Big);
+    end = markup(end + 5, 130, QStringLiteral(") = Logsub(10)"), DarkRed, false, Big);
+    label(end, 130, QStringLiteral("(") + plainText(ratioShown) + QStringLiteral(") = ") + plainText(logShown),
+          DarkRed, false, Big);
+    label(300, 155, QStringLiteral("Logarithm to base 10"), Black);
+
+    label(-20, 170, QStringLiteral("Expressed in decibels."), Red, true, Big, 1);
+    end = markup(-20, 210, QStringLiteral("Power Gain dB = 10 ") + Times + QStringLiteral(" Log"), Red, false, Big);
+    end = fraction(end, 210, QStringLiteral("("), Red, false, outNumber, inNumber, false, Big);
+    end = markup(end + 5, 210, QStringLiteral(") = 10 ") + Times + QStringLiteral(" Log"), Red, false, Big);
+    label(end, 210,
+          QStringLiteral("(") + plainText(ratioShown) + QStringLiteral(") = ") + plainText(dbShown)
+              + (dbShown ? QStringLiteral("dB") : QString()),
+          Red, false, Big);
+    PrintTextRightAligned(500, 235,
+                          QStringLiteral("Note : Log(") + resultNumber(ratio)
+                              + QStringLiteral(") is in Bels, multiplied by 10 and called decibels."),
+                          Black, 8, 0);
+
+    fraction(120, 265,
+             QStringLiteral("N.B. When input and output impedances are the same.  Gain = 10 ") + Times
+                 + QStringLiteral(" Log"),
+             DarkYellow, false, QStringLiteral("V") + Squared + QStringLiteral("out"),
+             QStringLiteral("V") + Squared + QStringLiteral("in"));
+    fraction(120, 290,
+             QStringLiteral("or as a voltage ratio the decibel value is doubled.  Gain = 20 ") + Times
+                 + QStringLiteral(" Log"),
+             DarkYellow, false, QStringLiteral("Vout"), QStringLiteral("Vin"));
+
+    // The page is prepared and left blank: this sub-topic shows none.
+    CalculationsPage page(*this, CalcPageHeight);
+}
+
+// ---- Sub-topics 2 and 3: series RC and RL ---------------------------------------------
+
+// What the RC and RL drawings do differently.
+struct ACpower::SeriesCircuit {
+    bool inductive;
+    QString outline;       // pen commands of the circuit from (80, 70)
+    QString paths;         // the current path and the voltage marks from (85, 70)
+    int32_t sourceColour;  // "V", the source and "Vrms"
+    int16_t resistorArrowY;
+    int32_t reactiveColour;
+    int16_t reactiveArrowY;
+    int16_t reactiveArrowHalf;
+    int32_t apparentColour;  // "Appar = "
+    int32_t reactanceColour; // "Reactance of " and "@ "
+    int16_t triangleY;
+    int32_t hypotenuseColour;
+    QString reactiveName;    // "VC" or "VL"
+    QString trueFormula;
+    int32_t rootColour;
+    QString reactiveFormula;
+};
+
+void ACpower::DrawRcSeriesPower()
+{
+    drawSeriesPower({false, QStringLiteral("c0 u40 r100 bd113 l100 u40"),
+                     QStringLiteral("C1 U35 R80 D103 L80 U35 C6 BR97 BU70 R60 BD53 L60 C12 BD3 R60 BD51 L60"), Blue, 85,
+                     Red, 140, 18, Blue, DarkGreen, 180, Blue, QStringLiteral("VC"),
+                     QStringLiteral("True Power = I") + Squared + TimesSpaced + QStringLiteral("R "), Blue,
+                     QStringLiteral("Reactive Power =  V") + TimesSpaced + QStringLiteral("I") + TimesSpaced
+                         + QStringLiteral("Sin ") + Phi + Degree});
+}
+
+void ACpower::DrawRlSeriesPower()
+{
+    drawSeriesPower({true, QStringLiteral("C0 u40 r100 bd110 l100 u40"),
+                     QStringLiteral("C1 U35 R80 D100 L80 U35 C6 BR97 BU70 R60 BD53 L60 C5 BD3 R60 BD50 L60"), DarkRed,
+                     83, DarkMagenta, 136, 16, Red, Blue, 230, DarkRed, QStringLiteral("VL"),
+                     QStringLiteral("True Power = I") + Squared + TimesSpaced + QStringLiteral("R"), Red,
+                     QStringLiteral("Reactive Power = V") + TimesSpaced + QStringLiteral("I") + TimesSpaced
+                         + QStringLiteral("Sin ") + Phi + Degree});
+}
+
+void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
+{
+    setCaption(subTopicCaption());
+    const float i = Current;
+    const float r = Resistance;
+    const float f = Frequency;
+
+    DrawCommands(80, 70, circuit.outline);
+    DrawCommands(85, 70, circuit.paths);
+    label(55, 80, QStringLiteral("V"), circuit.sourceColour);
+    DrawSineWave(70, 87, 12, circuit.sourceColour, 0);
+    const QString currentValue = currentText(i);
+    label(90, 37, QStringLiteral("I = ") + currentValue, DarkBlue);
+    label(400, 55, QStringLiteral("Irms = ") + currentValue, DarkBlue, true);
+
+    DrawResistorVertical(180, 30, QString(), DarkYellow, r);
+    const WorkedResult vr = productResult(r, i);
+    DrawVerticalDimension(240, circuit.resistorArrowY, 18, DarkYellow, 0, resultText(vr, voltageText), 0, -1);
+    label(400, 70, QStringLiteral("R = ") + resistanceText(r), DarkYellow, true);
+
+    QString componentText;
+    if (circuit.inductive) {
+        DrawInductorVertical(180, 85, 0, QString(), 3, DarkMagenta, Inductance);
+        componentText = inductanceText(Inductance);
+        label(400, 85, QStringLiteral("L = ") + componentText, DarkMagenta, true);
+    } else {
+        DrawCapacitorVertical(180, 86, QString(), Red, Capacitance);
+        componentText = capacitanceText(Capacitance);
+        label(400, 85, QStringLiteral("C = ") + componentText, Red, true);
+    }
+    const QString frequency = frequencyText(f);
+    label(400, 100, QStringLiteral("Freq = ") + frequency, DarkRed, true);
+
+    const WorkedResult x = circuit.inductive
+                               ? productResult(static_cast<double>(f) * RoughTwoPi, Inductance)
+                               : quotientResult(1, static_cast<double>(f) * RoughTwoPi * Capacitance);
+    const WorkedResult vx = x ? productResult(*x, i) : failedWith(x);
+    DrawVerticalDimension(240, circuit.reactiveArrowY, circuit.reactiveArrowHalf, circuit.reactiveColour, 0,
+                          resultText(vx, voltageText), 0, -1);
+
+    // The capacitive angle is negative and keeps its fraction; the inductive
+    // one is positive and taken to whole degrees before the reactive power.
+    // Without resistance the reactance alone is left: the angle's limit is
+    // 90 degrees.
+    WorkedResult angle = failedWith(x);
+    if (x) {
+        const double degrees = r == 0 ? 90.0 : std::atan(static_cast<double>(*x) / r) / RadiansPerDegree;
+        angle = singleResult(circuit.inductive ? roundHalfEven(ToSingle(degrees)) : -degrees);
+    }
+    const QString angleShown = resultText(angle, angleText);
+    label(400, 115,
+          (circuit.inductive ? QStringLiteral("Angle = ") : QStringLiteral("Angle ") + Phi + QStringLiteral(" = "))
+              + angleShown,
+          DarkGrey, true);
+
+    const WorkedResult v = known(vx, vr) ? singleResult(std::sqrt(static_cast<double>(*vx) * *vx
+                                                                   + static_cast<double>(*vr) * *vr))
+                                         : failedWith(vx ? vr : vx);
+    assignResult(Voltage, v);
+    label(400, 40, QStringLiteral("Vrms = ") + resultText(v, voltageText), circuit.sourceColour, true);
+
+    const WorkedResult p = singleResult(static_cast<double>(i) * i * r);
+    const QString trueText = resultText(p, powerText);
+    label(400, 130, QStringLiteral("True = ") + trueText, DarkYellow, true);
+    const WorkedResult s = v ? productResult(*v, i) : failedWith(v);
+    const QString apparentText = resultText(s, apparentPowerText);
+    label(400, 145, QStringLiteral("Appar = ") + apparentText, circuit.apparentColour, true);
+    const float sign = circuit.inductive ? 1.0f : -1.0f;
+    const WorkedResult q = known(angle, v)
+                               ? singleResult(std::sin(static_cast<double>(sign * *angle * RadiansPerDegree))
+                                              * *v * i)
+                               : failedWith(angle ? v : angle);
+    const QString reactiveText = resultText(q, apparentPowerText);
+    label(400, 160, QStringLiteral("React = ") + reactiveText, circuit.reactiveColour, true);
+    label(400, 175, QStringLiteral("Reactance of ") + componentText, circuit.reactanceColour, true);
+    label(400, 190,
+          QStringLiteral("@ ") + frequency + QStringLiteral(" = ") + resultText(x, resistanceText),
+          circuit.reactanceColour, true);
+
+    // The sides stand as R to X, so as VR to the reactive voltage.
+    if (x) {
+        float size = 180;
+        DrawImpedanceTriangle(220, circuit.triangleY, size, r, *x, DarkYellow, circuit.reactiveColour,
+                              circuit.hypotenuseColour, QStringLiteral("VR(True)"),
+                              circuit.reactiveName + QStringLiteral("(Reactive)"), QStringLiteral("V(Apparent)"),
+                              circuit.inductive ? -1 : 0);
+    }
+
+    const QString rootText = circuit.reactiveName + Squared + QStringLiteral(" + VR") + Squared;
+    label(-20, 245, circuit.trueFormula, DarkYellow, true);
+    PrintSquareRoot(-20, 270, 8, QStringLiteral("Apparent Power = I") + TimesSpaced, circuit.rootColour, 0,
+                    rootText, -1);
+    label(-20, 295, circuit.reactiveFormula, circuit.reactiveColour, true);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    const QString current = numberText(i);
+    calcText(10, 25,
+             QStringLiteral("True = ") + current + Squared + TimesSpaced + numberText(r) + QStringLiteral(" = ")
+                 + trueText);
+    PrintSquareRoot(10, 50, 8, QStringLiteral("Apparent = ") + current + TimesSpaced, CalcColour, 0,
+                    resultNumber(vx) + Squared + QStringLiteral(" + ") + resultNumber(vr) + Squared, 0);
+    calcText(printEnd() + 5, 50, QStringLiteral(" = ") + apparentText);
+    calcText(10, 75,
+             QStringLiteral("Reactive = Sin (")
+                 + (angle ? numberText(std::abs(*angle)) : angle.failure) + QStringLiteral(")") + TimesSpaced
+                 + resultNumber(v) + TimesSpaced + current + QStringLiteral(" = ") + reactiveText);
+}
+
+// ---- Sub-topics 4 and 5: reactive power ------------------------------------------------
+
+// What the capacitor and inductor drawings do differently.
+struct ACpower::ReactiveLoad {
+    bool inductive;
+    QString outline;       // pen commands of the circuit from (180, 40)
+    int32_t sourceColour;  // "V" and the source
+    int32_t frequencyColour;
+    int32_t powerColour;   // the reactive power and the formulas
+    QString reactanceName; // "Xc" or "XL"
+};
+
+void ACpower::DrawCapacitiveReactivePower()
+{
+    drawReactivePower({false, QStringLiteral("c0 u10 r100 bd55 d3 l100 u10"), DarkRed, DarkMagenta, DarkYellow,
+                       QStringLiteral("Xc")});
+}
+
+void ACpower::DrawInductiveReactivePower()
+{
+    drawReactivePower({true, QStringLiteral("c0 u10 r100 bd57 l100 u10"), Blue, DarkGreen, DarkGrey,
+                       QStringLiteral("XL")});
+}
+
+void ACpower::drawReactivePower(const ReactiveLoad& load)
+{
+    setCaption(subTopicCaption());
+    const float f = Frequency;
+    // The value column stands a little left of x 450 so that its widest
+    // texts ("Reactive Power = 562.06mVA") end inside the picture.
+    constexpr int16_t ValueColumn = 440;
+
+    DrawCommands(180, 40, load.outline);
+    DrawCommands(185, 37, QStringLiteral("C1 U3 R82 D50 L82 U3"));
+    label(250, 35, QStringLiteral("I"), DarkBlue);
+    label(145, 45, QStringLiteral("V"), load.sourceColour);
+    DrawSineWave(165, 60, 12, load.sourceColour, 0);
+
+    // The capacitor takes its voltage and passes the current; the inductor
+    // takes its current and develops the voltage.
+    WorkedResult x;
+    WorkedResult v;
+    WorkedResult i;
+    WorkedResult q;
+    if (load.inductive) {
+        i = limitResult(Current);
+        label(ValueColumn, 50, QStringLiteral("Irms = ") + currentText(Current), DarkBlue, true);
+        DrawInductorVertical(280, 30, 0, QString(), 3, Red, Inductance);
+        label(ValueColumn, 70, QStringLiteral("L = ") + inductanceText(Inductance), Red, true);
+        label(ValueColumn, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
+        x = productResult(static_cast<double>(f) * RoughTwoPi, Inductance);
+        label(ValueColumn, 110, QStringLiteral("Reactance L = ") + resultText(x, resistanceText), Red, true);
+        v = x ? productResult(Current, *x) : failedWith(x);
+        label(ValueColumn, 130, QStringLiteral("Vrms = ") + resultText(v, voltageText), Blue, true);
+        q = x ? singleResult(static_cast<double>(Current) * Current * *x) : failedWith(x);
+    } else {
+        v = limitResult(Voltage);
+        label(ValueColumn, 50, QStringLiteral("Vrms = ") + voltageText(Voltage), DarkGreen, true);
+        DrawCapacitorVertical(280, 30, QString(), Red, Capacitance);
+        label(ValueColumn, 70, QStringLiteral("C = ") + capacitanceText(Capacitance), Red, true);
+        label(ValueColumn, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
+        x = quotientResult(1, static_cast<double>(f) * RoughTwoPi * Capacitance);
+        label(ValueColumn, 110, QStringLiteral("Reactance C = ") + resultText(x, resistanceText), Red, true);
+        i = x ? quotientResult(Voltage, *x) : failedWith(x);
+        label(ValueColumn, 130, QStringLiteral("Irms = ") + resultText(i, currentText), DarkBlue, true);
+        q = x ? quotientResult(static_cast<double>(Voltage) * Voltage, *x) : failedWith(x);
+    }
+    const QString reactiveText = resultText(q, apparentPowerText);
+    label(ValueColumn, 150, QStringLiteral("Reactive Power = ") + reactiveText, load.powerColour, true);
+
+    DrawLine(0, 150, 200, 0, 200, 0, Black);
+    DrawLine(0, 150, 120, 0, 0, 160, Black);
+
+    // Voltage and current share 70 units of amplitude, the current counted
+    // in milliamperes; without either (no current, no voltage) both waves
+    // lie on the axis.
+    float va = 0;
+    float ia = 0;
+    if (known(v, i)) {
+        const double milliamperes = static_cast<double>(*i) * 1000;
+        const SingleStep k = quotientStep(70, std::abs(static_cast<double>(*v)) + std::abs(milliamperes));
+        if (k) {
+            va = *v * *k;
+            ia = static_cast<float>(milliamperes * *k);
+        }
+    }
+    // The leading wave is the cosine: the current in the capacitor, the
+    // voltage in the inductor.
+    if (load.inductive) {
+        drawCycle(ia, false, DarkBlue);
+        drawCycle(va, true, Blue);
+    } else {
+        drawCycle(va, false, DarkGreen);
+        drawCycle(ia, true, DarkBlue);
+    }
+    drawPowerCycles(0.707f * ia + va, DarkRed);
+
+    const QString name = load.reactanceName;
+    const QString rp = QStringLiteral("Rp = ");
+    fraction(-20, 240, QStringLiteral("Rp"), load.powerColour, true, QStringLiteral(" Vrms") + Squared, name, true);
+    if (load.inductive) {
+        label(-20, 265, rp + QStringLiteral("Vrms") + TimesSpaced + QStringLiteral("Irms"), load.powerColour, true);
+        label(-20, 290, rp + QStringLiteral("Irms") + Squared + TimesSpaced + name, load.powerColour, true);
+    } else {
+        int16_t end = label(-20, 270, rp, load.powerColour, true);
+        label(end + 10, 270, QStringLiteral("Vrms") + TimesSpaced + QStringLiteral("Irms"), load.powerColour, true);
+        end = label(-20, 295, rp, load.powerColour, true);
+        label(end + 10, 295, QStringLiteral("Irms") + Squared + TimesSpaced + name, load.powerColour, true);
+    }
+
+    CalculationsPage page(*this, CalcPageHeight);
+    const QString tail = resultTail(q, apparentPowerText);
+    const QString voltage = resultNumber(v);
+    const QString current = resultNumber(i);
+    calcFraction(10, 25, QStringLiteral("Rp"), true, voltage + Squared, resultNumber(x), tail);
+    calcText(10, 50, rp + voltage + TimesSpaced + current + tail);
+    calcText(10, 75, rp + current + Squared + TimesSpaced + resultNumber(x) + tail);
+}
+
+void ACpower::drawCycle(float amplitude, bool cosine, int32_t colour)
+{
+    float x = 150;
+    float y = 200;
+    for (int j = 0; j < 360; ++j) {
+        const double angle = static_cast<double>(j + 1) * RadiansPerDegree;
+        const float nextX = 150 + j / 2.0f;
+        const float nextY = 200 - static_cast<float>(amplitude * (cosine ? std::cos(angle) : std::sin(angle)));
+        DrawLine(0, x, y, -1, nextX, nextY, colour);
+        x = nextX;
+        y = nextY;
+    }
+}
+
+void ACpower::drawPowerCycles(float amplitude, int32_t colour)
+{
+    float x = 150;
+    float y = 200;
+    for (int j = 1; j <= 720; ++j) {
+        const float nextX = 150 + j / 4.0f;
+        const float nextY = 200 - static_cast<float>(amplitude * std::sin(static_cast<double>(j) * RadiansPerDegree));
+        DrawLine(0, x, y, -1, nextX, nextY, colour);
+        x = nextX;
+        y = nextY;
+    }
+}
+
+// ---- Sub-topic 6: power-factor correction ----------------------------------------------
+
+void ACpower::DrawPowerFactorCorrection()
+{
+    const QString caption = subTopicCaption();
+    setCaption(caption);
+    // The graph window follows the caption although nothing is charted.
+    if (Form* graph = shell::referWindow(QStringLiteral("Plotform")))
+        graph->setCaption(caption);
+
+    const float v = Voltage;
+    const float f = Frequency;
+    const float r = Resistance;
+    const float l = Inductance;
+    const float c = Capacitance;
+
+    const WorkedResult xl = productResult(static_cast<double>(TwoPi) * f, l);
+    const WorkedResult xc = quotientResult(1, static_cast<double>(TwoPi) * f * c);
+    const WorkedResult ir = quotientResult(v, r);
+    const WorkedResult il = xl ? quotientResult(v, *xl) : failedWith(xl);
+    const WorkedResult ic = xc ? quotientResult(v, *xc) : failedWith(xc);
+    const QString irText = resultText(ir, currentText);
+    const QString ilText = resultText(il, currentText);
+    const QString icText = resultText(ic, currentText);
+
+    label(210, 10, QStringLiteral("IR = ") + irText, DarkGreen, true);
+    label(320, 10, QStringLiteral("IL = ") + ilText, Red, true);
+    label(450, 10, QStringLiteral("IC = ") + icText, Blue, true);
+    label(50, 135, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
+
+    WorkedResult it{std::nullopt, undefinedText()};
+    WorkedResult phase{std::nullopt, undefinedText()};
+    if (known(il, ic, ir)) {
+        const double reactive = static_cast<double>(*il) - *ic;
+        it = singleResult(std::sqrt(reactive * reactive + static_cast<double>(*ir) * *ir));
+        const WorkedResult slope = quotientResult(std::abs(reactive), *ir);
+        phase = slope ? singleResult(std::atan(static_cast<double>(*slope)) / RadiansPerDegree) : slope;
+    } else {
+        it = failedWith(!il ? il : !ic ? ic : ir);
+        phase = it;
+    }
+    const QString itText = resultText(it, currentText);
+    label(300, 240, QStringLiteral("Resultant IT = ") + itText, DarkBlue, true);
+    DrawHorizontalDimension(10, 30, 60, DarkBlue, QStringLiteral("IT = ") + itText, 0, -1);
+
+    // Compensation beyond the inductor's current leaves the circuit
+    // capacitive: the current then leads.
+    const bool capacitive = known(ic, il) && !(*ic < *il);
+    const QString message =
+        capacitive ? QStringLiteral("The circuit has become capacitive, you should reduce the value of C") : QString();
+    const QString phaseText =
+        phase ? TrimBlanks(angleText(capacitive ? *phase : -*phase)) : phase.failure;
+    label(300, 260, QStringLiteral("Phase Angle = ") + phaseText, DarkBlue, true);
+
+    if (known(ic, il, ir))
+        DrawPhasorDiagram(50, 230, 250, *ic, *il, *ir, Blue, Red, DarkGreen, DarkBlue, QStringLiteral("IC"),
+                          QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("IT"));
+
+    const WorkedResult p = ir ? productResult(*ir, v) : failedWith(ir);
+    const WorkedResult s = it ? productResult(*it, v) : failedWith(it);
+    const WorkedResult pf = known(p, s) ? quotientResult(*p, *s) : failedWith(p ? s : p);
+
+    DrawLine(0, 322, 32, 0, 220, 160, Black, QStringLiteral("BF"));
+    DrawLine(0, 320, 30, 0, 220, 160, Cyan, QStringLiteral("BF"));
+    DrawCapacitorVertical(450, 83, QString(), Blue, c);
+    DrawCommands(336, 46, QStringLiteral("c0 r114 d45 bd39 d45 l120"));
+    label(460, 136, QStringLiteral("Power Factor"), Blue);
+    label(460, 147, QStringLiteral("Correction"), Blue);
+    label(460, 158, QStringLiteral("Circuit."), Blue);
+
+    DrawLine(0, 282, 62, 0, 145, 100, Black, QStringLiteral("BF"));
+    DrawLine(0, 280, 60, 0, 145, 100, LightGrey, QStringLiteral("BF"));
+    label(360, 145, QStringLiteral("Load"), Black);
+    DrawResistorVertical(300, 83, QStringLiteral("load"), DarkGreen, r);
+    DrawInductorVertical(370, 83, 0, QStringLiteral("load"), 3, Red, l);
+
+    DrawCommands(42, 90, QStringLiteral("c0 u44 r294 d37 l34 r68 bd55 l68 r34 d37 l119 nu129 l175 u44"));
+    DrawSineWave(27, 110, 12, DarkYellow, 0);
+    // A true power that cannot be worked out shows no reading: the meter
+    // stops short of one for a product that is not a number.
+    DrawWattmeter(170, 60, v, ir ? *ir : std::numeric_limits<float>::quiet_NaN());
+
+    DrawSmallDot(336, 46, Black);
+    DrawSmallDot(336, 83, Black);
+    DrawSmallDot(336, 138, Black);
+    DrawSmallDot(336, 175, Black);
+    DrawSmallDot(217, 175, Black);
+    DrawDot(42, 90, DarkYellow);
+    DrawDot(42, 131, DarkYellow);
+
+    const QString vNumber = numberText(v);
+    int16_t end = fraction(300, 290, QStringLiteral("Power Factor"), DarkGrey, true,
+                           QStringLiteral("V") + TimesSpaced + QStringLiteral("IR"),
+                           QStringLiteral("V") + TimesSpaced + QStringLiteral("IT"));
+    end = fraction(end + 5, 290, QString(), DarkGrey, true, QStringLiteral("IR"), QStringLiteral("IT"));
+    label(end + 10, 290, QStringLiteral(" = ") + resultNumber(pf), DarkGrey, true);
+
+    {
+        CalculationsPage page(*this, CorrectionPageHeight);
+        const QString twoPi = QStringLiteral("2") + TimesSpaced + QStringLiteral("pi") + TimesSpaced;
+        calcText(10, 25,
+                 QStringLiteral("XL = ") + twoPi + numberText(f) + TimesSpaced + numberText(l)
+                     + resultTail(xl, resistanceText));
+        calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                     twoPi + numberText(f) + TimesSpaced + numberText(c), resultTail(xc, resistanceText));
+        calcFraction(10, 90, QStringLiteral("IR"), true, vNumber, numberText(r), resultTail(ir, currentText));
+        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, resultNumber(xl), resultTail(il, currentText));
+        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, resultNumber(xc), resultTail(ic, currentText));
+        PrintSquareRoot(10, 180, 8, QStringLiteral("IT"), CalcColour, -1,
+                        QStringLiteral("(") + resultNumber(il) + QStringLiteral(" - ") + resultNumber(ic)
+                            + QStringLiteral(")") + Squared + QStringLiteral(" + ") + resultNumber(ir) + Squared,
+                        0);
+        calcText(printEnd() + 10, 180, resultTail(it, currentText));
+        calcFraction(10, 210,
+                     QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" = tansup(-1) "), false,
+                     resultNumber(il) + QStringLiteral(" - ") + resultNumber(ic), resultNumber(ir),
+                     QStringLiteral(" = ") + phaseText);
+        const QString irNumber = resultNumber(ir);
+        const QString itNumber = resultNumber(it);
+        end = calcFraction(10, 245, QStringLiteral("Power Factor"), true, vNumber + TimesSpaced + irNumber,
+                           vNumber + TimesSpaced + itNumber);
+        end = calcFraction(end + 5, 245, QString(), true, irNumber, itNumber);
+        calcText(end + 10, 245, QStringLiteral(" = ") + resultNumber(pf));
+    }
+
+    // The drawing is complete before the user is told.
+    if (!message.isEmpty()) {
+        if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+            boxes->show(message, QStringLiteral("Input error."), platform::MessageButtons::Ok);
+    }
+}
