@@ -116,7 +116,7 @@ install_missing
 
 case "$mode" in
 run)
-    build "$root/build"
+    build "$root/build" -DTUTOR_LINE_TABLES=OFF
     exec "$root/build/app/tutor"
     ;;
 test)
@@ -125,7 +125,9 @@ test)
     total_cpu=$cpu_centiseconds
     command -v ccache >/dev/null && ccache --zero-stats >/dev/null
 
-    build "$root/build"
+    # The program and its tests without line tables; the sanitizer and fuzz
+    # builds keep them, for the stack traces of what they find.
+    build "$root/build" -DTUTOR_LINE_TABLES=OFF
     run_tests "$root/build"
 
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
@@ -137,19 +139,34 @@ test)
 
     fuzzers=(fuzz_pen_commands fuzz_leading_number fuzz_formatters fuzz_script)
     CXX=clang++ build "$root/build-fuzz" -DTUTOR_FUZZ=ON -DTUTOR_BENCH=OFF -- "${fuzzers[@]}"
+    # The fuzzers run side by side, as many at once as there are cores.
     stage_begin
+    fuzz_failed=()
+    running=()
     for target in "${fuzzers[@]}"; do
-        if [[ -x "$root/build-fuzz/tools/$target" ]]; then
-            echo "Fuzzing $target"
-            extra=()
-            if [[ -f "$root/tools/fuzz/$target.dict" ]]; then
-                extra=(-dict="$root/tools/fuzz/$target.dict" -max_len=4096)
-            fi
-            QT_QPA_PLATFORM=offscreen "$root/build-fuzz/tools/$target" -max_total_time=20 -print_final_stats=0 "${extra[@]}" \
-                >"$root/build-fuzz/$target.log" 2>&1 || { tail -40 "$root/build-fuzz/$target.log"; exit 1; }
+        [[ -x "$root/build-fuzz/tools/$target" ]] || continue
+        echo "Fuzzing $target"
+        extra=()
+        if [[ -f "$root/tools/fuzz/$target.dict" ]]; then
+            extra=(-dict="$root/tools/fuzz/$target.dict" -max_len=4096)
+        fi
+        QT_QPA_PLATFORM=offscreen "$root/build-fuzz/tools/$target" -max_total_time=20 -print_final_stats=0 "${extra[@]}" \
+            >"$root/build-fuzz/$target.log" 2>&1 &
+        running+=("$!:$target")
+        if ((${#running[@]} >= jobs)); then
+            wait "${running[0]%%:*}" || fuzz_failed+=("${running[0]#*:}")
+            running=("${running[@]:1}")
         fi
     done
+    for entry in "${running[@]}"; do
+        wait "${entry%%:*}" || fuzz_failed+=("${entry#*:}")
+    done
+    for target in "${fuzz_failed[@]}"; do
+        echo "Fuzzer $target failed:"
+        tail -40 "$root/build-fuzz/$target.log"
+    done
     stage_end "fuzzing"
+    ((${#fuzz_failed[@]} == 0)) || exit 1
 
     stage_end "all" "$total_wall" "$total_cpu"
     command -v ccache >/dev/null && ccache --show-stats | grep -E 'Hits|Misses' || true
