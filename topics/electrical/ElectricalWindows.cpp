@@ -5,6 +5,7 @@
 #include "topics/electrical/ACtheory.h"
 #include "topics/electrical/BasicElectronics.h"
 #include "topics/electrical/CircuitTheorems.h"
+#include "topics/electrical/ComplexNumbers.h"
 #include "topics/electrical/Conductor.h"
 #include "topics/electrical/DCpower.h"
 #include "topics/electrical/DcCurrent.h"
@@ -23,6 +24,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });
+    registry.registerForm(QStringLiteral("ComplexNumbers"), [] { return new ComplexNumbers; });
     registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
     registry.registerForm(QStringLiteral("DCpower"), [] { return new DCpower; });
     registry.registerForm(QStringLiteral("DcCurrent"), [] { return new DcCurrent; });
