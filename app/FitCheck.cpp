@@ -21,6 +21,15 @@ constexpr AllowedFit AllowList[] = {
     {"CircuitTheorems", nullptr, u"TH", nullptr,
      "the subscript of V and R (VTH, RTH) is printed where its letter's width ends, as every marked-up "
      "subscript is; the slanted V and R reach a pixel into the T"},
+    {"ComplexNumbers", "Picture1", u"(10.2)", u"+r",
+     "a phasor's real part is labelled on the axis row just right of its tip; the default difference "
+     "10.2 - j9.8 ends under the end of the real axis and its label"},
+    {"ComplexNumbers", "Picture1", u"(1.41)", u"(2.54)",
+     "the real parts of A and of the product are labelled at their tips on the axis row; the default tips "
+     "lie 30 units apart, less than a label's width"},
+    {"ComplexNumbers", "Picture1", u"((-1.03))", u"((-.6))",
+     "the real parts of B and of the quotient are labelled at their tips on the axis row; the default tips "
+     "lie 4 units apart"},
 };
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)
