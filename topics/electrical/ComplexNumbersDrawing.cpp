@@ -116,9 +116,13 @@ QString ComplexNumbers::FormatComplexPart(float value, Part part)
         digits.chop(1);
     if (digits.startsWith(QLatin1String("0.")))
         digits.remove(0, 1);
+    // The sign is that of the number shown: a part that rounds to .0, such
+    // as the cosine of 270 degrees through the single-precision degree
+    // factor, is no negative number.
+    const bool negative = value < 0 && digits != QLatin1String(".0");
     if (part == Part::Imaginary)
-        return (value < 0 ? QStringLiteral("-j") : QStringLiteral("+j")) + digits;
-    return value < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
+        return (negative ? QStringLiteral("-j") : QStringLiteral("+j")) + digits;
+    return negative ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
 }
 
 void ComplexNumbers::PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText, const QString& angleText,

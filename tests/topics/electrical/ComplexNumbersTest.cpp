@@ -207,6 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Real No. = .05", "Imaginary No. = -j.05", "Rectangular form. = .05 -j.05"},
                   .typedFirst = {{0, "0.05"}}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "-0.05", .label = "(-0.05)", .drawn = {"Real No. = (-.05)"}},
+        // A part that rounds to .0 has no sign: cos 270 degrees is 0, though
+        // the single-precision degree factor leaves -2E-07 of it.
+        EntryCase{.subTopic = 0, .button = 1, .typed = "270", .label = " 270" + Degree,
+                  .worked = {"= .0 -j6.2"}, .drawn = {"Rectangular form = .0 -j6.2", "(.0)"}},
+        EntryCase{.subTopic = 1, .button = 1, .typed = "-0.001", .label = "(-0.001)",
+                  .drawn = {"Imaginary No. = +j.0"}},
         EntryCase{.subTopic = 2, .button = 3, .typed = "0", .label = "0",
                   .worked = {"Resultant imaginary value = -j2.5 + +j.0 = -j2.5"}, .drawn = {"Result = (-3.6) -j2.5"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "1.3", .label = "1.3",
