@@ -187,8 +187,8 @@ void ComplexNumbers::DrawPolarToRectangular()
 
     CalculationsPage page(*this, CalcPageHeight);
     const QString amplitudeFigure = decimalFigure(amplitude);
-    calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + amplitudeFigure + Times + decimalFigure(cos) + Equals
-                         + rText);
+    calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + amplitudeFigure + Times + decimalFigure(cos)
+                         + Equals + rText);
     calcText(10, 45, QStringLiteral("j = V") + Times + QStringLiteral("Sin ") + Phi + Equals + amplitudeFigure + Times
                          + decimalFigure(sin) + Equals + jText);
     calcText(10, 70, QStringLiteral("= ") + rText + QStringLiteral(" ") + jText);
@@ -309,7 +309,8 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     const WorkedResult imaginarySum = singleResult(x1 + sign * x2);
     const WorkedResult first = magnitudeOf(r1, x1);
     const WorkedResult second = magnitudeOf(r2, x2);
-    const WorkedResult result = realSum && imaginarySum ? magnitudeOf(*realSum, *imaginarySum) : failedWith(realSum ? imaginarySum : realSum);
+    const WorkedResult result = realSum && imaginarySum ? magnitudeOf(*realSum, *imaginarySum)
+                                                        : failedWith(realSum ? imaginarySum : realSum);
     // The three phasors together are 300 units long.
     SingleStep scale;
     if (first && second && result)
@@ -425,7 +426,8 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
         fraction(-20, 280, QStringLiteral("Resultant Amplitude"), operation.colourR1, true,
                  QStringLiteral("Polar Amplitude A"), QStringLiteral("Polar Amplitude B"), true);
     else
-        label(-20, 280, QStringLiteral("Resultant Amplitude = Polar Amplitude A") + Times + QStringLiteral("Polar Amplitude B"),
+        label(-20, 280,
+              QStringLiteral("Resultant Amplitude = Polar Amplitude A") + Times + QStringLiteral("Polar Amplitude B"),
               operation.colourR1, true);
     label(-20, 300, QStringLiteral("Resultant Phase = Phase Angle A") + phaseOperator + QStringLiteral("Phase Angle B"),
           operation.colourR2, true);
@@ -504,8 +506,9 @@ void ComplexNumbers::DrawRcSeriesComplex()
             DrawPhasor(430, 220, *scale, *z, *phase, vrText, vcText, DarkCyan);
     }
 
-    fraction(-20, 180, QStringLiteral("Xc"), Red, true, QStringLiteral("1"),
-             QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F") + Times + QStringLiteral("C"), true);
+    const QString twoPiFC = QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F") + Times
+        + QStringLiteral("C");
+    fraction(-20, 180, QStringLiteral("Xc"), Red, true, QStringLiteral("1"), twoPiFC, true);
     PrintSquareRoot(-20, 210, 8, QStringLiteral("Z"), DarkMagenta, -1,
                     QStringLiteral("Xc ") + Squared + QStringLiteral(" + R ") + Squared, -1);
     fraction(-20, 240, Phi + QStringLiteral(" = ") + InverseTan, DarkBlue, false, QStringLiteral("Xc"),
@@ -601,8 +604,8 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     CalculationsPage page(*this, CalcPageHeight);
     const QString twoPiNumbers = QStringLiteral("2") + Times + numberText(Pi) + Times + numberText(f);
     if (capacitive)
-        calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"), twoPiNumbers + Times + numberText(reactance),
-                     resultTail(capacitance, capacitanceText));
+        calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"),
+                     twoPiNumbers + Times + numberText(reactance), resultTail(capacitance, capacitanceText));
     else
         calcFraction(10, 25, QStringLiteral("L"), true, numberText(reactance), twoPiNumbers,
                      resultTail(inductance, inductanceText));

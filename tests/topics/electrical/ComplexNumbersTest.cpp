@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Real No. = (-2.6)", "Imaginary No. = +j5.4", "Rectangular form. = (-2.6) +j5.4",
                       "Amplitude = 5.99", "Phase Angle = 115.71" + Degree, "Polar form = 5.99", "115.71" + Degree,
                       "((-2.6))", "(+j5.4)", "Note. Angles are calculated from +r as 0" + Degree,
-                      "\u00B1r = Real Number.", "\u00B1j = Imaginary Number.", "Amplitude  =", "r" + Squared + " + j" + Squared,
+                      "\u00B1r = Real Number.", "\u00B1j = Imaginary Number.", "Amplitude  =",
+                      "r" + Squared + " + j" + Squared,
                       Phi + " = tan", "-1", "+ 180" + Degree},
                      {"Amplitude  =", "(-2.60)" + Squared + " + 5.40" + Squared, "= 5.99", Phi + " = tan", "-1", "5.40",
                       "(-2.60)", "= -64.29" + Degree + " + 180" + Degree + " = 115.71" + Degree, "Polar form = 5.99",
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Resultant imaginary value = -j2.5 - +j7.3 = -j9.8", "Rectangular Result = 10.2 -j9.8",
                       "Polar form = 14.14", "-43.85" + Degree}},
         // 2 at 45 degrees times 3 at 250: 6 at 295, not reduced to -65.
-        DefaultsCase{4, "Complex Number Multiplication.", {"Polar Amp A", "Phase Angle A", "Polar Amp B", "Phase Angle B"},
+        DefaultsCase{4, "Complex Number Multiplication.",
+                     {"Polar Amp A", "Phase Angle A", "Polar Amp B", "Phase Angle B"},
                      {"2V", " 45" + Degree, "3V", " 250" + Degree}, 148,
                      {"Polar Amplitude A = 2.0", "Phase Angle A =  45" + Degree, "Rectangular form 1.41+j1.41",
                       "Polar Amplitude B = 3.0", "Phase Angle B =  250" + Degree, "Rectangular form (-1.03)-j2.82",
@@ -160,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "2" + Times + "pi" + Times + "F" + Times + "C", "Xc " + Squared + " + R " + Squared,
                       "Vr = I" + Times + "R", "Vc = I" + Times + "Xc"},
                      {"Xc =", "1", "2" + Times + "3.14" + Times + "12" + Times + "0.00035", "= 37.89 = 37.89R", "Z =",
-                      "37.89" + Squared + " + 60" + Squared, "= 70.96 = 70.96R", Phi + " =", "-(tan", "-1", "37.89", "60",
+                      "37.89" + Squared + " + 60" + Squared, "= 70.96 = 70.96R", Phi + " =", "-(tan", "-1", "37.89",
+                      "60",
                       ") = -32.28" + Degree, "I =", "100", "70.96", "= 1.41 = 1.41A",
                       "Vr = 1.41" + Times + "60 = 84.55 = 84.55V", "Vc = 1.41" + Times + "37.89 = 53.40 = 53.40V"}},
         // 2.6 + j5.4 at 100 V and 12 Hz is inductive: 71.62 mH, 5.9933 ohms.
@@ -375,8 +378,8 @@ TEST_F(ComplexNumbersTest, NotesFillTheParagraphsOfEachSubTopic)
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(!notes[k].isEmpty(), k < paragraphs[subTopic]) << "sub-topic " << subTopic << " paragraph " << k;
         if (subTopic == 0)
-            EXPECT_EQ(notes[2], "Real numbers (\u00B1 r) appear on the horizontal axis. Imaginary numbers (\u00B1 j) on "
-                                "the vertical axis. Positive phase angles are anti-clockwise. Negative phase angles "
+            EXPECT_EQ(notes[2], "Real numbers (\u00B1 r) appear on the horizontal axis. Imaginary numbers (\u00B1 j) "
+                                "on the vertical axis. Positive phase angles are anti-clockwise. Negative phase angles "
                                 "clockwise. Beginning at the +r or 3 O'clock position as 0" + Degree + ".");
         if (subTopic == 5)
             EXPECT_EQ(notes[0], QStringLiteral("To divide two complex numbers convert each into its polar form and "
