@@ -64,6 +64,8 @@ class ComplexNumbersDefaultsTest : public ComplexNumbersTest, public ::testing::
 TEST_P(ComplexNumbersDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
+    // Contents positions 134 to 141 open the eight sub-topics.
+    EXPECT_EQ(firstPosition(), 134);
     ASSERT_NE(open(c.subTopic), nullptr);
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
     EXPECT_EQ(window->caption(), QStringLiteral("COMPLEX NUMBERS:   ") + c.title);
