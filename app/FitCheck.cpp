@@ -24,6 +24,15 @@ constexpr AllowedFit AllowList[] = {
     {"RCLseries", "Picture1", u"\u00F8", u"VR",
      "the phasor diagram puts the right phasor's label over its middle and the angle mark 10 units from the "
      "origin; the RCL defaults (VR 5 V against VC 10 V and VL 25 V) make VR about 29 units long, so the two meet"},
+    {"ComplexNumbers", "Picture1", u"(10.2)", u"+r",
+     "a phasor's real part is labelled on the axis row just right of its tip; the default difference "
+     "10.2 - j9.8 ends under the end of the real axis and its label"},
+    {"ComplexNumbers", "Picture1", u"(1.41)", u"(2.54)",
+     "the real parts of A and of the product are labelled at their tips on the axis row; the default tips "
+     "lie 30 units apart, less than a label's width"},
+    {"ComplexNumbers", "Picture1", u"((-1.03))", u"((-.6))",
+     "the real parts of B and of the quotient are labelled at their tips on the axis row; the default tips "
+     "lie 4 units apart"},
 };
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)

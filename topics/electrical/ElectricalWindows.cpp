@@ -8,6 +8,7 @@
 #include "topics/electrical/BasicElectronics.h"
 #include "topics/electrical/Capacitance.h"
 #include "topics/electrical/CircuitTheorems.h"
+#include "topics/electrical/ComplexNumbers.h"
 #include "topics/electrical/Conductor.h"
 #include "topics/electrical/DCpower.h"
 #include "topics/electrical/DcCurrent.h"
@@ -31,6 +32,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
     registry.registerForm(QStringLiteral("Capacitance"), [] { return new Capacitance; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });
+    registry.registerForm(QStringLiteral("ComplexNumbers"), [] { return new ComplexNumbers; });
     registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
     registry.registerForm(QStringLiteral("DCpower"), [] { return new DCpower; });
     registry.registerForm(QStringLiteral("DcCurrent"), [] { return new DcCurrent; });

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "Complex Numbers": j notation in eight sub-topics.  Conversion between
+// polar and rectangular form, rectangular addition and subtraction, polar
+// multiplication and division, an RC series circuit in complex form and the
+// circuit values behind a complex impedance.  Every set-up restores all the
+// values below.
+class ComplexNumbers : public TopicForm {
+    Q_OBJECT
+public:
+    ComplexNumbers();
+
+    // The window's values, single precision (volts, degrees, ohms, farads,
+    // hertz; the rectangular parts are plain numbers).
+    float PolarAmplitude = 6.2f;
+    float PolarAngle = 45;
+    float RealPart = -2.6f;       // 2.6 when the circuit-values sub-topic is set up
+    float ImaginaryPart = 5.4f;
+    float FirstReal = 3.3f;
+    float FirstImaginary = -2.5f;
+    float SecondReal = -6.9f;
+    float SecondImaginary = 7.3f;
+    float AmplitudeA = 2;
+    float AngleA = 45;
+    float AmplitudeB = 3;
+    float AngleB = 250;
+    float SupplyVoltage = 100;
+    float ResistorR = 60;
+    float CapacitorC = 0.00035f;
+    float SupplyFrequency = 12;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    ValueButtons<ComplexNumbers> buttons(int subTopic) const;
+    // The circuit-values sub-topic takes a resistance that is neither
+    // negative nor 0 and a reactance that is not 0, with a message for each
+    // change.
+    void correctImpedancePart(int index, float& value);
+
+    // The text of a real part ("4.38", "(-2.6)", ".5") or of an imaginary
+    // part ("+j5.4", "-j2.5"): at most two decimals, at least one, and no
+    // zero before the point.
+    enum class Part { Real, Imaginary };
+    static QString FormatComplexPart(float value, Part part);
+    // "Polar form = " and the amplitude, the angle sign and the angle.
+    void PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText, const QString& angleText, int32_t colour,
+                        bool bold);
+    // The complex plane of the number sub-topics, origin (200, 140).
+    void DrawArgandAxes();
+    // The smaller complex plane beside the circuits, origin (430, 220).
+    void drawCircuitPlane();
+
+    // Sub-topics 0 and 1.
+    void DrawPolarToRectangular();
+    void DrawRectangularToPolar();
+
+    // Sub-topics 2 and 3 are twins, as are 4 and 5: one procedure draws each
+    // pair from a table of what differs (in the drawing file).
+    struct RectangularOperation;
+    void DrawRectangularAddition();
+    void DrawRectangularSubtraction();
+    void drawRectangularOperation(const RectangularOperation& operation);
+    struct PolarOperation;
+    void DrawComplexMultiplication();
+    void DrawComplexDivision();
+    void drawPolarOperation(const PolarOperation& operation);
+
+    // Sub-topics 6 and 7.
+    void DrawRcSeriesComplex();
+    void DrawCircuitValuesFromComplex();
+};

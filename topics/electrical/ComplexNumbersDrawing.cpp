@@ -1,0 +1,616 @@
+#include "topics/electrical/ComplexNumbers.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/PhasorDiagrams.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "shell/ValueButtons.h"
+
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+constexpr int CalcPageHeight = 148;
+constexpr int RcCalcPageHeight = 234;
+
+// 2 × pi as the circuit sub-topics work it: both factors single precision.
+constexpr float Pi = 3.1415927f;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Phi = QStringLiteral("\u00F8");
+const QString Degree = QStringLiteral("\u00B0");
+const QString Equals = QStringLiteral(" = ");
+const QString InverseTan = QStringLiteral("tansup(-1)");
+
+// ---- Numbers -------------------------------------------------------------------
+
+double radians(float degrees)
+{
+    return degrees * static_cast<double>(RadiansPerDegree);
+}
+
+float cosine(float degrees)
+{
+    return ToSingle(std::cos(radians(degrees)));
+}
+
+float sine(float degrees)
+{
+    return ToSingle(std::sin(radians(degrees)));
+}
+
+// The plain angle atan(x / r) in degrees.  A real part of 0 leaves the
+// quarter turn of the imaginary part's sign, the limit of the ratio; a
+// number of 0 has no angle.
+WorkedResult plainAngle(float r, float x)
+{
+    if (r == 0) {
+        if (x == 0)
+            return {std::nullopt, undefinedText()};
+        return limitResult(x > 0 ? 90.0f : -90.0f);
+    }
+    return singleResult(std::atan(static_cast<double>(x) / r) / static_cast<double>(RadiansPerDegree));
+}
+
+// The direction of r + jx: the plain angle, turned by half a turn when r is
+// negative, so that it lies above -180 and up to 180 degrees.
+WorkedResult directionOf(float r, float x)
+{
+    const WorkedResult plain = plainAngle(r, x);
+    if (!plain || r >= 0)
+        return plain;
+    return singleResult(static_cast<double>(*plain) + (x >= 0 ? 180.0 : -180.0));
+}
+
+// The length of r + jx.
+WorkedResult magnitudeOf(double r, double x)
+{
+    return singleResult(std::sqrt(r * r + x * x));
+}
+
+// A scale that makes phasors of the given total length `length` units long.
+SingleStep scaleFor(double length, double total)
+{
+    return quotientStep(length, total);
+}
+
+QString angleText(float degrees)
+{
+    return unitText<FormatAngle>(degrees);
+}
+
+QString frequencyText(float hertz)
+{
+    return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
+}
+
+// FormatDecimal rounded by FormatNumber: the figures of the calculations page.
+QString decimalFigure(float value)
+{
+    QString text;
+    FormatDecimal(value, text, -1);
+    return text;
+}
+
+} // namespace
+
+// ---- Shared figures ------------------------------------------------------------
+
+QString ComplexNumbers::FormatComplexPart(float value, Part part)
+{
+    // "#.0#": two decimals, the second dropped when it is 0, no zero before
+    // the point.
+    QString digits = TwoDecimalText(std::fabs(value));
+    if (digits.endsWith(QLatin1Char('0')) && digits.size() >= 2 && digits[digits.size() - 2] != QLatin1Char('.'))
+        digits.chop(1);
+    if (digits.startsWith(QLatin1String("0.")))
+        digits.remove(0, 1);
+    // The sign is that of the number shown: a part that rounds to .0, such
+    // as the cosine of 270 degrees through the single-precision degree
+    // factor, is no negative number.
+    const bool negative = value < 0 && digits != QLatin1String(".0");
+    if (part == Part::Imaginary)
+        return (negative ? QStringLiteral("-j") : QStringLiteral("+j")) + digits;
+    return negative ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
+}
+
+void ComplexNumbers::PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText, const QString& angleText,
+                                    int32_t colour, bool bold)
+{
+    const int16_t end = label(x, y, QStringLiteral("Polar form = ") + amplitudeText, colour, bold);
+    // The angle sign: a stroke down to the left and a base line under the angle.
+    DrawCommands(end + 6, y, QStringLiteral("c") + NumberText(colour) + QStringLiteral(" m-5,15 r20"));
+    label(end + 8, y, angleText, colour, bold);
+}
+
+void ComplexNumbers::DrawArgandAxes()
+{
+    DrawLine(0, 75, 140, 0, 240, 0, Black);
+    DrawLine(0, 200, 40, 0, 0, 200, Black);
+    label(200, 25, QStringLiteral("+j"), Black, true);
+    label(200, 240, QStringLiteral("-j"), Black, true);
+    label(60, 135, QStringLiteral("-r"), Black, true);
+    label(320, 135, QStringLiteral("+r"), Black, true);
+}
+
+void ComplexNumbers::drawCircuitPlane()
+{
+    DrawLine(0, 325, 220, 0, 210, 0, Black);
+    DrawLine(0, 430, 140, 0, 0, 160, Black);
+    label(430, 125, QStringLiteral("+j"), Black, true);
+    label(430, 300, QStringLiteral("-j"), Black, true);
+    label(315, 210, QStringLiteral("-r"), Black, true);
+    label(535, 210, QStringLiteral("+r"), Black, true);
+    label(490, 130, QStringLiteral("Rectangular"), Black);
+    label(490, 140, QStringLiteral("form."), Black);
+}
+
+// ---- Sub-topic 0: polar to rectangular ------------------------------------------------
+
+void ComplexNumbers::DrawPolarToRectangular()
+{
+    setCaption(subTopicCaption());
+    DrawArgandAxes();
+
+    const float amplitude = PolarAmplitude;
+    const float angle = PolarAngle;
+    const QString amplitudeText = FormatComplexPart(amplitude, Part::Real);
+    label(400, 60, QStringLiteral("Polar Amplitude = ") + amplitudeText, DarkBlue, true);
+    label(400, 80, QStringLiteral("Phase Angle = ") + angleText(angle), Blue, true);
+    PrintPolarForm(400, 100, amplitudeText, angleText(angle), DarkYellow, true);
+
+    const float cos = cosine(angle);
+    const float sin = sine(angle);
+    const float r = amplitude * cos;
+    const float j = amplitude * sin;
+    const QString rText = FormatComplexPart(r, Part::Real);
+    const QString jText = FormatComplexPart(j, Part::Imaginary);
+    // Whatever the amplitude, the phasor is 100 units long; an amplitude of
+    // 0 has none.
+    if (const SingleStep scale = scaleFor(100, std::fabs(amplitude)))
+        DrawPhasor(200, 140, *scale, amplitude, angle, rText, jText, DarkBlue);
+
+    label(280, 240, QStringLiteral("Rectangular form = ") + rText + QStringLiteral(" ") + jText, Red, true);
+    label(-20, 270, QStringLiteral("r = Polar Amplitude") + Times + QStringLiteral("Cos ") + Phi, DarkGreen, true);
+    label(-20, 290, QStringLiteral("j = Polar Amplitude") + Times + QStringLiteral("Sin ") + Phi, DarkMagenta, true);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    const QString amplitudeFigure = decimalFigure(amplitude);
+    calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + amplitudeFigure + Times + decimalFigure(cos)
+                         + Equals + rText);
+    calcText(10, 45, QStringLiteral("j = V") + Times + QStringLiteral("Sin ") + Phi + Equals + amplitudeFigure + Times
+                         + decimalFigure(sin) + Equals + jText);
+    calcText(10, 70, QStringLiteral("= ") + rText + QStringLiteral(" ") + jText);
+}
+
+// ---- Sub-topic 1: rectangular to polar ------------------------------------------------
+
+void ComplexNumbers::DrawRectangularToPolar()
+{
+    setCaption(subTopicCaption());
+    DrawArgandAxes();
+
+    // A real part of 0 is worked as it stands: 0 + j5 is 5 at 90 degrees.
+    const float r = RealPart;
+    const float j = ImaginaryPart;
+    const QString rText = FormatComplexPart(r, Part::Real);
+    const QString jText = FormatComplexPart(j, Part::Imaginary);
+    label(400, 60, QStringLiteral("Real No. = ") + rText, Blue, true);
+    label(400, 80, QStringLiteral("Imaginary No. = ") + jText, Red, true);
+    label(400, 100, QStringLiteral("Rectangular form. = ") + rText + QStringLiteral(" ") + jText, DarkGrey, true);
+    DrawLine(2, 400, 116, 0, 175, 0, DarkGrey);
+
+    const WorkedResult plain = plainAngle(r, j);
+    const WorkedResult angle = directionOf(r, j);
+    const WorkedResult amplitude = magnitudeOf(r, j);
+    const QString plainText = resultText(plain, angleText);
+    const QString angleWords = resultText(angle, angleText);
+    const QString amplitudeText = resultText(amplitude, [](float v) { return FormatComplexPart(v, Part::Real); });
+
+    label(400, 120, QStringLiteral("Amplitude = ") + amplitudeText, DarkBlue, true);
+    label(400, 140, QStringLiteral("Phase Angle = ") + angleWords, DarkYellow, true);
+    PrintPolarForm(400, 160, amplitudeText, angleWords, DarkRed, true);
+    if (amplitude && angle) {
+        if (const SingleStep scale = scaleFor(100, std::fabs(*amplitude)))
+            DrawPhasor(200, 140, *scale, *amplitude, *angle, rText, jText, DarkBlue);
+    }
+
+    label(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + Degree, Black, true);
+    label(-20, 200, QStringLiteral("\u00B1r = Real Number."), Blue, true);
+    label(-20, 225, QStringLiteral("\u00B1j = Imaginary Number."), Red, true);
+    PrintSquareRoot(-20, 260, 8, QStringLiteral("Amplitude "), DarkBlue, -1,
+                    QStringLiteral("r") + Squared + QStringLiteral(" + j") + Squared, -1);
+    const int16_t end = fraction(-20, 290, Phi + QStringLiteral(" = ") + InverseTan, DarkYellow, false,
+                                 QStringLiteral("j"), QStringLiteral("r"), true);
+    // A negative real part turns the direction by half a turn.
+    const QString halfTurn = j < 0 ? QStringLiteral("- 180") + Degree : QStringLiteral("+ 180") + Degree;
+    if (r < 0)
+        label(end + 10, 290, halfTurn, DarkYellow, true);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    const QString rFigure = decimalFigure(r);
+    const QString jFigure = decimalFigure(j);
+    if (PrintSquareRoot(10, 25, 8, QStringLiteral("Amplitude "), CalcColour, -1,
+                        rFigure + Squared + QStringLiteral(" + ") + jFigure + Squared, 0))
+        calcText(printEnd() + 10, 25, QStringLiteral("= ") + amplitudeText);
+    QString tail;
+    if (r < 0)
+        tail = j < 0 ? QStringLiteral(" - 180") + Degree : QStringLiteral(" + 180") + Degree + Equals + angleWords;
+    calcFraction(10, 55, Phi + QStringLiteral(" = ") + InverseTan, false, jFigure, rFigure,
+                 Equals + plainText + tail);
+    PrintPolarForm(10, 90, amplitudeText, angleWords, CalcColour, false);
+}
+
+// ---- Sub-topics 2 and 3: rectangular addition and subtraction ---------------------------
+
+struct ComplexNumbers::RectangularOperation {
+    bool subtract;
+    int32_t colourA;      // the first number's texts and phasor
+    int32_t colourB;      // the second number's
+    int32_t colourR;      // the result line, the result phasor and the rules
+    int32_t colourP;      // the polar form in the figure
+    const char* realRule;
+    const char* imaginaryRule;
+};
+
+void ComplexNumbers::DrawRectangularAddition()
+{
+    static const RectangularOperation Addition{
+        false, DarkGreen, DarkBlue, DarkYellow, Red, "Resultant real value = 1st real No. + 2nd real No.",
+        "Resultant imaginary value = 1st imaginary No. + 2nd imaginary No."};
+    drawRectangularOperation(Addition);
+}
+
+void ComplexNumbers::DrawRectangularSubtraction()
+{
+    static const RectangularOperation Subtraction{
+        true, DarkRed, Red, DarkGreen, DarkGreen, "Resultant real value = 1st real No - 2nd real No.",
+        "Resultant imaginary value = 1st imaginary No - 2nd imaginary No."};
+    drawRectangularOperation(Subtraction);
+}
+
+void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operation)
+{
+    setCaption(subTopicCaption());
+    DrawArgandAxes();
+
+    const float r1 = FirstReal;
+    const float x1 = FirstImaginary;
+    const float r2 = SecondReal;
+    const float x2 = SecondImaginary;
+    const QString r1Text = FormatComplexPart(r1, Part::Real);
+    const QString x1Text = FormatComplexPart(x1, Part::Imaginary);
+    const QString r2Text = FormatComplexPart(r2, Part::Real);
+    const QString x2Text = FormatComplexPart(x2, Part::Imaginary);
+    const QString blank = QStringLiteral(" ");
+
+    label(400, 40, QStringLiteral("1st Real No. = ") + r1Text, operation.colourA, true);
+    label(400, 60, QStringLiteral("1st Imaginary No. = ") + x1Text, operation.colourA, true);
+    label(400, 80, QStringLiteral("1st Rectangular No. = ") + r1Text + blank + x1Text, operation.colourA, true);
+    DrawLine(2, 400, 96, 0, 175, 0, DarkGrey);
+    label(400, 100, QStringLiteral("2nd Real No. = ") + r2Text, operation.colourB, true);
+    label(400, 120, QStringLiteral("2nd Imaginary No. = ") + x2Text, operation.colourB, true);
+    label(400, 140, QStringLiteral("2nd Rectangular No. = ") + r2Text + blank + x2Text, operation.colourB, true);
+    DrawLine(2, 400, 156, 0, 175, 0, DarkGrey);
+
+    const double sign = operation.subtract ? -1.0 : 1.0;
+    const WorkedResult realSum = singleResult(r1 + sign * r2);
+    const WorkedResult imaginarySum = singleResult(x1 + sign * x2);
+    const WorkedResult first = magnitudeOf(r1, x1);
+    const WorkedResult second = magnitudeOf(r2, x2);
+    const WorkedResult result = realSum && imaginarySum ? magnitudeOf(*realSum, *imaginarySum)
+                                                        : failedWith(realSum ? imaginarySum : realSum);
+    // The three phasors together are 300 units long.
+    SingleStep scale;
+    if (first && second && result)
+        scale = scaleFor(300, static_cast<double>(*first) + *second + *result);
+
+    const auto drawNumber = [&](const WorkedResult& magnitude, const WorkedResult& direction, const QString& rText,
+                                const QString& xText, int32_t colour) {
+        if (scale && magnitude && direction)
+            DrawPhasor(200, 140, *scale, *magnitude, *direction, rText, xText, colour);
+    };
+    drawNumber(first, directionOf(r1, x1), r1Text, x1Text, operation.colourA);
+    drawNumber(second, directionOf(r2, x2), r2Text, x2Text, operation.colourB);
+
+    const auto realText = [](float v) { return FormatComplexPart(v, Part::Real); };
+    const auto imaginaryText = [](float v) { return FormatComplexPart(v, Part::Imaginary); };
+    const QString rText = resultText(realSum, realText);
+    const QString xText = resultText(imaginarySum, imaginaryText);
+    const QString magnitudeText = resultText(result, realText);
+    const WorkedResult direction = realSum && imaginarySum ? directionOf(*realSum, *imaginarySum) : failedWith(result);
+    const QString directionText = resultText(direction, angleText);
+    drawNumber(result, direction, rText, xText, operation.colourR);
+
+    label(400, 160, QStringLiteral("Result = ") + rText + blank + xText, operation.colourR, true);
+    PrintPolarForm(400, 180, magnitudeText, directionText, operation.colourP, true);
+    label(-20, 280, QString::fromUtf8(operation.realRule), operation.colourR, true);
+    label(-20, 300, QString::fromUtf8(operation.imaginaryRule), operation.colourR, true);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    const QString op = operation.subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    calcText(10, 25, QStringLiteral("Resultant real value = ") + r1Text + op + r2Text + Equals + rText);
+    calcText(10, 50, QStringLiteral("Resultant imaginary value = ") + x1Text + op + x2Text + Equals + xText);
+    calcText(10, 75, QStringLiteral("Rectangular Result = ") + rText + blank + xText);
+    PrintPolarForm(10, 100, magnitudeText, directionText, CalcColour, false);
+}
+
+// ---- Sub-topics 4 and 5: polar multiplication and division -------------------------------
+
+struct ComplexNumbers::PolarOperation {
+    bool divide;
+    int32_t colourA1;  // amplitude A, its rectangular form and phasor
+    int32_t colourA2;  // phase angle A
+    int32_t colourB1;  // amplitude B, its rectangular form and phasor
+    int32_t colourB2;  // phase angle B
+    int32_t colourR1;  // the result's amplitude, rectangular form, phasor and amplitude rule
+    int32_t colourR2;  // the result's phase and the phase rule
+};
+
+void ComplexNumbers::DrawComplexMultiplication()
+{
+    static const PolarOperation Multiplication{false, DarkBlue, Blue, DarkRed, DarkGreen, Red, DarkMagenta};
+    drawPolarOperation(Multiplication);
+}
+
+void ComplexNumbers::DrawComplexDivision()
+{
+    static const PolarOperation Division{true, Blue, DarkBlue, DarkGreen, DarkRed, DarkMagenta, Red};
+    drawPolarOperation(Division);
+}
+
+void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
+{
+    setCaption(subTopicCaption());
+    DrawArgandAxes();
+
+    const float a = AmplitudeA;
+    const float angleA = AngleA;
+    const float b = AmplitudeB;
+    const float angleB = AngleB;
+    const auto realText = [](float v) { return FormatComplexPart(v, Part::Real); };
+    const auto rectangular = [&](float amplitude, float angle) {
+        return QStringLiteral("Rectangular form ") + realText(amplitude * cosine(angle))
+            + FormatComplexPart(amplitude * sine(angle), Part::Imaginary);
+    };
+
+    const WorkedResult m = operation.divide ? quotientResult(a, b) : productResult(a, b);
+    // The phase is not brought into any range: 45 + 250 stays 295 degrees.
+    const float p = operation.divide ? angleA - angleB : angleA + angleB;
+    SingleStep scale;
+    if (m)
+        scale = scaleFor(300, static_cast<double>(std::fabs(a)) + std::fabs(b) + std::fabs(*m));
+    const auto drawNumber = [&](float amplitude, float angle, int32_t colour) {
+        if (scale)
+            DrawPhasor(200, 140, *scale, amplitude, angle, realText(amplitude * cosine(angle)),
+                       FormatComplexPart(amplitude * sine(angle), Part::Imaginary), colour);
+    };
+
+    const QString aText = realText(a);
+    label(400, 20, QStringLiteral("Polar Amplitude A = ") + aText, operation.colourA1, true);
+    label(400, 40, QStringLiteral("Phase Angle A = ") + angleText(angleA), operation.colourA2, true);
+    PrintPolarForm(400, 60, aText, angleText(angleA), DarkYellow, true);
+    label(400, 80, rectangular(a, angleA), operation.colourA1, true);
+    drawNumber(a, angleA, operation.colourA1);
+    DrawLine(2, 400, 96, 0, 175, 0, DarkGrey);
+
+    const QString bText = realText(b);
+    label(400, 100, QStringLiteral("Polar Amplitude B = ") + bText, operation.colourB1, true);
+    label(400, 120, QStringLiteral("Phase Angle B = ") + angleText(angleB), operation.colourB2, true);
+    PrintPolarForm(400, 140, bText, angleText(angleB), DarkYellow, true);
+    label(400, 160, rectangular(b, angleB), operation.colourB1, true);
+    DrawLine(2, 400, 176, 0, 175, 0, DarkGrey);
+    drawNumber(b, angleB, operation.colourB1);
+
+    const QString mText = resultText(m, realText);
+    label(400, 180, QStringLiteral("Resultant Amplitude = ") + mText, operation.colourR1, true);
+    label(400, 200, QStringLiteral("Resultant Phase = ") + angleText(p), operation.colourR2, true);
+    PrintPolarForm(400, 220, mText, angleText(p), DarkYellow, true);
+    label(400, 240, m ? rectangular(*m, p) : QStringLiteral("Rectangular form ") + m.failure, operation.colourR1, true);
+    if (m)
+        drawNumber(*m, p, operation.colourR1);
+
+    const QString phaseOperator = operation.divide ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    if (operation.divide)
+        fraction(-20, 280, QStringLiteral("Resultant Amplitude"), operation.colourR1, true,
+                 QStringLiteral("Polar Amplitude A"), QStringLiteral("Polar Amplitude B"), true);
+    else
+        label(-20, 280,
+              QStringLiteral("Resultant Amplitude = Polar Amplitude A") + Times + QStringLiteral("Polar Amplitude B"),
+              operation.colourR1, true);
+    label(-20, 300, QStringLiteral("Resultant Phase = Phase Angle A") + phaseOperator + QStringLiteral("Phase Angle B"),
+          operation.colourR2, true);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    if (operation.divide)
+        calcFraction(10, 25, QStringLiteral("Resultant Amplitude"), true, aText, bText, Equals + mText);
+    else
+        calcText(10, 25, QStringLiteral("Resultant Amplitude = ") + aText + Times + bText + Equals + mText);
+    calcText(10, 50, QStringLiteral("Resultant Phase = ") + realText(angleA) + phaseOperator + realText(angleB) + Equals
+                         + angleText(p));
+    PrintPolarForm(10, 75, mText, angleText(p), CalcColour, false);
+}
+
+// ---- Sub-topic 6: RC series in complex form ---------------------------------------------
+
+void ComplexNumbers::DrawRcSeriesComplex()
+{
+    setCaption(subTopicCaption());
+
+    const float v = SupplyVoltage;
+    const float r = ResistorR;
+    const float c = CapacitorC;
+    const float f = SupplyFrequency;
+    const WorkedResult xc = quotientResult(1.0, 2.0 * static_cast<double>(Pi) * f * c);
+    const WorkedResult z = xc ? magnitudeOf(*xc, r) : failedWith(xc);
+    const WorkedResult i = z ? quotientResult(v, *z) : failedWith(z);
+    const WorkedResult vr = i ? productResult(*i, r) : failedWith(i);
+    const WorkedResult vc = i ? productResult(*xc, *i) : failedWith(i);
+    // The applied voltage lags the current by the angle.
+    const WorkedResult angle = xc ? plainAngle(r, *xc) : failedWith(xc);
+    const WorkedResult phase = angle ? limitResult(-*angle) : angle;
+
+    const QString vText = voltageText(v);
+    const QString vrText = resultText(vr, voltageText);
+    const QString vcText = resultText(vc, voltageText);
+    const QString phaseText = resultText(phase, angleText);
+
+    // The circuit: supply wires, the measuring wires and the two components.
+    DrawCommands(80, 30, QStringLiteral("c0 r100 bd102 l100"));
+    DrawDot(80, 30, DarkCyan);
+    DrawDot(80, 132, DarkCyan);
+    DrawVerticalDimension(80, 130, 41, DarkCyan, -1, QStringLiteral("V = ") + vText, 0, -1);
+    DrawCommands(182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
+    DrawResistorVertical(180, 30, QString(), DarkYellow, r);
+    DrawCapacitorVertical(180, 76, QString(), Red, c);
+
+    label(400, 30, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true);
+    label(400, 45, QStringLiteral("Xc = ") + resultText(xc, resistanceText), Red, true);
+    label(400, 60, QStringLiteral("Impedance Z = ") + resultText(z, resistanceText), DarkMagenta, true);
+    DrawHorizontalDimension(70, 20, 50, DarkGrey, resultText(i, currentText), 0, -1);
+    DrawVerticalDimension(271, 80, 18, DarkYellow, -1, vrText, 0, -1);
+    DrawVerticalDimension(271, 132, 16, Red, -1, vcText, 0, -1);
+    label(400, 75, QStringLiteral("Phase Angle ") + phaseText, DarkBlue, true);
+
+    // The phasor triangle: Vr to the right, -jVc hanging from its end and V
+    // from the origin to the lower corner, 150 units together.
+    if (xc) {
+        if (const SingleStep s = scaleFor(150, static_cast<double>(std::fabs(*xc)) + std::fabs(r))) {
+            const float h = *s * r;
+            const float down = *xc * *s / TextScaleY;
+            DrawLine(0, 160 + h, 150 + down, 0, 0, -down, Red);
+            label(roundHalfEven(160 + h + 5), roundHalfEven(145 + down / 2), QStringLiteral("-jVc"), Red, true);
+            DrawLine(0, 160, 150, 0, h, 0, DarkYellow);
+            label(roundHalfEven(160 + h / 2), 138, QStringLiteral("Vr"), DarkYellow, true);
+            DrawLine(0, 160, 150, 0, h, down, DarkCyan);
+            label(roundHalfEven(160 + h / 2), roundHalfEven(153 + down / 2), QStringLiteral("V"), DarkCyan, true);
+        }
+    }
+    label(150, 150, Phi, DarkBlue, true);
+    PrintPolarForm(200, 270, vText, phaseText, DarkCyan, true);
+
+    drawCircuitPlane();
+    if (z && phase) {
+        if (const SingleStep scale = scaleFor(100, std::fabs(*z)))
+            DrawPhasor(430, 220, *scale, *z, *phase, vrText, vcText, DarkCyan);
+    }
+
+    const QString twoPiFC = QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F") + Times
+        + QStringLiteral("C");
+    fraction(-20, 180, QStringLiteral("Xc"), Red, true, QStringLiteral("1"), twoPiFC, true);
+    PrintSquareRoot(-20, 210, 8, QStringLiteral("Z"), DarkMagenta, -1,
+                    QStringLiteral("Xc ") + Squared + QStringLiteral(" + R ") + Squared, -1);
+    fraction(-20, 240, Phi + QStringLiteral(" = ") + InverseTan, DarkBlue, false, QStringLiteral("Xc"),
+             QStringLiteral("R"), true);
+    fraction(-20, 270, QStringLiteral("I"), DarkGrey, true, QStringLiteral("V"), QStringLiteral("Z"), true);
+    const int16_t end = label(-20, 295, QStringLiteral("Vr = I") + Times + QStringLiteral("R"), DarkYellow, true);
+    label(end + 20, 295, QStringLiteral("Vc = I") + Times + QStringLiteral("Xc"), Red, true);
+
+    CalculationsPage page(*this, RcCalcPageHeight);
+    const QString xcNumber = resultNumber(xc);
+    calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                 QStringLiteral("2") + Times + numberText(Pi) + Times + numberText(f) + Times + numberText(c),
+                 resultTail(xc, resistanceText));
+    if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z = "), CalcColour, 0,
+                        xcNumber + Squared + QStringLiteral(" + ") + numberText(r) + Squared, 0))
+        calcText(printEnd() + 10, 55, resultTail(z, resistanceText));
+    const int16_t start = calcText(10, 85, Phi + QStringLiteral(" = "));
+    calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, xcNumber, numberText(r),
+                 QStringLiteral(" ) = ") + phaseText);
+    calcFraction(10, 115, QStringLiteral("I"), true, numberText(v), resultNumber(z), resultTail(i, currentText));
+    calcText(10, 145, QStringLiteral("Vr = ") + resultNumber(i) + Times + numberText(r) + resultTail(vr, voltageText));
+    calcText(10, 180, QStringLiteral("Vc = ") + resultNumber(i) + Times + xcNumber + resultTail(vc, voltageText));
+}
+
+// ---- Sub-topic 7: circuit values from a complex impedance -------------------------------
+
+void ComplexNumbers::DrawCircuitValuesFromComplex()
+{
+    setCaption(subTopicCaption());
+
+    const float r = RealPart;
+    const float x = ImaginaryPart;
+    const float v = SupplyVoltage;
+    const float f = SupplyFrequency;
+    // A negative reactance is capacitive, any other inductive.
+    const bool capacitive = x < 0;
+    const float reactance = std::fabs(x);
+    const double twoPiF = 2.0 * static_cast<double>(Pi) * f;
+    const WorkedResult capacitance = quotientResult(1.0, twoPiF * reactance);
+    const WorkedResult inductance = quotientResult(reactance, twoPiF);
+    const WorkedResult z = magnitudeOf(r, reactance);
+    const WorkedResult i = z ? quotientResult(v, *z) : failedWith(z);
+    const WorkedResult angle = plainAngle(r, x);
+
+    const QString rText = FormatComplexPart(r, Part::Real);
+    const QString xText = FormatComplexPart(x, Part::Imaginary);
+    const QString zText = resultText(z, resistanceText);
+    const QString iText = resultText(i, currentText);
+    const QString angleWords = resultText(angle, angleText);
+
+    label(-20, 100, QStringLiteral("Rectangular form ") + rText + xText, DarkGrey, true);
+    DrawResistor(200, 50, QString(), Blue, r);
+    if (capacitive) {
+        DrawCapacitor(297, 50, QString(), DarkMagenta, capacitance.value.value_or(0.0f), -1);
+    } else {
+        QString name;
+        DrawInductorCoil(285, 50, name, DarkMagenta, inductance.value.value_or(0.0f));
+    }
+    DrawCommands(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
+    DrawDot(180, 100, DarkRed);
+    DrawDot(388, 100, DarkRed);
+    DrawHorizontalDimension(184, 100, 99, DarkRed, voltageText(v) + QStringLiteral(" @ ") + frequencyText(f), -1, -1);
+
+    drawCircuitPlane();
+    PrintPolarForm(-20, 130, resultText(z, [](float value) { return ShortText(value); }), angleWords, DarkCyan, true);
+    if (z && angle) {
+        if (const SingleStep scale = scaleFor(100, std::fabs(*z)))
+            DrawPhasor(430, 220, *scale, *z, *angle, rText, xText, DarkGrey);
+    }
+
+    label(-20, 160, QStringLiteral("Resistance R = ") + rText, Blue, true);
+    const QString twoPiText = QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("f");
+    int16_t end = 0;
+    if (capacitive) {
+        label(-20, 180, QStringLiteral("Reactance Xc = ") + xText, DarkMagenta, true);
+        end = fraction(-20, 210, QStringLiteral("C"), DarkMagenta, true, QStringLiteral("1"),
+                       twoPiText + Times + QStringLiteral("Xc"), true);
+        label(end + 10, 210, Equals + resultText(capacitance, capacitanceText), DarkMagenta, true);
+    } else {
+        label(-20, 180, QStringLiteral("Reactance XL = ") + xText, DarkMagenta, true);
+        end = fraction(-20, 210, QStringLiteral("L"), DarkMagenta, true, QStringLiteral("XL"),
+                       twoPiText + QStringLiteral(" "), true);
+        label(end + 10, 210, Equals + resultText(inductance, inductanceText), DarkMagenta, true);
+    }
+    const QString reactanceName = capacitive ? QStringLiteral("Xc") : QStringLiteral("XL");
+    // The root leaves the print position in picture units, TextOffsetX included.
+    if (PrintSquareRoot(-20, 250, 8, QStringLiteral("Z"), Red, -1,
+                        QStringLiteral("R") + Squared + QStringLiteral(" + ") + reactanceName + Squared, -1))
+        label(printEnd() - TextOffsetX + 10, 250, Equals + zText, Red, true);
+    end = fraction(-20, 280, QStringLiteral("I"), DarkBlue, true, QStringLiteral("V"), QStringLiteral("Z"), true);
+    label(end + 10, 280, Equals + iText, DarkBlue, true);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    const QString twoPiNumbers = QStringLiteral("2") + Times + numberText(Pi) + Times + numberText(f);
+    if (capacitive)
+        calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"),
+                     twoPiNumbers + Times + numberText(reactance), resultTail(capacitance, capacitanceText));
+    else
+        calcFraction(10, 25, QStringLiteral("L"), true, numberText(reactance), twoPiNumbers,
+                     resultTail(inductance, inductanceText));
+    if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z"), CalcColour, -1,
+                        numberText(r) + Squared + QStringLiteral(" + ") + numberText(reactance) + Squared, 0))
+        calcText(printEnd() + 10, 55, resultTail(z, resistanceText));
+    calcFraction(10, 85, QStringLiteral("I"), true, numberText(v), resultNumber(z), resultTail(i, currentText));
+}
