@@ -4,6 +4,7 @@
 #include "topics/electrical/ACmeasurement.h"
 #include "topics/electrical/ACtheory.h"
 #include "topics/electrical/BasicElectronics.h"
+#include "topics/electrical/Capacitors.h"
 #include "topics/electrical/CircuitTheorems.h"
 #include "topics/electrical/Conductor.h"
 #include "topics/electrical/DCpower.h"
@@ -22,6 +23,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ACmeasurement"), [] { return new ACmeasurement; });
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
+    registry.registerForm(QStringLiteral("Capacitors"), [] { return new Capacitors; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });
     registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
     registry.registerForm(QStringLiteral("DCpower"), [] { return new DCpower; });
