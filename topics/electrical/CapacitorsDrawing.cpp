@@ -31,13 +31,6 @@ WorkedResult capacitiveReactance(double twoPi, double f, double c)
     return quotientResult(1.0, twoPi * f * c);
 }
 
-QString frequencyText(float hertz)
-{
-    QString text;
-    FormatFrequency(hertz, text, 0);
-    return text;
-}
-
 } // namespace
 
 WorkedResult Capacitors::reactanceOf(float f, float c)

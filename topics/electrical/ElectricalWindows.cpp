@@ -10,6 +10,7 @@
 #include "topics/electrical/DCpower.h"
 #include "topics/electrical/DcCurrent.h"
 #include "topics/electrical/DcVoltage.h"
+#include "topics/electrical/Inductors.h"
 #include "topics/electrical/OhmsLaw.h"
 #include "topics/electrical/RCLparallel.h"
 #include "topics/electrical/ResistorValueTest.h"
@@ -29,6 +30,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("DCpower"), [] { return new DCpower; });
     registry.registerForm(QStringLiteral("DcCurrent"), [] { return new DcCurrent; });
     registry.registerForm(QStringLiteral("DcVoltage"), [] { return new DcVoltage; });
+    registry.registerForm(QStringLiteral("Inductors"), [] { return new Inductors; });
     registry.registerForm(QStringLiteral("OhmsLaw"), [] { return new OhmsLaw; });
     registry.registerForm(QStringLiteral("RCLparallel"), [] { return new RCLparallel; });
     registry.registerForm(QStringLiteral("ResistorValueTest"), [] { return new ResistorValueTest; });

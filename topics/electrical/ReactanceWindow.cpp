@@ -19,13 +19,6 @@ constexpr int ChartSteps = 50;
 // The lowest frequency of the range the strip names.
 constexpr float LowestFrequency = 0.001f;
 
-QString frequencyText(float hertz)
-{
-    QString text;
-    FormatFrequency(hertz, text, 0);
-    return text;
-}
-
 struct ChartUnit {
     double divisor;
     QString title;
@@ -74,6 +67,13 @@ void ReactanceWindow::onUnload()
 {
     m_unloaded = true;
     TopicForm::onUnload();
+}
+
+QString ReactanceWindow::frequencyText(float hertz)
+{
+    QString text;
+    FormatFrequency(hertz, text, 0);
+    return text;
 }
 
 WorkedResult ReactanceWindow::reciprocalSum(const WorkedResult& a, const WorkedResult& b, const WorkedResult& c)

@@ -41,6 +41,9 @@ protected:
     // The graph window is the active window afterwards.
     static void drawReactanceGraph(float frequency, const ReactanceCurve& curve);
 
+    // A frequency with its prefixed unit (1kHz).
+    static QString frequencyText(float hertz);
+
     // 1 / (1/a + 1/b + 1/c): components combined like resistors in
     // parallel; a value of 0 among them gives 0.
     static WorkedResult reciprocalSum(const WorkedResult& a, const WorkedResult& b, const WorkedResult& c);
