@@ -1,11 +1,7 @@
-#include "support/TopicWindowFixture.h"
+#include "GraphWindowFixture.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
-#include "platform/Chart.h"
-#include "platform/PictureBox.h"
-#include "shell/LateBinding.h"
-#include "shell/Plotform.h"
 #include "shell/ShellState.h"
 #include "topics/electrical/Capacitors.h"
 
@@ -19,40 +15,9 @@ constexpr int16_t Number = formNumberOf("Capacitors");
 const QString Micro = QStringLiteral("\u00B5");
 const QString Times = QStringLiteral(" \u00D7 ");
 
-class CapacitorsTest : public TopicWindowFixture<Capacitors> {
+class CapacitorsTest : public GraphWindowFixture<Capacitors> {
 protected:
-    CapacitorsTest() : TopicWindowFixture(QStringLiteral("Capacitors")) {}
-
-    Plotform* graphWindow() const
-    {
-        return qobject_cast<Plotform*>(shell::loadedWindow(QStringLiteral("Plotform")));
-    }
-
-    Chart* chart() const
-    {
-        Plotform* graph = graphWindow();
-        return graph ? graph->MSChart1 : nullptr;
-    }
-
-    QStringList strip() const
-    {
-        QStringList texts;
-        if (Plotform* graph = graphWindow()) {
-            for (const TextLogEntry& entry : graph->Picture1->textLog())
-                texts << entry.text;
-        }
-        return texts;
-    }
-
-    QStringList shownLabels() const
-    {
-        QStringList labels;
-        for (int index : shownPairs())
-            labels << window->InputLabel(index)->caption();
-        return labels;
-    }
-
-    static std::string joined(const QStringList& texts) { return texts.join(QLatin1Char('|')).toStdString(); }
+    CapacitorsTest() : GraphWindowFixture(QStringLiteral("Capacitors")) {}
 };
 
 // ---- Each sub-topic with its defaults -------------------------------------------

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/TopicWindowFixture.h"
+
+#include "platform/Chart.h"
+#include "platform/PictureBox.h"
+#include "shell/LateBinding.h"
+#include "shell/Plotform.h"
+
+#include <string>
+
+// A topic window that fills the graph window: reads its chart and the texts
+// of its strip as well.
+template <class Window>
+class GraphWindowFixture : public TopicWindowFixture<Window> {
+protected:
+    using TopicWindowFixture<Window>::TopicWindowFixture;
+
+    Plotform* graphWindow() const
+    {
+        return qobject_cast<Plotform*>(shell::loadedWindow(QStringLiteral("Plotform")));
+    }
+
+    Chart* chart() const
+    {
+        Plotform* graph = graphWindow();
+        return graph ? graph->MSChart1 : nullptr;
+    }
+
+    // The texts of the graph window's strip.
+    QStringList strip() const
+    {
+        QStringList texts;
+        if (Plotform* graph = graphWindow()) {
+            for (const TextLogEntry& entry : graph->Picture1->textLog())
+                texts << entry.text;
+        }
+        return texts;
+    }
+
+    // The captions of the shown value labels, in order.
+    QStringList shownLabels() const
+    {
+        QStringList labels;
+        for (int index : this->shownPairs())
+            labels << this->window->InputLabel(index)->caption();
+        return labels;
+    }
+
+    static std::string joined(const QStringList& texts) { return texts.join(QLatin1Char('|')).toStdString(); }
+};
