@@ -12,10 +12,13 @@
 
 #include <QVariant>
 #include <QVector>
+#include <algorithm>
 
 namespace {
 
 constexpr int ChartSteps = 50;
+// The least room between two columns of the strip.
+constexpr int ColumnGap = 12;
 // The lowest frequency of the range the strip names.
 constexpr float LowestFrequency = 0.001f;
 
@@ -116,19 +119,24 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     TextScaleY = 1;
     TextOffsetX = 0;
     TextSizeIncrease = 0;
-    using worked::label;
-    label(10, 2, curve.componentText, Red);
-    label(10, 20, QStringLiteral("Frequency = ") + frequencyText(frequency), DarkGreen);
-    label(curve.middleX, 2,
-          QStringLiteral("Reactance @ ") + frequencyText(frequency) + QStringLiteral(" = ")
-              + resultText(atSupply, resistanceText),
-          DarkBlue);
-    label(350, 2, (curve.rising ? highest : lowest) + atTop, DarkGrey);
-    label(curve.middleX, 20,
-          QStringLiteral("Freq. range = ") + frequencyText(LowestFrequency) + QStringLiteral(" to ")
-              + (ranged ? frequencyText(top) : outOfRangeText()),
-          Black);
-    label(350, 20, (curve.rising ? lowest : highest) + atBottom, DarkGrey);
+    // Three columns of two lines, each at its own x unless the column before
+    // it reaches that far: long values push the next column on.
+    const auto column = [](int16_t x, int16_t after, const QString& upper, int32_t upperColour,
+                           const QString& lower, int32_t lowerColour) {
+        const auto start = static_cast<int16_t>(std::max<int>(x, after + ColumnGap));
+        return std::max(worked::label(start, 2, upper, upperColour), worked::label(start, 20, lower, lowerColour));
+    };
+    int16_t end = column(10, 0, curve.componentText, Red, QStringLiteral("Frequency = ") + frequencyText(frequency),
+                         DarkGreen);
+    end = column(curve.middleX, end,
+                 QStringLiteral("Reactance @ ") + frequencyText(frequency) + QStringLiteral(" = ")
+                     + resultText(atSupply, resistanceText),
+                 DarkBlue,
+                 QStringLiteral("Freq. range = ") + frequencyText(LowestFrequency) + QStringLiteral(" to ")
+                     + (ranged ? frequencyText(top) : outOfRangeText()),
+                 Black);
+    column(350, end, (curve.rising ? highest : lowest) + atTop, DarkGrey, (curve.rising ? lowest : highest) + atBottom,
+           DarkGrey);
     TextSizeIncrease = zoom;
     CurrentPicture = picture;
     TextOffsetX = offsetX;

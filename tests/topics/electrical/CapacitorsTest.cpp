@@ -105,8 +105,8 @@ TEST_F(CapacitorsTest, ReactanceFillsTheGraphWindowHidden)
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(graph->isHidden());
     EXPECT_EQ(strip(), QStringList({"Capacitance = 1" + Micro + "F", "Frequency = 1kHz",
-                                    "Reactance @ 1kHz = 159.15R", "Min Reactance = 15.92R",
-                                    "Freq. range = 0.001Hz to 10kHz", "Max Reactance = 159.15M"}));
+                                    "Reactance @ 1kHz = 159.15R", "Freq. range = 0.001Hz to 10kHz",
+                                    "Min Reactance = 15.92R", "Max Reactance = 159.15M"}));
     ASSERT_EQ(chart()->rowCount(), 51);
     EXPECT_EQ(chart()->columnCount(), 1);
     EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("Frequency"));
@@ -152,6 +152,8 @@ TEST_P(CapacitorsRangeTest, RangeEndsAtTheNextDecadeAndTheUnitFollowsTheReactanc
     EXPECT_TRUE(strip().contains(c.range)) << joined(strip());
     EXPECT_EQ(chart()->valueTitle(), c.unit);
     EXPECT_EQ(chart()->rowLabel(51), c.lastLabel);
+    // Without a range end no row holds a value.
+    EXPECT_EQ(std::isnan(chart()->value(1, 1)), c.lastLabel.isEmpty());
     EXPECT_EQ(notNumbers(strip()), QStringList());
 }
 
@@ -164,6 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{{{0, "0.0001"}}, "Freq. range = 0.001Hz to 10kHz", "Mohms", "10.20kHz"},
                       // No decade above 1E+12 Hz: nothing is charted.
                       RangeCase{{{1, "2000000000000"}}, "Freq. range = 0.001Hz to out of range", "Ohms", ""}));
+
+// The strip's texts keep to their columns, also with long values.
+TEST_F(CapacitorsTest, StripTextsDoNotRunIntoEachOther)
+{
+    const QList<QList<std::pair<int, QString>>> cases = {{}, {{1, "999999"}}, {{0, "0.000001"}, {1, "0.003"}}};
+    for (const auto& entries : cases) {
+        ASSERT_NE(open(0), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterSigned(button, typed));
+        EXPECT_EQ(crowdedStripTexts(), QStringList()) << joined(strip());
+    }
+}
 
 TEST_F(CapacitorsTest, OnlyTheReactanceOffersTheGraphAndEverySetUpClosesIt)
 {

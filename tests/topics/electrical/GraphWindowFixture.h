@@ -38,6 +38,26 @@ protected:
         return texts;
     }
 
+    // Pairs of strip texts on one line that run into each other, as
+    // "first | second"; texts outside the strip count as well.
+    QStringList crowdedStripTexts() const
+    {
+        QStringList crowded;
+        Plotform* graph = graphWindow();
+        if (!graph)
+            return crowded;
+        const QList<TextLogEntry> log = graph->Picture1->textLog();
+        for (const TextLogEntry& a : log) {
+            if (!a.visible || a.x + a.width > graph->Picture1->scaleWidth())
+                crowded << a.text;
+            for (const TextLogEntry& b : log) {
+                if (&a != &b && a.y == b.y && a.x < b.x && a.x + a.width > b.x)
+                    crowded << a.text + QStringLiteral(" | ") + b.text;
+            }
+        }
+        return crowded;
+    }
+
     // The captions of the shown value labels, in order.
     QStringList shownLabels() const
     {

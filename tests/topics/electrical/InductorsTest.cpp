@@ -5,6 +5,7 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/Inductors.h"
 
+#include <cmath>
 #include <ostream>
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(InductorsTest, ReactanceFillsTheGraphWindowHidden)
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(graph->isHidden());
     EXPECT_EQ(strip(), QStringList({"Inductance = 250mH", "Frequency = 10kHz", "Reactance @ 10kHz = 15.71k",
-                                    "Max Reactance = 157.08k", "Freq. range = 0.001Hz to 100kHz",
+                                    "Freq. range = 0.001Hz to 100kHz", "Max Reactance = 157.08k",
                                     "Min Reactance = 0.002R"}));
     ASSERT_EQ(chart()->rowCount(), 51);
     EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("Frequency"));
@@ -159,6 +160,8 @@ TEST_P(InductorsRangeTest, RangeEndsAtTheNextDecadeAndTheUnitFollowsTheReactance
     EXPECT_TRUE(strip().contains(c.range)) << joined(strip());
     EXPECT_EQ(chart()->valueTitle(), c.unit);
     EXPECT_EQ(chart()->rowLabel(51), c.lastLabel);
+    // Without a range end no row holds a value.
+    EXPECT_EQ(std::isnan(chart()->value(1, 1)), c.lastLabel.isEmpty());
     EXPECT_EQ(notNumbers(strip()), QStringList());
 }
 
@@ -171,6 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{{{0, "100"}}, "Freq. range = 0.001Hz to 100kHz", "Mohms", "102kHz"},
                       // No decade above 1E+12 Hz: nothing is charted.
                       RangeCase{{{1, "2000000000000"}}, "Freq. range = 0.001Hz to out of range", "Mohms", ""}));
+
+// The strip's texts keep to their columns, also with long values.
+TEST_F(InductorsTest, StripTextsDoNotRunIntoEachOther)
+{
+    const QList<QList<std::pair<int, QString>>> cases = {{}, {{1, "999999"}}, {{0, "0.0000015"}, {1, "0.003"}}};
+    for (const auto& entries : cases) {
+        ASSERT_NE(open(0), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterSigned(button, typed));
+        EXPECT_EQ(crowdedStripTexts(), QStringList()) << joined(strip());
+    }
+}
 
 TEST_F(InductorsTest, OnlyTheReactanceOffersTheGraphAndEverySetUpClosesIt)
 {
