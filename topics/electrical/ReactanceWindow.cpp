@@ -2,6 +2,7 @@
 
 #include "library/DrawingState.h"
 #include "library/NumberBase.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int ChartSteps = 50;
 // The least room between two columns of the strip.
 constexpr int ColumnGap = 12;
+// The smallest size code a strip column is shrunk to.
+constexpr int16_t SmallestStripSize = 6;
 // The lowest frequency of the range the strip names.
 constexpr float LowestFrequency = 0.001f;
 
@@ -120,11 +123,18 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     TextOffsetX = 0;
     TextSizeIncrease = 0;
     // Three columns of two lines, each at its own x unless the column before
-    // it reaches that far: long values push the next column on.
-    const auto column = [](int16_t x, int16_t after, const QString& upper, int32_t upperColour,
-                           const QString& lower, int32_t lowerColour) {
+    // it reaches that far: long values push the next column on.  The graph
+    // window shows its strip only as far as its picture reaches; a column
+    // that would run past that is printed smaller.
+    const int right = std::min<int>(graph->Picture1->width(), graph->Picture2->width()) - 2;
+    const auto column = [right](int16_t x, int16_t after, const QString& upper, int32_t upperColour,
+                                const QString& lower, int32_t lowerColour) {
         const auto start = static_cast<int16_t>(std::max<int>(x, after + ColumnGap));
-        return std::max(worked::label(start, 2, upper, upperColour), worked::label(start, 20, lower, lowerColour));
+        int16_t size = worked::TextSize;
+        while (size > SmallestStripSize && start + WidestText({upper, lower}, size, false) > right)
+            --size;
+        return std::max(worked::label(start, 2, upper, upperColour, false, size),
+                        worked::label(start, 20, lower, lowerColour, false, size));
     };
     int16_t end = column(10, 0, curve.componentText, Red, QStringLiteral("Frequency = ") + frequencyText(frequency),
                          DarkGreen);

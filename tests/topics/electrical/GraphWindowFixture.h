@@ -7,6 +7,7 @@
 #include "shell/LateBinding.h"
 #include "shell/Plotform.h"
 
+#include <algorithm>
 #include <string>
 
 // A topic window that fills the graph window: reads its chart and the texts
@@ -39,7 +40,8 @@ protected:
     }
 
     // Pairs of strip texts on one line that run into each other, as
-    // "first | second"; texts outside the strip count as well.
+    // "first | second", and texts that reach beyond the part of the strip
+    // the graph window shows.
     QStringList crowdedStripTexts() const
     {
         QStringList crowded;
@@ -47,8 +49,9 @@ protected:
         if (!graph)
             return crowded;
         const QList<TextLogEntry> log = graph->Picture1->textLog();
+        const double shown = std::min<double>(graph->Picture1->scaleWidth(), graph->Picture2->width());
         for (const TextLogEntry& a : log) {
-            if (!a.visible || a.x + a.width > graph->Picture1->scaleWidth())
+            if (!a.visible || a.x + a.width > shown)
                 crowded << a.text;
             for (const TextLogEntry& b : log) {
                 if (&a != &b && a.y == b.y && a.x < b.x && a.x + a.width > b.x)

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The strip's texts keep to their columns, also with long values.
 TEST_F(InductorsTest, StripTextsDoNotRunIntoEachOther)
 {
-    const QList<QList<std::pair<int, QString>>> cases = {{}, {{1, "999999"}}, {{0, "0.0000015"}, {1, "0.003"}}};
+    const QList<QList<std::pair<int, QString>>> cases = {{}, {{1, "999999"}}, {{0, "1000"}, {1, "999999"}}};
     for (const auto& entries : cases) {
         ASSERT_NE(open(0), nullptr);
         for (const auto& [button, typed] : entries)
