@@ -40,7 +40,4 @@ private:
     void DrawCapacitorReactance();
     void DrawCapacitorsInSeries();
     void DrawCapacitorsInParallel();
-
-    // The reactance of capacitance c at frequency f: 1 / (2 × 3.1416 × f × c).
-    static WorkedResult reactanceOf(float f, float c);
 };

@@ -33,11 +33,6 @@ WorkedResult capacitiveReactance(double twoPi, double f, double c)
 
 } // namespace
 
-WorkedResult Capacitors::reactanceOf(float f, float c)
-{
-    return capacitiveReactance(TwoPi, f, c);
-}
-
 // ---- Sub-topic 0: the reactance and its graph -----------------------------------
 
 void Capacitors::DrawCapacitorReactance()
@@ -51,7 +46,7 @@ void Capacitors::DrawCapacitorReactance()
     DrawCapacitorVertical(180, 58, QString(), Red, c);
 
     // A capacitor at 0 Hz (or of 0 F) has no reactance that can be worked out.
-    const WorkedResult xc = reactanceOf(f, c);
+    const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
     const QString reactance = resultText(xc, resistanceText);
     label(300, 40, QStringLiteral("C = ") + capacitanceText(c), Red, true, 10);
     label(300, 60, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true, 10);

@@ -127,7 +127,7 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     // window shows its strip only as far as its picture reaches; a column
     // that would run past that is printed smaller.
     const int right = std::min<int>(graph->Picture1->width(), graph->Picture2->width()) - 2;
-    const auto column = [right](int16_t x, int16_t after, const QString& upper, int32_t upperColour,
+    const auto column = [right](int16_t x, int after, const QString& upper, int32_t upperColour,
                                 const QString& lower, int32_t lowerColour) {
         const auto start = static_cast<int16_t>(std::max<int>(x, after + ColumnGap));
         int16_t size = worked::TextSize;
@@ -136,7 +136,8 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
         return std::max(worked::label(start, 2, upper, upperColour, false, size),
                         worked::label(start, 20, lower, lowerColour, false, size));
     };
-    int16_t end = column(10, 0, curve.componentText, Red, QStringLiteral("Frequency = ") + frequencyText(frequency),
+    constexpr int NothingBefore = -ColumnGap;
+    int16_t end = column(10, NothingBefore, curve.componentText, Red, QStringLiteral("Frequency = ") + frequencyText(frequency),
                          DarkGreen);
     end = column(curve.middleX, end,
                  QStringLiteral("Reactance @ ") + frequencyText(frequency) + QStringLiteral(" = ")

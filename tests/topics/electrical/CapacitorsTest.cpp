@@ -107,6 +107,8 @@ TEST_F(CapacitorsTest, ReactanceFillsTheGraphWindowHidden)
     EXPECT_EQ(strip(), QStringList({"Capacitance = 1" + Micro + "F", "Frequency = 1kHz",
                                     "Reactance @ 1kHz = 159.15R", "Freq. range = 0.001Hz to 10kHz",
                                     "Min Reactance = 15.92R", "Max Reactance = 159.15M"}));
+    // Three columns at 10, 140 and 350 while the texts leave room for them.
+    EXPECT_EQ(stripPositions(), QList<double>({10, 10, 140, 140, 350, 350}));
     ASSERT_EQ(chart()->rowCount(), 51);
     EXPECT_EQ(chart()->columnCount(), 1);
     EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("Frequency"));

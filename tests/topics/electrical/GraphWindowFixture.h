@@ -39,6 +39,17 @@ protected:
         return texts;
     }
 
+    // Where the strip's texts start, in the order they were written.
+    QList<double> stripPositions() const
+    {
+        QList<double> xs;
+        if (Plotform* graph = graphWindow()) {
+            for (const TextLogEntry& entry : graph->Picture1->textLog())
+                xs << entry.x;
+        }
+        return xs;
+    }
+
     // Pairs of strip texts on one line that run into each other, as
     // "first | second", and texts that reach beyond the part of the strip
     // the graph window shows.

@@ -117,6 +117,11 @@ TEST_F(InductorsTest, ReactanceFillsTheGraphWindowHidden)
     EXPECT_EQ(strip(), QStringList({"Inductance = 250mH", "Frequency = 10kHz", "Reactance @ 10kHz = 15.71k",
                                     "Freq. range = 0.001Hz to 100kHz", "Max Reactance = 157.08k",
                                     "Min Reactance = 0.002R"}));
+    // The range pushes the last column on from 350.
+    const QList<double> xs = stripPositions();
+    ASSERT_EQ(xs.size(), 6);
+    EXPECT_EQ(xs.mid(0, 4), QList<double>({10, 10, 150, 150}));
+    EXPECT_GT(xs[4], 350);
     ASSERT_EQ(chart()->rowCount(), 51);
     EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("Frequency"));
     EXPECT_EQ(chart()->valueTitle(), QStringLiteral("kOhms"));
