@@ -7,6 +7,7 @@
 #include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
 #include "topics/electrical/Capacitance.h"
+#include "topics/electrical/Capacitors.h"
 #include "topics/electrical/CircuitTheorems.h"
 #include "topics/electrical/ComplexNumbers.h"
 #include "topics/electrical/Conductor.h"
@@ -14,6 +15,7 @@
 #include "topics/electrical/DcCurrent.h"
 #include "topics/electrical/DcVoltage.h"
 #include "topics/electrical/Inductance.h"
+#include "topics/electrical/Inductors.h"
 #include "topics/electrical/OhmsLaw.h"
 #include "topics/electrical/RCLparallel.h"
 #include "topics/electrical/RCLseries.h"
@@ -31,6 +33,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
     registry.registerForm(QStringLiteral("Capacitance"), [] { return new Capacitance; });
+    registry.registerForm(QStringLiteral("Capacitors"), [] { return new Capacitors; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });
     registry.registerForm(QStringLiteral("ComplexNumbers"), [] { return new ComplexNumbers; });
     registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
@@ -38,6 +41,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("DcCurrent"), [] { return new DcCurrent; });
     registry.registerForm(QStringLiteral("DcVoltage"), [] { return new DcVoltage; });
     registry.registerForm(QStringLiteral("Inductance"), [] { return new Inductance; });
+    registry.registerForm(QStringLiteral("Inductors"), [] { return new Inductors; });
     registry.registerForm(QStringLiteral("OhmsLaw"), [] { return new OhmsLaw; });
     registry.registerForm(QStringLiteral("RCLparallel"), [] { return new RCLparallel; });
     registry.registerForm(QStringLiteral("RCLseries"), [] { return new RCLseries; });

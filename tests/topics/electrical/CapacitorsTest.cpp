@@ -1,0 +1,302 @@
+#include "GraphWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "shell/ShellState.h"
+#include "topics/electrical/Capacitors.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("Capacitors");
+
+const QString Micro = QStringLiteral("\u00B5");
+const QString Times = QStringLiteral(" \u00D7 ");
+
+class CapacitorsTest : public GraphWindowFixture<Capacitors> {
+protected:
+    CapacitorsTest() : GraphWindowFixture(QStringLiteral("Capacitors")) {}
+};
+
+// ---- Each sub-topic with its defaults -------------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons;
+    QStringList labels;
+    int16_t toolbarMask;
+    QStringList drawn;  // texts the drawing shows, among others
+    QStringList worked; // the calculations page, in full
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class CapacitorsDefaultsTest : public CapacitorsTest, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(CapacitorsDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+
+    EXPECT_EQ(window->caption(), QStringLiteral("CAPACITORS:   ") + c.title);
+    EXPECT_EQ(window->SSPanel1->caption(), window->caption());
+    QStringList buttons;
+    for (int index : shownPairs())
+        buttons << window->SelectButton(index)->caption();
+    EXPECT_EQ(buttons, c.buttons);
+    EXPECT_EQ(shownLabels(), c.labels);
+    EXPECT_EQ(ToolbarStateByForm[Number], c.toolbarMask);
+
+    const QStringList texts = picture();
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << joined(texts);
+    EXPECT_EQ(calculations(), c.worked);
+
+    EXPECT_EQ(ActiveTopicForm, window);
+    EXPECT_EQ(CurrentPicture, window->Picture1);
+    EXPECT_EQ(TextOffsetX, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, CapacitorsDefaultsTest,
+    ::testing::Values(
+        DefaultsCase{0,
+                     "Capacitor Reactance.",
+                     {"Capacitor C", "Frequency F"},
+                     {"1" + Micro + "F", "1kHz"},
+                     31,
+                     {"C = 1" + Micro + "F", "Frequency = 1kHz", "Reactance of 1" + Micro + "F at 1kHz",
+                      "Xc = 159.15R", "Xc =", "1", "2" + Times + "pi" + Times + "freq" + Times + "C"},
+                     {"Xc =", "1", "2" + Times + "3.142" + Times + "1000" + Times + "1E-06", "= 159.15R"}},
+        DefaultsCase{1,
+                     "Capacitors in Series.",
+                     {"Applied Voltage", "Frequency", "C1", "C2", "C3"},
+                     {"10V", "1kHz", "100nF", "47nF", "100nF"},
+                     15,
+                     {"V = 10V", "freq = 1kHz", "C1 = 100nF", "C2 = 47nF", "C3 = 100nF", "Total C = 24.23nF",
+                      "Total Xc = 6.57k", "I = 1.52mA", "V1 = 2.42V", "V2 = 5.15V", "V3 = 2.42V",
+                      "V1 = Xc1" + Times + "I", "V2 = Xc2" + Times + "I", "V3 = Xc3" + Times + "I", "Total C ="},
+                     {"Total C =", "1", "1E-07", "+", "1", "4.7E-08", "+", "1", "1E-07", "1", "= 24.23nF", "I =",
+                      "10", "6572.71", "= 1.52mA", "V1 = 1592.36" + Times + "0.002 = 2.42V",
+                      "V2 = 3387.99" + Times + "0.002 = 5.15V", "V3 = 1592.36" + Times + "0.002 = 2.42V"}},
+        DefaultsCase{2,
+                     "Capacitors in Parallel.",
+                     {"Applied Voltage", "Frequency", "C1", "C2", "C3"},
+                     {"10V", "1kHz", "100nF", "47nF", "100nF"},
+                     15,
+                     {"V = 10V", "freq = 1kHz", "Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA",
+                      "I1 = 6.28mA", "I2 = 2.95mA", "I3 = 6.28mA", "C = C1 + C2 + C3"},
+                     {"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "I =", "10", "644.68", "= 15.51mA", "I1 =", "10",
+                      "1592.36", "= 6.28mA", "I2 =", "10", "3387.99", "= 2.95mA", "I3 =", "10", "1592.36",
+                      "= 6.28mA"}}));
+
+// ---- The graph window -----------------------------------------------------------
+
+TEST_F(CapacitorsTest, ReactanceFillsTheGraphWindowHidden)
+{
+    ASSERT_NE(open(0), nullptr);
+    Plotform* graph = graphWindow();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isHidden());
+    EXPECT_EQ(strip(), QStringList({"Capacitance = 1" + Micro + "F", "Frequency = 1kHz",
+                                    "Reactance @ 1kHz = 159.15R", "Freq. range = 0.001Hz to 10kHz",
+                                    "Min Reactance = 15.92R", "Max Reactance = 159.15M"}));
+    // Three columns at 10, 140 and 350 while the texts leave room for them.
+    EXPECT_EQ(stripPositions(), QList<double>({10, 10, 140, 140, 350, 350}));
+    ASSERT_EQ(chart()->rowCount(), 51);
+    EXPECT_EQ(chart()->columnCount(), 1);
+    EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("Frequency"));
+    EXPECT_EQ(chart()->valueTitle(), QStringLiteral("Ohms"));
+    EXPECT_FALSE(services().clipboard.image().isNull());
+}
+
+// Each row is labelled with the frequency its reactance is taken at: the
+// first one step up, the last one step beyond the range.
+TEST_F(CapacitorsTest, ChartRowsAreLabelledWithTheFrequencyOfTheirValue)
+{
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_EQ(chart()->rowLabel(1), QStringLiteral("200Hz"));
+    EXPECT_NEAR(chart()->value(1, 1), 795.77, 0.01);
+    EXPECT_EQ(chart()->rowLabel(5), QStringLiteral("1kHz"));
+    EXPECT_NEAR(chart()->value(5, 1), 159.155, 0.01);
+    EXPECT_EQ(chart()->rowLabel(50), QStringLiteral("10kHz"));
+    EXPECT_NEAR(chart()->value(50, 1), 15.915, 0.01);
+    EXPECT_EQ(chart()->rowLabel(51), QStringLiteral("10.20kHz"));
+    EXPECT_NEAR(chart()->value(51, 1), 15.60, 0.01);
+}
+
+struct RangeCase {
+    QList<std::pair<int, QString>> entries; // value button, typed text
+    QString range;                          // the strip's range text
+    QString unit;                           // the chart's y title
+    QString lastLabel;                      // the label of the last row
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out)
+{
+    *out << c.range.toStdString();
+}
+
+class CapacitorsRangeTest : public CapacitorsTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(CapacitorsRangeTest, RangeEndsAtTheNextDecadeAndTheUnitFollowsTheReactance)
+{
+    const RangeCase& c = GetParam();
+    ASSERT_NE(open(0), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterSigned(button, typed));
+    EXPECT_TRUE(strip().contains(c.range)) << joined(strip());
+    EXPECT_EQ(chart()->valueTitle(), c.unit);
+    EXPECT_EQ(chart()->rowLabel(51), c.lastLabel);
+    // Without a range end no row holds a value.
+    EXPECT_EQ(std::isnan(chart()->value(1, 1)), c.lastLabel.isEmpty());
+    EXPECT_EQ(notNumbers(strip()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CapacitorsRangeTest,
+    ::testing::Values(RangeCase{{{1, "999"}}, "Freq. range = 0.001Hz to 1kHz", "Ohms", "1.02kHz"},
+                      RangeCase{{{1, "0.5"}}, "Freq. range = 0.001Hz to 1Hz", "kOhms", "1.02Hz"},
+                      // 100 nF at 1 kHz: 1591.5 ohms, charted in kilohms.
+                      RangeCase{{{0, "0.1"}}, "Freq. range = 0.001Hz to 10kHz", "kOhms", "10.20kHz"},
+                      RangeCase{{{0, "0.0001"}}, "Freq. range = 0.001Hz to 10kHz", "Mohms", "10.20kHz"},
+                      // No decade above 1E+12 Hz: nothing is charted.
+                      RangeCase{{{1, "2000000000000"}}, "Freq. range = 0.001Hz to out of range", "Ohms", ""}));
+
+// The strip's texts keep to their columns, also with long values.
+TEST_F(CapacitorsTest, StripTextsDoNotRunIntoEachOther)
+{
+    const QList<QList<std::pair<int, QString>>> cases = {{}, {{1, "999999"}}, {{0, "0.000001"}, {1, "0.003"}}};
+    for (const auto& entries : cases) {
+        ASSERT_NE(open(0), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterSigned(button, typed));
+        EXPECT_EQ(crowdedStripTexts(), QStringList()) << joined(strip());
+    }
+}
+
+TEST_F(CapacitorsTest, OnlyTheReactanceOffersTheGraphAndEverySetUpClosesIt)
+{
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 5, 6, 7}));
+    ASSERT_NE(shell::showWindow(QStringLiteral("Plotform")), nullptr);
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_FALSE(shell::windowShown(QStringLiteral("Plotform")));
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+
+    ASSERT_NE(open(0), nullptr);
+    shell::showWindow(QStringLiteral("Plotform"));
+    emit window->Picture1->clicked();
+    EXPECT_FALSE(shell::windowShown(QStringLiteral("Plotform")));
+}
+
+TEST_F(CapacitorsTest, StripIsWrittenAtTheFirstZoomStep)
+{
+    ASSERT_NE(open(0), nullptr);
+    const double plainSize = graphWindow()->Picture1->textLog().first().pointSize;
+    TextSizeIncrease = 2;
+    window->results();
+    EXPECT_EQ(TextSizeIncrease, 2);
+    EXPECT_EQ(graphWindow()->Picture1->textLog().first().pointSize, plainSize);
+}
+
+// ---- Entered values ---------------------------------------------------------------
+
+class CapacitorsEntryTest : public CapacitorsTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(CapacitorsEntryTest, StoresTheValueAndRedraws)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CapacitorsEntryTest,
+    ::testing::Values(
+        // A capacitance is typed in microfarads.
+        EntryCase{0, 0, "0.1", "100nF", {"= 1.59k"}, {"Xc = 1.59k", "C = 100nF"}},
+        EntryCase{0, 1, "50", "50Hz", {"= 3.18k"}, {"Xc = 3.18k", "Frequency = 50Hz"}},
+        EntryCase{1, 0, "20", "20V", {"= 3.04mA"}, {"I = 3.04mA", "V2 = 10.31V"}},
+        EntryCase{1, 4, "1", "1" + Micro + "F", {"= 30.98nF", "V3 = 159.24" + Times + "0.002 = 309.82mV"},
+                  {"Total C = 30.98nF", "V3 = 309.82mV"}},
+        EntryCase{2, 1, "2000", "2kHz", {"= 31.02mA"}, {"I = 31.02mA", "Total Xc = 322.34R"}},
+        // Zero becomes 1 µF and 1 Hz in the value-entry window, with its message.
+        EntryCase{2, 2, "0", "1" + Micro + "F", {"C = 1E-06 + 4.7E-08 + 1E-07 = 1.15" + Micro + "F", "= 62.80mA"}, {"Total C = 1.15" + Micro + "F"},
+                  "Input changed."},
+        EntryCase{0, 1, "0", "1Hz", {"= 159.15k"}, {"Xc = 159.15k"}, "Input changed."}));
+
+TEST_F(CapacitorsTest, ValueButtonsAskForTheKindOfTheirQuantity)
+{
+    const QList<QStringList> kinds = {
+        {"Capacitance.", "Frequency."},
+        {"Positive Voltage.", "Frequency.", "Capacitance.", "Capacitance.", "Capacitance."},
+        {"Positive Voltage.", "Frequency.", "Capacitance.", "Capacitance.", "Capacitance."}};
+    for (int subTopic = 0; subTopic < 3; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        ASSERT_EQ(shownPairs().size(), kinds[subTopic].size()) << subTopic;
+        for (int index = 0; index < kinds[subTopic].size(); ++index) {
+            ASSERT_TRUE(pressValueButton(window, index));
+            EXPECT_EQ(InputValueType, kinds[subTopic][index]) << subTopic << " " << index;
+            ASSERT_TRUE(valueEntry().pressCancel());
+        }
+    }
+}
+
+TEST_F(CapacitorsTest, EverySetUpRestoresTheDefaults)
+{
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterSigned(1, QStringLiteral("2000")));
+    ASSERT_TRUE(enterSigned(2, QStringLiteral("1")));
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_EQ(shownLabels(), QStringList({"10V", "1kHz", "100nF", "47nF", "100nF"}));
+    EXPECT_EQ(window->SupplyFrequency, 1000);
+    EXPECT_EQ(window->CapacitorC1, 1e-7f);
+
+    // A resize keeps what was entered.
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("20")));
+    window->resize(window->width() + 20, window->height());
+    processEvents();
+    EXPECT_TRUE(picture().contains(QStringLiteral("V = 20V"))) << joined(picture());
+}
+
+// ---- Results that cannot be worked out ------------------------------------------------
+
+class CapacitorsTypedTest : public CapacitorsTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(CapacitorsTypedTest, ShowsTheWordAndNoInfinity)
+{
+    checkTyped(GetParam());
+    EXPECT_EQ(notNumbers(strip()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CapacitorsTypedTest,
+    ::testing::Values(
+        // A capacitance that reads as 0 has no reactance.
+        TypedCase{0, {{0, zeroInSingle()}}, {"Xc = undefined"}, {"= undefined"}},
+        TypedCase{1, {{2, zeroInSingle()}}, {"Total C = 0pF", "Total Xc = undefined", "I = undefined",
+                                              "V2 = undefined"}, {"= undefined"}},
+        TypedCase{2, {{3, zeroInSingle()}}, {"Total C = 200nF", "I2 = undefined", "I1 = 6.28mA"}, {"= undefined"}},
+        TypedCase{2, {{0, nearSingleMax()}, {2, nearSingleMax()}}, {"I1 = out of range"}, {}}));
+
+// ---- Notes ----------------------------------------------------------------------------
+
+TEST_F(CapacitorsTest, NotesGiveFourParagraphsPerSubTopic)
+{
+    for (int subTopic = 0; subTopic < 3; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        for (const QString& paragraph : notes)
+            EXPECT_FALSE(paragraph.isEmpty()) << subTopic;
+    }
+    EXPECT_EQ(notesTexts()[1], QStringLiteral("The applied voltage is present equally across C1, C2 and C3."));
+    EXPECT_EQ(notesTexts()[3], QStringLiteral("The branch currents when added together will equal the total current."));
+}
+
+} // namespace

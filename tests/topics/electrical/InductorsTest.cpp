@@ -1,0 +1,276 @@
+#include "GraphWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "shell/ShellState.h"
+#include "topics/electrical/Inductors.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("Inductors");
+
+const QString Micro = QStringLiteral("\u00B5");
+const QString Times = QStringLiteral(" \u00D7 ");
+
+class InductorsTest : public GraphWindowFixture<Inductors> {
+protected:
+    InductorsTest() : GraphWindowFixture(QStringLiteral("Inductors")) {}
+};
+
+// ---- Each sub-topic with its defaults -------------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons;
+    QStringList labels;
+    int16_t toolbarMask;
+    QStringList drawn;  // texts the drawing shows, among others
+    QStringList worked; // the calculations page, in full
+    int notes;          // paragraphs of the notes that are not empty
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class InductorsDefaultsTest : public InductorsTest, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(InductorsDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+
+    EXPECT_EQ(window->caption(), QStringLiteral("INDUCTORS:   ") + c.title);
+    EXPECT_EQ(window->SSPanel1->caption(), window->caption());
+    QStringList buttons;
+    for (int index : shownPairs())
+        buttons << window->SelectButton(index)->caption();
+    EXPECT_EQ(buttons, c.buttons);
+    EXPECT_EQ(shownLabels(), c.labels);
+    EXPECT_EQ(ToolbarStateByForm[Number], c.toolbarMask);
+
+    const QStringList texts = picture();
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << joined(texts);
+    EXPECT_EQ(calculations(), c.worked);
+
+    window->TheoryButton();
+    int written = 0;
+    for (const QString& paragraph : notesTexts())
+        written += paragraph.isEmpty() ? 0 : 1;
+    EXPECT_EQ(written, c.notes);
+
+    EXPECT_EQ(ActiveTopicForm, window);
+    EXPECT_EQ(CurrentPicture, window->Picture1);
+    EXPECT_EQ(TextOffsetX, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, InductorsDefaultsTest,
+    ::testing::Values(
+        DefaultsCase{0,
+                     "Inductive Reactance.",
+                     {"Inductance L", "Frequency"},
+                     {"250mH", "10kHz"},
+                     31,
+                     {"L = 250mH", "Frequency = 10kHz", "Reactance of 250mH @ 10kHz", "XL = 15.71k", "pi = 3.142",
+                      "XL = 2" + Times + "pi" + Times + "freq" + Times + "L"},
+                     {"XL = 2" + Times + "3.142" + Times + "10000" + Times + "0.25 = 15.71k"},
+                     4},
+        DefaultsCase{1,
+                     "Inductors in Series.",
+                     {"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"},
+                     {"25V", "10kHz", "2.50mH", "5mH", "1mH"},
+                     15,
+                     {"V = 25V", "freq = 10kHz", "L1 = 2.50mH", "L2 = 5mH", "L3 = 1mH", "Total L = 8.50mH",
+                      "Total XL = 533.80R", "I = 46.83mA", "V1 = 7.35V", "V2 = 14.71V", "V3 = 2.94V",
+                      "L = L1 + L2 + L3", "V1 = I" + Times + "XL1", "V3 = I" + Times + "XL3"},
+                     {"L = 0.002 + 0.005 + 0.001 = 0.008 = 8.50mH", "I =", "25", "533.80", "= 46.83mA",
+                      "V1 = 0.047" + Times + "157 = 7.35V", "V2 = 0.047" + Times + "314 = 14.71V",
+                      "V3 = 0.047" + Times + "62.80 = 2.94V"},
+                     2},
+        DefaultsCase{2,
+                     "Inductors in Parallel.",
+                     {"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"},
+                     {"25V", "10kHz", "2.50mH", "5mH", "1mH"},
+                     15,
+                     {"V = 25V", "Total L = 625" + Micro + "H", "Total XL = 39.25R", "I = 636.94mA",
+                      "I1 = 159.24mA", "I2 = 79.62mA", "I3 = 398.09mA", "Total L  =", "I1 =", "I2 =", "I3 ="},
+                     {"Total L =", "1", "0.002", "+", "1", "0.005", "+", "1", "0.001", "1",
+                      "= 0.001 = 625" + Micro + "H", "I =", "25", "39.25", "= 636.94mA", "I1 =", "25", "157",
+                      "= 159.24mA", "I2 =", "25", "314", "= 79.62mA", "I3 =", "25", "62.80", "= 398.09mA"},
+                     2}));
+
+// ---- The graph window -----------------------------------------------------------
+
+TEST_F(InductorsTest, ReactanceFillsTheGraphWindowHidden)
+{
+    ASSERT_NE(open(0), nullptr);
+    Plotform* graph = graphWindow();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->isHidden());
+    EXPECT_EQ(strip(), QStringList({"Inductance = 250mH", "Frequency = 10kHz", "Reactance @ 10kHz = 15.71k",
+                                    "Freq. range = 0.001Hz to 100kHz", "Max Reactance = 157.08k",
+                                    "Min Reactance = 0.002R"}));
+    // The range pushes the last column on from 350.
+    const QList<double> xs = stripPositions();
+    ASSERT_EQ(xs.size(), 6);
+    EXPECT_EQ(xs.mid(0, 4), QList<double>({10, 10, 150, 150}));
+    EXPECT_GT(xs[4], 350);
+    ASSERT_EQ(chart()->rowCount(), 51);
+    EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("Frequency"));
+    EXPECT_EQ(chart()->valueTitle(), QStringLiteral("kOhms"));
+    EXPECT_FALSE(services().clipboard.image().isNull());
+}
+
+// Each row is labelled with the frequency its reactance is taken at.
+TEST_F(InductorsTest, ChartRowsAreLabelledWithTheFrequencyOfTheirValue)
+{
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_EQ(chart()->rowLabel(1), QStringLiteral("2kHz"));
+    EXPECT_NEAR(chart()->value(1, 1), 3.1416, 1e-4);
+    EXPECT_EQ(chart()->rowLabel(5), QStringLiteral("10kHz"));
+    EXPECT_NEAR(chart()->value(5, 1), 15.708, 1e-3);
+    EXPECT_EQ(chart()->rowLabel(50), QStringLiteral("100kHz"));
+    EXPECT_NEAR(chart()->value(50, 1), 157.08, 0.01);
+    EXPECT_EQ(chart()->rowLabel(51), QStringLiteral("102kHz"));
+    EXPECT_NEAR(chart()->value(51, 1), 160.22, 0.01);
+}
+
+struct RangeCase {
+    QList<std::pair<int, QString>> entries; // value button, typed text
+    QString range;                          // the strip's range text
+    QString unit;                           // the chart's y title
+    QString lastLabel;                      // the label of the last row
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out)
+{
+    *out << c.range.toStdString();
+}
+
+class InductorsRangeTest : public InductorsTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(InductorsRangeTest, RangeEndsAtTheNextDecadeAndTheUnitFollowsTheReactance)
+{
+    const RangeCase& c = GetParam();
+    ASSERT_NE(open(0), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterSigned(button, typed));
+    EXPECT_TRUE(strip().contains(c.range)) << joined(strip());
+    EXPECT_EQ(chart()->valueTitle(), c.unit);
+    EXPECT_EQ(chart()->rowLabel(51), c.lastLabel);
+    // Without a range end no row holds a value.
+    EXPECT_EQ(std::isnan(chart()->value(1, 1)), c.lastLabel.isEmpty());
+    EXPECT_EQ(notNumbers(strip()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InductorsRangeTest,
+    ::testing::Values(RangeCase{{{1, "9999"}}, "Freq. range = 0.001Hz to 10kHz", "kOhms", "10.20kHz"},
+                      RangeCase{{{1, "0.5"}}, "Freq. range = 0.001Hz to 1Hz", "Ohms", "1.02Hz"},
+                      // 0.1 H at 100 Hz: 62.83 ohms, charted in ohms.
+                      RangeCase{{{0, "0.1"}, {1, "100"}}, "Freq. range = 0.001Hz to 1kHz", "Ohms", "1.02kHz"},
+                      RangeCase{{{0, "100"}}, "Freq. range = 0.001Hz to 100kHz", "Mohms", "102kHz"},
+                      // No decade above 1E+12 Hz: nothing is charted.
+                      RangeCase{{{1, "2000000000000"}}, "Freq. range = 0.001Hz to out of range", "Mohms", ""}));
+
+// The strip's texts keep to their columns, also with long values.
+TEST_F(InductorsTest, StripTextsDoNotRunIntoEachOther)
+{
+    const QList<QList<std::pair<int, QString>>> cases = {{}, {{1, "999999"}}, {{0, "1000"}, {1, "999999"}}};
+    for (const auto& entries : cases) {
+        ASSERT_NE(open(0), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterSigned(button, typed));
+        EXPECT_EQ(crowdedStripTexts(), QStringList()) << joined(strip());
+    }
+}
+
+TEST_F(InductorsTest, OnlyTheReactanceOffersTheGraphAndEverySetUpClosesIt)
+{
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 5, 6, 7}));
+    ASSERT_NE(shell::showWindow(QStringLiteral("Plotform")), nullptr);
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_FALSE(shell::windowShown(QStringLiteral("Plotform")));
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+}
+
+// ---- Entered values ---------------------------------------------------------------
+
+class InductorsEntryTest : public InductorsTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(InductorsEntryTest, StoresTheValueAndRedraws)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, InductorsEntryTest,
+    ::testing::Values(
+        EntryCase{0, 0, "0.1", "100mH", {"XL = 2" + Times + "3.142" + Times + "10000" + Times + "0.10 = 6.28k"},
+                  {"XL = 6.28k", "L = 100mH"}},
+        EntryCase{0, 1, "50", "50Hz", {}, {"XL = 78.54R", "Frequency = 50Hz"}},
+        EntryCase{1, 0, "50", "50V", {"= 93.67mA"}, {"I = 93.67mA", "V2 = 29.41V"}},
+        EntryCase{1, 4, "0.0085", "8.50mH", {"L = 0.002 + 0.005 + 0.009 = 0.016 = 16mH", "= 24.88mA"},
+                  {"Total L = 16mH", "V3 = 13.28V"}},
+        EntryCase{2, 1, "1000", "1kHz", {"= 6.37A"}, {"I = 6.37A", "Total XL = 3.93R"}},
+        // Zero becomes 1 H and 1 Hz in the value-entry window, with its message.
+        EntryCase{2, 2, "0", "1H", {}, {"Total L = 832.64" + Micro + "H", "I1 = 398.09" + Micro + "A"}, "Input changed."},
+        EntryCase{0, 1, "0", "1Hz", {}, {"XL = 1.57R"}, "Input changed."}));
+
+TEST_F(InductorsTest, ValueButtonsAskForTheKindOfTheirQuantity)
+{
+    const QList<QStringList> kinds = {
+        {"Inductance.", "Frequency."},
+        {"Positive Voltage.", "Frequency.", "Inductance.", "Inductance.", "Inductance."},
+        {"Positive Voltage.", "Frequency.", "Inductance.", "Inductance.", "Inductance."}};
+    for (int subTopic = 0; subTopic < 3; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        ASSERT_EQ(shownPairs().size(), kinds[subTopic].size()) << subTopic;
+        for (int index = 0; index < kinds[subTopic].size(); ++index) {
+            ASSERT_TRUE(pressValueButton(window, index));
+            EXPECT_EQ(InputValueType, kinds[subTopic][index]) << subTopic << " " << index;
+            ASSERT_TRUE(valueEntry().pressCancel());
+        }
+    }
+}
+
+TEST_F(InductorsTest, EverySetUpRestoresTheDefaults)
+{
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterSigned(1, QStringLiteral("1000")));
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_EQ(shownLabels(), QStringList({"25V", "10kHz", "2.50mH", "5mH", "1mH"}));
+    EXPECT_EQ(window->SupplyFrequency, 10000);
+}
+
+// ---- Results that cannot be worked out ------------------------------------------------
+
+class InductorsTypedTest : public InductorsTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(InductorsTypedTest, ShowsTheWordAndNoInfinity)
+{
+    checkTyped(GetParam());
+    EXPECT_EQ(notNumbers(strip()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InductorsTypedTest,
+    ::testing::Values(
+        // An inductance that reads as 0 has no reactance: no current can be
+        // worked out through it in series, and in parallel it shorts the rest.
+        TypedCase{1, {{2, zeroInSingle()}}, {"Total L = 6mH", "I = 66.35mA", "V1 = 0" + Micro + "V"}, {}},
+        TypedCase{2, {{2, zeroInSingle()}}, {"Total L = 0" + Micro + "H", "Total XL = 0R", "I = undefined",
+                                              "I1 = undefined", "I2 = 79.62mA"}, {"= undefined"}},
+        TypedCase{0, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"XL = out of range"}, {"= out of range"}},
+        TypedCase{1, {{0, nearSingleMax()}, {2, nearSingleMax()}, {3, nearSingleMax()}},
+                  {"Total L = out of range", "Total XL = out of range"}, {"= out of range"}}));
+
+} // namespace

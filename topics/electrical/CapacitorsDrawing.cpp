@@ -1,0 +1,201 @@
+#include "topics/electrical/Capacitors.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+
+#include <array>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral(" \u00D7 ");
+
+// 2π as the drawing and its calculations page take it, and as the graph
+// window's strip does (single precision).
+constexpr double TwoPi = 2 * 3.1416;
+constexpr float StripTwoPi = 2 * 3.1415927f;
+// 2π as the combinations take it.
+constexpr double RoundTwoPi = 6.28;
+
+// A reactance at a frequency: 1 / (twoPi × f × c).
+WorkedResult capacitiveReactance(double twoPi, double f, double c)
+{
+    return quotientResult(1.0, twoPi * f * c);
+}
+
+} // namespace
+
+// ---- Sub-topic 0: the reactance and its graph -----------------------------------
+
+void Capacitors::DrawCapacitorReactance()
+{
+    setCaption(subTopicCaption());
+    const float c = CapacitorC;
+    const float f = SupplyFrequency;
+
+    DrawCommands(130, 68, QStringLiteral("C0 U10 R50 BD56 L50 U10"));
+    DrawSineWave(117, 88, 12, DarkGreen, 0);
+    DrawCapacitorVertical(180, 58, QString(), Red, c);
+
+    // A capacitor at 0 Hz (or of 0 F) has no reactance that can be worked out.
+    const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
+    const QString reactance = resultText(xc, resistanceText);
+    label(300, 40, QStringLiteral("C = ") + capacitanceText(c), Red, true, 10);
+    label(300, 60, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true, 10);
+    label(300, 80, QStringLiteral("Reactance of ") + capacitanceText(c) + QStringLiteral(" at ") + frequencyText(f),
+          DarkBlue, true, 10);
+    label(300, 100, QStringLiteral("Xc = ") + reactance, Blue, true, 10);
+    fraction(0, 250, QStringLiteral("Xc"), Blue, true, QStringLiteral("1"),
+             QStringLiteral("2 \u00D7 pi \u00D7 freq \u00D7 C"), true, 10);
+
+    {
+        CalculationsPage page(*this, 148);
+        calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                     QStringLiteral("2 \u00D7 3.142") + Times + numberText(f) + Times + numberText(c),
+                     QStringLiteral("= ") + reactance);
+    }
+
+    drawReactanceGraph(f, {QStringLiteral("Capacitance = ") + capacitanceText(c), false, 140,
+                           [c](double hertz) { return capacitiveReactance(StripTwoPi, hertz, c); }});
+}
+
+// ---- Sub-topics 1 and 2: three capacitors on an AC supply ----------------------------
+
+void Capacitors::DrawCapacitorsInSeries()
+{
+    setCaption(subTopicCaption());
+    const float v = SupplyVoltage;
+    const float f = SupplyFrequency;
+    const std::array<float, 3> c = {CapacitorC1, CapacitorC2, CapacitorC3};
+    const std::array<int32_t, 3> colours = {DarkGreen, DarkMagenta, Red};
+
+    DrawCommands(120, 77, QStringLiteral("C0 L30 D60 R80 BR50 R80 U60 L30"));
+    DrawCommands(175, 132, QStringLiteral("C1 L75 U31 R190 D31 L85"));
+    DrawSineWave(180, 140, 12, DarkYellow, 0);
+    DrawCommands(115, 75, QStringLiteral("C0 U30 BR55 D30 BR52 U30 BR55 D30"));
+    DrawHorizontalDimension(116, 44, 26, DarkGreen, QStringLiteral("V1"), -1, 0);
+    DrawHorizontalDimension(171, 44, 25, DarkMagenta, QStringLiteral("V2"), -1, 0);
+    DrawHorizontalDimension(223, 44, 26, Red, QStringLiteral("V3"), -1, 0);
+    label(150, 120, QStringLiteral("I"), DarkBlue);
+    label(188, 155, QStringLiteral("V"), DarkYellow);
+    DrawCapacitor(120, 77, QStringLiteral("1"), colours[0], c[0], -1);
+    DrawCapacitor(170, 77, QStringLiteral("2"), colours[1], c[1], -1);
+    DrawCapacitor(220, 77, QStringLiteral("3"), colours[2], c[2], -1);
+
+    // One current through all three; each reactance drops its share of V.
+    const WorkedResult total = reciprocalSum(limitResult(c[0]), limitResult(c[1]), limitResult(c[2]));
+    const WorkedResult totalReactance = from(total, [f](float ct) { return capacitiveReactance(RoundTwoPi, f, ct); });
+    std::array<WorkedResult, 3> xc;
+    for (int n = 0; n < 3; ++n)
+        xc[n] = capacitiveReactance(RoundTwoPi, f, c[n]);
+    const WorkedResult current = from(xc[0], [&](float x1) {
+        return from(xc[1], [&](float x2) {
+            return from(xc[2], [&](float x3) { return quotientResult(v, static_cast<double>(x1) + x2 + x3); });
+        });
+    });
+    std::array<WorkedResult, 3> drop;
+    for (int n = 0; n < 3; ++n)
+        drop[n] = from(current, [&](float i) { return from(xc[n], [i](float x) { return productResult(i, x); }); });
+
+    label(420, 10, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
+    label(420, 25, QStringLiteral("freq = ") + frequencyText(f), Blue, true);
+    for (int n = 0; n < 3; ++n)
+        label(420, 40 + 15 * n, QStringLiteral("C%1 = ").arg(n + 1) + capacitanceText(c[n]), DarkGrey, true);
+    label(420, 85, QStringLiteral("Total C = ") + resultText(total, capacitanceText), DarkGrey, true);
+    label(420, 100, QStringLiteral("Total Xc = ") + resultText(totalReactance, resistanceText), DarkRed, true);
+    label(420, 115, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
+    for (int n = 0; n < 3; ++n)
+        label(420, 130 + 15 * n, QStringLiteral("V%1 = ").arg(n + 1) + resultText(drop[n], voltageText), colours[n],
+              true);
+
+    int16_t bold = -1;
+    PrintReciprocalSum(0, 220, 8, QStringLiteral("Total C"), DarkBlue, QStringLiteral("C1"), QStringLiteral("C2"),
+                       QStringLiteral("C3"), bold);
+    fraction(0, 255, QStringLiteral("I"), DarkGrey, true, QStringLiteral("V"), QStringLiteral("Total Xc"), true);
+    for (int n = 0; n < 3; ++n)
+        label(150 + 130 * n, 285, QStringLiteral("V%1 = Xc%1").arg(n + 1) + Times + QStringLiteral("I"), colours[n],
+              true);
+
+    CalculationsPage page(*this, 200);
+    int16_t end = 0;
+    if (PrintReciprocalSum(10, 35, 8, QStringLiteral("Total C"), CalcColour, numberText(c[0]), numberText(c[1]),
+                           numberText(c[2]), end))
+        calcText(end + 10, 35, QStringLiteral("= ") + resultText(total, capacitanceText));
+    calcFraction(10, 70, QStringLiteral("I"), true, numberText(v), resultNumber(totalReactance),
+                 QStringLiteral("= ") + resultText(current, currentText));
+    for (int n = 0; n < 3; ++n)
+        calcText(10, 100 + 30 * n,
+                 QStringLiteral("V%1 = ").arg(n + 1) + resultNumber(xc[n]) + Times + resultNumber(current)
+                     + QStringLiteral(" = ") + resultText(drop[n], voltageText));
+}
+
+void Capacitors::DrawCapacitorsInParallel()
+{
+    setCaption(subTopicCaption());
+    const float v = SupplyVoltage;
+    const float f = SupplyFrequency;
+    const std::array<float, 3> c = {CapacitorC1, CapacitorC2, CapacitorC3};
+    const std::array<int32_t, 3> colours = {DarkGreen, DarkYellow, Red};
+
+    DrawCommands(170, 40, QStringLiteral("C0 L50 D45 R50 BL50 D45 R50 BR48 R50 U45 L50 BR50 U45 L50"));
+    DrawCommands(90, 85, QStringLiteral("C0 R30 BR149 R30"));
+    DrawCommands(95, 88, QStringLiteral("C0 D80 nd5 c5 R70 BR60 R70 c0 nd5 U80"));
+    DrawArrowRight(294, 168, DarkMagenta, 7);
+    DrawSineWave(180, 170, 12, DarkMagenta, 0);
+    DrawHorizontalDimension(125, 27, 20, colours[0], QStringLiteral("I1"), 0, -1);
+    DrawHorizontalDimension(125, 74, 20, colours[1], QStringLiteral("I2"), 0, -1);
+    DrawHorizontalDimension(125, 119, 20, colours[2], QStringLiteral("I3"), 0, -1);
+    label(210, 155, QStringLiteral("V"), DarkMagenta);
+    for (int n = 0; n < 3; ++n)
+        DrawCapacitor(170, 40 + 45 * n, QString::number(n + 1), colours[n], c[n], 0);
+    DrawSmallDot(120, 85, Black);
+    DrawSmallDot(268, 85, Black);
+
+    // The same voltage across each branch; the branch currents add up.
+    const WorkedResult total = singleResult(static_cast<double>(c[0]) + c[1] + c[2]);
+    const WorkedResult totalReactance = from(total, [f](float ct) { return capacitiveReactance(RoundTwoPi, f, ct); });
+    std::array<WorkedResult, 3> xc;
+    std::array<WorkedResult, 3> branch;
+    for (int n = 0; n < 3; ++n) {
+        xc[n] = capacitiveReactance(RoundTwoPi, f, c[n]);
+        branch[n] = from(xc[n], [v](float x) { return quotientResult(v, x); });
+    }
+    const WorkedResult current = from(reciprocalSum(xc[0], xc[1], xc[2]), [v](float x) { return quotientResult(v, x); });
+
+    label(420, 10, QStringLiteral("V = ") + voltageText(v), DarkMagenta, true);
+    label(420, 25, QStringLiteral("freq = ") + frequencyText(f), Blue, true);
+    for (int n = 0; n < 3; ++n)
+        label(420, 40 + 15 * n, QStringLiteral("C%1 = ").arg(n + 1) + capacitanceText(c[n]), colours[n], true);
+    label(420, 85, QStringLiteral("Total C = ") + resultText(total, capacitanceText), DarkGrey, true);
+    label(420, 100, QStringLiteral("Total Xc = ") + resultText(totalReactance, resistanceText), DarkRed, true);
+    label(420, 115, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
+    for (int n = 0; n < 3; ++n)
+        label(420, 130 + 15 * n, QStringLiteral("I%1 = ").arg(n + 1) + resultText(branch[n], currentText), colours[n],
+              true);
+
+    label(0, 220, QStringLiteral("C = C1 + C2 + C3"), DarkGrey, true);
+    fraction(0, 255, QStringLiteral("I"), DarkBlue, true, QStringLiteral("V"), QStringLiteral("Total Xc"), true);
+    for (int n = 0; n < 3; ++n)
+        fraction(150 + 110 * n, 290, QStringLiteral("I%1").arg(n + 1), colours[n], true, QStringLiteral("V"),
+                 QStringLiteral("Xc%1").arg(n + 1), true);
+
+    CalculationsPage page(*this, 200);
+    calcText(10, 25,
+             QStringLiteral("C = ") + numberText(c[0]) + QStringLiteral(" + ") + numberText(c[1])
+                 + QStringLiteral(" + ") + numberText(c[2]) + QStringLiteral(" = ")
+                 + resultText(total, capacitanceText));
+    const QString volts = numberText(v);
+    calcFraction(10, 55, QStringLiteral("I"), true, volts, resultNumber(totalReactance),
+                 QStringLiteral("= ") + resultText(current, currentText));
+    for (int n = 0; n < 3; ++n)
+        calcFraction(10, 85 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, resultNumber(xc[n]),
+                     QStringLiteral("= ") + resultText(branch[n], currentText));
+}

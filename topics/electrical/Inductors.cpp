@@ -1,0 +1,148 @@
+#include "topics/electrical/Inductors.h"
+
+#include "contents/FormNumbers.h"
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("Inductors");
+constexpr int SubTopicCount = 3;
+
+// Print, copy, notes and calculations everywhere; the graph with the reactance.
+constexpr int16_t WithGraph = 1 | 2 | 4 | 8 | 16;
+constexpr int16_t WithoutGraph = 1 | 2 | 4 | 8;
+
+using namespace valueKinds;
+using Button = ValueButton<Inductors>;
+
+const Button ReactanceButtons[] = {{"Inductance L", &Inductors::InductorL, &Inductance},
+                                   {"Frequency", &Inductors::SupplyFrequency, &Frequency}};
+const Button CombinationButtons[] = {{"Voltage V", &Inductors::SupplyVoltage, &PositiveVoltage},
+                                     {"Frequency", &Inductors::SupplyFrequency, &Frequency},
+                                     {"Inductance L1", &Inductors::InductorL1, &Inductance},
+                                     {"Inductance L2", &Inductors::InductorL2, &Inductance},
+                                     {"Inductance L3", &Inductors::InductorL3, &Inductance}};
+
+struct SubTopic {
+    const char* title;
+    int16_t toolbarMask;
+    ValueButtons<Inductors> buttons;
+};
+
+const SubTopic SubTopics[SubTopicCount] = {
+    {"Inductive Reactance.", WithGraph, ReactanceButtons},
+    {"Inductors in Series.", WithoutGraph, CombinationButtons},
+    {"Inductors in Parallel.", WithoutGraph, CombinationButtons},
+};
+
+} // namespace
+
+Inductors::Inductors()
+    : ReactanceWindow(QStringLiteral("Inductors"), Number, QStringLiteral("INDUCTORS"))
+{
+}
+
+int Inductors::subTopicCount() const
+{
+    return SubTopicCount;
+}
+
+SubTopicSetup Inductors::subTopicSetup(int subTopic) const
+{
+    if (subTopic < 0 || subTopic >= SubTopicCount)
+        return {};
+    const SubTopic& entry = SubTopics[subTopic];
+    SubTopicSetup setup;
+    setup.title = QString::fromUtf8(entry.title);
+    setup.toolbarMask = entry.toolbarMask;
+    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
+    setup.buttonCaptions = entry.buttons.captions();
+    return setup;
+}
+
+void Inductors::setDefaults(int /*subTopic*/)
+{
+    InductorL = 0.25f;
+    SupplyFrequency = 10000;
+    SupplyVoltage = 25;
+    InductorL1 = 0.0025f;
+    InductorL2 = 0.005f;
+    InductorL3 = 0.001f;
+}
+
+ValueButtons<Inductors> Inductors::buttons(int subTopic) const
+{
+    if (subTopic < 0 || subTopic >= SubTopicCount)
+        return {};
+    return SubTopics[subTopic].buttons;
+}
+
+void Inductors::setValueLabels(int subTopic)
+{
+    buttons(subTopic).setLabels(*this, InputLabel);
+}
+
+QString Inductors::valueKind(int index) const
+{
+    return buttons(subTopic()).kind(index);
+}
+
+void Inductors::valueEntered(int index, double value)
+{
+    // Stored as entered; a number beyond the single range cannot be stored
+    // and the value stays as it was.
+    if (float* target = buttons(subTopic()).valueOf(*this, index))
+        assignStep(*target, singleStep(value));
+    results();
+}
+
+void Inductors::drawSubTopic(int subTopic)
+{
+    switch (subTopic) {
+    case 0: DrawInductiveReactance(); break;
+    case 1: DrawInductorsInSeries(); break;
+    case 2: DrawInductorsInParallel(); break;
+    default: break;
+    }
+}
+
+QStringList Inductors::notes(int subTopic) const
+{
+    switch (subTopic) {
+    case 0:
+        return {
+            QStringLiteral("An inductor opposes any change in the current through it. This opposition is its "
+                           "reactance, symbol XL (its AC resistance), and it is expressed in ohms: the back-EMF "
+                           "the inductor generates opposes the change in the applied current."),
+            QStringLiteral("Capacitors block direct current and pass alternating current; inductors do the "
+                           "opposite. An inductor's reactance is low at low frequencies and rises with the "
+                           "frequency. Compared on their graphs, Xc gives a curve that falls away steeply while "
+                           "XL gives a straight line."),
+            QStringLiteral("You will see the effect of combining capacitive and inductive reactance when we look "
+                           "at tuned circuits."),
+            QStringLiteral("Inductive reactance is proportional to the supply frequency. Ohm's law for AC, with XL "
+                           "in place of R, shows that the current falls as the frequency rises."),
+        };
+    case 1:
+        return {
+            QStringLiteral("The total inductance of the series connection is L1 + L2 + L3. The same current I "
+                           "flows through each inductor, and the voltages V1, V2 and V3 depend on the reactances "
+                           "of L1, L2 and L3 at the supply frequency."),
+            QStringLiteral("Winding more turns onto the coil former increases a coil's inductance and the voltage "
+                           "developed across the winding."),
+            QString(),
+            QString(),
+        };
+    case 2:
+        return {
+            QStringLiteral("Inductors in parallel are calculated like resistors in parallel: the combined "
+                           "inductance falls as each inductor is added, and the branch currents are inversely "
+                           "proportional to the inductances."),
+            QStringLiteral("The branch currents follow from Ohm's law, with the reactance of the combined or of "
+                           "the individual inductors at the applied frequency in place of resistance."),
+            QString(),
+            QString(),
+        };
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shell/ValueButtons.h"
+#include "topics/electrical/ReactanceWindow.h"
+
+#include <QString>
+#include <QStringList>
+
+// "Inductors": the reactance of an inductor at a supply frequency, with a
+// graph of it over a range of frequencies, and three inductors in series
+// and in parallel on an AC supply.
+class Inductors : public ReactanceWindow {
+    Q_OBJECT
+public:
+    Inductors();
+
+    // The window's values, single precision (henries, hertz, volts); every
+    // set-up writes all of them back to their defaults.
+    float InductorL = 0.25f;
+    float SupplyFrequency = 10000;
+    float SupplyVoltage = 25;
+    float InductorL1 = 0.0025f;
+    float InductorL2 = 0.005f;
+    float InductorL3 = 0.001f;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
+
+private:
+    ValueButtons<Inductors> buttons(int subTopic) const;
+
+    // Drawing procedures, one per sub-topic.
+    void DrawInductiveReactance();
+    void DrawInductorsInSeries();
+    void DrawInductorsInParallel();
+};

@@ -1,0 +1,210 @@
+#include "topics/electrical/Inductors.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+
+#include <array>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral(" \u00D7 ");
+
+// 2π as the drawing and its calculations page take it, and as the graph
+// window's strip does (single precision).
+constexpr double TwoPi = 2 * 3.1416;
+constexpr float StripTwoPi = 2 * 3.1415927f;
+// 2π as the combinations take it.
+constexpr double RoundTwoPi = 6.28;
+
+// A reactance at a frequency: twoPi × f × l.
+WorkedResult inductiveReactance(double twoPi, double f, double l)
+{
+    return singleResult(twoPi * f * l);
+}
+
+const std::array<int32_t, 3> Colours = {DarkGreen, DarkMagenta, Red};
+
+// The three inductors' values, the supply and the coil colours, shared by
+// the value columns of both combinations.
+void drawValueColumn(float v, int32_t voltageColour, const QString& frequency, const std::array<float, 3>& l)
+{
+    label(500, 110, QStringLiteral("V = ") + voltageText(v), voltageColour, true);
+    label(500, 125, QStringLiteral("freq = ") + frequency, Blue, true);
+    for (int n = 0; n < 3; ++n)
+        label(500, 140 + 15 * n, QStringLiteral("L%1 = ").arg(n + 1) + inductanceText(l[n]), Colours[n], true);
+}
+
+} // namespace
+
+// ---- Sub-topic 0: the reactance and its graph -----------------------------------
+
+void Inductors::DrawInductiveReactance()
+{
+    setCaption(subTopicCaption());
+    const float l = InductorL;
+    const float f = SupplyFrequency;
+
+    DrawCommands(150, 68, QStringLiteral("C0 U10 R50 BD56 L50 U10"));
+    DrawSineWave(137, 87, 12, DarkGreen, 0);
+    // The labels go to the right of the coil, clear of the source: the
+    // library's coil has its turns on the other side from its labels.
+    DrawInductorVertical(200, 58, 0, QString(), 3, Red, l);
+
+    const QString reactance = resultText(inductiveReactance(TwoPi, f, l), resistanceText);
+    label(400, 40, QStringLiteral("L = ") + inductanceText(l), Red, true);
+    label(400, 60, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true);
+    label(400, 80, QStringLiteral("Reactance of ") + inductanceText(l) + QStringLiteral(" @ ") + frequencyText(f),
+          DarkBlue, true);
+    label(400, 100, QStringLiteral("XL = ") + reactance, Blue, true);
+    label(50, 260, QStringLiteral("pi = 3.142"), DarkRed, true, 10);
+    label(50, 290, QStringLiteral("XL = 2 \u00D7 pi \u00D7 freq \u00D7 L"), Blue, true, 10);
+
+    {
+        CalculationsPage page(*this, 148);
+        calcText(10, 25,
+                 QStringLiteral("XL = 2 \u00D7 3.142") + Times + numberText(f) + Times + numberText(l)
+                     + QStringLiteral(" = ") + reactance);
+    }
+
+    drawReactanceGraph(f, {QStringLiteral("Inductance = ") + inductanceText(l), true, 150,
+                           [l](double hertz) { return inductiveReactance(StripTwoPi, hertz, l); }});
+}
+
+// ---- Sub-topics 1 and 2: three inductors on an AC supply ----------------------------
+
+void Inductors::DrawInductorsInSeries()
+{
+    setCaption(subTopicCaption());
+    const float v = SupplyVoltage;
+    const float f = SupplyFrequency;
+    const std::array<float, 3> l = {InductorL1, InductorL2, InductorL3};
+
+    DrawCommands(110, 77, QStringLiteral("C0 L20 D60 R80 BR65 R80 U60 L10"));
+    DrawCommands(170, 132, QStringLiteral("C1 L75 U34 R215 D34 L75"));
+    DrawSineWave(190, 140, 12, DarkGrey, 0);
+    DrawCommands(95, 75, QStringLiteral("C8 U30 BR75 D30 BR68 U30 BR72 D30"));
+    DrawHorizontalDimension(95, 45, 35, Colours[0], QStringLiteral("V1"), -1, 0);
+    DrawHorizontalDimension(171, 45, 32, Colours[1], QStringLiteral("V2"), -1, 0);
+    DrawHorizontalDimension(241, 45, 33, Colours[2], QStringLiteral("V3"), -1, 0);
+    label(150, 120, QStringLiteral("I"), DarkBlue);
+    label(198, 155, QStringLiteral("V"), DarkGrey);
+    DrawInductorCoil(100, 77, QStringLiteral("1"), Colours[0], l[0]);
+    DrawInductorCoil(165, 77, QStringLiteral("2"), Colours[1], l[1]);
+    DrawInductorCoil(230, 77, QStringLiteral("3"), Colours[2], l[2]);
+
+    // One current through all three; each reactance drops its share of V.
+    const WorkedResult total = singleResult(static_cast<double>(l[0]) + l[1] + l[2]);
+    const WorkedResult totalReactance = from(total, [f](float lt) { return inductiveReactance(RoundTwoPi, f, lt); });
+    std::array<WorkedResult, 3> xl;
+    for (int n = 0; n < 3; ++n)
+        xl[n] = inductiveReactance(RoundTwoPi, f, l[n]);
+    const WorkedResult current = from(xl[0], [&](float x1) {
+        return from(xl[1], [&](float x2) {
+            return from(xl[2], [&](float x3) { return quotientResult(v, static_cast<double>(x1) + x2 + x3); });
+        });
+    });
+    std::array<WorkedResult, 3> drop;
+    for (int n = 0; n < 3; ++n)
+        drop[n] = from(current, [&](float i) { return from(xl[n], [i](float x) { return productResult(i, x); }); });
+
+    drawValueColumn(v, DarkGrey, frequencyText(f), l);
+    label(500, 185, QStringLiteral("Total L = ") + resultText(total, inductanceText), DarkYellow, true);
+    label(500, 200, QStringLiteral("Total XL = ") + resultText(totalReactance, resistanceText), DarkRed, true);
+    label(500, 215, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
+    for (int n = 0; n < 3; ++n)
+        label(500, 230 + 15 * n, QStringLiteral("V%1 = ").arg(n + 1) + resultText(drop[n], voltageText), Colours[n],
+              true);
+
+    label(50, 195, QStringLiteral("L = L1 + L2 + L3"), DarkYellow, true);
+    fraction(50, 225, QStringLiteral("I"), DarkBlue, true, QStringLiteral("V"), QStringLiteral("Total XL"), true);
+    for (int n = 0; n < 3; ++n)
+        label(50, 255 + 20 * n, QStringLiteral("V%1 = I").arg(n + 1) + Times + QStringLiteral("XL%1").arg(n + 1),
+              Colours[n], true);
+
+    CalculationsPage page(*this, 200);
+    calcText(10, 25,
+             QStringLiteral("L = ") + numberText(l[0]) + QStringLiteral(" + ") + numberText(l[1])
+                 + QStringLiteral(" + ") + numberText(l[2]) + QStringLiteral(" = ") + resultNumber(total)
+                 + (total ? QStringLiteral(" = ") + inductanceText(*total) : QString()));
+    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), resultNumber(totalReactance),
+                 QStringLiteral("= ") + resultText(current, currentText));
+    for (int n = 0; n < 3; ++n)
+        calcText(10, 75 + 25 * n,
+                 QStringLiteral("V%1 = ").arg(n + 1) + resultNumber(current) + Times + resultNumber(xl[n])
+                     + QStringLiteral(" = ") + resultText(drop[n], voltageText));
+}
+
+void Inductors::DrawInductorsInParallel()
+{
+    setCaption(subTopicCaption());
+    const float v = SupplyVoltage;
+    const float f = SupplyFrequency;
+    const std::array<float, 3> l = {InductorL1, InductorL2, InductorL3};
+
+    DrawCommands(170, 38, QStringLiteral("C0 L50 D37 R50 BL50 D37 R50 BR70 R50 U37 L50 BR50 U37 L50"));
+    DrawCommands(90, 75, QStringLiteral("C0 R30 BR167 R30"));
+    DrawCommands(95, 78, QStringLiteral("C0 D70 nd5 c6 R79 BR60 R79 c0 nd5 U70"));
+    DrawArrowRight(313, 148, DarkYellow, 7);
+    label(95, 60, QStringLiteral("I"), DarkBlue, true);
+    DrawSineWave(190, 150, 12, DarkYellow, 0);
+    const std::array<int16_t, 3> branchLabelY = {25, 62, 100};
+    for (int n = 0; n < 3; ++n)
+        label(130, branchLabelY[n], QStringLiteral("I%1").arg(n + 1), Colours[n]);
+    label(210, 130, QStringLiteral("V"), DarkYellow);
+    for (int n = 0; n < 3; ++n)
+        DrawInductorCoil(170, 38 + 37 * n, QString::number(n + 1), Colours[n], l[n]);
+    DrawSmallDot(120, 75, Black);
+    DrawSmallDot(290, 75, Black);
+
+    // The same voltage across each branch; the branch currents add up.
+    const WorkedResult total = reciprocalSum(limitResult(l[0]), limitResult(l[1]), limitResult(l[2]));
+    const WorkedResult totalReactance = from(total, [f](float lt) { return inductiveReactance(RoundTwoPi, f, lt); });
+    std::array<WorkedResult, 3> xl;
+    std::array<WorkedResult, 3> branch;
+    for (int n = 0; n < 3; ++n) {
+        xl[n] = inductiveReactance(RoundTwoPi, f, l[n]);
+        branch[n] = from(xl[n], [v](float x) { return quotientResult(v, x); });
+    }
+    const WorkedResult current = from(reciprocalSum(xl[0], xl[1], xl[2]), [v](float x) { return quotientResult(v, x); });
+
+    drawValueColumn(v, DarkYellow, frequencyText(f), l);
+    label(500, 185, QStringLiteral("Total L = ") + resultText(total, inductanceText), DarkGrey, true);
+    label(500, 200, QStringLiteral("Total XL = ") + resultText(totalReactance, resistanceText), DarkRed, true);
+    label(500, 215, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
+    for (int n = 0; n < 3; ++n)
+        label(500, 230 + 15 * n, QStringLiteral("I%1 = ").arg(n + 1) + resultText(branch[n], currentText), Colours[n],
+              true);
+
+    int16_t bold = -1;
+    PrintReciprocalSum(50, 220, 8, QStringLiteral("Total L "), DarkGrey, QStringLiteral("L1"), QStringLiteral("L2"),
+                       QStringLiteral("L3"), bold);
+    fraction(50, 255, QStringLiteral("I"), DarkBlue, true, QStringLiteral("V"), QStringLiteral("Total XL"), true);
+    // From right to left: I1 at 280, I2 at 150, I3 at 50.
+    const std::array<int16_t, 3> formulaX = {280, 150, 50};
+    for (int n = 0; n < 3; ++n)
+        fraction(formulaX[n], 290, QStringLiteral("I%1").arg(n + 1), Colours[n], true, QStringLiteral("V"),
+                 QStringLiteral("XL%1").arg(n + 1), true);
+
+    CalculationsPage page(*this, 200);
+    int16_t end = 0;
+    if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), CalcColour, numberText(l[0]), numberText(l[1]),
+                           numberText(l[2]), end))
+        calcText(end + 10, 40,
+                 QStringLiteral("= ") + resultNumber(total)
+                     + (total ? QStringLiteral(" = ") + inductanceText(*total) : QString()));
+    const QString volts = numberText(v);
+    calcFraction(10, 70, QStringLiteral("I"), true, volts, resultNumber(totalReactance),
+                 QStringLiteral("= ") + resultText(current, currentText));
+    for (int n = 0; n < 3; ++n)
+        calcFraction(10, 100 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, resultNumber(xl[n]),
+                     QStringLiteral("= ") + resultText(branch[n], currentText));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// What the capacitor and inductor windows share: the graph window's road
+// (every set-up closes it, every redraw clears its strip and so loads it
+// again, hidden) and the reactance graph of their first sub-topic, with the
+// working that both windows' combinations use.
+class ReactanceWindow : public TopicForm {
+    Q_OBJECT
+public:
+    // Closes the graph window before setting up the sub-topic.
+    Q_INVOKABLE void Proc_1() override;
+    // Clears the graph window's strip as well as the window's own pictures.
+    Q_INVOKABLE void results() override;
+
+protected:
+    ReactanceWindow(const QString& name, int16_t formNumber, const QString& heading);
+
+    bool fillsGraphWindow() const override { return true; }
+    void onUnload() override;
+
+    // A component's reactance over frequency, for the graph window.
+    struct ReactanceCurve {
+        QString componentText; // "Capacitance = 1µF", the strip's first text
+        bool rising;           // the reactance rises with frequency (an inductor)
+        int16_t middleX;       // x of the strip's middle column
+        // The reactance at a frequency in hertz, in single precision.
+        std::function<WorkedResult(double)> reactance;
+    };
+
+    // Writes the graph window's strip and fills its chart with the reactance
+    // from 0 to the next decade above the supply frequency, 50 steps of
+    // fmax / 50, each row labelled with the frequency its value is taken at.
+    // The graph window is the active window afterwards.
+    static void drawReactanceGraph(float frequency, const ReactanceCurve& curve);
+
+    // A frequency with its prefixed unit (1kHz).
+    static QString frequencyText(float hertz);
+
+    // 1 / (1/a + 1/b + 1/c): components combined like resistors in
+    // parallel; a value of 0 among them gives 0.
+    static WorkedResult reciprocalSum(const WorkedResult& a, const WorkedResult& b, const WorkedResult& c);
+
+    // A result formed from another that may have failed: the failure
+    // carries on.
+    template <class Next>
+    static WorkedResult from(const WorkedResult& given, Next next)
+    {
+        return given ? next(*given) : failedWith(given);
+    }
+
+private:
+    bool m_unloaded = false;
+};
