@@ -50,7 +50,7 @@ TEST_P(CapacitorsDefaultsTest, DrawsAndWorksOutTheDefaults)
     for (int index : shownPairs())
         buttons << window->SelectButton(index)->caption();
     EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(shownLabels(), c.labels);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(ToolbarStateByForm[Number], c.toolbarMask);
 
     const QStringList texts = picture();
@@ -253,7 +253,7 @@ TEST_F(CapacitorsTest, EverySetUpRestoresTheDefaults)
     ASSERT_TRUE(enterSigned(1, QStringLiteral("2000")));
     ASSERT_TRUE(enterSigned(2, QStringLiteral("1")));
     ASSERT_NE(open(2), nullptr);
-    EXPECT_EQ(shownLabels(), QStringList({"10V", "1kHz", "100nF", "47nF", "100nF"}));
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"10V", "1kHz", "100nF", "47nF", "100nF"}));
     EXPECT_EQ(window->SupplyFrequency, 1000);
     EXPECT_EQ(window->CapacitorC1, 1e-7f);
 

@@ -16,27 +16,13 @@ template <class Window>
 class GraphWindowFixture : public TopicWindowFixture<Window> {
 protected:
     using TopicWindowFixture<Window>::TopicWindowFixture;
-
-    Plotform* graphWindow() const
-    {
-        return qobject_cast<Plotform*>(shell::loadedWindow(QStringLiteral("Plotform")));
-    }
+    using TopicWindowFixture<Window>::graphWindow;
+    using TopicWindowFixture<Window>::strip;
 
     Chart* chart() const
     {
         Plotform* graph = graphWindow();
         return graph ? graph->MSChart1 : nullptr;
-    }
-
-    // The texts of the graph window's strip.
-    QStringList strip() const
-    {
-        QStringList texts;
-        if (Plotform* graph = graphWindow()) {
-            for (const TextLogEntry& entry : graph->Picture1->textLog())
-                texts << entry.text;
-        }
-        return texts;
     }
 
     // Where the strip's texts start, in the order they were written.
@@ -70,15 +56,6 @@ protected:
             }
         }
         return crowded;
-    }
-
-    // The captions of the shown value labels, in order.
-    QStringList shownLabels() const
-    {
-        QStringList labels;
-        for (int index : this->shownPairs())
-            labels << this->window->InputLabel(index)->caption();
-        return labels;
     }
 
     static std::string joined(const QStringList& texts) { return texts.join(QLatin1Char('|')).toStdString(); }

@@ -51,7 +51,7 @@ TEST_P(InductorsDefaultsTest, DrawsAndWorksOutTheDefaults)
     for (int index : shownPairs())
         buttons << window->SelectButton(index)->caption();
     EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(shownLabels(), c.labels);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(ToolbarStateByForm[Number], c.toolbarMask);
 
     const QStringList texts = picture();
@@ -247,7 +247,7 @@ TEST_F(InductorsTest, EverySetUpRestoresTheDefaults)
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(enterSigned(1, QStringLiteral("1000")));
     ASSERT_NE(open(2), nullptr);
-    EXPECT_EQ(shownLabels(), QStringList({"25V", "10kHz", "2.50mH", "5mH", "1mH"}));
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"25V", "10kHz", "2.50mH", "5mH", "1mH"}));
     EXPECT_EQ(window->SupplyFrequency, 10000);
 }
 
