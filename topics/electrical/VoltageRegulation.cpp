@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QRect>
 
+#include <cmath>
+
 namespace {
 
 constexpr int16_t Number = formNumberOf("VoltageRegulation");

@@ -137,6 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 0, .typed = "10", .label = "10R",
                   .worked = {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0\u00B5V"}, .drawn = {"10R"}}));
 
+TEST_F(VoltageRegulationTest, NumberBeyondSingleRangeKeepsValueAndLabel)
+{
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(enterSigned(0, QString(40, QLatin1Char('9'))));
+    EXPECT_EQ(window->LoadResistance, 1000.0f);
+    EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("1k"));
+    expectShown({"1k"});
+}
+
 // ---- The fixed regulator's lowered output ----------------------------------------
 
 TEST_F(VoltageRegulationTest, LoweredOutputStaysLoweredAndLabelled)
