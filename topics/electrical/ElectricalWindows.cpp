@@ -24,6 +24,7 @@
 #include "topics/electrical/SimpleDC.h"
 #include "topics/electrical/SwitchTypes.h"
 #include "topics/electrical/VariableVoltages.h"
+#include "topics/electrical/VoltageRegulation.h"
 
 void registerElectricalTopicWindows(FormRegistry& registry)
 {
@@ -50,4 +51,5 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("SimpleDC"), [] { return new SimpleDC; });
     registry.registerForm(QStringLiteral("SwitchTypes"), [] { return new SwitchTypes; });
     registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
+    registry.registerForm(QStringLiteral("VoltageRegulation"), [] { return new VoltageRegulation; });
 }

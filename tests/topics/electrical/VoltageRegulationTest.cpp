@@ -1,0 +1,249 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "topics/electrical/VoltageRegulation.h"
+
+#include <ostream>
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString RangeLimited = QStringLiteral("Input range limited.: Your input value is out of range and has been "
+                                            "restricted to ");
+const QString DesignError = QStringLiteral("Design error.: You need to increase your unregulated DC voltage.");
+
+class VoltageRegulationTest : public TopicWindowFixture<VoltageRegulation> {
+protected:
+    VoltageRegulationTest() : TopicWindowFixture(QStringLiteral("VoltageRegulation")) {}
+
+    QString drawn() const { return picture().join(QStringLiteral(" | ")); }
+    QString worked() const { return calculations().join(QStringLiteral(" | ")); }
+
+    // Moves the slider as the user does: the setting, its readout and the
+    // redraw follow.
+    void moveSlider(int volts) { window->Slider1->setValue(volts); }
+
+    void expectShown(const QStringList& texts) const
+    {
+        const QStringList shown = picture();
+        for (const QString& text : texts)
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString() << "\n in " << drawn().toStdString();
+        EXPECT_EQ(notNumbers(shown), QStringList());
+        EXPECT_EQ(notNumbers(calculations()), QStringList());
+    }
+};
+
+// ---- Each sub-topic with its defaults -----------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons;
+    QStringList labels;
+    QStringList drawn;
+    QStringList worked; // the calculations page in full
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class VoltageRegulationDefaultsTest : public VoltageRegulationTest,
+                                      public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(VoltageRegulationDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("VOLTAGE REGULATION:   ") + c.title);
+    EXPECT_EQ(window->SSPanel1->caption(), window->caption());
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+    const bool supply = c.subTopic == 2;
+    EXPECT_EQ(!window->Slider1->isHidden(), supply);
+    EXPECT_EQ(!window->Label2->isHidden(), supply);
+    EXPECT_EQ(!window->Label3->isHidden(), supply);
+    expectShown(c.drawn);
+    EXPECT_EQ(calculations(), c.worked);
+    EXPECT_EQ(window->Calcbox->height(), 148);
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(InputSuppressed, -1);
+
+    window->TheoryButton();
+    const QStringList notes = notesTexts();
+    ASSERT_EQ(notes.size(), 4);
+    for (const QString& paragraph : notes)
+        EXPECT_FALSE(paragraph.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, VoltageRegulationDefaultsTest,
+    ::testing::Values(
+        // 8 V in, 5 V out: 3 V overhead, enough for a smooth output.
+        DefaultsCase{0, "Fixed Voltage Regulator.", {"Unregulated V", "Regulated V"}, {"8V", "5V"},
+                     {"5V", "Regulator.", "8V", "+8V", "+5V", "Unstabilised DC", "Stabilised 'Smooth' DC Output.",
+                      "Voltage across regulator (overhead) = Vin - Vout."},
+                     {"Voltage across regulator (overhead) = 8 - 5 = 3V"}},
+        // 1.25 x (2500 / 240 + 1) = 14.27 V.
+        DefaultsCase{1, "Variable Voltage Regulator.", {"Variable VR1"}, {"2.50k"},
+                     {"LM317", "IN", "OUT", "Adjust.", "+Vin", "Vref.", "Vref = 1.25V", "R1", "240R", "RV1",
+                      "2.50k", "14.27V", "+Vout", "RV1", "R1", ")"},
+                     {"+Vout = 1.25 " + Times + " (1 +", "2500", "240", ") = 14.27V"}},
+        // The slider at 0: nothing flows.
+        DefaultsCase{2, "Regulated Power Supply.", {"Load R"}, {"1k"},
+                     {"T1", "T2", "T3", "T4", "0 - 30V DC unstabilized.", "Rload", "1k", "0\u00B5V", "0\u00B5A",
+                      "1.20V", "Voltage across R4 = 0\u00B5V", "1000\u00B5F", "250pF", "10k"},
+                     {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0\u00B5V"}}));
+
+// ---- Entered values -----------------------------------------------------------
+
+class VoltageRegulationEntryTest : public VoltageRegulationTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(VoltageRegulationEntryTest, RedrawsWithTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, VoltageRegulationEntryTest,
+    ::testing::Values(
+        EntryCase{.subTopic = 0, .button = 0, .typed = "80", .label = "50V",
+                  .worked = {"Voltage across regulator (overhead) = 50 - 5 = 45V"}, .drawn = {"50V", "+50V"},
+                  .message = RangeLimited + "50V"},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "50", .label = "50V",
+                  .worked = {"Voltage across regulator (overhead) = 50 - 5 = 45V"}},
+        // A magnitude is stored.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "-12", .label = "12V",
+                  .worked = {"Voltage across regulator (overhead) = 12 - 5 = 7V"}},
+        // Too little overhead: the warning, then the rippled output.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "7", .label = "7V",
+                  .worked = {"Voltage across regulator (overhead) = 7 - 5 = 2V"},
+                  .drawn = {"Poorly Stabilised DC Output."}, .message = DesignError},
+        // More out than in: the output is lowered to the input, and its label
+        // shows the value the window holds.
+        EntryCase{.subTopic = 0, .button = 1, .typed = "10", .label = "8V",
+                  .worked = {"Voltage across regulator (overhead) = 8 - 8 = 0\u00B5V"},
+                  .drawn = {"10V", "+8V", "Poorly Stabilised DC Output."}, .message = DesignError},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "9000", .label = "6.50k", .worked = {") = 35.10V"},
+                  .drawn = {"35.10V"}, .message = RangeLimited + "6.50k"},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "1000", .label = "1k", .worked = {"1000", ") = 6.46V"},
+                  .drawn = {"6.46V"}},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "10", .label = "10R",
+                  .worked = {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0\u00B5V"}, .drawn = {"10R"}}));
+
+TEST_F(VoltageRegulationTest, NumberBeyondSingleRangeKeepsValueAndLabel)
+{
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(enterSigned(0, QString(40, QLatin1Char('9'))));
+    EXPECT_EQ(window->LoadResistance, 1000.0f);
+    EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("1k"));
+    expectShown({"1k"});
+}
+
+// ---- The fixed regulator's lowered output ----------------------------------------
+
+TEST_F(VoltageRegulationTest, LoweredOutputStaysLoweredAndLabelled)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterSigned(1, QStringLiteral("9")));
+    EXPECT_EQ(window->RegulatedVoltage, 8.0f);
+    // A larger input afterwards regulates the lowered output the label shows.
+    messageBoxes().clear();
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("20")));
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"20V", "8V"}));
+    EXPECT_EQ(worked(), QStringLiteral("Voltage across regulator (overhead) = 20 - 8 = 12V"));
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+}
+
+TEST_F(VoltageRegulationTest, NoVoltageAtAllLeavesTheOutputLevelOut)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterSigned(1, zeroInSingle()));
+    ASSERT_TRUE(enterSigned(0, zeroInSingle()));
+    expectShown({"Poorly Stabilised DC Output."});
+    EXPECT_EQ(window->RegulatedVoltage, 0.0f);
+}
+
+// ---- The regulated supply and its slider ------------------------------------------
+
+struct SupplyCase {
+    int volts;       // the slider's setting
+    QString load;    // typed for "Load R"; empty keeps 1k
+    QStringList drawn;
+    QString worked;  // the calculations page, rows joined by " | "
+};
+
+void PrintTo(const SupplyCase& c, std::ostream* out)
+{
+    *out << c.volts << " V into " << c.load.toStdString();
+}
+
+class VoltageRegulationSupplyTest : public VoltageRegulationTest, public ::testing::WithParamInterface<SupplyCase> {};
+
+TEST_P(VoltageRegulationSupplyTest, SliderSetsTheOutput)
+{
+    const SupplyCase& c = GetParam();
+    ASSERT_NE(open(2), nullptr);
+    if (!c.load.isEmpty())
+        ASSERT_TRUE(enterSigned(0, c.load));
+    moveSlider(c.volts);
+    EXPECT_EQ(window->AdjustVolts, static_cast<float>(c.volts));
+    EXPECT_EQ(window->Label2->caption(), c.volts == 0 ? QStringLiteral("0\u00B5V") : QString::number(c.volts) + "V");
+    expectShown(c.drawn);
+    EXPECT_EQ(worked(), c.worked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, VoltageRegulationSupplyTest,
+    ::testing::Values(
+        SupplyCase{12, {}, {"12V", "12mA", "13.20V", "Voltage across R4 = 6.59mV"},
+                   "R4 volts = (0.012 + 0.001) " + Times + " 0.50 = 0.007 = 6.59mV"},
+        SupplyCase{25, {}, {"25V", "25mA"}, "R4 volts = (0.025 + 0.002) " + Times + " 0.50 = 0.014 = 13.73mV"},
+        // 0.551 V across R4: still normal.
+        SupplyCase{11, "10", {"11V", "1.10A"}, "R4 volts = (1.10 + 0.001) " + Times + " 0.50 = 0.55 = 550.54mV"},
+        // Overloaded: T3 holds the load at 1.2 A, 12 V across 10 ohms.
+        SupplyCase{25, "10",
+                   {"12.60V", "1.20A", "12V", "13.80V", "Voltage across R4 = 600mV", "Current overload T3 conducts",
+                    "reducing T1,T2 bias voltage."},
+                   "IL = 600mV \u00F7 .5 = 1.2A | VL = 10 " + Times + " 1.2A | = 12V"},
+        // A shorted output: the limit holds the current, nothing is left across the load.
+        SupplyCase{5, zeroInSingle(), {"1.20A", "600mV", "Current overload T3 conducts"},
+                   "IL = 600mV \u00F7 .5 = 1.2A | VL = 0 " + Times + " 1.2A | = 0\u00B5V"},
+        SupplyCase{0, zeroInSingle(), {"0\u00B5A"}, "R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0\u00B5V"}));
+
+TEST_F(VoltageRegulationTest, OverloadLimitsTheOutputButNotTheSetting)
+{
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("10")));
+    moveSlider(25);
+    EXPECT_TRUE(worked().startsWith(QStringLiteral("IL = 600mV")));
+    // A larger load lifts the overload: the supply gives its setting again.
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("1000")));
+    EXPECT_EQ(window->AdjustVolts, 25.0f);
+    EXPECT_EQ(window->Label2->caption(), QStringLiteral("25V"));
+    expectShown({"25V", "25mA"});
+    EXPECT_EQ(worked(), "R4 volts = (0.025 + 0.002) " + Times + " 0.50 = 0.014 = 13.73mV");
+}
+
+TEST_F(VoltageRegulationTest, SliderKeepsItsPlaceAcrossSubTopics)
+{
+    ASSERT_NE(open(2), nullptr);
+    moveSlider(12);
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_TRUE(window->Slider1->isHidden());
+    EXPECT_TRUE(window->Label2->isHidden());
+    EXPECT_TRUE(window->Label3->isHidden());
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_FALSE(window->Slider1->isHidden());
+    EXPECT_EQ(window->Slider1->value(), 12);
+    EXPECT_EQ(window->Label2->caption(), QStringLiteral("12V"));
+    EXPECT_TRUE(worked().endsWith(QStringLiteral("6.59mV")));
+}
+
+} // namespace
