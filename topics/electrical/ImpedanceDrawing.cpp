@@ -410,7 +410,7 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     DrawResistorVertical(160, branch.resistorY, QString(), branch.resistorColour, ResistorR);
     if (branch.inductive) {
         title(500, 80, QStringLiteral("L = ") + inductanceText(InductorL), DarkMagenta);
-        DrawInductorVertical(240, 71, -1, QString(), 3, DarkMagenta, InductorL);
+        DrawInductorVertical(240, 71, 0, QString(), 3, DarkMagenta, InductorL);
     } else {
         title(500, 80, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
         DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
@@ -505,7 +505,7 @@ void Impedance::DrawRclParallelImpedance()
     title(500, 65, QStringLiteral("R = ") + resistanceText(ResistorR), Red);
     DrawCapacitorVertical(240, 36, QString(), DarkMagenta, CapacitorC);
     title(500, 80, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
-    DrawInductorVertical(180, 35, -1, QString(), 3, DarkRed, InductorL);
+    DrawInductorVertical(180, 35, 0, QString(), 3, DarkRed, InductorL);
     title(500, 95, QStringLiteral("L = ") + inductanceText(InductorL), DarkRed);
     title(500, 110, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkGreen);
     title(500, 125, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
