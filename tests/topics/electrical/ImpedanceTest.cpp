@@ -175,6 +175,42 @@ TEST_F(ImpedanceTest, EverySetUpRestoresTheDefaults)
     EXPECT_TRUE(picture().contains(QStringLiteral("R = 100R")));
 }
 
+// The notes: the quoted paragraphs word for word, the others written, and
+// the paragraphs a sub-topic leaves empty empty.
+TEST_F(ImpedanceTest, NotesGiveEachSubTopicItsParagraphs)
+{
+    struct NotesCase {
+        int subTopic;
+        int quoted;          // the index of a quoted paragraph
+        QString text;
+        int paragraphs;      // how many paragraphs are filled, from the first
+    };
+    const NotesCase cases[] = {
+        {0, 1, "The impedance triangle can be a useful method to graphically find the impedance Z.", 4},
+        {0, 3, "A lagging (-) phase angle indicates a capacitive circuit.", 4},
+        {1, 1, "The impedance phase angle will approach 90" + Degree
+                   + " as the relative value of XL is increased to that of R.", 3},
+        {2, -1, {}, 2},
+        {3, 1, "IR and IC at 90" + Degree + " cannot be added directly and so Pythagoras' theorem is applied.", 3},
+        {4, 2, "The formula is derived from that for resistors in parallel.", 4},
+        {4, 3, "As the circuit is inductive the phase angle will be negative.", 4},
+        {5, 1, "Impedance phase angle is calculated from the difference between IL and IC divided by IR.", 2},
+        {6, -1, {}, 4},
+    };
+    for (const NotesCase& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        ASSERT_NE(open(c.subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        ASSERT_EQ(notes.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(notes[i].isEmpty(), i >= c.paragraphs) << "paragraph " << i + 1;
+        if (c.quoted >= 0)
+            EXPECT_EQ(notes[c.quoted], c.text);
+        EXPECT_EQ(registry().loadedForm(QStringLiteral("Theory"))->caption(), window->caption());
+    }
+}
+
 // ---- Results that cannot be worked out ------------------------------------------------
 
 class ImpedanceTypedTest : public ImpedanceTest, public ::testing::WithParamInterface<TypedCase> {};
