@@ -13,6 +13,7 @@
 #include "library/WorkedText.h"
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace worked;
 
@@ -169,6 +170,15 @@ void title(int16_t x, int16_t y, const QString& text, int32_t colour)
     label(x, y, text, colour, true);
 }
 
+// The series drawings' formula for ω, and its worked line.
+const QString OmegaFormula = QStringLiteral("w = 2 \u00D7 pi \u00D7 F");
+
+QString omegaWorking(float hertz, const WorkedResult& omega)
+{
+    return QStringLiteral("w = 2") + Times + numberText(3.1415927f) + Times + numberText(hertz)
+           + QStringLiteral(" = ") + resultNumber(omega);
+}
+
 } // namespace
 
 // ---- Series circuits ---------------------------------------------------------
@@ -204,16 +214,15 @@ void Impedance::DrawRcSeriesImpedance()
     DrawImpedanceTriangle(380, 160, 200.0f, valueOr0(xc), ResistorR, Red, DarkYellow, DarkMagenta,
                           QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"), 0);
 
-    title(50, 165, QStringLiteral("w = 2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F"), Blue);
-    fraction(50, 197, QStringLiteral("Xc"), Red, true, QStringLiteral("1"), QStringLiteral("w") + Times + "C", true);
+    title(50, 165, OmegaFormula, Blue);
+    fraction(50, 197, QStringLiteral("Xc"), Red, true, QStringLiteral("1"), QStringLiteral("w") + Times + QStringLiteral("C"), true);
     PrintSquareRoot(50, 235, 8, QStringLiteral("Z"), DarkMagenta, -1,
                     QStringLiteral("Xc ") + Squared + QStringLiteral(" + R ") + Squared, -1);
     fraction(50, 268, Phi + QStringLiteral(" = ") + InverseTan, DarkBlue, false, QStringLiteral("Xc"),
              QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, QStringLiteral("w = 2") + Times + numberText(3.1415927f) + Times + numberText(f)
-                         + QStringLiteral(" = ") + resultNumber(w));
+    calcText(10, 25, omegaWorking(f, w));
     calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
                  tail(QStringLiteral(" = "), xc, resistanceText));
     PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
@@ -254,7 +263,7 @@ void Impedance::DrawRlSeriesImpedance()
     DrawImpedanceTriangle(400, 300, 250.0f, valueOr0(xl), ResistorR, Red, DarkRed, DarkYellow,
                           QStringLiteral("XL"), QStringLiteral("R"), QStringLiteral("Z"), -1);
 
-    title(50, 195, QStringLiteral("w = 2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F"), Blue);
+    title(50, 195, OmegaFormula, Blue);
     title(50, 225, QStringLiteral("XL = w") + Times + QStringLiteral("L"), Red);
     PrintSquareRoot(50, 260, 8, QStringLiteral("Z"), DarkYellow, -1,
                     QStringLiteral("XL") + Squared + QStringLiteral(" + R") + Squared, -1);
@@ -262,8 +271,7 @@ void Impedance::DrawRlSeriesImpedance()
     fraction(end + 10, 290, InverseTan, DarkBlue, false, QStringLiteral("XL"), QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, QStringLiteral("w = 2") + Times + numberText(3.1415927f) + Times + numberText(f)
-                         + QStringLiteral(" = ") + resultNumber(w));
+    calcText(10, 25, omegaWorking(f, w));
     calcText(10, 50, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l)
                          + tail(QStringLiteral(" = "), xl, resistanceText));
     PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
@@ -308,7 +316,7 @@ void Impedance::DrawRclSeriesImpedance()
     DrawPhasorDiagram(50, 120, 200, valueOr0(xl), valueOr0(xc), ResistorR, Red, DarkMagenta, DarkYellow, DarkRed,
                       QStringLiteral("XL"), QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"));
 
-    title(50, 180, QStringLiteral("w = 2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F"), Blue);
+    title(50, 180, OmegaFormula, Blue);
     fraction(50, 207, QStringLiteral("Xc"), DarkMagenta, true, QStringLiteral("1"),
              QStringLiteral("w") + Times + QStringLiteral("C"), true);
     title(50, 235, QStringLiteral("XL = w") + Times + QStringLiteral("L"), Red);
@@ -319,8 +327,7 @@ void Impedance::DrawRclSeriesImpedance()
 
     CalculationsPage page(*this, 200);
     const WorkedResult w = singleResult(static_cast<double>(f) * TwoPiRounded);
-    calcText(10, 30, QStringLiteral("w = 2") + Times + numberText(3.1415927f) + Times + numberText(f)
-                         + QStringLiteral(" = ") + resultNumber(w));
+    calcText(10, 30, omegaWorking(f, w));
     calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
                  tail(QStringLiteral("= "), xc, resistanceText));
     const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l));
