@@ -1,0 +1,247 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "topics/electrical/Impedance.h"
+
+#include <ostream>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("Impedance");
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Phi = QStringLiteral("\u00F8");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Micro = QStringLiteral("\u00B5");
+
+class ImpedanceTest : public TopicWindowFixture<Impedance> {
+protected:
+    ImpedanceTest() : TopicWindowFixture(QStringLiteral("Impedance")) {}
+
+    static std::string joined(const QStringList& texts) { return texts.join(QLatin1Char('|')).toStdString(); }
+};
+
+// ---- Each sub-topic with its defaults -------------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons; // the shown value buttons' captions
+    QStringList labels;  // and their labels
+    QStringList drawn;   // texts the drawing shows, among others
+    QStringList worked;  // texts the calculations page shows, among others
+    int pageHeight;
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class ImpedanceDefaultsTest : public ImpedanceTest, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(ImpedanceDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+
+    EXPECT_EQ(window->caption(), QStringLiteral("IMPEDANCE:   ") + c.title);
+    EXPECT_EQ(window->SSPanel1->caption(), window->caption());
+    QList<int> pairs;
+    for (int i = 0; i < c.buttons.size(); ++i)
+        pairs << i;
+    EXPECT_EQ(shownPairs(), pairs);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    // Print, copy, notes and calculations; never the graph.
+    EXPECT_EQ(ToolbarStateByForm[Number], 15);
+
+    const QStringList texts = picture();
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << joined(texts);
+    const QStringList page = calculations();
+    for (const QString& text : c.worked)
+        EXPECT_TRUE(page.contains(text)) << text.toStdString() << " in " << joined(page);
+    EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
+    EXPECT_EQ(notNumbers(texts), QStringList());
+    EXPECT_EQ(notNumbers(page), QStringList());
+
+    EXPECT_EQ(ActiveTopicForm, window);
+    EXPECT_EQ(CurrentPicture, window->Picture1);
+    EXPECT_EQ(TextOffsetX, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, ImpedanceDefaultsTest,
+    ::testing::Values(
+        // ω is worked with the same 2π as the reactance, so the page's own
+        // numbers give the reactance it prints: 1 / (314.16 × 0.0001) = 31.83.
+        DefaultsCase{0,
+                     "RC Series Impedance.",
+                     {"Resistor R", "Capacitor C", "Frequency F"},
+                     {"100R", "100" + Micro + "F", "50Hz"},
+                     {"R = 100R", "C = 100" + Micro + "F", "Frequency = 50Hz", "w = 314.16", "Xc = 31.83R",
+                      "Impedance Z = 104.94R", "Phase Angle -17.66" + Degree},
+                     {"w = 2" + Times + "3.14" + Times + "50 = 314.16", "314.16" + Times + "0.0001",
+                      "= 31.83 = 31.83R", "= 104.94 = 104.94R", ") = -17.66" + Degree},
+                     167},
+        DefaultsCase{1,
+                     "RL Series Impedance.",
+                     {"Resistor R", "Inductor L", "Frequency F"},
+                     {"100R", "500mH", "50Hz"},
+                     {"R = 100R", "L = 500mH", "w = 314.16", "XL = 157.08R", "Impedance Z = 186.21R",
+                      "Phase Angle " + Phi + " 57.52" + Degree},
+                     {"w = 2" + Times + "3.14" + Times + "50 = 314.16",
+                      "XL = 314.16" + Times + "0.50 = 157.08 = 157.08R", "= 186.21 = 186.21R",
+                      "= 57.52" + Degree},
+                     167},
+        DefaultsCase{2,
+                     "RCL Series Impedance.",
+                     {"Resistor R", "Capacitor C", "Inductor L", "Frequency F"},
+                     {"100R", "100" + Micro + "F", "500mH", "50Hz"},
+                     {"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R", "Phase Angle = " + Phi + " 51.37" + Degree},
+                     {"w = 2" + Times + "3.14" + Times + "50 = 314", "= 31.85 = 31.85R", "= 157 = 157R",
+                      "= 160.20 = 160.20R", "157 - 31.85", "= 51.37" + Degree},
+                     200},
+        DefaultsCase{3,
+                     "R.C Parallel Impedance.",
+                     {"Voltage V", "Resistor R", "Capacitor C", "Frequency F"},
+                     {"50V", "100R", "100" + Micro + "F", "50Hz"},
+                     {"V = 50V", "F = 50Hz", "Xc = 31.85R", "IR = 500mA", "IC = 1.57A", "I = 1.65A", "Z = 30.35R",
+                      "Phase " + Phi + " = 72.33" + Degree},
+                     {"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A", "= 30.35 = 30.35R",
+                      "= 72.33" + Degree},
+                     200},
+        DefaultsCase{4,
+                     "R.L Parallel Impedance.",
+                     {"Voltage V", "Resistor R", "Inductor L", "Frequency F"},
+                     {"50V", "100R", "500mH", "50Hz"},
+                     {"XL = 157R", "IR = 500mA", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
+                      "Phase " + Phi + " = -32.49" + Degree},
+                     {"= 0.32 = 318.47mA", "= 0.59 = 592.81mA", "= 84.34 = 84.34R", "= -32.49" + Degree},
+                     200},
+        DefaultsCase{5,
+                     "RCL Parallel Impedance.",
+                     {"Voltage V", "Resistor R", "Capacitor C", "Inductor L", "Frequency F"},
+                     {"50V", "100R", "100" + Micro + "F", "500mH", "50Hz"},
+                     {"Xc = 31.83R", "XL = 157.08R", "IC = 1.57A", "IL = 318.31mA", "I = 1.35A",
+                      "Phase " + Phi + " = 68.24" + Degree, "Z = 37.08R"},
+                     {"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 0.32 = 318.31mA", "= 1.35 = 1.35A",
+                      "= 68.24" + Degree, "= 37.08R", "100" + Times + "157.08" + Times + "31.83"},
+                     234},
+        DefaultsCase{6,
+                     "Conductance, Susceptance and Admittance.",
+                     {"Resistor R", "Capacitor C", "Frequency F"},
+                     {"100R", "100" + Micro + "F", "50Hz"},
+                     {"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS", "= 31.40mS"},
+                     {"= 0.01 = 10mS", "= 0.031 = 31.40mS", "= 0.033 = 32.95mS", "= 30.35 = 30.35R"},
+                     167}));
+
+// ---- Entered values -------------------------------------------------------------------
+
+class ImpedanceEntryTest : public ImpedanceTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(ImpedanceEntryTest, StoresTheValueAndRedraws)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ImpedanceEntryTest,
+    ::testing::Values(
+        EntryCase{0, 0, "470", "470R", {"= 471.08 = 471.08R", ") = -3.87" + Degree},
+                  {"R = 470R", "Impedance Z = 471.08R", "Phase Angle -3.87" + Degree}},
+        // Equal reactances cancel: Z is R and the angle 0.
+        EntryCase{2, 1, "20.2848", "20.28" + Micro + "F", {}, {"Impedance Z = 100R"}},
+        // An inductive RCL parallel circuit has a negative angle.
+        EntryCase{5, 2, "10", "10" + Micro + "F", {},
+                  {"IC = 157.08mA", "Phase " + Phi + " = -17.87" + Degree, "Z = 95.17R"}},
+        EntryCase{6, 0, "50", "50R", {"= 0.02 = 20mS"}, {"= 20mS"}},
+        // The value-entry window makes a zero frequency 1 Hz, with its message.
+        EntryCase{4, 3, "0", "1Hz", {}, {"F = 1Hz", "XL = 3.14R"}, "Input changed."}));
+
+// A value typed in one sub-topic does not carry into the next.
+TEST_F(ImpedanceTest, EverySetUpRestoresTheDefaults)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("470")));
+    EXPECT_EQ(window->ResistorR, 470.0f);
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(window->ResistorR, 100.0f);
+    EXPECT_EQ(shownLabelCaptions().first(), QStringLiteral("100R"));
+    EXPECT_TRUE(picture().contains(QStringLiteral("R = 100R")));
+}
+
+// The notes: the quoted paragraphs word for word, the others written, and
+// the paragraphs a sub-topic leaves empty empty.
+TEST_F(ImpedanceTest, NotesGiveEachSubTopicItsParagraphs)
+{
+    struct NotesCase {
+        int subTopic;
+        int quoted;          // the index of a quoted paragraph
+        QString text;
+        int paragraphs;      // how many paragraphs are filled, from the first
+    };
+    const NotesCase cases[] = {
+        {0, 1, "The impedance triangle can be a useful method to graphically find the impedance Z.", 4},
+        {0, 3, "A lagging (-) phase angle indicates a capacitive circuit.", 4},
+        {1, 1, "The impedance phase angle will approach 90" + Degree
+                   + " as the relative value of XL is increased to that of R.", 3},
+        {2, -1, {}, 2},
+        {3, 1, "IR and IC at 90" + Degree + " cannot be added directly and so Pythagoras' theorem is applied.", 3},
+        {4, 2, "The formula is derived from that for resistors in parallel.", 4},
+        {4, 3, "As the circuit is inductive the phase angle will be negative.", 4},
+        {5, 1, "Impedance phase angle is calculated from the difference between IL and IC divided by IR.", 2},
+        {6, -1, {}, 4},
+    };
+    for (const NotesCase& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        ASSERT_NE(open(c.subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        ASSERT_EQ(notes.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(notes[i].isEmpty(), i >= c.paragraphs) << "paragraph " << i + 1;
+        if (c.quoted >= 0)
+            EXPECT_EQ(notes[c.quoted], c.text);
+        EXPECT_EQ(registry().loadedForm(QStringLiteral("Theory"))->caption(), window->caption());
+    }
+}
+
+// ---- Results that cannot be worked out ------------------------------------------------
+
+class ImpedanceTypedTest : public ImpedanceTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(ImpedanceTypedTest, ShowsTheLimitOrTheWordAndNoStaleValue)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ImpedanceTypedTest,
+    ::testing::Values(
+        // A reactance beyond single precision: the series impedance cannot
+        // be worked out, the angle is the limit, +90 degrees.
+        TypedCase{1, {{1, nearSingleMax()}}, {"XL = out of range", "Impedance Z = out of range",
+                                              "Phase Angle " + Phi + "  90" + Degree},
+                  {"= out of range"}},
+        // No frequency: the capacitor's reactance is unbounded, so it carries
+        // no current and the circuit is the resistor alone.
+        TypedCase{6, {{2, zeroInSingle()}}, {"Xc = undefined", "Y = 10mS", "Z = 100R", "= 0" + Micro + "S"},
+                  {"undefined", "= 0 = 0" + Micro + "S", "= 100 = 100R"}},
+        TypedCase{3, {{3, zeroInSingle()}}, {"Xc = undefined", "IC = 0" + Micro + "A", "Z = 100R",
+                                             "Phase " + Phi + " =  0" + Degree},
+                  {"= 0.50 = 500mA"}},
+        TypedCase{5, {{4, zeroInSingle()}}, {"Xc = undefined", "XL = 0R", "IL = undefined", "Z = 0R"}, {}},
+        TypedCase{0, {{2, zeroInSingle()}}, {"Xc = undefined", "Impedance Z = undefined",
+                                             "Phase Angle -90" + Degree},
+                  {}},
+        // A resistance that reads as 0: no resistor current can be worked
+        // out, the parallel impedance is 0 and the series angle is -90°.
+        TypedCase{3, {{1, zeroInSingle()}}, {"IR = undefined", "I = undefined", "Z = 0R"}, {"= undefined"}},
+        TypedCase{0, {{0, zeroInSingle()}}, {"Phase Angle -90" + Degree}, {}}));
+
+} // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "Impedance": the impedance of series RC, RL and RCL circuits, of parallel
+// RC, RL and RCL circuits, and the conductance, susceptance and admittance
+// of a parallel RC circuit.  Each sub-topic draws its circuit, a column of
+// values, an impedance triangle or a phasor diagram and its formulas, and
+// works the formulas out with the window's values on the calculations page.
+class Impedance : public TopicForm {
+    Q_OBJECT
+public:
+    Impedance();
+
+    // The window's values, single precision (volts, ohms, farads, hertz,
+    // henries).  Every set-up restores all five.
+    float SupplyVoltage = 50;
+    float ResistorR = 100;
+    float CapacitorC = 0.0001f;
+    float SupplyFrequency = 50;
+    float InductorL = 0.5f;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
+
+private:
+    ValueButtons<Impedance> buttons(int subTopic) const;
+
+    // What the RC and RL parallel drawings do differently (RcBranch and
+    // RlBranch in the drawing file).
+    struct ParallelBranch;
+
+    void DrawRcSeriesImpedance();
+    void DrawRlSeriesImpedance();
+    void DrawRclSeriesImpedance();
+    void DrawRcParallelImpedance();
+    void DrawRlParallelImpedance();
+    void drawTwoBranchParallel(const ParallelBranch& branch);
+    void DrawRclParallelImpedance();
+    void DrawAdmittance();
+
+    // The supply loop with its two branch rails and the source symbol, as
+    // the RC and RL parallel circuits and the admittance circuit share it.
+    static void drawParallelLoop(int32_t sourceColour);
+};

@@ -1,0 +1,627 @@
+#include "topics/electrical/Impedance.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/PhasorDiagrams.h"
+#include "library/Primitives.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+
+#include <cmath>
+#include <initializer_list>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Phi = QStringLiteral("\u00F8");
+const QString InverseTan = QStringLiteral("tansup(-1)");
+
+// Single-precision pi doubled: the reactances of the series RC and RL
+// circuits and of the RCL parallel circuit.
+constexpr double TwoPi = 2 * 3.1415927;
+// The rounded 2 pi of the RCL series, RC and RL parallel and admittance
+// circuits.
+constexpr double TwoPiRounded = 6.28;
+
+QString frequencyText(float hertz)
+{
+    return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
+}
+
+QString angleText(float degrees)
+{
+    QString text;
+    FormatAngle(degrees, text);
+    return text;
+}
+
+// FormatAngle's text without the blank it puts before a whole positive angle.
+QString trimmedAngle(float degrees)
+{
+    QString text = angleText(degrees);
+    while (text.startsWith(u' '))
+        text.remove(0, 1);
+    return text;
+}
+
+// A result's value for the geometry of a drawing: 0 when it could not be
+// worked out.
+float valueOr0(const WorkedResult& result)
+{
+    return result ? *result : 0.0f;
+}
+
+QString resistance(const WorkedResult& result)
+{
+    return resultText(result, resistanceText);
+}
+
+QString current(const WorkedResult& result)
+{
+    return resultText(result, currentText);
+}
+
+QString conductance(const WorkedResult& result)
+{
+    return resultText(result, conductanceText);
+}
+
+QString angle(const WorkedResult& result)
+{
+    return resultText(result, angleText);
+}
+
+// The tail of a worked row: lead, the plain number, " = " and the formatted
+// value; a result that could not be worked out ends the row with its word.
+template <class Formatter>
+QString tail(const QString& lead, const WorkedResult& result, Formatter format)
+{
+    return result ? lead + numberText(*result) + QStringLiteral(" = ") + format(*result) : lead + result.failure;
+}
+
+// A result worked out of others: the first that failed carries on.
+template <class Compute>
+WorkedResult from(std::initializer_list<const WorkedResult*> inputs, Compute compute)
+{
+    for (const WorkedResult* input : inputs) {
+        if (!*input)
+            return failedWith(*input);
+    }
+    return compute();
+}
+
+// The reactances: 1 / (twoPi F C) and twoPi F L.
+WorkedResult capacitiveReactance(double twoPi, float hertz, float farads)
+{
+    return quotientResult(1, twoPi * hertz * farads);
+}
+
+WorkedResult inductiveReactance(double twoPi, float hertz, float henries)
+{
+    return singleResult(twoPi * hertz * henries);
+}
+
+// The square root of a² + b².
+WorkedResult hypotenuse(const WorkedResult& a, const WorkedResult& b)
+{
+    return from({&a, &b}, [&] {
+        return singleResult(std::sqrt(static_cast<double>(*a) * *a + static_cast<double>(*b) * *b));
+    });
+}
+
+// arctan(opposite / adjacent) in degrees.  A side too large to work out is
+// taken at its limit: an unbounded opposite side gives ±90° (its sign is
+// `oppositeSign`), an unbounded adjacent side 0°.  With no adjacent side the
+// angle is the limit, ±90°; with neither side there is no angle.
+WorkedResult phaseAngle(const WorkedResult& opposite, const WorkedResult& adjacent, float oppositeSign = 1)
+{
+    if (!opposite && !adjacent)
+        return failedWith(opposite);
+    if (!opposite)
+        return limitResult(*adjacent < 0 ? -90.0f * oppositeSign : 90.0f * oppositeSign);
+    if (!adjacent)
+        return limitResult(0);
+    if (*adjacent == 0) {
+        if (*opposite == 0)
+            return {std::nullopt, undefinedText()};
+        return limitResult(*opposite > 0 ? 90.0f : -90.0f);
+    }
+    return singleResult(std::atan(static_cast<double>(*opposite) / *adjacent) / RadiansPerDegree);
+}
+
+// The current V / X through a reactance; a reactance too large to work out
+// (no frequency, no capacitance) carries none.
+WorkedResult reactiveCurrent(float volts, const WorkedResult& reactance)
+{
+    return reactance ? quotientResult(volts, *reactance) : limitResult(0);
+}
+
+// X R / sqrt(R² + X²): a resistance and a reactance in parallel; a reactance
+// too large to work out leaves the resistance alone.
+WorkedResult parallelImpedance(float ohms, const WorkedResult& reactance)
+{
+    if (!reactance)
+        return limitResult(ohms);
+    const double x = *reactance;
+    return quotientResult(x * ohms, std::sqrt(static_cast<double>(ohms) * ohms + x * x));
+}
+
+WorkedResult negated(const WorkedResult& result)
+{
+    return from({&result}, [&] { return limitResult(*result == 0 ? 0.0f : -*result); });
+}
+
+// 1 / x; the reciprocal of a value too large to work out is 0.
+WorkedResult reciprocal(const WorkedResult& result)
+{
+    return result ? quotientResult(1, *result) : limitResult(0);
+}
+
+void title(int16_t x, int16_t y, const QString& text, int32_t colour)
+{
+    label(x, y, text, colour, true);
+}
+
+// The series drawings' formula for ω, and its worked line.
+const QString OmegaFormula = QStringLiteral("w = 2 \u00D7 pi \u00D7 F");
+
+QString omegaWorking(float hertz, const WorkedResult& omega)
+{
+    return QStringLiteral("w = 2") + Times + numberText(3.1415927f) + Times + numberText(hertz)
+           + QStringLiteral(" = ") + resultNumber(omega);
+}
+
+} // namespace
+
+// ---- Series circuits ---------------------------------------------------------
+
+void Impedance::DrawRcSeriesImpedance()
+{
+    setCaption(subTopicCaption());
+    const WorkedResult r = limitResult(ResistorR);
+    const float f = SupplyFrequency;
+    const float c = CapacitorC;
+
+    DrawCommands(80, 60, QStringLiteral("u30 r100 bd102 l100 u30"));
+    DrawCommands(182, 30, QStringLiteral("C6 R55 BD50 L55 C12 BD5 R55 BD47 L55"));
+    DrawSineWave(65, 80, 12, DarkGreen, 0);
+    DrawResistorVertical(180, 30, QString(), DarkYellow, ResistorR);
+    DrawVerticalDimension(236, 80, 17, DarkYellow, 0, resistanceText(ResistorR), 0, -1);
+    title(450, 20, QStringLiteral("R = ") + resistanceText(ResistorR), DarkYellow);
+    DrawCapacitorVertical(180, 76, QString(), Red, c);
+    title(450, 35, QStringLiteral("C = ") + capacitanceText(c), DarkRed);
+    title(450, 50, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
+    // ω with the same 2π as the reactance, so that the worked page's own
+    // numbers give the reactance it prints.
+    const WorkedResult w = singleResult(TwoPi * f);
+    title(450, 65, QStringLiteral("w = ") + resultNumber(w), Blue);
+    const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
+    DrawVerticalDimension(236, 132, 16, Red, 0, resistance(xc), 0, -1);
+    title(450, 80, QStringLiteral("Xc = ") + resistance(xc), Red);
+    const WorkedResult z = hypotenuse(xc, r);
+    title(450, 95, QStringLiteral("Impedance Z = ") + resistance(z), DarkMagenta);
+    const WorkedResult phase = negated(phaseAngle(xc, r));
+    title(450, 110, QStringLiteral("Phase Angle ") + resultText(phase, trimmedAngle), DarkBlue);
+
+    DrawImpedanceTriangle(380, 160, 200.0f, valueOr0(xc), ResistorR, Red, DarkYellow, DarkMagenta,
+                          QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"), 0);
+
+    title(50, 165, OmegaFormula, Blue);
+    fraction(50, 197, QStringLiteral("Xc"), Red, true, QStringLiteral("1"), QStringLiteral("w") + Times + QStringLiteral("C"), true);
+    PrintSquareRoot(50, 235, 8, QStringLiteral("Z"), DarkMagenta, -1,
+                    QStringLiteral("Xc ") + Squared + QStringLiteral(" + R ") + Squared, -1);
+    fraction(50, 268, Phi + QStringLiteral(" = ") + InverseTan, DarkBlue, false, QStringLiteral("Xc"),
+             QStringLiteral("R"), true);
+
+    CalculationsPage page(*this, 167);
+    calcText(10, 25, omegaWorking(f, w));
+    calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
+                 tail(QStringLiteral(" = "), xc, resistanceText));
+    PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
+                    resultNumber(xc) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
+    calcText(printEnd() + 10, 95, tail(QStringLiteral(" = "), z, resistanceText));
+    int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
+    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, resultNumber(xc), numberText(ResistorR));
+    calcText(x + 10, 125, QStringLiteral(") = ") + angle(phase));
+}
+
+void Impedance::DrawRlSeriesImpedance()
+{
+    setCaption(subTopicCaption());
+    const WorkedResult r = limitResult(ResistorR);
+    const float f = SupplyFrequency;
+    const float l = InductorL;
+
+    DrawCommands(80, 60, QStringLiteral("c0 u30 r100 bd104 l100 u30"));
+    DrawCommands(182, 30, QStringLiteral("C4 R65 BD50 L65 C12 BD5 R65 BD49 L65"));
+    DrawSineWave(65, 80, 12, DarkGreen, 0);
+    DrawResistorVertical(180, 30, QString(), DarkRed, ResistorR);
+    DrawVerticalDimension(246, 80, 17, DarkRed, 0, resistanceText(ResistorR), 0, -1);
+    title(450, 40, QStringLiteral("R = ") + resistanceText(ResistorR), DarkRed);
+    DrawInductorVertical(180, 79, 0, QString(), 3, Red, l);
+    title(450, 55, QStringLiteral("L = ") + inductanceText(l), Red);
+    title(450, 70, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
+    // ω with the same 2π as the reactance (see the RC circuit).
+    const WorkedResult w = singleResult(TwoPi * f);
+    title(450, 85, QStringLiteral("w = ") + resultNumber(w), Blue);
+    const WorkedResult xl = inductiveReactance(TwoPi, f, l);
+    DrawVerticalDimension(246, 135, 17, Red, 0, resistance(xl), 0, -1);
+    title(450, 100, QStringLiteral("XL = ") + resistance(xl), Red);
+    const WorkedResult z = hypotenuse(xl, r);
+    title(450, 115, QStringLiteral("Impedance Z = ") + resistance(z), DarkYellow);
+    const WorkedResult phase = phaseAngle(xl, r);
+    title(450, 130, QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" ") + angle(phase), DarkBlue);
+
+    DrawImpedanceTriangle(400, 300, 250.0f, valueOr0(xl), ResistorR, Red, DarkRed, DarkYellow,
+                          QStringLiteral("XL"), QStringLiteral("R"), QStringLiteral("Z"), -1);
+
+    title(50, 195, OmegaFormula, Blue);
+    title(50, 225, QStringLiteral("XL = w") + Times + QStringLiteral("L"), Red);
+    PrintSquareRoot(50, 260, 8, QStringLiteral("Z"), DarkYellow, -1,
+                    QStringLiteral("XL") + Squared + QStringLiteral(" + R") + Squared, -1);
+    const int16_t end = label(50, 290, Phi + QStringLiteral(" = "), DarkBlue, true);
+    fraction(end + 10, 290, InverseTan, DarkBlue, false, QStringLiteral("XL"), QStringLiteral("R"), true);
+
+    CalculationsPage page(*this, 167);
+    calcText(10, 25, omegaWorking(f, w));
+    calcText(10, 50, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l)
+                         + tail(QStringLiteral(" = "), xl, resistanceText));
+    PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
+                    resultNumber(xl) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
+    calcText(printEnd() + 10, 75, tail(QStringLiteral(" = "), z, resistanceText));
+    int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
+    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, resultNumber(xl), numberText(ResistorR));
+    calcText(x + 10, 100, QStringLiteral(" = ") + angle(phase));
+}
+
+void Impedance::DrawRclSeriesImpedance()
+{
+    setCaption(subTopicCaption());
+    const WorkedResult r = limitResult(ResistorR);
+    const float f = SupplyFrequency;
+    const float c = CapacitorC;
+    const float l = InductorL;
+
+    DrawCommands(230, 60, QStringLiteral("c0 u50 r100 bd157 l100 u50"));
+    DrawCommands(334, 10, QStringLiteral("C6 R55 BD50 L55 C5 BD5 R55 BD45 L55 C12 BD5 R55 BD50 L55"));
+    DrawSineWave(215, 90, 12, DarkGreen, 0);
+    DrawResistorVertical(330, 10, QString(), DarkYellow, ResistorR);
+    DrawVerticalDimension(389, 60, 18, DarkYellow, 0, resistanceText(ResistorR), 0, -1);
+    title(450, 190, QStringLiteral("R = ") + resistanceText(ResistorR), DarkYellow);
+    DrawCapacitorVertical(330, 60, QString(), DarkMagenta, c);
+    title(450, 205, QStringLiteral("C = ") + capacitanceText(c), DarkMagenta);
+    DrawInductorVertical(330, 112, 0, QString(), 3, Red, l);
+    title(450, 220, QStringLiteral("L = ") + inductanceText(l), Red);
+    title(450, 235, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
+    const WorkedResult xc = capacitiveReactance(TwoPiRounded, f, c);
+    DrawVerticalDimension(389, 110, 15, DarkMagenta, 0, resistance(xc), 0, -1);
+    title(450, 250, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
+    const WorkedResult xl = inductiveReactance(TwoPiRounded, f, l);
+    DrawVerticalDimension(389, 164, 17, Red, 0, resistance(xl), 0, -1);
+    title(450, 265, QStringLiteral("XL = ") + resistance(xl), Red);
+    const WorkedResult net = from({&xc, &xl}, [&] { return singleResult(static_cast<double>(*xl) - *xc); });
+    const WorkedResult z = hypotenuse(r, net);
+    title(450, 280, QStringLiteral("Impedance Z = ") + resistance(z), DarkRed);
+    const WorkedResult phase = phaseAngle(net, r, xl ? -1.0f : 1.0f);
+    title(450, 295, QStringLiteral("Phase Angle = ") + Phi + QStringLiteral(" ") + angle(phase), DarkBlue);
+
+    DrawPhasorDiagram(50, 120, 200, valueOr0(xl), valueOr0(xc), ResistorR, Red, DarkMagenta, DarkYellow, DarkRed,
+                      QStringLiteral("XL"), QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"));
+
+    title(50, 180, OmegaFormula, Blue);
+    fraction(50, 207, QStringLiteral("Xc"), DarkMagenta, true, QStringLiteral("1"),
+             QStringLiteral("w") + Times + QStringLiteral("C"), true);
+    title(50, 235, QStringLiteral("XL = w") + Times + QStringLiteral("L"), Red);
+    PrintSquareRoot(50, 260, 8, QStringLiteral("Z"), DarkMagenta, -1,
+                    QStringLiteral("(XL - Xc)") + Squared + QStringLiteral(" + R") + Squared, -1);
+    fraction(50, 290, Phi + QStringLiteral(" = ") + InverseTan, DarkBlue, false, QStringLiteral("XL - Xc"),
+             QStringLiteral("R"), true);
+
+    CalculationsPage page(*this, 200);
+    const WorkedResult w = singleResult(static_cast<double>(f) * TwoPiRounded);
+    calcText(10, 30, omegaWorking(f, w));
+    calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
+                 tail(QStringLiteral("= "), xc, resistanceText));
+    const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l));
+    calcText(end + 10, 90, tail(QStringLiteral("= "), xl, resistanceText));
+    PrintSquareRoot(10, 120, 8, QStringLiteral("Z"), CalcColour, -1,
+                    QStringLiteral("(") + resultNumber(xl) + QStringLiteral(" - ") + resultNumber(xc)
+                        + QStringLiteral(")") + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared,
+                    0);
+    calcText(printEnd() + 10, 120, tail(QStringLiteral("= "), z, resistanceText));
+    calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
+                 resultNumber(xl) + QStringLiteral(" - ") + resultNumber(xc), numberText(ResistorR),
+                 QStringLiteral("= ") + angle(phase));
+}
+
+// ---- Parallel circuits ---------------------------------------------------------
+
+// What the RC and RL parallel drawings do differently.
+struct Impedance::ParallelBranch {
+    bool inductive;
+    QString current;         // "IC" or "IL"
+    QString reactance;       // "Xc" or "XL"
+    int32_t supplyColour;    // the voltage marker, the source and V
+    int32_t resistorColour;  // R, IR and their formulas
+    int32_t impedanceColour; // Z and its formula
+    int32_t phaseColour;     // the phase angle and its formula
+    int16_t voltageArrowX;
+    int16_t currentArrowX;   // the reactive branch's current arrow
+    int16_t resistorY;
+    int16_t phasorX;
+    int16_t phasorY;
+    int16_t fractionShift;   // of the impedance formula's numerator on the drawing
+    int16_t numeratorShift;  // of the impedance row's numerator on the page
+    int16_t rows[5];         // the page's rows: IR, IX, I, Z, phase
+};
+
+void Impedance::drawParallelLoop(int32_t sourceColour)
+{
+    DrawCommands(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
+    DrawSineWave(85, 100, 12, sourceColour, 0);
+}
+
+void Impedance::DrawRcParallelImpedance()
+{
+    drawTwoBranchParallel({false, QStringLiteral("IC"), QStringLiteral("Xc"), DarkYellow, Red, DarkGreen, Blue, 302,
+                           220, 71, 350, 280, -5, 10, {20, 50, 80, 112, 155}});
+}
+
+void Impedance::DrawRlParallelImpedance()
+{
+    drawTwoBranchParallel({true, QStringLiteral("IL"), QStringLiteral("XL"), DarkGrey, DarkGreen, Red, DarkYellow,
+                           303, 230, 72, 300, 200, 0, 5, {30, 60, 90, 122, 160}});
+}
+
+void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
+{
+    setCaption(subTopicCaption());
+    const float v = SupplyVoltage;
+    const WorkedResult r = limitResult(ResistorR);
+    const WorkedResult x = branch.inductive ? inductiveReactance(TwoPiRounded, SupplyFrequency, InductorL)
+                                            : capacitiveReactance(TwoPiRounded, SupplyFrequency, CapacitorC);
+    const WorkedResult ir = quotientResult(v, ResistorR);
+    const WorkedResult ix = reactiveCurrent(v, x);
+    const WorkedResult i = hypotenuse(ir, ix);
+    const WorkedResult z = parallelImpedance(ResistorR, x);
+    const WorkedResult phase = phaseAngle(ix, ir);
+    // The inductive angle is shown negative.
+    const QString phaseText = !branch.inductive ? angle(phase)
+                              : phase            ? QStringLiteral("-") + trimmedAngle(*phase)
+                                                 : phase.failure;
+    const QString& ixName = branch.current;
+    const QString& xName = branch.reactance;
+    const QString supply = QStringLiteral("V = ") + voltageText(v);
+
+    drawParallelLoop(branch.supplyColour);
+    DrawCommands(203, 60,
+                 QStringLiteral("C0 R100 nr5 c") + NumberText(branch.supplyColour)
+                     + QStringLiteral(" D30 BD20 D30 c0 nr5 L100"));
+    DrawArrowUp(branch.voltageArrowX, 60, branch.supplyColour, 7);
+    DrawCommands(105, 53, QStringLiteral("C1 R85 D15"));
+    DrawArrowDown(190, 68, DarkBlue, 7);
+    DrawVerticalDimension(branch.currentArrowX, 120, 15, DarkMagenta, -1, ixName, -1, 0);
+    DrawVerticalDimension(140, 120, 15, branch.resistorColour, -1, QStringLiteral("IR"), -1, 0);
+    label(175, 55, QStringLiteral("I"), DarkBlue);
+    label(300, 95, supply, branch.supplyColour);
+    title(500, 50, supply, branch.supplyColour);
+    title(500, 65, QStringLiteral("R = ") + resistanceText(ResistorR), branch.resistorColour);
+    DrawResistorVertical(160, branch.resistorY, QString(), branch.resistorColour, ResistorR);
+    if (branch.inductive) {
+        title(500, 80, QStringLiteral("L = ") + inductanceText(InductorL), DarkMagenta);
+        DrawInductorVertical(240, 71, 0, QString(), 3, DarkMagenta, InductorL);
+    } else {
+        title(500, 80, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
+        DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
+    }
+    title(500, 95, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkRed);
+    title(500, 110, xName + QStringLiteral(" = ") + resistance(x), DarkMagenta);
+    title(500, 125, QStringLiteral("IR = ") + current(ir), branch.resistorColour);
+    title(500, 140, ixName + QStringLiteral(" = ") + current(ix), DarkMagenta);
+    title(500, 155, QStringLiteral("I = ") + current(i), DarkBlue);
+    title(500, 170, QStringLiteral("Z = ") + resistance(z), branch.impedanceColour);
+    title(500, 185, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + phaseText, branch.phaseColour);
+
+    const float reactive = valueOr0(ix);
+    DrawPhasorDiagram(branch.phasorX, branch.phasorY, 180, branch.inductive ? 0.0f : reactive,
+                      branch.inductive ? reactive : 0.0f, valueOr0(ir), branch.inductive ? White : DarkMagenta,
+                      branch.inductive ? DarkMagenta : White, branch.resistorColour, DarkBlue,
+                      branch.inductive ? QString() : ixName, branch.inductive ? ixName : QString(),
+                      QStringLiteral("IR"), QStringLiteral("I"));
+    DrawSmallDot(200, 70, Black);
+    DrawSmallDot(200, 127, Black);
+
+    fraction(50, 175, QStringLiteral("IR"), branch.resistorColour, true, QStringLiteral("V"), QStringLiteral("R"),
+             true);
+    fraction(50, 205, ixName, DarkMagenta, true, QStringLiteral("V"), xName, true);
+    PrintSquareRoot(50, 235, 8, QStringLiteral("I"), DarkBlue, -1,
+                    ixName + Squared + QStringLiteral(" + IR") + Squared, -1);
+    const int16_t w = label(50, 260, QStringLiteral("Z = "), branch.impedanceColour, true) + 10;
+    fraction(w + branch.fractionShift, 260, QString(), branch.impedanceColour, false,
+             QStringLiteral("R") + Times + xName, QString(17, u' '), true);
+    PrintSquareRoot(w, 270, 8, QString(), branch.impedanceColour, 0,
+                    QStringLiteral("R") + Squared + QStringLiteral(" + ") + xName + Squared, -1);
+    fraction(50, 295, Phi + QStringLiteral(" = ") + InverseTan, branch.phaseColour, false, ixName,
+             QStringLiteral("IR"), true);
+
+    CalculationsPage page(*this, 200);
+    const int16_t* row = branch.rows;
+    calcFraction(10, row[0], QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
+                 tail(QStringLiteral(" = "), ir, currentText));
+    calcFraction(10, row[1], ixName, true, numberText(v), resultNumber(x),
+                 tail(QStringLiteral(" = "), ix, currentText));
+    PrintSquareRoot(10, row[2], 8, QStringLiteral("I"), CalcColour, -1,
+                    resultNumber(ix) + Squared + QStringLiteral(" + ") + resultNumber(ir) + Squared, 0);
+    calcText(printEnd() + 10, row[2], tail(QStringLiteral(" = "), i, currentText));
+    const int16_t start = calcText(10, row[3], QStringLiteral("Z = ")) + 10;
+    calcFraction(start + branch.numeratorShift, row[3] - 2, QString(), false,
+                 QString(5, u' ') + numberText(ResistorR) + Times + resultNumber(x), QString());
+    PrintSquareRoot(start, row[3] + 9, 8, QString(), CalcColour, 0,
+                    numberText(ResistorR) + Squared + QStringLiteral(" + ") + resultNumber(x) + Squared, 0);
+    calcText(printEnd() + 10, row[3], tail(QStringLiteral(" = "), z, resistanceText));
+    calcFraction(10, row[4], Phi + QStringLiteral(" = ") + InverseTan, false, resultNumber(ix), resultNumber(ir),
+                 QStringLiteral(" = ") + phaseText);
+}
+
+void Impedance::DrawRclParallelImpedance()
+{
+    setCaption(subTopicCaption());
+    const float v = SupplyVoltage;
+    const WorkedResult xc = capacitiveReactance(TwoPi, SupplyFrequency, CapacitorC);
+    const WorkedResult xl = inductiveReactance(TwoPi, SupplyFrequency, InductorL);
+    const WorkedResult ir = quotientResult(v, ResistorR);
+    const WorkedResult ic = reactiveCurrent(v, xc);
+    const WorkedResult il = reactiveCurrent(v, xl);
+    const WorkedResult net = from({&ic, &il}, [&] { return singleResult(static_cast<double>(*ic) - *il); });
+    const WorkedResult i = hypotenuse(ir, net);
+    // A reactance too large to work out leaves the other branches alone.
+    const WorkedResult z = !xc ? parallelImpedance(ResistorR, xl) : !xl ? parallelImpedance(ResistorR, xc) : [&] {
+        const double r = ResistorR;
+        const double c = *xc;
+        const double l = *xl;
+        return quotientResult(l * r * c, std::sqrt((l - c) * (l - c) * r * r + c * c * l * l));
+    }();
+    // The size from the difference, the sign from the comparison alone:
+    // negative when the inductor carries more (the inductive case).
+    const WorkedResult size = from({&net}, [&] { return limitResult(std::abs(*net)); });
+    const WorkedResult arc = phaseAngle(size, ir);
+    const WorkedResult phase = (ic && il && *ic < *il) ? negated(arc) : arc;
+
+    label(155, 18, QStringLiteral("I"), DarkBlue);
+    label(95, 78, QStringLiteral("IR"), Red);
+    label(165, 78, QStringLiteral("IL"), DarkRed);
+    label(220, 78, QStringLiteral("IC"), DarkMagenta);
+    DrawCommands(60, 40, QStringLiteral("C0 U25 R120 D20 BL60 R120 BD57 L120 BR60 D20 L120 U25"));
+    DrawCommands(183, 25, QStringLiteral("C0 R120 nr5 c6 D30 BD20 D30 c0 nr5 L120"));
+    DrawArrowUp(303, 25, DarkYellow, 7);
+    DrawCommands(85, 18, QStringLiteral("C1 R85 D15"));
+    DrawArrowDown(170, 33, DarkBlue, 7);
+    DrawSineWave(45, 68, 12, DarkGreen, 0);
+    const QString supply = QStringLiteral("V = ") + voltageText(v);
+    label(298, 60, supply, DarkYellow);
+    title(500, 50, supply, DarkYellow);
+    DrawResistorVertical(120, 36, QString(), Red, ResistorR);
+    title(500, 65, QStringLiteral("R = ") + resistanceText(ResistorR), Red);
+    DrawCapacitorVertical(240, 36, QString(), DarkMagenta, CapacitorC);
+    title(500, 80, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
+    DrawInductorVertical(180, 35, 0, QString(), 3, DarkRed, InductorL);
+    title(500, 95, QStringLiteral("L = ") + inductanceText(InductorL), DarkRed);
+    title(500, 110, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkGreen);
+    title(500, 125, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
+    title(500, 140, QStringLiteral("XL = ") + resistance(xl), DarkRed);
+    title(500, 155, QStringLiteral("IR = ") + current(ir), Red);
+    title(500, 170, QStringLiteral("IC = ") + current(ic), DarkMagenta);
+    title(500, 185, QStringLiteral("IL = ") + current(il), DarkRed);
+    title(500, 200, QStringLiteral("I = ") + current(i), DarkBlue);
+    title(500, 215, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angle(phase), DarkGrey);
+    title(500, 230, QStringLiteral("Z = ") + resistance(z), Blue);
+    DrawSmallDot(180, 35, Black);
+    DrawSmallDot(180, 92, Black);
+    DrawPhasorDiagram(340, 240, 180, valueOr0(ic), valueOr0(il), valueOr0(ir), DarkMagenta, DarkRed, Red, DarkBlue,
+                      QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I"));
+
+    fraction(50, 140, QStringLiteral("IR"), Red, true, QStringLiteral("V"), QStringLiteral("R"), true);
+    fraction(50, 170, QStringLiteral("IC"), DarkMagenta, true, QStringLiteral("V"), QStringLiteral("Xc"), true);
+    fraction(50, 200, QStringLiteral("IL"), DarkRed, true, QStringLiteral("V"), QStringLiteral("XL"), true);
+    PrintSquareRoot(50, 228, 8, QStringLiteral("I"), DarkBlue, -1,
+                    QStringLiteral("IR") + Squared + QStringLiteral(" + (IC - IL)") + Squared, -1);
+    fraction(50, 255, Phi + QStringLiteral(" = ") + InverseTan, DarkGrey, false, QStringLiteral("IC - IL"),
+             QStringLiteral("IR"), true);
+    title(50, 285, QStringLiteral("Z = "), Blue);
+    title(130, 277, QStringLiteral("R") + Times + QStringLiteral("XL") + Times + QStringLiteral("Xc"), Blue);
+    DrawLine(0, 75, 292, 0, 160, 0, Blue);
+    PrintSquareRoot(70, 298, 8, QString(), Blue, 0,
+                    QStringLiteral("XL") + Squared + Times + QStringLiteral("Xc") + Squared + QStringLiteral(" + R")
+                        + Squared + QStringLiteral(" \u00D7 (XL - Xc)") + Squared,
+                    -1);
+
+    CalculationsPage page(*this, 234);
+    calcFraction(10, 30, QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
+                 tail(QStringLiteral("= "), ir, currentText));
+    calcFraction(10, 60, QStringLiteral("IC"), true, numberText(v), resultNumber(xc),
+                 tail(QStringLiteral("= "), ic, currentText));
+    calcFraction(10, 90, QStringLiteral("IL"), true, numberText(v), resultNumber(xl),
+                 tail(QStringLiteral("= "), il, currentText));
+    PrintSquareRoot(10, 120, 8, QStringLiteral("I"), CalcColour, -1,
+                    resultNumber(ir) + Squared + QStringLiteral(" + (") + resultNumber(ic) + QStringLiteral(" - ")
+                        + resultNumber(il) + QStringLiteral(")") + Squared,
+                    0);
+    calcText(printEnd() + 10, 120, tail(QStringLiteral(" = "), i, currentText));
+    calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
+                 resultNumber(ic) + QStringLiteral(" - ") + resultNumber(il), resultNumber(ir),
+                 QStringLiteral("= ") + angle(phase));
+
+    // Z as R XL Xc over the root, the numerator centred over a bar that ends
+    // where the root's bar ends.
+    const int16_t start = calcText(10, 180, QStringLiteral("Z = ")) + 10;
+    PrintSquareRoot(start, 190, 8, QString(), CalcColour, 0,
+                    resultNumber(xl) + Squared + Times + resultNumber(xc) + Squared + QStringLiteral(" + ")
+                        + numberText(ResistorR) + Squared + QStringLiteral(" \u00D7 (") + resultNumber(xl)
+                        + QStringLiteral(" - ") + resultNumber(xc) + QStringLiteral(")") + Squared,
+                    0);
+    const int16_t rootEnd = printEnd();
+    const int e = rootEnd - 50;
+    calcText(rootEnd + 10, 180, QStringLiteral("= ") + resistance(z));
+    const QString numerator = numberText(ResistorR) + Times + resultNumber(xl) + Times + resultNumber(xc);
+    const int width = MarkupWidth(numerator, 8, false).value_or(0);
+    calcText(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator);
+    DrawLine(0, 50, 185, -1, static_cast<float>(e + 50), 185, CalcColour);
+}
+
+// ---- Conductance, susceptance and admittance ------------------------------------
+
+void Impedance::DrawAdmittance()
+{
+    setCaption(subTopicCaption());
+    const WorkedResult xc = capacitiveReactance(TwoPiRounded, SupplyFrequency, CapacitorC);
+    const WorkedResult g = quotientResult(1, ResistorR);
+    const WorkedResult bc = reciprocal(xc);
+    const WorkedResult y = hypotenuse(g, bc);
+    const WorkedResult z = reciprocal(y);
+
+    drawParallelLoop(DarkYellow);
+    title(350, 25, QStringLiteral("R = ") + resistanceText(ResistorR), Red);
+    title(350, 45, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
+    DrawResistorVertical(160, 71, QString(), Red, ResistorR);
+    DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
+    title(350, 65, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkYellow);
+    title(350, 85, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
+    title(350, 105, QStringLiteral("Y = ") + conductance(y), DarkBlue);
+    title(350, 125, QStringLiteral("Z = ") + resistance(z), DarkGreen);
+    DrawPhasorDiagram(500, 280, 180, valueOr0(bc), 0, valueOr0(g), DarkMagenta, White, Red, DarkBlue,
+                      QStringLiteral("Bc"), QString(), QStringLiteral("G"), QStringLiteral("Y"));
+    DrawSmallDot(200, 70, Black);
+    DrawSmallDot(200, 127, Black);
+
+    int16_t end = fraction(50, 200, QStringLiteral("Conductance (G)"), Red, true, QStringLiteral("1"),
+                           QStringLiteral("R"), true);
+    title(end + 10, 200, QStringLiteral(" = ") + conductance(g), Red);
+    end = fraction(50, 230, QStringLiteral("Susceptance (Bc)"), DarkMagenta, true, QStringLiteral("1"),
+                   QStringLiteral("Xc"), true);
+    title(end + 10, 230, QStringLiteral(" = ") + conductance(bc), DarkMagenta);
+    PrintSquareRoot(50, 260, 8, QStringLiteral("Admittance (Y)"), DarkBlue, -1,
+                    QStringLiteral("G") + Squared + QStringLiteral(" + Bc") + Squared, -1);
+    title(printEnd() + 10, 260, QStringLiteral(" = ") + conductance(y), DarkBlue);
+    end = fraction(50, 290, QStringLiteral("Impedance (Z)"), DarkGreen, true, QStringLiteral("1"), QStringLiteral("Y"),
+                   true);
+    title(end + 10, 290, QStringLiteral(" = ") + resistance(z), DarkGreen);
+
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), numberText(ResistorR),
+                 tail(QStringLiteral(" = "), g, conductanceText));
+    calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), resultNumber(xc),
+                 tail(QStringLiteral(" = "), bc, conductanceText));
+    PrintSquareRoot(10, 80, 8, QStringLiteral("Admittance (Y)"), CalcColour, -1,
+                    resultNumber(g) + Squared + QStringLiteral(" + ") + resultNumber(bc) + Squared, 0);
+    calcText(printEnd() + 10, 80, tail(QStringLiteral(" = "), y, conductanceText));
+    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), resultNumber(y),
+                 tail(QStringLiteral(" = "), z, resistanceText));
+}
