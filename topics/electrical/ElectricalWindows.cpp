@@ -21,6 +21,7 @@
 #include "topics/electrical/RCLparallel.h"
 #include "topics/electrical/RCLseries.h"
 #include "topics/electrical/ResistorValueTest.h"
+#include "topics/electrical/SCR.h"
 #include "topics/electrical/SeriesParallelResistors.h"
 #include "topics/electrical/SimpleDC.h"
 #include "topics/electrical/SwitchTypes.h"
@@ -49,6 +50,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("RCLparallel"), [] { return new RCLparallel; });
     registry.registerForm(QStringLiteral("RCLseries"), [] { return new RCLseries; });
     registry.registerForm(QStringLiteral("ResistorValueTest"), [] { return new ResistorValueTest; });
+    registry.registerForm(QStringLiteral("SCR"), [] { return new SCR; });
     registry.registerForm(QStringLiteral("SeriesParallelResistors"), [] { return new SeriesParallelResistors; });
     registry.registerForm(QStringLiteral("SimpleDC"), [] { return new SimpleDC; });
     registry.registerForm(QStringLiteral("SwitchTypes"), [] { return new SwitchTypes; });

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "Silicon Controlled Rectifier": the SCR as two transistors latching a lamp
+// on, an alarm latch, a time-delay switch, phase control of a load with an
+// SCR and full-wave control with a triac fired through a diac.  Every set-up
+// restores the four values; the switch and latch flags last as long as the
+// window is open.
+class SCR : public TopicForm {
+    Q_OBJECT
+public:
+    SCR();
+
+    // The window's values (ohms, farads).
+    float DelayResistance = 27000;
+    float DelayCapacitance = 0.00001f;
+    float ScrLoadResistance = 500;
+    float DiacChargeResistance = 500;
+
+    // Switches and latches (-1 or 0), shared by the first three sub-topics.
+    int16_t ResetSwitchPressed = 0;   // S1
+    int16_t TriggerSwitchPressed = 0; // S2, or the alarm loop broken
+    int16_t ScrLatched = 0;
+    int16_t AlarmLatched = 0;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int subTopic) const override;
+
+private:
+    ValueButtons<SCR> buttons(int subTopic) const;
+    void setTriggerCaption(int index, const QString& caption);
+
+    void DrawBasicScrOperation();
+    void DrawAlarmLatch();
+    void DrawTimeDelaySwitch();
+    void DrawPhaseControl();
+    void DrawTriacAndDiac();
+
+    // The supply rail of the alarm latch and the time-delay switch, from the
+    // supply terminal at x: S1, R1 and R2, the SCR and the LED.
+    void drawLatchCircuit(int16_t x, float r1, int32_t ledColour);
+    // One mains cycle from (30, axis), 40 high, in colour 4.
+    void drawMainsWave(int16_t axis);
+    // The half cycle across the load from the whole degree `from` to 180,
+    // about the axis at y from x0, its leading edge as high as the wave at
+    // `angle`; sign -1 mirrors it below the axis.
+    void drawChoppedHalfCycle(float angle, int16_t from, int16_t x0, int16_t axis, int sign, int32_t colour);
+};
