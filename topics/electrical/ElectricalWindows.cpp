@@ -18,6 +18,7 @@
 #include "topics/electrical/Inductance.h"
 #include "topics/electrical/Inductors.h"
 #include "topics/electrical/OhmsLaw.h"
+#include "topics/electrical/PowerSupply.h"
 #include "topics/electrical/RCLparallel.h"
 #include "topics/electrical/RCLseries.h"
 #include "topics/electrical/ResistorValueTest.h"
@@ -47,6 +48,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("Inductance"), [] { return new Inductance; });
     registry.registerForm(QStringLiteral("Inductors"), [] { return new Inductors; });
     registry.registerForm(QStringLiteral("OhmsLaw"), [] { return new OhmsLaw; });
+    registry.registerForm(QStringLiteral("PowerSupply"), [] { return new PowerSupply; });
     registry.registerForm(QStringLiteral("RCLparallel"), [] { return new RCLparallel; });
     registry.registerForm(QStringLiteral("RCLseries"), [] { return new RCLseries; });
     registry.registerForm(QStringLiteral("ResistorValueTest"), [] { return new ResistorValueTest; });

@@ -1,0 +1,239 @@
+#include "topics/electrical/PowerSupply.h"
+
+#include "contents/FormNumbers.h"
+#include "library/SingleSteps.h"
+#include "shell/ValueEntry.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("PowerSupply");
+
+enum SubTopic {
+    HalfWaveRectifier = 0,
+    FullWaveBridge = 1,
+    ZenerCharacteristics = 2,
+    ZenerRegulator = 3,
+    ZenerSeriesResistor = 4,
+    ZenerCurrentCircuit = 5,
+    ZenerPowerRating = 6,
+    TurnsRatio = 7,
+};
+constexpr int SubTopicCount = 8;
+
+// Print, copy, notes and calculations in every sub-topic; never the graph.
+constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
+
+// The zener characteristic is drawn for zener voltages from 1 to 8 V.
+constexpr float CurveZenerMinimum = 1;
+constexpr float CurveZenerMaximum = 8;
+
+// The supply voltage never falls below 1 V, so the wave scale is defined.
+constexpr float InputVoltageMinimum = 1;
+
+const char* const Titles[SubTopicCount] = {
+    "Half Wave Rectifier.",
+    "Full Wave Bridge Rectifier.",
+    "Zener Diode Characteristics.",
+    "Zener Diode Voltage Regulation.",
+    "Zener Diode Series Resistor.",
+    "Zener Diode Current.",
+    "Zener Diode Power Rating.",
+    "Transformer Turns Ratio.",
+};
+
+// The last value pair shown in each sub-topic.
+constexpr int16_t LastPair[SubTopicCount] = {3, 2, 0, 2, 3, 3, 3, 2};
+
+} // namespace
+
+PowerSupply::PowerSupply()
+    : TopicForm(QStringLiteral("PowerSupply"), Number, QStringLiteral("POWER SUPPLY"))
+{
+    createValuePairs(4);
+}
+
+// ---- Sub-topics -------------------------------------------------------------
+
+int PowerSupply::subTopicCount() const
+{
+    return SubTopicCount;
+}
+
+SubTopicSetup PowerSupply::subTopicSetup(int subTopic) const
+{
+    if (subTopic < 0 || subTopic >= SubTopicCount)
+        return {};
+    SubTopicSetup setup;
+    setup.title = QString::fromUtf8(Titles[subTopic]);
+    setup.toolbarMask = ToolbarMask;
+    setup.inputPairCount = LastPair[subTopic];
+    setup.buttonCaptions = buttons(subTopic).captions();
+    return setup;
+}
+
+ValueButtons<PowerSupply> PowerSupply::buttons(int subTopic) const
+{
+    using namespace valueKinds;
+    using Button = ValueButton<PowerSupply>;
+    using T = PowerSupply;
+    static const Button HalfWave[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage},
+                                      {"Series Resistor", &T::SeriesResistance, &Resistance},
+                                      {"Resistor Load", &T::LoadResistance, &Resistance},
+                                      {"Smoothing C", &T::SmoothingCapacitance, &Capacitance}};
+    static const Button Bridge[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage},
+                                    {"Resistor Load", &T::LoadResistance, &Resistance},
+                                    {"Smoothing C", &T::SmoothingCapacitance, &Capacitance}};
+    static const Button Characteristics[] = {{"Zener Voltage", &T::CurveZenerVoltage, &PositiveVoltage}};
+    static const Button Regulator[] = {{"DC Input V", &T::InputVoltage, &PositiveVoltage},
+                                       {"R1", &T::RegulatorSeriesResistance, &Resistance},
+                                       {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage}};
+    static const Button SeriesResistor[] = {{"Input V", &T::InputVoltage, &PositiveVoltage},
+                                            {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage},
+                                            {"Load Current", &T::LoadOrTotalCurrent, &Current},
+                                            {"Zener Current", &T::ZenerCurrent, &Current}};
+    static const Button Currents[] = {{"Input V", &T::InputVoltage, &PositiveVoltage},
+                                      {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage},
+                                      {"Total Current", &T::LoadOrTotalCurrent, &Current},
+                                      {"Load Current", &T::LoadCurrent, &Current}};
+    static const Button PowerRating[] = {{"Voltage Input", &T::InputVoltage, &PositiveVoltage},
+                                         {"Voltage Output", &T::OutputVoltage, &PositiveVoltage},
+                                         {"Load min", &T::MinimumLoadResistance, &Resistance},
+                                         {"Load max", &T::MaximumLoadResistance, &Resistance}};
+    switch (subTopic) {
+    case HalfWaveRectifier: return HalfWave;
+    case FullWaveBridge: return Bridge;
+    case ZenerCharacteristics: return Characteristics;
+    case ZenerRegulator: return Regulator;
+    case ZenerSeriesResistor: return SeriesResistor;
+    case ZenerCurrentCircuit: return Currents;
+    case ZenerPowerRating: return PowerRating;
+    default: return {};
+    }
+}
+
+void PowerSupply::setDefaults(int /*subTopic*/)
+{
+    InputVoltage = 100;
+    SeriesResistance = 5;
+    LoadResistance = 1500;
+    SmoothingCapacitance = 0.0001f;
+    RegulatorSeriesResistance = 500;
+    ZenerVoltage = 5.1f;
+    CurveZenerVoltage = 5.1f;
+    LoadOrTotalCurrent = 0.072f;
+    ZenerCurrent = 0.047f;
+    LoadCurrent = 0.025f;
+    MinimumLoadResistance = 1000;
+    MaximumLoadResistance = 5000;
+    OutputVoltage = 12;
+    PrimaryVoltage = 250;
+    SecondaryVoltage = 38;
+    PrimaryTurnsPerVolt = 5;
+}
+
+void PowerSupply::setValueLabels(int subTopic)
+{
+    buttons(subTopic).setLabels(*this, InputLabel);
+}
+
+QString PowerSupply::valueKind(int index) const
+{
+    return buttons(subTopic()).kind(index);
+}
+
+void PowerSupply::valueEntered(int index, double value)
+{
+    const int sub = subTopic();
+    if (float* target = buttons(sub).valueOf(*this, index)) {
+        // The zener curve takes its voltage without a sign; a number beyond
+        // the single range cannot be stored and leaves the value as it was.
+        assignStep(*target, singleStep(sub == ZenerCharacteristics ? std::fabs(value) : value));
+        applyRangeRules(sub, index);
+    }
+    CheckInputValue(InputVoltage, InputVoltageMinimum, 0);
+    results();
+}
+
+// The limits one value sets on another (mode 0: at least, -1: at most).
+void PowerSupply::applyRangeRules(int subTopic, int index)
+{
+    switch (subTopic) {
+    case ZenerCharacteristics:
+        CheckInputValue(CurveZenerVoltage, CurveZenerMaximum, -1);
+        CheckInputValue(CurveZenerVoltage, CurveZenerMinimum, 0);
+        break;
+    case ZenerRegulator:
+        if (index == 0)
+            CheckInputValue(InputVoltage, ZenerVoltage, 0);
+        else if (index == 2)
+            CheckInputValue(ZenerVoltage, InputVoltage, -1);
+        break;
+    case ZenerSeriesResistor:
+    case ZenerCurrentCircuit:
+        if (index == 0)
+            CheckInputValue(InputVoltage, ZenerVoltage, 0);
+        else if (index == 1)
+            CheckInputValue(ZenerVoltage, InputVoltage, -1);
+        else if (index == 3 && subTopic == ZenerSeriesResistor)
+            CheckInputValue(ZenerCurrent, LoadOrTotalCurrent, -1);
+        else if (index == 3)
+            CheckInputValue(LoadCurrent, LoadOrTotalCurrent, -1);
+        break;
+    case ZenerPowerRating:
+        if (index == 0)
+            CheckInputValue(InputVoltage, OutputVoltage, 0);
+        else if (index == 1)
+            CheckInputValue(OutputVoltage, InputVoltage, -1);
+        else if (index == 2)
+            CheckInputValue(MinimumLoadResistance, MaximumLoadResistance, -1);
+        else if (index == 3)
+            CheckInputValue(MaximumLoadResistance, MinimumLoadResistance, 0);
+        break;
+    default: break;
+    }
+}
+
+void PowerSupply::drawSubTopic(int subTopic)
+{
+    // The zener circuits and the transformer are not drawn yet.
+    switch (subTopic) {
+    case HalfWaveRectifier: DrawHalfWaveRectifier(); break;
+    case FullWaveBridge: DrawFullWaveBridgeRectifier(); break;
+    default: break;
+    }
+}
+
+QStringList PowerSupply::notes(int subTopic) const
+{
+    switch (subTopic) {
+    case HalfWaveRectifier:
+        return {
+            QStringLiteral("On each positive half cycle above 0.6V the diode D1 conducts: current flows into the "
+                           "load and charges the capacitor C1. On the negative half cycles D1 is cut off, and C1 "
+                           "discharges through RL until the next positive pulse arrives."),
+            QStringLiteral("A larger C1 stores more reserve charge, so more energy is kept to supply the circuit "
+                           "between the peaks and the ripple voltage is smaller. Rs limits the diode's forward "
+                           "current, above all at switch-on."),
+            QStringLiteral("Poor smoothing of the peaks can be shown by giving C1 a low value, for example 25")
+                + QChar(0x00B5) + QStringLiteral("F."),
+            QStringLiteral("Two things matter most in choosing a rectifier diode: its current, both steady and peak "
+                           "(as when a smoothing capacitor first charges), and its peak inverse voltage (PIV), the "
+                           "largest instantaneous reverse voltage it withstands. Beyond the PIV the diode breaks "
+                           "down by an avalanche effect, as a zener diode does, but it does not recover: it is "
+                           "destroyed and may damage the rest of the circuit."),
+        };
+    case FullWaveBridge:
+        return {
+            QStringLiteral("The bridge is fed with a 50Hz mains sine wave. It gives output current on both half "
+                           "cycles, so the output pulses at 100Hz."),
+            QStringLiteral("C1 is therefore charged twice in every cycle and has less time to discharge: the ripple "
+                           "is smaller and the output smoother."),
+            QString(),
+            QString(),
+        };
+    default:
+        return {};
+    }
+}

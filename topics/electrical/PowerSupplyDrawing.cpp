@@ -1,0 +1,288 @@
+#include "topics/electrical/PowerSupply.h"
+
+#include "library/DrawingState.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/Services.h"
+
+#include <cmath>
+#include <optional>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+
+// The forward drop of one rectifier diode.
+constexpr float DiodeDrop = 0.6f;
+// The mains frequency, and the pulse rate of a full-wave output.
+constexpr float MainsFrequency = 50;
+constexpr float FullWaveFrequency = 100;
+
+// The waves: 8 degrees of phase per drawing unit, 90 units (two cycles).
+constexpr int WaveSteps = 90;
+constexpr float DegreesPerStep = 8;
+constexpr float RadiansPerDegree = 0.017453292f;
+// Every input wave is this many units high, whatever the voltage.
+constexpr float WaveHeight = 50;
+// The output crests stand at 1/1.2 of the scaled load voltage.
+constexpr float OutputShrink = 1.2f;
+
+// The step's value of a unit sine wave drawn upwards (positive y is down).
+float waveAt(int step)
+{
+    return -std::sin(step * DegreesPerStep * RadiansPerDegree);
+}
+
+// Where the rising edge of an output half cycle with crests p high above
+// the axis at y 100 first reaches the crest level less the ripple r: the
+// step and its y.  A ripple too small to reach any step ends at the crest.
+struct Crossing {
+    int step;
+    float y;
+};
+
+Crossing rippleCrossing(float p, float r)
+{
+    const float level = static_cast<float>(100 - p + r);
+    for (int n = 1; n <= 22; ++n) {
+        const float yn = waveAt(n) * p;
+        if (level >= static_cast<float>(100 + yn))
+            return {n, 100 + yn};
+    }
+    return {11, 100 - p};
+}
+
+void showRippleWarning()
+{
+    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+        boxes->show(QStringLiteral("The calculated ripple voltage is greater than\nthe available voltage across "
+                                   "the load.\nincrease the value of C1."),
+                    QStringLiteral("Result error."), platform::MessageButtons::Ok);
+}
+
+// The ripple warning stands only where both voltages could be worked out.
+bool rippleExceeds(const WorkedResult& ripple, const WorkedResult& load)
+{
+    return ripple && load && *ripple > *load;
+}
+
+// " = " number " = " formatted value, the tail of a worked line.
+QString workedTail(const WorkedResult& result, QString (*format)(float))
+{
+    return QStringLiteral(" = ") + resultNumber(result) + QStringLiteral(" = ") + resultText(result, format);
+}
+
+} // namespace
+
+// ---- Sub-topic 0: the half-wave rectifier ----------------------------------------
+
+void PowerSupply::DrawHalfWaveRectifier()
+{
+    constexpr int CalcboxHeight = 167;
+
+    DrawCommands(200, 70, QStringLiteral("C0 R30 BR17 M-17,-10 D20 M+17,-10 U10 D20 U10 R32"));
+    DrawCommands(120, 100, QStringLiteral("C0 U30 R30 BR120 nd20 R60 D20 BD40 D20 l60 nu20 L150 U30"));
+
+    DrawCommands(113, 100, QStringLiteral("c9 U50 R145 nD37 R80 D37"));
+    DrawArrowDown(258, 87, Blue, 7);
+    DrawArrowDown(338, 87, Blue, 7);
+    label(80, 35, QStringLiteral("D1 forward biased."), Blue);
+
+    DrawCommands(275, 75, QStringLiteral("c12 R40 D35"));
+    DrawArrowDown(315, 110, Red, 7);
+    label(220, 35, QStringLiteral("D1 reverse biased."), Red);
+    label(230, 82, QStringLiteral("D1"), DarkMagenta);
+
+    label(450, 115, QStringLiteral("Input V. peak. = ") + voltageText(InputVoltage), DarkRed);
+    DrawResistor(141, 70, QStringLiteral("s"), DarkGreen, SeriesResistance);
+    label(450, 130, QStringLiteral("Series Resistor = ") + resistanceText(SeriesResistance), DarkGreen);
+    DrawResistorVertical(330, 80, QStringLiteral("L"), DarkGrey, LoadResistance);
+    label(450, 145, QStringLiteral("Load Resistor = ") + resistanceText(LoadResistance), Red);
+
+    // The peak load current; Rs and RL of no resistance in all leave it
+    // undefined, and the window keeps its last good value.
+    const WorkedResult current
+        = quotientResult(InputVoltage, static_cast<double>(LoadResistance) + SeriesResistance);
+    assignResult(LoadCurrent, current);
+    const WorkedResult seriesDrop = current ? productResult(*current, SeriesResistance) : failedWith(current);
+    const WorkedResult peak = seriesDrop
+                                  ? singleResult(static_cast<double>(InputVoltage) - *seriesDrop - DiodeDrop)
+                                  : failedWith(seriesDrop);
+    const WorkedResult ripple = current ? quotientResult(*current, static_cast<double>(SmoothingCapacitance)
+                                                                       * MainsFrequency)
+                                        : failedWith(current);
+
+    label(450, 160, QStringLiteral("Voltage drop Rs = ") + resultText(seriesDrop, voltageText), DarkGreen);
+    label(450, 175, QStringLiteral("Voltage drop D1 = ") + voltageText(DiodeDrop), DarkMagenta);
+    label(450, 190, QStringLiteral("Peak voltage Load = ") + resultText(peak, voltageText), Blue);
+    label(450, 205, QStringLiteral("Peak Current Load = ") + resultText(current, currentText), DarkGrey);
+    DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, SmoothingCapacitance);
+    label(450, 220, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
+    label(450, 235, QStringLiteral("Voltage Ripple p-p = ") + resultText(ripple, voltageText), DarkYellow);
+
+    DrawSmallDot(270, 70, Black);
+    DrawSmallDot(270, 150, Black);
+    DrawSmallDot(120, 99, DarkRed);
+    DrawSmallDot(120, 121, DarkRed);
+
+    // Two cycles in; two positive half cycles out, the rest on the axis.
+    const float scale = WaveHeight / std::fabs(InputVoltage);
+    const float inputHeight = scale * InputVoltage;
+    const float crest = peak ? *peak * scale / OutputShrink : 0;
+    float lastIn = 0;
+    float lastOut = 0;
+    for (int n = 1; n <= WaveSteps; ++n) {
+        const bool carried = n <= 22 || (n >= 47 && n <= 67);
+        const float in = waveAt(n) * inputHeight;
+        const float out = carried ? waveAt(n) * crest : 0;
+        DrawLine(0, n - 1 + 20, 110 + lastIn, -1, n + 20, 110 + in, DarkRed);
+        DrawLine(0, n - 1 + 20, 110, -1, n + 20, 110, Black);
+        DrawLine(0, n - 1 + 360, 100 + lastOut, -1, n + 360, 100 + out, Blue);
+        DrawLine(0, n - 1 + 360, 100, -1, n + 360, 100, Black);
+        lastIn = in;
+        lastOut = out;
+    }
+
+    if (peak && ripple) {
+        const float top = 100 - crest;
+        label(470, top, QStringLiteral("Ripple Voltage."), DarkYellow);
+        const Crossing end = rippleCrossing(crest, *ripple * scale);
+        const float xc = 360 + end.step;
+        DrawLine(0, 372, top, -1, xc + 45, end.y, Red);
+        DrawLine(0, 417, top, -1, xc + 90, end.y, Red);
+        DrawLine(2, 360, top, 0, 100, 0, DarkYellow);
+        DrawLine(2, 360, end.y, 0, 100, 0, DarkYellow);
+    }
+
+    label(-20, 190, QStringLiteral("Voltage drop Rs = Iload ") + Times + QStringLiteral(" Rs"), DarkGreen, true);
+    label(-20, 210, QStringLiteral("Ignore diode forward resistance."), DarkGrey, true);
+    label(-20, 225, QStringLiteral("Peak load voltage = Vin - (Vrs + 0.6)"), Blue, true);
+    fraction(-20, 247, QStringLiteral("Peak Current"), DarkGrey, true, QStringLiteral("Vin"),
+             QStringLiteral("Rload + Rs"), true);
+    fraction(-20, 275, QStringLiteral("Ripple voltage"), DarkYellow, true, QStringLiteral("Iload"),
+             QStringLiteral("50Hz ") + Times + QStringLiteral(" C"), true);
+    label(50, 295, QStringLiteral("Some value combinations can produce unexpected results."), DarkGrey);
+    label(50, 305, QStringLiteral("Generally, as load current increases so should the value of C1."), DarkGrey);
+
+    if (rippleExceeds(ripple, peak))
+        showRippleWarning();
+
+    CalculationsPage page(*this, CalcboxHeight);
+    const QString currentNumber = resultNumber(current);
+    const QString dropNumber = resultNumber(seriesDrop);
+    calcText(10, 30,
+             QStringLiteral("Voltage drop Rs = ") + currentNumber + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + numberText(SeriesResistance) + workedTail(seriesDrop, voltageText));
+    calcText(10, 60,
+             QStringLiteral("Peak load Voltage = ") + numberText(InputVoltage) + QStringLiteral(" - (") + dropNumber
+                 + QStringLiteral(" + 0.6)") + workedTail(peak, voltageText));
+    calcFraction(10, 90, QStringLiteral("Peak Current"), true, numberText(InputVoltage),
+                 numberText(LoadResistance) + QStringLiteral(" + ") + numberText(SeriesResistance),
+                 workedTail(current, currentText));
+    calcFraction(10, 120, QStringLiteral("Ripple Voltage"), true, currentNumber,
+                 QStringLiteral("50 ") + Times + QStringLiteral(" ") + numberText(SmoothingCapacitance),
+                 workedTail(ripple, voltageText));
+}
+
+// ---- Sub-topic 1: the full-wave bridge rectifier -----------------------------------
+
+void PowerSupply::DrawFullWaveBridgeRectifier()
+{
+    constexpr int CalcboxHeight = 148;
+    // The two diode outlines of the bridge, each from its cathode end.
+    const QString RisingDiode = QStringLiteral("C0 m23,-19 m-10,-8 m20,16 m-10,-8 nr25 u18 m25,18 bm-13,-9 m23,-19");
+    const QString FallingDiode
+        = QStringLiteral("C0 m23,19 bm-10,9 m22,-18 bm-11,9 nd19 r23 m-22,18 bm10,-8 m23,19");
+
+    DrawCommands(143, 145, RisingDiode);
+    DrawCommands(143, 145, FallingDiode);
+    DrawCommands(202, 193, RisingDiode);
+    DrawCommands(202, 98, FallingDiode);
+    DrawCommands(202, 98, QStringLiteral("c0 L100 D35 BD26 D35 R100"));
+    DrawCommands(143, 144, QStringLiteral("c0 U53 R157 nd20 r70 D20 BD48 D30 l70 nu25 L41 U44"));
+
+    label(148, 100, QStringLiteral("D1"), DarkMagenta);
+    label(148, 175, QStringLiteral("D2"), DarkMagenta);
+    label(240, 100, QStringLiteral("D3"), DarkMagenta);
+    label(240, 175, QStringLiteral("D4"), DarkMagenta);
+
+    label(450, 150, QStringLiteral("Input V peak = ") + voltageText(InputVoltage), DarkGreen);
+    DrawResistorVertical(370, 110, QStringLiteral("L"), Red, LoadResistance);
+    label(450, 170, QStringLiteral("R load = ") + resistanceText(LoadResistance), Red);
+
+    // Two diodes conduct in series on each half cycle.
+    const WorkedResult load = singleResult(static_cast<double>(InputVoltage) - 2 * DiodeDrop);
+    label(450, 190, QStringLiteral("V load peak = ") + resultText(load, voltageText), Blue);
+    // A load of no resistance leaves the current undefined; the window keeps
+    // its last good value.
+    const WorkedResult current = load ? quotientResult(*load, LoadResistance) : failedWith(load);
+    assignResult(LoadCurrent, current);
+    label(450, 210, QStringLiteral("I load peak = ") + resultText(current, currentText), DarkGrey);
+    DrawCapacitorVertical(300, 110, QStringLiteral("1"), DarkBlue, SmoothingCapacitance);
+    label(450, 230, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
+    const WorkedResult ripple = current ? quotientResult(*current, static_cast<double>(SmoothingCapacitance)
+                                                                       * FullWaveFrequency)
+                                        : failedWith(current);
+    label(450, 250, QStringLiteral("V Ripple p-p = ") + resultText(ripple, voltageText), DarkYellow);
+
+    for (const auto& [x, y] : {std::pair{143, 145}, {200, 98}, {259, 145}, {200, 193}, {300, 91}, {300, 189}})
+        DrawSmallDot(x, y, Black);
+    DrawSmallDot(102, 132, DarkGreen);
+    DrawSmallDot(102, 159, DarkGreen);
+
+    // Two cycles in; four half cycles out, each drawn upwards.
+    const float scale = WaveHeight / std::fabs(InputVoltage);
+    const float inputHeight = scale * InputVoltage * 0.75f;
+    const float crest = load ? *load * scale / OutputShrink : 0;
+    float lastIn = 0;
+    float lastOut = 0;
+    for (int n = 1; n <= WaveSteps; ++n) {
+        const float sign = (n <= 21 || (n >= 46 && n <= 66)) ? 1.0f : -1.0f;
+        const float in = waveAt(n) * inputHeight;
+        const float out = waveAt(n) * crest * sign;
+        DrawLine(0, n - 1, 60 + lastIn, -1, n, 60 + in, DarkGreen);
+        DrawLine(0, n - 1, 60, -1, n, 60, Black);
+        DrawLine(0, n - 1 + 400, 100 + lastOut, -1, n + 400, 100 + out, Blue);
+        DrawLine(0, n - 1 + 400, 100, -1, n + 400, 100, Black);
+        lastIn = in;
+        lastOut = out;
+    }
+
+    if (load && ripple) {
+        const float top = 100 - crest;
+        label(450, 80 - crest, QStringLiteral("Ripple Voltage."), DarkYellow);
+        const Crossing end = rippleCrossing(crest, *ripple * scale);
+        const float xc = 400 + end.step;
+        for (int half = 1; half <= 4; ++half)
+            DrawLine(0, 390 + 22 * half, top, -1, xc + 22 * half, end.y, Red);
+        DrawLine(3, 400, top, 0, 100, 0, DarkYellow);
+        DrawLine(3, 400, end.y, 0, 100, 0, DarkYellow);
+    }
+
+    label(30, 220, QStringLiteral("Note: D1 and D3 also D2 and D4 in series"), DarkGrey);
+    label(30, 230, QStringLiteral("Diode forward resistance and capacitor reactance are ignored."), DarkGrey);
+    label(-20, 250, QStringLiteral("Vload = Vin - (2 ") + Times + QStringLiteral(" 0.6)"), Blue, true);
+    fraction(-20, 275, QStringLiteral("Iload"), DarkGrey, true, QStringLiteral("Vload"), QStringLiteral("Rload"),
+             true);
+    fraction(-20, 295, QStringLiteral("Ripple voltage"), DarkYellow, true, QStringLiteral("Iload"),
+             QStringLiteral("100Hz ") + Times + QStringLiteral(" C"), false);
+
+    if (rippleExceeds(ripple, load))
+        showRippleWarning();
+
+    CalculationsPage page(*this, CalcboxHeight);
+    calcText(10, 25,
+             QStringLiteral("Vload = ") + numberText(InputVoltage) + QStringLiteral(" - (2 ") + Times
+                 + QStringLiteral(" 0.6)") + workedTail(load, voltageText));
+    calcFraction(10, 50, QStringLiteral("Iload"), true, resultNumber(load), numberText(LoadResistance),
+                 workedTail(current, currentText));
+    calcFraction(10, 75, QStringLiteral("Ripple voltage"), true, resultNumber(current),
+                 QStringLiteral("100 ") + Times + QStringLiteral(" ") + numberText(SmoothingCapacitance),
+                 workedTail(ripple, voltageText));
+}
