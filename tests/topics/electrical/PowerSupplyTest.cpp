@@ -1,0 +1,180 @@
+#include "support/TopicWindowFixture.h"
+
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "topics/electrical/PowerSupply.h"
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Micro = QStringLiteral("\u00B5");
+const QString RangeLimited = QStringLiteral("Input range limited.: Your input value is out of range");
+const QString RippleError = QStringLiteral("Result error.: The calculated ripple voltage is greater than\nthe "
+                                           "available voltage across the load.\nincrease the value of C1.");
+
+class PowerSupplyTest : public TopicWindowFixture<PowerSupply> {
+protected:
+    PowerSupplyTest() : TopicWindowFixture(QStringLiteral("PowerSupply")) {}
+
+    // Where a drawing text was printed (logical units), or nothing.
+    std::optional<QPointF> placeOf(const QString& text) const
+    {
+        for (const TextLogEntry& entry : window->Picture1->textLog())
+            if (entry.text == text)
+                return QPointF(entry.x, entry.y);
+        return std::nullopt;
+    }
+};
+
+// ---- Each sub-topic with its defaults -----------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons;
+    QStringList labels;
+    QStringList drawn;   // texts the drawing shows (among others)
+    QStringList worked;  // the calculations page in full
+    float loadCurrent;   // the window's load current afterwards
+    int calcboxHeight;
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class PowerSupplyDefaultsTest : public PowerSupplyTest, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(PowerSupplyDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("POWER SUPPLY:   ") + c.title);
+    EXPECT_EQ(window->SSPanel1->caption(), window->caption());
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+    const QStringList shown = picture();
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(shown.contains(text)) << text.toStdString() << "\n in " << shown.join(u'|').toStdString();
+    if (c.drawn.isEmpty())
+        EXPECT_EQ(shown, QStringList());
+    EXPECT_EQ(notNumbers(shown), QStringList());
+    EXPECT_EQ(calculations(), c.worked);
+    EXPECT_EQ(notNumbers(calculations()), QStringList());
+    EXPECT_FLOAT_EQ(window->LoadCurrent, c.loadCurrent);
+    if (c.calcboxHeight > 0)
+        EXPECT_EQ(window->Calcbox->height(), c.calcboxHeight);
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(InputSuppressed, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, PowerSupplyDefaultsTest,
+    ::testing::Values(
+        // 100 V over 1505 ohms: 66.45 mA; 100 - 0.33 - 0.6 = 99.07 V; ripple 0.0664 / (50 x 100 uF).
+        DefaultsCase{0,
+                     "Half Wave Rectifier.",
+                     {"AC Input V", "Series Resistor", "Resistor Load", "Smoothing C"},
+                     {"100V", "5R", "1.50k", "100" + Micro + "F"},
+                     {"Input V. peak. = 100V", "Voltage drop Rs = 332.23mV", "Voltage drop D1 = 600mV",
+                      "Peak voltage Load = 99.07V", "Peak Current Load = 66.45mA", "C1 = 100" + Micro + "F",
+                      "Voltage Ripple p-p = 13.29V", "Ripple Voltage.", "D1 forward biased.", "D1 reverse biased."},
+                     {"Voltage drop Rs = 0.066 " + Times + " 5 = 0.33 = 332.23mV",
+                      "Peak load Voltage = 100 - (0.33 + 0.6) = 99.07 = 99.07V", "Peak Current =", "100",
+                      "1500 + 5", "= 0.066 = 66.45mA", "Ripple Voltage =", "0.066", "50 " + Times + " 0.0001",
+                      "= 13.29 = 13.29V"},
+                     0.0664452f,
+                     167},
+        // Two diode drops: 98.8 V; ripple at 100 Hz.
+        DefaultsCase{1,
+                     "Full Wave Bridge Rectifier.",
+                     {"AC Input V", "Resistor Load", "Smoothing C"},
+                     {"100V", "1.50k", "100" + Micro + "F"},
+                     {"D1", "D2", "D3", "D4", "Input V peak = 100V", "V load peak = 98.80V",
+                      "I load peak = 65.87mA", "V Ripple p-p = 6.59V", "Ripple Voltage."},
+                     {"Vload = 100 - (2 " + Times + " 0.6) = 98.80 = 98.80V", "Iload =", "98.80", "1500",
+                      "= 0.066 = 65.87mA", "Ripple voltage =", "0.066", "100 " + Times + " 0.0001",
+                      "= 6.59 = 6.59V"},
+                     0.0658667f,
+                     148},
+        // The zener circuits and the transformer are not drawn yet: nothing
+        // at all rather than something wrong.
+        DefaultsCase{2, "Zener Diode Characteristics.", {"Zener Voltage"}, {"5.10V"}, {}, {}, 0.025f, 0},
+        DefaultsCase{6,
+                     "Zener Diode Power Rating.",
+                     {"Voltage Input", "Voltage Output", "Load min", "Load max"},
+                     {"100V", "12V", "1k", "5k"},
+                     {},
+                     {},
+                     0.025f,
+                     0}));
+
+// The ripple marks sit at the crests: 41.28 units above the axis at y 100
+// for the half wave, 41.17 for the bridge, whose label stands 20 higher.
+TEST_F(PowerSupplyTest, RippleLabelStandsAtTheCrests)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(placeOf(QStringLiteral("Ripple Voltage.")));
+    EXPECT_DOUBLE_EQ(placeOf(QStringLiteral("Ripple Voltage."))->y(), std::round(59 * 1.28));
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(placeOf(QStringLiteral("Ripple Voltage.")));
+    EXPECT_DOUBLE_EQ(placeOf(QStringLiteral("Ripple Voltage."))->y(), std::round(39 * 1.28));
+}
+
+// ---- Entered values -----------------------------------------------------------
+
+class PowerSupplyEntryTest : public PowerSupplyTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(PowerSupplyEntryTest, RedrawsWithTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PowerSupplyEntryTest,
+    ::testing::Values(
+        // Poor smoothing, still below the peak.
+        EntryCase{.subTopic = 0, .button = 3, .typed = "25", .label = "25" + Micro + "F",
+                  .worked = {"= 53.16 = 53.16V"}, .drawn = {"Voltage Ripple p-p = 53.16V"}},
+        // The ripple exceeds the peak load voltage: the warning.
+        EntryCase{.subTopic = 0, .button = 3, .typed = "10", .label = "10" + Micro + "F",
+                  .worked = {"= 132.89 = 132.89V"}, .message = RippleError},
+        EntryCase{.subTopic = 1, .button = 2, .typed = "7", .label = "7" + Micro + "F",
+                  .worked = {"= 94.10 = 94.10V"}},
+        EntryCase{.subTopic = 1, .button = 2, .typed = "5", .label = "5" + Micro + "F",
+                  .worked = {"= 131.73 = 131.73V"}, .message = RippleError},
+        // The supply stays at least 1 V.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "0.5", .label = "1V",
+                  .worked = {"Peak load Voltage = 1 - (0.003 + 0.6) = 0.40 = 396.68mV"}, .message = RangeLimited},
+        // No load resistance: the current and the ripple cannot be worked out.
+        EntryCase{.subTopic = 1, .button = 1, .typed = zeroInSingle(), .label = "0R",
+                  .worked = {"= undefined = undefined"}, .drawn = {"I load peak = undefined"}},
+        EntryCase{.subTopic = 0, .button = 1, .typed = "10000", .label = "10k",
+                  .drawn = {"Voltage drop Rs = 86.96V", "Peak voltage Load = 12.44V"}},
+        // The range rules of the zener circuits.
+        EntryCase{.subTopic = 2, .button = 0, .typed = "9", .label = "8V", .message = RangeLimited},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "0.5", .label = "1V", .message = RangeLimited},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "3", .label = "5.10V", .message = RangeLimited},
+        EntryCase{.subTopic = 5, .button = 3, .typed = "0.1", .label = "72mA", .message = RangeLimited},
+        EntryCase{.subTopic = 6, .button = 2, .typed = "6000", .label = "5k", .message = RangeLimited}));
+
+// Every set-up starts from the defaults: the rectifiers' computed load
+// current does not carry into the zener current circuit.
+TEST_F(PowerSupplyTest, SetUpRestoresTheDefaults)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("50")));
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_FLOAT_EQ(window->LoadCurrent, 0.025f);
+    EXPECT_FLOAT_EQ(window->InputVoltage, 100.0f);
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"100V", "5.10V", "72mA", "25mA"}));
+}
+
+} // namespace
