@@ -197,10 +197,11 @@ void PowerSupply::applyRangeRules(int subTopic, int index)
 
 void PowerSupply::drawSubTopic(int subTopic)
 {
-    // The zener circuits and the transformer are not drawn yet.
+    // The zener regulator circuits and the transformer are not drawn yet.
     switch (subTopic) {
     case HalfWaveRectifier: DrawHalfWaveRectifier(); break;
     case FullWaveBridge: DrawFullWaveBridgeRectifier(); break;
+    case ZenerCharacteristics: DrawZenerCharacteristics(); break;
     default: break;
     }
 }

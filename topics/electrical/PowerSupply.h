@@ -47,4 +47,5 @@ private:
 
     void DrawHalfWaveRectifier();
     void DrawFullWaveBridgeRectifier();
+    void DrawZenerCharacteristics();
 };

@@ -1,5 +1,7 @@
 #include "topics/electrical/PowerSupply.h"
 
+#include "library/DiodeSymbols.h"
+#include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
@@ -27,7 +29,6 @@ constexpr float FullWaveFrequency = 100;
 // The waves: 8 degrees of phase per drawing unit, 90 units (two cycles).
 constexpr int WaveSteps = 90;
 constexpr float DegreesPerStep = 8;
-constexpr float RadiansPerDegree = 0.017453292f;
 // Every input wave is this many units high, whatever the voltage.
 constexpr float WaveHeight = 50;
 // The output crests stand at 1/1.2 of the scaled load voltage.
@@ -285,4 +286,72 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     calcFraction(10, 75, QStringLiteral("Ripple voltage"), true, resultNumber(current),
                  QStringLiteral("100 ") + Times + QStringLiteral(" ") + numberText(SmoothingCapacitance),
                  workedTail(ripple, voltageText));
+}
+
+// ---- Sub-topic 2: the zener diode characteristic -----------------------------------
+
+void PowerSupply::DrawZenerCharacteristics()
+{
+    constexpr int CalcboxHeight = 148;
+    // The typical circuit runs from a fixed 12 V supply.
+    constexpr float CircuitSupply = 12;
+
+    // Voltage scale: 20 units per volt, 0 V at x 345 + 5; the origin unlabelled.
+    for (int step = 0; step <= 8; ++step) {
+        const int x = 185 + 40 * step;
+        const int volts = -8 + 2 * step;
+        if (volts != 0)
+            label(x, 168, voltageText(static_cast<float>(std::abs(volts))), DarkRed);
+        DrawLine(0, x + 5, 165, 0, 0, -6, DarkGrey);
+    }
+    // Current scale: 5 units per milliampere, 0 A at y 165; the origin unlabelled.
+    for (int step = 0; step <= 10; ++step) {
+        const int y = 285 - 25 * step;
+        const int milliamps = -25 + 5 * step;
+        if (milliamps != 0)
+            label(315, y, currentText(static_cast<float>(std::abs(milliamps)) / 1000), DarkBlue);
+        DrawLine(0, 350, y + 5, 0, 7, 0, DarkGrey);
+    }
+    markup(400, 20, QStringLiteral("Isub(Foward)"), Black);
+    markup(400, 295, QStringLiteral("Isub(Reverse)"), Black);
+    markup(510, 145, QStringLiteral("Vsub(Forward)"), Black);
+    markup(150, 145, QStringLiteral("Vsub(Reverse)"), Black);
+    DrawLine(0, 350, 40, 0, 0, 250, DarkGrey);
+    DrawLine(0, 175, 165, 0, 350, 0, DarkGrey);
+
+    // The forward conduction curve does not move.
+    DrawCircle(12, 350, 157, 10, Red, 270 * RadiansPerDegree, 350 * RadiansPerDegree);
+    DrawLine(12, 360, 161, -1, 380, 41, Red);
+
+    // The reverse curve breaks down at the zener voltage: a knee at k.
+    const float reach = 15 - 20 * CurveZenerVoltage;
+    DrawLine(12, 350, 165, 0, reach, 0, Blue);
+    const float knee = 350 + reach;
+    const int16_t k = Int16(knee);
+    DrawLine(12, k - 11, 173, 0, 0, 120, Blue);
+    DrawCircle(12, k, 173, 11, Blue, 90 * RadiansPerDegree, 180 * RadiansPerDegree);
+    DrawLine(2, k - 13, 173, 0, 0, -40, DarkGrey);
+    label(k - 30, 113, QStringLiteral("Zener"), DarkGrey);
+    label(k - 35, 123, QStringLiteral("Voltage"), DarkGrey);
+
+    const QString zener = voltageText(CurveZenerVoltage);
+    DrawZenerDiode(100, 50, QStringLiteral("1"), DarkRed, zener);
+    label(55, 110, QStringLiteral("Zener Diode Symbol."), Black);
+
+    DrawCommands(25, 165, QStringLiteral("c0 r75 bd60 nr50 bd50 r50 l125"));
+    DrawVerticalDimension(25, 275, 47, DarkYellow, 0, QStringLiteral("Vin = 12V"), -1, 0);
+    DrawVerticalDimension(150, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
+    DrawSmallDot(100, 225, Black);
+    DrawSmallDot(100, 275, Black);
+    label(135, 212, QStringLiteral("+"), Black, true);
+    label(135, 262, QStringLiteral("-"), Black, true);
+    DrawResistorVertical(100, 165, QStringLiteral("1"), DarkGreen, 1000);
+    DrawZenerDiode(100, 220, QStringLiteral("1"), DarkRed, zener);
+    label(25, 280, QStringLiteral("Typical circuit arrangement."), Black);
+    markup(25, 300, QStringLiteral("Volts drop across R1 = Vin - Vsub(Reverse)"), DarkGreen);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    calcText(10, 25,
+             QStringLiteral("Volts drop across R1 = 12 - ") + numberText(CurveZenerVoltage) + QStringLiteral(" = ")
+                 + voltageText(CircuitSupply - CurveZenerVoltage));
 }

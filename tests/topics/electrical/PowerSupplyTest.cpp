@@ -104,9 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "= 6.59 = 6.59V"},
                      0.0658667f,
                      148},
-        // The zener circuits and the transformer are not drawn yet: nothing
+        // The zener regulators and the transformer are not drawn yet: nothing
         // at all rather than something wrong.
-        DefaultsCase{2, "Zener Diode Characteristics.", {"Zener Voltage"}, {"5.10V"}, {}, {}, 0.025f, 0},
+        // Both 5 mA ticks are labelled; the knee at 5.1 V.
+        DefaultsCase{2,
+                     "Zener Diode Characteristics.",
+                     {"Zener Voltage"},
+                     {"5.10V"},
+                     {"8V", "2V", "25mA", "5mA", "Zener", "Voltage", "ZD1", "5.10V", "Zener Diode Symbol.",
+                      "Vin = 12V", "Typical circuit arrangement."},
+                     {"Volts drop across R1 = 12 - 5.10 = 6.90V"},
+                     0.025f,
+                     148},
         DefaultsCase{6,
                      "Zener Diode Power Rating.",
                      {"Voltage Input", "Voltage Output", "Load min", "Load max"},
@@ -126,6 +135,18 @@ TEST_F(PowerSupplyTest, RippleLabelStandsAtTheCrests)
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(placeOf(QStringLiteral("Ripple Voltage.")));
     EXPECT_DOUBLE_EQ(placeOf(QStringLiteral("Ripple Voltage."))->y(), std::round(39 * 1.28));
+}
+
+// The breakdown knee follows the zener voltage: k = 365 - 20 x Vz, with
+// "Zener" 30 units left of it (the drawing's x offset is 60).
+TEST_F(PowerSupplyTest, ZenerKneeFollowsTheVoltage)
+{
+    for (const auto& [typed, knee] : {std::pair{"1", 345}, {"5.1", 263}, {"8", 205}}) {
+        ASSERT_NE(open(2), nullptr);
+        ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
+        ASSERT_TRUE(placeOf(QStringLiteral("Zener")));
+        EXPECT_DOUBLE_EQ(placeOf(QStringLiteral("Zener"))->x(), knee - 30 + 60) << typed;
+    }
 }
 
 // ---- Entered values -----------------------------------------------------------
@@ -159,8 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 1, .typed = "10000", .label = "10k",
                   .drawn = {"Voltage drop Rs = 86.96V", "Peak voltage Load = 12.44V"}},
         // The range rules of the zener circuits.
-        EntryCase{.subTopic = 2, .button = 0, .typed = "9", .label = "8V", .message = RangeLimited},
-        EntryCase{.subTopic = 2, .button = 0, .typed = "0.5", .label = "1V", .message = RangeLimited},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "9", .label = "8V",
+                  .worked = {"Volts drop across R1 = 12 - 8 = 4V"}, .message = RangeLimited},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "0.5", .label = "1V",
+                  .worked = {"Volts drop across R1 = 12 - 1 = 11V"}, .message = RangeLimited},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "-3", .label = "3V",
+                  .worked = {"Volts drop across R1 = 12 - 3 = 9V"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "3", .label = "5.10V", .message = RangeLimited},
         EntryCase{.subTopic = 5, .button = 3, .typed = "0.1", .label = "72mA", .message = RangeLimited},
         EntryCase{.subTopic = 6, .button = 2, .typed = "6000", .label = "5k", .message = RangeLimited}));
