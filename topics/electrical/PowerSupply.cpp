@@ -197,11 +197,14 @@ void PowerSupply::applyRangeRules(int subTopic, int index)
 
 void PowerSupply::drawSubTopic(int subTopic)
 {
-    // The zener regulator circuits and the transformer are not drawn yet.
+    // The zener current and power rating circuits and the transformer are
+    // not drawn yet.
     switch (subTopic) {
     case HalfWaveRectifier: DrawHalfWaveRectifier(); break;
     case FullWaveBridge: DrawFullWaveBridgeRectifier(); break;
     case ZenerCharacteristics: DrawZenerCharacteristics(); break;
+    case ZenerRegulator: DrawZenerRegulator(); break;
+    case ZenerSeriesResistor: DrawZenerSeriesResistor(); break;
     default: break;
     }
 }

@@ -48,4 +48,6 @@ private:
     void DrawHalfWaveRectifier();
     void DrawFullWaveBridgeRectifier();
     void DrawZenerCharacteristics();
+    void DrawZenerRegulator();
+    void DrawZenerSeriesResistor();
 };

@@ -355,3 +355,101 @@ void PowerSupply::DrawZenerCharacteristics()
              QStringLiteral("Volts drop across R1 = 12 - ") + numberText(CurveZenerVoltage) + QStringLiteral(" = ")
                  + voltageText(CircuitSupply - CurveZenerVoltage));
 }
+
+// ---- Sub-topics 3 and 4: the zener shunt regulator ---------------------------------
+
+void PowerSupply::DrawZenerRegulator()
+{
+    constexpr int CalcboxHeight = 148;
+
+    DrawCommands(250, 93, QStringLiteral("c0 nl80 bd50 r80 bd58 l158"));
+    DrawCircle(0, 166, 93, 4, Blue);
+    DrawCircle(0, 166, 201, 4, Blue);
+    DrawCircle(0, 333, 143, 4, DarkRed);
+    DrawCircle(0, 333, 201, 4, DarkRed);
+
+    const QString input = voltageText(InputVoltage);
+    label(400, 50, QStringLiteral("Input Voltage = ") + input, Blue, true);
+    DrawVerticalDimension(166, 197, 43, Blue, -1, input, -1, 0);
+    DrawResistorVertical(250, 93, QStringLiteral("1"), DarkGreen, RegulatorSeriesResistance);
+    label(400, 70, QStringLiteral("R1 = ") + resistanceText(RegulatorSeriesResistance), DarkGreen, true);
+
+    const QString zener = voltageText(ZenerVoltage);
+    label(400, 90, QStringLiteral("Zener Voltage = ") + zener, DarkRed, true);
+    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkRed, zener);
+    DrawVerticalDimension(333, 198, 18, DarkRed, 0, zener, -1, 0);
+
+    const WorkedResult drop = singleResult(static_cast<double>(InputVoltage) - ZenerVoltage);
+    label(400, 110, QStringLiteral("R1 voltage drop = ") + resultText(drop, voltageText), DarkGreen, true);
+    // R1 of no resistance leaves the current undefined.
+    const WorkedResult current = drop ? quotientResult(*drop, RegulatorSeriesResistance) : failedWith(drop);
+    label(170, 80, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue);
+    DrawSmallDot(250, 143, Black);
+    DrawSmallDot(250, 201, Black);
+
+    label(-20, 250, QStringLiteral("Voltage dropped across R1 = Input Voltage - Zener Voltage"), DarkGreen, true);
+    fraction(-20, 280, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Input Voltage - Zener voltage"),
+             QStringLiteral("R1"), true);
+    label(-20, 300, QStringLiteral("Assuming there is no load connected and negligible zener current."), DarkGrey);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    const QString difference = numberText(InputVoltage) + QStringLiteral(" - ") + numberText(ZenerVoltage);
+    calcText(10, 25, QStringLiteral("Voltage dropped across R1 = ") + difference + workedTail(drop, voltageText));
+    calcFraction(10, 50, QStringLiteral("I"), true, difference, numberText(RegulatorSeriesResistance),
+                 workedTail(current, currentText));
+}
+
+void PowerSupply::DrawZenerSeriesResistor()
+{
+    constexpr int CalcboxHeight = 148;
+
+    DrawCommands(250, 93, QStringLiteral("c0 nl80 bd50 r80 d21 bd14 d22 l158"));
+    DrawCircle(0, 166, 93, 4, DarkRed);
+    DrawCircle(0, 166, 200, 4, DarkRed);
+    DrawLine(0, 310, 165, 0, 40, 12, Black, QStringLiteral("B"));
+    label(317, 166, QStringLiteral("Load"), Black);
+
+    const QString input = voltageText(InputVoltage);
+    label(115, 65, QStringLiteral("Vin = ") + input, DarkMagenta);
+    label(400, 20, QStringLiteral("Vin = ") + input, DarkMagenta, true);
+    const QString zener = voltageText(ZenerVoltage);
+    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkGreen, zener);
+    label(400, 40, QStringLiteral("Zener Voltage = ") + zener, DarkGreen, true);
+    const QString loadCurrent = currentText(LoadOrTotalCurrent);
+    label(400, 60, QStringLiteral("Load Current = ") + loadCurrent, DarkRed, true);
+    label(335, 150, QStringLiteral("IL = ") + loadCurrent, DarkRed);
+    const QString zenerCurrent = currentText(ZenerCurrent);
+    label(260, 150, zenerCurrent, Blue);
+    label(400, 80, QStringLiteral("Zener Current = ") + zenerCurrent, Blue, true);
+
+    // With no current at all the series resistor cannot be worked out.
+    const WorkedResult drop = singleResult(static_cast<double>(InputVoltage) - ZenerVoltage);
+    const WorkedResult total = singleResult(static_cast<double>(LoadOrTotalCurrent) + ZenerCurrent);
+    const WorkedResult resistor = drop && total ? quotientResult(*drop, *total) : failedWith(drop ? total : drop);
+    const QString resistorText = resultText(resistor, resistanceText);
+    label(400, 120, QStringLiteral("Resistor value = ") + resistorText, DarkYellow, true);
+    if (resistor)
+        DrawResistorVertical(250, 93, QStringLiteral("1"), DarkYellow, *resistor);
+    else
+        DrawResistorVertical(250, 93, QStringLiteral("1"), DarkYellow, resistorText);
+
+    DrawVerticalDimension(180, 141, 16, Red, -1, resultText(drop, voltageText), -1, 0);
+    DrawVerticalDimension(180, 200, 21, DarkGreen, -1, zener, -1, 0);
+    DrawLine(0, 170, 142, 0, 20, 0, Black);
+    const QString totalText = resultText(total, currentText);
+    label(400, 100, QStringLiteral("Total Current Iin = ") + totalText, DarkBlue, true);
+    label(177, 80, QStringLiteral("Iin = ") + totalText, DarkBlue);
+    DrawSmallDot(250, 143, Black);
+    DrawSmallDot(250, 200, Black);
+
+    label(-20, 250, QStringLiteral("Total current Iin = ILoad + IZD1"), DarkBlue, true);
+    fraction(-20, 280, QStringLiteral("Series R"), DarkYellow, true, QStringLiteral("Vin - ZD1"),
+             QStringLiteral("ILoad + IZD1"), true);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    const QString currents = numberText(LoadOrTotalCurrent) + QStringLiteral(" + ") + numberText(ZenerCurrent);
+    calcText(10, 25, QStringLiteral("Total current Iin = ") + currents + workedTail(total, currentText));
+    calcFraction(10, 50, QStringLiteral("Series R"), true,
+                 numberText(InputVoltage) + QStringLiteral(" - ") + numberText(ZenerVoltage), currents,
+                 workedTail(resistor, resistanceText));
+}

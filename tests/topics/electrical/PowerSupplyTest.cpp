@@ -104,7 +104,30 @@ INSTANTIATE_TEST_SUITE_P(
                       "= 6.59 = 6.59V"},
                      0.0658667f,
                      148},
-        // The zener regulators and the transformer are not drawn yet: nothing
+        // No load: 94.9 V across R1 drives 189.8 mA.
+        DefaultsCase{3,
+                     "Zener Diode Voltage Regulation.",
+                     {"DC Input V", "R1", "Zener Voltage"},
+                     {"100V", "500R", "5.10V"},
+                     {"Input Voltage = 100V", "R1 = 500R", "Zener Voltage = 5.10V", "R1 voltage drop = 94.90V",
+                      "I = 189.80mA"},
+                     {"Voltage dropped across R1 = 100 - 5.10 = 94.90 = 94.90V", "I =", "100 - 5.10", "500",
+                      "= 0.19 = 189.80mA"},
+                     0.025f,
+                     148},
+        // 94.9 V over 72 + 47 mA.
+        DefaultsCase{4,
+                     "Zener Diode Series Resistor.",
+                     {"Input V", "Zener Voltage", "Load Current", "Zener Current"},
+                     {"100V", "5.10V", "72mA", "47mA"},
+                     {"Vin = 100V", "Zener Voltage = 5.10V", "Load Current = 72mA", "IL = 72mA",
+                      "Zener Current = 47mA", "Resistor value = 797.48R", "797.48R", "94.90V",
+                      "Total Current Iin = 119mA", "Iin = 119mA"},
+                     {"Total current Iin = 0.072 + 0.047 = 0.12 = 119mA", "Series R =", "100 - 5.10",
+                      "0.072 + 0.047", "= 797.48 = 797.48R"},
+                     0.025f,
+                     148},
+        // The zener current circuits and the transformer are not drawn yet: nothing
         // at all rather than something wrong.
         // Both 5 mA ticks are labelled; the knee at 5.1 V.
         DefaultsCase{2,
@@ -186,7 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"Volts drop across R1 = 12 - 1 = 11V"}, .message = RangeLimited},
         EntryCase{.subTopic = 2, .button = 0, .typed = "-3", .label = "3V",
                   .worked = {"Volts drop across R1 = 12 - 3 = 9V"}},
-        EntryCase{.subTopic = 3, .button = 0, .typed = "3", .label = "5.10V", .message = RangeLimited},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "3", .label = "5.10V",
+                  .worked = {"= 0 = 0\u00B5A"}, .message = RangeLimited},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "1000", .label = "1k", .worked = {"= 0.095 = 94.90mA"}},
+        // No current at all: the series resistor cannot be worked out.
+        EntryCase{.subTopic = 4, .button = 2, .typed = zeroInSingle(), .label = "0\u00B5A",
+                  .worked = {"= undefined = undefined"}, .drawn = {"Resistor value = undefined", "undefined"},
+                  .typedFirst = {{3, zeroInSingle()}}},
         EntryCase{.subTopic = 5, .button = 3, .typed = "0.1", .label = "72mA", .message = RangeLimited},
         EntryCase{.subTopic = 6, .button = 2, .typed = "6000", .label = "5k", .message = RangeLimited}));
 
