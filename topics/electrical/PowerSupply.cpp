@@ -234,8 +234,37 @@ QStringList PowerSupply::notes(int subTopic) const
                            "cycles, so the output pulses at 100Hz."),
             QStringLiteral("C1 is therefore charged twice in every cycle and has less time to discharge: the ripple "
                            "is smaller and the output smoother."),
-            QString(),
-            QString(),
+        };
+    case ZenerCharacteristics:
+        return {
+            QStringLiteral("Forward biased (anode positive) a zener diode behaves like any p-n device. Unlike an "
+                           "ordinary diode, which is destroyed by it, a zener diode recovers from reverse breakdown "
+                           "(cathode positive)."),
+            QStringLiteral("Zener voltages are set precisely in manufacture. Beyond that voltage the reverse leakage "
+                           "current rises fast, as covalent bonds are broken by the strong field across the "
+                           "depletion layer. Typical breakdown voltages lie between 2.7V and 100V."),
+            QStringLiteral("Low-voltage diodes break down by this zener action. Higher-voltage ones, with a wider "
+                           "depletion layer, break down by an avalanche effect: freed electrons knock further "
+                           "electrons out of their bonds, cumulatively, hence the name."),
+            QStringLiteral("Because the avalanche is cumulative, higher-voltage devices have a much sharper knee on "
+                           "the curve."),
+        };
+    case ZenerRegulator:
+        return {
+            QStringLiteral("A zener diode uses the reverse breakdown of a p-n junction. Any diode breaks down when "
+                           "its rated reverse voltage is exceeded, and it is then usually destroyed."),
+            QStringLiteral("Zener diodes are made to break down and recover at precise voltages, which suits them "
+                           "to power-supply regulation. In this simple circuit the output can never exceed the "
+                           "zener's rated voltage."),
+            QStringLiteral("An excessive load current can pull the output below the zener voltage through the drop "
+                           "across the series resistor, so this circuit regulates against over-voltage only."),
+        };
+    case ZenerSeriesResistor:
+        return {
+            QStringLiteral("The series resistor drops the voltage from Vin to Vload. The load current plus the "
+                           "zener current gives the total current, which flows through R1 as Iin."),
+            QStringLiteral("The voltage R1 must drop is the supply voltage less the zener design voltage; Ohm's law "
+                           "then gives the series resistor."),
         };
     default:
         return {};

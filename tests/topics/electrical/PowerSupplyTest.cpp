@@ -73,6 +73,10 @@ TEST_P(PowerSupplyDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
     EXPECT_EQ(TextOffsetX, 0);
     EXPECT_EQ(InputSuppressed, -1);
+
+    // Every built sub-topic has notes; one not built has none.
+    window->TheoryButton();
+    EXPECT_EQ(notesTexts().first().isEmpty(), c.drawn.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
