@@ -197,14 +197,14 @@ void PowerSupply::applyRangeRules(int subTopic, int index)
 
 void PowerSupply::drawSubTopic(int subTopic)
 {
-    // The zener current and power rating circuits and the transformer are
-    // not drawn yet.
+    // The zener power rating circuit and the transformer are not drawn yet.
     switch (subTopic) {
     case HalfWaveRectifier: DrawHalfWaveRectifier(); break;
     case FullWaveBridge: DrawFullWaveBridgeRectifier(); break;
     case ZenerCharacteristics: DrawZenerCharacteristics(); break;
     case ZenerRegulator: DrawZenerRegulator(); break;
     case ZenerSeriesResistor: DrawZenerSeriesResistor(); break;
+    case ZenerCurrentCircuit: DrawZenerCurrent(); break;
     default: break;
     }
 }
@@ -265,6 +265,16 @@ QStringList PowerSupply::notes(int subTopic) const
                            "zener current gives the total current, which flows through R1 as Iin."),
             QStringLiteral("The voltage R1 must drop is the supply voltage less the zener design voltage; Ohm's law "
                            "then gives the series resistor."),
+        };
+    case ZenerCurrentCircuit:
+        return {
+            QStringLiteral("A working zener diode makes up for changes in load current as a variable current "
+                           "device: within limits the supply current does not change with the load current, the "
+                           "zener current taking up the difference."),
+            QStringLiteral("Zener current = total current - load current."),
+            QStringLiteral("R1 must be high enough to protect ZD1 with no load, when the zener carries the largest "
+                           "current, and low enough to supply the largest load current without the load voltage "
+                           "falling below the zener voltage."),
         };
     default:
         return {};

@@ -50,4 +50,5 @@ private:
     void DrawZenerCharacteristics();
     void DrawZenerRegulator();
     void DrawZenerSeriesResistor();
+    void DrawZenerCurrent();
 };

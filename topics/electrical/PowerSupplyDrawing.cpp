@@ -453,3 +453,66 @@ void PowerSupply::DrawZenerSeriesResistor()
                  numberText(InputVoltage) + QStringLiteral(" - ") + numberText(ZenerVoltage), currents,
                  workedTail(resistor, resistanceText));
 }
+
+// ---- Sub-topic 5: the zener current of a loaded regulator --------------------------
+
+void PowerSupply::DrawZenerCurrent()
+{
+    constexpr int CalcboxHeight = 148;
+
+    DrawCommands(250, 93, QStringLiteral("c0 nl80 bd50 r100 d21 bd14 d22 l178"));
+    DrawCircle(0, 166, 93, 4, Black);
+    DrawCircle(0, 166, 200, 4, Black);
+    DrawLine(0, 330, 165, 0, 40, 12, Black, QStringLiteral("B"));
+    label(337, 166, QStringLiteral("Load"), Black);
+
+    const QString input = voltageText(InputVoltage);
+    label(400, 20, QStringLiteral("Input Voltage. = ") + input, DarkYellow, true);
+    label(100, 70, QStringLiteral("Vin = +") + input, DarkYellow);
+    const QString zener = voltageText(ZenerVoltage);
+    label(400, 40, QStringLiteral("Zener Voltage = ") + zener, DarkGreen, true);
+    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkGrey, zener);
+
+    // No total current leaves the series resistor undefined.
+    const WorkedResult drop = singleResult(static_cast<double>(InputVoltage) - ZenerVoltage);
+    const WorkedResult resistor = drop ? quotientResult(*drop, LoadOrTotalCurrent) : failedWith(drop);
+    const QString total = currentText(LoadOrTotalCurrent);
+    label(400, 60, QStringLiteral("Total Current = ") + total, DarkBlue, true);
+    label(177, 80, QStringLiteral("Iin = ") + total, DarkBlue);
+    const QString load = currentText(LoadCurrent);
+    label(400, 80, QStringLiteral("Load Current = ") + load, Blue, true);
+    label(355, 150, QStringLiteral("IL = ") + load, Blue);
+    if (resistor)
+        DrawResistorVertical(250, 93, QStringLiteral("1"), DarkMagenta, *resistor);
+    else
+        DrawResistorVertical(250, 93, QStringLiteral("1"), DarkMagenta, resistor.failure);
+
+    const WorkedResult zenerCurrent = singleResult(static_cast<double>(LoadOrTotalCurrent) - LoadCurrent);
+    const QString zenerCurrentText = resultText(zenerCurrent, currentText);
+    label(400, 100, QStringLiteral("Zener Current = ") + zenerCurrentText, DarkRed, true);
+    label(256, 147, QStringLiteral("Iz = ") + zenerCurrentText, DarkRed);
+    const WorkedResult power = zenerCurrent ? productResult(*zenerCurrent, ZenerVoltage) : failedWith(zenerCurrent);
+    label(400, 120, QStringLiteral("Zener Power = ") + resultText(power, powerText), DarkGrey, true);
+
+    DrawVerticalDimension(180, 141, 16, Red, -1, resultText(drop, voltageText), -1, 0);
+    DrawVerticalDimension(180, 200, 21, DarkGreen, -1, zener, -1, 0);
+    DrawLine(0, 170, 142, 0, 20, 0, DarkGrey);
+    DrawSmallDot(250, 143, Black);
+    DrawSmallDot(250, 200, Black);
+
+    fraction(-20, 250, QStringLiteral("R1"), DarkMagenta, true, QStringLiteral("Vin - ZDV"), QStringLiteral("Iin"),
+             true);
+    label(-20, 280, QStringLiteral("Zener Current = Iin - ILoad."), DarkRed, true);
+    label(-20, 300, QStringLiteral("Zener Power Dissipation = ZDV ") + Times + QStringLiteral(" Iz"), DarkGrey, true);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    calcFraction(10, 25, QStringLiteral("R1"), true,
+                 numberText(InputVoltage) + QStringLiteral(" - ") + numberText(ZenerVoltage),
+                 numberText(LoadOrTotalCurrent), workedTail(resistor, resistanceText));
+    calcText(10, 50,
+             QStringLiteral("Zener Current = ") + numberText(LoadOrTotalCurrent) + QStringLiteral(" - ")
+                 + numberText(LoadCurrent) + workedTail(zenerCurrent, currentText));
+    calcText(10, 75,
+             QStringLiteral("Zener Power = ") + numberText(ZenerVoltage) + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + resultNumber(zenerCurrent) + workedTail(power, powerText));
+}

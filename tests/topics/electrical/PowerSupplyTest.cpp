@@ -131,7 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "0.072 + 0.047", "= 797.48 = 797.48R"},
                      0.025f,
                      148},
-        // The zener current circuits and the transformer are not drawn yet: nothing
+        // 72 mA in, 25 mA to the load: 47 mA through the zener.
+        DefaultsCase{5,
+                     "Zener Diode Current.",
+                     {"Input V", "Zener Voltage", "Total Current", "Load Current"},
+                     {"100V", "5.10V", "72mA", "25mA"},
+                     {"Input Voltage. = 100V", "Vin = +100V", "Zener Voltage = 5.10V", "Total Current = 72mA",
+                      "Load Current = 25mA", "Zener Current = 47mA", "Iz = 47mA", "Zener Power = 239.70mW",
+                      "1.32k", "94.90V"},
+                     {"R1 =", "100 - 5.10", "0.072", "= 1318.06 = 1.32k",
+                      "Zener Current = 0.072 - 0.025 = 0.047 = 47mA",
+                      "Zener Power = 5.10 " + Times + " 0.047 = 0.24 = 239.70mW"},
+                     0.025f,
+                     148},
+        // The power rating circuit and the transformer are not drawn yet: nothing
         // at all rather than something wrong.
         // Both 5 mA ticks are labelled; the knee at 5.1 V.
         DefaultsCase{2,
@@ -220,7 +233,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 2, .typed = zeroInSingle(), .label = "0\u00B5A",
                   .worked = {"= undefined = undefined"}, .drawn = {"Resistor value = undefined", "undefined"},
                   .typedFirst = {{3, zeroInSingle()}}},
-        EntryCase{.subTopic = 5, .button = 3, .typed = "0.1", .label = "72mA", .message = RangeLimited},
+        EntryCase{.subTopic = 5, .button = 3, .typed = "0.1", .label = "72mA",
+                  .worked = {"Zener Current = 0.072 - 0.072 = 0 = 0\u00B5A"}, .message = RangeLimited},
+        // No current at all: R1 cannot be worked out.
+        EntryCase{.subTopic = 5, .button = 2, .typed = zeroInSingle(), .label = "0\u00B5A",
+                  .worked = {"= undefined = undefined"}, .typedFirst = {{3, zeroInSingle()}}},
         EntryCase{.subTopic = 6, .button = 2, .typed = "6000", .label = "5k", .message = RangeLimited}));
 
 // Every set-up starts from the defaults: the rectifiers' computed load
