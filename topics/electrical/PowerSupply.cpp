@@ -43,8 +43,9 @@ const char* const Titles[SubTopicCount] = {
     "Transformer Turns Ratio.",
 };
 
-// The last value pair shown in each sub-topic.
-constexpr int16_t LastPair[SubTopicCount] = {3, 2, 0, 2, 3, 3, 3, 2};
+// The last value pair shown in each sub-topic; the transformer, not built
+// yet, shows none.
+constexpr int16_t LastPair[SubTopicCount] = {3, 2, 0, 2, 3, 3, 3, -1};
 
 } // namespace
 
@@ -197,7 +198,7 @@ void PowerSupply::applyRangeRules(int subTopic, int index)
 
 void PowerSupply::drawSubTopic(int subTopic)
 {
-    // The zener power rating circuit and the transformer are not drawn yet.
+    // The transformer is not drawn yet.
     switch (subTopic) {
     case HalfWaveRectifier: DrawHalfWaveRectifier(); break;
     case FullWaveBridge: DrawFullWaveBridgeRectifier(); break;
@@ -205,6 +206,7 @@ void PowerSupply::drawSubTopic(int subTopic)
     case ZenerRegulator: DrawZenerRegulator(); break;
     case ZenerSeriesResistor: DrawZenerSeriesResistor(); break;
     case ZenerCurrentCircuit: DrawZenerCurrent(); break;
+    case ZenerPowerRating: DrawZenerPowerRating(); break;
     default: break;
     }
 }
@@ -275,6 +277,15 @@ QStringList PowerSupply::notes(int subTopic) const
             QStringLiteral("R1 must be high enough to protect ZD1 with no load, when the zener carries the largest "
                            "current, and low enough to supply the largest load current without the load voltage "
                            "falling below the zener voltage."),
+        };
+    case ZenerPowerRating:
+        return {
+            QStringLiteral("Connected as a shunt regulator, the zener diode keeps the output voltage stable as the "
+                           "load current changes."),
+            QStringLiteral("Without ZD1 the voltage at the junction of R1 and Rload rises as the load current "
+                           "falls."),
+            QStringLiteral("With ZD1 in circuit that rise increases its reverse bias: a larger zener current flows "
+                           "and opposes the rise, stabilising the output."),
         };
     default:
         return {};

@@ -51,4 +51,5 @@ private:
     void DrawZenerRegulator();
     void DrawZenerSeriesResistor();
     void DrawZenerCurrent();
+    void DrawZenerPowerRating();
 };

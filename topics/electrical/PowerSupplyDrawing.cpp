@@ -516,3 +516,96 @@ void PowerSupply::DrawZenerCurrent()
              QStringLiteral("Zener Power = ") + numberText(ZenerVoltage) + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + resultNumber(zenerCurrent) + workedTail(power, powerText));
 }
+
+// ---- Sub-topic 6: the zener power rating over a range of loads ---------------------
+
+void PowerSupply::DrawZenerPowerRating()
+{
+    constexpr int CalcboxHeight = 234;
+    // The regulator's fixed series resistor.
+    constexpr float R1 = 1000;
+
+    DrawCommands(150, 62, QStringLiteral("c0 R50 D12 BD48 R50 D15 BD37 D20 L100 R50 U20 BU27 "));
+    DrawCommands(150, 68, QStringLiteral("C1 R32 D120"));
+    DrawArrowDown(182, 188, DarkBlue, 7);
+    label(155, 120, QStringLiteral("Iz."), DarkBlue);
+    DrawCommands(150, 58, QStringLiteral("C5 R62 D60 R25 D70"));
+    DrawArrowDown(237, 188, DarkMagenta, 7);
+    label(215, 65, QStringLiteral("Iload."), DarkMagenta);
+    label(100, 40, QStringLiteral("Voltage Source Vin."), Blue);
+    label(260, 100, QStringLiteral("Regulated Output"), DarkYellow);
+    label(260, 113, QStringLiteral("Vout"), DarkYellow);
+    label(450, 50, QStringLiteral("Vin. = ") + voltageText(InputVoltage), Blue, true);
+    const QString output = voltageText(OutputVoltage);
+    label(450, 65, QStringLiteral("Vout. = ") + output, DarkYellow, true);
+
+    DrawLine(0, 200, 140, 0, 0, -30, Black);
+    DrawZenerDiode(200, 140, QStringLiteral("1"), DarkGrey, output);
+    DrawResistorVertical(200, 65, QStringLiteral("1"), DarkGreen, R1);
+    label(450, 80, QStringLiteral("R1 = ") + resistanceText(R1), DarkGreen, true);
+    DrawSmallDot(200, 122, Black);
+    DrawSmallDot(200, 194, Black);
+    label(450, 95, QStringLiteral("Rload(min) = ") + resistanceText(MinimumLoadResistance), Red, true);
+    const float averageLoad = MinimumLoadResistance + (MaximumLoadResistance - MinimumLoadResistance) / 2;
+    DrawResistorVertical(250, 127, QStringLiteral("Load (average)"), Red, averageLoad);
+    label(450, 110, QStringLiteral("Rload(max) = ") + resistanceText(MaximumLoadResistance), Red, true);
+
+    // The supply current through R1 is shared by the zener and the load: the
+    // zener takes most when the load takes least.  A load of no resistance
+    // leaves its share undefined.
+    const WorkedResult supply = singleResult((static_cast<double>(InputVoltage) - OutputVoltage) / R1);
+    const WorkedResult loadMax = quotientResult(OutputVoltage, MinimumLoadResistance);
+    const WorkedResult loadMin = quotientResult(OutputVoltage, MaximumLoadResistance);
+    const auto shareOf = [&](const WorkedResult& load) {
+        return supply && load ? singleResult(static_cast<double>(*supply) - *load) : failedWith(supply ? load : supply);
+    };
+    const WorkedResult zenerMin = shareOf(loadMax);
+    const WorkedResult zenerMax = shareOf(loadMin);
+    const WorkedResult rating = zenerMax ? productResult(*zenerMax, OutputVoltage) : failedWith(zenerMax);
+    const WorkedResult check = zenerMax && loadMin ? singleResult(static_cast<double>(*zenerMax) + *loadMin)
+                                                   : failedWith(zenerMax ? loadMin : zenerMax);
+
+    label(450, 125, QStringLiteral("Iz(min) = ") + resultText(zenerMin, currentText), DarkBlue, true);
+    label(450, 140, QStringLiteral("Iz(max) = ") + resultText(zenerMax, currentText), DarkBlue, true);
+    label(450, 155, QStringLiteral("Iload(min) = ") + resultText(loadMin, currentText), DarkMagenta, true);
+    label(450, 170, QStringLiteral("Iload(max) = ") + resultText(loadMax, currentText), DarkMagenta, true);
+    label(450, 185, QStringLiteral("Power rating ZD1 = ") + resultText(rating, powerText), Black, true);
+
+    int16_t end = fraction(-20, 265, QStringLiteral("IZ(min)"), DarkBlue, true, QStringLiteral("Vin - Vout"),
+                           QStringLiteral("R1"), true);
+    end = label(end + 3, 265, QStringLiteral("-"), DarkBlue, true);
+    fraction(end + 3, 265, QString(), DarkBlue, false, QStringLiteral("Vout"), QStringLiteral("Rload(min)"), true);
+    end = fraction(-20, 295, QStringLiteral("IZ(max)"), DarkBlue, true, QStringLiteral("Vin - Vout"),
+                   QStringLiteral("R1"), true);
+    end = label(end + 3, 295, QStringLiteral("-"), Black, true);
+    fraction(end + 3, 295, QString(), DarkBlue, false, QStringLiteral("Vout"), QStringLiteral("Rload(max)"), true);
+    fraction(250, 265, QStringLiteral("IL(min)"), DarkMagenta, true, QStringLiteral("Vout"),
+             QStringLiteral("Rload(max)"), true);
+    fraction(250, 295, QStringLiteral("IL(max)"), DarkMagenta, true, QStringLiteral("Vout"),
+             QStringLiteral("Rload(min)"), true);
+    label(-20, 210, QStringLiteral("Check ...Total I = Iz(min) + IL(max) or... Iz(max) + IL(min)"), DarkGrey);
+    label(420, 265, QStringLiteral("Power rating ZD1 = Vout ") + Times + QStringLiteral(" IZ(max)"), Black, true);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    const QString difference = numberText(InputVoltage) + QStringLiteral(" - ") + numberText(OutputVoltage);
+    const QString outputNumber = numberText(OutputVoltage);
+    const auto zenerLine = [&](int y, const QString& name, float load, const WorkedResult& zener) {
+        int16_t x = calcFraction(10, y, name, true, difference, numberText(R1));
+        x = calcText(x + 5, y, QStringLiteral("-"));
+        x = calcFraction(x + 3, y, QString(), false, outputNumber, numberText(load));
+        calcText(x + 3, y, QStringLiteral("= ") + resultText(zener, currentText));
+    };
+    zenerLine(30, QStringLiteral("IZ(min)"), MinimumLoadResistance, zenerMin);
+    zenerLine(60, QStringLiteral("IZ(max)"), MaximumLoadResistance, zenerMax);
+    calcFraction(10, 90, QStringLiteral("IL(min)"), true, outputNumber, numberText(MaximumLoadResistance),
+                 QStringLiteral("= ") + resultText(loadMin, currentText));
+    calcFraction(10, 120, QStringLiteral("IL(max)"), true, outputNumber, numberText(MinimumLoadResistance),
+                 QStringLiteral("= ") + resultText(loadMax, currentText));
+    calcText(10, 150,
+             QStringLiteral("Check ..Total I = ") + resultNumber(zenerMin) + QStringLiteral(" + ")
+                 + resultNumber(loadMax) + QStringLiteral(" or...") + resultNumber(zenerMax) + QStringLiteral(" + ")
+                 + resultNumber(loadMin) + QStringLiteral(" = ") + resultText(check, currentText));
+    calcText(10, 180,
+             QStringLiteral("Power rating ZD1 = ") + outputNumber + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + resultNumber(zenerMax) + QStringLiteral(" = ") + resultText(rating, powerText));
+}

@@ -144,8 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "Zener Power = 5.10 " + Times + " 0.047 = 0.24 = 239.70mW"},
                      0.025f,
                      148},
-        // The power rating circuit and the transformer are not drawn yet: nothing
-        // at all rather than something wrong.
         // Both 5 mA ticks are labelled; the knee at 5.1 V.
         DefaultsCase{2,
                      "Zener Diode Characteristics.",
@@ -156,10 +154,25 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Volts drop across R1 = 12 - 5.10 = 6.90V"},
                      0.025f,
                      148},
+        // 88 mA through R1; the zener takes 85.6 mA at the largest load.
         DefaultsCase{6,
                      "Zener Diode Power Rating.",
                      {"Voltage Input", "Voltage Output", "Load min", "Load max"},
                      {"100V", "12V", "1k", "5k"},
+                     {"Vin. = 100V", "Vout. = 12V", "R1 = 1k", "Rload(min) = 1k", "Rload(max) = 5k", "3k",
+                      "Iz(min) = 76mA", "Iz(max) = 85.60mA", "Iload(min) = 2.40mA", "Iload(max) = 12mA",
+                      "Power rating ZD1 = 1.03W"},
+                     {"IZ(min) =", "100 - 12", "1000", "-", "12", "1000", "= 76mA", "IZ(max) =", "100 - 12", "1000",
+                      "-", "12", "5000", "= 85.60mA", "IL(min) =", "12", "5000", "= 2.40mA", "IL(max) =", "12",
+                      "1000", "= 12mA", "Check ..Total I = 0.076 + 0.012 or...0.086 + 0.002 = 88mA",
+                      "Power rating ZD1 = 12 " + Times + " 0.086 = 1.03W"},
+                     0.025f,
+                     234},
+        // The transformer is not drawn yet: nothing at all.
+        DefaultsCase{7,
+                     "Transformer Turns Ratio.",
+                     {},
+                     {},
                      {},
                      {},
                      0.025f,
@@ -238,7 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
         // No current at all: R1 cannot be worked out.
         EntryCase{.subTopic = 5, .button = 2, .typed = zeroInSingle(), .label = "0\u00B5A",
                   .worked = {"= undefined = undefined"}, .typedFirst = {{3, zeroInSingle()}}},
-        EntryCase{.subTopic = 6, .button = 2, .typed = "6000", .label = "5k", .message = RangeLimited}));
+        EntryCase{.subTopic = 6, .button = 2, .typed = "6000", .label = "5k", .message = RangeLimited},
+        // Barely above the output: the zener current goes negative, its sign shown.
+        EntryCase{.subTopic = 6, .button = 0, .typed = "13", .label = "13V", .drawn = {"Iz(min) = -11mA"}},
+        // No load resistance at all: the largest load current cannot be worked out.
+        EntryCase{.subTopic = 6, .button = 2, .typed = zeroInSingle(), .label = "0R",
+                  .worked = {"= undefined"}, .drawn = {"Iload(max) = undefined", "Iz(min) = undefined"}}));
 
 // Every set-up starts from the defaults: the rectifiers' computed load
 // current does not carry into the zener current circuit.
