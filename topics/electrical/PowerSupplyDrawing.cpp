@@ -584,7 +584,8 @@ void PowerSupply::DrawZenerPowerRating()
     fraction(250, 295, QStringLiteral("IL(max)"), DarkMagenta, true, QStringLiteral("Vout"),
              QStringLiteral("Rload(min)"), true);
     label(-20, 210, QStringLiteral("Check ...Total I = Iz(min) + IL(max) or... Iz(max) + IL(min)"), DarkGrey);
-    label(420, 265, QStringLiteral("Power rating ZD1 = Vout ") + Times + QStringLiteral(" IZ(max)"), Black, true);
+    // Far enough left to end inside the drawing area.
+    label(402, 265, QStringLiteral("Power rating ZD1 = Vout ") + Times + QStringLiteral(" IZ(max)"), Black, true);
 
     CalculationsPage page(*this, CalcboxHeight);
     const QString difference = numberText(InputVoltage) + QStringLiteral(" - ") + numberText(OutputVoltage);
