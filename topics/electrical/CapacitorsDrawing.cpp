@@ -18,13 +18,6 @@ namespace {
 
 const QString Times = QStringLiteral(" \u00D7 ");
 
-// 2π as the drawing and its calculations page take it, and as the graph
-// window's strip does (single precision).
-constexpr double TwoPi = 2 * 3.1416;
-constexpr float StripTwoPi = 2 * 3.1415927f;
-// 2π as the combinations take it.
-constexpr double RoundTwoPi = 6.28;
-
 // A reactance at a frequency: 1 / (twoPi × f × c).
 WorkedResult capacitiveReactance(double twoPi, double f, double c)
 {

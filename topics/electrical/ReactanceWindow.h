@@ -41,6 +41,12 @@ protected:
     // The graph window is the active window afterwards.
     static void drawReactanceGraph(float frequency, const ReactanceCurve& curve);
 
+    // 2π as the drawings and their calculations pages take it, as the graph
+    // window's strip does (single precision), and as the combinations do.
+    static constexpr double TwoPi = 2 * 3.1416;
+    static constexpr float StripTwoPi = 2 * 3.1415927f;
+    static constexpr double RoundTwoPi = 6.28;
+
     // A frequency with its prefixed unit (1kHz).
     static QString frequencyText(float hertz);
 
