@@ -59,6 +59,16 @@ inline constexpr ValueKind Time{"Time.", FormatTime, true};
 inline constexpr ValueKind Length{"Length.", FormatLength, true};
 inline constexpr ValueKind Angle{"Angle.", FormatAngle};
 inline constexpr ValueKind PositiveAngle{"Positive Angle.", FormatAngle};
+
+// Plain numbers: a fraction in full ("0.0#######") or, in the Rounded kinds,
+// through the rounded display (FormatNumber).
+inline void FormatDecimalExact(float value, QString& out) { FormatDecimal(value, out, 0); }
+inline void FormatDecimalRounded(float value, QString& out) { FormatDecimal(value, out, -1); }
+inline constexpr ValueKind Decimal{"Decimal No.", FormatDecimalExact};
+inline constexpr ValueKind DecimalRounded{"Decimal No.", FormatDecimalRounded};
+inline constexpr ValueKind PositiveDecimal{"Positive Decimal No.", FormatDecimalExact};
+inline constexpr ValueKind PositiveDecimalRounded{"Positive Decimal No.", FormatDecimalRounded};
+inline constexpr ValueKind PositiveInteger{"Positive Integer No.", FormatDecimalExact};
 } // namespace valueKinds
 
 template <class Window, class T = float>

@@ -33,14 +33,8 @@ void spacingText(float millimetres, QString& out)
     out += QStringLiteral("mm");
 }
 
-void plainDecimalText(float value, QString& out)
-{
-    FormatDecimal(value, out, -1);
-}
-
 constexpr ValueKind Area{"Area.", FormatArea};
 constexpr ValueKind Spacing{"Positive Decimal No.", spacingText};
-constexpr ValueKind Dielectric{"Positive Decimal No.", plainDecimalText};
 using Button = ValueButton<Capacitance>;
 
 const Button Charging[] = {{"Battery V", &Capacitance::SupplyVoltage, &valueKinds::PositiveVoltage},
@@ -53,7 +47,7 @@ const Button Cycle[] = {{"Battery Voltage", &Capacitance::SupplyVoltage, &valueK
                         {"Resistor R2", &Capacitance::ResistorR2, &valueKinds::Resistance}};
 const Button Plates[] = {{"Plate Area cm\u00B2", &Capacitance::PlateArea, &Area},
                          {"Spacing mm", &Capacitance::PlateSpacing, &Spacing},
-                         {"Dielectric k", &Capacitance::DielectricConstant, &Dielectric}};
+                         {"Dielectric k", &Capacitance::DielectricConstant, &valueKinds::PositiveDecimalRounded}};
 const Button Charge[] = {{"Capacitance", &Capacitance::CapacitorC, &valueKinds::Capacitance},
                          {"Voltage", &Capacitance::SupplyVoltage, &valueKinds::PositiveVoltage},
                          {"Time", &Capacitance::ChargeTime, &valueKinds::Time}};

@@ -15,24 +15,17 @@ constexpr int ReactancePart = 3;  // "Z j"
 // Print, copy, notes and calculations in every sub-topic; never the graph.
 constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
-// Plain numbers, labelled with the house's rounded decimal text.
-void decimalLabel(float value, QString& out)
-{
-    FormatDecimal(value, out, -1);
-}
-
 using namespace valueKinds;
-constexpr ValueKind DecimalNumber{"Decimal No.", decimalLabel};
 using Button = ValueButton<ComplexNumbers>;
 
 const Button PolarButtons[] = {{"Polar Amplitude", &ComplexNumbers::PolarAmplitude, &Voltage},
                                {"Phase Angle", &ComplexNumbers::PolarAngle, &Angle}};
-const Button RectangularButtons[] = {{"Real", &ComplexNumbers::RealPart, &DecimalNumber},
-                                     {"Imaginary", &ComplexNumbers::ImaginaryPart, &DecimalNumber}};
-const Button TwoNumberButtons[] = {{"1st Real", &ComplexNumbers::FirstReal, &DecimalNumber},
-                                   {"1st Imaginary", &ComplexNumbers::FirstImaginary, &DecimalNumber},
-                                   {"2nd Real", &ComplexNumbers::SecondReal, &DecimalNumber},
-                                   {"2nd Imaginary", &ComplexNumbers::SecondImaginary, &DecimalNumber}};
+const Button RectangularButtons[] = {{"Real", &ComplexNumbers::RealPart, &DecimalRounded},
+                                     {"Imaginary", &ComplexNumbers::ImaginaryPart, &DecimalRounded}};
+const Button TwoNumberButtons[] = {{"1st Real", &ComplexNumbers::FirstReal, &DecimalRounded},
+                                   {"1st Imaginary", &ComplexNumbers::FirstImaginary, &DecimalRounded},
+                                   {"2nd Real", &ComplexNumbers::SecondReal, &DecimalRounded},
+                                   {"2nd Imaginary", &ComplexNumbers::SecondImaginary, &DecimalRounded}};
 const Button TwoPolarButtons[] = {{"Polar Amp A", &ComplexNumbers::AmplitudeA, &Voltage},
                                   {"Phase Angle A", &ComplexNumbers::AngleA, &Angle},
                                   {"Polar Amp B", &ComplexNumbers::AmplitudeB, &Voltage},
@@ -43,8 +36,8 @@ const Button RcButtons[] = {{"V", &ComplexNumbers::SupplyVoltage, &Voltage},
                             {"Frequency F", &ComplexNumbers::SupplyFrequency, &Frequency}};
 const Button ImpedanceButtons[] = {{"V", &ComplexNumbers::SupplyVoltage, &Voltage},
                                    {"Frequency F", &ComplexNumbers::SupplyFrequency, &Frequency},
-                                   {"Z r", &ComplexNumbers::RealPart, &DecimalNumber},
-                                   {"Z j", &ComplexNumbers::ImaginaryPart, &DecimalNumber}};
+                                   {"Z r", &ComplexNumbers::RealPart, &DecimalRounded},
+                                   {"Z j", &ComplexNumbers::ImaginaryPart, &DecimalRounded}};
 
 struct SubTopic {
     const char* title;
