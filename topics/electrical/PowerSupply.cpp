@@ -43,9 +43,8 @@ const char* const Titles[SubTopicCount] = {
     "Transformer Turns Ratio.",
 };
 
-// The last value pair shown in each sub-topic; the transformer, not built
-// yet, shows none.
-constexpr int16_t LastPair[SubTopicCount] = {3, 2, 0, 2, 3, 3, 3, -1};
+// The last value pair shown in each sub-topic.
+constexpr int16_t LastPair[SubTopicCount] = {3, 2, 0, 2, 3, 3, 3, 2};
 
 } // namespace
 
@@ -102,6 +101,9 @@ ValueButtons<PowerSupply> PowerSupply::buttons(int subTopic) const
                                          {"Voltage Output", &T::OutputVoltage, &PositiveVoltage},
                                          {"Load min", &T::MinimumLoadResistance, &Resistance},
                                          {"Load max", &T::MaximumLoadResistance, &Resistance}};
+    static const Button Transformer[] = {{"Supply Voltage", &T::PrimaryVoltage, &PositiveVoltage},
+                                         {"Sec Volts", &T::SecondaryVoltage, &PositiveVoltage},
+                                         {"Pri Turns/Volt", &T::PrimaryTurnsPerVolt, &PositiveDecimalRounded}};
     switch (subTopic) {
     case HalfWaveRectifier: return HalfWave;
     case FullWaveBridge: return Bridge;
@@ -110,6 +112,7 @@ ValueButtons<PowerSupply> PowerSupply::buttons(int subTopic) const
     case ZenerSeriesResistor: return SeriesResistor;
     case ZenerCurrentCircuit: return Currents;
     case ZenerPowerRating: return PowerRating;
+    case TurnsRatio: return Transformer;
     default: return {};
     }
 }
@@ -148,9 +151,11 @@ void PowerSupply::valueEntered(int index, double value)
 {
     const int sub = subTopic();
     if (float* target = buttons(sub).valueOf(*this, index)) {
-        // The zener curve takes its voltage without a sign; a number beyond
-        // the single range cannot be stored and leaves the value as it was.
-        assignStep(*target, singleStep(sub == ZenerCharacteristics ? std::fabs(value) : value));
+        // The zener curve and the transformer take their values without a
+        // sign; a number beyond the single range cannot be stored and leaves
+        // the value as it was.
+        const bool unsigned_ = sub == ZenerCharacteristics || sub == TurnsRatio;
+        assignStep(*target, singleStep(unsigned_ ? std::fabs(value) : value));
         applyRangeRules(sub, index);
     }
     CheckInputValue(InputVoltage, InputVoltageMinimum, 0);
@@ -198,7 +203,6 @@ void PowerSupply::applyRangeRules(int subTopic, int index)
 
 void PowerSupply::drawSubTopic(int subTopic)
 {
-    // The transformer is not drawn yet.
     switch (subTopic) {
     case HalfWaveRectifier: DrawHalfWaveRectifier(); break;
     case FullWaveBridge: DrawFullWaveBridgeRectifier(); break;
@@ -207,6 +211,7 @@ void PowerSupply::drawSubTopic(int subTopic)
     case ZenerSeriesResistor: DrawZenerSeriesResistor(); break;
     case ZenerCurrentCircuit: DrawZenerCurrent(); break;
     case ZenerPowerRating: DrawZenerPowerRating(); break;
+    case TurnsRatio: DrawTurnsRatio(); break;
     default: break;
     }
 }
@@ -286,6 +291,18 @@ QStringList PowerSupply::notes(int subTopic) const
                            "falls."),
             QStringLiteral("With ZD1 in circuit that rise increases its reverse bias: a larger zener current flows "
                            "and opposes the rise, stabilising the output."),
+        };
+    case TurnsRatio:
+        return {
+            QStringLiteral("This is a mains transformer. UK mains are about 250V, too high for practical use, for "
+                           "transistor circuits above all, so its main task is to step the voltage down. Step-up "
+                           "transformers exist too: set the secondary voltage above the primary to see one."),
+            QStringLiteral("The output voltage depends on the ratio of the primary's turns (on the mains) to the "
+                           "secondary's (on the equipment). The primary's turns per volt is a design factor related "
+                           "to impedance and current needs; entering a range of voltages shows the effect on the "
+                           "turns ratio."),
+            QStringLiteral("A further role, sometimes the more important one, is safety isolation: the insulation "
+                           "between the windings isolates the secondary from the mains."),
         };
     default:
         return {};

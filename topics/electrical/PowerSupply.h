@@ -52,4 +52,5 @@ private:
     void DrawZenerSeriesResistor();
     void DrawZenerCurrent();
     void DrawZenerPowerRating();
+    void DrawTurnsRatio();
 };

@@ -8,11 +8,15 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/UnitText.h"
+#include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
 
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <optional>
+#include <utility>
 
 using namespace worked;
 
@@ -609,4 +613,101 @@ void PowerSupply::DrawZenerPowerRating()
     calcText(10, 180,
              QStringLiteral("Power rating ZD1 = ") + outputNumber + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + resultNumber(zenerMax) + QStringLiteral(" = ") + resultText(rating, powerText));
+}
+
+// ---- Sub-topic 7: the transformer turns ratio -------------------------------------
+
+namespace {
+
+QString roundedDecimalText(float value)
+{
+    QString text;
+    FormatDecimal(value, text, -1);
+    return text;
+}
+
+// One coil of arcs of radius 5 every 8 units from y 100 - reach to 100 + reach.
+void drawCoil(float x, int reach, float fromDegrees, float toDegrees, int32_t colour)
+{
+    for (int v = -reach; v <= reach; v += 8)
+        DrawCircle(0, x, 100 + v, 5, colour, fromDegrees * RadiansPerDegree, toDegrees * RadiansPerDegree);
+}
+
+// The primary : secondary ratio of the whole turns (each count rounded down)
+// in lowest terms.  A primary of no turns leaves the pair as it is; counts
+// too large to be whole numbers exactly are shown unreduced.
+std::pair<float, float> turnsRatio(float primaryTurns, float secondaryTurns)
+{
+    const float p = std::floor(primaryTurns);
+    const float s = std::floor(secondaryTurns);
+    constexpr float ExactLimit = 9.0e15f;
+    if (p <= 0 || s < 0 || !(p < ExactLimit) || !(s < ExactLimit))
+        return {p, s};
+    const auto divisor = std::gcd(static_cast<int64_t>(p), static_cast<int64_t>(s));
+    return {static_cast<float>(static_cast<int64_t>(p) / divisor),
+            static_cast<float>(static_cast<int64_t>(s) / divisor)};
+}
+
+} // namespace
+
+void PowerSupply::DrawTurnsRatio()
+{
+    constexpr int CalcboxHeight = 148;
+
+    DrawCircle(0, 200, 100, 20, DarkRed);
+    DrawCircle(0, 240, 56, 4, DarkGreen);
+    DrawCircle(0, 240, 143, 4, DarkGreen);
+    DrawCommands(200, 84, QStringLiteral("c2 u28 r35 br9 r35 bd88 l36 bl8 l35 u28"));
+    DrawSineWave(185, 100, 10, DarkRed, 0);
+    drawCoil(280, 40, 270, 90, DarkGreen);
+
+    const WorkedResult primary = productResult(PrimaryVoltage, PrimaryTurnsPerVolt);
+    const WorkedResult secondary = productResult(SecondaryVoltage, PrimaryTurnsPerVolt);
+    const QString primaryText = resultText(primary, roundedDecimalText);
+    const QString secondaryText = resultText(secondary, roundedDecimalText);
+
+    label(120, 40, voltageText(PrimaryVoltage) + QStringLiteral(" R.M.S."), DarkRed);
+    label(100, 180, QStringLiteral("Primary Turns = ") + primaryText, DarkGreen, true);
+    label(400, 180, QStringLiteral("Secondary Turns = ") + secondaryText, DarkBlue, true);
+
+    if (SecondaryVoltage > PrimaryVoltage) {
+        DrawCircle(0, 400, 31, 4, DarkYellow);
+        DrawCircle(0, 400, 169, 4, DarkYellow);
+        DrawVerticalDimension(400, 165, 57, Blue, 0, voltageText(SecondaryVoltage), -1, 0);
+        DrawCommands(396, 31, QStringLiteral("c0 l86 bd138 r86"));
+        drawCoil(310, 64, 90, 270, DarkYellow);
+    } else {
+        DrawCircle(0, 400, 72, 4, DarkBlue);
+        DrawCircle(0, 400, 128, 4, DarkBlue);
+        DrawVerticalDimension(400, 124, 17, DarkMagenta, 0, voltageText(SecondaryVoltage), -1, 0);
+        DrawCommands(396, 72, QStringLiteral("c0 l86 bd56 r86"));
+        drawCoil(310, 24, 90, 270, DarkBlue);
+    }
+
+    label(290, 37, QStringLiteral("T1"), Black);
+    DrawCommands(293, 52, QStringLiteral("d100 br3 u100 br3 d100"));
+
+    // The ratio needs both counts; a count beyond the single range has none.
+    const QString ratio = primary && secondary
+                              ? [&] {
+                                    const auto [p, s] = turnsRatio(*primary, *secondary);
+                                    return numberText(p) + QStringLiteral(" : ") + numberText(s);
+                                }()
+                              : resultNumber(primary ? secondary : primary);
+    label(150, 200, QStringLiteral("Primary-to-Secondary Turns Ratio = ") + ratio, Red, true);
+    label(-20, 250, QStringLiteral("Primary turns = Supply voltage ") + Times + QStringLiteral(" Turns per volt"),
+          DarkGreen, true);
+    label(-20, 275,
+          QStringLiteral("Secondary turns required = Secondary voltage ") + Times
+              + QStringLiteral(" Primary turns per volt"),
+          DarkBlue, true);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    const QString perVolt = QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(PrimaryTurnsPerVolt);
+    calcText(10, 25,
+             QStringLiteral("Primary Turns = ") + numberText(PrimaryVoltage) + perVolt + QStringLiteral(" = ")
+                 + primaryText);
+    calcText(10, 50,
+             QStringLiteral("Secondary Turns Required = ") + numberText(SecondaryVoltage) + perVolt
+                 + QStringLiteral(" = ") + secondaryText);
 }

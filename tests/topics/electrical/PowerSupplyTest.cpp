@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -62,8 +63,6 @@ TEST_P(PowerSupplyDefaultsTest, DrawsAndWorksOutTheDefaults)
     const QStringList shown = picture();
     for (const QString& text : c.drawn)
         EXPECT_TRUE(shown.contains(text)) << text.toStdString() << "\n in " << shown.join(u'|').toStdString();
-    if (c.drawn.isEmpty())
-        EXPECT_EQ(shown, QStringList());
     EXPECT_EQ(notNumbers(shown), QStringList());
     EXPECT_EQ(calculations(), c.worked);
     EXPECT_EQ(notNumbers(calculations()), QStringList());
@@ -74,9 +73,8 @@ TEST_P(PowerSupplyDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(TextOffsetX, 0);
     EXPECT_EQ(InputSuppressed, -1);
 
-    // Every built sub-topic has notes; one not built has none.
     window->TheoryButton();
-    EXPECT_EQ(notesTexts().first().isEmpty(), c.drawn.isEmpty());
+    EXPECT_FALSE(notesTexts().first().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,15 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "Power rating ZD1 = 12 " + Times + " 0.086 = 1.03W"},
                      0.025f,
                      234},
-        // The transformer is not drawn yet: nothing at all.
+        // 250 V and 38 V at 5 turns per volt: 1250 and 190 turns, 125 : 19 in lowest terms.
         DefaultsCase{7,
                      "Transformer Turns Ratio.",
-                     {},
-                     {},
-                     {},
-                     {},
+                     {"Supply Voltage", "Sec Volts", "Pri Turns/Volt"},
+                     {"250V", "38V", "5"},
+                     {"250V R.M.S.", "Primary Turns = 1250", "Secondary Turns = 190", "38V", "T1",
+                      "Primary-to-Secondary Turns Ratio = 125 : 19",
+                      "Primary turns = Supply voltage " + Times + " Turns per volt",
+                      "Secondary turns required = Secondary voltage " + Times + " Primary turns per volt"},
+                     {"Primary Turns = 250 " + Times + " 5 = 1250",
+                      "Secondary Turns Required = 38 " + Times + " 5 = 190"},
                      0.025f,
-                     0}));
+                     148}));
 
 // The ripple marks sit at the crests: 41.28 units above the axis at y 100
 // for the half wave, 41.17 for the bridge, whose label stands 20 higher.
@@ -254,6 +256,24 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 6, .button = 2, .typed = "6000", .label = "5k", .message = RangeLimited},
         // Barely above the output: the zener current goes negative, its sign shown.
         EntryCase{.subTopic = 6, .button = 0, .typed = "13", .label = "13V", .drawn = {"Iz(min) = -11mA"}},
+        // The turns ratio in lowest terms, also past a common factor of 1000.
+        EntryCase{.subTopic = 7, .button = 2, .typed = "10", .label = "10",
+                  .drawn = {"Primary Turns = 4000", "Secondary Turns = 2000",
+                            "Primary-to-Secondary Turns Ratio = 2 : 1"},
+                  .typedFirst = {{0, "400"}, {1, "200"}}},
+        EntryCase{.subTopic = 7, .button = 1, .typed = "250", .label = "250V",
+                  .drawn = {"Primary Turns = 1250", "Secondary Turns = 1250",
+                            "Primary-to-Secondary Turns Ratio = 1 : 1"}},
+        // Fractional turns are shown as they are; the ratio takes whole turns.
+        EntryCase{.subTopic = 7, .button = 2, .typed = "-5.1", .label = "5.1",
+                  .worked = {"Secondary Turns Required = 38 " + Times + " 5.10 = 193.80"},
+                  .drawn = {"Primary Turns = 1275", "Primary-to-Secondary Turns Ratio = 1275 : 193"}},
+        EntryCase{.subTopic = 7, .button = 2, .typed = "0", .label = "0",
+                  .drawn = {"Primary Turns = 0", "Secondary Turns = 0",
+                            "Primary-to-Secondary Turns Ratio = 0 : 0"}},
+        // Turns beyond the single range cannot be counted.
+        EntryCase{.subTopic = 7, .button = 2, .typed = "1" + QString(37, u'0'), .label = "1" + QString(37, u'0'),
+                  .drawn = {"Primary Turns = out of range", "Primary-to-Secondary Turns Ratio = out of range"}},
         // No load resistance at all: the largest load current cannot be worked out.
         EntryCase{.subTopic = 6, .button = 2, .typed = zeroInSingle(), .label = "0R",
                   .worked = {"= undefined"}, .drawn = {"Iload(max) = undefined", "Iz(min) = undefined"}}));
@@ -268,6 +288,30 @@ TEST_F(PowerSupplyTest, SetUpRestoresTheDefaults)
     EXPECT_FLOAT_EQ(window->LoadCurrent, 0.025f);
     EXPECT_FLOAT_EQ(window->InputVoltage, 100.0f);
     EXPECT_EQ(shownLabelCaptions(), QStringList({"100V", "5.10V", "72mA", "25mA"}));
+}
+
+// A secondary above the primary is a step-up winding: 17 turns between
+// terminals at y 31 and 169; otherwise 7 turns between 72 and 128.
+TEST_F(PowerSupplyTest, SecondaryWindingFollowsTheVoltages)
+{
+    for (const auto& [typed, turnsDrawn, top] : {std::tuple{"250.5", 17, 31}, {"250", 7, 72}, {"38", 7, 72}}) {
+        ASSERT_NE(open(7), nullptr);
+        window->Picture1->setShapeRecording(true);
+        ASSERT_TRUE(enterSigned(1, QString::fromLatin1(typed)));
+        window->Picture1->setShapeRecording(false);
+        int arcs = 0;
+        bool terminalAtTop = false;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            if (shape.kind != ShapeLogEntry::Circle)
+                continue;
+            if (shape.start && shape.from.x() == 310 + 60)
+                ++arcs;
+            if (!shape.start && shape.from.x() == 400 + 60 && shape.from.y() == float(top * 1.28f))
+                terminalAtTop = true;
+        }
+        EXPECT_EQ(arcs, turnsDrawn) << typed;
+        EXPECT_TRUE(terminalAtTop) << typed;
+    }
 }
 
 } // namespace
