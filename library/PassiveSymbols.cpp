@@ -260,6 +260,16 @@ void DrawTransformer(Int16 x, Int16 y, const QString& name, Int16 turns, int32_t
     PrintText(x + 6, y - 10, QStringLiteral("T") + name, colour, 8, 0);
 }
 
+void DrawTransformerWinding(Int16 x, Int16 y, Int16 turns, Int16 bulgeRight)
+{
+    if (!x.ok() || !y.ok() || !turns.ok() || !bulgeRight.ok())
+        return;
+    if (bulgeRight != 0)
+        transformerWinding(x, y, turns, ThreeHalfPi, HalfPi);
+    else
+        transformerWinding(x, y, turns, HalfPi, ThreeHalfPi);
+}
+
 void DrawLamp(Int16 x, Int16 y, int32_t colour)
 {
     if (!x.ok() || !y.ok())

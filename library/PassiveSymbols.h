@@ -48,6 +48,12 @@ void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& nam
 // the primary at x, the secondary at x + 35; the colour is the label's only.
 void DrawTransformer(Int16 x, Int16 y, const QString& name, Int16 turns, int32_t colour);
 
+// One black transformer winding from (x, y): a lead 12 down, half turns of
+// radius 7 whose centres lie 11 apart from y + 18, and a lead of 12 from 6
+// below the last centre; bulging right when bulgeRight is not 0 (the
+// secondary of DrawTransformer, a tapped auto-transformer winding), else left.
+void DrawTransformerWinding(Int16 x, Int16 y, Int16 turns, Int16 bulgeRight);
+
 // Lamp centred at (x, y): a disc in the colour (14 lit, 15 unlit) with a
 // black outline, a blue cross and the label "LP1".
 void DrawLamp(Int16 x, Int16 y, int32_t colour);

@@ -1,0 +1,235 @@
+#include "support/TopicWindowFixture.h"
+
+#include "shell/ShellState.h"
+#include "topics/electrical/Transformers.h"
+
+#include <ostream>
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Micro = QStringLiteral("\u00B5");
+
+class TransformersTest : public TopicWindowFixture<Transformers> {
+protected:
+    TransformersTest() : TopicWindowFixture(QStringLiteral("Transformers")) {}
+};
+
+// ---- Each sub-topic with its defaults -----------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons;
+    QStringList labels;
+    QStringList drawn;   // texts the drawing shows (among others)
+    QStringList worked;  // the calculations page in full
+    float secondaryCurrent; // the window's I2 after the drawing
+    int calcboxHeight;
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class TransformersDefaultsTest : public TransformersTest, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(TransformersDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("TRANSFORMERS:   ") + c.title);
+    EXPECT_EQ(window->SSPanel1->caption(), window->caption());
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+    const QStringList shown = picture();
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(shown.contains(text)) << text.toStdString() << "\n in " << shown.join(u'|').toStdString();
+    EXPECT_EQ(notNumbers(shown), QStringList());
+    EXPECT_EQ(calculations(), c.worked);
+    EXPECT_FLOAT_EQ(window->SecondaryCurrent, c.secondaryCurrent);
+    EXPECT_EQ(window->Calcbox->height(), c.calcboxHeight);
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(InputSuppressed, -1);
+
+    // Notes in every sub-topic; the auto transformer has three paragraphs.
+    window->TheoryButton();
+    EXPECT_FALSE(TheoryText1.isEmpty());
+    EXPECT_FALSE(TheoryText3.isEmpty());
+    EXPECT_EQ(TheoryText4.isEmpty(), c.subTopic == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, TransformersDefaultsTest,
+    ::testing::Values(
+        // 2.5 V per turn: 500 V across 500 ohms, 1 A out and 2 A in; 500 W both sides.
+        DefaultsCase{0,
+                     "Transformer Alternating Voltages and Currents.",
+                     {"Primary V1", "Primary N1", "Secondary N2", "RLoad"},
+                     {"250V", "100", "200", "500R"},
+                     {"closed steel core.", "Primary Voltage V1 = 250V", "Primary Current I1 = 2A",
+                      "Secondary Voltage V2 = 500V", "Secondary Current I2 = 1A", "Primary = 100 turns",
+                      "Secondary = 200 turns", "= 2", "= 2.50V", "= 500W",
+                      "Power into primary winding = V1 " + Times + " I1 = 500W",
+                      "V2 = EMF per turn " + Times + " N2", "I1 = I2 " + Times + " transformation ratio"},
+                     {"Transformation ratio =", "200", "100", "= 2 = 2",
+                      "EMF per turn =", "250", "100", "= 2.50 = 2.50V",
+                      "V2 = 2.50 " + Times + " 200 = 500V",
+                      "I2 =", "500", "500", "= 1A",
+                      "I1 = 1 " + Times + " 2 = 2A",
+                      "Rload Power =", "500" + Squared, "500", "= 500 = 500W",
+                      "Power into primary winding = 250 " + Times + " 2 = 500 = 500W"},
+                     1,
+                     234},
+        // Worked back from 100 V and 0.5 A: 50 V, 1 A, a 200 ohm load seen as 50 ohms.
+        DefaultsCase{1,
+                     "Input Impedance.",
+                     {"V2", "I2", "N1", "N2"},
+                     {"100V", "500mA", "100", "200"},
+                     {"Secondary Voltage V2 = 100V", "Secondary Current I2 = 500mA", "Known relationships.",
+                      "= 2", "= 200R", "= 50V", "= 1A", "= 50R", "= 1 : 2", "Primary = 100 turns",
+                      "Secondary = 200 turns"},
+                     {"100V", "50V", "=", "1A", "500mA", "=", "200", "100", "= 2",
+                      "Rload =", "100", "0.50", "= 200 = 200R",
+                      "V1 = 100 " + Times, "100", "200", "= 50 = 50V",
+                      "I1 = 0.50 " + Times, "200", "100", "= 1 = 1A",
+                      "Zin = 200 " + Times, "100" + Squared, "200" + Squared, "= 50 = 50R",
+                      "Transformation ratio =", "200", "100", "= 1 : 2"},
+                     0.5f,
+                     234},
+        // 250 V over 500 + 500 ohms: 250 mA in, 125 mA out into 2 kohms; 31.25 W both sides.
+        DefaultsCase{2,
+                     "Maximum Power Transfer.",
+                     {"V1", "Rin", "N1", "N2"},
+                     {"250V", "500R", "100", "200"},
+                     {"Zin", "AC source", "Zin = Rin for maximum power transfer.", "= 250mA", "= 125mA", "= 2k",
+                      "Input power = I1" + Squared + " " + Times + " Rin = 31.25W",
+                      "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"},
+                     {"Primary current I1 =", "250", "500 + 500", "= 0.25 = 250mA",
+                      "Secondary current I2 = 0.25 " + Times, "100", "200", "= 0.13 = 125mA",
+                      "Rload = 500 " + Times, "200" + Squared, "100" + Squared, "= 2000 = 2k",
+                      "Input power = 0.25" + Squared + " " + Times + " 500 = 31.25 = 31.25W",
+                      "Output power = 0.13" + Squared + " " + Times + " 2000 = 31.25 = 31.25W"},
+                     0.125f,
+                     167},
+        // 20 kVA: 80 A from 250 V, 200 A at 100 V, 120 A in the common winding.
+        DefaultsCase{3,
+                     "Auto Transformer.",
+                     {"V1", "V2", "Rating VA"},
+                     {"250V", "100V", "20kVA"},
+                     {"N1", "N2", "I2 - I1", "Primary = 100 turns", "Secondary = 200 turns", "= 80A", "= 200A",
+                      "Current in lower winding = I2 - I1 = 120A", "120A", "250V", "100V"},
+                     {"Primary current I1 =", "20000", "250", "= 80 = 80A",
+                      "Secondary current I2 =", "20000", "100", "= 200 = 200A",
+                      "Current in lower winding = 200 - 80 = 120 = 120A"},
+                     200,
+                     148}));
+
+// ---- Entered values ----------------------------------------------------------------
+
+class TransformersEntryTest : public TransformersTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(TransformersEntryTest, TakesTheValue)
+{
+    checkEntry(GetParam());
+}
+
+const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and has been "
+                                       "restricted to ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TransformersEntryTest,
+    ::testing::Values(
+        // Step-down, 200 : 100 turns: 125 V, 0.25 A out, 0.125 A in, 31.25 W both sides.
+        EntryCase{0, 2, "100", "100",
+                  {"= 0.50 = 0.50", "V2 = 1.25 " + Times + " 100 = 125V", "I1 = 0.25 " + Times + " 0.50 = 125mA",
+                   "= 31.25 = 31.25W", "Power into primary winding = 250 " + Times + " 0.13 = 31.25 = 31.25W"},
+                  {"Secondary Voltage V2 = 125V", "Secondary Current I2 = 250mA", "Primary Current I1 = 125mA"},
+                  {}, -1, {{1, "200"}}},
+        // A negative load is taken as its magnitude.
+        EntryCase{0, 3, "-250", "250R", {"= 2A"}, {"Secondary Current I2 = 2A", "Primary Current I1 = 4A"}},
+        // A very small I2 (nearly open circuit) raises the load and the input impedance in proportion.
+        EntryCase{1, 1, "0.00001", "10" + Micro + "A", {"= 10000000 = 10M", "= 2500000 = 2.50M"},
+                  {"= 10M", "= 2.50M"}},
+        // Step-down matching, 200 : 100: twice the current out into a quarter of Rin, power kept.
+        EntryCase{2, 3, "100", "100",
+                  {"= 0.50 = 500mA", "= 125 = 125R", "Output power = 0.50" + Squared + " " + Times
+                                                          + " 125 = 31.25 = 31.25W"},
+                  {"= 500mA", "= 125R", "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"},
+                  {}, -1, {{2, "200"}}},
+        // Equal turns: I2 = I1 and Rload = Rin.
+        EntryCase{2, 3, "100", "100", {"= 0.25 = 250mA", "= 500 = 500R"},
+                  {"Input power = I1" + Squared + " " + Times + " Rin = 31.25W",
+                   "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"}},
+        // The tap cannot give more than the input: 300 V becomes 250 V.
+        EntryCase{3, 1, "300", "250V", {"Current in lower winding = 80 - 80 = 0 = 0" + Micro + "A"},
+                  {"Current in lower winding = I2 - I1 = 0" + Micro + "A"}, Limited + "250V"},
+        EntryCase{3, 1, "250", "250V", {"= 80 = 80A"}, {"= 80A"}},
+        // V1 lowered below V2 afterwards is not limited: the common winding's current turns round.
+        EntryCase{3, 0, "50", "50V", {"Current in lower winding = 200 - 400 = (-200) = -200A"},
+                  {"Current in lower winding = I2 - I1 = -200A", "= 400A"}},
+        EntryCase{3, 2, "1000", "1kVA", {"= 4 = 4A", "= 10 = 10A"}, {"Current in lower winding = I2 - I1 = 6A", "6A"}}));
+
+// ---- Results that cannot be worked out ------------------------------------------------
+
+class TransformersTypedTest : public TransformersTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TransformersTypedTest, ShowsTheHouseRule)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unworkable, TransformersTypedTest,
+    ::testing::Values(
+        // No primary turns: every value worked from the EMF per turn is undefined.
+        TypedCase{0, {{1, "0"}},
+                  {"Primary Current I1 = undefined", "Secondary Voltage V2 = undefined", "= undefined"},
+                  {"EMF per turn = | 250 | 0 | = undefined", "V2 = undefined " + Times + " 200 = undefined"}},
+        // A load of no resistance draws an undefined current.
+        TypedCase{0, {{3, zeroInSingle()}}, {"Secondary Current I2 = undefined", "Secondary Voltage V2 = 500V"},
+                  {"I2 = | 500 | 0 | = undefined"}},
+        // No secondary turns: the primary voltage, the ratio and Zin cannot be worked out.
+        TypedCase{1, {{3, "0"}}, {"= undefined", "= 1 : 0"}, {"V1 = 100 " + Times + " | 100 | 0 | = undefined"}},
+        // No primary turns: V1 is 0 and the voltage ratio divides by it.
+        TypedCase{1, {{2, "0"}}, {"= 0" + Micro + "V", "= 1 : undefined"}, {"I1 = 0.50 " + Times + " | 200 | 0 | = undefined"}},
+        // No current in the secondary: an open circuit, its load undefined.
+        TypedCase{1, {{1, "0"}}, {"= undefined", "= 0" + Micro + "A"},
+                  {"Rload = | 100 | 0 | = undefined", "Zin = undefined " + Times}},
+        // No secondary turns: I2 undefined; no primary turns: Rload undefined.
+        TypedCase{2, {{3, "0"}}, {"= undefined", "Output power = I2" + Squared + " " + Times + " Rload = undefined"},
+                  {"Secondary current I2 = 0.25 " + Times + " | 100 | 0 | = undefined"}},
+        TypedCase{2, {{2, "0"}}, {"= 0" + Micro + "A", "Output power = I2" + Squared + " " + Times + " Rload = undefined"},
+                  {"Rload = 500 " + Times + " | 200" + Squared + " | 0" + Squared + " | = undefined"}},
+        TypedCase{2, {{3, nearSingleMax()}}, {"= out of range"}, {"= out of range"}},
+        // No rating: no current.
+        TypedCase{3, {{2, "0"}}, {"= 0" + Micro + "A", "Current in lower winding = I2 - I1 = 0" + Micro + "A"},
+                  {"Current in lower winding = 0 - 0 = 0 = 0" + Micro + "A"}}));
+
+// ---- Set-up and carried values ------------------------------------------------------
+
+TEST_F(TransformersTest, EverySetUpStartsFromTheDefaults)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 3, QStringLiteral("1000")));
+    EXPECT_FLOAT_EQ(window->SecondaryCurrent, 0.5f); // 500 V over 1 kohm
+
+    // The current worked out in sub-topic 0 is not carried into sub-topic 1.
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"100V", "500mA", "100", "200"}));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Secondary Current I2 = 500mA")));
+    // The drawing wrote back the primary voltage and the load it worked out.
+    EXPECT_FLOAT_EQ(window->PrimaryVoltage, 50);
+    EXPECT_FLOAT_EQ(window->LoadResistance, 200);
+
+    ASSERT_NE(open(3), nullptr);
+    EXPECT_EQ(shownPairs(), QList<int>({0, 1, 2}));
+    EXPECT_FLOAT_EQ(window->PrimaryVoltage, 250);
+    EXPECT_FLOAT_EQ(window->LoadResistance, 500);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QPoint>
+
+// "Transformers": the ideal two-winding transformer with a resistive load,
+// the input impedance a load presents through the turns ratio, maximum power
+// transfer through a matching transformer and the auto transformer.  One set
+// of values serves every sub-topic; each set-up restores the defaults, and
+// some drawings write back what they work out (the secondary current, and in
+// the input-impedance sub-topic the primary voltage and the load).
+class Transformers : public TopicForm {
+    Q_OBJECT
+public:
+    Transformers();
+
+    // The window's values (volts, amperes, turns, ohms, volt-amperes).
+    float PrimaryVoltage = 250;
+    float SecondaryVoltage = 100;
+    float SecondaryCurrent = 0.5f;
+    float PrimaryTurns = 100;
+    float SecondaryTurns = 200;
+    float LoadResistance = 500; // the load, or in maximum power transfer the source's Rin
+    float VoltAmpereRating = 20000;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    ValueButtons<Transformers> buttons(int subTopic) const;
+
+    void DrawTransformerVoltagesAndCurrents();
+    void DrawInputImpedance();
+    void DrawMaximumPowerTransfer();
+    void DrawAutoTransformer();
+
+    // "Primary = N1 turns" and "Secondary = N2 turns" at their places; the
+    // two texts of the turns for the worked lines.
+    struct TurnsTexts {
+        QString primary;
+        QString secondary;
+    };
+    TurnsTexts printTurns(QPoint primaryAt, QPoint secondaryAt) const;
+    // The transformer symbol and the load resistor with its value text, which
+    // the input-impedance and maximum-power sub-topics share.
+    static void drawMatchingTransformer(const QString& loadText);
+};

@@ -1,0 +1,404 @@
+#include "topics/electrical/Transformers.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Equals = QStringLiteral(" = ");
+
+// Numbers of turns and ratios, through the rounded display.
+QString decimalText(float value)
+{
+    return unitText<valueKinds::FormatDecimalRounded>(value);
+}
+
+// " = " and a result's text, or the word that stands in its place.
+template <class Formatter>
+QString equalsResult(const WorkedResult& result, Formatter format)
+{
+    return Equals + resultText(result, format);
+}
+
+// A text that follows a formula, 10 units after the formula's end.
+void then(int16_t end, Int16 y, const QString& text, int32_t colour)
+{
+    label(end + 10, y, text, colour);
+}
+
+// Dimension arrows: a vertical one rising from (x, y) with its head at the
+// top, and a horizontal one with its head at the right; labels not centred.
+void upArrow(float x, float y, float length, int32_t colour, const QString& text)
+{
+    DrawVerticalDimension(x, y, length, colour, 0, text, 0, -1);
+}
+
+void rightArrow(float x, float y, Int16 length, int32_t colour, const QString& text)
+{
+    DrawHorizontalDimension(x, y, length, colour, text, 0, -1);
+}
+
+// The AC source mark beside the input terminals.
+void drawSourceMark(int16_t x, int16_t y)
+{
+    DrawSineWave(x, y, 10, DarkRed, 0);
+}
+
+// A quotient worked from a result that may have failed.
+WorkedResult quotientAfter(const WorkedResult& numerator, double factor, double denominator)
+{
+    return numerator ? quotientResult(static_cast<double>(*numerator) * factor, denominator) : failedWith(numerator);
+}
+
+// x squared times y, from results that may have failed.
+WorkedResult squareTimes(const WorkedResult& x, const WorkedResult& y)
+{
+    if (!x)
+        return failedWith(x);
+    if (!y)
+        return failedWith(y);
+    return productResult(static_cast<double>(*x) * *x, *y);
+}
+
+} // namespace
+
+Transformers::TurnsTexts Transformers::printTurns(QPoint primaryAt, QPoint secondaryAt) const
+{
+    const TurnsTexts turns{decimalText(PrimaryTurns), decimalText(SecondaryTurns)};
+    label(primaryAt.x(), primaryAt.y(), QStringLiteral("Primary = ") + turns.primary + QStringLiteral(" turns"), Black);
+    label(secondaryAt.x(), secondaryAt.y(),
+          QStringLiteral("Secondary = ") + turns.secondary + QStringLiteral(" turns"), Black);
+    return turns;
+}
+
+void Transformers::drawMatchingTransformer(const QString& loadText)
+{
+    DrawTransformer(140, 110, QStringLiteral("1"), 5, DarkBlue);
+    DrawResistorVertical(260, 123, QStringLiteral("load"), Red, loadText);
+}
+
+// ---- Sub-topic 0: voltages and currents ----------------------------------------
+
+void Transformers::DrawTransformerVoltagesAndCurrents()
+{
+    constexpr int CalcboxHeight = 234;
+
+    // The core: a ring with limbs 50 wide and yokes 40 high, the flux path
+    // dotted round it.
+    DrawLine(0, 140, 50, 0, 180, 200, LightGrey, QStringLiteral("BF"));
+    DrawLine(0, 140, 50, 0, 180, 200, DarkBlue, QStringLiteral("B"));
+    DrawLine(0, 190, 90, 0, 80, 120, White, QStringLiteral("BF"));
+    DrawLine(0, 190, 90, 0, 80, 120, DarkBlue, QStringLiteral("B"));
+    label(185, 55, QStringLiteral("closed steel core."), Black);
+    DrawLine(4, 160, 75, 0, 140, 157, Black, QStringLiteral("B"));
+
+    // The windings keep their numbers of strokes whatever the turns are.
+    for (int k = 0; k <= 9; ++k)
+        DrawLine(12, 137, 92 + 12 * k, 0, 56, 5, Blue);
+    for (int k = 0; k <= 8; ++k)
+        DrawLine(12, 267, 103 + 12 * k, 0, 56, -5, Blue);
+
+    DrawResistorVertical(400, 120, QStringLiteral("load"), Red, LoadResistance);
+    DrawCommands(60, 134, QStringLiteral("c0 u41 r80 br181 bd5 r79 d30 bd40 d32 l81 bl181 bd5 l78 u40"));
+    DrawDot(60, 134, DarkRed);
+    DrawDot(60, 168, DarkRed);
+    drawSourceMark(25, 150);
+
+    const QString v1Text = voltageText(PrimaryVoltage);
+    const WorkedResult emf = quotientResult(PrimaryVoltage, PrimaryTurns);
+    const WorkedResult v2 = emf ? productResult(*emf, SecondaryTurns) : failedWith(emf);
+    const WorkedResult ratio = quotientResult(SecondaryTurns, PrimaryTurns);
+    const WorkedResult i2 = quotientAfter(v2, 1, LoadResistance);
+    assignResult(SecondaryCurrent, i2);
+    const WorkedResult i1 = ratio && i2 ? productResult(*ratio, *i2) : failedWith(ratio ? i2 : ratio);
+    const QString emfText = resultText(emf, voltageText);
+    const QString v2Text = resultText(v2, voltageText);
+    const QString ratioText = resultText(ratio, decimalText);
+    const QString i2Text = resultText(i2, currentText);
+    const QString i1Text = resultText(i1, currentText);
+
+    const TurnsTexts turns = printTurns({25, 210}, {325, 205});
+
+    label(450, 10, QStringLiteral("Primary Voltage V1 = ") + v1Text, DarkRed);
+    label(450, 25, QStringLiteral("Primary Current I1 = ") + i1Text, DarkGreen);
+    label(450, 40, QStringLiteral("Secondary Voltage V2 = ") + v2Text, DarkMagenta);
+    label(450, 55, QStringLiteral("Secondary Current I2 = ") + i2Text, DarkBlue);
+
+    upArrow(80, 201, 45, DarkRed, v1Text);
+    rightArrow(20, 80, 55, DarkGreen, i1Text);
+    upArrow(340, 193, 37, DarkMagenta, v2Text);
+    rightArrow(325, 90, 55, DarkBlue, i2Text);
+
+    then(fraction(100, 10, QStringLiteral("Transformation ratio"), Black, true, QStringLiteral("N2"),
+                  QStringLiteral("N1")),
+         10, Equals + ratioText, Black);
+    then(fraction(450, 230, QStringLiteral("EMF per turn"), DarkGrey, true, QStringLiteral("V1"), QStringLiteral("N1")),
+         230, Equals + emfText, DarkGrey);
+    label(450, 250, QStringLiteral("V2 = EMF per turn ") + Times + QStringLiteral(" N2"), DarkCyan);
+    fraction(450, 272, QStringLiteral("I2"), DarkBlue, true, QStringLiteral("V2"), QStringLiteral("Rload"));
+    label(450, 295, QStringLiteral("I1 = I2 ") + Times + QStringLiteral(" transformation ratio"), DarkCyan);
+
+    // The load power from the secondary, and as a check the power into the
+    // primary: equal in an ideal transformer.
+    const WorkedResult loadPower
+        = v2 ? quotientResult(static_cast<double>(*v2) * *v2, LoadResistance) : failedWith(v2);
+    then(fraction(10, 265, QStringLiteral("Rload Power"), Red, true, QStringLiteral("V2 ") + Squared,
+                  QStringLiteral("Rload")),
+         265, equalsResult(loadPower, powerText), Red);
+    const WorkedResult inputPower = i1 ? productResult(*i1, PrimaryVoltage) : failedWith(i1);
+    label(20, 285, QStringLiteral("Check"), DarkGrey);
+    label(10, 300,
+          QStringLiteral("Power into primary winding = V1 ") + Times + QStringLiteral(" I1 = ")
+              + resultText(inputPower, powerText),
+          DarkGrey);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
+                 resultTail(ratio, decimalText));
+    calcFraction(10, 50, QStringLiteral("EMF per turn"), true, numberText(PrimaryVoltage), turns.primary,
+                 resultTail(emf, voltageText));
+    calcText(10, 75,
+             QStringLiteral("V2 = ") + resultNumber(emf) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + turns.secondary + Equals + v2Text);
+    calcFraction(10, 100, QStringLiteral("I2"), true, resultNumber(v2), numberText(LoadResistance),
+                 Equals + i2Text);
+    calcText(10, 125,
+             QStringLiteral("I1 = ") + resultNumber(i2) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + resultNumber(ratio) + Equals + i1Text);
+    calcFraction(10, 150, QStringLiteral("Rload Power"), true, resultNumber(v2) + Squared,
+                 numberText(LoadResistance), resultTail(loadPower, powerText));
+    calcText(10, 175,
+             QStringLiteral("Power into primary winding = ") + numberText(PrimaryVoltage) + QStringLiteral(" ")
+                 + Times + QStringLiteral(" ") + resultNumber(i1) + resultTail(inputPower, powerText));
+}
+
+// ---- Sub-topic 1: input impedance ----------------------------------------------
+
+void Transformers::DrawInputImpedance()
+{
+    constexpr int CalcboxHeight = 234;
+
+    DrawCommands(60, 134, QStringLiteral("c0 u25 r80 br35 r85 d20 bd40 d20 l85 bl35 l80 u25"));
+    DrawDot(60, 134, DarkRed);
+    DrawDot(60, 166, DarkRed);
+    drawSourceMark(25, 150);
+
+    // Worked back from the secondary: the primary voltage and the load are
+    // written into the window's values.
+    const WorkedResult v1 = quotientResult(static_cast<double>(PrimaryTurns) * SecondaryVoltage, SecondaryTurns);
+    assignResult(PrimaryVoltage, v1);
+    const QString v1Text = resultText(v1, voltageText);
+    const QString v2Text = voltageText(SecondaryVoltage);
+    const QString i2Text = currentText(SecondaryCurrent);
+    const WorkedResult i1 = quotientResult(static_cast<double>(SecondaryTurns) * SecondaryCurrent, PrimaryTurns);
+    const QString i1Text = resultText(i1, currentText);
+
+    const TurnsTexts turns = printTurns({25, 200}, {175, 200});
+    label(350, 10, QStringLiteral("Secondary Voltage V2 = ") + v2Text, DarkMagenta);
+    label(350, 25, QStringLiteral("Secondary Current I2 = ") + i2Text, DarkBlue);
+
+    upArrow(75, 183, 25, DarkRed, v1Text);
+    rightArrow(20, 95, 55, DarkGreen, i1Text);
+    upArrow(190, 183, 25, DarkMagenta, v2Text);
+    rightArrow(170, 95, 55, DarkBlue, i2Text);
+
+    label(30, 220, QStringLiteral("Known relationships."), DarkCyan, false, TextSize, 1);
+    int16_t end = fraction(25, 245, QString(), DarkCyan, false, QStringLiteral("V2"), QStringLiteral("V1"));
+    end = fraction(end + 10, 245, QString(), DarkCyan, true, QStringLiteral("I1"), QStringLiteral("I2"));
+    end = fraction(end + 10, 245, QString(), DarkCyan, true, QStringLiteral("N2"), QStringLiteral("N1"));
+    const WorkedResult ratio = v1 ? quotientResult(SecondaryVoltage, *v1) : failedWith(v1);
+    then(end, 245, equalsResult(ratio, decimalText), DarkCyan);
+
+    const WorkedResult load = quotientResult(SecondaryVoltage, SecondaryCurrent);
+    assignResult(LoadResistance, load);
+    then(fraction(30, 275, QStringLiteral("Rload"), Red, true, QStringLiteral("V2"), QStringLiteral("I2")), 275,
+         equalsResult(load, resistanceText), Red);
+    drawMatchingTransformer(resultText(load, resistanceText));
+
+    then(fraction(375, 100, QStringLiteral("V1 = V2 ") + Times, DarkRed, false, QStringLiteral("N1"),
+                  QStringLiteral("N2")),
+         100, Equals + v1Text, DarkRed);
+    then(fraction(375, 130, QStringLiteral("I1 = I2 ") + Times, DarkGreen, false, QStringLiteral("N2"),
+                  QStringLiteral("N1")),
+         130, Equals + i1Text, DarkGreen);
+
+    // The load reflected into the primary through the square of the ratio.
+    const WorkedResult zin = quotientAfter(load, static_cast<double>(PrimaryTurns) * PrimaryTurns,
+                                           static_cast<double>(SecondaryTurns) * SecondaryTurns);
+    then(fraction(330, 225, QStringLiteral("Zin = Rload ") + Times, DarkYellow, false, QStringLiteral("N1") + Squared,
+                  QStringLiteral("N2") + Squared),
+         225, equalsResult(zin, resistanceText), DarkYellow);
+
+    const WorkedResult turnsRatio = quotientResult(SecondaryTurns, PrimaryTurns);
+    const QString turnsRatioText = QStringLiteral(" = 1 : ") + resultText(turnsRatio, decimalText);
+    then(fraction(330, 270, QStringLiteral("Transformation ratio"), Black, true, QStringLiteral("N2"),
+                  QStringLiteral("N1")),
+         270, turnsRatioText, Black);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    end = calcFraction(10, 25, QString(), false, v2Text, v1Text);
+    end = calcFraction(end + 10, 25, QString(), true, i1Text, i2Text);
+    end = calcFraction(end + 10, 25, QString(), true, turns.secondary, turns.primary);
+    calcText(end + 10, 25, equalsResult(ratio, decimalText));
+    calcFraction(10, 55, QStringLiteral("Rload"), true, numberText(SecondaryVoltage), numberText(SecondaryCurrent),
+                 resultTail(load, resistanceText));
+    calcFraction(10, 85, QStringLiteral("V1 = ") + numberText(SecondaryVoltage) + QStringLiteral(" ") + Times, false,
+                 turns.primary, turns.secondary, resultTail(v1, voltageText));
+    calcFraction(10, 125, QStringLiteral("I1 = ") + numberText(SecondaryCurrent) + QStringLiteral(" ") + Times, false,
+                 turns.secondary, turns.primary, resultTail(i1, currentText));
+    calcFraction(10, 155, QStringLiteral("Zin = ") + resultNumber(load) + QStringLiteral(" ") + Times, false,
+                 turns.primary + Squared, turns.secondary + Squared, resultTail(zin, resistanceText));
+    calcFraction(10, 185, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
+                 turnsRatioText);
+}
+
+// ---- Sub-topic 2: maximum power transfer ----------------------------------------
+
+void Transformers::DrawMaximumPowerTransfer()
+{
+    constexpr int CalcboxHeight = 167;
+
+    DrawCommands(60, 90,
+                 QStringLiteral("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 u25 bu5 u20 bu5 u40"));
+    DrawArrowUp(60, 175, DarkRed, 8);
+    DrawCircle(0, 60, 185, 18, Black);
+    DrawResistorVertical(60, 80, QStringLiteral("in"), Blue, LoadResistance);
+    label(80, 130, QStringLiteral("Zin"), Black);
+    DrawLine(0, 80, 145, 0, 45, 0, Black);
+    DrawArrowRight(125, 145, Black, 6);
+
+    const QString v1Text = voltageText(PrimaryVoltage);
+    upArrow(85, 210, 15, DarkRed, v1Text);
+    DrawLine(2, 20, 60, 0, 90, 180, DarkGrey, QStringLiteral("B"));
+    DrawDot(110, 75, DarkCyan);
+    DrawDot(110, 225, DarkCyan);
+    label(35, 245, QStringLiteral("AC source"), DarkGrey);
+
+    // Matched, the source sees Rin in series with Zin = Rin.
+    const WorkedResult i1 = quotientResult(PrimaryVoltage, 2.0 * LoadResistance);
+    const QString i1Text = resultText(i1, currentText);
+    const TurnsTexts turns = printTurns({25, 260}, {175, 260});
+    label(30, 290, QStringLiteral("Zin = Rin for maximum power transfer."), Black);
+    rightArrow(20, 65, 55, DarkGreen, i1Text);
+
+    // The currents are in the inverse ratio of the turns: I2 = I1 x N1 / N2,
+    // so that the power out equals the power in.
+    const WorkedResult i2 = quotientAfter(i1, PrimaryTurns, SecondaryTurns);
+    assignResult(SecondaryCurrent, i2);
+    const QString i2Text = resultText(i2, currentText);
+    rightArrow(170, 65, 55, DarkBlue, i2Text);
+
+    // The load that the primary sees as Rin.
+    const WorkedResult load = quotientResult(static_cast<double>(SecondaryTurns) * SecondaryTurns * LoadResistance,
+                                             static_cast<double>(PrimaryTurns) * PrimaryTurns);
+    const QString loadText = resultText(load, resistanceText);
+    drawMatchingTransformer(loadText);
+
+    then(fraction(350, 80, QStringLiteral("Primary current I1"), DarkGreen, true, QStringLiteral("V1"),
+                  QStringLiteral("Rin + Zin")),
+         80, Equals + i1Text, DarkGreen);
+    then(fraction(350, 115, QStringLiteral("Secondary current I2 = I1 ") + Times, DarkBlue, false,
+                  QStringLiteral("N1"), QStringLiteral("N2")),
+         115, Equals + i2Text, DarkBlue);
+    then(fraction(350, 175, QStringLiteral("Rload = Rin ") + Times, Red, false, QStringLiteral("N2") + Squared,
+                  QStringLiteral("N1") + Squared),
+         175, Equals + loadText, Red);
+
+    const WorkedResult inputPower = squareTimes(i1, limitResult(LoadResistance));
+    const WorkedResult outputPower = squareTimes(i2, load);
+    label(350, 205,
+          QStringLiteral("Input power = I1") + Squared + QStringLiteral(" ") + Times + QStringLiteral(" Rin = ")
+              + resultText(inputPower, powerText),
+          DarkYellow);
+    label(350, 235,
+          QStringLiteral("Output power = I2") + Squared + QStringLiteral(" ") + Times + QStringLiteral(" Rload = ")
+              + resultText(outputPower, powerText),
+          DarkMagenta);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    calcFraction(10, 20, QStringLiteral("Primary current I1"), true, numberText(PrimaryVoltage),
+                 numberText(LoadResistance) + QStringLiteral(" + ") + numberText(LoadResistance),
+                 resultTail(i1, currentText));
+    calcFraction(10, 50, QStringLiteral("Secondary current I2 = ") + resultNumber(i1) + QStringLiteral(" ") + Times,
+                 false, turns.primary, turns.secondary, resultTail(i2, currentText));
+    calcFraction(10, 75, QStringLiteral("Rload = ") + numberText(LoadResistance) + QStringLiteral(" ") + Times, false,
+                 turns.secondary + Squared, turns.primary + Squared, resultTail(load, resistanceText));
+    calcText(10, 100,
+             QStringLiteral("Input power = ") + resultNumber(i1) + Squared + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + numberText(LoadResistance) + resultTail(inputPower, powerText));
+    calcText(10, 125,
+             QStringLiteral("Output power = ") + resultNumber(i2) + Squared + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + resultNumber(load) + resultTail(outputPower, powerText));
+}
+
+// ---- Sub-topic 3: the auto transformer --------------------------------------------
+
+void Transformers::DrawAutoTransformer()
+{
+    constexpr int CalcboxHeight = 148;
+
+    // One tapped winding of 12 half turns bulging away from the core at its left.
+    DrawTransformerWinding(220, 100, 12, -1);
+    DrawLine(0, 215, 115, 0, 0, 130, Black);
+    DrawLine(0, 210, 115, 0, 0, 130, Black);
+    printTurns({25, 280}, {25, 300});
+
+    DrawResistorVertical(378, 196, QStringLiteral("load"), Red, 0.0f);
+    DrawCommands(60, 155, QStringLiteral("c0 u55 r160 bd157 l160 u57 br168 bu5 r150 d10 bd42 d10 l170"));
+    DrawDot(60, 155, DarkRed);
+    DrawDot(60, 200, DarkRed);
+    drawSourceMark(25, 175);
+
+    // Braces beside the whole winding (N1) and the part below the tap (N2).
+    DrawCommands(170, 110, QStringLiteral("c0 g5 d60 g5 f5 d60 f5"));
+    label(140, 175, QStringLiteral("N1"), Black);
+    DrawCommands(200, 200, QStringLiteral("c0 g5 d16 g5 f5 d16 f5"));
+    label(170, 220, QStringLiteral("N2"), Black);
+    DrawSmallDot(228, 195, Black);
+    DrawSmallDot(220, 257, Black);
+
+    // Both currents from the rating; the common part of the winding carries
+    // their difference.
+    const WorkedResult i1 = quotientResult(VoltAmpereRating, PrimaryVoltage);
+    const WorkedResult i2 = quotientResult(VoltAmpereRating, SecondaryVoltage);
+    assignResult(SecondaryCurrent, i2);
+    const WorkedResult lower = i1 && i2 ? singleResult(static_cast<double>(*i2) - *i1) : failedWith(i1 ? i2 : i1);
+    const QString i1Text = resultText(i1, currentText);
+    const QString i2Text = resultText(i2, currentText);
+    const QString lowerText = resultText(lower, currentText);
+
+    upArrow(85, 252, 65, DarkRed, voltageText(PrimaryVoltage));
+    upArrow(240, 252, 20, Blue, lowerText);
+    label(225, 260, QStringLiteral("I2 - I1"), Blue);
+    DrawVerticalDimension(240, 190, 35, DarkGreen, 0, i1Text, -1, 0);
+    upArrow(320, 252, 19, DarkMagenta, voltageText(SecondaryVoltage));
+    rightArrow(250, 185, 55, DarkBlue, i2Text);
+
+    then(fraction(350, 40, QStringLiteral("Primary current I1"), DarkGreen, true, QStringLiteral("Rating VA"),
+                  QStringLiteral("V1")),
+         40, Equals + i1Text, DarkGreen);
+    then(fraction(350, 70, QStringLiteral("Secondary current I2"), DarkBlue, true, QStringLiteral("Rating VA"),
+                  QStringLiteral("V2")),
+         70, Equals + i2Text, DarkBlue);
+    label(350, 100, QStringLiteral("Current in lower winding = I2 - I1 = ") + lowerText, Blue);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    calcFraction(10, 25, QStringLiteral("Primary current I1"), true, numberText(VoltAmpereRating),
+                 numberText(PrimaryVoltage), resultTail(i1, currentText));
+    calcFraction(10, 55, QStringLiteral("Secondary current I2"), true, numberText(VoltAmpereRating),
+                 numberText(SecondaryVoltage), resultTail(i2, currentText));
+    calcText(10, 85,
+             QStringLiteral("Current in lower winding = ") + resultNumber(i2) + QStringLiteral(" - ")
+                 + resultNumber(i1) + resultTail(lower, currentText));
+}
