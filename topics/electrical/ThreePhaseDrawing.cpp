@@ -556,7 +556,7 @@ void ThreePhase::DrawBalancedDeltaLoad()
     end = label(400, 340, QStringLiteral("IL = "), Red);
     DrawCommands(static_cast<float>(end + 2), 350, rootSign(Red));
     end = label(worked::printEnd() - TextOffsetX - 5, 340, QStringLiteral("3 ") + Times + QStringLiteral(" IP"), Red);
-    label(end, 340, QStringLiteral(" = ") + lineCurrentText, Red);
+    label(end + 5, 340, QStringLiteral(" = ") + lineCurrentText, Red);
 
     CalculationsPage page(*this, 167);
     writeRootThree();

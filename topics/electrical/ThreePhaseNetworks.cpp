@@ -178,7 +178,7 @@ void ThreePhase::DrawPhasorOutput()
     DrawCommands(335, 135, QStringLiteral("c15 m-9,-6 m-29,45 m16,11 m29,-45 m-9,-6"));
 
     label(200, 10, QStringLiteral("Line voltages = ") + lineText + QStringLiteral(" @ ") + fText, White);
-    int16_t width = 0;
+    int16_t width = 0; // plain in, the printed width out
     PrintTextRightAligned(295, 160, QStringLiteral("R1 = ") + resistanceText(ResistanceR1), Magenta, TextSize, width);
     label(310, 198, QStringLiteral("R2 = ") + resistanceText(ResistanceR2), DarkCyan);
     label(370, 227, QStringLiteral("L = ") + inductanceText(InductanceL), Cyan);
@@ -224,6 +224,7 @@ void ThreePhase::DrawPhasorOutput()
     const WorkedResult ibr = quotientOf(v, xc);
     DrawLine(0, 337, 100, 0, -38, 55, Red);
     DrawWedge(299, 155, 32, Red, 6);
+    width = 0;
     PrintTextRightAligned(320, 100, QStringLiteral("Iry = ") + resultText(iry, currentText), Red, TextSize, width);
     DrawLine(0, 390, 100, 0, 38, 55, Blue);
     DrawWedge(390, 100, 285, Blue, 6);
