@@ -4,6 +4,7 @@
 #include "shell/TopicForm.h"
 #include "shell/ValueButtons.h"
 
+#include <QPoint>
 #include <cstdint>
 
 // "Three Phase Systems": how three coils 120 degrees apart generate three
@@ -75,6 +76,13 @@ private:
     // moved 5 units left per zoom step when followZoom.
     void drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX, int rootX,
                                   bool followZoom);
+    // A supply line from its arrowhead at (x, y), length to the right, then
+    // turn down (negative: up) to its terminal when turn is not 0.
+    static void drawSupplyLine(int32_t colour, int x, int y, int length, int turn);
+    // A current arrow: a line from `from` by `by` with a wedge head of
+    // radius 6 at `head` from headAngle degrees, and its name.
+    static void drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, float headAngle,
+                                 const QString& name, QPoint namePlace);
     // a / b and a x b of results that may have failed: the first failure
     // carries on.
     static WorkedResult quotientOf(const WorkedResult& a, const WorkedResult& b);

@@ -103,6 +103,23 @@ WorkedResult ThreePhase::productOf(const WorkedResult& a, const WorkedResult& b)
     return productResult(*a, *b);
 }
 
+void ThreePhase::drawSupplyLine(int32_t colour, int x, int y, int length, int turn)
+{
+    DrawLine(0, static_cast<float>(x), static_cast<float>(y), 0, static_cast<float>(length), 0, colour);
+    if (turn != 0)
+        DrawLine(-2, 0, 0, 0, 0, static_cast<float>(turn), colour);
+    DrawArrowRight(x, y, colour, 6);
+}
+
+void ThreePhase::drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, float headAngle,
+                                  const QString& name, QPoint namePlace)
+{
+    DrawLine(0, static_cast<float>(from.x()), static_cast<float>(from.y()), 0, static_cast<float>(by.x()),
+             static_cast<float>(by.y()), colour);
+    DrawWedge(head.x(), head.y(), headAngle, colour, 6);
+    label(namePlace.x(), namePlace.y(), name, colour);
+}
+
 void ThreePhase::writeRootThree()
 {
     DrawCommands(15, 35, rootSign(CalcColour));
@@ -240,12 +257,8 @@ void ThreePhase::DrawBalancedStarGenerator()
     DrawLine(0, 90, 130, 0, 0, -70, Red);
     DrawArrowUp(90, 60, Red, 6);
     label(45, 90, QStringLiteral("Ir phase"), Red);
-    DrawLine(0, 95, 155, 0, -45, 28, Blue);
-    DrawWedge(50, 183, 7, Blue, 6);
-    label(70, 180, QStringLiteral("Ib phase"), Blue);
-    DrawLine(0, 123, 150, 0, 45, 28, Yellow);
-    DrawWedge(168, 178, 125, Yellow, 6);
-    label(145, 148, QStringLiteral("Iy phase"), Yellow);
+    drawCurrentArrow(Blue, {95, 155}, {-45, 28}, {50, 183}, 7, QStringLiteral("Ib phase"), {70, 180});
+    drawCurrentArrow(Yellow, {123, 150}, {45, 28}, {168, 178}, 125, QStringLiteral("Iy phase"), {145, 148});
     DrawHorizontalDimension(110, 133, 30, White, QStringLiteral("In"), -1, 0);
 
     // Line voltages.
@@ -300,28 +313,19 @@ void ThreePhase::DrawBalancedStarLoad()
     DrawStarConnection(350, 60, QStringLiteral("Resistor"));
     label(365, 70, QStringLiteral("Rload phase"), Red);
 
-    DrawLine(0, 100, 60, 0, 250, 0, Red);
-    DrawArrowRight(100, 60, Red, 6);
+    drawSupplyLine(Red, 100, 60, 250, 0);
     label(110, 45, phaseText, Red);
     DrawLine(0, 70, 152, 0, 280, 0, White);
     DrawDot(350, 152, White);
-    DrawLine(0, 100, 252, 0, 325, 0, Yellow);
-    DrawLine(-2, 0, 0, 0, 0, -53, Yellow);
-    DrawArrowRight(100, 252, Yellow, 6);
-    DrawLine(0, 180, 222, 0, 95, 0, Blue);
-    DrawLine(-2, 0, 0, 0, 0, -23, Blue);
-    DrawArrowRight(180, 222, Blue, 6);
+    drawSupplyLine(Yellow, 100, 252, 325, -53);
+    drawSupplyLine(Blue, 180, 222, 95, -23);
 
     DrawVerticalDimension(140, 152, 38, Red, 0, QStringLiteral("Vr phase"), 0, -1);
     DrawLine(0, 335, 140, 0, 0, -70, Cyan);
     DrawArrowUp(335, 70, Cyan, 6);
     label(285, 100, QStringLiteral("Ir phase"), Cyan);
-    DrawLine(0, 345, 175, 0, -45, 30, Cyan);
-    DrawWedge(300, 207, 20, Cyan, 6);
-    label(320, 200, QStringLiteral("Ib phase"), Cyan);
-    DrawLine(0, 373, 145, 0, 45, 29, Cyan);
-    DrawWedge(419, 174, 120, Cyan, 6);
-    label(399, 145, QStringLiteral("Iy phase"), Cyan);
+    drawCurrentArrow(Cyan, {345, 175}, {-45, 30}, {300, 207}, 20, QStringLiteral("Ib phase"), {320, 200});
+    drawCurrentArrow(Cyan, {373, 145}, {45, 29}, {419, 174}, 120, QStringLiteral("Iy phase"), {399, 145});
     DrawHorizontalDimension(60, 143, 30, White, QStringLiteral("In"), -1, 0);
     DrawVerticalDimension(200, 220, 71, DarkCyan, -1, QStringLiteral("Vry line = ") + lineText, 0, -1);
 
@@ -372,17 +376,12 @@ void ThreePhase::DrawUnbalancedStarLoad()
     label(385, 105, QStringLiteral("Py = ") + powerText(YellowPhasePower), Yellow);
     label(320, 170, QStringLiteral("Pb = ") + powerText(BluePhasePower), Blue);
 
-    DrawLine(0, 100, 30, 0, 250, 0, Red);
-    DrawArrowRight(100, 30, Red, 6);
+    drawSupplyLine(Red, 100, 30, 250, 0);
     label(110, 15, phaseText, Red);
     DrawLine(0, 120, 122, 0, 230, 0, White);
     DrawDot(350, 122, White);
-    DrawLine(0, 100, 222, 0, 325, 0, Yellow);
-    DrawLine(-2, 0, 0, 0, 0, -52, Yellow);
-    DrawArrowRight(100, 222, Yellow, 6);
-    DrawLine(0, 150, 192, 0, 125, 0, Blue);
-    DrawLine(-2, 0, 0, 0, 0, -23, Blue);
-    DrawArrowRight(150, 192, Blue, 6);
+    drawSupplyLine(Yellow, 100, 222, 325, -52);
+    drawSupplyLine(Blue, 150, 192, 125, -23);
     DrawVerticalDimension(120, 122, 38, Red, -1, QStringLiteral("Vr phase"), 0, -1);
 
     // The phase currents, resolved at 90, 330 and 210 degrees.
@@ -413,12 +412,8 @@ void ThreePhase::DrawUnbalancedStarLoad()
     DrawLine(0, 335, 110, 0, 0, -70, Red);
     DrawArrowUp(335, 40, Red, 6);
     label(285, 70, QStringLiteral("Ir phase"), Red);
-    DrawLine(0, 345, 145, 0, -45, 30, Blue);
-    DrawWedge(300, 177, 20, Blue, 6);
-    label(320, 185, QStringLiteral("Ib phase"), Blue);
-    DrawLine(0, 373, 115, 0, 45, 29, Yellow);
-    DrawWedge(419, 144, 120, Yellow, 6);
-    label(399, 118, QStringLiteral("Iy phase"), Yellow);
+    drawCurrentArrow(Blue, {345, 145}, {-45, 30}, {300, 177}, 20, QStringLiteral("Ib phase"), {320, 185});
+    drawCurrentArrow(Yellow, {373, 115}, {45, 29}, {419, 144}, 120, QStringLiteral("Iy phase"), {399, 118});
     DrawVerticalDimension(170, 190, 71, Red, -1, QStringLiteral("Vrb line = ") + lineText, -1, 0);
 
     drawPhaseVoltageFraction(-60, 150, Blue, phaseText, 63, 52, true);
@@ -515,15 +510,9 @@ void ThreePhase::DrawBalancedDeltaLoad()
     const QString lineText = resultText(v, voltageText);
 
     DrawDeltaSymbol(350, 60, QStringLiteral("Resistor"));
-    DrawLine(0, 50, 30, 0, 300, 0, Red);
-    DrawLine(-2, 0, 0, 0, 0, 30, Red);
-    DrawArrowRight(50, 30, Red, 6);
-    DrawLine(0, 50, 222, 0, 350, 0, Yellow);
-    DrawLine(-2, 0, 0, 0, 0, -59, Yellow);
-    DrawArrowRight(50, 222, Yellow, 6);
-    DrawLine(0, 150, 192, 0, 146, 0, Blue);
-    DrawLine(-2, 0, 0, 0, 0, -30, Blue);
-    DrawArrowRight(150, 192, Blue, 6);
+    drawSupplyLine(Red, 50, 30, 300, 30);
+    drawSupplyLine(Yellow, 50, 222, 350, -59);
+    drawSupplyLine(Blue, 150, 192, 146, -30);
 
     const WorkedResult r = limitResult(LoadResistance);
     const WorkedResult ip = quotientOf(v, r);
@@ -537,12 +526,8 @@ void ThreePhase::DrawBalancedDeltaLoad()
     DrawVerticalDimension(170, 221, 6, Yellow, -1, QStringLiteral("Vyb = ") + lineText, 0, -1);
     DrawVerticalDimension(80, 221, 88, Red, -1, QStringLiteral("Vry = ") + lineText, -1, 0);
 
-    DrawLine(0, 317, 80, 0, -38, 55, Blue);
-    DrawWedge(317, 80, 215, Blue, 6);
-    label(285, 95, QStringLiteral("Ibr"), Blue);
-    DrawLine(0, 385, 80, 0, 38, 55, Red);
-    DrawWedge(423, 135, 105, Red, 6);
-    label(410, 95, QStringLiteral("Iry"), Red);
+    drawCurrentArrow(Blue, {317, 80}, {-38, 55}, {317, 80}, 215, QStringLiteral("Ibr"), {285, 95});
+    drawCurrentArrow(Red, {385, 80}, {38, 55}, {423, 135}, 105, QStringLiteral("Iry"), {410, 95});
     DrawLine(0, 322, 189, 0, 55, 0, Yellow);
     DrawArrowLeft(322, 190, Yellow, 6);
     label(345, 190, QStringLiteral("Iyb"), Yellow);

@@ -190,14 +190,9 @@ void ThreePhase::DrawPhasorOutput()
     DrawDot(280, 223, Yellow);
     DrawDot(441, 223, Blue);
 
-    DrawLine(0, 180, 30, 0, 180, 0, Red);
-    DrawLine(-2, 0, 0, 0, 0, 60, Red);
-    DrawArrowRight(180, 30, Red, 6);
-    DrawLine(0, 180, 260, 0, 262, 0, Blue);
-    DrawLine(-2, 0, 0, 0, 0, -35, Blue);
-    DrawArrowRight(180, 260, Blue, 6);
-    DrawLine(0, 210, 223, 0, 70, 0, Yellow);
-    DrawArrowRight(210, 223, Yellow, 6);
+    drawSupplyLine(Red, 180, 30, 180, 60);
+    drawSupplyLine(Blue, 180, 260, 262, -35);
+    drawSupplyLine(Yellow, 210, 223, 70, 0);
     DrawVerticalDimension(230, 222, 88, Yellow, -1, QStringLiteral("Vyr = ") + lineText, 0, -1);
     DrawVerticalDimension(230, 260, 10, Blue, -1, QStringLiteral("Vby = ") + lineText, 0, -1);
     DrawVerticalDimension(190, 259, 107, Red, -1, QStringLiteral("Vrb = ") + lineText, -1, 0);
@@ -226,9 +221,8 @@ void ThreePhase::DrawPhasorOutput()
     DrawWedge(299, 155, 32, Red, 6);
     width = 0;
     PrintTextRightAligned(320, 100, QStringLiteral("Iry = ") + resultText(iry, currentText), Red, TextSize, width);
-    DrawLine(0, 390, 100, 0, 38, 55, Blue);
-    DrawWedge(390, 100, 285, Blue, 6);
-    label(370, 75, QStringLiteral("Ibr = ") + resultText(ibr, currentText), Blue);
+    drawCurrentArrow(Blue, {390, 100}, {38, 55}, {390, 100}, 285, QStringLiteral("Ibr = ") + resultText(ibr, currentText),
+                     {370, 75});
     DrawLine(0, 300, 240, 0, 55, 0, Yellow);
     DrawArrowRight(355, 240, Yellow, 6);
     label(320, 245, QStringLiteral("Iyb = ") + resultText(iyb, currentText), Yellow);
