@@ -70,12 +70,11 @@ void drawAngleLabels(const std::array<int, 5>& xs)
         label(xs[i], 152, QString::fromLatin1(angles[i]) + Degree, White);
 }
 
-// Two magnet poles, the rotor and the rotation arrow of a generator centred
-// on (centreX, 65).
-void drawGeneratorFrame(int centreX, int32_t rotorColour, int wedgeY, float wedgeAngle)
+// The two magnet poles and the rotation arrow of a generator centred on
+// (centreX, 65).
+void drawGeneratorFrame(int centreX, int wedgeY, float wedgeAngle)
 {
     DrawCommands(static_cast<float>(centreX - 60), 50, QStringLiteral("c15 r30 d30 l30 br120 l30 u30 r30"));
-    DrawCircle(0, static_cast<float>(centreX), 65, 22, rotorColour);
     label(centreX - 50, 58, QStringLiteral("N"), DarkGrey, true);
     label(centreX + 45, 58, QStringLiteral("S"), DarkGrey, true);
     DrawCircle(0, static_cast<float>(centreX), 20, 20, White, 20 * RadiansPerDegree, 240 * RadiansPerDegree);
@@ -159,7 +158,7 @@ void ThreePhase::DrawGenerationOfEmf()
     const CoilColours& step = RotationSteps[TriggerState >= 0 && TriggerState <= 2 ? TriggerState : 0];
 
     // The single-phase generator and its wave.
-    drawGeneratorFrame(140, DarkYellow, 34, 115);
+    drawGeneratorFrame(140, 34, 115);
     drawCoilEnds(140, step.single[0], step.single[1], step.single[2]);
     DrawCircle(0, 140, 65, 22, DarkYellow);
     DrawCommands(50, 100, QStringLiteral("c15 d50 nr180 d50"));
@@ -169,8 +168,9 @@ void ThreePhase::DrawGenerationOfEmf()
     label(60, 210, QStringLiteral("Single Phase System."), White, true, TextSize, 1);
 
     // The three-phase generator and its three waves, each 120 degrees on.
-    drawGeneratorFrame(440, DarkCyan, 33, 116);
+    drawGeneratorFrame(440, 33, 116);
     drawCoilEnds(440, step.three[0], step.three[1], step.three[2]);
+    DrawCircle(0, 440, 65, 22, DarkCyan);
     DrawCommands(330, 100, QStringLiteral("c15 d50 nr220 d50"));
     drawAngleLabels({332, 369, 407, 452, 495});
     label(430, 125, QStringLiteral("Induced EMF"), White);

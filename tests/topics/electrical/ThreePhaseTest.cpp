@@ -227,6 +227,53 @@ TEST_F(ThreePhaseTest, DeltaLoadPhaseVoltageIsTheLineVoltage)
         EXPECT_FALSE(text.contains(QStringLiteral("230.9"))) << text.toStdString();
 }
 
+// Sub-topic 0 offers no calculations; the others do.  No sub-topic offers
+// the graph.
+TEST_F(ThreePhaseTest, OffersCalculationsFromTheStarGeneratorOn)
+{
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_FALSE(visibleToolbarButtons().contains(4));
+    EXPECT_TRUE(visibleToolbarButtons().contains(3));
+    for (int subTopic = 1; subTopic < 7; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        EXPECT_TRUE(visibleToolbarButtons().contains(4)) << subTopic;
+        EXPECT_FALSE(visibleToolbarButtons().contains(5)) << subTopic;
+    }
+}
+
+TEST_F(ThreePhaseTest, NotesOpenWithTheirFirstSentences)
+{
+    const struct {
+        int subTopic;
+        int paragraphs;
+        const char* opening;
+        const char* lastOpening;
+    } cases[] = {
+        {0, 4, "Most UK domestic consumers are fed from a 240V AC single phase supply.",
+         "By convention these are coloured Red, Yellow and Blue"},
+        {1, 4, "Where a 3-phase generator provides a balanced output", "As the individual currents"},
+        {2, 3, "Connected to the output of a 3-phase generator", "Power dissipated in each resistor limb"},
+        {3, 4, "So far we have looked at 3-phase systems", "3-phase loads can be resistance"},
+        {4, 4, "A Delta configuration is an alternative to the 'star' 3-phase connection.",
+         "Three-phase loads can be designed"},
+        {5, 4, "A 3-phase load may be in either a star or delta configuration.",
+         " From these results you can calculate"},
+        {6, 4, "Within this short introduction", "Despite all this it is possible"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        ASSERT_NE(open(c.subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        ASSERT_EQ(notes.size(), 4);
+        EXPECT_TRUE(notes[0].startsWith(QString::fromUtf8(c.opening))) << notes[0].toStdString();
+        EXPECT_TRUE(notes[c.paragraphs - 1].startsWith(QString::fromUtf8(c.lastOpening)))
+            << notes[c.paragraphs - 1].toStdString();
+        for (int paragraph = 0; paragraph < 4; ++paragraph)
+            EXPECT_EQ(notes[paragraph].isEmpty(), paragraph >= c.paragraphs) << paragraph;
+    }
+}
+
 // ---- Results that cannot be worked out ------------------------------------------------
 
 class ThreePhaseTypedTest : public ThreePhaseTest, public ::testing::WithParamInterface<TypedCase> {};
