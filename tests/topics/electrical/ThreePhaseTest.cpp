@@ -1,8 +1,11 @@
 #include "support/TopicWindowFixture.h"
+#include "support/Timing.h"
 
 #include "platform/CommandButton.h"
 #include "topics/electrical/ThreePhase.h"
 
+#include <algorithm>
+#include <chrono>
 #include <ostream>
 
 namespace {
@@ -294,5 +297,22 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{6, {{2, zeroInSingle()}}, {QStringLiteral("  =  30") + Degree}, {QStringLiteral("= 61.26R")}},
         TypedCase{6, {{4, zeroInSingle()}}, {QStringLiteral("Ibr = undefined")}, {}},
         TypedCase{1, {{0, nearSingleMax()}}, {QStringLiteral("Vry line = out of range")}, {}}));
+
+// The fastest of three redraws, so that a busy machine's scheduling does not
+// count against the drawing.
+TEST_F(ThreePhaseTest, RedrawsQuickly)
+{
+    for (int subTopic = 0; subTopic < 7; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        double fastest = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            window->results();
+            const auto end = std::chrono::steady_clock::now();
+            fastest = std::min(fastest, std::chrono::duration<double, std::milli>(end - start).count());
+        }
+        EXPECT_LT(fastest, timeLimit(5)) << "sub-topic " << subTopic;
+    }
+}
 
 } // namespace
