@@ -169,8 +169,8 @@ void ThreePhase::DrawGenerationOfEmf()
 
     // The three-phase generator and its three waves, each 120 degrees on.
     drawGeneratorFrame(440, 33, 116);
-    drawCoilEnds(440, step.three[0], step.three[1], step.three[2]);
     DrawCircle(0, 440, 65, 22, DarkCyan);
+    drawCoilEnds(440, step.three[0], step.three[1], step.three[2]);
     DrawCommands(330, 100, QStringLiteral("c15 d50 nr220 d50"));
     drawAngleLabels({332, 369, 407, 452, 495});
     label(430, 125, QStringLiteral("Induced EMF"), White);
