@@ -26,6 +26,7 @@
 #include "topics/electrical/SeriesParallelResistors.h"
 #include "topics/electrical/SimpleDC.h"
 #include "topics/electrical/SwitchTypes.h"
+#include "topics/electrical/ThreePhase.h"
 #include "topics/electrical/Transformers.h"
 #include "topics/electrical/VariableVoltages.h"
 #include "topics/electrical/VoltageRegulation.h"
@@ -57,6 +58,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("SeriesParallelResistors"), [] { return new SeriesParallelResistors; });
     registry.registerForm(QStringLiteral("SimpleDC"), [] { return new SimpleDC; });
     registry.registerForm(QStringLiteral("SwitchTypes"), [] { return new SwitchTypes; });
+    registry.registerForm(QStringLiteral("ThreePhase"), [] { return new ThreePhase; });
     registry.registerForm(QStringLiteral("Transformers"), [] { return new Transformers; });
     registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
     registry.registerForm(QStringLiteral("VoltageRegulation"), [] { return new VoltageRegulation; });

@@ -1,0 +1,318 @@
+#include "support/TopicWindowFixture.h"
+#include "support/Timing.h"
+
+#include "platform/CommandButton.h"
+#include "topics/electrical/ThreePhase.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+
+namespace {
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral("\u00D7");
+const QString Phi = QStringLiteral("\u00F8");
+
+class ThreePhaseTest : public TopicWindowFixture<ThreePhase> {
+protected:
+    ThreePhaseTest() : TopicWindowFixture(QStringLiteral("ThreePhase")) {}
+
+    QString triggerCaption() const { return window->Trigger(0)->caption(); }
+
+    static std::string joined(const QStringList& texts) { return texts.join(QLatin1Char('|')).toStdString(); }
+};
+
+// ---- Each sub-topic with its defaults --------------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons; // the shown value buttons' captions
+    QStringList labels;  // and their labels
+    QStringList drawn;   // texts the drawing shows, among others
+    QStringList worked;  // texts of the calculations page, among others
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class ThreePhaseDefaultsTest : public ThreePhaseTest, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(ThreePhaseDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("THREE PHASE SYSTEMS:   ") + c.title);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    const QStringList drawing = picture();
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << joined(drawing);
+    const QStringList page = calculations();
+    for (const QString& text : c.worked)
+        EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << joined(page);
+    if (c.worked.isEmpty())
+        EXPECT_TRUE(page.isEmpty()) << joined(page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, ThreePhaseDefaultsTest,
+    ::testing::Values(
+        DefaultsCase{0,
+                     QStringLiteral("3-phase Generation of EMF."),
+                     {},
+                     {},
+                     {QStringLiteral("Single Phase System."), QStringLiteral("Three Phase System."),
+                      QStringLiteral("120") + Degree, QStringLiteral("360") + Degree},
+                     {}},
+        DefaultsCase{1,
+                     QStringLiteral("Balanced Star Generator."),
+                     {QStringLiteral("Phase Voltage.")},
+                     {QStringLiteral("240V")},
+                     {QStringLiteral("Vry line = 415.69V"), QStringLiteral("Vbr line = 415.69V"),
+                      QStringLiteral("3 ") + Times + QStringLiteral(" Phase Voltage (Vr)")},
+                     {QStringLiteral("3 = 1.732"),
+                      QStringLiteral("Line Voltage = 1.732 ") + Times + QStringLiteral(" 240 = 415.69 = 415.69V")}},
+        DefaultsCase{2,
+                     QStringLiteral("Adding a 3-phase Balanced Star Load."),
+                     {QStringLiteral("Line V"), QStringLiteral("Load R")},
+                     {QStringLiteral("415V"), QStringLiteral("65R")},
+                     {QStringLiteral("Vry line = 415V"), QStringLiteral("= 239.60V"), QStringLiteral("= 3.69A"),
+                      QStringLiteral("Total 3-phase power = 3 ") + Times
+                          + QStringLiteral(" single phase power = 2.65kW")},
+                     {QStringLiteral("= 239.60 = 239.60V"), QStringLiteral("= 3.69 = 3.69A"),
+                      QStringLiteral("Power in single phase = 3.69") + Squared + QStringLiteral(" ") + Times
+                          + QStringLiteral(" 65 = 883.21 = 883.21W"),
+                      QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" 883.21 = 2649.62 = 2.65kW")}},
+        DefaultsCase{3,
+                     QStringLiteral("Unbalanced 3-phase Star Load."),
+                     {QStringLiteral("Line V"), QStringLiteral("Load Pr"), QStringLiteral("Load Py"),
+                      QStringLiteral("Load Pb")},
+                     {QStringLiteral("415V"), QStringLiteral("50W"), QStringLiteral("100W"), QStringLiteral("25W")},
+                     {QStringLiteral("Pr = 50W"), QStringLiteral("= 208.68mA"), QStringLiteral("= 417.36mA"),
+                      QStringLiteral("= 104.34mA"), QStringLiteral("In = 276.06mA"),
+                      QStringLiteral("Imaginary No. = Ir ") + Times + QStringLiteral(" Sin 90") + Degree
+                          + QStringLiteral(" + Iy ") + Times + QStringLiteral(" Sin 330") + Degree
+                          + QStringLiteral(" + Ib ") + Times + QStringLiteral(" Sin 210") + Degree
+                          + QStringLiteral(" = (-0.052)")},
+                     {QStringLiteral("= 0.21 = 208.68mA"),
+                      QStringLiteral("Real = 0.21 ") + Times + QStringLiteral(" 1.216796E-08 + 0.42 ") + Times
+                          + QStringLiteral(" .866 + 0.10 ") + Times + QStringLiteral(" -0.866 = 0.27"),
+                      QStringLiteral("= 276.06mA")}},
+        DefaultsCase{4,
+                     QStringLiteral("3-phase Balanced Delta Load."),
+                     {QStringLiteral("Line V"), QStringLiteral("Load R")},
+                     {QStringLiteral("415V"), QStringLiteral("65R")},
+                     {QStringLiteral("Ir = 11.06A"), QStringLiteral("Iy = 11.06A"), QStringLiteral("Ib = 11.06A"),
+                      QStringLiteral("Vry = 415V"), QStringLiteral("= 6.38A")},
+                     {QStringLiteral("= 6.38A"), QStringLiteral("IL = 1.732 ") + Times + QStringLiteral(" 6.38"),
+                      QStringLiteral("= 11.06A")}},
+        DefaultsCase{5,
+                     QStringLiteral("Star and Delta Transformations."),
+                     {QStringLiteral("Z1."), QStringLiteral("Z2."), QStringLiteral("Z3.")},
+                     {QStringLiteral("10R"), QStringLiteral("20R"), QStringLiteral("30R")},
+                     {QStringLiteral("Star to Delta"), QStringLiteral("Za = 55R"), QStringLiteral("Zb = 36.67R"),
+                      QStringLiteral("Zc = 110R"), QStringLiteral("Z1 = 10R")},
+                     {QStringLiteral("10 ") + Times + QStringLiteral(" 20 + 10 ") + Times + QStringLiteral(" 30 + 20 ")
+                          + Times + QStringLiteral(" 30"),
+                      QStringLiteral("= 55 = 55R"), QStringLiteral("= 36.67 = 36.67R"),
+                      QStringLiteral("= 110 = 110R")}},
+        DefaultsCase{6,
+                     QStringLiteral("Displaying a Phasor Output."),
+                     {QStringLiteral("Line Voltage"), QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("L"),
+                      QStringLiteral("C")},
+                     {QStringLiteral("415V"), QStringLiteral("200R"), QStringLiteral("10R"), QStringLiteral("195mH"),
+                      QStringLiteral("250\u00B5F")},
+                     {QStringLiteral("Line voltages = 415V @ 50Hz"),
+                      QStringLiteral("Xc of 250\u00B5F at 50Hz = 12.73R"),
+                      QStringLiteral("XL of 195mH at 50Hz = 61.26R"), QStringLiteral("Iry = 2.08A"),
+                      QStringLiteral("Ibr = 32.59A"), QStringLiteral("Iyb = 6.69A"),
+                      QStringLiteral("- 60") + Degree + QStringLiteral("  =  20") + Degree,
+                      QStringLiteral("IB") + Phi + QStringLiteral(" = 180") + Degree + QStringLiteral(" - 30") + Degree
+                          + QStringLiteral(" - IY =  130") + Degree,
+                      QStringLiteral("= 34.41A"), QStringLiteral("= 8.66A"), QStringLiteral("= 28.76A")},
+                     {QStringLiteral("= 62.07R"), QStringLiteral("= 2.08A"), QStringLiteral("= 6.69A"),
+                      QStringLiteral("= 32.59A"),
+                      QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - 20 =  130") + Degree,
+                      QStringLiteral("= 34.41A"), QStringLiteral("= 8.66A"), QStringLiteral("= 28.76A")}}));
+
+// ---- Entered values ----------------------------------------------------------------
+
+class ThreePhaseEntryTest : public ThreePhaseTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(ThreePhaseEntryTest, StoresTheMagnitudeAndRedraws)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ThreePhaseEntryTest,
+    ::testing::Values(
+        // Doubling the load halves the phase current and the power.
+        EntryCase{2, 1, QStringLiteral("130"), QStringLiteral("130R"),
+                  {QStringLiteral("= 1.84 = 1.84A"), QStringLiteral("Power in single phase = 1.84") + Squared
+                                                         + QStringLiteral(" ") + Times
+                                                         + QStringLiteral(" 130 = 441.60 = 441.60W")},
+                  {QStringLiteral("= 1.84A")}},
+        // The same 240 V taken as the line voltage after the action button.
+        EntryCase{1, 0, QStringLiteral("240"), QStringLiteral("240V"), {QStringLiteral("= 138.56V")},
+                  {QStringLiteral("Vry line = 240V"), QStringLiteral("= 138.56V")}, {}, 0},
+        // A negative entry is stored as its magnitude.
+        EntryCase{5, 0, QStringLiteral("-40"), QStringLiteral("40R"), {QStringLiteral("= 130 = 130R")},
+                  {QStringLiteral("Z1 = 40R"), QStringLiteral("Za = 130R")}},
+        // A large R2 brings the Y angle below zero.
+        EntryCase{6, 2, QStringLiteral("1000"), QStringLiteral("1k"),
+                  {QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - (-57) =  207") + Degree},
+                  {QStringLiteral("- 60") + Degree + QStringLiteral("  = -57") + Degree}}));
+
+// ---- Action buttons and set-up -------------------------------------------------------
+
+TEST_F(ThreePhaseTest, RotateStepsThroughThreePicturesAndBack)
+{
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_EQ(triggerCaption(), QStringLiteral("Rotate"));
+    QList<int> steps{window->TriggerState};
+    for (int press = 0; press < 3; ++press) {
+        ASSERT_TRUE(pressActionButton(window, 0));
+        steps << window->TriggerState;
+    }
+    EXPECT_EQ(steps, (QList<int>{0, 2, 1, 0}));
+}
+
+TEST_F(ThreePhaseTest, ActionButtonsSwitchTheEnteredVoltageAndTheDirection)
+{
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(triggerCaption(), QStringLiteral("Line Voltage"));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(triggerCaption(), QStringLiteral("Phase Voltage"));
+    EXPECT_EQ(shownButtonCaptions(), QStringList{QStringLiteral("Line Voltage.")});
+    EXPECT_EQ(window->SupplyVoltage, 240);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(triggerCaption(), QStringLiteral("Line Voltage"));
+
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(triggerCaption(), QStringLiteral("Star to Delta"));
+    EXPECT_EQ(shownButtonCaptions(), (QStringList{QStringLiteral("Za."), QStringLiteral("Zb."), QStringLiteral("Zc.")}));
+    const QStringList page = calculations();
+    for (const char* text : {"= 3.33 = 3.33R", "= 10 = 10R", "= 5 = 5R"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n in " << joined(page);
+    EXPECT_TRUE(picture().contains(QStringLiteral("Delta to Star")));
+}
+
+TEST_F(ThreePhaseTest, EverySetUpRestoresTheDefaults)
+{
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("300")));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_EQ(shownLabelCaptions(), (QStringList{QStringLiteral("415V"), QStringLiteral("65R")}));
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(window->SupplyVoltage, 240);
+    EXPECT_EQ(window->TriggerState, 0);
+}
+
+// A delta load's limbs each lie across two lines: the phase voltage is the
+// line voltage, never the line voltage over root 3 (which belongs to a star).
+TEST_F(ThreePhaseTest, DeltaLoadPhaseVoltageIsTheLineVoltage)
+{
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("400")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Phase Voltage = Line Voltage = 400V"))) << joined(picture());
+    EXPECT_TRUE(calculations().contains(QStringLiteral("Phase Voltage = Line Voltage = 400V")));
+    // The phase current follows from that voltage: 400 / 65.
+    EXPECT_TRUE(picture().contains(QStringLiteral("= 6.15A")));
+    for (const QString& text : picture() + calculations())
+        EXPECT_FALSE(text.contains(QStringLiteral("230.9"))) << text.toStdString();
+}
+
+// Sub-topic 0 offers no calculations; the others do.  No sub-topic offers
+// the graph.
+TEST_F(ThreePhaseTest, OffersCalculationsFromTheStarGeneratorOn)
+{
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_FALSE(visibleToolbarButtons().contains(4));
+    EXPECT_TRUE(visibleToolbarButtons().contains(3));
+    for (int subTopic = 1; subTopic < 7; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        EXPECT_TRUE(visibleToolbarButtons().contains(4)) << subTopic;
+        EXPECT_FALSE(visibleToolbarButtons().contains(5)) << subTopic;
+    }
+}
+
+TEST_F(ThreePhaseTest, NotesOpenWithTheirFirstSentences)
+{
+    const struct {
+        int subTopic;
+        int paragraphs;
+        const char* opening;
+        const char* lastOpening;
+    } cases[] = {
+        {0, 4, "Most UK domestic consumers are fed from a 240V AC single phase supply.",
+         "By convention these are coloured Red, Yellow and Blue"},
+        {1, 4, "Where a 3-phase generator provides a balanced output", "As the individual currents"},
+        {2, 3, "Connected to the output of a 3-phase generator", "Power dissipated in each resistor limb"},
+        {3, 4, "So far we have looked at 3-phase systems", "3-phase loads can be resistance"},
+        {4, 4, "A Delta configuration is an alternative to the 'star' 3-phase connection.",
+         "Three-phase loads can be designed"},
+        {5, 4, "A 3-phase load may be in either a star or delta configuration.",
+         " From these results you can calculate"},
+        {6, 4, "Within this short introduction", "Despite all this it is possible"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        ASSERT_NE(open(c.subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        ASSERT_EQ(notes.size(), 4);
+        EXPECT_TRUE(notes[0].startsWith(QString::fromUtf8(c.opening))) << notes[0].toStdString();
+        EXPECT_TRUE(notes[c.paragraphs - 1].startsWith(QString::fromUtf8(c.lastOpening)))
+            << notes[c.paragraphs - 1].toStdString();
+        for (int paragraph = 0; paragraph < 4; ++paragraph)
+            EXPECT_EQ(notes[paragraph].isEmpty(), paragraph >= c.paragraphs) << paragraph;
+    }
+}
+
+// ---- Results that cannot be worked out ------------------------------------------------
+
+class ThreePhaseTypedTest : public ThreePhaseTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(ThreePhaseTypedTest, ShowsTheHouseRuleWords)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unworkable, ThreePhaseTypedTest,
+    ::testing::Values(
+        TypedCase{2, {{1, zeroInSingle()}}, {QStringLiteral("= undefined")}, {QStringLiteral("= undefined")}},
+        TypedCase{4, {{1, zeroInSingle()}}, {QStringLiteral("Ir = undefined")}, {QStringLiteral("= undefined")}},
+        TypedCase{3, {{0, zeroInSingle()}}, {QStringLiteral("In = undefined")}, {QStringLiteral("= undefined")}},
+        TypedCase{5, {{1, zeroInSingle()}}, {QStringLiteral("Za = undefined")}, {QStringLiteral("= undefined")}},
+        // A pure inductance stands at its limit of 90 degrees.
+        TypedCase{6, {{2, zeroInSingle()}}, {QStringLiteral("  =  30") + Degree}, {QStringLiteral("= 61.26R")}},
+        TypedCase{6, {{4, zeroInSingle()}}, {QStringLiteral("Ibr = undefined")}, {}},
+        TypedCase{1, {{0, nearSingleMax()}}, {QStringLiteral("Vry line = out of range")}, {}}));
+
+// The fastest of three redraws, so that a busy machine's scheduling does not
+// count against the drawing.
+TEST_F(ThreePhaseTest, RedrawsQuickly)
+{
+    for (int subTopic = 0; subTopic < 7; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        double fastest = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            window->results();
+            const auto end = std::chrono::steady_clock::now();
+            fastest = std::min(fastest, std::chrono::duration<double, std::milli>(end - start).count());
+        }
+        EXPECT_LT(fastest, timeLimit(5)) << "sub-topic " << subTopic;
+    }
+}
+
+} // namespace

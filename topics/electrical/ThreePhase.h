@@ -1,0 +1,92 @@
+#pragma once
+
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QPoint>
+#include <cstdint>
+
+// "Three Phase Systems": how three coils 120 degrees apart generate three
+// EMFs, the balanced star generator, balanced and unbalanced star loads, the
+// balanced delta load, star and delta transformations and the phasor output
+// of an unbalanced delta network.  Figures are drawn in bright colours on a
+// black drawing area.  Every set-up restores all values to their defaults;
+// entered values are stored as their magnitude and never range-limited.
+class ThreePhase : public TopicForm {
+    Q_OBJECT
+public:
+    ThreePhase();
+
+    Q_INVOKABLE void results() override;
+
+    // The window's values (volts, ohms, watts, henries, farads).
+    int16_t TriggerState = 0;     // rotation step 0, 2, 1 (sub-topic 0); toggle 0 / -1 (1 and 5)
+    float SupplyVoltage = 415;    // the line voltage; the phase or line voltage in sub-topic 1
+    float LoadResistance = 65;
+    float RedPhasePower = 50;
+    float YellowPhasePower = 100;
+    float BluePhasePower = 25;
+    float Impedance1 = 10;
+    float Impedance2 = 20;
+    float Impedance3 = 30;
+    float ResistanceR1 = 200;
+    float ResistanceR2 = 10;
+    float InductanceL = 0.195f;
+    float CapacitanceC = 0.00025f;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int subTopic) const override;
+
+private:
+    ValueButtons<ThreePhase> buttons(int subTopic) const;
+    void setButtonCaption(int index, const QString& caption);
+    void setTriggerCaption(const QString& caption);
+
+    // Drawing procedures of the sub-topics.
+    void DrawGenerationOfEmf();
+    void DrawBalancedStarGenerator();
+    void DrawBalancedStarLoad();
+    void DrawUnbalancedStarLoad();
+    void DrawBalancedDeltaLoad();
+    void DrawStarDeltaTransformation();
+    void DrawPhasorOutput();
+
+    // The star and delta symbols, hanging from the red terminal at (x, y):
+    // kind "Inductor" or "Resistor" fills the gaps of the limbs; any other
+    // kind leaves them open.
+    void DrawStarConnection(int x, int y, const QString& kind);
+    void DrawDeltaSymbol(int x, int y, const QString& kind);
+
+    // Pieces several sub-topics share.
+    // A generator's coil ends about its rotor centre (centreX, 65) in the
+    // colours of the rotation step.
+    void drawCoilEnds(int centreX, int32_t vertical, int32_t rising, int32_t falling);
+    // "Phase Voltage = Line Voltage over root 3", the root drawn by hand
+    // under the bar: the "3" at threeX and the root sign from rootX, both
+    // moved 5 units left per zoom step when followZoom.
+    void drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX, int rootX,
+                                  bool followZoom);
+    // A supply line from its arrowhead at (x, y), length to the right, then
+    // turn down (negative: up) to its terminal when turn is not 0.
+    static void drawSupplyLine(int32_t colour, int x, int y, int length, int turn);
+    // A current arrow: a line from `from` by `by` with a wedge head of
+    // radius 6 at `head` from headAngle degrees, and its name.
+    static void drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, float headAngle,
+                                 const QString& name, QPoint namePlace);
+    // a / b and a x b of results that may have failed: the first failure
+    // carries on.
+    static WorkedResult quotientOf(const WorkedResult& a, const WorkedResult& b);
+    static WorkedResult productOf(const WorkedResult& a, const WorkedResult& b);
+    // The root of three worked to 1.732 at the top of a calculations page.
+    void writeRootThree();
+};

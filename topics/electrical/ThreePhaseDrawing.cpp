@@ -1,0 +1,553 @@
+#include "topics/electrical/ThreePhase.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <array>
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral("\u00D7");
+
+// The root of three as every figure works with it; the pages print 1.732.
+const double RootThree = std::sqrt(3.0);
+
+// The hand-drawn root sign of the formulas, in a colour.
+QString rootSign(int32_t colour)
+{
+    return QStringLiteral("c") + NumberText(colour) + QStringLiteral(" f5 m5,-20 r10");
+}
+
+QString decimalText(float value)
+{
+    QString text;
+    FormatDecimal(value, text, -1);
+    return text;
+}
+
+// The colours of the coil ends in each rotation step: the single-phase coil
+// (vertical, rising, falling diameter), then the three-phase coils.
+struct CoilColours {
+    int32_t single[3];
+    int32_t three[3];
+};
+constexpr CoilColours RotationSteps[3] = {
+    {{Black, DarkYellow, Black}, {Red, Yellow, Blue}},
+    {{Black, Black, DarkYellow}, {Blue, Red, Yellow}},
+    {{DarkYellow, Black, Black}, {Yellow, Blue, Red}},
+};
+
+// One cycle-based wave from x0: two units per 4 degrees, rising first
+// unless inverted.
+void drawWave(int x0, int steps, float amplitude, int32_t colour)
+{
+    float previous = 0;
+    for (int i = 1; i <= steps; ++i) {
+        const float e = static_cast<float>(amplitude * std::sin(static_cast<double>(-(4 * i)) * RadiansPerDegree));
+        DrawLine(0, static_cast<float>(x0 + 2 * (i - 1)), 150 + previous, -1, static_cast<float>(x0 + 2 * i), 150 + e,
+                 colour);
+        previous = e;
+    }
+}
+
+// The angle labels under one axis.
+void drawAngleLabels(const std::array<int, 5>& xs)
+{
+    const char* angles[] = {"0", "90", "180", "270", "360"};
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        label(xs[i], 152, QString::fromLatin1(angles[i]) + Degree, White);
+}
+
+// The two magnet poles and the rotation arrow of a generator centred on
+// (centreX, 65).
+void drawGeneratorFrame(int centreX, int wedgeY, float wedgeAngle)
+{
+    DrawCommands(static_cast<float>(centreX - 60), 50, QStringLiteral("c15 r30 d30 l30 br120 l30 u30 r30"));
+    label(centreX - 50, 58, QStringLiteral("N"), DarkGrey, true);
+    label(centreX + 45, 58, QStringLiteral("S"), DarkGrey, true);
+    DrawCircle(0, static_cast<float>(centreX), 20, 20, White, 20 * RadiansPerDegree, 240 * RadiansPerDegree);
+    DrawWedge(centreX - 10, wedgeY, wedgeAngle, White, 8);
+    label(centreX, 25, QStringLiteral("Direction of rotation"), White);
+}
+
+} // namespace
+
+WorkedResult ThreePhase::quotientOf(const WorkedResult& a, const WorkedResult& b)
+{
+    if (!a)
+        return failedWith(a);
+    if (!b)
+        return failedWith(b);
+    return quotientResult(*a, *b);
+}
+
+WorkedResult ThreePhase::productOf(const WorkedResult& a, const WorkedResult& b)
+{
+    if (!a)
+        return failedWith(a);
+    if (!b)
+        return failedWith(b);
+    return productResult(*a, *b);
+}
+
+void ThreePhase::drawSupplyLine(int32_t colour, int x, int y, int length, int turn)
+{
+    DrawLine(0, static_cast<float>(x), static_cast<float>(y), 0, static_cast<float>(length), 0, colour);
+    if (turn != 0)
+        DrawLine(-2, 0, 0, 0, 0, static_cast<float>(turn), colour);
+    DrawArrowRight(x, y, colour, 6);
+}
+
+void ThreePhase::drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, float headAngle,
+                                  const QString& name, QPoint namePlace)
+{
+    DrawLine(0, static_cast<float>(from.x()), static_cast<float>(from.y()), 0, static_cast<float>(by.x()),
+             static_cast<float>(by.y()), colour);
+    DrawWedge(head.x(), head.y(), headAngle, colour, 6);
+    label(namePlace.x(), namePlace.y(), name, colour);
+}
+
+void ThreePhase::writeRootThree()
+{
+    DrawCommands(15, 35, rootSign(CalcColour));
+    calcText(30, 25, QStringLiteral("3 = 1.732"));
+}
+
+void ThreePhase::drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX,
+                                          int rootX, bool followZoom)
+{
+    const int end = fraction(x, y, QStringLiteral("Phase Voltage"), colour, true, QStringLiteral("Line Voltage"),
+                             QStringLiteral(" "));
+    label(end + 10, y, QStringLiteral(" = ") + phaseText, colour);
+    const float shift = followZoom ? 5 * TextSizeIncrease : 0;
+    label(roundHalfEven(threeX - shift), y + 12, QStringLiteral("3"), colour);
+    DrawCommands(rootX - shift, static_cast<float>(y + 23), rootSign(colour));
+}
+
+// ---- Sub-topic 0 ---------------------------------------------------------------
+
+void ThreePhase::drawCoilEnds(int centreX, int32_t vertical, int32_t rising, int32_t falling)
+{
+    DrawDot(centreX, 47, vertical);
+    DrawDot(centreX, 82, vertical);
+    // The two diameters' ends lie where a radius of 22 reaches.
+    const std::pair<float, int32_t> ends[] = {{30, rising}, {205, rising}, {150, falling}, {330, falling}};
+    for (const auto& [angle, colour] : ends) {
+        DrawLineAtAngle(0, centreX, 65, 22, angle, Black, 0);
+        if (!CurrentPicture)
+            return;
+        const QPointF end = CurrentPicture->currentPoint();
+        DrawDot(roundHalfEven(end.x()) - TextOffsetX, roundHalfEven(end.y()), colour);
+    }
+}
+
+void ThreePhase::DrawGenerationOfEmf()
+{
+    const CoilColours& step = RotationSteps[TriggerState >= 0 && TriggerState <= 2 ? TriggerState : 0];
+
+    // The single-phase generator and its wave.
+    drawGeneratorFrame(140, 34, 115);
+    drawCoilEnds(140, step.single[0], step.single[1], step.single[2]);
+    DrawCircle(0, 140, 65, 22, DarkYellow);
+    DrawCommands(50, 100, QStringLiteral("c15 d50 nr180 d50"));
+    drawAngleLabels({52, 89, 127, 172, 215});
+    label(150, 125, QStringLiteral("Induced EMF"), White);
+    drawWave(50, 90, 40, DarkYellow);
+    label(60, 210, QStringLiteral("Single Phase System."), White, true, TextSize, 1);
+
+    // The three-phase generator and its three waves, each 120 degrees on.
+    drawGeneratorFrame(440, 33, 116);
+    DrawCircle(0, 440, 65, 22, DarkCyan);
+    drawCoilEnds(440, step.three[0], step.three[1], step.three[2]);
+    DrawCommands(330, 100, QStringLiteral("c15 d50 nr220 d50"));
+    drawAngleLabels({332, 369, 407, 452, 495});
+    label(430, 125, QStringLiteral("Induced EMF"), White);
+    drawWave(330, 100, 40, Red);
+    drawWave(300, 120, -40, Yellow);
+    drawWave(270, 130, 40, Blue);
+    label(360, 250, QStringLiteral("Three Phase System."), White, true, TextSize, 1);
+    // The yellow and blue waves start before the axis: wipe them back to it.
+    DrawLine(0, 330, 100, 0, -60, 100, Black, QStringLiteral("BF"));
+    DrawLine(0, 330, 100, -1, 330, 200, White);
+    for (int x : {345, 405, 465, 525})
+        DrawLine(0, static_cast<float>(x), 200, 0, 0, 20, DarkGrey);
+    for (int x : {345, 405, 465})
+        DrawHorizontalDimension(static_cast<float>(x), 220, 28, DarkCyan, QStringLiteral("120") + Degree, -1, -1);
+}
+
+// ---- The star symbol and sub-topic 1 ---------------------------------------------
+
+void ThreePhase::DrawStarConnection(int x, int y, const QString& kind)
+{
+    DrawCommands(static_cast<float>(x), static_cast<float>(y),
+                 QStringLiteral("c12 d27 bd41 d24 c9 m-20,12 bm-35,24 m-20,12 br149 c14 m-20,-12 bm-35,-24 m-20,-12"));
+    label(x + 10, y + 40, QStringLiteral("R"), Red);
+    label(x + 22, y + 125, QStringLiteral("Y"), Yellow);
+    label(x - 48, y + 95, QStringLiteral("B"), Blue);
+    DrawDot(x, y, Red);
+    DrawDot(x - 75, y + 141, Blue);
+    DrawDot(x + 75, y + 141, Yellow);
+
+    if (kind == QStringLiteral("Inductor")) {
+        const auto turns = [](int32_t colour, std::array<std::pair<int, int>, 3> centres, float from, float to) {
+            for (const auto& [cx, cy] : centres)
+                DrawCircle(0, static_cast<float>(cx), static_cast<float>(cy), 7, colour, from * RadiansPerDegree,
+                           to * RadiansPerDegree);
+        };
+        turns(Red, {{{x, y + 33}, {x, y + 47}, {x, y + 61}}}, 270, 90);
+        turns(Blue, {{{x - 25, y + 108}, {x - 37, y + 115}, {x - 49, y + 123}}}, 30, 230);
+        turns(Yellow, {{{x + 25, y + 109}, {x + 37, y + 116}, {x + 49, y + 124}}}, 145, 340);
+    } else if (kind == QStringLiteral("Resistor")) {
+        DrawLine(0, static_cast<float>(x - 7), static_cast<float>(y + 26), 0, 14, 41, Red, QStringLiteral("B"));
+        DrawCommands(static_cast<float>(x - 20), static_cast<float>(y + 104),
+                     QStringLiteral("c9 m-5,-7 m-35,22 m10,14 m35,-22 m-5,-7"));
+        DrawCommands(static_cast<float>(x + 20), static_cast<float>(y + 104),
+                     QStringLiteral("c14 m5,-7 m35,22 m-10,14 m-35,-22 m5,-7"));
+    }
+}
+
+void ThreePhase::DrawBalancedStarGenerator()
+{
+    label(55, 22, QStringLiteral("3-phase Generator."), DarkGrey);
+    DrawLine(3, 10, 40, 0, 180, 210, DarkGrey, QStringLiteral("B"));
+
+    // The entered voltage is the phase voltage, or the line voltage after
+    // the action button.
+    const bool phaseEntered = TriggerState == 0;
+    const WorkedResult vp = phaseEntered ? limitResult(SupplyVoltage) : quotientResult(SupplyVoltage, RootThree);
+    const WorkedResult vl = phaseEntered ? productResult(RootThree, SupplyVoltage) : limitResult(SupplyVoltage);
+    setTriggerCaption(phaseEntered ? QStringLiteral("Line Voltage") : QStringLiteral("Phase Voltage"));
+    setButtonCaption(0, phaseEntered ? QStringLiteral("Phase Voltage.") : QStringLiteral("Line Voltage."));
+    const QString phaseText = resultText(vp, voltageText);
+    const QString lineText = resultText(vl, voltageText);
+
+    DrawStarConnection(100, 50, QStringLiteral("Inductor"));
+
+    // The supply lines.
+    DrawLine(0, 100, 50, 0, 300, 0, Red);
+    DrawArrowRight(400, 50, Red, 6);
+    label(300, 35, phaseText, Red);
+    DrawLine(0, 100, 142, 0, 260, 0, White);
+    DrawDot(100, 142, White);
+    DrawLine(0, 26, 190, 0, 0, 51, Blue);
+    DrawLine(-2, 0, 0, 0, 370, 0, Blue);
+    DrawArrowRight(400, 242, Blue, 6);
+    label(300, 246, phaseText, Blue);
+    DrawLine(0, 292, 212, 0, -118, 0, Yellow);
+    DrawLine(-2, 0, 0, 0, 0, -23, Yellow);
+    DrawArrowRight(298, 212, Yellow, 6);
+    label(228, 197, phaseText, Yellow);
+
+    // Phase voltages and currents.
+    DrawVerticalDimension(310, 142, 38, Red, 0, QStringLiteral("Vr phase"), 0, -1);
+    DrawVerticalDimension(220, 212, 27, Yellow, 0, QStringLiteral("Vy phase"), -1, 0);
+    DrawVerticalDimension(320, 242, 42, Blue, 0, QStringLiteral("Vb phase"), -1, 0);
+    DrawLine(0, 90, 130, 0, 0, -70, Red);
+    DrawArrowUp(90, 60, Red, 6);
+    label(45, 90, QStringLiteral("Ir phase"), Red);
+    drawCurrentArrow(Blue, {95, 155}, {-45, 28}, {50, 183}, 7, QStringLiteral("Ib phase"), {70, 180});
+    drawCurrentArrow(Yellow, {123, 150}, {45, 28}, {168, 178}, 125, QStringLiteral("Iy phase"), {145, 148});
+    DrawHorizontalDimension(110, 133, 30, White, QStringLiteral("In"), -1, 0);
+
+    // Line voltages.
+    DrawVerticalDimension(195, 210, 71, DarkCyan, 0, QStringLiteral("Vry line = ") + lineText, 0, -1);
+    DrawVerticalDimension(200, 241, 6, DarkCyan, 0, QStringLiteral("Vyb line = ") + lineText, 0, -1);
+    DrawVerticalDimension(380, 241, 88, DarkCyan, 0, QStringLiteral("Vbr line = ") + lineText, -1, 0);
+
+    // The rules of a balanced star.
+    label(20, 290, QStringLiteral("Line current = phase current."), White);
+    label(20, 310, QStringLiteral("Ir = Iy = Ib  and  Ir + Iy + Ib = 0  and  In = 0"), White);
+    label(20, 330, QStringLiteral("Vr = Vy = Vb  and  Vry = Vyb = Vbr"), White);
+    label(20, 350, QStringLiteral("Vr + Vy + Vb = 0"), White);
+    label(250, 290, QStringLiteral("Voltages are at 120") + Degree + QStringLiteral(" phase angles."), White);
+
+    if (phaseEntered) {
+        const int end = label(170, 370, QStringLiteral("Line Voltage (Vry) = "), DarkCyan);
+        DrawCommands(static_cast<float>(end + 2), 382, rootSign(DarkCyan));
+        const int rootEnd = worked::printEnd() - TextOffsetX;
+        const int textEnd = label(rootEnd - 5, 370, QStringLiteral("3 ") + Times + QStringLiteral(" Phase Voltage (Vr)"),
+                                  DarkCyan);
+        label(textEnd + 10, 370, QStringLiteral(" = ") + lineText, DarkCyan);
+    } else {
+        drawPhaseVoltageFraction(233, 360, Red, phaseText, 353, 342, false);
+    }
+
+    CalculationsPage page(*this, 148);
+    writeRootThree();
+    if (phaseEntered)
+        calcText(10, 50,
+                 QStringLiteral("Line Voltage = 1.732 ") + Times + QStringLiteral(" ") + resultNumber(vp)
+                     + resultTail(vl, voltageText));
+    else
+        calcFraction(10, 50, QStringLiteral("Phase Voltage"), true, resultNumber(vl), QStringLiteral("1.732"),
+                     QStringLiteral(" = ") + phaseText);
+}
+
+// ---- Sub-topic 2 ---------------------------------------------------------------
+
+void ThreePhase::DrawBalancedStarLoad()
+{
+    label(295, 32, QStringLiteral("3-phase Resistive Load."), DarkCyan);
+    DrawLine(3, 260, 50, 0, 180, 210, DarkCyan, QStringLiteral("B"));
+
+    const WorkedResult vl = limitResult(SupplyVoltage);
+    const WorkedResult vp = quotientResult(SupplyVoltage, RootThree);
+    const WorkedResult r = limitResult(LoadResistance);
+    const WorkedResult ip = quotientOf(vp, r);
+    const QString phaseText = resultText(vp, voltageText);
+    const QString lineText = resultText(vl, voltageText);
+    const QString currentTextIp = resultText(ip, currentText);
+
+    DrawStarConnection(350, 60, QStringLiteral("Resistor"));
+    label(365, 70, QStringLiteral("Rload phase"), Red);
+
+    drawSupplyLine(Red, 100, 60, 250, 0);
+    label(110, 45, phaseText, Red);
+    DrawLine(0, 70, 152, 0, 280, 0, White);
+    DrawDot(350, 152, White);
+    drawSupplyLine(Yellow, 100, 252, 325, -53);
+    drawSupplyLine(Blue, 180, 222, 95, -23);
+
+    DrawVerticalDimension(140, 152, 38, Red, 0, QStringLiteral("Vr phase"), 0, -1);
+    DrawLine(0, 335, 140, 0, 0, -70, Cyan);
+    DrawArrowUp(335, 70, Cyan, 6);
+    label(285, 100, QStringLiteral("Ir phase"), Cyan);
+    drawCurrentArrow(Cyan, {345, 175}, {-45, 30}, {300, 207}, 20, QStringLiteral("Ib phase"), {320, 200});
+    drawCurrentArrow(Cyan, {373, 145}, {45, 29}, {419, 174}, 120, QStringLiteral("Iy phase"), {399, 145});
+    DrawHorizontalDimension(60, 143, 30, White, QStringLiteral("In"), -1, 0);
+    DrawVerticalDimension(200, 220, 71, DarkCyan, -1, QStringLiteral("Vry line = ") + lineText, 0, -1);
+
+    drawPhaseVoltageFraction(-30, 300, Red, phaseText, 100, 88, true);
+    const int end = fraction(250, 300, QStringLiteral("Phase Current"), Cyan, true, QStringLiteral("Phase Voltage"),
+                             QStringLiteral("Phase Rload  "));
+    label(end + 10, 300, QStringLiteral(" = ") + currentTextIp, Cyan);
+
+    const WorkedResult pp = ip ? productResult(static_cast<double>(*ip) * *ip, LoadResistance) : failedWith(ip);
+    const WorkedResult pt = pp ? productResult(*pp, 3) : failedWith(pp);
+    label(100, 345,
+          QStringLiteral("Power in single phase = Iphase") + Squared + QStringLiteral(" ") + Times
+              + QStringLiteral(" Rload phase = ") + resultText(pp, powerText),
+          Magenta);
+    label(100, 370,
+          QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" single phase power = ")
+              + resultText(pt, powerText),
+          White);
+
+    CalculationsPage page(*this, 200);
+    writeRootThree();
+    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), QStringLiteral("1.732"),
+                 resultTail(vp, voltageText));
+    calcFraction(10, 90, QStringLiteral("Phase Current"), true, resultNumber(vp), resultNumber(r),
+                 resultTail(ip, currentText));
+    calcText(10, 115,
+             QStringLiteral("Power in single phase = ") + resultNumber(ip) + Squared + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + resultNumber(r) + resultTail(pp, powerText));
+    calcText(10, 140,
+             QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" ") + resultNumber(pp)
+                 + resultTail(pt, powerText));
+}
+
+// ---- Sub-topic 3 ---------------------------------------------------------------
+
+void ThreePhase::DrawUnbalancedStarLoad()
+{
+    label(275, 5, QStringLiteral("3-phase Star Resistive Load."), White);
+    DrawLine(3, 260, 20, 0, 180, 210, White, QStringLiteral("B"));
+
+    const WorkedResult vl = limitResult(SupplyVoltage);
+    const WorkedResult vp = quotientResult(SupplyVoltage, RootThree);
+    const QString phaseText = resultText(vp, voltageText);
+    const QString lineText = resultText(vl, voltageText);
+
+    DrawStarConnection(350, 30, QStringLiteral("Resistor"));
+    label(365, 40, QStringLiteral("Pr = ") + powerText(RedPhasePower), Red);
+    label(385, 105, QStringLiteral("Py = ") + powerText(YellowPhasePower), Yellow);
+    label(320, 170, QStringLiteral("Pb = ") + powerText(BluePhasePower), Blue);
+
+    drawSupplyLine(Red, 100, 30, 250, 0);
+    label(110, 15, phaseText, Red);
+    DrawLine(0, 120, 122, 0, 230, 0, White);
+    DrawDot(350, 122, White);
+    drawSupplyLine(Yellow, 100, 222, 325, -52);
+    drawSupplyLine(Blue, 150, 192, 125, -23);
+    DrawVerticalDimension(120, 122, 38, Red, -1, QStringLiteral("Vr phase"), 0, -1);
+
+    // The phase currents, resolved at 90, 330 and 210 degrees.
+    const WorkedResult ir = quotientOf(limitResult(RedPhasePower), vp);
+    const WorkedResult iy = quotientOf(limitResult(YellowPhasePower), vp);
+    const WorkedResult ib = quotientOf(limitResult(BluePhasePower), vp);
+    // The single constant turns degrees into radians, in double precision.
+    const auto cosOf = [](float degrees) { return std::cos(static_cast<double>(degrees) * RadiansPerDegree); };
+    const auto sinOf = [](float degrees) { return std::sin(static_cast<double>(degrees) * RadiansPerDegree); };
+    WorkedResult re = failedWith(ir ? (iy ? ib : iy) : ir);
+    WorkedResult im = re;
+    WorkedResult in = re;
+    if (ir && iy && ib) {
+        re = singleResult(*ir * cosOf(90) + *ib * cosOf(210) + *iy * cosOf(330));
+        im = singleResult(*ir * sinOf(90) + *ib * sinOf(210) + *iy * sinOf(330));
+        if (re && im)
+            in = singleResult(std::sqrt(static_cast<double>(*re) * *re + static_cast<double>(*im) * *im));
+        else
+            in = failedWith(re ? im : re);
+    }
+    const QString irText = resultText(ir, currentText);
+    const QString iyText = resultText(iy, currentText);
+    const QString ibText = resultText(ib, currentText);
+    const QString inText = resultText(in, currentText);
+    const QString realText = resultText(re, decimalText);
+    const QString imaginaryText = resultText(im, decimalText);
+
+    DrawLine(0, 335, 110, 0, 0, -70, Red);
+    DrawArrowUp(335, 40, Red, 6);
+    label(285, 70, QStringLiteral("Ir phase"), Red);
+    drawCurrentArrow(Blue, {345, 145}, {-45, 30}, {300, 177}, 20, QStringLiteral("Ib phase"), {320, 185});
+    drawCurrentArrow(Yellow, {373, 115}, {45, 29}, {419, 144}, 120, QStringLiteral("Iy phase"), {399, 118});
+    DrawVerticalDimension(170, 190, 71, Red, -1, QStringLiteral("Vrb line = ") + lineText, -1, 0);
+
+    drawPhaseVoltageFraction(-60, 150, Blue, phaseText, 63, 52, true);
+    const struct {
+        int y;
+        int32_t colour;
+        const char* name;
+        const char* power;
+        const char* voltage;
+        const QString& value;
+    } currents[] = {{285, Red, "Ir", "Pr", "Vr", irText},
+                    {325, Yellow, "Iy", "Py", "Vy", iyText},
+                    {365, Blue, "Ib", "Pb", "Vb", ibText}};
+    for (const auto& c : currents) {
+        const int end = fraction(-13, c.y, QString::fromLatin1(c.name), c.colour, true, QString::fromLatin1(c.power),
+                                 QString::fromLatin1(c.voltage));
+        label(end + 10, c.y, QStringLiteral(" = ") + c.value, c.colour);
+    }
+
+    label(220, 265, QStringLiteral("Adding Rectangular Polar Numbers."), White, false, TextSize, 1);
+    label(150, 290,
+          QStringLiteral("Real No. = Ir ") + Times + QStringLiteral(" Cos 90") + Degree + QStringLiteral(" + Iy ")
+              + Times + QStringLiteral(" Cos 330") + Degree + QStringLiteral(" + Ib ") + Times
+              + QStringLiteral(" Cos 210") + Degree + QStringLiteral(" = ") + realText,
+          DarkGrey);
+    label(150, 325,
+          QStringLiteral("Imaginary No. = Ir ") + Times + QStringLiteral(" Sin 90") + Degree + QStringLiteral(" + Iy ")
+              + Times + QStringLiteral(" Sin 330") + Degree + QStringLiteral(" + Ib ") + Times
+              + QStringLiteral(" Sin 210") + Degree + QStringLiteral(" = ") + imaginaryText,
+          DarkGrey);
+    PrintSquareRoot(200, 365, TextSize, QStringLiteral("In"), White, -1,
+                    QStringLiteral("Real No.") + Squared + QStringLiteral(" + Imaginary No.") + Squared, 0);
+    label(worked::printEnd() - TextOffsetX + 10, 365, QStringLiteral(" = ") + inText, White);
+    DrawHorizontalDimension(220, 113, 60, Magenta, QStringLiteral("In = ") + inText, -1, 0);
+
+    CalculationsPage page(*this, 300);
+    writeRootThree();
+    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), QStringLiteral("1.732"),
+                 resultTail(vp, voltageText));
+    calcFraction(10, 85, QStringLiteral("Ir"), true, numberText(RedPhasePower), resultNumber(vp),
+                 resultTail(ir, currentText));
+    calcFraction(10, 115, QStringLiteral("Iy"), true, numberText(YellowPhasePower), resultNumber(vp),
+                 resultTail(iy, currentText));
+    calcFraction(10, 150, QStringLiteral("Ib"), true, numberText(BluePhasePower), resultNumber(vp),
+                 resultTail(ib, currentText));
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    calcText(10, 180,
+             QStringLiteral("Real = ") + resultNumber(ir) + times + numberText(static_cast<float>(cosOf(90)))
+                 + QStringLiteral(" + ") + resultNumber(iy) + times + QStringLiteral(".866 + ") + resultNumber(ib)
+                 + times + QStringLiteral("-0.866 = ") + realText);
+    calcText(10, 205,
+             QStringLiteral("Imaginary = ") + resultNumber(ir) + times + QStringLiteral("1 + ") + resultNumber(iy)
+                 + times + QStringLiteral("-0.5 + ") + resultNumber(ib) + times + QStringLiteral("-0.5 = ")
+                 + imaginaryText);
+    PrintSquareRoot(10, 230, TextSize, QStringLiteral("In"), CalcColour, -1,
+                    resultNumber(re) + QStringLiteral(" ") + Squared + QStringLiteral(" + ") + resultNumber(im)
+                        + QStringLiteral(" ") + Squared,
+                    0);
+    calcText(worked::printEnd() + 10, 230, QStringLiteral(" = ") + inText);
+}
+
+// ---- The delta symbol and sub-topic 4 ---------------------------------------------
+
+void ThreePhase::DrawDeltaSymbol(int x, int y, const QString& kind)
+{
+    DrawCommands(static_cast<float>(x), static_cast<float>(y),
+                 QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24"));
+    label(x - 10, y + 7, QStringLiteral("R"), Red);
+    label(x - 49, y + 105, QStringLiteral("B"), Blue);
+    label(x + 39, y + 105, QStringLiteral("Y"), Yellow);
+    DrawDot(x, y, Red);
+    DrawDot(x - 55, y + 103, Blue);
+    DrawDot(x + 51, y + 103, Yellow);
+    if (kind != QStringLiteral("Resistor"))
+        return;
+    label(x - 55, y + 50, QStringLiteral("Ra"), White);
+    label(x + 39, y + 50, QStringLiteral("Rb"), White);
+    label(x - 9, y + 115, QStringLiteral("Rc"), White);
+    DrawLine(0, static_cast<float>(x - 25), static_cast<float>(y + 95), 0, 45, 18, White, QStringLiteral("B"));
+    DrawCommands(static_cast<float>(x - 14), static_cast<float>(y + 42),
+                 QStringLiteral("c15 m-8,-5 m-23,37 m14,9 m23,-37 m-8,-6"));
+    DrawCommands(static_cast<float>(x + 13), static_cast<float>(y + 43),
+                 QStringLiteral("c15 m8,-5 m23,37 m-14,9 m-23,-37 m8,-5"));
+}
+
+void ThreePhase::DrawBalancedDeltaLoad()
+{
+    label(270, 5, QStringLiteral("3-phase Delta Resistive Load."), DarkGrey);
+    DrawLine(3, 260, 20, 0, 180, 210, DarkGrey, QStringLiteral("B"));
+
+    // Each limb of a delta load lies across two lines: its phase voltage is
+    // the line voltage.
+    const WorkedResult v = limitResult(SupplyVoltage);
+    const QString lineText = resultText(v, voltageText);
+
+    DrawDeltaSymbol(350, 60, QStringLiteral("Resistor"));
+    drawSupplyLine(Red, 50, 30, 300, 30);
+    drawSupplyLine(Yellow, 50, 222, 350, -59);
+    drawSupplyLine(Blue, 150, 192, 146, -30);
+
+    const WorkedResult r = limitResult(LoadResistance);
+    const WorkedResult ip = quotientOf(v, r);
+    const WorkedResult il = ip ? productResult(RootThree, *ip) : failedWith(ip);
+    const QString phaseCurrentText = resultText(ip, currentText);
+    const QString lineCurrentText = resultText(il, currentText);
+    DrawHorizontalDimension(100, 20, 50, Red, QStringLiteral("Ir = ") + lineCurrentText, 0, -1);
+    DrawHorizontalDimension(280, 210, 50, Yellow, QStringLiteral("Iy = ") + lineCurrentText, 0, -1);
+    DrawHorizontalDimension(170, 181, 50, Blue, QStringLiteral("Ib = ") + lineCurrentText, 0, -1);
+    DrawVerticalDimension(160, 190, 71, Blue, -1, QStringLiteral("Vbr = ") + lineText, 0, -1);
+    DrawVerticalDimension(170, 221, 6, Yellow, -1, QStringLiteral("Vyb = ") + lineText, 0, -1);
+    DrawVerticalDimension(80, 221, 88, Red, -1, QStringLiteral("Vry = ") + lineText, -1, 0);
+
+    drawCurrentArrow(Blue, {317, 80}, {-38, 55}, {317, 80}, 215, QStringLiteral("Ibr"), {285, 95});
+    drawCurrentArrow(Red, {385, 80}, {38, 55}, {423, 135}, 105, QStringLiteral("Iry"), {410, 95});
+    DrawLine(0, 322, 189, 0, 55, 0, Yellow);
+    DrawArrowLeft(322, 190, Yellow, 6);
+    label(345, 190, QStringLiteral("Iyb"), Yellow);
+
+    label(13, 285, QStringLiteral("IL = Line current = Ir = Iy = Ib"), Green);
+    label(13, 310, QStringLiteral("IP = Phase current = Iry = Iyb = Ibr"), Cyan);
+    label(13, 350, QStringLiteral("Phase Voltage = Line Voltage = ") + lineText, White);
+
+    int end = fraction(400, 300, QStringLiteral("IP"), Red, true, QStringLiteral("Vry"), QStringLiteral("Load R"));
+    label(end + 10, 300, QStringLiteral(" = ") + phaseCurrentText, Red);
+    end = label(400, 340, QStringLiteral("IL = "), Red);
+    DrawCommands(static_cast<float>(end + 2), 350, rootSign(Red));
+    end = label(worked::printEnd() - TextOffsetX - 5, 340, QStringLiteral("3 ") + Times + QStringLiteral(" IP"), Red);
+    label(end + 5, 340, QStringLiteral(" = ") + lineCurrentText, Red);
+
+    CalculationsPage page(*this, 167);
+    writeRootThree();
+    calcFraction(10, 55, QStringLiteral("IP"), true, resultNumber(v), resultNumber(r),
+                 QStringLiteral(" = ") + phaseCurrentText);
+    end = calcText(10, 80, QStringLiteral("IL = 1.732 ") + Times + QStringLiteral(" ") + resultNumber(ip));
+    calcText(end + 10, 80, QStringLiteral(" = ") + lineCurrentText);
+    calcText(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + lineText);
+}

@@ -1,0 +1,348 @@
+#include "topics/electrical/ThreePhase.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral("\u00D7");
+const QString Phi = QStringLiteral("\u00F8");
+
+QString angleText(float degrees)
+{
+    return unitText<FormatAngle>(degrees);
+}
+
+QString frequencyText(float hertz)
+{
+    QString text;
+    FormatFrequency(hertz, text, 0);
+    return text;
+}
+
+// One impedance of the transformation with its formula.
+struct Conversion {
+    const char* name;
+    QString numerator;      // the formula's numerator in letters
+    QString denominator;
+    QString numberNumerator; // and in numbers, for the page
+    QString numberDenominator;
+    WorkedResult result;
+};
+
+} // namespace
+
+// ---- Sub-topic 5 ---------------------------------------------------------------
+
+void ThreePhase::DrawStarDeltaTransformation()
+{
+    // The star network.
+    DrawCommands(120, 50, QStringLiteral("c15 d27 bd41 d24 m-20,12 bm-35,24 m-20,12 br149 m-20,-12 bm-35,-24 m-20,-12"));
+    label(117, 30, QStringLiteral("R"), Red, true);
+    label(202, 195, QStringLiteral("Y"), Yellow, true);
+    label(32, 195, QStringLiteral("B"), Blue, true);
+    DrawDot(120, 50, Red);
+    DrawDot(45, 191, Blue);
+    DrawDot(195, 191, Yellow);
+    DrawLine(0, 113, 76, 0, 14, 41, White, QStringLiteral("B"));
+    DrawCommands(100, 154, QStringLiteral("c15 m-5,-7 m-35,22 m10,14 m35,-22 m-5,-7"));
+    DrawCommands(140, 154, QStringLiteral("c15 m5,-7 m35,22 m-10,14 m-35,-22 m5,-7"));
+
+    // The delta network.
+    DrawCommands(330, 70, QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24"));
+    label(327, 50, QStringLiteral("R"), Red, true);
+    label(260, 175, QStringLiteral("B"), Blue, true);
+    label(387, 175, QStringLiteral("Y"), Yellow, true);
+    DrawDot(330, 70, Red);
+    DrawDot(275, 173, Blue);
+    DrawDot(381, 173, Yellow);
+    DrawLine(0, 305, 165, 0, 45, 19, White, QStringLiteral("B"));
+    DrawCommands(316, 112, QStringLiteral("c15 m-8,-5 m-23,37 m14,9 m23,-37 m-8,-6"));
+    DrawCommands(343, 113, QStringLiteral("c15 m8,-5 m23,37 m-14,9 m-23,-37 m8,-5"));
+
+    // The same three values are the star's or the delta's impedances.
+    const bool starToDelta = TriggerState == 0;
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    const QString z1 = numberText(Impedance1);
+    const QString z2 = numberText(Impedance2);
+    const QString z3 = numberText(Impedance3);
+    Conversion conversions[3];
+    if (starToDelta) {
+        const WorkedResult sum = singleResult(static_cast<double>(Impedance1) * Impedance2
+                                              + static_cast<double>(Impedance1) * Impedance3
+                                              + static_cast<double>(Impedance2) * Impedance3);
+        const QString letters = QStringLiteral("Z1") + times + QStringLiteral("Z2 + Z1") + times
+                                + QStringLiteral("Z3 + Z2") + times + QStringLiteral("Z3");
+        const QString numbers = z1 + times + z2 + QStringLiteral(" + ") + z1 + times + z3 + QStringLiteral(" + ") + z2
+                                + times + z3;
+        conversions[0] = {"Za", letters, QStringLiteral("Z2"), numbers, z2, quotientOf(sum, limitResult(Impedance2))};
+        conversions[1] = {"Zb", letters, QStringLiteral("Z3"), numbers, z3, quotientOf(sum, limitResult(Impedance3))};
+        conversions[2] = {"Zc", letters, QStringLiteral("Z1"), numbers, z1, quotientOf(sum, limitResult(Impedance1))};
+    } else {
+        const WorkedResult total =
+            singleResult(static_cast<double>(Impedance1) + static_cast<double>(Impedance2) + Impedance3);
+        const QString letters = QStringLiteral("Za + Zb + Zc");
+        const QString numbers = z1 + QStringLiteral(" + ") + z2 + QStringLiteral(" + ") + z3;
+        const auto product = [](float a, float b) { return productResult(a, b); };
+        conversions[0] = {"Z1", QStringLiteral("Za") + times + QStringLiteral("Zb"), letters, z1 + times + z2, numbers,
+                          quotientOf(product(Impedance1, Impedance2), total)};
+        conversions[1] = {"Z2", QStringLiteral("Zb") + times + QStringLiteral("Zc"), letters, z2 + times + z3, numbers,
+                          quotientOf(product(Impedance2, Impedance3), total)};
+        conversions[2] = {"Z3", QStringLiteral("Za") + times + QStringLiteral("Zc"), letters, z1 + times + z3, numbers,
+                          quotientOf(product(Impedance1, Impedance3), total)};
+    }
+
+    const char* captions[2][3] = {{"Z1.", "Z2.", "Z3."}, {"Za.", "Zb.", "Zc."}};
+    for (int i = 0; i < 3; ++i)
+        setButtonCaption(i, QString::fromLatin1(captions[starToDelta ? 0 : 1][i]));
+    setTriggerCaption(starToDelta ? QStringLiteral("Delta to Star") : QStringLiteral("Star to Delta"));
+    label(190, 55, starToDelta ? QStringLiteral("Star to Delta") : QStringLiteral("Delta to Star"), White, true, 10);
+    if (starToDelta) {
+        DrawLine(0, 195, 80, 0, 100, 0, White);
+        DrawArrowRight(295, 80, White, 10);
+    } else {
+        DrawLine(0, 175, 80, 0, 100, 0, White);
+        DrawArrowLeft(175, 80, White, 10);
+    }
+
+    const int formulaX = starToDelta ? 130 : 170;
+    const int formulaY[3] = {280, 310, 340};
+    for (int i = 0; i < 3; ++i) {
+        const Conversion& c = conversions[i];
+        const int end = fraction(formulaX, formulaY[i], QString::fromLatin1(c.name), White, true, c.numerator,
+                                 c.denominator);
+        label(end + 10, formulaY[i], QStringLiteral(" = ") + resultText(c.result, resistanceText), White);
+    }
+
+    // The values on the networks: what was entered on one, the results on
+    // the other.  Star to delta gives Za, Zb, Zc; delta to star Z1, Z2, Z3.
+    const auto text = [](float value) { return resistanceText(value); };
+    const QString starTexts[3] = {starToDelta ? text(Impedance1) : resultText(conversions[0].result, resistanceText),
+                                  starToDelta ? text(Impedance2) : resultText(conversions[1].result, resistanceText),
+                                  starToDelta ? text(Impedance3) : resultText(conversions[2].result, resistanceText)};
+    const QString deltaTexts[3] = {starToDelta ? resultText(conversions[0].result, resistanceText) : text(Impedance1),
+                                   starToDelta ? resultText(conversions[1].result, resistanceText) : text(Impedance2),
+                                   starToDelta ? resultText(conversions[2].result, resistanceText) : text(Impedance3)};
+    label(130, 90, QStringLiteral("Z1 = ") + starTexts[0], White);
+    label(168, 145, QStringLiteral("Z2 = ") + starTexts[1], White);
+    label(92, 175, QStringLiteral("Z3 = ") + starTexts[2], White);
+    int16_t width = 0;
+    PrintTextRightAligned(290, 120, QStringLiteral("Za = ") + deltaTexts[0], White, TextSize, width);
+    label(369, 120, QStringLiteral("Zb = ") + deltaTexts[1], White);
+    label(311, 188, QStringLiteral("Zc = ") + deltaTexts[2], White);
+
+    CalculationsPage page(*this, 167);
+    const int pageY[3] = {25, 60, 95};
+    for (int i = 0; i < 3; ++i) {
+        const Conversion& c = conversions[i];
+        calcFraction(10, pageY[i], QString::fromLatin1(c.name), true, c.numberNumerator, c.numberDenominator,
+                     resultTail(c.result, resistanceText));
+    }
+}
+
+// ---- Sub-topic 6 ---------------------------------------------------------------
+
+void ThreePhase::DrawPhasorOutput()
+{
+    constexpr float Frequency = 50;
+    // 2 pi as the network works it, and its radians per degree.
+    constexpr double TwoPi = 2 * 3.1416;
+    constexpr double DegreesDivisor = 0.0174532923847;
+    constexpr double CosineRadians = 0.0174532924;
+
+    const QString lineText = voltageText(SupplyVoltage);
+    const QString fText = frequencyText(Frequency);
+
+    // The network.
+    DrawCommands(360, 70,
+                 QStringLiteral("c15 d20 m-27,44 bm-27,45 m-27,44 r22 br50 r20 br43 r27 m-38,-62 bm-5,-8 c15 m-39,-65"));
+    DrawLine(13, 386, 163, 0, 25, -18, White);
+    DrawLine(13, 392, 170, 0, 25, -18, White);
+    for (int x : {378, 392, 406})
+        DrawCircle(0, static_cast<float>(x), 223, 7, White, 1 * RadiansPerDegree, 180 * RadiansPerDegree);
+    DrawLine(0, 300, 213, 0, 50, 20, White, QStringLiteral("B"));
+    DrawCommands(335, 135, QStringLiteral("c15 m-9,-6 m-29,45 m16,11 m29,-45 m-9,-6"));
+
+    label(200, 10, QStringLiteral("Line voltages = ") + lineText + QStringLiteral(" @ ") + fText, White);
+    int16_t width = 0; // plain in, the printed width out
+    PrintTextRightAligned(295, 160, QStringLiteral("R1 = ") + resistanceText(ResistanceR1), Magenta, TextSize, width);
+    label(310, 198, QStringLiteral("R2 = ") + resistanceText(ResistanceR2), DarkCyan);
+    label(370, 227, QStringLiteral("L = ") + inductanceText(InductanceL), Cyan);
+    label(350, 180, QStringLiteral("C = ") + capacitanceText(CapacitanceC), Green);
+    label(347, 75, QStringLiteral("R"), Red);
+    label(276, 230, QStringLiteral("Y"), Yellow);
+    label(449, 230, QStringLiteral("B"), Blue);
+    DrawDot(360, 90, Red);
+    DrawDot(280, 223, Yellow);
+    DrawDot(441, 223, Blue);
+
+    drawSupplyLine(Red, 180, 30, 180, 60);
+    drawSupplyLine(Blue, 180, 260, 262, -35);
+    drawSupplyLine(Yellow, 210, 223, 70, 0);
+    DrawVerticalDimension(230, 222, 88, Yellow, -1, QStringLiteral("Vyr = ") + lineText, 0, -1);
+    DrawVerticalDimension(230, 260, 10, Blue, -1, QStringLiteral("Vby = ") + lineText, 0, -1);
+    DrawVerticalDimension(190, 259, 107, Red, -1, QStringLiteral("Vrb = ") + lineText, -1, 0);
+
+    // Reactances at 50 Hz.
+    const WorkedResult v = limitResult(SupplyVoltage);
+    const WorkedResult xc = quotientResult(1, TwoPi * Frequency * CapacitanceC);
+    const WorkedResult xl = singleResult(TwoPi * Frequency * InductanceL);
+    label(-30, 250,
+          QStringLiteral("Xc of ") + capacitanceText(CapacitanceC) + QStringLiteral(" at ") + fText
+              + QStringLiteral(" = ") + resultText(xc, resistanceText),
+          Green);
+    label(-30, 265,
+          QStringLiteral("XL of ") + inductanceText(InductanceL) + QStringLiteral(" at ") + fText
+              + QStringLiteral(" = ") + resultText(xl, resistanceText),
+          Cyan);
+
+    // The branch currents.
+    const WorkedResult iry = quotientOf(v, limitResult(ResistanceR1));
+    const WorkedResult z = xl ? singleResult(std::sqrt(static_cast<double>(ResistanceR2) * ResistanceR2
+                                                       + static_cast<double>(*xl) * *xl))
+                              : failedWith(xl);
+    const WorkedResult iyb = quotientOf(v, z);
+    const WorkedResult ibr = quotientOf(v, xc);
+    DrawLine(0, 337, 100, 0, -38, 55, Red);
+    DrawWedge(299, 155, 32, Red, 6);
+    width = 0;
+    PrintTextRightAligned(320, 100, QStringLiteral("Iry = ") + resultText(iry, currentText), Red, TextSize, width);
+    drawCurrentArrow(Blue, {390, 100}, {38, 55}, {390, 100}, 285, QStringLiteral("Ibr = ") + resultText(ibr, currentText),
+                     {370, 75});
+    DrawLine(0, 300, 240, 0, 55, 0, Yellow);
+    DrawArrowRight(355, 240, Yellow, 6);
+    label(320, 245, QStringLiteral("Iyb = ") + resultText(iyb, currentText), Yellow);
+
+    // The line currents' phase angles: theta in whole degrees (floored).
+    // A pure inductance (R2 = 0) stands at its limit of 90 degrees.
+    WorkedResult theta = failedWith(xl);
+    if (xl) {
+        if (*xl == 0 && ResistanceR2 == 0)
+            theta = {std::nullopt, undefinedText()};
+        else
+            theta = singleResult(std::floor(std::atan2(static_cast<double>(*xl), ResistanceR2) / DegreesDivisor));
+    }
+    const WorkedResult angleY = theta ? limitResult(*theta - 60) : failedWith(theta);
+    const WorkedResult angleB = angleY ? limitResult(std::floor(150 - *angleY)) : failedWith(angleY);
+    const auto lineCurrent = [&](const WorkedResult& a, const WorkedResult& b, const WorkedResult& angle) {
+        if (!a || !b || !angle)
+            return failedWith(!a ? a : (!b ? b : angle));
+        const double ia = *a;
+        const double ib = *b;
+        return singleResult(std::sqrt(ia * ia + ib * ib + 2 * ia * ib * std::cos(*angle * CosineRadians)));
+    };
+    const WorkedResult thirty = limitResult(30);
+    const WorkedResult ir = lineCurrent(iry, ibr, thirty);
+    const WorkedResult iy = lineCurrent(iry, iyb, angleY);
+    const WorkedResult ib = lineCurrent(iyb, ibr, angleB);
+
+    label(-20, 285, QStringLiteral("Line current phase angles."), White, false, TextSize, 1);
+    label(-20, 315, QStringLiteral("IR") + Phi + QStringLiteral(" = ") + angleText(30), Red);
+    int end = fraction(-20, 347, QStringLiteral("IY") + Phi + QStringLiteral(" = tansup(-1)"), Yellow, false,
+                       QStringLiteral("XL"), QStringLiteral("R2"));
+    label(end + 5, 347, QStringLiteral("- 60") + Degree + QStringLiteral("  = ") + resultText(angleY, angleText),
+          Yellow);
+    label(-20, 380,
+          QStringLiteral("IB") + Phi + QStringLiteral(" = 180") + Degree + QStringLiteral(" - 30") + Degree
+              + QStringLiteral(" - IY = ") + resultText(angleB, angleText),
+          Blue);
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    const struct {
+        int y;
+        int32_t colour;
+        const char* name;
+        const char* first;
+        const char* second;
+        const WorkedResult& angle;
+        const WorkedResult& current;
+    } formulas[] = {{315, Red, "IR", "Iry", "Ibr", thirty, ir},
+                    {347, Yellow, "IY", "Iry", "Iyb", angleY, iy},
+                    {380, Blue, "IB", "Iyb", "Ibr", angleB, ib}};
+    for (const auto& f : formulas) {
+        const QString first = QString::fromLatin1(f.first);
+        const QString second = QString::fromLatin1(f.second);
+        PrintSquareRoot(180, f.y, TextSize, QString::fromLatin1(f.name), f.colour, -1,
+                        first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2") + times
+                            + first + times + second + times + QStringLiteral("Cos ")
+                            + resultText(f.angle, angleText) + QStringLiteral(")"),
+                        0);
+        label(worked::printEnd() - TextOffsetX + 10, f.y, QStringLiteral(" = ") + resultText(f.current, currentText),
+              f.colour);
+    }
+
+    {
+        CalculationsPage page(*this, 334);
+        PrintSquareRoot(10, 25, TextSize, QStringLiteral("R2 + XL"), CalcColour, -1,
+                        numberText(ResistanceR2) + Squared + QStringLiteral(" + ") + resultNumber(xl) + Squared, 0);
+        calcText(worked::printEnd(), 25, QStringLiteral(" = ") + resultText(z, resistanceText));
+        calcFraction(10, 55, QStringLiteral("Iry"), true, numberText(SupplyVoltage), numberText(ResistanceR1),
+                     QStringLiteral(" = ") + resultText(iry, currentText));
+        calcFraction(10, 85, QStringLiteral("Iyb"), true, numberText(SupplyVoltage), resultNumber(z),
+                     QStringLiteral(" = ") + resultText(iyb, currentText));
+        calcFraction(10, 115, QStringLiteral("Ibr"), true, numberText(SupplyVoltage), resultNumber(xc),
+                     QStringLiteral(" = ") + resultText(ibr, currentText));
+        end = fraction(10, 145, QStringLiteral("IY") + Phi + QStringLiteral(" = tansup(-1)"), CalcColour, false,
+                       resultNumber(xl), numberText(ResistanceR2));
+        calcText(end + 5, 145, QStringLiteral("- 60 = ") + resultText(angleY, angleText));
+        calcText(10, 175,
+                 QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - ") + resultNumber(angleY)
+                     + QStringLiteral(" = ") + resultText(angleB, angleText));
+        const struct {
+            int y;
+            const char* name;
+            const WorkedResult& first;
+            const WorkedResult& second;
+            const WorkedResult& angle;
+            const WorkedResult& current;
+        } rows[] = {{205, "IR", iry, ibr, thirty, ir}, {235, "IY", iry, iyb, angleY, iy}, {265, "IB", iyb, ibr, angleB, ib}};
+        for (const auto& row : rows) {
+            const QString first = resultNumber(row.first);
+            const QString second = resultNumber(row.second);
+            PrintSquareRoot(10, row.y, TextSize, QString::fromLatin1(row.name), CalcColour, -1,
+                            first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2")
+                                + times + first + times + second + times + QStringLiteral("Cos ")
+                                + resultNumber(row.angle) + QStringLiteral(")"),
+                            0);
+            calcText(worked::printEnd(), row.y, QStringLiteral(" = ") + resultText(row.current, currentText));
+        }
+    }
+
+    // The phasor diagram of the line voltages and currents about (90, 130).
+    TextOffsetX = 30;
+    const auto phasor = [](double length, float angle, int32_t colour, const QString& name, int dx, int dy) {
+        DrawLineAtAngle(0, 90, 130, roundHalfEven(length), angle, colour, 0);
+        if (!CurrentPicture)
+            return;
+        const QPointF tip = CurrentPicture->currentPoint();
+        label(roundHalfEven(tip.x()) - TextOffsetX + dx, roundHalfEven(tip.y()) + dy, name, colour);
+    };
+    phasor(75, 90, White, QStringLiteral("Vyr"), 20, -15);
+    phasor(75, 210, White, QStringLiteral("Vrb"), 20, 2);
+    phasor(75, 330, White, QStringLiteral("Vby"), 20, 2);
+    DrawLine(2, 20, 130, 0, 140, 0, DarkGrey);
+    DrawLine(2, 90, 60, 0, 0, 140, DarkGrey);
+    // The three current phasors together are 200 units long.
+    if (ir && iy && ib && theta) {
+        const double total = static_cast<double>(*ir) + *ib + *iy;
+        if (total > 0 && std::isfinite(total)) {
+            const double k = 200 / total;
+            phasor(k * *ir, 105, Red, QStringLiteral("IR"), 20, -10);
+            phasor(k * *iy, 330 - *theta, Yellow, QStringLiteral("IY"), 20, 2);
+            phasor(k * *ib, 300, Blue, QStringLiteral("IB"), 20, 2);
+        }
+    }
+}
