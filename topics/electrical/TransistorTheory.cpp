@@ -214,12 +214,11 @@ void TransistorTheory::valueEntered(int index, double value)
 {
     const int sub = subTopic();
     if (sub == SignalAmplifier && index == 1) {
-        // A whole-number gain; one beyond the 16-bit range cannot be stored,
-        // and the label then shows the gain that stays.
+        // A whole-number gain; one beyond the 16-bit range cannot be stored
+        // and the gain stays.  The label shows the gain in use.
         if (const auto gain = toInt16(roundHalfEven(std::fabs(value))))
             VoltageGain = *gain;
-        else
-            rewriteLabel(index);
+        rewriteLabel(index);
     } else if (float* target = buttons(sub).valueOf(*this, index)) {
         // The amplifiers take their values without a sign; all others are
         // stored as typed.  A number beyond the single range cannot be
