@@ -20,7 +20,8 @@ struct AllowedFit {
 constexpr AllowedFit AllowList[] = {
     {"TransistorTheory", nullptr, u"ie", nullptr,
      "a marked-up subscript is followed where its width ends by the rest of the text, which begins with its "
-     "blank (\"hie = 750R\"); the e reaches into that blank, nowhere near the equals sign"},
+     "blank (\"hie = 750R\"); the rest's measured box takes the blank in, and the e's pixel edge reaches into "
+     "that blank, some 3 units short of the equals sign"},
     {"TransistorTheory", nullptr, u"ce", nullptr, "as \"ie\": the subscript of Vce meets the blank after it"},
     {"TransistorTheory", nullptr, u"out", nullptr, "as \"ie\": the subscript of Rout meets the blank after it"},
     {"TransistorTheory", nullptr, u"f", nullptr, "as \"ie\": the subscript f of hf meets the blank after it"},

@@ -185,10 +185,20 @@ TEST_F(TransistorTheoryTest, GainBeyondTheWholeNumberRangeKeepsTheGainAndItsLabe
     EXPECT_TRUE(picture().contains(QStringLiteral("AC gain Av = 100"))) << drawn().toStdString();
 }
 
+// A number beyond the single range cannot be stored: the value stays, and
+// its label shows the value in use rather than the typed text.
+TEST_F(TransistorTheoryTest, ValueBeyondTheSingleRangeKeepsTheValueAndItsLabel)
+{
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("1") + QString(40, QLatin1Char('0'))));
+    EXPECT_FLOAT_EQ(window->BaseResistance, 100000);
+    EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("100k"));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Rb = 100k"))) << drawn().toStdString();
+}
+
 TEST_F(TransistorTheoryTest, BiasStepsOncePerPressWithinItsRange)
 {
     ASSERT_NE(open(1), nullptr);
-    const int16_t start = window->BiasLevel;
     for (int press = 0; press < 13; ++press)
         ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_EQ(window->BiasLevel, 11);
@@ -199,7 +209,6 @@ TEST_F(TransistorTheoryTest, BiasStepsOncePerPressWithinItsRange)
         ASSERT_TRUE(pressActionButton(window, 1));
     EXPECT_EQ(window->BiasLevel, 0);
     EXPECT_FALSE(worked().contains(QStringLiteral("= 50"))) << worked().toStdString();
-    (void)start;
 }
 
 // S1 belongs to the switch: closing it does not step the bias of the
