@@ -18,6 +18,14 @@ struct AllowedFit {
 };
 
 constexpr AllowedFit AllowList[] = {
+    {"TransistorTheory", nullptr, u"ie", nullptr,
+     "a marked-up subscript is followed where its width ends by the rest of the text, which begins with its "
+     "blank (\"hie = 750R\"); the rest's measured box takes the blank in, and the e's pixel edge reaches into "
+     "that blank, some 3 units short of the equals sign"},
+    {"TransistorTheory", nullptr, u"ce", nullptr, "as \"ie\": the subscript of Vce meets the blank after it"},
+    {"TransistorTheory", nullptr, u"out", nullptr, "as \"ie\": the subscript of Rout meets the blank after it"},
+    {"TransistorTheory", nullptr, u"f", nullptr, "as \"ie\": the subscript f of hf meets the blank after it"},
+    {"TransistorTheory", "Calcbox", u"FC", nullptr, "as \"ie\": the subscript of hFC meets the blank after it"},
     {"CircuitTheorems", nullptr, u"TH", nullptr,
      "the subscript of V and R (VTH, RTH) is printed where its letter's width ends, as every marked-up "
      "subscript is; the slanted V and R reach a pixel into the T"},

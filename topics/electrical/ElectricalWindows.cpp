@@ -28,6 +28,7 @@
 #include "topics/electrical/SwitchTypes.h"
 #include "topics/electrical/ThreePhase.h"
 #include "topics/electrical/Transformers.h"
+#include "topics/electrical/TransistorTheory.h"
 #include "topics/electrical/VariableVoltages.h"
 #include "topics/electrical/VoltageRegulation.h"
 
@@ -60,6 +61,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("SwitchTypes"), [] { return new SwitchTypes; });
     registry.registerForm(QStringLiteral("ThreePhase"), [] { return new ThreePhase; });
     registry.registerForm(QStringLiteral("Transformers"), [] { return new Transformers; });
+    registry.registerForm(QStringLiteral("TransistorTheory"), [] { return new TransistorTheory; });
     registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
     registry.registerForm(QStringLiteral("VoltageRegulation"), [] { return new VoltageRegulation; });
 }

@@ -1,0 +1,251 @@
+#include "support/TopicWindowFixture.h"
+
+#include "shell/ShellState.h"
+#include "topics/electrical/TransistorTheory.h"
+
+#include <ostream>
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Micro = QStringLiteral("\u00B5");
+
+class TransistorTheoryTest : public TopicWindowFixture<TransistorTheory> {
+protected:
+    TransistorTheoryTest() : TopicWindowFixture(QStringLiteral("TransistorTheory")) {}
+
+    QString drawn() const { return picture().join(QStringLiteral(" | ")); }
+    QString worked() const { return calculations().join(QStringLiteral(" | ")); }
+
+    QStringList shownTriggers() const
+    {
+        QStringList captions;
+        window->Trigger.forEach([&](int, const CommandButton* button) {
+            if (!button->isHidden())
+                captions << button->caption();
+        });
+        return captions;
+    }
+};
+
+// What each sub-topic opens with.
+struct OpeningCase {
+    int subTopic;
+    QStringList labels;   // shown value labels
+    QStringList triggers; // shown action buttons
+    QStringList drawn;    // texts on the drawing area
+    QStringList worked;   // rows of the calculations page
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class TransistorTheoryOpeningTest : public TransistorTheoryTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(TransistorTheoryOpeningTest, OpensWithItsDefaults)
+{
+    const OpeningCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    EXPECT_EQ(shownTriggers(), c.triggers);
+    // Only the construction, a picture alone, has no calculations and no value panel.
+    EXPECT_EQ(ToolbarFlag4 != 0, c.subTopic != 0);
+    EXPECT_EQ(window->Panel3D1->isHidden(), c.subTopic == 0);
+    EXPECT_EQ(window->SSPanel1->isHidden(), c.subTopic == 0);
+    // Marked-up texts print in pieces: the cases name parts of the joined texts.
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(drawn().contains(text)) << text.toStdString() << "\n in " << drawn().toStdString();
+    for (const QString& text : c.worked)
+        EXPECT_TRUE(worked().contains(text)) << text.toStdString() << "\n in " << worked().toStdString();
+    if (c.subTopic == 0)
+        EXPECT_TRUE(calculations().isEmpty());
+    EXPECT_EQ(notNumbers(picture()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, TransistorTheoryOpeningTest,
+    ::testing::Values(
+        OpeningCase{0, {}, {}, {"NPN Transistor Construction.", "NPN Transistor Symbol"}, {}},
+        OpeningCase{1,
+                    {},
+                    {"Increase Bias", "Decrease Bias"},
+                    {"2mA", "40" + Micro + "A", "2.04mA"},
+                    {"IE = 0.002 + 4E-05 = 2.04mA", "IC = 0.002 - 4E-05 = 2mA"}},
+        OpeningCase{2,
+                    {"10" + Micro + "A", "1mA"},
+                    {},
+                    {"Current gain = 100", "Current gain = 0.99", "Current gain = 101", "Emitter current = 1.01mA"},
+                    {"IE = 0.001 + 1E-05 = 0.001 = 1.01mA"}},
+        OpeningCase{3,
+                    {"100k", "3.30k"},
+                    {},
+                    {"Base current = 9" + Micro + "A", "Collector current = 900" + Micro + "A", "VC = 7.53V"},
+                    {"Collector voltage = 10.5 - (3300 " + Times + " 0.001) = 7.53V"}},
+        OpeningCase{4,
+                    {},
+                    {"Close S1"},
+                    {"Base current = 0" + Micro + "A", "Collector current = 1.20" + Micro + "A",
+                     "Collector voltage = 12V"},
+                    {}},
+        OpeningCase{5,
+                    {"150mV", "100"},
+                    {},
+                    {"Output Distorted.", "Output = 12Vp-p", "AC gain Av = 100"},
+                    {"Output amplitude = 0.15 " + Times + " 100 = 12 = 12V"}},
+        OpeningCase{6,
+                    {"12V", "5mA"},
+                    {},
+                    {"RC = 735.43R", "RE = 360.36R", "IB = 100" + Micro + "A", "R1 = 8.73k", "R2 = 2.40k"},
+                    {"VB = 1.80 + .6 = 2.40 = 2.40V", "R1 = | 12 - 2.40 | 0.0001 " + Times + " 11 | = 8725.64 = 8.73k"}},
+        OpeningCase{7,
+                    {"3kHz", "1" + Micro + "F", "10" + Micro + "F", "100" + Micro + "F"},
+                    {},
+                    {"Xc in = 53.08R", "Xc out = 5.31R", "Xce = 0.53R", "Rc = 735.43R"},
+                    {"w = 2 " + Times + " 3.14 " + Times + " 3000 = 18840"}},
+        OpeningCase{8,
+                    {"1.50V", "12V", "2mA", "5mA"},
+                    {},
+                    {"Input resistance h | i |  = 750R", "Current gain ratio h | f |  = 2.50",
+                     "Output Conductance G h | o |  = 416.67" + Micro + "S", "Reverse transfer voltage ratio h | r |  = 0.13"},
+                    {}},
+        OpeningCase{9,
+                    {"1.50V", "12V", "2mA", "5mA"},
+                    {},
+                    {"R | out |  = 2.40k", "re | V | ce |  = 1.50V", "fe | I | b |  = 5mA", "Vbe | = 8"},
+                    {}},
+        OpeningCase{10,
+                    {"56k", "12k", "2.20k"},
+                    {},
+                    {"R | out |  = 2.40k", "= 697.10R", "= 1.15k", "= 1.30"},
+                    {}}));
+
+class TransistorTheoryEntryTest : public TransistorTheoryTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(TransistorTheoryEntryTest, TakesTheValue)
+{
+    checkEntry(GetParam());
+    EXPECT_EQ(notNumbers(picture()), QStringList());
+}
+
+const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and has been restricted to ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TransistorTheoryEntryTest,
+    ::testing::Values(
+        EntryCase{2, 0, "0.000005", "5" + Micro + "A", {}, {"Current gain = 200", "Current gain = 201"}},
+        EntryCase{3, 1, "1000", "1k", {}, {"RC = 1k", "VC = 9.60V"}},
+        // Saturated: the collector is clamped at 0V, with the warning.
+        EntryCase{3, 0, "10000", "10k", {"Collector voltage = 10.5 - (3300 " + Times + " 0.009) = 0" + Micro + "V"},
+                  {"VC = 0" + Micro + "V"}, "Transistor Saturated.: Large values of IB"},
+        EntryCase{5, 0, "0.1", "100mV", {"Output amplitude = 0.10 " + Times + " 100 = 10 = 10V"}, {"Output = 10Vp-p"}},
+        EntryCase{5, 0, "0.7", "500mV", {}, {"Input = 500mVp-p", "Output Distorted."}, Limited},
+        EntryCase{5, 1, "0", "0", {"Output amplitude = 0.15 " + Times + " 0 = 0 = 0" + Micro + "V"}, {"AC gain Av = 0"}},
+        EntryCase{6, 0, "25", "18V", {}, {"Vcc = 18V", "VC = 12.59V", "RC = 1.10k"}, Limited},
+        EntryCase{6, 0, "5", "5V", {}, {"Vcc = 6V"}},
+        EntryCase{6, 1, "0.0005", "500" + Micro + "A", {}, {"IE = 1mA", "IB = 20" + Micro + "A", "R1 = 43.63k"}},
+        EntryCase{6, 1, "0.05", "20mA", {}, {"IE = 20mA", "RC = 183.86R"}, Limited},
+        EntryCase{7, 1, "2", "2" + Micro + "F", {}, {"Xc in = 26.54R", "Xc out = 5.31R"}},
+        EntryCase{10, 2, "2400", "2.40k", {}, {"= 1.20k", "= 1.25"}}));
+
+// Results that cannot be worked out show the house rule's word, never a
+// stale number or a zero presented as a result.
+class TransistorTheoryUnworkableTest : public TransistorTheoryTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TransistorTheoryUnworkableTest, ShowsTheWordInTheValuesPlace)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZeroCurrents, TransistorTheoryUnworkableTest,
+    ::testing::Values(
+        TypedCase{2, {{0, "0"}}, {"Current gain = undefined", "Current gain = 1 "}, {"FE |  = | 0.001 | 0 | = undefined", "FB |  = | 0.001 | 0.001 | = 1"}},
+        TypedCase{2, {{0, "0"}, {1, "0"}}, {"Current gain = undefined", "Emitter current = 0"}, {"= undefined"}},
+        TypedCase{8, {{2, "0"}}, {"i |  = undefined", "f |  = undefined", "o |  = 416.67" + Micro + "S"}, {"= undefined"}},
+        TypedCase{9, {{3, "0"}}, {"out |  = undefined", "Vbe | = 8"}, {"out |  = | 12 | 0 | = undefined", "Current Gain = | 0 | 0.002 | = 0"}},
+        TypedCase{9, {{2, "0"}}, {"Ib | = undefined", "fe |  = undefined", "b |  = undefined"}, {}}));
+
+// A negative current makes a negative input resistance: its sign is shown.
+TEST_F(TransistorTheoryTest, NegativeInputResistanceKeepsItsSign)
+{
+    ASSERT_NE(open(8), nullptr);
+    ASSERT_TRUE(enterSigned(2, QStringLiteral("-0.002")));
+    EXPECT_TRUE(drawn().contains(QStringLiteral("i |  = -750R"))) << drawn().toStdString();
+    EXPECT_TRUE(worked().contains(QStringLiteral("= -750R"))) << worked().toStdString();
+}
+
+TEST_F(TransistorTheoryTest, GainBeyondTheWholeNumberRangeKeepsTheGainAndItsLabel)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("40000")));
+    EXPECT_EQ(window->VoltageGain, 100);
+    EXPECT_EQ(window->InputLabel(1)->caption(), QStringLiteral("100"));
+    EXPECT_TRUE(picture().contains(QStringLiteral("AC gain Av = 100"))) << drawn().toStdString();
+}
+
+// A number beyond the single range cannot be stored: the value stays, and
+// its label shows the value in use rather than the typed text.
+TEST_F(TransistorTheoryTest, ValueBeyondTheSingleRangeKeepsTheValueAndItsLabel)
+{
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("1") + QString(40, QLatin1Char('0'))));
+    EXPECT_FLOAT_EQ(window->BaseResistance, 100000);
+    EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("100k"));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Rb = 100k"))) << drawn().toStdString();
+}
+
+TEST_F(TransistorTheoryTest, BiasStepsOncePerPressWithinItsRange)
+{
+    ASSERT_NE(open(1), nullptr);
+    for (int press = 0; press < 13; ++press)
+        ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->BiasLevel, 11);
+    EXPECT_TRUE(picture().contains(QStringLiteral("22mA"))) << drawn().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("22.44mA"))) << drawn().toStdString();
+    EXPECT_TRUE(worked().contains(QStringLiteral("= 50"))) << worked().toStdString();
+    for (int press = 0; press < 13; ++press)
+        ASSERT_TRUE(pressActionButton(window, 1));
+    EXPECT_EQ(window->BiasLevel, 0);
+    EXPECT_FALSE(worked().contains(QStringLiteral("= 50"))) << worked().toStdString();
+}
+
+// S1 belongs to the switch: closing it does not step the bias of the
+// principle, and it stays closed on the way back.
+TEST_F(TransistorTheoryTest, SwitchStateDoesNotLeakIntoThePrinciple)
+{
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(shownTriggers(), QStringList{QStringLiteral("Open S1")});
+    EXPECT_TRUE(picture().contains(QStringLiteral("Base current = 1.90mA"))) << drawn().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Collector current = 46.15mA"))) << drawn().toStdString();
+    const int16_t bias = window->BiasLevel;
+
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(window->BiasLevel, bias);
+    ASSERT_NE(open(4), nullptr);
+    EXPECT_EQ(shownTriggers(), QStringList{QStringLiteral("Open S1")});
+}
+
+TEST_F(TransistorTheoryTest, SettingUpRestoresTheDefaults)
+{
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("47000")));
+    EXPECT_FLOAT_EQ(window->BaseResistance, 47000);
+    ASSERT_NE(open(3), nullptr);
+    EXPECT_FLOAT_EQ(window->BaseResistance, 100000);
+    EXPECT_EQ(shownLabelCaptions().value(0), QStringLiteral("100k"));
+}
+
+TEST_F(TransistorTheoryTest, NotesFillEverySubTopic)
+{
+    for (int sub = 0; sub <= 10; ++sub) {
+        ASSERT_NE(open(sub), nullptr);
+        window->TheoryButton();
+        EXPECT_FALSE(TheoryText1.isEmpty()) << sub;
+        EXPECT_FALSE(TheoryText3.isEmpty()) << sub;
+    }
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "Transistor Theory": how an NPN transistor is built and works, its three
+// configurations, DC operating conditions and the transistor switch, a
+// simple signal amplifier, the design of a biased DC amplifier and its AC
+// version, the two-port and hybrid models and the equivalent circuit of an
+// amplifier.  Every set-up restores the values; the switch S1 and the bias
+// step of the principle sub-topic last as long as the window object.
+class TransistorTheory : public TopicForm {
+    Q_OBJECT
+public:
+    TransistorTheory();
+
+    void Proc_1() override;
+
+    // Switch S1 of the transistor switch: -1 closed, 0 open.
+    int16_t TriggerState0 = 0;
+    // The bias step of the principle sub-topic, 0 to 11.
+    int16_t BiasLevel = 0;
+
+    // The window's values (amperes, ohms, volts, hertz, farads).
+    float CollectorCurrent = 0.001f;
+    float BaseCurrent = 0.00001f;
+    float BaseResistance = 100000;
+    float CollectorResistance = 3300;
+    float InputVoltage = 0.15f;
+    int16_t VoltageGain = 100;
+    float SupplyVoltage = 12;
+    float EmitterCurrent = 0.005f;
+    float SignalFrequency = 3000;
+    float InputCouplingCapacitance = 0.000001f;
+    float OutputCouplingCapacitance = 0.00001f;
+    float EmitterBypassCapacitance = 0.0001f;
+    float TwoPortInputVoltage = 1.5f;
+    float TwoPortOutputVoltage = 12;
+    float TwoPortInputCurrent = 0.002f;
+    float TwoPortOutputCurrent = 0.005f;
+    float ResistanceR1 = 56000;
+    float ResistanceR2 = 12000;
+    float LoadResistance = 2200;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    ValueButtons<TransistorTheory> buttons(int subTopic) const;
+    void setTriggerCaption(int index, const QString& caption);
+    // The label of value button `index` written from the stored value.
+    void rewriteLabel(int index);
+
+    // A plain number as the gains show it (FormatDecimal, rounded).
+    static QString decimalText(float value);
+    // A resistance or conductance with its sign: the formatters show the
+    // magnitude, and a negative value must not read as a positive one.
+    static QString signedResistanceText(float ohms);
+    static QString signedConductanceText(float siemens);
+
+    // The bias design of a common-emitter stage from its supply and emitter
+    // current: the resistors and voltages both amplifiers draw.
+    struct BiasDesign {
+        float vcc = 0, ie = 0;
+        float vc = 0, ve = 0, vce = 0, rc = 0, re = 0, vb = 0, ib = 0, r1 = 0, r2 = 0;
+    };
+    BiasDesign designBias(float vcc, float ie);
+
+    // The four h-parameters from the port voltages and currents; a ratio
+    // with a zero divisor cannot be worked out.
+    struct HParameters {
+        WorkedResult input, forward, output, reverse;
+    };
+    HParameters hParameters() const;
+
+    void DrawNpnConstruction();
+    void DrawNpnPrinciple();
+    void DrawTransistorConfigurations();
+    void DrawDcOperatingConditions();
+    void DrawTransistorSwitch();
+    void DrawSignalAmplifier();
+    void DrawDcAmplifierDesign();
+    void DrawAcAmplifier();
+    void DrawTwoPortModel();
+    void DrawHybridCircuit();
+    void DrawEquivalentNpnCircuit();
+
+    // The seven carriers of one column crossing the slab, and its base carrier.
+    void DrawCarrierColumn(int16_t x);
+};

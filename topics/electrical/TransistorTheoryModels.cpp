@@ -1,0 +1,573 @@
+#include "topics/electrical/TransistorTheory.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/SourceSymbols.h"
+#include "library/TransistorSymbols.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Equals = QStringLiteral(" = ");
+
+QString frequencyText(float hertz)
+{
+    QString text;
+    FormatFrequency(hertz, text, 0);
+    return text;
+}
+
+// The product of two results, when both were worked out.
+WorkedResult productOf(const WorkedResult& a, double b)
+{
+    return a ? productResult(*a, b) : failedWith(a);
+}
+
+// The quotient of two results, when both were worked out.
+WorkedResult quotientOf(const WorkedResult& a, const WorkedResult& b)
+{
+    if (!a)
+        return failedWith(a);
+    if (!b)
+        return failedWith(b);
+    return quotientResult(*a, *b);
+}
+
+// The common-emitter stage both amplifiers draw: the transistor, the wiring
+// from the supply rail at (250, 35), the four bias resistors and the
+// junction dots they share.
+void drawBiasedStage(const QString& wiring)
+{
+    DrawNpnTransistor(141, 118, QString());
+    DrawCommands(250, 35, wiring);
+    for (const auto& [x, y] : {std::pair<int16_t, int16_t>{210, 35}, {210, 94}, {125, 118}, {125, 204}, {210, 204}})
+        DrawSmallDot(x, y, Black);
+}
+
+} // namespace
+
+// ---- The bias design rule ---------------------------------------------------
+
+// VC is Vcc less 30% of it, VE 15% of it; the collector takes 98% of IE and
+// the base 2%; R2 carries ten times IB and R1 eleven times.
+TransistorTheory::BiasDesign TransistorTheory::designBias(float vcc, float ie)
+{
+    BiasDesign d;
+    d.vcc = vcc;
+    d.ie = ie;
+    d.vc = ToSingle(vcc - vcc / 3.33);
+    d.ve = ToSingle(vcc / 6.66);
+    d.vce = d.vc - d.ve;
+    d.rc = ToSingle((vcc - d.vc) / (ie * 0.98));
+    d.re = d.ve / ie;
+    d.vb = ToSingle(d.ve + 0.6);
+    d.ib = ToSingle(ie * 0.02);
+    d.r1 = (vcc - d.vb) / (d.ib * 11.0f);
+    d.r2 = d.vb / (d.ib * 10.0f);
+    CollectorResistance = d.rc;
+    BaseCurrent = d.ib;
+    ResistanceR1 = d.r1;
+    ResistanceR2 = d.r2;
+    return d;
+}
+
+// ---- Sub-topic 6: DC amplifier design --------------------------------------
+
+void TransistorTheory::DrawDcAmplifierDesign()
+{
+    setCaption(subTopicCaption());
+
+    // The rule needs at least 6V and 1mA.
+    if (SupplyVoltage < 6)
+        SupplyVoltage = 6;
+    if (EmitterCurrent < 0.001f)
+        EmitterCurrent = 0.001f;
+    const BiasDesign d = designBias(SupplyVoltage, EmitterCurrent);
+
+    drawBiasedStage(QStringLiteral("L125 BD50 D33 R30 L85 D25 BD36 D25 R140 U10 BU100 R40 BL125 BD20 D40 BD40 D10 R140"));
+    DrawResistorVertical(125, 35, QStringLiteral("1"), DarkYellow, d.r1);
+    DrawResistorVertical(125, 148, QStringLiteral("2"), DarkMagenta, d.r2);
+    DrawResistorVertical(210, 35, QStringLiteral("c"), Red, d.rc);
+    DrawResistorVertical(210, 148, QStringLiteral("e"), Blue, d.re);
+
+    DrawDot(70, 145, DarkCyan);
+    DrawDot(70, 180, DarkCyan);
+    DrawDot(250, 95, DarkCyan);
+    DrawSmallDot(170, 204, Black);
+    DrawEarth(170, 204);
+
+    DrawCommands(238, 195, QStringLiteral("C2 U40"));
+    DrawArrowDown(238, 195, DarkGreen, 6);
+    DrawCommands(193, 90, QStringLiteral("c4 U50"));
+    DrawArrowDown(193, 90, DarkRed, 6);
+    DrawCommands(190, 185, QStringLiteral("C1 U30 M-30,-20 L20 U55"));
+    DrawArrowDown(190, 185, DarkBlue, 6);
+
+    DrawCommands(233, 98, QStringLiteral("C4 M+25,+15 BD10 M-25,+15"));
+    label(260, 113, QStringLiteral("VCE."), DarkRed);
+    label(255, 25, QStringLiteral("Vcc"), DarkMagenta);
+
+    const struct {
+        const char* name;
+        QString value;
+        int32_t colour;
+    } results[] = {
+        {"Vcc = ", voltageText(d.vcc), DarkMagenta}, {"VC = ", voltageText(d.vc), DarkGrey},
+        {"VE = ", voltageText(d.ve), DarkGrey},      {"VCE = ", voltageText(d.vce), DarkRed},
+        {"IE = ", currentText(d.ie), DarkGreen},     {"RC = ", resistanceText(d.rc), Red},
+        {"RE = ", resistanceText(d.re), Blue},       {"VB = ", voltageText(d.vb), DarkGrey},
+        {"IB = ", currentText(d.ib), DarkBlue},      {"R1 = ", resistanceText(d.r1), DarkYellow},
+        {"R2 = ", resistanceText(d.r2), DarkMagenta},
+    };
+    int16_t y = 30;
+    for (const auto& row : results) {
+        label(480, y, QString::fromUtf8(row.name) + row.value, row.colour);
+        y += 15;
+    }
+
+    const char* relations[] = {"IE = IC + IB", "IB = IE - IC", "IC = IE - IB", "IB = 2% of IE", "IC = 98% of IE"};
+    y = 30;
+    for (const char* relation : relations) {
+        label(330, y, QString::fromUtf8(relation), DarkGrey);
+        y += 15;
+    }
+
+    const int16_t open = label(20, 225, QStringLiteral("VC = Vcc - ("), Black);
+    const int16_t shut = fraction(open - 5, 225, QString(), Black, false, QStringLiteral("Vcc"), QStringLiteral("3.33"));
+    label(shut + 5, 225, QStringLiteral(")"), Black);
+    fraction(20, 245, QStringLiteral("VE"), DarkGrey, true, QStringLiteral("Vcc"), QStringLiteral("6.66"));
+    label(20, 270, QStringLiteral("VCE = VC - VE"), Black);
+    fraction(20, 290, QStringLiteral("RE"), Blue, true, QStringLiteral("VE"), QStringLiteral("IE"));
+    fraction(230, 240, QStringLiteral("RC"), Red, true, QStringLiteral("Vcc - VC"),
+             QStringLiteral("IE ") + Times + QStringLiteral(" .98"));
+    label(230, 270, QStringLiteral("VB = VE + .6"), Black);
+    label(230, 290, QStringLiteral("IB = IE ") + Times + QStringLiteral(" .02"), Black);
+    fraction(400, 250, QStringLiteral("R1"), DarkYellow, true, QStringLiteral("Vcc - VB"),
+             QStringLiteral("IB ") + Times + QStringLiteral(" 11"));
+    fraction(400, 280, QStringLiteral("R2"), DarkMagenta, true, QStringLiteral("VB"),
+             QStringLiteral("IB ") + Times + QStringLiteral(" 10"));
+    label(20, 307,
+          QStringLiteral("Voltages, Collector (VC) : Emitter (VE) : Base (VB) : Current, Collector (IC) : Emitter "
+                         "(IE) : Base (IB)."),
+          DarkGrey, false, 7);
+
+    CalculationsPage page(*this, 300);
+    const QString vcc = numberText(d.vcc);
+    const int16_t pageOpen = calcText(10, 25, QStringLiteral("VC = ") + vcc + QStringLiteral(" - ("));
+    const int16_t pageShut = calcFraction(pageOpen - 5, 25, QString(), false, vcc, QStringLiteral("3.33"));
+    calcText(pageShut + 5, 25, QStringLiteral(") = ") + numberText(d.vc) + Equals + voltageText(d.vc));
+    calcFraction(10, 50, QStringLiteral("VE"), true, vcc, QStringLiteral("6.66"),
+                 QStringLiteral("= ") + numberText(d.ve) + Equals + voltageText(d.ve));
+    calcText(10, 80, QStringLiteral("VCE = ") + numberText(d.vc) + QStringLiteral(" - ") + numberText(d.ve) + Equals
+                         + numberText(d.vce) + Equals + voltageText(d.vce));
+    calcFraction(10, 110, QStringLiteral("RE"), true, numberText(d.ve), numberText(d.ie),
+                 QStringLiteral("= ") + numberText(d.re) + Equals + resistanceText(d.re));
+    calcFraction(10, 140, QStringLiteral("RC"), true, vcc + QStringLiteral(" - ") + numberText(d.vc),
+                 numberText(d.ie) + QStringLiteral(" ") + Times + QStringLiteral(" .98"),
+                 QStringLiteral("= ") + numberText(d.rc) + Equals + resistanceText(d.rc));
+    calcText(10, 170, QStringLiteral("VB = ") + numberText(d.ve) + QStringLiteral(" + .6 = ") + numberText(d.vb)
+                          + Equals + voltageText(d.vb));
+    calcText(10, 200, QStringLiteral("IB = ") + numberText(d.ie) + QStringLiteral(" ") + Times
+                          + QStringLiteral(" .02 = ") + numberText(d.ib) + Equals + currentText(d.ib));
+    calcFraction(10, 230, QStringLiteral("R1"), true, vcc + QStringLiteral(" - ") + numberText(d.vb),
+                 numberText(d.ib) + QStringLiteral(" ") + Times + QStringLiteral(" 11"),
+                 QStringLiteral("= ") + numberText(d.r1) + Equals + resistanceText(d.r1));
+    calcFraction(10, 260, QStringLiteral("R2"), true, numberText(d.vb),
+                 numberText(d.ib) + QStringLiteral(" ") + Times + QStringLiteral(" 10"),
+                 QStringLiteral("= ") + numberText(d.r2) + Equals + resistanceText(d.r2));
+}
+
+// ---- Sub-topic 7: AC amplifier ----------------------------------------------
+
+void TransistorTheory::DrawAcAmplifier()
+{
+    setCaption(subTopicCaption());
+
+    // Always biased for a 12V supply and 5mA.
+    SupplyVoltage = 12;
+    EmitterCurrent = 0.005f;
+    const BiasDesign d = designBias(SupplyVoltage, EmitterCurrent);
+
+    // The reactance of each capacitor at the signal frequency (2 pi taken as 6.28).
+    const WorkedResult omega = productResult(SignalFrequency, 6.28f);
+    const auto reactance = [&omega](float farads) {
+        return quotientOf(limitResult(1), productOf(omega, farads));
+    };
+    const WorkedResult xcIn = reactance(InputCouplingCapacitance);
+    const WorkedResult xcOut = reactance(OutputCouplingCapacitance);
+    const WorkedResult xce = reactance(EmitterBypassCapacitance);
+    const auto ohms = [](float value) { return signedResistanceText(value); };
+
+    drawBiasedStage(
+        QStringLiteral("c0 L125 BD50 D33 R30 L55 BL30 D20 BD36 D30 R140 U10 BU100 R20 BL105 BD20 D40 BD40 D10 R170"));
+    DrawCommands(210, 145, QStringLiteral("C0 R79 D20"));
+    DrawSineWave(45, 155, 10, Blue, 0);
+
+    // The output: one inverted cycle 45 wide and 25 high, the same whatever the values.
+    float previous = 0;
+    for (float i = 1; i <= 45; i += 1) {
+        const float y = ToSingle(25 * std::sin(8 * i * 0.017453292));
+        DrawLine(0, 320 + i - 1, 100 + previous, -1, 320 + i, 100 + y, Blue);
+        previous = y;
+    }
+
+    DrawCommands(217, 150, QStringLiteral("C6 R55 D48"));
+    DrawArrowDown(272, 202, DarkYellow, 7);
+    DrawSmallDot(289, 204, Black);
+    DrawDot(70, 137, Blue);
+    DrawDot(70, 174, Blue);
+    DrawDot(273, 94, Blue);
+    DrawEarth(125, 204);
+
+    DrawResistorVertical(210, 35, QStringLiteral("c"), DarkGreen, d.rc);
+    DrawResistorVertical(210, 148, QStringLiteral("e"), DarkYellow, d.re);
+    DrawResistorVertical(125, 35, QStringLiteral("1"), Red, d.r1);
+    DrawResistorVertical(125, 148, QStringLiteral("2"), DarkMagenta, d.r2);
+    DrawCapacitor(70, 118, QStringLiteral("in"), Red, InputCouplingCapacitance, 0);
+    DrawCapacitor(225, 94, QStringLiteral("out"), DarkGreen, OutputCouplingCapacitance, -1);
+    DrawCapacitorVertical(289, 148, QStringLiteral("e"), DarkYellow, EmitterBypassCapacitance);
+
+    label(265, 20, QStringLiteral("Vcc = ") + voltageText(d.vcc), DarkGrey);
+
+    const struct {
+        const char* name;
+        QString value;
+        int32_t colour;
+    } results[] = {
+        {"Vcc = ", voltageText(d.vcc), DarkGrey},
+        {"VC = ", voltageText(d.vc), DarkGreen},
+        {"VE = ", voltageText(d.ve), DarkYellow},
+        {"VCE = ", voltageText(d.vce), DarkRed},
+        {"IE = ", currentText(d.ie), DarkYellow},
+        {"Rc = ", resistanceText(d.rc), DarkGreen},
+        {"Re = ", resistanceText(d.re), DarkYellow},
+        {"VB = ", voltageText(d.vb), DarkBlue},
+        {"IB = ", currentText(d.ib), DarkBlue},
+        {"R1 = ", resistanceText(d.r1), Red},
+        {"R2 = ", resistanceText(d.r2), DarkMagenta},
+        {"Frequency = ", frequencyText(SignalFrequency), Blue},
+        {"Cin = ", capacitanceText(InputCouplingCapacitance), Red},
+        {"Xc in = ", resultText(xcIn, ohms), Red},
+        {"Cout = ", capacitanceText(OutputCouplingCapacitance), DarkGreen},
+        {"Xc out = ", resultText(xcOut, ohms), DarkGreen},
+        {"CE = ", capacitanceText(EmitterBypassCapacitance), DarkYellow},
+        {"Xce = ", resultText(xce, ohms), DarkYellow},
+    };
+    int16_t y = 30;
+    for (const auto& row : results) {
+        label(400, y, QString::fromUtf8(row.name) + row.value, row.colour);
+        y += 15;
+    }
+
+    label(160, 215, QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" freq"), Blue);
+    fraction(160, 235, QStringLiteral("Xc in"), Red, true, QStringLiteral("1"), QStringLiteral("w ") + Times + QStringLiteral(" Cin"));
+    fraction(160, 265, QStringLiteral("Xc out"), DarkGreen, true, QStringLiteral("1"),
+             QStringLiteral("w ") + Times + QStringLiteral(" Cout"));
+    fraction(160, 295, QStringLiteral("Xce"), DarkYellow, true, QStringLiteral("1"), QStringLiteral("w ") + Times + QStringLiteral(" CE"));
+
+    CalculationsPage page(*this, 167);
+    const QString w = resultNumber(omega);
+    calcText(10, 25, QStringLiteral("w = 2 ") + Times + QStringLiteral(" ") + numberText(3.1415927f)
+                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(SignalFrequency) + Equals + w);
+    const auto reactanceLine = [&](int16_t row, const QString& name, float farads, const WorkedResult& x) {
+        calcFraction(10, row, name, true, QStringLiteral("1"),
+                     w + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(farads),
+                     QStringLiteral("= ") + (x ? numberText(*x) + Equals + signedResistanceText(*x) : x.failure));
+    };
+    reactanceLine(50, QStringLiteral("Xc in"), InputCouplingCapacitance, xcIn);
+    reactanceLine(80, QStringLiteral("Xc out"), OutputCouplingCapacitance, xcOut);
+    reactanceLine(110, QStringLiteral("Xce"), EmitterBypassCapacitance, xce);
+}
+
+// ---- Sub-topics 8 and 9: the two-port and hybrid models -------------------
+
+TransistorTheory::HParameters TransistorTheory::hParameters() const
+{
+    return {quotientResult(TwoPortInputVoltage, TwoPortInputCurrent),
+            quotientResult(TwoPortOutputCurrent, TwoPortInputCurrent),
+            quotientResult(TwoPortOutputCurrent, TwoPortOutputVoltage),
+            quotientResult(TwoPortInputVoltage, TwoPortOutputVoltage)};
+}
+
+void TransistorTheory::DrawTwoPortModel()
+{
+    setCaption(subTopicCaption());
+    const HParameters h = hParameters();
+    const QString hi = resultText(h.input, signedResistanceText);
+    const QString hf = resultText(h.forward, decimalText);
+    const QString ho = resultText(h.output, signedConductanceText);
+    const QString hr = resultText(h.reverse, decimalText);
+
+    DrawLine(0, 150, 125, 0, 300, 0, Black);
+    DrawLine(0, 150, 175, 0, 300, 0, Black);
+    DrawLine(0, 200, 100, 0, 200, 100, Cyan, QStringLiteral("BFS"));
+    DrawLine(0, 200, 100, 0, 200, 100, Black, QStringLiteral("B"));
+    label(245, 140, QStringLiteral("2 Port Device"), Blue, true, 10);
+
+    for (const auto& [x, y] : {std::pair<int16_t, int16_t>{150, 125}, {150, 175}, {450, 125}, {450, 175}})
+        DrawDot(x, y, LightGrey);
+    label(180, 125, QStringLiteral("+"), Black, true);
+    label(410, 125, QStringLiteral("+"), Black, true);
+    label(180, 160, QStringLiteral("-"), Black, true);
+    label(410, 160, QStringLiteral("-"), Black, true);
+
+    label(50, 120, QStringLiteral("Input port."), DarkGrey, true);
+    label(45, 140, QStringLiteral("(Base or emitter)"), Black);
+    label(470, 120, QStringLiteral("Output port."), DarkGrey, true);
+    label(480, 140, QStringLiteral("(Emitter or"), Black);
+    label(490, 152, QStringLiteral("collector)"), Black);
+
+    DrawHorizontalDimension(80, 100, 50, DarkBlue, currentText(TwoPortInputCurrent), 0, -1);
+    DrawHorizontalDimension(420, 100, 50, DarkMagenta, currentText(TwoPortOutputCurrent), -1, 0);
+    DrawVerticalDimension(150, 171, 14, Red, 0, voltageText(TwoPortInputVoltage), -1, 0);
+    DrawVerticalDimension(450, 171, 14, Blue, -1, voltageText(TwoPortOutputVoltage), -1, 0);
+
+    label(20, 20, QStringLiteral("Vin = ") + voltageText(TwoPortInputVoltage), Red);
+    label(20, 35, QStringLiteral("Vout = ") + voltageText(TwoPortOutputVoltage), Blue);
+    label(20, 50, QStringLiteral("Iin = ") + currentText(TwoPortInputCurrent), DarkBlue);
+    label(20, 65, QStringLiteral("Iout = ") + currentText(TwoPortOutputCurrent), DarkMagenta);
+    label(210, 205, QStringLiteral("Equivalent transistor circuit."), Black, true, TextSize, 1);
+
+    markup(270, 20, QStringLiteral("Input resistance hsub(i) = ") + hi, DarkRed);
+    markup(270, 35, QStringLiteral("Current gain ratio hsub(f) = ") + hf, DarkYellow);
+    markup(270, 50, QStringLiteral("Output Conductance G hsub(o) = ") + ho, DarkGreen);
+    markup(270, 65, QStringLiteral("Reverse transfer voltage ratio hsub(r) = ") + hr, DarkCyan);
+
+    label(10, 225, QStringLiteral("h-parameters."), Black, true, TextSize, 1);
+    label(50, 245, QStringLiteral("Vout short circuit."), Black, false, TextSize, 1);
+    label(320, 245, QStringLiteral("Iin open circuit."), Black, false, TextSize, 1);
+    fraction(30, 268, QStringLiteral("Input resistance hsub(i)"), DarkRed, true, QStringLiteral("Vin"), QStringLiteral("Iin"));
+    fraction(30, 293, QStringLiteral("Current gain ratio hsub(f)"), DarkYellow, true, QStringLiteral("Iout"),
+             QStringLiteral("Iin"));
+    fraction(280, 268, QStringLiteral("Output Conductance hsub(o)"), DarkGreen, true, QStringLiteral("Iout"),
+             QStringLiteral("Vout"));
+    fraction(280, 293, QStringLiteral("Reverse transfer voltage ratio hsub(r)"), DarkCyan, true, QStringLiteral("Vin"),
+             QStringLiteral("Vout"));
+
+    CalculationsPage page(*this, 167);
+    const QString vin = numberText(TwoPortInputVoltage);
+    const QString vout = numberText(TwoPortOutputVoltage);
+    const QString iin = numberText(TwoPortInputCurrent);
+    const QString iout = numberText(TwoPortOutputCurrent);
+    calcFraction(10, 20, QStringLiteral("Input resistance hsub(i)"), true, vin, iin, QStringLiteral("= ") + hi);
+    calcFraction(10, 50, QStringLiteral("Current gain ratio hsub(f)"), true, iout, iin, QStringLiteral("= ") + hf);
+    calcFraction(10, 80, QStringLiteral("Output Conductance G hsub(o)"), true, iout, vout, QStringLiteral("= ") + ho);
+    calcFraction(10, 110, QStringLiteral("Reverse transfer voltage ratio hsub(r)"), true, vin, vout,
+                 QStringLiteral("= ") + hr);
+}
+
+void TransistorTheory::DrawHybridCircuit()
+{
+    setCaption(subTopicCaption());
+    const HParameters h = hParameters();
+    const float vbe = TwoPortInputVoltage;
+    const float vce = TwoPortOutputVoltage;
+    const float ib = TwoPortInputCurrent;
+    const float ic = TwoPortOutputCurrent;
+    const WorkedResult feedback = productOf(h.reverse, vce);
+    const WorkedResult source = productOf(h.forward, ib);
+    const WorkedResult rout = quotientResult(vce, ic);
+    const WorkedResult currentGain = quotientResult(ic, ib);
+    const WorkedResult voltageGain = quotientResult(vce, vbe);
+
+    // The full equivalent circuit.
+    DrawLine(0, 100, 80, 0, 42, 14, Black, QStringLiteral("B"));
+    markup(120, 65, QStringLiteral("hsub(ie)"), DarkGreen);
+    DrawCircle(0, 180, 110, 10, Black);
+    DrawVerticalDimension(148, 130, 12, DarkBlue, 0, QStringLiteral("Vsub(ce)"), -1, 0);
+    markup(125, 105, QStringLiteral("hsub(re)"), DarkBlue);
+    DrawCircle(0, 240, 105, 10, Black);
+    DrawCircle(0, 240, 115, 10, Black);
+    DrawVerticalDimension(260, 130, 12, DarkYellow, 0, QStringLiteral("hsub(fe)"), 0, -1);
+    markup(279, 105, QStringLiteral("Isub(b)"), DarkYellow);
+    DrawLine(0, 298, 96, 0, 14, 28, Black, QStringLiteral("B"));
+    markup(315, 105, QStringLiteral("hsub(oe)"), DarkRed);
+    DrawCommands(64, 87, QStringLiteral("r36 br43 r37 d15 bd17 d15 l117 r176 nr130 u11 bu26 u11 r66 nr62 d10 bd28 d10"));
+    for (const auto& [x, y] : {std::pair<int16_t, int16_t>{60, 87}, {60, 133}})
+        DrawDot(x, y, DarkMagenta);
+    for (const auto& [x, y] : {std::pair<int16_t, int16_t>{365, 86}, {365, 133}})
+        DrawDot(x, y, DarkCyan);
+    for (const auto& [x, y] : {std::pair<int16_t, int16_t>{180, 134}, {239, 134}, {305, 134}, {305, 86}})
+        DrawSmallDot(x, y, Black);
+    DrawHorizontalDimension(60, 70, 25, Blue, QStringLiteral("Isub(b)"), 0, -1);
+    DrawHorizontalDimension(310, 70, 25, Red, QStringLiteral("Isub(c)"), -1, 0);
+    DrawVerticalDimension(60, 130, 12, DarkMagenta, 0, QStringLiteral("Vsub(be)"), -1, 0);
+    DrawVerticalDimension(365, 130, 12, DarkCyan, 0, QStringLiteral("Vsub(ce)"), -1, 0);
+    label(100, 145, QStringLiteral("Common emitter equivalent circuit."), Black, true, TextSize, 1);
+    label(60, 30, QStringLiteral("Base input."), DarkGrey, true);
+    label(280, 30, QStringLiteral("Collector output."), DarkGrey, true);
+
+    // The simplified circuit: hre and hoe left out.
+    DrawLine(0, 173, 216, 0, 14, 28, Black, QStringLiteral("B"));
+    markup(148, 225, QStringLiteral("hsub(ie)"), DarkGreen);
+    DrawCircle(0, 240, 226, 10, Black);
+    DrawCircle(0, 240, 236, 10, Black);
+    DrawVerticalDimension(260, 250, 12, DarkYellow, 0, QStringLiteral("hsub(fe)"), 0, -1);
+    markup(279, 225, QStringLiteral("Isub(b)"), DarkYellow);
+    DrawCommands(64, 207, QStringLiteral("r116 d10 bd28 d10 l117 r176 nr130 u11 bu26 u11 r66 nr62"));
+    for (const auto& [x, y] : {std::pair<int16_t, int16_t>{60, 207}, {60, 255}})
+        DrawDot(x, y, DarkMagenta);
+    for (const auto& [x, y] : {std::pair<int16_t, int16_t>{365, 207}, {365, 255}})
+        DrawDot(x, y, DarkCyan);
+    DrawSmallDot(180, 255, Black);
+    DrawSmallDot(239, 255, Black);
+    DrawHorizontalDimension(60, 190, 55, Blue, QStringLiteral("Isub(b)"), 0, -1);
+    DrawHorizontalDimension(245, 190, 55, Red, QStringLiteral("Isub(c)"), -1, 0);
+    DrawVerticalDimension(60, 250, 12, DarkMagenta, 0, QStringLiteral("Vsub(be)"), -1, 0);
+    DrawVerticalDimension(365, 250, 12, DarkCyan, 0, QStringLiteral("Vsub(ce)"), -1, 0);
+    label(100, 265, QStringLiteral("Approximated circuit simplification."), Black, true, TextSize, 1);
+
+    const QString currentGainText = resultText(currentGain, decimalText);
+    const QString voltageGainText = resultText(voltageGain, decimalText);
+    label(fraction(390, 260, QStringLiteral("Current Gain"), DarkGrey, true, QStringLiteral("Ic"), QStringLiteral("Ib")) + 10,
+          260, QStringLiteral("= ") + currentGainText, DarkGrey);
+    label(fraction(390, 285, QStringLiteral("Voltage Gain"), DarkGrey, true, QStringLiteral("Vce"), QStringLiteral("Vbe")) + 10,
+          285, QStringLiteral("= ") + voltageGainText, DarkGrey);
+
+    const QString feedbackText = resultText(feedback, voltageText);
+    const QString sourceText = resultText(source, currentText);
+    const QString routText = resultText(rout, signedResistanceText);
+    markup(420, 20, QStringLiteral("Vsub(be) = ") + voltageText(vbe), DarkMagenta);
+    markup(420, 35, QStringLiteral("Vsub(ce) = ") + voltageText(vce), DarkCyan);
+    markup(420, 50, QStringLiteral("Isub(b) = ") + currentText(ib), Blue);
+    markup(420, 65, QStringLiteral("Isub(c) = ") + currentText(ic), Red);
+    markup(420, 80, QStringLiteral("hsub(ie) = ") + resultText(h.input, signedResistanceText), DarkGreen);
+    markup(420, 95, QStringLiteral("hsub(fe) = ") + resultText(h.forward, decimalText), DarkYellow);
+    markup(420, 110, QStringLiteral("hsub(oe) = ") + resultText(h.output, signedConductanceText), DarkRed);
+    markup(420, 125, QStringLiteral("hsub(re) = ") + resultText(h.reverse, decimalText), DarkBlue);
+    markup(markup(420, 160, QStringLiteral("hsub(re)"), DarkBlue), 160, QStringLiteral("Vsub(ce) = ") + feedbackText,
+           DarkBlue);
+    markup(markup(420, 180, QStringLiteral("hsub(fe)"), DarkYellow), 180, QStringLiteral("Isub(b) = ") + sourceText,
+           DarkYellow);
+    markup(420, 200, QStringLiteral("Rsub(out) = ") + routText, DarkRed);
+
+    CalculationsPage page(*this, 200);
+    const QString nIb = numberText(ib);
+    const QString nIc = numberText(ic);
+    const QString nVce = numberText(vce);
+    calcMarkup(calcMarkup(10, 25, QStringLiteral("hsub(re)")), 25,
+             QStringLiteral("Vsub(ce) = ") + resultNumber(h.reverse) + QStringLiteral(" ") + Times + QStringLiteral(" ") + nVce
+                 + Equals + feedbackText);
+    calcMarkup(calcMarkup(10, 50, QStringLiteral("hsub(fe)")), 50,
+               QStringLiteral("Isub(b) = ") + resultNumber(h.forward) + QStringLiteral(" ") + Times + QStringLiteral(" ") + nIb
+                   + Equals + sourceText);
+    calcFraction(10, 75, QStringLiteral("Rsub(out)"), true, nVce, nIc, QStringLiteral("= ") + routText);
+    calcFraction(10, 105, QStringLiteral("Current Gain"), true, nIc, nIb, QStringLiteral("= ") + currentGainText);
+    calcFraction(10, 135, QStringLiteral("Voltage Gain"), true, nVce, numberText(vbe),
+                 QStringLiteral("= ") + voltageGainText);
+}
+
+// ---- Sub-topic 10: the equivalent circuit ----------------------------------
+
+void TransistorTheory::DrawEquivalentNpnCircuit()
+{
+    setCaption(subTopicCaption());
+    const HParameters h = hParameters();
+
+    // Rout = 1 / hoe to the nearest ten-thousandth; Rin is R1, R2 and hie in
+    // parallel, R'L is Rout in parallel with RL.
+    WorkedResult rout = quotientOf(limitResult(1), h.output);
+    if (rout)
+        rout = singleResult(roundHalfEven(static_cast<double>(*rout) * 10000) / 10000);
+    WorkedResult rin = failedWith(h.input);
+    if (h.input) {
+        if (ResistanceR1 == 0 || ResistanceR2 == 0 || *h.input == 0)
+            rin = limitResult(0); // a shorted branch shorts the input
+        else
+            rin = quotientResult(1, 1.0 / ResistanceR1 + 1.0 / ResistanceR2 + 1.0 / *h.input);
+    }
+    const WorkedResult loadProduct = productOf(rout, LoadResistance);
+    const WorkedResult loadSum = rout ? singleResult(static_cast<double>(*rout) + LoadResistance) : failedWith(rout);
+    const WorkedResult loadR = quotientOf(loadProduct, loadSum);
+    const WorkedResult currentGain =
+        loadR ? quotientOf(productOf(h.forward, *loadR), limitResult(LoadResistance)) : failedWith(loadR);
+
+    // The amplifier.
+    drawBiasedStage(QStringLiteral("L125 BD50 D33 R30 L55 BL30 D20 BD36 D30 R140 U10 BU100 R20 BL105 BD20 D40 BD40 D10 R165"));
+    DrawCommands(210, 145, QStringLiteral("C0 R79 D15"));
+    DrawSmallDot(210, 145, Black);
+    DrawCapacitor(70, 118, QStringLiteral("in"), DarkGrey, 0, 0);
+    DrawCapacitor(225, 94, QStringLiteral("out"), DarkGrey, 0, 0);
+    DrawCapacitorVertical(289, 148, QStringLiteral("e"), DarkGrey, 0);
+    DrawResistorVertical(210, 148, QStringLiteral("e"), DarkGrey, 0);
+    DrawResistorVertical(125, 35, QStringLiteral("1"), DarkGrey, signedResistanceText(ResistanceR1));
+    DrawResistorVertical(125, 148, QStringLiteral("2"), DarkMagenta, signedResistanceText(ResistanceR2));
+    DrawResistorVertical(210, 35, QStringLiteral("L"), Red, signedResistanceText(LoadResistance));
+    DrawDot(70, 140, Blue);
+    DrawDot(70, 175, Blue);
+    DrawDot(278, 94, Red);
+
+    // The equivalent circuit below it.
+    DrawCommands(64, 247, QStringLiteral("r184 d13 bd32 d11 l186 r248 nr189 u15 bu26 u15 r189 "));
+    DrawDot(60, 247, DarkMagenta);
+    DrawDot(60, 303, DarkMagenta);
+    DrawDot(458, 247, DarkCyan);
+    DrawDot(458, 303, DarkCyan);
+    for (const auto& [x, y] : {std::pair<int16_t, int16_t>{95, 247}, {155, 247}, {95, 303}, {155, 303}, {248, 303},
+                               {310, 303}, {385, 303}, {385, 247}})
+        DrawSmallDot(x, y, Black);
+    DrawResistorVertical(95, 247, QStringLiteral("1"), DarkGrey, signedResistanceText(ResistanceR1));
+    DrawResistorVertical(155, 247, QStringLiteral("2"), DarkMagenta, signedResistanceText(ResistanceR2));
+    DrawLine(0, 240, 259, 0, 16, 32, Black, QStringLiteral("B"));
+    markup(218, 270, QStringLiteral("hsub(ie)"), DarkGreen);
+    DrawCircle(0, 310, 270, 10, Black);
+    DrawCircle(0, 310, 280, 10, Black);
+    DrawVerticalDimension(330, 295, 12, DarkYellow, 0, QStringLiteral("hsub(fe)"), 0, -1);
+    markup(349, 270, QStringLiteral("Isub(b)"), DarkYellow);
+    const QString routText = resultText(rout, signedResistanceText);
+    DrawResistorVertical(385, 247, QStringLiteral("out"), Black, rout ? routText : QString());
+    DrawResistorVertical(498, 247, QStringLiteral("L"), Red, signedResistanceText(LoadResistance));
+    DrawHorizontalDimension(60, 235, 75, Blue, QStringLiteral("Isub(b)"), 0, -1);
+    DrawHorizontalDimension(315, 235, 55, Red, QStringLiteral("Isub(c)"), -1, 0);
+    DrawVerticalDimension(60, 300, 17, DarkMagenta, 0, QStringLiteral("Vsub(be)"), -1, 0);
+    DrawVerticalDimension(458, 300, 17, DarkCyan, 0, QStringLiteral("Vsub(ce)"), -1, 0);
+
+    markup(420, 10, QStringLiteral("hsub(ie) = ") + resultText(h.input, signedResistanceText), DarkGreen);
+    markup(420, 25, QStringLiteral("hsub(fe) = ") + resultText(h.forward, decimalText), DarkYellow);
+    markup(420, 40, QStringLiteral("hsub(oe) = ") + resultText(h.output, signedConductanceText), DarkRed);
+    markup(420, 55, QStringLiteral("hsub(re) = ") + resultText(h.reverse, decimalText), DarkBlue);
+    label(420, 70, QStringLiteral("R1 = ") + signedResistanceText(ResistanceR1), DarkGrey);
+    label(420, 85, QStringLiteral("R2 = ") + signedResistanceText(ResistanceR2), DarkMagenta);
+    label(420, 100, QStringLiteral("RL = ") + signedResistanceText(LoadResistance), Red);
+    markup(420, 115, QStringLiteral("Rsub(out) = ") + routText, Black);
+
+    const QString rinText = QStringLiteral("= ") + resultText(rin, signedResistanceText);
+    const QString loadText = QStringLiteral("= ") + resultText(loadR, signedResistanceText);
+    const QString gainText = QStringLiteral("= ") + resultText(currentGain, decimalText);
+    int16_t end = 0;
+    if (PrintReciprocalSum(320, 150, TextSize, QStringLiteral("Rsub(in)"), DarkBlue, QStringLiteral("R1"),
+                           QStringLiteral("R2"), QStringLiteral("hie"), end))
+        label(end - TextOffsetX + 10, 150, rinText, DarkBlue);
+    label(fraction(320, 180, QStringLiteral("Load R'L"), DarkGrey, true, QStringLiteral("Rout ") + Times + QStringLiteral(" RL"),
+                   QStringLiteral("Rout + RL")) + 10,
+          180, loadText, DarkGrey);
+    label(fraction(320, 210, QStringLiteral("Current gain"), DarkGrey, true, QStringLiteral("hfe ") + Times + QStringLiteral(" R'L"),
+                   QStringLiteral("RL")) + 10,
+          210, gainText, DarkGrey);
+
+    CalculationsPage page(*this, 167);
+    end = 0;
+    if (PrintReciprocalSum(10, 35, TextSize, QStringLiteral("Rsub(in)"), CalcColour, numberText(ResistanceR1),
+                           numberText(ResistanceR2), resultNumber(h.input), end))
+        calcText(end + 10, 35, rinText);
+    const QString nRout = resultNumber(rout);
+    const QString nRl = numberText(LoadResistance);
+    calcFraction(10, 70, QStringLiteral("Load R'L"), true, nRout + QStringLiteral(" ") + Times + QStringLiteral(" ") + nRl,
+                 nRout + QStringLiteral(" + ") + nRl, loadText);
+    calcFraction(10, 105, QStringLiteral("Current gain"), true,
+                 resultNumber(h.forward) + QStringLiteral(" ") + Times + QStringLiteral(" ") + resultNumber(loadR), nRl, gainText);
+}
