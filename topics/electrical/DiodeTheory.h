@@ -51,8 +51,12 @@ private:
     // forward is not 0.
     static void DrawCircledDiode(int16_t x, int16_t y, int16_t forward);
     // What both biased junctions share: the PN block, its leads and labels,
-    // the legend, the depletion edges at 200 -/+ w and the sketch's axes.
-    static void drawBiasedJunction(int16_t w, int32_t junctionColour, int16_t nTypeX, int32_t axesColour);
+    // the legend, the depletion edges at 200 -/+ w and the sketch's axes with
+    // their labels.
+    struct SketchColours {
+        int32_t axes, volts, amperes;
+    };
+    static void drawBiasedJunction(int16_t w, int32_t junctionColour, int16_t nTypeX, SketchColours sketch);
     // The grey result box with its three lines.
     static void drawResultBox(int16_t x, int16_t y, const QString (&lines)[3], const int32_t (&colours)[3]);
     static void DrawForwardResistanceGrid();

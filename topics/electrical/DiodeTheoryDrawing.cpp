@@ -205,7 +205,7 @@ void DiodeTheory::DrawSimpleDiodeCircuit()
 
 // ---- Sub-topics 2 and 3: the biased junctions ----------------------------------
 
-void DiodeTheory::drawBiasedJunction(int16_t w, int32_t junctionColour, int16_t nTypeX, int32_t axesColour)
+void DiodeTheory::drawBiasedJunction(int16_t w, int32_t junctionColour, int16_t nTypeX, SketchColours sketch)
 {
     box(100, 50, 200, 50, Black, "B");
     box(89, 50, 10, 50, DarkBlue, "BF");
@@ -219,8 +219,12 @@ void DiodeTheory::drawBiasedJunction(int16_t w, int32_t junctionColour, int16_t 
     DrawLine(Dotted, 200 - w, 40, 0, 0, 70, Black);
     DrawLine(Dotted, 200 + w, 40, 0, 0, 70, Black);
     DrawCommands(472, 68,
-                 QStringLiteral("C") + NumberText(static_cast<int16_t>(axesColour))
+                 QStringLiteral("C") + NumberText(static_cast<int16_t>(sketch.axes))
                      + QStringLiteral(" D100 U50 BL70 R140"));
+    label(385, 108, QStringLiteral("-V"), sketch.volts);
+    label(470, 50, QStringLiteral("+I"), sketch.amperes);
+    label(545, 108, QStringLiteral("+V"), sketch.volts);
+    label(470, 170, QStringLiteral("-I"), sketch.amperes);
 }
 
 void DiodeTheory::drawResultBox(int16_t x, int16_t y, const QString (&lines)[3], const int32_t (&colours)[3])
@@ -246,7 +250,7 @@ void DiodeTheory::DrawForwardBiasedJunction()
     assignStep(DiodeResistance, quotientStep(v, DiodeCurrent));
 
     const int16_t w = conducting ? 5 : 20;
-    drawBiasedJunction(w, DarkYellow, 245, DarkGrey);
+    drawBiasedJunction(w, DarkYellow, 245, {DarkGrey, Black, Black});
     for (int k = 0; k < 4; ++k) {
         DrawCarrierColumn(static_cast<int16_t>(170 - 20 * k), 60, DarkRed, DarkGreen);
         DrawCarrierColumn(static_cast<int16_t>(230 + 20 * k), 60, DarkBlue, Blue);
@@ -263,10 +267,6 @@ void DiodeTheory::DrawForwardBiasedJunction()
     drawBiasSymbol(120, 170, DarkRed, LongPlateFirst);
     label(115, 220, QStringLiteral("Forward Biased"), DarkRed);
 
-    label(385, 108, QStringLiteral("-V"), Black);
-    label(470, 50, QStringLiteral("+I"), Black);
-    label(545, 108, QStringLiteral("+V"), Black);
-    label(470, 170, QStringLiteral("-I"), Black);
     DrawCircle(0, 473, 102, 20, Blue, 270 * Degrees, 360 * Degrees);
     DrawLine(Solid, 494, 102, 0, 5, -50, Blue);
     DrawLine(Solid, 472, 119, 0, -50, 3, Blue);
@@ -311,7 +311,7 @@ void DiodeTheory::DrawReverseBiasedJunction()
     }
     assignStep(DiodeResistance, quotientStep(v, DiodeCurrent));
 
-    drawBiasedJunction(w, Cyan, 240, Black);
+    drawBiasedJunction(w, Cyan, 240, {Black, DarkRed, DarkBlue});
     const int depleted = w / 20;
     for (int k = 0; k < 5; ++k) {
         const bool empty = k < depleted;
@@ -328,10 +328,6 @@ void DiodeTheory::DrawReverseBiasedJunction()
     drawBiasSymbol(140, 190, DarkGreen, ShortPlateFirst);
     label(130, 240, QStringLiteral("Reverse Biased"), DarkGreen);
 
-    label(385, 108, QStringLiteral("-V"), DarkRed);
-    label(470, 50, QStringLiteral("+I"), DarkBlue);
-    label(545, 108, QStringLiteral("+V"), DarkRed);
-    label(470, 170, QStringLiteral("-I"), DarkBlue);
     DrawLine(Solid, 472, 118, 0, 5, 0, Black);
     DrawCircle(0, 477, 111, 10, Black, 270 * Degrees, 360 * Degrees);
     DrawLine(Solid, 487, 111, 0, 4, -45, Black);
