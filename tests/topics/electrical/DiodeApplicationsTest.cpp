@@ -269,4 +269,23 @@ TEST_F(DiodeApplicationsTest, OptoCouplerPulsesAtRandomIntervals)
     EXPECT_FALSE(window->Timer2->enabled());
 }
 
+// The pulses stop while another window is in front, and only the
+// opto-coupler starts them again on activation.
+TEST_F(DiodeApplicationsTest, TimersFollowActivation)
+{
+    ASSERT_NE(open(OptoCoupler), nullptr);
+    registry().activate(nullptr);
+    EXPECT_FALSE(window->Timer1->isRunning());
+    EXPECT_FALSE(window->Timer2->isRunning());
+    registry().activate(window);
+    EXPECT_TRUE(window->Timer1->isRunning());
+    EXPECT_TRUE(window->Timer2->isRunning());
+
+    ASSERT_NE(open(LedLogicDriver), nullptr);
+    registry().activate(nullptr);
+    registry().activate(window);
+    EXPECT_FALSE(window->Timer1->isRunning());
+    EXPECT_FALSE(window->Timer2->isRunning());
+}
+
 } // namespace
