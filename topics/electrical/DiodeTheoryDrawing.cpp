@@ -247,7 +247,9 @@ void DiodeTheory::DrawForwardBiasedJunction()
         resistance = std::pow(e, 10.0f) + 100.0f;
     }
     assignStep(DiodeCurrent, quotientStep(v, resistance));
-    assignStep(DiodeResistance, quotientStep(v, DiodeCurrent));
+    // No bias drives no current; the junction still has the model's
+    // resistance.
+    DiodeResistance = quotientStep(v, DiodeCurrent).value_or(resistance);
 
     const int16_t w = conducting ? 5 : 20;
     drawBiasedJunction(w, DarkYellow, 245, {DarkGrey, Black, Black});

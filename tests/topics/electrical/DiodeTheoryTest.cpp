@@ -125,6 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
         // No current through the point: its resistance cannot be worked out.
         EntryCase{4, 1, "0", "0" + Micro + "A", {"= undefined"}, {"= undefined"}}));
 
+// A bias that reads as zero drives no current through the model's
+// resistance; no current through the point leaves its resistance undefined.
+TEST_F(DiodeTheoryTest, ZeroValuesShowNoStaleResults)
+{
+    const TypedCase cases[] = {
+        {2, {{0, zeroInSingle()}}, {"+I = 0" + Micro + "A", "Diode Resistance = 22.13k"}, {"= 0 = 0" + Micro + "A"}},
+        {4, {{1, zeroInSingle()}}, {"I = 0" + Micro + "A", "= undefined"}, {"= undefined"}}};
+    for (const TypedCase& c : cases)
+        checkTyped(c);
+}
+
 // The reverse bias bands move the voltage marker towards the origin.
 TEST_F(DiodeTheoryTest, ReverseBiasBandsPlaceTheVoltageMarker)
 {
