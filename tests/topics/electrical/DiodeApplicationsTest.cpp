@@ -1,8 +1,7 @@
-#include "support/TopicWindowFixture.h"
+#include "OpeningCaseFixture.h"
 
 #include "platform/Timer.h"
 #include "shell/LayoutRedraw.h"
-#include "shell/ShellState.h"
 #include "topics/electrical/DiodeApplications.h"
 
 #include <ostream>
@@ -15,21 +14,9 @@ const QString RangeLimited = QStringLiteral("Input range limited.: Your input va
 
 enum SubTopic { LedLogicDriver, LedSeriesResistor, OptoCoupler, SevenSegment, RelayProtection };
 
-class DiodeApplicationsTest : public TopicWindowFixture<DiodeApplications> {
+class DiodeApplicationsTest : public OpeningCaseFixture<DiodeApplications> {
 protected:
-    DiodeApplicationsTest() : TopicWindowFixture(QStringLiteral("DiodeApplications")) {}
-
-    QString drawn() const { return picture().join(QStringLiteral(" | ")); }
-
-    QStringList shownTriggers() const
-    {
-        QStringList captions;
-        window->Trigger.forEach([&](int, const CommandButton* button) {
-            if (!button->isHidden())
-                captions << button->caption();
-        });
-        return captions;
-    }
+    DiodeApplicationsTest() : OpeningCaseFixture(QStringLiteral("DiodeApplications")) {}
 
     // The x of every "5V" over a lit segment's terminal, less the offsets.
     QList<int> litTerminals() const
@@ -43,41 +30,12 @@ protected:
     }
 };
 
-// What each sub-topic opens with in a fresh window.
-struct OpeningCase {
-    int subTopic;
-    QStringList labels;   // shown value labels
-    QStringList triggers; // shown action buttons
-    bool panel;           // the value panel and caption strip shown
-    bool calculations;    // the calculations command offered
-    QStringList drawn;    // texts on the drawing area
-    QStringList worked;   // rows of the calculations page
-};
-
-void PrintTo(const OpeningCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
-
 class DiodeApplicationsOpeningTest : public DiodeApplicationsTest,
                                      public ::testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(DiodeApplicationsOpeningTest, OpensWithItsDefaults)
 {
-    const OpeningCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
-    EXPECT_EQ(shownTriggers(), c.triggers);
-    EXPECT_EQ(!window->Panel3D1->isHidden(), c.panel);
-    EXPECT_EQ(!window->SSPanel1->isHidden(), c.panel);
-    EXPECT_EQ(ToolbarFlag4 != 0, c.calculations);
-    EXPECT_EQ(ToolbarFlag5, 0);
-    EXPECT_EQ(window->Timer2->enabled(), c.subTopic == OptoCoupler);
-    if (c.drawn.isEmpty())
-        EXPECT_EQ(picture(), QStringList());
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(picture().contains(text)) << text.toStdString() << "\n in " << drawn().toStdString();
-    EXPECT_EQ(calculations(), c.worked);
+    checkOpening(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,5 @@
-#include "support/TopicWindowFixture.h"
+#include "OpeningCaseFixture.h"
 
-#include "shell/ShellState.h"
 #include "topics/electrical/DiodeTheory.h"
 
 #include <ostream>
@@ -11,21 +10,9 @@ const QString Micro = QStringLiteral("\u00B5");
 const QString RangeLimited = QStringLiteral("Input range limited.: Your input value is out of range and has been "
                                             "restricted to ");
 
-class DiodeTheoryTest : public TopicWindowFixture<DiodeTheory> {
+class DiodeTheoryTest : public OpeningCaseFixture<DiodeTheory> {
 protected:
-    DiodeTheoryTest() : TopicWindowFixture(QStringLiteral("DiodeTheory")) {}
-
-    QString drawn() const { return picture().join(QStringLiteral(" | ")); }
-
-    QStringList shownTriggers() const
-    {
-        QStringList captions;
-        window->Trigger.forEach([&](int, const CommandButton* button) {
-            if (!button->isHidden())
-                captions << button->caption();
-        });
-        return captions;
-    }
+    DiodeTheoryTest() : OpeningCaseFixture(QStringLiteral("DiodeTheory")) {}
 
     // Where the drawing printed a text (logical x); -1 when it did not.
     double textX(const QString& text) const
@@ -38,37 +25,11 @@ protected:
     }
 };
 
-// What each sub-topic opens with.
-struct OpeningCase {
-    int subTopic;
-    QStringList labels;   // shown value labels
-    QStringList triggers; // shown action buttons
-    bool panel;           // the value panel and caption strip shown
-    bool calculations;    // the calculations command offered
-    QStringList drawn;    // texts on the drawing area
-    QStringList worked;   // rows of the calculations page
-};
-
-void PrintTo(const OpeningCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
-
 class DiodeTheoryOpeningTest : public DiodeTheoryTest, public ::testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(DiodeTheoryOpeningTest, OpensWithItsDefaults)
 {
-    const OpeningCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
-    EXPECT_EQ(shownTriggers(), c.triggers);
-    EXPECT_EQ(!window->Panel3D1->isHidden(), c.panel);
-    EXPECT_EQ(!window->SSPanel1->isHidden(), c.panel);
-    EXPECT_EQ(ToolbarFlag4 != 0, c.calculations);
-    EXPECT_EQ(ToolbarFlag5, 0);
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(picture().contains(text)) << text.toStdString() << "\n in " << drawn().toStdString();
-    EXPECT_EQ(calculations(), c.worked);
+    checkOpening(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
