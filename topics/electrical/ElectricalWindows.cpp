@@ -14,6 +14,8 @@
 #include "topics/electrical/DCpower.h"
 #include "topics/electrical/DcCurrent.h"
 #include "topics/electrical/DcVoltage.h"
+#include "topics/electrical/DiodeApplications.h"
+#include "topics/electrical/DiodeTheory.h"
 #include "topics/electrical/Impedance.h"
 #include "topics/electrical/Inductance.h"
 #include "topics/electrical/Inductors.h"
@@ -47,6 +49,8 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("DCpower"), [] { return new DCpower; });
     registry.registerForm(QStringLiteral("DcCurrent"), [] { return new DcCurrent; });
     registry.registerForm(QStringLiteral("DcVoltage"), [] { return new DcVoltage; });
+    registry.registerForm(QStringLiteral("DiodeApplications"), [] { return new DiodeApplications; });
+    registry.registerForm(QStringLiteral("DiodeTheory"), [] { return new DiodeTheory; });
     registry.registerForm(QStringLiteral("Impedance"), [] { return new Impedance; });
     registry.registerForm(QStringLiteral("Inductance"), [] { return new Inductance; });
     registry.registerForm(QStringLiteral("Inductors"), [] { return new Inductors; });

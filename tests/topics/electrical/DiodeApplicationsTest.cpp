@@ -1,0 +1,249 @@
+#include "OpeningCaseFixture.h"
+
+#include "platform/Timer.h"
+#include "shell/LayoutRedraw.h"
+#include "topics/electrical/DiodeApplications.h"
+
+#include <ostream>
+
+namespace {
+
+const QString Micro = QStringLiteral("\u00B5");
+const QString RangeLimited = QStringLiteral("Input range limited.: Your input value is out of range and has been "
+                                            "restricted to ");
+
+enum SubTopic { LedLogicDriver, LedSeriesResistor, OptoCoupler, SevenSegment, RelayProtection };
+
+class DiodeApplicationsTest : public OpeningCaseFixture<DiodeApplications> {
+protected:
+    DiodeApplicationsTest() : OpeningCaseFixture(QStringLiteral("DiodeApplications")) {}
+
+    // The x of every "5V" over a lit segment's terminal, less the offsets.
+    QList<int> litTerminals() const
+    {
+        QList<int> terminals;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == QLatin1String("5V"))
+                terminals << qRound(entry.x) - 60 + 10;
+        }
+        return terminals;
+    }
+};
+
+class DiodeApplicationsOpeningTest : public DiodeApplicationsTest,
+                                     public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(DiodeApplicationsOpeningTest, OpensWithItsDefaults)
+{
+    checkOpening(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, DiodeApplicationsOpeningTest,
+    ::testing::Values(
+        // The inverter's input starts low: the LED is off.
+        OpeningCase{LedLogicDriver,
+                    {"390R"},
+                    {"Logic Input"},
+                    true,
+                    true,
+                    {"R1 = 390R", "Vf = 0V", "If = 0" + Micro + "A", "= 5V"},
+                    {"Iforward =", "5 - 5", "390", "= 0" + Micro + "A"}},
+        OpeningCase{LedSeriesResistor,
+                    {"6V", "390R"},
+                    {},
+                    true,
+                    true,
+                    {"Battery V = 6V", "VR = 4.10V", "If = 10.51mA", "1.9V"},
+                    {"VR = 6 - 1.9 = 4.10 = 4.10V", "If =", "4.10", "390", "= 0.011 = 10.51mA"}},
+        // The opto-coupler is drawn by its timer's first pulse.
+        OpeningCase{OptoCoupler, {}, {}, false, false, {}, {}},
+        OpeningCase{SevenSegment, {}, {"Increment Count", "Decrement Count"}, true, false,
+                    {"Common Cathodes.", "D.P."}, {}},
+        OpeningCase{RelayProtection, {}, {"Energize Relay", "Connect Diode"}, true, false,
+                    {"+6V", "-301V", "Diode Disconnected."}, {}}));
+
+class DiodeApplicationsEntryTest : public DiodeApplicationsTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(DiodeApplicationsEntryTest, TakesTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DiodeApplicationsEntryTest,
+    ::testing::Values(
+        EntryCase{LedLogicDriver, 0, "100", "100R", {"5 - 1.7", "= 33mA"}, {"If = 33mA", "Vf = 1.7V"}, {}, 0},
+        EntryCase{LedLogicDriver, 0, "1000000", "1M", {"= 0" + Micro + "A"}, {"R1 = 1M"}},
+        EntryCase{LedSeriesResistor, 0, "15", "12V", {"VR = 12 - 1.9 = 10.10 = 10.10V"}, {"Battery V = 12V"},
+                  RangeLimited + "12V"},
+        EntryCase{LedSeriesResistor, 1, "1000000", "1M", {}, {"R1 = 1M", "If = 4.10" + Micro + "A"}},
+        // Below its forward drop the LED does not conduct: no current, and
+        // the whole battery voltage across the LED.
+        EntryCase{LedSeriesResistor,
+                  0,
+                  "1.5",
+                  "1.50V",
+                  {"Battery V = 1.50V is below Vf = 1.9V: LD1 does not conduct.", "= 0 = 0" + Micro + "A"},
+                  {"VR = 0" + Micro + "V", "If = 0" + Micro + "A", "1.50V"}},
+        EntryCase{LedSeriesResistor, 0, "1.9", "1.90V", {"VR = 1.90 - 1.9 = 0 = 0" + Micro + "V"}, {"If = 0" + Micro + "A"}}));
+
+// A resistor of no resistance leaves the current undefined.
+TEST_F(DiodeApplicationsTest, NoResistanceLeavesTheCurrentUndefined)
+{
+    const TypedCase cases[] = {{LedSeriesResistor, {{1, zeroInSingle()}}, {"If = undefined"}, {"= undefined"}},
+                               {LedLogicDriver, {{0, zeroInSingle()}}, {"R1 = 0R"}, {}}};
+    for (const TypedCase& c : cases)
+        checkTyped(c);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_TRUE(picture().contains("If = undefined")) << drawn().toStdString();
+}
+
+TEST_F(DiodeApplicationsTest, LogicInputSwitchesTheLed)
+{
+    ASSERT_NE(open(LedLogicDriver), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->TriggerState0, -1);
+    EXPECT_EQ(window->TriggerState1, 0);
+    for (const char* text : {"Vf = 1.7V", "= 0V", "If = 8.46mA"})
+        EXPECT_TRUE(picture().contains(text)) << text << "\n in " << drawn().toStdString();
+    EXPECT_TRUE(calculations().contains("5 - 1.7"));
+
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->TriggerState1, -1);
+    EXPECT_TRUE(picture().contains("Vf = 0V"));
+}
+
+// The character after presses of the two buttons from a fresh window, and
+// the terminals it lights.
+TEST_F(DiodeApplicationsTest, SevenSegmentCountsThroughItsCharacters)
+{
+    ASSERT_NE(open(SevenSegment), nullptr);
+    EXPECT_EQ(window->DisplayCount, 0);
+    EXPECT_EQ(litTerminals(), (QList<int>{230, 275, 320, 365, 410, 455}));
+
+    ASSERT_TRUE(pressActionButton(window, 1));
+    EXPECT_EQ(window->DisplayCount, 10);
+    EXPECT_EQ(litTerminals(), QList<int>{545});
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->DisplayCount, 0);
+
+    const QList<QList<int>> lit = {{275, 320},
+                                   {230, 275, 365, 410, 500},
+                                   {230, 275, 320, 365, 500},
+                                   {275, 320, 455, 500},
+                                   {230, 320, 365, 455, 500},
+                                   {320, 365, 410, 455, 500},
+                                   {230, 275, 320},
+                                   {230, 275, 320, 365, 410, 455, 500},
+                                   {230, 275, 320, 455, 500}};
+    for (int count = 1; count <= 9; ++count) {
+        ASSERT_TRUE(pressActionButton(window, 0));
+        EXPECT_EQ(window->DisplayCount, count);
+        EXPECT_EQ(litTerminals(), lit[count - 1]) << count;
+    }
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->DisplayCount, 10);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->DisplayCount, 0);
+}
+
+// A redraw that only lays the window out shows the count as it stands.
+TEST_F(DiodeApplicationsTest, LayoutRedrawDoesNotStepTheCount)
+{
+    ASSERT_NE(open(SevenSegment), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->DisplayCount, 1);
+    window->TriggerState0 = -1;
+    {
+        const LayoutRedrawScope layoutOnly;
+        window->results();
+    }
+    EXPECT_EQ(window->DisplayCount, 1);
+    EXPECT_EQ(window->TriggerState0, -1);
+}
+
+// A toggle left set by the relay steps the count once on entry and is
+// cleared, so the relay then shows de-energised.
+TEST_F(DiodeApplicationsTest, TogglesCarryBetweenSubTopics)
+{
+    ASSERT_NE(open(RelayProtection), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(shownTriggers(), (QStringList{"De-energize", "Connect Diode"}));
+    EXPECT_TRUE(picture().contains("+6V"));
+    EXPECT_FALSE(picture().contains("-301V"));
+    ASSERT_NE(open(SevenSegment), nullptr);
+    EXPECT_EQ(window->DisplayCount, 1);
+    EXPECT_EQ(window->TriggerState0, 0);
+    ASSERT_NE(open(RelayProtection), nullptr);
+    EXPECT_EQ(shownTriggers(), (QStringList{"Energize Relay", "Connect Diode"}));
+}
+
+TEST_F(DiodeApplicationsTest, ProtectionDiodeClampsTheBackEmf)
+{
+    ASSERT_NE(open(RelayProtection), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 1));
+    EXPECT_EQ(shownTriggers(), (QStringList{"Energize Relay", "Disconnect Diode"}));
+    EXPECT_TRUE(picture().contains("-0.732V"));
+    EXPECT_TRUE(picture().contains("Diode Connected."));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_FALSE(picture().contains("-0.732V"));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_TRUE(picture().contains("-0.732V"));
+}
+
+// Each pulse draws the figure as it stood, flips the pulse and picks new
+// intervals; leaving the sub-topic stops both timers.
+TEST_F(DiodeApplicationsTest, OptoCouplerPulsesAtRandomIntervals)
+{
+    ASSERT_NE(open(OptoCoupler), nullptr);
+    ASSERT_TRUE(window->Timer1->enabled());
+    ASSERT_TRUE(window->Timer2->enabled());
+    const int16_t before = window->TriggerState0;
+    for (int tick = 1; tick <= 20; ++tick) {
+        ASSERT_TRUE(window->Timer2->fire());
+        EXPECT_EQ(window->TriggerState0 != before, tick % 2 == 1);
+        EXPECT_GE(window->Timer1->interval(), 100);
+        EXPECT_LE(window->Timer1->interval(), 299);
+        EXPECT_GE(window->Timer2->interval(), 20);
+        EXPECT_LE(window->Timer2->interval(), 519);
+    }
+    EXPECT_TRUE(picture().contains("Opto Coupler."));
+    EXPECT_TRUE(picture().contains("Random Data Pulses."));
+
+    ASSERT_TRUE(window->Timer1->fire());
+    EXPECT_FALSE(window->Timer1->enabled());
+    EXPECT_TRUE(window->Timer2->enabled());
+
+    // A layout redraw blanks the figure until the next pulse.
+    {
+        const LayoutRedrawScope layoutOnly;
+        window->results();
+    }
+    EXPECT_EQ(picture(), QStringList());
+
+    ASSERT_NE(open(SevenSegment), nullptr);
+    EXPECT_FALSE(window->Timer1->enabled());
+    EXPECT_FALSE(window->Timer2->enabled());
+}
+
+// The pulses stop while another window is in front, and only the
+// opto-coupler starts them again on activation.
+TEST_F(DiodeApplicationsTest, TimersFollowActivation)
+{
+    ASSERT_NE(open(OptoCoupler), nullptr);
+    registry().activate(nullptr);
+    EXPECT_FALSE(window->Timer1->isRunning());
+    EXPECT_FALSE(window->Timer2->isRunning());
+    registry().activate(window);
+    EXPECT_TRUE(window->Timer1->isRunning());
+    EXPECT_TRUE(window->Timer2->isRunning());
+
+    ASSERT_NE(open(LedLogicDriver), nullptr);
+    registry().activate(nullptr);
+    registry().activate(window);
+    EXPECT_FALSE(window->Timer1->isRunning());
+    EXPECT_FALSE(window->Timer2->isRunning());
+}
+
+} // namespace

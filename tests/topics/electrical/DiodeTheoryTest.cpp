@@ -1,0 +1,144 @@
+#include "OpeningCaseFixture.h"
+
+#include "topics/electrical/DiodeTheory.h"
+
+#include <ostream>
+
+namespace {
+
+const QString Micro = QStringLiteral("\u00B5");
+const QString RangeLimited = QStringLiteral("Input range limited.: Your input value is out of range and has been "
+                                            "restricted to ");
+
+class DiodeTheoryTest : public OpeningCaseFixture<DiodeTheory> {
+protected:
+    DiodeTheoryTest() : OpeningCaseFixture(QStringLiteral("DiodeTheory")) {}
+
+    // Where the drawing printed a text (logical x); -1 when it did not.
+    double textX(const QString& text) const
+    {
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == text)
+                return entry.x;
+        }
+        return -1;
+    }
+};
+
+class DiodeTheoryOpeningTest : public DiodeTheoryTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(DiodeTheoryOpeningTest, OpensWithItsDefaults)
+{
+    checkOpening(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, DiodeTheoryOpeningTest,
+    ::testing::Values(
+        OpeningCase{0, {}, {}, false, false, {"Forward Conduction", "Reverse Biased", "p-n", "junction"}, {}},
+        OpeningCase{1, {}, {"Reverse Biased"}, true, false, {"Forward Biased Diode.", "IN4001", "Symbols"}, {}},
+        OpeningCase{2,
+                    {"500" + Micro + "V"},
+                    {},
+                    true,
+                    true,
+                    {"Forward Bias = 500" + Micro + "V", "Diode Resistance = 22.02k", "Electron Direction."},
+                    {"Diode Forward Current =", "0.001", "22016.61", "= 2.271013E-08 = 0.023" + Micro + "A"}},
+        OpeningCase{3,
+                    {"500" + Micro + "V"},
+                    {},
+                    true,
+                    true,
+                    {"-I = -0.01" + Micro + "A", "Reverse Bias = -500" + Micro + "V", "Resistance = 50k"},
+                    {"Diode Reverse Current =", "0.001", "50000", "= -1E-08 = -0.01" + Micro + "A"}},
+        OpeningCase{4,
+                    {"640mV", "3mA"},
+                    {},
+                    true,
+                    true,
+                    {"V = 640mV", "I = 3mA", "= 213.33R", "0µA", "18mA", "0.90V"},
+                    {"Foward resistance =", "0.64", "0.003", "= 213.33 = 213.33R"}}));
+
+class DiodeTheoryEntryTest : public DiodeTheoryTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(DiodeTheoryEntryTest, TakesTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DiodeTheoryEntryTest,
+    ::testing::Values(
+        EntryCase{2, 0, "3", "2V", {"= 0.033 = 33.33mA"}, {"+I = 33.33mA"}, RangeLimited + "2V"},
+        EntryCase{2, 0, "-1.5", "1.50V", {}, {"Forward Bias = 1.50V"}},
+        // The forward model jumps at the knee.
+        EntryCase{2, 0, "0.59", "590mV", {}, {"Diode Resistance = 160.34R"}},
+        EntryCase{2, 0, "0.6", "600mV", {"= 0.01 = 10mA"}, {"Diode Resistance = 60R"}},
+        EntryCase{2, 0, "0.3", "300mV", {}, {"Diode Resistance = 1.20k", "+I = 250.70" + Micro + "A"}},
+        EntryCase{3, 0, "-10", "10V", {}, {"Resistance = 1G"}},
+        EntryCase{3, 0, "40.9", "40.90V", {}, {"-I = -0.01" + Micro + "A"}},
+        EntryCase{3, 0, "45", "45V", {"= -0.10 = -100mA"}, {"-I = -100mA", "Resistance = 450R"}},
+        EntryCase{3, 0, "60", "50V", {}, {"Reverse Bias = -50V"}, RangeLimited + "50V"},
+        EntryCase{4, 0, "0.95", "900mV", {}, {"V = 900mV"}, RangeLimited + "900mV"},
+        EntryCase{4, 1, "-0.02", "-15mA", {"= (-42.67) = 42.67R"}, {"I = -15mA"}, RangeLimited + "-15mA"},
+        EntryCase{4, 1, "0.02", "15mA", {"= 42.67 = 42.67R"}, {"I = 15mA"}, RangeLimited + "15mA"},
+        EntryCase{4, 1, "0.015", "15mA", {}, {}, {}, -1, {{0, "0.9"}}, {"900mV", "15mA"}},
+        // No current through the point: its resistance cannot be worked out.
+        EntryCase{4, 1, "0", "0" + Micro + "A", {"= undefined"}, {"= undefined"}}));
+
+// A bias that reads as zero drives no current through the model's
+// resistance; no current through the point leaves its resistance undefined.
+TEST_F(DiodeTheoryTest, ZeroValuesShowNoStaleResults)
+{
+    const TypedCase cases[] = {
+        {2, {{0, zeroInSingle()}}, {"+I = 0" + Micro + "A", "Diode Resistance = 22.13k"}, {"= 0 = 0" + Micro + "A"}},
+        {4, {{1, zeroInSingle()}}, {"I = 0" + Micro + "A", "= undefined"}, {"= undefined"}}};
+    for (const TypedCase& c : cases)
+        checkTyped(c);
+}
+
+// The reverse bias bands move the voltage marker towards the origin.
+TEST_F(DiodeTheoryTest, ReverseBiasBandsPlaceTheVoltageMarker)
+{
+    const struct {
+        const char* typed;
+        const char* text;
+        double x;
+    } cases[] = {{"5", "5V", 462}, {"11", "11V", 448}, {"21", "21V", 435}, {"31", "31V", 422}, {"41", "41V", 408}};
+    for (const auto& c : cases) {
+        ASSERT_NE(open(3), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(c.typed)));
+        EXPECT_EQ(textX(QString::fromUtf8(c.text)), c.x + 60) << c.typed;
+    }
+}
+
+TEST_F(DiodeTheoryTest, ActionButtonTurnsTheDiodeRoundAndTheBiasLasts)
+{
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(window->ForwardBiased, -1);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(shownTriggers(), QStringList{"Forward Biased"});
+    EXPECT_TRUE(picture().contains("Reverse Biased Diode."));
+
+    // Another sub-topic and back: still reverse biased.
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(shownTriggers(), QStringList{"Forward Biased"});
+    EXPECT_TRUE(picture().contains("Reverse Biased Diode."));
+
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(shownTriggers(), QStringList{"Reverse Biased"});
+    EXPECT_TRUE(picture().contains("Forward Biased Diode."));
+}
+
+// Every set-up restores the bias voltage.
+TEST_F(DiodeTheoryTest, SetUpRestoresTheBias)
+{
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("1")));
+    EXPECT_FLOAT_EQ(window->DiodeVoltage, 1.0f);
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_FLOAT_EQ(window->DiodeVoltage, 0.0005f);
+}
+
+} // namespace

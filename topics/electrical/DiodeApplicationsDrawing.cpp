@@ -1,0 +1,450 @@
+#include "topics/electrical/DiodeApplications.h"
+
+#include "library/DiodeSymbols.h"
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/LogicSymbols.h"
+#include "library/NumberText.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "platform/Timer.h"
+
+#include <array>
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+constexpr int16_t Solid = 0;
+constexpr int16_t Dotted = 2;
+constexpr int16_t Width2 = 12;
+constexpr int16_t Width9 = 19;
+
+// The calculations page of the LED circuits.
+constexpr int CalcboxHeight = 148;
+
+// The logic driver's supply and lit LED's drop; the series LED's drop.
+constexpr float SupplyVoltage = 5;
+constexpr float DriverLedDrop = 1.7f;
+constexpr float SeriesLedDrop = 1.9f;
+
+void box(float x, float y, float width, float height, int32_t colour, const char* mode)
+{
+    DrawLine(Solid, x, y, 0, width, height, colour, QString::fromUtf8(mode));
+}
+
+// The current arrow beside the LED's resistor and its bold "If".
+void drawCurrentArrow(int16_t labelY)
+{
+    DrawLine(Solid, 235, 60, 0, 0, 60, DarkBlue);
+    DrawArrowDown(235, 120, DarkBlue, 7);
+    label(215, labelY, QStringLiteral("If"), DarkBlue, true);
+}
+
+// A random whole number of milliseconds from `least` up to least + span - 1,
+// from a freshly re-seeded stream.
+int randomInterval(int least, int span)
+{
+    platform::RandomSource* random = platform::services().random;
+    if (!random)
+        return least;
+    random->randomize();
+    return least + static_cast<int>(std::floor(span * random->next()));
+}
+
+// The seven bars and the decimal point: where each is drawn, its terminal.
+enum class Bar { Horizontal, Vertical, Point };
+struct Segment {
+    const char* name;
+    Bar bar;
+    int16_t x, y;
+};
+constexpr std::array<Segment, 8> Segments = {{{"A", Bar::Horizontal, 75, 125},
+                                              {"B", Bar::Vertical, 113, 133},
+                                              {"C", Bar::Vertical, 108, 178},
+                                              {"D", Bar::Horizontal, 65, 215},
+                                              {"E", Bar::Vertical, 61, 177},
+                                              {"F", Bar::Vertical, 66, 132},
+                                              {"G", Bar::Horizontal, 70, 170},
+                                              {"D.P.", Bar::Point, 130, 230}}};
+constexpr int16_t TerminalX(int segment)
+{
+    return static_cast<int16_t>(230 + 45 * segment);
+}
+
+// The lit segments of each character, bit k for segment k (A = bit 0).  The
+// 6 and the 9 are drawn without their tails, as the common decoder drivers
+// show them.
+constexpr std::array<uint8_t, 11> Characters = {
+    0b0111111, // 0: A B C D E F
+    0b0000110, // 1: B C
+    0b1011011, // 2: A B D E G
+    0b1001111, // 3: A B C D G
+    0b1100110, // 4: B C F G
+    0b1101101, // 5: A C D F G
+    0b1111100, // 6: C D E F G
+    0b0000111, // 7: A B C
+    0b1111111, // 8: all seven
+    0b1100111, // 9: A B C F G
+    0b10000000, // 10: the decimal point alone
+};
+
+} // namespace
+
+// ---- Sub-topic 0: the LED and its logic driver --------------------------------
+
+void DiodeApplications::DrawLedLogicDriver()
+{
+    setTriggerCaption(0, QStringLiteral("Logic Input"));
+    DrawCommands(220, 37, QStringLiteral("c0 r30 nr30 d20 bd90 d30 l30"));
+    DrawLed(250, 105, Black, QStringLiteral("LD1"));
+    label(265, 23, QStringLiteral("Vcc = 5V"), DarkRed);
+    DrawNotGate(120, 177);
+    DrawDot(120, 177, DarkRed);
+    label(100, 135, QStringLiteral("Logic inverter."), DarkMagenta, true);
+    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkYellow, ResistanceR1);
+    label(450, 60, QStringLiteral("Vcc = 5V"), DarkRed, true);
+    label(450, 100, QStringLiteral("R1 = ") + resistanceText(ResistanceR1), DarkYellow, true);
+    DrawSmallDot(250, 37, Black);
+
+    // A high input pulls the inverter's output, the LED's cathode, low.  The
+    // second toggle records the LED off only in a drawing that answers an
+    // action: a redraw of the layout steps no state.
+    const bool lit = TriggerState0 == -1;
+    if (redrawAnswersAction())
+        TriggerState1 = lit ? 0 : -1;
+    const WorkedResult current = lit ? quotientResult(SupplyVoltage - DriverLedDrop, ResistanceR1) : limitResult(0);
+    if (lit)
+        drawCurrentArrow(100);
+    if (!lit) {
+        label(450, 80, QStringLiteral("Vf = 0V"), DarkGreen, true);
+        label(260, 160, QStringLiteral("= 5V"), Blue);
+        DrawLogicHigh(220, 160, Blue);
+        DrawLogicLow(140, 160, Blue);
+    } else {
+        label(450, 80, QStringLiteral("Vf = 1.7V"), DarkGreen, true);
+        label(260, 160, QStringLiteral("= 0V"), Blue);
+        DrawLogicLow(220, 160, Blue);
+        DrawLogicHigh(140, 160, Blue);
+    }
+    DrawLed(250, 105, lit ? Red : Black, QStringLiteral("LD1"));
+
+    label(450, 120, QStringLiteral("If = ") + resultText(current, currentText), DarkBlue, true);
+    label(20, 90, QStringLiteral("Logic 1 = 5V"), DarkGrey, true);
+    label(20, 105, QStringLiteral("Logic 0 = 0V"), DarkGrey, true);
+    fraction(-20, 210, QStringLiteral("Iforward"), DarkBlue, true, QStringLiteral("Vcc - Vf"), QStringLiteral("R1"));
+    label(-20, 240, QStringLiteral("Max Forward Current (If) = 20mA."), Black, true);
+    label(-20, 255, QStringLiteral("LD1 Forward Voltage Drop (Vf) = 1.7V."), Black, true);
+    label(-20, 282, QStringLiteral("If the calculated forward current is greater than 20mA, it will"), DarkGrey);
+    label(-20, 295, QStringLiteral("destroy LD1. Therefore increase value of R1."), DarkGrey);
+
+    CalculationsPage page(*this, CalcboxHeight);
+    calcFraction(10, 25, QStringLiteral("Iforward"), true, lit ? QStringLiteral("5 - 1.7") : QStringLiteral("5 - 5"),
+                 numberText(ResistanceR1), QStringLiteral(" = ") + resultText(current, currentText));
+}
+
+// ---- Sub-topic 1: the LED and its series resistor ------------------------------
+
+void DiodeApplications::DrawLedSeriesResistor()
+{
+    setTriggerCaption(0, QStringLiteral("Logic Input"));
+    int16_t batteryTop = 80;
+    DrawBattery(120, batteryTop, 4, -1);
+    DrawCommands(120, 80, QStringLiteral("c0 u40 r130 d10 bd90 d30 l130 u47"));
+
+    // Below its forward drop the LED does not conduct: no current flows and
+    // R1 drops nothing, the whole battery voltage standing across the LED.
+    const float drop = BatteryVoltage - SeriesLedDrop;
+    const bool conducting = !(drop < 0);
+    const float resistorVolts = conducting ? drop : 0;
+    const float ledVolts = conducting ? SeriesLedDrop : BatteryVoltage;
+    const WorkedResult current = conducting ? quotientResult(resistorVolts, ResistanceR1) : limitResult(0);
+
+    DrawLed(250, 105, conducting ? Red : Black, QStringLiteral("LD1"));
+    for (int y : {40, 105, 170})
+        DrawLine(Solid, 270, y, 0, 60, 0, Black);
+    if (conducting)
+        drawCurrentArrow(80);
+
+    const QString battery = voltageText(BatteryVoltage);
+    label(70, 105, battery, DarkRed);
+    label(400, 30, QStringLiteral("Battery V = ") + battery, DarkRed, true);
+    label(400, 45, QStringLiteral("Vf = 1.9V"), Blue, true);
+    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkGreen, ResistanceR1);
+    label(400, 75, QStringLiteral("R1 = ") + resistanceText(ResistanceR1), DarkGreen, true);
+    label(400, 60, QStringLiteral("VR = ") + voltageText(resistorVolts), DarkYellow, true);
+    label(400, 90, QStringLiteral("If = ") + resultText(current, currentText), DarkBlue, true);
+    DrawVerticalDimension(320, 105, 25, DarkYellow, 0, voltageText(resistorVolts), -1, 0);
+    DrawVerticalDimension(320, 170, 25, Blue, 0, conducting ? QStringLiteral("1.9V") : voltageText(ledVolts), -1, 0);
+    label(-20, 250, QStringLiteral("VR = Battery V - Vf"), DarkYellow, true);
+    fraction(-20, 280, QStringLiteral("If"), DarkBlue, true, QStringLiteral("VR"), QStringLiteral("R"));
+
+    CalculationsPage page(*this, CalcboxHeight);
+    if (conducting) {
+        calcText(10, 25, QStringLiteral("VR = ") + numberText(BatteryVoltage) + QStringLiteral(" - 1.9")
+                             + QStringLiteral(" = ") + numberText(resistorVolts) + QStringLiteral(" = ")
+                             + voltageText(resistorVolts));
+    } else {
+        calcText(10, 25, QStringLiteral("Battery V = ") + battery
+                             + QStringLiteral(" is below Vf = 1.9V: LD1 does not conduct."));
+    }
+    calcFraction(10, 50, QStringLiteral("If"), true, numberText(resistorVolts), numberText(ResistanceR1),
+                 resultTail(current, currentText));
+}
+
+// ---- Sub-topic 2: the opto-coupler ---------------------------------------------
+
+void DiodeApplications::ShowOptoCoupler()
+{
+    // The figure is drawn by the pulses of Timer2.
+    setTriggerCaption(0, QStringLiteral("Logic Input"));
+}
+
+void DiodeApplications::Timer2_Timer()
+{
+    CurrentPicture = Picture1;
+    TextOffsetX = 60;
+    Timer1->setInterval(randomInterval(100, 200));
+    Timer2->setInterval(randomInterval(20, 500));
+
+    // The figure shows the pulse before it flips.
+    const bool high = TriggerState0 != 0;
+    TriggerState0 = high ? 0 : -1;
+    if (high) {
+        DrawLogicHigh(120, 185, DarkRed);
+        DrawLogicLow(220, 185, DarkRed);
+        DrawLogicHigh(460, 102, DarkGreen);
+    } else {
+        DrawLogicLow(120, 185, DarkRed);
+        DrawLogicHigh(220, 185, DarkRed);
+        DrawLogicLow(460, 102, DarkGreen);
+    }
+    drawOptoCoupler(high ? Yellow : DarkGrey);
+}
+
+void DiodeApplications::drawOptoCoupler(int32_t packageColour)
+{
+    box(220, 105, 180, 60, packageColour, "BF");
+    DrawLine(Dotted, 220, 105, 0, 180, 60, Blue, QStringLiteral("B"));
+    DrawCommands(220, 37,
+                 QStringLiteral("c0 r30 d20 bd90 d30 l30 r30 br119 bu75 nr70 bu45 u20 nr40 bd130 d50 r40"));
+    DrawDot(440, 102, DarkGreen);
+    label(205, 125, QStringLiteral("0"), Black);
+
+    DrawLine(Solid, 250, 105, 0, 0, 19, Black);
+    DrawLine(Solid, 238, 123, 0, 24, 0, Black);
+    DrawLine(Solid, 238, 123, 0, 12, 18, Black);
+    DrawLine(Solid, 262, 123, 0, -12, 18, Black);
+    box(238, 141, 24, 3, Black, "BF");
+    DrawLine(Solid, 250, 143, 0, 0, 17, Black);
+    label(255, 111, QStringLiteral("a"), Black, true);
+    label(255, 145, QStringLiteral("k"), Black, true);
+
+    label(225, 23, QStringLiteral("5V"), Red);
+    DrawDot(220, 37, Red);
+    DrawDot(410, 37, DarkBlue);
+    DrawDot(410, 217, DarkBlue);
+    label(375, 23, QStringLiteral("12V"), DarkBlue);
+    label(375, 223, QStringLiteral("0V"), DarkBlue);
+    DrawNotGate(120, 177);
+    DrawDot(120, 177, DarkRed);
+    label(100, 135, QStringLiteral("Logic inverter."), DarkRed, true);
+    label(270, 175, QStringLiteral("Opto Coupler."), Blue, true);
+    label(20, 200, QStringLiteral("Random Data Pulses."), DarkRed);
+    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkYellow, 180.0f);
+    DrawResistorVertical(369, 50, QStringLiteral("2"), DarkYellow, 12000.0f);
+
+    box(345, 125, 5, 20, Black, "BF");
+    label(380, 105, QStringLiteral("c"), Black);
+    label(380, 150, QStringLiteral("e"), Black);
+    DrawCommands(300, 135, QStringLiteral("c0 br50 M+19,-19 U20 BD80 U20 M-19,-19"));
+    DrawWedge(369, 156, 110, Black, 11);
+}
+
+// ---- Sub-topic 3: the seven-segment display ------------------------------------
+
+void DiodeApplications::DrawHorizontalSegment(int16_t x, int16_t y, int16_t lit)
+{
+    const int32_t c = lit == -1 ? DarkRed : LightGrey;
+    DrawCommands(x, y, QStringLiteral("c") + NumberText(c) + QStringLiteral(" m+5,-5 r30 m+5,+5 m-5,+5 l30 m-5,-5"));
+    DrawLine(Width2, x + 5, y - 5, 0, 30, 10, c, QStringLiteral("BF"));
+    DrawCircle(-2, x + 5, y, 4, c);
+    DrawCircle(-2, x + 35, y, 4, c);
+}
+
+void DiodeApplications::DrawVerticalSegment(int16_t x, int16_t y, int16_t lit)
+{
+    const int32_t c = lit == -1 ? DarkRed : LightGrey;
+    DrawCommands(x, y,
+                 QStringLiteral("c") + NumberText(c) + QStringLiteral(" m+5,-5 m+5,+5 m-4,30 m-5,+5 m-5,-5 m+4,-30"));
+    DrawLine(Width9, x + 6.5f, y + 2, 0, -4, 20, c);
+    for (int k = 0; k < 4; ++k)
+        DrawLine(Width2, x + 6 + k, y - 4 + k, 0, -4, 38 - 2 * k, c);
+    for (int k = 0; k < 5; ++k)
+        DrawLine(Width2, x + 5 - k, y - 5 + k, 0, -4, 40 - 2 * k, c);
+}
+
+// The segment's LED: the LED symbol without a name.
+void DiodeApplications::DrawSegmentLed(int16_t x, int16_t y, int32_t colour)
+{
+    DrawLed(x, y, colour, QString());
+}
+
+void DiodeApplications::DrawSevenSegmentDisplay()
+{
+    box(20, 100, 140, 140, DarkCyan, "BF");
+    box(20, 100, 140, 140, DarkGrey, "B");
+    DrawCommands(20, 100, QStringLiteral("c0 m+30,-15 r140 nm-30,15 d140 m-30,15"));
+    for (int x = 67; x <= 155; x += 22)
+        DrawCommands(x, 85, QStringLiteral("c0 m+30,-15 m+3,+3 m-22,11"));
+
+    const struct {
+        const char* text;
+        int16_t x, y;
+    } letters[] = {{"A", 92, 105}, {"B", 128, 144}, {"C", 123, 188}, {"D", 85, 225},
+                   {"E", 45, 188}, {"F", 50, 144},  {"G", 85, 152},  {"D.P.", 120, 212}};
+    for (const auto& letter : letters)
+        label(letter.x, letter.y, QString::fromUtf8(letter.text), DarkBlue);
+
+    for (int k = 0; k < 8; ++k) {
+        const int16_t x = TerminalX(k);
+        DrawCircle(0, x, 108, 4, Black);
+        PrintTextCentred(x, 90, QString::fromUtf8(Segments[static_cast<size_t>(k)].name), DarkRed, TextSize, 0);
+        DrawSegmentLed(x, 110, Black);
+    }
+
+    DrawCommands(230, 160,
+                 QStringLiteral("d20 r45 nu20 r45 nu20 r45 nu20 r45 nu20 r45 nu20 r45 nu20 r45 nu20"));
+    DrawLine(Solid, 388, 180, 0, 0, 30, Blue);
+    DrawCircle(0, 388, 214, 4, Blue);
+    label(330, 220, QStringLiteral("Common Cathodes."), Blue);
+    label(330, 240, QStringLiteral("Note. In practice each diode requires"), DarkGrey);
+    label(330, 250, QStringLiteral("a series current limiting resistor."), DarkGrey);
+
+    setTriggerCaption(0, QStringLiteral("Increment Count"));
+    setTriggerCaption(1, QStringLiteral("Decrement Count"));
+
+    // A pending step is taken once, by the drawing that answers the button
+    // (or the set-up); a redraw of the layout shows the count as it stands.
+    if (redrawAnswersAction()) {
+        if (TriggerState0 != 0) {
+            ++DisplayCount;
+            TriggerState0 = 0;
+        }
+        if (TriggerState1 != 0) {
+            --DisplayCount;
+            TriggerState1 = 0;
+        }
+        if (DisplayCount > 10)
+            DisplayCount = 0;
+        if (DisplayCount < 0)
+            DisplayCount = 10;
+    }
+
+    const uint8_t lit = DisplayCount >= 0 && DisplayCount <= 10 ? Characters[static_cast<size_t>(DisplayCount)] : 0;
+    for (size_t k = 0; k < Segments.size(); ++k) {
+        const Segment& segment = Segments[k];
+        const bool on = (lit >> k) & 1;
+        if (segment.bar == Bar::Point) {
+            DrawCircle(-2, segment.x, segment.y, 5, on ? DarkRed : DarkGrey);
+        } else if (segment.bar == Bar::Horizontal) {
+            DrawHorizontalSegment(segment.x, segment.y, on ? -1 : 0);
+        } else {
+            DrawVerticalSegment(segment.x, segment.y, on ? -1 : 0);
+        }
+        if (on) {
+            const int16_t x = TerminalX(static_cast<int>(k));
+            label(x - 10, 70, QStringLiteral("5V"), Red, true, 10);
+            DrawSegmentLed(x, 110, Red);
+        }
+    }
+}
+
+// ---- Sub-topic 4: the relay protection diode -----------------------------------
+
+void DiodeApplications::DrawScopeScreen()
+{
+    box(360, 75, 200, 120, DarkBlue, "BF");
+    box(363, 78, 194, 114, Cyan, "BF");
+    for (int y = 90; y <= 180; y += 15)
+        DrawLine(Solid, 363, y, 0, 194, 0, DarkGrey);
+    for (int x = 380; x <= 540; x += 20)
+        DrawLine(Solid, x, 75, 0, 0, 120, DarkGrey);
+}
+
+void DiodeApplications::DrawProtectionDiode(int16_t connected)
+{
+    // A disconnected diode is drawn in the background's white: nothing shows.
+    const int32_t c = connected != 0 ? Blue : White;
+    DrawCommands(150, 71,
+                 QStringLiteral("c") + NumberText(c) + QStringLiteral(" d67 m+10,+12 l10 d60 u60 l10 m+10,-12"));
+    box(140, 135, 20, 2, c, "BF");
+    label(115, 115, QStringLiteral("D1"), c);
+    label(105, 125, QStringLiteral("IN4001"), c);
+    DrawLine(Dotted, 210, 125, 0, 0, -50, c);
+    DrawLine(Dotted, 210, 75, 0, -40, 0, c);
+    DrawLine(Dotted, 170, 75, 0, 0, 120, c);
+    DrawArrowDown(170, 195, c, 7);
+    label(440, 200, connected != 0 ? QStringLiteral("Diode Connected.") : QStringLiteral("Diode Disconnected."),
+          DarkRed);
+}
+
+void DiodeApplications::DrawRelayProtection()
+{
+    int16_t batteryTop = 120;
+    DrawBattery(70, batteryTop, 4, -1);
+    DrawCommands(70, 120, QStringLiteral("c0 U50 R45 br20 r100 br22 r73 D58 bd24 d59 L260 U50"));
+    box(200, 135, 40, 15, DarkBlue, "B");
+    DrawLine(Solid, 220, 70, 0, 0, 65, DarkBlue);
+    DrawLine(Solid, 220, 150, 0, 0, 60, DarkBlue);
+    label(260, 45, QStringLiteral("RLA 1."), DarkBlue);
+    label(225, 121, QStringLiteral("A"), DarkBlue);
+    label(210, 137, QStringLiteral("100"), DarkBlue);
+    label(225, 155, QStringLiteral("B"), DarkBlue);
+    label(20, 145, QStringLiteral("6V"), Red);
+    label(280, 145, QStringLiteral("6V"), Blue);
+    label(280, 155, QStringLiteral("100mA"), Blue);
+    DrawSmallDot(220, 70, DarkBlue);
+    DrawSmallDot(220, 211, DarkBlue);
+    DrawScopeScreen();
+
+    const bool diode = TriggerState1 != 0;
+    setTriggerCaption(1, diode ? QStringLiteral("Disconnect Diode") : QStringLiteral("Connect Diode"));
+    if (diode) {
+        DrawSmallDot(150, 70, Blue);
+        DrawSmallDot(150, 211, Blue);
+    }
+
+    // Energised, the coil holds +6V; released, its back-EMF dips to the
+    // diode's drop or, without the diode, spikes.
+    const bool energised = TriggerState0 != 0;
+    setTriggerCaption(0, energised ? QStringLiteral("De-energize") : QStringLiteral("Energize Relay"));
+    label(450, 105, QStringLiteral("+6V"), DarkBlue);
+    if (energised) {
+        DrawCommands(430, 118, QStringLiteral("c12 r55"));
+        label(450, 125, QStringLiteral("0V"), DarkBlue);
+    } else if (diode) {
+        DrawCommands(430, 118, QStringLiteral("c12 r55 d10 m+2,5 m+10,-2 r30"));
+        label(523, 132, QStringLiteral("0V"), DarkBlue);
+        label(490, 120, QStringLiteral("-0.732V"), DarkBlue);
+    } else {
+        DrawCommands(430, 118, QStringLiteral("c12 r55 d70 m+7,-55 m+10,-5 m+20,-5 r30"));
+        label(523, 108, QStringLiteral("0V"), DarkBlue);
+        label(490, 180, QStringLiteral("-301V"), DarkBlue);
+    }
+
+    DrawPushSwitch(110, 55, energised ? -1 : 0, QStringLiteral("S1"));
+    DrawRelayContacts(238, 70, energised ? -1 : 0);
+    DrawLamp(330, 140, energised ? Yellow : White);
+    // The disconnected diode's own label also stands for the spike's.
+    DrawProtectionDiode(TriggerState1);
+}
