@@ -60,6 +60,8 @@ TEST_P(ElectricalTariffDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(InputSuppressed, -1);
 }
 
+// The kWh lines of the calculations pages show the energy in kWh beside its
+// formatted text (14.40 and 20.59), never the watt-hour figure.
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, ElectricalTariffDefaultsTest,
     ::testing::Values(
