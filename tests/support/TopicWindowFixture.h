@@ -201,6 +201,16 @@ protected:
             captions << window->InputLabel(index)->caption();
         return captions;
     }
+    // The captions of the shown action buttons, in index order.
+    QStringList shownTriggerCaptions() const
+    {
+        QStringList captions;
+        window->Trigger.forEach([&](int, const auto* button) {
+            if (!button->isHidden())
+                captions << button->caption();
+        });
+        return captions;
+    }
 
     // Types a value through the value-entry window as the user does; a
     // leading minus is the keypad's sign key, pressed after the magnitude.

@@ -4,6 +4,7 @@
 #include "topics/electrical/ACmeasurement.h"
 #include "topics/electrical/ACpower.h"
 #include "topics/electrical/ACtheory.h"
+#include "topics/electrical/AtomicStructures.h"
 #include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
 #include "topics/electrical/Capacitance.h"
@@ -16,6 +17,7 @@
 #include "topics/electrical/DcVoltage.h"
 #include "topics/electrical/DiodeApplications.h"
 #include "topics/electrical/DiodeTheory.h"
+#include "topics/electrical/ElectricalTariff.h"
 #include "topics/electrical/Impedance.h"
 #include "topics/electrical/Inductance.h"
 #include "topics/electrical/Inductors.h"
@@ -39,6 +41,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ACmeasurement"), [] { return new ACmeasurement; });
     registry.registerForm(QStringLiteral("ACpower"), [] { return new ACpower; });
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
+    registry.registerForm(QStringLiteral("AtomicStructures"), [] { return new AtomicStructures; });
     registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
     registry.registerForm(QStringLiteral("Capacitance"), [] { return new Capacitance; });
@@ -51,6 +54,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("DcVoltage"), [] { return new DcVoltage; });
     registry.registerForm(QStringLiteral("DiodeApplications"), [] { return new DiodeApplications; });
     registry.registerForm(QStringLiteral("DiodeTheory"), [] { return new DiodeTheory; });
+    registry.registerForm(QStringLiteral("ElectricalTariff"), [] { return new ElectricalTariff; });
     registry.registerForm(QStringLiteral("Impedance"), [] { return new Impedance; });
     registry.registerForm(QStringLiteral("Inductance"), [] { return new Inductance; });
     registry.registerForm(QStringLiteral("Inductors"), [] { return new Inductors; });

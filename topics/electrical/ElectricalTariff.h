@@ -1,0 +1,51 @@
+#pragma once
+
+#include "library/SingleSteps.h"
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "Energy Transfer and Cost": the charge a battery charger delivers, the
+// energy a heating element uses and what it costs, metering energy with a
+// wattmeter, and the energy needed to heat water.  A set-up gives only its
+// own sub-topic's defaults; the other values keep what they last held.
+class ElectricalTariff : public TopicForm {
+    Q_OBJECT
+public:
+    ElectricalTariff();
+
+    // The window's values (amperes, seconds, ampere-hours, volts, ohms,
+    // pence per kWh, kilograms, degrees Celsius, percent).
+    float CircuitCurrent = 0;
+    float TimePeriod = 0;
+    float BatteryCapacity = 0;
+    float SupplyVoltage = 0;
+    float ElementResistance = 0;
+    float PencePerUnit = 0;
+    float WaterMass = 0;
+    float TemperatureRise = 0;
+    float HeatingEfficiency = 0;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    ValueButtons<ElectricalTariff> buttons(int subTopic) const;
+
+    void DrawElectricalCharge();
+    void DrawEnergyAndTariff();
+    void DrawEnergyMeasurement();
+    void sub3();
+
+    // A battery drawn as a block with two terminal posts and a label.
+    void DrawBatteryBlock(int16_t x, int16_t y, const QString& label);
+};
