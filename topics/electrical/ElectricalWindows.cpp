@@ -5,6 +5,7 @@
 #include "topics/electrical/ACpower.h"
 #include "topics/electrical/ACtheory.h"
 #include "topics/electrical/AtomicStructures.h"
+#include "topics/electrical/ActiveTransistorCircuits.h"
 #include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
 #include "topics/electrical/Capacitance.h"
@@ -42,6 +43,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ACpower"), [] { return new ACpower; });
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
     registry.registerForm(QStringLiteral("AtomicStructures"), [] { return new AtomicStructures; });
+    registry.registerForm(QStringLiteral("ActiveTransistorCircuits"), [] { return new ActiveTransistorCircuits; });
     registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
     registry.registerForm(QStringLiteral("Capacitance"), [] { return new Capacitance; });
