@@ -4,6 +4,7 @@
 #include "topics/electrical/ACmeasurement.h"
 #include "topics/electrical/ACpower.h"
 #include "topics/electrical/ACtheory.h"
+#include "topics/electrical/AnalogueMeter.h"
 #include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
 #include "topics/electrical/Capacitance.h"
@@ -37,6 +38,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ACmeasurement"), [] { return new ACmeasurement; });
     registry.registerForm(QStringLiteral("ACpower"), [] { return new ACpower; });
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
+    registry.registerForm(QStringLiteral("AnalogueMeter"), [] { return new AnalogueMeter; });
     registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
     registry.registerForm(QStringLiteral("Capacitance"), [] { return new Capacitance; });
