@@ -32,6 +32,7 @@
 #include "topics/electrical/TransistorTheory.h"
 #include "topics/electrical/VariableVoltages.h"
 #include "topics/electrical/VoltageRegulation.h"
+#include "topics/electrical/Wheatstone.h"
 
 void registerElectricalTopicWindows(FormRegistry& registry)
 {
@@ -66,4 +67,5 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TransistorTheory"), [] { return new TransistorTheory; });
     registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
     registry.registerForm(QStringLiteral("VoltageRegulation"), [] { return new VoltageRegulation; });
+    registry.registerForm(QStringLiteral("Wheatstone"), [] { return new Wheatstone; });
 }
