@@ -6,6 +6,7 @@
 #include "topics/electrical/ACtheory.h"
 #include "topics/electrical/AtomicStructures.h"
 #include "topics/electrical/ActiveTransistorCircuits.h"
+#include "topics/electrical/AnalogueMeter.h"
 #include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
 #include "topics/electrical/Capacitance.h"
@@ -36,6 +37,7 @@
 #include "topics/electrical/TransistorTheory.h"
 #include "topics/electrical/VariableVoltages.h"
 #include "topics/electrical/VoltageRegulation.h"
+#include "topics/electrical/Wheatstone.h"
 
 void registerElectricalTopicWindows(FormRegistry& registry)
 {
@@ -44,6 +46,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
     registry.registerForm(QStringLiteral("AtomicStructures"), [] { return new AtomicStructures; });
     registry.registerForm(QStringLiteral("ActiveTransistorCircuits"), [] { return new ActiveTransistorCircuits; });
+    registry.registerForm(QStringLiteral("AnalogueMeter"), [] { return new AnalogueMeter; });
     registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
     registry.registerForm(QStringLiteral("Capacitance"), [] { return new Capacitance; });
@@ -74,4 +77,5 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TransistorTheory"), [] { return new TransistorTheory; });
     registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
     registry.registerForm(QStringLiteral("VoltageRegulation"), [] { return new VoltageRegulation; });
+    registry.registerForm(QStringLiteral("Wheatstone"), [] { return new Wheatstone; });
 }

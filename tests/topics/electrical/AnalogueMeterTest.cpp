@@ -1,0 +1,159 @@
+#include "support/TopicWindowFixture.h"
+
+#include "topics/electrical/AnalogueMeter.h"
+
+#include <ostream>
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+
+class AnalogueMeterTest : public TopicWindowFixture<AnalogueMeter> {
+protected:
+    AnalogueMeterTest() : TopicWindowFixture(QStringLiteral("AnalogueMeter")) {}
+
+    QString drawn() const { return picture().join(QStringLiteral(" | ")); }
+    QString worked() const { return calculations().join(QStringLiteral(" | ")); }
+    QStringList shownTriggers() const
+    {
+        QStringList captions;
+        window->Trigger.forEach([&](int, const CommandButton* button) {
+            if (!button->isHidden())
+                captions << button->caption();
+        });
+        return captions;
+    }
+};
+
+struct OpeningCase {
+    int subTopic;
+    QStringList buttons;
+    QStringList labels;
+    QStringList triggers;
+    QStringList drawn;  // parts of the drawing's texts
+    QStringList worked; // parts of the calculations page's texts
+};
+
+void PrintTo(const OpeningCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class AnalogueMeterOpeningTest : public AnalogueMeterTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(AnalogueMeterOpeningTest, OpensWithItsDefaults)
+{
+    const OpeningCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    EXPECT_EQ(shownTriggers(), c.triggers);
+    EXPECT_EQ(ToolbarFlag4, -1);
+    EXPECT_EQ(ToolbarFlag5, 0);
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(drawn().contains(text)) << text.toStdString() << "\n in " << drawn().toStdString();
+    for (const QString& text : c.worked)
+        EXPECT_TRUE(worked().contains(text)) << text.toStdString() << "\n in " << worked().toStdString();
+    EXPECT_EQ(notNumbers(picture()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, AnalogueMeterOpeningTest,
+    ::testing::Values(
+        OpeningCase{0,
+                    {"Ra", "FSD Current", "Voltage range"},
+                    {"1k", "100\u00B5A", "100V"},
+                    {},
+                    {"= 999k", "Voltage range.100V", "Rm = Required multiplier resistance."},
+                    {"- 1000 = 999000 = 999k"}},
+        OpeningCase{1,
+                    {"Ra", "FSD Current", "Current range"},
+                    {"1k", "100\u00B5A", "10mA"},
+                    {},
+                    {"Rs", "10.10R", "Current range."},
+                    {"0.01 - 0.0001", Times + " 1000 = 10.10 = 10.10R"}},
+        OpeningCase{2,
+                    {"Ra", "FSD Current", "RV1 Volts"},
+                    {"1k", "100\u00B5A", "1.50V"},
+                    {},
+                    {"= 14k", "3V", "1.50V", "Input leads shorted."},
+                    {"- 1000 = 14000 = 14k"}},
+        OpeningCase{3,
+                    {"Vin", "R2", "Meter Ohms/volt"},
+                    {"100V", "15k", "10k"},
+                    {"Connect Meter"},
+                    {"With meter disconnected, Vout = 60V", "Meter Voltage range = 100V"},
+                    {"'Meter disconnected.'", "'Meter connected.'", Times + " 100 = 0.6"}},
+        OpeningCase{4,
+                    {"Pk-Pk input", "Rm"},
+                    {"100V", "10k"},
+                    {},
+                    {"= 9.09V", "(clamped to \u00B1 0.6V)", "Diode D1 conducts.", "Diode D2 conducts."},
+                    {"Volts across meter = 100 " + Times}}));
+
+class AnalogueMeterEntryTest : public AnalogueMeterTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(AnalogueMeterEntryTest, ShowsTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AnalogueMeterEntryTest,
+    ::testing::Values(
+        // A range below FSD x Ra gives a negative multiplier, shown by its size.
+        EntryCase{0, 2, "0.05", "50mV", {"- 1000 = (-500) = 500R"}, {"= 500R"}},
+        // Values of the movement are stored without their sign.
+        EntryCase{1, 2, "-0.1", "100mA", {}, {"100mA"}},
+        EntryCase{3, 2, "20000", "20k", {Times + " 100 = 0.3"}, {}, {}, 0},
+        EntryCase{3, 0, "10", "10V", {Times + " 100 = 5.66"}, {"With meter connected, Vout = 5.66V"}, {}, 0},
+        EntryCase{4, 0, "250", "200V", {}, {"Peak-to-Peak measured AC voltage = 200V"}, "Input range limited.: "},
+        // At 6.6 V the coil voltage rounds just under the clamp threshold.
+        EntryCase{4, 0, "6.6", "6.60V", {}, {"Peak-to-Peak measured AC voltage = 6.60V"}},
+        EntryCase{4, 1, "200000", "200k", {}, {"= 497.51mV"}}));
+
+TEST_F(AnalogueMeterTest, ConnectButtonTogglesTheMeter)
+{
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->MeterConnected, -1);
+    EXPECT_EQ(shownTriggers(), QStringList{"Disconnect Meter"});
+    EXPECT_TRUE(drawn().contains("With meter connected, Vout = 59.64V")) << drawn().toStdString();
+    EXPECT_TRUE(drawn().contains("Percentage error = 0.6"));
+    EXPECT_TRUE(drawn().contains("Effective meter resistance = 1M"));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->MeterConnected, 0);
+    EXPECT_EQ(shownTriggers(), QStringList{"Connect Meter"});
+}
+
+TEST_F(AnalogueMeterTest, ClampStopsAtTheThreshold)
+{
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("6.6")));
+    EXPECT_FALSE(drawn().contains("clamped"));
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("6.7")));
+    EXPECT_TRUE(drawn().contains("clamped"));
+}
+
+class AnalogueMeterUnworkableTest : public AnalogueMeterTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(AnalogueMeterUnworkableTest, ShowsTheHouseWord)
+{
+    checkTyped(GetParam());
+}
+
+// Results that cannot be worked out show the house word, never a value
+// left from an earlier drawing.
+INSTANTIATE_TEST_SUITE_P(
+    Unworkable, AnalogueMeterUnworkableTest,
+    ::testing::Values(
+        // A zero FSD: the multiplier cannot be worked out.
+        TypedCase{0, {{1, zeroInSingle()}}, {"= undefined"}, {"- 1000 = undefined"}},
+        TypedCase{2, {{1, zeroInSingle()}}, {"= undefined"}, {"- 1000 = undefined"}},
+        // A current range at or below FSD needs no shunt and no shunt gives it.
+        TypedCase{1, {{2, "0.0001"}}, {"undefined"}, {"0.0001 - 0.0001", "1000 = undefined"}},
+        TypedCase{1, {{2, "0.00005"}}, {"undefined"}, {"1000 = undefined"}},
+        // An FSD of zero needs no shunt current: the shunt is a short circuit.
+        TypedCase{1, {{1, zeroInSingle()}}, {}, {"1000 = 0 = 0R"}}));
+
+} // namespace

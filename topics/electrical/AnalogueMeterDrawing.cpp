@@ -1,0 +1,461 @@
+#include "topics/electrical/AnalogueMeter.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/NumberText.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Micro = QStringLiteral("\u00B5");
+
+constexpr int PageHeight = 148;
+constexpr int LoadingPageHeight = 200;
+
+// The overload sub-topic's movement: a 1 kOhm coil, clamped above 0.6 V.
+constexpr float CoilResistance = 1000;
+constexpr float ClampVoltage = 0.6f;
+
+// The size code of a symbol's value label.
+constexpr int16_t SymbolLabelSize = 7;
+
+// One segment of a wave, coloured by the side of the axis it ends on.
+void waveSegment(float x0, float y0, float x1, float y1, int32_t colour)
+{
+    DrawLine(0, x0, y0, -1, x1, y1, colour);
+}
+
+} // namespace
+
+// ---- Shared figures ------------------------------------------------------------
+
+void AnalogueMeter::drawMovement(const MovementLayout& m)
+{
+    DrawCircle(-3, m.cx, m.cy, 40, LightGrey);
+    DrawCommands(m.coilX, m.cy + 5,
+                 QStringLiteral("c9 r18 m+5,-10 m+5,20 m+5,-20 m+5,20 m+5,-20 m+5,20 m+5,-20 m+5,10 ")
+                     + QString::fromLatin1(m.coilEnd));
+    label(m.firstCaptionX, m.firstCaptionY, QStringLiteral("Representation of"), m.captionColour);
+    label(m.secondCaptionX, m.secondCaptionY, QStringLiteral("Analogue Meter Movement."), m.captionColour);
+    // Each value centred on its x, measured as the label prints it.
+    const auto centred = [](int16_t centre, int16_t y, const QString& text, int32_t colour) {
+        const int16_t width = MarkupWidth(text, TextSize, false).value_or(0);
+        label(static_cast<int16_t>(roundHalfEven(centre - width / 2.0)), y, text, colour);
+    };
+    centred(m.fsdX, m.fsdY, currentText(FsdCurrent), m.fsdColour);
+    centred(m.raX, m.raY, resistanceText(MeterResistance), Blue);
+}
+
+void AnalogueMeter::drawDial(int16_t dx, int16_t dy, int32_t colour, const QString& quantity, int16_t nameOffset,
+                             bool needleLeft, bool pivotDot)
+{
+    DrawCircle(0, dx, dy, 60, colour, 42 * RadiansPerDegree, 140 * RadiansPerDegree);
+    label(dx - nameOffset, dy - 35, quantity, colour);
+    DrawLine(12, dx - 50, dy - 55, 0, 100, 60, DarkGrey, QStringLiteral("B"));
+    DrawLine(12, dx, dy, 0, needleLeft ? -15 : 15, -40, Black);
+    if (pivotDot)
+        DrawDot(dx, dy, Black);
+}
+
+WorkedResult AnalogueMeter::multiplierResult()
+{
+    const WorkedResult ratio = quotientResult(Voltage, FsdCurrent);
+    const WorkedResult rm = ratio ? singleResult(static_cast<double>(*ratio) - MeterResistance) : ratio;
+    assignResult(Multiplier, rm);
+    return rm;
+}
+
+void AnalogueMeter::drawResistorResult(int16_t x, int16_t y, const QString& name, int32_t colour,
+                                       const WorkedResult& value)
+{
+    if (value) {
+        DrawResistor(x, y, name, colour, *value);
+        return;
+    }
+    DrawResistor(x, y, name, colour, 0);
+    PrintTextCentred(x + 37, y + 7, value.failure, colour, SymbolLabelSize, 0);
+}
+
+// ---- Sub-topic 0: the voltmeter ---------------------------------------------------
+
+void AnalogueMeter::DrawVoltmeter()
+{
+    const WorkedResult rm = multiplierResult();
+
+    drawMovement({400, 70, 363, "r18", 350, 5, 320, 20, DarkRed, 403, 50, DarkBlue, 403, 86});
+    DrawCommands(190, 75, QStringLiteral("c0 r30 br70 r70 br78 r30 "));
+    DrawLine(0, 190, 80, 0, 0, 70, DarkGrey);
+    DrawLine(0, 468, 80, 0, 0, 70, DarkGrey);
+    DrawDot(190, 75, DarkRed);
+    DrawDot(468, 75, DarkRed);
+    drawResistorResult(220, 75, QStringLiteral("m"), DarkYellow, rm);
+    DrawHorizontalDimension(190, 140, 138, DarkRed, QStringLiteral("Voltage range.") + voltageText(Voltage), -1, -1);
+
+    // A four-range voltmeter for a 100 µA, 1 kOhm movement.
+    label(30, 200, QStringLiteral("Meter"), Black, true);
+    label(30, 220, QStringLiteral("Voltage"), Black, true);
+    label(30, 240, QStringLiteral("Range."), Black, true);
+    const char* const ranges[] = {"1V", "10V", "100V", "1kV"};
+    const float multipliers[] = {9000, 99000, 999000, 9999000};
+    for (int i = 0; i < 4; ++i) {
+        const int16_t y = static_cast<int16_t>(180 + 40 * i);
+        DrawDot(110, y, DarkRed);
+        label(120, y - 15, QString::fromLatin1(ranges[i]), DarkRed);
+        DrawResistor(150, y, QString::number(i + 1), DarkYellow, multipliers[i]);
+    }
+    DrawCommands(114, 180,
+                 QStringLiteral("c0 r40 bd40 l40 bd40 r40 bd40 l40 br100 r60 bu40 l60 bu40 r60 bu40 l60 r60 m+50,60 "
+                                "nr27 m-50,60 bu40 m+50,-20 m-50,-20"));
+    DrawSmallDot(323, 240, Black);
+    drawDial(400, 265, DarkRed, QStringLiteral("Volts"), 15, false, true);
+    DrawLine(0, 450, 240, 0, 50, 0, Black);
+    DrawDot(504, 240, Black);
+    label(480, 255, QStringLiteral("Common"), Black, true);
+    label(370, 280, QStringLiteral("100") + Micro + QStringLiteral("A FSD."), DarkBlue);
+    label(340, 293, QStringLiteral("1kOhms coil resistance."), Blue);
+
+    const int16_t end = fraction(340, 160, QStringLiteral("Resistance multiplier Rm"), DarkYellow, true,
+                                 QStringLiteral("V"), QStringLiteral("FSD"), true);
+    label(end + 10, 160, QStringLiteral("- Ra"), DarkYellow, true);
+    label(410, 180, QStringLiteral("= ") + resultText(rm, resistanceText), DarkYellow, true);
+
+    label(10, 10, QStringLiteral("Rm = Required multiplier resistance."), DarkYellow);
+    label(10, 30, QStringLiteral("Ra = Meter resistance."), Blue);
+    label(10, 50, QStringLiteral("FSD = Full scale meter deflection current."), DarkBlue);
+    label(10, 70, QStringLiteral("V = Meter voltage range."), DarkRed);
+
+    CalculationsPage page(*this, PageHeight);
+    calcFraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, numberText(Voltage),
+                 numberText(FsdCurrent),
+                 QStringLiteral("- ") + numberText(MeterResistance) + resultTail(rm, resistanceText));
+}
+
+// ---- Sub-topic 1: the ammeter -------------------------------------------------------
+
+void AnalogueMeter::DrawAmmeter()
+{
+    // A shunt only extends a range above the movement's FSD: a range at or
+    // below it needs no shunt, and no resistance gives it.
+    const WorkedResult difference = singleResult(static_cast<double>(CurrentRange) - FsdCurrent);
+    WorkedResult rs = difference;
+    if (difference && *difference <= 0)
+        rs = {std::nullopt, undefinedText()};
+    else if (difference) {
+        const WorkedResult ratio = quotientResult(FsdCurrent, *difference);
+        rs = ratio ? productResult(*ratio, MeterResistance) : ratio;
+    }
+
+    drawMovement({200, 70, 163, "r18", 150, 5, 120, 20, DarkBlue, 203, 50, DarkGreen, 203, 86});
+    label(120, 50, QStringLiteral("A"), DarkRed, true);
+    label(270, 50, QStringLiteral("B"), DarkRed, true);
+    DrawCommands(50, 75, QStringLiteral("c0 r114 br73 r114 "));
+    DrawDot(50, 75, DarkRed);
+    DrawDot(350, 75, DarkRed);
+    DrawSmallDot(120, 75, Black);
+    DrawSmallDot(280, 75, Black);
+    DrawLine(0, 60, 65, 0, 50, 0, DarkBlue);
+    DrawArrowRight(110, 65, DarkBlue, 7);
+    label(70, 50, QStringLiteral("I"), DarkBlue, true);
+    DrawCommands(120, 75, QStringLiteral("c0 d65 r50 br60 r50 u65"));
+    drawResistorResult(165, 140, QStringLiteral("s"), Red, rs);
+    label(150, 125, QStringLiteral("Is"), Red);
+    DrawCommands(125, 80, QStringLiteral("c12 d50 r20 "));
+    DrawArrowRight(145, 130, Red, 7);
+
+    // A three-range ammeter switched to its 10 mA range.
+    drawDial(420, 165, DarkBlue, QStringLiteral("Current"), 20, false, true);
+    label(390, 175, QStringLiteral("100") + Micro + QStringLiteral("A FSD."), DarkGreen);
+    label(360, 188, QStringLiteral("1kOhms coil resistance."), Blue);
+    DrawDot(290, 220, Red);
+    label(280, 195, QStringLiteral("(+)"), Black, false, 12);
+    DrawDot(540, 220, Black);
+    label(532, 195, QStringLiteral("(-)"), Black, false, 12);
+    DrawResistor(365, 220, QStringLiteral("1"), Red, 111.1111f);
+    DrawResistor(365, 260, QStringLiteral("2"), Red, 10.101f);
+    DrawResistor(365, 300, QStringLiteral("3"), Red, 1.001f);
+    DrawCommands(294, 220, QStringLiteral("c0 r30 u80 r43 br3 bd80 l46 d40 r46 bd40 l46 u50"));
+    DrawCommands(460, 220, QStringLiteral("c0 r50 d40 l50 bd40 r50 u80 nr26 u80 l40"));
+    DrawSmallDot(324, 220, Black);
+    DrawSmallDot(324, 260, Black);
+    DrawSmallDot(510, 220, Black);
+    DrawSmallDot(510, 260, Black);
+    for (int16_t y : {220, 260, 300}) {
+        DrawCircle(-2, 439, y, 3, DarkRed);
+        DrawCircle(-2, 460, y, 3, DarkRed);
+    }
+    DrawLine(12, 442, 213, 0, 20, 7, DarkGreen);
+    DrawLine(12, 442, 260, 0, 20, 0, DarkGreen);
+    DrawLine(12, 442, 293, 0, 20, 7, DarkGreen);
+    DrawLine(2, 450, 223, 0, 0, 75, LightGrey);
+    label(467, 208, QStringLiteral("1mA"), DarkBlue);
+    label(467, 248, QStringLiteral("10mA"), DarkBlue);
+    label(467, 288, QStringLiteral("100mA"), DarkBlue);
+
+    const int16_t end = fraction(20, 180, QStringLiteral("Resistance shunt Rs"), Red, true, QStringLiteral("FSD"),
+                                 QStringLiteral("I - FSD"), true);
+    label(end + 10, 180, Times + QStringLiteral(" Ra"), Red, true);
+    label(20, 220, QStringLiteral("Rs = Required shunt resistance."), Red);
+    label(20, 240, QStringLiteral("Ra = Meter resistance."), Blue);
+    label(20, 260, QStringLiteral("FSD = Full scale meter deflection current."), DarkGreen);
+    label(20, 280, QStringLiteral("I = Meter current range."), DarkBlue);
+    label(30, 83, QStringLiteral("Current range."), DarkBlue);
+    label(50, 95, currentText(CurrentRange), DarkBlue);
+
+    CalculationsPage page(*this, PageHeight);
+    calcFraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, numberText(FsdCurrent),
+                 numberText(CurrentRange) + QStringLiteral(" - ") + numberText(FsdCurrent),
+                 Times + QStringLiteral(" ") + numberText(MeterResistance) + resultTail(rs, resistanceText));
+}
+
+// ---- Sub-topic 2: the ohmmeter --------------------------------------------------------
+
+void AnalogueMeter::DrawOhmmeter()
+{
+    const WorkedResult rm = multiplierResult();
+
+    // The battery is shown at twice the RV1 voltage.
+    int16_t batteryY = 80;
+    DrawBattery(50, batteryY, 1, -1);
+    label(55, 100, resultText(singleResult(2.0 * Voltage), voltageText), DarkRed);
+    DrawLine(0, 125, 60, 0, 0, 12, Black);
+    DrawLine(0, 125, 105, 0, 0, 12, Black);
+    DrawLine(0, 117, 72, 0, 16, 32, DarkMagenta, QStringLiteral("BF"));
+    DrawLine(0, 117, 72, 0, 16, 32, Black, QStringLiteral("B"));
+    label(90, 78, QStringLiteral("RV1"), DarkMagenta);
+    label(90, 88, QStringLiteral("10k"), DarkMagenta);
+    DrawCommands(50, 80, QStringLiteral("c0 u55 r75 d40 bd42 d40 nr220 l75 u57"));
+    DrawSmallDot(125, 147, Black);
+    drawMovement({280, 82, 242, "r19", 250, 15, 230, 30, DarkMagenta, 283, 60, DarkBlue, 280, 99});
+    DrawCommands(133, 87, QStringLiteral("c4 ne6 nf6 r40 br45 r20 br82 r30"));
+    drawResistorResult(160, 87, QStringLiteral("m"), DarkRed, rm);
+    DrawDot(350, 86, DarkMagenta);
+    DrawDot(350, 146, DarkMagenta);
+    label(330, 105, QStringLiteral("Input"), Red);
+    label(330, 118, QStringLiteral("terminals."), Red);
+    DrawResistorVertical(395, 90, QStringLiteral("?"), Red, QString());
+    DrawCommands(355, 86, QStringLiteral("c12 r40 d8 bd45 d8 l40"));
+    DrawArrowLeft(354, 86, Red, 7);
+    DrawArrowLeft(354, 147, Red, 7);
+    DrawVerticalDimension(155, 146, 22, DarkRed, 0, voltageText(Voltage), 0, -1);
+
+    // The equivalent series circuit.
+    DrawDot(115, 240, DarkRed);
+    DrawCommands(119, 240, QStringLiteral("c0 r32 br60 r40 br100 r70"));
+    DrawResistor(150, 240, QStringLiteral("m"), DarkYellow, 0);
+    DrawDot(425, 240, DarkRed);
+    drawDial(300, 265, DarkMagenta, QStringLiteral("Resistance"), 30, true, true);
+    DrawLine(0, 105, 305, 0, 20, 3, Black, QStringLiteral("BF"));
+    DrawLine(0, 415, 305, 0, 20, 3, Black, QStringLiteral("BF"));
+    DrawLine(0, 425, 244, 0, 0, 10, Black);
+    DrawResistorVertical(425, 250, QStringLiteral("?"), Red, QString());
+    label(400, 205, QStringLiteral("Measured"), Red, true);
+    label(400, 215, QStringLiteral("Resistance."), Red, true);
+    DrawVerticalDimension(114, 305, 22, DarkRed, -1, voltageText(Voltage), 0, -1);
+
+    const int16_t end = fraction(50, 170, QStringLiteral("Resistance multiplier Rm"), DarkRed, true,
+                                 QStringLiteral("Supply V"), QStringLiteral("FSD"), true);
+    label(end + 10, 170, QStringLiteral("- Ra"), DarkRed, true);
+    label(350, 170, QStringLiteral("= ") + resultText(rm, resistanceText), DarkRed, true);
+    label(80, 183, QStringLiteral("Input leads shorted."), DarkRed);
+    label(420, 20, QStringLiteral("Rm = Resistance multiplier."), DarkRed);
+    label(420, 40, QStringLiteral("Ra = Meter resistance."), Blue);
+    label(420, 60, QStringLiteral("FSD = Full scale deflection"), DarkBlue);
+    label(455, 75, QStringLiteral("current."), DarkBlue);
+    label(270, 280, currentText(FsdCurrent) + QStringLiteral(" FSD."), DarkBlue);
+    label(240, 293, resistanceText(MeterResistance) + QStringLiteral(" coil resistance."), Blue);
+
+    CalculationsPage page(*this, PageHeight);
+    calcFraction(10, 25, QStringLiteral("Rm"), true, numberText(Voltage), numberText(FsdCurrent),
+                 QStringLiteral("- ") + numberText(MeterResistance) + resultTail(rm, resistanceText));
+}
+
+// ---- Sub-topic 3: meter loading ----------------------------------------------------
+
+void AnalogueMeter::DrawMeterLoading()
+{
+    R1 = 10000;
+    const WorkedResult share = quotientResult(R2, static_cast<double>(R1) + R2);
+    const WorkedResult unloaded = share ? productResult(*share, InputVoltage) : share;
+    const WorkedResult meter = productResult(Sensitivity, InputVoltage);
+    const WorkedResult parallel = meter ? quotientResult(static_cast<double>(*meter) * R2,
+                                                         static_cast<double>(*meter) + R2)
+                                        : meter;
+    const WorkedResult loaded = parallel ? quotientResult(static_cast<double>(*parallel) * InputVoltage,
+                                                          static_cast<double>(*parallel) + R1)
+                                         : parallel;
+    // The error in percent, as the rounded display shows it.
+    WorkedResult error = unloaded ? loaded : unloaded; // the first failure carries on
+    if (unloaded && loaded) {
+        const WorkedResult ratio = quotientResult(static_cast<double>(*unloaded) - *loaded, *unloaded);
+        const WorkedResult percent = ratio ? productResult(*ratio, 100) : ratio;
+        error = percent ? singleResult(LeadingNumber(numberText(*percent))) : percent;
+    }
+    const QString errorText = error ? ShortText(*error) : error.failure;
+
+    const bool connected = MeterConnected != 0;
+    const int16_t x = connected ? 280 : 295;
+    const QString outputText = resultText(connected ? loaded : unloaded, voltageText);
+
+    DrawCommands(100, 30, QStringLiteral("c0 R180 D20 bd100 D20 L180"));
+    DrawDot(100, 30, DarkRed);
+    DrawDot(100, 170, DarkRed);
+    DrawVerticalDimension(100, 170, 60, DarkRed, 0, voltageText(InputVoltage), 0, -1);
+    fraction(20, 205, QStringLiteral("Vout = Vin ") + Times + QStringLiteral(" "), DarkRed, false,
+             QStringLiteral("R2"), QStringLiteral("R1 + R2"), true);
+    DrawResistorVertical(280, 50, QStringLiteral("1"), DarkGreen, R1);
+    DrawResistorVertical(280, 100, QStringLiteral("2"), DarkGreen, R2);
+    DrawLine(0, 195, 105, 0, 85, 0, Black);
+    label(250, 274, QStringLiteral("Meter Voltage range = ") + voltageText(InputVoltage), DarkGrey);
+    label(250, 287, QStringLiteral("Meter sensitivity = ") + resistanceText(Sensitivity) + QStringLiteral(" per volt."),
+          DarkGrey);
+    label(150, 305, QStringLiteral("Typical analogue meter sensitivities are 10kOhms and 20kOhms per volt."),
+          DarkGrey);
+    if (connected) {
+        label(20, 230, QStringLiteral("Effect of connecting"), Black, true);
+        label(20, 245, QStringLiteral("a meter across R2."), Black, true);
+        fraction(20, 270, QStringLiteral("Vout = Vin ") + Times + QStringLiteral(" "), DarkRed, false,
+                 QStringLiteral("R2 || meter"), QStringLiteral("R1 + (R2 || meter)"), true);
+        const int16_t end = fraction(250, 230, QStringLiteral("Percentage error"), DarkMagenta, true,
+                                     QStringLiteral("Vout(unloaded) - Vout(loaded)"), QStringLiteral("Vout(unloaded)"));
+        label(end + 5, 230, Times + QStringLiteral(" 100"), DarkMagenta);
+        label(290, 253, QStringLiteral("Percentage error = ") + errorText, DarkMagenta, true);
+        label(250, 205, QStringLiteral("Effective meter resistance = ") + resultText(meter, resistanceText),
+              DarkMagenta, true);
+    }
+    DrawVerticalDimension(200, 170, 25, DarkRed, 0, outputText, 0, -1);
+    label(250, 190,
+          (connected ? QStringLiteral("With meter connected, Vout = ") : QStringLiteral("With meter disconnected, Vout = "))
+              + outputText,
+          DarkRed, true);
+
+    DrawCommands(x, 105, QStringLiteral("c12 r100 d16 bd34 d15 l100"));
+    DrawArrowLeft(x, 105, Red, 7);
+    DrawArrowLeft(x, 170, Red, 7);
+    DrawCircle(0, x + 100, 138, 20, DarkRed);
+    DrawCircle(12, x + 100, 145, 20, LightGrey, 45 * RadiansPerDegree, 135 * RadiansPerDegree);
+    DrawLine(12, x + 100, 145, 0, connected ? 9 : -9, -16, Black);
+    DrawSmallDot(280, 105, Black);
+
+    CalculationsPage page(*this, LoadingPageHeight);
+    calcText(5, 25, QStringLiteral("'Meter disconnected.'"));
+    int16_t end = calcFraction(10, 50, QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
+                                           + QStringLiteral(" "),
+                               false, numberText(R2), numberText(R1) + QStringLiteral(" + ") + numberText(R2));
+    calcText(end + 10, 50, resultTail(unloaded, voltageText));
+    calcText(10, 75, QStringLiteral("Effective meter resistance = ") + numberText(InputVoltage) + QStringLiteral(" ")
+                         + Times + QStringLiteral(" ") + numberText(Sensitivity) + resultTail(meter, resistanceText));
+    calcText(5, 100, QStringLiteral("'Meter connected.'"));
+    const QString parallelText = resultNumber(parallel);
+    end = calcFraction(10, 125, QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
+                                    + QStringLiteral(" "),
+                       false, parallelText, numberText(R1) + QStringLiteral(" + ") + parallelText);
+    calcText(end + 10, 125, QStringLiteral("=") + resultTail(loaded, voltageText).mid(2));
+    end = calcFraction(10, 160, QStringLiteral("Percentage error"), true,
+                       resultNumber(unloaded) + QStringLiteral(" - ") + resultNumber(loaded), resultNumber(unloaded));
+    calcText(end + 5, 160, Times + QStringLiteral(" 100 = ") + errorText);
+}
+
+// ---- Sub-topic 4: overload protection -------------------------------------------------
+
+void AnalogueMeter::DrawOverloadProtection()
+{
+    const float amplitude = InputVoltage / 5;
+    const WorkedResult share = quotientResult(CoilResistance, static_cast<double>(Multiplier) + CoilResistance);
+    const WorkedResult meterVolts = share ? productResult(*share, InputVoltage) : share;
+    const bool clamped = meterVolts && *meterVolts > ClampVoltage;
+
+    drawDial(350, 85, DarkRed, QStringLiteral("Volts"), 15, false, false);
+    label(335, 144, QStringLiteral("D1"), Black);
+    label(365, 118, QStringLiteral("a"), Black);
+    label(323, 118, QStringLiteral("k"), Black);
+    label(335, 183, QStringLiteral("D2"), Black);
+    label(365, 158, QStringLiteral("k"), Black);
+    label(323, 158, QStringLiteral("a"), Black);
+    const QString d1 = QStringLiteral(" R30 u10 d20 u10 m+17,-10 d20 m-17,-10 br17 r20");
+    const QString d2 = QStringLiteral(" R30 BR17 M-17,-10 D20 M+17,-10 U10 D20 U10 R20");
+    DrawCommands(310, 130, QStringLiteral("c0") + d1);
+    DrawCommands(310, 170, QStringLiteral("c0") + d2);
+    DrawCommands(385, 130, QStringLiteral("c0 d20 nr25 d20 l20 bl40 l20 u20 nl25 u20 r20 br40 r20"));
+    DrawCommands(299, 60, QStringLiteral("l40 d90 nl50 r30 br120 r30 nr50 u90 l40"));
+    DrawLine(0, 100, 150, 0, 45, 0, Black);
+    DrawDot(100, 150, DarkRed);
+    DrawResistor(140, 150, QStringLiteral("m"), DarkMagenta, Multiplier);
+    DrawLine(0, 488, 150, 0, 0, 40, Black);
+    DrawLine(0, 478, 190, 0, 20, 3, Black, QStringLiteral("BF"));
+
+    // One cycle of the input, starting upwards: 4 degrees per unit.
+    const auto wave = [amplitude](int i, float sign) {
+        return static_cast<float>(std::sin(i * 4 * sign * RadiansPerDegree)) * amplitude;
+    };
+    float lastX = 0;
+    float lastY = 0;
+    for (int i = 1; i <= 90; ++i) {
+        const float y = wave(i, -1);
+        waveSegment(lastX + 50, lastY + 100, i + 50, y + 100, y > 0 ? Red : Blue);
+        lastX = static_cast<float>(i);
+        lastY = y;
+    }
+    DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, 0, voltageText(InputVoltage), -1, -1);
+    label(20, 240, QStringLiteral("Peak-to-Peak measured AC voltage = ") + voltageText(InputVoltage), DarkRed, true);
+    label(320, 3, QStringLiteral("FSD = 100") + Micro + QStringLiteral("A"), DarkYellow);
+    label(290, 15, QStringLiteral("Coil resistance = 1kOhms"), DarkYellow);
+    label(20, 260, QStringLiteral("Voltage developed across the meter movement"), DarkYellow, true);
+    int16_t end = fraction(20, 285, QStringLiteral("= Input voltage ") + Times + QStringLiteral(" "), DarkYellow, false,
+                           QStringLiteral("Coil resistance"), QStringLiteral("Rm + Coil resistance"), true);
+    end = label(end + 10, 285, QStringLiteral("= ") + resultText(meterVolts, voltageText), DarkYellow, true);
+    if (clamped) {
+        label(end + 10, 285, QStringLiteral("(clamped to \u00B1 0.6V)"), DarkYellow);
+        label(305, 95, QStringLiteral("Diode D1 conducts."), Red);
+        DrawLine(0, 305, 112, 0, 100, 0, Red);
+        DrawArrowLeft(305, 112, Red, 7);
+        DrawCommands(310, 130, QStringLiteral("c12") + d1);
+        DrawCommands(310, 170, QStringLiteral("c9") + d2);
+        label(305, 203, QStringLiteral("Diode D2 conducts."), Blue);
+        DrawLine(0, 305, 198, 0, 100, 0, Blue);
+        DrawArrowRight(405, 198, Blue, 7);
+    }
+
+    // The voltage across the meter: each half cycle flattened 5 units from
+    // the axis while the diodes conduct.
+    lastX = 0;
+    lastY = 0;
+    for (int i = 1; i <= 45; ++i) {
+        float y = wave(i, -1);
+        if (clamped && y < -5)
+            y = -5;
+        waveSegment(lastX + 200, lastY + 200, i + 200, y + 200, Blue);
+        lastX = static_cast<float>(i);
+        lastY = y;
+    }
+    lastX = 0;
+    lastY = 0;
+    for (int i = 2; i <= 45; ++i) {
+        float y = wave(i, 1);
+        if (clamped && y > 5)
+            y = 5;
+        waveSegment(lastX + 245, lastY + 200, i + 245, y + 200, Red);
+        lastX = static_cast<float>(i);
+        lastY = y;
+    }
+    DrawSmallDot(259, 150, Black);
+    DrawSmallDot(305, 150, Black);
+    DrawSmallDot(385, 150, Black);
+    DrawSmallDot(439, 150, Black);
+
+    CalculationsPage page(*this, PageHeight);
+    calcFraction(10, 25, QStringLiteral("Volts across meter = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
+                             + QStringLiteral(" "),
+                 false, QStringLiteral("1000"), numberText(Multiplier) + QStringLiteral(" + 1000"),
+                 QStringLiteral("=") + resultTail(meterVolts, voltageText).mid(2));
+}

@@ -1,0 +1,193 @@
+#include "topics/electrical/Wheatstone.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+using namespace worked;
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("Wheatstone");
+constexpr int PageHeight = 167;
+// Print, copy, notes and calculations; never the graph.
+constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
+
+const QString Times = QStringLiteral("\u00D7");
+
+// One divider's junction voltage: r x (Vcc / (r + other)).
+WorkedResult junctionVoltage(float supply, float r, float other)
+{
+    const WorkedResult perOhm = quotientResult(supply, static_cast<double>(r) + other);
+    return perOhm ? productResult(r, *perOhm) : perOhm;
+}
+
+} // namespace
+
+Wheatstone::Wheatstone() : TopicForm(QStringLiteral("Wheatstone"), Number, QStringLiteral("MEASUREMENT"))
+{
+    createValuePairs(5);
+}
+
+int Wheatstone::subTopicCount() const
+{
+    return 1;
+}
+
+SubTopicSetup Wheatstone::subTopicSetup(int /*subTopic*/) const
+{
+    SubTopicSetup setup;
+    setup.title = QStringLiteral("Wheatstone Bridge.");
+    setup.toolbarMask = ToolbarMask;
+    setup.inputPairCount = 4;
+    setup.buttonCaptions = buttons().captions();
+    return setup;
+}
+
+ValueButtons<Wheatstone> Wheatstone::buttons() const
+{
+    using namespace valueKinds;
+    using T = Wheatstone;
+    static const ValueButton<Wheatstone> Row[] = {{"Vcc", &T::SupplyVoltage, &PositiveVoltage},
+                                                  {"R1 and R2", &T::R1andR2, &Resistance},
+                                                  {"R3", &T::R3, &Resistance},
+                                                  {"Variable R4", &T::R4, &Resistance},
+                                                  {"R5", &T::R5, &Resistance}};
+    return Row;
+}
+
+void Wheatstone::setDefaults(int /*subTopic*/)
+{
+    SupplyVoltage = 10;
+    R1andR2 = 1000;
+    R3 = 1500;
+    R4 = 2500;
+    R5 = 5000;
+}
+
+void Wheatstone::setValueLabels(int /*subTopic*/)
+{
+    buttons().setLabels(*this, InputLabel);
+}
+
+QString Wheatstone::valueKind(int index) const
+{
+    return buttons().kind(index);
+}
+
+void Wheatstone::valueEntered(int index, double value)
+{
+    // Stored as entered; a number beyond the single range leaves the value.
+    if (float* target = buttons().valueOf(*this, index))
+        assignStep(*target, singleStep(value));
+    results();
+}
+
+void Wheatstone::drawSubTopic(int /*subTopic*/)
+{
+    drawBridge();
+}
+
+void Wheatstone::drawBridge()
+{
+    const float r1 = R1andR2;
+    const float r2 = R1andR2;
+
+    DrawResistorVertical(200, 50, QStringLiteral("1"), Blue, r1);
+    DrawResistorVertical(336, 50, QStringLiteral("2"), Blue, r2);
+    DrawResistorVertical(200, 103, QStringLiteral("4"), DarkGreen, R4);
+    DrawResistorVertical(336, 103, QStringLiteral("3"), DarkMagenta, R3);
+    DrawResistorVertical(268, 75, QStringLiteral("5"), DarkBlue, R5);
+    DrawLine(0, 200, 50, 0, 136, 0, Black);
+    DrawLine(0, 200, 158, 0, 136, 0, Black);
+    DrawCommands(163, 184, QStringLiteral("c0 u80 r34 br141 r34 d80 BL104 bu27 u30 bu42 u32"));
+    DrawDot(163, 185, Red);
+    DrawDot(372, 185, Red);
+    DrawDot(200, 103, Red);
+    DrawDot(336, 103, Red);
+    label(258, 35, QStringLiteral("Va"), DarkRed);
+    DrawDot(268, 51, DarkRed);
+    label(258, 165, QStringLiteral("Vb"), DarkRed);
+    DrawDot(268, 157, DarkRed);
+    label(150, 195, QStringLiteral("(-)"), Red);
+    label(370, 195, QStringLiteral("(+)"), Red);
+    DrawLine(0, 180, 145, 0, 40, -40, DarkGreen);
+    DrawWedge(220, 105, 215, DarkGreen, 8);
+    label(105, 120, QStringLiteral("(variable)."), DarkGreen);
+    label(380, 92, QStringLiteral("R5 current balance sensor."), DarkBlue);
+    DrawHorizontalDimension(168, 185, 99, Red, voltageText(SupplyVoltage), 0, -1);
+
+    // The junction voltages and the sense current; a sum of resistances of
+    // zero (values entered with a sign) leaves them undefined.
+    const WorkedResult va = junctionVoltage(SupplyVoltage, r1, r2);
+    const WorkedResult vb = junctionVoltage(SupplyVoltage, R4, R3);
+    const WorkedResult difference = va && vb ? singleResult(static_cast<double>(*va) - *vb) : failedWith(va ? vb : va);
+    const WorkedResult sense = difference ? quotientResult(*difference, R5) : difference;
+    assignResult(Va, va);
+    assignResult(Vb, vb);
+    assignResult(SenseCurrent, sense);
+    const int sign = difference ? (*difference > 0) - (*difference < 0) : 0;
+
+    label(400, 10, QStringLiteral("Vcc = ") + voltageText(SupplyVoltage), Red, true);
+    label(400, 30, QStringLiteral("Va = ") + resultText(va, voltageText), DarkRed, true);
+    label(400, 50, QStringLiteral("Vb = ") + resultText(vb, voltageText), DarkYellow, true);
+    label(40, 20, QStringLiteral("Sense Current = ") + resultText(sense, currentText), DarkBlue, true);
+
+    // The direction arrow lies on R5's body, which is filled in R5's colour:
+    // white stands out from it.
+    DrawLine(0, 268, 93, 0, 0, 22, White);
+    if (sign > 0)
+        DrawArrowUp(268, 93, White, 7);
+    else
+        DrawArrowDown(268, 115, White, 7);
+
+    fraction(400, 185, QStringLiteral("R3 = ") + numberText(R4) + QStringLiteral(" ") + Times + QStringLiteral(" "),
+             DarkGrey, false, numberText(r2), numberText(r1), true);
+    int16_t end = fraction(20, 220, QStringLiteral("Va."), DarkRed, true, QStringLiteral("Vcc"),
+                           QStringLiteral("R1 + R2"), true);
+    label(end + 5, 220, Times + QStringLiteral(" R1"), DarkRed, true);
+    end = fraction(20, 250, QStringLiteral("Vb."), DarkYellow, true, QStringLiteral("Vcc"), QStringLiteral("R3 + R4"),
+                   true);
+    label(end + 5, 250, Times + QStringLiteral(" R4"), DarkYellow, true);
+    fraction(20, 280, QStringLiteral("Sense Current."), DarkBlue, true, QStringLiteral("Va - Vb"), QStringLiteral("R5"),
+             true);
+    label(320, 220, QStringLiteral("Check. When bridge balanced."), DarkGrey, false, TextSize, 1);
+    fraction(350, 243, QStringLiteral("R3 = R4 ") + Times + QStringLiteral(" "), DarkGrey, false, QStringLiteral("R2"),
+             QStringLiteral("R1"), true);
+
+    CalculationsPage page(*this, PageHeight);
+    end = calcFraction(10, 20, QStringLiteral("Va"), true, numberText(SupplyVoltage),
+                       numberText(r1) + QStringLiteral(" + ") + numberText(r2));
+    calcText(end + 5, 20, Times + QStringLiteral(" ") + numberText(r1) + resultTail(va, voltageText));
+    end = calcFraction(10, 50, QStringLiteral("Vb"), true, numberText(SupplyVoltage),
+                       numberText(R3) + QStringLiteral(" + ") + numberText(R4));
+    calcText(end + 5, 50, Times + QStringLiteral(" ") + numberText(R4) + resultTail(vb, voltageText));
+    calcFraction(10, 80, QStringLiteral("Sense Current"), true,
+                 resultNumber(va) + QStringLiteral(" - ") + resultNumber(vb), numberText(R5),
+                 QStringLiteral("=") + resultTail(sense, currentText).mid(2));
+    if (sign < 0)
+        calcText(30, 110, QStringLiteral("Negative sense current indicates opposite imbalance."));
+}
+
+QStringList Wheatstone::notes(int /*subTopic*/) const
+{
+    return {
+        QStringLiteral("The Wheatstone bridge is the basis of many test instruments. It is best seen as a pair of "
+                       "voltage dividers connected in parallel across one DC supply, with their junctions joined by "
+                       "the sense resistor R5."),
+        QStringLiteral("When the resistors of each half have equal values, the two junction voltages Va and Vb are "
+                       "equal: there is no potential difference across R5 and no sense current flows. The bridge is "
+                       "then balanced. Any imbalance drives a current one way or the other through R5."),
+        QStringLiteral("Take R3 as the resistor under test. Whether it is larger or smaller than R4 sets the "
+                       "direction of the current through R5."),
+        QStringLiteral("In use, R4 is adjusted until the sense current is zero, and R3 is read from R4's "
+                       "calibrated scale. The calculation shown treats each leg as a simple voltage divider and "
+                       "neglects the current in R5, which is small because R5 is high; applying a circuit theorem "
+                       "would give a more accurate result."),
+    };
+}
