@@ -6,6 +6,7 @@
 #include "topics/electrical/ACtheory.h"
 #include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
+#include "topics/electrical/BipolarTransistors.h"
 #include "topics/electrical/Capacitance.h"
 #include "topics/electrical/Capacitors.h"
 #include "topics/electrical/CircuitTheorems.h"
@@ -36,6 +37,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ACtheory"), [] { return new ACtheory; });
     registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
+    registry.registerForm(QStringLiteral("BipolarTransistors"), [] { return new BipolarTransistors; });
     registry.registerForm(QStringLiteral("Capacitance"), [] { return new Capacitance; });
     registry.registerForm(QStringLiteral("Capacitors"), [] { return new Capacitors; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });
