@@ -7,6 +7,7 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
@@ -88,6 +89,13 @@ void fractionRow(Int16 x, Int16 y, int32_t colour, const QString& name, bool wit
 {
     const int16_t end = fraction(x, y, name, colour, withEquals, numerator, denominator);
     label(end + 10, y, result, colour);
+}
+
+// The tail of a worked row on the calculations page, a size smaller where
+// the long exponent form of an admittance would run past the page's edge.
+void calcTail(Int16 x, Int16 y, const QString& text)
+{
+    label(x, y, text, CalcColour, false, FitSizeCode(x, {text}, TextSize, false, 6));
 }
 
 // An impedance arrow of the simplified circuit.
@@ -339,9 +347,11 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcText(end + 10, 90, equalsImpedance(ri1));
         calcFraction(10, 125, QStringLiteral("TR1 voltage gain Av1"), true,
                      resultNumber(ai1) + SpacedTimes + resultNumber(rl), resultNumber(ri1), equalsGain(av1));
-        calcFraction(10, 160, QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "), false,
-                     numberText(hfe) + SpacedTimes + numberText(hre), numberText(hie) + QStringLiteral(" + ") + numberText(rs),
-                     resultTail(yo1, transconductanceText));
+        calcTail(calcFraction(10, 160, QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "),
+                              false, numberText(hfe) + SpacedTimes + numberText(hre),
+                              numberText(hie) + QStringLiteral(" + ") + numberText(rs))
+                     + 10,
+                 160, resultTail(yo1, transconductanceText));
         calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), resultNumber(yo1),
                      resultTail(ro1, signedResistanceText));
         calcFraction(10, 230, QStringLiteral("Output Impedance Zo"), true,
@@ -361,9 +371,11 @@ void BipolarTransistors::DrawCascadedAmplifier()
         break;
     }
     default:
-        calcFraction(10, 20, QStringLiteral("Output admittance Yo = ") + numberText(hoc) + QStringLiteral(" - "), false,
-                     numberText(hfc) + SpacedTimes + numberText(hrc),
-                     numberText(hic) + QStringLiteral(" + ") + resultNumber(zo1), resultTail(yo2, transconductanceText));
+        calcTail(calcFraction(10, 20, QStringLiteral("Output admittance Yo = ") + numberText(hoc) + QStringLiteral(" - "),
+                              false, numberText(hfc) + SpacedTimes + numberText(hrc),
+                              numberText(hic) + QStringLiteral(" + ") + resultNumber(zo1))
+                     + 10,
+                 20, resultTail(yo2, transconductanceText));
         calcFraction(10, 55, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"), resultNumber(yo2),
                      resultTail(ro2, signedResistanceText));
         calcFraction(10, 90, QStringLiteral("Output impedance Z"), true,
