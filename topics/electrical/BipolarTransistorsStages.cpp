@@ -1,5 +1,6 @@
 #include "topics/electrical/BipolarTransistors.h"
 
+#include "library/BaseTextSize.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -188,6 +189,9 @@ void BipolarTransistors::fillCollectorPowerCurve()
     const float ptot = MaxPowerPtot;
     ActiveTopicForm = plot;
     if (PictureBox* strip = pictureNamed(plot, QStringLiteral("Picture1"))) {
+        PictureBox* const picture = CurrentPicture;
+        const int16_t offsetX = TextOffsetX;
+        const float scaleY = TextScaleY;
         // A hidden strip has not yet taken its size: give its image the size
         // of its place, so that the lines are not cut off.
         strip->setPixelSize(strip->width(), strip->height());
@@ -195,12 +199,16 @@ void BipolarTransistors::fillCollectorPowerCurve()
         TextOffsetX = 0;
         TextScaleY = 1;
         strip->cls();
-        const float zoom = TextSizeIncrease;
-        TextSizeIncrease = 0;
-        label(20, 2, QStringLiteral("Transistor Collector Power Curve."), Red);
-        label(300, 2, QStringLiteral("Collector Power = VCE ") + Times + QStringLiteral(" IC"), DarkGrey);
-        markup(20, 20, QStringLiteral("Maximum permitted collector Power (Psub(tot)) = ") + powerText(ptot), DarkBlue);
-        TextSizeIncrease = static_cast<float>(roundHalfEven(zoom));
+        {
+            const BaseTextSizeScope baseSize;
+            label(20, 2, QStringLiteral("Transistor Collector Power Curve."), Red);
+            label(300, 2, QStringLiteral("Collector Power = VCE ") + Times + QStringLiteral(" IC"), DarkGrey);
+            markup(20, 20, QStringLiteral("Maximum permitted collector Power (Psub(tot)) = ") + powerText(ptot),
+                   DarkBlue);
+        }
+        CurrentPicture = picture;
+        TextOffsetX = offsetX;
+        TextScaleY = scaleY;
     }
 
     const std::optional<int16_t> volts = toInt16(roundHalfEven(SupplyVoltageVcc));

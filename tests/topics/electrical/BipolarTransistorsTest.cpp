@@ -340,6 +340,7 @@ TEST_F(BipolarTransistorsTest, ThePowerStageFillsTheCollectorPowerCurve)
         EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("VCE"));
         EXPECT_DOUBLE_EQ(chart()->value(2, 1), c.atOneVolt.toDouble());
         EXPECT_TRUE(strip().contains(QStringLiteral("Transistor Collector Power Curve.")));
+        EXPECT_EQ(crowdedStripTexts(), QStringList());
     }
     EXPECT_EQ(ActiveTopicForm, window);
 }
