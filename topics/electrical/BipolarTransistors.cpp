@@ -4,6 +4,7 @@
 #include "library/NumberText.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/UnitText.h"
 #include "shell/ShellState.h"
 #include "shell/LateBinding.h"
 #include "shell/ValueEntry.h"
@@ -254,18 +255,22 @@ void BipolarTransistors::valueEntered(int index, double value)
         if (const std::optional<int16_t> whole = toInt16(roundHalfEven(value)))
             (index == 1 ? Stage1Gain : Stage2Gain) = *whole;
     } else if (float* target = row.valueOf(*this, index)) {
-        if (takesStrictNumber(sub, index)) {
+        if (takesStrictNumber(sub, index))
             storeStrictly(*target);
-            // The label shows the value the window holds, also when the
-            // text did not read as a number and the value stayed.
-            if (Label* label = InputLabel(index))
-                label->setCaption(row.labelText(index, *target));
-        } else {
+        else
             assignStep(*target, singleStep(takesMagnitude(sub, index) ? std::fabs(value) : value));
-        }
         applyRangeRules(sub, index);
+        // The label shows the value the window holds, also when a text that
+        // is no number left it as it was.
+        if (Label* label = InputLabel(index))
+            label->setCaption(row.labelText(index, *target));
     }
     results();
+}
+
+QString BipolarTransistors::signedResistance(float ohms)
+{
+    return ohms < 0 ? QStringLiteral("-") + resistanceText(ohms) : resistanceText(ohms);
 }
 
 // The whole text of the value-entry window as one number, or nothing stored.

@@ -17,6 +17,10 @@ public:
 
     void Proc_1() override;
 
+    // An impedance the cascaded amplifier works out, with its sign when
+    // negative: the h-parameters can give a negative input impedance.
+    static QString signedResistance(float ohms);
+
     // Which value group the cascaded amplifier's four value buttons show:
     // 0 circuit values, 1 and 2 the h-parameters of each stage, 3 none.
     int16_t InputGroup = 0;

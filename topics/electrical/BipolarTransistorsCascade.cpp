@@ -44,13 +44,6 @@ double d(const WorkedResult& result)
     return static_cast<double>(*result);
 }
 
-// An impedance of the analysis keeps its sign: a negative input impedance is
-// a result of the h-parameters, not a resistor value.
-QString signedResistanceText(float ohms)
-{
-    return ohms < 0 ? QStringLiteral("-") + resistanceText(ohms) : resistanceText(ohms);
-}
-
 QString decimalText(float value)
 {
     QString text;
@@ -64,7 +57,7 @@ QString transconductanceText(float amperesPerVolt)
 }
 
 QString gainText(const WorkedResult& result) { return resultText(result, decimalText); }
-QString impedanceText(const WorkedResult& result) { return resultText(result, signedResistanceText); }
+QString impedanceText(const WorkedResult& result) { return resultText(result, BipolarTransistors::signedResistance); }
 QString admittanceText(const WorkedResult& result) { return resultText(result, transconductanceText); }
 QString signalText(const WorkedResult& result) { return resultText(result, voltageText); }
 QString equalsImpedance(const WorkedResult& result) { return QStringLiteral(" = ") + impedanceText(result); }
@@ -338,7 +331,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
     case 1: {
         calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true,
                      numberText(rc) + SpacedTimes + resultNumber(ri2), numberText(rc) + QStringLiteral(" + ") + resultNumber(ri2),
-                     resultTail(rl, signedResistanceText));
+                     resultTail(rl, BipolarTransistors::signedResistance));
         calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
                      QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
         const int16_t end = calcText(10, 90, QStringLiteral("TR1 input impedance Ri = ") + numberText(hie)
@@ -353,10 +346,10 @@ void BipolarTransistors::DrawCascadedAmplifier()
                      + 10,
                  160, resultTail(yo1, transconductanceText));
         calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), resultNumber(yo1),
-                     resultTail(ro1, signedResistanceText));
+                     resultTail(ro1, BipolarTransistors::signedResistance));
         calcFraction(10, 230, QStringLiteral("Output Impedance Zo"), true,
                      numberText(rc) + SpacedTimes + resultNumber(ro1), numberText(rc) + QStringLiteral(" + ") + resultNumber(ro1),
-                     resultTail(zo1, signedResistanceText));
+                     resultTail(zo1, BipolarTransistors::signedResistance));
         break;
     }
     case 2: {
@@ -377,10 +370,10 @@ void BipolarTransistors::DrawCascadedAmplifier()
                      + 10,
                  20, resultTail(yo2, transconductanceText));
         calcFraction(10, 55, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"), resultNumber(yo2),
-                     resultTail(ro2, signedResistanceText));
+                     resultTail(ro2, BipolarTransistors::signedResistance));
         calcFraction(10, 90, QStringLiteral("Output impedance Z"), true,
                      resultNumber(ro2) + SpacedTimes + numberText(re),
-                     resultNumber(ro2) + QStringLiteral(" + ") + numberText(re), resultTail(zo2, signedResistanceText));
+                     resultNumber(ro2) + QStringLiteral(" + ") + numberText(re), resultTail(zo2, BipolarTransistors::signedResistance));
         calcFraction(10, 125,
                      QStringLiteral("Current gain Ai = ") + resultNumber(ai2) + SpacedTimes + resultNumber(ai1) + SpacedTimes,
                      false, numberText(rc), resultNumber(ri2) + QStringLiteral(" + ") + numberText(rc), equalsGain(ai));

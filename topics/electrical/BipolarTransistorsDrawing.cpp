@@ -78,9 +78,12 @@ void BipolarTransistors::DrawSignalClipping()
 {
     // The base divider works from a fixed 12 V supply.
     constexpr float Supply = 12;
-    float vb = 0;
-    if (const SingleStep share = quotientStep(Supply, BiasResistorR1 + BiasResistorR2))
-        assignStep(vb, productStep(BiasResistorR2, *share));
+    // Bias resistors of no resistance in all leave the base voltage
+    // undefined; the traces are then drawn for 0 V.
+    const WorkedResult share = quotientResult(Supply, BiasResistorR1 + BiasResistorR2);
+    const WorkedResult base = share ? productResult(BiasResistorR2, *share) : failedWith(share);
+    const WorkedResult emitter = base ? singleResult(*base - 0.6f) : failedWith(base);
+    const float vb = base ? *base : 0;
     const float ve = vb - 0.6f;
     const float level = 4 * vb;
 
@@ -100,8 +103,8 @@ void BipolarTransistors::DrawSignalClipping()
         DrawSmallDot(j[0], j[1], Black);
 
     label(350, 35, QStringLiteral("Vcc = +12V"), DarkRed);
-    label(200, 135, voltageText(vb), Blue);
-    label(325, 187, voltageText(ve), DarkMagenta);
+    label(200, 135, resultText(base, voltageText), Blue);
+    label(325, 187, resultText(emitter, voltageText), DarkMagenta);
     label(20, 280, QStringLiteral("Positive waveform excursions add to standing "), Red);
     label(20, 295, QStringLiteral("DC bias voltage, whereas, negative cancel or subtract."), Red);
 
@@ -119,7 +122,7 @@ void BipolarTransistors::DrawSignalClipping()
     DrawCommands(26, 180, QStringLiteral("c0 d55 r120"));
     timeLabel(146, 237);
     DrawCommands(26, 205, QStringLiteral("y2 c9 r120"));
-    label(3, 190, QString::number(static_cast<double>(vb), 'f', 1), Blue);
+    label(3, 190, base ? QString::number(static_cast<double>(vb), 'f', 1) : base.failure, Blue);
     label(10, 230, QStringLiteral("0"), Black);
     DrawCommands(110, 198, QStringLiteral("c12 m+60,-40"));
 

@@ -195,6 +195,20 @@ TEST_F(BipolarTransistorsTest, AStrictValueKeepsItsLabelWhenTheTextIsNoNumber)
 
 // ---- Results that cannot be worked out ------------------------------------------
 
+// Bias resistors of no resistance in all (not enterable, but held as the
+// window's values) leave the base voltage undefined, never a stale 0 V.
+TEST_F(BipolarTransistorsTest, BiasResistorsOfNoResistanceLeaveTheBaseVoltageUndefined)
+{
+    ASSERT_NE(open(0), nullptr);
+    window->BiasResistorR1 = -1000;
+    window->BiasResistorR2 = 1000;
+    window->results();
+    const QStringList shown = picture();
+    EXPECT_EQ(shown.count(QStringLiteral("undefined")), 3) << joinedTexts(shown).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Clipping neg peaks.")));
+}
+
+
 TEST_F(BipolarTransistorsTest, UnworkableResultsShowTheWordNotAZero)
 {
     // No DC power: the efficiency is undefined, not 0%.
