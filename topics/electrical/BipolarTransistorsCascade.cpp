@@ -267,8 +267,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         fractionRow(20, 50, DarkRed, QStringLiteral("TR1 current gain Ai1"), true, QStringLiteral("-hfe"),
                     QStringLiteral("1 + hoe") + SpacedTimes + QStringLiteral("RL"), equalsGain(ai1));
         plainRow(20, 80, DarkGreen,
-                 QStringLiteral("TR1 input impedance Ri1 = hie + hre") + SpacedTimes + QStringLiteral("Ai1") + SpacedTimes
-                     + QStringLiteral("RL"),
+                 QStringLiteral("TR1 input impedance Ri1 = hie + hre") + SpacedTimes + QStringLiteral("Ai1")
+                     + SpacedTimes + QStringLiteral("RL"),
                  equalsImpedance(ri1));
         fractionRow(20, 230, DarkCyan, QStringLiteral("TR1 voltage gain Av1"), true,
                     QStringLiteral("Ai1") + SpacedTimes + QStringLiteral("RL"), QStringLiteral("Ri1"), equalsGain(av1));
@@ -329,8 +329,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
                              + resultNumber(av2) + resultTail(v3, voltageText));
         break;
     case 1: {
-        calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true,
-                     numberText(rc) + SpacedTimes + resultNumber(ri2), numberText(rc) + QStringLiteral(" + ") + resultNumber(ri2),
+        calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true, numberText(rc) + SpacedTimes + resultNumber(ri2),
+                     numberText(rc) + QStringLiteral(" + ") + resultNumber(ri2),
                      resultTail(rl, BipolarTransistors::signedResistance));
         calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
                      QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
@@ -340,7 +340,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcText(end + 10, 90, equalsImpedance(ri1));
         calcFraction(10, 125, QStringLiteral("TR1 voltage gain Av1"), true,
                      resultNumber(ai1) + SpacedTimes + resultNumber(rl), resultNumber(ri1), equalsGain(av1));
-        calcTail(calcFraction(10, 160, QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "),
+        calcTail(calcFraction(10, 160,
+                              QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "),
                               false, numberText(hfe) + SpacedTimes + numberText(hre),
                               numberText(hie) + QStringLiteral(" + ") + numberText(rs))
                      + 10,
@@ -348,7 +349,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), resultNumber(yo1),
                      resultTail(ro1, BipolarTransistors::signedResistance));
         calcFraction(10, 230, QStringLiteral("Output Impedance Zo"), true,
-                     numberText(rc) + SpacedTimes + resultNumber(ro1), numberText(rc) + QStringLiteral(" + ") + resultNumber(ro1),
+                     numberText(rc) + SpacedTimes + resultNumber(ro1),
+                     numberText(rc) + QStringLiteral(" + ") + resultNumber(ro1),
                      resultTail(zo1, BipolarTransistors::signedResistance));
         break;
     }
@@ -364,7 +366,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         break;
     }
     default:
-        calcTail(calcFraction(10, 20, QStringLiteral("Output admittance Yo = ") + numberText(hoc) + QStringLiteral(" - "),
+        calcTail(calcFraction(10, 20,
+                              QStringLiteral("Output admittance Yo = ") + numberText(hoc) + QStringLiteral(" - "),
                               false, numberText(hfc) + SpacedTimes + numberText(hrc),
                               numberText(hic) + QStringLiteral(" + ") + resultNumber(zo1))
                      + 10,
@@ -373,9 +376,11 @@ void BipolarTransistors::DrawCascadedAmplifier()
                      resultTail(ro2, BipolarTransistors::signedResistance));
         calcFraction(10, 90, QStringLiteral("Output impedance Z"), true,
                      resultNumber(ro2) + SpacedTimes + numberText(re),
-                     resultNumber(ro2) + QStringLiteral(" + ") + numberText(re), resultTail(zo2, BipolarTransistors::signedResistance));
+                     resultNumber(ro2) + QStringLiteral(" + ") + numberText(re),
+                     resultTail(zo2, BipolarTransistors::signedResistance));
         calcFraction(10, 125,
-                     QStringLiteral("Current gain Ai = ") + resultNumber(ai2) + SpacedTimes + resultNumber(ai1) + SpacedTimes,
+                     QStringLiteral("Current gain Ai = ") + resultNumber(ai2) + SpacedTimes + resultNumber(ai1)
+                         + SpacedTimes,
                      false, numberText(rc), resultNumber(ri2) + QStringLiteral(" + ") + numberText(rc), equalsGain(ai));
         calcFraction(10, 170, QStringLiteral("Voltage gain Av = ") + resultNumber(ai) + SpacedTimes, false,
                      numberText(re), resultNumber(ri1), equalsGain(av));

@@ -138,7 +138,8 @@ void BipolarTransistors::DrawSignalClipping()
     if (ve < 1.5f)
         label(440, roundHalfEven(y0 + 15.0), QStringLiteral("Clipping neg peaks."), DarkBlue);
     if (const std::optional<int32_t> rise = toInt32(roundHalfEven(180.0 - y0))) {
-        const QString dy = *rise < 0 ? QStringLiteral("+") + NumberText(-*rise) : QStringLiteral("-") + NumberText(*rise);
+        const QString dy
+            = *rise < 0 ? QStringLiteral("+") + NumberText(-*rise) : QStringLiteral("-") + NumberText(*rise);
         DrawCommands(360, 180, QStringLiteral("c5 m+65,") + dy);
     }
 
@@ -200,8 +201,9 @@ void BipolarTransistors::DrawDcLoadLine()
     label(end + 10, 285, mAPerVolt(slope), DarkGreen, true);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("VCE = ") + numberText(bias.vc) + QStringLiteral(" - ") + numberText(bias.ve)
-                         + QStringLiteral(" = ") + numberText(bias.vce) + QStringLiteral(" = ") + voltageText(bias.vce));
+    calcText(10, 25,
+             QStringLiteral("VCE = ") + numberText(bias.vc) + QStringLiteral(" - ") + numberText(bias.ve)
+                 + QStringLiteral(" = ") + numberText(bias.vce) + QStringLiteral(" = ") + voltageText(bias.vce));
     calcFraction(10, 50, QStringLiteral("DC Slope"), true, QStringLiteral("1"),
                  resultNumber(bias.rc) + QStringLiteral(" + ") + resultNumber(bias.re), mAPerVolt(slope));
 }
@@ -247,9 +249,11 @@ void BipolarTransistors::DrawAcLoadLine()
     label(end + 10, 295, QStringLiteral("AC Slope") + mAPerVolt(slope), DarkMagenta, true);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("VCE = ") + numberText(bias.vc) + QStringLiteral(" - ") + numberText(bias.ve)
-                         + QStringLiteral(" = ") + numberText(bias.vce) + QStringLiteral(" = ") + voltageText(bias.vce));
-    calcFraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), resultNumber(bias.rc), mAPerVolt(slope));
+    calcText(10, 25,
+             QStringLiteral("VCE = ") + numberText(bias.vc) + QStringLiteral(" - ") + numberText(bias.ve)
+                 + QStringLiteral(" = ") + numberText(bias.vce) + QStringLiteral(" = ") + voltageText(bias.vce));
+    calcFraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), resultNumber(bias.rc),
+                 mAPerVolt(slope));
 }
 
 // The scales of the load-line graph: milliamperes up to twice IE (a step
@@ -471,8 +475,9 @@ void BipolarTransistors::PowerFormula(int16_t x, int16_t y, bool showValues, int
     DrawCircle(0, g + 105, y + 14, 80, colour, 2.8797932f, 3.40339208f);
     label(e + 14, y - 7, QStringLiteral("2"), colour, bold);
     const int16_t afterReciprocal = fraction(e + 25, y + 4, Times, colour, false, QStringLiteral("1"), den, bold);
-    const int16_t afterSquare = fraction(afterReciprocal + 10, y + 4, QString(), colour, true,
-                                         num + QStringLiteral("\u00B2"), QStringLiteral("8 ") + Times + QStringLiteral(" ") + den, bold);
+    const int16_t afterSquare
+        = fraction(afterReciprocal + 10, y + 4, QString(), colour, true, num + QStringLiteral("\u00B2"),
+                   QStringLiteral("8 ") + Times + QStringLiteral(" ") + den, bold);
     const WorkedResult power = quotientResult(static_cast<double>(ToSingle(static_cast<double>(supply) * supply)),
                                               static_cast<double>(ToSingle(SpeakerImpedanceZ * 8.0)));
     label(afterSquare + 10, y + 4, QStringLiteral(" = ") + resultText(power, powerText), colour, bold);

@@ -272,7 +272,8 @@ void BipolarTransistors::DrawTwoStageAmplifier()
     PrintTextCentred(410, 240, gainPrefix + numberText(Stage2Gain), Blue, 8, 0, 0);
     DrawCommands(90, 252, QStringLiteral("c3 f5 r185 f5 e5 r185 e5"));
     if (overall)
-        PrintTextCentred(290, 267, QStringLiteral("Overall gain = ") + Times + QStringLiteral(" ") + numberText(*overall),
+        PrintTextCentred(290, 267,
+                         QStringLiteral("Overall gain = ") + Times + QStringLiteral(" ") + numberText(*overall),
                          DarkCyan, 8, 0, 0);
 
     const float vin = InputVoltageVin;
@@ -314,9 +315,9 @@ void BipolarTransistors::DrawTwoStageAmplifier()
 
     CalculationsPage page(*this, 148);
     if (overall)
-        calcText(10, 25, QStringLiteral("Overal amplifier gain = ") + numberText(Stage1Gain) + QStringLiteral(" ") + Times
-                             + QStringLiteral(" ") + numberText(Stage2Gain) + QStringLiteral(" = ")
-                             + numberText(*overall));
+        calcText(10, 25,
+                 QStringLiteral("Overal amplifier gain = ") + numberText(Stage1Gain) + QStringLiteral(" ") + Times
+                     + QStringLiteral(" ") + numberText(Stage2Gain) + QStringLiteral(" = ") + numberText(*overall));
 }
 
 // ---- Sub-topic 9: coupling capacitor values ---------------------------------------
@@ -405,17 +406,20 @@ void BipolarTransistors::DrawCouplingCapacitors()
     DrawLine(2, 322, 245, 0, 0, 70, DarkRed);
 
     // The general formulas.
-    const QString parallelName = QStringLiteral("[R1 ") + Parallel + QStringLiteral(" R2 ") + Parallel + QStringLiteral(" Re]");
+    const QString parallelName
+        = QStringLiteral("[R1 ") + Parallel + QStringLiteral(" R2 ") + Parallel + QStringLiteral(" Re]");
     fraction(10, 15, QStringLiteral("Xc"), DarkGrey, true, QStringLiteral("1"),
-             QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" F ") + Times + QStringLiteral(" C"));
+             QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" F ") + Times
+                 + QStringLiteral(" C"));
     int16_t bold = 0;
     PrintReciprocalSum(10, 55, 8, parallelName, Red, QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("Re"),
                        bold);
     fraction(10, 85, QStringLiteral("Cin"), DarkMagenta, true, QStringLiteral("1"),
-             QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" fc ") + Times + QStringLiteral(" ")
-                 + parallelName);
+             QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" fc ") + Times
+                 + QStringLiteral(" ") + parallelName);
     fraction(10, 120, QStringLiteral("Cout"), Blue, true, QStringLiteral("1"),
-             QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" fc ") + Times + QStringLiteral(" Rc"));
+             QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" fc ") + Times
+                 + QStringLiteral(" Rc"));
 
     CalculationsPage page(*this, 234);
     int16_t end = 0;
@@ -425,7 +429,8 @@ void BipolarTransistors::DrawCouplingCapacitors()
     calcFraction(10, 75, QStringLiteral("Cin"), true, QStringLiteral("1"), twoPiF(piText, fc, resultNumber(rin)),
                  QStringLiteral(" = ") + resultText(cin, capacitanceText));
     calcFraction(10, 110, QStringLiteral("Check reactance of Cin"), true, QStringLiteral("1"),
-                 twoPiF(QStringLiteral(" 3.142 "), fc, resultNumber(cin)), QStringLiteral("= ") + resultText(xin, resistanceText));
+                 twoPiF(QStringLiteral(" 3.142 "), fc, resultNumber(cin)),
+                 QStringLiteral("= ") + resultText(xin, resistanceText));
     calcFraction(10, 140, QStringLiteral("Cout"), true, QStringLiteral("1"), twoPiF(piText, fc, numberText(rc)),
                  QStringLiteral(" = ") + resultText(cout, capacitanceText));
     calcFraction(10, 175, QStringLiteral("Check reactance of Cout"), true, QStringLiteral("1"),
