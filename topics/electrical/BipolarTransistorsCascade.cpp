@@ -14,6 +14,7 @@
 #include "library/WorkedText.h"
 
 #include <initializer_list>
+#include <span>
 
 using namespace worked;
 
@@ -225,18 +226,18 @@ void BipolarTransistors::DrawCascadedAmplifier()
             {440, 170, 55, Blue, "Z = ", &zo2, false},
             {245, 175, 48, Red, "Zo = ", &zo1, false},
         };
-        auto drawArrows = [](std::initializer_list<ImpedanceArrow> arrows) {
+        auto drawArrows = [](std::span<const ImpedanceArrow> arrows) {
             for (const ImpedanceArrow& arrow : arrows)
                 DrawHorizontalDimension(arrow.x, arrow.y, arrow.length, arrow.colour,
                                         QString::fromUtf8(arrow.text) + impedanceText(*arrow.value),
                                         arrow.arrowRight ? 0 : -1, arrow.arrowRight ? -1 : 0);
         };
         if (page == 1)
-            drawArrows({firstStage[0], firstStage[1], firstStage[2], firstStage[3]});
+            drawArrows(firstStage);
         else if (page == 2)
-            drawArrows({secondStage[0]});
+            drawArrows(secondStage);
         else
-            drawArrows({overall[0], overall[1], overall[2], overall[3]});
+            drawArrows(overall);
     }
 
     // The action button names the next page; then the page's texts.
