@@ -41,6 +41,9 @@ constexpr AllowedFit AllowList[] = {
     {"ComplexNumbers", "Picture1", u"((-1.03))", u"((-.6))",
      "the real parts of B and of the quotient are labelled at their tips on the axis row; the default tips "
      "lie 4 units apart"},
+    {"BipolarTransistors", "Calcbox", u"max", u" =",
+     "the markup prints the text after a subscript where the subscript's width ends; on the calculations "
+     "page the box of the equals sign, blank included, reaches back over the x of Powermax, whose ink stays clear"},
 };
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)

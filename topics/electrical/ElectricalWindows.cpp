@@ -9,6 +9,7 @@
 #include "topics/electrical/AnalogueMeter.h"
 #include "topics/electrical/AcVoltsCurrent.h"
 #include "topics/electrical/BasicElectronics.h"
+#include "topics/electrical/BipolarTransistors.h"
 #include "topics/electrical/Capacitance.h"
 #include "topics/electrical/Capacitors.h"
 #include "topics/electrical/CircuitTheorems.h"
@@ -49,6 +50,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("AnalogueMeter"), [] { return new AnalogueMeter; });
     registry.registerForm(QStringLiteral("AcVoltsCurrent"), [] { return new AcVoltsCurrent; });
     registry.registerForm(QStringLiteral("BasicElectronics"), [] { return new BasicElectronics; });
+    registry.registerForm(QStringLiteral("BipolarTransistors"), [] { return new BipolarTransistors; });
     registry.registerForm(QStringLiteral("Capacitance"), [] { return new Capacitance; });
     registry.registerForm(QStringLiteral("Capacitors"), [] { return new Capacitors; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });

@@ -1,0 +1,450 @@
+#include "topics/electrical/GraphWindowFixture.h"
+
+#include "platform/CommandButton.h"
+#include "platform/Panel.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "topics/electrical/BipolarTransistors.h"
+
+#include <ostream>
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Micro = QStringLiteral("\u00B5");
+const QString Restricted
+    = QStringLiteral("Input range limited.: Your input value is out of range and has been restricted to ");
+const QString AtLeast
+    = QStringLiteral("Input range limited.: Your input value is out of range and must be greater than ");
+
+class BipolarTransistorsTest : public GraphWindowFixture<BipolarTransistors> {
+protected:
+    BipolarTransistorsTest() : GraphWindowFixture(QStringLiteral("BipolarTransistors")) {}
+
+    static QString joinedTexts(const QStringList& texts) { return texts.join(QStringLiteral(" | ")); }
+};
+
+// ---- Each sub-topic with its defaults -----------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons;
+    QStringList labels;
+    QList<int> toolbar;   // visible toolbar buttons
+    QStringList drawn;    // texts the drawing shows (among others)
+    QStringList worked;   // the calculations page in full
+    int calcboxHeight;    // 0: not checked
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class BipolarTransistorsDefaultsTest : public BipolarTransistorsTest,
+                                       public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(BipolarTransistorsDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("BIPOLAR TRANSISTOR:   ") + c.title);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    EXPECT_EQ(visibleToolbarButtons(), c.toolbar);
+    const QStringList shown = picture();
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(joinedTexts(shown).contains(text))
+            << text.toStdString() << "\n in " << shown.join(u'|').toStdString();
+    EXPECT_EQ(notNumbers(shown), QStringList());
+    EXPECT_EQ(calculations(), c.worked);
+    if (c.calcboxHeight > 0)
+        EXPECT_EQ(window->Calcbox->height(), c.calcboxHeight);
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    EXPECT_EQ(InputSuppressed, -1);
+    EXPECT_EQ(TextOffsetX, 0);
+    window->TheoryButton();
+    EXPECT_FALSE(notesTexts().first().isEmpty());
+}
+
+const QList<int> Plain = {1, 2, 3, 6, 7};
+const QList<int> WithCalculations = {1, 2, 3, 4, 6, 7};
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, BipolarTransistorsDefaultsTest,
+    ::testing::Values(
+        DefaultsCase{0,
+                     QStringLiteral("Signal Clipping."),
+                     {"Resistor R1", "Resistor R2"},
+                     {"180k", "22k"},
+                     Plain,
+                     {"1.31V", "706.93mV", "Clipping neg peaks.", "Vcc = +12V", "1.3"},
+                     {},
+                     0},
+        DefaultsCase{1,
+                     QStringLiteral("DC Load Line."),
+                     {"Voltage Vcc", "Current IE"},
+                     {"12V", "50mA"},
+                     WithCalculations,
+                     {"VC = 8.40V", "VE = 1.80V", "IE = 50mA", "RC = 73.54R", "RE = 36.04R", "12.50", "100", "12",
+                      " = 9 mA/V", "VCE = VC - VE = 6.59V"},
+                     {"VCE = 8.40 - 1.80 = 6.59 = 6.59V", "DC Slope =", "1", "73.54 + 36.04", "= 9 mA/V"},
+                     148},
+        DefaultsCase{2,
+                     QStringLiteral("AC Load Line."),
+                     {"Voltage Vcc", "Current IE"},
+                     {"12V", "50mA"},
+                     WithCalculations,
+                     {"RC = 73.54R", "112.50", "AC Slope = 14 mA/V", "AC Load line."},
+                     {"VCE = 8.40 - 1.80 = 6.59 = 6.59V", "AC Slope =", "1", "73.54", "= 14 mA/V"},
+                     148},
+        DefaultsCase{3,
+                     QStringLiteral("AC Current Gain."),
+                     {"Input current Ib", "Resistor RL"},
+                     {QStringLiteral("200") + Micro + QStringLiteral("A"), "1.50k"},
+                     WithCalculations,
+                     {"Ic = 34mA", "Output v = 51V", QStringLiteral("Ib = 200") + Micro + QStringLiteral("A")},
+                     {"Stage Gain =", "0.034", "0.0002", "= 170",
+                      QStringLiteral("Voltage Output = 0.034 ") + Times + QStringLiteral(" 1500 = 51 = 51V")},
+                     148},
+        DefaultsCase{4,
+                     QStringLiteral("Push Pull Output Stage."),
+                     {"Voltage Vcc", "Speaker Zload"},
+                     {"12V", "4R"},
+                     WithCalculations,
+                     {QStringLiteral("Vcc = \u00B112V"), "Speaker impedance = 4R", "Vcc", "Zload", " = 18W"},
+                     {"Power", "max", " =", "24", QStringLiteral("2 ") + Times, "2", "2", Times, "1", "4", "=",
+                      QStringLiteral("24\u00B2"), QStringLiteral("8 ") + Times + QStringLiteral(" 4"), "= 18W"},
+                     148},
+        DefaultsCase{5,
+                     QStringLiteral("Crossover Distortion."),
+                     {},
+                     {},
+                     Plain,
+                     {"Crossover Distortion.", "Distorted Output Signal.", "+0.6V", "-0.6V"},
+                     {},
+                     0},
+        DefaultsCase{6,
+                     QStringLiteral("Power Output Stage."),
+                     {"Vcc", "Amplifier I", "VCE", "IC", "Max Ptot"},
+                     {"12V", "5A", "6V", "3.85A", "60W"},
+                     {1, 2, 3, 4, 5, 6, 7},
+                     {QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = 60W"),
+                      QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = 11.55W"),
+                      Times + QStringLiteral(" 100 = 19.24%"), "VCE = 6V", "I = 5A"},
+                     {QStringLiteral("dc power = 12 ") + Times + QStringLiteral(" 5  = 60W"),
+                      QStringLiteral("ac power = 4.24 ") + Times + QStringLiteral(" 2.72  = 11.55W"),
+                      "Amplifier efficiency ( n ) =", "11.55", "60", Times + QStringLiteral(" 100 = 19.24%"),
+                      QStringLiteral("Transistor Power Dissipation = 6 ") + Times + QStringLiteral(" 3.85 = 23.10W")},
+                     167},
+        DefaultsCase{7,
+                     QStringLiteral("Two Stage Amplifier."),
+                     {"Vin", "Gain Stage 1.", "Gain Stage 2."},
+                     {"2mV", "2", "5"},
+                     WithCalculations,
+                     {QStringLiteral("Stage gain = ") + Times + QStringLiteral(" 2"),
+                      QStringLiteral("Stage gain = ") + Times + QStringLiteral(" 5"),
+                      QStringLiteral("Overall gain = ") + Times + QStringLiteral(" 10"), "2mV", "4mV", "20mV"},
+                     {QStringLiteral("Overal amplifier gain = 2 ") + Times + QStringLiteral(" 5 = 10")},
+                     148},
+        DefaultsCase{8,
+                     QStringLiteral("Cascading Transistor Amplifiers."),
+                     {"V1", "Rs", "Rc1", "Re2"},
+                     {"2mV", "1k", "1k", "5k"},
+                     WithCalculations,
+                     {"Circuit Operation.", "V2 = -49.78mV", "V3 = -49.35mV", "Overall gain Av = (-24.67)",
+                      "Voltage gain T1 = Av1 = (-24.89)"},
+                     {QStringLiteral("V2 = 0.002  ") + Times + QStringLiteral(" (-24.89) = (-0.05) = -49.78mV"),
+                      QStringLiteral("V3 = (-0.05) ") + Times + QStringLiteral(" 0.99 = (-0.049) = -49.35mV"),
+                      QStringLiteral("or   V3 = 0.002 ") + Times + QStringLiteral(" (-24.89) ") + Times
+                          + QStringLiteral(" 0.99 = (-0.049) = -49.35mV")},
+                     148},
+        DefaultsCase{9,
+                     QStringLiteral("Calculating Coupling Capacitor Values."),
+                     {"Freq. cut-off", "R1", "R2", "Rc", "Re"},
+                     {"50Hz", "100k", "15k", "5.60k", "1k"},
+                     WithCalculations,
+                     {"Vcc = 12V", QStringLiteral("3.43") + Micro + QStringLiteral("F"), "568.41nF"},
+                     {QStringLiteral("[R1 \u00A6 R2 \u00A6 Re] ="),
+                      "1",
+                      "100000",
+                      "+",
+                      "1",
+                      "15000",
+                      "+",
+                      "1",
+                      "1000",
+                      "1",
+                      "= 928.79R",
+                      "Cin =",
+                      "1",
+                      QStringLiteral("2 ") + Times + QStringLiteral(" 3.14 ") + Times + QStringLiteral(" 50 ") + Times
+                          + QStringLiteral(" 928.79"),
+                      QStringLiteral("= 3.43") + Micro + QStringLiteral("F"),
+                      "Check reactance of Cin =",
+                      "1",
+                      QStringLiteral("2 ") + Times + QStringLiteral(" 3.142 ") + Times + QStringLiteral(" 50 ") + Times
+                          + QStringLiteral(" 3.427137E-06"),
+                      "= 928.79R",
+                      "Cout =",
+                      "1",
+                      QStringLiteral("2 ") + Times + QStringLiteral(" 3.14 ") + Times + QStringLiteral(" 50 ") + Times
+                          + QStringLiteral(" 5600"),
+                      "= 568.41nF",
+                      "Check reactance of Cout =",
+                      "1",
+                      QStringLiteral("2 ") + Times + QStringLiteral(" 3.142 ") + Times + QStringLiteral(" 50 ") + Times
+                          + QStringLiteral(" 5.684105E-07"),
+                      "= 5.60k"},
+                     234}));
+
+// ---- Entered values, limits and messages ------------------------------------------------
+
+class BipolarTransistorsEntryTest : public BipolarTransistorsTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(BipolarTransistorsEntryTest, TakesTheValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BipolarTransistorsEntryTest,
+    ::testing::Values(
+        // Equal bias resistors put the base at half the supply: no clipping.
+        EntryCase{0, 0, "22000", "22k", {}, {"6V", "5.40V"}},
+        EntryCase{1, 0, "20", "15V", {}, {"Vcc = 15V"}, Restricted + QStringLiteral("15V")},
+        EntryCase{1, 0, "3", "6V", {}, {"Vcc = 6V", "VE = 900.90mV"}, AtLeast + QStringLiteral("6V")},
+        // A small emitter current is raised by the design and stays raised.
+        EntryCase{1, 1, "0.0005", QStringLiteral("500") + Micro + QStringLiteral("A"), {}, {"IE = 1mA", "RC = 3.68k"}},
+        EntryCase{3,
+                  0,
+                  "0.0003",
+                  QStringLiteral("250") + Micro + QStringLiteral("A"),
+                  {},
+                  {"Ic = 42.50mA"},
+                  Restricted + QStringLiteral("250") + Micro + QStringLiteral("A")},
+        EntryCase{4, 0, "15", "15V", {"= 14.06W"}, {QStringLiteral("Vcc = \u00B115V")}, {}, -1, {{1, "8"}}},
+        // The voltage takes the leading number of a text that is no number.
+        EntryCase{4, 0, "8.5.1", "8.50V", {}, {QStringLiteral("Vcc = \u00B18.50V")}},
+        EntryCase{6, 1, "2", "3.85A", {}, {"I = 3.85A"}, AtLeast + QStringLiteral("3.85A")},
+        EntryCase{6, 3, "6", "5A", {}, {"5A"}, Restricted + QStringLiteral("5A")},
+        EntryCase{6, 2, "30", "12V", {}, {"VCE = 12V"}, Restricted + QStringLiteral("12V")},
+        EntryCase{7,
+                  1,
+                  "3",
+                  "3",
+                  {QStringLiteral("Overal amplifier gain = 3 ") + Times + QStringLiteral(" 5 = 15")},
+                  {"6mV", "30mV"}},
+        EntryCase{9,
+                  0,
+                  "25",
+                  "25Hz",
+                  {QStringLiteral("= 6.85") + Micro + QStringLiteral("F"),
+                   QStringLiteral("= 1.14") + Micro + QStringLiteral("F")},
+                  {}}));
+
+// A text that is not one number leaves a strictly read value as it was, and
+// its label shows the value kept, not the text typed.
+TEST_F(BipolarTransistorsTest, AStrictValueKeepsItsLabelWhenTheTextIsNoNumber)
+{
+    struct StrictCase {
+        int subTopic;
+        int button;
+        QString kept;
+    };
+    const StrictCase cases[] = {{4, 1, "4R"}, {6, 1, "5A"}, {6, 3, "3.85A"}, {9, 1, "100k"}, {9, 4, "1k"}};
+    for (const StrictCase& c : cases) {
+        SCOPED_TRACE(c.subTopic * 10 + c.button);
+        ASSERT_NE(open(c.subTopic), nullptr);
+        ASSERT_TRUE(enterSigned(c.button, QStringLiteral("8.5.1")));
+        EXPECT_EQ(window->InputLabel(c.button)->caption(), c.kept);
+    }
+    EXPECT_FLOAT_EQ(window->EmitterResistanceRE, 1000);
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(enterSigned(1, QStringLiteral("8.5.1")));
+    EXPECT_FLOAT_EQ(window->SpeakerImpedanceZ, 4);
+    EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = 18W")));
+}
+
+// ---- Results that cannot be worked out ------------------------------------------
+
+// Bias resistors of no resistance in all (not enterable, but held as the
+// window's values) leave the base voltage undefined, never a stale 0 V.
+TEST_F(BipolarTransistorsTest, BiasResistorsOfNoResistanceLeaveTheBaseVoltageUndefined)
+{
+    ASSERT_NE(open(0), nullptr);
+    window->BiasResistorR1 = -1000;
+    window->BiasResistorR2 = 1000;
+    window->results();
+    const QStringList shown = picture();
+    EXPECT_EQ(shown.count(QStringLiteral("undefined")), 3) << joinedTexts(shown).toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Clipping neg peaks.")));
+}
+
+
+TEST_F(BipolarTransistorsTest, UnworkableResultsShowTheWordNotAZero)
+{
+    // No DC power: the efficiency is undefined, not 0%.
+    ASSERT_NE(open(6), nullptr);
+    ASSERT_TRUE(enterSigned(3, zeroInSingle()));
+    ASSERT_TRUE(enterSigned(1, zeroInSingle()));
+    EXPECT_TRUE(picture().contains(Times + QStringLiteral(" 100 = undefined"))) << joinedTexts(picture()).toStdString();
+    EXPECT_TRUE(calculations().contains(Times + QStringLiteral(" 100 = undefined")));
+    EXPECT_EQ(notNumbers(picture()), QStringList());
+
+    // No base current: the stage gain Ic / Ib is undefined.
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(enterSigned(0, zeroInSingle()));
+    EXPECT_TRUE(calculations().contains(QStringLiteral("= undefined"))) << joinedTexts(calculations()).toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Ic = 0") + Micro + QStringLiteral("A")));
+}
+
+// The gains of the two-stage amplifier multiply as 16-bit numbers: beyond
+// that the overall gain is left out.
+TEST_F(BipolarTransistorsTest, AnOverallGainBeyondSixteenBitsIsLeftOut)
+{
+    ASSERT_NE(open(7), nullptr);
+    ASSERT_TRUE(enterSigned(1, QStringLiteral("200")));
+    ASSERT_TRUE(enterSigned(2, QStringLiteral("200")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Stage gain = ") + Times + QStringLiteral(" 200")));
+    EXPECT_FALSE(joinedTexts(picture()).contains(QStringLiteral("Overall gain")));
+    EXPECT_EQ(calculations(), QStringList());
+    EXPECT_TRUE(picture().contains(QStringLiteral("80V")));
+}
+
+// ---- The cascaded amplifier's pages -----------------------------------------
+
+TEST_F(BipolarTransistorsTest, TheActionButtonStepsThroughThePages)
+{
+    struct PageCase {
+        QString heading;
+        QString button;
+        QStringList captions;
+        int calcRows;     // texts on the calculations page
+        int calcHeight;
+        QStringList drawn;
+    };
+    const PageCase pages[] = {
+        {"TR2. Emitter Follower Analysis.",
+         "Overall Analysis",
+         {"T2. hic", "T2. hfc", "T2. hrc", "T2. hoc"},
+         0,
+         167,
+         {" = 45.33", " = 228.67k", " = 0.99", "Hfc = (-51)"}},
+        {"Overall Amplifier Analysis.",
+         "Operation",
+         {},
+         0,
+         234,
+         {QStringLiteral(" = 17.07mA/V"), " = 58.58R", " = 57.90R", " = (-9.63)", " = (-24.67)"}},
+        {"Circuit Operation.", "TR1 Analysis", {"V1", "Rs", "Rc1", "Re2"}, 3, 148, {}},
+        {"TR1. Common Emitter Analysis.",
+         "TR2 Analysis",
+         {"T1. hie", "T1. hfe", "T1. hre", "T1. hoe"},
+         0,
+         267,
+         {" = 995.65R", " = (-48.79)", " = 1.95k", " = (-24.89)",
+          QStringLiteral(" = 8.33") + Micro + QStringLiteral("A/V"), " = 120k", " = 991.74R", "Hre = 0.001"}},
+    };
+    ASSERT_NE(open(8), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    for (const PageCase& page : pages) {
+        SCOPED_TRACE(page.heading.toStdString());
+        ASSERT_TRUE(pressActionButton(window, 0));
+        EXPECT_TRUE(picture().contains(page.heading));
+        EXPECT_EQ(window->Trigger(0)->caption(), page.button);
+        EXPECT_EQ(shownButtonCaptions(), page.captions);
+        EXPECT_EQ(window->Calcbox->height(), page.calcHeight);
+        if (page.calcRows > 0)
+            EXPECT_EQ(calculations().size(), page.calcRows);
+        for (const QString& text : page.drawn)
+            EXPECT_TRUE(joinedTexts(picture()).contains(text))
+                << text.toStdString() << "\n in " << joinedTexts(picture()).toStdString();
+        EXPECT_EQ(notNumbers(picture()), QStringList());
+    }
+    // Any new set-up starts again on the first page.
+    ASSERT_NE(open(8), nullptr);
+    EXPECT_EQ(window->InputGroup, 0);
+    EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("TR1 Analysis"));
+    EXPECT_EQ(shownButtonCaptions(), QStringList({"V1", "Rs", "Rc1", "Re2"}));
+}
+
+// A value entered on one page changes every later result.
+TEST_F(BipolarTransistorsTest, AnHParameterFeedsTheWholeAnalysis)
+{
+    ASSERT_NE(open(8), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(enterSigned(1, QStringLiteral("0")));
+    EXPECT_EQ(window->InputLabel(1)->caption(), QStringLiteral("0"));
+    EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = 40k"))) << joinedTexts(picture()).toStdString();
+    EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = 2k")));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_TRUE(picture().contains(QStringLiteral("V2 = 0") + Micro + QStringLiteral("V")))
+        << joinedTexts(picture()).toStdString();
+}
+
+// A negative impedance of the analysis keeps its sign.
+TEST_F(BipolarTransistorsTest, ANegativeImpedanceShowsItsSign)
+{
+    ASSERT_NE(open(8), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(enterSigned(1, QStringLiteral("51")));
+    EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = -224.67k"))) << joinedTexts(picture()).toStdString();
+    EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = (-45.33)")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("i = -224.67k")));
+}
+
+// ---- Set-ups, the panel and the graph ------------------------------------------
+
+TEST_F(BipolarTransistorsTest, EverySetUpRestoresTheDefaults)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("47000")));
+    ASSERT_NE(open(9), nullptr);
+    EXPECT_FLOAT_EQ(window->BiasResistorR1, 100000);
+    ASSERT_NE(open(0), nullptr);
+    EXPECT_FLOAT_EQ(window->BiasResistorR1, 180000);
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"180k", "22k"}));
+}
+
+TEST_F(BipolarTransistorsTest, TheCrossoverPictureHidesTheValuePanel)
+{
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_TRUE(window->Panel3D1->isHidden());
+    EXPECT_TRUE(window->SSPanel1->isHidden());
+    ASSERT_NE(open(4), nullptr);
+    EXPECT_FALSE(window->Panel3D1->isHidden());
+    EXPECT_EQ(window->SSPanel1->caption(), window->caption());
+}
+
+TEST_F(BipolarTransistorsTest, ThePowerStageFillsTheCollectorPowerCurve)
+{
+    struct CurveCase {
+        QString ptot;
+        QString title;
+        QString atOneVolt;
+    };
+    const CurveCase cases[] = {{"60", "A (IC)", "60"}, {"0.5", "mA (IC)", "500"},
+                               {"0.0005", Micro + QStringLiteral("A (IC)"), "500"}};
+    for (const CurveCase& c : cases) {
+        SCOPED_TRACE(c.ptot.toStdString());
+        ASSERT_NE(open(6), nullptr);
+        ASSERT_TRUE(enterSigned(4, c.ptot));
+        ASSERT_NE(chart(), nullptr);
+        EXPECT_EQ(chart()->rowCount(), 13);
+        EXPECT_EQ(chart()->rowLabel(1), QStringLiteral("0V"));
+        EXPECT_EQ(chart()->rowLabel(13), QStringLiteral("12V"));
+        EXPECT_EQ(chart()->valueTitle(), c.title);
+        EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("VCE"));
+        EXPECT_DOUBLE_EQ(chart()->value(2, 1), c.atOneVolt.toDouble());
+        EXPECT_TRUE(strip().contains(QStringLiteral("Transistor Collector Power Curve.")));
+        EXPECT_EQ(crowdedStripTexts(), QStringList());
+    }
+    EXPECT_EQ(ActiveTopicForm, window);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <cstdint>
+
+// "Bipolar Transistor": biasing and loading a transistor stage, output
+// stages and multi-stage amplifiers, in ten sub-topics.  Every set-up
+// restores the defaults; the drawings of the load lines, the current gain
+// and the coupling capacitors write some computed values back.
+class BipolarTransistors : public TopicForm {
+    Q_OBJECT
+public:
+    BipolarTransistors();
+
+    void Proc_1() override;
+
+    // An impedance the cascaded amplifier works out, with its sign when
+    // negative: the h-parameters can give a negative input impedance.
+    static QString signedResistance(float ohms);
+
+    // Which value group the cascaded amplifier's four value buttons show:
+    // 0 circuit values, 1 and 2 the h-parameters of each stage, 3 none.
+    int16_t InputGroup = 0;
+
+    // The window's values (ohms, volts, amperes, watts, hertz, siemens).
+    float BiasResistorR1 = 180000;
+    float BiasResistorR2 = 22000;
+    float LoadResistanceRL = 1500;
+    float SupplyVoltageVcc = 12;
+    float EmitterCurrentIE = 0.05f;
+    float BaseCurrentIb = 0.0002f;
+    float SpeakerImpedanceZ = 4;
+    float CutOffFrequency = 50;
+    float AmplifierCurrent = 5;
+    float CollectorCurrentIC = 3.85f;
+    float CollectorEmitterVoltageVCE = 6;
+    float MaxPowerPtot = 60;
+    float CollectorResistanceRC = 5600;
+    float EmitterResistanceRE = 1000;
+    float InputVoltageVin = 0.002f;
+    int16_t Stage1Gain = 2;
+    int16_t Stage2Gain = 5;
+    float SignalVoltageV1 = 0.002f;
+    float SourceResistanceRs = 1000;
+    float CollectorResistanceRc1 = 1000;
+    float EmitterResistanceRe2 = 5000;
+    float Stage1Hie = 2000;
+    float Stage1Hfe = 50;
+    float Stage1Hre = 0.001f;
+    float Stage1Hoe = 0.000025f;
+    float Stage2Hic = 2000;
+    float Stage2Hfc = -51;
+    float Stage2Hrc = 1;
+    float Stage2Hoc = 0.000025f;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int subTopic) const override;
+    bool fillsGraphWindow() const override;
+
+private:
+    ValueButtons<BipolarTransistors> buttons(int subTopic) const;
+    void storeStrictly(float& target);
+    void applyRangeRules(int subTopic, int index);
+    void Trigger_Click(int index);
+    // The caption of the cascaded amplifier's action button on a page.
+    static QString pageButtonCaption(int group);
+
+    void DrawSignalClipping();
+    void DrawDcLoadLine();
+    void DrawAcLoadLine();
+    void drawLoadLineLabels(bool acLine, float ie, float vce);
+    void DrawAcCurrentGain();
+    void DrawPushPullStage();
+    void PowerFormula(int16_t x, int16_t y, bool showValues, int32_t colour, bool bold);
+    void DrawCrossoverDistortion();
+    void DrawPowerOutputStage();
+    void fillCollectorPowerCurve();
+    void DrawWindingCoil(int16_t x, int16_t y, bool bulgeLeft);
+    void DrawTwoStageAmplifier();
+    void DrawCascadedAmplifier();
+    void DrawCouplingCapacitors();
+};

@@ -1,0 +1,390 @@
+#include "topics/electrical/BipolarTransistors.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
+#include "library/TransistorSymbols.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+
+#include <initializer_list>
+#include <span>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString SpacedTimes = QStringLiteral(" \u00D7 ");
+
+// The action button names the page its next click shows.
+const char* const PageButtonCaptions[] = {"TR1 Analysis", "TR2 Analysis", "Overall Analysis", "Operation"};
+// The calculations page's height on each page.
+constexpr int PageHeights[] = {148, 267, 167, 234};
+
+// A step from earlier results that must all be there: the first failure
+// carries on into it.
+template <class Compute>
+WorkedResult from(std::initializer_list<const WorkedResult*> inputs, Compute compute)
+{
+    for (const WorkedResult* input : inputs) {
+        if (!*input)
+            return failedWith(*input);
+    }
+    return compute();
+}
+
+double d(const WorkedResult& result)
+{
+    return static_cast<double>(*result);
+}
+
+QString decimalText(float value)
+{
+    QString text;
+    FormatDecimal(value, text, -1);
+    return text;
+}
+
+QString transconductanceText(float amperesPerVolt)
+{
+    return unitText<FormatTransconductance>(amperesPerVolt);
+}
+
+QString gainText(const WorkedResult& result) { return resultText(result, decimalText); }
+QString impedanceText(const WorkedResult& result) { return resultText(result, BipolarTransistors::signedResistance); }
+QString admittanceText(const WorkedResult& result) { return resultText(result, transconductanceText); }
+QString signalText(const WorkedResult& result) { return resultText(result, voltageText); }
+QString equalsImpedance(const WorkedResult& result) { return QStringLiteral(" = ") + impedanceText(result); }
+QString equalsGain(const WorkedResult& result) { return QStringLiteral(" = ") + gainText(result); }
+
+// A heading of a page: bold and underlined.
+void pageHeading(Int16 x, Int16 y, const QString& text)
+{
+    label(x, y, text, Black, true, TextSize, 1);
+}
+
+// A drawing row: the text, then its result 10 units after it.
+void plainRow(Int16 x, Int16 y, int32_t colour, const QString& text, const QString& result = QString())
+{
+    const int16_t end = label(x, y, text, colour);
+    if (!result.isEmpty())
+        label(end + 10, y, result, colour);
+}
+
+void fractionRow(Int16 x, Int16 y, int32_t colour, const QString& name, bool withEquals, const QString& numerator,
+                 const QString& denominator, const QString& result)
+{
+    const int16_t end = fraction(x, y, name, colour, withEquals, numerator, denominator);
+    label(end + 10, y, result, colour);
+}
+
+// The tail of a worked row on the calculations page, a size smaller where
+// the long exponent form of an admittance would run past the page's edge.
+void calcTail(Int16 x, Int16 y, const QString& text)
+{
+    label(x, y, text, CalcColour, false, FitSizeCode(x, {text}, TextSize, false, 6));
+}
+
+// An impedance arrow of the simplified circuit.
+struct ImpedanceArrow {
+    int16_t x;
+    int16_t y;
+    int16_t length;
+    int32_t colour;
+    const char* text;
+    const WorkedResult* value;
+    bool arrowRight;
+};
+
+} // namespace
+
+QString BipolarTransistors::pageButtonCaption(int group)
+{
+    return group >= 0 && group <= 3 ? QString::fromUtf8(PageButtonCaptions[group]) : QString();
+}
+
+// ---- Sub-topic 8: the cascaded amplifier ---------------------------------------------
+
+void BipolarTransistors::DrawCascadedAmplifier()
+{
+    const float v1 = SignalVoltageV1;
+    const float rs = SourceResistanceRs;
+    const float rc = CollectorResistanceRc1;
+    const float re = EmitterResistanceRe2;
+    const float hie = Stage1Hie;
+    const float hfe = Stage1Hfe;
+    const float hre = Stage1Hre;
+    const float hoe = Stage1Hoe;
+    const float hic = Stage2Hic;
+    const float hfc = Stage2Hfc;
+    const float hrc = Stage2Hrc;
+    const float hoc = Stage2Hoc;
+
+    // The h-parameter analysis: the emitter follower first, as it loads TR1.
+    const WorkedResult ai2 = quotientResult(-hfc, static_cast<double>(hoc) * re + 1);
+    const WorkedResult ri2 = from({&ai2}, [&] { return singleResult(d(ai2) * hrc * re + hic); });
+    const WorkedResult av2 = from({&ri2, &ai2}, [&] {
+        const WorkedResult share = quotientResult(re, d(ri2));
+        return share ? productResult(*share, *ai2) : share;
+    });
+    const WorkedResult rl = from({&ri2}, [&] { return quotientResult(d(ri2) * rc, d(ri2) + rc); });
+    const WorkedResult ai1 = from({&rl}, [&] { return quotientResult(-hfe, d(rl) * hoe + 1); });
+    const WorkedResult ri1 = from({&ai1, &rl}, [&] { return singleResult(d(ai1) * hre * d(rl) + hie); });
+    const WorkedResult av1 = from({&ai1, &rl, &ri1}, [&] { return quotientResult(d(ai1) * d(rl), d(ri1)); });
+    const WorkedResult feedback = quotientResult(static_cast<double>(hfe) * hre, static_cast<double>(hie) + rs);
+    const WorkedResult yo1 = from({&feedback}, [&] { return singleResult(hoe - d(feedback)); });
+    const WorkedResult ro1 = from({&yo1}, [&] { return quotientResult(1, d(yo1)); });
+    const WorkedResult zo1 = from({&ro1}, [&] { return quotientResult(d(ro1) * rc, d(ro1) + rc); });
+    const WorkedResult v2 = from({&av1}, [&] { return productResult(*av1, v1); });
+    const WorkedResult yo2 = from({&zo1}, [&] {
+        const WorkedResult back = quotientResult(static_cast<double>(hfc) * hrc, d(zo1) + hic);
+        return back ? singleResult(hoc - d(back)) : back;
+    });
+    const WorkedResult ro2 = from({&yo2}, [&] { return quotientResult(1, d(yo2)); });
+    const WorkedResult zo2 = from({&ro2}, [&] { return quotientResult(d(ro2) * re, d(ro2) + re); });
+    const WorkedResult ai = from({&ai2, &ai1, &ri2}, [&] {
+        const WorkedResult split = quotientResult(rc, d(ri2) + rc);
+        return split ? singleResult(static_cast<double>(ToSingle(d(ai2) * d(ai1))) * *split) : split;
+    });
+    const WorkedResult av = from({&ri1, &ai}, [&] {
+        const WorkedResult share = quotientResult(re, d(ri1));
+        return share ? productResult(*share, *ai) : share;
+    });
+    const WorkedResult v3 = from({&v2, &av2}, [&] { return productResult(*v2, *av2); });
+
+    const int page = InputGroup;
+    if (page < 0 || page > 3)
+        return;
+
+    // The figure: the whole amplifier on the first page, the signal
+    // equivalent circuit with its impedances on the others.
+    if (page == 0) {
+        label(400, 52, QStringLiteral("+V"), Red);
+        label(400, 207, QStringLiteral("-V"), DarkBlue);
+        DrawCommands(220, 65, QStringLiteral("c0 r149 nr40 d20 bd63 r70 bd57 bl20 l199 u25 bu60 r100"));
+        DrawLine(0, 70, 152, 0, 30, 0, Black);
+        DrawResistor(90, 152, QStringLiteral("s"), Blue, rs);
+        label(15, 100, QStringLiteral("Input amplitude V1 = ") + voltageText(v1), Blue);
+        DrawDot(70, 152, Blue);
+        DrawEarth(70, 205);
+        DrawDot(70, 205, Blue);
+        DrawDot(440, 205, DarkYellow);
+        DrawEarth(440, 205);
+        DrawDot(440, 148, DarkYellow);
+        int16_t waveX = 55;
+        int16_t waveY = 180;
+        DrawSineWave(waveX, waveY, 10, Blue, 0);
+        DrawDot(290, 120, DarkRed);
+        DrawDot(290, 205, DarkRed);
+        DrawVerticalDimension(290, 202, 31, DarkRed, -1, QStringLiteral("V2 = ") + signalText(v2), -1, -1);
+        DrawVerticalDimension(440, 202, 17, DarkYellow, 0, QStringLiteral("V3 = ") + signalText(v3), -1, -1);
+        DrawResistorVertical(220, 65, QStringLiteral("c"), DarkMagenta, rc);
+        DrawResistorVertical(369, 150, QStringLiteral("e"), DarkYellow, re);
+        DrawNpnTransistor(151, 152, QStringLiteral("TR1"));
+        DrawNpnTransistor(300, 120, QStringLiteral("TR2"));
+        const int16_t junctions[][2] = {{220, 120}, {369, 205}, {369, 148}, {369, 65}};
+        for (const auto& j : junctions)
+            DrawSmallDot(j[0], j[1], Black);
+    } else {
+        DrawCommands(20, 152,
+                     QStringLiteral("c0 d14 bd20 d14 r130 nu10 r70 nu25 r210 nr50 u124 l52 bd67 nr100 bu29 bl55 l103 "
+                                    "nd25 l70"));
+        DrawResistor(20, 152, QStringLiteral("s"), Blue, rs);
+        DrawCircle(0, 20, 175, 12, Blue);
+        markup(14, 168, QStringLiteral("Vsub(s)"), Blue);
+        label(8, 155, QStringLiteral("+"), Blue);
+        label(8, 180, QStringLiteral("-"), Blue);
+        DrawNpnTransistor(81, 152, QStringLiteral("TR1"));
+        DrawResistorVertical(220, 128, QStringLiteral("c"), DarkBlue, rc);
+        DrawEarth(185, 200);
+        DrawNpnTransistor(310, 114, QStringLiteral("TR2"));
+        DrawResistorVertical(379, 145, QStringLiteral("e"), DarkYellow, re);
+        DrawDot(480, 200, DarkYellow);
+        DrawDot(480, 142, DarkYellow);
+        const int16_t junctions[][2]
+            = {{150, 200}, {220, 200}, {379, 200}, {430, 200}, {379, 143}, {220, 114}, {185, 200}};
+        for (const auto& j : junctions)
+            DrawSmallDot(j[0], j[1], Black);
+
+        const ImpedanceArrow firstStage[] = {
+            {10, 127, 48, DarkGreen, "i1 = ", &ri1, true},
+            {160, 189, 48, Magenta, "o = ", &ro1, false},
+            {245, 175, 48, Red, "Zo = ", &zo1, false},
+            {230, 130, 50, DarkBlue, "i2 = ", &ri2, true},
+        };
+        const ImpedanceArrow secondStage[] = {{230, 130, 50, DarkBlue, "i = ", &ri2, true}};
+        const ImpedanceArrow overall[] = {
+            {230, 130, 50, DarkBlue, "i = ", &ri2, true},
+            {440, 90, 55, DarkCyan, "Ro = ", &ro2, false},
+            {440, 170, 55, Blue, "Z = ", &zo2, false},
+            {245, 175, 48, Red, "Zo = ", &zo1, false},
+        };
+        auto drawArrows = [](std::span<const ImpedanceArrow> arrows) {
+            for (const ImpedanceArrow& arrow : arrows)
+                DrawHorizontalDimension(arrow.x, arrow.y, arrow.length, arrow.colour,
+                                        QString::fromUtf8(arrow.text) + impedanceText(*arrow.value),
+                                        arrow.arrowRight ? 0 : -1, arrow.arrowRight ? -1 : 0);
+        };
+        if (page == 1)
+            drawArrows(firstStage);
+        else if (page == 2)
+            drawArrows(secondStage);
+        else
+            drawArrows(overall);
+    }
+
+    // The action button names the next page; then the page's texts.
+    if (CommandButton* button = Trigger(0))
+        button->setCaption(pageButtonCaption(page));
+    switch (page) {
+    case 0:
+        pageHeading(20, 5, QStringLiteral("Circuit Operation."));
+        plainRow(20, 265, DarkRed, QStringLiteral("Voltage gain T1 = Av1 = ") + gainText(av1));
+        plainRow(20, 282, DarkRed, QStringLiteral("Voltage gain T2 = Av2 = ") + gainText(av2));
+        plainRow(20, 301, Black, QStringLiteral("Overall gain Av = ") + resultNumber(av));
+        plainRow(300, 265, DarkRed, QStringLiteral("V2 = V1 ") + Times + QStringLiteral(" Av1 = ") + signalText(v2));
+        plainRow(300, 282, DarkYellow, QStringLiteral("V3 = V2 ") + Times + QStringLiteral(" Av2 = ") + signalText(v3));
+        plainRow(280, 301, Black,
+                 QStringLiteral("or   V3 = V1 ") + Times + QStringLiteral(" Av1 ") + Times + QStringLiteral(" Av2 = ")
+                     + signalText(v3));
+        plainRow(310, 3, Black, QStringLiteral("Note: (-) indicates phase reversal."));
+        break;
+    case 1:
+        pageHeading(350, 5, QStringLiteral("TR1. Common Emitter Analysis."));
+        plainRow(440, 215, DarkGrey, QStringLiteral("Hie = ") + resistanceText(hie));
+        plainRow(440, 230, DarkGrey, QStringLiteral("Hfe = ") + decimalText(hfe));
+        plainRow(440, 245, DarkGrey, QStringLiteral("Hre = ") + decimalText(hre));
+        plainRow(440, 260, DarkGrey, QStringLiteral("Hoe = ") + transconductanceText(hoe));
+        fractionRow(20, 20, DarkBlue, QStringLiteral("Equivalent TR1 load resistance RL"), true,
+                    QStringLiteral("Rc") + SpacedTimes + QStringLiteral("Ri2"), QStringLiteral("Rc + Ri2"),
+                    equalsImpedance(rl));
+        fractionRow(20, 50, DarkRed, QStringLiteral("TR1 current gain Ai1"), true, QStringLiteral("-hfe"),
+                    QStringLiteral("1 + hoe") + SpacedTimes + QStringLiteral("RL"), equalsGain(ai1));
+        plainRow(20, 80, DarkGreen,
+                 QStringLiteral("TR1 input impedance Ri1 = hie + hre") + SpacedTimes + QStringLiteral("Ai1")
+                     + SpacedTimes + QStringLiteral("RL"),
+                 equalsImpedance(ri1));
+        fractionRow(20, 230, DarkCyan, QStringLiteral("TR1 voltage gain Av1"), true,
+                    QStringLiteral("Ai1") + SpacedTimes + QStringLiteral("RL"), QStringLiteral("Ri1"), equalsGain(av1));
+        fractionRow(20, 260, DarkMagenta, QStringLiteral("Output admittance Yo = hoe - "), false,
+                    QStringLiteral("hfe") + SpacedTimes + QStringLiteral("hre"), QStringLiteral("hie + Rs"),
+                    QStringLiteral(" = ") + admittanceText(yo1));
+        fractionRow(20, 290, Magenta, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"),
+                    QStringLiteral("yo1"), equalsImpedance(ro1));
+        fractionRow(290, 290, Red, QStringLiteral("Output Impedance Zo"), true,
+                    QStringLiteral("Rc") + SpacedTimes + QStringLiteral("Ro"), QStringLiteral("Rc + Ro"),
+                    equalsImpedance(zo1));
+        break;
+    case 2:
+        pageHeading(20, 5, QStringLiteral("TR2. Emitter Follower Analysis."));
+        plainRow(440, 215, DarkGrey, QStringLiteral("Hic = ") + resistanceText(hic));
+        plainRow(440, 230, DarkGrey, QStringLiteral("Hfc = ") + decimalText(hfc));
+        plainRow(440, 245, DarkGrey, QStringLiteral("Hrc = ") + decimalText(hrc));
+        plainRow(440, 260, DarkGrey, QStringLiteral("Hoc = ") + transconductanceText(hoc));
+        fractionRow(100, 40, DarkRed, QStringLiteral("Current gain Ai2"), true, QStringLiteral("-hfc"),
+                    QStringLiteral("1 + hoc") + SpacedTimes + QStringLiteral("Re"), equalsGain(ai2));
+        plainRow(100, 240, DarkBlue,
+                 QStringLiteral("Input impedance Ri = hic + hrc") + SpacedTimes + QStringLiteral("Ai2") + SpacedTimes
+                     + QStringLiteral("Re"),
+                 equalsImpedance(ri2));
+        fractionRow(100, 280, DarkMagenta, QStringLiteral("Voltage gain Av2 = Ai2") + SpacedTimes, false,
+                    QStringLiteral("Re"), QStringLiteral("Ri"), equalsGain(av2));
+        break;
+    default:
+        pageHeading(20, 5, QStringLiteral("Overall Amplifier Analysis."));
+        plainRow(20, 45, Red, QStringLiteral("Current gain T1 = Ai1 = ") + gainText(ai1));
+        plainRow(20, 62, Red, QStringLiteral("Current gain T2 = Ai2 = ") + gainText(ai2));
+        fractionRow(250, 25, DarkMagenta, QStringLiteral("Output admittance Yo = hoc - "), false,
+                    QStringLiteral("hfc") + SpacedTimes + QStringLiteral("hrc"), QStringLiteral("hic + Zo"),
+                    QStringLiteral(" = ") + admittanceText(yo2));
+        fractionRow(250, 50, DarkCyan, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"),
+                    QStringLiteral("Yo"), equalsImpedance(ro2));
+        fractionRow(300, 280, Blue, QStringLiteral("Output impedance Z"), true,
+                    QStringLiteral("R") + SpacedTimes + QStringLiteral("Re"), QStringLiteral("Ro + Re"),
+                    equalsImpedance(zo2));
+        fractionRow(20, 230, DarkGreen,
+                    QStringLiteral("Current gain Ai = Ai2") + SpacedTimes + QStringLiteral("Ai1") + SpacedTimes, false,
+                    QStringLiteral("Rc"), QStringLiteral("Ri + Rc"), equalsGain(ai));
+        fractionRow(20, 260, DarkRed, QStringLiteral("Voltage gain Av = Ai") + SpacedTimes, false, QStringLiteral("Re"),
+                    QStringLiteral("Ri"), equalsGain(av));
+        break;
+    }
+
+    // The calculations page of the page shown, with the plain numbers.
+    CalculationsPage calculations(*this, PageHeights[page]);
+    const QString n1 = numberText(v1);
+    switch (page) {
+    case 0:
+        calcText(10, 25, QStringLiteral("V2 = ") + n1 + QStringLiteral("  ") + Times + QStringLiteral(" ")
+                             + resultNumber(av1) + resultTail(v2, voltageText));
+        calcText(10, 50, QStringLiteral("V3 = ") + resultNumber(v2) + SpacedTimes + resultNumber(av2)
+                             + resultTail(v3, voltageText));
+        calcText(10, 75, QStringLiteral("or   V3 = ") + n1 + SpacedTimes + resultNumber(av1) + SpacedTimes
+                             + resultNumber(av2) + resultTail(v3, voltageText));
+        break;
+    case 1: {
+        calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true, numberText(rc) + SpacedTimes + resultNumber(ri2),
+                     numberText(rc) + QStringLiteral(" + ") + resultNumber(ri2),
+                     resultTail(rl, BipolarTransistors::signedResistance));
+        calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
+                     QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
+        const int16_t end = calcText(10, 90, QStringLiteral("TR1 input impedance Ri = ") + numberText(hie)
+                                                 + QStringLiteral(" + ") + numberText(hre) + SpacedTimes
+                                                 + resultNumber(ai1) + SpacedTimes + resultNumber(rl));
+        calcText(end + 10, 90, equalsImpedance(ri1));
+        calcFraction(10, 125, QStringLiteral("TR1 voltage gain Av1"), true,
+                     resultNumber(ai1) + SpacedTimes + resultNumber(rl), resultNumber(ri1), equalsGain(av1));
+        calcTail(calcFraction(10, 160,
+                              QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "),
+                              false, numberText(hfe) + SpacedTimes + numberText(hre),
+                              numberText(hie) + QStringLiteral(" + ") + numberText(rs))
+                     + 10,
+                 160, resultTail(yo1, transconductanceText));
+        calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), resultNumber(yo1),
+                     resultTail(ro1, BipolarTransistors::signedResistance));
+        calcFraction(10, 230, QStringLiteral("Output Impedance Zo"), true,
+                     numberText(rc) + SpacedTimes + resultNumber(ro1),
+                     numberText(rc) + QStringLiteral(" + ") + resultNumber(ro1),
+                     resultTail(zo1, BipolarTransistors::signedResistance));
+        break;
+    }
+    case 2: {
+        calcFraction(10, 20, QStringLiteral("Current gain Ai2"), true, numberText(-hfc),
+                     QStringLiteral("1 + ") + numberText(hoc) + SpacedTimes + numberText(re), equalsGain(ai2));
+        const int16_t end = calcText(10, 55, QStringLiteral("Input impedance Ri = ") + numberText(hic)
+                                                 + QStringLiteral(" + ") + numberText(hrc) + SpacedTimes
+                                                 + resultNumber(ai2) + SpacedTimes + numberText(re));
+        calcText(end + 10, 55, equalsImpedance(ri2));
+        calcFraction(10, 90, QStringLiteral("Voltage gain Av2 = ") + resultNumber(ai2) + SpacedTimes, false,
+                     numberText(re), resultNumber(ri2), equalsGain(av2));
+        break;
+    }
+    default:
+        calcTail(calcFraction(10, 20,
+                              QStringLiteral("Output admittance Yo = ") + numberText(hoc) + QStringLiteral(" - "),
+                              false, numberText(hfc) + SpacedTimes + numberText(hrc),
+                              numberText(hic) + QStringLiteral(" + ") + resultNumber(zo1))
+                     + 10,
+                 20, resultTail(yo2, transconductanceText));
+        calcFraction(10, 55, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"), resultNumber(yo2),
+                     resultTail(ro2, BipolarTransistors::signedResistance));
+        calcFraction(10, 90, QStringLiteral("Output impedance Z"), true,
+                     resultNumber(ro2) + SpacedTimes + numberText(re),
+                     resultNumber(ro2) + QStringLiteral(" + ") + numberText(re),
+                     resultTail(zo2, BipolarTransistors::signedResistance));
+        calcFraction(10, 125,
+                     QStringLiteral("Current gain Ai = ") + resultNumber(ai2) + SpacedTimes + resultNumber(ai1)
+                         + SpacedTimes,
+                     false, numberText(rc), resultNumber(ri2) + QStringLiteral(" + ") + numberText(rc), equalsGain(ai));
+        calcFraction(10, 170, QStringLiteral("Voltage gain Av = ") + resultNumber(ai) + SpacedTimes, false,
+                     numberText(re), resultNumber(ri1), equalsGain(av));
+        break;
+    }
+}

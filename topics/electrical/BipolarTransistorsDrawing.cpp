@@ -1,0 +1,557 @@
+#include "topics/electrical/BipolarTransistors.h"
+
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
+#include "library/TransistorSymbols.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+
+#include <cmath>
+#include <optional>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Micro = QStringLiteral("\u00B5");
+// Degrees to radians as the waveforms of this window convert them.
+constexpr double WaveRadians = 0.017453292;
+
+QString mAPerVolt(const std::optional<int16_t>& slope)
+{
+    return QStringLiteral(" = ") + (slope ? numberText(*slope) : undefinedText()) + QStringLiteral(" mA/V");
+}
+
+// The "Time." label that ends where a graph's time axis ends.
+void timeLabel(int16_t axisEnd, int16_t y)
+{
+    PrintTextRightAligned(axisEnd, y, QStringLiteral("Time."), Black, 8, 0);
+}
+
+// The bias of a class A common-emitter stage designed from its supply and
+// emitter current by the rule of thumb of the load-line sub-topics.
+struct BiasDesign {
+    float vcc = 0;
+    float vc = 0;   // collector to earth
+    float ve = 0;   // emitter to earth
+    float vce = 0;
+    float ie = 0;
+    WorkedResult rc;
+    WorkedResult re;
+};
+
+BiasDesign designBias(float vcc, float ie)
+{
+    BiasDesign bias;
+    bias.vcc = vcc;
+    bias.vc = ToSingle(vcc - vcc / 3.33);
+    bias.ve = ToSingle(vcc / 6.66);
+    bias.vce = bias.vc - bias.ve;
+    bias.ie = ie < 0.001f ? 0.001f : ie;
+    bias.rc = quotientResult(static_cast<double>(bias.vcc - bias.vc), static_cast<double>(bias.ie) * 0.98);
+    bias.re = quotientResult(bias.ve, bias.ie);
+    return bias;
+}
+
+// x rounded to a slope in whole mA/V, or nothing beyond the 16-bit range.
+std::optional<int16_t> wholeSlope(double x)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    return toInt16(roundHalfEven(x));
+}
+
+} // namespace
+
+// ---- Sub-topic 0: signal clipping ------------------------------------------------
+
+void BipolarTransistors::DrawSignalClipping()
+{
+    // The base divider works from a fixed 12 V supply.
+    constexpr float Supply = 12;
+    // Bias resistors of no resistance in all leave the base voltage
+    // undefined; the traces are then drawn for 0 V.
+    const WorkedResult share = quotientResult(Supply, BiasResistorR1 + BiasResistorR2);
+    const WorkedResult base = share ? productResult(BiasResistorR2, *share) : failedWith(share);
+    const WorkedResult emitter = base ? singleResult(*base - 0.6f) : failedWith(base);
+    const float vb = base ? *base : 0;
+    const float ve = vb - 0.6f;
+    const float level = 4 * vb;
+
+    DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d65 bd132 r80 nr20 l250 bu97 r150"));
+    DrawNpnTransistor(250, 150, QString());
+    DrawResistorVertical(180, 70, QStringLiteral("1"), DarkGrey, BiasResistorR1);
+    DrawResistorVertical(180, 170, QStringLiteral("2"), DarkGrey, BiasResistorR2);
+    DrawResistorVertical(319, 191, QStringLiteral("3"), DarkGrey, 5600);
+    DrawCapacitor(98, 150, QStringLiteral("1"), DarkGrey, 0.0000047, 0);
+    DrawCommands(54, 150, QStringLiteral("c0 r45 br81 d30 bd45 d22 bu95 u30 bu45 u27 "));
+    DrawDot(50, 150, DarkYellow);
+    DrawCommands(319, 185, QStringLiteral("c0 r80"));
+    DrawDot(402, 185, DarkRed);
+    DrawEarth(380, 248);
+    const int16_t junctions[][2] = {{180, 50}, {319, 50}, {180, 150}, {180, 247}, {319, 247}, {319, 185}, {380, 247}};
+    for (const auto& j : junctions)
+        DrawSmallDot(j[0], j[1], Black);
+
+    label(350, 35, QStringLiteral("Vcc = +12V"), DarkRed);
+    label(200, 135, resultText(base, voltageText), Blue);
+    label(325, 187, resultText(emitter, voltageText), DarkMagenta);
+    label(20, 280, QStringLiteral("Positive waveform excursions add to standing "), Red);
+    label(20, 295, QStringLiteral("DC bias voltage, whereas, negative cancel or subtract."), Red);
+
+    // The input graph.
+    DrawCommands(26, 60, QStringLiteral("c0 d50 r120"));
+    timeLabel(146, 112);
+    DrawCommands(26, 80, QStringLiteral("y2 c0 r120"));
+    label(10, 60, QStringLiteral("7"), Black);
+    label(5, 75, QStringLiteral("5.5"), Black);
+    label(10, 90, QStringLiteral("4"), Black);
+    label(10, 105, QStringLiteral("0"), Black);
+    DrawCommands(50, 112, QStringLiteral("c6 m+30,+30"));
+
+    // The base graph: the signal riding on the base voltage.
+    DrawCommands(26, 180, QStringLiteral("c0 d55 r120"));
+    timeLabel(146, 237);
+    DrawCommands(26, 205, QStringLiteral("y2 c9 r120"));
+    label(3, 190, base ? QString::number(static_cast<double>(vb), 'f', 1) : base.failure, Blue);
+    label(10, 230, QStringLiteral("0"), Black);
+    DrawCommands(110, 198, QStringLiteral("c12 m+60,-40"));
+
+    // The output graph.
+    DrawCommands(436, 85, QStringLiteral("c0 d100 u50 r120"));
+    label(540, 137, QStringLiteral("Time."), Black);
+    label(420, 130, QStringLiteral("0"), Black);
+
+    const float y0 = ToSingle(12 * std::sin(-1 * WaveRadians) + 138 - level);
+    DrawCommands(426, y0, QStringLiteral("y2 c5 r120"));
+    if (ve > 7.5f)
+        label(roundHalfEven(440), roundHalfEven(y0 - 20.0), QStringLiteral("Clipping pos peaks."), DarkRed);
+    if (ve < 1.5f)
+        label(440, roundHalfEven(y0 + 15.0), QStringLiteral("Clipping neg peaks."), DarkBlue);
+    if (const std::optional<int32_t> rise = toInt32(roundHalfEven(180.0 - y0))) {
+        const QString dy
+            = *rise < 0 ? QStringLiteral("+") + NumberText(-*rise) : QStringLiteral("-") + NumberText(*rise);
+        DrawCommands(360, 180, QStringLiteral("c5 m+65,") + dy);
+    }
+
+    // Three cycles of the input, the base and the clipped emitter.
+    float sPrev = 0;
+    float ePrev = -level;
+    for (int i = 1; i <= 1080; ++i) {
+        const float s = ToSingle(12 * std::sin(-i * WaveRadians));
+        float e = s - level;
+        if (e > 0)
+            e = 0;
+        if (e < -45)
+            e = -45;
+        const float x1 = 30 + (i - 1) / 12.0f;
+        const float x2 = 30 + i / 12.0f;
+        DrawLine(0, x1, 80 + sPrev, -1, x2, 80 + s, DarkYellow);
+        DrawLine(0, x1, 205 + sPrev, -1, x2, 205 + s, Red);
+        DrawLine(0, x1 + 410, 138 + ePrev, -1, x2 + 410, 138 + e, DarkGreen);
+        sPrev = s;
+        ePrev = e;
+    }
+}
+
+// ---- Sub-topics 1 and 2: the load lines ----------------------------------------
+
+void BipolarTransistors::DrawDcLoadLine()
+{
+    const BiasDesign bias = designBias(SupplyVoltageVcc, EmitterCurrentIE);
+    EmitterCurrentIE = bias.ie;
+    CollectorEmitterVoltageVCE = bias.vce;
+    assignResult(CollectorResistanceRC, bias.rc);
+    assignResult(EmitterResistanceRE, bias.re);
+    const std::optional<int16_t> slope
+        = bias.rc && bias.re ? wholeSlope(1 / (static_cast<double>(*bias.rc) + *bias.re) * 1000000 / 1000)
+                             : std::nullopt;
+
+    label(20, 38, QStringLiteral("IE(mA)"), DarkBlue);
+    DrawCommands(80, 80, QStringLiteral("C0 D140 R250"));
+    label(350, 220, QStringLiteral("VCE(V)"), DarkRed);
+    drawLoadLineLabels(false, bias.ie, bias.vce);
+    label(420, 30, QStringLiteral("Vcc = ") + voltageText(bias.vcc), DarkYellow, true);
+    label(420, 45, QStringLiteral("VC = ") + voltageText(bias.vc), DarkGrey, true);
+    label(420, 60, QStringLiteral("VE = ") + voltageText(bias.ve), DarkGrey, true);
+    label(420, 90, QStringLiteral("IE = ") + currentText(bias.ie), DarkBlue, true);
+    label(420, 105, QStringLiteral("RC = ") + resultText(bias.rc, resistanceText), Red, true);
+    label(420, 120, QStringLiteral("RE = ") + resultText(bias.re, resistanceText), Blue, true);
+
+    DrawCommands(80, 60, QStringLiteral("c2 m+235,+155"));
+    label(75, 65, QStringLiteral("p1"), Red);
+    label(340, 200, QStringLiteral("p2"), Red);
+    label(190, 122, QStringLiteral("Q"), Red);
+    DrawDot(202, 140, DarkRed);
+    DrawCommands(202, 140, QStringLiteral("y2 c4 l122"));
+    DrawCommands(202, 140, QStringLiteral("y2 c4 d83"));
+
+    label(50, 265, QStringLiteral("VCE = VC - VE = ") + voltageText(bias.vce), DarkRed, true);
+    const int16_t end = fraction(50, 285, QStringLiteral("DC Slope"), DarkGreen, true, QStringLiteral("1"),
+                                 QStringLiteral("RC + RE"), true);
+    label(end + 10, 285, mAPerVolt(slope), DarkGreen, true);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25,
+             QStringLiteral("VCE = ") + numberText(bias.vc) + QStringLiteral(" - ") + numberText(bias.ve)
+                 + QStringLiteral(" = ") + numberText(bias.vce) + QStringLiteral(" = ") + voltageText(bias.vce));
+    calcFraction(10, 50, QStringLiteral("DC Slope"), true, QStringLiteral("1"),
+                 resultNumber(bias.rc) + QStringLiteral(" + ") + resultNumber(bias.re), mAPerVolt(slope));
+}
+
+void BipolarTransistors::DrawAcLoadLine()
+{
+    const BiasDesign bias = designBias(SupplyVoltageVcc, EmitterCurrentIE);
+    EmitterCurrentIE = bias.ie;
+    CollectorEmitterVoltageVCE = bias.vce;
+    assignResult(CollectorResistanceRC, bias.rc);
+    const std::optional<int16_t> slope
+        = bias.rc && *bias.rc != 0 ? wholeSlope(std::floor(1 / static_cast<double>(*bias.rc) * 1000000) / 1000)
+                                   : std::nullopt;
+
+    label(20, 38, QStringLiteral("IE(mA)"), DarkBlue);
+    label(350, 220, QStringLiteral("VCE(V)"), DarkRed);
+    DrawCommands(80, 80, QStringLiteral("c6 m+250,+140"));
+    label(200, 100, QStringLiteral("DC load line."), DarkYellow);
+    label(85, 65, QStringLiteral("p1"), Red);
+    label(350, 200, QStringLiteral("p2"), Red);
+    label(190, 130, QStringLiteral("Q"), Red);
+    DrawCommands(80, 60, QStringLiteral("C0 D160 R250"));
+    auto drawQ = [] {
+        DrawLine(2, 202, 149, -1, 80, 149, DarkRed);
+        DrawLine(2, 202, 149, -1, 202, 220, DarkRed);
+    };
+    DrawDot(202, 149, Red);
+    drawQ();
+    label(420, 30, QStringLiteral("Vcc = ") + voltageText(bias.vcc), DarkYellow, true);
+    label(420, 45, QStringLiteral("VC = ") + voltageText(bias.vc), DarkGrey, true);
+    label(420, 60, QStringLiteral("VE = ") + voltageText(bias.ve), DarkGrey, true);
+    label(420, 90, QStringLiteral("IE = ") + currentText(bias.ie), DarkBlue, true);
+    label(420, 105, QStringLiteral("RC = ") + resultText(bias.rc, resistanceText), DarkGreen, true);
+    drawLoadLineLabels(true, bias.ie, bias.vce);
+
+    DrawCommands(100, 75, QStringLiteral("c5 m+190,+140"));
+    label(250, 150, QStringLiteral("AC Load line."), DarkMagenta);
+    drawQ();
+
+    label(50, 270, QStringLiteral("VCE = VC - VE = ") + voltageText(bias.vce), DarkRed, true);
+    const int16_t end = fraction(50, 295, QStringLiteral("AC Slope"), DarkMagenta, true, QStringLiteral("1"),
+                                 QStringLiteral("RC"), true);
+    label(end + 10, 295, QStringLiteral("AC Slope") + mAPerVolt(slope), DarkMagenta, true);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25,
+             QStringLiteral("VCE = ") + numberText(bias.vc) + QStringLiteral(" - ") + numberText(bias.ve)
+                 + QStringLiteral(" = ") + numberText(bias.vce) + QStringLiteral(" = ") + voltageText(bias.vce));
+    calcFraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), resultNumber(bias.rc),
+                 mAPerVolt(slope));
+}
+
+// The scales of the load-line graph: milliamperes up to twice IE (a step
+// further on the AC graph) and whole volts of VCE.
+void BipolarTransistors::drawLoadLineLabels(bool acLine, float ie, float vce)
+{
+    const float step = (ie * 2) / 8;
+    const int count = acLine ? 10 : 9;
+    const int spacing = acLine ? 17 : 19;
+    float value = 0;
+    for (int k = 0; k < count; ++k) {
+        PrintTextRightAligned(75, 212 - spacing * k, numberText(ToSingle(1000.0 * value)), DarkBlue, 8, 0);
+        value += step;
+    }
+    const double volts = std::floor(static_cast<double>(vce));
+    if (volts < 1)
+        return;
+    const std::optional<int16_t> s = wholeSlope(240 / volts / 2);
+    if (!s || *s < 1)
+        return;
+    for (int k = 0; 72 + k * *s <= 320; ++k)
+        label(72 + k * *s, 225, numberText(static_cast<float>(k)), DarkRed);
+}
+
+// ---- Sub-topic 3: AC current gain ---------------------------------------------
+
+void BipolarTransistors::DrawAcCurrentGain()
+{
+    // The fixed current gain of the characteristics drawn.
+    constexpr float Hfe = 170;
+    const float ib = BaseCurrentIb;
+    const WorkedResult ic = productResult(ib, Hfe);
+    assignResult(CollectorCurrentIC, ic);
+    const WorkedResult vout = ic ? productResult(*ic, LoadResistanceRL) : failedWith(ic);
+    const float a = ToSingle(ib * 100000.0 * 2.5);
+    const float h = ToSingle(a / 1.414);
+
+    DrawResistorVertical(488, 137, QStringLiteral("L"), DarkCyan, LoadResistanceRL);
+    DrawNpnTransistor(419, 230, QString());
+    DrawCommands(340, 247, QStringLiteral("c0 u17 r80 br68 bu90 u20 bd140 d30 l30 nd10 l118 u19"));
+    DrawCircle(0, 340, 260, 15, Blue);
+    DrawCommands(340, 270, QStringLiteral("c9 u20"));
+    DrawArrowUp(340, 250, Blue, 7);
+    DrawEarth(458, 290);
+    DrawSmallDot(458, 290, Black);
+    DrawDot(488, 117, DarkCyan);
+    label(500, 110, QStringLiteral("Vcc"), DarkYellow);
+
+    DrawCommands(470, 150, QStringLiteral("C12 d30"));
+    DrawArrowDown(470, 180, Red, 6);
+    DrawCommands(385, 240, QStringLiteral("C9 R30"));
+    DrawArrowRight(415, 240, Blue, 6);
+    int16_t waveX = 520;
+    int16_t waveY = 200;
+    DrawSineWave(waveX, waveY, 20, DarkMagenta, -1);
+
+    // The output characteristics with the load line.
+    DrawCommands(180, 50, QStringLiteral("C0 D100 R150"));
+    DrawCommands(195, 50, QStringLiteral("C6 M+100,+95"));
+    DrawLine(0, 190, 60, -1, 180, 150, Black);
+    for (int n = 0; n < 5; ++n) {
+        DrawCircle(0, 200 - 2 * n, 60 + 20 * n, 10, Black, 1.914f, 3.132f);
+        DrawLine(0, 195 - n, 52 + 20 * n, 0, 130, -5, Black);
+        label(330, 42 + 20 * n, QString::number(300 - 50 * n) + Micro + QStringLiteral("A"), DarkGreen);
+    }
+    label(165, 40, QStringLiteral("Ic"), Red);
+    label(185, 35, QStringLiteral("p1"), Red);
+    label(300, 135, QStringLiteral("p2"), Red);
+    label(320, 155, QStringLiteral("VCE(V)"), DarkMagenta);
+    markup(450, 80, QStringLiteral("Gain hsub(fe) = 170"), DarkRed, true);
+    label(350, 215, QStringLiteral("Ib = ") + currentText(ib), Blue);
+    label(450, 20, QStringLiteral("Ib = ") + currentText(ib), Blue, true);
+    label(420, 135, QStringLiteral("Ic = ") + resultText(ic, currentText), Red);
+    label(450, 40, QStringLiteral("Ic = ") + resultText(ic, currentText), Red, true);
+    label(450, 60, QStringLiteral("Output v = ") + resultText(vout, voltageText), DarkMagenta, true);
+
+    // The input current swinging along the load line, and the output
+    // current and voltage it makes.
+    float tPrev = 0;
+    float sPrev = 0;
+    for (int t = 1; t <= 90; ++t) {
+        const float y = 95 - 0.5f * t;
+        const float s = ToSingle(0.65 * a * std::sin(-4 * t * WaveRadians));
+        DrawLine(0, 258 + t + s, y + s, -1, 258 + tPrev + sPrev, y + sPrev, Blue);
+        tPrev = static_cast<float>(t);
+        sPrev = s;
+    }
+    float jPrev = 0;
+    float kPrev = 0;
+    float bPrev = 0;
+    tPrev = 0;
+    for (int t = 1; t <= 90; ++t) {
+        const float j = ToSingle(h * std::sin(4 * t * WaveRadians));
+        const float k = -j;
+        const float b = 0.75f * t;
+        DrawLine(0, 60 + tPrev, 100 + jPrev, -1, 60 + t, 100 + j, Red);
+        DrawLine(0, 250 + kPrev, 170 + bPrev, -1, 250 + k, 170 + b, DarkMagenta);
+        tPrev = static_cast<float>(t);
+        jPrev = j;
+        kPrev = k;
+        bPrev = b;
+    }
+
+    DrawDot(250, 100, DarkRed);
+    DrawLine(2, 250, 100, 0, -200, 0, DarkCyan);
+    DrawLine(2, 250, 100, 0, 0, 140, DarkCyan);
+    DrawLine(2, 250, 100, 0, 70, -35, DarkCyan);
+    DrawLine(2, 55, 100 - h, 0, 200 - h, 0, Red);
+    DrawLine(2, 55, 100 + h, 0, 200 + h, 0, Red);
+    DrawLine(2, 250 - h, 100 - h, -1, 250 - h, 250, DarkMagenta);
+    DrawLine(2, 250 + h, 100 + h, -1, 250 + h, 250, DarkMagenta);
+    DrawLine(2, 250 - h, 100 - h, 0, 70, -35, Blue);
+    DrawLine(2, 250 + h, 100 + h, 0, 70, -35, Blue);
+    label(40, 150, QStringLiteral("Output Current mA"), Red);
+    label(280, 180, QStringLiteral("Output Voltage V"), DarkMagenta);
+    label(300, 30, QStringLiteral("Input Current ") + Micro + QStringLiteral("A"), Blue);
+    label(260, 90, QStringLiteral("Q point"), DarkRed);
+    DrawDot(250, 100, DarkRed);
+    fraction(20, 270, QStringLiteral("Stage Gain (hsub(fe))"), DarkRed, true, QStringLiteral("Ic"),
+             QStringLiteral("Ib"), true);
+    label(20, 295, QStringLiteral("Output Voltage = Ic ") + Times + QStringLiteral(" RL"), DarkMagenta, true);
+
+    CalculationsPage page(*this, 148);
+    const WorkedResult gain = ic ? quotientResult(*ic, ib) : failedWith(ic);
+    calcFraction(10, 25, QStringLiteral("Stage Gain"), true, resultNumber(ic), numberText(ib),
+                 QStringLiteral(" = ") + resultNumber(gain));
+    calcText(10, 50, QStringLiteral("Voltage Output = ") + resultNumber(ic) + QStringLiteral(" ") + Times
+                         + QStringLiteral(" ") + numberText(LoadResistanceRL) + resultTail(vout, voltageText));
+}
+
+// ---- Sub-topic 4: the push-pull output stage --------------------------------------
+
+void BipolarTransistors::DrawPushPullStage()
+{
+    label(350, 15, QStringLiteral("Vcc = \u00B1") + voltageText(SupplyVoltageVcc), DarkRed, true);
+    label(350, 30, QStringLiteral("Speaker impedance = ") + resistanceText(SpeakerImpedanceZ), DarkGrey, true);
+    label(250, 35, QStringLiteral("+Vcc"), DarkRed);
+    DrawCommands(149, 50,
+                 QStringLiteral("c0 r270 l100 d20 bd150 d20 r80 nr20 l250 bu97 r100 u43 d80 u38 br72 r60 d30 l7 d20 "
+                                "r14 u20 l7 r7 m+10,-10 d40 m-10,-10 l7 d20 bl190 u45 l40"));
+    DrawEarth(191, 207);
+    DrawEarth(386, 207);
+    DrawNpnTransistor(250, 100, QStringLiteral("T1"));
+    DrawPnpTransistorEmitterUp(250, 180, QStringLiteral("T2"));
+    DrawDot(145, 143, DarkRed);
+    DrawDot(145, 167, DarkRed);
+    DrawSmallDot(319, 50, Black);
+    DrawSmallDot(319, 142, Black);
+    DrawSmallDot(319, 240, Black);
+    label(160, 175, QStringLiteral("OV"), DarkGrey);
+    label(250, 245, QStringLiteral("-Vcc"), DarkRed);
+    label(410, 175, QStringLiteral("LS1"), DarkYellow);
+    label(120, 120, QStringLiteral("Input."), Blue);
+
+    DrawCommands(153, 140, QStringLiteral("c5 r100 u37 r27 br42 bd20 d16 r64 d32 bd22 d18"));
+    DrawLine(0, 10, 120, 0, 90, 0, Black);
+    label(105, 110, QStringLiteral("0V"), DarkGrey);
+    DrawLine(0, 450, 180, 0, 90, 0, Black);
+    label(545, 170, QStringLiteral("0V"), DarkGrey);
+
+    // The input cycle and the loudspeaker current, the positive half first.
+    float iPrev = 0;
+    float vPrev = 0;
+    auto halfCycle = [&](int from, int to, int32_t inputColour) {
+        for (int i = from; i <= to; ++i) {
+            const float v = ToSingle(30 * std::sin(-i * WaveRadians));
+            DrawLine(0, 10 + iPrev / 4, 120 + vPrev, -1, 10 + i / 4.0f, 120 + v, inputColour);
+            DrawLine(0, 450 + iPrev / 4, 180 + vPrev, -1, 450 + i / 4.0f, 180 + v, DarkYellow);
+            iPrev = static_cast<float>(i);
+            vPrev = v;
+        }
+    };
+    halfCycle(1, 180, DarkMagenta);
+    label(20, 70, QStringLiteral("Positive input half cycle."), DarkMagenta);
+    label(400, 135, QStringLiteral("TR1 conducts + half cycle."), DarkYellow);
+    DrawCommands(153, 146, QStringLiteral("c12 r100 d32 r27 br42 bu18 u15 r54 d26 bd22 d18"));
+    halfCycle(180, 360, Red);
+    label(20, 150, QStringLiteral("Negative input half cycle."), Red);
+    label(400, 220, QStringLiteral("TR2 conducts - half cycle."), DarkYellow);
+    label(10, 175, QStringLiteral("Input voltage waveform."), Black, false, 8, 1);
+    label(400, 243, QStringLiteral("Output current waveform."), Black, false, 8, 1);
+    PowerFormula(20, 280, false, DarkBlue, true);
+
+    CalculationsPage page(*this, 148);
+    PowerFormula(20, 30, true, CalcColour, false);
+}
+
+// Powermax = (Vcc over 2 x root 2) squared x 1 over Zload = Vcc squared over
+// 8 x Zload = the power, with the symbols or with the numbers.  The stage
+// works between two rails of Vcc each: the total supply is twice Vcc.
+void BipolarTransistors::PowerFormula(int16_t x, int16_t y, bool showValues, int32_t colour, bool bold)
+{
+    const float supply = 2 * SupplyVoltageVcc;
+    const QString num = showValues ? numberText(supply) : QStringLiteral("Vcc");
+    const QString den = showValues ? numberText(SpeakerImpedanceZ).trimmed() : QStringLiteral("Zload");
+
+    const bool measuringBold = TextSizeIncrease != 0;
+    const int wN = MarkupWidth(num, 7, measuringBold).value_or(0);
+    const int w2 = MarkupWidth(QStringLiteral("2"), 7, measuringBold).value_or(0);
+    const int g = markup(x, y, QStringLiteral("Powersub(max) = "), colour, bold) - x;
+    int width = w2;
+    int offNum = static_cast<int>(roundHalfEven((w2 - wN) / 2.0));
+    int off2 = 0;
+    if (wN > w2) {
+        width = wN;
+        offNum = 0;
+        off2 = static_cast<int>(roundHalfEven((wN - w2) / 2.0));
+    }
+    label(x + g + 14 + width + offNum, y - 7, num, colour, bold);
+    const int barLeft = x + g + off2 + 14;
+    const int xr = label(barLeft, y + 12, QStringLiteral("2 ") + Times, colour, bold);
+    label(xr + 15, roundHalfEven(y + 7 + 14 / 3.0), QStringLiteral("2"), colour, bold);
+    DrawCommands(xr, y + 21,
+                 QStringLiteral("c") + NumberText(colour) + QStringLiteral(" f5 m+6,-17 r") + NumberText(width));
+    // The pen ends at the vinculum's right end: 5 across, 6 up and W along.
+    const int e = xr + 11 + width;
+    DrawLine(0, barLeft, y + 7, 0, e - barLeft, 0, colour);
+    DrawCircle(0, e - 70, y + 14, 80, colour, 6.0213857f, 0.261799395f);
+    DrawCircle(0, g + 105, y + 14, 80, colour, 2.8797932f, 3.40339208f);
+    label(e + 14, y - 7, QStringLiteral("2"), colour, bold);
+    const int16_t afterReciprocal = fraction(e + 25, y + 4, Times, colour, false, QStringLiteral("1"), den, bold);
+    const int16_t afterSquare
+        = fraction(afterReciprocal + 10, y + 4, QString(), colour, true, num + QStringLiteral("\u00B2"),
+                   QStringLiteral("8 ") + Times + QStringLiteral(" ") + den, bold);
+    const WorkedResult power = quotientResult(static_cast<double>(ToSingle(static_cast<double>(supply) * supply)),
+                                              static_cast<double>(ToSingle(SpeakerImpedanceZ * 8.0)));
+    label(afterSquare + 10, y + 4, QStringLiteral(" = ") + resultText(power, powerText), colour, bold);
+}
+
+// ---- Sub-topic 5: crossover distortion ------------------------------------------------
+
+void BipolarTransistors::DrawCrossoverDistortion()
+{
+    constexpr double Radians = 0.0174532924;
+    DrawLine(0, 220, 20, 0, 0, 100, Black);
+    DrawLine(0, 220, 120, 0, 370, 0, Black);
+    label(190, 30, QStringLiteral("+V"), DarkGrey);
+    label(205, 115, QStringLiteral("0V"), DarkGrey);
+
+    float iPrev = 0;
+    float vPrev = 0;
+    for (int i = 1; i <= 360; ++i) {
+        const float v = ToSingle(100 * std::sin(-i * WaveRadians));
+        DrawLine(0, 220 + iPrev, 120 + vPrev, -1, 220 + i, 120 + v, Blue);
+        iPrev = static_cast<float>(i);
+        vPrev = v;
+    }
+    label(355, 30, QStringLiteral("Input Signal."), Blue);
+
+    // The output halves with white gaps at the crossover.
+    iPrev = 0;
+    for (int i = 1; i <= 180; ++i) {
+        const float v = ToSingle(70 * std::sin(-i * WaveRadians));
+        DrawLine(0, 235 + iPrev / 1.2f, 110 + vPrev, -1, 235 + i / 1.2f, 110 + v, i <= 175 ? DarkGreen : White);
+        iPrev = static_cast<float>(i);
+        vPrev = v;
+    }
+    DrawCircle(0, 418, 93, 40, DarkGreen, ToSingle(200 * Radians), ToSingle(247 * Radians));
+    DrawCircle(0, 384, 149, 40, DarkGreen, ToSingle(20 * Radians), ToSingle(64 * Radians));
+    label(420, 70, QStringLiteral("Crossover Distortion."), DarkRed);
+    DrawCommands(450, 85, QStringLiteral("c4 m-40,30"));
+    iPrev = 280;
+    vPrev = 0;
+    for (int i = 180; i <= 360; ++i) {
+        const float v = ToSingle(70 * std::sin(-i * WaveRadians));
+        DrawLine(0, 266 + iPrev / 1.2f, 129 + vPrev, -1, 266 + i / 1.2f, 129 + v, i >= 190 ? DarkGreen : White);
+        iPrev = static_cast<float>(i);
+        vPrev = v;
+    }
+    DrawLine(0, 414, 129, 0, 9, 12, DarkGreen);
+    label(480, 150, QStringLiteral("Distorted Output Signal."), DarkGreen);
+
+    // The start of the transistor's operating curve.
+    DrawLine(0, 552, 282, 0, 60, 15, Yellow, QStringLiteral("BF"));
+    label(450, 280, QStringLiteral("Non-linear region."), DarkGrey);
+    DrawCommands(552, 218, QStringLiteral("C8 D80 R70"));
+    markup(530, 210, QStringLiteral("+Isub(E)"), Black);
+    markup(625, 288, QStringLiteral("Vsub(BE)"), Black);
+    DrawCircle(0, 553, 282, 20, Red, 4.712389f, 0);
+    DrawLine(0, 574, 282, 0, 12, -80, Red);
+    label(500, 300, QStringLiteral("Transistor operating curve."), Black);
+
+    // The biased push-pull pair.
+    DrawCommands(29, 80, QStringLiteral("c0 r170 l40 d40 "));
+    DrawCommands(70, 285, QStringLiteral("c0 d20 nl40 r89 nu40 r40"));
+    DrawNpnTransistor(90, 150, QStringLiteral("T1"));
+    DrawLine(2, 160, 190, 0, 40, 0, Black);
+    DrawPnpTransistorEmitterUp(90, 230, QStringLiteral("T2"));
+    DrawCommands(70, 80, QStringLiteral("d20 bd40 d10 nr40 d20 bd40 d20 r40"));
+    DrawResistorVertical(70, 88, QStringLiteral("A"), DarkCyan, 1000);
+    DrawResistorVertical(70, 163, QStringLiteral("B"), DarkCyan, 2000);
+    DrawResistorVertical(70, 230, QStringLiteral("C"), DarkCyan, 1000);
+    label(180, 80, QStringLiteral("+Vcc"), Red);
+    label(205, 183, QStringLiteral("OV"), Black);
+    label(180, 293, QStringLiteral("-Vcc"), DarkBlue);
+    label(80, 152, QStringLiteral("+0.6V"), DarkGrey);
+    label(80, 233, QStringLiteral("-0.6V"), DarkGrey);
+    const int16_t junctions[][2] = {{70, 80}, {159, 80}, {70, 150}, {159, 304}, {70, 304}, {159, 190}, {70, 230}};
+    for (const auto& j : junctions)
+        DrawSmallDot(j[0], j[1], Black);
+}
