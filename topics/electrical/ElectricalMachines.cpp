@@ -169,12 +169,12 @@ void ElectricalMachines::valueEntered(int index, double value)
             showRevolutionsLabel();
     } else if (float* target = buttons(sub).valueOf(*this, index)) {
         const ValueButtons<ElectricalMachines> row = buttons(sub);
-        // Every value is taken as its magnitude.  A number beyond the single
-        // range is not taken and the label shows the value kept; the
-        // velocity's label always shows its unit.
+        // Every value is taken as its magnitude, and a number beyond the
+        // single range is not taken: the label then shows the value the
+        // drawing works with.  The velocity's label always shows its unit.
         const SingleStep step = singleStep(magnitude);
         assignStep(*target, step);
-        if (!step || (sub == AcGenerator && index == VelocityButton))
+        if (!step || value < 0 || (sub == AcGenerator && index == VelocityButton))
             InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(row.labelText(index, *target)); });
         const double limit = index >= 0 && index < 4 ? entryOf(sub).limits[index] : 0;
         if (limit > 0)

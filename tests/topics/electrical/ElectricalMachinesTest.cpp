@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative velocity is taken as its magnitude and labelled with its unit.
         EntryCase{0, 2, "-5", "5Mtrs/sec", {"= 1 = 1V"}, {"Velocity of conductor V = 5Mtrs/sec", "= 1V"}},
         EntryCase{0, 1, "4000000", "4000000", {"= 8 = 8V"}, {"No Flux Lines = 4000000", "= 8V"}},
+        // Any value typed negative is labelled as the magnitude the drawing uses.
+        EntryCase{3, 1, "-2", "2A", {}, {"Armature Current Ia = 2A"}},
         // Turns are limited to 32000; the limit itself passes.
         EntryCase{1, 0, "40000", "32000", {"= 256000 = 256kV"}, {"Turns = 32000"}, Limited + "32000"},
         EntryCase{1, 0, "32000", "32000", {"= 256000 = 256kV"}, {"Turns = 32000"}},
