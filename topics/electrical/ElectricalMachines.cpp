@@ -160,18 +160,17 @@ void ElectricalMachines::valueEntered(int index, double value)
 {
     const int sub = subTopic();
     const double magnitude = std::fabs(value);
+    const ValueButtons<ElectricalMachines> row = buttons(sub);
+    // Every value is taken as its magnitude, and a number beyond its
+    // variable's range is not taken: the label then shows the value the
+    // drawing works with.  The velocity's label always shows its unit.
     if (sub == MultiTurnGenerator && index == RevolutionsButton) {
-        // A speed beyond the 16-bit variable is not taken: the label shows
-        // the speed the drawing keeps working with.
-        if (const auto revolutions = toInt16(magnitude))
+        const auto revolutions = toInt16(magnitude);
+        if (revolutions)
             RevolutionsPerMinute = *revolutions;
-        else
+        if (!revolutions || value < 0)
             showRevolutionsLabel();
-    } else if (float* target = buttons(sub).valueOf(*this, index)) {
-        const ValueButtons<ElectricalMachines> row = buttons(sub);
-        // Every value is taken as its magnitude, and a number beyond the
-        // single range is not taken: the label then shows the value the
-        // drawing works with.  The velocity's label always shows its unit.
+    } else if (float* target = row.valueOf(*this, index)) {
         const SingleStep step = singleStep(magnitude);
         assignStep(*target, step);
         if (!step || value < 0 || (sub == AcGenerator && index == VelocityButton))

@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 1, "4000000", "4000000", {"= 8 = 8V"}, {"No Flux Lines = 4000000", "= 8V"}},
         // Any value typed negative is labelled as the magnitude the drawing uses.
         EntryCase{3, 1, "-2", "2A", {}, {"Armature Current Ia = 2A"}},
+        EntryCase{1, 2, "-6000", "6000", {"4 " + Times + " 6000"}, {"Revolutions = 6000/min", "= 1.60kV"}},
         // Turns are limited to 32000; the limit itself passes.
         EntryCase{1, 0, "40000", "32000", {"= 256000 = 256kV"}, {"Turns = 32000"}, Limited + "32000"},
         EntryCase{1, 0, "32000", "32000", {"= 256000 = 256kV"}, {"Turns = 32000"}},
