@@ -21,6 +21,7 @@
 #include "topics/electrical/DiodeApplications.h"
 #include "topics/electrical/DiodeTheory.h"
 #include "topics/electrical/ElectricalTariff.h"
+#include "topics/electrical/ElectricalMachines.h"
 #include "topics/electrical/Impedance.h"
 #include "topics/electrical/Inductance.h"
 #include "topics/electrical/Inductors.h"
@@ -62,6 +63,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("DiodeApplications"), [] { return new DiodeApplications; });
     registry.registerForm(QStringLiteral("DiodeTheory"), [] { return new DiodeTheory; });
     registry.registerForm(QStringLiteral("ElectricalTariff"), [] { return new ElectricalTariff; });
+    registry.registerForm(QStringLiteral("ElectricalMachines"), [] { return new ElectricalMachines; });
     registry.registerForm(QStringLiteral("Impedance"), [] { return new Impedance; });
     registry.registerForm(QStringLiteral("Inductance"), [] { return new Inductance; });
     registry.registerForm(QStringLiteral("Inductors"), [] { return new Inductors; });

@@ -1,0 +1,644 @@
+#include "topics/electrical/ElectricalMachines.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/NumberFormat.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
+#include "library/TransistorSymbols.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/Services.h"
+
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Divide = QStringLiteral("\u00F7");
+const QString Degree = QStringLiteral("\u00B0");
+
+// Height of the calculations page of the worked sub-topics (pixels).
+constexpr int CalcPageHeight = 148;
+
+// The DC motor's design point: 500 V, 2 A, Ra 0.5 ohm, R 200 ohms at 25
+// revolutions a second.
+constexpr float DesignVoltage = 500;
+constexpr float DesignCurrent = 2;
+constexpr float DesignArmatureResistance = 0.5f;
+constexpr float DesignSeriesResistance = 200;
+constexpr float DesignSpeed = 25;
+
+// A line from (x, y) by (dx, dy), in a line style (or width + 10).
+void lineBy(float x, float y, float dx, float dy, int32_t colour, Int16 style = 0)
+{
+    DrawLine(style, x, y, 0, dx, dy, colour);
+}
+
+void filledBox(float x, float y, float width, float height, int32_t colour)
+{
+    DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
+}
+
+void outlinedBox(float x, float y, float width, float height, int32_t colour, Int16 style = 0)
+{
+    DrawLine(style, x, y, 0, width, height, colour, QStringLiteral("B"));
+}
+
+// An arc of `radius` about (x, y) from one angle to another, in degrees.
+void arcDegrees(float mode, float x, float y, float radius, int32_t colour, float from, float to)
+{
+    DrawCircle(mode, x, y, radius, colour, from * RadiansPerDegree, to * RadiansPerDegree);
+}
+
+// A curve from (x0, axis) through the points (x0 + step * i, axis + y(i))
+// for i = 1 .. count, each joined to the one before by a straight line.
+template <class Height>
+void drawCurve(float x0, float axis, int count, float step, int32_t colour, Height y)
+{
+    float lastX = x0;
+    float lastY = axis;
+    for (int i = 0; i <= count; ++i) {
+        const float x = x0 + step * static_cast<float>(i);
+        const float next = axis + y(i);
+        DrawLine(0, lastX, lastY, -1, x, next, colour);
+        lastX = x;
+        lastY = next;
+    }
+}
+
+// The sine of a whole number of degrees, as the drawings work it.
+float sineOfDegrees(float degrees)
+{
+    return std::sin(degrees * RadiansPerDegree);
+}
+
+// The pole pieces and the brush leads of the DC machines, in black.
+void drawDcPolePieces()
+{
+    DrawCommands(95, 80, QStringLiteral("c0 r60 nm30,-15 d40 nm30,-15 l70 br220 l60 u40 nm30,-15 r70 "));
+}
+
+// The commutator's two segments about (200, 100) and its two brushes.
+void drawCommutator(float firstFrom, float firstTo, int32_t firstColour, float secondFrom, float secondTo,
+                    int32_t secondColour)
+{
+    arcDegrees(14, 200, 100, 20, firstColour, firstFrom, firstTo);
+    arcDegrees(14, 200, 100, 20, secondColour, secondFrom, secondTo);
+    filledBox(172, 95, 5, 10, Black);
+    filledBox(221, 95, 5, 10, Black);
+}
+
+// The rotation arrow: an arc from 85 to 315 degrees about (x, y), arrowhead
+// at its top.
+void drawRotationArrow(float x, float y, float aspect, Int16 arrowX, Int16 arrowY)
+{
+    DrawCircle(0, x, y, 25, LightGrey, 1.4835298f, 5.497787f, aspect);
+    DrawArrowRight(arrowX, arrowY, LightGrey, 6);
+}
+
+} // namespace
+
+// ---- AC generators ----------------------------------------------------------
+
+void ElectricalMachines::drawGeneratorField(int32_t fluxColour, bool lineNote)
+{
+    const QString pole = QStringLiteral("m100,20 nd60 m-60,20 nd60 m-100,-20 nd60 m60,-20 bd80 br100 m-60,20 m-100,-20 ");
+    DrawCommands(100, 30, QStringLiteral("c9 ") + pole);
+    DrawCommands(300, 75, QStringLiteral("c12 ") + pole);
+    for (int i = 1; i <= 21; i += 5) {
+        for (int j = 1; j <= 21; j += 5) {
+            const float x = static_cast<float>(210 - 3 * i);
+            const float y = static_cast<float>(55 + i + 2 * j);
+            lineBy(x, y, 80, 18, fluxColour);
+            DrawWedge(x + 80, y + 18, 135, fluxColour, 6);
+        }
+    }
+    if (lineNote)
+        label(250, 300, QStringLiteral("Lines of force are cut four times during each revolution."), Black);
+    label(140, 45, QStringLiteral("N"), Blue, true, 10);
+    label(287, 80, QStringLiteral("S"), Red, true, 10);
+    DrawCircle(12, 120, 130, 16, DarkGreen, 0, 0, 1.4f);
+    DrawCircle(12, 90, 140, 15, DarkMagenta, 0, 0, 1.4f);
+}
+
+void ElectricalMachines::DrawAcGenerator()
+{
+    drawGeneratorField(DarkGrey, false);
+
+    drawRotationArrow(60, 150, 1.4f, 66, 131);
+    label(5, 115, QStringLiteral("Rotation."), DarkGrey);
+    label(20, 155, QStringLiteral("X"), Black);
+    label(335, 48, QStringLiteral("X"), Black);
+    lineBy(30, 160, 300, -105, Black, 3);
+    label(3, 220, QStringLiteral("Carbon brushes"), DarkGrey);
+    label(3, 232, QStringLiteral("contact with"), DarkGrey);
+    label(3, 244, QStringLiteral("rotating slip rings."), DarkGrey);
+    lineBy(60, 215, 48, -61, DarkGrey);
+    DrawResistorVertical(220, 190, QStringLiteral("load"), DarkYellow, 0.0f);
+
+    // End view: the poles, the flux between them and the conductors' path.
+    for (const auto& [x, letter, colour] : {std::tuple{430, "N", Blue}, std::tuple{530, "S", Red}}) {
+        filledBox(static_cast<float>(x), 25, 20, 65, colour);
+        outlinedBox(static_cast<float>(x), 25, 20, 65, Black);
+        label(x + 5, 50, QString::fromLatin1(letter), Yellow, true, 10);
+    }
+    for (int y = 28; y <= 88; y += 10) {
+        lineBy(455, static_cast<float>(y), 70, 0, DarkGrey, 2);
+        DrawArrowRight(520, y, DarkGrey, 6);
+    }
+    DrawCircle(0, 490, 58, 20, DarkGrey);
+
+    label(140, 20, QStringLiteral("Armature rotates on X - X axis."), Black);
+    label(30, 291, QStringLiteral("A single loop consists of two conductors"), DarkRed);
+    label(30, 303, QStringLiteral("i.e. the winding crosses the flux path twice."), DarkRed);
+    label(435, 5, QStringLiteral("direction of velocity"), DarkBlue);
+
+    drawSingleLoop();
+    DrawCommands(130, 132, QStringLiteral("c0 m90,20 d40 bd48 d40 m-118,-32 u105"));
+
+    // One cycle of EMF, rising first, 135 units wide and 30 high each way.
+    drawCurve(415, 170, 90, 1.5f, DarkBlue, [](int a) { return 30 * sineOfDegrees(static_cast<float>(-4 * a)); });
+    lineBy(415, 120, 0, 100, DarkGrey);
+    lineBy(415, 170, 150, 0, DarkGrey);
+    label(410, 108, QStringLiteral("+E"), DarkGrey);
+    label(410, 220, QStringLiteral("-E"), DarkGrey);
+    label(416, 171, QStringLiteral("0") + Degree, DarkGrey);
+    label(444, 171, QStringLiteral("90") + Degree, DarkGrey);
+    label(476, 171, QStringLiteral("180") + Degree, DarkGrey);
+    label(537, 171, QStringLiteral("360") + Degree, DarkGrey);
+
+    label(350, 233, QStringLiteral("Conductor length = ") + lengthText(ConductorLength), DarkCyan);
+    QString flux;
+    FormatDecimal(FluxLines, flux, -1);
+    label(350, 248, QStringLiteral("No Flux Lines = ") + flux, DarkGrey);
+    label(350, 263, QStringLiteral("Velocity of conductor V = ") + unitText<FormatMetresPerSecond>(ConductorVelocity),
+          DarkBlue);
+
+    const QString name = QStringLiteral("E (EMF) = 2 ") + Times;
+    const int16_t end = fraction(300, 290, name, Magenta, false,
+                                 QStringLiteral("No Flux Lines ") + Times + QStringLiteral(" (L") + Divide
+                                     + QStringLiteral(" 100) ") + Times + QStringLiteral(" V"),
+                                 QStringLiteral("1000000"));
+    const double lengthInMetres = static_cast<double>(ConductorLength) / 100;
+    const WorkedResult emf = singleResult(lengthInMetres * FluxLines * ConductorVelocity / 1000000 * 2);
+    label(end + 10, 290, QStringLiteral(" = ") + resultText(emf, voltageText), Magenta);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    const QString lengthNumber = resultNumber(singleResult(lengthInMetres));
+    calcFraction(10, 25, name, false,
+                 numberText(FluxLines) + QStringLiteral(" ") + Times + QStringLiteral(" ") + lengthNumber
+                     + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(ConductorVelocity),
+                 numberText(1000000), resultTail(emf, voltageText));
+}
+
+void ElectricalMachines::drawSingleLoop()
+{
+    // One armature position: the loop, the side-view ends of conductors A
+    // and B with their letters, the end view with its velocity arrows, the
+    // note and the marker on the wave.
+    struct Conductors {
+        Int16 ax, ay, bx, by;
+    };
+    struct Position {
+        float loopX, loopY;
+        const char* loop;
+        Conductors side, sideLetters, end, endLetters;
+        bool cutting;   // conductors move across the flux: up/down arrows
+        int16_t marker; // x of the wave marker; 0 none
+    };
+    static const Position Positions[4] = {
+        {120, 120, "w2 c2 m60,-20 u15 c3 m50,-16 c4 d50 c3 m-50,16 c5 u15 m-90,28", {120, 119, 90, 150},
+         {160, 90, 160, 131}, {490, 41, 490, 75}, {486, 22, 486, 82}, false, 0},
+        {80, 136, "w2 c5 m85,-28 m-15,-5 c3 m45,-15 c4 m48,12 c3 m-45,15 c2 m-15,-3 m-50,18", {131, 130, 80, 136},
+         {175, 120, 130, 105}, {510, 58, 469, 58}, {517, 52, 455, 52}, true, 450},
+        {90, 129, "w2 c5 m80,-24 u15 c3 m50,-16 c4 d50 c3 m-50,16 c2 u14 m-47,15", {120, 141, 90, 127},
+         {160, 131, 160, 90}, {490, 75, 490, 41}, {486, 82, 486, 22}, false, 482},
+        {109, 128, "w2 c2 m60,-20 m-15,-5 c3 m45,-15 c4 m48,12 c3 m-45,15 c5 m-18,-3 m-83,28", {109, 128, 100, 140},
+         {130, 105, 175, 120}, {469, 58, 510, 58}, {455, 52, 517, 52}, true, 515},
+    };
+    const Position& at = Positions[RotorPosition >= 0 && RotorPosition <= 3 ? RotorPosition : 0];
+    constexpr int32_t ColourA = DarkGreen;
+    constexpr int32_t ColourB = DarkMagenta;
+
+    DrawCommands(at.loopX, at.loopY, QString::fromLatin1(at.loop));
+    DrawDot(at.side.ax, at.side.ay, ColourA);
+    DrawDot(at.side.bx, at.side.by, ColourB);
+    label(at.sideLetters.ax, at.sideLetters.ay, QStringLiteral("A"), ColourA);
+    label(at.sideLetters.bx, at.sideLetters.by, QStringLiteral("B"), ColourB);
+    DrawDot(at.end.ax, at.end.ay, ColourA);
+    DrawDot(at.end.bx, at.end.by, ColourB);
+    label(at.endLetters.ax, at.endLetters.ay, QStringLiteral("A"), ColourA);
+    label(at.endLetters.bx, at.endLetters.by, QStringLiteral("B"), ColourB);
+
+    if (at.cutting) {
+        lineBy(469, 58, 0, -25, DarkBlue);
+        DrawArrowUp(469, 33, DarkBlue, 6);
+        lineBy(510, 58, 0, 25, DarkBlue);
+        DrawArrowDown(510, 86, DarkBlue, 6);
+        label(435, 95, QStringLiteral("max EMF as conductors"), DarkBlue);
+        label(435, 105, QStringLiteral("cut across the lines"), DarkBlue);
+    } else {
+        lineBy(490, 41, 28, 0, DarkBlue);
+        DrawArrowRight(518, 41, DarkBlue, 6);
+        lineBy(490, 75, -28, 0, DarkBlue);
+        DrawArrowLeft(462, 75, DarkBlue, 6);
+        label(435, 95, QStringLiteral("zero EMF as conductors"), DarkBlue);
+        label(435, 105, QStringLiteral("are parallel to the lines"), DarkBlue);
+    }
+    label(435, 115, QStringLiteral("of force"), DarkBlue);
+    if (at.marker != 0)
+        lineBy(at.marker, 130, 0, 100, DarkRed, 2);
+}
+
+void ElectricalMachines::DrawMultiTurnGenerator()
+{
+    drawGeneratorField(DarkCyan, true);
+    DrawResistorVertical(220, 190, QStringLiteral("load"), DarkYellow, 0.0f);
+    DrawDot(120, 119, DarkGreen);
+    DrawDot(90, 150, DarkMagenta);
+    DrawCommands(120, 120, QStringLiteral("w2 c1 m60,-20 u20 m55,-19 d70 m-45,15 u53 m33,-11 d40 m-45,14 u17 m-88,30"));
+    DrawCommands(130, 132, QStringLiteral("c0 m90,20 d40 bd48 d40 m-118,-32 u105"));
+
+    QString turns, flux, revolutions;
+    FormatDecimal(Turns, turns, -1);
+    FormatDecimal(FluxLines, flux, -1);
+    FormatDecimal(static_cast<float>(RevolutionsPerMinute), revolutions, -1);
+    label(400, 30, QStringLiteral("Turns = ") + turns, DarkBlue);
+    label(400, 45, QStringLiteral("No Flux Lines = ") + flux, DarkCyan);
+    label(400, 60, QStringLiteral("Revolutions = ") + revolutions + QStringLiteral("/min"), DarkMagenta);
+
+    // The quarter revolution and its reciprocal, the quarter turns a second,
+    // are worked from the speed itself: the EMF stays true at every speed.
+    const double quarterTurns = 4.0 * RevolutionsPerMinute;
+    const WorkedResult quarterTime = quotientResult(60, quarterTurns);
+    const WorkedResult perSecond = quotientResult(quarterTurns, 60);
+    const WorkedResult emf =
+        perSecond ? singleResult(roundHalfEven(static_cast<double>(FluxLines) * Turns * *perSecond / 100000000 * 2 * 10000)
+                                 / 10000)
+                  : failedWith(perSecond);
+
+    const QString timeName = QStringLiteral("Quarter revolution t");
+    int16_t end = fraction(250, 240, timeName, DarkGreen, true, QStringLiteral("60"),
+                           QStringLiteral("4 ") + Times + QStringLiteral(" Revolutions"));
+    label(end + 5, 240, QStringLiteral(" = ") + resultText(quarterTime, timeText), DarkGreen);
+    const QString emfName = QStringLiteral("Average EMF = 2 ") + Times;
+    end = fraction(250, 270, emfName, DarkRed, false,
+                   QStringLiteral(" No Flux Lines ") + Times + QStringLiteral(" turns ") + Times + QStringLiteral(" t"),
+                   QStringLiteral("100000000"));
+    label(end + 5, 270, QStringLiteral(" = ") + resultText(emf, voltageText), DarkRed);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    end = calcFraction(10, 25, timeName, true, QStringLiteral("60"),
+                       QStringLiteral("4 ") + Times + QStringLiteral(" ") + numberText(RevolutionsPerMinute));
+    end = calcFraction(end + 10, 25, QString(), true, QStringLiteral("1"), resultNumber(perSecond));
+    calcText(end + 10, 25, QStringLiteral(" = ") + resultText(quarterTime, timeText));
+    const QString space = QStringLiteral(" ");
+    calcFraction(10, 60, emfName, false,
+                 numberText(FluxLines) + space + Times + space + numberText(Turns) + space + Times + space
+                     + resultNumber(perSecond),
+                 QStringLiteral("100000000"), resultTail(emf, voltageText));
+}
+
+// ---- Generator with DC output ---------------------------------------------
+
+void ElectricalMachines::DrawDcGenerator()
+{
+    drawDcPolePieces();
+    DrawCommands(172, 100, QStringLiteral("c0 m-60,60 d40 r55 br60 r55 u40 m-60,-60"));
+    DrawResistor(165, 200, QStringLiteral("load"), DarkCyan, 0.0f);
+    label(130, 90, QStringLiteral("N"), DarkGrey, false, 12);
+    label(255, 90, QStringLiteral("S"), DarkGrey, false, 12);
+    label(100, 28, QStringLiteral("Coil with one turn"), DarkGrey);
+    label(100, 40, QStringLiteral("connected across"), DarkGrey);
+    label(100, 52, QStringLiteral("commutator"), DarkGrey);
+    drawRotationArrow(280, 40, 1, 286, 21);
+    label(305, 35, QStringLiteral("Rotation."), DarkGrey);
+    lineBy(80, 190, 220, -165, Black, 3);
+    label(70, 195, QStringLiteral("X"), Black);
+    label(305, 18, QStringLiteral("X"), Black);
+
+    lineBy(315, 175, 0, 100, DarkGrey);
+    lineBy(315, 225, 250, 0, DarkGrey);
+    label(310, 163, QStringLiteral("+E"), DarkGrey);
+    label(310, 275, QStringLiteral("-E"), DarkGrey);
+
+    // A pulse: half a sine 45 units wide rising 20 above the axis.
+    const auto pulse = [](int start, int32_t colour) {
+        drawCurve(static_cast<float>(start), 225, 45, 1, colour, [](int i) {
+            return static_cast<float>(roundHalfEven(20 * sineOfDegrees(static_cast<float>(-4 * i))));
+        });
+    };
+    if (ModeFlag != 0) {
+        setTriggerCaption(1, QStringLiteral("Single Coil"));
+        for (int k = 10; k <= 40; k += 10) {
+            for (int n = 1; n <= 5; ++n)
+                pulse(k + 265 + 46 * n, DarkMagenta);
+        }
+        label(350, 274, QStringLiteral("Increasing the number of pulses using"), DarkGrey);
+        label(350, 286, QStringLiteral("multiple coils smooths output."), DarkGrey);
+    } else {
+        setTriggerCaption(1, QStringLiteral("Multiple Coils"));
+        for (int n = 1; n <= 5; ++n)
+            pulse(275 + 46 * n, DarkBlue);
+        drawWaveMarker();
+        label(350, 274, QStringLiteral("Single coil output."), DarkGrey);
+    }
+
+    lineBy(315, 211, 250, 0, DarkGrey, 2);
+    label(316, 231, QStringLiteral("0") + Degree, DarkGrey);
+    label(334, 231, QStringLiteral("90") + Degree, DarkGrey);
+    label(356, 231, QStringLiteral("180") + Degree, DarkGrey);
+    label(397, 231, QStringLiteral("360") + Degree, DarkGrey);
+    label(350, 250, QStringLiteral("Approximation of generator output"), DarkGrey);
+    label(350, 262, QStringLiteral("showing the average DC level."), DarkGrey);
+
+    drawCommutatedCoil();
+}
+
+void ElectricalMachines::drawWaveMarker()
+{
+    constexpr int16_t First = 320;
+    constexpr int16_t Last = 527;
+    constexpr int16_t Step = 23;
+    int16_t at = m_markerShownAt;
+    if (redrawAnswersAction() || at < 0) {
+        at = WaveMarkerX < First ? First : WaveMarkerX;
+        if (redrawAnswersAction()) {
+            WaveMarkerX = static_cast<int16_t>((at > Last ? First : at) + Step);
+            m_markerShownAt = at;
+        }
+    }
+    lineBy(at, 180, 0, 45, DarkRed, 3);
+}
+
+void ElectricalMachines::drawCommutatedCoil()
+{
+    constexpr int32_t SegmentA = DarkYellow;
+    constexpr int32_t SegmentB = Red;
+    constexpr int32_t LetterA = DarkBlue;
+    constexpr int32_t LetterB = DarkRed;
+    const bool swapped = RotorPosition == 2 || RotorPosition == 3;
+    const bool flat = RotorPosition == 1 || RotorPosition == 3;
+    if (flat) {
+        DrawCommands(180, 100, QStringLiteral("w2 c8 l18 m+28,-17 r70 m-28,17 l5"));
+        drawCommutator(285, 75, swapped ? SegmentB : SegmentA, 105, 255, swapped ? SegmentA : SegmentB);
+        label(220, 115, swapped ? QStringLiteral("B") : QStringLiteral("A"), swapped ? LetterB : LetterA);
+        label(170, 115, swapped ? QStringLiteral("A") : QStringLiteral("B"), swapped ? LetterA : LetterB);
+        // The current through the load; its polarity is the same in both
+        // flat positions.
+        lineBy(230, 130, 40, 40, Blue);
+        DrawWedge(270, 170, 101, Blue, 7);
+        lineBy(165, 130, -40, 40, Blue);
+        DrawWedge(165, 130, 210, Blue, 6);
+        lineBy(160, 220, 80, 0, Blue);
+        DrawArrowLeft(160, 220, Blue, 6);
+        label(240, 183, QStringLiteral("+"), Black, false, 12);
+        label(150, 183, QStringLiteral("-"), Black, false, 12);
+    } else {
+        DrawCommands(200, 84, QStringLiteral("w2 c8 u21 m+15,-12 d36 bd21 d25 m-15,12 u27 "));
+        drawCommutator(15, 165, swapped ? SegmentB : SegmentA, 195, 345, swapped ? SegmentA : SegmentB);
+        label(185, 68, swapped ? QStringLiteral("B") : QStringLiteral("A"), swapped ? LetterB : LetterA);
+        label(185, 120, swapped ? QStringLiteral("A") : QStringLiteral("B"), swapped ? LetterA : LetterB);
+    }
+}
+
+// ---- DC motor ---------------------------------------------------------------
+
+void ElectricalMachines::DrawDcMotor()
+{
+    drawDcPolePieces();
+    DrawCommands(170, 100, QStringLiteral("c0 m-10,-10 u55 l110 d38 bd52 d38 r185 u55 m-10,-10"));
+    int16_t batteryTop = 70;
+    DrawBattery(50, batteryTop, 5, -1);
+    label(135, 90, QStringLiteral("N"), DarkGrey, false, 12);
+    label(250, 90, QStringLiteral("S"), DarkGrey, false, 12);
+    DrawCommands(200, 80, QStringLiteral("w2 c8 u18 m+15,-12 d40 bd18 d25 m-15,12 u27 "));
+    drawCommutator(15, 165, Cyan, 195, 345, Magenta);
+
+    // Four turns of field coil on each pole piece.
+    for (const int first : {100, 270}) {
+        for (int x = first; x <= first + 30; x += 10) {
+            lineBy(static_cast<float>(x), 75, 30, -15, DarkMagenta, 12);
+            lineBy(static_cast<float>(x), 75, -3, 55, DarkMagenta, 12);
+            DrawLine(-2, 0, 0, 0, 12, -8, DarkMagenta);
+        }
+    }
+    label(180, 10, QStringLiteral("Field coils added to create"), DarkMagenta);
+    label(180, 22, QStringLiteral("electro-magnetic field."), DarkMagenta);
+
+    // The circuit diagram.
+    DrawSmallDot(300, 275, Black);
+    DrawSmallDot(540, 275, Black);
+    DrawCircle(0, 455, 200, 40, Black);
+    DrawResistor(420, 200, QStringLiteral("a"), Blue, ArmatureResistance);
+    filledBox(408, 195, 5, 10, Black);
+    filledBox(497, 195, 5, 10, Black);
+    DrawResistor(320, 200, QStringLiteral("series"), Red, MotorSeriesResistance);
+    lineBy(320, 220, 55, -45, Red);
+    DrawWedge(375, 175, 205, Red, 8);
+    for (int k = 1; k <= 65; k += 16)
+        arcDegrees(0, static_cast<float>(385 + k), 275, 8, DarkMagenta, 1, 185);
+    DrawCommands(300, 305, QStringLiteral("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));
+    DrawDot(300, 305, DarkRed);
+    DrawDot(540, 305, DarkRed);
+    DrawHorizontalDimension(302, 305, 115, DarkRed, voltageText(SupplyVoltage), -1, -1);
+    label(305, 280, QStringLiteral("+"), Black, true);
+    label(530, 280, QStringLiteral("-"), Black, true);
+    label(390, 255, QStringLiteral("Field coils"), DarkMagenta);
+    DrawHorizontalDimension(320, 240, 100, DarkBlue, currentText(ArmatureCurrent), 0, -1);
+
+    // The design point.
+    const float designBackEmf =
+        DesignVoltage - DesignCurrent * (DesignSeriesResistance + DesignArmatureResistance);
+    label(370, 30, QStringLiteral("Design parameters.  rev/sec = 25"), Black, false, TextSize, 1);
+    label(500, 45, QStringLiteral("or 1500 rpm"), Black, false, TextSize, 1);
+    label(370, 50, QStringLiteral("Voltage V = 500V"), DarkRed);
+    label(370, 65, QStringLiteral("Armature Current Ia = 2A"), DarkBlue);
+    label(370, 80, QStringLiteral("Armature Resistance Ra = .5ohms"), Blue);
+    label(370, 95, QStringLiteral("Series Resistance R = 200ohms"), Red);
+    label(370, 110, QStringLiteral("Back-EMF = V - (Ia ") + Times + QStringLiteral(" (R + Ra))"), DarkYellow);
+    label(425, 125, QStringLiteral("= 500 - (2 ") + Times + QStringLiteral(" (200 + .5))"), DarkYellow);
+    label(425, 140, QStringLiteral("= ") + voltageText(designBackEmf), DarkYellow);
+
+    // The running conditions.
+    label(-10, 168, QStringLiteral("Running conditions."), Black, false, TextSize, 1);
+    label(-10, 185, QStringLiteral("Voltage V = ") + voltageText(SupplyVoltage), DarkRed);
+    label(-10, 200, QStringLiteral("Armature Current Ia = ") + currentText(ArmatureCurrent), DarkBlue);
+    label(-10, 215, QStringLiteral("Armature Resistance Ra = ") + resistanceText(ArmatureResistance), Blue);
+    label(-10, 230, QStringLiteral("Series Resistance R = ") + resistanceText(MotorSeriesResistance), Red);
+
+    const double backEmf = static_cast<double>(SupplyVoltage)
+        - (static_cast<double>(MotorSeriesResistance) + ArmatureResistance) * ArmatureCurrent;
+    const WorkedResult newBackEmf = singleResult(backEmf);
+    label(-10, 245, QStringLiteral("New Back-EMF = ") + resultText(newBackEmf, voltageText), DarkYellow);
+
+    // The drop across the resistances exceeds the supply: the machine is
+    // driven against its own EMF.
+    if (backEmf < 0) {
+        if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+            boxes->show(QStringLiteral("Your inputs produce a negative Back-EMF: the voltage drop across the "
+                                       "resistances is greater than the supply voltage.\nThis should be avoided "
+                                       "as the motor will be functioning as a generator."),
+                        QStringLiteral("Inputs out of design range."), platform::MessageButtons::Ok);
+    }
+
+    fraction(-10, 270, QStringLiteral("New speed = design speed ") + Times, DarkCyan, false,
+             QStringLiteral("New Back-EMF"), QStringLiteral("Design Back-EMF"));
+    const WorkedResult speed =
+        newBackEmf ? singleResult(std::floor(static_cast<double>(*newBackEmf) / designBackEmf * DesignSpeed))
+                   : failedWith(newBackEmf);
+    const WorkedResult rpm = speed ? productResult(60, *speed) : failedWith(speed);
+    const auto wholeNumber = [](float value) {
+        QString text;
+        FormatDecimal(value, text, -1);
+        return text;
+    };
+    const QString revolutionsText = resultText(speed, wholeNumber);
+    const QString rpmText = resultText(rpm, wholeNumber);
+    label(58, 295,
+          QStringLiteral(" = ") + revolutionsText + QStringLiteral(" revs/sec or ") + rpmText + QStringLiteral(" rpm"),
+          DarkCyan);
+
+    CalculationsPage page(*this, CalcPageHeight);
+    calcText(10, 25,
+             QStringLiteral("New Back-EMF = ") + numberText(SupplyVoltage) + QStringLiteral(" - (")
+                 + numberText(ArmatureCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ( ")
+                 + numberText(MotorSeriesResistance) + QStringLiteral(" + ") + numberText(ArmatureResistance)
+                 + QStringLiteral("))") + resultTail(newBackEmf, voltageText));
+    calcFraction(10, 50, QStringLiteral("New speed = 25 ") + Times, false, resultNumber(newBackEmf),
+                 QStringLiteral("99"), QStringLiteral(" = ") + revolutionsText + QStringLiteral(" revs/sec"));
+    calcText(10, 75,
+             QStringLiteral("rpm = 60 ") + Times + QStringLiteral(" ") + revolutionsText + QStringLiteral(" = ")
+                 + rpmText + QStringLiteral("rpm"));
+}
+
+// ---- Stepper motor ----------------------------------------------------------
+
+void ElectricalMachines::DrawStepperMotor()
+{
+    // Stator poles: C horizontal, A vertical, B and D on the diagonals.
+    filledBox(115, 140, 165, 20, Blue);
+    filledBox(189, 75, 22, 150, Blue);
+    for (const float angle : {45.0f, 315.0f, 135.0f, 225.0f})
+        DrawLineAtAngle(30, 200, 150, 75, angle, Blue, 0);
+    DrawCircle(30, 200, 150, 83, DarkCyan);
+    DrawCircle(4, 200, 150, 86, Cyan);
+    DrawCircle(4, 200, 150, 82, Cyan);
+    DrawCircle(-2, 200, 150, 50, White);
+
+    // The windings on the eight poles.
+    for (int i = 1; i <= 11; i += 5) {
+        lineBy(187, static_cast<float>(85 + i), 25, -5, Magenta, 12);
+        lineBy(187, static_cast<float>(207 + i), 25, -5, Magenta, 12);
+        lineBy(static_cast<float>(133 + i), 164, 3, -27, Magenta, 12);
+        lineBy(static_cast<float>(252 + i), 164, 3, -27, Magenta, 12);
+    }
+    for (int i = 1; i <= 9; i += 4) {
+        lineBy(static_cast<float>(142 + i), static_cast<float>(110 + i), 17, -16, Magenta, 12);
+        lineBy(static_cast<float>(228 + i), static_cast<float>(196 + i), 17, -16, Magenta, 12);
+        lineBy(static_cast<float>(240 - i), static_cast<float>(95 + i), 17, 14, Magenta, 12);
+        lineBy(static_cast<float>(154 - i), static_cast<float>(180 + i), 17, 14, Magenta, 12);
+    }
+
+    DrawStepperRotor();
+    DrawDot(200, 150, Black);
+
+    // The flux through the energised pole pair, and the step that follows.
+    const int quarter = (RotorPosition / 45) % 4;
+    switch (quarter) {
+    case 0: // C
+        lineBy(115, 148, 170, 0, Cyan, 4);
+        lineBy(115, 152, 170, 0, Cyan, 4);
+        break;
+    case 1: // B
+        DrawLineAtAngle(4, 140, 206, 165, 45, Cyan, 0);
+        DrawLineAtAngle(4, 140, 211, 165, 45, Cyan, 0);
+        break;
+    case 2: // A
+        lineBy(197, 72, 0, 160, Cyan, 4);
+        lineBy(203, 72, 0, 160, Cyan, 4);
+        break;
+    default: // D
+        DrawLineAtAngle(4, 142, 88, 165, 315, Cyan, 0);
+        DrawLineAtAngle(4, 142, 94, 165, 315, Cyan, 0);
+        break;
+    }
+    const bool clockwise = ModeFlag != 0;
+    SequenceStep = static_cast<int16_t>((quarter + (clockwise ? 1 : 0)) % 4);
+
+    outlinedBox(10, 270, 280, 73, DarkGrey, 3);
+    label(20, 345, QStringLiteral("Control logic"), DarkGrey);
+    setTriggerCaption(1, clockwise ? QStringLiteral("Anti-clockwise") : QStringLiteral("Clockwise"));
+    label(200, 345, clockwise ? QStringLiteral("Clockwise sequence.") : QStringLiteral("Anti clockwise sequence."),
+          Black);
+
+    label(197, 62, QStringLiteral("A"), Yellow, true);
+    label(197, 223, QStringLiteral("A"), Yellow, true);
+    label(113, 142, QStringLiteral("C"), Yellow, true);
+    label(277, 142, QStringLiteral("C"), Yellow, true);
+    label(252, 88, QStringLiteral("B"), Yellow, true);
+    label(137, 199, QStringLiteral("B"), Yellow, true);
+    label(137, 88, QStringLiteral("D"), Yellow, true);
+    label(252, 202, QStringLiteral("D"), Yellow, true);
+
+    // The drivers: one transistor per coil pair, D, C, B, A.
+    static const char* const Pairs[4] = {"D", "C", "B", "A"};
+    for (int n = 0; n < 4; ++n) {
+        const int x = 10 + 70 * n;
+        DrawSmallTransistor(x, 300);
+        DrawSmallDot(x + 53, 271, Black);
+        label(x + 25, 270, QString::fromLatin1(Pairs[n]), Blue, true);
+    }
+    lineBy(63, 337, 210, 0, Black);
+    DrawEarth(170, 337);
+    DrawSmallDot(170, 337, Black);
+
+    DrawCommands(63, 270, QStringLiteral("c1 u200 r70 f11 bg11 h11 u35 r180 d170 l25 h11 bg11 c12 f11 r61"));
+    DrawCommands(133, 270, QStringLiteral("c0 u3 c2 l50 u130 r28 bd20 l20 u115 r220 d98 l23 bd20 c12 r41"));
+    DrawCommands(203, 270, QStringLiteral("c4 u10 l80 u41 e11 bf11 g11 d25 r160 u183 l28 g11 bf11 c12 e11 r52"));
+    DrawCommands(273, 270, QStringLiteral("c5 u20 l82 u11 br20 d5 l137 u192 r115 d10 br20 c12 u10 r120 d200"));
+    DrawDot(329, 250, Red);
+    label(310, 240, QStringLiteral("5V"), Red);
+
+    // The drive sequence, levels D-C-B-A; the next step highlighted and the
+    // present one on the bases.
+    struct Row {
+        const char* levels;
+        int16_t highlightTop;
+        int16_t textTop;
+    };
+    static const Row Sequence[4] = {
+        {"0-0-1-1", 281, 281}, {"1-0-0-1", 294, 295}, {"1-1-0-0", 308, 309}, {"0-1-1-0", 322, 323}};
+    filledBox(460, Sequence[SequenceStep].highlightTop, 125, 12, Yellow);
+    const int present = (SequenceStep + (clockwise ? 1 : 3)) % 4;
+    const QStringList levels = QString::fromLatin1(Sequence[present].levels).split(u'-');
+    for (int n = 0; n < 4; ++n)
+        label(15 + 70 * n, 305, levels.value(n), Red, true);
+
+    outlinedBox(460, 265, 130, 72, Black);
+    for (const int y : {280, 294, 308, 322})
+        lineBy(460, static_cast<float>(y), 130, 0, Black);
+    int16_t x = 473;
+    PrintLogicStates(x, 266, QStringLiteral("D-C-B-A"), Black, TextSize, 0);
+    for (const Row& row : Sequence) {
+        x = 473;
+        PrintLogicStates(x, row.textTop, QString::fromLatin1(row.levels), Black, TextSize, 0);
+    }
+    label(470, 340, QStringLiteral("Next step in sequence."), Black);
+}
+
+void ElectricalMachines::DrawStepperRotor()
+{
+    // Six teeth 60 degrees apart, one pointing at the rotor's angle.
+    for (int angle = RotorPosition + 360; angle >= RotorPosition; angle -= 60)
+        DrawLineAtAngle(20, 200, 150, 45, static_cast<float>(angle), DarkGrey, 0);
+    DrawCircle(-2, 200, 150, 40, DarkGrey);
+}
