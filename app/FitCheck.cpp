@@ -33,6 +33,12 @@ constexpr AllowedFit AllowList[] = {
     {"ComplexNumbers", "Picture1", u"((-1.03))", u"((-.6))",
      "the real parts of B and of the quotient are labelled at their tips on the axis row; the default tips "
      "lie 4 units apart"},
+    {"ElectroMagnetism", "Picture1", u"+", u"Increasing current.",
+     "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
+     "the change of its current; the larger terminal sign reaches into the label's first letter"},
+    {"ElectroMagnetism", "Picture1", u"+", u"Reducing current.",
+     "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
+     "the change of its current; the larger terminal sign reaches into the label's first letter"},
 };
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)
