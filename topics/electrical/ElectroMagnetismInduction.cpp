@@ -177,11 +177,11 @@ void ElectroMagnetism::DrawMagnetInduction()
     const QString emfText = emf ? QStringLiteral("-") + voltageText(*emf) : emf.failure;
     const QString currentValue = current ? QStringLiteral("-") + currentText(*current) : current.failure;
 
-    // The flux symbol stands in the blanks after the d, the value 10 units
-    // right of its stroke.
+    // The printed numerator loses its blanks, so the flux symbol follows the
+    // fraction, and the value stands 10 units right of its stroke.
     const int16_t rateEnd = fraction(200, 10, QStringLiteral("Average rate of flux change"), DarkCyan, true,
                                      QStringLiteral("d   "), QStringLiteral("dt"));
-    const auto rateSymbol = static_cast<int16_t>(rateEnd - 4);
+    const auto rateSymbol = static_cast<int16_t>(rateEnd + 5);
     DrawFluxSymbol(rateSymbol, 9, DarkCyan);
     label(static_cast<int16_t>(rateSymbol + 10), 10, QStringLiteral(" = ") + rateText, DarkCyan);
     label(470, 300, QStringLiteral("d = change"), DarkGrey);
@@ -357,7 +357,7 @@ void ElectroMagnetism::DrawSelfInduction()
     // The flux symbol follows the d, the value 10 units right of its stroke.
     const int16_t emfEnd = fraction(320, 90, QStringLiteral("-EMF across coil = -N ") + Times, DarkRed, false,
                                     QStringLiteral("d "), QStringLiteral("dt"));
-    const auto emfSymbol = static_cast<int16_t>(emfEnd + 3);
+    const auto emfSymbol = static_cast<int16_t>(emfEnd + 5);
     DrawFluxSymbol(emfSymbol, 88, DarkRed);
     label(static_cast<int16_t>(emfSymbol + 10), 90, QStringLiteral(" = ") + emfText, DarkRed);
     const int16_t currentEnd = fraction(320, 120, QStringLiteral("I"), DarkBlue, true,
