@@ -84,6 +84,10 @@ MagneticCircuit workCircuit(float fluxLines, float pathLength, float fieldStreng
     }
     c.ampereTurns =
         after(reluctance, reluctance ? double(*reluctance) * double(fluxLines) / AmpereTurnConstant : 0);
+    // No flux makes the permeability 0 and the reluctance unbounded, but the
+    // ampere turns keep their limit: the m.m.f. of the path, H x L / 1.257.
+    if (!c.ampereTurns && fluxLines == 0 && c.density && fieldStrength != 0 && perArea)
+        c.ampereTurns = singleResult(double(fieldStrength) * double(pathLength) / AmpereTurnConstant);
     c.current = quotientAfter(c.ampereTurns, c.ampereTurns ? *c.ampereTurns : 0, turns);
     return c;
 }

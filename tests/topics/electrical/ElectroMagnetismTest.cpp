@@ -163,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"= undefined"}},
         TypedCase{4, {{3, "0"}}, {"Core size = 0cm" + Squared, "= undefined"}, {"= undefined"}},
         TypedCase{5, {{2, "0"}}, {"= 0.025", "= undefined"}, {"= undefined"}},
+        // No flux: the reluctance is unbounded, the ampere turns keep H x L / 1.257.
+        TypedCase{4, {{0, "0"}}, {"= 0 lines cm" + Squared},
+                  {"= undefined", "= 278.44", "= 994.43mA"}},
+        TypedCase{5, {{0, "0"}}, {"= 278.44", "= 994.43mA"}, {"Total reluctance = 0.025 + undefined = undefined"}},
         TypedCase{7, {{1, "0"}}, {"= undefined"}, {"= undefined"}},
         TypedCase{9, {{1, "0"}}, {"= undefined"}, {"= undefined"}},
         TypedCase{6, {{0, nearSingleMax()}, {2, nearSingleMax()}}, {"= out of range"}, {"= out of range"}}));
