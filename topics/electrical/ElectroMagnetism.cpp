@@ -16,6 +16,7 @@
 #include "shell/ValueEntry.h"
 
 #include <QFont>
+#include <QPointF>
 #include <cmath>
 
 namespace {
@@ -46,14 +47,14 @@ constexpr ValueKind FluxKind{"Flux.", FormatFlux};
 constexpr ValueKind AreaKind{"Area.", FormatArea};
 constexpr ValueKind WholeNumber{"Positive Integer No.", valueKinds::FormatDecimalRounded};
 
-// The magnets: 137 x 33 drawing units, a pole letter 25 wide at each end
-// and the name 24 units in.
-constexpr float MagnetWidth = 137;
-constexpr float MagnetHeight = 33;
-constexpr float PoleWidth = 25;
-constexpr float RightPoleLeft = 112;
-constexpr float NameLeft = 24;
-constexpr float NameWidth = 20;
+// The magnets: 137 x 33 pixels (2055 x 495 twips), a pole letter 25 wide
+// at each end and the name 24 in.
+constexpr int MagnetWidth = 137;
+constexpr int MagnetHeight = 33;
+constexpr int PoleWidth = 25;
+constexpr int RightPoleLeft = 112;
+constexpr int NameLeft = 24;
+constexpr int NameWidth = 20;
 const QColor MagnetColour(255, 192, 128);
 
 using Button = ValueButton<ElectroMagnetism>;
@@ -144,10 +145,23 @@ PictureBox* makeMagnet(QWidget* area, const QString& name)
 {
     auto* magnet = new PictureBox(area);
     magnet->setObjectName(name);
-    magnet->setPixelSize(static_cast<int>(MagnetWidth), static_cast<int>(MagnetHeight));
+    magnet->setPixelSize(MagnetWidth, MagnetHeight);
     magnet->setBackColour(MagnetColour);
     magnet->hide();
     return magnet;
+}
+
+// The pole letters fill the ends of their magnet; the name stands 24 in.
+void layoutMagnet(Label* leftPole, Label* rightPole, Label* name)
+{
+    if (leftPole)
+        leftPole->setGeometry(0, 0, PoleWidth, MagnetHeight);
+    if (rightPole)
+        rightPole->setGeometry(RightPoleLeft, 0, PoleWidth, MagnetHeight);
+    if (name) {
+        name->setGeometry(NameLeft, 0, NameWidth, MagnetHeight);
+        name->setAlignment(Qt::AlignCenter);
+    }
 }
 
 } // namespace
@@ -168,6 +182,8 @@ ElectroMagnetism::ElectroMagnetism()
     }
     Label2.add(0, new Label(QStringLiteral("A"), MagnetA));
     Label2.add(1, new Label(QStringLiteral("B"), MagnetB));
+    layoutMagnet(Label1(0), Label1(1), Label2(0));
+    layoutMagnet(Label1(2), Label1(3), Label2(1));
 
     ScatterFilings();
 }
@@ -364,25 +380,18 @@ void ElectroMagnetism::Label1_Click(int index)
 void ElectroMagnetism::placeMagnet(int magnet, float left, float top)
 {
     PictureBox* box = magnet == 0 ? MagnetA : MagnetB;
-    if (!box || !Picture1)
-        return;
-    if (!placeInPicture(*Picture1, *box, QRectF(left, top, MagnetWidth, MagnetHeight)))
-        return;
-    // The letters keep their share of the magnet whatever its pixel size.
-    const double scale = box->width() / static_cast<double>(MagnetWidth);
-    auto part = [&](float from, float width) {
-        return QRect(static_cast<int>(std::lround(from * scale)), 0, static_cast<int>(std::lround(width * scale)),
-                     box->height());
-    };
-    if (Label* pole = Label1(2 * magnet))
-        pole->setGeometry(part(0, PoleWidth));
-    if (Label* pole = Label1(2 * magnet + 1))
-        pole->setGeometry(part(RightPoleLeft, PoleWidth));
-    if (Label* name = Label2(magnet)) {
-        name->setGeometry(part(NameLeft, NameWidth));
-        name->setAlignment(Qt::AlignCenter);
-    }
-    box->show();
+    if (box && Picture1 && placeInPicture(*Picture1, *box, QPointF(left, top)))
+        box->show();
+}
+
+// A magnet keeps its size in pixels; its width in drawing units shrinks as
+// the drawing area grows.
+float ElectroMagnetism::magnetWidth() const
+{
+    if (!Picture1 || !MagnetA)
+        return MagnetWidth;
+    const double width = Picture1->toLogical(QPointF(MagnetA->width(), 0)).x() - Picture1->toLogical(QPointF(0, 0)).x();
+    return std::isfinite(width) && width > 0 ? static_cast<float>(width) : MagnetWidth;
 }
 
 // The magnetic flux symbol in a formula, centred at (x, y).

@@ -77,9 +77,10 @@ private:
     void setTriggerCaption(int index, const QString& caption);
     void ScatterFilings();
     void reversePoles(int magnet);
-    // Places a magnet at a drawing position (TextOffsetX included), its
-    // letters scaled with it.
+    // Places a magnet's top left corner at a drawing position (TextOffsetX
+    // included, no y scale), and its width in drawing units.
     void placeMagnet(int magnet, float left, float top);
+    float magnetWidth() const;
 
     void DrawAttractionRepulsion();
     void DrawStraightConductorField();

@@ -79,7 +79,7 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     const float offset = TextOffsetX;
     constexpr float MagnetTop = 160;
     if (attract) {
-        placeMagnet(0, offset + 290 - 137, MagnetTop);
+        placeMagnet(0, offset + 290 - magnetWidth(), MagnetTop);
         placeMagnet(1, offset + 289, MagnetTop);
         DrawHorizontalDimension(170, 170, 50, DarkBlue, QStringLiteral("Attraction"), 0, -1);
         DrawHorizontalDimension(310, 170, 50, DarkBlue, QStringLiteral("Attraction"), -1, 0);
@@ -94,9 +94,9 @@ void ElectroMagnetism::DrawAttractionRepulsion()
             }
         }
     } else {
-        // At a zoom step the magnets keep their size; a quarter width keeps
-        // them inside their loops.
-        const float shift = TextSizeIncrease != 0 ? 137.0f / 4 : 0;
+        // At a zoom step the drawing grows but the magnets keep their size;
+        // a quarter of their width moves them back into their loops.
+        const float shift = TextSizeIncrease != 0 ? magnetWidth() / 4 : 0;
         placeMagnet(0, offset + 20 + shift, MagnetTop);
         placeMagnet(1, offset + 420 + shift, MagnetTop);
         DrawHorizontalDimension(170, 170, 50, DarkBlue, QStringLiteral("Repulsion"), -1, 0);
