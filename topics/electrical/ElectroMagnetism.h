@@ -104,6 +104,7 @@ private:
     int16_t workingLine(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& numerator,
                         const QString& denominator, const QString& value);
     void drawSecondaryCircuit();
+    void drawCoilFormer();
     void drawSecondaryCoil();
     void drawInducedMarks(bool directionA, int16_t plusShift);
     void DrawGalvanometer(float angle);

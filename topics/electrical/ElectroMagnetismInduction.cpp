@@ -59,6 +59,17 @@ void plotDecay(float left, int32_t colour, Height height)
     }
 }
 
+// A circle filled in one colour and outlined in another.
+void filledCircle(float x, float y, float radius, int32_t fill, int32_t outline)
+{
+    if (!CurrentPicture)
+        return;
+    CurrentPicture->setFillColour(colourFromCode(fill));
+    CurrentPicture->setFillStyle(PictureBox::FillSolid);
+    DrawCircle(0, x, y, radius, outline);
+    CurrentPicture->setFillStyle(PictureBox::FillTransparent);
+}
+
 } // namespace
 
 // ---- The secondary coil and its meter (sub-topics 7 and 8) -------------------------------
@@ -71,9 +82,14 @@ void ElectroMagnetism::drawSecondaryCircuit()
     DrawDot(330, 225, DarkMagenta);
 }
 
-void ElectroMagnetism::drawSecondaryCoil()
+void ElectroMagnetism::drawCoilFormer()
 {
     DrawLine(0, 240, 70, 0, 100, 130, Black, QStringLiteral("B"));
+}
+
+// The secondary's eight turns and the marks at their ends.
+void ElectroMagnetism::drawSecondaryCoil()
+{
     for (int k = 1; k <= 8; ++k)
         DrawLine(Width2, static_cast<float>(240 + 10 * k), 205, 0, 12, -140, DarkRed);
     for (int i = 262; i <= 332; i += 10) {
@@ -104,12 +120,7 @@ void ElectroMagnetism::DrawGalvanometer(float angle)
 {
     DrawCircle(Width3, 290, 305, 62, White, 0.7853982f, 2.3561945f);
     DrawCircle(0, 290, 305, 60, Magenta, 0.7330383f, 2.4434609f);
-    if (CurrentPicture) {
-        CurrentPicture->setFillColour(Qt::white);
-        CurrentPicture->setFillStyle(PictureBox::FillSolid);
-        DrawCircle(0, 290, 305, 53, White);
-        CurrentPicture->setFillStyle(PictureBox::FillTransparent);
-    }
+    filledCircle(290, 305, 53, White, White);
     label(270, 270, QStringLiteral("Current"), DarkRed);
     DrawLineAtAngle(Width2, 290, 305, 50, angle, Black, 0);
     DrawLine(Width2, 240, 250, 0, 100, 60, DarkGrey, QStringLiteral("B"));
@@ -147,6 +158,7 @@ void ElectroMagnetism::DrawMagnetInduction()
     label(static_cast<int16_t>(MagnetPosition + 7), 125, QStringLiteral("S"), Yellow, true, 14);
     label(static_cast<int16_t>(MagnetPosition + 116), 125, QStringLiteral("N"), Yellow, true, 14);
 
+    drawCoilFormer();
     drawSecondaryCoil();
     label(380, 160, QStringLiteral("The meter is shown to indicate"), Black);
     label(380, 170, QStringLiteral("the direction of current only, "), Black);
@@ -207,7 +219,7 @@ void ElectroMagnetism::DrawElectroMagneticInduction()
 {
     setCaption(subTopicCaption());
     DrawCurrentChangeCurves();
-    DrawLine(0, 240, 70, 0, 100, 130, Black, QStringLiteral("B"));
+    drawCoilFormer();
     DrawLine(0, 210, 120, 0, 165, 30, LightGrey, QStringLiteral("BF"));
     drawSecondaryCircuit();
     for (int k = 1; k <= 16; ++k)
@@ -224,14 +236,8 @@ void ElectroMagnetism::DrawElectroMagneticInduction()
     label(380, 150, QStringLiteral("N"), Blue, true);
     label(190, 150, QStringLiteral("S"), Red, true);
 
-    // The secondary's turns and their marks.
-    for (int k = 1; k <= 8; ++k)
-        DrawLine(Width2, static_cast<float>(240 + 10 * k), 205, 0, 12, -140, DarkRed);
+    drawSecondaryCoil();
     label(145, 304, QStringLiteral("Galvanometer"), Black);
-    for (int i = 262; i <= 332; i += 10) {
-        DrawCircle(0, static_cast<float>(i), 56, 5, Black);
-        DrawCircle(0, static_cast<float>(i - 12), 215, 5, Black);
-    }
 
     const bool rising = SwitchOn == 0;
     const int32_t primary = rising ? DarkBlue : DarkGreen;
@@ -275,19 +281,11 @@ void ElectroMagnetism::DrawSelfInduction()
         DrawCircle(Dotted, x, 100, 14, Red);
         DrawCircle(Dotted, x - 10, 200, 14, Red);
     }
-    auto wireEnd = [](float x, float y) {
-        if (!CurrentPicture)
-            return;
-        CurrentPicture->setFillColour(colourFromCode(Cyan));
-        CurrentPicture->setFillStyle(PictureBox::FillSolid);
-        DrawCircle(0, x, y, 5, Black);
-        CurrentPicture->setFillStyle(PictureBox::FillTransparent);
-    };
     for (int i : turns) {
         const auto x = static_cast<float>(i);
-        wireEnd(x, 100);
+        filledCircle(x, 100, 5, Cyan, Black);
         label(static_cast<int16_t>(i - 2), 93, QStringLiteral("-"), Black);
-        wireEnd(x - 10, 200);
+        filledCircle(x - 10, 200, 5, Cyan, Black);
         label(static_cast<int16_t>(i - 13), 193, QStringLiteral("+"), Black);
         DrawArrowLeft(static_cast<int16_t>(i - 3), 77, DarkBlue, 6);
         DrawArrowRight(static_cast<int16_t>(i + 3), 122, DarkBlue, 6);
