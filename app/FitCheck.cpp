@@ -44,6 +44,12 @@ constexpr AllowedFit AllowList[] = {
     {"BipolarTransistors", "Calcbox", u"max", u" =",
      "the markup prints the text after a subscript where the subscript's width ends; on the calculations "
      "page the box of the equals sign, blank included, reaches back over the x of Powermax, whose ink stays clear"},
+    {"ElectroMagnetism", "Picture1", u"+", u"Increasing current.",
+     "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
+     "the change of its current; the larger terminal sign reaches into the label's first letter"},
+    {"ElectroMagnetism", "Picture1", u"+", u"Reducing current.",
+     "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
+     "the change of its current; the larger terminal sign reaches into the label's first letter"},
 };
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)

@@ -22,6 +22,7 @@
 #include "topics/electrical/DiodeTheory.h"
 #include "topics/electrical/ElectricalTariff.h"
 #include "topics/electrical/ElectricalMachines.h"
+#include "topics/electrical/ElectroMagnetism.h"
 #include "topics/electrical/Impedance.h"
 #include "topics/electrical/Inductance.h"
 #include "topics/electrical/Inductors.h"
@@ -64,6 +65,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("DiodeTheory"), [] { return new DiodeTheory; });
     registry.registerForm(QStringLiteral("ElectricalTariff"), [] { return new ElectricalTariff; });
     registry.registerForm(QStringLiteral("ElectricalMachines"), [] { return new ElectricalMachines; });
+    registry.registerForm(QStringLiteral("ElectroMagnetism"), [] { return new ElectroMagnetism; });
     registry.registerForm(QStringLiteral("Impedance"), [] { return new Impedance; });
     registry.registerForm(QStringLiteral("Inductance"), [] { return new Inductance; });
     registry.registerForm(QStringLiteral("Inductors"), [] { return new Inductors; });
