@@ -26,6 +26,7 @@
 #include "topics/electrical/SeriesParallelResistors.h"
 #include "topics/electrical/SimpleDC.h"
 #include "topics/electrical/SwitchTypes.h"
+#include "topics/electrical/TransistorConfigurations.h"
 #include "topics/electrical/VariableVoltages.h"
 #include "topics/electrical/VoltageRegulation.h"
 
@@ -56,6 +57,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("SeriesParallelResistors"), [] { return new SeriesParallelResistors; });
     registry.registerForm(QStringLiteral("SimpleDC"), [] { return new SimpleDC; });
     registry.registerForm(QStringLiteral("SwitchTypes"), [] { return new SwitchTypes; });
+    registry.registerForm(QStringLiteral("TransistorConfigurations"), [] { return new TransistorConfigurations; });
     registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
     registry.registerForm(QStringLiteral("VoltageRegulation"), [] { return new VoltageRegulation; });
 }
