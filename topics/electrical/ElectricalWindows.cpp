@@ -14,6 +14,7 @@
 #include "topics/electrical/DCpower.h"
 #include "topics/electrical/DcCurrent.h"
 #include "topics/electrical/DcVoltage.h"
+#include "topics/electrical/FieldEffectTransistors.h"
 #include "topics/electrical/Impedance.h"
 #include "topics/electrical/Inductance.h"
 #include "topics/electrical/Inductors.h"
@@ -45,6 +46,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("DCpower"), [] { return new DCpower; });
     registry.registerForm(QStringLiteral("DcCurrent"), [] { return new DcCurrent; });
     registry.registerForm(QStringLiteral("DcVoltage"), [] { return new DcVoltage; });
+    registry.registerForm(QStringLiteral("FieldEffectTransistors"), [] { return new FieldEffectTransistors; });
     registry.registerForm(QStringLiteral("Impedance"), [] { return new Impedance; });
     registry.registerForm(QStringLiteral("Inductance"), [] { return new Inductance; });
     registry.registerForm(QStringLiteral("Inductors"), [] { return new Inductors; });
