@@ -195,7 +195,9 @@ void TransistorConfigurations::drawSubTopic(int subTopic)
     switch (subTopic) {
     case EmitterFollower: DrawEmitterFollower(); break;
     case InputImpedance: DrawInputImpedance(); break;
-    case ShiftingBias: captionActionButton(); break;
+    case BiasingVoltage: DrawBiasingVoltage(); break;
+    case ShiftingBias: DrawShiftingBias(); break;
+    case CommonEmitter: DrawCommonEmitter(); break;
     case BiasStabilisation: DrawBiasAndStabilisation(); break;
     default: break;
     }

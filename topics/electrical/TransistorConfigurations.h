@@ -61,6 +61,9 @@ private:
 
     void DrawEmitterFollower();
     void DrawInputImpedance();
+    void DrawBiasingVoltage();
+    void DrawShiftingBias();
+    void DrawCommonEmitter();
     void DrawBiasAndStabilisation();
     void drawVoltageBiasingCircuit(float baseVolts, float emitterVolts);
     void drawCollectorFeedbackCircuit(float collectorVolts);

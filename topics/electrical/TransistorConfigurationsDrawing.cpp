@@ -30,6 +30,10 @@ namespace {
 constexpr int EmitterFollowerPage = 148;
 constexpr int BiasPage = 267;
 
+// The three circuit captions side by side, one size down from the usual 8
+// so that each ends before the next begins.
+constexpr int16_t CircuitCaptionSize = 7;
+
 const QString Times = QStringLiteral("\u00D7");
 
 // The emitter follower's base-emitter drop.
@@ -198,9 +202,9 @@ void TransistorConfigurations::DrawInputImpedance()
 
 void TransistorConfigurations::DrawBiasAndStabilisation()
 {
-    label(5, 240, QStringLiteral("Voltage biasing with emitter feedback."), DarkBlue);
-    label(220, 240, QStringLiteral("Current biasing with collector feedback."), DarkRed);
-    label(445, 240, QStringLiteral("Simple current biasing."), DarkGreen);
+    label(5, 240, QStringLiteral("Voltage biasing with emitter feedback."), DarkBlue, false, CircuitCaptionSize);
+    label(220, 240, QStringLiteral("Current biasing with collector feedback."), DarkRed, false, CircuitCaptionSize);
+    label(445, 240, QStringLiteral("Simple current biasing."), DarkGreen, false, CircuitCaptionSize);
     const QString supply = QStringLiteral("Vs = ") + voltageText(SupplyVoltage);
     for (int x : {120, 310, 460})
         label(x, 5, supply, Red);
