@@ -58,11 +58,16 @@ void scaleTexts(std::initializer_list<std::pair<QString, std::pair<int, int>>> t
 }
 
 // Three cycles of a fixed wave from (x0, y0), 12 units high, falling first.
+// A point every third degree lies a quarter of a unit from the next, as
+// smooth as one every degree at a third of the redraw time (four of these
+// waves are drawn at once).
+constexpr int LevelWaveStep = 3;
+
 void levelWave(float x0, float y0, int32_t colour)
 {
     float previousX = x0;
     float previousY = y0;
-    for (int i = 1; i <= 1080; ++i) {
+    for (int i = LevelWaveStep; i <= 1080; i += LevelWaveStep) {
         const float x = x0 + static_cast<float>(i) / 12;
         const float y = y0 + 12 * std::sin(-static_cast<float>(i) * RadiansPerDegree);
         DrawLine(0, previousX, previousY, -1, x, y, colour);
