@@ -105,6 +105,10 @@ TEST_F(FieldEffectTransistorsTest, ChannelRegionsGrowWithTheBiasAndStopAtTheirLi
     EXPECT_EQ(window->RegionWidth, 5);
     EXPECT_TRUE(drawn(QStringLiteral("Depletion Region.")));
     EXPECT_TRUE(drawn(QStringLiteral("Gate Voltage -2.50Volts")));
+    // A resize redraws the regions as they stand.
+    window->setWidthTwips(window->widthTwips() + 900);
+    processEvents();
+    EXPECT_EQ(window->RegionWidth, 5);
     press(0, 9);
     EXPECT_EQ(window->RegionWidth, 40);
     EXPECT_TRUE(drawn(QStringLiteral("Gate Voltage -4Volts")));

@@ -160,6 +160,7 @@ TEST_F(TransistorConfigurationsTest, GainGraphRowsMatchTheEnteredCurrents)
         EXPECT_NEAR(chartValue(100, series), atHundredFifty[series - 1], 0.001) << series;
     }
     EXPECT_TRUE(strip().contains(QStringLiteral("Graph showing IE for spread of hFE values.")));
+    EXPECT_TRUE(strip().contains(QStringLiteral("hFE = 100")));
 }
 
 // Each supply graph row is worked out at the supply its label names: the row
