@@ -22,6 +22,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <iterator>
 
 using namespace worked;
 
@@ -338,7 +339,7 @@ void TransistorConfigurations::writeBiasGraphHeader()
 
 void TransistorConfigurations::fillBiasGraph(float firstCurrent)
 {
-    const int16_t selector = static_cast<int16_t>(GraphSelector % 3);
+    const auto selector = static_cast<std::size_t>(GraphSelector) % std::size(BiasGraphs);
     captionActionButton();
     Plotform* graph = graphWindow();
     if (!graph)
