@@ -23,6 +23,7 @@
 #include "topics/electrical/ElectricalTariff.h"
 #include "topics/electrical/ElectricalMachines.h"
 #include "topics/electrical/ElectroMagnetism.h"
+#include "topics/electrical/FieldEffectTransistors.h"
 #include "topics/electrical/Impedance.h"
 #include "topics/electrical/Inductance.h"
 #include "topics/electrical/Inductors.h"
@@ -38,6 +39,7 @@
 #include "topics/electrical/ThreePhase.h"
 #include "topics/electrical/Transformers.h"
 #include "topics/electrical/TransistorTheory.h"
+#include "topics/electrical/TransistorConfigurations.h"
 #include "topics/electrical/VariableVoltages.h"
 #include "topics/electrical/VoltageRegulation.h"
 #include "topics/electrical/Wheatstone.h"
@@ -66,6 +68,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ElectricalTariff"), [] { return new ElectricalTariff; });
     registry.registerForm(QStringLiteral("ElectricalMachines"), [] { return new ElectricalMachines; });
     registry.registerForm(QStringLiteral("ElectroMagnetism"), [] { return new ElectroMagnetism; });
+    registry.registerForm(QStringLiteral("FieldEffectTransistors"), [] { return new FieldEffectTransistors; });
     registry.registerForm(QStringLiteral("Impedance"), [] { return new Impedance; });
     registry.registerForm(QStringLiteral("Inductance"), [] { return new Inductance; });
     registry.registerForm(QStringLiteral("Inductors"), [] { return new Inductors; });
@@ -81,6 +84,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("ThreePhase"), [] { return new ThreePhase; });
     registry.registerForm(QStringLiteral("Transformers"), [] { return new Transformers; });
     registry.registerForm(QStringLiteral("TransistorTheory"), [] { return new TransistorTheory; });
+    registry.registerForm(QStringLiteral("TransistorConfigurations"), [] { return new TransistorConfigurations; });
     registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
     registry.registerForm(QStringLiteral("VoltageRegulation"), [] { return new VoltageRegulation; });
     registry.registerForm(QStringLiteral("Wheatstone"), [] { return new Wheatstone; });

@@ -1,0 +1,215 @@
+#include "GraphWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "topics/electrical/TransistorConfigurations.h"
+
+#include <ostream>
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Restricted = QStringLiteral("Input range limited.: Your input value is out of range and has been "
+                                          "restricted to ");
+const QString AtLeast = QStringLiteral("Input range limited.: Your input value is out of range and must be greater "
+                                       "than or equal to ");
+
+class TransistorConfigurationsTest : public GraphWindowFixture<TransistorConfigurations> {
+protected:
+    TransistorConfigurationsTest() : GraphWindowFixture(QStringLiteral("TransistorConfigurations")) {}
+
+    int32_t storedMask() const { return ToolbarStateByForm[formNumberOf("TransistorConfigurations")]; }
+    // Chart rows and series count from 1.
+    double chartValue(int row, int series) const { return chart()->value(row + 1, series); }
+    QString chartLabel(int row) const { return chart()->rowLabel(row + 1); }
+};
+
+// ---- Each sub-topic with its defaults -----------------------------------------
+
+struct DefaultsCase {
+    int subTopic;
+    QString title;
+    QStringList buttons;
+    QStringList labels;
+    int32_t mask;
+    QString trigger; // empty: no action button
+    QStringList drawn;
+    QStringList worked;
+};
+
+void PrintTo(const DefaultsCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class TransistorConfigurationsDefaultsTest : public TransistorConfigurationsTest,
+                                             public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(TransistorConfigurationsDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("TRANSISTOR CONFIGURATIONS:   ") + c.title);
+    EXPECT_EQ(shownButtonCaptions(), c.buttons);
+    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    EXPECT_EQ(storedMask(), c.mask);
+    EXPECT_EQ(!window->Trigger(0)->isHidden(), !c.trigger.isEmpty());
+    if (!c.trigger.isEmpty())
+        EXPECT_EQ(window->Trigger(0)->caption(), c.trigger);
+    const QStringList drawing = picture();
+    for (const QString& text : c.drawn)
+        EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << drawing.join(u'|').toStdString();
+    const QStringList page = calculations();
+    for (const QString& text : c.worked)
+        EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << page.join(u'|').toStdString();
+    EXPECT_EQ(notNumbers(drawing), QStringList());
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    EXPECT_EQ(TextOffsetX, 0);
+
+    window->TheoryButton();
+    EXPECT_EQ(notesTexts().size(), 4);
+    EXPECT_FALSE(notesTexts().value(0).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, TransistorConfigurationsDefaultsTest,
+    ::testing::Values(
+        DefaultsCase{0, "Emitter Follower Configuration.", {"DC Bias Vin"}, {"3.20V"}, 15, {},
+                     {"0.6V", "3.20V", "2.60V", "Vout = Vin - 0.6"}, {"Vout = 3.20 - 0.6 = 2.60V"}},
+        DefaultsCase{1, "Input Impedance.", {"Gain hFE", "Re"}, {"100", "1k"}, 15, {},
+                     {"101k", "Current gain = 100", "Emitter Resistor = 1k", "Input Impedance = 101k",
+                      "Zin = (100 + 1) " + Times + " Re"},
+                     {"Zin = (100 + 1) " + Times + " 1000 = 101000 = 101k"}},
+        DefaultsCase{2, "Transistor Biasing Voltage.", {"Bias Voltage"}, {"1.30V"}, 7, {},
+                     {"= 1.30V", "Clipped", "Output Waveform Clipping Region."}, {}},
+        DefaultsCase{3, "Shifting the DC Bias Level.", {}, {}, 7, "S1 UP",
+                     {"Selected Output Waveform.", "+6V DC", "+5.3V DC", "7.5"}, {}},
+        DefaultsCase{4, "Common Emitter Amplifier.", {"R1", "R2", "R3", "R4"}, {"100k", "15k", "5.60k", "1k"}, 15,
+                     {}, {"1.57V", "Ie = 965.22\u00B5A", "965.22mV", "5.41V", "5.63V", "Output = 6.59V"},
+                     {"\u00D7 15000 = 1.57 = 1.57V", "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV",
+                      "= 0.001 = 965.22\u00B5A", "Collector V = 12 - (0.001 \u00D7 5600", ") = 6.59 = 6.59V"}},
+        DefaultsCase{5, "Bias and Stabilisation.", {"Vs", "VBE", "Gain hFE"}, {"12V", "650mV", "100"}, 31,
+                     "Graph Vs Change", {"Vs = 12V", "6V", "5.35V", "6.86V"},
+                     {"= 1.93mA", "= 1.90mA", "- 0.65", "+ 2700"}}));
+
+// ---- Entered values and their range limits ---------------------------------------
+
+class TransistorConfigurationsEntryTest : public TransistorConfigurationsTest,
+                                          public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(TransistorConfigurationsEntryTest, TakesTheValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TransistorConfigurationsEntryTest,
+    ::testing::Values(
+        EntryCase{0, 0, "20", "12V", {"Vout = 12 - 0.6 = 11.40V"}, {"11.40V"}, Restricted + "12V"},
+        EntryCase{0, 0, "-5", "5V", {"Vout = 5 - 0.6 = 4.40V"}, {"4.40V"}},
+        EntryCase{1, 0, "400", "400", {"Zin = (400 + 1) " + Times + " 1000 = 401000 = 401k"}, {}},
+        EntryCase{2, 0, "7", "5V", {}, {"Saturated"}, Restricted + "5V"},
+        EntryCase{2, 0, "2.5", "2.50V", {}, {"Clipped", "= 2.50V"}},
+        EntryCase{2, 0, "2.6", "2.60V", {}, {"Saturated"}},
+        // A base divider that drives the transistor past saturation: shown as
+        // worked out, a negative collector-emitter voltage.
+        EntryCase{4, 1, "100000", "100k", {}, {"11.88V", "Ie = 11.28mA", "-62.46V"}, {}, -1, {{0, "1000"}}},
+        EntryCase{5, 0, "2", "3V", {}, {"Vs = 3V"}, AtLeast + "3V"},
+        EntryCase{5, 0, "20", "15V", {}, {"Vs = 15V"}, Restricted + "15V"},
+        EntryCase{5, 1, "0.5", "650mV", {}, {}, AtLeast + "650mV"},
+        EntryCase{5, 1, "0.9", "750mV", {}, {}, Restricted + "750mV"},
+        EntryCase{5, 2, "30", "50", {}, {}, AtLeast + "50"},
+        EntryCase{5, 2, "400", "150", {}, {}, Restricted + "150"}));
+
+// An impedance beyond single precision is shown as out of range, never as
+// "inf".
+class TransistorConfigurationsTypedTest : public TransistorConfigurationsTest,
+                                          public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TransistorConfigurationsTypedTest, ShowsWhatCannotBeWorkedOut)
+{
+    checkTyped(GetParam());
+}
+
+const QString Huge = QStringLiteral("99999999999999999999");
+
+INSTANTIATE_TEST_SUITE_P(
+    Unworkable, TransistorConfigurationsTypedTest,
+    ::testing::Values(TypedCase{1, {{0, Huge}, {1, Huge}}, {"Input Impedance = out of range"}, {"= out of range"}}));
+
+// ---- The stabilisation graph -------------------------------------------------------
+
+TEST_F(TransistorConfigurationsTest, GainGraphRowsMatchTheEnteredCurrents)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(chart()->valueTitle(), QStringLiteral("mA"));
+    EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("IE for spread of hFE values."));
+    EXPECT_EQ(chart()->rowCount(), 101);
+    EXPECT_EQ(chart()->columnCount(), 4);
+    EXPECT_EQ(chartLabel(0), QStringLiteral(" 50"));
+    EXPECT_EQ(chartLabel(50), QStringLiteral(" 100"));
+    const double atHundred[] = {1.928, 1.902, 1.686};
+    const double atFifty[] = {1.879, 1.238, 0.851};
+    const double atHundredFifty[] = {1.946, 2.323, 2.520};
+    for (int series = 1; series <= 3; ++series) {
+        EXPECT_NEAR(chartValue(50, series), atHundred[series - 1], 0.001) << series;
+        EXPECT_NEAR(chartValue(0, series), atFifty[series - 1], 0.001) << series;
+        EXPECT_NEAR(chartValue(100, series), atHundredFifty[series - 1], 0.001) << series;
+    }
+    EXPECT_TRUE(strip().contains(QStringLiteral("Graph showing IE for spread of hFE values.")));
+    EXPECT_TRUE(strip().contains(QStringLiteral("hFE = 100")));
+}
+
+// Each supply graph row is worked out at the supply its label names: the row
+// labelled with the entered supply shows the entered currents.
+TEST_F(TransistorConfigurationsTest, SupplyGraphRowsAreWorkedAtTheirLabel)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("Graph VBE Spread"));
+    ASSERT_NE(chart(), nullptr);
+    EXPECT_EQ(chart()->rowCount(), 14);
+    EXPECT_EQ(chartLabel(0), QStringLiteral("2V"));
+    EXPECT_EQ(chartLabel(13), QStringLiteral("15V"));
+    ASSERT_EQ(chartLabel(10), QStringLiteral("12V"));
+    EXPECT_NEAR(chartValue(10, 1), 1.928, 0.001);
+    EXPECT_NEAR(chartValue(10, 2), 1.902, 0.001);
+    EXPECT_NEAR(chartValue(10, 3), 1.686, 0.001);
+}
+
+TEST_F(TransistorConfigurationsTest, ActionButtonStepsTheGraphAndTheSwitchApart)
+{
+    ASSERT_NE(open(5), nullptr);
+    const QString captions[] = {"Graph VBE Spread", "Graph hFE Spread", "Graph Vs Change"};
+    const QString descriptions[] = {"IE for changes in Supply Potential Vs.", "IE for spread of VBE values.",
+                                    "IE for spread of hFE values."};
+    for (int press = 0; press < 3; ++press) {
+        ASSERT_TRUE(pressActionButton(window, 0));
+        EXPECT_EQ(window->Trigger(0)->caption(), captions[press]);
+        EXPECT_EQ(chart()->categoryTitle(), descriptions[press]);
+        EXPECT_EQ(window->SwitchS1, 0);
+    }
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_NE(open(3), nullptr);
+    EXPECT_EQ(window->GraphSelector, 1);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->SwitchS1, -1);
+    EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("S1 DOWN"));
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_EQ(window->GraphSelector, 1);
+    EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("Graph VBE Spread"));
+}
+
+TEST_F(TransistorConfigurationsTest, LowSupplyChartsInMicroamperes)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("6.8")));
+    EXPECT_EQ(chart()->valueTitle(), QStringLiteral("\u00B5A"));
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("6.9")));
+    EXPECT_EQ(chart()->valueTitle(), QStringLiteral("mA"));
+}
+
+} // namespace

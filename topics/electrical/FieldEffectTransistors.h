@@ -1,0 +1,79 @@
+#pragma once
+
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// "Field Effect Transistors": the n-channel junction FET and its depletion
+// regions, the MOSFET with its depleted or enhanced channel, a JFET
+// amplifier biased from a negative supply and one biased by its source
+// resistor, and the transfer curves of depletion/enhancement and
+// enhancement MOSFETs with a bias point the user moves.  The action buttons
+// request one step up or down, which the next drawing takes; the drawings'
+// states live for the window's life, and only the set-up values return to
+// their defaults when a sub-topic is opened.
+class FieldEffectTransistors : public TopicForm {
+    Q_OBJECT
+public:
+    FieldEffectTransistors();
+
+    // A bias point on a transfer curve: VGS (volts), drain current (mA) and
+    // the marker's offset from the chart's middle (drawing units).
+    struct BiasPoint {
+        float gateVoltage = 0;
+        float drainCurrent = 0;
+        int16_t markerOffset = 0;
+        bool started = false; // set up by the sub-topic's first drawing
+    };
+
+    // Step requests of the action buttons, taken by the next drawing.
+    int16_t IncreaseRequest = 0;
+    int16_t DecreaseRequest = 0;
+    // The junction FET: depletion region width (units) and gate voltage
+    // (shown with a minus sign).
+    int16_t RegionWidth = 0;
+    float ChannelGateVoltage = 2;
+    // The MOSFET: gate voltage and how far the depleted strip reaches.
+    float MosfetGateVoltage = 0;
+    int16_t DepletionOffset = 0;
+    // Negative biasing: the gate bias in tenths of a volt.
+    float BiasStepCount = 11;
+    // Automatic biasing (amperes, ohms).
+    float DrainCurrent = 0.001f;
+    float SourceResistance = 5000;
+    BiasPoint DepletionPoint;
+    BiasPoint EnhancementPoint;
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    ValueButtons<FieldEffectTransistors> buttons(int subTopic) const;
+    // The requested step (+1 up, -1 down, 0 none), clearing the requests;
+    // a redraw that only lays out takes none.
+    int takeStep();
+
+    void DrawChannelFet();
+    void DrawMosfet();
+    void DrawNegativeBiasing();
+    void DrawAutomaticBiasing();
+    void DrawDepletionEnhancement();
+    void DrawEnhancement();
+
+    // The parts both transfer-curve drawings share.
+    void drawTransferCurve();
+    void stepBiasPoint(BiasPoint& point, float lowest, float highest);
+    void drawBiasPoint(const BiasPoint& point, int16_t vgsY, int16_t currentX, int16_t pointX);
+    void drawOutputWave(int16_t x, int16_t y);
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "shell/TopicForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// "Transistor Configurations": the emitter follower and its 0.6 V drop, the
+// input impedance of an emitter follower buffer, bias and level shifting,
+// the common emitter amplifier, and three bias circuits compared for
+// stability on a graph in the graph window.  Every set-up restores the
+// values with defaults; the switch S1 and the graph selector keep theirs for
+// the window's life.
+class TransistorConfigurations : public TopicForm {
+    Q_OBJECT
+public:
+    TransistorConfigurations();
+
+    void Proc_1() override;
+    void results() override;
+
+    // The window's values (volts, ohms; the gain is a plain number).
+    float InputVoltage = 3.2f;        // Vin, the emitter follower's base
+    float Gain = 100;                 // hFE
+    float EmitterResistance = 1000;   // Re
+    float BiasVoltage = 1.3f;
+    float R1 = 100000;
+    float R2 = 15000;
+    float R3 = 5600;                  // collector resistor
+    float R4 = 1000;                  // emitter resistor
+    float SupplyVoltage = 12;         // Vs
+    float BaseEmitterVoltage = 0.65f; // VBE
+    int16_t SwitchS1 = 0;             // 0 or -1
+    int16_t GraphSelector = 0;        // 0 hFE, 1 Vs, 2 VBE
+
+    // The emitter currents of the three bias circuits at given values.
+    struct BiasCurrents {
+        float voltageBiasing = 0;   // IE1
+        float collectorFeedback = 0; // IE2
+        float simpleBiasing = 0;    // IE3
+    };
+
+protected:
+    int subTopicCount() const override;
+    SubTopicSetup subTopicSetup(int subTopic) const override;
+    void setDefaults(int subTopic) override;
+    void setValueLabels(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QString valueKind(int index) const override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+    bool fillsGraphWindow() const override { return true; }
+
+private:
+    ValueButtons<TransistorConfigurations> buttons(int subTopic) const;
+    // Captions the action button for the state it changes next.
+    void captionActionButton();
+
+    void DrawEmitterFollower();
+    void DrawInputImpedance();
+    void DrawBiasingVoltage();
+    void DrawShiftingBias();
+    void DrawCommonEmitter();
+    void DrawBiasAndStabilisation();
+    void drawVoltageBiasingCircuit(float baseVolts, float emitterVolts);
+    void drawCollectorFeedbackCircuit(float collectorVolts);
+    void drawSimpleBiasingCircuit();
+    void writeBiasCalculations(const BiasCurrents& currents);
+    void writeBiasGraphHeader();
+    void fillBiasGraph(float firstCurrent);
+};

@@ -1,0 +1,390 @@
+#include "topics/electrical/TransistorConfigurations.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/NumberFormat.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/SourceSymbols.h"
+#include "library/TransistorSymbols.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+#include "shell/ChartFilling.h"
+#include "shell/LateBinding.h"
+#include "shell/Plotform.h"
+#include "shell/ShellState.h"
+
+#include <QVariant>
+#include <QVector>
+
+#include <cmath>
+#include <iterator>
+
+using namespace worked;
+
+namespace {
+
+constexpr int EmitterFollowerPage = 148;
+constexpr int BiasPage = 267;
+
+// The three circuit captions side by side, one size down from the usual 8
+// so that each ends before the next begins.
+constexpr int16_t CircuitCaptionSize = 7;
+
+const QString Times = QStringLiteral("\u00D7");
+
+// The emitter follower's base-emitter drop.
+constexpr float BaseEmitterDrop = 0.6f;
+
+// The fixed parts of the three bias circuits (ohms).
+constexpr float DividerUpper = 15000;    // R1
+constexpr float DividerLower = 15000;    // R2
+constexpr float FeedbackEmitter = 2700;  // R3
+constexpr float FeedbackCollector = 2700; // R4
+constexpr float CollectorToBase = 330000; // R5
+constexpr float SimpleBase = 680000;     // R6
+
+// The emitter currents of the three circuits at one supply, VBE and gain, in
+// single precision as each circuit's formula reads.
+TransistorConfigurations::BiasCurrents biasCurrents(float vs, float vbe, float hfe)
+{
+    TransistorConfigurations::BiasCurrents currents;
+    const float gainPlusOne = hfe + 1;
+    const float numerator = vs * DividerLower / (DividerUpper + DividerLower) - vbe;
+    const float denominator =
+        DividerUpper * DividerLower / ((DividerUpper + DividerLower) * gainPlusOne) + FeedbackEmitter;
+    currents.voltageBiasing = numerator / denominator;
+    currents.collectorFeedback = (vs - vbe) * gainPlusOne / (gainPlusOne * FeedbackCollector + CollectorToBase);
+    currents.simpleBiasing = (vs - vbe) / SimpleBase * gainPlusOne;
+    return currents;
+}
+
+// The chart's unit from the first circuit's current at the entered values.
+struct ChartScale {
+    float factor;
+    QString unit;
+};
+
+ChartScale chartScale(float firstCurrent)
+{
+    if (firstCurrent > 1)
+        return {1, QStringLiteral("A")};
+    if (firstCurrent <= 0.001f)
+        return {1000000, QStringLiteral("\u00B5A")};
+    return {1000, QStringLiteral("mA")};
+}
+
+// One graph of the stabilisation chart: the parameter that varies.
+struct BiasGraph {
+    const char* description;
+    int16_t lastRow;
+};
+
+const BiasGraph BiasGraphs[] = {
+    {"IE for spread of hFE values.", 100},
+    {"IE for changes in Supply Potential Vs.", 13},
+    {"IE for spread of VBE values.", 10},
+};
+
+// The gain graph starts at this hFE, the supply graph at this many volts,
+// and the VBE graph at this VBE, rising by the step per row.
+constexpr int LowestGain = 50;
+constexpr int LowestSupply = 2;
+constexpr float LowestBaseEmitter = 0.65f;
+constexpr float BaseEmitterStep = 0.02f;
+
+// Prints on the graph window's picture and puts the drawing state back.
+class GraphPictureScope {
+public:
+    explicit GraphPictureScope(PictureBox* picture)
+        : m_picture(CurrentPicture), m_offsetX(TextOffsetX), m_scaleY(TextScaleY)
+    {
+        CurrentPicture = picture;
+        TextOffsetX = 0;
+    }
+    ~GraphPictureScope()
+    {
+        CurrentPicture = m_picture;
+        TextOffsetX = m_offsetX;
+        TextScaleY = m_scaleY;
+    }
+    GraphPictureScope(const GraphPictureScope&) = delete;
+    GraphPictureScope& operator=(const GraphPictureScope&) = delete;
+
+private:
+    PictureBox* m_picture;
+    int16_t m_offsetX;
+    float m_scaleY;
+};
+
+Plotform* graphWindow()
+{
+    return dynamic_cast<Plotform*>(shell::referWindow(QStringLiteral("Plotform")));
+}
+
+} // namespace
+
+// ---- Sub-topic 0: the emitter follower -------------------------------------------
+
+void TransistorConfigurations::DrawEmitterFollower()
+{
+    const float outputVoltage = InputVoltage - BaseEmitterDrop;
+
+    DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d35 bd75 nr80 bd57 r80 l250 bu97 r150"));
+    DrawNpnTransistor(250, 120, QString());
+    DrawResistorVertical(319, 160, QStringLiteral("1"), DarkGreen, 1000.0f);
+    DrawDot(145, 120, DarkRed);
+    DrawDot(145, 217, DarkRed);
+    DrawDot(403, 160, DarkBlue);
+    DrawDot(403, 217, DarkBlue);
+    for (const auto& [x, y] : {std::pair{319, 50}, {319, 160}, {319, 217}, {224, 217}})
+        DrawSmallDot(x, y, Black);
+    DrawEarth(224, 217);
+    label(260, 140, QStringLiteral("0.6V"), DarkYellow);
+    DrawVerticalDimension(145, 213, 37, DarkRed, -1, voltageText(InputVoltage), 0, -1);
+    DrawVerticalDimension(403, 213, 17, DarkBlue, -1, voltageText(outputVoltage), 0, -1);
+    label(20, 290, QStringLiteral("Vout = Vin - 0.6"), DarkBlue, true, 10);
+
+    CalculationsPage page(*this, EmitterFollowerPage);
+    calcText(10, 25,
+             QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" - 0.6 = ")
+                 + voltageText(outputVoltage));
+}
+
+// ---- Sub-topic 1: input impedance ---------------------------------------------------
+
+void TransistorConfigurations::DrawInputImpedance()
+{
+    // A gain and resistor too large for single precision give no impedance.
+    const WorkedResult impedance = productResult(static_cast<double>(Gain + 1), EmitterResistance);
+    const QString impedanceText = resultText(impedance, resistanceText);
+
+    label(250, 37, QStringLiteral("12V"), DarkRed);
+    DrawCommands(149, 50, QStringLiteral("c0 r300 l130 d35 bd75 nr130 bd56 r130 l300 bu96 r150"));
+    DrawNpnTransistor(250, 120, QString());
+    DrawDot(150, 120, Red);
+    DrawSineWave(105, 121, 12, Red, 0);
+    DrawResistorVertical(170, 140, QStringLiteral("Source"), DarkBlue, 10000.0f);
+    DrawCommands(170, 120, QStringLiteral("d30 bd40 d26"));
+    DrawResistorVertical(449, 160, QStringLiteral("Load"), Blue, 1000.0f);
+    DrawSineWave(430, 140, 12, Blue, 0);
+    DrawResistorVertical(319, 160, QStringLiteral("e"), DarkRed, EmitterResistance);
+    DrawLine(2, 240, 35, 0, 0, 220, LightGrey);
+    DrawLine(2, 400, 35, 0, 0, 220, LightGrey);
+    label(100, 220, QStringLiteral("Signal Source."), Red);
+    label(262, 220, QStringLiteral("Emitter Follower Buffer."), DarkRed);
+    label(440, 220, QStringLiteral("Load."), Blue);
+    label(150, 78, QStringLiteral("Input"), DarkYellow);
+    label(150, 90, QStringLiteral("impedance Zin"), DarkYellow);
+    DrawVerticalDimension(250, 215, 38, DarkYellow, 0, impedanceText, -1, -1);
+    for (const auto& [x, y] : {std::pair{319, 50}, {319, 160}, {319, 216}, {212, 216}, {170, 120}, {170, 216}})
+        DrawSmallDot(x, y, Black);
+    DrawEarth(212, 216);
+
+    QString gainText;
+    FormatDecimal(Gain, gainText, -1);
+    label(350, 260, QStringLiteral("Current gain = ") + gainText, Black, true);
+    label(350, 275, QStringLiteral("Emitter Resistor = ") + resistanceText(EmitterResistance), DarkMagenta, true);
+    label(350, 290, QStringLiteral("Input Impedance = ") + impedanceText, DarkYellow, true);
+    label(20, 280, QStringLiteral("Zin = (") + numberText(Gain) + QStringLiteral(" + 1) ") + Times + QStringLiteral(" Re"),
+          DarkYellow, true);
+
+    CalculationsPage page(*this, EmitterFollowerPage);
+    calcText(10, 25,
+             QStringLiteral("Zin = (") + numberText(Gain) + QStringLiteral(" + 1) ") + Times + QStringLiteral(" ")
+                 + numberText(EmitterResistance) + resultTail(impedance, resistanceText));
+}
+
+// ---- Sub-topic 5: bias and stabilisation ---------------------------------------------
+
+void TransistorConfigurations::DrawBiasAndStabilisation()
+{
+    label(5, 240, QStringLiteral("Voltage biasing with emitter feedback."), DarkBlue, false, CircuitCaptionSize);
+    label(220, 240, QStringLiteral("Current biasing with collector feedback."), DarkRed, false, CircuitCaptionSize);
+    label(445, 240, QStringLiteral("Simple current biasing."), DarkGreen, false, CircuitCaptionSize);
+    const QString supply = QStringLiteral("Vs = ") + voltageText(SupplyVoltage);
+    for (int x : {120, 310, 460})
+        label(x, 5, supply, Red);
+
+    // The first circuit's resistors are this sub-topic's own: they replace the
+    // amplifier's until the next set-up restores them.
+    R1 = DividerUpper;
+    R2 = DividerLower;
+    R3 = FeedbackEmitter;
+    R4 = FeedbackCollector;
+    const BiasCurrents currents = biasCurrents(SupplyVoltage, BaseEmitterVoltage, Gain);
+    const float baseVolts = R2 * SupplyVoltage / (R2 + R1);
+    drawVoltageBiasingCircuit(baseVolts, baseVolts - BaseEmitterVoltage);
+    drawCollectorFeedbackCircuit(SupplyVoltage - currents.collectorFeedback * R4);
+    drawSimpleBiasingCircuit();
+
+    writeBiasCalculations(currents);
+    writeBiasGraphHeader();
+    fillBiasGraph(currents.voltageBiasing);
+}
+
+void TransistorConfigurations::drawVoltageBiasingCircuit(float baseVolts, float emitterVolts)
+{
+    DrawCommands(70, 20, QStringLiteral("c0 r109 d70 bd127 l150 bu97 r100"));
+    DrawNpnTransistor(110, 120, QString());
+    DrawCommands(70, 120, QStringLiteral("c0 d30 bd45 d22 bu95 u30 bu45 u27 "));
+    DrawResistorVertical(70, 37, QStringLiteral("1"), DarkYellow, R1);
+    DrawResistorVertical(70, 140, QStringLiteral("2"), DarkYellow, R2);
+    DrawResistorVertical(179, 161, QStringLiteral("3"), DarkMagenta, R3);
+    for (const auto& [x, y] : {std::pair{70, 120}, {70, 217}, {100, 217}, {179, 153}})
+        DrawSmallDot(x, y, Black);
+    DrawEarth(100, 217);
+    DrawLine(0, 179, 153, 0, -52, 0, Black);
+    DrawVerticalDimension(30, 217, 41, DarkYellow, -1, voltageText(baseVolts), 0, -1);
+    DrawVerticalDimension(130, 217, 24, DarkCyan, -1, voltageText(emitterVolts), 0, -1);
+
+    label(10, 277, QStringLiteral("IE = "), DarkBlue);
+    DrawLine(0, 45, 285, 0, 150, 0, DarkBlue);
+    const int16_t upper = fraction(80, 265, QString(), DarkBlue, false, QStringLiteral("Vs ") + Times + QStringLiteral(" R2"),
+                                   QStringLiteral("R1 + R2"));
+    label(upper + 10, 265, QStringLiteral("- VBE"), DarkBlue);
+    const int16_t lower =
+        fraction(35, 295, QString(), DarkBlue, false, QStringLiteral("R1 ") + Times + QStringLiteral(" R2"),
+                 QStringLiteral("(R1 + R2) ") + Times + QStringLiteral(" (1 + hFE)"));
+    label(lower + 10, 295, QStringLiteral("+ R3"), DarkBlue);
+}
+
+void TransistorConfigurations::drawCollectorFeedbackCircuit(float collectorVolts)
+{
+    DrawCommands(329, 20, QStringLiteral("c0 nl20 nr20 bd50 d60 bd50 d37 r50 bl120 bu58 u20 bu53 r125"));
+    DrawSmallDot(329, 20, Black);
+    DrawNpnTransistor(260, 160, QString());
+    DrawResistorVertical(259, 87, QStringLiteral("5"), DarkYellow, CollectorToBase);
+    DrawResistorVertical(329, 21, QStringLiteral("4"), DarkMagenta, R4);
+    DrawSmallDot(329, 86, Black);
+    DrawSmallDot(329, 217, Black);
+    DrawEarth(329, 217);
+    DrawVerticalDimension(380, 217, 57, DarkMagenta, -1, voltageText(collectorVolts), 0, -1);
+    fraction(240, 277, QStringLiteral("IE"), DarkRed, true,
+             QStringLiteral("(Vs - VBE) ") + Times + QStringLiteral(" (1 + hFE)"),
+             QStringLiteral("R5 + (R4 ") + Times + QStringLiteral(" (1 + hFE))"));
+}
+
+void TransistorConfigurations::drawSimpleBiasingCircuit()
+{
+    DrawCommands(449, 20, QStringLiteral("c0 r70 d70 bd50 d77 bl70 bu97 u30 bu41 u29"));
+    DrawNpnTransistor(450, 120, QString());
+    DrawResistorVertical(449, 37, QStringLiteral("6"), DarkYellow, SimpleBase);
+    DrawEarth(519, 217);
+    const int16_t end =
+        fraction(415, 277, QStringLiteral("IE"), DarkGreen, true, QStringLiteral("Vs - VBE"), QStringLiteral("R6"));
+    label(end + 10, 277, Times + QStringLiteral(" (1 + hFE)"), DarkGreen);
+}
+
+void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& currents)
+{
+    CalculationsPage page(*this, BiasPage);
+    const QString vs = numberText(SupplyVoltage);
+    const QString vbe = numberText(BaseEmitterVoltage);
+    const QString hfe = numberText(Gain);
+    const QString r1 = numberText(R1);
+    const QString r2 = numberText(R2);
+    const QString r4 = numberText(R4);
+    const QString onePlusGain = QStringLiteral("(1 + ") + hfe + QStringLiteral(")");
+
+    calcText(20, 20, QStringLiteral("Voltage biasing with emitter feedback."));
+    calcText(10, 62, QStringLiteral("IE = "));
+    DrawLine(0, 45, 70, 0, 200, 0, CalcColour);
+    calcText(45 + 200 + 25, 62, QStringLiteral("= ") + currentText(currents.voltageBiasing));
+    const int16_t upper = calcFraction(70, 50, QString(), false, vs + QStringLiteral(" ") + Times + QStringLiteral(" ") + r2,
+                                       r1 + QStringLiteral(" + ") + r2);
+    calcText(upper + 10, 50, QStringLiteral("- ") + vbe);
+    const int16_t lower =
+        calcFraction(35, 80, QString(), false, r1 + QStringLiteral(" ") + Times + QStringLiteral(" ") + r2,
+                     QStringLiteral("(") + r1 + QStringLiteral(" + ") + r2 + QStringLiteral(") ") + Times
+                         + QStringLiteral(" ") + onePlusGain);
+    calcText(lower + 10, 80, QStringLiteral("+ ") + numberText(R3));
+
+    calcText(20, 120, QStringLiteral("Current biasing with collector feedback."));
+    calcFraction(10, 152, QStringLiteral("IE"), true,
+                 QStringLiteral("(") + vs + QStringLiteral(" - ") + vbe + QStringLiteral(") ") + Times
+                     + QStringLiteral(" ") + onePlusGain,
+                 numberText(CollectorToBase) + QStringLiteral(" + (") + r4 + QStringLiteral(" ") + Times
+                     + QStringLiteral(" ") + onePlusGain + QStringLiteral(")"),
+                 QStringLiteral("= ") + currentText(currents.collectorFeedback));
+
+    calcText(20, 190, QStringLiteral("Simple current biasing."));
+    calcFraction(10, 222, QStringLiteral("IE"), true, vs + QStringLiteral(" - ") + vbe, numberText(SimpleBase),
+                 Times + QStringLiteral(" ") + onePlusGain + QStringLiteral(" = ")
+                     + currentText(currents.simpleBiasing));
+}
+
+void TransistorConfigurations::writeBiasGraphHeader()
+{
+    Plotform* graph = graphWindow();
+    if (!graph || !graph->Picture1)
+        return;
+    const GraphPictureScope onGraph(graph->Picture1);
+    TextScaleY = 1;
+    // The header keeps its size whatever the zoom.
+    const float zoom = TextSizeIncrease;
+    TextSizeIncrease = 0;
+    label(20, 2, QStringLiteral("Vs = ") + voltageText(SupplyVoltage), Red);
+    label(150, 2, QStringLiteral("VBE = ") + voltageText(BaseEmitterVoltage), Blue);
+    label(300, 2, QStringLiteral("hFE = ") + numberText(Gain), Magenta);
+    label(100, 20, QStringLiteral("Voltage biasing."), DarkBlue);
+    label(200, 20, QStringLiteral("Current biasing."), DarkRed);
+    label(300, 20, QStringLiteral("Simple current biasing."), DarkGreen);
+    TextSizeIncrease = static_cast<float>(roundHalfEven(zoom));
+}
+
+void TransistorConfigurations::fillBiasGraph(float firstCurrent)
+{
+    const auto selector = static_cast<std::size_t>(GraphSelector) % std::size(BiasGraphs);
+    captionActionButton();
+    Plotform* graph = graphWindow();
+    if (!graph)
+        return;
+
+    const ChartScale scale = chartScale(firstCurrent);
+    const BiasGraph& shown = BiasGraphs[selector];
+    QVector<QVector<QVariant>> table(shown.lastRow + 1, QVector<QVariant>(6));
+    float baseEmitter = LowestBaseEmitter;
+    for (int row = 0; row <= shown.lastRow; ++row) {
+        float vs = SupplyVoltage;
+        float vbe = BaseEmitterVoltage;
+        float hfe = Gain;
+        QString rowLabel;
+        switch (selector) {
+        case 0:
+            hfe = static_cast<float>(row + LowestGain);
+            rowLabel = QStringLiteral(" ") + QString::number(row + LowestGain);
+            break;
+        case 1:
+            // Each row's label names the supply its currents were worked at.
+            vs = static_cast<float>(row + LowestSupply);
+            rowLabel = voltageText(vs);
+            break;
+        default:
+            vbe = baseEmitter;
+            rowLabel = voltageText(vbe);
+            baseEmitter += BaseEmitterStep;
+            break;
+        }
+        const BiasCurrents currents = biasCurrents(vs, vbe, hfe);
+        QVector<QVariant>& cells = table[row];
+        cells[1] = rowLabel;
+        cells[2] = currents.voltageBiasing * scale.factor;
+        cells[3] = currents.collectorFeedback * scale.factor;
+        cells[4] = currents.simpleBiasing * scale.factor;
+    }
+    const QString description = QString::fromUtf8(shown.description);
+    const QVector<int16_t> colours{0, DarkBlue, DarkRed, DarkGreen, 0};
+    ActiveTopicForm = graph;
+    FillChart(table, colours, shown.lastRow, 4, description, scale.unit);
+
+    if (!graph->Picture1)
+        return;
+    const GraphPictureScope onGraph(graph->Picture1);
+    TextScaleY = 1.28f;
+    label(250, 300, QStringLiteral("Graph showing ") + description, Black);
+}
