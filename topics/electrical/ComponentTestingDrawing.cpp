@@ -783,10 +783,13 @@ void ComponentTesting::sub5()
     drawTestList(list);
     DrawLabelledArrow(630, 35, 10, Cyan, QString(), QStringLiteral("= NPN"), QString(), 0);
     DrawLabelledArrow(630, 78, 10, Cyan, QString(), QStringLiteral("= PNP"), QString(), 0);
-    label(450, 200, QStringLiteral("The transistor Base can be found through"), Black);
-    label(450, 215, QStringLiteral("elimination, as the Emitter to Collector will"), Black);
-    label(450, 230, QStringLiteral("read high in both directions for each type."), Black);
-    label(450, 245, QStringLiteral("See topic notes."), Black);
+    // The advice starts a little left of x 450 so that its longest line
+    // ends inside the drawing area.
+    constexpr int16_t AdviceX = 440;
+    label(AdviceX, 200, QStringLiteral("The transistor Base can be found through"), Black);
+    label(AdviceX, 215, QStringLiteral("elimination, as the Emitter to Collector will"), Black);
+    label(AdviceX, 230, QStringLiteral("read high in both directions for each type."), Black);
+    label(AdviceX, 245, QStringLiteral("See topic notes."), Black);
 
     const int16_t step = stepOf(TestCounter, std::size(TypeTests));
     const TransistorTest& test = TypeTests[step];
