@@ -170,6 +170,7 @@ void ComponentTesting::Timer1_Timer()
         // The single pulse starts: the Memory lamp catches it.
         Timer1->setInterval(Timer2Interval);
         PulseStage = 1;
+        DrawProbeLamp(647, 145, 12);
         drawPulseLevels();
         Timer1->setEnabled(true);
         Timer2->setEnabled(true);

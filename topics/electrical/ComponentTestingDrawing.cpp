@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/Timer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -35,6 +36,8 @@ constexpr int16_t Width3 = 13;
 constexpr int16_t Width4 = 14;
 
 constexpr float Pi = 3.1415927f;
+// The width of the drawing area in drawing units.
+constexpr int DrawingWidth = 700;
 constexpr float Degrees = RadiansPerDegree;
 
 const QString Times = QStringLiteral("\u00D7");
@@ -325,7 +328,11 @@ void ComponentTesting::DrawLogicProbe(int16_t x, int16_t y, int16_t state)
     DrawCircle(-4, x + 22, y + 165, 10, DarkGrey, 75 * Degrees, 105 * Degrees);
     DrawCommands(x - 6, y - 20, QStringLiteral("w2 c0 r20 d40 r20 c12 u40 r20"));
     label(x - 30, y - 25, QStringLiteral("OV"), Black, true);
-    label(x + 55, y - 25, QStringLiteral("+5V"), Red, true);
+    // The supply label stays inside the drawing area when the probe sits
+    // at its right-hand edge.
+    const QString supply = QStringLiteral("+5V");
+    const int16_t supplyWidth = MarkupWidth(supply, 8, true).value_or(0);
+    label(std::min<int>(x + 55, DrawingWidth - supplyWidth), y - 25, supply, Red, true);
     box(x, y, 45, 120, DarkCyan);
     static const char* const Lamps[] = {"High", "Low", "Pulse", "Memory"};
     static const int16_t TextX[] = {10, 12, 5, 1};
