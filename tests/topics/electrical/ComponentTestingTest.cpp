@@ -1,5 +1,6 @@
 #include "OpeningCaseFixture.h"
 
+#include "app/FitCheck.h"
 #include "platform/Timer.h"
 #include "shell/LayoutRedraw.h"
 #include "topics/electrical/ComponentTesting.h"
@@ -216,6 +217,36 @@ TEST_F(ComponentTestingTest, EverySubTopicHasFourNotes)
         for (const QString* text : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
             EXPECT_FALSE(text->isEmpty()) << "sub-topic " << sub;
     }
+}
+
+// Every step of every test list, and the animated states, keep their texts
+// inside the picture and clear of one another.
+TEST_F(ComponentTestingTest, EveryStepFitsItsPicture)
+{
+    const int steps[] = {1, 1, 6, 4, 9, 4, 11, 4};
+    QStringList unfit;
+    auto check = [&](int sub, const QString& state) {
+        const TourStop stop{window, QStringLiteral("ComponentTesting"), QString(), firstPosition() + sub, sub, state};
+        for (const FitFinding& finding : fitFindings(stop))
+            unfit << describeFinding(finding);
+    };
+    for (int sub = Resistors; sub <= LogicProbe; ++sub) {
+        ASSERT_NE(open(sub), nullptr);
+        for (int step = 0; step < steps[sub]; ++step) {
+            check(sub, QStringLiteral("step %1").arg(step));
+            ASSERT_TRUE(pressActionButton(window, 0));
+        }
+    }
+    ASSERT_NE(open(Capacitors), nullptr);
+    for (int tick = 0; tick < 11; ++tick)
+        window->Timer1->fire();
+    check(Capacitors, QStringLiteral("charged"));
+    ASSERT_NE(open(LogicProbe), nullptr);
+    for (int press = 0; press < 3; ++press)
+        ASSERT_TRUE(pressActionButton(window, 0));
+    window->Timer1->fire();
+    check(LogicProbe, QStringLiteral("single pulse"));
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
