@@ -14,6 +14,7 @@
 #include "topics/electrical/Capacitors.h"
 #include "topics/electrical/CircuitTheorems.h"
 #include "topics/electrical/ComplexNumbers.h"
+#include "topics/electrical/ComponentTesting.h"
 #include "topics/electrical/Conductor.h"
 #include "topics/electrical/DCpower.h"
 #include "topics/electrical/DcCurrent.h"
@@ -59,6 +60,7 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("Capacitors"), [] { return new Capacitors; });
     registry.registerForm(QStringLiteral("CircuitTheorems"), [] { return new CircuitTheorems; });
     registry.registerForm(QStringLiteral("ComplexNumbers"), [] { return new ComplexNumbers; });
+    registry.registerForm(QStringLiteral("ComponentTesting"), [] { return new ComponentTesting; });
     registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
     registry.registerForm(QStringLiteral("DCpower"), [] { return new DCpower; });
     registry.registerForm(QStringLiteral("DcCurrent"), [] { return new DcCurrent; });

@@ -1,0 +1,252 @@
+#include "OpeningCaseFixture.h"
+
+#include "app/FitCheck.h"
+#include "platform/Timer.h"
+#include "shell/LayoutRedraw.h"
+#include "topics/electrical/ComponentTesting.h"
+
+#include <ostream>
+
+namespace {
+
+enum SubTopic { Resistors, Capacitors, Diodes, ScrTests, NpnTransistor, TransistorTypes, DiodeProbe, LogicProbe };
+
+class ComponentTestingTest : public OpeningCaseFixture<ComponentTesting> {
+protected:
+    ComponentTestingTest() : OpeningCaseFixture(QStringLiteral("ComponentTesting")) {}
+
+    void layoutRedraw()
+    {
+        const LayoutRedrawScope layoutOnly;
+        window->results();
+    }
+
+    bool drawnText(const QString& text) const { return picture().contains(text); }
+};
+
+class ComponentTestingOpeningTest : public ComponentTestingTest,
+                                    public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(ComponentTestingOpeningTest, OpensWithItsDefaults)
+{
+    checkOpening(GetParam());
+    EXPECT_TRUE(window->Trigger(1)->isHidden());
+    EXPECT_TRUE(window->Trigger(2)->isHidden());
+    EXPECT_EQ(window->TestCounter, 0);
+}
+
+// The test lists open on their first test; no value pairs are shown.
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, ComponentTestingOpeningTest,
+    ::testing::Values(
+        OpeningCase{Diodes, {}, {"Select Test"}, true, false, {"Diode Tests.", "Forward Bias Diode OK.", "1.5k"}, {}},
+        OpeningCase{ScrTests, {}, {"Select Test"}, true, false, {"SCR Tests.", "Remove Anode Volts.", "G"}, {}},
+        OpeningCase{NpnTransistor, {}, {"Select Test."}, true, false,
+                    {"NPN Transistor Tests.", "Collector Base Forward Bias.", "1k", "T1"}, {}},
+        OpeningCase{TransistorTypes, {}, {"Select Test."}, true, false,
+                    {"NPN or PNP Type Test.", "= NPN", "= PNP", "See topic notes.", "T1"}, {}},
+        OpeningCase{DiodeProbe, {}, {"Ramp Period"}, true, false, {"0\u00B5V", "50V", "Charge developed across 'C'"}, {}},
+        OpeningCase{LogicProbe, {}, {"Logic Test"}, true, false, {"High", "Memory", "Xtal 1", "2MHz"}, {}}));
+
+// Each press steps the test list once and wraps after its last test; the
+// reading of each step follows its table.
+struct StepCase {
+    int subTopic;
+    QList<int> presses;    // presses from the opening, in turn
+    QStringList readings;  // a text drawn after each of them
+};
+
+void PrintTo(const StepCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
+}
+
+class ComponentTestingStepTest : public ComponentTestingTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(ComponentTestingStepTest, StepsAndWraps)
+{
+    const StepCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    for (int press = 0; press < c.presses.size(); ++press) {
+        ASSERT_TRUE(pressActionButton(window, 0));
+        EXPECT_EQ(window->TestCounter, c.presses[press]) << "press " << press + 1;
+        EXPECT_TRUE(drawnText(c.readings[press])) << c.readings[press].toStdString() << " in " << drawn().toStdString();
+    }
+    // A layout redraw shows the step as it stands.
+    const int16_t counter = window->TestCounter;
+    layoutRedraw();
+    EXPECT_EQ(window->TestCounter, counter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ComponentTestingStepTest,
+    ::testing::Values(
+        StepCase{Diodes, {1, 2, 3, 4, 5, 0, 1}, {"10M", "0R", "0R", ">10M", "Same in both directions.", "1.5k", "10M"}},
+        StepCase{ScrTests, {1, 2, 3, 0}, {"Connect Gate.", "SCR remains conducting.", "SCR Tests.", "SCR Tests."}},
+        StepCase{NpnTransistor, {1, 2, 3, 4, 5, 6, 7, 8, 0},
+                 {"0R", ">10M", "5M", "1k", "0R", ">10M", "Rleakage", "0R", "1k"}},
+        StepCase{TransistorTypes, {1, 2, 3, 0}, {"T1", "T2", "T2", "T1"}},
+        StepCase{DiodeProbe, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0},
+                 {"5V", "10V", "15V", "20V", "25V", "30V", "35V", "40V", "45V", "50V", "0\u00B5V"}},
+        StepCase{LogicProbe, {1, 2, 3, 0}, {"Low", "Pulse", "Memory", "High"}}));
+
+// The resistor is measured three ways; a layout redraw keeps the resistor
+// and the test voltage on screen.
+TEST_F(ComponentTestingTest, ResistorComparisonWorksOutTheKnownValue)
+{
+    ASSERT_NE(open(Resistors), nullptr);
+    EXPECT_EQ(shownTriggers(), QStringList{"New Values"});
+    EXPECT_NE(ToolbarFlag4, 0);
+    EXPECT_GE(window->ResistorValue, 1.0f);
+    EXPECT_GE(window->TestVoltage, 1.0f);
+    EXPECT_LT(window->TestVoltage, 31.0f);
+
+    window->ResistorValue = 4700;
+    window->TestVoltage = 10;
+    layoutRedraw();
+    EXPECT_EQ(window->ResistorValue, 4700.0f);
+    EXPECT_TRUE(drawnText("VR1 = 20.41V")) << drawn().toStdString();
+    EXPECT_TRUE(drawnText("4.70k")) << drawn().toStdString();
+    EXPECT_TRUE(drawnText("V1 = 10V")) << drawn().toStdString();
+    const QStringList page = calculations();
+    EXPECT_TRUE(page.contains("30 - 20.41")) << page.join(" | ").toStdString();
+    EXPECT_TRUE(page.contains("10000")) << page.join(" | ").toStdString();
+    EXPECT_TRUE(page.contains("= 4.70k")) << page.join(" | ").toStdString();
+    EXPECT_TRUE(notNumbers(page).isEmpty());
+}
+
+// Entering charges a new capacitor; eleven ticks draw the run, the twelfth
+// stops the timer, and a press discharges the same capacitor.
+TEST_F(ComponentTestingTest, CapacitorChargesAndDischargesThroughTheMeter)
+{
+    ASSERT_NE(open(Capacitors), nullptr);
+    EXPECT_EQ(shownTriggers(), QStringList{"Discharge C"});
+    EXPECT_NE(ToolbarFlag4, 0);
+    EXPECT_EQ(window->ToggleFlag, 0);
+    EXPECT_EQ(window->NeedleAngle, 140);
+    ASSERT_TRUE(window->Timer1->enabled());
+    const float capacitance = window->Capacitance;
+
+    for (int tick = 0; tick < 11; ++tick)
+        ASSERT_TRUE(window->Timer1->fire());
+    EXPECT_EQ(window->NeedleAngle, 30);
+    EXPECT_EQ(window->CurveSteps, 11);
+    EXPECT_NEAR(window->CurveTime * 100 + 495, 649, 0.01);
+    EXPECT_TRUE(window->Timer1->enabled());
+    ASSERT_TRUE(window->Timer1->fire());
+    EXPECT_FALSE(window->Timer1->enabled());
+    EXPECT_EQ(window->CurveSteps, 11);
+
+    // A layout redraw neither switches to discharging nor restarts the run.
+    layoutRedraw();
+    EXPECT_EQ(window->ToggleFlag, 0);
+    EXPECT_EQ(window->CurveSteps, 11);
+    EXPECT_TRUE(drawnText("Voltmeter"));
+
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(shownTriggers(), QStringList{"Charge C"});
+    EXPECT_EQ(window->ToggleFlag, -1);
+    EXPECT_EQ(window->NeedleAngle, 40);
+    EXPECT_EQ(window->Capacitance, capacitance);
+    EXPECT_TRUE(window->Timer1->enabled());
+    ASSERT_TRUE(window->Timer1->fire());
+    EXPECT_EQ(window->NeedleAngle, 50);
+
+    // Leaving the sub-topic stops the animation.
+    ASSERT_NE(open(Diodes), nullptr);
+    EXPECT_FALSE(window->Timer1->enabled());
+    EXPECT_FALSE(window->Timer2->enabled());
+}
+
+// A random capacitance of exactly 0 has no reactance: the page shows
+// "undefined" in its place, never an infinity.
+TEST_F(ComponentTestingTest, ZeroCapacitanceShowsNoInfiniteReactance)
+{
+    ASSERT_NE(open(Capacitors), nullptr);
+    window->Capacitance = 0;
+    ASSERT_TRUE(pressActionButton(window, 0)); // discharging keeps the capacitor
+    EXPECT_EQ(window->Capacitance, 0.0f);
+    const QStringList page = calculations();
+    EXPECT_TRUE(page.join(" ").contains("undefined")) << page.join(" | ").toStdString();
+    EXPECT_TRUE(notNumbers(page).isEmpty()) << page.join(" | ").toStdString();
+}
+
+// The clock step flashes the Pulse lamp; the single pulse lights the
+// Memory lamp for one Timer2 interval and then stops both timers.
+TEST_F(ComponentTestingTest, LogicProbeTimersFollowTheStep)
+{
+    ASSERT_NE(open(LogicProbe), nullptr);
+    EXPECT_FALSE(window->Timer1->enabled());
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_FALSE(window->Timer1->enabled());
+    ASSERT_TRUE(pressActionButton(window, 0)); // the clock
+    ASSERT_TRUE(window->Timer1->enabled());
+    EXPECT_EQ(window->Timer1->interval(), 250);
+    const int16_t flag = window->ToggleFlag;
+    ASSERT_TRUE(window->Timer1->fire());
+    EXPECT_NE(window->ToggleFlag, flag);
+    ASSERT_TRUE(window->Timer1->fire());
+    EXPECT_EQ(window->ToggleFlag, flag);
+    layoutRedraw();
+    EXPECT_TRUE(window->Timer1->enabled());
+
+    ASSERT_TRUE(pressActionButton(window, 0)); // the single pulse
+    EXPECT_EQ(window->PulseStage, 0);
+    ASSERT_TRUE(window->Timer1->fire());
+    EXPECT_EQ(window->PulseStage, 1);
+    EXPECT_TRUE(window->Timer2->enabled());
+    EXPECT_EQ(window->Timer1->interval(), 1000);
+    layoutRedraw(); // shows the pulse as it runs, without a new one
+    EXPECT_EQ(window->PulseStage, 1);
+    EXPECT_TRUE(window->Timer2->enabled());
+    ASSERT_TRUE(window->Timer2->fire());
+    EXPECT_EQ(window->PulseStage, 2);
+    EXPECT_FALSE(window->Timer1->enabled());
+    EXPECT_FALSE(window->Timer2->enabled());
+
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->TestCounter, 0);
+    EXPECT_FALSE(window->Timer1->enabled());
+}
+
+TEST_F(ComponentTestingTest, EverySubTopicHasFourNotes)
+{
+    for (int sub = Resistors; sub <= LogicProbe; ++sub) {
+        ASSERT_NE(open(sub), nullptr);
+        window->TheoryButton();
+        for (const QString* text : {&TheoryText1, &TheoryText2, &TheoryText3, &TheoryText4})
+            EXPECT_FALSE(text->isEmpty()) << "sub-topic " << sub;
+    }
+}
+
+// Every step of every test list, and the animated states, keep their texts
+// inside the picture and clear of one another.
+TEST_F(ComponentTestingTest, EveryStepFitsItsPicture)
+{
+    const int steps[] = {1, 1, 6, 4, 9, 4, 11, 4};
+    QStringList unfit;
+    auto check = [&](int sub, const QString& state) {
+        const TourStop stop{window, QStringLiteral("ComponentTesting"), QString(), firstPosition() + sub, sub, state};
+        for (const FitFinding& finding : fitFindings(stop))
+            unfit << describeFinding(finding);
+    };
+    for (int sub = Resistors; sub <= LogicProbe; ++sub) {
+        ASSERT_NE(open(sub), nullptr);
+        for (int step = 0; step < steps[sub]; ++step) {
+            check(sub, QStringLiteral("step %1").arg(step));
+            ASSERT_TRUE(pressActionButton(window, 0));
+        }
+    }
+    ASSERT_NE(open(Capacitors), nullptr);
+    for (int tick = 0; tick < 11; ++tick)
+        window->Timer1->fire();
+    check(Capacitors, QStringLiteral("charged"));
+    ASSERT_NE(open(LogicProbe), nullptr);
+    for (int press = 0; press < 3; ++press)
+        ASSERT_TRUE(pressActionButton(window, 0));
+    window->Timer1->fire();
+    check(LogicProbe, QStringLiteral("single pulse"));
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
