@@ -40,7 +40,7 @@ struct OpeningCase {
     int subTopic;
     QString title;
     QStringList drawn;   // texts that must be on the drawing area
-    QStringList absent;  // texts that must not be
+    QStringList absent = {}; // texts that must not be
 };
 
 void PrintTo(const OpeningCase& c, std::ostream* out)
