@@ -12,10 +12,12 @@
 #include "shell/MDIForm1.h"
 #include "shell/Plotform.h"
 #include "shell/ShellState.h"
+#include "shell/TopicForm.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
@@ -108,6 +110,24 @@ struct TypedCase {
 inline void PrintTo(const TypedCase& c, std::ostream* out)
 {
     *out << "sub-topic " << c.subTopic << " with " << c.entries.size() << " entries";
+}
+
+// What a sub-topic shows when it opens with its default values: the row of
+// a topic window's table of defaults (checkDefaults runs it).
+struct SubTopicDefaults {
+    int subTopic;
+    QString title;       // the caption after the heading, "HEADING:   title"
+    QStringList buttons; // captions of the shown value buttons, in order
+    QStringList labels;  // and of their labels
+    QStringList drawn;   // texts the drawing shows, among others
+    QStringList worked;  // rows the calculations page shows, among others
+};
+
+// Also prints a window's own row that adds its checks to these.
+template <std::derived_from<SubTopicDefaults> Case>
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic;
 }
 
 // The whole application with the contents windows and one topic window,
@@ -212,6 +232,15 @@ protected:
         return captions;
     }
 
+    // The messages shown so far, each as "title: text".
+    QStringList shownMessages() const
+    {
+        QStringList messages;
+        for (const auto& message : messageBoxes().messages())
+            messages << message.title + QStringLiteral(": ") + message.text;
+        return messages;
+    }
+
     // Types a value through the value-entry window as the user does; a
     // leading minus is the keypad's sign key, pressed after the magnitude.
     bool enterSigned(int button, const QString& typed)
@@ -255,15 +284,36 @@ protected:
         const QStringList drawing = picture();
         for (const QString& text : c.drawn)
             EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << drawing.join(u'|').toStdString();
-        QStringList messages; // "title: text"
-        for (const auto& message : messageBoxes().messages())
-            messages << message.title + QStringLiteral(": ") + message.text;
+        const QStringList messages = shownMessages();
         if (c.message.isEmpty()) {
             EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
         } else {
             ASSERT_EQ(messages.size(), 1);
             EXPECT_TRUE(messages.first().startsWith(c.message)) << messages.first().toStdString();
         }
+    }
+
+    // The one way to test a sub-topic's defaults: opens it and checks the
+    // caption, the shown value buttons and labels, the texts drawn and
+    // worked, that none of them shows a value that is not a number, and that
+    // no message appeared.  A test adds only the checks its window has
+    // beyond these (call it through ASSERT_NO_FATAL_FAILURE).
+    void checkDefaults(const SubTopicDefaults& c)
+    {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        EXPECT_EQ(window->caption(), window->heading() + QStringLiteral(":   ") + c.title);
+        EXPECT_EQ(shownButtonCaptions(), c.buttons);
+        EXPECT_EQ(shownLabelCaptions(), c.labels);
+        const QStringList drawing = picture();
+        for (const QString& text : c.drawn)
+            EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << drawing.join(u'|').toStdString();
+        const QStringList page = calculations();
+        for (const QString& text : c.worked)
+            EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << page.join(u'|').toStdString();
+        EXPECT_EQ(notNumbers(drawing), QStringList());
+        EXPECT_EQ(notNumbers(page), QStringList());
+        const QStringList messages = shownMessages();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     }
 
     void checkTyped(const TypedCase& c)

@@ -25,65 +25,17 @@ class ACpowerTest : public TopicWindowFixture<ACpower> {
 protected:
     ACpowerTest() : TopicWindowFixture(QStringLiteral("ACpower")) {}
 
-    QStringList buttonCaptions() const
-    {
-        QStringList captions;
-        for (int index : shownPairs())
-            captions << window->SelectButton(index)->caption();
-        return captions;
-    }
-
-    QStringList labels() const
-    {
-        QStringList captions;
-        for (int index : shownPairs())
-            captions << window->InputLabel(index)->caption();
-        return captions;
-    }
-
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const auto& message : messageBoxes().messages())
-            texts << message.title + QStringLiteral(": ") + message.text;
-        return texts;
-    }
-
     static std::string joined(const QStringList& texts) { return texts.join(u'|').toStdString(); }
 };
 
 // ---- Each sub-topic with its defaults -------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;
-    QStringList labels;
-    QStringList drawn;  // texts the drawing shows, among others
-    QStringList worked; // texts the calculations page shows, among others
-};
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
-
-class ACpowerDefaults : public ACpowerTest, public ::testing::WithParamInterface<DefaultsCase> {};
+class ACpowerDefaults : public ACpowerTest, public ::testing::WithParamInterface<SubTopicDefaults> {};
 
 TEST_P(ACpowerDefaults, ShowTheirValuesAndWorkedLines)
 {
-    const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(window->caption(), QStringLiteral("AC POWER:   ") + c.title);
-    EXPECT_EQ(buttonCaptions(), c.buttons);
-    EXPECT_EQ(labels(), c.labels);
-    const QStringList drawing = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << joined(drawing);
-    const QStringList page = calculations();
-    for (const QString& text : c.worked)
-        EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << joined(page);
-    EXPECT_TRUE(messages().isEmpty()) << joined(messages());
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(GetParam()));
+    EXPECT_EQ(window->heading(), QStringLiteral("AC POWER"));
 }
 
 const QStringList RcButtons = {"Current rms", "Resistance R", "Capacitance C", "Frequency"};
@@ -92,21 +44,21 @@ const QStringList RlButtons = {"Current rms", "Resistance R", "Inductance L", "F
 INSTANTIATE_TEST_SUITE_P(
     AllSubTopics, ACpowerDefaults,
     ::testing::Values(
-        DefaultsCase{0,
+        SubTopicDefaults{0,
                      "Amplifier Power Gain/Loss.",
                      {"Power in", "Power out"},
                      {"1mW", "10W"},
                      {"Power in = 1mW", "Power out = 10W", "Power Gain/Loss. = 40dB",
                       "Note: Input and Output impedances are equal."},
                      {"Gain / loss =", "10", "0.001", "= 40dB"}},
-        DefaultsCase{1,
+        SubTopicDefaults{1,
                      "Power Levels Expressed in Decibels.",
                      {"Power in", "Power out"},
                      {"1mW", "10W"},
                      {"= 10000", "Represents a gain of 10000", "(10000) = 4", "(10000) = 40dB",
                       "Note : Log(10000) is in Bels, multiplied by 10 and called decibels."},
                      {}},
-        DefaultsCase{2,
+        SubTopicDefaults{2,
                      "RC Series Power.",
                      RcButtons,
                      {"20mA", "1k", "100nF", "895Hz"},
@@ -115,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "VC(Reactive)", "Reactive Power =  V " + Times + " I " + Times + " Sin " + Phi + Degree},
                      {"True = 0.02" + Squared + " " + Times + " 1000 = 400mW", "35.58" + Squared + " + 20" + Squared,
                       "= 816.38mVA", "Reactive = Sin (60.66) " + Times + " 40.82 " + Times + " 0.02 = 711.67mVA"}},
-        DefaultsCase{3,
+        SubTopicDefaults{3,
                      "RL Series Power.",
                      RlButtons,
                      {"20mA", "1k", "250mH", "895Hz"},
@@ -123,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "React = 565.10mVA", "Reactance of 250mH", "@ 895Hz = 1.41k", "VL(Reactive)"},
                      {"28.10" + Squared + " + 20" + Squared, "= 689.86mVA",
                       "Reactive = Sin (55) " + Times + " 34.49 " + Times + " 0.02 = 565.10mVA"}},
-        DefaultsCase{4,
+        SubTopicDefaults{4,
                      "Capacitance Reactive Power.",
                      {"Voltage rms", "Capacitance C", "Frequency"},
                      {"100V", "100nF", "895Hz"},
@@ -131,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "Reactive Power = 5.62VA"},
                      {"100" + Squared, "1779.17", "= 5.62 = 5.62VA", "Rp = 100 " + Times + " 0.056 = 5.62 = 5.62VA",
                       "Rp = 0.056" + Squared + " " + Times + " 1779.17 = 5.62 = 5.62VA"}},
-        DefaultsCase{5,
+        SubTopicDefaults{5,
                      "Inductance Reactive Power.",
                      {"Current rms", "Inductance L", "Frequency"},
                      {"20mA", "250mH", "895Hz"},
                      {"Irms = 20mA", "L = 250mH", "Reactance L = 1.41k", "Vrms = 28.10V",
                       "Reactive Power = 562.06mVA", "Rp = Irms" + Squared + " " + Times + " XL"},
                      {"28.10" + Squared, "1405.15", "Rp = 28.10 " + Times + " 0.02 = 0.56 = 562.06mVA"}},
-        DefaultsCase{6,
+        SubTopicDefaults{6,
                      "Power Factor Correction.",
                      {"V rms", "Frequency", "Rload", "Lload", "Compensation"},
                      {"250V", "50Hz", "500R", "2.50H", "1" + Micro + "F"},
@@ -208,7 +160,7 @@ TEST_F(ACpowerTest, OverCompensationIsReportedAfterTheDrawing)
 {
     ASSERT_NE(open(6), nullptr);
     ASSERT_TRUE(enterValue(window, 4, QStringLiteral("5")));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral(
+    EXPECT_EQ(shownMessages(), QStringList{QStringLiteral(
                               "Input error.: The circuit has become capacitive, you should reduce the value of C")});
     EXPECT_TRUE(picture().contains(QStringLiteral("Phase Angle = 8.46") + Degree)) << joined(picture());
     EXPECT_TRUE(picture().contains(QStringLiteral("IC = 392.70mA"))) << joined(picture());
@@ -217,7 +169,7 @@ TEST_F(ACpowerTest, OverCompensationIsReportedAfterTheDrawing)
     messageBoxes().clear();
     window->resize(window->width() + 40, window->height() + 30);
     AppFixture::processEvents();
-    EXPECT_TRUE(messages().isEmpty()) << joined(messages());
+    EXPECT_TRUE(shownMessages().isEmpty()) << joined(shownMessages());
     EXPECT_TRUE(picture().contains(QStringLiteral("Phase Angle = 8.46") + Degree)) << joined(picture());
 }
 
@@ -247,7 +199,7 @@ TEST_F(ACpowerTest, SetUpRestoresTheDefaults)
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("1000")));
     EXPECT_EQ(window->InputLabel(2)->caption(), QStringLiteral("1k"));
     ASSERT_NE(open(4), nullptr);
-    EXPECT_EQ(labels(), (QStringList{"100V", "100nF", "895Hz"}));
+    EXPECT_EQ(shownLabelCaptions(), (QStringList{"100V", "100nF", "895Hz"}));
     EXPECT_FLOAT_EQ(window->Resistance, 1000);
     EXPECT_FLOAT_EQ(window->Inductance, 0.25f);
 

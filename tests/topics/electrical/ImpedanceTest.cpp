@@ -26,48 +26,25 @@ protected:
 
 // ---- Each sub-topic with its defaults -------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons; // the shown value buttons' captions
-    QStringList labels;  // and their labels
-    QStringList drawn;   // texts the drawing shows, among others
-    QStringList worked;  // texts the calculations page shows, among others
+struct DefaultsCase : SubTopicDefaults {
     int pageHeight;
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class ImpedanceDefaultsTest : public ImpedanceTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(ImpedanceDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-
-    EXPECT_EQ(window->caption(), QStringLiteral("IMPEDANCE:   ") + c.title);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("IMPEDANCE"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     QList<int> pairs;
     for (int i = 0; i < c.buttons.size(); ++i)
         pairs << i;
     EXPECT_EQ(shownPairs(), pairs);
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     // Print, copy, notes and calculations; never the graph.
     EXPECT_EQ(ToolbarStateByForm[Number], 15);
-
-    const QStringList texts = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << joined(texts);
-    const QStringList page = calculations();
-    for (const QString& text : c.worked)
-        EXPECT_TRUE(page.contains(text)) << text.toStdString() << " in " << joined(page);
     EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
-    EXPECT_EQ(notNumbers(texts), QStringList());
-    EXPECT_EQ(notNumbers(page), QStringList());
 
     EXPECT_EQ(ActiveTopicForm, window);
     EXPECT_EQ(CurrentPicture, window->Picture1);
@@ -79,65 +56,65 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // ω is worked with the same 2π as the reactance, so the page's own
         // numbers give the reactance it prints: 1 / (314.16 × 0.0001) = 31.83.
-        DefaultsCase{0,
-                     "RC Series Impedance.",
-                     {"Resistor R", "Capacitor C", "Frequency F"},
-                     {"100R", "100" + Micro + "F", "50Hz"},
-                     {"R = 100R", "C = 100" + Micro + "F", "Frequency = 50Hz", "w = 314.16", "Xc = 31.83R",
-                      "Impedance Z = 104.94R", "Phase Angle -17.66" + Degree},
-                     {"w = 2" + Times + "3.14" + Times + "50 = 314.16", "314.16" + Times + "0.0001",
-                      "= 31.83 = 31.83R", "= 104.94 = 104.94R", ") = -17.66" + Degree},
+        DefaultsCase{{0,
+                      "RC Series Impedance.",
+                      {"Resistor R", "Capacitor C", "Frequency F"},
+                      {"100R", "100" + Micro + "F", "50Hz"},
+                      {"R = 100R", "C = 100" + Micro + "F", "Frequency = 50Hz", "w = 314.16", "Xc = 31.83R",
+                       "Impedance Z = 104.94R", "Phase Angle -17.66" + Degree},
+                      {"w = 2" + Times + "3.14" + Times + "50 = 314.16", "314.16" + Times + "0.0001",
+                       "= 31.83 = 31.83R", "= 104.94 = 104.94R", ") = -17.66" + Degree}},
                      167},
-        DefaultsCase{1,
-                     "RL Series Impedance.",
-                     {"Resistor R", "Inductor L", "Frequency F"},
-                     {"100R", "500mH", "50Hz"},
-                     {"R = 100R", "L = 500mH", "w = 314.16", "XL = 157.08R", "Impedance Z = 186.21R",
-                      "Phase Angle " + Phi + " 57.52" + Degree},
-                     {"w = 2" + Times + "3.14" + Times + "50 = 314.16",
-                      "XL = 314.16" + Times + "0.50 = 157.08 = 157.08R", "= 186.21 = 186.21R",
-                      "= 57.52" + Degree},
+        DefaultsCase{{1,
+                      "RL Series Impedance.",
+                      {"Resistor R", "Inductor L", "Frequency F"},
+                      {"100R", "500mH", "50Hz"},
+                      {"R = 100R", "L = 500mH", "w = 314.16", "XL = 157.08R", "Impedance Z = 186.21R",
+                       "Phase Angle " + Phi + " 57.52" + Degree},
+                      {"w = 2" + Times + "3.14" + Times + "50 = 314.16",
+                       "XL = 314.16" + Times + "0.50 = 157.08 = 157.08R", "= 186.21 = 186.21R",
+                       "= 57.52" + Degree}},
                      167},
-        DefaultsCase{2,
-                     "RCL Series Impedance.",
-                     {"Resistor R", "Capacitor C", "Inductor L", "Frequency F"},
-                     {"100R", "100" + Micro + "F", "500mH", "50Hz"},
-                     {"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R", "Phase Angle = " + Phi + " 51.37" + Degree},
-                     {"w = 2" + Times + "3.14" + Times + "50 = 314", "= 31.85 = 31.85R", "= 157 = 157R",
-                      "= 160.20 = 160.20R", "157 - 31.85", "= 51.37" + Degree},
+        DefaultsCase{{2,
+                      "RCL Series Impedance.",
+                      {"Resistor R", "Capacitor C", "Inductor L", "Frequency F"},
+                      {"100R", "100" + Micro + "F", "500mH", "50Hz"},
+                      {"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R", "Phase Angle = " + Phi + " 51.37" + Degree},
+                      {"w = 2" + Times + "3.14" + Times + "50 = 314", "= 31.85 = 31.85R", "= 157 = 157R",
+                       "= 160.20 = 160.20R", "157 - 31.85", "= 51.37" + Degree}},
                      200},
-        DefaultsCase{3,
-                     "R.C Parallel Impedance.",
-                     {"Voltage V", "Resistor R", "Capacitor C", "Frequency F"},
-                     {"50V", "100R", "100" + Micro + "F", "50Hz"},
-                     {"V = 50V", "F = 50Hz", "Xc = 31.85R", "IR = 500mA", "IC = 1.57A", "I = 1.65A", "Z = 30.35R",
-                      "Phase " + Phi + " = 72.33" + Degree},
-                     {"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A", "= 30.35 = 30.35R",
-                      "= 72.33" + Degree},
+        DefaultsCase{{3,
+                      "R.C Parallel Impedance.",
+                      {"Voltage V", "Resistor R", "Capacitor C", "Frequency F"},
+                      {"50V", "100R", "100" + Micro + "F", "50Hz"},
+                      {"V = 50V", "F = 50Hz", "Xc = 31.85R", "IR = 500mA", "IC = 1.57A", "I = 1.65A", "Z = 30.35R",
+                       "Phase " + Phi + " = 72.33" + Degree},
+                      {"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A", "= 30.35 = 30.35R",
+                       "= 72.33" + Degree}},
                      200},
-        DefaultsCase{4,
-                     "R.L Parallel Impedance.",
-                     {"Voltage V", "Resistor R", "Inductor L", "Frequency F"},
-                     {"50V", "100R", "500mH", "50Hz"},
-                     {"XL = 157R", "IR = 500mA", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
-                      "Phase " + Phi + " = -32.49" + Degree},
-                     {"= 0.32 = 318.47mA", "= 0.59 = 592.81mA", "= 84.34 = 84.34R", "= -32.49" + Degree},
+        DefaultsCase{{4,
+                      "R.L Parallel Impedance.",
+                      {"Voltage V", "Resistor R", "Inductor L", "Frequency F"},
+                      {"50V", "100R", "500mH", "50Hz"},
+                      {"XL = 157R", "IR = 500mA", "IL = 318.47mA", "I = 592.81mA", "Z = 84.34R",
+                       "Phase " + Phi + " = -32.49" + Degree},
+                      {"= 0.32 = 318.47mA", "= 0.59 = 592.81mA", "= 84.34 = 84.34R", "= -32.49" + Degree}},
                      200},
-        DefaultsCase{5,
-                     "RCL Parallel Impedance.",
-                     {"Voltage V", "Resistor R", "Capacitor C", "Inductor L", "Frequency F"},
-                     {"50V", "100R", "100" + Micro + "F", "500mH", "50Hz"},
-                     {"Xc = 31.83R", "XL = 157.08R", "IC = 1.57A", "IL = 318.31mA", "I = 1.35A",
-                      "Phase " + Phi + " = 68.24" + Degree, "Z = 37.08R"},
-                     {"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 0.32 = 318.31mA", "= 1.35 = 1.35A",
-                      "= 68.24" + Degree, "= 37.08R", "100" + Times + "157.08" + Times + "31.83"},
+        DefaultsCase{{5,
+                      "RCL Parallel Impedance.",
+                      {"Voltage V", "Resistor R", "Capacitor C", "Inductor L", "Frequency F"},
+                      {"50V", "100R", "100" + Micro + "F", "500mH", "50Hz"},
+                      {"Xc = 31.83R", "XL = 157.08R", "IC = 1.57A", "IL = 318.31mA", "I = 1.35A",
+                       "Phase " + Phi + " = 68.24" + Degree, "Z = 37.08R"},
+                      {"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 0.32 = 318.31mA", "= 1.35 = 1.35A",
+                       "= 68.24" + Degree, "= 37.08R", "100" + Times + "157.08" + Times + "31.83"}},
                      234},
-        DefaultsCase{6,
-                     "Conductance, Susceptance and Admittance.",
-                     {"Resistor R", "Capacitor C", "Frequency F"},
-                     {"100R", "100" + Micro + "F", "50Hz"},
-                     {"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS", "= 31.40mS"},
-                     {"= 0.01 = 10mS", "= 0.031 = 31.40mS", "= 0.033 = 32.95mS", "= 30.35 = 30.35R"},
+        DefaultsCase{{6,
+                      "Conductance, Susceptance and Admittance.",
+                      {"Resistor R", "Capacitor C", "Frequency F"},
+                      {"100R", "100" + Micro + "F", "50Hz"},
+                      {"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS", "= 31.40mS"},
+                      {"= 0.01 = 10mS", "= 0.031 = 31.40mS", "= 0.033 = 32.95mS", "= 30.35 = 30.35R"}},
                      167}));
 
 // ---- Entered values -------------------------------------------------------------------

@@ -33,43 +33,25 @@ protected:
 
 // ---- Each sub-topic with its defaults -----------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;
-    QStringList labels;
-    QStringList drawn;   // texts the drawing shows (among others)
-    QStringList worked;  // the calculations page in full
-    float loadCurrent;   // the window's load current afterwards
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
+    float loadCurrent; // the window's load current afterwards
     int calcboxHeight;
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class PowerSupplyDefaultsTest : public PowerSupplyTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(PowerSupplyDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(window->caption(), QStringLiteral("POWER SUPPLY:   ") + c.title);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("POWER SUPPLY"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
-    const QStringList shown = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(shown.contains(text)) << text.toStdString() << "\n in " << shown.join(u'|').toStdString();
-    EXPECT_EQ(notNumbers(shown), QStringList());
     EXPECT_EQ(calculations(), c.worked);
-    EXPECT_EQ(notNumbers(calculations()), QStringList());
     EXPECT_FLOAT_EQ(window->LoadCurrent, c.loadCurrent);
     if (c.calcboxHeight > 0)
         EXPECT_EQ(window->Calcbox->height(), c.calcboxHeight);
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
     EXPECT_EQ(TextOffsetX, 0);
     EXPECT_EQ(InputSuppressed, -1);
 
@@ -81,102 +63,102 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, PowerSupplyDefaultsTest,
     ::testing::Values(
         // 100 V over 1505 ohms: 66.45 mA; 100 - 0.33 - 0.6 = 99.07 V; ripple 0.0664 / (50 x 100 uF).
-        DefaultsCase{0,
-                     "Half Wave Rectifier.",
-                     {"AC Input V", "Series Resistor", "Resistor Load", "Smoothing C"},
-                     {"100V", "5R", "1.50k", "100" + Micro + "F"},
-                     {"Input V. peak. = 100V", "Voltage drop Rs = 332.23mV", "Voltage drop D1 = 600mV",
-                      "Peak voltage Load = 99.07V", "Peak Current Load = 66.45mA", "C1 = 100" + Micro + "F",
-                      "Voltage Ripple p-p = 13.29V", "Ripple Voltage.", "D1 forward biased.", "D1 reverse biased."},
-                     {"Voltage drop Rs = 0.066 " + Times + " 5 = 0.33 = 332.23mV",
-                      "Peak load Voltage = 100 - (0.33 + 0.6) = 99.07 = 99.07V", "Peak Current =", "100",
-                      "1500 + 5", "= 0.066 = 66.45mA", "Ripple Voltage =", "0.066", "50 " + Times + " 0.0001",
-                      "= 13.29 = 13.29V"},
+        DefaultsCase{{0,
+                      "Half Wave Rectifier.",
+                      {"AC Input V", "Series Resistor", "Resistor Load", "Smoothing C"},
+                      {"100V", "5R", "1.50k", "100" + Micro + "F"},
+                      {"Input V. peak. = 100V", "Voltage drop Rs = 332.23mV", "Voltage drop D1 = 600mV",
+                       "Peak voltage Load = 99.07V", "Peak Current Load = 66.45mA", "C1 = 100" + Micro + "F",
+                       "Voltage Ripple p-p = 13.29V", "Ripple Voltage.", "D1 forward biased.", "D1 reverse biased."},
+                      {"Voltage drop Rs = 0.066 " + Times + " 5 = 0.33 = 332.23mV",
+                       "Peak load Voltage = 100 - (0.33 + 0.6) = 99.07 = 99.07V", "Peak Current =", "100",
+                       "1500 + 5", "= 0.066 = 66.45mA", "Ripple Voltage =", "0.066", "50 " + Times + " 0.0001",
+                       "= 13.29 = 13.29V"}},
                      0.0664452f,
                      167},
         // Two diode drops: 98.8 V; ripple at 100 Hz.
-        DefaultsCase{1,
-                     "Full Wave Bridge Rectifier.",
-                     {"AC Input V", "Resistor Load", "Smoothing C"},
-                     {"100V", "1.50k", "100" + Micro + "F"},
-                     {"D1", "D2", "D3", "D4", "Input V peak = 100V", "V load peak = 98.80V",
-                      "I load peak = 65.87mA", "V Ripple p-p = 6.59V", "Ripple Voltage."},
-                     {"Vload = 100 - (2 " + Times + " 0.6) = 98.80 = 98.80V", "Iload =", "98.80", "1500",
-                      "= 0.066 = 65.87mA", "Ripple voltage =", "0.066", "100 " + Times + " 0.0001",
-                      "= 6.59 = 6.59V"},
+        DefaultsCase{{1,
+                      "Full Wave Bridge Rectifier.",
+                      {"AC Input V", "Resistor Load", "Smoothing C"},
+                      {"100V", "1.50k", "100" + Micro + "F"},
+                      {"D1", "D2", "D3", "D4", "Input V peak = 100V", "V load peak = 98.80V",
+                       "I load peak = 65.87mA", "V Ripple p-p = 6.59V", "Ripple Voltage."},
+                      {"Vload = 100 - (2 " + Times + " 0.6) = 98.80 = 98.80V", "Iload =", "98.80", "1500",
+                       "= 0.066 = 65.87mA", "Ripple voltage =", "0.066", "100 " + Times + " 0.0001",
+                       "= 6.59 = 6.59V"}},
                      0.0658667f,
                      148},
         // No load: 94.9 V across R1 drives 189.8 mA.
-        DefaultsCase{3,
-                     "Zener Diode Voltage Regulation.",
-                     {"DC Input V", "R1", "Zener Voltage"},
-                     {"100V", "500R", "5.10V"},
-                     {"Input Voltage = 100V", "R1 = 500R", "Zener Voltage = 5.10V", "R1 voltage drop = 94.90V",
-                      "I = 189.80mA"},
-                     {"Voltage dropped across R1 = 100 - 5.10 = 94.90 = 94.90V", "I =", "100 - 5.10", "500",
-                      "= 0.19 = 189.80mA"},
+        DefaultsCase{{3,
+                      "Zener Diode Voltage Regulation.",
+                      {"DC Input V", "R1", "Zener Voltage"},
+                      {"100V", "500R", "5.10V"},
+                      {"Input Voltage = 100V", "R1 = 500R", "Zener Voltage = 5.10V", "R1 voltage drop = 94.90V",
+                       "I = 189.80mA"},
+                      {"Voltage dropped across R1 = 100 - 5.10 = 94.90 = 94.90V", "I =", "100 - 5.10", "500",
+                       "= 0.19 = 189.80mA"}},
                      0.025f,
                      148},
         // 94.9 V over 72 + 47 mA.
-        DefaultsCase{4,
-                     "Zener Diode Series Resistor.",
-                     {"Input V", "Zener Voltage", "Load Current", "Zener Current"},
-                     {"100V", "5.10V", "72mA", "47mA"},
-                     {"Vin = 100V", "Zener Voltage = 5.10V", "Load Current = 72mA", "IL = 72mA",
-                      "Zener Current = 47mA", "Resistor value = 797.48R", "797.48R", "94.90V",
-                      "Total Current Iin = 119mA", "Iin = 119mA"},
-                     {"Total current Iin = 0.072 + 0.047 = 0.12 = 119mA", "Series R =", "100 - 5.10",
-                      "0.072 + 0.047", "= 797.48 = 797.48R"},
+        DefaultsCase{{4,
+                      "Zener Diode Series Resistor.",
+                      {"Input V", "Zener Voltage", "Load Current", "Zener Current"},
+                      {"100V", "5.10V", "72mA", "47mA"},
+                      {"Vin = 100V", "Zener Voltage = 5.10V", "Load Current = 72mA", "IL = 72mA",
+                       "Zener Current = 47mA", "Resistor value = 797.48R", "797.48R", "94.90V",
+                       "Total Current Iin = 119mA", "Iin = 119mA"},
+                      {"Total current Iin = 0.072 + 0.047 = 0.12 = 119mA", "Series R =", "100 - 5.10",
+                       "0.072 + 0.047", "= 797.48 = 797.48R"}},
                      0.025f,
                      148},
         // 72 mA in, 25 mA to the load: 47 mA through the zener.
-        DefaultsCase{5,
-                     "Zener Diode Current.",
-                     {"Input V", "Zener Voltage", "Total Current", "Load Current"},
-                     {"100V", "5.10V", "72mA", "25mA"},
-                     {"Input Voltage. = 100V", "Vin = +100V", "Zener Voltage = 5.10V", "Total Current = 72mA",
-                      "Load Current = 25mA", "Zener Current = 47mA", "Iz = 47mA", "Zener Power = 239.70mW",
-                      "1.32k", "94.90V"},
-                     {"R1 =", "100 - 5.10", "0.072", "= 1318.06 = 1.32k",
-                      "Zener Current = 0.072 - 0.025 = 0.047 = 47mA",
-                      "Zener Power = 5.10 " + Times + " 0.047 = 0.24 = 239.70mW"},
+        DefaultsCase{{5,
+                      "Zener Diode Current.",
+                      {"Input V", "Zener Voltage", "Total Current", "Load Current"},
+                      {"100V", "5.10V", "72mA", "25mA"},
+                      {"Input Voltage. = 100V", "Vin = +100V", "Zener Voltage = 5.10V", "Total Current = 72mA",
+                       "Load Current = 25mA", "Zener Current = 47mA", "Iz = 47mA", "Zener Power = 239.70mW",
+                       "1.32k", "94.90V"},
+                      {"R1 =", "100 - 5.10", "0.072", "= 1318.06 = 1.32k",
+                       "Zener Current = 0.072 - 0.025 = 0.047 = 47mA",
+                       "Zener Power = 5.10 " + Times + " 0.047 = 0.24 = 239.70mW"}},
                      0.025f,
                      148},
         // Both 5 mA ticks are labelled; the knee at 5.1 V.
-        DefaultsCase{2,
-                     "Zener Diode Characteristics.",
-                     {"Zener Voltage"},
-                     {"5.10V"},
-                     {"8V", "2V", "25mA", "5mA", "Zener", "Voltage", "ZD1", "5.10V", "Zener Diode Symbol.",
-                      "Vin = 12V", "Typical circuit arrangement."},
-                     {"Volts drop across R1 = 12 - 5.10 = 6.90V"},
+        DefaultsCase{{2,
+                      "Zener Diode Characteristics.",
+                      {"Zener Voltage"},
+                      {"5.10V"},
+                      {"8V", "2V", "25mA", "5mA", "Zener", "Voltage", "ZD1", "5.10V", "Zener Diode Symbol.",
+                       "Vin = 12V", "Typical circuit arrangement."},
+                      {"Volts drop across R1 = 12 - 5.10 = 6.90V"}},
                      0.025f,
                      148},
         // 88 mA through R1; the zener takes 85.6 mA at the largest load.
-        DefaultsCase{6,
-                     "Zener Diode Power Rating.",
-                     {"Voltage Input", "Voltage Output", "Load min", "Load max"},
-                     {"100V", "12V", "1k", "5k"},
-                     {"Vin. = 100V", "Vout. = 12V", "R1 = 1k", "Rload(min) = 1k", "Rload(max) = 5k", "3k",
-                      "Iz(min) = 76mA", "Iz(max) = 85.60mA", "Iload(min) = 2.40mA", "Iload(max) = 12mA",
-                      "Power rating ZD1 = 1.03W"},
-                     {"IZ(min) =", "100 - 12", "1000", "-", "12", "1000", "= 76mA", "IZ(max) =", "100 - 12", "1000",
-                      "-", "12", "5000", "= 85.60mA", "IL(min) =", "12", "5000", "= 2.40mA", "IL(max) =", "12",
-                      "1000", "= 12mA", "Check ..Total I = 0.076 + 0.012 or...0.086 + 0.002 = 88mA",
-                      "Power rating ZD1 = 12 " + Times + " 0.086 = 1.03W"},
+        DefaultsCase{{6,
+                      "Zener Diode Power Rating.",
+                      {"Voltage Input", "Voltage Output", "Load min", "Load max"},
+                      {"100V", "12V", "1k", "5k"},
+                      {"Vin. = 100V", "Vout. = 12V", "R1 = 1k", "Rload(min) = 1k", "Rload(max) = 5k", "3k",
+                       "Iz(min) = 76mA", "Iz(max) = 85.60mA", "Iload(min) = 2.40mA", "Iload(max) = 12mA",
+                       "Power rating ZD1 = 1.03W"},
+                      {"IZ(min) =", "100 - 12", "1000", "-", "12", "1000", "= 76mA", "IZ(max) =", "100 - 12", "1000",
+                       "-", "12", "5000", "= 85.60mA", "IL(min) =", "12", "5000", "= 2.40mA", "IL(max) =", "12",
+                       "1000", "= 12mA", "Check ..Total I = 0.076 + 0.012 or...0.086 + 0.002 = 88mA",
+                       "Power rating ZD1 = 12 " + Times + " 0.086 = 1.03W"}},
                      0.025f,
                      234},
         // 250 V and 38 V at 5 turns per volt: 1250 and 190 turns, 125 : 19 in lowest terms.
-        DefaultsCase{7,
-                     "Transformer Turns Ratio.",
-                     {"Supply Voltage", "Sec Volts", "Pri Turns/Volt"},
-                     {"250V", "38V", "5"},
-                     {"250V R.M.S.", "Primary Turns = 1250", "Secondary Turns = 190", "38V", "T1",
-                      "Primary-to-Secondary Turns Ratio = 125 : 19",
-                      "Primary turns = Supply voltage " + Times + " Turns per volt",
-                      "Secondary turns required = Secondary voltage " + Times + " Primary turns per volt"},
-                     {"Primary Turns = 250 " + Times + " 5 = 1250",
-                      "Secondary Turns Required = 38 " + Times + " 5 = 190"},
+        DefaultsCase{{7,
+                      "Transformer Turns Ratio.",
+                      {"Supply Voltage", "Sec Volts", "Pri Turns/Volt"},
+                      {"250V", "38V", "5"},
+                      {"250V R.M.S.", "Primary Turns = 1250", "Secondary Turns = 190", "38V", "T1",
+                       "Primary-to-Secondary Turns Ratio = 125 : 19",
+                       "Primary turns = Supply voltage " + Times + " Turns per volt",
+                       "Secondary turns required = Secondary voltage " + Times + " Primary turns per volt"},
+                      {"Primary Turns = 250 " + Times + " 5 = 1250",
+                       "Secondary Turns Required = 38 " + Times + " 5 = 190"}},
                      0.025f,
                      148}));
 

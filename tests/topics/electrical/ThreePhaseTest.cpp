@@ -26,50 +26,28 @@ protected:
 
 // ---- Each sub-topic with its defaults --------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons; // the shown value buttons' captions
-    QStringList labels;  // and their labels
-    QStringList drawn;   // texts the drawing shows, among others
-    QStringList worked;  // texts of the calculations page, among others
-};
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
-
-class ThreePhaseDefaultsTest : public ThreePhaseTest, public ::testing::WithParamInterface<DefaultsCase> {};
+class ThreePhaseDefaultsTest : public ThreePhaseTest, public ::testing::WithParamInterface<SubTopicDefaults> {};
 
 TEST_P(ThreePhaseDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
-    const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(window->caption(), QStringLiteral("THREE PHASE SYSTEMS:   ") + c.title);
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
-    const QStringList drawing = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << joined(drawing);
-    const QStringList page = calculations();
-    for (const QString& text : c.worked)
-        EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << joined(page);
+    const SubTopicDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("THREE PHASE SYSTEMS"));
     if (c.worked.isEmpty())
-        EXPECT_TRUE(page.isEmpty()) << joined(page);
+        EXPECT_TRUE(calculations().isEmpty()) << joined(calculations());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, ThreePhaseDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0,
+        SubTopicDefaults{0,
                      QStringLiteral("3-phase Generation of EMF."),
                      {},
                      {},
                      {QStringLiteral("Single Phase System."), QStringLiteral("Three Phase System."),
                       QStringLiteral("120") + Degree, QStringLiteral("360") + Degree},
                      {}},
-        DefaultsCase{1,
+        SubTopicDefaults{1,
                      QStringLiteral("Balanced Star Generator."),
                      {QStringLiteral("Phase Voltage.")},
                      {QStringLiteral("240V")},
@@ -77,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("3 ") + Times + QStringLiteral(" Phase Voltage (Vr)")},
                      {QStringLiteral("3 = 1.732"),
                       QStringLiteral("Line Voltage = 1.732 ") + Times + QStringLiteral(" 240 = 415.69 = 415.69V")}},
-        DefaultsCase{2,
+        SubTopicDefaults{2,
                      QStringLiteral("Adding a 3-phase Balanced Star Load."),
                      {QStringLiteral("Line V"), QStringLiteral("Load R")},
                      {QStringLiteral("415V"), QStringLiteral("65R")},
@@ -88,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Power in single phase = 3.69") + Squared + QStringLiteral(" ") + Times
                           + QStringLiteral(" 65 = 883.21 = 883.21W"),
                       QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" 883.21 = 2649.62 = 2.65kW")}},
-        DefaultsCase{3,
+        SubTopicDefaults{3,
                      QStringLiteral("Unbalanced 3-phase Star Load."),
                      {QStringLiteral("Line V"), QStringLiteral("Load Pr"), QStringLiteral("Load Py"),
                       QStringLiteral("Load Pb")},
@@ -103,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Real = 0.21 ") + Times + QStringLiteral(" 1.216796E-08 + 0.42 ") + Times
                           + QStringLiteral(" .866 + 0.10 ") + Times + QStringLiteral(" -0.866 = 0.27"),
                       QStringLiteral("= 276.06mA")}},
-        DefaultsCase{4,
+        SubTopicDefaults{4,
                      QStringLiteral("3-phase Balanced Delta Load."),
                      {QStringLiteral("Line V"), QStringLiteral("Load R")},
                      {QStringLiteral("415V"), QStringLiteral("65R")},
@@ -111,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Vry = 415V"), QStringLiteral("= 6.38A")},
                      {QStringLiteral("= 6.38A"), QStringLiteral("IL = 1.732 ") + Times + QStringLiteral(" 6.38"),
                       QStringLiteral("= 11.06A")}},
-        DefaultsCase{5,
+        SubTopicDefaults{5,
                      QStringLiteral("Star and Delta Transformations."),
                      {QStringLiteral("Z1."), QStringLiteral("Z2."), QStringLiteral("Z3.")},
                      {QStringLiteral("10R"), QStringLiteral("20R"), QStringLiteral("30R")},
@@ -121,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                           + Times + QStringLiteral(" 30"),
                       QStringLiteral("= 55 = 55R"), QStringLiteral("= 36.67 = 36.67R"),
                       QStringLiteral("= 110 = 110R")}},
-        DefaultsCase{6,
+        SubTopicDefaults{6,
                      QStringLiteral("Displaying a Phasor Output."),
                      {QStringLiteral("Line Voltage"), QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("L"),
                       QStringLiteral("C")},

@@ -18,41 +18,24 @@ protected:
 
 // ---- Each sub-topic with its defaults -----------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;
-    QStringList labels;
-    QStringList drawn;   // texts the drawing shows (among others)
-    QStringList worked;  // the calculations page in full
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
     float secondaryCurrent; // the window's I2 after the drawing
     int calcboxHeight;
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class TransformersDefaultsTest : public TransformersTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(TransformersDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(window->caption(), QStringLiteral("TRANSFORMERS:   ") + c.title);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("TRANSFORMERS"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
-    const QStringList shown = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(shown.contains(text)) << text.toStdString() << "\n in " << shown.join(u'|').toStdString();
-    EXPECT_EQ(notNumbers(shown), QStringList());
     EXPECT_EQ(calculations(), c.worked);
     EXPECT_FLOAT_EQ(window->SecondaryCurrent, c.secondaryCurrent);
     EXPECT_EQ(window->Calcbox->height(), c.calcboxHeight);
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
     EXPECT_EQ(TextOffsetX, 0);
     EXPECT_EQ(InputSuppressed, -1);
 
@@ -67,65 +50,65 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, TransformersDefaultsTest,
     ::testing::Values(
         // 2.5 V per turn: 500 V across 500 ohms, 1 A out and 2 A in; 500 W both sides.
-        DefaultsCase{0,
-                     "Transformer Alternating Voltages and Currents.",
-                     {"Primary V1", "Primary N1", "Secondary N2", "RLoad"},
-                     {"250V", "100", "200", "500R"},
-                     {"closed steel core.", "Primary Voltage V1 = 250V", "Primary Current I1 = 2A",
-                      "Secondary Voltage V2 = 500V", "Secondary Current I2 = 1A", "Primary = 100 turns",
-                      "Secondary = 200 turns", "= 2", "= 2.50V", "= 500W",
-                      "Power into primary winding = V1 " + Times + " I1 = 500W",
-                      "V2 = EMF per turn " + Times + " N2", "I1 = I2 " + Times + " transformation ratio"},
-                     {"Transformation ratio =", "200", "100", "= 2 = 2",
-                      "EMF per turn =", "250", "100", "= 2.50 = 2.50V",
-                      "V2 = 2.50 " + Times + " 200 = 500V",
-                      "I2 =", "500", "500", "= 1A",
-                      "I1 = 1 " + Times + " 2 = 2A",
-                      "Rload Power =", "500" + Squared, "500", "= 500 = 500W",
-                      "Power into primary winding = 250 " + Times + " 2 = 500 = 500W"},
+        DefaultsCase{{0,
+                      "Transformer Alternating Voltages and Currents.",
+                      {"Primary V1", "Primary N1", "Secondary N2", "RLoad"},
+                      {"250V", "100", "200", "500R"},
+                      {"closed steel core.", "Primary Voltage V1 = 250V", "Primary Current I1 = 2A",
+                       "Secondary Voltage V2 = 500V", "Secondary Current I2 = 1A", "Primary = 100 turns",
+                       "Secondary = 200 turns", "= 2", "= 2.50V", "= 500W",
+                       "Power into primary winding = V1 " + Times + " I1 = 500W",
+                       "V2 = EMF per turn " + Times + " N2", "I1 = I2 " + Times + " transformation ratio"},
+                      {"Transformation ratio =", "200", "100", "= 2 = 2",
+                       "EMF per turn =", "250", "100", "= 2.50 = 2.50V",
+                       "V2 = 2.50 " + Times + " 200 = 500V",
+                       "I2 =", "500", "500", "= 1A",
+                       "I1 = 1 " + Times + " 2 = 2A",
+                       "Rload Power =", "500" + Squared, "500", "= 500 = 500W",
+                       "Power into primary winding = 250 " + Times + " 2 = 500 = 500W"}},
                      1,
                      234},
         // Worked back from 100 V and 0.5 A: 50 V, 1 A, a 200 ohm load seen as 50 ohms.
-        DefaultsCase{1,
-                     "Input Impedance.",
-                     {"V2", "I2", "N1", "N2"},
-                     {"100V", "500mA", "100", "200"},
-                     {"Secondary Voltage V2 = 100V", "Secondary Current I2 = 500mA", "Known relationships.",
-                      "= 2", "= 200R", "= 50V", "= 1A", "= 50R", "= 1 : 2", "Primary = 100 turns",
-                      "Secondary = 200 turns"},
-                     {"100V", "50V", "=", "1A", "500mA", "=", "200", "100", "= 2",
-                      "Rload =", "100", "0.50", "= 200 = 200R",
-                      "V1 = 100 " + Times, "100", "200", "= 50 = 50V",
-                      "I1 = 0.50 " + Times, "200", "100", "= 1 = 1A",
-                      "Zin = 200 " + Times, "100" + Squared, "200" + Squared, "= 50 = 50R",
-                      "Transformation ratio =", "200", "100", "= 1 : 2"},
+        DefaultsCase{{1,
+                      "Input Impedance.",
+                      {"V2", "I2", "N1", "N2"},
+                      {"100V", "500mA", "100", "200"},
+                      {"Secondary Voltage V2 = 100V", "Secondary Current I2 = 500mA", "Known relationships.",
+                       "= 2", "= 200R", "= 50V", "= 1A", "= 50R", "= 1 : 2", "Primary = 100 turns",
+                       "Secondary = 200 turns"},
+                      {"100V", "50V", "=", "1A", "500mA", "=", "200", "100", "= 2",
+                       "Rload =", "100", "0.50", "= 200 = 200R",
+                       "V1 = 100 " + Times, "100", "200", "= 50 = 50V",
+                       "I1 = 0.50 " + Times, "200", "100", "= 1 = 1A",
+                       "Zin = 200 " + Times, "100" + Squared, "200" + Squared, "= 50 = 50R",
+                       "Transformation ratio =", "200", "100", "= 1 : 2"}},
                      0.5f,
                      234},
         // 250 V over 500 + 500 ohms: 250 mA in, 125 mA out into 2 kohms; 31.25 W both sides.
-        DefaultsCase{2,
-                     "Maximum Power Transfer.",
-                     {"V1", "Rin", "N1", "N2"},
-                     {"250V", "500R", "100", "200"},
-                     {"Zin", "AC source", "Zin = Rin for maximum power transfer.", "= 250mA", "= 125mA", "= 2k",
-                      "Input power = I1" + Squared + " " + Times + " Rin = 31.25W",
-                      "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"},
-                     {"Primary current I1 =", "250", "500 + 500", "= 0.25 = 250mA",
-                      "Secondary current I2 = 0.25 " + Times, "100", "200", "= 0.13 = 125mA",
-                      "Rload = 500 " + Times, "200" + Squared, "100" + Squared, "= 2000 = 2k",
-                      "Input power = 0.25" + Squared + " " + Times + " 500 = 31.25 = 31.25W",
-                      "Output power = 0.13" + Squared + " " + Times + " 2000 = 31.25 = 31.25W"},
+        DefaultsCase{{2,
+                      "Maximum Power Transfer.",
+                      {"V1", "Rin", "N1", "N2"},
+                      {"250V", "500R", "100", "200"},
+                      {"Zin", "AC source", "Zin = Rin for maximum power transfer.", "= 250mA", "= 125mA", "= 2k",
+                       "Input power = I1" + Squared + " " + Times + " Rin = 31.25W",
+                       "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"},
+                      {"Primary current I1 =", "250", "500 + 500", "= 0.25 = 250mA",
+                       "Secondary current I2 = 0.25 " + Times, "100", "200", "= 0.13 = 125mA",
+                       "Rload = 500 " + Times, "200" + Squared, "100" + Squared, "= 2000 = 2k",
+                       "Input power = 0.25" + Squared + " " + Times + " 500 = 31.25 = 31.25W",
+                       "Output power = 0.13" + Squared + " " + Times + " 2000 = 31.25 = 31.25W"}},
                      0.125f,
                      167},
         // 20 kVA: 80 A from 250 V, 200 A at 100 V, 120 A in the common winding.
-        DefaultsCase{3,
-                     "Auto Transformer.",
-                     {"V1", "V2", "Rating VA"},
-                     {"250V", "100V", "20kVA"},
-                     {"N1", "N2", "I2 - I1", "Primary = 100 turns", "Secondary = 200 turns", "= 80A", "= 200A",
-                      "Current in lower winding = I2 - I1 = 120A", "120A", "250V", "100V"},
-                     {"Primary current I1 =", "20000", "250", "= 80 = 80A",
-                      "Secondary current I2 =", "20000", "100", "= 200 = 200A",
-                      "Current in lower winding = 200 - 80 = 120 = 120A"},
+        DefaultsCase{{3,
+                      "Auto Transformer.",
+                      {"V1", "V2", "Rating VA"},
+                      {"250V", "100V", "20kVA"},
+                      {"N1", "N2", "I2 - I1", "Primary = 100 turns", "Secondary = 200 turns", "= 80A", "= 200A",
+                       "Current in lower winding = I2 - I1 = 120A", "120A", "250V", "100V"},
+                      {"Primary current I1 =", "20000", "250", "= 80 = 80A",
+                       "Secondary current I2 =", "20000", "100", "= 200 = 200A",
+                       "Current in lower winding = 200 - 80 = 120 = 120A"}},
                      200,
                      148}));
 

@@ -38,40 +38,23 @@ protected:
 
 // ---- Each sub-topic with its defaults -----------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;
-    QStringList labels;
-    QStringList drawn;
-    QStringList worked; // the calculations page in full
-};
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
-
+// The worked rows are the calculations page in full.
 class VoltageRegulationDefaultsTest : public VoltageRegulationTest,
-                                      public ::testing::WithParamInterface<DefaultsCase> {};
+                                      public ::testing::WithParamInterface<SubTopicDefaults> {};
 
 TEST_P(VoltageRegulationDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
-    const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(window->caption(), QStringLiteral("VOLTAGE REGULATION:   ") + c.title);
+    const SubTopicDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("VOLTAGE REGULATION"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
     const bool supply = c.subTopic == 2;
     EXPECT_EQ(!window->Slider1->isHidden(), supply);
     EXPECT_EQ(!window->Label2->isHidden(), supply);
     EXPECT_EQ(!window->Label3->isHidden(), supply);
-    expectShown(c.drawn);
     EXPECT_EQ(calculations(), c.worked);
     EXPECT_EQ(window->Calcbox->height(), 148);
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
     EXPECT_EQ(TextOffsetX, 0);
     EXPECT_EQ(InputSuppressed, -1);
 
@@ -86,17 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, VoltageRegulationDefaultsTest,
     ::testing::Values(
         // 8 V in, 5 V out: 3 V overhead, enough for a smooth output.
-        DefaultsCase{0, "Fixed Voltage Regulator.", {"Unregulated V", "Regulated V"}, {"8V", "5V"},
+        SubTopicDefaults{0, "Fixed Voltage Regulator.", {"Unregulated V", "Regulated V"}, {"8V", "5V"},
                      {"5V", "Regulator.", "8V", "+8V", "+5V", "Unstabilised DC", "Stabilised 'Smooth' DC Output.",
                       "Voltage across regulator (overhead) = Vin - Vout."},
                      {"Voltage across regulator (overhead) = 8 - 5 = 3V"}},
         // 1.25 x (2500 / 240 + 1) = 14.27 V.
-        DefaultsCase{1, "Variable Voltage Regulator.", {"Variable VR1"}, {"2.50k"},
+        SubTopicDefaults{1, "Variable Voltage Regulator.", {"Variable VR1"}, {"2.50k"},
                      {"LM317", "IN", "OUT", "Adjust.", "+Vin", "Vref.", "Vref = 1.25V", "R1", "240R", "RV1",
                       "2.50k", "14.27V", "+Vout", "RV1", "R1", ")"},
                      {"+Vout = 1.25 " + Times + " (1 +", "2500", "240", ") = 14.27V"}},
         // The slider at 0: nothing flows.
-        DefaultsCase{2, "Regulated Power Supply.", {"Load R"}, {"1k"},
+        SubTopicDefaults{2, "Regulated Power Supply.", {"Load R"}, {"1k"},
                      {"T1", "T2", "T3", "T4", "0 - 30V DC unstabilized.", "Rload", "1k", "0\u00B5V", "0\u00B5A",
                       "1.20V", "Voltage across R4 = 0\u00B5V", "1000\u00B5F", "250pF", "10k"},
                      {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0\u00B5V"}}));
