@@ -52,33 +52,21 @@ protected:
 
 // ---- Each sub-topic with its defaults -----------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons; // captions of the shown value buttons
-    QStringList labels;  // and of their labels
-    int pageHeight;      // calculations page, pixels
-    QStringList drawn;   // texts the drawing shows, among others
-    QStringList worked;  // the calculations page, in full (not checked when empty)
+// The worked rows, when there are any, are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
+    int pageHeight; // calculations page, pixels
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class ACtheoryDefaultsTest : public ACtheoryTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(ACtheoryDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("AC THEORY"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
-    EXPECT_EQ(window->caption(), QStringLiteral("AC THEORY:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
 
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     // Print, copy, notes, calculations and the zoom buttons; never the graph.
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
     // Only the oscilloscope has an action button.
@@ -86,9 +74,6 @@ TEST_P(ACtheoryDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_TRUE(window->Trigger(1)->isHidden());
     EXPECT_TRUE(window->Trigger(2)->isHidden());
 
-    const QStringList texts = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << "\n in " << drawn().toStdString();
     if (!c.worked.isEmpty())
         EXPECT_EQ(calculations(), c.worked);
     EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
@@ -104,59 +89,66 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, ACtheoryDefaultsTest,
     ::testing::Values(
         // 50 V across 1.5 kohm drives 33.33 mA.
-        DefaultsCase{0, "AC Ohm's Law.", {"AC Voltage V", "Resistance R"}, {"50V", "1.50k"}, 148,
-                     {"(+)", "(-)", "I", "50V", "V = 50V", "1.50k", "R = 1.50k", "I = 33.33mA", "Current =", "Voltage",
-                      "Resistance (Reactance Xc or XL)",
-                      "Voltage = Current \u00D7 Resistance (Reactance, Xc or XL)", "Resistance (Reactance Xc or XL) ="},
-                     {"Current =", "50", "1500", "= 0.033 = 33.33mA", "Voltage = 0.033 \u00D7 1500 = 50 = 50V",
-                      "Resistance =", "50", "0.033", "= 1500 = 1.50k"}},
+        DefaultsCase{{0, "AC Ohm's Law.", {"AC Voltage V", "Resistance R"}, {"50V", "1.50k"},
+                      {"(+)", "(-)", "I", "50V", "V = 50V", "1.50k", "R = 1.50k", "I = 33.33mA", "Current =", "Voltage",
+                       "Resistance (Reactance Xc or XL)",
+                       "Voltage = Current \u00D7 Resistance (Reactance, Xc or XL)", "Resistance (Reactance Xc or XL) ="},
+                      {"Current =", "50", "1500", "= 0.033 = 33.33mA", "Voltage = 0.033 \u00D7 1500 = 50 = 50V",
+                       "Resistance =", "50", "0.033", "= 1500 = 1.50k"}},
+                     148},
         // 8.2 mA and 12.5 mA 60 degrees apart: Ia = 10.83 mA, Ib = 14.45 mA.
-        DefaultsCase{1, "Combining Alternating Currents.", {"Current 1.", "Current 2.", "Phase \u00F8 A to B"},
-                     {"8.20mA", "12.50mA", " 60\u00B0"}, 167,
-                     {"0\u00B0", "90\u00B0", "180\u00B0", "270\u00B0", "360\u00B0", "Current 1 = 8.20mA",
-                      "Current 2 = 12.50mA", "Phase diff.\u00F8 =  60\u00B0", "Combined I = 18.06mA",
-                      "Resultant Phase = 36.84\u00B0", "Ia and Ib are temporary variables to",
-                      "make the calculations easier to follow.", "Ia = Current 2 \u00D7 Sin \u00F8",
-                      "Ib = Current 1 + Current 2 \u00D7 Cos \u00F8", "Combined I =", "Ia\u00B2 + Ib\u00B2"},
-                     {"Ia = 0.013 \u00D7 Sin 60 = 0.011", "Ib = 0.008 + 0.013 \u00D7 Cos 60 = 0.014", "Combined I =",
-                      "0.011\u00B2 + 0.014\u00B2", "= 0.018 = 18.06mA", "Resultant Phase = tan", "-1", "0.011",
-                      "0.014", "= 36.84\u00B0"}},
+        DefaultsCase{{1, "Combining Alternating Currents.", {"Current 1.", "Current 2.", "Phase \u00F8 A to B"},
+                      {"8.20mA", "12.50mA", " 60\u00B0"},
+                      {"0\u00B0", "90\u00B0", "180\u00B0", "270\u00B0", "360\u00B0", "Current 1 = 8.20mA",
+                       "Current 2 = 12.50mA", "Phase diff.\u00F8 =  60\u00B0", "Combined I = 18.06mA",
+                       "Resultant Phase = 36.84\u00B0", "Ia and Ib are temporary variables to",
+                       "make the calculations easier to follow.", "Ia = Current 2 \u00D7 Sin \u00F8",
+                       "Ib = Current 1 + Current 2 \u00D7 Cos \u00F8", "Combined I =", "Ia\u00B2 + Ib\u00B2"},
+                      {"Ia = 0.013 \u00D7 Sin 60 = 0.011", "Ib = 0.008 + 0.013 \u00D7 Cos 60 = 0.014", "Combined I =",
+                       "0.011\u00B2 + 0.014\u00B2", "= 0.018 = 18.06mA", "Resultant Phase = tan", "-1", "0.011",
+                       "0.014", "= 36.84\u00B0"}},
+                     167},
         // 50 V and 20 mA at 60 degrees.
-        DefaultsCase{2, "Voltage and Current for R.", {"Peak Voltage V", "Peak Current I", "Phase angle"},
-                     {"50V", "20mA", " 60\u00B0"}, 148,
-                     {"Peak Voltage = 50V", "Peak Current = 20mA", "Phase Angle \u00F8 =  60\u00B0", "\u00F8",
-                      "Voltage across R", "Current through R", "V @  60\u00B0 = 43.30V", "I @  60\u00B0 = 17.32mA",
-                      "V @ \u00F8 = Vpeak \u00D7 Sin(\u00F8)", "I @ \u00F8 = Ipeak \u00D7 Sin(\u00F8)", "0\u00B0",
-                      "360\u00B0", "+", "-"},
-                     {"V @  60\u00B0 = 50 \u00D7 Sin(60) = 43.30 = 43.30V",
-                      "I @  60\u00B0 = 0.02 \u00D7 Sin(60) = 0.017 = 17.32mA"}},
-        DefaultsCase{3, "Voltage and Current for C.", {"Peak Voltage V", "Peak Current I", "Phase angle"},
-                     {"50V", "20mA", " 60\u00B0"}, 148,
-                     {"Voltage across C", "Current charging C", "V @  60\u00B0 = -25V", "I @  60\u00B0 = 17.32mA",
-                      "V @ \u00F8 = Vpeak \u00D7 -Cos(\u00F8)", "I @ \u00F8 = Ipeak \u00D7 Sin(\u00F8)"},
-                     {"V @  60\u00B0 = 50 \u00D7 -Cos(60) = (-25) = -25V",
-                      "I @  60\u00B0 = 0.02 \u00D7 Sin(60) = 0.017 = 17.32mA"}},
-        DefaultsCase{4, "Voltage and Current for L.", {"Peak Voltage V", "Peak Current I", "Phase angle"},
-                     {"50V", "20mA", " 60\u00B0"}, 148,
-                     {"Voltage across L", "Current through L", "V @  60\u00B0 = 43.30V", "I @  60\u00B0 = -10mA",
-                      "V @ \u00F8 = Vpeak \u00D7 Sin(\u00F8)", "I @ \u00F8 = Ipeak \u00D7 -Cos(\u00F8)"},
-                     {"V @  60\u00B0 = 50 \u00D7 Sin(60) = 43.30 = 43.30V",
-                      "I @  60\u00B0 = 0.02 \u00D7 -Cos(60) = (-0.01) = -10mA"}},
+        DefaultsCase{{2, "Voltage and Current for R.", {"Peak Voltage V", "Peak Current I", "Phase angle"},
+                      {"50V", "20mA", " 60\u00B0"},
+                      {"Peak Voltage = 50V", "Peak Current = 20mA", "Phase Angle \u00F8 =  60\u00B0", "\u00F8",
+                       "Voltage across R", "Current through R", "V @  60\u00B0 = 43.30V", "I @  60\u00B0 = 17.32mA",
+                       "V @ \u00F8 = Vpeak \u00D7 Sin(\u00F8)", "I @ \u00F8 = Ipeak \u00D7 Sin(\u00F8)", "0\u00B0",
+                       "360\u00B0", "+", "-"},
+                      {"V @  60\u00B0 = 50 \u00D7 Sin(60) = 43.30 = 43.30V",
+                       "I @  60\u00B0 = 0.02 \u00D7 Sin(60) = 0.017 = 17.32mA"}},
+                     148},
+        DefaultsCase{{3, "Voltage and Current for C.", {"Peak Voltage V", "Peak Current I", "Phase angle"},
+                      {"50V", "20mA", " 60\u00B0"},
+                      {"Voltage across C", "Current charging C", "V @  60\u00B0 = -25V", "I @  60\u00B0 = 17.32mA",
+                       "V @ \u00F8 = Vpeak \u00D7 -Cos(\u00F8)", "I @ \u00F8 = Ipeak \u00D7 Sin(\u00F8)"},
+                      {"V @  60\u00B0 = 50 \u00D7 -Cos(60) = (-25) = -25V",
+                       "I @  60\u00B0 = 0.02 \u00D7 Sin(60) = 0.017 = 17.32mA"}},
+                     148},
+        DefaultsCase{{4, "Voltage and Current for L.", {"Peak Voltage V", "Peak Current I", "Phase angle"},
+                      {"50V", "20mA", " 60\u00B0"},
+                      {"Voltage across L", "Current through L", "V @  60\u00B0 = 43.30V", "I @  60\u00B0 = -10mA",
+                       "V @ \u00F8 = Vpeak \u00D7 Sin(\u00F8)", "I @ \u00F8 = Ipeak \u00D7 -Cos(\u00F8)"},
+                      {"V @  60\u00B0 = 50 \u00D7 Sin(60) = 43.30 = 43.30V",
+                       "I @  60\u00B0 = 0.02 \u00D7 -Cos(60) = (-0.01) = -10mA"}},
+                     148},
         // 8.2 mA at 45 degrees and 12.5 mA at -72 degrees: 11.42 mA lagging by 32.23 degrees.
-        DefaultsCase{5, "Capacitive and Inductive Current Phasors.",
-                     {"Currrent Ia", "Ia Phase.\u00F8", "Current Ib", "Ib Phase \u00F8"},
-                     {"8.20mA", " 45\u00B0", "12.50mA", "-72\u00B0"}, 200,
-                     {"Capacitive", "Currents.", "Inductive", "Ia = 8.20mA", "Ia angle =  45\u00B0", "Ib = 12.50mA",
-                      "Ib angle = -72\u00B0", "Resultant = 11.42mA", "Phase = -32.23\u00B0", "Current Ia.",
-                      "Current Ib.", "Resultant", "+90\u00B0", "0\u00B0", "-90\u00B0",
-                      "ra, rb, ia and ib are temporary variables.", "ra = Ia \u00D7 Cos (Ia phase)",
-                      "ia = Ia \u00D7 Sin (Ia phase)", "rb = Ib \u00D7 Cos (Ib phase)", "ib = Ib \u00D7 Sin (Ib phase)",
-                      "Resultant =", "(ra + rb)\u00B2 + (ia + ib)\u00B2", "ia + ib", "ra + rb"},
-                     {}},
-        DefaultsCase{6, "Oscilloscope Measurements.", {}, {}, 200,
-                     {"Oscilloscope Switch", "Positions.", "Horizontal.", "Vertical.", "t", "Pk-Pk", "Frequency. =",
-                      "1"},
-                     {}}));
+        DefaultsCase{{5, "Capacitive and Inductive Current Phasors.",
+                      {"Currrent Ia", "Ia Phase.\u00F8", "Current Ib", "Ib Phase \u00F8"},
+                      {"8.20mA", " 45\u00B0", "12.50mA", "-72\u00B0"},
+                      {"Capacitive", "Currents.", "Inductive", "Ia = 8.20mA", "Ia angle =  45\u00B0", "Ib = 12.50mA",
+                       "Ib angle = -72\u00B0", "Resultant = 11.42mA", "Phase = -32.23\u00B0", "Current Ia.",
+                       "Current Ib.", "Resultant", "+90\u00B0", "0\u00B0", "-90\u00B0",
+                       "ra, rb, ia and ib are temporary variables.", "ra = Ia \u00D7 Cos (Ia phase)",
+                       "ia = Ia \u00D7 Sin (Ia phase)", "rb = Ib \u00D7 Cos (Ib phase)", "ib = Ib \u00D7 Sin (Ib phase)",
+                       "Resultant =", "(ra + rb)\u00B2 + (ia + ib)\u00B2", "ia + ib", "ra + rb"},
+                      {}},
+                     200},
+        DefaultsCase{{6, "Oscilloscope Measurements.", {}, {},
+                      {"Oscilloscope Switch", "Positions.", "Horizontal.", "Vertical.", "t", "Pk-Pk", "Frequency. =",
+                       "1"},
+                      {}},
+                     200}));
 
 // The rectangular parts of sub-topic 5 unrounded: ra and rb as singles, ia
 // and ib as doubles with a blank in the sign's place.

@@ -53,40 +53,22 @@ protected:
 
 // ---- Each sub-topic with its defaults -----------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;   // captions of the shown value buttons
-    QStringList labels;    // and of their labels
-    QStringList triggers;  // captions of the shown action buttons
-    int pageHeight;        // calculations page, pixels
-    QStringList drawn;     // texts the drawing shows, among others
-    QStringList worked;    // the calculations page in full
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
+    QStringList triggers; // captions of the shown action buttons
+    int pageHeight;       // calculations page, pixels
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class CapacitanceDefaultsTest : public CapacitanceTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(CapacitanceDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("CAPACITANCE"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
-    EXPECT_EQ(window->caption(), QStringLiteral("CAPACITANCE:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
 
-    QStringList buttons;
-    QStringList labels;
-    for (int index : shownPairs()) {
-        buttons << window->SelectButton(index)->caption();
-        labels << window->InputLabel(index)->caption();
-    }
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(labels, c.labels);
     QStringList triggers;
     for (int index = 0; index < 3; ++index) {
         if (!window->Trigger(index)->isHidden())
@@ -97,13 +79,9 @@ TEST_P(CapacitanceDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(visibleToolbarButtons(),
               c.subTopic == 5 ? QList<int>({1, 2, 3, 6, 7}) : QList<int>({1, 2, 3, 4, 6, 7}));
 
-    const QStringList texts = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << "\n in " << drawn().toStdString();
     EXPECT_EQ(calculations(), c.worked);
     if (c.pageHeight > 0)
         EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
-    EXPECT_EQ(notNumbers(texts), QStringList());
 
     EXPECT_EQ(TextOffsetX, 0);
     EXPECT_EQ(TextScaleY, 1.28f);
@@ -115,64 +93,69 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, CapacitanceDefaultsTest,
     ::testing::Values(
         // 10 V through 10 kohm into 10 µF: one time constant of 100 ms, 6.30 V.
-        DefaultsCase{0, "Capacitor Charging.", {"Battery V", "Resistor R", "Capacitor C"}, {"10V", "10k", "10\u00B5F"},
-                     {}, 148,
-                     {"V = 10V", "R = 10k", "C = 10\u00B5F", "T = 100ms", "V @ y = 6.30V", "10V", "IC", "VC", "y",
-                      "Time >>>", "Charging waveform across C.", "Voltage at y = Battery voltage \u00D7 63%",
-                      "Time to reach y = R \u00D7 C"},
-                     {"Voltage at y = 10 \u00D7 .63 = 6.30 = 6.30V", "Time to y = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
-        DefaultsCase{1, "Capacitor Discharging.", {"Resistor R", "Capacitor C"}, {"10k", "10\u00B5F"},
-                     {"Discharge C1"}, 148,
-                     {"6V", "V", "R1 = 10k", "C1 = 10\u00B5F", "a", "b", "c", "Charging waveform across C",
-                      "t = 100ms", "t = R \u00D7 C"},
-                     {"t = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
+        DefaultsCase{{0, "Capacitor Charging.", {"Battery V", "Resistor R", "Capacitor C"}, {"10V", "10k", "10\u00B5F"},
+                      {"V = 10V", "R = 10k", "C = 10\u00B5F", "T = 100ms", "V @ y = 6.30V", "10V", "IC", "VC", "y",
+                       "Time >>>", "Charging waveform across C.", "Voltage at y = Battery voltage \u00D7 63%",
+                       "Time to reach y = R \u00D7 C"},
+                      {"Voltage at y = 10 \u00D7 .63 = 6.30 = 6.30V", "Time to y = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
+                     {}, 148},
+        DefaultsCase{{1, "Capacitor Discharging.", {"Resistor R", "Capacitor C"}, {"10k", "10\u00B5F"},
+                      {"6V", "V", "R1 = 10k", "C1 = 10\u00B5F", "a", "b", "c", "Charging waveform across C",
+                       "t = 100ms", "t = R \u00D7 C"},
+                      {"t = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
+                     {"Discharge C1"}, 148},
         // 10 V over R1 1 kohm and R2 5 kohm: 10 mA and 2 mA.
-        DefaultsCase{2, "Capacitor Charge & Discharge Cycle.", {"Battery Voltage", "Resistor R1", "Resistor R2"},
-                     {"10V", "1k", "5k"}, {"Discharge C", "Reverse Charge"}, 148,
-                     {"Battery Voltage = 10V", "R1 = 1k", "R2 = 5k", "Initial Charge I1 = 10mA",
-                      "Initial Discharge I2 = 2mA", "I1", "Charge/Discharge waveform across C",
-                      "Initial Charge Currrent =", "Battery Voltage.", "Initial Discharge Currrent =",
-                      "Voltage Developed Across C."},
-                     {"Initial Charge Currrent =", "10", "1000", "= 0.01 = 10mA", "Initial Discharge Currrent =", "10",
-                      "5000", "= 0.002 = 2mA"}},
+        DefaultsCase{{2, "Capacitor Charge & Discharge Cycle.", {"Battery Voltage", "Resistor R1", "Resistor R2"},
+                      {"10V", "1k", "5k"},
+                      {"Battery Voltage = 10V", "R1 = 1k", "R2 = 5k", "Initial Charge I1 = 10mA",
+                       "Initial Discharge I2 = 2mA", "I1", "Charge/Discharge waveform across C",
+                       "Initial Charge Currrent =", "Battery Voltage.", "Initial Discharge Currrent =",
+                       "Voltage Developed Across C."},
+                      {"Initial Charge Currrent =", "10", "1000", "= 0.01 = 10mA", "Initial Discharge Currrent =", "10",
+                       "5000", "= 0.002 = 2mA"}},
+                     {"Discharge C", "Reverse Charge"}, 148},
         // 300 cm² 2 mm apart with k 8: 1061.95 pF.
-        DefaultsCase{3, "Calculating Capacitor Value.", {"Plate Area cm\u00B2", "Spacing mm", "Dielectric k"},
-                     {"300cm\u00B2", "2mm", "8"}, {}, 148,
-                     {"Typical Dielectric", "Constants.  Symbol k", "Air", "1.0", "Ceramic", "10", "Glass", "6.0",
-                      "Mica", "8.0", "Polystyrene", "2.5", "Tantalum", "16", "Please note:",
-                      "graphics are not drawn to scale.", "For multi-plate capacitors see Toolbox.", "A = 300cm\u00B2",
-                      "d = 2mm", "Dielectric Constant = 8", "Capacitance = 1.06nF", "d plate", "separation.",
-                      "Capacitor plates", "Plate Area.", "A = plate area, cm\u00B2", "d = distance, mm.",
-                      "n = No. plates.", "C(pF) =", "A \u00D7 k \u00D7 (n - 1)", "1.13 \u00D7 d"},
-                     {"C(pF) =", "300 \u00D7 8 \u00D7 (2 - 1)", "1.13 \u00D7 2", "= 1061.95 = 1.06nF"}},
+        DefaultsCase{{3, "Calculating Capacitor Value.", {"Plate Area cm\u00B2", "Spacing mm", "Dielectric k"},
+                      {"300cm\u00B2", "2mm", "8"},
+                      {"Typical Dielectric", "Constants.  Symbol k", "Air", "1.0", "Ceramic", "10", "Glass", "6.0",
+                       "Mica", "8.0", "Polystyrene", "2.5", "Tantalum", "16", "Please note:",
+                       "graphics are not drawn to scale.", "For multi-plate capacitors see Toolbox.", "A = 300cm\u00B2",
+                       "d = 2mm", "Dielectric Constant = 8", "Capacitance = 1.06nF", "d plate", "separation.",
+                       "Capacitor plates", "Plate Area.", "A = plate area, cm\u00B2", "d = distance, mm.",
+                       "n = No. plates.", "C(pF) =", "A \u00D7 k \u00D7 (n - 1)", "1.13 \u00D7 d"},
+                      {"C(pF) =", "300 \u00D7 8 \u00D7 (2 - 1)", "1.13 \u00D7 2", "= 1061.95 = 1.06nF"}},
+                     {}, 148},
         // 10 µF at 10 V over 0.1 s: Q 100 µC, W 500 µJ, P 5 mW, I 1 mA.
-        DefaultsCase{4, "Calculating Capacitor Charge.", {"Capacitance", "Voltage", "Time"},
-                     {"10\u00B5F", "10V", "100ms"}, {}, 234,
-                     {"Capacitor C = 10\u00B5F", "Voltage across C = 10V", "Q (coulombs) = C \u00D7 V", "= 100\u00B5C",
-                      "Also.", "C =", "= 10\u00B5F", "To find Energy stored in Joules (w).",
-                      "w = .5 \u00D7 C \u00D7 V\u00B2", "Note .5 = Average charge.", "= 500\u00B5J",
-                      "To find average Power during charge.", "'P'ave =", "in Watts", "= 5mW",
-                      "Period of Charge t = 100ms", "Charging Current I =", "= 1000\u00B5A"},
-                     {"Q = 1E-05 \u00D7 10 = 100\u00B5C", "Check.", "C =", "0.0001", "10", "= 1E-05 = 10\u00B5F",
-                      "Energy Stored = .5 \u00D7 1E-05 \u00D7 (10 \u00D7 10) = 500\u00B5J", "Average Power =",
-                      ".5 \u00D7 1E-05 \u00D7 (10 \u00D7 10)", "0.10", "= 5mW", "Charging Current I =", "0.0001",
-                      "0.10", "= 1000\u00B5A"}},
-        DefaultsCase{5, "Capacitor Charging Waveforms.", {"Applied Voltage", "Resistor R1, R2", "Capacitor C1"},
-                     {"10V", "10k", "10\u00B5F"}, {"S1 ON : S2 OFF"}, 0,
-                     {"Capacitor Charging Wave forms and Time Constant.", "Applied V = 10V", "C = 10\u00B5F",
-                      "R1 and R2 = 10k", "IC = 1mA", "C,R Time constant 100ms", "Full Charge 500ms",
-                      "VC @ 1 \u00D7 time const = 6.30V", "IC @ 1 \u00D7 time const = 370\u00B5A", "IC", "VC",
-                      "1 Time Constant.", "S1", "S2"},
-                     {}},
+        DefaultsCase{{4, "Calculating Capacitor Charge.", {"Capacitance", "Voltage", "Time"},
+                      {"10\u00B5F", "10V", "100ms"},
+                      {"Capacitor C = 10\u00B5F", "Voltage across C = 10V", "Q (coulombs) = C \u00D7 V", "= 100\u00B5C",
+                       "Also.", "C =", "= 10\u00B5F", "To find Energy stored in Joules (w).",
+                       "w = .5 \u00D7 C \u00D7 V\u00B2", "Note .5 = Average charge.", "= 500\u00B5J",
+                       "To find average Power during charge.", "'P'ave =", "in Watts", "= 5mW",
+                       "Period of Charge t = 100ms", "Charging Current I =", "= 1000\u00B5A"},
+                      {"Q = 1E-05 \u00D7 10 = 100\u00B5C", "Check.", "C =", "0.0001", "10", "= 1E-05 = 10\u00B5F",
+                       "Energy Stored = .5 \u00D7 1E-05 \u00D7 (10 \u00D7 10) = 500\u00B5J", "Average Power =",
+                       ".5 \u00D7 1E-05 \u00D7 (10 \u00D7 10)", "0.10", "= 5mW", "Charging Current I =", "0.0001",
+                       "0.10", "= 1000\u00B5A"}},
+                     {}, 234},
+        DefaultsCase{{5, "Capacitor Charging Waveforms.", {"Applied Voltage", "Resistor R1, R2", "Capacitor C1"},
+                      {"10V", "10k", "10\u00B5F"},
+                      {"Capacitor Charging Wave forms and Time Constant.", "Applied V = 10V", "C = 10\u00B5F",
+                       "R1 and R2 = 10k", "IC = 1mA", "C,R Time constant 100ms", "Full Charge 500ms",
+                       "VC @ 1 \u00D7 time const = 6.30V", "IC @ 1 \u00D7 time const = 370\u00B5A", "IC", "VC",
+                       "1 Time Constant.", "S1", "S2"},
+                      {}},
+                     {"S1 ON : S2 OFF"}, 0},
         // t1 = T: t1/T = 1 and VC = 10 x (1 - 1/e) = 6.32 V.
-        DefaultsCase{6, "Calculating RC Time Constant.", {"Applied Voltage", "Resistor R1", "Capacitor C1", "Time t1"},
-                     {"10V", "10k", "10\u00B5F", "100ms"}, {}, 167,
-                     {"Applied V = 10V", "R = 10k", "C = 10\u00B5F", "IC = 1mA", "C,R Time constant 100ms",
-                      "Full Charge 500ms", "VC @ 1 \u00D7 t const = 6.30V", "IC @ 1 \u00D7 t const = 370\u00B5A",
-                      "Initial Charging Current IC", "= 1mA", "1 Time Constant.", "Leakage path. R = 10k", "t1",
-                      "Time Constant T = R \u00D7 C", "To find voltage across C when t1 =", "100ms", ")", "I ="},
-                     {"Time Constant T = 10000 \u00D7 1E-05 = 0.10 = 100ms", "t1/T = 1", "Voltage @ t1 = 10 \u00D7 (1 - e ",
-                      "-1", ") = 6.32 = 6.32V", "Initial Charging Current I =", "10", "10000", "= 1mA"}}));
+        DefaultsCase{{6, "Calculating RC Time Constant.", {"Applied Voltage", "Resistor R1", "Capacitor C1", "Time t1"},
+                      {"10V", "10k", "10\u00B5F", "100ms"},
+                      {"Applied V = 10V", "R = 10k", "C = 10\u00B5F", "IC = 1mA", "C,R Time constant 100ms",
+                       "Full Charge 500ms", "VC @ 1 \u00D7 t const = 6.30V", "IC @ 1 \u00D7 t const = 370\u00B5A",
+                       "Initial Charging Current IC", "= 1mA", "1 Time Constant.", "Leakage path. R = 10k", "t1",
+                       "Time Constant T = R \u00D7 C", "To find voltage across C when t1 =", "100ms", ")", "I ="},
+                      {"Time Constant T = 10000 \u00D7 1E-05 = 0.10 = 100ms", "t1/T = 1", "Voltage @ t1 = 10 \u00D7 (1 - e ",
+                       "-1", ") = 6.32 = 6.32V", "Initial Charging Current I =", "10", "10000", "= 1mA"}},
+                     {}, 167}));
 
 TEST_F(CapacitanceTest, ValueButtonsAskForTheKindOfTheirQuantity)
 {

@@ -22,40 +22,20 @@ protected:
 
 // ---- Each sub-topic with its defaults -------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;
-    QStringList labels;
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
     int16_t toolbarMask;
-    QStringList drawn;  // texts the drawing shows, among others
-    QStringList worked; // the calculations page, in full
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class CapacitorsDefaultsTest : public CapacitorsTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(CapacitorsDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-
-    EXPECT_EQ(window->caption(), QStringLiteral("CAPACITORS:   ") + c.title);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("CAPACITORS"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    QStringList buttons;
-    for (int index : shownPairs())
-        buttons << window->SelectButton(index)->caption();
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(ToolbarStateByForm[Number], c.toolbarMask);
-
-    const QStringList texts = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << joined(texts);
     EXPECT_EQ(calculations(), c.worked);
 
     EXPECT_EQ(ActiveTopicForm, window);
@@ -66,35 +46,35 @@ TEST_P(CapacitorsDefaultsTest, DrawsAndWorksOutTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, CapacitorsDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0,
-                     "Capacitor Reactance.",
-                     {"Capacitor C", "Frequency F"},
-                     {"1" + Micro + "F", "1kHz"},
-                     31,
-                     {"C = 1" + Micro + "F", "Frequency = 1kHz", "Reactance of 1" + Micro + "F at 1kHz",
-                      "Xc = 159.15R", "Xc =", "1", "2" + Times + "pi" + Times + "freq" + Times + "C"},
-                     {"Xc =", "1", "2" + Times + "3.142" + Times + "1000" + Times + "1E-06", "= 159.15R"}},
-        DefaultsCase{1,
-                     "Capacitors in Series.",
-                     {"Applied Voltage", "Frequency", "C1", "C2", "C3"},
-                     {"10V", "1kHz", "100nF", "47nF", "100nF"},
-                     15,
-                     {"V = 10V", "freq = 1kHz", "C1 = 100nF", "C2 = 47nF", "C3 = 100nF", "Total C = 24.23nF",
-                      "Total Xc = 6.57k", "I = 1.52mA", "V1 = 2.42V", "V2 = 5.15V", "V3 = 2.42V",
-                      "V1 = Xc1" + Times + "I", "V2 = Xc2" + Times + "I", "V3 = Xc3" + Times + "I", "Total C ="},
-                     {"Total C =", "1", "1E-07", "+", "1", "4.7E-08", "+", "1", "1E-07", "1", "= 24.23nF", "I =",
-                      "10", "6572.71", "= 1.52mA", "V1 = 1592.36" + Times + "0.002 = 2.42V",
-                      "V2 = 3387.99" + Times + "0.002 = 5.15V", "V3 = 1592.36" + Times + "0.002 = 2.42V"}},
-        DefaultsCase{2,
-                     "Capacitors in Parallel.",
-                     {"Applied Voltage", "Frequency", "C1", "C2", "C3"},
-                     {"10V", "1kHz", "100nF", "47nF", "100nF"},
-                     15,
-                     {"V = 10V", "freq = 1kHz", "Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA",
-                      "I1 = 6.28mA", "I2 = 2.95mA", "I3 = 6.28mA", "C = C1 + C2 + C3"},
-                     {"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "I =", "10", "644.68", "= 15.51mA", "I1 =", "10",
-                      "1592.36", "= 6.28mA", "I2 =", "10", "3387.99", "= 2.95mA", "I3 =", "10", "1592.36",
-                      "= 6.28mA"}}));
+        DefaultsCase{{0,
+                      "Capacitor Reactance.",
+                      {"Capacitor C", "Frequency F"},
+                      {"1" + Micro + "F", "1kHz"},
+                      {"C = 1" + Micro + "F", "Frequency = 1kHz", "Reactance of 1" + Micro + "F at 1kHz",
+                       "Xc = 159.15R", "Xc =", "1", "2" + Times + "pi" + Times + "freq" + Times + "C"},
+                      {"Xc =", "1", "2" + Times + "3.142" + Times + "1000" + Times + "1E-06", "= 159.15R"}},
+                     31},
+        DefaultsCase{{1,
+                      "Capacitors in Series.",
+                      {"Applied Voltage", "Frequency", "C1", "C2", "C3"},
+                      {"10V", "1kHz", "100nF", "47nF", "100nF"},
+                      {"V = 10V", "freq = 1kHz", "C1 = 100nF", "C2 = 47nF", "C3 = 100nF", "Total C = 24.23nF",
+                       "Total Xc = 6.57k", "I = 1.52mA", "V1 = 2.42V", "V2 = 5.15V", "V3 = 2.42V",
+                       "V1 = Xc1" + Times + "I", "V2 = Xc2" + Times + "I", "V3 = Xc3" + Times + "I", "Total C ="},
+                      {"Total C =", "1", "1E-07", "+", "1", "4.7E-08", "+", "1", "1E-07", "1", "= 24.23nF", "I =",
+                       "10", "6572.71", "= 1.52mA", "V1 = 1592.36" + Times + "0.002 = 2.42V",
+                       "V2 = 3387.99" + Times + "0.002 = 5.15V", "V3 = 1592.36" + Times + "0.002 = 2.42V"}},
+                     15},
+        DefaultsCase{{2,
+                      "Capacitors in Parallel.",
+                      {"Applied Voltage", "Frequency", "C1", "C2", "C3"},
+                      {"10V", "1kHz", "100nF", "47nF", "100nF"},
+                      {"V = 10V", "freq = 1kHz", "Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA",
+                       "I1 = 6.28mA", "I2 = 2.95mA", "I3 = 6.28mA", "C = C1 + C2 + C3"},
+                      {"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "I =", "10", "644.68", "= 15.51mA", "I1 =", "10",
+                       "1592.36", "= 6.28mA", "I2 =", "10", "3387.99", "= 2.95mA", "I3 =", "10", "1592.36",
+                       "= 6.28mA"}},
+                     15}));
 
 // ---- The graph window -----------------------------------------------------------
 

@@ -32,58 +32,30 @@ QString joined(const QStringList& texts)
 class ComplexNumbersTest : public TopicWindowFixture<ComplexNumbers> {
 protected:
     ComplexNumbersTest() : TopicWindowFixture(QStringLiteral("ComplexNumbers")) {}
-
-    QStringList shownLabels() const
-    {
-        QStringList labels;
-        for (int index : shownPairs())
-            labels << window->InputLabel(index)->caption();
-        return labels;
-    }
 };
 
 // ---- Each sub-topic with its defaults -------------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons; // captions of the shown value buttons
-    QStringList labels;  // and of their labels
-    int pageHeight;      // calculations page, pixels
-    QStringList drawn;   // texts the drawing shows, among others
-    QStringList worked;  // the calculations page, in full
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
+    int pageHeight; // calculations page, pixels
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class ComplexNumbersDefaultsTest : public ComplexNumbersTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(ComplexNumbersDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("COMPLEX NUMBERS"));
     // Contents positions 134 to 141 open the eight sub-topics.
     EXPECT_EQ(firstPosition(), 134);
-    ASSERT_NE(open(c.subTopic), nullptr);
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
-    EXPECT_EQ(window->caption(), QStringLiteral("COMPLEX NUMBERS:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-
-    QStringList buttons;
-    for (int index : shownPairs())
-        buttons << window->SelectButton(index)->caption();
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(shownLabels(), c.labels);
     // Print, copy, notes, calculations and the zoom buttons; never the graph.
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
     for (int index = 0; index < 3; ++index)
         EXPECT_TRUE(!window->Trigger(index) || window->Trigger(index)->isHidden());
-
-    const QStringList texts = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << "\n in " << joined(texts).toStdString();
     EXPECT_EQ(calculations(), c.worked);
     EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
 
@@ -98,86 +70,94 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, ComplexNumbersDefaultsTest,
     ::testing::Values(
         // 6.2 at 45 degrees: both parts 4.384.
-        DefaultsCase{0, "Polar to Rectangular Number Conversion.", {"Polar Amplitude", "Phase Angle"},
-                     {"6.20V", " 45" + Degree}, 148,
-                     {"+j", "-j", "-r", "+r", "Polar Amplitude = 6.2", "Phase Angle =  45" + Degree,
-                      "Polar form = 6.2", "45" + Degree, "(4.38)", "(+j4.38)", "Rectangular form = 4.38 +j4.38",
-                      "r = Polar Amplitude" + Times + "Cos " + Phi, "j = Polar Amplitude" + Times + "Sin " + Phi},
-                     {"r = V * Cos " + Phi + " = 6.20" + Times + "0.71 = 4.38",
-                      "j = V" + Times + "Sin " + Phi + " = 6.20" + Times + "0.71 = +j4.38", "= 4.38 +j4.38"}},
+        DefaultsCase{{0, "Polar to Rectangular Number Conversion.", {"Polar Amplitude", "Phase Angle"},
+                      {"6.20V", " 45" + Degree},
+                      {"+j", "-j", "-r", "+r", "Polar Amplitude = 6.2", "Phase Angle =  45" + Degree,
+                       "Polar form = 6.2", "45" + Degree, "(4.38)", "(+j4.38)", "Rectangular form = 4.38 +j4.38",
+                       "r = Polar Amplitude" + Times + "Cos " + Phi, "j = Polar Amplitude" + Times + "Sin " + Phi},
+                      {"r = V * Cos " + Phi + " = 6.20" + Times + "0.71 = 4.38",
+                       "j = V" + Times + "Sin " + Phi + " = 6.20" + Times + "0.71 = +j4.38", "= 4.38 +j4.38"}},
+                     148},
         // -2.6 + j5.4: 5.9933 at -64.29 + 180 = 115.71 degrees.
-        DefaultsCase{1, "Rectangular to Polar Form.", {"Real", "Imaginary"}, {"(-2.60)", "5.40"}, 148,
-                     {"Real No. = (-2.6)", "Imaginary No. = +j5.4", "Rectangular form. = (-2.6) +j5.4",
-                      "Amplitude = 5.99", "Phase Angle = 115.71" + Degree, "Polar form = 5.99", "115.71" + Degree,
-                      "((-2.6))", "(+j5.4)", "Note. Angles are calculated from +r as 0" + Degree,
-                      "\u00B1r = Real Number.", "\u00B1j = Imaginary Number.", "Amplitude  =",
-                      "r" + Squared + " + j" + Squared,
-                      Phi + " = tan", "-1", "+ 180" + Degree},
-                     {"Amplitude  =", "(-2.60)" + Squared + " + 5.40" + Squared, "= 5.99", Phi + " = tan", "-1", "5.40",
-                      "(-2.60)", "= -64.29" + Degree + " + 180" + Degree + " = 115.71" + Degree, "Polar form = 5.99",
-                      "115.71" + Degree}},
+        DefaultsCase{{1, "Rectangular to Polar Form.", {"Real", "Imaginary"}, {"(-2.60)", "5.40"},
+                      {"Real No. = (-2.6)", "Imaginary No. = +j5.4", "Rectangular form. = (-2.6) +j5.4",
+                       "Amplitude = 5.99", "Phase Angle = 115.71" + Degree, "Polar form = 5.99", "115.71" + Degree,
+                       "((-2.6))", "(+j5.4)", "Note. Angles are calculated from +r as 0" + Degree,
+                       "\u00B1r = Real Number.", "\u00B1j = Imaginary Number.", "Amplitude  =",
+                       "r" + Squared + " + j" + Squared,
+                       Phi + " = tan", "-1", "+ 180" + Degree},
+                      {"Amplitude  =", "(-2.60)" + Squared + " + 5.40" + Squared, "= 5.99", Phi + " = tan", "-1", "5.40",
+                       "(-2.60)", "= -64.29" + Degree + " + 180" + Degree + " = 115.71" + Degree, "Polar form = 5.99",
+                       "115.71" + Degree}},
+                     148},
         // 3.3 - j2.5 plus -6.9 + j7.3 is -3.6 + j4.8: 6 at 126.87 degrees.
-        DefaultsCase{2, "Rectangular Addition.", {"1st Real", "1st Imaginary", "2nd Real", "2nd Imaginary"},
-                     {"3.30", "(-2.50)", "(-6.90)", "7.30"}, 148,
-                     {"1st Real No. = 3.3", "1st Imaginary No. = -j2.5", "1st Rectangular No. = 3.3 -j2.5",
-                      "2nd Real No. = (-6.9)", "2nd Imaginary No. = +j7.3", "2nd Rectangular No. = (-6.9) +j7.3",
-                      "((-3.6))", "(+j4.8)", "Result = (-3.6) +j4.8", "Polar form = 6.0", "126.87" + Degree,
-                      "Resultant real value = 1st real No. + 2nd real No.",
-                      "Resultant imaginary value = 1st imaginary No. + 2nd imaginary No."},
-                     {"Resultant real value = 3.3 + (-6.9) = (-3.6)",
-                      "Resultant imaginary value = -j2.5 + +j7.3 = +j4.8", "Rectangular Result = (-3.6) +j4.8",
-                      "Polar form = 6.0", "126.87" + Degree}},
+        DefaultsCase{{2, "Rectangular Addition.", {"1st Real", "1st Imaginary", "2nd Real", "2nd Imaginary"},
+                      {"3.30", "(-2.50)", "(-6.90)", "7.30"},
+                      {"1st Real No. = 3.3", "1st Imaginary No. = -j2.5", "1st Rectangular No. = 3.3 -j2.5",
+                       "2nd Real No. = (-6.9)", "2nd Imaginary No. = +j7.3", "2nd Rectangular No. = (-6.9) +j7.3",
+                       "((-3.6))", "(+j4.8)", "Result = (-3.6) +j4.8", "Polar form = 6.0", "126.87" + Degree,
+                       "Resultant real value = 1st real No. + 2nd real No.",
+                       "Resultant imaginary value = 1st imaginary No. + 2nd imaginary No."},
+                      {"Resultant real value = 3.3 + (-6.9) = (-3.6)",
+                       "Resultant imaginary value = -j2.5 + +j7.3 = +j4.8", "Rectangular Result = (-3.6) +j4.8",
+                       "Polar form = 6.0", "126.87" + Degree}},
+                     148},
         // The difference is 10.2 - j9.8: 14.14 at -43.85 degrees.
-        DefaultsCase{3, "Rectangular Subtraction.", {"1st Real", "1st Imaginary", "2nd Real", "2nd Imaginary"},
-                     {"3.30", "(-2.50)", "(-6.90)", "7.30"}, 148,
-                     {"Result = 10.2 -j9.8", "Polar form = 14.14", "-43.85" + Degree,
-                      "Resultant real value = 1st real No - 2nd real No.",
-                      "Resultant imaginary value = 1st imaginary No - 2nd imaginary No."},
-                     {"Resultant real value = 3.3 - (-6.9) = 10.2",
-                      "Resultant imaginary value = -j2.5 - +j7.3 = -j9.8", "Rectangular Result = 10.2 -j9.8",
-                      "Polar form = 14.14", "-43.85" + Degree}},
+        DefaultsCase{{3, "Rectangular Subtraction.", {"1st Real", "1st Imaginary", "2nd Real", "2nd Imaginary"},
+                      {"3.30", "(-2.50)", "(-6.90)", "7.30"},
+                      {"Result = 10.2 -j9.8", "Polar form = 14.14", "-43.85" + Degree,
+                       "Resultant real value = 1st real No - 2nd real No.",
+                       "Resultant imaginary value = 1st imaginary No - 2nd imaginary No."},
+                      {"Resultant real value = 3.3 - (-6.9) = 10.2",
+                       "Resultant imaginary value = -j2.5 - +j7.3 = -j9.8", "Rectangular Result = 10.2 -j9.8",
+                       "Polar form = 14.14", "-43.85" + Degree}},
+                     148},
         // 2 at 45 degrees times 3 at 250: 6 at 295, not reduced to -65.
-        DefaultsCase{4, "Complex Number Multiplication.",
-                     {"Polar Amp A", "Phase Angle A", "Polar Amp B", "Phase Angle B"},
-                     {"2V", " 45" + Degree, "3V", " 250" + Degree}, 148,
-                     {"Polar Amplitude A = 2.0", "Phase Angle A =  45" + Degree, "Rectangular form 1.41+j1.41",
-                      "Polar Amplitude B = 3.0", "Phase Angle B =  250" + Degree, "Rectangular form (-1.03)-j2.82",
-                      "Resultant Amplitude = 6.0", "Resultant Phase =  295" + Degree, "Rectangular form 2.54-j5.44",
-                      "Resultant Amplitude = Polar Amplitude A" + Times + "Polar Amplitude B",
-                      "Resultant Phase = Phase Angle A + Phase Angle B"},
-                     {"Resultant Amplitude = 2.0" + Times + "3.0 = 6.0",
-                      "Resultant Phase = 45.0 + 250.0 =  295" + Degree, "Polar form = 6.0", "295" + Degree}},
+        DefaultsCase{{4, "Complex Number Multiplication.",
+                      {"Polar Amp A", "Phase Angle A", "Polar Amp B", "Phase Angle B"},
+                      {"2V", " 45" + Degree, "3V", " 250" + Degree},
+                      {"Polar Amplitude A = 2.0", "Phase Angle A =  45" + Degree, "Rectangular form 1.41+j1.41",
+                       "Polar Amplitude B = 3.0", "Phase Angle B =  250" + Degree, "Rectangular form (-1.03)-j2.82",
+                       "Resultant Amplitude = 6.0", "Resultant Phase =  295" + Degree, "Rectangular form 2.54-j5.44",
+                       "Resultant Amplitude = Polar Amplitude A" + Times + "Polar Amplitude B",
+                       "Resultant Phase = Phase Angle A + Phase Angle B"},
+                      {"Resultant Amplitude = 2.0" + Times + "3.0 = 6.0",
+                       "Resultant Phase = 45.0 + 250.0 =  295" + Degree, "Polar form = 6.0", "295" + Degree}},
+                     148},
         // Divided: 0.667 at -205 degrees.
-        DefaultsCase{5, "Complex Number Division.", {"Polar Amp A", "Phase Angle A", "Polar Amp B", "Phase Angle B"},
-                     {"2V", " 45" + Degree, "3V", " 250" + Degree}, 148,
-                     {"Resultant Amplitude = .67", "Resultant Phase = -205" + Degree, "Rectangular form (-.6)+j.28",
-                      "Resultant Amplitude =", "Polar Amplitude A", "Polar Amplitude B",
-                      "Resultant Phase = Phase Angle A - Phase Angle B"},
-                     {"Resultant Amplitude =", "2.0", "3.0", "= .67", "Resultant Phase = 45.0 - 250.0 = -205" + Degree,
-                      "Polar form = .67", "-205" + Degree}},
+        DefaultsCase{{5, "Complex Number Division.", {"Polar Amp A", "Phase Angle A", "Polar Amp B", "Phase Angle B"},
+                      {"2V", " 45" + Degree, "3V", " 250" + Degree},
+                      {"Resultant Amplitude = .67", "Resultant Phase = -205" + Degree, "Rectangular form (-.6)+j.28",
+                       "Resultant Amplitude =", "Polar Amplitude A", "Polar Amplitude B",
+                       "Resultant Phase = Phase Angle A - Phase Angle B"},
+                      {"Resultant Amplitude =", "2.0", "3.0", "= .67", "Resultant Phase = 45.0 - 250.0 = -205" + Degree,
+                       "Polar form = .67", "-205" + Degree}},
+                     148},
         // 100 V, 60 ohms, 350 µF at 12 Hz: Xc 37.894, Z 70.964, I 1.409 A.
-        DefaultsCase{6, "RC Series in Complex Form.", {"V", "Resistor R", "Capacitor C", "Frequency F"},
-                     {"100V", "60R", "350" + Micro + "F", "12Hz"}, 234,
-                     {"V = 100V", "R", "60R", "C", "350" + Micro + "F", "Frequency = 12Hz", "Xc = 37.89R",
-                      "Impedance Z = 70.96R", "1.41A", "84.55V", "53.40V", "Phase Angle -32.28" + Degree, "-jVc", "Vr",
-                      "V", Phi, "Polar form = 100V", "-32.28" + Degree, "Rectangular", "form.", "(84.55V)", "(53.40V)",
-                      "2" + Times + "pi" + Times + "F" + Times + "C", "Xc " + Squared + " + R " + Squared,
-                      "Vr = I" + Times + "R", "Vc = I" + Times + "Xc"},
-                     {"Xc =", "1", "2" + Times + "3.14" + Times + "12" + Times + "0.00035", "= 37.89 = 37.89R", "Z =",
-                      "37.89" + Squared + " + 60" + Squared, "= 70.96 = 70.96R", Phi + " =", "-(tan", "-1", "37.89",
-                      "60",
-                      ") = -32.28" + Degree, "I =", "100", "70.96", "= 1.41 = 1.41A",
-                      "Vr = 1.41" + Times + "60 = 84.55 = 84.55V", "Vc = 1.41" + Times + "37.89 = 53.40 = 53.40V"}},
+        DefaultsCase{{6, "RC Series in Complex Form.", {"V", "Resistor R", "Capacitor C", "Frequency F"},
+                      {"100V", "60R", "350" + Micro + "F", "12Hz"},
+                      {"V = 100V", "R", "60R", "C", "350" + Micro + "F", "Frequency = 12Hz", "Xc = 37.89R",
+                       "Impedance Z = 70.96R", "1.41A", "84.55V", "53.40V", "Phase Angle -32.28" + Degree, "-jVc", "Vr",
+                       "V", Phi, "Polar form = 100V", "-32.28" + Degree, "Rectangular", "form.", "(84.55V)", "(53.40V)",
+                       "2" + Times + "pi" + Times + "F" + Times + "C", "Xc " + Squared + " + R " + Squared,
+                       "Vr = I" + Times + "R", "Vc = I" + Times + "Xc"},
+                      {"Xc =", "1", "2" + Times + "3.14" + Times + "12" + Times + "0.00035", "= 37.89 = 37.89R", "Z =",
+                       "37.89" + Squared + " + 60" + Squared, "= 70.96 = 70.96R", Phi + " =", "-(tan", "-1", "37.89",
+                       "60",
+                       ") = -32.28" + Degree, "I =", "100", "70.96", "= 1.41 = 1.41A",
+                       "Vr = 1.41" + Times + "60 = 84.55 = 84.55V", "Vc = 1.41" + Times + "37.89 = 53.40 = 53.40V"}},
+                     234},
         // 2.6 + j5.4 at 100 V and 12 Hz is inductive: 71.62 mH, 5.9933 ohms.
-        DefaultsCase{7, "Circuit Values from Complex Numbers.", {"V", "Frequency F", "Z r", "Z j"},
-                     {"100V", "12Hz", "2.60", "5.40"}, 148,
-                     {"Rectangular form 2.6+j5.4", "R", "2.60R", "L", "71.62mH", "100V @ 12Hz",
-                      "Polar form = 5.99333", "64.29" + Degree, "(2.6)", "(+j5.4)", "Resistance R = 2.6",
-                      "Reactance XL = +j5.4", "L =", "XL", "2" + Times + "pi" + Times + "f", "= 71.62mH", "Z =",
-                      "R" + Squared + " + XL" + Squared, "= 5.99R", "I =", "V", "Z", "= 16.69A"},
-                     {"L =", "5.40", "2" + Times + "3.14" + Times + "12", "= 0.072 = 71.62mH", "Z =",
-                      "2.60" + Squared + " + 5.40" + Squared, "= 5.99 = 5.99R", "I =", "100", "5.99",
-                      "= 16.69 = 16.69A"}}));
+        DefaultsCase{{7, "Circuit Values from Complex Numbers.", {"V", "Frequency F", "Z r", "Z j"},
+                      {"100V", "12Hz", "2.60", "5.40"},
+                      {"Rectangular form 2.6+j5.4", "R", "2.60R", "L", "71.62mH", "100V @ 12Hz",
+                       "Polar form = 5.99333", "64.29" + Degree, "(2.6)", "(+j5.4)", "Resistance R = 2.6",
+                       "Reactance XL = +j5.4", "L =", "XL", "2" + Times + "pi" + Times + "f", "= 71.62mH", "Z =",
+                       "R" + Squared + " + XL" + Squared, "= 5.99R", "I =", "V", "Z", "= 16.69A"},
+                      {"L =", "5.40", "2" + Times + "3.14" + Times + "12", "= 0.072 = 71.62mH", "Z =",
+                       "2.60" + Squared + " + 5.40" + Squared, "= 5.99 = 5.99R", "I =", "100", "5.99",
+                       "= 16.69 = 16.69A"}},
+                     148}));
 
 // ---- Entered values -------------------------------------------------------------------
 
@@ -349,16 +329,16 @@ TEST_F(ComplexNumbersTest, EverySetUpRestoresTheDefaults)
     ASSERT_NE(open(7), nullptr);
     ASSERT_TRUE(enterSigned(2, QStringLiteral("4")));
     ASSERT_NE(open(1), nullptr);
-    EXPECT_EQ(shownLabels(), QStringList({"(-2.60)", "5.40"}));
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"(-2.60)", "5.40"}));
     EXPECT_EQ(window->RealPart, -2.6f);
     ASSERT_TRUE(enterSigned(1, QStringLiteral("3")));
     ASSERT_NE(open(7), nullptr);
-    EXPECT_EQ(shownLabels(), QStringList({"100V", "12Hz", "2.60", "5.40"}));
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"100V", "12Hz", "2.60", "5.40"}));
 
     ASSERT_NE(open(5), nullptr);
     ASSERT_TRUE(enterSigned(0, QStringLiteral("8")));
     ASSERT_NE(open(4), nullptr);
-    EXPECT_EQ(shownLabels(), QStringList({"2V", " 45" + Degree, "3V", " 250" + Degree}));
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"2V", " 45" + Degree, "3V", " 250" + Degree}));
 
     // A resize keeps what was entered.
     ASSERT_TRUE(enterSigned(0, QStringLiteral("4")));

@@ -13,28 +13,15 @@ const QString Times = QStringLiteral(" \u00D7 ");
 class ElectricalTariffTest : public TopicWindowFixture<ElectricalTariff> {
 protected:
     ElectricalTariffTest() : TopicWindowFixture(QStringLiteral("ElectricalTariff")) {}
-
-    QString drawn() const { return picture().join(QStringLiteral(" | ")); }
-    QString worked() const { return calculations().join(QStringLiteral(" | ")); }
 };
 
 // ---- Each sub-topic with its defaults ---------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;
-    QStringList labels;
-    QList<int> toolbar;  // visible toolbar buttons
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
+    QList<int> toolbar; // visible toolbar buttons
     int pageHeight;
-    QStringList drawn;   // texts that must be on the drawing area
-    QStringList worked;  // the whole calculations page, in order
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class ElectricalTariffDefaultsTest : public ElectricalTariffTest,
                                      public ::testing::WithParamInterface<DefaultsCase> {};
@@ -42,15 +29,11 @@ class ElectricalTariffDefaultsTest : public ElectricalTariffTest,
 TEST_P(ElectricalTariffDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(window->caption(), QStringLiteral("ENERGY TRANSFER AND COST:   ") + c.title);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("ENERGY TRANSFER AND COST"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(visibleToolbarButtons(), c.toolbar);
     EXPECT_EQ(window->Calcbox->height(), std::max(1, c.pageHeight));
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(picture().contains(text)) << text.toStdString() << "\n in " << drawn().toStdString();
     EXPECT_EQ(calculations(), c.worked);
 
     // The drawing state results leaves behind.
@@ -65,51 +48,51 @@ TEST_P(ElectricalTariffDefaultsTest, DrawsAndWorksOutTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, ElectricalTariffDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0,
-                     "Electrical Charge.",
-                     {"Current I", "Time t", "Battery Ah"},
-                     {"3.75A", "25s", "140Ah"},
+        DefaultsCase{{0,
+                      "Electrical Charge.",
+                      {"Current I", "Time t", "Battery Ah"},
+                      {"3.75A", "25s", "140Ah"},
+                      {"3.75A", "Charging time t = 25s", "140Ah",
+                       "Charge Q = Charging current \u00D7 time = 93.75C", "Charge period =", "Capacity Ah",
+                       "Charge Current", "= 37.33h"},
+                      {"Charge Q = 3.75" + Times + "25 =  93.75 = 93.75C", "Charge period  =", "140", "3.75",
+                       "= 37.33h"}},
                      {1, 2, 3, 4, 6, 7},
-                     148,
-                     {"3.75A", "Charging time t = 25s", "140Ah",
-                      "Charge Q = Charging current \u00D7 time = 93.75C", "Charge period =", "Capacity Ah",
-                      "Charge Current", "= 37.33h"},
-                     {"Charge Q = 3.75" + Times + "25 =  93.75 = 93.75C", "Charge period  =", "140", "3.75",
-                      "= 37.33h"}},
-        DefaultsCase{1,
-                     "Electrical Energy and Tariff.",
-                     {"Element R", "Voltage", "Time t", "Pence-per-unit"},
-                     {"5R", "120V", "5hours", "7.40"},
+                     148},
+        DefaultsCase{{1,
+                      "Electrical Energy and Tariff.",
+                      {"Element R", "Voltage", "Time t", "Pence-per-unit"},
+                      {"5R", "120V", "5hours", "7.40"},
+                      {"Heating Element", "User time = 5hours", "120V", "Coil resistance = 5R",
+                       "Circuit current I = 24A", "Power = I\u00B2 \u00D7 R = 2.88kW",
+                       "Work = Power \u00D7 time (seconds) = 51840000J", "Energy used = Power \u00D7 time (hours) = 14.40kWh",
+                       "= 14.40kWh", "1 unit of electricity = 1 kWh     :     14.40kWh  = 14.40 units", "= \u00A31.07"},
+                      {"Current I =", "120", "5", "= 24 = 24A", "Power = 24\u00B2" + Times + "5 = 2880 = 2.88kW",
+                       "Work = 2880" + Times + "18000 = 51840000 = 51840000J",
+                       "Energy used = 2880 \u00D7  5 = 14.40kWh", "kWh =", "51840000", "1000 \u00D7 3600",
+                       "= 14.40 = 14.40kWh"}},
                      {1, 2, 3, 4, 6, 7},
-                     200,
-                     {"Heating Element", "User time = 5hours", "120V", "Coil resistance = 5R",
-                      "Circuit current I = 24A", "Power = I\u00B2 \u00D7 R = 2.88kW",
-                      "Work = Power \u00D7 time (seconds) = 51840000J", "Energy used = Power \u00D7 time (hours) = 14.40kWh",
-                      "= 14.40kWh", "1 unit of electricity = 1 kWh     :     14.40kWh  = 14.40 units", "= \u00A31.07"},
-                     {"Current I =", "120", "5", "= 24 = 24A", "Power = 24\u00B2" + Times + "5 = 2880 = 2.88kW",
-                      "Work = 2880" + Times + "18000 = 51840000 = 51840000J",
-                      "Energy used = 2880 \u00D7  5 = 14.40kWh", "kWh =", "51840000", "1000 \u00D7 3600",
-                      "= 14.40 = 14.40kWh"}},
-        DefaultsCase{2,
-                     "Measuring Electrical Energy.",
-                     {"Current", "Voltage", "Time t"},
-                     {"5A", "250V", "2hours"},
+                     200},
+        DefaultsCase{{2,
+                      "Measuring Electrical Energy.",
+                      {"Current", "Voltage", "Time t"},
+                      {"5A", "250V", "2hours"},
+                      {"50R", "1.25kW", "Electricty meter", "Units consumed", "2.50", "Period of use = 2hours",
+                       "Energy used = 2.50kWh", "Power (watts) = Current \u00D7 Volts = 1.25kW"},
+                      {}},
                      {1, 2, 3, 6, 7},
-                     0,
-                     {"50R", "1.25kW", "Electricty meter", "Units consumed", "2.50", "Period of use = 2hours",
-                      "Energy used = 2.50kWh", "Power (watts) = Current \u00D7 Volts = 1.25kW"},
-                     {}},
-        DefaultsCase{3,
-                     "Electrical Energy for Heating Water.",
-                     {"Mass kg", "d temp.", "Efficiency %"},
-                     {"150", "100\u00B0C", "85"},
+                     0},
+        DefaultsCase{{3,
+                      "Electrical Energy for Heating Water.",
+                      {"Mass kg", "d temp.", "Efficiency %"},
+                      {"150", "100\u00B0C", "85"},
+                      {"Capacity =", "200 litres", "Amount =", "150 litres", "Energy required  =",
+                       "mass(kg) \u00D7 d temperature \u00D7 c", "3600 \u00D7 1000", "100", "Efficiency",
+                       "= 20.59kWh", "1 Hour = 3600 seconds  :  1kWatt = 1000 Watts."},
+                      {"Energy =", "150" + Times + "100" + Times + "4200", "3600 \u00D7 1000", "\u00D7", "100", "85",
+                       "= 20.59 = 20.59kWh"}},
                      {1, 2, 3, 4, 6, 7},
-                     148,
-                     {"Capacity =", "200 litres", "Amount =", "150 litres", "Energy required  =",
-                      "mass(kg) \u00D7 d temperature \u00D7 c", "3600 \u00D7 1000", "100", "Efficiency",
-                      "= 20.59kWh", "1 Hour = 3600 seconds  :  1kWatt = 1000 Watts."},
-                     {"Energy =", "150" + Times + "100" + Times + "4200", "3600 \u00D7 1000", "\u00D7", "100", "85",
-                      "= 20.59 = 20.59kWh"}}));
+                     148}));
 
 // ---- Entered values ---------------------------------------------------------------
 

@@ -20,8 +20,6 @@ const QString Micro = QStringLiteral("\u00B5");
 class ImpedanceTest : public TopicWindowFixture<Impedance> {
 protected:
     ImpedanceTest() : TopicWindowFixture(QStringLiteral("Impedance")) {}
-
-    static std::string joined(const QStringList& texts) { return texts.join(QLatin1Char('|')).toStdString(); }
 };
 
 // ---- Each sub-topic with its defaults -------------------------------------------

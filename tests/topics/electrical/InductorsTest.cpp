@@ -22,41 +22,21 @@ protected:
 
 // ---- Each sub-topic with its defaults -------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;
-    QStringList labels;
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
     int16_t toolbarMask;
-    QStringList drawn;  // texts the drawing shows, among others
-    QStringList worked; // the calculations page, in full
-    int notes;          // paragraphs of the notes that are not empty
+    int notes; // paragraphs of the notes that are not empty
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class InductorsDefaultsTest : public InductorsTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(InductorsDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-
-    EXPECT_EQ(window->caption(), QStringLiteral("INDUCTORS:   ") + c.title);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("INDUCTORS"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    QStringList buttons;
-    for (int index : shownPairs())
-        buttons << window->SelectButton(index)->caption();
-    EXPECT_EQ(buttons, c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(ToolbarStateByForm[Number], c.toolbarMask);
-
-    const QStringList texts = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << joined(texts);
     EXPECT_EQ(calculations(), c.worked);
 
     window->TheoryButton();
@@ -73,37 +53,37 @@ TEST_P(InductorsDefaultsTest, DrawsAndWorksOutTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, InductorsDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0,
-                     "Inductive Reactance.",
-                     {"Inductance L", "Frequency"},
-                     {"250mH", "10kHz"},
+        DefaultsCase{{0,
+                      "Inductive Reactance.",
+                      {"Inductance L", "Frequency"},
+                      {"250mH", "10kHz"},
+                      {"L = 250mH", "Frequency = 10kHz", "Reactance of 250mH @ 10kHz", "XL = 15.71k", "pi = 3.142",
+                       "XL = 2" + Times + "pi" + Times + "freq" + Times + "L"},
+                      {"XL = 2" + Times + "3.142" + Times + "10000" + Times + "0.25 = 15.71k"}},
                      31,
-                     {"L = 250mH", "Frequency = 10kHz", "Reactance of 250mH @ 10kHz", "XL = 15.71k", "pi = 3.142",
-                      "XL = 2" + Times + "pi" + Times + "freq" + Times + "L"},
-                     {"XL = 2" + Times + "3.142" + Times + "10000" + Times + "0.25 = 15.71k"},
                      4},
-        DefaultsCase{1,
-                     "Inductors in Series.",
-                     {"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"},
-                     {"25V", "10kHz", "2.50mH", "5mH", "1mH"},
+        DefaultsCase{{1,
+                      "Inductors in Series.",
+                      {"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"},
+                      {"25V", "10kHz", "2.50mH", "5mH", "1mH"},
+                      {"V = 25V", "freq = 10kHz", "L1 = 2.50mH", "L2 = 5mH", "L3 = 1mH", "Total L = 8.50mH",
+                       "Total XL = 533.80R", "I = 46.83mA", "V1 = 7.35V", "V2 = 14.71V", "V3 = 2.94V",
+                       "L = L1 + L2 + L3", "V1 = I" + Times + "XL1", "V3 = I" + Times + "XL3"},
+                      {"L = 0.002 + 0.005 + 0.001 = 0.008 = 8.50mH", "I =", "25", "533.80", "= 46.83mA",
+                       "V1 = 0.047" + Times + "157 = 7.35V", "V2 = 0.047" + Times + "314 = 14.71V",
+                       "V3 = 0.047" + Times + "62.80 = 2.94V"}},
                      15,
-                     {"V = 25V", "freq = 10kHz", "L1 = 2.50mH", "L2 = 5mH", "L3 = 1mH", "Total L = 8.50mH",
-                      "Total XL = 533.80R", "I = 46.83mA", "V1 = 7.35V", "V2 = 14.71V", "V3 = 2.94V",
-                      "L = L1 + L2 + L3", "V1 = I" + Times + "XL1", "V3 = I" + Times + "XL3"},
-                     {"L = 0.002 + 0.005 + 0.001 = 0.008 = 8.50mH", "I =", "25", "533.80", "= 46.83mA",
-                      "V1 = 0.047" + Times + "157 = 7.35V", "V2 = 0.047" + Times + "314 = 14.71V",
-                      "V3 = 0.047" + Times + "62.80 = 2.94V"},
                      2},
-        DefaultsCase{2,
-                     "Inductors in Parallel.",
-                     {"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"},
-                     {"25V", "10kHz", "2.50mH", "5mH", "1mH"},
+        DefaultsCase{{2,
+                      "Inductors in Parallel.",
+                      {"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"},
+                      {"25V", "10kHz", "2.50mH", "5mH", "1mH"},
+                      {"V = 25V", "Total L = 625" + Micro + "H", "Total XL = 39.25R", "I = 636.94mA",
+                       "I1 = 159.24mA", "I2 = 79.62mA", "I3 = 398.09mA", "Total L  =", "I1 =", "I2 =", "I3 ="},
+                      {"Total L =", "1", "0.002", "+", "1", "0.005", "+", "1", "0.001", "1",
+                       "= 0.001 = 625" + Micro + "H", "I =", "25", "39.25", "= 636.94mA", "I1 =", "25", "157",
+                       "= 159.24mA", "I2 =", "25", "314", "= 79.62mA", "I3 =", "25", "62.80", "= 398.09mA"}},
                      15,
-                     {"V = 25V", "Total L = 625" + Micro + "H", "Total XL = 39.25R", "I = 636.94mA",
-                      "I1 = 159.24mA", "I2 = 79.62mA", "I3 = 398.09mA", "Total L  =", "I1 =", "I2 =", "I3 ="},
-                     {"Total L =", "1", "0.002", "+", "1", "0.005", "+", "1", "0.001", "1",
-                      "= 0.001 = 625" + Micro + "H", "I =", "25", "39.25", "= 636.94mA", "I1 =", "25", "157",
-                      "= 159.24mA", "I2 =", "25", "314", "= 79.62mA", "I3 =", "25", "62.80", "= 398.09mA"},
                      2}));
 
 // ---- The graph window -----------------------------------------------------------

@@ -29,38 +29,21 @@ protected:
 
 // ---- Each sub-topic with its defaults ---------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;     // captions of the shown value buttons
-    QStringList labels;      // and of their labels
-    double current;          // CircuitCurrent in amperes
-    int pageHeight;          // calculations page, pixels
-    QStringList drawn;       // texts the drawing shows, among others
-    QStringList worked;      // the calculations page, in full
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
+    double current; // CircuitCurrent in amperes
+    int pageHeight; // calculations page, pixels
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class SimpleDCDefaultsTest : public SimpleDCTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(SimpleDCDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-
-    EXPECT_EQ(window->caption(), QStringLiteral("SIMPLE DC CIRCUITS:   ") + c.title);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("SIMPLE DC CIRCUITS"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_NEAR(window->circuitCurrent(), c.current, c.current * 1e-4);
-
-    const QStringList drawn = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(drawn.contains(text)) << text.toStdString();
     EXPECT_EQ(calculations(), c.worked);
     EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
 
@@ -74,54 +57,54 @@ TEST_P(SimpleDCDefaultsTest, DrawsAndWorksOutTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, SimpleDCDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0,
-                     QStringLiteral("Three Resistors in Series."),
-                     {"Battery V", "Resistor R1", "Resistor R2", "Resistor R3"},
-                     {"6.30V", "100R", "470R", "220R"},
+        DefaultsCase{{0,
+                      QStringLiteral("Three Resistors in Series."),
+                      {"Battery V", "Resistor R1", "Resistor R2", "Resistor R3"},
+                      {"6.30V", "100R", "470R", "220R"},
+                      {"V = 6.30V", "I = 7.97mA", "Battery Voltage = 6.30V", "Total R = 790R", "VR1 = 797.47mV",
+                       "VR2 = 3.75V", "VR3 = 1.75V", "R1", "100R", "R2", "470R", "R3", "220R", "VR1", "VR2", "VR3",
+                       "Current path I", "Total Resistance = R1 + R2 + R3", "Battery Voltage.", "Total Resistance.",
+                       "Individual resistor voltage drops = I \u00D7 Rn."},
+                      {"Total Resistance = 100 + 470 + 220 = 790 = 790R", "I =", "6.30", "790", "= 0.008 = 7.97mA",
+                       "VR1 = 0.008 \u00D7 100 = 0.80 = 797.47mV", "VR2 = 0.008 \u00D7 470 = 3.75 = 3.75V",
+                       "VR3 = 0.008 \u00D7 220 = 1.75 = 1.75V"}},
                      6.3 / 790,
-                     167,
-                     {"V = 6.30V", "I = 7.97mA", "Battery Voltage = 6.30V", "Total R = 790R", "VR1 = 797.47mV",
-                      "VR2 = 3.75V", "VR3 = 1.75V", "R1", "100R", "R2", "470R", "R3", "220R", "VR1", "VR2", "VR3",
-                      "Current path I", "Total Resistance = R1 + R2 + R3", "Battery Voltage.", "Total Resistance.",
-                      "Individual resistor voltage drops = I \u00D7 Rn."},
-                     {"Total Resistance = 100 + 470 + 220 = 790 = 790R", "I =", "6.30", "790", "= 0.008 = 7.97mA",
-                      "VR1 = 0.008 \u00D7 100 = 0.80 = 797.47mV", "VR2 = 0.008 \u00D7 470 = 3.75 = 3.75V",
-                      "VR3 = 0.008 \u00D7 220 = 1.75 = 1.75V"}},
-        DefaultsCase{1,
-                     QStringLiteral("Two Parallel Resistors."),
-                     {"Battery V", "Resistor R1", "Resistor R2"},
-                     {"6.30V", "100R", "470R"},
+                     167},
+        DefaultsCase{{1,
+                      QStringLiteral("Two Parallel Resistors."),
+                      {"Battery V", "Resistor R1", "Resistor R2"},
+                      {"6.30V", "100R", "470R"},
+                      {"V = 6.30V", "Requiv (R1 || R2) = 82.46R", "|| is shorthand for parallel.", "I1 = 63mA",
+                       "I2 = 13.40mA", "I = 76.40mA", "Equiv Resistance R =", "R1 \u00D7 R2", "R1 + R2",
+                       "Equivalent Resistance R", "I1 or I2 =", "R1 or R2"},
+                      {"Equiv R =", "100 \u00D7 470", "100 + 470", "= 82.46 = 82.46R", "I =", "6.30", "82.46",
+                       "= 0.076 = 76.40mA", "I1 =", "6.30", "100", "= 0.063 = 63mA", "I2 =", "6.30", "470",
+                       "= 0.013 = 13.40mA"}},
                      6.3 / (47000.0 / 570.0),
-                     167,
-                     {"V = 6.30V", "Requiv (R1 || R2) = 82.46R", "|| is shorthand for parallel.", "I1 = 63mA",
-                      "I2 = 13.40mA", "I = 76.40mA", "Equiv Resistance R =", "R1 \u00D7 R2", "R1 + R2",
-                      "Equivalent Resistance R", "I1 or I2 =", "R1 or R2"},
-                     {"Equiv R =", "100 \u00D7 470", "100 + 470", "= 82.46 = 82.46R", "I =", "6.30", "82.46",
-                      "= 0.076 = 76.40mA", "I1 =", "6.30", "100", "= 0.063 = 63mA", "I2 =", "6.30", "470",
-                      "= 0.013 = 13.40mA"}},
-        DefaultsCase{2,
-                     QStringLiteral("Potential Divider."),
-                     {"Battery V", "Resistor Ra", "Resistor Rb"},
-                     {"6.30V", "47k", "2.20k"},
+                     167},
+        DefaultsCase{{2,
+                      QStringLiteral("Potential Divider."),
+                      {"Battery V", "Resistor Ra", "Resistor Rb"},
+                      {"6.30V", "47k", "2.20k"},
+                      {"Vin = 6.30V", "Ra = 47k", "Rb = 2.20k", "I = 128.05\u00B5A", "128.05\u00B5A",
+                       "Vout = 281.71mV", "281.71mV", "Io", "Vin", "Ra + Rb", "Vout = I \u00D7 Rb"},
+                      {"I =", "6.30", "47000 + 2200", "= 0.0001280488 = 128.05\u00B5A",
+                       "Vout = 0.0001280488 \u00D7 2200 = 0.28 = 281.71mV"}},
                      6.3 / 49200,
-                     148,
-                     {"Vin = 6.30V", "Ra = 47k", "Rb = 2.20k", "I = 128.05\u00B5A", "128.05\u00B5A",
-                      "Vout = 281.71mV", "281.71mV", "Io", "Vin", "Ra + Rb", "Vout = I \u00D7 Rb"},
-                     {"I =", "6.30", "47000 + 2200", "= 0.0001280488 = 128.05\u00B5A",
-                      "Vout = 0.0001280488 \u00D7 2200 = 0.28 = 281.71mV"}},
-        DefaultsCase{3,
-                     QStringLiteral("Loading a Potential Divider."),
-                     {"Battery V", "Resistor Ra", "Resistor Rb", "Load RL"},
-                     {"6.30V", "47k", "2.20k", "100k"},
+                     148},
+        DefaultsCase{{3,
+                      QStringLiteral("Loading a Potential Divider."),
+                      {"Battery V", "Resistor Ra", "Resistor Rb", "Load RL"},
+                      {"6.30V", "47k", "2.20k", "100k"},
+                      {"Vin = 6.30V", "Ra = 47k", "Rb = 2.20k", "RL = 100k", "I = 128.17\u00B5A",
+                       "Vout = 275.91mV", "Iout = 2.76\u00B5A", "Rx = Rb || RL", "Ra + Rx", "Vout = I \u00D7 Rx",
+                       "Iout =", "Vout", "RL"},
+                      {"Rx =", "2200 \u00D7 100000", "2200 + 100000", "= 2152.64 = 2.15k", "I =", "6.30",
+                       "47000 + 2152.64", "= 0.0001281722 = 128.17\u00B5A",
+                       "Vout = 0.0001281722 \u00D7 2152.64 = 0.28 = 275.91mV", "Iout =", "0.28", "100000",
+                       "= 2.759088E-06 = 2.76\u00B5A"}},
                      6.3 / (47000 + 220000000.0 / 102200),
-                     167,
-                     {"Vin = 6.30V", "Ra = 47k", "Rb = 2.20k", "RL = 100k", "I = 128.17\u00B5A",
-                      "Vout = 275.91mV", "Iout = 2.76\u00B5A", "Rx = Rb || RL", "Ra + Rx", "Vout = I \u00D7 Rx",
-                      "Iout =", "Vout", "RL"},
-                     {"Rx =", "2200 \u00D7 100000", "2200 + 100000", "= 2152.64 = 2.15k", "I =", "6.30",
-                      "47000 + 2152.64", "= 0.0001281722 = 128.17\u00B5A",
-                      "Vout = 0.0001281722 \u00D7 2152.64 = 0.28 = 275.91mV", "Iout =", "0.28", "100000",
-                      "= 2.759088E-06 = 2.76\u00B5A"}}));
+                     167}));
 
 // ---- Set-up of each sub-topic: toolbar, value pairs, action button ---------
 

@@ -28,21 +28,10 @@ protected:
 
 // ---- Each sub-topic with its defaults -----------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;
-    QStringList labels;
+struct DefaultsCase : SubTopicDefaults {
     int32_t mask;
     QString trigger; // empty: no action button
-    QStringList drawn;
-    QStringList worked;
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class TransistorConfigurationsDefaultsTest : public TransistorConfigurationsTest,
                                              public ::testing::WithParamInterface<DefaultsCase> {};
@@ -50,22 +39,12 @@ class TransistorConfigurationsDefaultsTest : public TransistorConfigurationsTest
 TEST_P(TransistorConfigurationsDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(window->caption(), QStringLiteral("TRANSISTOR CONFIGURATIONS:   ") + c.title);
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("TRANSISTOR CONFIGURATIONS"));
     EXPECT_EQ(storedMask(), c.mask);
     EXPECT_EQ(!window->Trigger(0)->isHidden(), !c.trigger.isEmpty());
     if (!c.trigger.isEmpty())
         EXPECT_EQ(window->Trigger(0)->caption(), c.trigger);
-    const QStringList drawing = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(drawing.contains(text)) << text.toStdString() << "\n in " << drawing.join(u'|').toStdString();
-    const QStringList page = calculations();
-    for (const QString& text : c.worked)
-        EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << page.join(u'|').toStdString();
-    EXPECT_EQ(notNumbers(drawing), QStringList());
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
     EXPECT_EQ(TextOffsetX, 0);
 
     window->TheoryButton();
@@ -76,23 +55,28 @@ TEST_P(TransistorConfigurationsDefaultsTest, DrawsAndWorksOutTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, TransistorConfigurationsDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0, "Emitter Follower Configuration.", {"DC Bias Vin"}, {"3.20V"}, 15, {},
-                     {"0.6V", "3.20V", "2.60V", "Vout = Vin - 0.6"}, {"Vout = 3.20 - 0.6 = 2.60V"}},
-        DefaultsCase{1, "Input Impedance.", {"Gain hFE", "Re"}, {"100", "1k"}, 15, {},
-                     {"101k", "Current gain = 100", "Emitter Resistor = 1k", "Input Impedance = 101k",
-                      "Zin = (100 + 1) " + Times + " Re"},
-                     {"Zin = (100 + 1) " + Times + " 1000 = 101000 = 101k"}},
-        DefaultsCase{2, "Transistor Biasing Voltage.", {"Bias Voltage"}, {"1.30V"}, 7, {},
-                     {"= 1.30V", "Clipped", "Output Waveform Clipping Region."}, {}},
-        DefaultsCase{3, "Shifting the DC Bias Level.", {}, {}, 7, "S1 UP",
-                     {"Selected Output Waveform.", "+6V DC", "+5.3V DC", "7.5"}, {}},
-        DefaultsCase{4, "Common Emitter Amplifier.", {"R1", "R2", "R3", "R4"}, {"100k", "15k", "5.60k", "1k"}, 15,
-                     {}, {"1.57V", "Ie = 965.22\u00B5A", "965.22mV", "5.41V", "5.63V", "Output = 6.59V"},
-                     {"\u00D7 15000 = 1.57 = 1.57V", "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV",
-                      "= 0.001 = 965.22\u00B5A", "Collector V = 12 - (0.001 \u00D7 5600", ") = 6.59 = 6.59V"}},
-        DefaultsCase{5, "Bias and Stabilisation.", {"Vs", "VBE", "Gain hFE"}, {"12V", "650mV", "100"}, 31,
-                     "Graph Vs Change", {"Vs = 12V", "6V", "5.35V", "6.86V"},
-                     {"= 1.93mA", "= 1.90mA", "- 0.65", "+ 2700"}}));
+        DefaultsCase{{0, "Emitter Follower Configuration.", {"DC Bias Vin"}, {"3.20V"},
+                      {"0.6V", "3.20V", "2.60V", "Vout = Vin - 0.6"}, {"Vout = 3.20 - 0.6 = 2.60V"}},
+                     15, {}},
+        DefaultsCase{{1, "Input Impedance.", {"Gain hFE", "Re"}, {"100", "1k"},
+                      {"101k", "Current gain = 100", "Emitter Resistor = 1k", "Input Impedance = 101k",
+                       "Zin = (100 + 1) " + Times + " Re"},
+                      {"Zin = (100 + 1) " + Times + " 1000 = 101000 = 101k"}},
+                     15, {}},
+        DefaultsCase{{2, "Transistor Biasing Voltage.", {"Bias Voltage"}, {"1.30V"},
+                      {"= 1.30V", "Clipped", "Output Waveform Clipping Region."}, {}},
+                     7, {}},
+        DefaultsCase{{3, "Shifting the DC Bias Level.", {}, {},
+                      {"Selected Output Waveform.", "+6V DC", "+5.3V DC", "7.5"}, {}},
+                     7, "S1 UP"},
+        DefaultsCase{{4, "Common Emitter Amplifier.", {"R1", "R2", "R3", "R4"}, {"100k", "15k", "5.60k", "1k"},
+                      {"1.57V", "Ie = 965.22\u00B5A", "965.22mV", "5.41V", "5.63V", "Output = 6.59V"},
+                      {"\u00D7 15000 = 1.57 = 1.57V", "Emitter V = 1.57 - 0.6 = 0.97 = 965.22mV",
+                       "= 0.001 = 965.22\u00B5A", "Collector V = 12 - (0.001 \u00D7 5600", ") = 6.59 = 6.59V"}},
+                     15, {}},
+        DefaultsCase{{5, "Bias and Stabilisation.", {"Vs", "VBE", "Gain hFE"}, {"12V", "650mV", "100"},
+                      {"Vs = 12V", "6V", "5.35V", "6.86V"}, {"= 1.93mA", "= 1.90mA", "- 0.65", "+ 2700"}},
+                     31, "Graph Vs Change"}));
 
 // ---- Entered values and their range limits ---------------------------------------
 
