@@ -29,34 +29,22 @@ protected:
 
 // ---- Each sub-topic with its defaults ----------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons; // captions of the shown value buttons
-    QStringList labels;  // and of their labels
-    QStringList kinds;   // the value kind each button asks for
-    int pageHeight;      // calculations page, pixels
-    QStringList drawn;   // the drawing's texts, in order
-    QStringList worked;  // the calculations page, in order
+// The drawn texts and worked rows are the drawing and the calculations page
+// in full, in order.
+struct DefaultsCase : SubTopicDefaults {
+    QStringList kinds; // the value kind each button asks for
+    int pageHeight;    // calculations page, pixels
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class ACmeasurementDefaultsTest : public ACmeasurementTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(ACmeasurementDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("AC MEASUREMENTS"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
-
-    EXPECT_EQ(window->caption(), QStringLiteral("AC MEASUREMENTS:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     // Print, copy, notes, calculations and the zoom buttons; never the graph.
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
 
@@ -88,50 +76,54 @@ QStringList measurementFigure(const char* heading)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, ACmeasurementDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0, "RMS Voltage.", {"RMS Value"}, {"100V"}, {"Positive Voltage."}, 148,
-                     measurementFigure("Voltage or Current alternating sinewave.")
-                         + QStringList{"Peak =", "RMS", "0.707", "Peak-to-Peak = Peak \u00D7 2", "RMS = 100V",
-                                       "Peak = 141.44V", "Peak-to-Peak = 282.89V"},
-                     {"Peak =", "100", ".707", "= 141.44 = 141.44V",
-                      "Peak-to-Peak = 141.44 \u00D7 2 = 282.89 = 282.89V"}},
-        DefaultsCase{1, "Peak Voltage.", {"Peak Value"}, {"100V"}, {"Positive Voltage."}, 148,
-                     measurementFigure("Voltage or current alternating sinewave.")
-                         + QStringList{"Peak-to-Peak = Peak \u00D7 2", "RMS =", "Peak", "1.414", "Peak = 100V",
-                                       "Peak-to-Peak = 200V", "RMS = 70.72V"},
-                     // The worked product uses .707, the result 100 / 1.414.
-                     {"Peak-to-Peak = 100 \u00D7 2 = 200 = 200V", "RMS = 100 \u00D7 .707 = 70.70 = 70.72V"}},
-        DefaultsCase{2, "Peak - Peak Voltage.", {"Peak-to-Peak"}, {"100V"}, {"Positive Voltage."}, 148,
-                     measurementFigure("Voltage or current alternating sinewave.")
-                         + QStringList{"Peak =", "Peak-to-Peak", "2", "RMS =", "Peak-to-Peak \u00D7 0.5", "1.414",
-                                       "Peak-to-Peak = 100V", "Peak = 50V", "RMS = 35.36V"},
-                     {"Peak =", "100", "2", "= 50 = 50V", "RMS =", "100 \u00D7 0.5", "1.414", "= 35.36 = 35.36V"}},
-        DefaultsCase{3, "Combining AC Voltages.", {"Voltage V1", "Voltage V2", "Phase"}, {"100V", "200V", " 60\u00B0"},
-                     {"Positive Voltage.", "Positive Voltage.", "Angle."}, 167,
-                     {"0\u00B0", "90\u00B0", "180\u00B0", "270\u00B0", "360\u00B0", "Voltage V1 = 100V",
-                      "Voltage V2 = 200V", "Phase diff. \u00F8 =  60\u00B0", "Resultant Phase = 40.89\u00B0",
-                      "Combined V = 264.58V", "Va = V2 \u00D7 Sin \u00F8", "Vb = V1 + V2 \u00D7 Cos \u00F8",
-                      "Combined V =", "Va\u00B2 + Vb\u00B2", "Resultant Phase = tan", "-1", "Va", "Vb"},
-                     {"Va = 200 \u00D7 Sin 60 = 173.21", "Vb = 100 + 200 \u00D7 Cos 60 = 200", "Combined V =",
-                      "173.21\u00B2 + 200\u00B2", "= 264.58", "Resultant Phase = tan", "-1", "173.21", "200",
-                      "= 40.89\u00B0"}},
-        DefaultsCase{4, "Angular Values.", {"V Peak", "Frequency F", "Phase Angle \u00F8"}, {"100V", "50Hz", " 60\u00B0"},
-                     {"Positive Voltage.", "Frequency.", "Angle."}, 148,
-                     {"---------- V Peak", "t", "V Peak = 100V", "Frequency = 50Hz", "Phase Angle \u00F8 =  60\u00B0",
-                      "V(\u00F8) = 86.60V", "t1", "t = 20ms", "t1 = 3.33ms", "t =", "1", "freq", "t1 = t \u00D7",
-                      "Phase angle \u00F8", "360", "V(\u00F8) = Vpeak \u00D7 Sin(\u00F8)"},
-                     {"t =", "1", "50", "= 0.02 = 20ms", "t1 = 0.02 \u00D7", "60", "360", "= 0.003 = 3.33ms",
-                      "V(\u00F8) = 100 \u00D7 SIn(60) = 86.60 = 86.60V"}},
-        DefaultsCase{5, "Frequency Measurement.", {"Period t"}, {"2ms"}, {"Time."}, 148,
-                     {"Amplitude", "Vo", "+6V", "0V", "-6V", "Time", "t", "One Cycle", "Period t = 2ms",
-                      "Frequency = 500Hz", "f =", "1", "t"},
-                     {"f =", "1", "0.002", "= 500 = 500Hz"}},
-        DefaultsCase{6, "Period of AC Sine Wave.", {"Peak Amplitude", "Frequency"}, {"100V", "50Hz"},
-                     {"Positive Voltage.", "Frequency."}, 148,
-                     {"Time.", "Volts.", "0V", "Peak Amplitude = 100V", "Frequency = 50Hz", "Period 20ms",
-                      "Period 10ms", "+100V", "-100V", "Period of Half Cycle =", "1", "Freq \u00D7 2",
-                      "Period of Sine Wave =", "1", "Freq"},
-                     {"Period of Half Cycle =", "1", "50 \u00D7 2", "= 0.01 = 10ms", "Period of Sine Wave =", "1", "50",
-                      "= 0.02 = 20ms"}}));
+        DefaultsCase{{0, "RMS Voltage.", {"RMS Value"}, {"100V"},
+                      measurementFigure("Voltage or Current alternating sinewave.")
+                          + QStringList{"Peak =", "RMS", "0.707", "Peak-to-Peak = Peak \u00D7 2", "RMS = 100V",
+                                        "Peak = 141.44V", "Peak-to-Peak = 282.89V"},
+                      {"Peak =", "100", ".707", "= 141.44 = 141.44V",
+                       "Peak-to-Peak = 141.44 \u00D7 2 = 282.89 = 282.89V"}},
+                     {"Positive Voltage."}, 148},
+        DefaultsCase{{1, "Peak Voltage.", {"Peak Value"}, {"100V"},
+                      measurementFigure("Voltage or current alternating sinewave.")
+                          + QStringList{"Peak-to-Peak = Peak \u00D7 2", "RMS =", "Peak", "1.414", "Peak = 100V",
+                                        "Peak-to-Peak = 200V", "RMS = 70.72V"},
+                      // The worked product uses .707, the result 100 / 1.414.
+                      {"Peak-to-Peak = 100 \u00D7 2 = 200 = 200V", "RMS = 100 \u00D7 .707 = 70.70 = 70.72V"}},
+                     {"Positive Voltage."}, 148},
+        DefaultsCase{{2, "Peak - Peak Voltage.", {"Peak-to-Peak"}, {"100V"},
+                      measurementFigure("Voltage or current alternating sinewave.")
+                          + QStringList{"Peak =", "Peak-to-Peak", "2", "RMS =", "Peak-to-Peak \u00D7 0.5", "1.414",
+                                        "Peak-to-Peak = 100V", "Peak = 50V", "RMS = 35.36V"},
+                      {"Peak =", "100", "2", "= 50 = 50V", "RMS =", "100 \u00D7 0.5", "1.414", "= 35.36 = 35.36V"}},
+                     {"Positive Voltage."}, 148},
+        DefaultsCase{{3, "Combining AC Voltages.", {"Voltage V1", "Voltage V2", "Phase"}, {"100V", "200V", " 60\u00B0"},
+                      {"0\u00B0", "90\u00B0", "180\u00B0", "270\u00B0", "360\u00B0", "Voltage V1 = 100V",
+                       "Voltage V2 = 200V", "Phase diff. \u00F8 =  60\u00B0", "Resultant Phase = 40.89\u00B0",
+                       "Combined V = 264.58V", "Va = V2 \u00D7 Sin \u00F8", "Vb = V1 + V2 \u00D7 Cos \u00F8",
+                       "Combined V =", "Va\u00B2 + Vb\u00B2", "Resultant Phase = tan", "-1", "Va", "Vb"},
+                      {"Va = 200 \u00D7 Sin 60 = 173.21", "Vb = 100 + 200 \u00D7 Cos 60 = 200", "Combined V =",
+                       "173.21\u00B2 + 200\u00B2", "= 264.58", "Resultant Phase = tan", "-1", "173.21", "200",
+                       "= 40.89\u00B0"}},
+                     {"Positive Voltage.", "Positive Voltage.", "Angle."}, 167},
+        DefaultsCase{{4, "Angular Values.", {"V Peak", "Frequency F", "Phase Angle \u00F8"}, {"100V", "50Hz", " 60\u00B0"},
+                      {"---------- V Peak", "t", "V Peak = 100V", "Frequency = 50Hz", "Phase Angle \u00F8 =  60\u00B0",
+                       "V(\u00F8) = 86.60V", "t1", "t = 20ms", "t1 = 3.33ms", "t =", "1", "freq", "t1 = t \u00D7",
+                       "Phase angle \u00F8", "360", "V(\u00F8) = Vpeak \u00D7 Sin(\u00F8)"},
+                      {"t =", "1", "50", "= 0.02 = 20ms", "t1 = 0.02 \u00D7", "60", "360", "= 0.003 = 3.33ms",
+                       "V(\u00F8) = 100 \u00D7 SIn(60) = 86.60 = 86.60V"}},
+                     {"Positive Voltage.", "Frequency.", "Angle."}, 148},
+        DefaultsCase{{5, "Frequency Measurement.", {"Period t"}, {"2ms"},
+                      {"Amplitude", "Vo", "+6V", "0V", "-6V", "Time", "t", "One Cycle", "Period t = 2ms",
+                       "Frequency = 500Hz", "f =", "1", "t"},
+                      {"f =", "1", "0.002", "= 500 = 500Hz"}},
+                     {"Time."}, 148},
+        DefaultsCase{{6, "Period of AC Sine Wave.", {"Peak Amplitude", "Frequency"}, {"100V", "50Hz"},
+                      {"Time.", "Volts.", "0V", "Peak Amplitude = 100V", "Frequency = 50Hz", "Period 20ms",
+                       "Period 10ms", "+100V", "-100V", "Period of Half Cycle =", "1", "Freq \u00D7 2",
+                       "Period of Sine Wave =", "1", "Freq"},
+                      {"Period of Half Cycle =", "1", "50 \u00D7 2", "= 0.01 = 10ms", "Period of Sine Wave =", "1", "50",
+                       "= 0.02 = 20ms"}},
+                     {"Positive Voltage.", "Frequency."}, 148}));
 
 // ---- Entered values ---------------------------------------------------------------
 

@@ -76,20 +76,11 @@ protected:
 
 // ---- Each sub-topic with its defaults ---------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons; // captions of the shown value buttons
-    QStringList labels;  // and of their labels
-    QList<int> toolbar;  // visible toolbar buttons
-    QStringList drawn;   // the drawing's texts, in order
-    QStringList worked;  // the calculations page, in order
+// The drawn texts and worked rows are the drawing and the calculations page
+// in full, in order.
+struct DefaultsCase : SubTopicDefaults {
+    QList<int> toolbar; // visible toolbar buttons
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 const QStringList Footnote = {"Since we are only interested in relative phase angles,",
                               "Input values restricted to 100V and 100mA."};
@@ -115,13 +106,10 @@ class AcVoltsCurrentDefaultsTest : public AcVoltsCurrentTest, public ::testing::
 TEST_P(AcVoltsCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("AC VOLTAGE AND CURRENT"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
-    EXPECT_EQ(window->caption(), QStringLiteral("AC VOLTAGE AND CURRENT:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(visibleToolbarButtons(), c.toolbar);
 
     EXPECT_EQ(picture(), c.drawn);
@@ -138,33 +126,36 @@ TEST_P(AcVoltsCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, AcVoltsCurrentDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0, "Resistor, Voltage and Current Relationship.", {"Voltage", "Current"}, {"50V", "100mA"},
-                     {1, 2, 3, 4, 6, 7},
-                     QStringList{"+", "-", "Voltage = 50V", "Current = 100mA", "Alternating Current I",
-                                 "AC voltage V", "R =", "V", "I", "R", "500R", "Voltage in phase across R",
-                                 "Current through R"} + Footnote,
-                     {"R =", "50", "0.10", "= 500 = 500R"}},
-        DefaultsCase{1, "Capacitor, Voltage and Current Relationship.", {"Voltage", "Current"}, {"50V", "100mA"},
-                     {1, 2, 3, 4, 6, 7},
-                     QStringList{"+", "-", "Voltage = 50V", "Current = 100mA", "Alternating Current I",
-                                 "AC voltage V", "Xc =", "V", "I", "C", "Xc = 500R", "Lagging Voltage across C",
-                                 "Current through C"} + Footnote,
-                     {"Xc =", "50", "0.10", "= 500 = 500R"}},
-        DefaultsCase{2, "Inductor, Voltage and Current Relationship.", {"Voltage", "Current"}, {"50V", "100mA"},
-                     {1, 2, 3, 4, 6, 7},
-                     QStringList{"+", "-", "Voltage = 50V", "Current = 100mA", "Alternating Current I",
-                                 "AC voltage V", "XL =", "V", "I", "L", "XL = 500R", "Leading Voltage across L",
-                                 "Current through L"} + Footnote,
-                     {"XL =", "50", "0.10", "= 500 = 500R"}},
-        DefaultsCase{3, "Series RCL Voltage Current Relationships.", {"I", "R", "XL", "Xc"},
-                     {"100mA", "200R", "1.50k", "2k"}, {1, 2, 3, 4, 6, 7}, SeriesTexts,
-                     {"VR = 0.10" + Times + "200 = 20 = 20V", "VL = 0.10" + Times + "1500 = 150 = 150V",
-                      "VC = 0.10" + Times + "2000 = 200 = 200V"}},
-        DefaultsCase{4, "Angle of Rotation.", {"Phase Angle"}, {" 45" + Degree}, {1, 2, 3, 6, 7}, RotationTexts,
-                     {}},
-        DefaultsCase{5, "Parallelogram for Voltage Phase Angles.",
-                     {"Voltage Va", "Va Phase \u00F8", "Voltage Vb", "Vb Phase \u00F8"},
-                     {"100V", " 60" + Degree, "75V", "-30" + Degree}, {1, 2, 3, 6, 7}, ParallelogramTexts, {}}));
+        DefaultsCase{{0, "Resistor, Voltage and Current Relationship.", {"Voltage", "Current"}, {"50V", "100mA"},
+                      QStringList{"+", "-", "Voltage = 50V", "Current = 100mA", "Alternating Current I",
+                                  "AC voltage V", "R =", "V", "I", "R", "500R", "Voltage in phase across R",
+                                  "Current through R"} + Footnote,
+                      {"R =", "50", "0.10", "= 500 = 500R"}},
+                     {1, 2, 3, 4, 6, 7}},
+        DefaultsCase{{1, "Capacitor, Voltage and Current Relationship.", {"Voltage", "Current"}, {"50V", "100mA"},
+                      QStringList{"+", "-", "Voltage = 50V", "Current = 100mA", "Alternating Current I",
+                                  "AC voltage V", "Xc =", "V", "I", "C", "Xc = 500R", "Lagging Voltage across C",
+                                  "Current through C"} + Footnote,
+                      {"Xc =", "50", "0.10", "= 500 = 500R"}},
+                     {1, 2, 3, 4, 6, 7}},
+        DefaultsCase{{2, "Inductor, Voltage and Current Relationship.", {"Voltage", "Current"}, {"50V", "100mA"},
+                      QStringList{"+", "-", "Voltage = 50V", "Current = 100mA", "Alternating Current I",
+                                  "AC voltage V", "XL =", "V", "I", "L", "XL = 500R", "Leading Voltage across L",
+                                  "Current through L"} + Footnote,
+                      {"XL =", "50", "0.10", "= 500 = 500R"}},
+                     {1, 2, 3, 4, 6, 7}},
+        DefaultsCase{{3, "Series RCL Voltage Current Relationships.", {"I", "R", "XL", "Xc"},
+                      {"100mA", "200R", "1.50k", "2k"}, SeriesTexts,
+                      {"VR = 0.10" + Times + "200 = 20 = 20V", "VL = 0.10" + Times + "1500 = 150 = 150V",
+                       "VC = 0.10" + Times + "2000 = 200 = 200V"}},
+                     {1, 2, 3, 4, 6, 7}},
+        DefaultsCase{{4, "Angle of Rotation.", {"Phase Angle"}, {" 45" + Degree}, RotationTexts,
+                      {}},
+                     {1, 2, 3, 6, 7}},
+        DefaultsCase{{5, "Parallelogram for Voltage Phase Angles.",
+                      {"Voltage Va", "Va Phase \u00F8", "Voltage Vb", "Vb Phase \u00F8"},
+                      {"100V", " 60" + Degree, "75V", "-30" + Degree}, ParallelogramTexts, {}},
+                     {1, 2, 3, 6, 7}}));
 
 TEST_F(AcVoltsCurrentTest, ValueButtonsAskForTheKindOfTheirQuantity)
 {

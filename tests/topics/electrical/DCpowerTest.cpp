@@ -47,20 +47,11 @@ const QStringList WheelTexts = {
     "P", "V", "R", "I", "V \u00D7 I", "V\u00B2", "R", "R \u00D7 I\u00B2", "R \u00D7 I", "P", "I", "R \u00D7 P",
     "V", "I", "P", "I\u00B2", "V\u00B2", "P", "V", "R", "P", "V", "P", "R", "Power formula wheel"};
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons; // captions of the shown value buttons
-    QStringList labels;  // and of their labels
-    int pageHeight;      // calculations page, pixels
-    QStringList drawn;   // the drawing's texts, in order
-    QStringList worked;  // the calculations page, in order
+// The drawn texts and worked rows are the drawing and the calculations page
+// in full, in order.
+struct DefaultsCase : SubTopicDefaults {
+    int pageHeight; // calculations page, pixels
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 QStringList oneResistor(const QStringList& column, const QStringList& banner)
 {
@@ -72,13 +63,10 @@ class DCpowerDefaultsTest : public DCpowerTest, public ::testing::WithParamInter
 TEST_P(DCpowerDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("DC POWER"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
-
-    EXPECT_EQ(window->caption(), QStringLiteral("DC POWER:   ") + c.title);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     // Print, copy, notes, calculations and the zoom buttons; never the graph.
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
 
@@ -96,28 +84,33 @@ TEST_P(DCpowerDefaultsTest, DrawsAndWorksOutTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, DCpowerDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0, "DC Power V and I.", {"Voltage V", "Current I"}, {"30V", "20mA"}, 234,
-                     oneResistor({"V = 30V", "I = 20mA", "P = 600mW"}, {"Power P = V \u00D7 I"}), WheelPage},
-        DefaultsCase{1, "DC Power I and R.", {"Current I", "Resistance R"}, {"20mA", "1.50k"}, 234,
-                     oneResistor({"I = 20mA", "R = 1.50k", "P = 600mW"}, {"Power P = I\u00B2 \u00D7 R"}),
-                     WheelPage},
-        DefaultsCase{2, "DC Power V and R.", {"Voltage V", "Resistance R"}, {"30V", "1.50k"}, 234,
-                     oneResistor({"V = 30V", "R = 1.50k", "P = 600mW"}, {"Power P =", "V\u00B2", "R"}), WheelPage},
-        DefaultsCase{3, "Series Resistor Power.", {"I", "R1", "R2", "R3"}, {"20mA", "10R", "20R", "30R"}, 167,
-                     {"+", "-", "I = 20mA", "I = 20mA", "R1", "10R", "R1 = 10R", "P1 = 4mW", "R2", "20R", "R2 = 20R",
-                      "P2 = 8mW", "R3", "30R", "R3 = 30R", "P3 = 12mW", "Total Circuit Power = 24mW", "P1 =",
-                      "I\u00B2 \u00D7 R1", "P2 =", "I\u00B2 \u00D7 R2", "P3 =", "I\u00B2 \u00D7 R3", "Total Power =",
-                      "I\u00B2 \u00D7 (R1 + R2 + R3)"},
-                     {"P1 =", "0.02\u00B2 \u00D7 10 = 0.004 = 4mW", "P2 =", "0.02\u00B2 \u00D7 20 = 0.008 = 8mW",
-                      "P3 =", "0.02\u00B2 \u00D7 30 = 0.012 = 12mW", "Total Power =",
-                      "0.02\u00B2 \u00D7 60 = 0.024 = 24mW"}},
-        DefaultsCase{4, "Parallel Resistor Power.", {"V", "R1", "R2", "R3"}, {"30V", "10R", "20R", "30R"}, 167,
-                     {"+", "-", "I1", "I2", "I3", "V", "V = 30V", "R1", "10R", "R1 = 10R", "I1 = 3A", "P1 = 90W", "R2",
-                      "20R", "R2 = 20R", "I2 = 1.50A", "P2 = 45W", "R3", "30R", "R3 = 30R", "I3 = 1A", "P3 = 30W",
-                      "Total Power = 165W", "P1 =", "V\u00B2", "R1", "P2 =", "V\u00B2", "R2", "P3 =", "V\u00B2", "R3",
-                      "Total Power =", "V\u00B2", "R1 || R2 || R3", "|| shorthand for 'in parallel'."},
-                     {"P1 =", "30\u00B2", "10", "= 90 = 90W", "P2 =", "30\u00B2", "20", "= 45 = 45W", "P3 =",
-                      "30\u00B2", "30", "= 30 = 30W", "Total P =", "30\u00B2", "5.45", "= 165 = 165W"}}));
+        DefaultsCase{{0, "DC Power V and I.", {"Voltage V", "Current I"}, {"30V", "20mA"},
+                      oneResistor({"V = 30V", "I = 20mA", "P = 600mW"}, {"Power P = V \u00D7 I"}), WheelPage},
+                     234},
+        DefaultsCase{{1, "DC Power I and R.", {"Current I", "Resistance R"}, {"20mA", "1.50k"},
+                      oneResistor({"I = 20mA", "R = 1.50k", "P = 600mW"}, {"Power P = I\u00B2 \u00D7 R"}),
+                      WheelPage},
+                     234},
+        DefaultsCase{{2, "DC Power V and R.", {"Voltage V", "Resistance R"}, {"30V", "1.50k"},
+                      oneResistor({"V = 30V", "R = 1.50k", "P = 600mW"}, {"Power P =", "V\u00B2", "R"}), WheelPage},
+                     234},
+        DefaultsCase{{3, "Series Resistor Power.", {"I", "R1", "R2", "R3"}, {"20mA", "10R", "20R", "30R"},
+                      {"+", "-", "I = 20mA", "I = 20mA", "R1", "10R", "R1 = 10R", "P1 = 4mW", "R2", "20R", "R2 = 20R",
+                       "P2 = 8mW", "R3", "30R", "R3 = 30R", "P3 = 12mW", "Total Circuit Power = 24mW", "P1 =",
+                       "I\u00B2 \u00D7 R1", "P2 =", "I\u00B2 \u00D7 R2", "P3 =", "I\u00B2 \u00D7 R3", "Total Power =",
+                       "I\u00B2 \u00D7 (R1 + R2 + R3)"},
+                      {"P1 =", "0.02\u00B2 \u00D7 10 = 0.004 = 4mW", "P2 =", "0.02\u00B2 \u00D7 20 = 0.008 = 8mW",
+                       "P3 =", "0.02\u00B2 \u00D7 30 = 0.012 = 12mW", "Total Power =",
+                       "0.02\u00B2 \u00D7 60 = 0.024 = 24mW"}},
+                     167},
+        DefaultsCase{{4, "Parallel Resistor Power.", {"V", "R1", "R2", "R3"}, {"30V", "10R", "20R", "30R"},
+                      {"+", "-", "I1", "I2", "I3", "V", "V = 30V", "R1", "10R", "R1 = 10R", "I1 = 3A", "P1 = 90W", "R2",
+                       "20R", "R2 = 20R", "I2 = 1.50A", "P2 = 45W", "R3", "30R", "R3 = 30R", "I3 = 1A", "P3 = 30W",
+                       "Total Power = 165W", "P1 =", "V\u00B2", "R1", "P2 =", "V\u00B2", "R2", "P3 =", "V\u00B2", "R3",
+                       "Total Power =", "V\u00B2", "R1 || R2 || R3", "|| shorthand for 'in parallel'."},
+                      {"P1 =", "30\u00B2", "10", "= 90 = 90W", "P2 =", "30\u00B2", "20", "= 45 = 45W", "P3 =",
+                       "30\u00B2", "30", "= 30 = 30W", "Total P =", "30\u00B2", "5.45", "= 165 = 165W"}},
+                     167}));
 
 // ---- Entered values ------------------------------------------------------------
 

@@ -43,35 +43,22 @@ constexpr double Unchecked = std::numeric_limits<double>::quiet_NaN();
 
 // ---- Each sub-topic with its defaults ---------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;        // captions of the shown value buttons
-    QStringList labels;         // and of their labels
-    int pageHeight;             // calculations page, pixels
-    double equivalent;          // EquivalentResistance kept, ohms
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
+    int pageHeight;               // calculations page, pixels
+    double equivalent;            // EquivalentResistance kept, ohms
     std::array<double, 3> branch; // BranchCurrent1 to 3 kept, amperes
-    QStringList drawn;          // texts the drawing shows, among others
-    QStringList worked;         // the calculations page, in full
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class DcCurrentDefaultsTest : public DcCurrentTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(DcCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-
-    EXPECT_EQ(window->caption(), QStringLiteral("DC CURRENT:   ") + c.title);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("DC CURRENT"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     EXPECT_FALSE(window->SSPanel1->isHidden());
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     if (!std::isnan(c.equivalent)) {
         EXPECT_NEAR(window->equivalentResistance(), c.equivalent, 0.05);
     }
@@ -81,9 +68,6 @@ TEST_P(DcCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
         }
     }
 
-    const QStringList texts = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(calculations(), c.worked);
     EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
 
@@ -98,57 +82,57 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, DcCurrentDefaultsTest,
     ::testing::Values(
         // Req = 718.73 ohms; the branch currents add up to I.
-        DefaultsCase{0,
-                     QStringLiteral("Current Divider."),
-                     {"Battery V", "R1", "R2", "R3"},
-                     {"12V", "1k", "4.70k", "5.60k"},
+        DefaultsCase{{0,
+                      QStringLiteral("Current Divider."),
+                      {"Battery V", "R1", "R2", "R3"},
+                      {"12V", "1k", "4.70k", "5.60k"},
+                      {"I = 16.70mA", "12V", "V = 12V", "R1 = 1k", "R2 = 4.70k", "R3 = 5.60k", "Equiv R = 718.73R",
+                       "I1 = 12mA", "I2 = 2.55mA", "I3 = 2.14mA", "I1", "I2", "I3", "I1 =", "I2 =", "I3 =", "V", "R1",
+                       "I = I1 + I2 + I3"},
+                      {"I1 =", "12", "1000", "= 0.012 = 12mA", "I2 =", "12", "4700", "= 0.003 = 2.55mA", "I3 =", "12",
+                       "5600", "= 0.002 = 2.14mA", "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"}},
                      167,
                      718.73,
-                     {0.012, 12.0 / 4700, 12.0 / 5600},
-                     {"I = 16.70mA", "12V", "V = 12V", "R1 = 1k", "R2 = 4.70k", "R3 = 5.60k", "Equiv R = 718.73R",
-                      "I1 = 12mA", "I2 = 2.55mA", "I3 = 2.14mA", "I1", "I2", "I3", "I1 =", "I2 =", "I3 =", "V", "R1",
-                      "I = I1 + I2 + I3"},
-                     {"I1 =", "12", "1000", "= 0.012 = 12mA", "I2 =", "12", "4700", "= 0.003 = 2.55mA", "I3 =", "12",
-                      "5600", "= 0.002 = 2.14mA", "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"}},
+                     {0.012, 12.0 / 4700, 12.0 / 5600}},
         // V = I x Req = 71.87 V; the branch currents add up to the 100 mA supplied.
-        DefaultsCase{1,
-                     QStringLiteral("Further Current Dividing."),
-                     {"Current I", "R1", "R2", "R3"},
-                     {"100mA", "1k", "4.70k", "5.60k"},
+        DefaultsCase{{1,
+                      QStringLiteral("Further Current Dividing."),
+                      {"Current I", "R1", "R2", "R3"},
+                      {"100mA", "1k", "4.70k", "5.60k"},
+                      {"I = 100mA", "V = 71.87V", "R Equiv", "718.73R", "Equiv R = 718.73R", "I1 = 71.87mA",
+                       "I2 = 15.29mA", "I3 = 12.83mA", "I1 = I \u00D7", "I2 = I \u00D7", "I3 = I \u00D7", "Equiv R",
+                       "I = I1 + I2 + I3"},
+                      {"I1 = 0.10 \u00D7", "718.73", "1000", "= 0.072 = 71.87mA", "I2 = 0.10 \u00D7", "718.73", "4700",
+                       "= 0.015 = 15.29mA", "I3 = 0.10 \u00D7", "718.73", "5600", "= 0.013 = 12.83mA",
+                       "I total = 71.87mA + 15.29mA + 12.83mA = 100mA"}},
                      167,
                      718.73,
-                     {0.071873, 0.015292, 0.012835},
-                     {"I = 100mA", "V = 71.87V", "R Equiv", "718.73R", "Equiv R = 718.73R", "I1 = 71.87mA",
-                      "I2 = 15.29mA", "I3 = 12.83mA", "I1 = I \u00D7", "I2 = I \u00D7", "I3 = I \u00D7", "Equiv R",
-                      "I = I1 + I2 + I3"},
-                     {"I1 = 0.10 \u00D7", "718.73", "1000", "= 0.072 = 71.87mA", "I2 = 0.10 \u00D7", "718.73", "4700",
-                      "= 0.015 = 15.29mA", "I3 = 0.10 \u00D7", "718.73", "5600", "= 0.013 = 12.83mA",
-                      "I total = 71.87mA + 15.29mA + 12.83mA = 100mA"}},
+                     {0.071873, 0.015292, 0.012835}},
         // Rt = 718.73 + 2881.36 + 100 ohms; IR1 + IR2 + IR3 = IR4 + IR5 = IR6 = I.
-        DefaultsCase{2,
-                     QStringLiteral("Kirchhoff's Current Law."),
-                     {"V", "R1", "R2", "R3", "R4", "R5", "R6"},
-                     {"100V", "1k", "4.70k", "5.60k", "5k", "6.80k", "100R"},
+        DefaultsCase{{2,
+                      QStringLiteral("Kirchhoff's Current Law."),
+                      {"V", "R1", "R2", "R3", "R4", "R5", "R6"},
+                      {"100V", "1k", "4.70k", "5.60k", "5k", "6.80k", "100R"},
+                      {"100V", "V = 100V", "R6 = 100R", "Total R = 3.70k", "Total I = 27.03mA", "IR1 = 19.42mA",
+                       "IR2 = 4.13mA", "IR3 = 3.47mA", "IR4 = 15.57mA", "IR5 = 11.45mA", "IR6 = 27.03mA", "I", "I6",
+                       "(I1 + I2 + I3) = (I4 + I5) = I6", "Apply Ohm's Law and Resistors in",
+                       "Parallel calculations, between each circuit", "node to determine individual branch currents."},
+                      {"I (IR1 + IR2 + IR3) = 19.42mA + 4.13mA + 3.47mA = 27.03mA",
+                       "I (IR4 + IR5) = 15.57mA + 11.45mA = 27.03mA", "I (IR6) = 27.03mA"}},
                      148,
                      718.73 + 5000.0 * 6800 / 11800 + 100,
-                     {Unchecked, Unchecked, Unchecked},
-                     {"100V", "V = 100V", "R6 = 100R", "Total R = 3.70k", "Total I = 27.03mA", "IR1 = 19.42mA",
-                      "IR2 = 4.13mA", "IR3 = 3.47mA", "IR4 = 15.57mA", "IR5 = 11.45mA", "IR6 = 27.03mA", "I", "I6",
-                      "(I1 + I2 + I3) = (I4 + I5) = I6", "Apply Ohm's Law and Resistors in",
-                      "Parallel calculations, between each circuit", "node to determine individual branch currents."},
-                     {"I (IR1 + IR2 + IR3) = 19.42mA + 4.13mA + 3.47mA = 27.03mA",
-                      "I (IR4 + IR5) = 15.57mA + 11.45mA = 27.03mA", "I (IR6) = 27.03mA"}},
-        DefaultsCase{3,
-                     QStringLiteral("Further Current Law."),
-                     {"Ia", "Ib"},
-                     {"200mA", "300mA"},
+                     {Unchecked, Unchecked, Unchecked}},
+        DefaultsCase{{3,
+                      QStringLiteral("Further Current Law."),
+                      {"Ia", "Ib"},
+                      {"200mA", "300mA"},
+                      {"R1", "R2", "R3", "Va", "Vb", "Node", "Ia = 200mA", "Ib = 300mA", "IR1 = IR3 - IR2",
+                       "IR2 = IR3 - IR1", "IR3 = Ia + Ib"},
+                      {"IR1 = 0.50 - 0.30 = 0.20 = 200mA", "IR2 = 0.50 - 0.20 = 0.30 = 300mA",
+                       "IR3 = 0.20 + 0.30 = 0.50 = 500mA"}},
                      148,
                      Unchecked,
-                     {Unchecked, Unchecked, Unchecked},
-                     {"R1", "R2", "R3", "Va", "Vb", "Node", "Ia = 200mA", "Ib = 300mA", "IR1 = IR3 - IR2",
-                      "IR2 = IR3 - IR1", "IR3 = Ia + Ib"},
-                     {"IR1 = 0.50 - 0.30 = 0.20 = 200mA", "IR2 = 0.50 - 0.20 = 0.30 = 300mA",
-                      "IR3 = 0.20 + 0.30 = 0.50 = 500mA"}}));
+                     {Unchecked, Unchecked, Unchecked}}));
 
 // Texts are placed at drawing positions with the offset of 60 and the
 // vertical scale of 1.28, in their colour and weight.

@@ -54,43 +54,27 @@ protected:
 
 // ---- Each sub-topic with its defaults -------------------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;          // the shown value buttons' captions
-    QStringList labels;           // and their labels
-    QStringList drawn;            // texts the drawing shows, among others
-    QStringList worked;           // the calculations page, in full
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
     QStringList strip;            // the graph window's strip, in full
     QList<int32_t> seriesColours; // the chart's series, first to last
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class RCLparallelDefaultsTest : public RCLparallelTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(RCLparallelDefaultsTest, DrawsWorksOutAndChartsTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-
-    EXPECT_EQ(window->caption(), QStringLiteral("RCL PARALLEL:   ") + c.title);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("RCL PARALLEL"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     QList<int> pairs;
     for (int i = 0; i < c.buttons.size(); ++i)
         pairs << i;
     EXPECT_EQ(shownPairs(), pairs);
-    EXPECT_EQ(shownButtonCaptions(), c.buttons);
-    EXPECT_EQ(shownLabelCaptions(), c.labels);
     EXPECT_EQ(ToolbarStateByForm[Number], 31);
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 5, 6, 7}));
 
-    const QStringList texts = picture();
-    for (const QString& text : c.drawn)
-        EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << joined(texts);
     EXPECT_EQ(calculations(), c.worked);
     EXPECT_EQ(window->Calcbox->height(), 148);
 
@@ -127,49 +111,49 @@ const int32_t ChartRed = platform::rgb(255, 0, 0);
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, RCLparallelDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0,
-                     "RC Parallel Circuit.",
-                     {"Current IC", "Current IR"},
-                     {"85mA", "200mA"},
-                     {"Current IC = 85mA", "Current IR = 200mA", "Applied V = 5V", "Resultant I = 217.31mA",
-                      "Resultant " + Phi + " = 23.03" + Degree, "IC" + Squared + " + IR" + Squared, "Resultant"},
-                     {"Resultant I =", "0.085" + Squared + " + 0.20" + Squared, "= 0.22 = 217.31mA",
-                      "Resultant Phase = tan", "-1", "0.085", "0.20", "= tan", "-1", "(0.43) = 23.03" + Degree},
+        DefaultsCase{{0,
+                      "RC Parallel Circuit.",
+                      {"Current IC", "Current IR"},
+                      {"85mA", "200mA"},
+                      {"Current IC = 85mA", "Current IR = 200mA", "Applied V = 5V", "Resultant I = 217.31mA",
+                       "Resultant " + Phi + " = 23.03" + Degree, "IC" + Squared + " + IR" + Squared, "Resultant"},
+                      {"Resultant I =", "0.085" + Squared + " + 0.20" + Squared, "= 0.22 = 217.31mA",
+                       "Resultant Phase = tan", "-1", "0.085", "0.20", "= tan", "-1", "(0.43) = 23.03" + Degree}},
                      {"IR = 200mA", "IC = 85mA", "Resultant Current = 217.31mA",
                       "Resultant Phase = 23.03" + Degree},
                      {ChartGreen, ChartRed, ChartBlue}},
-        DefaultsCase{1,
-                     "RL Parallel Circuit.",
-                     {"Current IL", "Current IR"},
-                     {"180mA", "200mA"},
-                     {"Current IL = 180mA", "Current IR = 200mA", "Applied V = 5V", "Resultant I = 269.07mA",
-                      "Resultant " + Phi + " = -41.99" + Degree, "IL" + Squared + " + IR" + Squared},
-                     {"Resultant I =", "0.18" + Squared + " + 0.20" + Squared, "= 0.27 = 269.07mA",
-                      "Resultant Phase = tan", "-1", "0.18", "0.20", "= tan", "-1", "(0.90) = -41.99" + Degree},
+        DefaultsCase{{1,
+                      "RL Parallel Circuit.",
+                      {"Current IL", "Current IR"},
+                      {"180mA", "200mA"},
+                      {"Current IL = 180mA", "Current IR = 200mA", "Applied V = 5V", "Resultant I = 269.07mA",
+                       "Resultant " + Phi + " = -41.99" + Degree, "IL" + Squared + " + IR" + Squared},
+                      {"Resultant I =", "0.18" + Squared + " + 0.20" + Squared, "= 0.27 = 269.07mA",
+                       "Resultant Phase = tan", "-1", "0.18", "0.20", "= tan", "-1", "(0.90) = -41.99" + Degree}},
                      {"IR = 200mA", "IL = 180mA", "Resultant Current = 269.07mA",
                       "Resultant Phase = -41.99" + Degree},
                      {ChartOlive, ChartBlue, ChartMagenta}},
         // An inductive excess: a negative angle and the "-( ... )" formulas.
-        DefaultsCase{2,
-                     "RCL Parallel Circuit.",
-                     {"Current IC", "Current IL", "Current IR"},
-                     {"85mA", "180mA", "200mA"},
-                     {"IR = 200mA", "IC = 85mA", "IL = 180mA", "Applied V = 5V", "Resultant I = 221.42mA",
-                      "Resultant " + Phi + " = -25.41" + Degree, "(IL - IC)" + Squared + " + IR" + Squared,
-                      "Resultant " + Phi + " = -( tan", "IL - IC", ")"},
-                     {"Resultant I =", "(0.18 - 0.085 )" + Squared + " + 0.20" + Squared, "= 221.42mA",
-                      "Resultant " + Phi + " = -(tan", "-1", "0.10", "0.20", ") = -25.41" + Degree},
+        DefaultsCase{{2,
+                      "RCL Parallel Circuit.",
+                      {"Current IC", "Current IL", "Current IR"},
+                      {"85mA", "180mA", "200mA"},
+                      {"IR = 200mA", "IC = 85mA", "IL = 180mA", "Applied V = 5V", "Resultant I = 221.42mA",
+                       "Resultant " + Phi + " = -25.41" + Degree, "(IL - IC)" + Squared + " + IR" + Squared,
+                       "Resultant " + Phi + " = -( tan", "IL - IC", ")"},
+                      {"Resultant I =", "(0.18 - 0.085 )" + Squared + " + 0.20" + Squared, "= 221.42mA",
+                       "Resultant " + Phi + " = -(tan", "-1", "0.10", "0.20", ") = -25.41" + Degree}},
                      {"IC = 85mA", "IL = 180mA", "IR = 200mA", "Resultant Current = 221.42mA",
                       "Resultant Phase = -25.41" + Degree},
                      {ChartBlue, ChartMagenta, ChartRed, ChartGreen}},
-        DefaultsCase{3,
-                     "RCL Waveforms.",
-                     {"AC Voltage V", "Resistance R", "Reactance Xc", "Reactance XL"},
-                     {"100V", "1k", "2.50k", "5k"},
-                     {"V = 100V", "R = 1k", "Xc = 2.50k", "XL = 5k", "IR = 100mA", "IC = 40mA", "IL = 20mA",
-                      "Waveforms are re-scaled for each new value.", "0" + Degree, "360" + Degree},
-                     {"IR =", "100", "1000", "= 0.10 = 100mA", "IC =", "100", "2500", "= 0.04 = 40mA", "IL =",
-                      "100", "5000", "= 0.02 = 20mA"},
+        DefaultsCase{{3,
+                      "RCL Waveforms.",
+                      {"AC Voltage V", "Resistance R", "Reactance Xc", "Reactance XL"},
+                      {"100V", "1k", "2.50k", "5k"},
+                      {"V = 100V", "R = 1k", "Xc = 2.50k", "XL = 5k", "IR = 100mA", "IC = 40mA", "IL = 20mA",
+                       "Waveforms are re-scaled for each new value.", "0" + Degree, "360" + Degree},
+                      {"IR =", "100", "1000", "= 0.10 = 100mA", "IC =", "100", "2500", "= 0.04 = 40mA", "IL =",
+                       "100", "5000", "= 0.02 = 20mA"}},
                      {"IR = 100mA", "IC = 40mA", "IL = 20mA"},
                      {ChartOlive, ChartRed, ChartMagenta}}));
 

@@ -20,14 +20,6 @@ class SeriesParallelResistorsTest : public TopicWindowFixture<SeriesParallelResi
 protected:
     SeriesParallelResistorsTest() : TopicWindowFixture(QStringLiteral("SeriesParallelResistors")) {}
 
-    QStringList shownCaptions(bool labels) const
-    {
-        QStringList captions;
-        for (int index : shownPairs())
-            captions << (labels ? window->InputLabel(index)->caption() : window->SelectButton(index)->caption());
-        return captions;
-    }
-
     static void expectAll(const QStringList& shown, const QStringList& expected)
     {
         for (const QString& text : expected)
@@ -69,22 +61,12 @@ protected:
 
 // ---- Sub-topics 0 to 4 with their defaults --------------------------------
 
-struct DefaultsCase {
-    int subTopic;
-    QString title;
-    QStringList buttons;
-    QStringList labels;
-    double equivalent;       // ohms
-    double current;          // amperes; < 0 when the sub-topic has none
+// The worked rows are the calculations page in full.
+struct DefaultsCase : SubTopicDefaults {
+    double equivalent; // ohms
+    double current;    // amperes; < 0 when the sub-topic has none
     int pageHeight;
-    QStringList drawn;
-    QStringList worked;      // the calculations page, in full
 };
-
-void PrintTo(const DefaultsCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic;
-}
 
 class SeriesParallelResistorsDefaultsTest : public SeriesParallelResistorsTest,
                                             public ::testing::WithParamInterface<DefaultsCase> {};
@@ -92,10 +74,8 @@ class SeriesParallelResistorsDefaultsTest : public SeriesParallelResistorsTest,
 TEST_P(SeriesParallelResistorsDefaultsTest, DrawsAndWorksOutTheDefaults)
 {
     const DefaultsCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    EXPECT_EQ(window->caption(), QStringLiteral("SERIES AND PARALLEL RESISTORS:   ") + c.title);
-    EXPECT_EQ(shownCaptions(false), c.buttons);
-    EXPECT_EQ(shownCaptions(true), c.labels);
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("SERIES AND PARALLEL RESISTORS"));
     EXPECT_EQ(visibleToolbarButtons(), (QList<int>{1, 2, 3, 4, 6, 7}));
     EXPECT_NEAR(window->equivalentResistance(), c.equivalent, c.equivalent * 1e-6);
     if (c.current >= 0) {
@@ -104,7 +84,6 @@ TEST_P(SeriesParallelResistorsDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
     EXPECT_TRUE(window->Picture3->isHidden());
     EXPECT_TRUE(window->Picture4->isHidden());
-    expectAll(picture(), c.drawn);
     EXPECT_EQ(calculations(), c.worked);
     // The frame's resting state after the drawing.
     EXPECT_EQ(TextOffsetX, 0);
@@ -114,34 +93,36 @@ TEST_P(SeriesParallelResistorsDefaultsTest, DrawsAndWorksOutTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, SeriesParallelResistorsDefaultsTest,
     ::testing::Values(
-        DefaultsCase{0, "Series Resistors.", {"V", "R1", "R2", "R3"}, {"25V", "4.70k", "2.50k", "100R"}, 7300,
-                     25.0 / 7300, 267,
-                     {"V = 25V", "Total R = 7.30k", "I = 3.42mA", "V1 = 16.10V", "V2 = 8.56V", "V3 = 342.47mV",
-                      "Total R = R1 + R2 + R3...Rn", "V1 = R1 \u00D7 I", "V3 = R3 \u00D7 I"},
-                     {"Total R = 4700 + 2500 + 100 = 7300 = 7.30k", "V = 0.003 \u00D7 7300 = 25 = 25V", "I =", "25",
-                      "7300", "= 0.003 = 3.42mA", "Total R =", "25", "0.003", "= 7300 = 7.30k",
-                      "V1 = 4700 \u00D7 0.003 = 16.10 = 16.10V", "V2 = 2500 \u00D7 0.003 = 8.56 = 8.56V",
-                      "V3 = 100 \u00D7 0.003 = 0.34 = 342.47mV"}},
-        DefaultsCase{1, "Two Resistors in Parallel.", {"R1", "R2"}, {"4.70k", "2.50k"}, 4700.0 * 2500 / 7200, -1,
-                     148, {"R1 = 4.70k", "R2 = 2.50k", "Equiv R = 1.63k", "Equiv R =", "R1 \u00D7 R2", "R1 + R2"},
-                     {"Equiv R =", "4700 \u00D7 2500", "4700 + 2500", "= 1631.94 = 1.63k"}},
-        DefaultsCase{2, "Three or more Resistors in Parallel.", {"R1", "R2", "R3"}, {"4.70k", "2.50k", "100R"},
-                     1 / (1 / 4700.0 + 1 / 2500.0 + 1 / 100.0), -1, 148,
-                     {"R3 = 100R", "Equiv R = 94.23R", "Equiv R ="},
-                     {"Equiv R =", "1", "4700", "+", "1", "2500", "+", "1", "100", "1", "= 94.23 = 94.23R"}},
-        DefaultsCase{3, "Series Parallel Resistors.", {"V", "R1", "R2", "R3"}, {"25V", "4.70k", "2.50k", "100R"},
-                     2500.0 * 100 / 2600 + 4700, 25 / (2500.0 * 100 / 2600 + 4700), 167,
-                     {"Equiv R = 4.80k", "I = 5.21mA", "I1 = 200.48\u00B5A", "I2 = 5.01mA", "R1 +",
-                      "V - (R1 \u00D7 I)"},
-                     {"Equiv R =", "4700 +", "2500 \u00D7 100", "2500 + 100", "= 4796.15 = 4.80k", "I =", "25",
-                      "4796.15", "= 0.005 = 5.21mA", "I1 =", "25 - (4700 \u00D7 0.005)", "2500",
-                      "= 0.0002004814 = 200.48\u00B5A", "I2 =", "25 - (4700 \u00D7 0.005)", "100",
-                      "= 0.005 = 5.01mA"}},
-        DefaultsCase{4, "Further Series Parallel Resistors.", {"R1", "R2", "R3", "R4", "R5"},
-                     {"4.70k", "2.50k", "100R", "33R", "66R"}, 4700.0 * 2500 / 7200 + 100 + 33.0 * 66 / 99, -1, 148,
-                     {"1.75k", "R4 = 33R", "R5 = 66R", "Equiv R = 1.75k", "+ R3 +", "R4 \u00D7 R5"},
-                     {"Equivalent R", "=", "4700 \u00D7 2500", "4700 + 2500", "+ 100 +", "33 \u00D7 66", "33 + 66",
-                      "= 1753.94 = 1.75k"}}));
+        DefaultsCase{{0, "Series Resistors.", {"V", "R1", "R2", "R3"}, {"25V", "4.70k", "2.50k", "100R"},
+                      {"V = 25V", "Total R = 7.30k", "I = 3.42mA", "V1 = 16.10V", "V2 = 8.56V", "V3 = 342.47mV",
+                       "Total R = R1 + R2 + R3...Rn", "V1 = R1 \u00D7 I", "V3 = R3 \u00D7 I"},
+                      {"Total R = 4700 + 2500 + 100 = 7300 = 7.30k", "V = 0.003 \u00D7 7300 = 25 = 25V", "I =", "25",
+                       "7300", "= 0.003 = 3.42mA", "Total R =", "25", "0.003", "= 7300 = 7.30k",
+                       "V1 = 4700 \u00D7 0.003 = 16.10 = 16.10V", "V2 = 2500 \u00D7 0.003 = 8.56 = 8.56V",
+                       "V3 = 100 \u00D7 0.003 = 0.34 = 342.47mV"}},
+                     7300, 25.0 / 7300, 267},
+        DefaultsCase{{1, "Two Resistors in Parallel.", {"R1", "R2"}, {"4.70k", "2.50k"},
+                      {"R1 = 4.70k", "R2 = 2.50k", "Equiv R = 1.63k", "Equiv R =", "R1 \u00D7 R2", "R1 + R2"},
+                      {"Equiv R =", "4700 \u00D7 2500", "4700 + 2500", "= 1631.94 = 1.63k"}},
+                     4700.0 * 2500 / 7200, -1, 148},
+        DefaultsCase{{2, "Three or more Resistors in Parallel.", {"R1", "R2", "R3"}, {"4.70k", "2.50k", "100R"},
+                      {"R3 = 100R", "Equiv R = 94.23R", "Equiv R ="},
+                      {"Equiv R =", "1", "4700", "+", "1", "2500", "+", "1", "100", "1", "= 94.23 = 94.23R"}},
+                     1 / (1 / 4700.0 + 1 / 2500.0 + 1 / 100.0), -1, 148},
+        DefaultsCase{{3, "Series Parallel Resistors.", {"V", "R1", "R2", "R3"}, {"25V", "4.70k", "2.50k", "100R"},
+                      {"Equiv R = 4.80k", "I = 5.21mA", "I1 = 200.48\u00B5A", "I2 = 5.01mA", "R1 +",
+                       "V - (R1 \u00D7 I)"},
+                      {"Equiv R =", "4700 +", "2500 \u00D7 100", "2500 + 100", "= 4796.15 = 4.80k", "I =", "25",
+                       "4796.15", "= 0.005 = 5.21mA", "I1 =", "25 - (4700 \u00D7 0.005)", "2500",
+                       "= 0.0002004814 = 200.48\u00B5A", "I2 =", "25 - (4700 \u00D7 0.005)", "100",
+                       "= 0.005 = 5.01mA"}},
+                     2500.0 * 100 / 2600 + 4700, 25 / (2500.0 * 100 / 2600 + 4700), 167},
+        DefaultsCase{{4, "Further Series Parallel Resistors.", {"R1", "R2", "R3", "R4", "R5"},
+                      {"4.70k", "2.50k", "100R", "33R", "66R"},
+                      {"1.75k", "R4 = 33R", "R5 = 66R", "Equiv R = 1.75k", "+ R3 +", "R4 \u00D7 R5"},
+                      {"Equivalent R", "=", "4700 \u00D7 2500", "4700 + 2500", "+ 100 +", "33 \u00D7 66", "33 + 66",
+                       "= 1753.94 = 1.75k"}},
+                     4700.0 * 2500 / 7200 + 100 + 33.0 * 66 / 99, -1, 148}));
 
 // The branch currents of the series-parallel circuit add up to the circuit current.
 TEST_F(SeriesParallelResistorsTest, CurrentDividesBetweenTheBranches)
