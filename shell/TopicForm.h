@@ -90,6 +90,13 @@ struct SubTopicSetup {
 //    library/.
 //  - Values tests read: public members with the variable names of the
 //    window (`float Voltage`), no getters beside them.
+// A window's on/off flag (-1 on, 0 off) switched over, as an action button
+// switches a drawing's state.
+inline int16_t toggled(int16_t flag)
+{
+    return flag != 0 ? 0 : -1;
+}
+
 class TopicForm : public Form {
     Q_OBJECT
 public:

@@ -82,11 +82,6 @@ const SubTopic* entryOf(int subTopic)
     return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
 }
 
-int16_t toggled(int16_t flag)
-{
-    return flag != 0 ? 0 : -1;
-}
-
 } // namespace
 
 Capacitance::Capacitance()

@@ -45,11 +45,6 @@ const SubTopicEntry SubTopics[SubTopicCount] = {
     {"Logic Probe.", "Logic Test", ToolbarMask, 3},
 };
 
-int16_t toggled(int16_t flag)
-{
-    return flag != 0 ? 0 : -1;
-}
-
 } // namespace
 
 ComponentTesting::ComponentTesting()

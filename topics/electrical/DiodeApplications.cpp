@@ -42,11 +42,6 @@ const char* const Titles[SubTopicCount] = {
     "Relay Protection Diode.",
 };
 
-int16_t toggled(int16_t flag)
-{
-    return flag != 0 ? 0 : -1;
-}
-
 } // namespace
 
 DiodeApplications::DiodeApplications()

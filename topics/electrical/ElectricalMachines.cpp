@@ -79,11 +79,6 @@ bool inRange(int subTopic)
     return subTopic >= 0 && subTopic < SubTopicCount;
 }
 
-int16_t toggled(int16_t flag)
-{
-    return flag != 0 ? 0 : -1;
-}
-
 } // namespace
 
 ElectricalMachines::ElectricalMachines()

@@ -102,11 +102,6 @@ const SubTopic* entryOf(int subTopic)
     return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
 }
 
-int16_t toggled(int16_t flag)
-{
-    return flag != 0 ? 0 : -1;
-}
-
 // A whole-number value: rounded half to even, and kept only within the
 // 16-bit range.
 bool isWholeNumberButton(int subTopic, int index)

@@ -50,11 +50,6 @@ const SubTopic* entryOf(int subTopic)
     return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
 }
 
-int16_t toggled(int16_t flag)
-{
-    return flag != 0 ? 0 : -1;
-}
-
 } // namespace
 
 SCR::SCR() : TopicForm(QStringLiteral("SCR"), Number, QStringLiteral("SILICON CONTROLLED RECTIFIER"))
