@@ -74,7 +74,9 @@ struct SubTopicSetup {
 // The one way for the common parts of a window:
 //  - Value buttons: a table of {caption, member, kind} rows per sub-topic
 //    (shell/ValueButtons.h) serves subTopicSetup's captions, valueKind,
-//    setValueLabels and the value valueEntered stores.
+//    setValueLabels and the value valueEntered stores; a window derives
+//    from ValueButtonForm<X> (shell/ValueButtonForm.h) and supplies only
+//    buttons() for the labels and the value kinds.
 //  - Texts and worked lines: library/WorkedText.h (label, fraction,
 //    calcText, calcFraction ... each returning the x where it ends).
 //  - The calculations page: `CalculationsPage page(*this, height);` for the

@@ -54,7 +54,7 @@ const Limit Limits[] = {
 } // namespace
 
 ACmeasurement::ACmeasurement()
-    : TopicForm(QStringLiteral("ACmeasurement"), Number, QStringLiteral("AC MEASUREMENTS"))
+    : ValueButtonForm(QStringLiteral("ACmeasurement"), Number, QStringLiteral("AC MEASUREMENTS"))
 {
     createValuePairs(4);
 }
@@ -105,16 +105,6 @@ ValueButtons<ACmeasurement> ACmeasurement::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return Rows[subTopic];
-}
-
-void ACmeasurement::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString ACmeasurement::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void ACmeasurement::valueEntered(int index, double value)

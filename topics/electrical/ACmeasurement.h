@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 // voltages combined, the instantaneous value at a phase angle, and the
 // frequency and period of a wave.  One set of values serves every sub-topic;
 // each set-up restores the defaults.
-class ACmeasurement : public TopicForm {
+class ACmeasurement : public ValueButtonForm<ACmeasurement> {
     Q_OBJECT
 public:
     ACmeasurement();
@@ -28,15 +28,13 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
     // The value buttons of a sub-topic.
-    ValueButtons<ACmeasurement> buttons(int subTopic) const;
+    ValueButtons<ACmeasurement> buttons(int subTopic) const override;
 
     // Sub-topics 0 to 2: the one voltage given converted into the other two.
     void DrawRmsVoltage();

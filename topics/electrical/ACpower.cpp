@@ -63,7 +63,7 @@ const QString PlusMinus = QStringLiteral("\u00B1");
 } // namespace
 
 ACpower::ACpower()
-    : TopicForm(QStringLiteral("ACpower"), Number, QStringLiteral("AC POWER"))
+    : ValueButtonForm(QStringLiteral("ACpower"), Number, QStringLiteral("AC POWER"))
 {
     createValuePairs(5);
 }
@@ -110,16 +110,6 @@ ValueButtons<ACpower> ACpower::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return SubTopics[subTopic].buttons;
-}
-
-void ACpower::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString ACpower::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void ACpower::valueEntered(int index, double value)

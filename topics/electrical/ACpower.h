@@ -2,7 +2,7 @@
 
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -13,7 +13,7 @@
 // circuit, the reactive power of a capacitor and of an inductor with their
 // waveforms, and power-factor correction of an inductive load.  Every set-up
 // restores all the values below.
-class ACpower : public TopicForm {
+class ACpower : public ValueButtonForm<ACpower> {
     Q_OBJECT
 public:
     ACpower();
@@ -34,14 +34,12 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<ACpower> buttons(int subTopic) const;
+    ValueButtons<ACpower> buttons(int subTopic) const override;
 
     // scale x log10 of a power ratio (1 for bels, 10 for decibels), or the
     // word for a ratio whose logarithm cannot be taken.

@@ -60,7 +60,7 @@ const SubTopic* entryOf(int subTopic)
 } // namespace
 
 ACtheory::ACtheory()
-    : TopicForm(QStringLiteral("ACtheory"), Number, QStringLiteral("AC THEORY"))
+    : ValueButtonForm(QStringLiteral("ACtheory"), Number, QStringLiteral("AC THEORY"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -104,16 +104,6 @@ ValueButtons<ACtheory> ACtheory::buttons(int subTopic) const
 {
     const SubTopic* entry = entryOf(subTopic);
     return entry ? entry->buttons : ValueButtons<ACtheory>();
-}
-
-void ACtheory::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString ACtheory::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void ACtheory::valueEntered(int index, double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -10,7 +10,7 @@
 // alternating currents, the phase of voltage and current in a resistor, a
 // capacitor and an inductor, the phasor sum of two currents, and an
 // oscilloscope exercise.  Every set-up restores all the values below.
-class ACtheory : public TopicForm {
+class ACtheory : public ValueButtonForm<ACtheory> {
     Q_OBJECT
 public:
     ACtheory();
@@ -36,16 +36,14 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    ValueButtons<ACtheory> buttons(int subTopic) const;
+    ValueButtons<ACtheory> buttons(int subTopic) const override;
 
     // Sub-topics 0 and 1.
     void DrawAcOhmsLaw();

@@ -65,7 +65,7 @@ const SubTopic* entryOf(int subTopic)
 } // namespace
 
 AcVoltsCurrent::AcVoltsCurrent()
-    : TopicForm(QStringLiteral("AcVoltsCurrent"), Number, QStringLiteral("AC VOLTAGE AND CURRENT"))
+    : ValueButtonForm(QStringLiteral("AcVoltsCurrent"), Number, QStringLiteral("AC VOLTAGE AND CURRENT"))
 {
     createValuePairs(4);
 }
@@ -108,16 +108,6 @@ ValueButtons<AcVoltsCurrent> AcVoltsCurrent::buttons(int subTopic) const
 {
     const SubTopic* entry = entryOf(subTopic);
     return entry ? entry->buttons : ValueButtons<AcVoltsCurrent>();
-}
-
-void AcVoltsCurrent::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString AcVoltsCurrent::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void AcVoltsCurrent::valueEntered(int index, double value)

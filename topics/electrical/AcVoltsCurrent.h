@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 // "AC Voltage and Current": how voltage and current relate in a resistor, a
@@ -9,7 +9,7 @@
 // R, L, C circuit, the angle of rotation of a sine wave, and the
 // parallelogram that adds two phase-shifted voltages.  Every set-up restores
 // the defaults; entered values last until the next set-up.
-class AcVoltsCurrent : public TopicForm {
+class AcVoltsCurrent : public ValueButtonForm<AcVoltsCurrent> {
     Q_OBJECT
 public:
     AcVoltsCurrent();
@@ -30,14 +30,12 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<AcVoltsCurrent> buttons(int subTopic) const;
+    ValueButtons<AcVoltsCurrent> buttons(int subTopic) const override;
 
     // Sub-topics 0 to 2: one component fed by an AC voltage, its voltage and
     // current waves on one axis and its resistance or reactance V / I.

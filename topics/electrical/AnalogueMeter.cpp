@@ -37,7 +37,7 @@ constexpr int16_t LastPair[SubTopicCount] = {2, 2, 2, 2, 1};
 } // namespace
 
 AnalogueMeter::AnalogueMeter()
-    : TopicForm(QStringLiteral("AnalogueMeter"), Number, QStringLiteral("ANALOGUE MULTI-METER"))
+    : ValueButtonForm(QStringLiteral("AnalogueMeter"), Number, QStringLiteral("ANALOGUE MULTI-METER"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -102,16 +102,6 @@ void AnalogueMeter::setDefaults(int subTopic)
     R2 = 15000;
     Sensitivity = 10000;
     Multiplier = 10000;
-}
-
-void AnalogueMeter::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString AnalogueMeter::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void AnalogueMeter::valueEntered(int index, double value)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -12,7 +12,7 @@
 // ammeter and an ohmmeter, the loading a voltmeter puts on a divider, and two
 // diodes protecting the movement.  Every set-up restores the values; the
 // meter-connected flag lasts as long as the window is open.
-class AnalogueMeter : public TopicForm {
+class AnalogueMeter : public ValueButtonForm<AnalogueMeter> {
     Q_OBJECT
 public:
     AnalogueMeter();
@@ -33,15 +33,13 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<AnalogueMeter> buttons(int subTopic) const;
+    ValueButtons<AnalogueMeter> buttons(int subTopic) const override;
 
     void DrawVoltmeter();
     void DrawAmmeter();

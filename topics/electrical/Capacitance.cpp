@@ -85,7 +85,7 @@ const SubTopic* entryOf(int subTopic)
 } // namespace
 
 Capacitance::Capacitance()
-    : TopicForm(QStringLiteral("Capacitance"), Number, QStringLiteral("CAPACITANCE"))
+    : ValueButtonForm(QStringLiteral("Capacitance"), Number, QStringLiteral("CAPACITANCE"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -136,16 +136,6 @@ ValueButtons<Capacitance> Capacitance::buttons(int subTopic) const
 {
     const SubTopic* entry = entryOf(subTopic);
     return entry ? entry->buttons : ValueButtons<Capacitance>();
-}
-
-void Capacitance::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString Capacitance::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void Capacitance::setTriggerCaption(int index, const QString& caption)

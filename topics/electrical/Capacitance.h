@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 // two-plate capacitor, the charge and energy it stores, charging waveforms
 // built up one switch operation at a time, and the RC time constant.  Every
 // set-up restores all the values below.
-class Capacitance : public TopicForm {
+class Capacitance : public ValueButtonForm<Capacitance> {
     Q_OBJECT
 public:
     Capacitance();
@@ -38,16 +38,14 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    ValueButtons<Capacitance> buttons(int subTopic) const;
+    ValueButtons<Capacitance> buttons(int subTopic) const override;
     void setTriggerCaption(int index, const QString& caption);
     // A value button of the waveform sub-topic starts the waveforms again.
     void valueButtonPressed();

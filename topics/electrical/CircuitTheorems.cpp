@@ -58,7 +58,7 @@ bool storesMagnitude(int subTopic)
 } // namespace
 
 CircuitTheorems::CircuitTheorems()
-    : TopicForm(QStringLiteral("CircuitTheorems"), Number, Heading)
+    : ValueButtonForm(QStringLiteral("CircuitTheorems"), Number, Heading)
 {
     createValuePairs(PairCount);
     createTriggers(3);
@@ -125,16 +125,6 @@ ValueButtons<CircuitTheorems> CircuitTheorems::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return Buttons[subTopic];
-}
-
-void CircuitTheorems::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString CircuitTheorems::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void CircuitTheorems::valueEntered(int index, double value)

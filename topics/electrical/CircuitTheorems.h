@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 // serves all eight sub-topics; every set-up restores their defaults, while
 // the choice of case in the two superposition sub-topics (the action button)
 // lasts for the life of the window.
-class CircuitTheorems : public TopicForm {
+class CircuitTheorems : public ValueButtonForm<CircuitTheorems> {
     Q_OBJECT
 public:
     CircuitTheorems();
@@ -40,9 +40,7 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
@@ -50,7 +48,7 @@ protected:
 
 private:
     // The value buttons of a sub-topic.
-    ValueButtons<CircuitTheorems> buttons(int subTopic) const;
+    ValueButtons<CircuitTheorems> buttons(int subTopic) const override;
 
     // Drawing procedures, one per sub-topic.
     void DrawSuperposition1();

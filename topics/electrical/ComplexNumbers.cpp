@@ -69,7 +69,7 @@ void showInputChanged(const QString& text)
 } // namespace
 
 ComplexNumbers::ComplexNumbers()
-    : TopicForm(QStringLiteral("ComplexNumbers"), Number, QStringLiteral("COMPLEX NUMBERS"))
+    : ValueButtonForm(QStringLiteral("ComplexNumbers"), Number, QStringLiteral("COMPLEX NUMBERS"))
 {
     createValuePairs(4);
 }
@@ -116,16 +116,6 @@ ValueButtons<ComplexNumbers> ComplexNumbers::buttons(int subTopic) const
 {
     const SubTopic* entry = entryOf(subTopic);
     return entry ? entry->buttons : ValueButtons<ComplexNumbers>();
-}
-
-void ComplexNumbers::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString ComplexNumbers::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void ComplexNumbers::valueEntered(int index, double value)

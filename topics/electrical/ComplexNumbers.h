@@ -2,7 +2,7 @@
 
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -13,7 +13,7 @@
 // multiplication and division, an RC series circuit in complex form and the
 // circuit values behind a complex impedance.  Every set-up restores all the
 // values below.
-class ComplexNumbers : public TopicForm {
+class ComplexNumbers : public ValueButtonForm<ComplexNumbers> {
     Q_OBJECT
 public:
     ComplexNumbers();
@@ -41,14 +41,12 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<ComplexNumbers> buttons(int subTopic) const;
+    ValueButtons<ComplexNumbers> buttons(int subTopic) const override;
     // The circuit-values sub-topic takes a resistance that is neither
     // negative nor 0 and a reactance that is not 0, with a message for each
     // change.

@@ -48,7 +48,7 @@ const SubTopic SubTopics[SubTopicCount] = {
 } // namespace
 
 DCpower::DCpower()
-    : TopicForm(QStringLiteral("DCpower"), Number, QStringLiteral("DC POWER"))
+    : ValueButtonForm(QStringLiteral("DCpower"), Number, QStringLiteral("DC POWER"))
 {
     createValuePairs(4);
 }
@@ -86,16 +86,6 @@ ValueButtons<DCpower> DCpower::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return SubTopics[subTopic].buttons;
-}
-
-void DCpower::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString DCpower::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void DCpower::valueEntered(int index, double value)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <map>
@@ -10,7 +10,7 @@
 // current and resistance, then in three resistors in series and three in
 // parallel.  One set of values serves every sub-topic; each set-up restores
 // the defaults.
-class DCpower : public TopicForm {
+class DCpower : public ValueButtonForm<DCpower> {
     Q_OBJECT
 public:
     DCpower();
@@ -28,16 +28,14 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
     // The value buttons of a sub-topic.
-    ValueButtons<DCpower> buttons(int subTopic) const;
+    ValueButtons<DCpower> buttons(int subTopic) const override;
 
     // Which of V, I, R and P the last drawing of sub-topics 0 to 2 could work
     // out, as a set of the bits below: a quantity whose step failed keeps

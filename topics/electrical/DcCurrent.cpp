@@ -114,7 +114,7 @@ void drawDividerNetwork(const DividerLayout& at, float r1, float r2, float r3)
 } // namespace
 
 DcCurrent::DcCurrent()
-    : TopicForm(QStringLiteral("DcCurrent"), Number, QStringLiteral("DC CURRENT"))
+    : ValueButtonForm(QStringLiteral("DcCurrent"), Number, QStringLiteral("DC CURRENT"))
 {
     createValuePairs(7);
 }
@@ -195,16 +195,6 @@ ValueButtons<DcCurrent> DcCurrent::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return Buttons[subTopic];
-}
-
-void DcCurrent::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString DcCurrent::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void DcCurrent::valueEntered(int index, double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 // "DC Current": how parallel branches divide a current and how Kirchhoff's
 // current law balances the currents at a node.  Every set-up restores all
 // eleven values, whichever sub-topic it shows.
-class DcCurrent : public TopicForm {
+class DcCurrent : public ValueButtonForm<DcCurrent> {
     Q_OBJECT
 public:
     DcCurrent();
@@ -21,15 +21,13 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
     // The value buttons of a sub-topic.
-    ValueButtons<DcCurrent> buttons(int subTopic) const;
+    ValueButtons<DcCurrent> buttons(int subTopic) const override;
 
     void DrawCurrentDivider();
     void DrawFurtherCurrentDividing();

@@ -46,7 +46,7 @@ void outputDimension(float x, int32_t colour, float volts)
 } // namespace
 
 DcVoltage::DcVoltage()
-    : TopicForm(QStringLiteral("DcVoltage"), Number, QStringLiteral("DC VOLTAGE"))
+    : ValueButtonForm(QStringLiteral("DcVoltage"), Number, QStringLiteral("DC VOLTAGE"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -95,16 +95,6 @@ ValueButtons<DcVoltage> DcVoltage::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return Buttons[subTopic];
-}
-
-void DcVoltage::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString DcVoltage::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void DcVoltage::valueEntered(int index, double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 // "DC Voltage": the two-resistor voltage divider, unloaded and with a load
 // resistor across R2 that the action button connects and removes.  Every
 // set-up restores the default values and removes the load.
-class DcVoltage : public TopicForm {
+class DcVoltage : public ValueButtonForm<DcVoltage> {
     Q_OBJECT
 public:
     DcVoltage();
@@ -24,16 +24,14 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
     // The value buttons of a sub-topic.
-    ValueButtons<DcVoltage> buttons(int subTopic) const;
+    ValueButtons<DcVoltage> buttons(int subTopic) const override;
 
     void DrawUnloadedDivider();
     void DrawLoadedDivider();

@@ -45,7 +45,7 @@ const char* const Titles[SubTopicCount] = {
 } // namespace
 
 DiodeApplications::DiodeApplications()
-    : TopicForm(QStringLiteral("DiodeApplications"), Number, QStringLiteral("DIODE APPLICATIONS"))
+    : ValueButtonForm(QStringLiteral("DiodeApplications"), Number, QStringLiteral("DIODE APPLICATIONS"))
 {
     createValuePairs(2);
     createTriggers(3);
@@ -116,16 +116,6 @@ void DiodeApplications::setDefaults(int subTopic)
     const bool animated = subTopic == OptoCoupler;
     Panel3D1->setVisible(!animated);
     enableTimers(animated);
-}
-
-void DiodeApplications::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString DiodeApplications::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void DiodeApplications::valueEntered(int index, double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ class Timer;
 // a relay with a protection diode.  Every set-up restores R1 and the
 // battery; the two toggles and the display count last as long as the window
 // is open, each sub-topic giving the toggles its own meaning.
-class DiodeApplications : public TopicForm {
+class DiodeApplications : public ValueButtonForm<DiodeApplications> {
     Q_OBJECT
 public:
     DiodeApplications();
@@ -41,9 +41,7 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
@@ -53,7 +51,7 @@ protected:
     void onUnload() override;
 
 private:
-    ValueButtons<DiodeApplications> buttons(int subTopic) const;
+    ValueButtons<DiodeApplications> buttons(int subTopic) const override;
     void setTriggerCaption(int index, const QString& caption);
     void enableTimers(bool enabled);
 

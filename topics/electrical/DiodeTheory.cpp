@@ -54,7 +54,7 @@ QString biasButtonCaption(int16_t forwardBiased)
 
 } // namespace
 
-DiodeTheory::DiodeTheory() : TopicForm(QStringLiteral("DiodeTheory"), Number, QStringLiteral("DIODE THEORY"))
+DiodeTheory::DiodeTheory() : ValueButtonForm(QStringLiteral("DiodeTheory"), Number, QStringLiteral("DIODE THEORY"))
 {
     createValuePairs(2);
     createTriggers(3);
@@ -114,16 +114,6 @@ void DiodeTheory::setDefaults(int subTopic)
     }
     // The characteristic has neither values nor actions: no value panel.
     Panel3D1->setVisible(subTopic != Characteristics);
-}
-
-void DiodeTheory::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString DiodeTheory::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void DiodeTheory::valueEntered(int index, double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 // junction with a small numeric model of each, and the forward resistance
 // read from a point on the curve.  Every set-up restores the bias voltage;
 // the circuit's bias direction lasts as long as the window is open.
-class DiodeTheory : public TopicForm {
+class DiodeTheory : public ValueButtonForm<DiodeTheory> {
     Q_OBJECT
 public:
     DiodeTheory();
@@ -27,16 +27,14 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     void onLoad() override;
 
 private:
-    ValueButtons<DiodeTheory> buttons(int subTopic) const;
+    ValueButtons<DiodeTheory> buttons(int subTopic) const override;
 
     void DrawJunctionCharacteristics();
     void DrawSimpleDiodeCircuit();

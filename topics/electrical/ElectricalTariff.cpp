@@ -62,7 +62,7 @@ const SubTopic SubTopics[SubTopicCount] = {
 } // namespace
 
 ElectricalTariff::ElectricalTariff()
-    : TopicForm(QStringLiteral("ElectricalTariff"), Number, QStringLiteral("ENERGY TRANSFER AND COST"))
+    : ValueButtonForm(QStringLiteral("ElectricalTariff"), Number, QStringLiteral("ENERGY TRANSFER AND COST"))
 {
     createValuePairs(4);
 }
@@ -119,16 +119,6 @@ ValueButtons<ElectricalTariff> ElectricalTariff::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return SubTopics[subTopic].buttons;
-}
-
-void ElectricalTariff::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString ElectricalTariff::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void ElectricalTariff::valueEntered(int index, double value)

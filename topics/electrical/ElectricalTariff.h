@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 // energy a heating element uses and what it costs, metering energy with a
 // wattmeter, and the energy needed to heat water.  A set-up gives only its
 // own sub-topic's defaults; the other values keep what they last held.
-class ElectricalTariff : public TopicForm {
+class ElectricalTariff : public ValueButtonForm<ElectricalTariff> {
     Q_OBJECT
 public:
     ElectricalTariff();
@@ -32,14 +32,12 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<ElectricalTariff> buttons(int subTopic) const;
+    ValueButtons<ElectricalTariff> buttons(int subTopic) const override;
 
     void DrawElectricalCharge();
     void DrawEnergyAndTariff();

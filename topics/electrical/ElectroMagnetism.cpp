@@ -162,7 +162,7 @@ void layoutMagnet(Label* leftPole, Label* rightPole, Label* name)
 } // namespace
 
 ElectroMagnetism::ElectroMagnetism()
-    : TopicForm(QStringLiteral("ElectroMagnetism"), Number, QStringLiteral("MAGNETISM"))
+    : ValueButtonForm(QStringLiteral("ElectroMagnetism"), Number, QStringLiteral("MAGNETISM"))
 {
     createValuePairs(5);
     createTriggers(3);
@@ -238,16 +238,6 @@ ValueButtons<ElectroMagnetism> ElectroMagnetism::buttons(int subTopic) const
 {
     const SubTopic* entry = entryOf(subTopic);
     return entry ? entry->buttons : ValueButtons<ElectroMagnetism>();
-}
-
-void ElectroMagnetism::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString ElectroMagnetism::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void ElectroMagnetism::valueEntered(int index, double value)

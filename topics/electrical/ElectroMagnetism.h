@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "library/Rounding.h"
 #include "shell/ValueButtons.h"
 
@@ -17,7 +17,7 @@ class Label;
 // electro-magnet, and self induction.  Every set-up restores the thirteen
 // values and both magnets; the switch and polarity flags and the filings
 // last as long as the window is open.
-class ElectroMagnetism : public TopicForm {
+class ElectroMagnetism : public ValueButtonForm<ElectroMagnetism> {
     Q_OBJECT
 public:
     ElectroMagnetism();
@@ -65,15 +65,13 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<ElectroMagnetism> buttons(int subTopic) const;
+    ValueButtons<ElectroMagnetism> buttons(int subTopic) const override;
     void setTriggerCaption(int index, const QString& caption);
     void ScatterFilings();
     void reversePoles(int magnet);

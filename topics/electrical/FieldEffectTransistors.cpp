@@ -43,7 +43,7 @@ const char* const Titles[SubTopicCount] = {
 } // namespace
 
 FieldEffectTransistors::FieldEffectTransistors()
-    : TopicForm(QStringLiteral("FieldEffectTransistors"), Number, QStringLiteral("FIELD EFFECT TRANSISTORS"))
+    : ValueButtonForm(QStringLiteral("FieldEffectTransistors"), Number, QStringLiteral("FIELD EFFECT TRANSISTORS"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -82,16 +82,6 @@ void FieldEffectTransistors::setDefaults(int /*subTopic*/)
     SourceResistance = 5000;
     BiasStepCount = 11;
     ChannelGateVoltage = 2;
-}
-
-void FieldEffectTransistors::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString FieldEffectTransistors::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void FieldEffectTransistors::valueEntered(int index, double value)

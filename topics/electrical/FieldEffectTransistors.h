@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -15,7 +15,7 @@
 // request one step up or down, which the next drawing takes; the drawings'
 // states live for the window's life, and only the set-up values return to
 // their defaults when a sub-topic is opened.
-class FieldEffectTransistors : public TopicForm {
+class FieldEffectTransistors : public ValueButtonForm<FieldEffectTransistors> {
     Q_OBJECT
 public:
     FieldEffectTransistors();
@@ -51,15 +51,13 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<FieldEffectTransistors> buttons(int subTopic) const;
+    ValueButtons<FieldEffectTransistors> buttons(int subTopic) const override;
     // The requested step (+1 up, -1 down, 0 none), clearing the requests;
     // a redraw that only lays out takes none.
     int takeStep();

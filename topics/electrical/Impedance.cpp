@@ -48,7 +48,7 @@ const QString PlusMinus = QStringLiteral("\u00B1");
 } // namespace
 
 Impedance::Impedance()
-    : TopicForm(QStringLiteral("Impedance"), Number, QStringLiteral("IMPEDANCE"))
+    : ValueButtonForm(QStringLiteral("Impedance"), Number, QStringLiteral("IMPEDANCE"))
 {
     createValuePairs(ValuePairs);
 }
@@ -85,16 +85,6 @@ ValueButtons<Impedance> Impedance::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return SubTopics[subTopic].buttons;
-}
-
-void Impedance::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString Impedance::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void Impedance::valueEntered(int index, double value)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -12,7 +12,7 @@
 // of a parallel RC circuit.  Each sub-topic draws its circuit, a column of
 // values, an impedance triangle or a phasor diagram and its formulas, and
 // works the formulas out with the window's values on the calculations page.
-class Impedance : public TopicForm {
+class Impedance : public ValueButtonForm<Impedance> {
     Q_OBJECT
 public:
     Impedance();
@@ -29,15 +29,13 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
 
 private:
-    ValueButtons<Impedance> buttons(int subTopic) const;
+    ValueButtons<Impedance> buttons(int subTopic) const override;
 
     // What the RC and RL parallel drawings do differently (RcBranch and
     // RlBranch in the drawing file).

@@ -105,7 +105,7 @@ private:
 } // namespace
 
 Inductance::Inductance()
-    : TopicForm(QStringLiteral("Inductance"), Number, QStringLiteral("INDUCTANCE"))
+    : ValueButtonForm(QStringLiteral("Inductance"), Number, QStringLiteral("INDUCTANCE"))
 {
     createValuePairs(5);
     createTriggers(3);
@@ -164,11 +164,6 @@ ValueButtons<Inductance> Inductance::buttons(int subTopic) const
     return SubTopics[subTopic].buttons;
 }
 
-void Inductance::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
 void Inductance::drawSubTopic(int subTopic)
 {
     switch (subTopic) {
@@ -188,11 +183,6 @@ void Inductance::onUnload()
 }
 
 // ---- Values -------------------------------------------------------------------
-
-QString Inductance::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
-}
 
 void Inductance::valueButtonClicked()
 {

@@ -3,7 +3,7 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "platform/ControlArray.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -16,7 +16,7 @@ class Timer;
 // through a resistor (with an animated magnetic field), the voltage induced
 // by a change of current, the energy a coil stores, the stepped voltage and
 // current waveforms of an RL circuit, and the RL time constant.
-class Inductance : public TopicForm {
+class Inductance : public ValueButtonForm<Inductance> {
     Q_OBJECT
 public:
     Inductance();
@@ -47,9 +47,7 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
@@ -57,7 +55,7 @@ protected:
     void onUnload() override;
 
 private:
-    ValueButtons<Inductance> buttons(int subTopic) const;
+    ValueButtons<Inductance> buttons(int subTopic) const override;
     // The value buttons of sub-topic 3 start its waveform afresh.
     void valueButtonClicked();
     void stopFieldAnimation();

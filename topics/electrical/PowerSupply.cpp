@@ -49,7 +49,7 @@ constexpr int16_t LastPair[SubTopicCount] = {3, 2, 0, 2, 3, 3, 3, 2};
 } // namespace
 
 PowerSupply::PowerSupply()
-    : TopicForm(QStringLiteral("PowerSupply"), Number, QStringLiteral("POWER SUPPLY"))
+    : ValueButtonForm(QStringLiteral("PowerSupply"), Number, QStringLiteral("POWER SUPPLY"))
 {
     createValuePairs(4);
 }
@@ -135,16 +135,6 @@ void PowerSupply::setDefaults(int /*subTopic*/)
     PrimaryVoltage = 250;
     SecondaryVoltage = 38;
     PrimaryTurnsPerVolt = 5;
-}
-
-void PowerSupply::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString PowerSupply::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void PowerSupply::valueEntered(int index, double value)

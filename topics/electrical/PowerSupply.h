@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -8,7 +8,7 @@
 // "Power Supply": half-wave and full-wave bridge rectifiers with their
 // smoothing capacitor and ripple, the zener diode circuits and the mains
 // transformer.  Every set-up restores all the defaults.
-class PowerSupply : public TopicForm {
+class PowerSupply : public ValueButtonForm<PowerSupply> {
     Q_OBJECT
 public:
     PowerSupply();
@@ -35,14 +35,12 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<PowerSupply> buttons(int subTopic) const;
+    ValueButtons<PowerSupply> buttons(int subTopic) const override;
     void applyRangeRules(int subTopic, int index);
 
     void DrawHalfWaveRectifier();

@@ -50,7 +50,7 @@ const QString Degree = QStringLiteral("\u00B0");
 } // namespace
 
 RCLparallel::RCLparallel()
-    : TopicForm(QStringLiteral("RCLparallel"), Number, QStringLiteral("RCL PARALLEL"))
+    : ValueButtonForm(QStringLiteral("RCLparallel"), Number, QStringLiteral("RCL PARALLEL"))
 {
     createValuePairs(4);
 }
@@ -117,16 +117,6 @@ ValueButtons<RCLparallel> RCLparallel::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return SubTopics[subTopic].buttons;
-}
-
-void RCLparallel::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString RCLparallel::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void RCLparallel::valueEntered(int index, double value)

@@ -2,7 +2,7 @@
 
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QList>
@@ -17,7 +17,7 @@
 // the resistance and the two reactances and draws one cycle of each.  Every
 // drawing also writes the graph window's strip and fills its chart with the
 // current waves over one cycle.
-class RCLparallel : public TopicForm {
+class RCLparallel : public ValueButtonForm<RCLparallel> {
     Q_OBJECT
 public:
     RCLparallel();
@@ -42,9 +42,7 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
@@ -52,7 +50,7 @@ protected:
     void onUnload() override;
 
 private:
-    ValueButtons<RCLparallel> buttons(int subTopic) const;
+    ValueButtons<RCLparallel> buttons(int subTopic) const override;
 
     // What sub-topics 0 and 1 draw differently: the reactive branch, its
     // colours and a few positions (RcBranch and RlBranch in the drawing file).

@@ -57,7 +57,7 @@ const SubTopic SubTopics[SubTopicCount] = {
 } // namespace
 
 RCLseries::RCLseries()
-    : TopicForm(QStringLiteral("RCLseries"), Number, QStringLiteral("RCL SERIES"))
+    : ValueButtonForm(QStringLiteral("RCLseries"), Number, QStringLiteral("RCL SERIES"))
 {
     createValuePairs(4);
 }
@@ -149,16 +149,6 @@ ValueButtons<RCLseries> RCLseries::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return SubTopics[subTopic].buttons;
-}
-
-void RCLseries::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString RCLseries::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void RCLseries::valueEntered(int index, double value)

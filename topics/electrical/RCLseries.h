@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -13,7 +13,7 @@
 // with the voltage and impedance triangles; 6 resolves an applied voltage
 // into VR and VL with cosine and sine.  A set-up restores the defaults of
 // the chosen sub-topic only; the other values keep what they held.
-class RCLseries : public TopicForm {
+class RCLseries : public ValueButtonForm<RCLseries> {
     Q_OBJECT
 public:
     RCLseries();
@@ -54,9 +54,7 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
@@ -65,7 +63,7 @@ protected:
 
 private:
     // The value buttons of a sub-topic.
-    ValueButtons<RCLseries> buttons(int subTopic) const;
+    ValueButtons<RCLseries> buttons(int subTopic) const override;
 
     // Sub-topics 0 to 2: the series circuit, its phasor sum, the worked
     // formulas and the waveforms in the graph window, laid out by one of

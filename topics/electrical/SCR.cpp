@@ -52,7 +52,7 @@ const SubTopic* entryOf(int subTopic)
 
 } // namespace
 
-SCR::SCR() : TopicForm(QStringLiteral("SCR"), Number, QStringLiteral("SILICON CONTROLLED RECTIFIER"))
+SCR::SCR() : ValueButtonForm(QStringLiteral("SCR"), Number, QStringLiteral("SILICON CONTROLLED RECTIFIER"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -93,16 +93,6 @@ ValueButtons<SCR> SCR::buttons(int subTopic) const
 {
     const SubTopic* entry = entryOf(subTopic);
     return entry ? entry->buttons : ValueButtons<SCR>();
-}
-
-void SCR::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString SCR::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void SCR::valueEntered(int index, double value)

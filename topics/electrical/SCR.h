@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 // SCR and full-wave control with a triac fired through a diac.  Every set-up
 // restores the four values; the switch and latch flags last as long as the
 // window is open.
-class SCR : public TopicForm {
+class SCR : public ValueButtonForm<SCR> {
     Q_OBJECT
 public:
     SCR();
@@ -32,16 +32,14 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    ValueButtons<SCR> buttons(int subTopic) const;
+    ValueButtons<SCR> buttons(int subTopic) const override;
     void setTriggerCaption(int index, const QString& caption);
 
     void DrawBasicScrOperation();

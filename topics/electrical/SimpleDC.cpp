@@ -75,7 +75,7 @@ void drawFilledBox(float x, float y, float w, float h, int32_t colour)
 } // namespace
 
 SimpleDC::SimpleDC()
-    : TopicForm(QStringLiteral("SimpleDC"), Number, QStringLiteral("SIMPLE DC CIRCUITS"))
+    : ValueButtonForm(QStringLiteral("SimpleDC"), Number, QStringLiteral("SIMPLE DC CIRCUITS"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -140,16 +140,6 @@ ValueButtons<SimpleDC> SimpleDC::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= static_cast<int>(std::size(Buttons)))
         return {};
     return Buttons[subTopic];
-}
-
-void SimpleDC::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString SimpleDC::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void SimpleDC::valueEntered(int index, double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 // The values of all sub-topics live side by side; every set-up restores
 // their defaults, while the switch of the pull-up/pull-down circuits keeps
 // its state for the life of the window.
-class SimpleDC : public TopicForm {
+class SimpleDC : public ValueButtonForm<SimpleDC> {
     Q_OBJECT
 public:
     SimpleDC();
@@ -24,16 +24,14 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
     // The value buttons of a sub-topic (sub-topic 4 has none).
-    ValueButtons<SimpleDC> buttons(int subTopic) const;
+    ValueButtons<SimpleDC> buttons(int subTopic) const override;
 
     void ShowSeriesResistors();
     void ShowParallelResistors();

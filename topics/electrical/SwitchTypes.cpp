@@ -107,7 +107,7 @@ ValueButtons<SwitchTypes> SwitchTypes::buttons(int subTopic) const
 }
 
 SwitchTypes::SwitchTypes()
-    : TopicForm(QStringLiteral("SwitchTypes"), formNumberOf("SwitchTypes"), QStringLiteral("TYPES OF SWITCHING"))
+    : ValueButtonForm(QStringLiteral("SwitchTypes"), formNumberOf("SwitchTypes"), QStringLiteral("TYPES OF SWITCHING"))
 {
     createValuePairs(3);
     createTriggers(4);
@@ -157,16 +157,6 @@ void SwitchTypes::setDefaults(int subTopic)
         button->setVisible(allButtons);
         button->setEnabled(allButtons);
     });
-}
-
-void SwitchTypes::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString SwitchTypes::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void SwitchTypes::valueEntered(int index, double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <array>
@@ -13,7 +13,7 @@
 //
 // The stair-case and relay drawings operate a switch themselves: every
 // redraw of those sub-topics, whatever caused it, shows the next state.
-class SwitchTypes : public TopicForm {
+class SwitchTypes : public ValueButtonForm<SwitchTypes> {
     Q_OBJECT
 public:
     SwitchTypes();
@@ -26,9 +26,7 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
@@ -36,7 +34,7 @@ protected:
 
 private:
     // The value buttons of a sub-topic.
-    ValueButtons<SwitchTypes> buttons(int subTopic) const;
+    ValueButtons<SwitchTypes> buttons(int subTopic) const override;
 
     void DrawPushSwitchCircuit();
     void DrawChangeoverCircuit();

@@ -59,7 +59,7 @@ const QString Times = QStringLiteral("\u00D7");
 } // namespace
 
 ThreePhase::ThreePhase()
-    : TopicForm(QStringLiteral("ThreePhase"), Number, QStringLiteral("THREE PHASE SYSTEMS"))
+    : ValueButtonForm(QStringLiteral("ThreePhase"), Number, QStringLiteral("THREE PHASE SYSTEMS"))
 {
     createValuePairs(5);
     createTriggers(1);
@@ -109,16 +109,6 @@ ValueButtons<ThreePhase> ThreePhase::buttons(int subTopic) const
     if (subTopic < 0 || subTopic >= SubTopicCount)
         return {};
     return SubTopics[subTopic].buttons;
-}
-
-void ThreePhase::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString ThreePhase::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void ThreePhase::valueEntered(int index, double value)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QPoint>
@@ -13,7 +13,7 @@
 // of an unbalanced delta network.  Figures are drawn in bright colours on a
 // black drawing area.  Every set-up restores all values to their defaults;
 // entered values are stored as their magnitude and never range-limited.
-class ThreePhase : public TopicForm {
+class ThreePhase : public ValueButtonForm<ThreePhase> {
     Q_OBJECT
 public:
     ThreePhase();
@@ -39,16 +39,14 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    ValueButtons<ThreePhase> buttons(int subTopic) const;
+    ValueButtons<ThreePhase> buttons(int subTopic) const override;
     void setButtonCaption(int index, const QString& caption);
     void setTriggerCaption(const QString& caption);
 

@@ -43,7 +43,7 @@ QString twoParts(const QString& first, const QString& second)
 } // namespace
 
 Transformers::Transformers()
-    : TopicForm(QStringLiteral("Transformers"), Number, QStringLiteral("TRANSFORMERS"))
+    : ValueButtonForm(QStringLiteral("Transformers"), Number, QStringLiteral("TRANSFORMERS"))
 {
     createValuePairs(4);
 }
@@ -103,16 +103,6 @@ void Transformers::setDefaults(int /*subTopic*/)
     SecondaryVoltage = 100;
     SecondaryCurrent = 0.5f;
     VoltAmpereRating = 20000;
-}
-
-void Transformers::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString Transformers::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void Transformers::valueEntered(int index, double value)

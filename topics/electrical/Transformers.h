@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QPoint>
@@ -12,7 +12,7 @@
 // of values serves every sub-topic; each set-up restores the defaults, and
 // some drawings write back what they work out (the secondary current, and in
 // the input-impedance sub-topic the primary voltage and the load).
-class Transformers : public TopicForm {
+class Transformers : public ValueButtonForm<Transformers> {
     Q_OBJECT
 public:
     Transformers();
@@ -30,14 +30,12 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<Transformers> buttons(int subTopic) const;
+    ValueButtons<Transformers> buttons(int subTopic) const override;
 
     void DrawTransformerVoltagesAndCurrents();
     void DrawInputImpedance();

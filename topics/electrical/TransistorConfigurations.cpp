@@ -84,7 +84,7 @@ constexpr int16_t GraphCount = 3;
 } // namespace
 
 TransistorConfigurations::TransistorConfigurations()
-    : TopicForm(QStringLiteral("TransistorConfigurations"), Number, QStringLiteral("TRANSISTOR CONFIGURATIONS"))
+    : ValueButtonForm(QStringLiteral("TransistorConfigurations"), Number, QStringLiteral("TRANSISTOR CONFIGURATIONS"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -129,16 +129,6 @@ void TransistorConfigurations::setDefaults(int /*subTopic*/)
     R3 = 5600;
     SupplyVoltage = 12;
     BaseEmitterVoltage = 0.65f;
-}
-
-void TransistorConfigurations::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString TransistorConfigurations::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void TransistorConfigurations::valueEntered(int index, double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -13,7 +13,7 @@
 // stability on a graph in the graph window.  Every set-up restores the
 // values with defaults; the switch S1 and the graph selector keep theirs for
 // the window's life.
-class TransistorConfigurations : public TopicForm {
+class TransistorConfigurations : public ValueButtonForm<TransistorConfigurations> {
     Q_OBJECT
 public:
     TransistorConfigurations();
@@ -46,16 +46,14 @@ protected:
     int subTopicCount() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     bool fillsGraphWindow() const override { return true; }
 
 private:
-    ValueButtons<TransistorConfigurations> buttons(int subTopic) const;
+    ValueButtons<TransistorConfigurations> buttons(int subTopic) const override;
     // Captions the action button for the state it changes next.
     void captionActionButton();
 

@@ -71,7 +71,7 @@ std::optional<float> sliderVoltage(float batteryVoltage, float trackResistance, 
 } // namespace
 
 VariableVoltages::VariableVoltages(QWidget* parent)
-    : TopicForm(QStringLiteral("VariableVoltages"), formNumberOf("VariableVoltages"), QStringLiteral("VARIABLE VOLTAGES"),
+    : ValueButtonForm(QStringLiteral("VariableVoltages"), formNumberOf("VariableVoltages"), QStringLiteral("VARIABLE VOLTAGES"),
                 parent)
 {
     createValuePairs(4);
@@ -218,11 +218,6 @@ void VariableVoltages::drawSubTopic(int subTopic)
 }
 
 // ---- Value entry and buttons ------------------------------------------------
-
-QString VariableVoltages::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
-}
 
 void VariableVoltages::valueEntered(int index, double value)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/Label.h"
 #include "platform/Slider.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -15,7 +15,7 @@
 // VR1 across the battery whose slider draws a trace step by step; and two
 // batteries with VR1 between them giving an output that swings above and
 // below zero.
-class VariableVoltages : public TopicForm {
+class VariableVoltages : public ValueButtonForm<VariableVoltages> {
     Q_OBJECT
 public:
     explicit VariableVoltages(QWidget* parent = nullptr);
@@ -38,14 +38,13 @@ protected:
     void setDefaults(int subTopic) override;
     void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
     // The value buttons of a sub-topic.
-    ValueButtons<VariableVoltages> buttons(int subTopic) const;
+    ValueButtons<VariableVoltages> buttons(int subTopic) const override;
 
     void createPotentiometerControls();
     void setReadoutBackground(int32_t colourCode);

@@ -46,7 +46,7 @@ const char* const Titles[SubTopicCount] = {
 } // namespace
 
 VoltageRegulation::VoltageRegulation()
-    : TopicForm(QStringLiteral("VoltageRegulation"), Number, QStringLiteral("VOLTAGE REGULATION"))
+    : ValueButtonForm(QStringLiteral("VoltageRegulation"), Number, QStringLiteral("VOLTAGE REGULATION"))
 {
     createValuePairs(4);
     createSliderControls();
@@ -153,11 +153,6 @@ void VoltageRegulation::setValueLabels(int subTopic)
     if (supply)
         takeSliderSetting();
     buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString VoltageRegulation::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
 }
 
 void VoltageRegulation::valueEntered(int index, double value)

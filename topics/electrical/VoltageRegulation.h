@@ -2,7 +2,7 @@
 
 #include "platform/Label.h"
 #include "platform/Slider.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 // check, an adjustable regulator set by R1 and RV1 on a 1.25 V reference,
 // and a discrete regulated supply with current-overload protection whose
 // output is set with the slider VR1.  Every set-up restores the defaults.
-class VoltageRegulation : public TopicForm {
+class VoltageRegulation : public ValueButtonForm<VoltageRegulation> {
     Q_OBJECT
 public:
     VoltageRegulation();
@@ -36,12 +36,11 @@ protected:
     void setDefaults(int subTopic) override;
     void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<VoltageRegulation> buttons(int subTopic) const;
+    ValueButtons<VoltageRegulation> buttons(int subTopic) const override;
     void createSliderControls();
     // The slider's position taken as the supply's setting, shown in Label2.
     void takeSliderSetting();
