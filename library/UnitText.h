@@ -17,6 +17,13 @@ QString unitText(float value)
 }
 
 inline QString numberText(float value) { return FormatNumber(value, 0); }
+// A plain number through the rounded display: "5.10", "1250", "(-3)".
+inline QString decimalText(float value)
+{
+    QString text;
+    FormatDecimal(value, text, -1);
+    return text;
+}
 inline QString voltageText(float volts) { return unitText<FormatVoltage>(volts); }
 inline QString currentText(float amperes) { return unitText<FormatCurrent>(amperes); }
 inline QString resistanceText(float ohms) { return unitText<FormatResistance>(ohms); }

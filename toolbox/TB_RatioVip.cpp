@@ -3,6 +3,7 @@
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
+#include "library/UnitText.h"
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 #include "shell/ValueButtons.h"
@@ -163,7 +164,6 @@ ToolboxResult TB_RatioVip::computeResult()
     const WorkedResult figure = singleResult(decibels);
     if (!figure)
         return {prefix, figure.failure};
-    QString text;
-    FormatDecimal(*figure, text, -1);
-    return {prefix + (decibels > 0 ? QStringLiteral("Gain") : QStringLiteral("Loss")), text + QStringLiteral("dB")};
+    return {prefix + (decibels > 0 ? QStringLiteral("Gain") : QStringLiteral("Loss")),
+            decimalText(*figure) + QStringLiteral("dB")};
 }

@@ -36,14 +36,6 @@ QString number(float value)
     return FormatNumber(value, 0);
 }
 
-// The rounded number of a signed value: "(-50)" for -50.
-QString signedNumber(float value)
-{
-    QString text;
-    FormatDecimal(value, text, -1);
-    return text;
-}
-
 // The value rounded to a whole drawing unit; the step is skipped when it
 // does not fit.
 void setRounded(float& variable, float value)
@@ -304,8 +296,8 @@ void BasicElectronics::DrawAddingNegative()
     // direction: the row adds them as the negative values they are, so the
     // sum equals the total current it is set against.
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, QStringLiteral("Itotal = ") + signedNumber(-i1) + QStringLiteral(" + ") + signedNumber(-i2)
-                    + QStringLiteral(" + ") + signedNumber(-i3) + QStringLiteral(" = ") + signedNumber(itotal)
+    calcText(10, 25, QStringLiteral("Itotal = ") + decimalText(-i1) + QStringLiteral(" + ") + decimalText(-i2)
+                    + QStringLiteral(" + ") + decimalText(-i3) + QStringLiteral(" = ") + decimalText(itotal)
                     + QStringLiteral(" = ") + currentText(itotal));
 }
 
@@ -361,11 +353,11 @@ void BasicElectronics::DrawAddingSigned()
 
     CalculationsPage page(*this, m_calcPageHeight);
     calcText(10, 25, QStringLiteral("1st half of waveform."));
-    calcText(10, 50, QStringLiteral("vt = ") + signedNumber(v1) + QStringLiteral(" + ") + signedNumber(v2)
-                    + QStringLiteral(" = ") + signedNumber(vt) + QStringLiteral(" = ") + voltageText(vt));
+    calcText(10, 50, QStringLiteral("vt = ") + decimalText(v1) + QStringLiteral(" + ") + decimalText(v2)
+                    + QStringLiteral(" = ") + decimalText(vt) + QStringLiteral(" = ") + voltageText(vt));
     calcText(10, 75, QStringLiteral("2nd half of waveform."));
-    calcText(10, 100, QStringLiteral("vt = ") + signedNumber(-v1) + QStringLiteral(" + ") + signedNumber(-v2)
-                     + QStringLiteral(" = ") + signedNumber(-vt) + QStringLiteral(" = ") + voltageText(-vt));
+    calcText(10, 100, QStringLiteral("vt = ") + decimalText(-v1) + QStringLiteral(" + ") + decimalText(-v2)
+                     + QStringLiteral(" = ") + decimalText(-vt) + QStringLiteral(" = ") + voltageText(-vt));
 }
 
 // ---- Sub-topic 6 ----------------------------------------------------------------
@@ -400,8 +392,8 @@ void BasicElectronics::DrawAlgebraicCurrents()
     label(-20, 270, QStringLiteral("I1 and I2 can have either positive or negative polarities."), Black, false);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, QStringLiteral("Resultant Current = ") + signedNumber(i1) + QStringLiteral(" + ") + signedNumber(i2)
-                    + QStringLiteral(" = ") + signedNumber(resultant) + QStringLiteral(" = ") + currentText(size));
+    calcText(10, 25, QStringLiteral("Resultant Current = ") + decimalText(i1) + QStringLiteral(" + ") + decimalText(i2)
+                    + QStringLiteral(" = ") + decimalText(resultant) + QStringLiteral(" = ") + currentText(size));
 }
 
 // ---- Sub-topic 7 ----------------------------------------------------------------
@@ -454,8 +446,8 @@ void BasicElectronics::DrawSubtractingVoltages()
     label(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), DarkRed, true);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, signedNumber(v1) + QStringLiteral(" - ") + signedNumber(v2) + QStringLiteral(" = ")
-                    + signedNumber(difference) + QStringLiteral(" = ") + voltageText(pd));
+    calcText(10, 25, decimalText(v1) + QStringLiteral(" - ") + decimalText(v2) + QStringLiteral(" = ")
+                    + decimalText(difference) + QStringLiteral(" = ") + voltageText(pd));
 }
 
 // ---- Sub-topic 8 ----------------------------------------------------------------
@@ -502,6 +494,6 @@ void BasicElectronics::DrawSubtractingCurrents()
     label(-20, 290, QStringLiteral("Example. It = (-I1) - (-I2). Same as (-I1) + I2"), Blue, true);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, signedNumber(i1) + QStringLiteral(" - ") + signedNumber(i2) + QStringLiteral(" = ")
-                    + signedNumber(result) + QStringLiteral(" = ") + currentText(result));
+    calcText(10, 25, decimalText(i1) + QStringLiteral(" - ") + decimalText(i2) + QStringLiteral(" = ")
+                    + decimalText(result) + QStringLiteral(" = ") + currentText(result));
 }

@@ -45,13 +45,6 @@ double d(const WorkedResult& result)
     return static_cast<double>(*result);
 }
 
-QString decimalText(float value)
-{
-    QString text;
-    FormatDecimal(value, text, -1);
-    return text;
-}
-
 QString transconductanceText(float amperesPerVolt)
 {
     return unitText<FormatTransconductance>(amperesPerVolt);

@@ -38,9 +38,7 @@ constexpr float Pi = 3.1415927f;
 
 QString efficiencyText(float percent)
 {
-    QString text;
-    FormatDecimal(percent, text, -1);
-    return text + QStringLiteral("%");
+    return decimalText(percent) + QStringLiteral("%");
 }
 
 // The unit of the collector power curve's current axis, chosen by the

@@ -62,13 +62,6 @@ QString areaText(float squareCentimetres)
     return unitText<FormatArea>(squareCentimetres);
 }
 
-QString decimalText(float value)
-{
-    QString text;
-    FormatDecimal(value, text, -1);
-    return text;
-}
-
 } // namespace
 
 // ---- Sub-topic 0: charging ------------------------------------------------------------

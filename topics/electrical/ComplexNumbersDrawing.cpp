@@ -95,14 +95,6 @@ QString frequencyText(float hertz)
     return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
 }
 
-// FormatDecimal rounded by FormatNumber: the figures of the calculations page.
-QString decimalFigure(float value)
-{
-    QString text;
-    FormatDecimal(value, text, -1);
-    return text;
-}
-
 } // namespace
 
 // ---- Shared figures ------------------------------------------------------------
@@ -186,11 +178,11 @@ void ComplexNumbers::DrawPolarToRectangular()
     label(-20, 290, QStringLiteral("j = Polar Amplitude") + Times + QStringLiteral("Sin ") + Phi, DarkMagenta, true);
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString amplitudeFigure = decimalFigure(amplitude);
-    calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + amplitudeFigure + Times + decimalFigure(cos)
+    const QString amplitudeFigure = decimalText(amplitude);
+    calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + amplitudeFigure + Times + decimalText(cos)
                          + Equals + rText);
     calcText(10, 45, QStringLiteral("j = V") + Times + QStringLiteral("Sin ") + Phi + Equals + amplitudeFigure + Times
-                         + decimalFigure(sin) + Equals + jText);
+                         + decimalText(sin) + Equals + jText);
     calcText(10, 70, QStringLiteral("= ") + rText + QStringLiteral(" ") + jText);
 }
 
@@ -239,8 +231,8 @@ void ComplexNumbers::DrawRectangularToPolar()
         label(end + 10, 290, halfTurn, DarkYellow, true);
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString rFigure = decimalFigure(r);
-    const QString jFigure = decimalFigure(j);
+    const QString rFigure = decimalText(r);
+    const QString jFigure = decimalText(j);
     if (PrintSquareRoot(10, 25, 8, QStringLiteral("Amplitude "), CalcColour, -1,
                         rFigure + Squared + QStringLiteral(" + ") + jFigure + Squared, 0))
         calcText(printEnd() + 10, 25, QStringLiteral("= ") + amplitudeText);

@@ -496,13 +496,8 @@ void ElectricalMachines::DrawDcMotor()
         newBackEmf ? singleResult(std::floor(static_cast<double>(*newBackEmf) / designBackEmf * DesignSpeed))
                    : failedWith(newBackEmf);
     const WorkedResult rpm = speed ? productResult(60, *speed) : failedWith(speed);
-    const auto wholeNumber = [](float value) {
-        QString text;
-        FormatDecimal(value, text, -1);
-        return text;
-    };
-    const QString revolutionsText = resultText(speed, wholeNumber);
-    const QString rpmText = resultText(rpm, wholeNumber);
+    const QString revolutionsText = resultText(speed, decimalText);
+    const QString rpmText = resultText(rpm, decimalText);
     label(58, 295,
           QStringLiteral(" = ") + revolutionsText + QStringLiteral(" revs/sec or ") + rpmText + QStringLiteral(" rpm"),
           DarkCyan);

@@ -393,13 +393,6 @@ void ElectroMagnetism::arcDegrees(float mode, float x, float y, float radius, in
     DrawCircle(mode, x, y, radius, colour, fromDegrees * RadiansPerDegree, toDegrees * RadiansPerDegree, aspect);
 }
 
-QString ElectroMagnetism::decimalText(float value)
-{
-    QString text;
-    FormatDecimal(value, text, -1);
-    return text;
-}
-
 QString ElectroMagnetism::exactDecimalText(float value)
 {
     QString text;

@@ -115,7 +115,6 @@ private:
     // between y top and bottom and centred on x: half ellipses in perspective.
     static void fieldLoops(float x, float step, float top, float bottom, int16_t mode, int32_t colour);
     // FormatDecimal with fractions through the rounded display.
-    static QString decimalText(float value);
     // FormatDecimal with fractions to up to eight decimals.
     static QString exactDecimalText(float value);
 };

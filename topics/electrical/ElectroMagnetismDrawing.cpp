@@ -132,7 +132,7 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     // No pole area gives no flux density: B cannot be worked out.
     const WorkedResult density = quotientResult(Flux, squareMetres);
     assignResult(FluxDensity, density);
-    const QString densityText = resultText(density, [](float b) { return ElectroMagnetism::decimalText(b) + QStringLiteral("T"); });
+    const QString densityText = resultText(density, [](float b) { return decimalText(b) + QStringLiteral("T"); });
     label(70, 235, QStringLiteral(" = ") + densityText, DarkMagenta, true);
     // The symbol follows its legend, however wide the font prints it.
     const int16_t legendEnd = label(10, 260, QStringLiteral("Magnetic flux symbol."), DarkGrey, true);

@@ -619,13 +619,6 @@ void PowerSupply::DrawZenerPowerRating()
 
 namespace {
 
-QString roundedDecimalText(float value)
-{
-    QString text;
-    FormatDecimal(value, text, -1);
-    return text;
-}
-
 // One coil of arcs of radius 5 every 8 units from y 100 - reach to 100 + reach.
 void drawCoil(float x, int reach, float fromDegrees, float toDegrees, int32_t colour)
 {
@@ -663,8 +656,8 @@ void PowerSupply::DrawTurnsRatio()
 
     const WorkedResult primary = productResult(PrimaryVoltage, PrimaryTurnsPerVolt);
     const WorkedResult secondary = productResult(SecondaryVoltage, PrimaryTurnsPerVolt);
-    const QString primaryText = resultText(primary, roundedDecimalText);
-    const QString secondaryText = resultText(secondary, roundedDecimalText);
+    const QString primaryText = resultText(primary, decimalText);
+    const QString secondaryText = resultText(secondary, decimalText);
 
     label(120, 40, voltageText(PrimaryVoltage) + QStringLiteral(" R.M.S."), DarkRed);
     label(100, 180, QStringLiteral("Primary Turns = ") + primaryText, DarkGreen, true);

@@ -30,13 +30,6 @@ QString rootSign(int32_t colour)
     return QStringLiteral("c") + NumberText(colour) + QStringLiteral(" f5 m5,-20 r10");
 }
 
-QString decimalText(float value)
-{
-    QString text;
-    FormatDecimal(value, text, -1);
-    return text;
-}
-
 // The colours of the coil ends in each rotation step: the single-phase coil
 // (vertical, rising, falling diameter), then the three-phase coils.
 struct CoilColours {

@@ -18,12 +18,6 @@ const QString Times = QStringLiteral("\u00D7");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Equals = QStringLiteral(" = ");
 
-// Numbers of turns and ratios, through the rounded display.
-QString decimalText(float value)
-{
-    return unitText<valueKinds::FormatDecimalRounded>(value);
-}
-
 // " = " and a result's text, or the word that stands in its place.
 template <class Formatter>
 QString equalsResult(const WorkedResult& result, Formatter format)

@@ -186,13 +186,6 @@ void TransistorTheory::rewriteLabel(int index)
         label->setCaption(buttons(sub).labelText(index, *value));
 }
 
-QString TransistorTheory::decimalText(float value)
-{
-    QString text;
-    FormatDecimal(value, text, -1);
-    return text;
-}
-
 QString TransistorTheory::signedResistanceText(float ohms)
 {
     return withSign(ohms, resistanceText(ohms));

@@ -64,7 +64,6 @@ private:
     void rewriteLabel(int index);
 
     // A plain number as the gains show it (FormatDecimal, rounded).
-    static QString decimalText(float value);
     // A resistance or conductance with its sign: the formatters show the
     // magnitude, and a negative value must not read as a positive one.
     static QString signedResistanceText(float ohms);
