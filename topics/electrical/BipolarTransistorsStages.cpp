@@ -122,22 +122,22 @@ void BipolarTransistors::DrawPowerOutputStage()
 
     // A typical power transistor's limits: fixed texts.
     label(-10, 5, QStringLiteral("Typical Power Transistor Specification."), Black, false, 8, 1);
-    struct SpecificationRow {
+    struct RatingRow {
         const char* name;
         const char* value;
         int32_t colour;
     };
-    static const SpecificationRow Specification[] = {
+    static const RatingRow Ratings[] = {
         {"Vsub(CEO)", "= 100V", DarkRed}, {"Vsub(CBO)", "= 100V", DarkBlue}, {"Vsub(EBO)", "= 5V", DarkGreen},
         {"Isub(C)", "= 15A", Red},        {"Psub(tot)", "= 60W", DarkYellow}, {"Hsub(FE)", "= 50", Blue},
         {"Fsub(T)", "= 3MHz", DarkMagenta},
     };
     // The values stand at x 20, or just clear of the widest name.
     int valueX = 20;
-    for (const SpecificationRow& row : Specification)
+    for (const RatingRow& row : Ratings)
         valueX = std::max(valueX, -10 + MarkupWidth(QString::fromUtf8(row.name), 8, false).value_or(0) + 3);
     int16_t rowY = 25;
-    for (const SpecificationRow& row : Specification) {
+    for (const RatingRow& row : Ratings) {
         markup(-10, rowY, QString::fromUtf8(row.name), row.colour);
         label(valueX, rowY, QString::fromUtf8(row.value), row.colour);
         rowY = static_cast<int16_t>(rowY + 15);
