@@ -681,12 +681,11 @@ void PowerSupply::DrawTurnsRatio()
     DrawCommands(293, 52, QStringLiteral("d100 br3 u100 br3 d100"));
 
     // The ratio needs both counts; a count beyond the single range has none.
-    const QString ratio = primary && secondary
-                              ? [&] {
-                                    const auto [p, s] = turnsRatio(*primary, *secondary);
-                                    return numberText(p) + QStringLiteral(" : ") + numberText(s);
-                                }()
-                              : resultNumber(primary ? secondary : primary);
+    QString ratio = resultNumber(primary ? secondary : primary);
+    if (primary && secondary) {
+        const auto [p, s] = turnsRatio(*primary, *secondary);
+        ratio = numberText(p) + QStringLiteral(" : ") + numberText(s);
+    }
     label(150, 200, QStringLiteral("Primary-to-Secondary Turns Ratio = ") + ratio, Red, true);
     label(-20, 250, QStringLiteral("Primary turns = Supply voltage ") + Times + QStringLiteral(" Turns per volt"),
           DarkGreen, true);
