@@ -6,6 +6,8 @@
 #include "shell/ShellWindows.h"
 #include "toolbox/ToolboxWindows.h"
 #include "topics/electrical/ElectricalWindows.h"
+#include "topics/maths/MathsWindows.h"
+#include "topics/mechanics/MechanicsWindows.h"
 
 void registerAllWindows(FormRegistry& registry)
 {
@@ -13,8 +15,8 @@ void registerAllWindows(FormRegistry& registry)
     registerContentsWindows(registry);
     // Each folder's windows, as the folder gets them:
     registerElectricalTopicWindows(registry);
-    // registerMechanicsTopicWindows(registry);
-    // registerMathsTopicWindows(registry);
+    registerMechanicsTopicWindows(registry);
+    registerMathsTopicWindows(registry);
     registerToolboxWindows(registry);
     registerEditorWindows(registry);
 }

@@ -72,11 +72,16 @@ struct SubTopicSetup {
 // drawing procedures, value handling and notes.
 //
 // The one way for the common parts of a window:
-//  - Value buttons: a table of {caption, member, kind} rows per sub-topic
-//    (shell/ValueButtons.h) serves subTopicSetup's captions, valueKind,
-//    setValueLabels and the value valueEntered stores; a window derives
-//    from ValueButtonForm<X> (shell/ValueButtonForm.h) and supplies only
-//    buttons() for the labels and the value kinds.
+//  - Sub-topics: one static table of SubTopicRow<X> (shell/SubTopicRow.h),
+//    {.title, .buttons, .lastPair, .toolbarMask, .triggers} with defaults,
+//    served by SubTopicTableForm<X> as subTopicCount and subTopicSetup; a
+//    window supplies only subTopicRows().
+//  - Value buttons: a row of {caption, member, kind, rules, entry, check}
+//    per sub-topic (shell/ValueButtons.h) serves the captions, valueKind,
+//    setValueLabels, the variable an entry goes to and its range rules
+//    (atMost, atLeast ...); a window with value buttons derives from
+//    ValueButtonForm<X> (shell/ValueButtonForm.h), whose valueEntered
+//    stores the entry through the row and redraws.
 //  - Texts and worked lines: library/WorkedText.h (label, fraction,
 //    calcText, calcFraction ... each returning the x where it ends).
 //  - The calculations page: `CalculationsPage page(*this, height);` for the

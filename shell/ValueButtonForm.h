@@ -1,23 +1,96 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "library/SingleSteps.h"
+#include "shell/SubTopicRow.h"
 #include "shell/ValueButtons.h"
+#include "shell/ValueEntry.h"
+#include "shell/ValueKinds.h"
+
+#include <cmath>
+#include <optional>
 
 // A topic window whose value buttons are rows of ValueButtons: the rows give
-// the value labels and the value-entry heading, so a window supplies only
-// buttons() (and overrides either hook only where it differs).
+// the value labels, the value-entry heading, where an entered value goes and
+// the rules it goes through (shell/ValueButtons.h).  The sub-topic table
+// (shell/SubTopicRow.h) gives each sub-topic's row; a window whose rows do
+// not follow its table overrides buttons().
+//
+// An entry: valueEntered(i, value) -> storeEntry(i, value) -> results().  A
+// window that does more on an entry (a value that steps state, a label that
+// shows the value in use) overrides valueEntered and calls storeEntry.
 template <class Window>
-class ValueButtonForm : public TopicForm {
+class ValueButtonForm : public SubTopicTableForm<Window> {
 protected:
-    using TopicForm::TopicForm;
+    using SubTopicTableForm<Window>::SubTopicTableForm;
+    using Button = ValueButton<Window>;
 
-    // The row of value buttons of a sub-topic.
-    virtual ValueButtons<Window> buttons(int subTopic) const = 0;
+    // The row of value buttons of a sub-topic: the table's, by default.
+    virtual ValueButtons<Window> buttons(int subTopic) const
+    {
+        const auto* row = this->rowOf(subTopic);
+        return row ? row->buttons : ValueButtons<Window>();
+    }
 
     void setValueLabels(int subTopic) override
     {
-        buttons(subTopic).setLabels(static_cast<Window&>(*this), InputLabel);
+        buttons(subTopic).setLabels(window(), this->InputLabel);
     }
 
-    QString valueKind(int index) const override { return buttons(subTopic()).kind(index); }
+    QString valueKind(int index) const override { return buttons(this->subTopic()).kind(index); }
+
+    void valueEntered(int index, double value) override
+    {
+        storeEntry(index, value);
+        this->results();
+    }
+
+    // Stores an entry for value button `index` the way its row says and
+    // applies the row's range rules.  Returns the variable, or null when the
+    // button has none.
+    float* storeEntry(int index, double value)
+    {
+        const Button* button = buttons(this->subTopic()).at(index);
+        if (!button)
+            return nullptr;
+        float& target = window().*(button->member);
+        switch (button->entry) {
+        case Entry::AsTyped: assignStep(target, singleStep(value)); break;
+        case Entry::Magnitude: assignStep(target, singleStep(std::fabs(value))); break;
+        case Entry::Strict:
+            if (const std::optional<double> number = wholeTextNumber(InputValueText()))
+                if (const std::optional<float> single = singleOf(*number))
+                    target = *single;
+            break;
+        }
+        applyRules(*button, target);
+        return &target;
+    }
+
+    // The range rules of a button's row, in order, on its variable.
+    void applyRules(const Button& button, float& target)
+    {
+        for (const RangeRule& rule : button.rules) {
+            if (const std::optional<int16_t> mode = checkMode(rule.limit))
+                CheckInputValue(target, rule.value, *mode);
+        }
+        if (button.check)
+            button.check(window());
+    }
+
+private:
+    Window& window() { return static_cast<Window&>(*this); }
+    const Window& window() const { return static_cast<const Window&>(*this); }
+
+    static std::optional<int16_t> checkMode(Limit limit)
+    {
+        switch (limit) {
+        case Limit::AtMost: return -1;
+        case Limit::AtLeast: return 0;
+        case Limit::AtLeastOrEqual: return 2;
+        case Limit::NotBelow: return 3;
+        case Limit::NotBelowQuietly: return 4;
+        case Limit::None: break;
+        }
+        return std::nullopt;
+    }
 };

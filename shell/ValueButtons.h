@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 
@@ -71,11 +73,47 @@ inline constexpr ValueKind PositiveDecimalRounded{"Positive Decimal No.", Format
 inline constexpr ValueKind PositiveInteger{"Positive Integer No.", FormatDecimalExact};
 } // namespace valueKinds
 
+// A range rule of a value button, checked after an entry by the value-entry
+// service's range check (its message "Input range limited." and the
+// replaced value in the label):
+//   AtMost          |value| <= limit, else limit with the value's sign;
+//   AtLeast         |value| >= limit, else limit (0 and positives) or -limit
+//                   ("... must be greater than ");
+//   AtLeastOrEqual  |value| >= limit, else the limit ("... must be greater
+//                   than or equal to ");
+//   NotBelow        value >= -limit, else -limit, with the message;
+//   NotBelowQuietly the same without a message.
+enum class Limit : int8_t { None, AtMost, AtLeast, AtLeastOrEqual, NotBelow, NotBelowQuietly };
+
+struct RangeRule {
+    Limit limit = Limit::None;
+    double value = 0;
+};
+
+constexpr RangeRule atMost(double limit) { return {Limit::AtMost, limit}; }
+constexpr RangeRule atLeast(double limit) { return {Limit::AtLeast, limit}; }
+constexpr RangeRule atLeastOrEqual(double limit) { return {Limit::AtLeastOrEqual, limit}; }
+constexpr RangeRule notBelow(double limit) { return {Limit::NotBelow, limit}; }
+constexpr RangeRule notBelowQuietly(double limit) { return {Limit::NotBelowQuietly, limit}; }
+
+// How an entry is taken before the range rules: as typed (through single
+// precision; a number beyond it leaves the value as it was), as its
+// magnitude, or strictly: the whole entered text must be one number, else
+// the value stays as it was.
+enum class Entry : int8_t { AsTyped, Magnitude, Strict };
+
+// One value button: its caption, the variable it sets, its kind, and the
+// rules an entry goes through, in order: `entry`, then `rules` (up to three,
+// in the order given), then `check`, a named function for a rule that
+// depends on another value (such as "at most the supply voltage").
 template <class Window, class T = float>
 struct ValueButton {
     const char* caption = nullptr;
     T Window::*member = nullptr;
     const ValueKind* kind = nullptr;
+    std::array<RangeRule, 3> rules{};
+    Entry entry = Entry::AsTyped;
+    void (*check)(Window&) = nullptr;
 };
 
 // A view of one row of value buttons.  Indexes outside the row are buttons
@@ -116,6 +154,13 @@ public:
     {
         const Button* button = at(index);
         return button ? &(window.*(button->member)) : nullptr;
+    }
+
+    // The kind of button `index`, compared as a valueKinds:: object.
+    const ValueKind* kindOf(int index) const
+    {
+        const Button* button = at(index);
+        return button ? button->kind : nullptr;
     }
 
     QString kind(int index) const

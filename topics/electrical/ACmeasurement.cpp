@@ -38,14 +38,14 @@ const SubTopic SubTopics[SubTopicCount] = {
 };
 
 // The values with an upper limit, checked after they are stored.
-struct Limit {
+struct ButtonLimit {
     int subTopic;
     int button;
     float ACmeasurement::*value;
     double limit;
 };
 
-const Limit Limits[] = {
+const ButtonLimit Limits[] = {
     {3, 2, &ACmeasurement::PhaseAngle, 90},     // the phase difference of V2 behind V1
     {4, 2, &ACmeasurement::PhaseAngle, 180},    // the phase angle, on the first half cycle
     {6, 1, &ACmeasurement::WaveFrequency, 10000},
@@ -114,7 +114,7 @@ void ACmeasurement::valueEntered(int index, double value)
     const int sub = subTopic();
     if (float* target = buttons(sub).valueOf(*this, index))
         assignStep(*target, singleStep(std::fabs(value)));
-    for (const Limit& limit : Limits) {
+    for (const ButtonLimit& limit : Limits) {
         if (limit.subTopic == sub && limit.button == index)
             CheckInputValue(this->*limit.value, limit.limit, -1);
     }

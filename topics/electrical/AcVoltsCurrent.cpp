@@ -2,65 +2,45 @@
 
 #include "contents/FormNumbers.h"
 #include "library/NumberFormat.h"
+#include "shell/SubTopicRow.h"
 #include "shell/ValueButtons.h"
-#include "shell/ValueEntry.h"
-
-#include <array>
 
 namespace {
 
 constexpr int16_t Number = formNumberOf("AcVoltsCurrent");
-constexpr int SubTopicCount = 6;
-
-// Print, copy and notes everywhere; the calculations only where a page is
-// written; never the graph.
-constexpr int16_t WithCalculations = 1 | 2 | 4 | 8;
-constexpr int16_t WithoutCalculations = 1 | 2 | 4;
 
 using namespace valueKinds;
 using Button = ValueButton<AcVoltsCurrent>;
 
 using valueKinds::Angle;
 
-const Button VoltageAndCurrent[] = {{"Voltage", &AcVoltsCurrent::AcVoltage, &PositiveVoltage},
-                                    {"Current", &AcVoltsCurrent::AcCurrent, &Current}};
+// The current limit is the single nearest 0.1, the value an entry of 0.1 is
+// stored as, so that entering the limit itself is no range error.
+const Button VoltageAndCurrent[] = {
+    {"Voltage", &AcVoltsCurrent::AcVoltage, &PositiveVoltage, {atMost(100)}},
+    {"Current", &AcVoltsCurrent::AcCurrent, &Current, {atMost(0.1f)}}};
 const Button SeriesRcl[] = {{"I", &AcVoltsCurrent::AcCurrent, &Current},
                             {"R", &AcVoltsCurrent::ResistanceR, &Resistance},
                             {"XL", &AcVoltsCurrent::ReactanceXL, &Resistance},
                             {"Xc", &AcVoltsCurrent::ReactanceXc, &Resistance}};
-const Button Rotation[] = {{"Phase Angle", &AcVoltsCurrent::RotationAngle, &Angle}};
+const Button Rotation[] = {{"Phase Angle", &AcVoltsCurrent::RotationAngle, &Angle, {atMost(360)}}};
 const Button Parallelogram[] = {{"Voltage Va", &AcVoltsCurrent::VoltageVa, &PositiveVoltage},
-                                {"Va Phase \u00F8", &AcVoltsCurrent::PhaseVa, &Angle},
+                                {"Va Phase \u00F8", &AcVoltsCurrent::PhaseVa, &Angle, {atMost(90)}},
                                 {"Voltage Vb", &AcVoltsCurrent::VoltageVb, &PositiveVoltage},
-                                {"Vb Phase \u00F8", &AcVoltsCurrent::PhaseVb, &Angle}};
+                                {"Vb Phase \u00F8", &AcVoltsCurrent::PhaseVb, &Angle, {atMost(90)}}};
 
-// The largest magnitude each value button takes; 0 for none.  The current
-// limit is the single nearest 0.1, the value an entry of 0.1 is stored as,
-// so that entering the limit itself is no range error.
-using Limits = std::array<double, 4>;
-constexpr Limits NoLimits{};
-constexpr Limits VoltageAndCurrentLimits{100, 0.1f};
-
-struct SubTopic {
-    const char* title;
-    ValueButtons<AcVoltsCurrent> buttons;
-    Limits limits;
-    int16_t toolbarMask;
+// Print, copy and notes everywhere; the calculations only where a page is
+// written; never the graph.
+const SubTopicRow<AcVoltsCurrent> Rows[] = {
+    {.title = "Resistor, Voltage and Current Relationship.", .buttons = VoltageAndCurrent},
+    {.title = "Capacitor, Voltage and Current Relationship.", .buttons = VoltageAndCurrent},
+    {.title = "Inductor, Voltage and Current Relationship.", .buttons = VoltageAndCurrent},
+    {.title = "Series RCL Voltage Current Relationships.", .buttons = SeriesRcl},
+    {.title = "Angle of Rotation.", .buttons = Rotation, .toolbarMask = toolbar::WithoutCalculations},
+    {.title = "Parallelogram for Voltage Phase Angles.",
+     .buttons = Parallelogram,
+     .toolbarMask = toolbar::WithoutCalculations},
 };
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Resistor, Voltage and Current Relationship.", VoltageAndCurrent, VoltageAndCurrentLimits, WithCalculations},
-    {"Capacitor, Voltage and Current Relationship.", VoltageAndCurrent, VoltageAndCurrentLimits, WithCalculations},
-    {"Inductor, Voltage and Current Relationship.", VoltageAndCurrent, VoltageAndCurrentLimits, WithCalculations},
-    {"Series RCL Voltage Current Relationships.", SeriesRcl, NoLimits, WithCalculations},
-    {"Angle of Rotation.", Rotation, {360}, WithoutCalculations},
-    {"Parallelogram for Voltage Phase Angles.", Parallelogram, {0, 90, 0, 90}, WithoutCalculations},
-};
-
-const SubTopic* entryOf(int subTopic)
-{
-    return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
-}
 
 } // namespace
 
@@ -70,22 +50,9 @@ AcVoltsCurrent::AcVoltsCurrent()
     createValuePairs(4);
 }
 
-int AcVoltsCurrent::subTopicCount() const
+std::span<const SubTopicRow<AcVoltsCurrent>> AcVoltsCurrent::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup AcVoltsCurrent::subTopicSetup(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    if (!entry)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry->title);
-    setup.toolbarMask = entry->toolbarMask;
-    setup.buttonCaptions = entry->buttons.captions();
-    setup.inputPairCount = static_cast<int16_t>(setup.buttonCaptions.size() - 1);
-    return setup;
+    return Rows;
 }
 
 void AcVoltsCurrent::setDefaults(int subTopic)
@@ -102,25 +69,6 @@ void AcVoltsCurrent::setDefaults(int subTopic)
         PhaseVa = 60;
         PhaseVb = -30;
     }
-}
-
-ValueButtons<AcVoltsCurrent> AcVoltsCurrent::buttons(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    return entry ? entry->buttons : ValueButtons<AcVoltsCurrent>();
-}
-
-void AcVoltsCurrent::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // A number beyond the single range does not fit and leaves the value.
-        assignStep(*target, singleStep(value));
-        const double limit = entryOf(sub)->limits[static_cast<std::size_t>(index)];
-        if (limit != 0)
-            CheckInputValue(*target, limit, -1);
-    }
-    results();
 }
 
 void AcVoltsCurrent::drawSubTopic(int subTopic)

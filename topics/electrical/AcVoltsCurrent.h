@@ -27,16 +27,12 @@ public:
     float PhaseVb = -30;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<AcVoltsCurrent> buttons(int subTopic) const override;
-
     // Sub-topics 0 to 2: one component fed by an AC voltage, its voltage and
     // current waves on one axis and its resistance or reactance V / I.
     enum class Component { Resistor, Capacitor, Inductor };

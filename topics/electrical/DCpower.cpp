@@ -4,16 +4,13 @@
 #include "library/NumberText.h"
 #include "library/SingleSteps.h"
 #include "shell/ShellState.h"
+#include "shell/SubTopicRow.h"
 #include "shell/ValueButtons.h"
 
 
 namespace {
 
 constexpr int16_t Number = formNumberOf("DCpower");
-constexpr int SubTopicCount = 5;
-
-// Print, copy, notes and calculations in every sub-topic; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 using namespace valueKinds;
 using Button = ValueButton<DCpower>;
@@ -32,17 +29,14 @@ const Button Parallel[] = {{"V", &DCpower::Voltage, &PositiveVoltage},
                            {"R2", &DCpower::R2, &Resistance},
                            {"R3", &DCpower::R3, &Resistance}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<DCpower> buttons;
-};
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"DC Power V and I.", VandI},
-    {"DC Power I and R.", IandR},
-    {"DC Power V and R.", VandR},
-    {"Series Resistor Power.", Series},
-    {"Parallel Resistor Power.", Parallel},
+// Stored as typed; a number beyond the single range cannot be stored and
+// leaves the value as it was.
+const SubTopicRow<DCpower> Rows[] = {
+    {.title = "DC Power V and I.", .buttons = VandI},
+    {.title = "DC Power I and R.", .buttons = IandR},
+    {.title = "DC Power V and R.", .buttons = VandR},
+    {.title = "Series Resistor Power.", .buttons = Series},
+    {.title = "Parallel Resistor Power.", .buttons = Parallel},
 };
 
 } // namespace
@@ -53,22 +47,9 @@ DCpower::DCpower()
     createValuePairs(4);
 }
 
-int DCpower::subTopicCount() const
+std::span<const SubTopicRow<DCpower>> DCpower::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup DCpower::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = subTopic < 3 ? 1 : 3;
-    setup.buttonCaptions = entry.buttons.captions();
-    return setup;
+    return Rows;
 }
 
 void DCpower::setDefaults(int /*subTopic*/)
@@ -79,22 +60,6 @@ void DCpower::setDefaults(int /*subTopic*/)
     R1 = 10;
     R2 = 20;
     R3 = 30;
-}
-
-ValueButtons<DCpower> DCpower::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
-}
-
-void DCpower::valueEntered(int index, double value)
-{
-    // Stored as typed; a number beyond the single range cannot be stored and
-    // leaves the value as it was.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 int16_t DCpower::drawingOffset(int subTopic) const

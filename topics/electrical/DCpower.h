@@ -25,18 +25,13 @@ public:
     float Power = 0;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    // The value buttons of a sub-topic.
-    ValueButtons<DCpower> buttons(int subTopic) const override;
-
     // Which of V, I, R and P the last drawing of sub-topics 0 to 2 could work
     // out, as a set of the bits below: a quantity whose step failed keeps
     // its stored value, but that value is no result of this drawing and is
