@@ -53,12 +53,19 @@ public:
     int32_t intValue() const { return m_int; }
     double doubleValue() const { return m_double; }
     const QString& text() const { return m_text; }
+    void appendText(const QString& tail) { m_text += tail; } // for a String
     ScriptArray* array() const;                 // nullptr unless an array
     std::shared_ptr<ScriptArray> sharedArray() const;
     // An array this value alone owns (copied first when shared), for writing.
     ScriptArray* ownArray();
     ScriptObject* object() const;               // nullptr unless a (non-Nothing) object
     std::shared_ptr<ScriptObject> sharedObject() const;
+
+    // Whether this variable holds an array declared with its size (Dim a(3)),
+    // which ReDim refuses.  The mark stays with the variable: a copy of the
+    // value, and any new value assigned to the variable, comes without it.
+    bool isFixedArray() const { return m_fixed.on; }
+    void markFixedArray() { m_fixed.on = true; }
 
     QString typeName() const; // as TypeName answers
     int varType() const;      // as VarType answers
@@ -69,7 +76,19 @@ private:
     // nullptr when it holds none or shares it.
     std::shared_ptr<ScriptArray> takeSoleArray();
 
+    struct FixedMark {
+        bool on = false;
+        FixedMark() = default;
+        FixedMark(const FixedMark&) noexcept {}
+        FixedMark& operator=(const FixedMark&) noexcept
+        {
+            on = false;
+            return *this;
+        }
+    };
+
     Kind m_kind = Kind::Empty;
+    FixedMark m_fixed;
     union {
         bool m_bool;
         int32_t m_int;
