@@ -86,7 +86,11 @@ struct BinaryExpr : Expr {
     // Joins b to the text a chain has built so far, in place, where the
     // operator joins texts (&, or + of two texts): a long chain of texts
     // then costs its length, not its length squared.  False where it does not.
-    bool appendTo(ScriptValue& text, const ScriptValue& b) const;
+    bool appendTo(ScriptValue& text, const ScriptValue& b) const
+    {
+        return text.isString() && (op == BinOp::Concat || (op == BinOp::Add && b.isString())) && appendText(text, b);
+    }
+    bool appendText(ScriptValue& text, const ScriptValue& b) const;
 };
 
 // An element of an array variable: a(i), m(i, j).
@@ -227,6 +231,8 @@ struct DimItem {
     ExprPtr variable;
     ExprList bounds;
     bool isArray = false;
+    bool global = false;     // the variable is a global one
+    bool fixedLocal = false; // ReDim of a local that its procedure dimensions with a size
 };
 
 struct DimStmt : Stmt {

@@ -27,6 +27,7 @@ struct ProcScope {
     QHash<QString, int> locals;
     QSet<QString> constants;
     QSet<QString> declared; // parameters and names declared so far
+    QSet<QString> fixedArrays; // locals dimensioned with a size (Dim a(3))
     int doDepth = 0;
     int forDepth = 0;
 };

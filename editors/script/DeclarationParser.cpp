@@ -90,9 +90,15 @@ StmtPtr Compiler::dim(bool redim, bool preserve)
         }
         DimItem item;
         item.variable = variable(name, true);
+        item.global = dynamic_cast<const GlobalExpr*>(item.variable.get()) != nullptr;
         if (isOp("(")) {
             item.isArray = true;
             item.bounds = parenArgs();
+            if (scope && !item.global) {
+                if (!redim && !item.bounds.empty())
+                    scope->fixedArrays.insert(name.text);
+                item.fixedLocal = redim && scope->fixedArrays.contains(name.text);
+            }
             if (!redim)
                 for (const ExprPtr& b : item.bounds)
                     if (!dynamic_cast<const LiteralExpr*>(b.get()) && !b->literal)

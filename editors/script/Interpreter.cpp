@@ -350,10 +350,8 @@ ScriptValue BinaryExpr::eval(Interpreter& in) const
     return value;
 }
 
-bool BinaryExpr::appendTo(ScriptValue& text, const ScriptValue& b) const
+bool BinaryExpr::appendText(ScriptValue& text, const ScriptValue& b) const
 {
-    if (!text.isString() || !(op == BinOp::Concat || (op == BinOp::Add && b.isString())))
-        return false;
     if (b.isNull())
         return true; // Null adds nothing to a text
     const QString tail = toText(b);

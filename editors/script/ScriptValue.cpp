@@ -8,12 +8,8 @@
 #include <QTime>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 
 namespace script {
-
-// Vectors of values (arrays, frames, tokens) move their values when they grow.
-static_assert(std::is_nothrow_move_constructible_v<ScriptValue>);
 
 ScriptValue::ScriptValue(double number) : m_kind(Kind::Double), m_double(number) {}
 

@@ -61,12 +61,6 @@ public:
     ScriptObject* object() const;               // nullptr unless a (non-Nothing) object
     std::shared_ptr<ScriptObject> sharedObject() const;
 
-    // Whether this variable holds an array declared with its size (Dim a(3)),
-    // which ReDim refuses.  The mark stays with the variable: a copy of the
-    // value, and any new value assigned to the variable, comes without it.
-    bool isFixedArray() const { return m_fixed.on; }
-    void markFixedArray() { m_fixed.on = true; }
-
     QString typeName() const; // as TypeName answers
     int varType() const;      // as VarType answers
 
@@ -76,19 +70,7 @@ private:
     // nullptr when it holds none or shares it.
     std::shared_ptr<ScriptArray> takeSoleArray();
 
-    struct FixedMark {
-        bool on = false;
-        FixedMark() = default;
-        FixedMark(const FixedMark&) noexcept {}
-        FixedMark& operator=(const FixedMark&) noexcept
-        {
-            on = false;
-            return *this;
-        }
-    };
-
     Kind m_kind = Kind::Empty;
-    FixedMark m_fixed;
     union {
         bool m_bool;
         int32_t m_int;

@@ -12,10 +12,10 @@ using Kind = ScriptValue::Kind;
 Flow AssignStmt::exec(Interpreter& in) const
 {
     ScriptValue v = value->eval(in);
-    if (isSet && !v.isObject())
-        raise(err::ObjectRequired);
-    if (!isSet && v.isObject() && !v.object())
-        raise(err::ObjectNotSet); // Nothing has no value to assign without Set
+    if (isSet != v.isObject())
+        // Set needs an object; Nothing has no value to assign without Set.
+        if (isSet || !v.object())
+            raise(isSet ? err::ObjectRequired : err::ObjectNotSet);
     if (const auto* index = dynamic_cast<const IndexExpr*>(target.get()))
         index->element(in) = std::move(v);
     else
@@ -202,7 +202,7 @@ Flow DimStmt::exec(Interpreter& in) const
         for (const ExprPtr& bound : item.bounds)
             upper.push_back(toLong(bound->eval(in)));
         ScriptValue* target = item.variable->ref(in);
-        if (redim && target->isFixedArray())
+        if (redim && (item.fixedLocal || in.fixedArrays.contains(target)))
             raise(err::FixedArray);
         auto fresh = makeArray(upper);
         if (preserve) {
@@ -210,8 +210,8 @@ Flow DimStmt::exec(Interpreter& in) const
                 preserveInto(*old, *fresh);
         }
         *target = ScriptValue::fromArray(std::move(fresh));
-        if (!redim && !upper.empty())
-            target->markFixedArray();
+        if (!redim && item.global && !upper.empty())
+            in.fixedArrays.insert(target);
     }
     return Flow::Normal;
 }

@@ -42,9 +42,10 @@ TEST(ScriptLanguage, ProgramsGiveTheLanguagesResults)
         {"a fixed array cannot be re-dimensioned; Nothing has no value",
          "Dim f(3)\nDim d()\nReDim d(5)\nv = 1\nOn Error Resume Next\nReDim f(5)\nShow Err.Number & \" \" & Err.Description\n"
          "Err.Clear\nReDim Preserve f(5)\nShow Err.Number & \" \" & UBound(f) & \" \" & UBound(d)\nErr.Clear\n"
+         "g = f\nReDim g(6)\nSub P()\n Dim h(2)\n ReDim h(4)\nEnd Sub\nP\nShow Err.Number & \" \" & UBound(g)\nErr.Clear\n"
          "v = Nothing\nShow Err.Number & \" \" & Err.Description & \" \" & v\nErr.Clear\nx = Not Nothing\n"
          "Show Err.Number\nErr.Clear\nx = \"\" & Nothing\nShow Err.Number",
-         "10 This array is fixed or temporarily locked|10 3 5|91 Object variable not set 1|91|91"},
+         "10 This array is fixed or temporarily locked|10 3 5|10 6|91 Object variable not set 1|91|91"},
         {"& before a name starting with h joins texts", "hx = \"b\"\nShow \"a\" &hx\nShow &h1or&h4", "ab|5"},
         {"a closing & makes a hexadecimal number a Long",
          "Show &hfff0& & \" \" & TypeName(&hfff0&) & \" \" & &hfff0 & \" \" & &hFFFFFFFF&", "65520 Long -16 -1"},
