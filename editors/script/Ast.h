@@ -83,6 +83,14 @@ struct BinaryExpr : Expr {
     const BinaryExpr* asBinary() const override { return this; }
     // This node's operator applied to its evaluated operands.
     ScriptValue apply(const ScriptValue& a, const ScriptValue& b) const;
+    // Joins b to the text a chain has built so far, in place, where the
+    // operator joins texts (&, or + of two texts): a long chain of texts
+    // then costs its length, not its length squared.  False where it does not.
+    bool appendTo(ScriptValue& text, const ScriptValue& b) const
+    {
+        return text.isString() && (op == BinOp::Concat || (op == BinOp::Add && b.isString())) && appendText(text, b);
+    }
+    bool appendText(ScriptValue& text, const ScriptValue& b) const;
 };
 
 // An element of an array variable: a(i), m(i, j).
@@ -105,6 +113,14 @@ struct IndexExpr : Expr {
     Subscripts subscripts(Interpreter& in) const;
     const ScriptValue& elementAt(Interpreter& in, const Subscripts& at) const;
     ScriptValue& elementForWriting(Interpreter& in, const Subscripts& at) const;
+};
+
+// Subscripts applied to a value that is not a variable: Split(t)(2),
+// q(0)(0), (F)(3).
+struct ApplyExpr : Expr {
+    ExprPtr target;
+    ExprList indexes;
+    ScriptValue eval(Interpreter& in) const override;
 };
 
 struct Procedure;
@@ -215,6 +231,8 @@ struct DimItem {
     ExprPtr variable;
     ExprList bounds;
     bool isArray = false;
+    bool global = false;     // the variable is a global one
+    bool fixedLocal = false; // ReDim of a local that its procedure dimensions with a size
 };
 
 struct DimStmt : Stmt {

@@ -57,6 +57,8 @@ Block Compiler::block(std::initializer_list<Kw> enders, bool topLevel)
             return statements;
         if (StmtPtr s = statement(topLevel))
             statements.push_back(std::move(s));
+        if (closesProcedure())
+            return statements; // Sub S() r = 1 End Sub
         endOfStatement();
     }
 }
@@ -73,7 +75,7 @@ StmtPtr Compiler::statement(bool topLevel)
     case Kw::Private:
         ++pos;
         if (isKw(Kw::Sub) || isKw(Kw::Function))
-            return procedure(topLevel);
+            return procedure();
         if (isKw(Kw::Const))
             return constant();
         if (!topLevel || scope)
@@ -93,7 +95,7 @@ StmtPtr Compiler::statement(bool topLevel)
     case Kw::While: return whileStatement();
     case Kw::Select: return selectStatement();
     case Kw::Sub:
-    case Kw::Function: return procedure(topLevel);
+    case Kw::Function: return procedure();
     case Kw::Call: return callStatement();
     case Kw::Exit: return exitStatement();
     case Kw::Set:
@@ -128,6 +130,10 @@ StmtPtr Compiler::nameStatement()
     const Token& t = peek();
     if (t.text == u"on" && isWord("error", 1))
         return onError();
+    if (t.text == u"stop" && (peek(1).type == Tok::Newline || peek(1).type == Tok::Colon || peek(1).type == Tok::End)) {
+        ++pos; // a breakpoint for a debugger: nothing here
+        return nullptr;
+    }
     if (t.text == u"option" && isWord("explicit", 1)) {
         pos += 2;
         optionExplicit = true;
@@ -210,6 +216,11 @@ StmtPtr Compiler::callStatement()
 {
     const Token& callToken = next();
     const Token& t = peek();
+    if (isOp("(")) { // Call (F)(x): the value is worked out and dropped
+        auto call = node<CallStmt>(callToken);
+        call->call = primary();
+        return call;
+    }
     if (t.type != Tok::Name || t.kw != Kw::None)
         fail(err::ExpectedIdentifier);
     ++pos;
@@ -234,14 +245,17 @@ StmtPtr Compiler::ifStatement()
     auto s = node<IfStmt>(start);
     ExprPtr condition = expr();
     expectKw(Kw::Then, err::ExpectedThen);
-    if (peek().type != Tok::Newline && peek().type != Tok::Colon && peek().type != Tok::End) {
-        // One-line form: If c Then a : b Else c : d
+    if (peek().type != Tok::Newline && peek().type != Tok::End) {
+        // One-line form: If c Then a : b Else c : d, where either part may
+        // be empty (If c Then :) and End If may close the line.
         Block then = lineStatements();
         s->branches.emplace_back(std::move(condition), std::move(then));
         if (isKw(Kw::Else)) {
             ++pos;
             s->otherwise = lineStatements();
         }
+        if (isKw(Kw::End) && isKw(Kw::If, 1))
+            pos += 2;
         return s;
     }
     Block body = block({Kw::ElseIf, Kw::Else});
@@ -266,17 +280,15 @@ Block Compiler::lineStatements()
     Nest nest(*this);
     Block statements;
     while (true) {
+        while (peek().type == Tok::Colon)
+            ++pos;
+        if (peek().type == Tok::Newline || peek().type == Tok::End || isKw(Kw::Else)
+            || (isKw(Kw::End) && isKw(Kw::If, 1)))
+            return statements;
         if (StmtPtr st = statement(false))
             statements.push_back(std::move(st));
-        if (peek().type == Tok::Colon) {
-            ++pos;
-            if (peek().type == Tok::Newline || peek().type == Tok::End)
-                return statements;
-            if (isKw(Kw::Else))
-                return statements;
-            continue;
-        }
-        return statements;
+        if (peek().type != Tok::Colon)
+            return statements;
     }
 }
 

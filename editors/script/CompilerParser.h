@@ -27,6 +27,7 @@ struct ProcScope {
     QHash<QString, int> locals;
     QSet<QString> constants;
     QSet<QString> declared; // parameters and names declared so far
+    QSet<QString> fixedArrays; // locals dimensioned with a size (Dim a(3))
     int doDepth = 0;
     int forDepth = 0;
 };
@@ -48,7 +49,10 @@ private:
     ProcScope* scope = nullptr;
     bool optionExplicit = false;
     QSet<QString> textProcedures;             // procedures this text defines
-    QHash<QString, QSet<QString>> procLocals; // names each procedure declares
+    // Names each procedure declares, per definition in the text (a later
+    // definition of the same name replaces an earlier one).
+    QHash<QString, QList<QSet<QString>>> procLocals;
+    QHash<QString, int> procedureOccurrence; // definitions of each name compiled so far
     QSet<QString> textGlobals;                // names this text declares at top level
     std::vector<std::pair<int, std::shared_ptr<Procedure>>> procedures;
     QStringList addedGlobals;
@@ -123,6 +127,8 @@ private:
         if (!atStatementEnd())
             fail(err::ExpectedEndOfStatement);
     }
+    // "End Sub" or "End Function" next, also right after a statement on its line.
+    bool closesProcedure() const { return isKw(Kw::End) && (isKw(Kw::Sub, 1) || isKw(Kw::Function, 1)); }
 
     struct Nest {
         Compiler& c;
@@ -152,7 +158,7 @@ private:
     // Makes a declared name a local of the procedure being compiled.
     void declare(const Token& name);
     StmtPtr constant();
-    StmtPtr procedure(bool topLevel);
+    StmtPtr procedure();
 
     // --- names and expressions (ExpressionParser.cpp)
 
@@ -177,12 +183,10 @@ private:
     ExprPtr modExpr();
     ExprPtr intDivExpr();
     ExprPtr mulExpr();
-    // Unary minus binds less tightly than "^": -2 ^ 2 is -4.
-    ExprPtr unaryExpr();
-    ExprPtr signed_(const Token& t, ExprPtr operand);
+    // "^" joins signed operands: -2 ^ 2 is 4, 2 ^ -1 is 0.5.
     ExprPtr powerExpr();
-    // The right side of "^" may carry its own sign: 2 ^ -1.
-    ExprPtr powerOperand();
+    ExprPtr signedOperand();
+    ExprPtr signed_(const Token& t, ExprPtr operand);
     ExprList parenArgs();
     ExprPtr members(ExprPtr object);
     ExprPtr primary();

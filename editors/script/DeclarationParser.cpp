@@ -15,6 +15,13 @@ void Compiler::prescan()
             statementStart = true;
             continue;
         }
+        // "End Sub" may follow a statement on its line.
+        if (t.kw == Kw::End && i + 1 < tokens.size() && (tokens[i + 1].kw == Kw::Sub || tokens[i + 1].kw == Kw::Function)) {
+            procedure.clear();
+            ++i;
+            statementStart = false;
+            continue;
+        }
         if (!statementStart)
             continue;
         statementStart = false;
@@ -26,13 +33,10 @@ void Compiler::prescan()
             && tokens[j + 1].type == Tok::Name && tokens[j + 1].kw == Kw::None) {
             procedure = tokens[j + 1].text;
             textProcedures.insert(procedure);
-            procLocals[procedure];
-        } else if (head.kw == Kw::End && j + 1 < tokens.size()
-                   && (tokens[j + 1].kw == Kw::Sub || tokens[j + 1].kw == Kw::Function)) {
-            procedure.clear();
+            procLocals[procedure].append(QSet<QString>());
         } else if (head.kw == Kw::Dim || head.kw == Kw::Const || head.kw == Kw::ReDim || j != i) {
             declaredNames(j + (j == i || head.kw == Kw::Dim || head.kw == Kw::Const ? 1 : 0),
-                          procedure.isEmpty() ? textGlobals : procLocals[procedure]);
+                          procedure.isEmpty() ? textGlobals : procLocals[procedure].last());
         } else if (procedure.isEmpty() && head.type == Tok::Name && head.kw == Kw::None && j + 1 < tokens.size()
                    && tokens[j + 1].type == Tok::Op && tokens[j + 1].text == u"=") {
             textGlobals.insert(head.text);
@@ -86,9 +90,15 @@ StmtPtr Compiler::dim(bool redim, bool preserve)
         }
         DimItem item;
         item.variable = variable(name, true);
+        item.global = dynamic_cast<const GlobalExpr*>(item.variable.get()) != nullptr;
         if (isOp("(")) {
             item.isArray = true;
             item.bounds = parenArgs();
+            if (scope && !item.global) {
+                if (!redim && !item.bounds.empty())
+                    scope->fixedArrays.insert(name.text);
+                item.fixedLocal = redim && scope->fixedArrays.contains(name.text);
+            }
             if (!redim)
                 for (const ExprPtr& b : item.bounds)
                     if (!dynamic_cast<const LiteralExpr*>(b.get()) && !b->literal)
@@ -127,7 +137,7 @@ StmtPtr Compiler::constant()
         const Token& name = identifier();
         expectOp("=", err::ExpectedEquals);
         const Token& valueToken = peek();
-        ExprPtr value = unaryExpr();
+        ExprPtr value = signedOperand();
         auto* literal = dynamic_cast<LiteralExpr*>(value.get());
         if (!literal || !literal->literal)
             fail(err::ExpectedLiteral, &valueToken);
@@ -159,16 +169,18 @@ StmtPtr Compiler::constant()
     return list;
 }
 
-StmtPtr Compiler::procedure(bool topLevel)
+StmtPtr Compiler::procedure()
 {
+    // Procedures may stand inside top-level blocks (they exist whatever the
+    // block does), not inside another procedure.
     const Token& start = next();
-    if (!topLevel || scope)
+    if (scope)
         fail(err::ExpectedStatement, &start);
     const bool isFunction = start.kw == Kw::Function;
     const Token& name = identifier();
-    for (const auto& [slot, existing] : procedures)
-        if (existing->name.compare(name.text, Qt::CaseInsensitive) == 0)
-            fail(err::NameRedefined, &name);
+    // A procedure defined again in the same text replaces the earlier one.
+    std::erase_if(procedures, [&](const auto& entry) { return entry.second->name == name.text; });
+    const QSet<QString> declared = procLocals.value(name.text).value(procedureOccurrence[name.text]++);
     if (textGlobals.contains(name.text))
         fail(err::NameRedefined, &name);
     auto procedure = std::make_shared<Procedure>();
@@ -209,11 +221,10 @@ StmtPtr Compiler::procedure(bool topLevel)
     if (isFunction)
         procedure->resultSlot = procedure->localCount++;
     // Names the procedure declares anywhere are its locals from the start.
-    for (const QString& local : procLocals.value(name.text))
+    for (const QString& local : declared)
         if (!procScope.locals.contains(local))
             newLocal(local);
-    endOfStatement();
-    procedure->body = block({});
+    procedure->body = block({}); // may start on this line: Sub S() r = 1 End Sub
     closeBlock(isFunction ? Kw::Function : Kw::Sub);
     procedures.emplace_back(in.procedureSlot(name.text), procedure);
     return nullptr;

@@ -14,6 +14,7 @@ QString errorDescription(int number)
     case err::TypeMismatch: return QStringLiteral("Type mismatch");
     case err::UserInterrupt: return QStringLiteral("User interrupt occurred");
     case err::OutOfStack: return QStringLiteral("Out of stack space");
+    case err::ObjectNotSet: return QStringLiteral("Object variable not set");
     case err::InvalidNull: return QStringLiteral("Invalid use of Null");
     case err::ObjectRequired: return QStringLiteral("Object required");
     case err::NoSuchMember: return QStringLiteral("Object doesn't support this property or method");

@@ -18,6 +18,7 @@ enum : int {
     TypeMismatch = 13,
     UserInterrupt = 18,
     OutOfStack = 28,
+    ObjectNotSet = 91,
     InvalidNull = 94,
     ObjectRequired = 424,
     NoSuchMember = 438,

@@ -307,23 +307,34 @@ ExprPtr Compiler::intDivExpr()
 
 ExprPtr Compiler::mulExpr()
 {
-    ExprPtr e = unaryExpr();
+    ExprPtr e = powerExpr();
     while (isOp("*") || isOp("/")) {
         const Token& t = next();
-        e = binary(t.text == u"*" ? BinOp::Mul : BinOp::Div, std::move(e), unaryExpr(), t);
+        e = binary(t.text == u"*" ? BinOp::Mul : BinOp::Div, std::move(e), powerExpr(), t);
     }
     return e;
 }
 
-// Unary minus binds less tightly than "^": -2 ^ 2 is -4.
-ExprPtr Compiler::unaryExpr()
+// "^" joins signed operands: a sign binds more tightly than "^", so -2 ^ 2
+// is 4 and 2 ^ -1 is 0.5, and a chain of powers leans to the left.
+ExprPtr Compiler::powerExpr()
+{
+    ExprPtr e = signedOperand();
+    while (isOp("^")) {
+        const Token& t = next();
+        e = binary(BinOp::Pow, std::move(e), signedOperand(), t);
+    }
+    return e;
+}
+
+ExprPtr Compiler::signedOperand()
 {
     if (isOp("-") || isOp("+")) {
         Nest nest(*this);
         const Token& t = next();
-        return signed_(t, unaryExpr());
+        return signed_(t, signedOperand());
     }
-    return powerExpr();
+    return primary();
 }
 
 ExprPtr Compiler::signed_(const Token& t, ExprPtr operand)
@@ -337,27 +348,6 @@ ExprPtr Compiler::signed_(const Token& t, ExprPtr operand)
     u->op = t.text == u"-" ? '-' : '+';
     u->operand = std::move(operand);
     return u;
-}
-
-ExprPtr Compiler::powerExpr()
-{
-    ExprPtr e = primary();
-    while (isOp("^")) {
-        const Token& t = next();
-        e = binary(BinOp::Pow, std::move(e), powerOperand(), t);
-    }
-    return e;
-}
-
-// The right side of "^" may carry its own sign: 2 ^ -1.
-ExprPtr Compiler::powerOperand()
-{
-    if (isOp("-") || isOp("+")) {
-        Nest nest(*this);
-        const Token& t = next();
-        return signed_(t, powerOperand());
-    }
-    return primary();
 }
 
 ExprList Compiler::parenArgs()
@@ -381,11 +371,19 @@ ExprList Compiler::parenArgs()
 
 ExprPtr Compiler::members(ExprPtr object)
 {
-    // Each member evaluates its object first: a chain counts as nesting.
+    // Each member or subscript evaluates its object first: a chain counts as nesting.
     int chain = 0;
-    while (isOp(".") && !peek().spaceBefore) {
+    while ((isOp(".") && !peek().spaceBefore) || isOp("(")) {
         if (++chain + nesting > MaxNesting)
             fail(err::OutOfStack);
+        if (isOp("(")) {
+            const Token& at = peek();
+            auto apply = node<ApplyExpr>(at);
+            apply->target = std::move(object);
+            apply->indexes = parenArgs();
+            object = std::move(apply);
+            continue;
+        }
         ++pos;
         const Token& name = peek();
         if (name.type != Tok::Name)

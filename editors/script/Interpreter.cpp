@@ -343,9 +343,22 @@ ScriptValue BinaryExpr::eval(Interpreter& in) const
     ScriptValue value = leftmost->eval(in);
     for (size_t i = count; i-- > 0;) {
         const BinaryExpr& node = *spine[i];
-        value = node.apply(value, node.right->eval(in));
+        const ScriptValue right = node.right->eval(in);
+        if (!node.appendTo(value, right))
+            value = node.apply(value, right);
     }
     return value;
+}
+
+bool BinaryExpr::appendText(ScriptValue& text, const ScriptValue& b) const
+{
+    if (b.isNull())
+        return true; // Null adds nothing to a text
+    const QString tail = toText(b);
+    if (text.text().size() + tail.size() > MaxTextLength)
+        raise(err::OutOfMemory);
+    text.appendText(tail);
+    return true;
 }
 
 ScriptValue BinaryExpr::apply(const ScriptValue& a, const ScriptValue& b) const
@@ -423,6 +436,19 @@ ScriptValue& IndexExpr::elementForWriting(Interpreter& in, const Subscripts& at)
 ScriptValue IndexExpr::eval(Interpreter& in) const
 {
     return elementAt(in, subscripts(in));
+}
+
+ScriptValue ApplyExpr::eval(Interpreter& in) const
+{
+    const ScriptValue value = target->eval(in);
+    const ScriptArray* array = value.array();
+    if (!array)
+        raise(value.isObject() && !value.object() ? err::ObjectNotSet : err::TypeMismatch);
+    const IndexExpr::Subscripts at = readIndexes(in, indexes);
+    const qsizetype offset = array->offset(at.index, at.count);
+    if (offset < 0)
+        raise(err::SubscriptRange);
+    return array->items[static_cast<size_t>(offset)];
 }
 
 ScriptValue& IndexExpr::element(Interpreter& in) const

@@ -9,6 +9,7 @@
 #include "editors/script/ScriptEngine.h"
 
 #include <QHash>
+#include <QSet>
 #include <deque>
 #include <limits>
 
@@ -53,6 +54,8 @@ public:
     QHash<QString, int> procedureSlots;
     int procedureSlot(const QString& lowerName); // creates an empty slot when new
     std::vector<AddedObject> objects;
+    // Global variables dimensioned with a size (Dim a(3)): ReDim refuses them.
+    QSet<const ScriptValue*> fixedArrays;
     std::shared_ptr<ErrObject> err;
 
     ScriptHost* host = nullptr;

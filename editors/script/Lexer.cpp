@@ -63,8 +63,7 @@ public:
                 name(space);
             } else if (isDigit(c) || (c == u'.' && i + 1 < s.size() && isDigit(s[i + 1]) && !memberDot(space))) {
                 number(space);
-            } else if (c == u'&' && i + 1 < s.size() && (s[i + 1] == u'H' || s[i + 1] == u'h' || s[i + 1] == u'O' || s[i + 1] == u'o')
-                       && i + 2 < s.size() && s[i + 2].isLetterOrNumber() && s[i + 2].unicode() < 128) {
+            } else if (c == u'&' && radixDigits(i + 1) > 0) {
                 radixNumber(space);
             } else if (c == u'"') {
                 text(space);
@@ -157,6 +156,11 @@ private:
         return last.type == Tok::Name || (last.type == Tok::Op && last.text == u")");
     }
 
+    bool afterDot() const
+    {
+        return !tokens.empty() && tokens.back().type == Tok::Op && tokens.back().text == u".";
+    }
+
     void name(bool space)
     {
         const qsizetype start = i;
@@ -165,7 +169,7 @@ private:
         if (i - start > 255)
             fail(err::Syntax, start);
         const QString word = s.mid(start, i - start).toLower();
-        if (word == u"rem" && (i >= s.size() || !isNameChar(s[i]))) {
+        if (word == u"rem" && !afterDot()) { // obj.Rem names a member
             skipToLineEnd();
             return;
         }
@@ -213,24 +217,39 @@ private:
             t.value = ScriptValue(value);
     }
 
+    // The digits of a "&H" (hexadecimal) or "&O" (octal) number whose letter
+    // is at "at"; 0 when none follow, and then "&" joins texts ("a" &hx).
+    qsizetype radixDigits(qsizetype at) const
+    {
+        if (at >= s.size())
+            return 0;
+        const QChar letter = s[at].toLower();
+        if (letter != u'h' && letter != u'o')
+            return 0;
+        qsizetype j = at + 1;
+        while (j < s.size() && (letter == u'h' ? isxdigit(s[j].toLatin1()) != 0 : (s[j] >= u'0' && s[j] <= u'7')))
+            ++j;
+        return j - at - 1;
+    }
+
+    // &HFFFF is the Integer -1; a closing "&" makes the number a Long (&HFFFF& is 65535).
     void radixNumber(bool space)
     {
         const qsizetype start = i;
         const bool hex = s[i + 1] == u'H' || s[i + 1] == u'h';
-        i += 2;
-        const qsizetype digitsStart = i;
-        while (i < s.size() && (hex ? isxdigit(s[i].toLatin1()) != 0 : (s[i] >= u'0' && s[i] <= u'7')))
+        const qsizetype count = radixDigits(i + 1);
+        const QString digits = s.mid(i + 2, count);
+        i += 2 + count;
+        const bool longSuffix = i < s.size() && s[i] == u'&';
+        if (longSuffix)
             ++i;
-        if (i < s.size() && s[i] == u'&')
-            ++i; // an optional closing "&"
-        const QString digits = s.mid(digitsStart, i - digitsStart).remove(u'&');
         bool ok = false;
         const qulonglong raw = digits.toULongLong(&ok, hex ? 16 : 8);
-        if (!ok || raw > 0xFFFFFFFFull || (i < s.size() && isNameChar(s[i])))
+        if (!ok || raw > 0xFFFFFFFFull)
             fail(err::InvalidNumber, start);
         Token& t = push(Tok::Number, start, space);
         t.text = s.mid(start, i - start);
-        if (raw <= 0xFFFF)
+        if (raw <= 0xFFFF && !longSuffix)
             t.value = ScriptValue::fromInteger(static_cast<int16_t>(static_cast<uint16_t>(raw)));
         else
             t.value = ScriptValue::fromLong(static_cast<int32_t>(static_cast<uint32_t>(raw)));
@@ -267,6 +286,12 @@ private:
         const QChar next = i + 1 < s.size() ? s[i + 1] : QChar();
         if ((c == u'<' && (next == u'>' || next == u'=')) || (c == u'>' && next == u'='))
             text += next;
+        // The reversed spellings "=>", "=<" and "><" mean ">=", "<=" and "<>".
+        qsizetype length = text.size();
+        if ((c == u'=' && (next == u'>' || next == u'<')) || (c == u'>' && next == u'<')) {
+            text = c == u'>' ? QStringLiteral("<>") : QString(next) + u'=';
+            length = 2;
+        }
         switch (c.unicode()) {
         case '+': case '-': case '*': case '/': case '\\': case '^': case '&': case '=':
         case '<': case '>': case '(': case ')': case ',': case '.':
@@ -274,7 +299,7 @@ private:
         default:
             fail(err::InvalidCharacter, start);
         }
-        i += text.size();
+        i += length;
         Token& t = push(Tok::Op, start, space);
         t.text = text;
     }

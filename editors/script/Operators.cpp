@@ -5,12 +5,41 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace script {
 
 using Kind = ScriptValue::Kind;
 
 namespace {
+
+bool isNothing(const ScriptValue& v)
+{
+    return v.isObject() && !v.object();
+}
+
+// An array or object where a plain value is needed: Nothing has no value
+// (91), anything else is the wrong type (13).
+[[noreturn]] void notAValue(const ScriptValue& a, const ScriptValue& b = {})
+{
+    raise(isNothing(a) || isNothing(b) ? err::ObjectNotSet : err::TypeMismatch);
+}
+
+bool isValue(const ScriptValue& v)
+{
+    return !v.isArray() && !v.isObject();
+}
+
+// The texts that read as truth values: "True", "False", "#TRUE#", "#FALSE#".
+std::optional<bool> textTruth(const QString& text)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == u"true" || t == u"#true#")
+        return true;
+    if (t == u"false" || t == u"#false#")
+        return false;
+    return std::nullopt;
+}
 
 // The order in which numeric subtypes widen.
 enum Rank { RInteger, RLong, RSingle, RDouble, RDate };
@@ -112,6 +141,17 @@ ScriptValue integerDivision(BinOp op, const ScriptValue& a, const ScriptValue& b
     return bothInteger ? ScriptValue::fromWhole(r) : ScriptValue::fromLong(static_cast<int32_t>(r));
 }
 
+// An operand of a logical operator as its bits (True is -1).
+int32_t logicalBits(const ScriptValue& v)
+{
+    if (v.kind() == Kind::Boolean)
+        return v.boolValue() ? -1 : 0;
+    if (v.isString())
+        if (const auto truth = textTruth(v.text()))
+            return *truth ? -1 : 0;
+    return toLong(v);
+}
+
 ScriptValue logical(BinOp op, const ScriptValue& a, const ScriptValue& b)
 {
     if (a.kind() == Kind::Boolean && b.kind() == Kind::Boolean) {
@@ -125,20 +165,8 @@ ScriptValue logical(BinOp op, const ScriptValue& a, const ScriptValue& b)
         default: return ScriptValue::fromBool(!x || y);
         }
     }
-    const auto bits = [](const ScriptValue& v) -> int32_t {
-        if (v.kind() == Kind::Boolean)
-            return v.boolValue() ? -1 : 0;
-        if (v.isString()) {
-            const QString t = v.text().trimmed().toLower();
-            if (t == u"true")
-                return -1;
-            if (t == u"false")
-                return 0;
-        }
-        return toLong(v);
-    };
-    const int32_t x = bits(a);
-    const int32_t y = bits(b);
+    const int32_t x = logicalBits(a);
+    const int32_t y = logicalBits(b);
     int32_t r = 0;
     switch (op) {
     case BinOp::And: r = x & y; break;
@@ -160,6 +188,12 @@ ScriptValue logicalWithNull(BinOp op, const ScriptValue& a, const ScriptValue& b
             return ScriptValue::fromBool(false);
         if (op == BinOp::Or && toBool(other))
             return ScriptValue::fromBool(true);
+        // False Imp anything and anything Imp True are all bits set (True).
+        if (op == BinOp::Imp && logicalBits(other) == (a.isNull() ? -1 : 0)) {
+            if (other.kind() == Kind::Boolean)
+                return ScriptValue::fromBool(true);
+            return rankOf(other) == RInteger ? ScriptValue::fromInteger(-1) : ScriptValue::fromLong(-1);
+        }
     }
     return ScriptValue::null();
 }
@@ -184,8 +218,8 @@ int compareTexts(const QString& x, const QString& y)
 
 int compareValues(const ScriptValue& a, const ScriptValue& b, bool aLiteral, bool bLiteral)
 {
-    if (a.isArray() || b.isArray() || a.isObject() || b.isObject())
-        raise(err::TypeMismatch);
+    if (!isValue(a) || !isValue(b))
+        notAValue(a, b);
     if (a.isEmpty() && b.isEmpty())
         return 0;
     if (a.isString() && b.isString())
@@ -232,8 +266,8 @@ ScriptValue binaryOp(BinOp op, const ScriptValue& a, const ScriptValue& b, bool 
         return logical(op, a, b);
     }
     if (a.isNull() || b.isNull()) {
-        if (a.isArray() || b.isArray() || a.isObject() || b.isObject())
-            raise(err::TypeMismatch);
+        if (!isValue(a) || !isValue(b))
+            notAValue(a, b);
         return ScriptValue::null();
     }
     if (isComparison(op)) {
@@ -253,8 +287,8 @@ ScriptValue binaryOp(BinOp op, const ScriptValue& a, const ScriptValue& b, bool 
         if (aText && bText)
             return ScriptValue(a.text() + b.text());
     }
-    if (a.isArray() || b.isArray() || a.isObject() || b.isObject())
-        raise(err::TypeMismatch);
+    if (!isValue(a) || !isValue(b))
+        notAValue(a, b);
     if (op == BinOp::IntDiv || op == BinOp::Mod)
         return integerDivision(op, a, b);
     return arithmetic(op, a, b);
@@ -296,11 +330,9 @@ ScriptValue logicalNot(const ScriptValue& value)
     case Kind::Integer:
         return ScriptValue::fromInteger(static_cast<int16_t>(~value.intValue()));
     default:
-        if (value.isString()) {
-            const QString t = value.text().trimmed().toLower();
-            if (t == u"true" || t == u"false")
-                return ScriptValue::fromBool(t == u"false");
-        }
+        if (value.isString())
+            if (const auto truth = textTruth(value.text()))
+                return ScriptValue::fromBool(!*truth);
         return ScriptValue::fromLong(~toLong(value));
     }
 }
@@ -312,7 +344,7 @@ double toDouble(const ScriptValue& value)
     bool ok = false;
     const double number = value.toNumber(&ok);
     if (!ok)
-        raise(err::TypeMismatch);
+        notAValue(value);
     return number;
 }
 
@@ -358,14 +390,10 @@ bool toBool(const ScriptValue& value)
         return false;
     case Kind::Null:
         raise(err::InvalidNull);
-    case Kind::String: {
-        const QString t = value.text().trimmed().toLower();
-        if (t == u"true")
-            return true;
-        if (t == u"false")
-            return false;
+    case Kind::String:
+        if (const auto truth = textTruth(value.text()))
+            return *truth;
         return toDouble(value) != 0;
-    }
     default:
         return toDouble(value) != 0;
     }
@@ -375,8 +403,8 @@ QString toText(const ScriptValue& value)
 {
     if (value.isNull())
         raise(err::InvalidNull);
-    if (value.isArray() || value.isObject())
-        raise(err::TypeMismatch);
+    if (!isValue(value))
+        notAValue(value);
     return value.toText();
 }
 

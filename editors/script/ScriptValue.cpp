@@ -286,8 +286,9 @@ qsizetype ScriptArray::offset(const int32_t* index, size_t count) const
 {
     if (count != upper.size())
         return -1;
+    // The first index runs fastest, as For Each visits the elements.
     qsizetype position = 0;
-    for (size_t d = 0; d < count; ++d) {
+    for (size_t d = count; d-- > 0;) {
         if (index[d] < 0 || index[d] > upper[d])
             return -1;
         position = position * (static_cast<qsizetype>(upper[d]) + 1) + index[d];

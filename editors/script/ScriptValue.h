@@ -53,6 +53,7 @@ public:
     int32_t intValue() const { return m_int; }
     double doubleValue() const { return m_double; }
     const QString& text() const { return m_text; }
+    void appendText(const QString& tail) { m_text += tail; } // for a String
     ScriptArray* array() const;                 // nullptr unless an array
     std::shared_ptr<ScriptArray> sharedArray() const;
     // An array this value alone owns (copied first when shared), for writing.

@@ -2,6 +2,7 @@
 #include "editors/script/Builtins.h"
 #include "editors/script/Interpreter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace script {
@@ -11,8 +12,10 @@ using Kind = ScriptValue::Kind;
 Flow AssignStmt::exec(Interpreter& in) const
 {
     ScriptValue v = value->eval(in);
-    if (isSet && !v.isObject())
-        raise(err::ObjectRequired);
+    if (isSet != v.isObject())
+        // Set needs an object; Nothing has no value to assign without Set.
+        if (isSet || !v.object())
+            raise(isSet ? err::ObjectRequired : err::ObjectNotSet);
     if (const auto* index = dynamic_cast<const IndexExpr*>(target.get()))
         index->element(in) = std::move(v);
     else
@@ -183,16 +186,9 @@ void preserveInto(const ScriptArray& old, ScriptArray& fresh)
     for (size_t d = 0; d + 1 < old.upper.size(); ++d)
         if (old.upper[d] != fresh.upper[d])
             raise(err::SubscriptRange);
-    if (old.upper.empty())
-        return;
-    // Row-major with the last index fastest: copy row by row.
-    const qsizetype oldRow = static_cast<qsizetype>(old.upper.back()) + 1;
-    const qsizetype newRow = static_cast<qsizetype>(fresh.upper.back()) + 1;
-    const qsizetype rows = oldRow > 0 ? static_cast<qsizetype>(old.items.size()) / oldRow : 0;
-    const qsizetype keep = std::min(oldRow, newRow);
-    for (qsizetype r = 0; r < rows; ++r)
-        for (qsizetype c = 0; c < keep; ++c)
-            fresh.items[static_cast<size_t>(r * newRow + c)] = old.items[static_cast<size_t>(r * oldRow + c)];
+    // The last index runs slowest, so the elements kept are the first ones.
+    const size_t keep = std::min(old.items.size(), fresh.items.size());
+    std::copy(old.items.begin(), old.items.begin() + static_cast<std::ptrdiff_t>(keep), fresh.items.begin());
 }
 
 } // namespace
@@ -205,13 +201,17 @@ Flow DimStmt::exec(Interpreter& in) const
         std::vector<int32_t> upper;
         for (const ExprPtr& bound : item.bounds)
             upper.push_back(toLong(bound->eval(in)));
-        auto fresh = makeArray(upper);
         ScriptValue* target = item.variable->ref(in);
+        if (redim && (item.fixedLocal || in.fixedArrays.contains(target)))
+            raise(err::FixedArray);
+        auto fresh = makeArray(upper);
         if (preserve) {
             if (const ScriptArray* old = target->array())
                 preserveInto(*old, *fresh);
         }
         *target = ScriptValue::fromArray(std::move(fresh));
+        if (!redim && item.global && !upper.empty())
+            in.fixedArrays.insert(target);
     }
     return Flow::Normal;
 }

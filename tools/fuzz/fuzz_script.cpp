@@ -10,6 +10,7 @@
 #include "editors/script/ScriptEngine.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -41,8 +42,14 @@ constexpr int MaxRepeats = 60000;
 const char* const Operators[] = {" + ", "-", " * ", " / ", " \\ ", " ^ ", " & ", " Mod ", " And ", " Or ",
                                  " Xor ", " = ", " < ", " <> ", " Is ", "."};
 
+// About a million characters at most: a longer piece repeats fewer times.
+// The pieces still reach tens of thousands of terms, while no one input
+// can ask for gigabytes of tokens under the sanitizers.
+constexpr qsizetype MaxTextLength = 1 << 20;
+
 QString repeated(const QString& piece, const QString& separator, int times)
 {
+    times = static_cast<int>(std::min<qsizetype>(times, std::max<qsizetype>(1, MaxTextLength / (piece.size() + separator.size() + 1))));
     QString text;
     text.reserve((piece.size() + separator.size()) * times);
     for (int i = 0; i < times; ++i) {

@@ -25,7 +25,7 @@ TEST(ScriptExpression, ValuesAndTexts)
 {
     const Case cases[] = {
         // precedence
-        {"1 + 2 * 3", "7"}, {"(1 + 2) * 3", "9"}, {"2 ^ 3 ^ 2", "64"}, {"-2 ^ 2", "-4"}, {"2 ^ -1", "0.5"},
+        {"1 + 2 * 3", "7"}, {"(1 + 2) * 3", "9"}, {"2 ^ 3 ^ 2", "64"}, {"-2 ^ 2", "4"}, {"2 ^ -1", "0.5"},
         {"10 - 4 - 3", "3"}, {"7 \\ 2 * 3", "1"}, {"7 Mod 3 * 2", "1"}, {"2 + 3 & 4", "54"},
         {"1 + 2 = 2 + 1", "True"}, {"1 + 2 = 5", "False"}, {"Not 1 = 2", "True"}, {"3 > 2 And 2 > 1", "True"},
         {"True Or False And False", "True"}, {"True Xor True", "False"}, {"False Imp False", "True"},
@@ -89,7 +89,9 @@ TEST(ScriptExpression, ErrorsCarryNumberAndDescription)
         {"\"open", 1033, "Unterminated string constant"},
         {"1 $ 2", 1032, "Invalid character"},
         {"Left(\"a\")", 450, "Wrong number of arguments or invalid property assignment: 'left'"},
-        {"Array(1)(5)", 1025, "Expected end of statement"},
+        {"Array(1)(5)", 9, "Subscript out of range"},
+        {"(5)(0)", 13, "Type mismatch"},
+        {"Not Nothing", 91, "Object variable not set"},
     };
     ScriptEngine engine;
     for (const auto& c : cases) {

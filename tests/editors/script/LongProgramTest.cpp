@@ -33,20 +33,28 @@ TEST(ScriptLongText, FlatOperatorChainsEvaluate)
         const char* term;
         const char* op;
         const char* result;
+        bool repeated; // the result is the text above once per term
     } cases[] = {
-        {"1", " + ", "50000"},
-        {"1", "-", "-49998"},
-        {"1", " * ", "1"},
-        {"2", " \\ ", "0"},
-        {"\"\"", " & ", ""}, // empty texts: a chain of long texts would copy quadratically
-        {"True", " And ", "True"},
-        {"1", " = ", "False"},
+        {"1", " + ", "50000", false},
+        {"1", "-", "-49998", false},
+        {"1", " * ", "1", false},
+        {"2", " \\ ", "0", false},
+        {"\"\"", " & ", "", false},
+        // Texts grow in place: a copy per term would cost the square of the length.
+        {"\"ab\"", " & ", "ab", true},
+        {"e-m", " & ", "0", true},
+        {"\"ab\"", " + ", "ab", true},
+        {"True", " And ", "True", false},
+        {"1", " = ", "False", false},
+        // Each sign belongs to its term: ((-m) ^ (-m)) ^ (-m) ... with m Empty.
+        {"-m", " ^ ", "1", false},
     };
     for (const auto& c : cases) {
         ScriptEngine engine;
         const auto value = engine.eval(chain(QString::fromLatin1(c.term), QString::fromLatin1(c.op), ChainTerms));
-        ASSERT_TRUE(value.has_value()) << c.op << " error " << engine.error().number;
-        EXPECT_EQ(value->toText(), QString::fromLatin1(c.result)) << c.op;
+        ASSERT_TRUE(value.has_value()) << c.term << c.op << " error " << engine.error().number;
+        const QString result = QString::fromLatin1(c.result);
+        EXPECT_EQ(value->toText(), c.repeated ? result.repeated(ChainTerms) : result) << c.term << c.op;
     }
 }
 

@@ -185,7 +185,7 @@ TEST(ScriptProgram, CompileErrorsWithPositions)
         {"Sub Main()\n x = 1 2\nEnd Sub", 1025, 2, 8},
         {"Sub Main()\n If x Then\n End If\n Exit Do\nEnd Sub", 1039, 4, 2},
         {"Sub Main()\n Dim a, a\nEnd Sub", 1041, 2, 9},
-        {"Sub Main()\nEnd Sub\nSub Main()\nEnd Sub", 1041, 3, 5},
+        {"Sub Main()\nEnd Sub\nmain = 1", 1041, 1, 5},
         {"Sub Main()\n x = \"abc\nEnd Sub", 1033, 2, 6},
         {"Sub Main()\n Const c = x\nEnd Sub", 1045, 2, 12},
         {"Sub Main()\n Foo(1, 2)\nEnd Sub", 1044, 2, 2},
