@@ -4,7 +4,9 @@
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
+#include <QPointF>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 // The values of the area window, in centimetres and whole degrees, with
@@ -94,6 +96,25 @@ protected:
     int16_t drawingOffset(int subTopic) const override;
 
 private:
+    // The parallelogram's and the trapezium's corners: bottom-left,
+    // top-left, top-right, bottom-right.
+    using Corners = std::array<QPointF, 4>;
+    static Corners cornersOf(QPointF bottomLeft, float dx, float dy, float top, float base);
+    // The angle at a corner: its value, colour and mark (radius, arc from
+    // and to, degrees).
+    struct CornerAngle {
+        float value;
+        int32_t colour;
+        float radius;
+        double from, to;
+    };
+    // The outline from the base round, the angles a to d in a column from
+    // firstRow with their marks, and afterwards the outline again (over the
+    // construction lines) with the corner letters.
+    void DrawQuadrilateralOutline(const Corners& corners, int32_t colour);
+    void DrawCornerAngles(const Corners& corners, const std::array<CornerAngle, 4>& angles, int16_t firstRow);
+    void DrawCornerLetters(const Corners& corners, const std::array<CornerAngle, 4>& angles, int32_t outline);
+
     void DrawParallelogramArea();
     void DrawTrapeziumArea();
     void DrawTriangleArea();

@@ -13,8 +13,10 @@
 #include "library/WorkedText.h"
 
 #include <QPointF>
+#include <array>
 #include <cmath>
 
+using namespace mensuration;
 using namespace worked;
 
 namespace {
@@ -25,52 +27,6 @@ constexpr int PageHeight = 148;
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Degree = QStringLiteral("\u00B0");
-
-float nearest(double value)
-{
-    return static_cast<float>(roundHalfEven(value));
-}
-
-// Degrees as the arcs take them.
-float rad(double degrees)
-{
-    return static_cast<float>(degrees * RadiansPerDegree);
-}
-
-QString number(float value)
-{
-    return numberText(value);
-}
-
-QString areaOf(const WorkedResult& result)
-{
-    return resultText(result, areaText);
-}
-
-QString lengthOf(const WorkedResult& result)
-{
-    return resultText(result, lengthText);
-}
-
-QString angleText(float degrees)
-{
-    return unitText<FormatAngle>(degrees);
-}
-
-// The fixed worked example of a sub-topic: "Example." and "Equation
-// Editor." underlined over their lines, in colour 8.
-struct ExampleLine {
-    int16_t x, y;
-    const char* text;
-    bool underlined = false;
-};
-
-template <std::size_t N>
-void printExample(const ExampleLine (&lines)[N])
-{
-    for (const ExampleLine& line : lines)
-        label(line.x, line.y, QString::fromUtf8(line.text), DarkGrey, false, 8, line.underlined ? 1 : 0);
-}
 
 // A text of the figure, bold at size code 8.
 void boldText(Int16 x, Int16 y, const QString& text, int32_t colour)
@@ -99,15 +55,57 @@ void slantedExample(int16_t left, int16_t width, float angle, int32_t colour)
 // The row of the parallelogram's "height" beside the middle of the height
 // line; a row that would run into the end of the bold rule text on its left
 // ("height = Sin(a) x slant height") goes just below that text instead.
-float heightLabelRow(double topY)
+double heightLabelRow(double topY)
 {
     constexpr float RuleTop = 180;
     constexpr float RowHeight = 13;
-    const float row = nearest(240 - (240 - topY) / 2 - 20);
+    const double row = roundHalfEven(240 - (240 - topY) / 2 - 20);
     return row > RuleTop - RowHeight && row < RuleTop + RowHeight ? RuleTop + RowHeight : row;
 }
 
 } // namespace
+
+// ---- The parallelogram's and the trapezium's corners ---------------------------------
+
+AreaOccupied::Corners AreaOccupied::cornersOf(QPointF bottomLeft, float dx, float dy, float top, float base)
+{
+    const QPointF topLeft = bottomLeft + QPointF(dx, -dy);
+    return {bottomLeft, topLeft, topLeft + QPointF(top, 0), bottomLeft + QPointF(base, 0)};
+}
+
+void AreaOccupied::DrawQuadrilateralOutline(const Corners& c, int32_t colour)
+{
+    DrawLine(0, c[0].x(), c[0].y(), -1, c[3].x(), c[3].y(), colour);
+    for (std::size_t i = 0; i < 3; ++i)
+        DrawLine(0, c[i].x(), c[i].y(), -1, c[i + 1].x(), c[i + 1].y(), colour);
+}
+
+void AreaOccupied::DrawCornerAngles(const Corners& corners, const std::array<CornerAngle, 4>& angles,
+                                    int16_t firstRow)
+{
+    DrawQuadrilateralOutline(corners, Black);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const CornerAngle& angle = angles[i];
+        boldText(20, firstRow + 20 * static_cast<int>(i),
+                 QStringLiteral("angle ") + QChar(static_cast<char16_t>(u'a' + i)) + QStringLiteral(" = ") + angleText(angle.value),
+                 angle.colour);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const CornerAngle& angle = angles[i];
+        DrawCircle(0, corners[i].x(), corners[i].y(), angle.radius, angle.colour, arcAngle(angle.from),
+                   arcAngle(angle.to));
+    }
+}
+
+void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAngle, 4>& angles, int32_t outline)
+{
+    DrawQuadrilateralOutline(c, outline);
+    const QPointF places[] = {c[0] + QPointF(5, -14), c[1] + QPointF(5, 3), c[2] + QPointF(-15, 1),
+                              c[3] + QPointF(-15, -14)};
+    for (std::size_t i = 0; i < 4; ++i)
+        label(roundHalfEven(places[i].x()), roundHalfEven(places[i].y()), QString(QChar(static_cast<char16_t>(u'a' + i))),
+              angles[i].colour);
+}
 
 // ---- Sub-topic 0: parallelogram ---------------------------------------------------
 
@@ -116,34 +114,20 @@ void AreaOccupied::DrawParallelogramArea()
     const Parallelogram r = parallelogram(*this);
     const float a = AngleA;
     const float B = r.drawnBase;
-    const QPointF p0(250, 240);
-    const QPointF p1 = p0 + QPointF(r.dx, -r.dy);
-    const QPointF p2 = p1 + QPointF(B, 0);
-    const QPointF p3(250 + B, 240);
+    const Corners corners = cornersOf(QPointF(250, 240), r.dx, r.dy, B, B);
+    const auto& [p0, p1, p2, p3] = corners;
 
     boldText(20, 110, QStringLiteral("base = ") + lengthText(BaseLength), DarkYellow);
-    boldText(20, 130, QStringLiteral("Area = ") + areaOf(r.area), DarkGrey);
+    boldText(20, 130, QStringLiteral("Area = ") + areaResult(r.area), DarkGrey);
 
-    const auto outline = [&](int32_t colour) {
-        DrawLine(0, p0.x(), p0.y(), 0, B, 0, colour);
-        DrawLine(0, p0.x(), p0.y(), -1, p1.x(), p1.y(), colour);
-        DrawLine(0, p1.x(), p1.y(), -1, p2.x(), p2.y(), colour);
-        DrawLine(0, p2.x(), p2.y(), -1, p3.x(), p3.y(), colour);
-    };
-    outline(Black);
-
-    boldText(20, 30, QStringLiteral("angle a = ") + angleText(a), DarkCyan);
-    boldText(20, 50, QStringLiteral("angle b = ") + angleText(180 - a), DarkGreen);
-    boldText(20, 70, QStringLiteral("angle c = ") + angleText(a), Red);
-    boldText(20, 90, QStringLiteral("angle d = ") + angleText(180 - a), DarkMagenta);
-
-    // The four angle marks; the arc for a starts at 1 degree, as a start of 0
+    // The angle marks; the arc for a starts at 1 degree, as a start of 0
     // draws a whole circle.
     const double theta = 90 + std::atan(B) / RadiansPerDegree;
-    DrawCircle(0, p0.x(), p0.y(), 30, DarkCyan, rad(1), rad(a));
-    DrawCircle(0, p1.x(), p1.y(), 30, DarkGreen, rad(a + 185), rad(359));
-    DrawCircle(0, p2.x(), p2.y(), 30, Red, rad(theta), rad(theta + r.angleA + 5));
-    DrawCircle(0, p3.x(), p3.y(), 30, DarkMagenta, rad(180 - r.angleB), rad(180));
+    const std::array<CornerAngle, 4> angles = {{{a, DarkCyan, 30, 1, a},
+                                                {180 - a, DarkGreen, 30, a + 185, 359},
+                                                {a, Red, 30, theta, theta + r.angleA + 5},
+                                                {180 - a, DarkMagenta, 30, 180 - r.angleB, 180}}};
+    DrawCornerAngles(corners, angles, 30);
 
     // The vertical height, and the rectangle the parallelogram becomes.
     DrawLine(2, 250, 240, -1, 250, p2.y(), Magenta);
@@ -151,13 +135,8 @@ void AreaOccupied::DrawParallelogramArea()
     label(210, heightLabelRow(p1.y()), QStringLiteral("height"), Blue);
     DrawLine(2, p2.x(), p2.y(), -1, p2.x(), 240, Magenta);
     DrawLine(2, p2.x(), 240, 0, 250 - p1.x(), 0, Magenta);
-    PrintTextCentred(nearest(B / 2 + 250), 245, QStringLiteral("base"), DarkYellow, 8, 0);
-    outline(Black);
-
-    label(255, 226, QStringLiteral("a"), DarkCyan);
-    label(nearest(p1.x() + 5), nearest(p1.y() + 3), QStringLiteral("b"), DarkGreen);
-    label(nearest(p2.x() - 15), nearest(p2.y() + 1), QStringLiteral("c"), Red);
-    label(nearest(250 + B - 15), 226, QStringLiteral("d"), DarkMagenta);
+    PrintTextCentred(roundHalfEven(B / 2 + 250), 245, QStringLiteral("base"), DarkYellow, 8, 0);
+    DrawCornerLetters(corners, angles, Black);
     label(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), DarkGrey, false, 7);
 
     // Parallelograms by other names.
@@ -171,7 +150,7 @@ void AreaOccupied::DrawParallelogramArea()
     PrintTextCentred(612, 385, QStringLiteral("Rhomboid"), Black, 7, 0);
 
     boldText(20, 180, QStringLiteral("height = Sin(a)") + Times + QStringLiteral("slant height"), Blue);
-    boldText(20, 200, QStringLiteral("= ") + lengthOf(r.height), Blue);
+    boldText(20, 200, QStringLiteral("= ") + lengthResult(r.height), Blue);
     label(20, 225, QStringLiteral("Height is also known as"), Blue, false, 7);
     label(20, 240, QStringLiteral("'vertical height'"), Blue, false, 7);
     boldText(20, 285, QStringLiteral("A quadrilateral with parallel opposite sides."), DarkRed);
@@ -190,11 +169,11 @@ void AreaOccupied::DrawParallelogramArea()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("height = Sin(") + number(a) + QStringLiteral(")") + Times + number(SideLength)
-                 + QStringLiteral(" = ") + lengthOf(r.height));
+             QStringLiteral("height = Sin(") + numberText(a) + QStringLiteral(")") + Times + numberText(SideLength)
+                 + QStringLiteral(" = ") + lengthResult(r.height));
     calcText(10, 60,
-             QStringLiteral("Area = ") + number(BaseLength) + Times + resultNumber(r.height) + QStringLiteral(" = ")
-                 + areaOf(r.area));
+             QStringLiteral("Area = ") + numberText(BaseLength) + Times + resultNumber(r.height) + QStringLiteral(" = ")
+                 + areaResult(r.area));
 }
 
 // ---- Sub-topic 1: trapezium ------------------------------------------------------
@@ -205,34 +184,20 @@ void AreaOccupied::DrawTrapeziumArea()
     const float a = AngleA;
     const float B = r.drawnBase;
     const float T = r.drawnTop;
-    const QPointF p0(240, 250);
-    const QPointF p1 = p0 + QPointF(r.dx, -r.dy);
-    const QPointF p2 = p1 + QPointF(T, 0);
-    const QPointF p3(240 + B, 250);
+    const Corners corners = cornersOf(QPointF(240, 250), r.dx, r.dy, T, B);
+    const auto& [p0, p1, p2, p3] = corners;
 
     boldText(100, 10, QStringLiteral("base = ") + lengthText(BaseLength), Blue);
     boldText(250, 10, QStringLiteral("height = ") + lengthText(FigureHeight), DarkYellow);
     boldText(370, 10, QStringLiteral("top = ") + lengthText(TopLength), DarkRed);
-    boldText(420, 40, QStringLiteral("Area = ") + areaOf(r.area), DarkGrey);
-
-    const auto outline = [&](int32_t colour) {
-        DrawLine(0, p0.x(), p0.y(), 0, B, 0, colour);
-        DrawLine(0, p0.x(), p0.y(), -1, p1.x(), p1.y(), colour);
-        DrawLine(0, p1.x(), p1.y(), -1, p2.x(), p2.y(), colour);
-        DrawLine(0, p2.x(), p2.y(), -1, p3.x(), p3.y(), colour);
-    };
-    outline(Black);
-
-    boldText(20, 40, QStringLiteral("angle a = ") + angleText(a), DarkBlue);
-    boldText(20, 60, QStringLiteral("angle b = ") + angleText(180 - a), DarkGreen);
-    boldText(20, 80, QStringLiteral("angle c = ") + angleText(r.angleC), Red);
-    boldText(20, 100, QStringLiteral("angle d = ") + angleText(r.angleD), DarkMagenta);
+    boldText(420, 40, QStringLiteral("Area = ") + areaResult(r.area), DarkGrey);
 
     const double theta = 90 + std::atan(T) / RadiansPerDegree;
-    DrawCircle(0, p0.x(), p0.y(), 30, DarkBlue, rad(1), rad(a));
-    DrawCircle(0, p1.x(), p1.y(), 25, DarkGreen, rad(a + 180), rad(359));
-    DrawCircle(0, p2.x(), p2.y(), 25, Red, rad(theta), rad(theta + r.angleC));
-    DrawCircle(0, p3.x(), p3.y(), 25, DarkMagenta, rad(180 - r.angleD), rad(180));
+    const std::array<CornerAngle, 4> angles = {{{a, DarkBlue, 30, 1, a},
+                                                {180 - a, DarkGreen, 25, a + 180, 359},
+                                                {r.angleC, Red, 25, theta, theta + r.angleC},
+                                                {r.angleD, DarkMagenta, 25, 180 - r.angleD, 180}}};
+    DrawCornerAngles(corners, angles, 40);
 
     // The dotted rectangle around the figure: out to the top's end when the
     // top is the longer, else out to the base's end.
@@ -246,15 +211,10 @@ void AreaOccupied::DrawTrapeziumArea()
         DrawLine(2, p3.x(), p3.y(), -1, 240 + B, p1.y(), Cyan);
     }
 
-    PrintTextCentred(nearest(B / 2 + 240), nearest(p1.y() - 15), QStringLiteral("top"), DarkRed, 8, 0);
-    label(196, nearest(250 - (250 - p1.y()) / 2 - 10), QStringLiteral("height"), DarkYellow);
-    PrintTextCentred(nearest(B / 2 + 240), 255, QStringLiteral("base"), Blue, 8, 0);
-    outline(DarkGrey);
-
-    label(245, 236, QStringLiteral("a"), DarkBlue);
-    label(nearest(p1.x() + 5), nearest(p1.y() + 3), QStringLiteral("b"), DarkGreen);
-    label(nearest(p2.x() - 15), nearest(p2.y() + 1), QStringLiteral("c"), Red);
-    label(nearest(240 + B - 15), 236, QStringLiteral("d"), DarkMagenta);
+    PrintTextCentred(roundHalfEven(B / 2 + 240), roundHalfEven(p1.y() - 15), QStringLiteral("top"), DarkRed, 8, 0);
+    label(196, roundHalfEven(250 - (250 - p1.y()) / 2 - 10), QStringLiteral("height"), DarkYellow);
+    PrintTextCentred(roundHalfEven(B / 2 + 240), 255, QStringLiteral("base"), Blue, 8, 0);
+    DrawCornerLetters(corners, angles, DarkGrey);
 
     boldText(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), DarkCyan);
     boldText(20, 330, QStringLiteral("a + b = 180") + Degree + QStringLiteral(" c + d = 180") + Degree, DarkCyan);
@@ -273,9 +233,9 @@ void AreaOccupied::DrawTrapeziumArea()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("Area = (") + number(BaseLength) + QStringLiteral(" + ") + number(TopLength)
-                 + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + number(FigureHeight)
-                 + QStringLiteral(" = ") + areaOf(r.area));
+             QStringLiteral("Area = (") + numberText(BaseLength) + QStringLiteral(" + ") + numberText(TopLength)
+                 + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + numberText(FigureHeight)
+                 + QStringLiteral(" = ") + areaResult(r.area));
 }
 
 // ---- Sub-topic 2: triangle ------------------------------------------------------------
@@ -290,18 +250,18 @@ void AreaOccupied::DrawTriangleArea()
     boldText(30, 40, QStringLiteral("base = ") + lengthText(BaseLength), DarkGreen);
     boldText(30, 60, QStringLiteral("side 1. = ") + lengthText(SideLength), DarkBlue);
     boldText(30, 80, QStringLiteral("angle ") + phi + QStringLiteral(" = ") + angleText(a), DarkRed);
-    boldText(30, 100, QStringLiteral("height = ") + lengthOf(r.height), DarkMagenta);
-    boldText(30, 120, QStringLiteral("Area = ") + areaOf(r.area), Red);
+    boldText(30, 100, QStringLiteral("height = ") + lengthResult(r.height), DarkMagenta);
+    boldText(30, 120, QStringLiteral("Area = ") + areaResult(r.area), Red);
 
     // The middle of side 1 and its apex, as whole units along the side.
     const QPointF middle = endAtAngle(225, 260, roundHalfEven(r.drawnSide / 2), a);
     int16_t width = 0;
-    PrintTextRightAligned(nearest(middle.x() - 10), nearest(middle.y()), QStringLiteral("side 1."), DarkBlue, 8,
+    PrintTextRightAligned(roundHalfEven(middle.x() - 10), roundHalfEven(middle.y()), QStringLiteral("side 1."), DarkBlue, 8,
                           width);
     const QPointF apex = endAtAngle(225, 260, roundHalfEven(r.drawnSide), a);
 
     DrawLine(2, 225, 260, 0, B, -(260 - apex.y()), DarkGrey, QStringLiteral("B"));
-    DrawLineAtAngle(0, 225, 260, nearest(r.drawnSide), a, DarkBlue, 0);
+    DrawLineAtAngle(0, 225, 260, roundHalfEven(r.drawnSide), a, DarkBlue, 0);
     DrawLine(0, 225, 260, 0, B, 0, DarkGreen);
     DrawLine(0, apex.x(), apex.y(), -1, 225 + B, 260, DarkYellow);
 
@@ -309,8 +269,8 @@ void AreaOccupied::DrawTriangleArea()
     // An angle of a degree or less has no room for its mark: an arc from 1
     // degree would run the whole way round.
     if (a > 1)
-        DrawCircle(0, 225, 260, 30, DarkRed, rad(1), rad(a));
-    label(nearest(B / 2 + 225 - 20), 268, QStringLiteral("base"), DarkGreen);
+        DrawCircle(0, 225, 260, 30, DarkRed, arcAngle(1), arcAngle(a));
+    label(roundHalfEven(B / 2 + 225 - 20), 268, QStringLiteral("base"), DarkGreen);
     DrawVerticalDimension(500, 260, (260 - apex.y() - 15) / 2, DarkMagenta, -1, QStringLiteral("height"), 1, 1);
     label(450, 270, QStringLiteral("Height is also known as"), DarkMagenta, false, 7);
     label(450, 285, QStringLiteral("'vertical height'"), DarkMagenta, false, 7);
@@ -318,14 +278,14 @@ void AreaOccupied::DrawTriangleArea()
     // Named triangles.
     DrawCommands(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
     DrawCommands(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
-    DrawCircle(0, 340, 380, 20, Red, 0.0001f, rad(65));
-    DrawCircle(0, 400, 380, 20, Red, rad(115), rad(180));
+    DrawCircle(0, 340, 380, 20, Red, 0.0001f, arcAngle(65));
+    DrawCircle(0, 400, 380, 20, Red, arcAngle(115), arcAngle(180));
     DrawLineAtAngle(0, 450, 380, 80, 60, DarkGreen, 0);
     DrawLineAtAngle(0, 530, 380, 80, 120, DarkGreen, 0);
     DrawLine(0, 450, 380, 0, 80, 0, DarkGreen);
-    DrawCircle(0, 450, 380, 20, Red, 0.0001f, rad(60));
-    DrawCircle(0, 530, 380, 20, Red, rad(120), rad(180));
-    DrawCircle(0, 490, 315, 20, Red, rad(235), rad(305));
+    DrawCircle(0, 450, 380, 20, Red, 0.0001f, arcAngle(60));
+    DrawCircle(0, 530, 380, 20, Red, arcAngle(120), arcAngle(180));
+    DrawCircle(0, 490, 315, 20, Red, arcAngle(235), arcAngle(305));
     PrintTextCentred(260, 383, QStringLiteral("Right angle"), Black, 7, 0);
     PrintTextCentred(370, 383, QStringLiteral("Isosceles"), Black, 7, 0);
     PrintTextCentred(490, 383, QStringLiteral("Equilateral"), Black, 7, 0);
@@ -346,10 +306,10 @@ void AreaOccupied::DrawTriangleArea()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("height = Sin(") + number(a) + QStringLiteral(")") + Times + number(SideLength)
-                 + QStringLiteral(" = ") + lengthOf(r.height));
-    calcFraction(10, 60, QStringLiteral("Area"), true, number(BaseLength) + Times + resultNumber(r.height),
-                 QStringLiteral("2"), QStringLiteral(" = ") + areaOf(r.area));
+             QStringLiteral("height = Sin(") + numberText(a) + QStringLiteral(")") + Times + numberText(SideLength)
+                 + QStringLiteral(" = ") + lengthResult(r.height));
+    calcFraction(10, 60, QStringLiteral("Area"), true, numberText(BaseLength) + Times + resultNumber(r.height),
+                 QStringLiteral("2"), QStringLiteral(" = ") + areaResult(r.area));
 }
 
 // ---- Sub-topic 3: annulus ----------------------------------------------------------------
@@ -361,22 +321,22 @@ void AreaOccupied::DrawAnnulusArea()
 
     boldText(20, 40, QStringLiteral("Outer radius Ra = ") + lengthText(OuterRadius), Blue);
     boldText(20, 60, QStringLiteral("Inner radius Rb = ") + lengthText(InnerRadius), Red);
-    boldText(20, 80, QStringLiteral("Area within A = ") + areaOf(r.withinA), DarkGreen);
-    boldText(20, 100, QStringLiteral("Area within B = ") + areaOf(r.withinB), DarkCyan);
-    boldText(20, 120, QStringLiteral("Annulus area = ") + areaOf(r.ring), DarkGrey);
+    boldText(20, 80, QStringLiteral("Area within A = ") + areaResult(r.withinA), DarkGreen);
+    boldText(20, 100, QStringLiteral("Area within B = ") + areaResult(r.withinB), DarkCyan);
+    boldText(20, 120, QStringLiteral("Annulus area = ") + areaResult(r.ring), DarkGrey);
 
     DrawCircle(-2, centre.x(), centre.y(), r.drawnOuter, Green);
     DrawCircle(-2, centre.x(), centre.y(), r.drawnInner, DarkCyan);
 
     // Each radius as an arrow, named beside its head.
-    const float inner = nearest(r.drawnInner);
+    const double inner = roundHalfEven(r.drawnInner);
     DrawLineAtAngle(0, 400, 125, inner, 40, Red, -1);
     const QPointF innerEnd = endAtAngle(400, 125, inner, 40);
-    label(nearest(innerEnd.x() - 10), nearest(innerEnd.y() + 10), QStringLiteral("B"), Red);
-    const float outer = nearest(r.drawnOuter);
+    label(roundHalfEven(innerEnd.x() - 10), roundHalfEven(innerEnd.y() + 10), QStringLiteral("B"), Red);
+    const double outer = roundHalfEven(r.drawnOuter);
     DrawLineAtAngle(0, 400, 125, outer, 145, Blue, -1);
     const QPointF outerEnd = endAtAngle(400, 125, outer, 145);
-    label(nearest(outerEnd.x() + 1), nearest(outerEnd.y() + 10), QStringLiteral("A"), Blue);
+    label(roundHalfEven(outerEnd.x() + 1), roundHalfEven(outerEnd.y() + 10), QStringLiteral("A"), Blue);
 
     boldText(20, 300, QStringLiteral("Area bounded by two concentric circles."), DarkGrey);
     boldText(20, 320, QStringLiteral("Area enclosed within A = pi") + Times + QStringLiteral("Ra") + Squared, DarkGreen);
@@ -396,14 +356,14 @@ void AreaOccupied::DrawAnnulusArea()
     const QString cm2 = QStringLiteral("cm") + Squared;
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("Area within A = ") + pi + Times + number(OuterRadius) + Squared + QStringLiteral(" = ")
-                 + resultText(r.withinA, [&](float v) { return number(v) + cm2; }));
+             QStringLiteral("Area within A = ") + pi + Times + numberText(OuterRadius) + Squared + QStringLiteral(" = ")
+                 + resultText(r.withinA, [&](float v) { return numberText(v) + cm2; }));
     calcText(10, 50,
-             QStringLiteral("Area within B = ") + pi + Times + number(InnerRadius) + Squared + QStringLiteral(" = ")
-                 + resultText(r.withinB, [&](float v) { return number(v) + cm2; }));
+             QStringLiteral("Area within B = ") + pi + Times + numberText(InnerRadius) + Squared + QStringLiteral(" = ")
+                 + resultText(r.withinB, [&](float v) { return numberText(v) + cm2; }));
     calcText(10, 75,
              QStringLiteral("Annulus area = ") + resultNumber(r.withinA) + QStringLiteral(" - ")
-                 + resultNumber(r.withinB) + QStringLiteral(" = ") + areaOf(r.ring));
+                 + resultNumber(r.withinB) + QStringLiteral(" = ") + areaResult(r.ring));
 }
 
 // ---- Sub-topic 4: cylinder surface ---------------------------------------------------
@@ -418,9 +378,9 @@ void AreaOccupied::DrawCylinderSurfaceArea()
 
     boldText(20, 40, QStringLiteral("radius = ") + lengthText(CylinderRadius), Red);
     boldText(20, 60, QStringLiteral("length = ") + lengthText(CylinderLength), Blue);
-    boldText(20, 100, QStringLiteral("End Area = ") + areaOf(r.end), DarkCyan);
-    boldText(20, 120, QStringLiteral("Curved area = ") + areaOf(r.curved), DarkYellow);
-    boldText(20, 140, QStringLiteral("Total surface area = ") + areaOf(r.total), DarkBlue);
+    boldText(20, 100, QStringLiteral("End Area = ") + areaResult(r.end), DarkCyan);
+    boldText(20, 120, QStringLiteral("Curved area = ") + areaResult(r.curved), DarkYellow);
+    boldText(20, 140, QStringLiteral("Total surface area = ") + areaResult(r.total), DarkBlue);
 
     // The body: the ends' ellipses swept up the length fill the band between
     // them, the base end and the outlined top end.
@@ -429,16 +389,16 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     DrawCircle(-2, 400, 250, R, Cyan, 0, 0, aspect);
     DrawCircle(-3, 400, top, R, Cyan, 0, 0, aspect);
     // The base's front edge, its hidden back edge dotted.
-    DrawCircle(0, 400, 250, R, DarkGrey, rad(180), rad(360), aspect);
-    DrawCircle(2, 400, 250, R, DarkGrey, rad(1), rad(180), aspect);
+    DrawCircle(0, 400, 250, R, DarkGrey, arcAngle(180), arcAngle(360), aspect);
+    DrawCircle(2, 400, 250, R, DarkGrey, arcAngle(1), arcAngle(180), aspect);
     // The circumference round the top.
     DrawCircle(2, 400, top, R + 5, DarkRed, 0, 0, aspect);
 
     DrawLine(0, 400, 250, 0, -R, 0, Red);
-    const float tip = nearest(400 - R);
+    const double tip = roundHalfEven(400 - R);
     DrawArrowLeft(tip, 250, Red, 5);
-    label(nearest(tip - 45), 245, QStringLiteral("radius"), Red);
-    PrintTextCentred(400, nearest(250 - (L + R * 0.5) - 20), QStringLiteral("circumference"), DarkRed, 8, 0);
+    label(roundHalfEven(tip - 45), 245, QStringLiteral("radius"), Red);
+    PrintTextCentred(400, roundHalfEven(250 - (L + R * 0.5) - 20), QStringLiteral("circumference"), DarkRed, 8, 0);
     DrawVerticalDimension(400 + R + 14, 250, L / 2, Blue, 0, QStringLiteral("length"), 1, 1);
 
     boldText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), DarkMagenta);
@@ -460,14 +420,14 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     const QString pi = mensuration::piText();
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("End Area = ") + pi + Times + number(CylinderRadius) + Squared + QStringLiteral(" = ")
-                 + resultText(r.end, [](float v) { return number(v) + QStringLiteral("cm\u00B2"); }));
+             QStringLiteral("End Area = ") + pi + Times + numberText(CylinderRadius) + Squared + QStringLiteral(" = ")
+                 + resultText(r.end, [](float v) { return numberText(v) + QStringLiteral("cm\u00B2"); }));
     calcText(10, 50,
-             QStringLiteral("Curved area = 2") + Times + pi + Times + number(CylinderRadius) + Times
-                 + number(CylinderLength) + QStringLiteral(" = ") + areaOf(r.curved));
+             QStringLiteral("Curved area = 2") + Times + pi + Times + numberText(CylinderRadius) + Times
+                 + numberText(CylinderLength) + QStringLiteral(" = ") + areaResult(r.curved));
     calcText(10, 75,
              QStringLiteral("Total surface area = ") + resultNumber(r.curved) + QStringLiteral(" + (")
-                 + resultNumber(r.end) + Times + QStringLiteral("2) = ") + areaOf(r.total));
+                 + resultNumber(r.end) + Times + QStringLiteral("2) = ") + areaResult(r.total));
 }
 
 // ---- Sub-topic 5: pyramid net ---------------------------------------------------------
@@ -481,9 +441,9 @@ void AreaOccupied::DrawPyramidNet()
 
     boldText(20, 30, QStringLiteral("base side. = ") + lengthText(BaseLength), DarkBlue);
     boldText(20, 50, QStringLiteral("vertical height = ") + lengthText(FigureHeight), DarkRed);
-    boldText(20, 180, QStringLiteral("Area base = ") + areaOf(r.base), Red);
-    boldText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + areaOf(r.triangle), DarkGreen);
-    boldText(20, 220, QStringLiteral("Surface area = ") + areaOf(r.surface), DarkMagenta);
+    boldText(20, 180, QStringLiteral("Area base = ") + areaResult(r.base), Red);
+    boldText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + areaResult(r.triangle), DarkGreen);
+    boldText(20, 220, QStringLiteral("Surface area = ") + areaResult(r.surface), DarkMagenta);
 
     DrawLine(2, 400 - half, 160 - half, 0, D, D, Blue, QStringLiteral("B"));
 
@@ -502,7 +462,7 @@ void AreaOccupied::DrawPyramidNet()
     for (const Side& side : sides) {
         DrawLine(0, side.corner1.x(), side.corner1.y(), -1, side.apex.x(), side.apex.y(), Black);
         DrawLine(0, side.corner2.x(), side.corner2.y(), -1, side.apex.x(), side.apex.y(), Black);
-        PrintTextCentred(nearest(side.name.x()), nearest(side.name.y()), QString::fromUtf8(side.letter), Blue, 8, 0);
+        PrintTextCentred(roundHalfEven(side.name.x()), roundHalfEven(side.name.y()), QString::fromUtf8(side.letter), Blue, 8, 0);
     }
 
     boldText(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), DarkMagenta);
@@ -518,12 +478,12 @@ void AreaOccupied::DrawPyramidNet()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 15,
-             QStringLiteral("Area base = ") + number(BaseLength) + Times + number(BaseLength) + QStringLiteral(" = ")
-                 + areaOf(r.base));
+             QStringLiteral("Area base = ") + numberText(BaseLength) + Times + numberText(BaseLength) + QStringLiteral(" = ")
+                 + areaResult(r.base));
     calcText(10, 40,
-             QStringLiteral("Area triangle a, b, c or d = (") + number(BaseLength) + QStringLiteral(" \u00F7 2)")
-                 + Times + number(FigureHeight) + QStringLiteral(" = ") + areaOf(r.triangle));
+             QStringLiteral("Area triangle a, b, c or d = (") + numberText(BaseLength) + QStringLiteral(" \u00F7 2)")
+                 + Times + numberText(FigureHeight) + QStringLiteral(" = ") + areaResult(r.triangle));
     calcText(10, 65,
              QStringLiteral("Surface area = ") + resultNumber(r.base) + QStringLiteral(" + (")
-                 + resultNumber(r.triangle) + Times + QStringLiteral("4) = ") + areaOf(r.surface));
+                 + resultNumber(r.triangle) + Times + QStringLiteral("4) = ") + areaResult(r.surface));
 }

@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <cmath>
 
+using namespace mensuration;
 using namespace worked;
 
 namespace {
@@ -27,43 +28,12 @@ const QString Times = QStringLiteral(" \u00D7 ");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Phi = QStringLiteral("\u00F8");
 
-float nearest(double value)
-{
-    return static_cast<float>(roundHalfEven(value));
-}
-
-float rad(double degrees)
-{
-    return static_cast<float>(degrees * RadiansPerDegree);
-}
-
-QString number(float value)
-{
-    return numberText(value);
-}
-
-QString areaOf(const WorkedResult& result)
-{
-    return resultText(result, areaText);
-}
-
-QString angleOf(const WorkedResult& result)
-{
-    return resultText(result, unitText<FormatAngle>);
-}
-
-// A text of the figure at size code 8: bold, plain or underlined.
-enum class Style { Bold, Plain, Underlined };
+// A text of the figure, bold or plain, at size code 8 unless given.
+enum class Style { Bold, Plain };
 
 void text(Int16 x, Int16 y, const QString& words, int32_t colour, Style style = Style::Bold, Int16 sizeCode = 8)
 {
-    label(x, y, words, colour, style == Style::Bold, sizeCode, style == Style::Underlined ? 1 : 0);
-}
-
-// The example beside a surface area, in colour 8.
-void exampleLine(Int16 x, Int16 y, const char* words, Style style = Style::Plain)
-{
-    text(x, y, QString::fromUtf8(words), DarkGrey, style);
+    label(x, y, words, colour, style == Style::Bold, sizeCode);
 }
 
 } // namespace
@@ -91,25 +61,25 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
     DrawLine(2, 400 + g, baseY, 0, 0, -g / 2, DarkGrey);
     DrawLine(0, 400, 230, -1, 400 - g, baseY, Blue);
     DrawLine(0, 400, 230, -1, 400 + g, baseY, Blue);
-    DrawHorizontalDimension(400 - g, baseY - g * 0.5f, nearest(g - 1), DarkRed, QStringLiteral("d"), 1, 1);
+    DrawHorizontalDimension(400 - g, baseY - g * 0.5f, roundHalfEven(g - 1), DarkRed, QStringLiteral("d"), 1, 1);
     // The slant height's name stands beside its line, clear of the cone.
     DrawLine(0, 395, 230, -1, 395 - g, baseY, DarkGreen);
     int16_t width = 0;
-    PrintTextRightAligned(nearest(395 - g * 0.6 - 6), nearest(230 - s * 0.6), QStringLiteral("slant height"),
+    PrintTextRightAligned(roundHalfEven(395 - g * 0.6 - 6), roundHalfEven(230 - s * 0.6), QStringLiteral("slant height"),
                           DarkGreen, 8, width);
 
     // The curved surface laid flat: a sector of radius s with both its radii
     // (negative angles draw them), its angle marked from 1 degree.
     DrawLine(0, 120, 135, 0, s, 0, Blue);
-    DrawCircle(0, 120, 135, s, Blue, -rad(0.0001), -rad(angle), 1);
+    DrawCircle(0, 120, 135, s, Blue, -arcAngle(0.0001), -arcAngle(angle), 1);
     if (angle > 1)
-        DrawCircle(0, 120, 135, s * 0.3f, Red, rad(1), rad(angle), 1);
-    DrawHorizontalDimension(120, 145, nearest(s / 2), DarkGreen, lengthText(SlantHeight), 1, 1);
+        DrawCircle(0, 120, 135, s * 0.3f, Red, arcAngle(1), arcAngle(angle), 1);
+    DrawHorizontalDimension(120, 145, roundHalfEven(s / 2), DarkGreen, lengthText(SlantHeight), 1, 1);
 
-    text(-25, 160, QStringLiteral("Sector angle = ") + angleOf(r.sectorAngle), Red);
-    text(-25, 180, QStringLiteral("Curved Surface Area  = ") + areaOf(r.curved), Blue);
-    text(-25, 200, QStringLiteral("base area  = ") + areaOf(r.base), DarkMagenta);
-    text(-25, 220, QStringLiteral("Total Surface Area  = ") + areaOf(r.total), DarkBlue);
+    text(-25, 160, QStringLiteral("Sector angle = ") + angleResult(r.sectorAngle), Red);
+    text(-25, 180, QStringLiteral("Curved Surface Area  = ") + areaResult(r.curved), Blue);
+    text(-25, 200, QStringLiteral("base area  = ") + areaResult(r.base), DarkMagenta);
+    text(-25, 220, QStringLiteral("Total Surface Area  = ") + areaResult(r.total), DarkBlue);
     const int16_t end = fraction(-25, 250, QStringLiteral("Sector angle ") + Phi, Red, true, QStringLiteral("Radius"),
                                  QStringLiteral("Slant height"), true);
     text(end + 10, 250, Times + QStringLiteral("360"), Red);
@@ -118,25 +88,25 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
          QStringLiteral("Curved Surface Area = pi") + Times + QStringLiteral("Radius") + Times
              + QStringLiteral("Slant height"),
          Blue);
-    exampleLine(465, 240, "Example.", Style::Underlined);
-    exampleLine(465, 260, "slant height (a) = 13cm");
-    exampleLine(465, 275, "diameter (d) = 7cm");
-    exampleLine(465, 290, "pi (c) = 3.142");
-    exampleLine(-60, 10, "Equation Editor.", Style::Underlined);
-    exampleLine(50, 10, "(c \u00D7 (d / 2)^2) + (c \u00D7 (d / 2) \u00D7 a)");
+    printExample({{465, 240, "Example.", true},
+                  {465, 260, "slant height (a) = 13cm"},
+                  {465, 275, "diameter (d) = 7cm"},
+                  {465, 290, "pi (c) = 3.142"},
+                  {-60, 10, "Equation Editor.", true},
+                  {50, 10, "(c \u00D7 (d / 2)^2) + (c \u00D7 (d / 2) \u00D7 a)"}});
 
-    const QString pi = mensuration::piText();
+    const QString pi = piText();
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 15, QStringLiteral("Sector angle ") + Phi, true, number(r.radius), number(SlantHeight),
-                 Times + QStringLiteral("360 = ") + angleOf(r.sectorAngle));
+    calcFraction(10, 15, QStringLiteral("Sector angle ") + Phi, true, numberText(r.radius), numberText(SlantHeight),
+                 Times + QStringLiteral("360 = ") + angleResult(r.sectorAngle));
     calcText(10, 40,
-             QStringLiteral("Surface Area of Cone  ") + pi + Times + number(r.radius) + Times + number(SlantHeight)
-                 + QStringLiteral(" = ") + areaOf(r.curved));
-    const int16_t baseEnd = calcText(10, 65, QStringLiteral("Area of Base = ") + pi + Times + number(r.radius) + Squared);
-    calcText(baseEnd + 10, 65, QStringLiteral(" = ") + areaOf(r.base));
+             QStringLiteral("Surface Area of Cone  ") + pi + Times + numberText(r.radius) + Times + numberText(SlantHeight)
+                 + QStringLiteral(" = ") + areaResult(r.curved));
+    const int16_t baseEnd = calcText(10, 65, QStringLiteral("Area of Base = ") + pi + Times + numberText(r.radius) + Squared);
+    calcText(baseEnd + 10, 65, QStringLiteral(" = ") + areaResult(r.base));
     calcText(10, 90,
              QStringLiteral("Total Surface Area = ") + resultNumber(r.base) + QStringLiteral(" + ")
-                 + resultNumber(r.curved) + QStringLiteral(" = ") + areaOf(r.total));
+                 + resultNumber(r.curved) + QStringLiteral(" = ") + areaResult(r.total));
 }
 
 // ---- Sub-topic 1: sphere ------------------------------------------------------------
@@ -148,31 +118,31 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea()
 
     text(20, 40, QStringLiteral("Sphere diameter = ") + lengthText(Diameter), DarkMagenta);
     text(20, 70, QStringLiteral("Sphere radius = ") + lengthText(r.radius), DarkGreen);
-    text(20, 100, QStringLiteral("Surface Area = ") + areaOf(r.area), DarkBlue);
+    text(20, 100, QStringLiteral("Surface Area = ") + areaResult(r.area), DarkBlue);
 
     // A sphere of fixed size: the back of its equator broken, the front whole.
     DrawCircle(-2, 400, 135, 75, Cyan);
     for (int k = 0; k <= 12; ++k)
-        DrawCircle(0, 400, 135, 75, Blue, k == 0 ? 0.0001f : rad(15 * k), rad(15 * k + 5), 0.25f);
-    DrawCircle(0, 400, 135, 75, Blue, rad(180), 0.0001f, 0.25f);
+        DrawCircle(0, 400, 135, 75, Blue, k == 0 ? 0.0001f : arcAngle(15 * k), arcAngle(15 * k + 5), 0.25f);
+    DrawCircle(0, 400, 135, 75, Blue, arcAngle(180), 0.0001f, 0.25f);
     DrawLineAtAngle(0, 400, 135, 75, 45, DarkRed, 1);
     text(458, 63, QStringLiteral("Radius."), DarkGreen, Style::Plain);
-    DrawHorizontalDimension(325 - 2 * z, 41.25f, nearest(2 * z + 75), DarkRed, QStringLiteral("d"), 1, 1);
+    DrawHorizontalDimension(325 - 2 * z, 41.25f, roundHalfEven(2 * z + 75), DarkRed, QStringLiteral("d"), 1, 1);
     DrawLine(0, 325 - 2 * z, 135, 0, 0, -93.75f, DarkMagenta);
     DrawLine(0, 475 + 2 * z, 135, 0, 0, -93.75f, DarkMagenta);
 
     text(20, 290, QStringLiteral("Surface Area =  4") + Times + QStringLiteral("pi") + Times + QStringLiteral("r") + Squared,
          DarkBlue);
-    exampleLine(-60, 155, "Example.", Style::Underlined);
-    exampleLine(-60, 175, "diameter (d) = 12.5cm");
-    exampleLine(-60, 190, "pi (c) = 3.142");
-    exampleLine(-60, 210, "Equation Editor.", Style::Underlined);
-    exampleLine(-60, 230, "4 \u00D7 c \u00D7 (d / 2)^2");
+    printExample({{-60, 155, "Example.", true},
+                  {-60, 175, "diameter (d) = 12.5cm"},
+                  {-60, 190, "pi (c) = 3.142"},
+                  {-60, 210, "Equation Editor.", true},
+                  {-60, 230, "4 \u00D7 c \u00D7 (d / 2)^2"}});
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("Surface Area =  4") + Times + mensuration::piText() + Times + number(r.radius) + Squared
-                 + QStringLiteral(" = ") + areaOf(r.area));
+             QStringLiteral("Surface Area =  4") + Times + piText() + Times + numberText(r.radius) + Squared
+                 + QStringLiteral(" = ") + areaResult(r.area));
 }
 
 // ---- Sub-topics 2 and 3: lines and planes of symmetry ----------------------------------
@@ -330,6 +300,6 @@ void SurfaceAreaSymmetry::DrawCubeSymmetry()
     DrawCuttingPlane({{x, y + 38}, {x + 100, y + 38}, {x + 67, y + 58}, {x - 33, y + 58}}, DarkYellow, {550, 263},
                      {570, 303});
 
-    text(20, nearest(345 - 4 * z), QStringLiteral("A three dimensional object where one half is"), DarkBlue);
-    text(20, nearest(360 - 4 * z), QStringLiteral("exactly the same size and shape as the other."), DarkBlue);
+    text(20, roundHalfEven(345 - 4 * z), QStringLiteral("A three dimensional object where one half is"), DarkBlue);
+    text(20, roundHalfEven(360 - 4 * z), QStringLiteral("exactly the same size and shape as the other."), DarkBlue);
 }

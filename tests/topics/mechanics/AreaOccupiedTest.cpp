@@ -1,8 +1,6 @@
-#include "support/TopicWindowFixture.h"
-#include "support/Timing.h"
+#include "topics/mechanics/MensurationFixture.h"
 
 #include "contents/FormNumbers.h"
-#include "editors/EditorWindows.h"
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
 #include "shell/LateBinding.h"
@@ -11,22 +9,13 @@
 
 #include <cmath>
 
-#include <chrono>
-
 namespace {
 
 constexpr int16_t Number = formNumberOf("AreaOccupied");
 
-class AreaOccupiedTest : public TopicWindowFixture<AreaOccupied> {
+class AreaOccupiedTest : public MensurationFixture<AreaOccupied> {
 protected:
-    AreaOccupiedTest() : TopicWindowFixture(QStringLiteral("AreaOccupied")) {}
-
-    // The equation editor that the action button opens.
-    void registerWindows(FormRegistry& registry) override
-    {
-        TopicWindowFixture::registerWindows(registry);
-        registerEditorWindows(registry);
-    }
+    AreaOccupiedTest() : MensurationFixture(QStringLiteral("AreaOccupied")) {}
 };
 
 // ---- Each sub-topic with its defaults ---------------------------------------
@@ -286,13 +275,7 @@ TEST(AreaWorkings, PyramidSurfaceCarriesItsDisplayedRounding)
 
 TEST_F(AreaOccupiedTest, RedrawsQuickly)
 {
-    for (int subTopic = 0; subTopic < 6; ++subTopic) {
-        ASSERT_NE(open(subTopic), nullptr);
-        const auto start = std::chrono::steady_clock::now();
-        window->results();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(ms, timeLimit(3)) << "sub-topic " << subTopic;
-    }
+    checkRedrawTimes(6, 3);
 }
 
 } // namespace

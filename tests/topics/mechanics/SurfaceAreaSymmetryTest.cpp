@@ -1,30 +1,19 @@
-#include "support/TopicWindowFixture.h"
-#include "support/Timing.h"
+#include "topics/mechanics/MensurationFixture.h"
 
 #include "contents/FormNumbers.h"
-#include "editors/EditorWindows.h"
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
 
-#include <chrono>
-
 namespace {
 
 constexpr int16_t Number = formNumberOf("SurfaceAreaSymmetry");
 
-class SurfaceAreaSymmetryTest : public TopicWindowFixture<SurfaceAreaSymmetry> {
+class SurfaceAreaSymmetryTest : public MensurationFixture<SurfaceAreaSymmetry> {
 protected:
-    SurfaceAreaSymmetryTest() : TopicWindowFixture(QStringLiteral("SurfaceAreaSymmetry")) {}
-
-    // The equation editor that the action button opens.
-    void registerWindows(FormRegistry& registry) override
-    {
-        TopicWindowFixture::registerWindows(registry);
-        registerEditorWindows(registry);
-    }
+    SurfaceAreaSymmetryTest() : MensurationFixture(QStringLiteral("SurfaceAreaSymmetry")) {}
 };
 
 // ---- The two surface areas with their defaults --------------------------------
@@ -223,13 +212,7 @@ TEST(SurfaceWorkings, ConeAndSectorShareTheirSize)
 
 TEST_F(SurfaceAreaSymmetryTest, RedrawsQuickly)
 {
-    for (int subTopic = 0; subTopic < 6; ++subTopic) {
-        ASSERT_NE(open(subTopic), nullptr);
-        const auto start = std::chrono::steady_clock::now();
-        window->results();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(ms, timeLimit(3)) << "sub-topic " << subTopic;
-    }
+    checkRedrawTimes(6, 3);
 }
 
 } // namespace
