@@ -3,6 +3,7 @@
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
+#include "platform/TextFit.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/AreaOccupied.h"
@@ -194,6 +195,18 @@ TEST_F(AreaOccupiedTest, NotesCoverEverySubTopic)
     }
     window->TheoryButton();
     EXPECT_TRUE(notesTexts()[1].contains(QStringLiteral("4 \u00D7 the area of one isosceles side triangle")));
+}
+
+// The parallelogram's "height" stands beside the middle of the height line,
+// which moves with angle a; it keeps clear of the rule texts on its left.
+TEST_F(AreaOccupiedTest, ParallelogramTextsKeepClearAtEveryAngle)
+{
+    for (const char* angle : {"30", "38", "45", "52", "60", "75", "90"}) {
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 2, QString::fromLatin1(angle)));
+        const QVector<TextFitFault> faults = textFitFaults(*window->Picture1);
+        EXPECT_TRUE(faults.isEmpty()) << "angle " << angle << ": " << faults.first().text.text.toStdString();
+    }
 }
 
 // ---- Values that cannot be worked out -----------------------------------------

@@ -3,6 +3,7 @@
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
+#include "platform/TextFit.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
@@ -83,6 +84,8 @@ TEST_P(SymmetryTest, ShowsAPictureWithoutValuesOrCalculations)
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 6, 7}));
     EXPECT_TRUE(calculations().isEmpty());
     EXPECT_EQ(picture(), c.drawn);
+    // Every text lies wholly inside the drawing area.
+    EXPECT_TRUE(textFitFaults(*window->Picture1).isEmpty());
     // The same picture at every redraw.
     window->results();
     EXPECT_EQ(picture(), c.drawn);
