@@ -1,0 +1,62 @@
+#pragma once
+
+// What the mensuration windows (area, surface area, volume) share: pi as
+// they compute with it, the one text their worked lines show for it, the
+// texts of their results and the worked example beside each figure.
+
+#include "library/DrawingState.h"
+#include "library/NumberFormat.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/UnitFormat.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+
+namespace mensuration {
+
+inline QString areaText(float squareCentimetres) { return unitText<FormatArea>(squareCentimetres); }
+inline QString volumeText(float cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
+inline QString angleText(float degrees) { return unitText<FormatAngle>(degrees); }
+
+// Pi in single precision: every area and volume is worked out with it.
+inline constexpr float Pi = 3.1415927f;
+
+// Pi in the worked lines and examples.  One text everywhere: a worked line
+// shows pi to four figures, and the result beside it is worked out with Pi.
+inline QString piText()
+{
+    return QStringLiteral("3.142");
+}
+
+// A result's text with its unit, or the house rule's word in its place.
+inline QString areaResult(const WorkedResult& result) { return resultText(result, areaText); }
+inline QString lengthResult(const WorkedResult& result) { return resultText(result, lengthText); }
+inline QString angleResult(const WorkedResult& result) { return resultText(result, angleText); }
+
+// An angle in degrees as the arc primitives take it.
+inline float arcAngle(double degrees)
+{
+    return static_cast<float>(degrees * RadiansPerDegree);
+}
+
+// One line of the fixed worked example beside a figure: the values and the
+// expression to type into the equation editor, in dark grey; the headings
+// ("Example.", "Equation Editor.") underlined.
+struct ExampleLine {
+    int16_t x, y;
+    const char* text;
+    bool heading = false;
+};
+
+inline void printExample(std::initializer_list<ExampleLine> lines)
+{
+    for (const ExampleLine& line : lines)
+        worked::label(line.x, line.y, QString::fromUtf8(line.text), DarkGrey, false, worked::TextSize,
+                      line.heading ? 1 : 0);
+}
+
+} // namespace mensuration

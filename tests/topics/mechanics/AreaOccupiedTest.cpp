@@ -1,0 +1,294 @@
+#include "topics/mechanics/MensurationFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "platform/TextFit.h"
+#include "shell/LateBinding.h"
+#include "shell/ShellState.h"
+#include "topics/mechanics/AreaOccupied.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("AreaOccupied");
+
+class AreaOccupiedTest : public MensurationFixture<AreaOccupied> {
+protected:
+    AreaOccupiedTest() : MensurationFixture(QStringLiteral("AreaOccupied")) {}
+};
+
+// ---- Each sub-topic with its defaults ---------------------------------------
+
+class AreaDefaultsTest : public AreaOccupiedTest, public ::testing::WithParamInterface<SubTopicDefaults> {};
+
+TEST_P(AreaDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const SubTopicDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("AREA"));
+    EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
+    EXPECT_EQ(shownTriggerCaptions(), QStringList({"Equation Editor"}));
+    // Print, copy, notes, calculations and the zoom buttons; never the graph.
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(window->Calcbox->height(), 148);
+    // The window draws unstretched and unshifted.
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(InputSuppressed, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, AreaDefaultsTest,
+    ::testing::Values(
+        SubTopicDefaults{0, "Parallelogram Area.", {"base", "slant height", "angle a"}, {"28cm", "14cm", " 60\u00B0"},
+                         {"base = 28cm", "Area = 339.48cm\u00B2", "angle a =  60\u00B0", "angle b =  120\u00B0",
+                          "angle c =  60\u00B0", "angle d =  120\u00B0", "= 12.12cm", "Square", "Rhomboid"},
+                         {"height = Sin(60) \u00D7 14 = 12.12cm", "Area = 28 \u00D7 12.12 = 339.48cm\u00B2"}},
+        SubTopicDefaults{1, "Trapezium Area.", {"base", "height", "top", "angle a"},
+                         {"28cm", "19cm", "13cm", " 60\u00B0"},
+                         {"base = 28cm", "height = 19cm", "top = 13cm", "Area = 389.50cm\u00B2", "angle b =  120\u00B0"},
+                         {"Area = (28 + 13) \u00D7 0.5 \u00D7 19 = 389.50cm\u00B2"}},
+        SubTopicDefaults{2, "Triangle Area.", {"base", "side 1.", "angle \u00F8"}, {"28cm", "14cm", " 60\u00B0"},
+                         {"height = 12.12cm", "Area = 169.74cm\u00B2", "side 1.", "Right angle", "Equilateral"},
+                         {"height = Sin(60) \u00D7 14 = 12.12cm", "28 \u00D7 12.12", "2", "= 169.74cm\u00B2"}},
+        // Pi is shown as 3.142 and worked as 3.1415927; the results follow
+        // the two-decimal display rule.
+        SubTopicDefaults{3, "Annulus Area.", {"radius Ra", "radius Rb"}, {"33cm", "22cm"},
+                         {"Area within A = 3421.20cm\u00B2", "Area within B = 1520.53cm\u00B2",
+                          "Annulus area = 1900.66cm\u00B2", "pi (c) = 3.142"},
+                         {"Area within A = 3.142 \u00D7 33\u00B2 = 3421.20cm\u00B2",
+                          "Area within B = 3.142 \u00D7 22\u00B2 = 1520.53cm\u00B2",
+                          "Annulus area = 3421.20 - 1520.53 = 1900.66cm\u00B2"}},
+        SubTopicDefaults{4, "Cylinder Surface Area.", {"radius", "length"}, {"10cm", "15cm"},
+                         {"End Area = 314.16cm\u00B2", "Curved area = 942.48cm\u00B2",
+                          "Total surface area = 1570.80cm\u00B2", "circumference", "length"},
+                         {"End Area = 3.142 \u00D7 10\u00B2 = 314.16cm\u00B2",
+                          "Curved area = 2 \u00D7 3.142 \u00D7 10 \u00D7 15 = 942.48cm\u00B2",
+                          "Total surface area = 942.48 + (314.16 \u00D7 2) = 1570.80cm\u00B2"}},
+        SubTopicDefaults{5, "Pyramid Net and Surface Area.", {"base side", "height"}, {"28cm", "43cm"},
+                         {"base side. = 28cm", "vertical height = 43cm", "Area base = 784cm\u00B2",
+                          "Area of triangle a, b, c or d = 602cm\u00B2", "Surface area = 3192cm\u00B2", "a", "b", "c",
+                          "d"},
+                         {"Area base = 28 \u00D7 28 = 784cm\u00B2",
+                          "Area triangle a, b, c or d = (28 \u00F7 2) \u00D7 43 = 602cm\u00B2",
+                          "Surface area = 784 + (602 \u00D7 4) = 3192cm\u00B2"}}));
+
+// ---- Entered values and their ranges ----------------------------------------
+
+class AreaEntryTest : public AreaOccupiedTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(AreaEntryTest, RedrawsWithTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+const QString Restricted = QStringLiteral("Input range limited.: Your input value is out of range and has been "
+                                          "restricted to ");
+const QString GreaterThan = QStringLiteral("Input range limited.: Your input value is out of range and must be "
+                                           "greater than ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AreaEntryTest,
+    ::testing::Values(
+        // Angle a of the parallelogram lies between 30 and 90 degrees.
+        EntryCase{.subTopic = 0, .button = 2, .typed = "95", .label = " 90\u00B0",
+                  .worked = {"height = Sin(90) \u00D7 14 = 14cm", "Area = 28 \u00D7 14 = 392cm\u00B2"},
+                  .drawn = {"angle b =  90\u00B0"}, .message = Restricted + QStringLiteral(" 90\u00B0")},
+        EntryCase{.subTopic = 0, .button = 2, .typed = "20", .label = " 30\u00B0",
+                  .worked = {"height = Sin(30) \u00D7 14 = 7cm"}, .drawn = {"angle d =  150\u00B0"},
+                  .message = GreaterThan + QStringLiteral(" 30\u00B0")},
+        // Angles are whole degrees, halves to even.
+        EntryCase{.subTopic = 0, .button = 2, .typed = "44.5", .label = " 44\u00B0",
+                  .worked = {"height = Sin(44) \u00D7 14 = 9.73cm"}},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "250", .label = "2.50m",
+                  .worked = {"Area = 250 \u00D7 12.12 = 3031.09cm\u00B2"}, .drawn = {"base = 2.50m"}},
+        // The trapezium's angle a lies between 30 and 170; the area does
+        // not depend on it.
+        EntryCase{.subTopic = 1, .button = 3, .typed = "175", .label = " 170\u00B0",
+                  .worked = {"Area = (28 + 13) \u00D7 0.5 \u00D7 19 = 389.50cm\u00B2"},
+                  .message = Restricted + QStringLiteral(" 170\u00B0")},
+        EntryCase{.subTopic = 1, .button = 3, .typed = "20", .label = " 30\u00B0",
+                  .message = GreaterThan + QStringLiteral(" 30\u00B0")},
+        EntryCase{.subTopic = 1, .button = 2, .typed = "41", .label = "41cm",
+                  .worked = {"Area = (28 + 41) \u00D7 0.5 \u00D7 19 = 655.50cm\u00B2"}},
+        // The triangle's angle has only an upper limit.
+        EntryCase{.subTopic = 2, .button = 2, .typed = "95", .label = " 90\u00B0",
+                  .worked = {"height = Sin(90) \u00D7 14 = 14cm", "= 196cm\u00B2"},
+                  .message = Restricted + QStringLiteral(" 90\u00B0")},
+        EntryCase{.subTopic = 2, .button = 2, .typed = "20", .label = " 20\u00B0",
+                  .worked = {"height = Sin(20) \u00D7 14 = 4.79cm"}},
+        // The annulus never turns inside out.
+        EntryCase{.subTopic = 3, .button = 0, .typed = "10", .label = "22cm",
+                  .drawn = {"Annulus area = 0cm\u00B2"}, .message = GreaterThan + QStringLiteral("22cm")},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "40", .label = "33cm",
+                  .worked = {"Annulus area = 3421.20 - 3421.20 = 0cm\u00B2"},
+                  .message = Restricted + QStringLiteral("33cm")},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "100", .label = "1m",
+                  .worked = {"Area within A = 3.142 \u00D7 100\u00B2 = 31415.93cm\u00B2",
+                             "Annulus area = 31415.93 - 1520.53 = 2.99m\u00B2"}},
+        // A cylinder of no length: two ends and no curved surface.
+        EntryCase{.subTopic = 4, .button = 1, .typed = "0", .label = "0cm",
+                  .worked = {"Total surface area = 0 + (314.16 \u00D7 2) = 628.32cm\u00B2"},
+                  .drawn = {"Curved area = 0cm\u00B2"}},
+        EntryCase{.subTopic = 5, .button = 0, .typed = "15", .label = "15cm",
+                  .worked = {"Area triangle a, b, c or d = (15 \u00F7 2) \u00D7 43 = 322.50cm\u00B2",
+                             "Surface area = 225 + (322.50 \u00D7 4) = 1515cm\u00B2"}}));
+
+TEST_F(AreaOccupiedTest, ValueButtonsAskForLengthsAndPositiveAngles)
+{
+    const QList<QStringList> kinds = {{"Length.", "Length.", "Positive Angle."},
+                                      {"Length.", "Length.", "Length.", "Positive Angle."},
+                                      {"Length.", "Length.", "Positive Angle."},
+                                      {"Length.", "Length."},
+                                      {"Length.", "Length."},
+                                      {"Length.", "Length."}};
+    for (int subTopic = 0; subTopic < kinds.size(); ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        for (int index = 0; index < kinds[subTopic].size(); ++index) {
+            ASSERT_TRUE(pressValueButton(window, index));
+            EXPECT_EQ(InputValueType, kinds[subTopic][index]) << subTopic << " " << index;
+            ASSERT_TRUE(valueEntry().pressCancel());
+        }
+    }
+}
+
+TEST_F(AreaOccupiedTest, EveryChoiceOfSubTopicRestoresTheDefaults)
+{
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_FLOAT_EQ(window->FigureHeight, 43);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("15")));
+    // A resize keeps the entered value.
+    window->resize(window->width() + 40, window->height() + 30);
+    AppFixture::processEvents();
+    EXPECT_TRUE(picture().contains(QStringLiteral("base side. = 15cm")));
+
+    ASSERT_EQ(open(1), window);
+    EXPECT_FLOAT_EQ(window->FigureHeight, 19);
+    EXPECT_FLOAT_EQ(window->BaseLength, 28);
+    EXPECT_EQ(window->InputLabel(1)->caption(), QStringLiteral("19cm"));
+}
+
+TEST_F(AreaOccupiedTest, EquationEditorOpensWithoutRedrawingTheTopic)
+{
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("11")));
+    const QStringList before = picture();
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_TRUE(pressActionButton(window, 0));
+        EXPECT_TRUE(shell::windowShown(QStringLiteral("EquationEditor")));
+    }
+    EXPECT_FLOAT_EQ(window->InnerRadius, 11);
+    EXPECT_EQ(picture(), before);
+}
+
+TEST_F(AreaOccupiedTest, NotesCoverEverySubTopic)
+{
+    for (int subTopic = 0; subTopic < 6; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        ASSERT_EQ(notes.size(), 4);
+        EXPECT_FALSE(notes[0].isEmpty()) << subTopic;
+        EXPECT_FALSE(notes[1].isEmpty()) << subTopic;
+    }
+    window->TheoryButton();
+    EXPECT_TRUE(notesTexts()[1].contains(QStringLiteral("4 \u00D7 the area of one isosceles side triangle")));
+}
+
+// The parallelogram's "height" stands beside the middle of the height line,
+// which moves with angle a; it keeps clear of the rule texts on its left.
+TEST_F(AreaOccupiedTest, ParallelogramTextsKeepClearAtEveryAngle)
+{
+    for (const char* angle : {"30", "38", "45", "52", "60", "75", "90"}) {
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 2, QString::fromLatin1(angle)));
+        const QVector<TextFitFault> faults = textFitFaults(*window->Picture1);
+        EXPECT_TRUE(faults.isEmpty()) << "angle " << angle << ": " << faults.first().text.text.toStdString();
+    }
+}
+
+// ---- Values that cannot be worked out -----------------------------------------
+
+class AreaTypedTest : public AreaOccupiedTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(AreaTypedTest, ShowsNoValueThatIsNotANumber)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AreaTypedTest,
+    ::testing::Values(
+        // Lengths of 0: the figure shrinks to its anchor, the areas are 0.
+        TypedCase{0, {{0, "0"}, {1, "0"}}, {"Area = 0cm\u00B2"}, {"Area = 0 \u00D7 0 = 0cm\u00B2"}},
+        TypedCase{1, {{0, "0"}, {1, "0"}, {2, "0"}}, {"Area = 0cm\u00B2"}, {"= 0cm\u00B2"}},
+        TypedCase{2, {{0, "0"}}, {"Area = 0cm\u00B2"}, {"= 0cm\u00B2"}},
+        TypedCase{3, {{1, "0"}, {0, "0"}}, {"Annulus area = 0cm\u00B2"}, {"Annulus area = 0 - 0 = 0cm\u00B2"}},
+        TypedCase{4, {{0, "0"}, {1, "0"}}, {"Total surface area = 0cm\u00B2"}, {"= 0cm\u00B2"}},
+        TypedCase{5, {{0, "0"}, {1, "0"}}, {"Surface area = 0cm\u00B2"}, {"= 0cm\u00B2"}},
+        // Squares beyond single precision: "out of range" in the value's
+        // place, and in every result worked from it.
+        TypedCase{4, {{0, nearSingleMax()}},
+                  {"End Area = out of range", "Total surface area = out of range"},
+                  {"Total surface area = out of range + (out of range \u00D7 2) = out of range"}},
+        TypedCase{5, {{0, nearSingleMax()}}, {"Area base = out of range", "Surface area = out of range"}, {}},
+        TypedCase{3, {{0, nearSingleMax()}}, {"Area within A = out of range", "Annulus area = out of range"}, {}}));
+
+// ---- What the sub-topics work out, without a window ------------------------------
+
+TEST(AreaWorkings, DrawnFiguresKeepTheirSize)
+{
+    const AreaValues defaults;
+    const AreaOccupied::Parallelogram p = AreaOccupied::parallelogram(defaults);
+    // Base, run and rise fit 400 units.
+    EXPECT_NEAR(p.drawnBase + p.dx + p.dy, 400, 0.01);
+
+    const AreaOccupied::Triangle t = AreaOccupied::triangle(defaults);
+    EXPECT_FLOAT_EQ(t.drawnBase, 250);
+
+    const AreaOccupied::Annulus a = AreaOccupied::annulus(defaults);
+    EXPECT_NEAR(a.drawnOuter + a.drawnInner, 150, 0.001);
+
+    const AreaOccupied::Cylinder c = AreaOccupied::cylinder(defaults);
+    EXPECT_NEAR(c.drawnRadius + c.drawnLength, 150, 0.001);
+
+    AreaValues pyramid;
+    pyramid.FigureHeight = 43;
+    const AreaOccupied::PyramidNet n = AreaOccupied::pyramidNet(pyramid);
+    EXPECT_NEAR(n.drawnSide + n.drawnHeight, 200, 0.001);
+}
+
+TEST(AreaWorkings, TrapeziumAnglesFollowTheDrawnRightSide)
+{
+    AreaValues v;
+    // A right-angled trapezium at a = 90: its right side leans in by the
+    // overhang of the base, so c and d still add up to 180.
+    v.AngleA = 90;
+    const AreaOccupied::Trapezium r = AreaOccupied::trapezium(v);
+    EXPECT_NEAR(r.dx, 0, 1e-3);
+    EXPECT_NEAR(r.angleC + r.angleD, 180, 1);
+    EXPECT_GT(r.angleD, 0);
+    EXPECT_LT(r.angleD, 90);
+    // The angles do not change the area.
+    EXPECT_EQ(r.area.step(), AreaOccupied::trapezium(AreaValues{}).area.step());
+}
+
+TEST(AreaWorkings, PyramidSurfaceCarriesItsDisplayedRounding)
+{
+    AreaValues v;
+    v.BaseLength = 2.345f;
+    v.FigureHeight = 1;
+    // 5.499025 + 4.69 is shown as 10.19 and taken back as that.
+    const AreaOccupied::PyramidNet r = AreaOccupied::pyramidNet(v);
+    ASSERT_TRUE(r.surface);
+    EXPECT_FLOAT_EQ(*r.surface, 10.19f);
+}
+
+TEST_F(AreaOccupiedTest, RedrawsQuickly)
+{
+    checkRedrawTimes(6, 3);
+}
+
+} // namespace

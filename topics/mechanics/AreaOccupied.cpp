@@ -1,0 +1,324 @@
+#include "topics/mechanics/AreaOccupied.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "library/Mensuration.h"
+#include "library/NumberText.h"
+#include "library/SingleSteps.h"
+#include "shell/LateBinding.h"
+#include "shell/ShellState.h"
+#include "shell/SubTopicRow.h"
+#include "shell/ValueButtons.h"
+#include "shell/ValueEntry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("AreaOccupied");
+
+// Radians per degree as the area window converts its angles.
+constexpr double Radians = 0.017453292;
+constexpr double Degrees = 1 / Radians;
+
+enum SubTopic { ParallelogramArea, TrapeziumArea, TriangleArea, AnnulusArea, CylinderArea, PyramidNetArea };
+
+using namespace valueKinds;
+using Button = ValueButton<AreaOccupied>;
+
+// The annulus's ring never turns inside out: the outer radius is at least
+// the inner one, and the inner at most the outer one.
+void outerAtLeastInner(AreaOccupied& w)
+{
+    CheckInputValue(w.OuterRadius, w.InnerRadius, 0);
+}
+
+void innerAtMostOuter(AreaOccupied& w)
+{
+    CheckInputValue(w.InnerRadius, w.OuterRadius, -1);
+}
+
+const Button ParallelogramButtons[] = {{"base", &AreaOccupied::BaseLength, &Length},
+                                {"slant height", &AreaOccupied::SideLength, &Length},
+                                {"angle a", &AreaOccupied::AngleA, &PositiveAngle, {atMost(90), atLeast(30)}}};
+const Button TrapeziumButtons[] = {{"base", &AreaOccupied::BaseLength, &Length},
+                            {"height", &AreaOccupied::FigureHeight, &Length},
+                            {"top", &AreaOccupied::TopLength, &Length},
+                            {"angle a", &AreaOccupied::AngleA, &PositiveAngle, {atLeast(30), atMost(170)}}};
+const Button TriangleButtons[] = {{"base", &AreaOccupied::BaseLength, &Length},
+                           {"side 1.", &AreaOccupied::SideLength, &Length},
+                           {"angle \u00F8", &AreaOccupied::AngleA, &PositiveAngle, {atMost(90)}}};
+const Button AnnulusButtons[] = {
+    {"radius Ra", &AreaOccupied::OuterRadius, &Length, {}, Entry::AsTyped, outerAtLeastInner},
+    {"radius Rb", &AreaOccupied::InnerRadius, &Length, {}, Entry::AsTyped, innerAtMostOuter}};
+const Button CylinderButtons[] = {{"radius", &AreaOccupied::CylinderRadius, &Length},
+                           {"length", &AreaOccupied::CylinderLength, &Length}};
+const Button PyramidButtons[] = {{"base side", &AreaOccupied::BaseLength, &Length},
+                          {"height", &AreaOccupied::FigureHeight, &Length}};
+
+const SubTopicRow<AreaOccupied> Rows[] = {
+    {.title = "Parallelogram Area.", .buttons = ParallelogramButtons, .triggers = {"Equation Editor"}},
+    {.title = "Trapezium Area.", .buttons = TrapeziumButtons, .triggers = {"Equation Editor"}},
+    {.title = "Triangle Area.", .buttons = TriangleButtons, .triggers = {"Equation Editor"}},
+    {.title = "Annulus Area.", .buttons = AnnulusButtons, .triggers = {"Equation Editor"}},
+    {.title = "Cylinder Surface Area.", .buttons = CylinderButtons, .triggers = {"Equation Editor"}},
+    {.title = "Pyramid Net and Surface Area.", .buttons = PyramidButtons, .triggers = {"Equation Editor"}},
+};
+
+// A drawing scale: the room over the figure's size, or 0 when the size is 0
+// (the figure then shrinks to its anchor point).
+float scaleFor(double room, double size)
+{
+    return quotientStep(room, size).value_or(0.0f);
+}
+
+// An angle (whole degrees) through the sine, as the window works its heights.
+WorkedResult sineOf(float length, float degrees)
+{
+    return singleResult(static_cast<double>(length) * std::sin(degrees * Radians));
+}
+
+// The largest whole number not above x, as a single.
+float wholeBelow(double x)
+{
+    return static_cast<float>(std::floor(x));
+}
+
+} // namespace
+
+AreaOccupied::AreaOccupied()
+    : ValueButtonForm(QStringLiteral("AreaOccupied"), Number, QStringLiteral("AREA"))
+{
+    createValuePairs(4);
+    createTriggers(3);
+}
+
+std::span<const SubTopicRow<AreaOccupied>> AreaOccupied::subTopicRows() const
+{
+    return Rows;
+}
+
+void AreaOccupied::setDefaults(int subTopic)
+{
+    static_cast<AreaValues&>(*this) = AreaValues{};
+    if (subTopic == PyramidNetArea)
+        FigureHeight = 43;
+}
+
+int16_t AreaOccupied::drawingOffset(int /*subTopic*/) const
+{
+    return 0;
+}
+
+void AreaOccupied::valueEntered(int index, double value)
+{
+    // Angles are whole degrees, rounded half to even before their range
+    // rules; the label then shows the angle in use.
+    const ValueButtons<AreaOccupied> row = buttons(subTopic());
+    const bool angle = row.kindOf(index) == &PositiveAngle;
+    const float* stored = storeEntry(index, angle ? roundHalfEven(value) : value);
+    if (stored && angle)
+        InputLabel(index)->setCaption(row.labelText(index, *stored));
+    results();
+}
+
+void AreaOccupied::triggerPressed(int /*index*/)
+{
+    if (Form* editor = shell::showWindow(QStringLiteral("EquationEditor")))
+        editor->bringToFront();
+}
+
+void AreaOccupied::drawSubTopic(int subTopic)
+{
+    TextScaleY = 1;
+    setCaption(subTopicCaption());
+    switch (subTopic) {
+    case ParallelogramArea: DrawParallelogramArea(); break;
+    case TrapeziumArea: DrawTrapeziumArea(); break;
+    case TriangleArea: DrawTriangleArea(); break;
+    case AnnulusArea: DrawAnnulusArea(); break;
+    case CylinderArea: DrawCylinderSurfaceArea(); break;
+    case PyramidNetArea: DrawPyramidNet(); break;
+    default: break;
+    }
+    TextScaleY = 1;
+}
+
+// ---- What each sub-topic works out --------------------------------------------
+
+AreaOccupied::Parallelogram AreaOccupied::parallelogram(const AreaValues& v)
+{
+    Parallelogram r;
+    const double a = v.AngleA * Radians;
+    r.height = sineOf(v.SideLength, v.AngleA);
+    r.area = r.height ? productResult(*r.height, v.BaseLength) : failedWith(r.height);
+    // The slant side again from the height, then the drawing fits the base
+    // and the slant side's run and rise into 400 units.
+    const double slant = r.height ? *r.height / std::sin(a) : 0.0;
+    const double run = slant * std::cos(a);
+    const float k = scaleFor(400, v.BaseLength + run + std::sqrt(std::max(0.0, slant * slant - run * run)));
+    r.drawnBase = k * v.BaseLength;
+    const double side = k * slant;
+    r.dx = static_cast<float>(side * std::cos(a));
+    r.dy = static_cast<float>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
+    // Angle b of the drawn side, cut to a whole degree; a side without
+    // rise leaves it 0.
+    if (r.dy != 0)
+        r.angleB = wholeBelow(90 - std::atan(-r.dx / static_cast<double>(r.dy)) * Degrees);
+    r.angleA = 180 - r.angleB;
+    return r;
+}
+
+AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
+{
+    Trapezium r;
+    r.area = singleResult((static_cast<double>(v.BaseLength) + v.TopLength) * 0.5 * v.FigureHeight);
+    const float k = scaleFor(450, static_cast<double>(v.BaseLength) + v.TopLength + v.FigureHeight);
+    r.drawnBase = k * v.BaseLength;
+    r.drawnHeight = k * v.FigureHeight;
+    r.drawnTop = k * v.TopLength;
+    const double a = v.AngleA * Radians;
+    const double side = r.drawnHeight / std::sin(a);
+    r.dx = static_cast<float>(side * std::cos(a));
+    r.dy = static_cast<float>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
+    // The right side joins the top's end to the base's end.
+    const double overhang = r.drawnBase - (r.drawnTop + r.dx);
+    if (r.dy != 0)
+        r.angleD = wholeBelow(90 - std::atan(overhang / r.dy) * Degrees);
+    r.angleC = wholeBelow(180 - r.angleD);
+    return r;
+}
+
+AreaOccupied::Triangle AreaOccupied::triangle(const AreaValues& v)
+{
+    Triangle r;
+    r.height = sineOf(v.SideLength, v.AngleA);
+    r.area = r.height ? singleResult(static_cast<double>(v.BaseLength) * *r.height / 2) : failedWith(r.height);
+    const float k = scaleFor(250, v.BaseLength);
+    r.drawnBase = k * v.BaseLength;
+    r.drawnSide = k * v.SideLength;
+    return r;
+}
+
+AreaOccupied::Annulus AreaOccupied::annulus(const AreaValues& v)
+{
+    using mensuration::Pi;
+    Annulus r;
+    r.withinA = singleResult(static_cast<double>(v.OuterRadius) * v.OuterRadius * Pi);
+    r.withinB = singleResult(static_cast<double>(v.InnerRadius) * v.InnerRadius * Pi);
+    r.ring = !r.withinA ? failedWith(r.withinA)
+             : !r.withinB ? failedWith(r.withinB)
+                          : singleResult(static_cast<double>(*r.withinA) - *r.withinB);
+    const float k = scaleFor(150, std::fabs(v.OuterRadius) + std::fabs(static_cast<double>(v.InnerRadius)));
+    r.drawnOuter = k * v.OuterRadius;
+    r.drawnInner = k * v.InnerRadius;
+    return r;
+}
+
+AreaOccupied::Cylinder AreaOccupied::cylinder(const AreaValues& v)
+{
+    using mensuration::Pi;
+    Cylinder r;
+    r.end = singleResult(static_cast<double>(v.CylinderRadius) * v.CylinderRadius * Pi);
+    r.curved = singleResult(static_cast<double>(v.CylinderRadius) * (2 * static_cast<double>(Pi)) * v.CylinderLength);
+    r.total = !r.end ? failedWith(r.end)
+              : !r.curved ? failedWith(r.curved)
+                          : singleResult(static_cast<double>(*r.end) * 2 + *r.curved);
+    const float k = scaleFor(150, std::fabs(v.CylinderRadius) + std::fabs(static_cast<double>(v.CylinderLength)));
+    r.drawnRadius = k * v.CylinderRadius;
+    r.drawnLength = k * v.CylinderLength;
+    return r;
+}
+
+AreaOccupied::PyramidNet AreaOccupied::pyramidNet(const AreaValues& v)
+{
+    PyramidNet r;
+    const double b = v.BaseLength;
+    r.base = singleResult(b * b);
+    r.triangle = singleResult(b / 2 * v.FigureHeight);
+    // The surface is taken back from its two-decimal display, so it carries
+    // that display's rounding.
+    const WorkedResult surface = singleResult(b * b + (b / 2 * v.FigureHeight) * 4);
+    r.surface = surface ? singleResult(LeadingNumber(FormatNumber(*surface, 0))) : surface;
+    const float k = scaleFor(200, std::fabs(b) + std::fabs(static_cast<double>(v.FigureHeight)));
+    r.drawnSide = k * v.BaseLength;
+    r.drawnHeight = k * v.FigureHeight;
+    return r;
+}
+
+// ---- Notes -----------------------------------------------------------------------
+
+QStringList AreaOccupied::notes(int subTopic) const
+{
+    switch (subTopic) {
+    case ParallelogramArea:
+        return {
+            QStringLiteral("A parallelogram is a four-sided polygon whose opposite sides are parallel. The figures "
+                           "drawn below it (the square, the rectangle, the rhombus and the rhomboid) are all "
+                           "parallelograms known by other names."),
+            QStringLiteral("The perimeter of a parallelogram is the distance around its edge: perimeter = (base "
+                           "length + slant height) \u00D7 2."),
+            QStringLiteral("The area is the base multiplied by the vertical height, not by the slant height. The "
+                           "vertical height is found from angle a (height = Sin(a) \u00D7 slant height), or by "
+                           "Pythagoras' theorem when the slant height and the overhang of the top are known."),
+            QStringLiteral("Cutting the triangle off one end and moving it to the other end turns the "
+                           "parallelogram into a rectangle of the same base and height, so the triangles outside "
+                           "the parallelogram can be ignored."),
+        };
+    case TrapeziumArea:
+        return {
+            QStringLiteral("A trapezium (called a trapezoid in America) is a quadrilateral with one pair of "
+                           "parallel sides. Its area is found by adding the top to the base and multiplying by 0.5 "
+                           "(or dividing by two), which gives the mean width, and then multiplying by the height."),
+            QStringLiteral("The area is then worked as that of a rectangle of the mean width and the same height. "
+                           "The angles do not matter for the area; they are needed only to find an unknown side "
+                           "with the trigonometric ratios."),
+            QStringLiteral("The perimeter is the sum of the lengths of the four sides."),
+            QString(),
+        };
+    case TriangleArea:
+        return {
+            QStringLiteral("A triangle is a polygon with three sides."),
+            QStringLiteral("Triangles are named by their sides and angles: right-angled (one angle of 90\u00B0), "
+                           "isosceles (two equal sides and two equal angles), equilateral (three equal sides and "
+                           "three equal angles), acute-angled (all angles under 90\u00B0), obtuse-angled (one angle "
+                           "over 90\u00B0) and scalene (no sides or angles equal)."),
+            QStringLiteral("The area of a triangle is exactly half the area of a rectangle with the same base and "
+                           "height: area = (base \u00D7 height) / 2. The angles are unimportant once the height is "
+                           "known."),
+            QStringLiteral("The figure draws the triangle inside such a rectangle. The perimeter of the triangle "
+                           "is the sum of its three sides."),
+        };
+    case AnnulusArea:
+        return {
+            QStringLiteral("An annulus is a ring: the flat shape between two concentric circles, such as the "
+                           "cross-section of a pipe, a tube or a cable's insulation."),
+            QStringLiteral("Its area is the area of the outside circle minus the area of the hole: "
+                           "area = (pi \u00D7 Ra\u00B2) - (pi \u00D7 Rb\u00B2)."),
+            QString(),
+            QString(),
+        };
+    case CylinderArea:
+        return {
+            QStringLiteral("A cylinder is a solid with a curved surface and two equal circular bases (ends). Its "
+                           "height, or length, is the distance between the two ends."),
+            QStringLiteral("Cut along its length and laid flat, the curved surface becomes a rectangle: its width "
+                           "is the circumference of an end (2 \u00D7 pi \u00D7 r) and its height the length of the "
+                           "cylinder."),
+            QStringLiteral("The total surface area is the area of that rectangle plus 2 \u00D7 the area of one end "
+                           "(pi \u00D7 r\u00B2)."),
+            QString(),
+        };
+    case PyramidNetArea:
+        return {
+            QStringLiteral("A net is a flat shape that folds up into a solid. The net of a square pyramid is its "
+                           "square base with four isosceles triangles folded out from its sides."),
+            QStringLiteral("The surface area of the pyramid is 4 \u00D7 the area of one isosceles side triangle "
+                           "plus the area of the base."),
+            QString(),
+            QString(),
+        };
+    default: return {};
+    }
+}

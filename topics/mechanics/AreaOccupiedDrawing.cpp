@@ -1,0 +1,489 @@
+#include "topics/mechanics/AreaOccupied.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Mensuration.h"
+#include "library/NumberFormat.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <QPointF>
+#include <array>
+#include <cmath>
+
+using namespace mensuration;
+using namespace worked;
+
+namespace {
+
+// Calculations page height (pixels) of every sub-topic.
+constexpr int PageHeight = 148;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Degree = QStringLiteral("\u00B0");
+
+// A text of the figure, bold at size code 8.
+void boldText(Int16 x, Int16 y, const QString& text, int32_t colour)
+{
+    label(x, y, text, colour, true);
+}
+
+// The end of a line of a whole length at an angle from (x, y), rounded to
+// whole units, as the line drawn there leaves the current point.
+QPointF endAtAngle(double x, double y, double length, double degrees)
+{
+    const double a = degrees * RadiansPerDegree;
+    return {roundHalfEven(x + length * std::cos(a)), roundHalfEven(y - length * std::sin(a))};
+}
+
+// A side of a small example figure at an angle, then its top to the right.
+void slantedExample(int16_t left, int16_t width, float angle, int32_t colour)
+{
+    DrawLineAtAngle(0, left, 380, 50, angle, colour, 0);
+    const QPointF top = endAtAngle(left, 380, 50, angle);
+    DrawLine(0, top.x(), top.y(), 0, width, 0, colour);
+    DrawLineAtAngle(0, left + width, 380, 50, angle, colour, 0);
+    DrawLine(0, left, 380, 0, width, 0, colour);
+}
+
+// The row of the parallelogram's "height" beside the middle of the height
+// line; a row that would run into the end of the bold rule text on its left
+// ("height = Sin(a) x slant height") goes just below that text instead.
+double heightLabelRow(double topY)
+{
+    constexpr float RuleTop = 180;
+    constexpr float RowHeight = 13;
+    const double row = roundHalfEven(240 - (240 - topY) / 2 - 20);
+    return row > RuleTop - RowHeight && row < RuleTop + RowHeight ? RuleTop + RowHeight : row;
+}
+
+} // namespace
+
+// ---- The parallelogram's and the trapezium's corners ---------------------------------
+
+AreaOccupied::Corners AreaOccupied::cornersOf(QPointF bottomLeft, float dx, float dy, float top, float base)
+{
+    const QPointF topLeft = bottomLeft + QPointF(dx, -dy);
+    return {bottomLeft, topLeft, topLeft + QPointF(top, 0), bottomLeft + QPointF(base, 0)};
+}
+
+void AreaOccupied::DrawQuadrilateralOutline(const Corners& c, int32_t colour)
+{
+    DrawLine(0, c[0].x(), c[0].y(), -1, c[3].x(), c[3].y(), colour);
+    for (std::size_t i = 0; i < 3; ++i)
+        DrawLine(0, c[i].x(), c[i].y(), -1, c[i + 1].x(), c[i + 1].y(), colour);
+}
+
+void AreaOccupied::DrawCornerAngles(const Corners& corners, const std::array<CornerAngle, 4>& angles,
+                                    int16_t firstRow)
+{
+    DrawQuadrilateralOutline(corners, Black);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const CornerAngle& angle = angles[i];
+        boldText(20, firstRow + 20 * static_cast<int>(i),
+                 QStringLiteral("angle ") + QChar(static_cast<char16_t>(u'a' + i)) + QStringLiteral(" = ") + angleText(angle.value),
+                 angle.colour);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const CornerAngle& angle = angles[i];
+        DrawCircle(0, corners[i].x(), corners[i].y(), angle.radius, angle.colour, arcAngle(angle.from),
+                   arcAngle(angle.to));
+    }
+}
+
+void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAngle, 4>& angles, int32_t outline)
+{
+    DrawQuadrilateralOutline(c, outline);
+    const QPointF places[] = {c[0] + QPointF(5, -14), c[1] + QPointF(5, 3), c[2] + QPointF(-15, 1),
+                              c[3] + QPointF(-15, -14)};
+    for (std::size_t i = 0; i < 4; ++i)
+        label(roundHalfEven(places[i].x()), roundHalfEven(places[i].y()), QString(QChar(static_cast<char16_t>(u'a' + i))),
+              angles[i].colour);
+}
+
+// ---- Sub-topic 0: parallelogram ---------------------------------------------------
+
+void AreaOccupied::DrawParallelogramArea()
+{
+    const Parallelogram r = parallelogram(*this);
+    const float a = AngleA;
+    const float B = r.drawnBase;
+    const Corners corners = cornersOf(QPointF(250, 240), r.dx, r.dy, B, B);
+    const auto& [p0, p1, p2, p3] = corners;
+
+    boldText(20, 110, QStringLiteral("base = ") + lengthText(BaseLength), DarkYellow);
+    boldText(20, 130, QStringLiteral("Area = ") + areaResult(r.area), DarkGrey);
+
+    // The angle marks; the arc for a starts at 1 degree, as a start of 0
+    // draws a whole circle.
+    const double theta = 90 + std::atan(B) / RadiansPerDegree;
+    const std::array<CornerAngle, 4> angles = {{{a, DarkCyan, 30, 1, a},
+                                                {180 - a, DarkGreen, 30, a + 185, 359},
+                                                {a, Red, 30, theta, theta + r.angleA + 5},
+                                                {180 - a, DarkMagenta, 30, 180 - r.angleB, 180}}};
+    DrawCornerAngles(corners, angles, 30);
+
+    // The vertical height, and the rectangle the parallelogram becomes.
+    DrawLine(2, 250, 240, -1, 250, p2.y(), Magenta);
+    DrawLine(2, p1.x(), p1.y(), -1, 250, p1.y(), Magenta);
+    label(210, heightLabelRow(p1.y()), QStringLiteral("height"), Blue);
+    DrawLine(2, p2.x(), p2.y(), -1, p2.x(), 240, Magenta);
+    DrawLine(2, p2.x(), 240, 0, 250 - p1.x(), 0, Magenta);
+    PrintTextCentred(roundHalfEven(B / 2 + 250), 245, QStringLiteral("base"), DarkYellow, 8, 0);
+    DrawCornerLetters(corners, angles, Black);
+    label(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), DarkGrey, false, 7);
+
+    // Parallelograms by other names.
+    DrawLine(0, 305, 380, 0, 50, -50, DarkGreen, QStringLiteral("B"));
+    DrawLine(0, 380, 380, 0, 75, -50, DarkCyan, QStringLiteral("B"));
+    slantedExample(475, 50, 45, DarkBlue);
+    slantedExample(575, 75, 75, Blue);
+    PrintTextCentred(330, 385, QStringLiteral("Square"), Black, 7, 0);
+    PrintTextCentred(420, 385, QStringLiteral("Rectangle"), Black, 7, 0);
+    PrintTextCentred(500, 385, QStringLiteral("Rhombus"), Black, 7, 0);
+    PrintTextCentred(612, 385, QStringLiteral("Rhomboid"), Black, 7, 0);
+
+    boldText(20, 180, QStringLiteral("height = Sin(a)") + Times + QStringLiteral("slant height"), Blue);
+    boldText(20, 200, QStringLiteral("= ") + lengthResult(r.height), Blue);
+    label(20, 225, QStringLiteral("Height is also known as"), Blue, false, 7);
+    label(20, 240, QStringLiteral("'vertical height'"), Blue, false, 7);
+    boldText(20, 285, QStringLiteral("A quadrilateral with parallel opposite sides."), DarkRed);
+    boldText(20, 300, QStringLiteral("Angles a and c are equal. Angles b and d are equal."), DarkRed);
+    boldText(20, 320, QStringLiteral("a + b = 180") + Degree + QStringLiteral(" :  c + d = 180") + Degree, DarkRed);
+    boldText(20, 340, QStringLiteral("a + b + c + d = 360") + Degree, DarkRed);
+    boldText(20, 360, QStringLiteral("Area = base") + Times + QStringLiteral("height"), DarkRed);
+
+    printExample({{285, 5, "Example.", true},
+                  {285, 25, "base (x) 12.5cm"},
+                  {285, 40, "slant height (b) 8cm"},
+                  {285, 55, "angle (a) = 85\u00B0"},
+                  {485, 5, "Equation Editor.", true},
+                  {485, 25, "y = Sin(a / 57.3) \u00D7 b"},
+                  {485, 45, "Area = x \u00D7 y"}});
+
+    CalculationsPage page(*this, PageHeight);
+    calcText(10, 25,
+             QStringLiteral("height = Sin(") + numberText(a) + QStringLiteral(")") + Times + numberText(SideLength)
+                 + QStringLiteral(" = ") + lengthResult(r.height));
+    calcText(10, 60,
+             QStringLiteral("Area = ") + numberText(BaseLength) + Times + resultNumber(r.height) + QStringLiteral(" = ")
+                 + areaResult(r.area));
+}
+
+// ---- Sub-topic 1: trapezium ------------------------------------------------------
+
+void AreaOccupied::DrawTrapeziumArea()
+{
+    const Trapezium r = trapezium(*this);
+    const float a = AngleA;
+    const float B = r.drawnBase;
+    const float T = r.drawnTop;
+    const Corners corners = cornersOf(QPointF(240, 250), r.dx, r.dy, T, B);
+    const auto& [p0, p1, p2, p3] = corners;
+
+    boldText(100, 10, QStringLiteral("base = ") + lengthText(BaseLength), Blue);
+    boldText(250, 10, QStringLiteral("height = ") + lengthText(FigureHeight), DarkYellow);
+    boldText(370, 10, QStringLiteral("top = ") + lengthText(TopLength), DarkRed);
+    boldText(420, 40, QStringLiteral("Area = ") + areaResult(r.area), DarkGrey);
+
+    const double theta = 90 + std::atan(T) / RadiansPerDegree;
+    const std::array<CornerAngle, 4> angles = {{{a, DarkBlue, 30, 1, a},
+                                                {180 - a, DarkGreen, 25, a + 180, 359},
+                                                {r.angleC, Red, 25, theta, theta + r.angleC},
+                                                {r.angleD, DarkMagenta, 25, 180 - r.angleD, 180}}};
+    DrawCornerAngles(corners, angles, 40);
+
+    // The dotted rectangle around the figure: out to the top's end when the
+    // top is the longer, else out to the base's end.
+    DrawLine(2, p1.x(), p1.y(), -1, 240, p1.y(), Cyan);
+    DrawLine(2, 240, 250, -1, 240, p1.y(), Cyan);
+    if (T >= B) {
+        DrawLine(2, p2.x(), p1.y(), -1, p2.x(), 250, Cyan);
+        DrawLine(2, p3.x(), p3.y(), -1, p2.x(), 250, Cyan);
+    } else {
+        DrawLine(2, p2.x(), p2.y(), -1, 240 + B, p1.y(), Cyan);
+        DrawLine(2, p3.x(), p3.y(), -1, 240 + B, p1.y(), Cyan);
+    }
+
+    PrintTextCentred(roundHalfEven(B / 2 + 240), roundHalfEven(p1.y() - 15), QStringLiteral("top"), DarkRed, 8, 0);
+    label(196, roundHalfEven(250 - (250 - p1.y()) / 2 - 10), QStringLiteral("height"), DarkYellow);
+    PrintTextCentred(roundHalfEven(B / 2 + 240), 255, QStringLiteral("base"), Blue, 8, 0);
+    DrawCornerLetters(corners, angles, DarkGrey);
+
+    boldText(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), DarkCyan);
+    boldText(20, 330, QStringLiteral("a + b = 180") + Degree + QStringLiteral(" c + d = 180") + Degree, DarkCyan);
+    boldText(20, 350, QStringLiteral("a + b + c + d = 360") + Degree, DarkCyan);
+    boldText(20, 370, QStringLiteral("Area = (base + top)") + Times + QStringLiteral(".5") + Times + QStringLiteral("height"),
+             DarkCyan);
+    label(280, 375, QStringLiteral("The angles are unimportant for the area calculation."), Black);
+
+    printExample({{530, 145, "Example.", true},
+                  {530, 165, "base (x) = 56cm"},
+                  {530, 180, "height (y) = 35cm"},
+                  {530, 195, "top (b) = 23cm"},
+                  {530, 210, "angle (a) = 55\u00B0"},
+                  {530, 240, "Equation Editor.", true},
+                  {530, 260, "Area = (x + b) \u00D7 0.5 \u00D7 y"}});
+
+    CalculationsPage page(*this, PageHeight);
+    calcText(10, 25,
+             QStringLiteral("Area = (") + numberText(BaseLength) + QStringLiteral(" + ") + numberText(TopLength)
+                 + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + numberText(FigureHeight)
+                 + QStringLiteral(" = ") + areaResult(r.area));
+}
+
+// ---- Sub-topic 2: triangle ------------------------------------------------------------
+
+void AreaOccupied::DrawTriangleArea()
+{
+    const Triangle r = triangle(*this);
+    const float a = AngleA;
+    const float B = r.drawnBase;
+    const QString phi = QStringLiteral("\u00F8");
+
+    boldText(30, 40, QStringLiteral("base = ") + lengthText(BaseLength), DarkGreen);
+    boldText(30, 60, QStringLiteral("side 1. = ") + lengthText(SideLength), DarkBlue);
+    boldText(30, 80, QStringLiteral("angle ") + phi + QStringLiteral(" = ") + angleText(a), DarkRed);
+    boldText(30, 100, QStringLiteral("height = ") + lengthResult(r.height), DarkMagenta);
+    boldText(30, 120, QStringLiteral("Area = ") + areaResult(r.area), Red);
+
+    // The middle of side 1 and its apex, as whole units along the side.
+    const QPointF middle = endAtAngle(225, 260, roundHalfEven(r.drawnSide / 2), a);
+    int16_t width = 0;
+    PrintTextRightAligned(roundHalfEven(middle.x() - 10), roundHalfEven(middle.y()), QStringLiteral("side 1."), DarkBlue, 8,
+                          width);
+    const QPointF apex = endAtAngle(225, 260, roundHalfEven(r.drawnSide), a);
+
+    DrawLine(2, 225, 260, 0, B, -(260 - apex.y()), DarkGrey, QStringLiteral("B"));
+    DrawLineAtAngle(0, 225, 260, roundHalfEven(r.drawnSide), a, DarkBlue, 0);
+    DrawLine(0, 225, 260, 0, B, 0, DarkGreen);
+    DrawLine(0, apex.x(), apex.y(), -1, 225 + B, 260, DarkYellow);
+
+    label(240, 245, phi, DarkRed);
+    // An angle of a degree or less has no room for its mark: an arc from 1
+    // degree would run the whole way round.
+    if (a > 1)
+        DrawCircle(0, 225, 260, 30, DarkRed, arcAngle(1), arcAngle(a));
+    label(roundHalfEven(B / 2 + 225 - 20), 268, QStringLiteral("base"), DarkGreen);
+    DrawVerticalDimension(500, 260, (260 - apex.y() - 15) / 2, DarkMagenta, -1, QStringLiteral("height"), 1, 1);
+    label(450, 270, QStringLiteral("Height is also known as"), DarkMagenta, false, 7);
+    label(450, 285, QStringLiteral("'vertical height'"), DarkMagenta, false, 7);
+
+    // Named triangles.
+    DrawCommands(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
+    DrawCommands(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
+    DrawCircle(0, 340, 380, 20, Red, 0.0001f, arcAngle(65));
+    DrawCircle(0, 400, 380, 20, Red, arcAngle(115), arcAngle(180));
+    DrawLineAtAngle(0, 450, 380, 80, 60, DarkGreen, 0);
+    DrawLineAtAngle(0, 530, 380, 80, 120, DarkGreen, 0);
+    DrawLine(0, 450, 380, 0, 80, 0, DarkGreen);
+    DrawCircle(0, 450, 380, 20, Red, 0.0001f, arcAngle(60));
+    DrawCircle(0, 530, 380, 20, Red, arcAngle(120), arcAngle(180));
+    DrawCircle(0, 490, 315, 20, Red, arcAngle(235), arcAngle(305));
+    PrintTextCentred(260, 383, QStringLiteral("Right angle"), Black, 7, 0);
+    PrintTextCentred(370, 383, QStringLiteral("Isosceles"), Black, 7, 0);
+    PrintTextCentred(490, 383, QStringLiteral("Equilateral"), Black, 7, 0);
+
+    boldText(20, 245, QStringLiteral("height = Sin(") + phi + QStringLiteral(")") + Times + QStringLiteral("side 1."),
+             DarkMagenta);
+    fraction(20, 280, QStringLiteral("Area"), Red, true, QStringLiteral("base") + Times + QStringLiteral("height"),
+             QStringLiteral("2"), true);
+    label(20, 305, QStringLiteral("angles are not important."), Red, false, 7);
+
+    printExample({{285, 5, "Example.", true},
+                  {285, 25, "base (x) 45cm"},
+                  {285, 40, "side 1. (b) 32cm"},
+                  {285, 55, "angle (a) = 49\u00B0"},
+                  {485, 5, "Equation Editor.", true},
+                  {485, 25, "y = Sin(a / 57.3) \u00D7 b"},
+                  {485, 45, "Area = (x \u00D7 y) / 2"}});
+
+    CalculationsPage page(*this, PageHeight);
+    calcText(10, 25,
+             QStringLiteral("height = Sin(") + numberText(a) + QStringLiteral(")") + Times + numberText(SideLength)
+                 + QStringLiteral(" = ") + lengthResult(r.height));
+    calcFraction(10, 60, QStringLiteral("Area"), true, numberText(BaseLength) + Times + resultNumber(r.height),
+                 QStringLiteral("2"), QStringLiteral(" = ") + areaResult(r.area));
+}
+
+// ---- Sub-topic 3: annulus ----------------------------------------------------------------
+
+void AreaOccupied::DrawAnnulusArea()
+{
+    const Annulus r = annulus(*this);
+    const QPointF centre(400, 125);
+
+    boldText(20, 40, QStringLiteral("Outer radius Ra = ") + lengthText(OuterRadius), Blue);
+    boldText(20, 60, QStringLiteral("Inner radius Rb = ") + lengthText(InnerRadius), Red);
+    boldText(20, 80, QStringLiteral("Area within A = ") + areaResult(r.withinA), DarkGreen);
+    boldText(20, 100, QStringLiteral("Area within B = ") + areaResult(r.withinB), DarkCyan);
+    boldText(20, 120, QStringLiteral("Annulus area = ") + areaResult(r.ring), DarkGrey);
+
+    DrawCircle(-2, centre.x(), centre.y(), r.drawnOuter, Green);
+    DrawCircle(-2, centre.x(), centre.y(), r.drawnInner, DarkCyan);
+
+    // Each radius as an arrow, named beside its head.
+    const double inner = roundHalfEven(r.drawnInner);
+    DrawLineAtAngle(0, 400, 125, inner, 40, Red, -1);
+    const QPointF innerEnd = endAtAngle(400, 125, inner, 40);
+    label(roundHalfEven(innerEnd.x() - 10), roundHalfEven(innerEnd.y() + 10), QStringLiteral("B"), Red);
+    const double outer = roundHalfEven(r.drawnOuter);
+    DrawLineAtAngle(0, 400, 125, outer, 145, Blue, -1);
+    const QPointF outerEnd = endAtAngle(400, 125, outer, 145);
+    label(roundHalfEven(outerEnd.x() + 1), roundHalfEven(outerEnd.y() + 10), QStringLiteral("A"), Blue);
+
+    boldText(20, 300, QStringLiteral("Area bounded by two concentric circles."), DarkGrey);
+    boldText(20, 320, QStringLiteral("Area enclosed within A = pi") + Times + QStringLiteral("Ra") + Squared, DarkGreen);
+    boldText(20, 340, QStringLiteral("Area enclosed within B = pi") + Times + QStringLiteral("Rb") + Squared, DarkCyan);
+    boldText(20, 360, QStringLiteral("Area of Annulus = Area A - Area B"), DarkGrey);
+
+    printExample({{520, 260, "Example.", true},
+                  {520, 280, "Ra (a) = 45cm"},
+                  {520, 300, "Rb (b) = 25cm"},
+                  {520, 320, "pi (c) = 3.142"},
+                  {520, 340, "Equation Editor.", true},
+                  {520, 360, "(c \u00D7 a ^ 2) - (c \u00D7 b ^ 2)"}});
+
+    // The two circles' areas always in cm² (the ring's through the area
+    // formatter).
+    const QString pi = mensuration::piText();
+    const QString cm2 = QStringLiteral("cm") + Squared;
+    CalculationsPage page(*this, PageHeight);
+    calcText(10, 25,
+             QStringLiteral("Area within A = ") + pi + Times + numberText(OuterRadius) + Squared + QStringLiteral(" = ")
+                 + resultText(r.withinA, [&](float v) { return numberText(v) + cm2; }));
+    calcText(10, 50,
+             QStringLiteral("Area within B = ") + pi + Times + numberText(InnerRadius) + Squared + QStringLiteral(" = ")
+                 + resultText(r.withinB, [&](float v) { return numberText(v) + cm2; }));
+    calcText(10, 75,
+             QStringLiteral("Annulus area = ") + resultNumber(r.withinA) + QStringLiteral(" - ")
+                 + resultNumber(r.withinB) + QStringLiteral(" = ") + areaResult(r.ring));
+}
+
+// ---- Sub-topic 4: cylinder surface ---------------------------------------------------
+
+void AreaOccupied::DrawCylinderSurfaceArea()
+{
+    const Cylinder r = cylinder(*this);
+    const float R = r.drawnRadius;
+    const float L = r.drawnLength;
+    const float top = 250 - L;
+    float aspect = 0.5f;
+
+    boldText(20, 40, QStringLiteral("radius = ") + lengthText(CylinderRadius), Red);
+    boldText(20, 60, QStringLiteral("length = ") + lengthText(CylinderLength), Blue);
+    boldText(20, 100, QStringLiteral("End Area = ") + areaResult(r.end), DarkCyan);
+    boldText(20, 120, QStringLiteral("Curved area = ") + areaResult(r.curved), DarkYellow);
+    boldText(20, 140, QStringLiteral("Total surface area = ") + areaResult(r.total), DarkBlue);
+
+    // The body: the ends' ellipses swept up the length fill the band between
+    // them, the base end and the outlined top end.
+    if (L >= 1)
+        DrawLine(0, 400 - R, top, 0, 2 * R, L, Cyan, QStringLiteral("BF"));
+    DrawCircle(-2, 400, 250, R, Cyan, 0, 0, aspect);
+    DrawCircle(-3, 400, top, R, Cyan, 0, 0, aspect);
+    // The base's front edge, its hidden back edge dotted.
+    DrawCircle(0, 400, 250, R, DarkGrey, arcAngle(180), arcAngle(360), aspect);
+    DrawCircle(2, 400, 250, R, DarkGrey, arcAngle(1), arcAngle(180), aspect);
+    // The circumference round the top.
+    DrawCircle(2, 400, top, R + 5, DarkRed, 0, 0, aspect);
+
+    DrawLine(0, 400, 250, 0, -R, 0, Red);
+    const double tip = roundHalfEven(400 - R);
+    DrawArrowLeft(tip, 250, Red, 5);
+    label(roundHalfEven(tip - 45), 245, QStringLiteral("radius"), Red);
+    PrintTextCentred(400, roundHalfEven(250 - (L + R * 0.5) - 20), QStringLiteral("circumference"), DarkRed, 8, 0);
+    DrawVerticalDimension(400 + R + 14, 250, L / 2, Blue, 0, QStringLiteral("length"), 1, 1);
+
+    boldText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), DarkMagenta);
+    boldText(20, 310, QStringLiteral("End area = pi") + Times + QStringLiteral("r") + Squared, DarkCyan);
+    boldText(20, 330, QStringLiteral("Circumference = 2") + Times + QStringLiteral("pi") + Times + QStringLiteral("r"),
+             DarkRed);
+    boldText(20, 350, QStringLiteral("Curved surface = circumference") + Times + QStringLiteral("length"), DarkYellow);
+    boldText(20, 370,
+             QStringLiteral("Total surface area = Curved surface + (end surface") + Times + QStringLiteral("2)"),
+             DarkBlue);
+
+    printExample({{520, 270, "Example.", true},
+                  {520, 290, "radius (a) = 15cm"},
+                  {520, 310, "length (b) = 20cm"},
+                  {520, 330, "pi (c) = 3.142"},
+                  {450, 5, "Equation Editor.", true},
+                  {450, 25, "((2 \u00D7 c \u00D7 a) \u00D7 b) + ((c \u00D7 a ^2) \u00D7 2)"}});
+
+    const QString pi = mensuration::piText();
+    CalculationsPage page(*this, PageHeight);
+    calcText(10, 25,
+             QStringLiteral("End Area = ") + pi + Times + numberText(CylinderRadius) + Squared + QStringLiteral(" = ")
+                 + resultText(r.end, [](float v) { return numberText(v) + QStringLiteral("cm\u00B2"); }));
+    calcText(10, 50,
+             QStringLiteral("Curved area = 2") + Times + pi + Times + numberText(CylinderRadius) + Times
+                 + numberText(CylinderLength) + QStringLiteral(" = ") + areaResult(r.curved));
+    calcText(10, 75,
+             QStringLiteral("Total surface area = ") + resultNumber(r.curved) + QStringLiteral(" + (")
+                 + resultNumber(r.end) + Times + QStringLiteral("2) = ") + areaResult(r.total));
+}
+
+// ---- Sub-topic 5: pyramid net ---------------------------------------------------------
+
+void AreaOccupied::DrawPyramidNet()
+{
+    const PyramidNet r = pyramidNet(*this);
+    const float D = r.drawnSide;
+    const float E = r.drawnHeight;
+    const float half = D / 2;
+
+    boldText(20, 30, QStringLiteral("base side. = ") + lengthText(BaseLength), DarkBlue);
+    boldText(20, 50, QStringLiteral("vertical height = ") + lengthText(FigureHeight), DarkRed);
+    boldText(20, 180, QStringLiteral("Area base = ") + areaResult(r.base), Red);
+    boldText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + areaResult(r.triangle), DarkGreen);
+    boldText(20, 220, QStringLiteral("Surface area = ") + areaResult(r.surface), DarkMagenta);
+
+    DrawLine(2, 400 - half, 160 - half, 0, D, D, Blue, QStringLiteral("B"));
+
+    // Each side triangle: its base on a side of the square, its apex E out
+    // from that side's middle, its name half-way out.
+    struct Side {
+        QPointF corner1, corner2, apex, name;
+        const char* letter;
+    };
+    const Side sides[] = {
+        {{400 - half, 160 - half}, {400 + half, 160 - half}, {400, 160 - half - E}, {400, 160 - half - E / 2}, "a"},
+        {{400 - half, 160 + half}, {400 + half, 160 + half}, {400, 160 + half + E}, {400, 160 + half + E / 2 - 5}, "c"},
+        {{400 - half, 160 - half}, {400 - half, 160 + half}, {400 - half - E, 160}, {400 - half - E / 2, 155}, "b"},
+        {{400 + half, 160 - half}, {400 + half, 160 + half}, {400 + half + E, 160}, {400 + half + E / 2, 155}, "d"},
+    };
+    for (const Side& side : sides) {
+        DrawLine(0, side.corner1.x(), side.corner1.y(), -1, side.apex.x(), side.apex.y(), Black);
+        DrawLine(0, side.corner2.x(), side.corner2.y(), -1, side.apex.x(), side.apex.y(), Black);
+        PrintTextCentred(roundHalfEven(side.name.x()), roundHalfEven(side.name.y()), QString::fromUtf8(side.letter), Blue, 8, 0);
+    }
+
+    boldText(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), DarkMagenta);
+    boldText(20, 350, QStringLiteral("base area = base side") + Squared, Blue);
+    boldText(20, 370,
+             QStringLiteral("Triangle area = (base side \u00F7 2)") + Times + QStringLiteral("height"), DarkGreen);
+
+    printExample({{550, 290, "Example.", true},
+                  {550, 310, "base (b) = 15cm"},
+                  {550, 330, "height (a) = 20cm"},
+                  {550, 360, "Equation Editor.", true},
+                  {550, 380, "b * b + b / 2 * a * 4"}});
+
+    CalculationsPage page(*this, PageHeight);
+    calcText(10, 15,
+             QStringLiteral("Area base = ") + numberText(BaseLength) + Times + numberText(BaseLength) + QStringLiteral(" = ")
+                 + areaResult(r.base));
+    calcText(10, 40,
+             QStringLiteral("Area triangle a, b, c or d = (") + numberText(BaseLength) + QStringLiteral(" \u00F7 2)")
+                 + Times + numberText(FigureHeight) + QStringLiteral(" = ") + areaResult(r.triangle));
+    calcText(10, 65,
+             QStringLiteral("Surface area = ") + resultNumber(r.base) + QStringLiteral(" + (")
+                 + resultNumber(r.triangle) + Times + QStringLiteral("4) = ") + areaResult(r.surface));
+}
