@@ -1,8 +1,14 @@
 #include "topics/mechanics/MechanicsWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "topics/mechanics/CompoundMeasures.h"
+#include "topics/mechanics/Geometry.h"
+#include "topics/mechanics/Volume.h"
 
-void registerMechanicsTopicWindows(FormRegistry& /*registry*/)
+void registerMechanicsTopicWindows(FormRegistry& registry)
 {
     // One registration line per window, in contents order.
+    registry.registerForm(QStringLiteral("Volume"), [] { return new Volume; });
+    registry.registerForm(QStringLiteral("CompoundMeasures"), [] { return new CompoundMeasures; });
+    registry.registerForm(QStringLiteral("Geometry"), [] { return new Geometry; });
 }
