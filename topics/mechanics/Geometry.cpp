@@ -59,10 +59,14 @@ void Geometry::setDefaults(int /*subTopic*/)
     StepCount = 0;
 }
 
-// A new angle redraws the stages shown with it.
+// A new angle redraws the stages shown with it; its label shows the whole
+// angle the construction uses.
 void Geometry::valueEntered(int index, double value)
 {
-    storeEntry(index, roundHalfEven(value));
+    if (const float* angle = storeEntry(index, roundHalfEven(value))) {
+        if (Label* label = InputLabel(index))
+            label->setCaption(buttons(subTopic()).labelText(index, *angle));
+    }
     results();
 }
 

@@ -1,6 +1,7 @@
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
+#include "editors/EquationEditor.h"
 #include "library/DrawingState.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
@@ -21,6 +22,8 @@ protected:
         // The window that shares the form number.
         if (!registry.isRegistered(QStringLiteral("OhmsLaw")))
             registry.registerForm(QStringLiteral("OhmsLaw"), [] { return new OhmsLaw; });
+        if (!registry.isRegistered(QStringLiteral("EquationEditor")))
+            registry.registerForm(QStringLiteral("EquationEditor"), [] { return new EquationEditor; });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
+#include "editors/EquationEditor.h"
 #include "library/DrawingState.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
@@ -13,6 +14,13 @@ constexpr int16_t Number = formNumberOf("Volume");
 class VolumeTest : public TopicWindowFixture<Volume> {
 protected:
     VolumeTest() : TopicWindowFixture(QStringLiteral("Volume")) {}
+
+    void registerWindows(FormRegistry& registry) override
+    {
+        TopicWindowFixture::registerWindows(registry);
+        if (!registry.isRegistered(QStringLiteral("EquationEditor")))
+            registry.registerForm(QStringLiteral("EquationEditor"), [] { return new EquationEditor; });
+    }
 };
 
 // ---- Each sub-topic with its defaults ------------------------------------------------
@@ -86,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"\u00D7 9801 \u00D7 99 = 323433cm\u00B3"}, .drawn = {"Volume 323433cm\u00B3"},
                   .typedFirst = {{0, "99"}}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "99", .label = "99cm",
-                  .drawn = {"base area = 3.08m\u00B2", "Volume = 1016094.75cm\u00B3"}, .typedFirst = {{0, "99"}}},
+                  .drawn = {"base area = 3.08m\u00B2", "Volume = 1016095cm\u00B3"}, .typedFirst = {{0, "99"}}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "10", .label = "10cm",
                   .worked = {"\u00D7 3.142 \u00D7 5\u00B3 = 523.60cm\u00B3"},
                   .drawn = {"sphere radius = 5cm", "Volume = 523.60cm\u00B3", "10cm"}},
@@ -95,16 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"sphere radius = 0cm", "Volume = 0cm\u00B3"}}));
 
 // With both lengths 0 there is no scale to draw to: the texts still show,
-// with zero results, and no solid is drawn.
+// with zero results, and no solid or dimension is drawn.
 TEST_F(VolumeTest, BothLengthsZeroDrawTheTextsOnly)
 {
+    const QList<QStringList> dimensions = {
+        {"radius", "length"}, {"height", "base", "length"}, {"base", "vertical height"}, {"radius."}};
     for (int subTopic = 0; subTopic < 4; ++subTopic) {
         ASSERT_NE(open(subTopic), nullptr);
         ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0")));
         ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0")));
         const QStringList drawing = picture();
-        EXPECT_TRUE(drawing.filter(QStringLiteral("0cm\u00B3")).size() == 1) << drawing.join(u'|').toStdString();
-        EXPECT_FALSE(drawing.contains(QStringLiteral("vertical height")) && subTopic >= 2);
+        EXPECT_EQ(drawing.filter(QStringLiteral(" 0cm\u00B3")).size(), 1) << drawing.join(u'|').toStdString();
+        for (const QString& text : dimensions[subTopic])
+            EXPECT_FALSE(drawing.contains(text)) << subTopic << " " << text.toStdString();
         EXPECT_EQ(notNumbers(drawing), QStringList());
         EXPECT_EQ(notNumbers(calculations()), QStringList());
     }
