@@ -2,7 +2,8 @@
 
 // What the mensuration windows (area, surface area, volume) share: pi as
 // they compute with it, the one text their worked lines show for it, the
-// texts of their results and the worked example beside each figure.
+// texts of their results, the worked example beside each figure and the
+// scale that fits a solid of two dimensions into a fixed frame.
 
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -13,8 +14,10 @@
 #include "library/WorkedText.h"
 
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace mensuration {
 
@@ -57,6 +60,20 @@ inline void printExample(std::initializer_list<ExampleLine> lines)
     for (const ExampleLine& line : lines)
         worked::label(line.x, line.y, QString::fromUtf8(line.text), DarkGrey, false, worked::TextSize,
                       line.heading ? 1 : 0);
+}
+
+// The drawing scale that makes two dimensions together `span` units long:
+// span / (|a| + |b|); none when both are 0 (nothing to draw to scale) or the
+// scale is not finite.
+inline std::optional<float> fitScale(float span, float a, float b)
+{
+    const double total = std::fabs(static_cast<double>(a)) + std::fabs(static_cast<double>(b));
+    if (total == 0)
+        return std::nullopt;
+    const double scale = span / total;
+    if (!std::isfinite(scale) || !std::isfinite(static_cast<float>(scale)))
+        return std::nullopt;
+    return static_cast<float>(scale);
 }
 
 } // namespace mensuration

@@ -81,11 +81,16 @@ TopicForm::TopicForm(const QString& name, int16_t formNumber, const QString& hea
 
 TopicForm::~TopicForm() = default;
 
-int16_t TopicForm::subTopic() const
+int16_t TopicForm::storedSubTopic() const
 {
     if (m_formNumber < 0 || m_formNumber >= FormNumberCount)
         return 0;
     return SelectedSubTopic[static_cast<size_t>(m_formNumber)];
+}
+
+int16_t TopicForm::subTopic() const
+{
+    return keepsOwnSetUp() ? m_ownSubTopic : storedSubTopic();
 }
 
 QString TopicForm::subTopicCaption() const
@@ -175,6 +180,10 @@ void TopicForm::onUnload()
 // without an entry applies nothing.
 void TopicForm::applyStoredToolbarState()
 {
+    if (keepsOwnSetUp()) {
+        ApplyToolbarState(m_ownToolbarMask);
+        return;
+    }
     if (m_formNumber >= 0 && m_formNumber < FormNumberCount)
         ApplyToolbarState(static_cast<int16_t>(ToolbarStateByForm[static_cast<size_t>(m_formNumber)]));
 }
@@ -183,6 +192,7 @@ void TopicForm::applyStoredToolbarState()
 
 void TopicForm::Proc_1()
 {
+    m_ownSubTopic = storedSubTopic();
     const int sub = subTopic();
     // Setting up redraws the window as it takes its size and once more at
     // the end: a message of the drawing shows once.
@@ -219,6 +229,8 @@ void TopicForm::Proc_1()
         SetTriggerButtons(shown(0), shown(1), shown(2));
     }
     SaveToolbarState(m_formNumber);
+    if (m_formNumber >= 0 && m_formNumber < FormNumberCount)
+        m_ownToolbarMask = static_cast<int16_t>(ToolbarStateByForm[static_cast<size_t>(m_formNumber)]);
     applyStoredToolbarState();
     if (hasValueButtons)
         ShowInputPairs(static_cast<int16_t>(SelectButton.count()));

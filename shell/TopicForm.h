@@ -166,6 +166,11 @@ protected:
     virtual int16_t restingOffset() const { return 0; }
     // Whether a click on the drawing area also hides the graph window.
     virtual bool fillsGraphWindow() const { return false; }
+    // Whether the window keeps the sub-topic and toolbar state of its own
+    // last set-up, for a window whose form number another window shares:
+    // the other window's set-up then changes neither what this one draws
+    // next nor the toolbar it shows when activated.
+    virtual bool keepsOwnSetUp() const { return false; }
 
     // Whether the drawing in progress answers a user action (the set-up,
     // an entered value, an action button) and so may step the sub-topic's
@@ -205,8 +210,13 @@ private:
     void updateCaptionStrip();
     void applyStoredToolbarState();
 
+    // SelectedSubTopic at the window's form number.
+    int16_t storedSubTopic() const;
+
     int16_t m_formNumber;
     QString m_heading;
+    int16_t m_ownSubTopic = 0;    // the sub-topic of the last set-up (keepsOwnSetUp)
+    int16_t m_ownToolbarMask = 0; // the toolbar state the last set-up saved (keepsOwnSetUp)
     bool m_loaded = false;       // onLoad has begun: resizes redraw from now on
     bool m_closed = false;       // unloaded: nothing redraws any more
     bool m_takingValue = false;  // inside valueEntered: label writes are the window's own

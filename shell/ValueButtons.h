@@ -60,6 +60,14 @@ inline constexpr ValueKind Frequency{"Frequency.", FormatFrequencyPrefixed, true
 inline constexpr ValueKind Time{"Time.", FormatTime, true};
 inline constexpr ValueKind Length{"Length.", FormatLength, true};
 inline constexpr ValueKind Angle{"Angle.", FormatAngle};
+
+// The kinds of the compound measures: grams, cubic centimetres, grams per
+// cubic centimetre, miles and miles per hour.
+inline constexpr ValueKind Weight{"Weight.", FormatMass};
+inline constexpr ValueKind Volume{"Volume.", FormatVolume};
+inline constexpr ValueKind Density{"Density.", FormatDensity};
+inline constexpr ValueKind Distance{"Distance.", FormatMiles};
+inline constexpr ValueKind Speed{"Speed.", FormatSpeedMph};
 inline constexpr ValueKind PositiveAngle{"Positive Angle.", FormatAngle};
 
 // Plain numbers: a fraction in full ("0.0#######") or, in the Rounded kinds,

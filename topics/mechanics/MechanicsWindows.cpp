@@ -2,11 +2,17 @@
 
 #include "platform/FormRegistry.h"
 #include "topics/mechanics/AreaOccupied.h"
+#include "topics/mechanics/CompoundMeasures.h"
+#include "topics/mechanics/Geometry.h"
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
+#include "topics/mechanics/Volume.h"
 
 void registerMechanicsTopicWindows(FormRegistry& registry)
 {
     // One registration line per window, in contents order.
     registry.registerForm(QStringLiteral("AreaOccupied"), [] { return new AreaOccupied; });
     registry.registerForm(QStringLiteral("SurfaceAreaSymmetry"), [] { return new SurfaceAreaSymmetry; });
+    registry.registerForm(QStringLiteral("Volume"), [] { return new Volume; });
+    registry.registerForm(QStringLiteral("CompoundMeasures"), [] { return new CompoundMeasures; });
+    registry.registerForm(QStringLiteral("Geometry"), [] { return new Geometry; });
 }

@@ -1,0 +1,193 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "editors/EquationEditor.h"
+#include "library/DrawingState.h"
+#include "shell/LateBinding.h"
+#include "shell/ShellState.h"
+#include "topics/electrical/OhmsLaw.h"
+#include "topics/mechanics/CompoundMeasures.h"
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("CompoundMeasures");
+
+class CompoundMeasuresTest : public TopicWindowFixture<CompoundMeasures> {
+protected:
+    CompoundMeasuresTest() : TopicWindowFixture(QStringLiteral("CompoundMeasures")) {}
+
+    void registerWindows(FormRegistry& registry) override
+    {
+        TopicWindowFixture::registerWindows(registry);
+        // The window that shares the form number.
+        if (!registry.isRegistered(QStringLiteral("OhmsLaw")))
+            registry.registerForm(QStringLiteral("OhmsLaw"), [] { return new OhmsLaw; });
+        if (!registry.isRegistered(QStringLiteral("EquationEditor")))
+            registry.registerForm(QStringLiteral("EquationEditor"), [] { return new EquationEditor; });
+    }
+};
+
+// ---- Each sub-topic with its defaults ---------------------------------------------------
+
+const QStringList SpeedRelations = {"Average speed =", "Total distance travelled", "Time taken",
+                                    "Time taken =", "Average speed",
+                                    "Total distance travelled = average speed \u00D7 time taken"};
+
+class CompoundMeasuresDefaultsTest : public CompoundMeasuresTest,
+                                     public ::testing::WithParamInterface<SubTopicDefaults> {};
+
+TEST_P(CompoundMeasuresDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const SubTopicDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
+    EXPECT_EQ(window->heading(), QStringLiteral("COMPOUND MEASURES"));
+    EXPECT_EQ(shownTriggerCaptions(), QStringList({"Equation Editor"}));
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(window->Calcbox->height(), 134);
+    const QStringList drawing = picture();
+    EXPECT_EQ(drawing.contains(QStringLiteral("1 hour = 3600 seconds.")), c.subTopic == 3 || c.subTopic == 4);
+    for (const QString& text : SpeedRelations)
+        EXPECT_EQ(drawing.contains(text), c.subTopic >= 3) << text.toStdString();
+    // The graph window is loaded hidden, its strip empty.
+    ASSERT_NE(graphWindow(), nullptr);
+    EXPECT_FALSE(shell::windowShown(QStringLiteral("Plotform")));
+    EXPECT_TRUE(strip().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, CompoundMeasuresDefaultsTest,
+    ::testing::Values(
+        SubTopicDefaults{0, "Density.", {"Mass", "Volume"}, {"70g", "35cm\u00B3"},
+                         {"Density = Mass \u00F7 Volume", "Mass = 70g", "Volume = 35cm\u00B3", "D =", "M", "V",
+                          "= 2g/cm\u00B3", "Examples.", "Mass a = 22.5 : Volume b = 72.6", "Equation Editor.", "a / b"},
+                         {"D =", "70", "35", "= 2 = 2g/cm\u00B3"}},
+        SubTopicDefaults{1, "Mass.", {"Density", "Volume"}, {"15.36g/cm\u00B3", "12.50cm\u00B3"},
+                         {"Mass = Density \u00D7 Volume", "Density = 15.36g/cm\u00B3", "Volume = 12.50cm\u00B3",
+                          "M = D \u00D7 V = 192g", "Density a = 32.3 : Volume b = 12.6", "a \u00D7 b"},
+                         {"M = 15.36 \u00D7 12.50 = 192 = 192g"}},
+        SubTopicDefaults{2, "Volume.", {"Mass", "Density"}, {"19.55g", "23.36g/cm\u00B3"},
+                         {"Volume = Mass \u00F7 Density", "Mass = 19.55g", "Density = 23.36g/cm\u00B3", "V =",
+                          "= 0.84cm\u00B3", "Mass a = 42.5 : Density b = 12.3"},
+                         {"V =", "19.55", "23.36", "= 0.84 = 0.84cm\u00B3"}},
+        SubTopicDefaults{3, "Speed.", {"Distance", "Time"}, {"125miles", "3.49hours"},
+                         {"Speed = Distance \u00F7 Time", "Distance = 125miles", "Time = 3.49hours", "S =",
+                          "= 35.83mph", "1 minute = 60 seconds", "Distance a = 256 : Time b = 12300",
+                          "a / (b / 3600)"},
+                         {"S =", "125", "3.49", "= 35.83 = 35.83mph"}},
+        SubTopicDefaults{4, "Distance.", {"Speed", "Time"}, {"65mph", "41.67mins"},
+                         {"Distance = Speed \u00D7 Time", "S = 65mph", "T = 41.67mins", "D = S \u00D7 T = 45.14miles",
+                          "Speed a = 32.3 : Time b = 12.6", "a \u00D7 (b / 3600)"},
+                         {"D = 65 \u00D7 (2500 / 3600) = 45.14 = 45.14miles"}},
+        SubTopicDefaults{5, "Time.", {"Distance", "Speed"}, {"560miles", "55mph"},
+                         {"Time = Distance \u00F7 Speed", "Distance = 560miles", "Speed = 55mph", "T =",
+                          "= 10.18hours", "Distance a = 40 : Speed b = 25"},
+                         {"T =", "560", "55", "= 10.18 = 10.18hours"}}));
+
+// ---- Entered values -------------------------------------------------------------------------
+
+class CompoundMeasuresEntryTest : public CompoundMeasuresTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(CompoundMeasuresEntryTest, RedrawsWithTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CompoundMeasuresEntryTest,
+    ::testing::Values(
+        EntryCase{.subTopic = 0, .button = 1, .typed = "14", .label = "14cm\u00B3",
+                  .worked = {"14", "= 5 = 5g/cm\u00B3"}, .drawn = {"Volume = 14cm\u00B3", "= 5g/cm\u00B3"}},
+        // No sign is taken: a mass is never below zero.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "-10", .label = "10g",
+                  .worked = {"10", "= 0.29 = 0.29g/cm\u00B3"}, .drawn = {"Mass = 10g"}},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "2", .label = "2g/cm\u00B3",
+                  .worked = {"M = 2 \u00D7 12.50 = 25 = 25g"}, .drawn = {"M = D \u00D7 V = 25g"}},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "2000", .label = "2kg",
+                  .worked = {"2000", "= 85.62 = 85.62cm\u00B3"}, .drawn = {"Mass = 2kg"}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "3600", .label = "1hours",
+                  .worked = {"1", "= 125 = 125mph"}, .drawn = {"Time = 1hours", "= 125mph"}},
+        EntryCase{.subTopic = 4, .button = 0, .typed = "72", .label = "72mph",
+                  .worked = {"D = 72 \u00D7 (2500 / 3600) = 50 = 50miles"}, .drawn = {"D = S \u00D7 T = 50miles"}},
+        EntryCase{.subTopic = 5, .button = 1, .typed = "70", .label = "70mph",
+                  .worked = {"= 8 = 8hours"}, .drawn = {"= 8hours"}}));
+
+// A divisor of 0 leaves the result undefined: it is never shown as 0.
+class CompoundMeasuresUndefinedTest : public CompoundMeasuresTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(CompoundMeasuresUndefinedTest, ShowsUndefinedForADivisionByZero)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZeroDivisors, CompoundMeasuresUndefinedTest,
+    ::testing::Values(TypedCase{0, {{1, "0"}}, {"Volume = 0cm\u00B3", "= undefined"}, {"D = | 70 | 0 | = undefined"}},
+                      TypedCase{2, {{1, "0"}}, {"Density = 0g/cm\u00B3", "= undefined"}, {"= undefined"}},
+                      TypedCase{3, {{1, "0"}}, {"= undefined"}, {"S = | 125 | 0 | = undefined"}},
+                      TypedCase{5, {{1, "0"}}, {"Speed = 0mph", "= undefined"}, {"T = | 560 | 0 | = undefined"}}));
+
+TEST_F(CompoundMeasuresTest, EveryChoiceOfSubTopicRestoresTheDefaults)
+{
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("250")));
+    EXPECT_FLOAT_EQ(window->SpeedDistance, 250);
+    window->results();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Distance = 250miles")));
+    ASSERT_EQ(open(3), window);
+    EXPECT_FLOAT_EQ(window->SpeedDistance, 125);
+}
+
+TEST_F(CompoundMeasuresTest, ValueButtonsAskForTheKindOfTheirQuantity)
+{
+    const QList<QStringList> kinds = {{"Weight.", "Volume."},   {"Density.", "Volume."}, {"Weight.", "Density."},
+                                      {"Distance.", "Time."},   {"Speed.", "Time."},     {"Distance.", "Speed."}};
+    for (int subTopic = 0; subTopic < 6; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        for (int index = 0; index < 2; ++index) {
+            ASSERT_TRUE(pressValueButton(window, index));
+            EXPECT_EQ(InputValueType, kinds[subTopic][index]) << subTopic << " " << index;
+            ASSERT_TRUE(valueEntry().pressCancel());
+        }
+    }
+}
+
+// The Ohm's-law window has the same form number: opening one of its
+// sub-topics changes neither what this window draws next nor its toolbar.
+TEST_F(CompoundMeasuresTest, AnOhmsLawSubTopicLeavesThisWindowAsItWas)
+{
+    ASSERT_NE(open(2), nullptr);
+    const int16_t ohmsLawFirst = [] {
+        for (int16_t position = 1; position < EndMarkPosition; ++position) {
+            if (windowOfPosition(position) == QLatin1String("OhmsLaw"))
+                return position;
+        }
+        return int16_t(-1);
+    }();
+    ASSERT_GT(ohmsLawFirst, 0);
+    ASSERT_NE(openContentsPosition(registry(), ohmsLawFirst), nullptr);
+    EXPECT_EQ(SelectedSubTopic[Number], 0);
+
+    window->results();
+    EXPECT_EQ(window->caption(), QStringLiteral("COMPOUND MEASURES:   Volume."));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Volume = Mass \u00F7 Density")));
+    window->TheoryButton();
+    EXPECT_TRUE(TheoryText2.startsWith(QStringLiteral("Density")));
+
+    // Activated again, it shows its own toolbar: no graph button.
+    EXPECT_TRUE(visibleToolbarButtons().contains(5));
+    registry().activate(window);
+    AppFixture::processEvents();
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+}
+
+TEST_F(CompoundMeasuresTest, TheActionButtonOpensTheEquationEditor)
+{
+    ASSERT_NE(open(4), nullptr);
+    const QStringList before = picture();
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_TRUE(shell::windowShown(QStringLiteral("EquationEditor")));
+    EXPECT_EQ(picture(), before);
+}
+
+} // namespace

@@ -1,0 +1,346 @@
+#include "topics/mechanics/Volume.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Mensuration.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/TextPrinting.h"
+#include "library/UnitFormat.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <cmath>
+
+using namespace worked;
+using mensuration::fitScale;
+using mensuration::piText;
+
+namespace {
+
+// The height of the calculations page of every sub-topic.
+constexpr int PageHeight = 148;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Cubed = QStringLiteral("\u00B3");
+
+QString areaText(float squareCentimetres) { return unitText<FormatArea>(squareCentimetres); }
+QString volumeText(float cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
+
+// A value (size code 9, bold) of the values column.
+void valueLine(Int16 x, Int16 y, const QString& text, int32_t colour)
+{
+    label(x, y, text, colour, true, 9);
+}
+
+// Degrees as the drawing routines take angles.
+float radians(float degrees)
+{
+    return degrees * RadiansPerDegree;
+}
+
+// The x where the last drawing routine left the current point, rounded.
+int16_t currentX()
+{
+    return CurrentPicture ? clampToInt16(roundHalfEven(CurrentPicture->currentX())) : 0;
+}
+
+// The volumes, in single precision; a square or cube is taken in double
+// precision before the product is stored.
+struct CylinderResult {
+    float endArea;
+    float volume;
+};
+CylinderResult cylinderVolume(float r, float l)
+{
+    const float area = ToSingle(static_cast<double>(r) * r * mensuration::Pi);
+    return {area, ToSingle(static_cast<double>(area) * l)};
+}
+
+float coneBaseArea(float r)
+{
+    return ToSingle(static_cast<double>(r) * r * mensuration::Pi);
+}
+
+// One third of the height times an area, as the pyramid and the cone work it.
+float thirdOfHeightTimes(float height, float area)
+{
+    return ToSingle(static_cast<double>(height / 3.0f) * area);
+}
+
+} // namespace
+
+void Volume::drawExample(Int16 y, const QStringList& given, Int16 step, Int16 editorY, const QString& expression)
+{
+    label(20, y, QStringLiteral("Example."), DarkGrey, false, 8, 1);
+    int line = y + 20;
+    for (const QString& text : given) {
+        label(20, line, text, DarkGrey);
+        line += step;
+    }
+    label(20, editorY, QStringLiteral("Equation Editor."), DarkGrey, false, 8, 1);
+    label(20, editorY + 20, expression, DarkGrey);
+}
+
+// ---- Cylinder ------------------------------------------------------------------
+
+void Volume::DrawCylinderVolume()
+{
+    setCaption(subTopicCaption());
+    const float r = RadiusValue;
+    const float l = LengthValue;
+    const CylinderResult result = cylinderVolume(r, l);
+
+    valueLine(50, 40, QStringLiteral("radius = ") + lengthText(r), DarkBlue);
+    valueLine(50, 60, QStringLiteral("length = ") + lengthText(l), DarkRed);
+    valueLine(50, 80, QStringLiteral("End area = ") + areaText(result.endArea), Blue);
+    valueLine(50, 100, QStringLiteral("Volume = ") + volumeText(result.volume), Red);
+
+    // The solid, scaled so that radius and length together are 150 units;
+    // with both 0 there is nothing to draw to scale.
+    if (const auto k = fitScale(150, r, l)) {
+        const float rr = *k * r;
+        const float ll = *k * l / TextScaleY;
+        const float top = 200 - ll;
+        DrawCircle(0, 450, top, rr, DarkGrey, radians(1), radians(180), 0.5f);
+        DrawLine(0, 450 - rr, 200, 0, 0, -ll, DarkGrey);
+        DrawLine(0, 450 + rr, 200, 0, 0, -ll, DarkGrey);
+        DrawCircle(0, 450, 200, rr, DarkGrey, 0, 0, 0.5f);
+        DrawCircle(0, 450, top, rr, DarkGrey, 0, 0, 0.5f);
+        // White dashes over the base make its back half a hidden edge; the
+        // first, from 0, whitens the whole base, whose front half is drawn
+        // again below.
+        for (int a = 0; a <= 180; a += 10)
+            DrawCircle(0, 450, 200, rr, White, radians(static_cast<float>(a)), radians(static_cast<float>(a + 5)), 0.5f);
+        DrawCircle(0, 450, 198, rr, DarkGrey, radians(180), radians(360), 0.5f);
+
+        DrawLineAtAngle(0, 450, roundHalfEven(top), roundHalfEven(rr - 15), 30, DarkBlue, -1);
+        if (CurrentPicture) {
+            const double x = CurrentPicture->currentX() + 10;
+            const double y = (CurrentPicture->currentY() - 10) * TextScaleY;
+            label(roundHalfEven(x), roundHalfEven(y), QStringLiteral("radius"), Blue);
+        }
+        DrawVerticalDimension(450 + rr + 10, 200, ll / 2 - 5, DarkRed, 0, QStringLiteral("length"), -1, -1);
+    }
+
+    valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), DarkYellow);
+    valueLine(20, 278, QStringLiteral("End area =  pi  \u00D7 R") + Squared, Blue);
+    valueLine(20, 296, QStringLiteral("Volume = End Area \u00D7 length"), Red);
+    drawExample(140, {QStringLiteral("radius (a) = 15cm"), QStringLiteral("length (b) = 12cm"),
+                      QStringLiteral("pi (c) = ") + piText()},
+                15, 210, QStringLiteral("c \u00D7 a ^2 \u00D7 b"));
+
+    CalculationsPage page(*this, PageHeight);
+    calcText(10, 25, QStringLiteral("End Area = ") + piText() + Times + numberText(r) + Squared + QStringLiteral(" = ")
+                         + areaText(result.endArea));
+    calcText(10, 50, QStringLiteral("Volume = ") + numberText(result.endArea) + Times + numberText(l)
+                         + QStringLiteral(" = ") + volumeText(result.volume));
+}
+
+// ---- Triangular prism -------------------------------------------------------------
+
+void Volume::DrawPrismVolume()
+{
+    setCaption(subTopicCaption());
+    const float b = BaseValue;
+    const float l = LengthValue;
+    const float area = b * b / 2;
+    const float volume = ToSingle(static_cast<double>(area) * l);
+
+    valueLine(30, 40, QStringLiteral("base = ") + lengthText(b), DarkBlue);
+    valueLine(30, 60, QStringLiteral("height = ") + lengthText(b), DarkGreen);
+    valueLine(30, 80, QStringLiteral("length = ") + lengthText(l), DarkRed);
+    valueLine(30, 100, QStringLiteral("End Area = ") + areaText(area), Blue);
+    valueLine(30, 120, QStringLiteral("Volume = ") + volumeText(volume), DarkYellow);
+
+    // The front triangle (right angle F, top T, base corner B) and the back
+    // one moved along the length.
+    if (const auto k = fitScale(250, b, l)) {
+        const float bb = *k * b;
+        const float ll = *k * l;
+        const float fx = 350, fy = 250;
+        const float tx = 350, ty = 250 - bb;
+        const float bx = 350 + bb / 1.5f, by = 250 + bb / 5;
+        const float dx = ll, dy = -ll / 5;
+        DrawLine(0, tx, ty, 0, dx, dy, Black);
+        DrawLine(0, fx, fy, 0, dx, dy, Black);
+        DrawLine(0, bx, by, 0, dx, dy, Black);
+        DrawLine(0, fx, fy, 0, 0, -bb, Black);
+        DrawLine(0, tx, ty, -1, bx, by, Black);
+        const int16_t cornerX = clampToInt16(roundHalfEven(bx));
+        const int16_t cornerY = clampToInt16(roundHalfEven(by));
+        DrawLine(0, cornerX, cornerY, -1, fx, fy, Black);
+        DrawLine(0, fx + dx, fy + dy, 0, 0, -bb, Black);
+        DrawLine(0, tx + dx, ty + dy, -1, bx + dx, by + dy, Black);
+        DrawLine(0, bx + dx, by + dy, -1, fx + dx, fy + dy, Black);
+
+        label(310, roundHalfEven(250 - bb / 2), QStringLiteral("height"), DarkGreen);
+        label(roundHalfEven(bb / 5 + 350), roundHalfEven(bb / 10 + 255), QStringLiteral("base"), DarkBlue);
+        label(roundHalfEven(ll / 3 + cornerX), cornerY, QStringLiteral("length"), DarkRed);
+    }
+
+    valueLine(20, 295, QStringLiteral("Space occupied by a solid."), DarkMagenta);
+    fraction(20, 335, QStringLiteral("End area"), Blue, true, QStringLiteral("base \u00D7 height"), QStringLiteral("2"),
+             true, 9);
+    valueLine(20, 370, QStringLiteral("Volume = End Area \u00D7 length"), DarkYellow);
+    drawExample(155, {QStringLiteral("base/height (x) = 15cm"), QStringLiteral("length (y) = 15cm")}, 20, 220,
+                QStringLiteral("(x^2 / 2) \u00D7 y"));
+
+    CalculationsPage page(*this, PageHeight);
+    const int16_t end = fraction(10, 25, QStringLiteral("End Area"), CalcColour, true, numberText(b) + Times + numberText(b),
+                                 QStringLiteral("2"));
+    calcText(end + 5, 25, QStringLiteral(" = ") + areaText(area));
+    calcText(10, 50, QStringLiteral("Volume = ") + numberText(area) + Times + numberText(l) + QStringLiteral(" = ")
+                         + volumeText(volume));
+}
+
+// ---- Pyramid --------------------------------------------------------------------------
+
+void Volume::DrawPyramidVolume()
+{
+    setCaption(subTopicCaption());
+    const float b = BaseValue;
+    const float h = HeightValue;
+    const float baseArea = ToSingle(static_cast<double>(b) * b);
+    const float volume = thirdOfHeightTimes(h, baseArea);
+
+    valueLine(30, 40, QStringLiteral("base = ") + lengthText(b), DarkBlue);
+    valueLine(30, 60, QStringLiteral("vertical height = ") + lengthText(h), Red);
+    valueLine(30, 80, QStringLiteral("Volume ") + volumeText(volume), DarkMagenta);
+
+    // The apex at (450, 50), the square base in perspective below it; the
+    // three edges that meet at the hidden back-left corner are dotted.
+    if (const auto k = fitScale(280, b, h)) {
+        const float bb = *k * b;
+        const float hh = *k * h;
+        const float apexX = 450, apexY = 50;
+        const int16_t p1x = clampToInt16(roundHalfEven(apexX - 0.66 * bb));
+        const int16_t p1y = clampToInt16(roundHalfEven(apexY + hh));
+        const float p2x = p1x + bb;
+        const int16_t p3x = clampToInt16(roundHalfEven(p1x + 0.33 * bb));
+        const int16_t p3y = clampToInt16(roundHalfEven(p1y - 0.2 * bb));
+        const float p4x = p3x + bb;
+        DrawLine(0, apexX, apexY, -1, p1x, p1y, Black);
+        DrawLine(0, p1x, p1y, -1, p2x, p1y, Black);
+        DrawLine(0, p2x, p1y, -1, apexX, apexY, Black);
+        DrawLine(2, p1x, p1y, -1, p3x, p3y, Black);
+        DrawLine(2, p3x, p3y, -1, p4x, p3y, Black);
+        DrawLine(0, p4x, p3y, -1, p2x, p1y, Black);
+        DrawLine(2, apexX, apexY, -1, p3x, p3y, Black);
+        DrawLine(0, apexX, apexY, -1, p4x, p3y, Black);
+
+        DrawHorizontalDimension(p1x, apexY + hh + 10, roundHalfEven(bb / 2 - 2), DarkBlue, QStringLiteral("base"), -1,
+                                -1);
+        DrawVerticalDimension(p1x + bb + 10, apexY + hh, hh / 2.2f, Red, 0, QStringLiteral("vertical height"), -1, -1);
+    }
+
+    valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), DarkMagenta);
+    const int16_t end = fraction(20, 370, QStringLiteral("Volume"), DarkMagenta, true, QStringLiteral("1"),
+                                 QStringLiteral("3"), true, 9);
+    valueLine(end + 10, 370, QStringLiteral("\u00D7 base area \u00D7 vertical height"), DarkMagenta);
+    // The example divides by 3, as the window does: a factor of 0.33 would
+    // give a volume 1% short.
+    drawExample(155, {QStringLiteral("base (x) = 12cm"), QStringLiteral("height (y) = 20cm")}, 20, 220,
+                QStringLiteral("x^2 \u00D7 y / 3"));
+
+    CalculationsPage page(*this, PageHeight);
+    const int16_t third = fraction(10, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("1"),
+                                   QStringLiteral("3"));
+    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + numberText(baseArea) + Times + numberText(h)
+                                 + QStringLiteral(" = ") + volumeText(volume));
+}
+
+// ---- Cone -----------------------------------------------------------------------------
+
+void Volume::DrawConeVolume()
+{
+    setCaption(subTopicCaption());
+    const float r = RadiusValue;
+    const float h = HeightValue;
+    const float area = coneBaseArea(r);
+    const float volume = thirdOfHeightTimes(h, area);
+
+    valueLine(30, 40, QStringLiteral("base radius = ") + lengthText(r), DarkBlue);
+    valueLine(30, 60, QStringLiteral("vertical height = ") + lengthText(h), Red);
+    valueLine(30, 80, QStringLiteral("base area = ") + areaText(area), DarkYellow);
+    valueLine(30, 100, QStringLiteral("Volume = ") + volumeText(volume), Blue);
+
+    // The base centre at (450, 275), the apex above it; the back half of the
+    // base is a dotted hidden edge.
+    if (const auto k = fitScale(220, r, h)) {
+        const float rr = *k * r;
+        const float hh = *k * h;
+        DrawCircle(0, 450, 275, rr, Black, radians(180), radians(360), 0.5f);
+        DrawCircle(2, 450, 275, rr, DarkGrey, radians(1), radians(180), 0.5f);
+        DrawCircle(0, 450, 275, rr, Black, radians(180), 0, 0.5f);
+        DrawLine(0, 450 - rr, 275, -1, 450, 275 - hh, Black);
+        DrawLine(0, 450 + rr, 275, -1, 450, 275 - hh, Black);
+
+        DrawLine(0, 450, 275, 0, -rr, 0, DarkBlue);
+        DrawArrowLeft(currentX() + 2, 275, DarkBlue, 7);
+        int16_t width = 0;
+        PrintTextRightAligned(roundHalfEven(450 - rr - 5), 270, QStringLiteral("radius."), DarkBlue, 8, width);
+
+        DrawVerticalDimension(450 + rr + 10, 275, hh / 2 - 8, Red, 0, QStringLiteral("vertical height"), -1, -1);
+        DrawLine(2, 450 + rr + 10, 275 - hh, 0, -rr, 0, DarkGrey);
+    }
+
+    valueLine(20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), DarkGrey);
+    valueLine(20, 335, QStringLiteral("base area = pi \u00D7 base radius") + Squared, DarkYellow);
+    fraction(20, 375, QStringLiteral("Volume = base area \u00D7 "), Blue, false, QStringLiteral("vertical height"),
+             QStringLiteral("3"), true, 9);
+    drawExample(155, {QStringLiteral("radius (a) = 6cm"), QStringLiteral("height (b) = 9cm"),
+                      QStringLiteral("pi (c) = ") + piText()},
+                20, 240, QStringLiteral("c \u00D7 a^2 \u00D7 b / 3"));
+
+    CalculationsPage page(*this, PageHeight);
+    calcText(10, 25, QStringLiteral("base area = ") + piText() + Times + numberText(r) + Squared + QStringLiteral(" = ")
+                         + areaText(area));
+    const int16_t end = fraction(10, 50, QStringLiteral("Volume = ") + numberText(area) + Times, CalcColour, false,
+                                 numberText(h), QStringLiteral("3"));
+    calcText(end + 10, 50, QStringLiteral(" = ") + volumeText(volume));
+}
+
+// ---- Sphere ---------------------------------------------------------------------------
+
+void Volume::DrawSphereVolume()
+{
+    setCaption(subTopicCaption());
+    const float d = DiameterValue;
+    const float radius = d / 2;
+    const double fourThirdsPi = 4.0 / 3.0 * mensuration::Pi;
+    const float volume = ToSingle(std::pow(static_cast<double>(radius), 3) * fourThirdsPi);
+
+    valueLine(20, 40, QStringLiteral("sphere diameter = ") + lengthText(d), DarkMagenta);
+    valueLine(20, 70, QStringLiteral("sphere radius = ") + lengthText(radius), DarkRed);
+    valueLine(20, 100, QStringLiteral("Volume = ") + volumeText(volume), DarkBlue);
+
+    // The same yellow sphere for every diameter, its equator dotted.
+    DrawCircle(-2, 500, 165, 75, Yellow);
+    DrawCircle(2, 500, 165, 75, Blue, 0, 0, 0.25f);
+    DrawLineAtAngle(0, 500, 165, 75, 45, DarkRed, -1);
+    if (CurrentPicture) {
+        const double x = CurrentPicture->currentX() + 5;
+        const double y = CurrentPicture->currentY() - 10;
+        label(roundHalfEven(x), roundHalfEven(y), QStringLiteral("radius."), DarkGreen);
+    }
+    DrawHorizontalDimension(425, 165 - 75 * 1.25f, 74, DarkRed, lengthText(d), -1, -1);
+    DrawLine(0, 425, 165, 0, 0, -93.75f, DarkMagenta);
+    DrawLine(0, 575, 165, 0, 0, -93.75f, DarkMagenta);
+
+    valueLine(20, 310, QStringLiteral("Volume is the space occupied by a solid sphere."), Blue);
+    const int16_t end =
+        fraction(20, 345, QStringLiteral("Volume"), DarkYellow, true, QStringLiteral("4"), QStringLiteral("3"), true, 9);
+    valueLine(end + 10, 345, QStringLiteral("\u00D7 pi \u00D7 radius") + Cubed, DarkYellow);
+    drawExample(155, {QStringLiteral("diameter (d) = 25cm"), QStringLiteral("pi (c) = ") + piText()}, 20, 220,
+                QStringLiteral("4 / 3 \u00D7 c \u00D7 (d / 2) ^3"));
+
+    CalculationsPage page(*this, PageHeight);
+    const int16_t third =
+        fraction(20, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("4"), QStringLiteral("3"));
+    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + piText() + Times + numberText(radius) + Cubed
+                                 + QStringLiteral(" = ") + volumeText(volume));
+}
