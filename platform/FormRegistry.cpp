@@ -33,6 +33,14 @@ bool areaLaidOut(const QWidget* viewport)
     return !viewport->size().isEmpty();
 }
 
+// Whether a child window has a maximise button (and so may be maximised):
+// the default frame has one; a customised frame only when it lists it.
+bool canMaximise(const QMdiSubWindow* window)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMaximizeButtonHint);
+}
+
 } // namespace
 
 FormRegistry::FormRegistry(QObject* parent)
@@ -131,6 +139,18 @@ void FormRegistry::attach(Form* form)
         QMdiSubWindow* window = m_area->addSubWindow(form);
         window->hide(); // loaded hidden until shown
         form->m_subWindow = window;
+        // The area maximises a window it activates while a maximised one is
+        // active; a window without a maximise button is never maximised, and
+        // opening it leaves the others as they are.
+        connect(window, &QMdiSubWindow::aboutToActivate, this, [this, window] {
+            if (m_area)
+                m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !canMaximise(window));
+        });
+        connect(window, &QMdiSubWindow::windowStateChanged, this,
+                [window](Qt::WindowStates, Qt::WindowStates state) {
+                    if ((state & Qt::WindowMaximized) && !canMaximise(window))
+                        window->showNormal();
+                });
         return;
     }
     QWidget* mainWindow = m_area ? m_area->window() : nullptr;

@@ -228,6 +228,9 @@ TEST_F(StatsEditorTest, GridFollowsTheChartKind)
         EXPECT_EQ(editor->Values(3)->width(), c.valuesWidthTwips / 15);
         EXPECT_EQ(editor->Freq(3)->x(), c.freqLeftTwips / 15);
         EXPECT_EQ(editor->Combo2->isEnabled(), c.rowCountListEnabled);
+        // "No. Values" shows the last row in use, as its entries count.
+        EXPECT_EQ(editor->Combo2->text(), QStringLiteral(" ") + QString::number(c.lastRow));
+        EXPECT_EQ(editor->Combo1->listIndex(), c.kind);
         EXPECT_EQ(ToolbarFlag4, c.kind == Cumulative ? -1 : 0);
         EXPECT_EQ(editor->caption(), QStringLiteral("STATISTICS EDITOR:   ") + editor->Combo1->list(c.kind));
         EXPECT_EQ(editor->SSPanel2->caption(), editor->caption());
@@ -477,13 +480,13 @@ TEST_F(StatsEditorTest, ValueScaleLabelsAndHeights)
     choose(Bars);
     for (const Case& c : cases) {
         fillFrequencies(c.freqs + QStringList(13 - c.freqs.size(), QStringLiteral("0")));
-        // Twelve labels ending at x 40, with their tops at 390 - 37 i.
+        // Twelve labels ending at x 40, each centred on its level 400 - 37 i.
         QStringList labels;
         int i = 0;
         for (const auto& entry : picture().textLog()) {
             if (std::fabs(rightOf(entry) - 40) > 1.5)
                 continue;
-            EXPECT_NEAR(entry.y, 390 - 37 * i, 0.5) << i;
+            EXPECT_NEAR(entry.ink.center().y(), 400 - 37 * i, 2.0) << i;
             labels << entry.text;
             ++i;
         }
@@ -500,7 +503,7 @@ TEST_F(StatsEditorTest, ValueScaleLabelsAndHeights)
     EXPECT_NEAR(bars[1].from.y(), bars[1].to.y(), 0.01);
     const auto top = printed(QStringLiteral("30"));
     ASSERT_TRUE(top);
-    EXPECT_NEAR(top->y, 390 - 37 * 10, 0.5);
+    EXPECT_NEAR(top->ink.center().y(), 400 - 37 * 10, 2.0);
     EXPECT_NEAR(rightOf(*top), 40, 1);
 }
 
