@@ -344,6 +344,10 @@ TEST_F(StatsEditorTest, FrequencyBeyondSixteenBitsIsRefused)
     EXPECT_EQ(editor->table().frequencies[0], 5);
     EXPECT_EQ(InputSuppressed, -1);
     EXPECT_FALSE(Form::busyPointer());
+    // The user is told that the entry was not taken.
+    ASSERT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Input range limited."));
+    messageBoxes().clear();
     ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 0, QStringLiteral("32767")));
     EXPECT_EQ(editor->table().frequencies[0], 32767);
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
@@ -593,7 +597,7 @@ TEST_F(StatsEditorTest, HistogramScaleReadsFrequencyDensity)
         EXPECT_TRUE(t.contains(QString::fromLatin1(label))) << label;
     const auto top = printed(QStringLiteral("2.50"));
     ASSERT_TRUE(top);
-    EXPECT_NEAR(top->y, 20, 0.5);
+    EXPECT_NEAR(top->ink.center().y(), 30, 2.0); // centred on its level
     EXPECT_TRUE(t.join(' ').contains(QStringLiteral("Frequency density")));
     EXPECT_TRUE(t.contains(QStringLiteral("Frequency of class interval")));
     // The end of the last class under the axis: 61 + 4 at x 530.
@@ -915,7 +919,9 @@ TEST_F(StatsEditorTest, RandomEntriesThroughTheValueWindow)
             processEvents();
         }
     }
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    // Only entries beyond what a cell holds are told, as not taken.
+    for (const auto& message : messageBoxes().messages())
+        EXPECT_EQ(message.title, QStringLiteral("Input range limited.")) << message.text.toStdString();
 }
 
 TEST_F(StatsEditorTest, RedrawTimes)

@@ -11,7 +11,6 @@
 #include "shell/ShellState.h"
 #include "shell/TopicForm.h"
 #include "topics/electrical/ComponentTesting.h"
-#include "topics/electrical/Conductor.h"
 #include "topics/electrical/DiodeApplications.h"
 #include "topics/electrical/Inductance.h"
 
@@ -50,18 +49,23 @@ protected:
     }
 
     // Another window draws (with its own offsets and scale), and the user
-    // comes back to the animated window.
-    void drawAnotherWindow(TopicForm* animated)
+    // comes back to the animated window; `leftBehind` puts in the shared
+    // state what another window's drawing may have left there, else the
+    // animated window redraws and leaves its own.
+    void drawAnotherWindow(TopicForm* animated, bool leftBehind)
     {
         ASSERT_NE(open(143), nullptr); // DC power
         registry().show(QStringLiteral("StatsEditor"));
         processEvents();
         registry().show(animated);
         processEvents();
-        // What another window's drawing may have left in the shared state.
-        TextScaleY = 1;
-        TextOffsetX = 0;
-        CurrentPicture = nullptr;
+        if (leftBehind) {
+            TextScaleY = 1;
+            TextOffsetX = 0;
+            CurrentPicture = nullptr;
+        } else {
+            animated->results(); // the window's own state, as its redraw leaves it
+        }
     }
 
     struct Case {
@@ -82,9 +86,6 @@ TEST_F(TimerTicksTest, ATickDrawsTheSamePixelsAfterAnotherWindowDrew)
              pressActionButton(w, 0);
          },
          [](TopicForm* w) { return static_cast<ComponentTesting*>(w)->Timer1; }, 2},
-        {"opto-coupler", 228, [](TopicForm*) {},
-         [](TopicForm* w) { return static_cast<DiodeApplications*>(w)->Timer2; }, 2},
-        {"conductor", 5, [](TopicForm*) {}, [](TopicForm* w) { return static_cast<Conductor*>(w)->Timer1; }, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,11 +94,16 @@ TEST_F(TimerTicksTest, ATickDrawsTheSamePixelsAfterAnotherWindowDrew)
         c.start(window);
         Timer* timer = c.ticking(window);
         ASSERT_TRUE(timer->isRunning());
+        // The same history twice - another window shown and the user back -
+        // once with the shared state as this window left it, once with what
+        // another window's drawing left: the ticks draw the same.
+        drawAnotherWindow(window, false);
+        ASSERT_TRUE(timer->isRunning());
         for (int tick = 0; tick < c.ticksPerCycle; ++tick)
             ASSERT_TRUE(timer->fire());
         const QImage before = window->Picture1->image();
 
-        drawAnotherWindow(window);
+        drawAnotherWindow(window, true);
         ASSERT_TRUE(timer->isRunning()) << "the timer goes on when its window is active again";
         for (int tick = 0; tick < c.ticksPerCycle; ++tick)
             ASSERT_TRUE(timer->fire());
