@@ -10,6 +10,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/OptionButton.h"
 #include "shell/MDIForm1.h"
+#include "shell/MenuAccessKeys.h"
 #include "shell/ShellState.h"
 
 #include <QAction>
@@ -112,7 +113,7 @@ void tourMenu(MDIForm1& mainWindow, FormRegistry& registry, const QString& array
         TourStop stop;
         stop.windowName = name;
         const QAction* item = mainWindow.menuItem(array, index);
-        stop.title = item ? item->text() : QString();
+        stop.title = item ? captionWithoutAccessKey(item->text()) : QString();
         if (calculators) {
             tourCalculator(window, stop, visit);
         } else {

@@ -1,5 +1,7 @@
 #include "contents/ContentsTree.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 // Where a node keeps its number and its key.
@@ -103,6 +105,32 @@ bool ContentsTree::nodeShown(int index) const
             return false;
     }
     return true;
+}
+
+void ContentsTree::keyPressEvent(QKeyEvent* event)
+{
+    // Enter acts on the highlighted node as a click does; on a chapter or a
+    // topic it also opens or closes the branch.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        QTreeWidgetItem* item = currentItem();
+        if (item->childCount() > 0)
+            item->setExpanded(!item->isExpanded());
+        clickNode(nodeIndex(item));
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void ContentsTree::highlightNode(int index)
+{
+    QTreeWidgetItem* item = node(index);
+    if (!item || item == currentItem())
+        return;
+    for (QTreeWidgetItem* above = item->parent(); above; above = above->parent())
+        above->setExpanded(true);
+    setCurrentItem(item);
+    scrollToItem(item);
 }
 
 void ContentsTree::clickNode(int index)

@@ -40,9 +40,15 @@ public:
 
     // Clicks a node as the user does (what tests and tools use).
     void clickNode(int index);
+    // Highlights a node, opening the branches above it, as the one shown;
+    // no click.
+    void highlightNode(int index);
 
 signals:
     void nodeClicked(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QList<QTreeWidgetItem*> m_nodes;

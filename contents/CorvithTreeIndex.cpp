@@ -9,6 +9,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "platform/TabOrder.h"
 #include "platform/TextBox.h"
 #include "shell/LateBinding.h"
 #include "shell/SharedWindows.h"
@@ -17,6 +18,15 @@
 #include "shell/WindowServices.h"
 
 #include <QFont>
+
+namespace {
+
+QString topicWindowName(const FormNumberEntry& row)
+{
+    return QString::fromUtf8(row.window.data(), static_cast<qsizetype>(row.window.size()));
+}
+
+} // namespace
 
 CorvithTreeIndex::CorvithTreeIndex(QWidget* parent)
     : Form(QStringLiteral("CorvithTreeIndex"), parent)
@@ -54,6 +64,7 @@ CorvithTreeIndex::CorvithTreeIndex(QWidget* parent)
     connect(List1, &ListBox::clicked, this, &CorvithTreeIndex::List1_Click);
 
     setCaption(QStringLiteral("Contents"));
+    orderTabsByPosition(*this);
 }
 
 // ---- Window events ------------------------------------------------------
@@ -150,11 +161,23 @@ void CorvithTreeIndex::Text1_Change()
         if (position < 0 || position >= SearchTextSize)
             continue;
         const QString& text = SearchText[position];
-        if (!text.isEmpty() && text.contains(wanted, Qt::CaseInsensitive)) {
+        if (!text.isEmpty() && text.contains(wanted, Qt::CaseInsensitive) && positionCanOpen(position)) {
             if (QListWidgetItem* hit = List1->item(List1->addEntry(text, position)))
                 hit->setToolTip(text);
         }
     }
+}
+
+// A sub-topic whose topic window the program does not have opens nothing:
+// its hit is not listed.  Headings and the end mark are listed as they are.
+bool CorvithTreeIndex::positionCanOpen(int position) const
+{
+    const int k = topicOfPosition(position);
+    if (k == 0)
+        return true;
+    const FormRegistry* forms = registry();
+    const FormNumberEntry& row = dispatchRow(k);
+    return forms && forms->isRegistered(topicWindowName(row));
 }
 
 void CorvithTreeIndex::List1_Click()
@@ -184,7 +207,7 @@ void CorvithTreeIndex::Contents(int16_t position, bool& blank, bool show)
     const int k = topicOfPosition(position);
     if (k != 0) {
         const FormNumberEntry& row = dispatchRow(k);
-        const QString window = QString::fromUtf8(row.window.data(), static_cast<qsizetype>(row.window.size()));
+        const QString window = topicWindowName(row);
         FormRegistry* forms = registry();
         // A topic whose window does not exist opens nothing, as a heading.
         opened = forms ? forms->show(window) : nullptr;
@@ -192,6 +215,8 @@ void CorvithTreeIndex::Contents(int16_t position, bool& blank, bool show)
             SelectedSubTopic[static_cast<std::size_t>(row.formNumber)] =
                 static_cast<int16_t>(position - TopicFirstPosition[k]);
             ActiveTopicForm = opened;
+            // The tree shows which sub-topic is open, by whatever route.
+            TreeView1->highlightNode(position);
         }
     }
     if (!opened)

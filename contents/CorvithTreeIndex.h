@@ -65,5 +65,6 @@ private:
     void OpenNodePosition(int node, bool& blank);
     // Fills the search texts from the index file, once per run.
     void readIndexFile();
+    bool positionCanOpen(int position) const;
     bool m_sizing = false;
 };

@@ -161,6 +161,13 @@ void EquationEditor::createKeypad()
     Enter = new CommandButton(QStringLiteral("Enter"), Frame);
     Enter->setObjectName(QStringLiteral("Enter"));
     connect(Enter, &QAbstractButton::clicked, this, &EquationEditor::Enter_Click);
+    // Enter in the box works out the expression, as the "Enter" button does.
+    connect(EquationTextBox, &TextBox::keyPress, this, [this](int& key) {
+        if (key == TextBox::KeyEnter) {
+            key = 0;
+            Enter->click();
+        }
+    });
     Label5 = new Label(Frame);
     Label5->setObjectName(QStringLiteral("Label5"));
     for (const EquationKey& key : m_keys) {

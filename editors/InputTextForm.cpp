@@ -1,6 +1,7 @@
 #include "editors/InputTextForm.h"
 
 #include "platform/FormRegistry.h"
+#include "platform/QtServices.h"
 #include "platform/Twips.h"
 #include "shell/LateBinding.h"
 
@@ -67,6 +68,7 @@ InputTextForm::InputTextForm()
     : Form(QString::fromLatin1(FormName))
 {
     setMdiChild(false);
+    setWindowFlags(platform::dialogWindowFlags());
     setCaption(QStringLiteral("Program line entry."));
     createControls();
     setFixedSize(px(WindowWidth), px(WindowHeight));
@@ -164,6 +166,7 @@ QString InputTextForm::keyCaption(int index)
 
 void InputTextForm::onLoad()
 {
+    centreOnMainWindow();
     InputValue->setText(QString());
     Digits.forEach([](int index, CommandButton* key) { key->setCaption(keyCaption(index)); });
 }

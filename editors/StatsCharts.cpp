@@ -71,12 +71,24 @@ void categoryTicks(int rows, float spacing, int32_t colour)
         DrawLine(0, OriginX + i * spacing, BaseY, 0, 0, 5, colour);
 }
 
+// A label of the value scale, ending at x 40, centred on the level it
+// names (37 units apart from the origin up); a label that cannot be
+// measured goes with its top 10 units above the level.
+void scaleLabel(int i, const QString& text)
+{
+    const float level = BaseY - 37.0f * static_cast<float>(i);
+    float top = level - 10;
+    if (CurrentPicture && SetTextFont(8, false))
+        top = level - static_cast<float>(CurrentPicture->textHeight(text)) / 2;
+    printRight(40, top, text, 8);
+}
+
 // The rounded value scale with its twelve labels; returns the units per value.
 float valueScale(const int16_t* values, int count)
 {
     const RoundedScale s = roundedValueScale(values, count);
     for (int i = 0; i <= 11; ++i)
-        printRight(40, 390 - 37 * i, QString::number(static_cast<int64_t>(i) * s.step), 8);
+        scaleLabel(i, QString::number(static_cast<int64_t>(i) * s.step));
     return s.scale;
 }
 
@@ -297,7 +309,7 @@ void DrawHistogram(StatsTable& t)
     for (int i = 0; i <= 11; ++i) {
         const float label = i * step / width;
         if (finite(label))
-            printRight(40, 390 - 37 * i, FormatNumber(label, 0), 8);
+            scaleLabel(i, FormatNumber(label, 0));
     }
     const float w = AxisLength / (t.lastRow + 1);
     categoryTicks(t.rows(), w, White);

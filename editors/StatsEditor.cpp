@@ -385,6 +385,11 @@ void StatsEditor::SetUpStatsEditor()
     LastRow = 12;
     ShowGridRows();
     FillSampleData();
+    // The row-count list shows the rows in use: its entry is the last row's
+    // index (" 12" for the thirteen rows 0 to 12), and the kind list the kind
+    // set up.
+    Combo2->setCurrentIndex(LastRow - 4);
+    Combo1->setCurrentIndex(chartKind());
     Combo2->setEnabled(true);
     if (const ChartKindEntry* kind = chartKindEntry(chartKind()))
         Label2->setCaption(QString::fromLatin1(kind->heading));
@@ -572,7 +577,7 @@ void StatsEditor::Freq_Change(int row)
     // The entry as a plain number: "07" stands as "7".  A frequency beyond
     // 16 bits is refused: the row keeps its frequency and shows it again.
     const double entered = LeadingNumber(InputValueText());
-    if (const auto f = toInt16(roundHalfEven(entered))) {
+    if (const auto f = enteredWholeNumber(entered)) {
         writeQuietly(Freq(row), ShortText(entered));
         m_table.frequencies[row] = *f;
     } else {

@@ -150,6 +150,17 @@ void Form::bringToFront()
     frameWidget()->raise();
 }
 
+void Form::centreOnMainWindow()
+{
+    if (m_subWindow || !isWindow() || !parentWidget())
+        return;
+    const QRect main = parentWidget()->window()->frameGeometry();
+    // The frame's decorations are known only once it is shown: centre the
+    // client area, less half the title bar the window system adds above it.
+    const QSize extra = frameExtra();
+    move(main.center() - QPoint(width() / 2, height() / 2) - QPoint(extra.width() / 2, extra.height() / 2));
+}
+
 bool Form::unloadForm()
 {
     if (m_registry)

@@ -52,6 +52,10 @@ public:
     void showForm();
     void hideForm();
     void bringToFront();
+    // A window of its own (no MDI child) goes to the centre of the main
+    // window it belongs to; nothing for a child window or one without a
+    // main window.
+    void centreOnMainWindow();
     bool unloadForm();
     // Whether the form is shown (not hidden), whether or not its main
     // window is on the screen.

@@ -33,6 +33,19 @@ bool areaLaidOut(const QWidget* viewport)
     return !viewport->size().isEmpty();
 }
 
+// Maximised child windows that stay so while a window without a maximise
+// button is activated over them (between its aboutToActivate and its
+// activation).
+QList<QPointer<QMdiSubWindow>> s_stayMaximised;
+
+// Whether a child window has a maximise button (and so may be maximised):
+// the default frame has one; a customised frame only when it lists it.
+bool canMaximise(const QMdiSubWindow* window)
+{
+    const Qt::WindowFlags flags = window->windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMaximizeButtonHint);
+}
+
 } // namespace
 
 FormRegistry::FormRegistry(QObject* parent)
@@ -131,6 +144,27 @@ void FormRegistry::attach(Form* form)
         QMdiSubWindow* window = m_area->addSubWindow(form);
         window->hide(); // loaded hidden until shown
         form->m_subWindow = window;
+        // The area maximises a window it activates while a maximised one is
+        // active; a window without a maximise button is never maximised, and
+        // opening it leaves the others as they are.
+        connect(window, &QMdiSubWindow::aboutToActivate, this, [this, window] {
+            if (!m_area)
+                return;
+            const bool keepsItsSize = !canMaximise(window);
+            m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keepsItsSize);
+            s_stayMaximised.clear();
+            if (!keepsItsSize)
+                return;
+            for (QMdiSubWindow* other : m_area->subWindowList()) {
+                if (other != window && !other->isHidden() && other->isMaximized())
+                    s_stayMaximised << other;
+            }
+        });
+        connect(window, &QMdiSubWindow::windowStateChanged, this,
+                [window](Qt::WindowStates, Qt::WindowStates state) {
+                    if ((state & Qt::WindowMaximized) && !canMaximise(window))
+                        window->showNormal();
+                });
         return;
     }
     QWidget* mainWindow = m_area ? m_area->window() : nullptr;
@@ -375,6 +409,15 @@ void FormRegistry::subWindowActivated(QMdiSubWindow* window)
     if (window == m_areaChild)
         return;
     m_areaChild = window;
+    // The area gives up a maximised window's state when another is
+    // activated; one that cannot be maximised leaves it maximised beneath.
+    const QList<QPointer<QMdiSubWindow>> stayMaximised = std::exchange(s_stayMaximised, {});
+    for (const QPointer<QMdiSubWindow>& other : stayMaximised) {
+        if (other && !other->isMaximized())
+            other->showMaximized();
+    }
+    if (!stayMaximised.isEmpty())
+        window->raise();
     if (Form* form = formOfSubWindow(window))
         activate(form);
 }

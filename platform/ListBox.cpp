@@ -1,5 +1,7 @@
 #include "platform/ListBox.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 constexpr int ItemDataRole = Qt::UserRole;
@@ -72,6 +74,17 @@ bool ListBox::setListIndex(int index)
     if (index >= 0)
         notifyClicked();
     return true;
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    // Enter chooses the highlighted entry again, as a click on it does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        event->accept();
+        notifyClicked();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void ListBox::notifyClicked()

@@ -7,7 +7,8 @@
 // A list of text entries, each holding a whole number as its item data.  A
 // sorted list keeps its entries in alphabetical order (ignoring case; equal
 // texts in the order added).  clicked() comes when the user selects an entry
-// and when the program selects one with setListIndex.
+// (Enter chooses the highlighted one again) and when the program selects one
+// with setListIndex.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,9 @@ public:
 
 signals:
     void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void notifyClicked();

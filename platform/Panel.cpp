@@ -1,6 +1,28 @@
 #include "platform/Panel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+constexpr double SmallestCaptionPoints = 6;
+
+// Whether a caption wrapped at whole words fits the rectangle in a font:
+// every word within the width, all lines within the height.
+bool captionFits(const QString& caption, const QFont& font, const QRect& room)
+{
+    const QFontMetricsF metrics(font);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& word : caption.split(blanks, Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > room.width())
+            return false;
+    }
+    return metrics.boundingRect(QRectF(room), Qt::TextWordWrap, caption).height() <= room.height();
+}
+
+} // namespace
 
 Panel::Panel(QWidget* parent)
     : Panel(QString(), parent)
@@ -27,6 +49,22 @@ void Panel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+QRect Panel::captionRect() const
+{
+    return contentsRect().adjusted(4, 0, -4, 0);
+}
+
+// The caption wraps at whole words; where the panel is too narrow for a
+// word, a smaller font keeps every word whole rather than cutting it.
+QFont Panel::captionFont() const
+{
+    const QRect room = captionRect();
+    QFont fitted = font();
+    while (fitted.pointSizeF() > SmallestCaptionPoints && !captionFits(m_caption, fitted, room))
+        fitted.setPointSizeF(std::max(SmallestCaptionPoints, fitted.pointSizeF() - 0.5));
+    return fitted;
+}
+
 void Panel::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
@@ -34,5 +72,6 @@ void Panel::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect().adjusted(4, 0, -4, 0), int(m_alignment) | Qt::TextWordWrap, m_caption);
+    painter.setFont(captionFont());
+    painter.drawText(captionRect(), int(m_alignment) | Qt::TextWordWrap, m_caption);
 }

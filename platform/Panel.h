@@ -16,6 +16,12 @@ public:
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
 
+    // The caption wraps at whole words inside captionRect(), in the panel's
+    // font, or in a smaller one (down to 6 points) where a word would not fit
+    // the width or the lines the height.
+    QRect captionRect() const;
+    QFont captionFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QPointer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,10 +15,19 @@ namespace platform {
 namespace {
 
 QString s_programTitle;
+QPointer<QWidget> s_dialogOwner;
 
+// A dialog opens over the dialog it comes from (a message of a file dialog),
+// else over the program's main window: centred there, not at the screen's
+// corner over a small window that happens to be active.
 QWidget* dialogParent()
 {
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    if (qobject_cast<QDialog*>(active) && active->isModal())
+        return active;
+    if (s_dialogOwner)
+        return s_dialogOwner;
+    return active;
 }
 
 QMessageBox::StandardButtons standardButtons(MessageButtons buttons)
@@ -77,11 +88,23 @@ void setProgramDialogTitle(const QString& title)
     s_programTitle = title;
 }
 
+void setDialogOwner(QWidget* owner)
+{
+    s_dialogOwner = owner;
+}
+
+Qt::WindowFlags dialogWindowFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+}
+
 MessageAnswer QtMessageBoxes::show(const QString& text, const QString& title, MessageButtons buttons,
                                    MessageIcon icon)
 {
     QMessageBox box(standardIcon(icon), defaultDialogTitle(title), text, standardButtons(buttons), dialogParent());
     box.setTextFormat(Qt::PlainText);
+    box.setWindowFlags(dialogWindowFlags());
     return answerFor(box.exec(), buttons);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Services.h"
 
+#include <QWidget>
+
 // The services as the user meets them: Qt dialogs, the system clipboard and
 // the system clock.
 namespace platform {
@@ -52,5 +54,13 @@ QString qtFileFilter(const QString& filter);
 // name.
 QString defaultDialogTitle(const QString& title);
 void setProgramDialogTitle(const QString& title);
+
+// The window dialogs open over (centred on it) when no modal dialog of
+// their own is active: the program's main window.
+void setDialogOwner(QWidget* owner);
+
+// The frame of a dialog: a title bar with the close button only, no
+// minimise or maximise button.
+Qt::WindowFlags dialogWindowFlags();
 
 } // namespace platform

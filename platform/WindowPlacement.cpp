@@ -35,19 +35,23 @@ QList<QRect> cascadeFrames(const QList<QSize>& sizes, const QList<QSize>& minimu
 {
     QList<QRect> frames;
     int offset = 0;
+    int previous = -1; // the offset of the window before
     for (qsizetype i = 0; i < sizes.size(); ++i) {
         const QSize minimum = i < minimumSizes.size() ? minimumSizes[i] : QSize(0, 0);
         QSize room = area - QSize(offset, offset);
-        // Past half the area, or with no room left for the window's minimum,
-        // the steps start again at the top left.
-        if (offset > 0
-            && (2 * offset > area.width() || 2 * offset > area.height() || room.width() < minimum.width()
-                || room.height() < minimum.height())) {
+        if (offset > 0 && (2 * offset > area.width() || 2 * offset > area.height())) {
+            // Past half the area the steps start again at the top left.
             offset = 0;
-            room = area;
+        } else if (offset > 0 && (room.width() < minimum.width() || room.height() < minimum.height())) {
+            // No room left for the window's minimum: the last step it still
+            // fits at, when that is past the window before; else the top left.
+            const int fits = std::min(area.width() - minimum.width(), area.height() - minimum.height());
+            offset = fits > previous ? fits : 0;
         }
+        room = area - QSize(offset, offset);
         const QSize size = sizes[i].boundedTo(room).expandedTo(minimum);
         frames << keptInside(QRect(QPoint(offset, offset), size), area);
+        previous = offset;
         offset += std::max(1, step);
     }
     return frames;

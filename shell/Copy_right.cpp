@@ -6,6 +6,8 @@
 #include "platform/Twips.h"
 #include "shell/ShellState.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
 
@@ -50,6 +52,33 @@ Copy_right::Copy_right(QWidget* parent)
     Timer1->setEnabled(false);
     Timer1->setInterval(TimerInterval);
     connect(Timer1, &Timer::tick, this, &Copy_right::Timer1_Timer);
+
+    // Besides the main window's ways to close it, a click on the window and
+    // Escape close it: with a topic filling the main window there is no
+    // background left to click.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(Picture1, &PictureBox::clicked, this, &Copy_right::closeByUser);
+}
+
+void Copy_right::closeByUser()
+{
+    unloadForm();
+}
+
+void Copy_right::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    closeByUser();
+}
+
+void Copy_right::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        closeByUser();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void Copy_right::onLoad()
@@ -75,15 +104,7 @@ void Copy_right::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
     centreOnMainWindow();
-}
-
-void Copy_right::centreOnMainWindow()
-{
-    const QWidget* mainWindow = parentWidget();
-    if (!mainWindow)
-        return;
-    const QRect area = mainWindow->frameGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    setFocus();
 }
 
 // The splash picture: the program's name over a small circuit of a

@@ -25,9 +25,11 @@ protected:
     void onLoad() override;
     void onUnload() override;
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Timer1_Timer();
+    void closeByUser();
     void drawSplashPicture();
-    void centreOnMainWindow();
 };

@@ -2,11 +2,15 @@
 
 #include "library/NumberText.h"
 #include "platform/FormRegistry.h"
+#include "platform/QtServices.h"
 #include "platform/Services.h"
+#include "platform/TabOrder.h"
 #include "platform/Twips.h"
 #include "shell/ShellState.h"
+#include "shell/ValueEntry.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRect>
 #include <cmath>
@@ -63,9 +67,12 @@ InputForm::InputForm(QWidget* parent)
     : Form(QString::fromLatin1(FormName), parent)
 {
     setMdiChild(false);
+    // A dialog: a title bar with its close button, no minimise or maximise.
+    setWindowFlags(platform::dialogWindowFlags());
     setCaption(QStringLiteral("Parameters."));
     createControls();
     setFixedSize(px(WindowWidthTwips), px(WindowHeightTwips));
+    orderTabsByPosition(*this);
 }
 
 InputForm::~InputForm() = default;
@@ -134,6 +141,8 @@ void InputForm::placeKeypad()
 
 void InputForm::onLoad()
 {
+    // Every opening loads the window: it opens over the main window's centre.
+    centreOnMainWindow();
     m_typedText.clear();
     InputValue->setText(QString());
     OutputValue->setCaption(QString());
@@ -282,6 +291,13 @@ void InputForm::keyPressed(int& keyCode)
         AcceptInput();
         return;
     }
+    // The filter takes no Escape into the entry; the window, a dialog,
+    // closes on it as on Cancel.
+    if (keyCode == TextBox::KeyEscape) {
+        keyCode = 0;
+        cancelClicked();
+        return;
+    }
     EnableUnitButtons(-1);
     const bool backspace = keyCode == TextBox::KeyBackspace;
     std::optional<QChar> passed;
@@ -396,6 +412,8 @@ void InputForm::AcceptInput()
     QPointer<Label> label = ActiveInputLabel;
     if (label && entryCanReachOwner())
         label->setCaption(m_formattedValue);
+    else if (label)
+        ReportValueNotTaken();
     Form::setBusyPointer(false);
     if (!self)
         return;
@@ -458,6 +476,17 @@ bool InputForm::entryCanReachOwner() const
     if (!singleOf(LeadingNumber(InputValue->text())))
         return false;
     return !(m_formattedStale && isValueKind(kind()));
+}
+
+// Escape with the focus on a keypad key or a button.
+void InputForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        cancelClicked();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void InputForm::cancelClicked()

@@ -92,6 +92,7 @@ protected:
     void onActivate() override;
     void onDeactivate() override;
     void onQueryUnload(bool& cancel) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void openFor(const QString& kind, const std::optional<QString>& frameCaption);

@@ -9,6 +9,7 @@
 #include "shell/AdditionalInformation.h"
 #include "shell/Copy_right.h"
 #include "shell/LateBinding.h"
+#include "shell/MenuAccessKeys.h"
 #include "shell/Paging.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 
@@ -92,10 +94,13 @@ MDIForm1::~MDIForm1()
 
 void MDIForm1::load()
 {
-    if (QAction* phaseItem = menuItem(QStringLiteral("toolsubmenu2"), 3))
+    if (QAction* phaseItem = menuItem(QStringLiteral("toolsubmenu2"), 3)) {
         phaseItem->setText(QStringLiteral("Phase Advance,Retard and 180\u00B0 Shift."));
+        assignAccessKeys(menuBar());
+    }
     ProgramTitle = QStringLiteral("Corvith Tutor V10");
     platform::setProgramDialogTitle(ProgramTitle);
+    platform::setDialogOwner(this);
     TextScaleY = 1.0f;
     ParagraphSeparator = QStringLiteral("\n\n");
     LoadContentsList();
@@ -257,6 +262,16 @@ void MDIForm1::createMenus()
     // The bar's own items have no drop-down to announce them: check them
     // whenever the bar is used.
     menuBar()->installEventFilter(this);
+    assignAccessKeys(menuBar());
+
+    // F10 reaches the menu bar: its first menu opens, and the arrow keys go
+    // on from there.
+    auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(toMenuBar, &QShortcut::activated, this, [this] {
+        const QList<QAction*> items = menuBar()->actions();
+        if (!items.isEmpty())
+            menuBar()->setActiveAction(items.first());
+    });
 }
 
 void MDIForm1::createEditorsMenu()
@@ -402,7 +417,7 @@ void MDIForm1::updateWindowList()
     for (QMdiSubWindow* window : m_area->subWindowList()) {
         if (window->isHidden())
             continue;
-        QAction* item = WinMenu->addAction(window->windowTitle());
+        QAction* item = WinMenu->addAction(literalMenuText(window->windowTitle()));
         item->setCheckable(true);
         item->setChecked(window == active);
         connect(item, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(window)] {

@@ -155,7 +155,9 @@ void scaleDown()
 {
     if (!ActiveTopicForm || IsToolForm() == -1)
         return;
-    const LayoutRedrawScope zooming(LayoutRedrawScope::ShownOnce);
+    // Zooming lays the window out again: a drawing's message has answered
+    // the action that caused it and does not come back.
+    const LayoutRedrawScope zooming;
     setActiveWidth(DefaultFormWidth);
     TextSizeIncrease = 0;
     setActiveHeight(DefaultFormHeight);
@@ -186,7 +188,7 @@ bool scaleUp()
         return false;
     if (0.75f * static_cast<float>(host->mainHeightTwips()) < static_cast<float>(ActiveTopicForm->heightTwips()))
         return false;
-    const LayoutRedrawScope zooming(LayoutRedrawScope::ShownOnce);
+    const LayoutRedrawScope zooming;
     if (!ActiveTopicForm->setWidthTwips(ActiveTopicForm->widthTwips() * WidthStep))
         return false;
     if (!ActiveTopicForm || !ActiveTopicForm->setHeightTwips(ActiveTopicForm->heightTwips() * HeightStep))

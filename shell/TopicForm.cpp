@@ -2,6 +2,8 @@
 
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
+#include "platform/TabOrder.h"
+#include "platform/Timer.h"
 #include "shell/LateBinding.h"
 #include "shell/OutputRedraw.h"
 #include "shell/ShellState.h"
@@ -10,6 +12,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <utility>
 
 namespace {
 
@@ -26,6 +29,9 @@ constexpr int PairSpacing = 96;
 constexpr int ButtonRowTop = 8;
 constexpr int LabelRowTop = 40;
 constexpr int TriggerLefts[] = {600, 504, 408};
+// The smallest client area that keeps the value panel's buttons whole and
+// some of the drawing area: narrowing the window stops there.
+constexpr QSize SmallestClientSize(Margin + TriggerLefts[0] + ButtonSize.width() + 4, 220);
 
 const QColor DrawingBackground(255, 255, 255);
 const QColor CalcPageBackground(255, 255, 192);
@@ -54,6 +60,7 @@ TopicForm::TopicForm(const QString& name, int16_t formNumber, const QString& hea
     , m_heading(heading)
 {
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    setMinimumSize(SmallestClientSize);
     resize(DrawingAreaSize.width() + 2 * Margin, DrawingAreaSize.height() + ValuePanelSize.height() + 40);
 
     Picture1 = new PictureBox(this);
@@ -140,6 +147,9 @@ void TopicForm::createTriggers(int count)
 
 void TopicForm::onLoad()
 {
+    // Tab goes through the value buttons and the action buttons as they are
+    // seen, left to right (the action buttons are created right to left).
+    orderTabsByPosition(*this);
     m_loaded = true;
     InputSuppressed = -1;
     Proc_1();
@@ -150,6 +160,22 @@ void TopicForm::onActivate()
     NumberFormatMode = 0;
     ActiveTopicForm = this;
     applyStoredToolbarState();
+    // The animations paused while another window was active go on.
+    const QList<QPointer<Timer>> paused = std::exchange(m_pausedTimers, {});
+    for (const QPointer<Timer>& timer : paused) {
+        if (timer && !m_closed)
+            timer->setEnabled(true);
+    }
+}
+
+void TopicForm::onDeactivate()
+{
+    for (const QPointer<Timer>& timer : m_timers) {
+        if (timer && timer->isRunning()) {
+            timer->setEnabled(false);
+            m_pausedTimers.append(timer);
+        }
+    }
 }
 
 void TopicForm::onResize()
@@ -170,6 +196,7 @@ void TopicForm::onQueryUnload(bool& /*cancel*/)
 
 void TopicForm::onUnload()
 {
+    stopTimers();
     m_closed = true;
     // A closed window is no longer the one the shell's commands act on.
     if (ActiveTopicForm == this)
@@ -199,6 +226,8 @@ void TopicForm::Proc_1()
     const OutputRedrawScope settingUp;
     // The shell's services act on the active window: this one.
     ActiveTopicForm = this;
+    // A sub-topic starts with no animation of the one before running.
+    stopTimers();
     setDefaults(sub);
     CurrentPicture = Picture1;
 
@@ -252,7 +281,8 @@ void TopicForm::results()
 
     const int sub = subTopic();
     TextOffsetX = drawingOffset(sub);
-    TextScaleY = 1.28f;
+    TextScaleY = DrawingScaleY;
+    m_drawnSizeIncrease = TextSizeIncrease;
     InputSuppressed = 0;
     {
         BusyPointer busy;
@@ -288,6 +318,32 @@ void TopicForm::TheoryButton()
     TheoryText2 = paragraphs.value(1);
     TheoryText3 = paragraphs.value(2);
     TheoryText4 = paragraphs.value(3);
+}
+
+// ---- Timers ---------------------------------------------------------------
+
+Timer* TopicForm::createTimer(int interval, std::function<void()> tick)
+{
+    auto* timer = new Timer(Picture1);
+    timer->setEnabled(false);
+    timer->setInterval(interval);
+    m_timers.append(timer);
+    connect(timer, &Timer::tick, this, [this, tick = std::move(tick)] {
+        if (m_closed)
+            return;
+        const TopicDrawingState drawing(*this);
+        tick();
+    });
+    return timer;
+}
+
+void TopicForm::stopTimers()
+{
+    m_pausedTimers.clear();
+    for (const QPointer<Timer>& timer : m_timers) {
+        if (timer)
+            timer->setEnabled(false);
+    }
 }
 
 // ---- Value entry ----------------------------------------------------------
@@ -332,6 +388,31 @@ void TopicForm::pictureClicked()
     shell::hideWindow(QStringLiteral("CalcForm"));
     if (fillsGraphWindow())
         shell::hideWindow(QStringLiteral("Plotform"));
+}
+
+// ---- The window's own drawing state ----------------------------------------
+
+TopicDrawingState::TopicDrawingState(TopicForm& window)
+    : m_activeForm(ActiveTopicForm)
+    , m_picture(CurrentPicture)
+    , m_offsetX(TextOffsetX)
+    , m_scaleY(TextScaleY)
+    , m_sizeIncrease(TextSizeIncrease)
+{
+    ActiveTopicForm = &window;
+    CurrentPicture = window.Picture1;
+    TextOffsetX = window.drawingOffset(window.subTopic());
+    TextScaleY = TopicForm::DrawingScaleY;
+    TextSizeIncrease = window.m_drawnSizeIncrease;
+}
+
+TopicDrawingState::~TopicDrawingState()
+{
+    ActiveTopicForm = m_activeForm;
+    CurrentPicture = m_picture;
+    TextOffsetX = m_offsetX;
+    TextScaleY = m_scaleY;
+    TextSizeIncrease = m_sizeIncrease;
 }
 
 // ---- Calculations page ----------------------------------------------------

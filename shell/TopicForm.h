@@ -7,12 +7,16 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/PictureBox.h"
+#include "platform/Timer.h"
 #include "shell/LayoutRedraw.h"
 #include "shell/ShellState.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 // What one sub-topic sets up in Proc_1, in the order Proc_1 applies it.
 struct SubTopicSetup {
@@ -86,6 +90,12 @@ struct SubTopicSetup {
 //    calcText, calcFraction ... each returning the x where it ends).
 //  - The calculations page: `CalculationsPage page(*this, height);` for the
 //    scope that writes it (below); it puts the drawing state back.
+//  - Timers: createTimer(interval, tick); each tick draws in the window's own
+//    drawing state (TopicDrawingState below), and the frame stops the
+//    window's timers when it sets a sub-topic up or closes, and pauses them
+//    while the window is not the active one.  Drawing outside results() for
+//    any other reason (an action button drawing over the figure) opens a
+//    `TopicDrawingState drawing(*this);` for its scope.
 //  - Steps that can fail and results that cannot be worked out:
 //    library/SingleSteps.h and the house rule described there.
 //  - Files: `X.h`/`X.cpp` hold the class, its set-up table, defaults, values
@@ -106,7 +116,12 @@ inline int16_t toggled(int16_t flag)
 
 class TopicForm : public Form {
     Q_OBJECT
+    friend class TopicDrawingState;
+
 public:
+    // The vertical scale of every topic drawing (TextScaleY in results).
+    static constexpr float DrawingScaleY = 1.28f;
+
     // heading: the topic's upper-case heading, such as "OHM'S LAW".
     TopicForm(const QString& name, int16_t formNumber, const QString& heading, QWidget* parent = nullptr);
     ~TopicForm() override;
@@ -183,6 +198,17 @@ protected:
     void createValuePairs(int count);
     void createTriggers(int count);
 
+    // A timer of this window, created stopped on the drawing area.  Each
+    // tick runs `tick` in the window's own drawing state (TopicDrawingState),
+    // whatever another window's drawing left in the shared state, and puts
+    // the shared state back afterwards.  The frame stops every timer of the
+    // window when Proc_1 sets a sub-topic up and when the window closes;
+    // while the window is not the active one its running timers pause, and
+    // they go on when it is activated again.
+    Timer* createTimer(int interval, std::function<void()> tick);
+    // Stops every timer the window created.
+    void stopTimers();
+
     // Connects a window's own control to its handler: ActiveTopicForm is
     // this window while the handler runs, as for the frame's own controls.
     template <class Sender, class Signal, class Handler>
@@ -196,6 +222,7 @@ protected:
 
     void onLoad() override;
     void onActivate() override;
+    void onDeactivate() override;
     void onResize() override;
     void onQueryUnload(bool& cancel) override;
     void onUnload() override;
@@ -221,6 +248,37 @@ private:
     bool m_closed = false;       // unloaded: nothing redraws any more
     bool m_takingValue = false;  // inside valueEntered: label writes are the window's own
     MessageAnswers m_messageAnswers; // the user's answers to the drawings' messages
+    float m_drawnSizeIncrease = 0;   // TextSizeIncrease of the last redraw
+    QList<QPointer<Timer>> m_timers;       // created by createTimer
+    QList<QPointer<Timer>> m_pausedTimers; // running when the window was deactivated
+};
+
+// The drawing state a topic window's own redraw draws in, for drawing
+// outside results() - a timer's tick, an action button drawing over the
+// figure - for the lifetime of the guard:
+//
+//     {
+//         TopicDrawingState drawing(*this);
+//         DrawLine(...);
+//     } // the shared state as it was
+//
+// Starting: ActiveTopicForm := the window, CurrentPicture := Picture1,
+// TextOffsetX := drawingOffset(sub-topic), TextScaleY := DrawingScaleY,
+// TextSizeIncrease := the zoom step of the window's last redraw.  Ending
+// puts all five back as they were when it started.
+class TopicDrawingState {
+public:
+    explicit TopicDrawingState(TopicForm& window);
+    ~TopicDrawingState();
+    TopicDrawingState(const TopicDrawingState&) = delete;
+    TopicDrawingState& operator=(const TopicDrawingState&) = delete;
+
+private:
+    QPointer<Form> m_activeForm;
+    PictureBox* m_picture;
+    int16_t m_offsetX;
+    float m_scaleY;
+    float m_sizeIncrease;
 };
 
 // The calculations page of a drawing, for the scope that writes it:

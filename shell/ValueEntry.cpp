@@ -175,3 +175,18 @@ void CheckInputValue(QString& value, double limit, int16_t mode)
         value = ShortText(replaced);
     reportLimitedValue(replaced, value, *range);
 }
+
+void ReportValueNotTaken()
+{
+    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+        boxes->show(QStringLiteral("Your input value is out of range and has not been used: the value stays as it was."),
+                    QStringLiteral("Input range limited."));
+}
+
+std::optional<int16_t> enteredWholeNumber(double value)
+{
+    const std::optional<int16_t> whole = toInt16(roundHalfEven(value));
+    if (!whole)
+        ReportValueNotTaken();
+    return whole;
+}

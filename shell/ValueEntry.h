@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The value-entry services every owner window calls.
 
@@ -34,6 +35,16 @@ void CheckInputValue(int32_t& value, double limit, int16_t mode);
 // the double range counts as infinite); a replaced text becomes the short
 // text of the new value.  A text that is not a number is left alone.
 void CheckInputValue(QString& value, double limit, int16_t mode);
+
+// Tells the user, in a message box titled "Input range limited.", that the
+// value just entered is beyond what the window can hold and was not taken:
+// the value stays as it was.
+void ReportValueNotTaken();
+
+// An entered whole number as the 16-bit count or gain a window keeps: the
+// nearest whole number, halves to even.  One beyond the 16-bit range cannot
+// be kept: the user is told (ReportValueNotTaken) and there is no result.
+std::optional<int16_t> enteredWholeNumber(double value);
 
 // The text of the value-entry window's text box; empty when it is not loaded.
 QString InputValueText();

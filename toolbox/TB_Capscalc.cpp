@@ -2,12 +2,12 @@
 
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
-#include "library/Rounding.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "platform/Frame.h"
 #include "platform/OptionButton.h"
 #include "platform/Panel.h"
+#include "shell/ValueEntry.h"
 #include "toolbox/CalculatorLayout.h"
 
 #include <cmath>
@@ -152,7 +152,7 @@ QString TB_Capscalc::takeValue(int index, double value)
         return calculator::takeBoundValue(*this, buttonsOf(SelectedOption), index, value);
     // The nearest whole count, halves to the even one; a count too large to
     // keep leaves the one before.  Two plates at the least.
-    if (const auto count = toInt16(value))
+    if (const auto count = enteredWholeNumber(value))
         Plates = *count;
     if (Plates < 2)
         Plates = 2;

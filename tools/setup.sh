@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and then either starts the program
-# ("run") or runs every test ("test": a normal build, a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing run).
+# Installs what is missing, then either builds the program alone and starts
+# it ("run") or builds everything and runs every test ("test": a normal
+# build, a build with AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# short fuzzing run).
 set -euo pipefail
 
 mode="${1:-test}"
@@ -116,7 +117,8 @@ install_missing
 
 case "$mode" in
 run)
-    build "$root/build" -DTUTOR_LINE_TABLES=OFF
+    # The program and what it links, nothing more: the tests are built by "test".
+    build "$root/build" -DTUTOR_LINE_TABLES=OFF -- tutor
     exec "$root/build/app/tutor"
     ;;
 test)

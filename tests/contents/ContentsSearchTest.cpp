@@ -135,7 +135,10 @@ TEST_F(ContentsMissingIndexTest, NothingIsEverListed)
 
 // The index file installed next to the program: one item per position from
 // 5 to 557, each sub-topic's text beginning with its title.
-class InstalledIndexTest : public ContentsFixture {};
+class InstalledIndexTest : public ContentsFixture {
+protected:
+    InstalledIndexTest() { topics = allTopicWindows(); }
+};
 
 TEST_F(InstalledIndexTest, HasATextForEveryPositionInStepWithTheTree)
 {

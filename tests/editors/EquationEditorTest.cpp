@@ -257,6 +257,15 @@ TEST_F(EquationEditorTest, LabelWritesOutsideValueEntrySendNothing)
     EXPECT_EQ(evaluate(QStringLiteral("a")), QString());
 }
 
+// Enter in the box works the expression out as the "Enter" button does.
+TEST_F(EquationEditorTest, EnterKeyInTheBoxEvaluates)
+{
+    editor->EquationTextBox->setText(QStringLiteral("2 ^ 10"));
+    editor->EquationTextBox->typeKey(TextBox::KeyEnter);
+    EXPECT_EQ(result(), QStringLiteral("1024"));
+    EXPECT_EQ(box(), QStringLiteral("2 ^ 10"));
+}
+
 TEST_F(EquationEditorTest, ErrorsKeepThePreviousResult)
 {
     const char* const bad[] = {

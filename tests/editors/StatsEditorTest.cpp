@@ -228,6 +228,9 @@ TEST_F(StatsEditorTest, GridFollowsTheChartKind)
         EXPECT_EQ(editor->Values(3)->width(), c.valuesWidthTwips / 15);
         EXPECT_EQ(editor->Freq(3)->x(), c.freqLeftTwips / 15);
         EXPECT_EQ(editor->Combo2->isEnabled(), c.rowCountListEnabled);
+        // "No. Values" shows the last row in use, as its entries count.
+        EXPECT_EQ(editor->Combo2->text(), QStringLiteral(" ") + QString::number(c.lastRow));
+        EXPECT_EQ(editor->Combo1->listIndex(), c.kind);
         EXPECT_EQ(ToolbarFlag4, c.kind == Cumulative ? -1 : 0);
         EXPECT_EQ(editor->caption(), QStringLiteral("STATISTICS EDITOR:   ") + editor->Combo1->list(c.kind));
         EXPECT_EQ(editor->SSPanel2->caption(), editor->caption());
@@ -341,6 +344,10 @@ TEST_F(StatsEditorTest, FrequencyBeyondSixteenBitsIsRefused)
     EXPECT_EQ(editor->table().frequencies[0], 5);
     EXPECT_EQ(InputSuppressed, -1);
     EXPECT_FALSE(Form::busyPointer());
+    // The user is told that the entry was not taken.
+    ASSERT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Input range limited."));
+    messageBoxes().clear();
     ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 0, QStringLiteral("32767")));
     EXPECT_EQ(editor->table().frequencies[0], 32767);
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
@@ -477,13 +484,13 @@ TEST_F(StatsEditorTest, ValueScaleLabelsAndHeights)
     choose(Bars);
     for (const Case& c : cases) {
         fillFrequencies(c.freqs + QStringList(13 - c.freqs.size(), QStringLiteral("0")));
-        // Twelve labels ending at x 40, with their tops at 390 - 37 i.
+        // Twelve labels ending at x 40, each centred on its level 400 - 37 i.
         QStringList labels;
         int i = 0;
         for (const auto& entry : picture().textLog()) {
             if (std::fabs(rightOf(entry) - 40) > 1.5)
                 continue;
-            EXPECT_NEAR(entry.y, 390 - 37 * i, 0.5) << i;
+            EXPECT_NEAR(entry.ink.center().y(), 400 - 37 * i, 2.0) << i;
             labels << entry.text;
             ++i;
         }
@@ -500,7 +507,7 @@ TEST_F(StatsEditorTest, ValueScaleLabelsAndHeights)
     EXPECT_NEAR(bars[1].from.y(), bars[1].to.y(), 0.01);
     const auto top = printed(QStringLiteral("30"));
     ASSERT_TRUE(top);
-    EXPECT_NEAR(top->y, 390 - 37 * 10, 0.5);
+    EXPECT_NEAR(top->ink.center().y(), 400 - 37 * 10, 2.0);
     EXPECT_NEAR(rightOf(*top), 40, 1);
 }
 
@@ -590,7 +597,7 @@ TEST_F(StatsEditorTest, HistogramScaleReadsFrequencyDensity)
         EXPECT_TRUE(t.contains(QString::fromLatin1(label))) << label;
     const auto top = printed(QStringLiteral("2.50"));
     ASSERT_TRUE(top);
-    EXPECT_NEAR(top->y, 20, 0.5);
+    EXPECT_NEAR(top->ink.center().y(), 30, 2.0); // centred on its level
     EXPECT_TRUE(t.join(' ').contains(QStringLiteral("Frequency density")));
     EXPECT_TRUE(t.contains(QStringLiteral("Frequency of class interval")));
     // The end of the last class under the axis: 61 + 4 at x 530.
@@ -912,7 +919,9 @@ TEST_F(StatsEditorTest, RandomEntriesThroughTheValueWindow)
             processEvents();
         }
     }
-    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    // Only entries beyond what a cell holds are told, as not taken.
+    for (const auto& message : messageBoxes().messages())
+        EXPECT_EQ(message.title, QStringLiteral("Input range limited.")) << message.text.toStdString();
 }
 
 TEST_F(StatsEditorTest, RedrawTimes)

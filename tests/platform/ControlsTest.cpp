@@ -14,6 +14,9 @@
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QSlider>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -359,6 +362,25 @@ TEST(PanelTest, CaptionIsDrawnOnThePanel)
     }();
     EXPECT_NE(panel.grab().toImage(), blank);
     EXPECT_EQ(panel.caption(), QStringLiteral("XXXXXXXXXXXX"));
+}
+
+// A caption strip narrowed below its words keeps every word whole: the font
+// shrinks until each word fits, and a wide strip keeps its own font.
+TEST(PanelTest, NarrowPanelKeepsItsCaptionsWordsWhole)
+{
+    const QString caption = QStringLiteral("VOLTAGE REGULATION:   Fixed Voltage Regulator.");
+    Panel panel(caption);
+    panel.setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    panel.resize(400, 70);
+    EXPECT_EQ(panel.captionFont().pointSizeF(), 9.0);
+    for (const int width : {90, 70}) {
+        SCOPED_TRACE(width);
+        panel.resize(width, 70);
+        const QFontMetricsF metrics(panel.captionFont());
+        EXPECT_LT(panel.captionFont().pointSizeF(), 9.0);
+        for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_LE(metrics.horizontalAdvance(word), panel.captionRect().width()) << word.toStdString();
+    }
 }
 
 // ---- Controls inside a drawing area -------------------------------------

@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "shell/Copy_right.h"
 #include "shell/MDIForm1.h"
+#include "shell/MenuAccessKeys.h"
 #include "shell/Paging.h"
 #include "shell/ToolbarCommands.h"
 
@@ -33,7 +34,7 @@ TEST_F(StartUpTest, SetsTitlesAndHidesButEnablesTheToolbar)
     // The base count and the splash window.
     EXPECT_TRUE(registry().isLoaded(QStringLiteral("Copy_right")));
     EXPECT_EQ(ShellWindowCount, 4);
-    EXPECT_EQ(mainWindow().menuItem(QStringLiteral("toolsubmenu2"), 3)->text(),
+    EXPECT_EQ(captionWithoutAccessKey(mainWindow().menuItem(QStringLiteral("toolsubmenu2"), 3)->text()),
               QStringLiteral("Phase Advance,Retard and 180\u00B0 Shift."));
 }
 
@@ -69,13 +70,13 @@ TEST_F(StartUpTest, MenuBarHoldsTheSixItemsInOrder)
 {
     QStringList captions;
     for (QAction* item : mainWindow().menuBar()->actions())
-        captions << item->text();
+        captions << captionWithoutAccessKey(item->text());
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Editors and Programming"), QStringLiteral("Toolbox"),
                                      QStringLiteral("Contents"), QStringLiteral("Window"), QStringLiteral("<"),
                                      QStringLiteral("Search   >")}));
     QStringList toolbox;
     for (QAction* item : mainWindow().ToolBoxMenu->actions())
-        toolbox << item->text();
+        toolbox << captionWithoutAccessKey(item->text());
     EXPECT_EQ(toolbox, (QStringList{QStringLiteral("DC Calculations"), QStringLiteral("AC Calculations")}));
 
     struct Item {
@@ -93,7 +94,7 @@ TEST_F(StartUpTest, MenuBarHoldsTheSixItemsInOrder)
                              Item{"InfoSubMenu", 13, "Disclaimer"}}) {
         QAction* action = mainWindow().menuItem(QString::fromLatin1(item.array), item.index);
         ASSERT_NE(action, nullptr) << item.array << item.index;
-        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
+        EXPECT_EQ(captionWithoutAccessKey(action->text()), QString::fromUtf8(item.caption));
     }
     for (const auto& [array, index] : {std::pair{"editor", 1}, std::pair{"toolsubmenu3", 6},
                                        std::pair{"toolsubmenu2", 17}, std::pair{"CasWindows", 10}})

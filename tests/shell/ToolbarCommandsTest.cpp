@@ -264,16 +264,22 @@ TEST_F(ToolbarCommandsTest, MessageOfTheDrawingShowsOncePerAction)
 
     RunToolbarCommand(CommandPrint); // four redraws
     EXPECT_EQ(timesShown(messageBoxes(), note), 1);
-    RunToolbarCommand(CommandScaleDown);
-    EXPECT_EQ(timesShown(messageBoxes(), note), 2);
+    // Zooming only lays the drawing out again: its message does not return.
+    for (int16_t zoom : {CommandScaleDown, CommandScaleUp, CommandScaleDown}) {
+        topic->redraws.clear();
+        RunToolbarCommand(zoom);
+        if (zoom == CommandScaleDown)
+            EXPECT_FALSE(topic->redraws.isEmpty());
+        EXPECT_EQ(timesShown(messageBoxes(), note), 1) << zoom;
+    }
     RememberedFormWidth = 13050;
     RememberedFormHeight = 9510;
     topic->redraws.clear();
     topic->Proc_1(); // takes the remembered size: redrawn three times
     EXPECT_EQ(topic->redraws.size(), 3);
-    EXPECT_EQ(timesShown(messageBoxes(), note), 3);
+    EXPECT_EQ(timesShown(messageBoxes(), note), 2);
     topic->results(); // a new entry: its own action
-    EXPECT_EQ(timesShown(messageBoxes(), note), 4);
+    EXPECT_EQ(timesShown(messageBoxes(), note), 3);
 }
 
 TEST_F(ToolbarCommandsTest, CommandsWithoutAnActiveWindowOnlyEnableTheButtons)

@@ -176,7 +176,7 @@ TEST_F(ValueKindsTest, TheKeyFilterPassesEachKindsCharacters)
         SCOPED_TRACE(c.kind);
         InputForm* form = open(QString::fromLatin1(c.kind));
         form->typeText(probe);
-        form->typeKey(QChar(27)); // Escape is discarded like any other key
+        form->typeKey(QChar(27)); // Escape reaches no entry (and closes the window)
         EXPECT_EQ(form->InputValue->text(), QString::fromLatin1(c.box));
         EXPECT_EQ(form->typedText(), QString::fromLatin1(c.box));
         form->pressCancel();

@@ -13,6 +13,8 @@
 #include "shell/ShellWindows.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <chrono>
@@ -168,6 +170,28 @@ QStringList AppFixture::notesTexts() const
 QList<int> AppFixture::visibleToolbarButtons() const
 {
     return m_mainWindow->visibleToolbarButtons();
+}
+
+void AppFixture::pressKey(QWidget* target, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    processEvents();
+}
+
+void AppFixture::showMainWindowAt(QSize size)
+{
+    m_mainWindow->showNormal();
+    m_mainWindow->resize(size);
+    processEvents();
+}
+
+QWidget* AppFixture::nextTabStop(QWidget* widget)
+{
+    QWidget* candidate = widget->nextInFocusChain();
+    while (candidate && candidate != widget && !(candidate->focusPolicy() & Qt::TabFocus))
+        candidate = candidate->nextInFocusChain();
+    return candidate;
 }
 
 void AppFixture::processEvents()

@@ -3,6 +3,7 @@
 #include "platform/TestDoubles.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class Form;
+class QWidget;
 class FormRegistry;
 class MDIForm1;
 
@@ -88,6 +90,13 @@ protected:
     QList<int> visibleToolbarButtons() const;
     // Delivers pending events, closed windows' deletion included.
     static void processEvents();
+    // The control after a widget in its window's Tab order (the next one
+    // that takes the focus from Tab).
+    static QWidget* nextTabStop(QWidget* widget);
+    // A key pressed on a widget, and its events delivered.
+    static void pressKey(QWidget* target, int key);
+    // The main window as a normal window of this size, laid out.
+    void showMainWindowAt(QSize size);
 
 private:
     QTemporaryDir m_folder;

@@ -252,7 +252,7 @@ void BipolarTransistors::valueEntered(int index, double value)
     if (sub == TwoStageAmplifier && (index == 1 || index == 2)) {
         // A gain is the whole number nearest the entry; one beyond the
         // 16-bit range leaves the gain as it was.
-        if (const std::optional<int16_t> whole = toInt16(roundHalfEven(value)))
+        if (const std::optional<int16_t> whole = enteredWholeNumber(value))
             (index == 1 ? Stage1Gain : Stage2Gain) = *whole;
     } else if (float* target = row.valueOf(*this, index)) {
         if (takesStrictNumber(sub, index))

@@ -51,14 +51,8 @@ ComponentTesting::ComponentTesting()
     : TopicForm(QStringLiteral("ComponentTesting"), Number, QStringLiteral("COMPONENT TESTING"))
 {
     createTriggers(3);
-    Timer1 = new Timer(Picture1);
-    Timer1->setInterval(Timer1Interval);
-    Timer1->setEnabled(false);
-    runHandler(Timer1, &Timer::tick, [this] { Timer1_Timer(); });
-    Timer2 = new Timer(Picture1);
-    Timer2->setInterval(Timer2Interval);
-    Timer2->setEnabled(false);
-    runHandler(Timer2, &Timer::tick, [this] { Timer2_Timer(); });
+    Timer1 = createTimer(Timer1Interval, [this] { Timer1_Timer(); });
+    Timer2 = createTimer(Timer2Interval, [this] { Timer2_Timer(); });
 }
 
 int ComponentTesting::subTopicCount() const
@@ -150,7 +144,6 @@ void ComponentTesting::triggerPressed(int /*index*/)
 
 void ComponentTesting::Timer1_Timer()
 {
-    CurrentPicture = Picture1;
     if (subTopic() == Capacitors) {
         CapacitorStep();
         return;
@@ -175,7 +168,6 @@ void ComponentTesting::Timer1_Timer()
 // The end of the single pulse; the Memory lamp stays lit.
 void ComponentTesting::Timer2_Timer()
 {
-    CurrentPicture = Picture1;
     PulseStage = 2;
     stopTimers();
     drawPulseLevels();

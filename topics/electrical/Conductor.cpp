@@ -53,7 +53,6 @@ constexpr int32_t White = 15;
 constexpr int16_t CableSubTopic = 3;
 constexpr int16_t DrawingOffset = 50;
 constexpr int16_t CableDrawingOffset = 120;
-constexpr float DrawingScaleY = 1.28f;
 constexpr int TimerInterval = 200;
 constexpr int CalculationsPageHeight = 148;
 
@@ -130,32 +129,6 @@ QString dashedRun(char direction, int length, int phase)
     return commands;
 }
 
-// Draws with the drawing state this window leaves behind after a redraw,
-// and gives the shared state back as it found it: the animation and the
-// action button draw outside a redraw, while another window may have
-// changed the shared offsets.
-class WindowDrawingState {
-public:
-    WindowDrawingState()
-        : m_offsetX(TextOffsetX)
-        , m_scaleY(TextScaleY)
-    {
-        TextOffsetX = DrawingOffset;
-        TextScaleY = DrawingScaleY;
-    }
-    ~WindowDrawingState()
-    {
-        TextOffsetX = m_offsetX;
-        TextScaleY = m_scaleY;
-    }
-    WindowDrawingState(const WindowDrawingState&) = delete;
-    WindowDrawingState& operator=(const WindowDrawingState&) = delete;
-
-private:
-    int16_t m_offsetX;
-    float m_scaleY;
-};
-
 } // namespace
 
 Conductor::Conductor()
@@ -163,10 +136,7 @@ Conductor::Conductor()
 {
     createValuePairs(4);
     createTriggers(3);
-    Timer1 = new Timer(Picture1);
-    Timer1->setInterval(TimerInterval);
-    Timer1->setEnabled(false);
-    connect(Timer1, &Timer::tick, this, &Conductor::Timer1_Timer);
+    Timer1 = createTimer(TimerInterval, [this] { Timer1_Timer(); });
 }
 
 // ---- Sub-topics ---------------------------------------------------------
@@ -344,7 +314,7 @@ void Conductor::Trigger_Click(int /*index*/)
     const QString caption = S1Closed == -1 ? QStringLiteral("S1 Open") : QStringLiteral("S1 Closed");
     switch (subTopic()) {
     case 0: {
-        const WindowDrawingState state;
+        const TopicDrawingState state(*this);
         Timer1->setEnabled(S1Closed == -1);
         Trigger.ifPresent(0, [&](CommandButton* button) { button->setCaption(caption); });
         drawSwitchS1();
@@ -352,7 +322,7 @@ void Conductor::Trigger_Click(int /*index*/)
         break;
     }
     case 1: {
-        const WindowDrawingState state;
+        const TopicDrawingState state(*this);
         Trigger.ifPresent(0, [&](CommandButton* button) { button->setCaption(caption); });
         drawSwitchS1();
         break;
@@ -370,10 +340,8 @@ void Conductor::Trigger_Click(int /*index*/)
 
 void Conductor::Timer1_Timer()
 {
-    CurrentPicture = Picture1;
     if (subTopic() != 0)
         return;
-    const WindowDrawingState state;
     AnimationPhase = static_cast<int16_t>(AnimationPhase + 1);
     drawCurrentRuns();
     if (AnimationPhase > 2)

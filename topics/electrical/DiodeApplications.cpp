@@ -49,14 +49,8 @@ DiodeApplications::DiodeApplications()
 {
     createValuePairs(2);
     createTriggers(3);
-    Timer1 = new Timer(Picture1);
-    Timer1->setInterval(Timer1Interval);
-    Timer1->setEnabled(false);
-    runHandler(Timer1, &Timer::tick, [this] { Timer1_Timer(); });
-    Timer2 = new Timer(Picture1);
-    Timer2->setInterval(Timer2Interval);
-    Timer2->setEnabled(false);
-    runHandler(Timer2, &Timer::tick, [this] { Timer2_Timer(); });
+    Timer1 = createTimer(Timer1Interval, [this] { Timer1_Timer(); });
+    Timer2 = createTimer(Timer2Interval, [this] { Timer2_Timer(); });
 }
 
 // ---- Sub-topics -------------------------------------------------------------
@@ -196,7 +190,6 @@ void DiodeApplications::onUnload()
 
 void DiodeApplications::Timer1_Timer()
 {
-    CurrentPicture = Picture1;
     Timer1->setEnabled(false);
     Timer2->setEnabled(true);
 }

@@ -211,8 +211,6 @@ void DiodeApplications::ShowOptoCoupler()
 
 void DiodeApplications::Timer2_Timer()
 {
-    CurrentPicture = Picture1;
-    TextOffsetX = 60;
     Timer1->setInterval(randomInterval(100, 200));
     Timer2->setInterval(randomInterval(20, 500));
 

@@ -160,7 +160,7 @@ void ElectricalMachines::valueEntered(int index, double value)
     // variable's range is not taken: the label then shows the value the
     // drawing works with.  The velocity's label always shows its unit.
     if (sub == MultiTurnGenerator && index == RevolutionsButton) {
-        const auto revolutions = toInt16(magnitude);
+        const auto revolutions = enteredWholeNumber(magnitude);
         if (revolutions)
             RevolutionsPerMinute = *revolutions;
         if (!revolutions || value < 0)

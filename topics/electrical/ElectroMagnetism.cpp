@@ -249,7 +249,7 @@ void ElectroMagnetism::valueEntered(int index, double value)
         // stored and leaves the value as it was.
         const double magnitude = std::fabs(value);
         if (isWholeNumberButton(sub, index)) {
-            if (const auto whole = toInt16(roundHalfEven(magnitude)))
+            if (const auto whole = enteredWholeNumber(magnitude))
                 *target = *whole;
         } else {
             assignStep(*target, singleStep(magnitude));

@@ -21,7 +21,6 @@ constexpr int StoringEnergy = 0;
 constexpr int Waveforms = 3;
 constexpr int TimerCount = 4;
 constexpr int TimerInterval = 250;
-constexpr float DrawingScaleY = 1.28f;
 
 // Print, copy, notes and calculations in every sub-topic; no graph.
 constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
@@ -71,37 +70,6 @@ const QString DischargeLoop = QStringLiteral("U20 R50 D110 L50 U90");
 // The field rings of the animation: radius of ring k while the field grows.
 constexpr std::array<float, TimerCount> GrowingRadius = {16, 32, 50, 63};
 
-// The window's own drawing state for drawing outside a redraw (the action
-// button, the animation's ticks): its drawing area, no offset and its
-// vertical scale.  The shared state goes back as it was afterwards, so a
-// tick never draws on another window or sub-topic's picture, nor leaves
-// that window's state changed.
-class OwnDrawingState {
-public:
-    explicit OwnDrawingState(PictureBox* picture)
-        : m_picture(CurrentPicture)
-        , m_offsetX(TextOffsetX)
-        , m_scaleY(TextScaleY)
-    {
-        CurrentPicture = picture;
-        TextOffsetX = 0;
-        TextScaleY = DrawingScaleY;
-    }
-    ~OwnDrawingState()
-    {
-        CurrentPicture = m_picture;
-        TextOffsetX = m_offsetX;
-        TextScaleY = m_scaleY;
-    }
-    OwnDrawingState(const OwnDrawingState&) = delete;
-    OwnDrawingState& operator=(const OwnDrawingState&) = delete;
-
-private:
-    PictureBox* m_picture;
-    int16_t m_offsetX;
-    float m_scaleY;
-};
-
 } // namespace
 
 Inductance::Inductance()
@@ -109,13 +77,8 @@ Inductance::Inductance()
 {
     createValuePairs(5);
     createTriggers(3);
-    for (int index = 0; index < TimerCount; ++index) {
-        auto* timer = new Timer(Picture1);
-        timer->setInterval(TimerInterval);
-        timer->setEnabled(false);
-        Timer1.add(index, timer);
-        connect(timer, &Timer::tick, this, [this, index] { Timer1_Timer(index); });
-    }
+    for (int index = 0; index < TimerCount; ++index)
+        Timer1.add(index, createTimer(TimerInterval, [this, index] { Timer1_Timer(index); }));
     SelectButton.connectEach(&CommandButton::clicked, this, [this](int) { valueButtonClicked(); });
 }
 
@@ -214,7 +177,7 @@ void Inductance::Trigger_Click(int index)
 {
     if (index != 0)
         return;
-    const OwnDrawingState drawing(Picture1);
+    const TopicDrawingState drawing(*this);
     switch (subTopic()) {
     case StoringEnergy: throwCoilSwitches(); break;
     case Waveforms: stepWaveforms(); break;
@@ -298,7 +261,6 @@ void Inductance::Timer1_Timer(int index)
         stopFieldAnimation(); // the field belongs to sub-topic 0's drawing alone
         return;
     }
-    const OwnDrawingState drawing(Picture1);
     // The direction is the switches' state at this tick.
     const bool growing = SwitchS1Closed != 0;
     const float radius = GrowingRadius[static_cast<size_t>(growing ? index : TimerCount - 1 - index)];

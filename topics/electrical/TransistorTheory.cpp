@@ -209,7 +209,7 @@ void TransistorTheory::valueEntered(int index, double value)
     if (sub == SignalAmplifier && index == 1) {
         // A whole-number gain; one beyond the 16-bit range cannot be stored
         // and the gain stays.  The label shows the gain in use.
-        if (const auto gain = toInt16(roundHalfEven(std::fabs(value))))
+        if (const auto gain = enteredWholeNumber(std::fabs(value)))
             VoltageGain = *gain;
         rewriteLabel(index);
     } else if (float* target = buttons(sub).valueOf(*this, index)) {

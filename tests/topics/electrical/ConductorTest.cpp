@@ -273,7 +273,7 @@ TEST_F(ConductorTest, TickDrawsInTheWindowsOwnDrawingState)
     EXPECT_DOUBLE_EQ(dashStarts(linesIn(window, 12)).top, 392);
     EXPECT_EQ(TextOffsetX, 0);
     EXPECT_EQ(TextScaleY, 1.0f);
-    EXPECT_EQ(CurrentPicture, window->Picture1);
+    EXPECT_EQ(CurrentPicture, &other); // the shared state as the tick found it
 }
 
 TEST_F(ConductorTest, TicksDrawOnlyInTheConductorSubTopic)

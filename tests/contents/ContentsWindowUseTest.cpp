@@ -1,0 +1,132 @@
+#include "ContentsFixture.h"
+
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+// The contents window as a user meets it beside maximised topic windows and
+// from the keyboard, and its tree following the sub-topic on show.
+class ContentsWindowUseTest : public ContentsFixture {
+protected:
+    ContentsWindowUseTest()
+    {
+        topics = {QStringLiteral("Conductor"), QStringLiteral("BasicElectronics")};
+        // Positions 5 to 21: Conductor, the heading of BasicElectronics, its
+        // sub-topics, and position 20 of a topic without a window here.
+        QByteArray file;
+        for (int position = 5; position <= 21; ++position)
+            file += "entry " + QByteArray::number(position) + "\r\n";
+        indexFile = writeIndexFile(file);
+    }
+
+    QString highlighted() const
+    {
+        const QTreeWidgetItem* item = contents()->TreeView1->currentItem();
+        return item ? item->text(0) : QString();
+    }
+};
+
+TEST_F(ContentsWindowUseTest, ContentsOverAMaximisedTopicIsNeverMaximised)
+{
+    for (const QSize size : {QSize(1280, 1024), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        showMainWindowAt(size);
+        clickNode(5);
+        clickNode(10);
+        processEvents();
+        Form* first = registry().loadedForm(QStringLiteral("Conductor"));
+        Form* second = registry().loadedForm(QStringLiteral("BasicElectronics"));
+        ASSERT_TRUE(first && second);
+        second->subWindow()->showMaximized();
+        processEvents();
+
+        mainWindow().ContentsMenu_Click();
+        processEvents();
+        QMdiSubWindow* frame = contents()->subWindow();
+        EXPECT_EQ(mainWindow().mdiArea()->activeSubWindow(), frame);
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_EQ(contents()->widthTwips(), CorvithTreeIndex::WidthTwips);
+        EXPECT_EQ(contents()->heightTwips(), CorvithTreeIndex::HeightTwips);
+        EXPECT_FALSE(first->subWindow()->isMaximized());
+
+        // Asked to maximise all the same, it stays as it is.
+        frame->showMaximized();
+        processEvents();
+        EXPECT_FALSE(frame->isMaximized());
+
+        registry().unload(first);
+        registry().unload(second);
+        processEvents();
+    }
+}
+
+TEST_F(ContentsWindowUseTest, EnterOpensTheHighlightedNodeOrHitAsAClickDoes)
+{
+    ContentsTree* tree = contents()->TreeView1;
+    tree->setCurrentItem(tree->node(6));
+    pressKey(tree, Qt::Key_Return);
+    ASSERT_NE(topic(QStringLiteral("Conductor")), nullptr);
+    EXPECT_EQ(topic(QStringLiteral("Conductor"))->setUps.last(), 1);
+    EXPECT_EQ(ContentsPosition, 6);
+
+    // On a topic heading Enter opens its branch and opens nothing.
+    tree->setCurrentItem(tree->node(9));
+    pressKey(tree, Qt::Key_Enter);
+    EXPECT_TRUE(tree->node(9)->isExpanded());
+    EXPECT_EQ(ContentsPosition, 9);
+    EXPECT_EQ(registry().loadedForm(QStringLiteral("BasicElectronics")), nullptr);
+
+    contents()->Text1->setText(QStringLiteral("entry 1"));
+    ListBox* hits = contents()->List1;
+    int row = -1;
+    for (int i = 0; i < hits->listCount(); ++i) {
+        if (hits->itemData(i) == 12)
+            row = i;
+    }
+    ASSERT_GE(row, 0);
+    hits->setCurrentRow(row);
+    ContentsPosition = 5;
+    pressKey(hits, Qt::Key_Return);
+    EXPECT_EQ(ContentsPosition, 12);
+    ASSERT_NE(topic(QStringLiteral("BasicElectronics")), nullptr);
+    EXPECT_EQ(topic(QStringLiteral("BasicElectronics"))->setUps.last(), 2);
+}
+
+TEST_F(ContentsWindowUseTest, SearchListsNoHitWhoseTopicCannotOpen)
+{
+    contents()->Text1->setText(QStringLiteral("entry"));
+    QList<int> listed;
+    for (int i = 0; i < contents()->List1->listCount(); ++i)
+        listed << contents()->List1->itemData(i);
+    // 20 belongs to a topic without a window; the heading 19 opens nothing
+    // new either but sets the active window up again, as a heading does.
+    EXPECT_FALSE(listed.contains(20));
+    EXPECT_TRUE(listed.contains(19));
+    EXPECT_TRUE(listed.contains(9));
+    EXPECT_TRUE(listed.contains(18));
+}
+
+TEST_F(ContentsWindowUseTest, TheTreeFollowsTheSubTopicOnShow)
+{
+    clickNode(5);
+    EXPECT_EQ(highlighted(), contents()->TreeView1->nodeText(5));
+    for (int expected : {6, 7, 8, 10}) {
+        mainWindow().SearchForward->trigger();
+        EXPECT_EQ(ContentsPosition, expected);
+        EXPECT_EQ(contents()->TreeView1->currentItem(), contents()->TreeView1->node(expected)) << expected;
+        EXPECT_TRUE(contents()->TreeView1->nodeShown(expected)) << expected;
+    }
+    mainWindow().SearchBack->trigger();
+    EXPECT_EQ(contents()->TreeView1->currentItem(), contents()->TreeView1->node(8));
+}
+
+TEST_F(ContentsWindowUseTest, TabGoesFromTheTreeToTheSearchBoxToTheHits)
+{
+    EXPECT_EQ(nextTabStop(contents()->TreeView1), contents()->Text1);
+    EXPECT_EQ(nextTabStop(contents()->Text1), contents()->List1);
+}

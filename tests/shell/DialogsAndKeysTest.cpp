@@ -1,0 +1,238 @@
+#include "ShellAppFixture.h"
+
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/QtServices.h"
+#include "shell/Copy_right.h"
+#include "shell/MenuAccessKeys.h"
+#include "shell/ValueEntry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSet>
+#include <QShortcut>
+#include <QTimer>
+
+// Where dialogs open and how the keyboard reaches the shell: the value-entry
+// window and message boxes over the main window, the about box closed by a
+// click or Escape, access keys on every menu item, Escape and Tab in the
+// value-entry window, and entries that cannot be taken told to the user.
+class DialogsAndKeysTest : public ShellAppFixture {
+protected:
+    static void click(QWidget* target)
+    {
+        const QPointF centre = QRectF(target->rect()).center();
+        const QPointF global = target->mapToGlobal(centre);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+        processEvents();
+    }
+
+    // Whether a window lies inside the main window, about its centre.
+    void expectCentredOnMainWindow(const QWidget* window) const
+    {
+        const QRect main = mainWindow().frameGeometry();
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(main.contains(frame)) << frame.x() << "," << frame.y();
+        EXPECT_LE((frame.center() - main.center()).manhattanLength(), 40)
+            << frame.center().x() << "," << frame.center().y();
+    }
+
+    static void expectDialogFrame(const QWidget* window)
+    {
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    }
+};
+
+TEST_F(DialogsAndKeysTest, ValueEntryAndMessageBoxesOpenOverTheMainWindowAsDialogs)
+{
+    for (const QSize size : {QSize(1280, 1024), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        showMainWindowAt(size);
+        FrameTestTopic* topic = openTopic();
+        ASSERT_TRUE(pressValueButton(topic, 0));
+        InputForm* entry = valueEntryWindow();
+        ASSERT_NE(entry, nullptr);
+        expectCentredOnMainWindow(entry);
+        expectDialogFrame(entry);
+
+        // A message box shown while the value-entry window is active opens
+        // over the main window too.
+        QWidget* boxParent = nullptr;
+        QRect boxFrame;
+        Qt::WindowFlags boxFlags;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxParent = box->parentWidget();
+                boxFrame = box->frameGeometry();
+                boxFlags = box->windowFlags();
+                box->accept();
+            }
+        });
+        platform::QtMessageBoxes boxes;
+        static_cast<platform::MessageBoxes&>(boxes).show(QStringLiteral("Zero resistance is a short-circuit."),
+                                                         QStringLiteral("Input changed."));
+        EXPECT_EQ(boxParent, &mainWindow());
+        EXPECT_TRUE(mainWindow().frameGeometry().contains(boxFrame));
+        EXPECT_FALSE(boxFlags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(boxFlags & Qt::WindowMaximizeButtonHint);
+        entry->pressCancel();
+        registry().unload(topic);
+        processEvents();
+    }
+}
+
+TEST_F(DialogsAndKeysTest, AboutBoxClosesOnEscapeAndOnAClickOnIt)
+{
+    for (const char* way : {"Escape", "click"}) {
+        SCOPED_TRACE(way);
+        openTopic()->subWindow()->showMaximized(); // no background left to click
+        mainWindow().CasWindows_Click(4);
+        processEvents();
+        auto* about = qobject_cast<Copy_right*>(registry().loadedForm(QStringLiteral("Copy_right")));
+        ASSERT_NE(about, nullptr);
+        ASSERT_TRUE(about->isShown());
+        if (QLatin1String(way) == QLatin1String("Escape"))
+            pressKey(about, Qt::Key_Escape);
+        else
+            click(about->Picture1);
+        EXPECT_FALSE(registry().isLoaded(QStringLiteral("Copy_right")));
+    }
+}
+
+TEST_F(DialogsAndKeysTest, EscapeClosesValueEntryAsCancel)
+{
+    FrameTestTopic* topic = openTopic();
+    const QString label = topic->InputLabel(0)->caption();
+    for (const char* focus : {"text box", "keypad"}) {
+        SCOPED_TRACE(focus);
+        ASSERT_TRUE(pressValueButton(topic, 0));
+        InputForm* entry = valueEntryWindow();
+        ASSERT_NE(entry, nullptr);
+        entry->typeText(QStringLiteral("47"));
+        if (QLatin1String(focus) == QLatin1String("keypad"))
+            pressKey(entry->Digits(3), Qt::Key_Escape);
+        else
+            entry->typeKey(QChar(27));
+        EXPECT_TRUE(entry->isClosed());
+        EXPECT_EQ(InputSuppressed, -1);
+        processEvents();
+    }
+    EXPECT_EQ(topic->InputLabel(0)->caption(), label);
+    EXPECT_TRUE(topic->entered.isEmpty());
+}
+
+TEST_F(DialogsAndKeysTest, TabFollowsTheValueEntryWindowsRows)
+{
+    FrameTestTopic* topic = openTopic();
+    ASSERT_TRUE(pressValueButton(topic, 0));
+    InputForm* entry = valueEntryWindow();
+    ASSERT_NE(entry, nullptr);
+    // The keypad row by row, then the text box with the first unit button
+    // beside it, the second, and Cancel, OK and the third along the bottom.
+    QList<QWidget*> expected;
+    for (int key = 0; key <= 38; ++key)
+        expected << entry->Digits(key);
+    expected << entry->InputValue << entry->MultOption(1) << entry->MultOption(2) << entry->Cancel << entry->OK
+             << entry->MultOption(3) << entry->Digits(0);
+    QWidget* stop = entry->Digits(0);
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        stop = nextTabStop(stop);
+        EXPECT_EQ(stop, expected[i]) << i;
+    }
+}
+
+TEST_F(DialogsAndKeysTest, EveryMenuItemHasItsOwnAccessKey)
+{
+    std::function<void(QWidget*)> check = [&](QWidget* menu) {
+        QSet<QChar> keys;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString text = item->text();
+            const qsizetype mark = text.indexOf(QLatin1Char('&'));
+            ASSERT_GE(mark, 0) << text.toStdString();
+            ASSERT_LT(mark + 1, text.size());
+            const QChar key = text[mark + 1].toUpper();
+            EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+            keys.insert(key);
+            if (item->menu())
+                check(item->menu());
+        }
+    };
+    check(mainWindow().menuBar());
+
+    // F10 reaches the menu bar.
+    QShortcut* f10 = nullptr;
+    for (QShortcut* shortcut : mainWindow().findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(Qt::Key_F10))
+            f10 = shortcut;
+    }
+    ASSERT_NE(f10, nullptr);
+    emit f10->activated();
+    processEvents();
+    EXPECT_EQ(mainWindow().menuBar()->activeAction(), mainWindow().menuBar()->actions().first());
+    mainWindow().EditorsMenu->hide();
+    processEvents();
+    EXPECT_EQ(captionWithoutAccessKey(QStringLiteral("&Window")), QStringLiteral("Window"));
+    EXPECT_EQ(captionWithoutAccessKey(QStringLiteral("R && &C")), QStringLiteral("R & C"));
+    EXPECT_EQ(captionWithoutAccessKey(literalMenuText(QStringLiteral("R & C"))), QStringLiteral("R & C"));
+}
+
+TEST_F(DialogsAndKeysTest, AnEntryNoWindowCanHoldIsToldAndChangesNothing)
+{
+    FrameTestTopic* topic = openTopic();
+    const QString label = topic->InputLabel(1)->caption();
+    ASSERT_TRUE(enterValue(topic, 1, QString(50, QLatin1Char('9'))));
+    ASSERT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Input range limited."));
+    EXPECT_TRUE(messageBoxes().messages()[0].text.startsWith(QStringLiteral("Your input value is out of range")));
+    EXPECT_EQ(topic->InputLabel(1)->caption(), label);
+    EXPECT_TRUE(topic->entered.isEmpty());
+
+    // A whole number a window keeps in 16 bits.
+    messageBoxes().clear();
+    EXPECT_EQ(enteredWholeNumber(32767.4), std::optional<int16_t>(32767));
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    EXPECT_FALSE(enteredWholeNumber(40000).has_value());
+    ASSERT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Input range limited."));
+}
+
+TEST_F(DialogsAndKeysTest, ATopicWindowNarrowsNoFurtherThanItsButtonsNeed)
+{
+    showMainWindowAt(QSize(1280, 1024));
+    FrameTestTopic* topic = openTopic();
+    topic->subWindow()->resize(300, 150);
+    processEvents();
+    const QRect client = topic->rect();
+    auto expectWhole = [&](const QWidget* button) {
+        if (button->isHidden())
+            return;
+        const QRect place(button->mapTo(topic, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(client.contains(place)) << place.x() << "," << place.y();
+    };
+    topic->SelectButton.forEach([&](int, const QWidget* button) { expectWhole(button); });
+    topic->Trigger.forEach([&](int, const QWidget* button) { expectWhole(button); });
+}
+
+TEST_F(DialogsAndKeysTest, TabGoesThroughATopicsButtonsLeftToRight)
+{
+    FrameTestTopic* topic = openTopic();
+    const QList<QWidget*> expected{topic->SelectButton(0), topic->SelectButton(1), topic->SelectButton(2),
+                                   topic->SelectButton(3), topic->Trigger(2),      topic->Trigger(1),
+                                   topic->Trigger(0)};
+    for (qsizetype i = 1; i < expected.size(); ++i)
+        EXPECT_EQ(nextTabStop(expected[i - 1]), expected[i]) << i;
+}
