@@ -1,6 +1,7 @@
 #include "editors/ExpressionKeypad.h"
 
 #include "library/NumberText.h"
+#include "platform/LiteralCaption.h"
 #include "platform/Services.h"
 
 #include <QFontMetrics>
@@ -187,7 +188,7 @@ namespace {
 void fitCaption(QPushButton* key, const QFont& keypadFont, int keyWidth)
 {
     QFont font = keypadFont;
-    const QString caption = key->text();
+    const QString caption = platform::shownCaption(key->text());
     const int padding = 8;
     qreal points = font.pointSizeF();
     while (points > 6 && QFontMetrics(font).horizontalAdvance(caption) + padding > keyWidth) {

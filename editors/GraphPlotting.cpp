@@ -242,7 +242,6 @@ void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& re
         chart.setSeriesColour(c, style.curveColour);
         chart.setStatisticLines(c, request.statistics, style.statisticColour, style.statisticPen);
     }
-    chart.copyToClipboard();
 }
 
 } // namespace graphplot

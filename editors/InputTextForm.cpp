@@ -157,7 +157,7 @@ QString InputTextForm::keyCaption(int index)
     case DeleteKey: return QStringLiteral("Delete");
     case 39: return QStringLiteral(",");
     case 40: return QStringLiteral("Space");
-    case 46: return QStringLiteral("&&"); // a button shows "&&" as one "&"
+    case 46: return QStringLiteral("&");
     default: return keyText(index).trimmed();
     }
 }

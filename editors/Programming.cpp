@@ -148,7 +148,7 @@ const std::array<FunctionButton, 36> FunctionButtons = {{
     {"/", " /", "Division operator."},
     {"=", " =", "Equals operator."},
     {"^", " ^", "Used to raise a number to the power of an exponent"},
-    {"&&", " &", "Concatenation. Joins together two string variables."},
+    {"&", " &", "Concatenation. Joins together two string variables."},
     {"<", " <", "Less than operator"},
     {">", " >", "Greater than operator."},
     {"\"", "\"", "Quotation mark."},

@@ -75,8 +75,11 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     const int x0 = x.get() - TextOffsetX;
     const auto y0 = toInt16(py / scaleY);
     const float total = std::abs(up) + std::abs(down) + std::abs(right);
-    if (!pic || !y0 || total == 0 || right == 0)
+    if (!pic || !y0 || total == 0)
         return;
+    // Without a right-hand phasor the resultant lies on the vertical, a
+    // quarter turn from the right; the phasors that have length are drawn.
+    const bool vertical = right == 0;
     const float k = size / total;
     const float m = up * k;
     const float n = down * k;
@@ -85,10 +88,12 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
 
     // Phase-angle mark, halfway into the angle of the larger reactive part.
     const bool upwards = up > down;
-    const float half = static_cast<float>(std::atan((upwards ? up : down) / right) / RadiansPerDegree / 2);
-    if (!drawAngleMark(x0, *y0, 10, upwards ? half : -half, upwards ? 8 : 4, Black, 7))
+    const float half =
+        vertical ? 45.0f : static_cast<float>(std::atan((upwards ? up : down) / right) / RadiansPerDegree / 2);
+    if (!(vertical && up == down) && !drawAngleMark(x0, *y0, 10, upwards ? half : -half, upwards ? 8 : 4, Black, 7))
         return;
-    const float theta = static_cast<float>(std::atan(std::abs(up - down) / right) / RadiansPerDegree);
+    const float theta =
+        vertical ? 90.0f : static_cast<float>(std::atan(std::abs(up - down) / right) / RadiansPerDegree);
 
     const auto upInk = paletteColour(upColour);
     const auto downInk = paletteColour(downColour);
@@ -111,18 +116,25 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
         DrawArrowDown(x0, downEnd.y() / scaleY, downColour, 7);
     if (!rightInk)
         return;
-    pic->line(origin, rightEnd, *rightInk);
-    DrawArrowRight(rightEnd.x() - TextOffsetX, py / scaleY, rightColour, 6);
+    if (!vertical) {
+        pic->line(origin, rightEnd, *rightInk);
+        DrawArrowRight(rightEnd.x() - TextOffsetX, py / scaleY, rightColour, 6);
+    }
     if (!resultInk)
         return;
-    pic->line(origin, origin + QPointF(r, p), *resultInk);
+    // Up and down phasors that cancel on the vertical leave no resultant.
+    const bool resultant = !(vertical && p == 0);
+    if (resultant)
+        pic->line(origin, origin + QPointF(r, p), *resultInk);
     const QPointF tip(roundHalfEven(px + r), roundHalfEven(py + p));
 
-    pic->setLineStyle(PictureBox::Dot);
-    const QColor grey = *paletteColour(DarkGrey);
-    pic->line(rightEnd, rightEnd + QPointF(0, p), grey);
-    pic->line(QPointF(px + r, py + p), QPointF(px, py + p), grey);
-    pic->setLineStyle(PictureBox::Solid);
+    if (!vertical) {
+        pic->setLineStyle(PictureBox::Dot);
+        const QColor grey = *paletteColour(DarkGrey);
+        pic->line(rightEnd, rightEnd + QPointF(0, p), grey);
+        pic->line(QPointF(px + r, py + p), QPointF(px, py + p), grey);
+        pic->setLineStyle(PictureBox::Solid);
+    }
 
     int16_t bold = 0;
     if (!PrintTextRightAligned(x0 - 4, (py - m / 2 - 10) / scaleY, upLabel, upColour, 8, bold))
@@ -131,12 +143,14 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     bold = 0;
     if (!PrintTextRightAligned(x0 - 4, (py + n / 2) / scaleY, downLabel, downColour, 8, bold))
         return;
-    pic->line(origin, rightEnd, *rightInk);
+    if (!vertical) {
+        pic->line(origin, rightEnd, *rightInk);
+        bold = 0;
+        if (!PrintText(x0 + r / 2 - 6, (py - 17) / scaleY, rightLabel, rightColour, 8, bold))
+            return;
+    }
     bold = 0;
-    if (!PrintText(x0 + r / 2 - 6, (py - 17) / scaleY, rightLabel, rightColour, 8, bold))
-        return;
-    bold = 0;
-    if (!PrintText(tip.x() - TextOffsetX + 5, (tip.y() - 4) / scaleY, resultLabel, resultColour, 8, bold))
+    if (!resultant || !PrintText(tip.x() - TextOffsetX + 5, (tip.y() - 4) / scaleY, resultLabel, resultColour, 8, bold))
         return;
 
     // The resultant's arrowhead, pointing up or down with it.

@@ -151,6 +151,9 @@ void updateCategoryAxis(QCategoryAxis* axis, const ChartContents& c)
         axis->append(distinctLabel(c.rowLabels[row], used), row);
 }
 
+// The value axis's tick count before rounding out.
+constexpr int DefaultTickCount = 5;
+
 // The value axis over low..high, rounded out to nice numbers where those
 // stay within the range of a number.
 void updateValueAxis(QValueAxis* axis, double low, double high)
@@ -166,12 +169,13 @@ void updateValueAxis(QValueAxis* axis, double low, double high)
     }
     axis->setLabelsVisible(true);
     axis->setRange(low, high);
+    // Rounding out starts from the same tick count every time: it changes
+    // the count, and would give the same values another scale next time.
+    axis->setTickCount(DefaultTickCount);
     // Rounding out can at most about double the bounds.
     constexpr double NiceLimit = std::numeric_limits<double>::max() / 8;
     if (std::fabs(low) < NiceLimit && std::fabs(high) < NiceLimit && high - low < NiceLimit)
         axis->applyNiceNumbers();
-    else
-        axis->setTickCount(5);
 }
 
 // Shows the contents on a chart set up by setUpChart.

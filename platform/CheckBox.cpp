@@ -6,7 +6,7 @@ CheckBox::CheckBox(QWidget* parent)
 }
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent)
-    : QCheckBox(caption, parent)
+    : QCheckBox(platform::mnemonicFreeText(caption), parent)
 {
 }
 

@@ -6,7 +6,7 @@ CommandButton::CommandButton(QWidget* parent)
 }
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
+    : QPushButton(platform::mnemonicFreeText(caption), parent)
 {
     setAutoDefault(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LiteralCaption.h"
+
 #include <QPushButton>
 
 // A push button.  clicked() comes from a user click and from click(), the
@@ -10,6 +12,7 @@ public:
     explicit CommandButton(QWidget* parent = nullptr);
     explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
 
-    QString caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
+    // The caption as written and shown: an "&" in it is a plain character.
+    QString caption() const { return platform::shownCaption(text()); }
+    void setCaption(const QString& caption) { setText(platform::mnemonicFreeText(caption)); }
 };

@@ -6,6 +6,6 @@ Frame::Frame(QWidget* parent)
 }
 
 Frame::Frame(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent)
+    : QGroupBox(platform::mnemonicFreeText(caption), parent)
 {
 }

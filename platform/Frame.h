@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LiteralCaption.h"
+
 #include <QGroupBox>
 
 // A frame: a captioned border that groups the controls placed in it (option
@@ -10,6 +12,7 @@ public:
     explicit Frame(QWidget* parent = nullptr);
     explicit Frame(const QString& caption, QWidget* parent = nullptr);
 
-    QString caption() const { return title(); }
-    void setCaption(const QString& caption) { setTitle(caption); }
+    // The caption as written and shown: an "&" in it is a plain character.
+    QString caption() const { return platform::shownCaption(title()); }
+    void setCaption(const QString& caption) { setTitle(platform::mnemonicFreeText(caption)); }
 };

@@ -6,7 +6,7 @@ OptionButton::OptionButton(QWidget* parent)
 }
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent)
-    : QRadioButton(caption, parent)
+    : QRadioButton(platform::mnemonicFreeText(caption), parent)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LiteralCaption.h"
+
 #include <QRadioButton>
 
 // An option button.  The option buttons with the same parent widget form one
@@ -11,8 +13,9 @@ public:
     explicit OptionButton(QWidget* parent = nullptr);
     explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
 
-    QString caption() const { return text(); }
-    void setCaption(const QString& caption) { setText(caption); }
+    // The caption as written and shown: an "&" in it is a plain character.
+    QString caption() const { return platform::shownCaption(text()); }
+    void setCaption(const QString& caption) { setText(platform::mnemonicFreeText(caption)); }
 
     bool value() const { return isChecked(); }
     void setValue(bool chosen);

@@ -67,24 +67,10 @@ bool setChartData(Chart& chart, const QVector<QVector<QVariant>>& data)
 
 } // namespace
 
-namespace {
-int clipboardKeptDepth = 0;
-} // namespace
-
-ClipboardKeptScope::ClipboardKeptScope()
-{
-    ++clipboardKeptDepth;
-}
-
-ClipboardKeptScope::~ClipboardKeptScope()
-{
-    --clipboardKeptDepth;
-}
-
 void FillChart(const QVector<QVector<QVariant>>& data, const QVector<int16_t>& colours, int16_t rowCount,
                int16_t columnCount, const QString& titleX, const QString& titleY)
 {
-    // Any step that fails ends the fill there, before the data and the copy.
+    // Any step that fails ends the fill there, before the data.
     Chart* chart = chartOf(ActiveTopicForm);
     if (!chart || !chart->setRowCount(rowCount) || !chart->setColumnCount(columnCount))
         return;
@@ -97,7 +83,5 @@ void FillChart(const QVector<QVector<QVariant>>& data, const QVector<int16_t>& c
             chart->setSeriesColour(series, *colour);
     }
     chart->setCategorySpacing(labelSpacing(chart->rowCount()));
-    if (!setChartData(*chart, data) || clipboardKeptDepth > 0)
-        return;
-    chart->copyToClipboard();
+    setChartData(*chart, data);
 }

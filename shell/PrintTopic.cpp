@@ -1,5 +1,6 @@
 #include "shell/PrintTopic.h"
 
+#include "platform/Chart.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -60,12 +61,13 @@ QString trimmedRight(const QString& text)
     return text.left(end);
 }
 
-// Loads the clipboard's picture into the print window's picture box and
-// prints it at a position and size.  The size defaults to the box's own.
-bool printClipboardPicture(Printer& printer, QPointF position, std::optional<QSizeF> size)
+// Loads the picture of a window's chart into the print window's picture box
+// and prints it at a position and size.  The size defaults to the box's own.
+// The chart control keeps what it shows: the clipboard is not involved.
+bool printChartPicture(Printer& printer, Form* chartWindow, QPointF position, std::optional<QSizeF> size)
 {
-    platform::Clipboard* clipboard = platform::services().clipboard;
-    const QImage picture = clipboard ? clipboard->image() : QImage();
+    Chart* chart = chartOf(chartWindow);
+    const QImage picture = chart ? chart->renderImage() : QImage();
     PictureBox* holder = pictureNamed(shell::referWindow(QStringLiteral("Printing")), QStringLiteral("Picture1"));
     if (picture.isNull() || !holder)
         return false;
@@ -93,7 +95,7 @@ bool printPage(Printer& printer)
 
     int16_t y = NotesAfterDrawing;
     if (showsGraphingChart(form)) {
-        if (!printClipboardPicture(printer, DrawingPosition, std::nullopt))
+        if (!printChartPicture(printer, form, DrawingPosition, std::nullopt))
             return false;
         y = NotesAfterChartPage;
     } else if (!printPicture(printer, DrawingPosition, pictureNamed(form, QStringLiteral("Picture1")))) {
@@ -107,7 +109,8 @@ bool printPage(Printer& printer)
     if (ToolbarFlag4 == -1
         && !printPicture(printer, QPointF(PageLeft, y), pictureNamed(form, QStringLiteral("Calcbox"))))
         return false;
-    if (ToolbarFlag5 == -1 && !printClipboardPicture(printer, ChartPosition, ChartSize))
+    if (ToolbarFlag5 == -1
+        && !printChartPicture(printer, shell::loadedWindow(QStringLiteral("Plotform")), ChartPosition, ChartSize))
         return false;
     return printer.endDocument();
 }
@@ -150,13 +153,12 @@ bool PrintActiveForm()
 {
     Printer* printer = platform::services().printer;
     if (!printer || !printPage(*printer)) {
-        // Nothing of the page is printed and the clipboard keeps its picture.
+        // Nothing of the page is printed.
         if (printer)
             printer->cancelDocument();
         reportPrintFailure();
         return false;
     }
-    if (platform::Clipboard* clipboard = platform::services().clipboard)
-        clipboard->clear();
+    // The clipboard keeps what the user copied.
     return true;
 }

@@ -8,7 +8,8 @@
 // Prints the active topic window on one page of the printer in force: its
 // caption, its drawing (the chart for the graphing topic's chart pages), the
 // four notes paragraphs and, when the sub-topic offers them, the
-// calculations page and the chart; then clears the clipboard.  A failure
+// calculations page and the chart, each chart drawn from its chart control;
+// the clipboard is left as the user left it.  A failure
 // abandons the page and says so in a message box; false then.
 bool PrintActiveForm();
 

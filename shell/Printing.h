@@ -4,8 +4,8 @@
 
 class PictureBox;
 
-// The hidden print window: its picture box holds a picture taken from the
-// clipboard while the print command prints it.  Never shown.
+// The hidden print window: its picture box holds a chart's picture while
+// the print command prints it.  Never shown.
 class Printing : public Form {
     Q_OBJECT
 public:

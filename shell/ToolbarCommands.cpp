@@ -5,7 +5,6 @@
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
-#include "shell/ChartFilling.h"
 #include "shell/ClipboardCopy.h"
 #include "shell/LateBinding.h"
 #include "shell/LayoutRedraw.h"
@@ -91,8 +90,6 @@ void outputAtDefaultSize(const std::function<void()>& output)
     setActiveHeight(DefaultFormHeight);
     results();
     output();
-    // Putting the window back leaves what the output put on the clipboard.
-    const ClipboardKeptScope keepOutput;
     TextSizeIncrease = saved;
     setActiveWidth(RememberedFormWidth);
     setActiveHeight(RememberedFormHeight);

@@ -89,6 +89,7 @@ void ToolboxForm::createControls(int optionCount)
     formatting = named(new CommandButton(Panel3D1), "formatting");
     placeTwips(formatting, 3120, 120, 255, 135);
     formatting->setFocusPolicy(Qt::NoFocus);
+    formatting->setToolTip(QStringLiteral("Switch the results between rounded and full numbers"));
     connect(formatting, &CommandButton::clicked, this, &ToolboxForm::formatting_Click);
 
     Frame3D3 = named(new Frame(QStringLiteral("Input Values."), this), "Frame3D3");
@@ -185,6 +186,9 @@ void ToolboxForm::onLoad()
 void ToolboxForm::onActivate()
 {
     ActiveTopicForm = this;
+    // The output format is the one the results show, whatever another
+    // window or the menu left in the shared mode.
+    NumberFormatMode = m_outputMode;
     HideToolbarButtons();
 }
 
@@ -227,6 +231,7 @@ void ToolboxForm::setupOption(int index)
     // The formula is drawn at the base text size whatever the zoom step.
     const BaseTextSizeScope baseTextSize;
     SetupToolboxForm();
+    m_outputMode = NumberFormatMode; // a set-up starts rounded
     const ToolboxOption chosen = option(index);
     Frame3D1->setCaption(chosen.title);
     ActiveInputLabel = TestInputBox;
@@ -271,6 +276,7 @@ void ToolboxForm::InputLabel_Change(int index)
     if (InputSuppressed != 0 || m_takingValue)
         return;
     m_takingValue = true;
+    NumberFormatMode = m_outputMode;
     double value = LeadingNumber(InputValueText());
     if (takesMagnitude(index))
         value = std::fabs(value);
@@ -283,6 +289,7 @@ void ToolboxForm::InputLabel_Change(int index)
 void ToolboxForm::Proc_1()
 {
     InputSuppressed = 0;
+    NumberFormatMode = m_outputMode;
     const QList<ToolboxResult> results = computeResultRows();
     for (int row = 0; row < results.size(); ++row) {
         Resultsbox.ifPresent(row, [&](Label* label) { label->setCaption(results[row].name); });
@@ -294,7 +301,9 @@ void ToolboxForm::Proc_1()
 
 void ToolboxForm::formatting_Click()
 {
-    NumberFormatMode = static_cast<int16_t>(~NumberFormatMode);
+    // A press always switches what the results show.
+    m_outputMode = static_cast<int16_t>(~m_outputMode);
+    NumberFormatMode = m_outputMode;
     Proc_1();
 }
 

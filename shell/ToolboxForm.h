@@ -35,7 +35,8 @@ struct ToolboxResult {
 //  Load       -> InputSuppressed := -1, shown, ActiveTopicForm := this,
 //                CurrentPicture := Picture1, SelectedOption := 0, focus on
 //                SelectOption(0), set-up of option 0
-//  Activate   -> ActiveTopicForm := this, HideToolbarButtons
+//  Activate   -> ActiveTopicForm := this, NumberFormatMode := the format
+//                the results show, HideToolbarButtons
 //  Deactivate -> NumberFormatMode := 0
 //  Option     -> inputs := 0, labels and result emptied, set-up of the option
 //  Set-up     -> zoom step 0 while drawing, SetupToolboxForm, frame caption,
@@ -44,7 +45,8 @@ struct ToolboxResult {
 //  Value      -> value-entry protocol; the label change handler takes the
 //                leading number of the entry, stores it, rewrites the label
 //                formatted and runs Proc_1
-//  Proc_1     -> InputSuppressed := 0, result name and text,
+//  Proc_1     -> InputSuppressed := 0, NumberFormatMode := the calculator's
+//                own output format (the toggle switches it), result name and text,
 //                ActiveTopicForm := this, InputSuppressed := -1
 //
 // A concrete calculator holds only its options, formulas, value fields,
@@ -179,4 +181,7 @@ private:
 
     bool m_takingValue = false; // inside the change handler: its own label write is no entry
     bool m_acFrame = false;     // laid out and behaving as an AC calculator
+    // The output format the results show (NumberFormatMode's values); the
+    // shared mode takes it while the calculator is active or at work.
+    int16_t m_outputMode = 0;
 };

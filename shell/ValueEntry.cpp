@@ -3,6 +3,7 @@
 #include "library/NumberText.h"
 #include "library/Rounding.h"
 #include "platform/ControlArray.h"
+#include "platform/LiteralCaption.h"
 #include "platform/Services.h"
 #include "shell/InputForm.h"
 #include "shell/ShellState.h"
@@ -18,7 +19,7 @@ void OpenValueInput(const QString& kind, int16_t buttonIndex)
     std::optional<QString> caption;
     if (auto* button = findArrayElement<QAbstractButton>(ActiveTopicForm.data(), QStringLiteral("SelectButton"),
                                                          buttonIndex))
-        caption = button->text();
+        caption = platform::shownCaption(button->text());
     InputForm::open(kind, caption);
 }
 

@@ -50,8 +50,8 @@ TB_DCpower::TB_DCpower()
     : ToolboxForm(QStringLiteral("TB_DCpower"), QStringLiteral("DC Power."))
 {
     Frame3D2->setCaption(QStringLiteral("Known values. "));
-    const QStringList captions{QStringLiteral("Voltage && Current"), QStringLiteral("Voltage && Resistance"),
-                               QStringLiteral("Current && Resistance")};
+    const QStringList captions{QStringLiteral("Voltage & Current"), QStringLiteral("Voltage & Resistance"),
+                               QStringLiteral("Current & Resistance")};
     const int widths[] = {1935, 2175, 2055};
     for (int index = 0; index < 3; ++index) {
         SelectOption(index)->setCaption(captions[index]);

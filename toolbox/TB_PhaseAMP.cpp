@@ -1,5 +1,6 @@
 #include "toolbox/TB_PhaseAMP.h"
 
+#include "library/QuarterTurns.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "platform/Frame.h"
@@ -11,9 +12,6 @@
 namespace {
 
 enum Quantity { InstantaneousCurrent = 0, InstantaneousVoltage = 1 };
-
-// Degrees to radians, the single-precision factor.
-constexpr double Radians = static_cast<double>(0.017453292f);
 
 // The angle keeps its sign: the sine of a negative angle is negative, so the
 // value at -30 degrees is minus half the peak.
@@ -80,7 +78,7 @@ QString TB_PhaseAMP::takeValue(int index, double value)
 ToolboxResult TB_PhaseAMP::computeResult()
 {
     // Every result shows, a zero one included.
-    const double sine = std::sin(PhaseAngle * Radians);
+    const double sine = sinDegrees(PhaseAngle);
     if (SelectedOption == InstantaneousVoltage)
         return {QStringLiteral("Instantaneous Amplitude."), calculator::resultText(sine * PeakVoltage, FormatVoltage)};
     return {QStringLiteral("Instantaneous Amplitude."), calculator::resultText(sine * PeakCurrent, FormatCurrent)};

@@ -426,10 +426,10 @@ TEST_F(GraphEditorTest, ViewsAndTheCopyFlag)
     EXPECT_EQ(flag(), 0);
     EXPECT_TRUE(editor->Frame->isHidden());
 
-    // Each plot copies the chart to the clipboard.
-    services().clipboard.clear();
+    // A plot leaves the clipboard as the user left it.
+    services().clipboard.setText(QStringLiteral("copied elsewhere"));
     editor->ReFreshButton_Click();
-    EXPECT_FALSE(services().clipboard.image().isNull());
+    EXPECT_EQ(services().clipboard.text(), QStringLiteral("copied elsewhere"));
 }
 
 TEST_F(GraphEditorTest, StateThatOutlivesTheWindow)
@@ -585,7 +585,7 @@ TEST_F(GraphEditorTest, ValuesNearTheNumberRangeKeepTheAxisFinite)
         EXPECT_EQ(axis->labelsVisible(), c.plotted) << c.expression;
         EXPECT_EQ(chart().chart()->title(), c.plotted ? QString() : QStringLiteral("The values are too large to plot."))
             << c.expression;
-        EXPECT_FALSE(services().clipboard.image().isNull()) << c.expression;
+        EXPECT_FALSE(chart().renderImage().isNull()) << c.expression;
         EXPECT_TRUE(messageBoxes().messages().isEmpty()) << c.expression;
     }
 }

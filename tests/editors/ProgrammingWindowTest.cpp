@@ -157,7 +157,7 @@ TEST_F(ProgrammingWindow, FunctionButtonsInsertBeforeTheSelection)
         window->Functions(c.index)->click();
         EXPECT_EQ(window->programText(), QStringLiteral("PRINT ") + c.inserts + QStringLiteral("X")) << c.index;
     }
-    EXPECT_EQ(window->Functions(18)->text(), QStringLiteral("&&")); // shown as one "&"
+    EXPECT_EQ(window->Functions(18)->caption(), QStringLiteral("&"));
     EXPECT_EQ(window->Functions(17)->toolTip(), QStringLiteral("Used to raise a number to the power of an exponent"));
     EXPECT_EQ(window->statementKind(), 0);
 }
@@ -267,7 +267,7 @@ TEST_F(ProgrammingWindow, KeypadKeysAppendAtTheEndOfTheLine)
     EXPECT_EQ(pad->Digits(19)->text(), QStringLiteral("G"));
     EXPECT_EQ(pad->Digits(38)->text(), QStringLiteral("Z"));
     EXPECT_EQ(pad->Digits(40)->text(), QStringLiteral("Space"));
-    EXPECT_EQ(pad->Digits(46)->text(), QStringLiteral("&&"));
+    EXPECT_EQ(pad->Digits(46)->caption(), QStringLiteral("&"));
     EXPECT_EQ(pad->Digits.count(), InputTextForm::KeyCount);
 }
 

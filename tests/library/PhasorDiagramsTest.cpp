@@ -212,14 +212,33 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutAnUpPartHasNoArrowUp)
     expectPoint(arrows[1].from, {250, 150}, "the right phasor always has its arrow");
 }
 
-TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutARightPartDrawsNothingButConvertsThePosition)
+// Without a right-hand part the phasors that have length are drawn: the
+// resultant lies on the vertical, up or down with the larger part, and the
+// right-hand phasor, its arrow and its label are left out.
+TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutARightPartDrawsTheVerticalPhasors)
 {
     TextOffsetX = 60;
     int16_t x = 100, y = 150;
     DrawPhasorDiagram(x, y, 200, 30, 10, 0, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
     EXPECT_EQ(x, 160);
-    EXPECT_TRUE(shapes().isEmpty());
-    EXPECT_TRUE(printedTexts().isEmpty());
+    const QStringList texts = printedTexts();
+    for (const char* label : {"XL", "Xc", "Z"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(label))) << label;
+    EXPECT_FALSE(texts.contains(QStringLiteral("R")));
+    // Up 150, down 50: the resultant runs 100 straight up from the origin.
+    bool upright = false;
+    for (const auto& line : lines()) {
+        if (line.colour == *paletteColour(Magenta) && line.from == QPointF(160, 150))
+            upright = std::abs(line.to.x() - 160) < 1e-6 && std::abs(line.to.y() - 50) < 1e-6;
+    }
+    EXPECT_TRUE(upright);
+    EXPECT_EQ(circles().size(), 2) << "the arrows up and down; none to the right";
+
+    // Equal parts cancel: the two phasors and no resultant.
+    picture->cls();
+    DrawPhasorDiagram(x, y, 200, 20, 20, 0, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
+    EXPECT_FALSE(printedTexts().contains(QStringLiteral("Z")));
+    EXPECT_TRUE(printedTexts().contains(QStringLiteral("XL")));
 }
 
 // ---------------------------------------------------------------- impedance triangle

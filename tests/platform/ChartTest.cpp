@@ -218,6 +218,29 @@ TEST(ChartTest, ValuesNearTheNumberRangeKeepAFiniteAxis)
     }
 }
 
+// The same values fill the chart again (a redraw): the value axis keeps its
+// scale.  The collector power curve 60 / VCE runs from 60 down to 5.
+TEST(ChartTest, TheSameValuesKeepTheSameValueAxis)
+{
+    QVector<QVector<double>> curve;
+    for (int volts = 1; volts <= 12; ++volts)
+        curve.append(QVector<double>{60.0 / volts});
+    Chart chart;
+    chart.resize(400, 300);
+    QList<std::pair<double, double>> ranges;
+    for (int fill = 0; fill < 3; ++fill) {
+        chart.setData(curve);
+        QCoreApplication::processEvents(); // the chart rebuilds
+        const auto* axis = qobject_cast<const QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+        ASSERT_NE(axis, nullptr);
+        ranges << std::pair(axis->min(), axis->max());
+    }
+    EXPECT_EQ(ranges.value(1), ranges.value(0));
+    EXPECT_EQ(ranges.value(2), ranges.value(0));
+    EXPECT_LE(ranges.value(0).first, 5);
+    EXPECT_GE(ranges.value(0).second, 60);
+}
+
 TEST(ChartTest, ManyRowsAndSeriesFillAndDrawQuickly)
 {
     Chart chart;

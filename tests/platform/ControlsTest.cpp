@@ -3,6 +3,7 @@
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
+#include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/OptionButton.h"
@@ -17,9 +18,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QAccessible>
 #include <QSlider>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -406,3 +409,42 @@ TEST(ChildPlacementTest, ControlsArePlacedInTheDrawingsUnits)
 }
 
 } // namespace
+
+// A caption with "&" shows as written on every kind of captioned control:
+// the "&" is a plain character, not the mark of an access key that would
+// vanish and underline the next letter.  What a control shows is read as
+// the accessible name, the text Qt draws with its access-key marks taken out.
+TEST(CaptionTest, AnAmpersandInACaptionShowsAsWritten)
+{
+    QWidget parent;
+    Frame frame(&parent);
+    CommandButton button(&parent);
+    OptionButton option(&parent);
+    CheckBox check(&parent);
+    Label label(&parent);
+    const auto shown = [](QWidget& control) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    for (const QString& caption : {QStringLiteral("Impedance Z of R & C."), QStringLiteral("R&L"),
+                                   QStringLiteral("&&"), QStringLiteral("&")}) {
+        SCOPED_TRACE(caption.toStdString());
+        frame.setCaption(caption);
+        button.setCaption(caption);
+        option.setCaption(caption);
+        check.setCaption(caption);
+        label.setCaption(caption);
+        for (QWidget* control : std::initializer_list<QWidget*>{&frame, &button, &option, &check, &label})
+            EXPECT_EQ(shown(*control), caption) << control->metaObject()->className();
+        EXPECT_EQ(frame.caption(), caption);
+        EXPECT_EQ(button.caption(), caption);
+        EXPECT_EQ(option.caption(), caption);
+        EXPECT_EQ(check.caption(), caption);
+        EXPECT_EQ(label.caption(), caption);
+    }
+    // A caption given when the control is made shows as written too.
+    CommandButton made(QStringLiteral("R & C"), &parent);
+    EXPECT_EQ(shown(made), QStringLiteral("R & C"));
+    Frame framed(QStringLiteral("R & L"), &parent);
+    EXPECT_EQ(shown(framed), QStringLiteral("R & L"));
+}

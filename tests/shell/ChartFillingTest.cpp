@@ -35,7 +35,7 @@ protected:
     Chart* chart = nullptr;
 };
 
-TEST_F(ChartFillingTest, FillsTheActiveWindowsChartAndCopiesIt)
+TEST_F(ChartFillingTest, FillsTheActiveWindowsChartAndLeavesTheClipboard)
 {
     services.clipboard.setText(QStringLiteral("before"));
     FillChart(smallGrid(4), {0, 9, 12, 0}, 4, 3, QStringLiteral("Frequency"), QStringLiteral("Ohms"));
@@ -53,10 +53,10 @@ TEST_F(ChartFillingTest, FillsTheActiveWindowsChartAndCopiesIt)
     EXPECT_EQ(chart->seriesColour(1), platform::rgb(38, 53, 242));
     EXPECT_EQ(chart->seriesColour(2), platform::rgb(255, 0, 0));
 
-    // The chart replaced what the clipboard held.
-    EXPECT_TRUE(services.clipboard.text().isEmpty());
-    EXPECT_FALSE(services.clipboard.image().isNull());
-    EXPECT_EQ(services.clipboard.image().size(), chart->size());
+    // The clipboard keeps what the user copied; the chart keeps its picture.
+    EXPECT_EQ(services.clipboard.text(), QStringLiteral("before"));
+    EXPECT_TRUE(services.clipboard.image().isNull());
+    EXPECT_EQ(chart->renderImage().size(), chart->size());
 }
 
 TEST_F(ChartFillingTest, ColourCodesFollowTheChartPalette)
@@ -107,7 +107,7 @@ TEST_F(ChartFillingTest, TextAndEmptyValueCellsLeaveGaps)
     EXPECT_DOUBLE_EQ(chart->value(5, 1), 8.0);
 }
 
-TEST_F(ChartFillingTest, AFailedStepEndsTheFillBeforeTheDataAndTheCopy)
+TEST_F(ChartFillingTest, AFailedStepEndsTheFillBeforeTheData)
 {
     FillChart(smallGrid(4), {0, 1, 2, 0}, 4, 3, QStringLiteral("x"), QStringLiteral("y"));
     const double before = chart->value(2, 1);
@@ -153,17 +153,17 @@ TEST_F(ChartFillingTest, AWindowWithoutAChartIsSkipped)
     }
 }
 
-TEST_F(ChartFillingTest, ATopicFillingTheGraphWindowLeavesTheChartOnTheClipboard)
+TEST_F(ChartFillingTest, ATopicFillingTheGraphWindowLeavesTheClipboard)
 {
     SampleTopic* topic = window<SampleTopic>("SampleTopic");
     ASSERT_NE(topic, nullptr);
     topic->fillsGraph = true;
-    services.clipboard.clear();
+    services.clipboard.setText(QStringLiteral("copied elsewhere"));
     topic->Proc_1();
     EXPECT_EQ(ActiveTopicForm, topic);
     EXPECT_EQ(chart->categoryTitle(), QStringLiteral("Frequency"));
     EXPECT_FALSE(plot->isShown()) << "filling the chart does not show the graph window";
-    EXPECT_EQ(services.clipboard.image().size(), chart->size());
+    EXPECT_EQ(services.clipboard.text(), QStringLiteral("copied elsewhere"));
 }
 
 } // namespace

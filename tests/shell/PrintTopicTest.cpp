@@ -177,7 +177,7 @@ TEST_F(PrintTopicTest, APagePrintsTitleDrawingAndNotes)
         EXPECT_EQ(texts[i + 1].font.points, 9);
         EXPECT_EQ(texts[i + 1].font.name, QStringLiteral("Verdana"));
     }
-    EXPECT_TRUE(services.clipboard.text().isEmpty()) << "a print ends with an empty clipboard";
+    EXPECT_EQ(services.clipboard.text(), QStringLiteral("copied before")) << "the clipboard is the user's";
 }
 
 TEST_F(PrintTopicTest, CalculationsPageFollowsTheNotesAndTheChartHasAFixedPlace)
@@ -186,7 +186,8 @@ TEST_F(PrintTopicTest, CalculationsPageFollowsTheNotesAndTheChartHasAFixedPlace)
     ASSERT_NE(topic, nullptr);
     topic->paragraphs[1] = QString(30, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("long "));
     topic->TheoryButton();
-    ASSERT_FALSE(services.clipboard.image().isNull()) << "the redraw filled the graph window";
+    services.clipboard.setText(QStringLiteral("copied before"));
+    ASSERT_EQ(window<Plotform>("Plotform")->MSChart1->rowCount(), 5) << "the redraw filled the graph window";
 
     const auto items = printToPdf();
     EXPECT_TRUE(pdfWritten());
@@ -204,7 +205,7 @@ TEST_F(PrintTopicTest, CalculationsPageFollowsTheNotesAndTheChartHasAFixedPlace)
     EXPECT_EQ(images[2].size, QSizeF(4200, 2568));
     EXPECT_TRUE(registry->isLoaded(QStringLiteral("Printing")));
     EXPECT_FALSE(registry->loadedForm(QStringLiteral("Printing"))->isShown());
-    EXPECT_TRUE(services.clipboard.image().isNull());
+    EXPECT_EQ(services.clipboard.text(), QStringLiteral("copied before"));
 }
 
 TEST_F(PrintTopicTest, TheChartKeepsItsPlaceHoweverLongTheNotes)
@@ -285,9 +286,10 @@ TEST_F(PrintTopicTest, AFailureWhileBuildingThePageAbandonsIt)
     SampleTopic* topic = prepare(31, true);
     ASSERT_NE(topic, nullptr);
 
-    // The chart is missing from the clipboard: the PDF document is
+    // The graph window and its chart are gone: the PDF document is
     // abandoned and leaves no file.
     services.clipboard.setText(QStringLiteral("no picture"));
+    registry->unload(QStringLiteral("Plotform"));
     printToPdf();
     EXPECT_FALSE(QFile::exists(pdfName));
     ASSERT_EQ(messages().size(), 1);

@@ -65,6 +65,42 @@ TEST_F(TB_AveACVITest, EachQuantityWorksItsExample)
     }
 }
 
+// The output-format toggle switches what the results show on every press,
+// also after the calculator was left for another window and chosen again
+// from the menu; the shown results keep their format meanwhile.
+TEST_F(TB_AveACVITest, EveryPressOfTheFormatToggleSwitchesTheResults)
+{
+    open();
+    EXPECT_FALSE(window->formatting->toolTip().isEmpty());
+    window->SelectOption(1)->click();
+    enter(0, QStringLiteral("0.125"));
+    EXPECT_EQ(result(0), QStringLiteral("79.63mA"));
+    window->formatting->click();
+    EXPECT_EQ(result(0), QStringLiteral("0.079625A"));
+
+    registry().activate(window);
+    registry().activate(nullptr);
+    EXPECT_EQ(NumberFormatMode, 0);
+    mainWindow().toolsubmenu2_Click(0);
+    EXPECT_EQ(result(0), QStringLiteral("0.079625A"));
+    EXPECT_EQ(NumberFormatMode, -1) << "the mode the results show";
+    window->formatting->click();
+    EXPECT_EQ(result(0), QStringLiteral("79.63mA"));
+    window->formatting->click();
+    EXPECT_EQ(result(0), QStringLiteral("0.079625A"));
+
+    // A value entered after the window was left keeps the format shown.
+    registry().activate(nullptr);
+    registry().activate(window);
+    enter(0, QStringLiteral("0.25"));
+    EXPECT_EQ(result(0), QStringLiteral("0.15925A"));
+    // Another option sets the calculator up afresh: rounded again.
+    window->SelectOption(0)->click();
+    enter(0, QStringLiteral("250"));
+    EXPECT_EQ(result(0), QStringLiteral("159.25V"));
+    EXPECT_EQ(NumberFormatMode, 0);
+}
+
 TEST_F(TB_AveACVITest, ZeroAndNegativePeaks)
 {
     open();

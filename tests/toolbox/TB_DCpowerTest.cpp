@@ -19,8 +19,8 @@ TEST_F(TB_DCpowerTest, OpensOnVoltageAndCurrent)
     EXPECT_EQ(window->caption(), QStringLiteral("DC Power."));
     EXPECT_EQ(window->Frame3D2->caption(), QStringLiteral("Known values. "));
     // A doubled ampersand shows as one "&".
-    EXPECT_EQ(window->SelectOption(0)->caption(), QStringLiteral("Voltage && Current"));
-    EXPECT_EQ(window->SelectOption(2)->caption(), QStringLiteral("Current && Resistance"));
+    EXPECT_EQ(window->SelectOption(0)->caption(), QStringLiteral("Voltage & Current"));
+    EXPECT_EQ(window->SelectOption(2)->caption(), QStringLiteral("Current & Resistance"));
     EXPECT_EQ(window->SelectOption(1)->width() * 15, 2175);
     EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("To find Dissipated Power."));
     EXPECT_EQ(pictureTexts(window),

@@ -75,6 +75,28 @@ TEST_F(TB_PhaseAMPTest, TheSignOfTheAngleCounts)
     EXPECT_EQ(window->PhaseAngle, 330.0);
 }
 
+// At whole quarter turns the sine is exactly 1, 0 or -1, in both formats:
+// no leftover of the degree conversion shows where the value is 0.
+TEST_F(TB_PhaseAMPTest, WholeQuarterTurnsAreExact)
+{
+    open();
+    enter(0, QStringLiteral("0.01"));
+    const struct {
+        const char* angle;
+        const char* rounded;
+        const char* full;
+    } cases[] = {{"90", "10mA", "0.01A"}, {"180", "0\u00B5A", "0A"}, {"270", "-10mA", "-0.01A"},
+                 {"360", "0\u00B5A", "0A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        enter(1, QString::fromLatin1(c.angle));
+        EXPECT_EQ(result(0), QString::fromUtf8(c.rounded));
+        window->formatting->click();
+        EXPECT_EQ(result(0), QString::fromUtf8(c.full));
+        window->formatting->click();
+    }
+}
+
 TEST_F(TB_PhaseAMPTest, AwkwardEntriesShowNoBrokenNumber)
 {
     open();

@@ -5,6 +5,7 @@
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
 #include "library/Primitives.h"
+#include "library/QuarterTurns.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/UnitText.h"
@@ -189,18 +190,18 @@ void ACmeasurement::DrawCombinedVoltages()
     label(400, 100, QStringLiteral("Phase diff. \u00F8 = ") + angleText(phase), Black, true);
 
     // The resultant phase from V2's quadrature part Va and the in-phase sum Vb.
-    const double va = std::sin(phaseRadians) * v2;
-    const double vb = std::cos(phaseRadians) * v2 + v1;
+    const double va = quarterTurnSine(phase).value_or(std::sin(phaseRadians)) * v2;
+    const double vb = quarterTurnCosine(phase).value_or(std::cos(phaseRadians)) * v2 + v1;
     const WorkedResult resultantPhase = phaseDegrees(va, vb);
     label(400, 140, QStringLiteral("Resultant Phase = ") + resultText(resultantPhase, angleText), DarkYellow, true);
 
     // The combined amplitude, with V1 placed at 90 degrees and V2 at 90 + phase.
     const float upRadians = 90 * RadiansPerDegree;
     const float v2Radians = (90 + phase) * RadiansPerDegree;
-    const double v1x = std::cos(upRadians) * v1;
-    const double v1y = std::sin(upRadians) * v1;
-    const double v2x = std::cos(v2Radians) * v2;
-    const double v2y = std::sin(v2Radians) * v2;
+    const double v1x = quarterTurnCosine(90).value_or(std::cos(upRadians)) * v1;
+    const double v1y = quarterTurnSine(90).value_or(std::sin(upRadians)) * v1;
+    const double v2x = quarterTurnCosine(90 + phase).value_or(std::cos(v2Radians)) * v2;
+    const double v2y = quarterTurnSine(90 + phase).value_or(std::sin(v2Radians)) * v2;
     const WorkedResult vaCorrected = singleResult(std::fabs(v2x - v1x));
     const WorkedResult vbCorrected = singleResult(std::fabs(v1y + v2y));
     const WorkedResult combined = singleResult(std::hypot(v2x - v1x, v1y + v2y));
@@ -219,8 +220,8 @@ void ACmeasurement::DrawCombinedVoltages()
     const double scale = total > 0 ? 80 / total : 0;
     const float a1 = static_cast<float>(scale * v1);
     const float a2 = static_cast<float>(scale * v2);
-    const double quadrature = std::sin(phaseRadians) * a2;
-    const double inPhase = std::cos(phaseRadians) * a2 + a1;
+    const double quadrature = quarterTurnSine(phase).value_or(std::sin(phaseRadians)) * a2;
+    const double inPhase = quarterTurnCosine(phase).value_or(std::cos(phaseRadians)) * a2 + a1;
     const float resultant = static_cast<float>(std::hypot(quadrature, inPhase));
     const WorkedResult resultantShift = phaseDegrees(quadrature, inPhase);
     const float shiftR = resultantShift ? *resultantShift / 2 : 0;
@@ -271,7 +272,7 @@ void ACmeasurement::DrawAngularValues()
     const WorkedResult t1 = period ? singleResult(phase / 360.0 * *period) : failedWith(period);
     label(400, 100, QStringLiteral("Phase Angle \u00F8 = ") + angleText(phase), DarkRed, true);
 
-    const double sine = std::sin(phase * RadiansPerDegree);
+    const double sine = quarterTurnSine(phase).value_or(std::sin(phase * RadiansPerDegree));
     const WorkedResult atPhase = productResult(peak, sine);
     label(400, 120, QStringLiteral("V(\u00F8) = ") + resultText(atPhase, voltageText), DarkMagenta, true);
 

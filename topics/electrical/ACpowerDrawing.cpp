@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/PhasorDiagrams.h"
 #include "library/Primitives.h"
+#include "library/QuarterTurns.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
@@ -312,7 +313,8 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     label(400, 145, QStringLiteral("Appar = ") + apparentText, circuit.apparentColour, true);
     const float sign = circuit.inductive ? 1.0f : -1.0f;
     const WorkedResult q = known(angle, v)
-                               ? singleResult(std::sin(static_cast<double>(sign * *angle * RadiansPerDegree))
+                               ? singleResult(quarterTurnSine(sign * *angle).value_or(
+                                                  std::sin(static_cast<double>(sign * *angle * RadiansPerDegree)))
                                               * *v * i)
                                : failedWith(angle ? v : angle);
     const QString reactiveText = resultText(q, apparentPowerText);

@@ -8,6 +8,7 @@
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/PhasorDiagrams.h"
+#include "library/QuarterTurns.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/UnitFormat.h"
@@ -28,37 +29,9 @@ namespace {
 
 // ---- Numbers -------------------------------------------------------------------
 
-double radians(double degrees)
-{
-    return degrees * static_cast<double>(RadiansPerDegree);
-}
-
 double degreesOf(double radians)
 {
     return radians / static_cast<double>(RadiansPerDegree);
-}
-
-// Sine and cosine of an angle in degrees.  At whole quarter turns they are
-// exactly 0, 1 or -1: the single-precision degree factor alone would leave
-// a remainder such as 6E-08 where a quantity is 0.
-std::optional<double> quarterTurnSine(double degrees)
-{
-    const double turn = std::remainder(degrees, 360.0);
-    if (turn == 0 || std::fabs(turn) == 180)
-        return 0.0;
-    if (std::fabs(turn) == 90)
-        return turn > 0 ? 1.0 : -1.0;
-    return std::nullopt;
-}
-
-double sinDegrees(double degrees)
-{
-    return quarterTurnSine(degrees).value_or(std::sin(radians(degrees)));
-}
-
-double cosDegrees(double degrees)
-{
-    return quarterTurnSine(degrees + 90).value_or(std::cos(radians(degrees)));
 }
 
 // The phase of a sum of alternating quantities from its part in phase with

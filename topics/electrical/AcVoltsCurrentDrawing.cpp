@@ -7,6 +7,7 @@
 #include "library/PenCommands.h"
 #include "library/PhasorDiagrams.h"
 #include "library/Primitives.h"
+#include "library/QuarterTurns.h"
 #include "library/SingleSteps.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
@@ -292,13 +293,13 @@ void AcVoltsCurrent::DrawVoltageParallelogram()
     label(360, 245, QStringLiteral("Voltage Vb angle = ") + angleText(phaseB), DarkMagenta, true);
 
     // The in-phase and the quadrature sums of the two voltages.  A part
-    // smaller than the voltages' own single-precision rounding is what the
-    // degree conversion leaves of a cosine of 90 degrees: it is nothing.
+    // smaller than the voltages' own single-precision rounding is what is
+    // left of two parts that cancel: it is nothing.
     const double d = RadiansPerDegree;
     const double noise = std::numeric_limits<float>::epsilon() * (std::fabs(va) + std::fabs(vb));
     const auto part = [noise](double value) { return std::fabs(value) < noise ? 0.0 : value; };
-    const double inPhase = part(va * std::cos(phaseA * d) + vb * std::cos(phaseB * d));
-    const double quadrature = part(va * std::sin(phaseA * d) + vb * std::sin(phaseB * d));
+    const double inPhase = part(va * cosDegrees(phaseA) + vb * cosDegrees(phaseB));
+    const double quadrature = part(va * sinDegrees(phaseA) + vb * sinDegrees(phaseB));
     const WorkedResult resultant = singleResult(std::hypot(inPhase, quadrature));
 
     // The phase of the sum lies in the quadrant of its two parts; a sum of

@@ -59,6 +59,7 @@ const Element Elements[] = {
 // The doped materials: what differs between N-type (1) and P-type (2).
 struct Doping {
     int32_t highlight;
+    const char* impurity; // a pentavalent atom gives electrons, a trivalent one takes them
     const char* atomText;
     const char* materialName;
     const char* lines[3];
@@ -70,10 +71,10 @@ struct Doping {
 };
 
 const Doping Dopings[] = {
-    {Cyan, "pentavalent atom.", "n-type semiconductor material",
+    {Cyan, "Donor impurity ", "pentavalent atom.", "n-type semiconductor material",
      {"electrons are majority carriers", "pulled to the left by (+) potential", "holes to the right by (-) potential."},
      {30, 30, 30}, "+", 137, 203, "-", 67},
-    {Yellow, "trivalent atom.", "p-type semiconductor material",
+    {Yellow, "Acceptor impurity ", "trivalent atom.", "p-type semiconductor material",
      {"holes are majority carriers", "attracted to the right by (-) potential",
       "electrons to the left by (+) potential."},
      {30, 20, 20}, "-", 78, 202, "+", 79},
@@ -321,7 +322,7 @@ void AtomicStructures::drawDopedBlock(int16_t material)
 {
     const Doping& doping = Dopings[material - 1];
     DrawCircle(-2, 400, 220, 40, doping.highlight);
-    label(590, 90, QStringLiteral("Donor impurity "), Black);
+    label(590, 90, QString::fromLatin1(doping.impurity), Black);
     label(590, 105, QString::fromLatin1(doping.atomText), Black);
     DrawLine(0, 580, 105, 0, -150, 100, Black);
     label(30, 180, QString::fromLatin1(doping.materialName), Black, false, 8, 1);

@@ -13,7 +13,10 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <span>
 
 using namespace worked;
@@ -43,6 +46,15 @@ WorkedResult from(std::initializer_list<const WorkedResult*> inputs, Compute com
 double d(const WorkedResult& result)
 {
     return static_cast<double>(*result);
+}
+
+// a - b for two single-precision quantities.  Terms that agree to their own
+// single-precision rounding are equal (hoe x (hie + Rs) = hfe x hre, say),
+// and their difference is exactly 0, not what storing 0.001 in binary leaves.
+WorkedResult differenceResult(double a, double b)
+{
+    const double rounding = std::numeric_limits<float>::epsilon() * std::max(std::fabs(a), std::fabs(b));
+    return singleResult(std::fabs(a - b) <= rounding ? 0.0 : a - b);
 }
 
 QString transconductanceText(float amperesPerVolt)
@@ -132,13 +144,13 @@ void BipolarTransistors::DrawCascadedAmplifier()
     const WorkedResult ri1 = from({&ai1, &rl}, [&] { return singleResult(d(ai1) * hre * d(rl) + hie); });
     const WorkedResult av1 = from({&ai1, &rl, &ri1}, [&] { return quotientResult(d(ai1) * d(rl), d(ri1)); });
     const WorkedResult feedback = quotientResult(static_cast<double>(hfe) * hre, static_cast<double>(hie) + rs);
-    const WorkedResult yo1 = from({&feedback}, [&] { return singleResult(hoe - d(feedback)); });
+    const WorkedResult yo1 = from({&feedback}, [&] { return differenceResult(hoe, d(feedback)); });
     const WorkedResult ro1 = from({&yo1}, [&] { return quotientResult(1, d(yo1)); });
     const WorkedResult zo1 = from({&ro1}, [&] { return quotientResult(d(ro1) * rc, d(ro1) + rc); });
     const WorkedResult v2 = from({&av1}, [&] { return productResult(*av1, v1); });
     const WorkedResult yo2 = from({&zo1}, [&] {
         const WorkedResult back = quotientResult(static_cast<double>(hfc) * hrc, d(zo1) + hic);
-        return back ? singleResult(hoc - d(back)) : back;
+        return back ? differenceResult(hoc, d(back)) : back;
     });
     const WorkedResult ro2 = from({&yo2}, [&] { return quotientResult(1, d(yo2)); });
     const WorkedResult zo2 = from({&ro2}, [&] { return quotientResult(d(ro2) * re, d(ro2) + re); });
@@ -300,7 +312,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
         fractionRow(250, 50, DarkCyan, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"),
                     QStringLiteral("Yo"), equalsImpedance(ro2));
         fractionRow(300, 280, Blue, QStringLiteral("Output impedance Z"), true,
-                    QStringLiteral("R") + SpacedTimes + QStringLiteral("Re"), QStringLiteral("Ro + Re"),
+                    QStringLiteral("Ro") + SpacedTimes + QStringLiteral("Re"), QStringLiteral("Ro + Re"),
                     equalsImpedance(zo2));
         fractionRow(20, 230, DarkGreen,
                     QStringLiteral("Current gain Ai = Ai2") + SpacedTimes + QStringLiteral("Ai1") + SpacedTimes, false,

@@ -261,18 +261,16 @@ void BipolarTransistors::DrawTwoStageAmplifier()
     DrawNpnTransistor(140, 140, QStringLiteral("T1"));
     DrawNpnTransistor(340, 140, QStringLiteral("T2"));
 
-    // The overall gain is a 16-bit product: beyond that range it is not shown.
-    const std::optional<int16_t> overall = toInt16(static_cast<int32_t>(Stage1Gain) * Stage2Gain);
+    // The overall gain is worked in 32 bits: two 16-bit gains always fit.
+    const int32_t overall = static_cast<int32_t>(Stage1Gain) * Stage2Gain;
     const QString gainPrefix = QStringLiteral("Stage gain = ") + Times + QStringLiteral(" ");
     DrawCommands(80, 230, QStringLiteral("c4 f5 r85 f5 e5 r85 e5"));
     PrintTextCentred(180, 240, gainPrefix + numberText(Stage1Gain), DarkRed, 8, 0, 0);
     DrawCommands(310, 230, QStringLiteral("c9 f5 r85 f5 e5 r85 e5"));
     PrintTextCentred(410, 240, gainPrefix + numberText(Stage2Gain), Blue, 8, 0, 0);
     DrawCommands(90, 252, QStringLiteral("c3 f5 r185 f5 e5 r185 e5"));
-    if (overall)
-        PrintTextCentred(290, 267,
-                         QStringLiteral("Overall gain = ") + Times + QStringLiteral(" ") + numberText(*overall),
-                         DarkCyan, 8, 0, 0);
+    PrintTextCentred(290, 267, QStringLiteral("Overall gain = ") + Times + QStringLiteral(" ") + numberText(static_cast<float>(overall)),
+                     DarkCyan, 8, 0, 0);
 
     const float vin = InputVoltageVin;
     const float va = static_cast<float>(Stage1Gain) * vin;
@@ -312,10 +310,9 @@ void BipolarTransistors::DrawTwoStageAmplifier()
     label(240, 305, QStringLiteral("Each output voltage forms the input to the next stage."), DarkGrey);
 
     CalculationsPage page(*this, 148);
-    if (overall)
-        calcText(10, 25,
-                 QStringLiteral("Overal amplifier gain = ") + numberText(Stage1Gain) + QStringLiteral(" ") + Times
-                     + QStringLiteral(" ") + numberText(Stage2Gain) + QStringLiteral(" = ") + numberText(*overall));
+    calcText(10, 25,
+             QStringLiteral("Overal amplifier gain = ") + numberText(Stage1Gain) + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + numberText(Stage2Gain) + QStringLiteral(" = ") + numberText(static_cast<float>(overall)));
 }
 
 // ---- Sub-topic 9: coupling capacitor values ---------------------------------------

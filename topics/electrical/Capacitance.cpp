@@ -19,6 +19,8 @@ constexpr int SubTopicCount = 7;
 constexpr int Discharging = 1;
 constexpr int ChargeCycle = 2;
 constexpr int Waveforms = 5;
+constexpr int TimeConstantTopic = 6;
+constexpr int ChargeTimePair = 3; // "Time t1" of the time-constant sub-topic
 
 // Print, copy, notes and calculations; the waveforms write no calculations.
 constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
@@ -162,8 +164,28 @@ void Capacitance::valueEntered(int index, double value)
         assignStep(*target, singleStep(battery ? std::fabs(value) : value));
         if (battery)
             CheckInputValue(*target, BatteryLimit, -1);
+        if (sub == TimeConstantTopic)
+            limitChargeTime(index);
     }
     results();
+}
+
+// t1 of the time-constant sub-topic is at most the full charge time 5T: a
+// typed t1 beyond it is limited with the range message, and an R or C that
+// shortens 5T lowers t1 with it.  Either way t1's label shows the time in use.
+void Capacitance::limitChargeTime(int index)
+{
+    const WorkedResult time = productResult(CapacitorC, ResistorR);
+    const WorkedResult fullCharge = time ? productResult(5, *time) : time;
+    if (!fullCharge || *fullCharge >= ChargeTime)
+        return;
+    if (index == ChargeTimePair) {
+        CheckInputValue(ChargeTime, *fullCharge, -1);
+        return;
+    }
+    ChargeTime = *fullCharge;
+    if (Label* label = InputLabel(ChargeTimePair))
+        label->setCaption(buttons(TimeConstantTopic).labelText(ChargeTimePair, ChargeTime));
 }
 
 void Capacitance::triggerPressed(int index)

@@ -47,6 +47,7 @@ protected:
 private:
     ValueButtons<Capacitance> buttons(int subTopic) const override;
     void setTriggerCaption(int index, const QString& caption);
+    void limitChargeTime(int index);
     // A value button of the waveform sub-topic starts the waveforms again.
     void valueButtonPressed();
 

@@ -125,8 +125,14 @@ void ComplexNumbers::valueEntered(int index, double value)
         // A number beyond the single range cannot be stored and leaves the
         // value as it was.
         assignStep(*target, singleStep(value));
-        if (sub == CircuitValues)
+        if (sub == CircuitValues) {
+            const float typed = *target;
             correctImpedancePart(index, *target);
+            // The label shows the value in use, not the one typed.
+            Label* label = InputLabel(index);
+            if (*target != typed && label)
+                label->setCaption(buttons(sub).labelText(index, *target));
+        }
     }
     results();
 }

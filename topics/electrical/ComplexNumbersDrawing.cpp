@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/PhasorDiagrams.h"
 #include "library/Primitives.h"
+#include "library/QuarterTurns.h"
 #include "library/SingleSteps.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -35,19 +36,14 @@ const QString InverseTan = QStringLiteral("tansup(-1)");
 
 // ---- Numbers -------------------------------------------------------------------
 
-double radians(float degrees)
-{
-    return degrees * static_cast<double>(RadiansPerDegree);
-}
-
 float cosine(float degrees)
 {
-    return ToSingle(std::cos(radians(degrees)));
+    return ToSingle(cosDegrees(degrees));
 }
 
 float sine(float degrees)
 {
-    return ToSingle(std::sin(radians(degrees)));
+    return ToSingle(sinDegrees(degrees));
 }
 
 // The plain angle atan(x / r) in degrees.  A real part of 0 leaves the

@@ -105,6 +105,11 @@ void DiodeApplications::setDefaults(int subTopic)
 {
     BatteryVoltage = DefaultBattery;
     ResistanceR1 = DefaultResistance;
+    // A sub-topic opens in its own starting state (LED off, count 0, relay
+    // and diode apart), whatever another sub-topic left in the toggles.
+    TriggerState0 = 0;
+    TriggerState1 = 0;
+    DisplayCount = 0;
     // The animation runs only while the opto-coupler is shown, over the
     // whole window.
     const bool animated = subTopic == OptoCoupler;

@@ -168,11 +168,13 @@ void DiodeApplications::DrawLedSeriesResistor()
     const float resistorVolts = conducting ? drop : 0;
     const float ledVolts = conducting ? SeriesLedDrop : BatteryVoltage;
     const WorkedResult current = conducting ? quotientResult(resistorVolts, ResistanceR1) : limitResult(0);
+    // At exactly its forward drop no current flows yet: the LED is dark.
+    const bool lit = drop > 0;
 
-    DrawLed(250, 105, conducting ? Red : Black, QStringLiteral("LD1"));
+    DrawLed(250, 105, lit ? Red : Black, QStringLiteral("LD1"));
     for (int y : {40, 105, 170})
         DrawLine(Solid, 270, y, 0, 60, 0, Black);
-    if (conducting)
+    if (lit)
         drawCurrentArrow(80);
 
     const QString battery = voltageText(BatteryVoltage);
@@ -214,17 +216,19 @@ void DiodeApplications::Timer2_Timer()
     Timer1->setInterval(randomInterval(100, 200));
     Timer2->setInterval(randomInterval(20, 500));
 
-    // The figure shows the pulse before it flips.
+    // The figure shows the pulse before it flips.  A high input lights the
+    // LED through the inverter; the lit LED turns the transistor on, which
+    // pulls the output at its collector low: the output is reversed.
     const bool high = TriggerState0 != 0;
     TriggerState0 = high ? 0 : -1;
     if (high) {
         DrawLogicHigh(120, 185, DarkRed);
         DrawLogicLow(220, 185, DarkRed);
-        DrawLogicHigh(460, 102, DarkGreen);
+        DrawLogicLow(460, 102, DarkGreen);
     } else {
         DrawLogicLow(120, 185, DarkRed);
         DrawLogicHigh(220, 185, DarkRed);
-        DrawLogicLow(460, 102, DarkGreen);
+        DrawLogicHigh(460, 102, DarkGreen);
     }
     drawOptoCoupler(high ? Yellow : DarkGrey);
 }

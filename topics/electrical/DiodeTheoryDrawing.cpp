@@ -384,10 +384,12 @@ void DiodeTheory::DrawForwardResistanceGrid()
         volts += 0.1f;
     }
 
+    // The characteristic belongs to the grid: the flat line, the knee and
+    // the steep line stay joined at every text zoom step.
     DrawLine(Solid, 70, 380, -1, 324, 378, Red);
     float aspect = 2.5f;
-    DrawCircle(0, 325, 128 + TextSizeIncrease, 250, Red, 270 * Degrees, 340 * Degrees, aspect);
-    DrawLine(Solid, 419, 214 + TextSizeIncrease, 0, 20, -195, Red);
+    DrawCircle(0, 325, 128, 250, Red, 270 * Degrees, 340 * Degrees, aspect);
+    DrawLine(Solid, 419, 214, 0, 20, -195, Red);
 }
 
 void DiodeTheory::DrawDiodeForwardResistance()

@@ -8,6 +8,7 @@
 #include "library/PenCommands.h"
 #include "library/PhasorDiagrams.h"
 #include "library/Primitives.h"
+#include "library/QuarterTurns.h"
 #include "library/SingleSteps.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -197,8 +198,8 @@ RCLseries::SinCosFigure RCLseries::sinCosFigure() const
     const float v = AppliedVoltage;
     const float radians = PhaseAngle * RadiansPerDegree;
     // |cos| and |sin| are at most 1: the products stay in single range.
-    figure.vr = static_cast<float>(v * std::cos(static_cast<double>(radians)));
-    figure.vl = static_cast<float>(v * std::sin(static_cast<double>(radians)));
+    figure.vr = static_cast<float>(v * quarterTurnCosine(PhaseAngle).value_or(std::cos(static_cast<double>(radians))));
+    figure.vl = static_cast<float>(v * quarterTurnSine(PhaseAngle).value_or(std::sin(static_cast<double>(radians))));
     const double total = std::abs(static_cast<double>(v)) + std::abs(figure.vl) + std::abs(figure.vr);
     assignStep(figure.scale, quotientStep(120, total));
     figure.amplitudeV = figure.scale * v;

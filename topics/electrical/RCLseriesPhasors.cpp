@@ -10,6 +10,7 @@
 #include "library/PenCommands.h"
 #include "library/PhasorDiagrams.h"
 #include "library/Primitives.h"
+#include "library/QuarterTurns.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/UnitText.h"
@@ -291,8 +292,8 @@ void fillWaveformChart(Form& graph, const SeriesLayout& at, const SeriesSum& sum
     QVector<QVector<QVariant>> grid(ChartRows + 1, QVector<QVariant>(ChartColumns + 1));
     for (int row = 0; row <= ChartRows; ++row) {
         const float theta = static_cast<float>(row) * RadiansPerDegree;
-        const double sine = std::sin(static_cast<double>(theta));
-        const double cosine = std::cos(static_cast<double>(theta));
+        const double sine = quarterTurnSine(row).value_or(std::sin(static_cast<double>(theta)));
+        const double cosine = quarterTurnCosine(row).value_or(std::cos(static_cast<double>(theta)));
         const double r = sum.vr * sine;
         const double c = -sum.vc * cosine; // VC lags the current by 90 degrees
         const double l = sum.vl * cosine;  // VL leads it by 90 degrees

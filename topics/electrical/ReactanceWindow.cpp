@@ -133,8 +133,9 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
         int16_t size = worked::TextSize;
         while (size > SmallestStripSize && start + WidestText({upper, lower}, size, false) > right)
             --size;
-        return std::max(worked::label(start, 2, upper, upperColour, false, size),
-                        worked::label(start, 20, lower, lowerColour, false, size));
+        const int16_t upperEnd = worked::label(start, 2, upper, upperColour, false, size);
+        const int16_t lowerEnd = worked::label(start, 20, lower, lowerColour, false, size);
+        return std::max(upperEnd, lowerEnd);
     };
     constexpr int NothingBefore = -ColumnGap;
     int16_t end = column(10, NothingBefore, curve.componentText, Red, QStringLiteral("Frequency = ") + frequencyText(frequency),
@@ -153,15 +154,16 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     TextOffsetX = offsetX;
     TextScaleY = scaleY;
 
-    // Row r holds the reactance at (r + 1) steps and is labelled with that
-    // frequency: the first row is one step up, where a capacitor's reactance
-    // is finite.  Without a range the rows stay empty.
+    // Row r holds the reactance at r steps and is labelled with that
+    // frequency, so that the chart runs from 0 to the top of the range and
+    // its labels fall on round frequencies.  A capacitor has no reactance at
+    // 0 Hz: its first row stays empty.  Without a range every row is empty.
     const ChartUnit unit = chartUnit(atSupply);
     const float step = top / ChartSteps;
     QVector<QVector<QVariant>> table(ChartSteps + 1, QVector<QVariant>(3));
     if (ranged) {
         for (int row = 0; row <= ChartSteps; ++row) {
-            const float hertz = static_cast<float>(row + 1) * step;
+            const float hertz = static_cast<float>(row) * step;
             table[row][1] = frequencyText(hertz);
             const WorkedResult value = from(curve.reactance(hertz), [&](float ohms) {
                 return quotientResult(ohms, unit.divisor);

@@ -6,6 +6,7 @@
 #include "library/NumberFormat.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/QuarterTurns.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -381,9 +382,10 @@ void ThreePhase::DrawUnbalancedStarLoad()
     const WorkedResult ir = quotientOf(limitResult(RedPhasePower), vp);
     const WorkedResult iy = quotientOf(limitResult(YellowPhasePower), vp);
     const WorkedResult ib = quotientOf(limitResult(BluePhasePower), vp);
-    // The single constant turns degrees into radians, in double precision.
-    const auto cosOf = [](float degrees) { return std::cos(static_cast<double>(degrees) * RadiansPerDegree); };
-    const auto sinOf = [](float degrees) { return std::sin(static_cast<double>(degrees) * RadiansPerDegree); };
+    // The single constant turns degrees into radians, in double precision;
+    // a whole quarter turn is exact.
+    const auto cosOf = [](float degrees) { return cosDegrees(degrees); };
+    const auto sinOf = [](float degrees) { return sinDegrees(degrees); };
     WorkedResult re = failedWith(ir ? (iy ? ib : iy) : ir);
     WorkedResult im = re;
     WorkedResult in = re;

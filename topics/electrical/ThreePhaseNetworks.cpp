@@ -6,6 +6,7 @@
 #include "library/NumberFormat.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/QuarterTurns.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -243,7 +244,7 @@ void ThreePhase::DrawPhasorOutput()
             return failedWith(!a ? a : (!b ? b : angle));
         const double ia = *a;
         const double ib = *b;
-        return singleResult(std::sqrt(ia * ia + ib * ib + 2 * ia * ib * std::cos(*angle * CosineRadians)));
+        return singleResult(std::sqrt(ia * ia + ib * ib + 2 * ia * ib * quarterTurnCosine(*angle).value_or(std::cos(*angle * CosineRadians))));
     };
     const WorkedResult thirty = limitResult(30);
     const WorkedResult ir = lineCurrent(iry, ibr, thirty);

@@ -153,11 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Phase diff. \u00F8 =  90\u00B0", "Resultant Phase = 63.43\u00B0", "Combined V = 223.61V"},
                   .message = RangeMessage},
         // ... in phase the amplitudes add, and equal voltages 90 degrees apart
-        // give a resultant half way between.
+        // give a resultant exactly half way between.
         EntryCase{.subTopic = 3, .button = 2, .typed = "0", .label = " 0\u00B0",
                   .drawn = {"Resultant Phase =  0\u00B0", "Combined V = 300V"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "90", .label = " 90\u00B0",
-                  .drawn = {"Resultant Phase = 45.00\u00B0", "Combined V = 141.42V"},
+                  .drawn = {"Resultant Phase =  45\u00B0", "Combined V = 141.42V"},
                   .typedFirst = {{1, "100"}},
                   .shownLabels = {"100V", "100V", " 90\u00B0"}},
         // The phase angle is limited to 180 degrees, and nothing else here.
@@ -315,6 +315,24 @@ TEST_F(ACmeasurementTest, ResultantOfAQuadratureVoltageAloneIsNinetyDegrees)
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("90")));
     EXPECT_TRUE(drawn(QStringLiteral("Resultant Phase =  90\u00B0"))) << drawnTexts().toStdString();
     EXPECT_TRUE(drawn(QStringLiteral("Combined V = 200V"))) << drawnTexts().toStdString();
+}
+
+// At whole quarter turns sine and cosine are exact: a value that is 0 shows
+// as 0, not as what the degree conversion leaves ("-8.74µV").
+TEST_F(ACmeasurementTest, WholeQuarterTurnsGiveExactValues)
+{
+    const TypedCase cases[] = {
+        {4, {{2, "90"}}, {"V(\u00F8) = 100V"}, {}},
+        {4, {{2, "180"}}, {"V(\u00F8) = 0\u00B5V"}, {"V(\u00F8) = 100 \u00D7 SIn(180) = 0 = 0\u00B5V"}},
+        {3, {{2, "90"}}, {"Resultant Phase = 63.43\u00B0", "Combined V = 223.61V"},
+         {"Vb = 100 + 200 \u00D7 Cos 90 = 100"}},
+        {3, {{0, zeroInSingle()}, {2, "90"}}, {"Resultant Phase =  90\u00B0"}, {"Vb = 0 + 200 \u00D7 Cos 90 = 0"}},
+    };
+    for (const TypedCase& c : cases) {
+        checkTyped(c);
+        for (const QStringList& texts : {picture(), calculations()})
+            EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("E-"))) << texts.join(u'|').toStdString();
+    }
 }
 
 // Every value button of every sub-topic with awkward entries: no crash, no

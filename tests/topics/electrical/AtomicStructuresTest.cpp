@@ -166,7 +166,7 @@ TEST_F(AtomicStructuresTest, ButtonStepsThroughTheThreeMaterials)
           "for a pentavalent atom.", "electrons are majority carriers", "pulled to the left by (+) potential",
           "holes to the right by (-) potential.", "+          -"}},
         {"Silicon crystal",
-         {"P-Type", "Donor impurity", "trivalent atom.", "p-type semiconductor material", "+3",
+         {"P-Type", "Acceptor impurity", "trivalent atom.", "p-type semiconductor material", "+3",
           "for a trivalent atom.", "holes are majority carriers", "attracted to the right by (-) potential",
           "electrons to the left by (+) potential."}},
         {"N-type", {"Pure Silicon Crystal", "for a silicon atom."}},

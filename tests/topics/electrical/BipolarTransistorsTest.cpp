@@ -300,16 +300,18 @@ TEST_F(BipolarTransistorsTest, UnworkableResultsShowTheWordNotAZero)
     EXPECT_TRUE(picture().contains(QStringLiteral("Ic = 0") + Micro + QStringLiteral("A")));
 }
 
-// The gains of the two-stage amplifier multiply as 16-bit numbers: beyond
-// that the overall gain is left out.
-TEST_F(BipolarTransistorsTest, AnOverallGainBeyondSixteenBitsIsLeftOut)
+// Two 16-bit stage gains whose product is beyond 16 bits: the overall gain
+// is still shown, on the drawing and on the calculations page.
+TEST_F(BipolarTransistorsTest, AnOverallGainBeyondSixteenBitsIsShown)
 {
     ASSERT_NE(open(7), nullptr);
     ASSERT_TRUE(enterSigned(1, QStringLiteral("200")));
     ASSERT_TRUE(enterSigned(2, QStringLiteral("200")));
     EXPECT_TRUE(picture().contains(QStringLiteral("Stage gain = ") + Times + QStringLiteral(" 200")));
-    EXPECT_FALSE(joinedTexts(picture()).contains(QStringLiteral("Overall gain")));
-    EXPECT_EQ(calculations(), QStringList());
+    EXPECT_TRUE(picture().contains(QStringLiteral("Overall gain = ") + Times + QStringLiteral(" 40000")))
+        << joinedTexts(picture()).toStdString();
+    EXPECT_TRUE(joinedTexts(calculations()).contains(QStringLiteral("= 40000")))
+        << joinedTexts(calculations()).toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("80V")));
 }
 
@@ -384,6 +386,34 @@ TEST_F(BipolarTransistorsTest, AnHParameterFeedsTheWholeAnalysis)
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_TRUE(picture().contains(QStringLiteral("V2 = 0") + Micro + QStringLiteral("V")))
         << joinedTexts(picture()).toStdString();
+}
+
+// T1 hfe = 75 makes hfe x hre / (hie + Rs) equal hoe: the output admittance
+// Yo1 is exactly 0, and Ro1 = 1 / Yo1 and what follows from it cannot be
+// worked out.
+TEST_F(BipolarTransistorsTest, AnOutputAdmittanceOfZeroLeavesTheOutputResistanceUndefined)
+{
+    ASSERT_NE(open(8), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(enterSigned(1, QStringLiteral("75")));
+    const QString drawing = joinedTexts(picture());
+    EXPECT_TRUE(drawing.contains(QStringLiteral(" = 0") + Micro + QStringLiteral("A/V"))) << drawing.toStdString();
+    EXPECT_TRUE(drawing.contains(QStringLiteral(" = undefined"))) << drawing.toStdString();
+    EXPECT_FALSE(drawing.contains(QStringLiteral("549.76G"))) << "no giant resistance from a leftover";
+    EXPECT_TRUE(joinedTexts(calculations()).contains(QStringLiteral("= 0 = 0") + Micro + QStringLiteral("A/V")))
+        << joinedTexts(calculations()).toStdString();
+    EXPECT_EQ(notNumbers(picture()), QStringList());
+}
+
+// The output impedance of the emitter follower is Ro x Re / (Ro + Re).
+TEST_F(BipolarTransistorsTest, TheOutputImpedanceFormulaNamesRo)
+{
+    ASSERT_NE(open(8), nullptr);
+    for (int press = 0; press < 3; ++press)
+        ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(picture().contains(QStringLiteral("Overall Amplifier Analysis.")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Ro \u00D7 Re"))) << joinedTexts(picture()).toStdString();
+    EXPECT_FALSE(picture().contains(QStringLiteral("R \u00D7 Re")));
 }
 
 // A negative impedance of the analysis keeps its sign.

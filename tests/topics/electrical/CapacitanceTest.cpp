@@ -224,10 +224,18 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Period of Charge t = 500ms", "= 1000\u00B5W", "= 200\u00B5A"}},
         EntryCase{.subTopic = 5, .button = 1, .typed = "1000", .label = "1k",
                   .drawn = {"R1 and R2 = 1k", "IC = 10mA", "C,R Time constant 10ms", "Full Charge 50ms"}},
-        // A time beyond the full charge is lowered to five time constants.
-        EntryCase{.subTopic = 6, .button = 3, .typed = "2", .label = "2s",
+        // A time beyond the full charge is lowered to five time constants,
+        // with the range message, and its label shows the time in use.
+        EntryCase{.subTopic = 6, .button = 3, .typed = "2", .label = "500ms",
                   .worked = {"t1/T = 5", ") = 9.93 = 9.93V"},
-                  .drawn = {"500ms"}}));
+                  .drawn = {"500ms"},
+                  .message = RangeLimited + QStringLiteral("500ms")},
+        // A smaller resistance shortens the full charge: t1 follows, and so
+        // does its label.
+        EntryCase{.subTopic = 6, .button = 1, .typed = "1000", .label = "1k",
+                  .drawn = {"Full Charge 50ms"},
+                  .typedFirst = {{3, "0.4"}},
+                  .shownLabels = {"10V", "1k", "10\u00B5F", "50ms"}}));
 
 TEST_F(CapacitanceTest, EveryChoiceOfSubTopicRestoresTheDefaults)
 {

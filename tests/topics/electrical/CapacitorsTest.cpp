@@ -93,22 +93,26 @@ TEST_F(CapacitorsTest, ReactanceFillsTheGraphWindowHidden)
     EXPECT_EQ(chart()->columnCount(), 1);
     EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("Frequency"));
     EXPECT_EQ(chart()->valueTitle(), QStringLiteral("Ohms"));
-    EXPECT_FALSE(services().clipboard.image().isNull());
+    EXPECT_TRUE(services().clipboard.image().isNull()) << "the fill leaves the clipboard alone";
 }
 
-// Each row is labelled with the frequency its reactance is taken at: the
-// first one step up, the last one step beyond the range.
-TEST_F(CapacitorsTest, ChartRowsAreLabelledWithTheFrequencyOfTheirValue)
+// Each row is labelled with the frequency its reactance is taken at, from
+// 0 Hz to the top of the range: the labels fall on round frequencies and
+// the chart ends where the strip's range ends.  A capacitor has no
+// reactance at 0 Hz: the first row is empty.
+TEST_F(CapacitorsTest, ChartRowsRunOverTheStatedRange)
 {
     ASSERT_NE(open(0), nullptr);
-    EXPECT_EQ(chart()->rowLabel(1), QStringLiteral("200Hz"));
-    EXPECT_NEAR(chart()->value(1, 1), 795.77, 0.01);
-    EXPECT_EQ(chart()->rowLabel(5), QStringLiteral("1kHz"));
-    EXPECT_NEAR(chart()->value(5, 1), 159.155, 0.01);
-    EXPECT_EQ(chart()->rowLabel(50), QStringLiteral("10kHz"));
-    EXPECT_NEAR(chart()->value(50, 1), 15.915, 0.01);
-    EXPECT_EQ(chart()->rowLabel(51), QStringLiteral("10.20kHz"));
-    EXPECT_NEAR(chart()->value(51, 1), 15.60, 0.01);
+    EXPECT_EQ(chart()->rowLabel(1), QStringLiteral("0Hz"));
+    EXPECT_TRUE(std::isnan(chart()->value(1, 1)));
+    EXPECT_EQ(chart()->rowLabel(2), QStringLiteral("200Hz"));
+    EXPECT_NEAR(chart()->value(2, 1), 795.77, 0.01);
+    EXPECT_EQ(chart()->rowLabel(6), QStringLiteral("1kHz"));
+    EXPECT_NEAR(chart()->value(6, 1), 159.155, 0.01);
+    EXPECT_EQ(chart()->rowLabel(51), QStringLiteral("10kHz"));
+    EXPECT_NEAR(chart()->value(51, 1), 15.915, 0.01);
+    // A label every five rows: every 1 kHz.
+    EXPECT_EQ(chart()->categorySpacing(), 5);
 }
 
 struct RangeCase {
@@ -135,17 +139,17 @@ TEST_P(CapacitorsRangeTest, RangeEndsAtTheNextDecadeAndTheUnitFollowsTheReactanc
     EXPECT_EQ(chart()->valueTitle(), c.unit);
     EXPECT_EQ(chart()->rowLabel(51), c.lastLabel);
     // Without a range end no row holds a value.
-    EXPECT_EQ(std::isnan(chart()->value(1, 1)), c.lastLabel.isEmpty());
+    EXPECT_EQ(std::isnan(chart()->value(2, 1)), c.lastLabel.isEmpty());
     EXPECT_EQ(notNumbers(strip()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CapacitorsRangeTest,
-    ::testing::Values(RangeCase{{{1, "999"}}, "Freq. range = 0.001Hz to 1kHz", "Ohms", "1.02kHz"},
-                      RangeCase{{{1, "0.5"}}, "Freq. range = 0.001Hz to 1Hz", "kOhms", "1.02Hz"},
+    ::testing::Values(RangeCase{{{1, "999"}}, "Freq. range = 0.001Hz to 1kHz", "Ohms", "1kHz"},
+                      RangeCase{{{1, "0.5"}}, "Freq. range = 0.001Hz to 1Hz", "kOhms", "1Hz"},
                       // 100 nF at 1 kHz: 1591.5 ohms, charted in kilohms.
-                      RangeCase{{{0, "0.1"}}, "Freq. range = 0.001Hz to 10kHz", "kOhms", "10.20kHz"},
-                      RangeCase{{{0, "0.0001"}}, "Freq. range = 0.001Hz to 10kHz", "Mohms", "10.20kHz"},
+                      RangeCase{{{0, "0.1"}}, "Freq. range = 0.001Hz to 10kHz", "kOhms", "10kHz"},
+                      RangeCase{{{0, "0.0001"}}, "Freq. range = 0.001Hz to 10kHz", "Mohms", "10kHz"},
                       // No decade above 1E+12 Hz: nothing is charted.
                       RangeCase{{{1, "2000000000000"}}, "Freq. range = 0.001Hz to out of range", "Ohms", ""}));
 

@@ -513,8 +513,8 @@ TEST_F(CircuitTheoremsTest, AwkwardEntriesDrawOnlyNumbers)
     }
 }
 
-// Maximum power transfer also fills the graph window's chart and copies it
-// to the clipboard as a picture on every redraw, which takes most of its time.
+// Maximum power transfer also fills the graph window's chart on every
+// redraw, which takes most of its time.
 TEST_F(CircuitTheoremsTest, RedrawIsQuick)
 {
     for (int subTopic = 0; subTopic < 8; ++subTopic) {

@@ -224,12 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 7, .button = 1, .typed = "24", .label = "24Hz",
                   .worked = {"= 0.036 = 35.81mH", "= 16.69 = 16.69A"}, .drawn = {"100V @ 24Hz"}},
         // The circuit-values sub-topic takes a resistance that is positive...
-        EntryCase{.subTopic = 7, .button = 2, .typed = "-3", .label = "(-3)", .drawn = {"Resistance R = 3.0"},
+        // (the label shows the value in use)
+        EntryCase{.subTopic = 7, .button = 2, .typed = "-3", .label = "3", .drawn = {"Resistance R = 3.0"},
                   .message = "Input changed.: Only positive resistor values are valid."},
+        EntryCase{.subTopic = 7, .button = 2, .typed = "-4", .label = "4", .drawn = {"Resistance R = 4.0"},
+                  .message = "Input changed.: Only positive resistor values are valid.",
+                  .shownLabels = {"100V", "12Hz", "4", "5.40"}},
         // ... and parts that are not 0.
-        EntryCase{.subTopic = 7, .button = 2, .typed = "0", .label = "0", .drawn = {"Resistance R = 1.0"},
+        EntryCase{.subTopic = 7, .button = 2, .typed = "0", .label = "1", .drawn = {"Resistance R = 1.0"},
                   .message = ZeroMessage},
-        EntryCase{.subTopic = 7, .button = 3, .typed = "0", .label = "0", .drawn = {"Reactance XL = +j1.0"},
+        EntryCase{.subTopic = 7, .button = 3, .typed = "0", .label = "1", .drawn = {"Reactance XL = +j1.0"},
                   .message = ZeroMessage}));
 
 // A real part of 0 is worked as it stands: 0 + j5 is 5 at 90 degrees, and

@@ -4,6 +4,7 @@
 #include "shell/LayoutRedraw.h"
 #include "topics/electrical/DiodeApplications.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -99,6 +100,31 @@ TEST_F(DiodeApplicationsTest, NoResistanceLeavesTheCurrentUndefined)
     EXPECT_TRUE(picture().contains("If = undefined")) << drawn().toStdString();
 }
 
+// The LED is drawn lit, with the current arrow, only while a current flows:
+// at exactly its forward drop of 1.9 V it is dark, as If = 0 says.
+TEST_F(DiodeApplicationsTest, TheSeriesLedIsLitOnlyWhileItConducts)
+{
+    const struct {
+        const char* battery;
+        bool lit;
+    } cases[] = {{"1.5", false}, {"1.9", false}, {"2", true}, {"6", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.battery);
+        ASSERT_NE(open(LedSeriesResistor), nullptr);
+        window->Picture1->setShapeRecording(true);
+        ASSERT_TRUE(enterSigned(0, c.battery));
+        // The arrow's label "If" beside the LED, at x 215 with the offsets.
+        const bool arrow = std::any_of(window->Picture1->textLog().begin(), window->Picture1->textLog().end(),
+                                       [](const TextLogEntry& entry) { return entry.text == "If" && entry.y < 150; });
+        EXPECT_EQ(arrow, c.lit) << drawn().toStdString();
+        const QColor red = *paletteColour(Red);
+        const bool redShapes = std::any_of(window->Picture1->shapeLog().begin(), window->Picture1->shapeLog().end(),
+                                           [&](const ShapeLogEntry& shape) { return shape.colour == red; });
+        EXPECT_EQ(redShapes, c.lit);
+        window->Picture1->setShapeRecording(false);
+    }
+}
+
 TEST_F(DiodeApplicationsTest, LogicInputSwitchesTheLed)
 {
     ASSERT_NE(open(LedLogicDriver), nullptr);
@@ -163,9 +189,10 @@ TEST_F(DiodeApplicationsTest, LayoutRedrawDoesNotStepTheCount)
     EXPECT_EQ(window->TriggerState0, -1);
 }
 
-// A toggle left set by the relay steps the count once on entry and is
-// cleared, so the relay then shows de-energised.
-TEST_F(DiodeApplicationsTest, TogglesCarryBetweenSubTopics)
+// A sub-topic opened from the contents shows its own starting state,
+// whatever another sub-topic left in the shared toggles: the count at "0",
+// LED 1 off, the relay de-energised.
+TEST_F(DiodeApplicationsTest, EachSubTopicOpensInItsStartingState)
 {
     ASSERT_NE(open(RelayProtection), nullptr);
     ASSERT_TRUE(pressActionButton(window, 0));
@@ -173,10 +200,28 @@ TEST_F(DiodeApplicationsTest, TogglesCarryBetweenSubTopics)
     EXPECT_TRUE(picture().contains("+6V"));
     EXPECT_FALSE(picture().contains("-301V"));
     ASSERT_NE(open(SevenSegment), nullptr);
-    EXPECT_EQ(window->DisplayCount, 1);
-    EXPECT_EQ(window->TriggerState0, 0);
+    EXPECT_EQ(window->DisplayCount, 0);
+    EXPECT_EQ(litTerminals(), (QList<int>{230, 275, 320, 365, 410, 455}));
     ASSERT_NE(open(RelayProtection), nullptr);
     EXPECT_EQ(shownTriggers(), (QStringList{"Energize Relay", "Connect Diode"}));
+
+    // The LED driver leaves its LED off in the second toggle: the display
+    // still opens on "0", not on the decimal point.
+    ASSERT_NE(open(LedLogicDriver), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_NE(open(SevenSegment), nullptr);
+    EXPECT_EQ(window->DisplayCount, 0);
+    EXPECT_EQ(litTerminals(), (QList<int>{230, 275, 320, 365, 410, 455}));
+
+    // Wherever the opto-coupler's pulses stopped, LED 1 opens off.
+    for (int ticks = 1; ticks <= 2; ++ticks) {
+        ASSERT_NE(open(OptoCoupler), nullptr);
+        for (int tick = 0; tick < ticks; ++tick)
+            ASSERT_TRUE(window->Timer2->fire());
+        ASSERT_NE(open(LedLogicDriver), nullptr);
+        EXPECT_TRUE(picture().contains("Vf = 0V")) << ticks << "\n in " << drawn().toStdString();
+    }
 }
 
 TEST_F(DiodeApplicationsTest, ProtectionDiodeClampsTheBackEmf)
@@ -225,6 +270,35 @@ TEST_F(DiodeApplicationsTest, OptoCouplerPulsesAtRandomIntervals)
     ASSERT_NE(open(SevenSegment), nullptr);
     EXPECT_FALSE(window->Timer1->enabled());
     EXPECT_FALSE(window->Timer2->enabled());
+}
+
+// The output is taken at the pulled-up collector: while the input is high
+// the LED is lit, the transistor conducts and the output is low.  Each pulse
+// shows the output reversed from the input.
+TEST_F(DiodeApplicationsTest, OptoCouplerOutputIsTheInputReversed)
+{
+    ASSERT_NE(open(OptoCoupler), nullptr);
+    // The logic digit printed at an x (each of the three has its own).
+    const auto digitAt = [this](double x) {
+        QString digit;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (std::abs(entry.x - x) < 1 && (entry.text == "0" || entry.text == "1"))
+                digit = entry.text; // the latest print at the place
+        }
+        return digit;
+    };
+    for (int tick = 1; tick <= 4; ++tick) {
+        SCOPED_TRACE(tick);
+        const bool inputHigh = window->TriggerState0 != 0;
+        ASSERT_TRUE(window->Timer2->fire());
+        const double offset = 60;
+        const QString input = digitAt(120 + offset);
+        const QString inverted = digitAt(220 + offset);
+        const QString output = digitAt(460 + offset);
+        EXPECT_EQ(input, inputHigh ? "1" : "0");
+        EXPECT_EQ(inverted, inputHigh ? "0" : "1");
+        EXPECT_EQ(output, inputHigh ? "0" : "1");
+    }
 }
 
 // The pulses stop while another window is in front, and only the

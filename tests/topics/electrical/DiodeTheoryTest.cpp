@@ -88,6 +88,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A bias that reads as zero drives no current through the model's
 // resistance; no current through the point leaves its resistance undefined.
+// The forward-resistance sheet's characteristic is one unbroken curve at
+// every text zoom step: the flat line, the knee and the steep line are
+// drawn where they are at step 0.
+TEST_F(DiodeTheoryTest, TheCharacteristicStaysJoinedAtEveryZoomStep)
+{
+    ASSERT_NE(open(4), nullptr);
+    const QColor red = *paletteColour(Red);
+    const auto characteristic = [&] {
+        window->Picture1->setShapeRecording(true);
+        window->results();
+        window->Picture1->setShapeRecording(false);
+        QList<std::pair<QPointF, QPointF>> parts;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            if (shape.colour == red)
+                parts << std::pair(shape.from, shape.to);
+        }
+        return parts;
+    };
+    const auto atStepZero = characteristic();
+    ASSERT_FALSE(atStepZero.isEmpty());
+    for (float step : {2.0f, -1.0f, 0.0f}) {
+        TextSizeIncrease = step;
+        EXPECT_EQ(characteristic(), atStepZero) << step;
+    }
+    TextSizeIncrease = 0;
+}
+
 TEST_F(DiodeTheoryTest, ZeroValuesShowNoStaleResults)
 {
     const TypedCase cases[] = {

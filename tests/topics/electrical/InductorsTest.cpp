@@ -105,21 +105,22 @@ TEST_F(InductorsTest, ReactanceFillsTheGraphWindowHidden)
     ASSERT_EQ(chart()->rowCount(), 51);
     EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("Frequency"));
     EXPECT_EQ(chart()->valueTitle(), QStringLiteral("kOhms"));
-    EXPECT_FALSE(services().clipboard.image().isNull());
+    EXPECT_TRUE(services().clipboard.image().isNull()) << "the fill leaves the clipboard alone";
 }
 
-// Each row is labelled with the frequency its reactance is taken at.
-TEST_F(InductorsTest, ChartRowsAreLabelledWithTheFrequencyOfTheirValue)
+// Each row is labelled with the frequency its reactance is taken at, from
+// 0 Hz to the top of the range, so the labels fall on round frequencies.
+TEST_F(InductorsTest, ChartRowsRunOverTheStatedRange)
 {
     ASSERT_NE(open(0), nullptr);
-    EXPECT_EQ(chart()->rowLabel(1), QStringLiteral("2kHz"));
-    EXPECT_NEAR(chart()->value(1, 1), 3.1416, 1e-4);
-    EXPECT_EQ(chart()->rowLabel(5), QStringLiteral("10kHz"));
-    EXPECT_NEAR(chart()->value(5, 1), 15.708, 1e-3);
-    EXPECT_EQ(chart()->rowLabel(50), QStringLiteral("100kHz"));
-    EXPECT_NEAR(chart()->value(50, 1), 157.08, 0.01);
-    EXPECT_EQ(chart()->rowLabel(51), QStringLiteral("102kHz"));
-    EXPECT_NEAR(chart()->value(51, 1), 160.22, 0.01);
+    EXPECT_EQ(chart()->rowLabel(1), QStringLiteral("0Hz"));
+    EXPECT_EQ(chart()->value(1, 1), 0);
+    EXPECT_EQ(chart()->rowLabel(2), QStringLiteral("2kHz"));
+    EXPECT_NEAR(chart()->value(2, 1), 3.1416, 1e-4);
+    EXPECT_EQ(chart()->rowLabel(6), QStringLiteral("10kHz"));
+    EXPECT_NEAR(chart()->value(6, 1), 15.708, 1e-3);
+    EXPECT_EQ(chart()->rowLabel(51), QStringLiteral("100kHz"));
+    EXPECT_NEAR(chart()->value(51, 1), 157.08, 0.01);
 }
 
 struct RangeCase {
@@ -146,17 +147,17 @@ TEST_P(InductorsRangeTest, RangeEndsAtTheNextDecadeAndTheUnitFollowsTheReactance
     EXPECT_EQ(chart()->valueTitle(), c.unit);
     EXPECT_EQ(chart()->rowLabel(51), c.lastLabel);
     // Without a range end no row holds a value.
-    EXPECT_EQ(std::isnan(chart()->value(1, 1)), c.lastLabel.isEmpty());
+    EXPECT_EQ(std::isnan(chart()->value(2, 1)), c.lastLabel.isEmpty());
     EXPECT_EQ(notNumbers(strip()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InductorsRangeTest,
-    ::testing::Values(RangeCase{{{1, "9999"}}, "Freq. range = 0.001Hz to 10kHz", "kOhms", "10.20kHz"},
-                      RangeCase{{{1, "0.5"}}, "Freq. range = 0.001Hz to 1Hz", "Ohms", "1.02Hz"},
+    ::testing::Values(RangeCase{{{1, "9999"}}, "Freq. range = 0.001Hz to 10kHz", "kOhms", "10kHz"},
+                      RangeCase{{{1, "0.5"}}, "Freq. range = 0.001Hz to 1Hz", "Ohms", "1Hz"},
                       // 0.1 H at 100 Hz: 62.83 ohms, charted in ohms.
-                      RangeCase{{{0, "0.1"}, {1, "100"}}, "Freq. range = 0.001Hz to 1kHz", "Ohms", "1.02kHz"},
-                      RangeCase{{{0, "100"}}, "Freq. range = 0.001Hz to 100kHz", "Mohms", "102kHz"},
+                      RangeCase{{{0, "0.1"}, {1, "100"}}, "Freq. range = 0.001Hz to 1kHz", "Ohms", "1kHz"},
+                      RangeCase{{{0, "100"}}, "Freq. range = 0.001Hz to 100kHz", "Mohms", "100kHz"},
                       // No decade above 1E+12 Hz: nothing is charted.
                       RangeCase{{{1, "2000000000000"}}, "Freq. range = 0.001Hz to out of range", "Mohms", ""}));
 

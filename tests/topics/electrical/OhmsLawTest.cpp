@@ -6,6 +6,7 @@
 #include "platform/Chart.h"
 #include "platform/Colors.h"
 #include "platform/PictureBox.h"
+#include "platform/QtPrinter.h"
 #include "shell/ChartFilling.h"
 #include "shell/LateBinding.h"
 #include "shell/Plotform.h"
@@ -120,7 +121,6 @@ TEST_P(OhmsLawGraphTest, DrawsWorksOutAndPlotsTheDefaults)
     EXPECT_NEAR(values.first(), c.firstValue, std::abs(c.firstValue) * 1e-5);
     EXPECT_NEAR(values.last(), c.lastValue, std::abs(c.lastValue) * 1e-5);
     EXPECT_EQ(graph->MSChart1->seriesColour(1), c.seriesColour);
-    EXPECT_FALSE(services().clipboard.image().isNull());
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
@@ -537,8 +537,7 @@ double bestOf(Operation operation)
 }
 
 // A redraw stays within 5 ms beyond what filling the graph window's chart
-// (and copying it to the clipboard, which the fill does every time) costs
-// the shared chart.
+// costs the shared chart.
 TEST_F(OhmsLawTest, RedrawIsFast)
 {
     QVector<QVector<QVariant>> table(10, QVector<QVariant>(3));
@@ -561,6 +560,45 @@ TEST_F(OhmsLawTest, RedrawIsFast)
 }
 
 } // namespace
+
+// What the user copied from another program stays on the clipboard while a
+// chart sub-topic refills the graph window's chart (a value change, a
+// resize, a zoom step); the copy command still copies the chart when the
+// graph window was looked at, and the print command still prints it.
+TEST_F(OhmsLawTest, AChartRedrawLeavesTheClipboardAlone)
+{
+    ASSERT_NE(open(0), nullptr);
+    services().clipboard.setText(QStringLiteral("copied elsewhere"));
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("24")));
+    window->setWidthTwips(window->widthTwips() + 900);
+    ActiveTopicForm = window;
+    mainWindow().Toolbar1_ButtonClick(CommandScaleUp);
+    mainWindow().Toolbar1_ButtonClick(CommandScaleDown);
+    EXPECT_EQ(services().clipboard.text(), QStringLiteral("copied elsewhere"));
+    EXPECT_TRUE(services().clipboard.image().isNull());
+
+    // Print: the page holds the chart at its place, and the clipboard is
+    // still the user's.
+    ActiveTopicForm = window;
+    mainWindow().Toolbar1_ButtonClick(CommandPrint);
+    EXPECT_TRUE(shownMessages().isEmpty()) << shownMessages().join(u'|').toStdString();
+    auto* printer = dynamic_cast<platform::QtPrinter*>(platform::services().printer);
+    ASSERT_NE(printer, nullptr);
+    QList<QPointF> images;
+    for (const platform::PrintedItem& item : printer->printedItems()) {
+        if (item.kind == platform::PrintedItem::Image)
+            images << item.position;
+    }
+    EXPECT_TRUE(images.contains(QPointF(6500, 13000))) << "the chart's place on the page";
+    EXPECT_EQ(services().clipboard.text(), QStringLiteral("copied elsewhere"));
+
+    // Copy after looking at the graph window: the chart.
+    ActiveTopicForm = window;
+    ClipboardKind = 3;
+    mainWindow().Toolbar1_ButtonClick(CommandCopy);
+    EXPECT_FALSE(services().clipboard.image().isNull());
+    EXPECT_EQ(services().clipboard.image().size(), graphWindow()->MSChart1->size());
+}
 
 // The copy command copies the drawing, even in a sub-topic that fills the
 // graph window's chart: the redraw that puts the window back after the copy

@@ -12,6 +12,7 @@
 #include "topics/electrical/RCLparallel.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -60,6 +61,22 @@ struct DefaultsCase : SubTopicDefaults {
     QList<int32_t> seriesColours; // the chart's series, first to last
 };
 
+// No resistor current leaves the phasors that have length: IC or IL and
+// their resultant straight up or down, a quarter turn from the right.
+TEST_F(RCLparallelTest, WithoutAResistorCurrentThePhasorDiagramStillShows)
+{
+    const std::pair<int, int> irButtons[] = {{0, 1}, {1, 1}, {2, 2}};
+    for (const auto& [subTopic, button] : irButtons) {
+        SCOPED_TRACE(subTopic);
+        ASSERT_NE(open(subTopic), nullptr);
+        ASSERT_TRUE(enterSigned(button, QStringLiteral("0")));
+        // The diagram's phase mark and the label of its reactive phasor.
+        EXPECT_TRUE(picture().contains(Phi)) << picture().join(u'|').toStdString();
+        const QStringList labels = picture().filter(QRegularExpression(QStringLiteral("^(IC|IL)$")));
+        EXPECT_GE(labels.size(), 2) << picture().join(u'|').toStdString();
+    }
+}
+
 class RCLparallelDefaultsTest : public RCLparallelTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
 TEST_P(RCLparallelDefaultsTest, DrawsWorksOutAndChartsTheDefaults)
@@ -94,7 +111,7 @@ TEST_P(RCLparallelDefaultsTest, DrawsWorksOutAndChartsTheDefaults)
     ASSERT_EQ(chart()->columnCount(), c.seriesColours.size());
     for (int series = 1; series <= chart()->columnCount(); ++series)
         EXPECT_EQ(chart()->seriesColour(series), c.seriesColours[series - 1]) << "series " << series;
-    EXPECT_FALSE(services().clipboard.image().isNull());
+    EXPECT_TRUE(services().clipboard.image().isNull()) << "the fill leaves the clipboard alone";
 
     // results leaves this window active and the drawing state as it found it.
     EXPECT_EQ(ActiveTopicForm, window);

@@ -168,7 +168,7 @@ TEST_P(RCLseriesGraphTest, WritesTheStripAndPlotsOneCycle)
         // Every curve starts and ends a cycle at the same value.
         EXPECT_NEAR(chartValue(1, series), chartValue(361, series), 1e-4) << series;
     }
-    EXPECT_FALSE(services().clipboard.image().isNull());
+    EXPECT_TRUE(services().clipboard.image().isNull()) << "the fill leaves the clipboard alone";
 
     // A click on the drawing hides the graph window with the notes.
     shell::showWindow(QStringLiteral("Plotform"));
@@ -202,6 +202,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {5, 0, 0, 5}}));
 
 // The value axis takes its unit from the resultant alone; there is no kV.
+// Resolving the applied voltage at whole quarter turns: the part that is 0
+// shows as 0, not as what the degree conversion leaves ("-4.37\u00B5V").
+TEST_F(RCLseriesTest, WholeQuarterTurnsResolveExactly)
+{
+    const TypedCase cases[] = {
+        {6, {{1, "90"}}, {"VR = 0\u00B5V", "VL = 100V"}, {"= 0 = 0\u00B5V"}},
+        {6, {{1, "180"}}, {"VR = -100V", "VL = 0\u00B5V"}, {"= 0 = 0\u00B5V"}},
+        {6, {{1, "270"}}, {"VR = 0\u00B5V", "VL = -100V"}, {"= 0 = 0\u00B5V"}},
+    };
+    for (const TypedCase& c : cases) {
+        checkTyped(c);
+        for (const QStringList& texts : {picture(), calculations()})
+            EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("E-"))) << texts.join(u'|').toStdString();
+    }
+}
+
 TEST_F(RCLseriesTest, ChartUnitFollowsTheResultant)
 {
     const struct {

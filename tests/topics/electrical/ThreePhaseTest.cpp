@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                           + QStringLiteral(" + Ib ") + Times + QStringLiteral(" Sin 210") + Degree
                           + QStringLiteral(" = (-0.052)")},
                      {QStringLiteral("= 0.21 = 208.68mA"),
-                      QStringLiteral("Real = 0.21 ") + Times + QStringLiteral(" 1.216796E-08 + 0.42 ") + Times
+                      // cos 90 degrees is exactly 0, not what the degree conversion leaves.
+                      QStringLiteral("Real = 0.21 ") + Times + QStringLiteral(" 0 + 0.42 ") + Times
                           + QStringLiteral(" .866 + 0.10 ") + Times + QStringLiteral(" -0.866 = 0.27"),
                       QStringLiteral("= 276.06mA")}},
         SubTopicDefaults{4,

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+// Sine and cosine of an angle in degrees.  At whole quarter turns they are
+// exactly 0, 1 or -1: the single-precision degree factor alone would leave a
+// remainder such as 6E-08 where a quantity is 0, and a page would show it.
+
+// The sine at a whole quarter turn, or nothing at any other angle (the caller
+// then works it as it always does).
+std::optional<double> quarterTurnSine(double degrees);
+std::optional<double> quarterTurnCosine(double degrees);
+
+// Through the single-precision degree factor, exact at whole quarter turns.
+double sinDegrees(double degrees);
+double cosDegrees(double degrees);

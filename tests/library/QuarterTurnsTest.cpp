@@ -1,0 +1,47 @@
+#include "library/QuarterTurns.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Whole quarter turns, positive, negative and beyond a turn, are exact;
+// every other angle is worked as before (nothing from quarterTurnSine).
+TEST(QuarterTurnsTest, WholeQuarterTurnsAreExact)
+{
+    const struct {
+        double degrees;
+        double sine;
+        double cosine;
+    } cases[] = {
+        {0, 0, 1},     {90, 1, 0},   {180, 0, -1},  {270, -1, 0},  {360, 0, 1},
+        {-90, -1, 0},  {-180, 0, -1}, {-270, 1, 0}, {450, 1, 0},   {720, 0, 1}, {-630, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        ASSERT_TRUE(quarterTurnSine(c.degrees).has_value());
+        ASSERT_TRUE(quarterTurnCosine(c.degrees).has_value());
+        EXPECT_EQ(*quarterTurnSine(c.degrees), c.sine);
+        EXPECT_EQ(*quarterTurnCosine(c.degrees), c.cosine);
+        EXPECT_EQ(sinDegrees(c.degrees), c.sine);
+        EXPECT_EQ(cosDegrees(c.degrees), c.cosine);
+    }
+}
+
+TEST(QuarterTurnsTest, OtherAnglesAreWorkedThroughTheDegreeFactor)
+{
+    for (double degrees : {30.0, 45.0, 89.9, 90.0001, -60.0, 1000.0}) {
+        SCOPED_TRACE(degrees);
+        EXPECT_FALSE(quarterTurnSine(degrees).has_value());
+        EXPECT_FALSE(quarterTurnCosine(degrees).has_value());
+        EXPECT_NEAR(sinDegrees(degrees), std::sin(degrees * M_PI / 180), 1e-6);
+        EXPECT_NEAR(cosDegrees(degrees), std::cos(degrees * M_PI / 180), 1e-6);
+    }
+    EXPECT_EQ(sinDegrees(30), std::sin(30 * static_cast<double>(0.017453292f)));
+    // No angle at all: no quarter turn, and no crash.
+    EXPECT_FALSE(quarterTurnSine(std::numeric_limits<double>::infinity()).has_value());
+    EXPECT_FALSE(quarterTurnSine(std::numeric_limits<double>::quiet_NaN()).has_value());
+}
+
+} // namespace
