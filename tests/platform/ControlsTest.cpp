@@ -15,10 +15,10 @@
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QAccessible>
 #include <QSlider>
 #include <QWidget>
 #include <gtest/gtest.h>
