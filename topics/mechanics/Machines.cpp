@@ -187,12 +187,15 @@ std::span<const SubTopicRow<Machines>> Machines::subTopicRows() const
     return Rows;
 }
 
+// The two shift sliders stand side by side in the drawing area's top left
+// corner, which the force figures leave free: the caption strip has no room
+// for them beside the value panel at the window's normal size.
 void Machines::createSliders()
 {
     const auto make = [this](const char* name, int leftTwips, int range, const QString& tip) {
-        auto* slider = new Slider(SSPanel1);
+        auto* slider = new Slider(Picture1);
         slider->setObjectName(QString::fromLatin1(name));
-        slider->setGeometry(pixels(leftTwips), pixels(720), pixels(2415), pixels(255));
+        slider->setGeometry(pixels(leftTwips), 2, pixels(2415), pixels(255));
         slider->setMin(-range);
         slider->setMax(range);
         slider->setLargeChange(5);
@@ -205,8 +208,8 @@ void Machines::createSliders()
         runHandler(slider, &Slider::scrolled, [this] { results(); });
         return slider;
     };
-    Slider1 = make("Slider1", 120, 200, QStringLiteral("Horizontal shift"));
-    Slider2 = make("Slider2", 2640, 150, QStringLiteral("Vertical shift"));
+    Slider1 = make("Slider1", 60, 200, QStringLiteral("Horizontal shift"));
+    Slider2 = make("Slider2", 2580, 150, QStringLiteral("Vertical shift"));
 }
 
 void Machines::Proc_1()

@@ -13,8 +13,7 @@
 // a belt drive, gears and force vectors.  Lengths are held in cm, forces in
 // N, the lever's load in g and angles in degrees; each set-up gives the
 // values of its own sub-topic their defaults and leaves the others as they
-// are.  Two sliders on the caption strip shift the figures of the force
-// sub-topics.
+// are.  Two sliders shift the figures of the force sub-topics.
 class Machines : public ValueButtonForm<Machines> {
     Q_OBJECT
 public:

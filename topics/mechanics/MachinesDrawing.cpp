@@ -9,12 +9,14 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -202,8 +204,9 @@ void Machines::DrawMomentsInEquilibrium()
     else
         label(270, 10, QStringLiteral("The resultant forces are not in balance."), DarkGreen, true);
     const auto row = [](Int16 y, const QString& formula, float value) {
-        label(20, y, formula, DarkMagenta, true);
-        label(90, y, Equals + signedForceText(value), DarkMagenta, true);
+        const int16_t end = label(20, y, formula, DarkMagenta, true);
+        label(std::max<int16_t>(90, static_cast<int16_t>(end + 5)), y, Equals + signedForceText(value), DarkMagenta,
+              true);
     };
     row(230, QStringLiteral("F1 = F2 - F3"), f1);
     row(245, QStringLiteral("F2 = F1 + F3"), f2);
@@ -219,12 +222,15 @@ void Machines::DrawMomentsInEquilibrium()
     calcText(10, 25, QStringLiteral("F1 = ") + num(f2) + QStringLiteral(" - ") + num(e.f3) + forceTail(f1));
     calcText(10, 50, QStringLiteral("F2 = ") + num(f1) + QStringLiteral(" + ") + num(e.f3) + forceTail(f2));
     calcText(10, 75, QStringLiteral("F3 = ") + num(f2) + QStringLiteral(" - ") + num(f1) + forceTail(e.f3));
-    calcText(10, 100, QStringLiteral("Clockwise Moment about pivot = ") + num(f1) + Times + num(d1)
-                          + QStringLiteral(" + ") + num(f2) + Times + num(d2) + Equals + num(e.clockwise) + Equals
-                          + torqueText(e.clockwise));
-    calcText(10, 125, QStringLiteral("Anti-Clockwise Moment = ") + num(e.f3) + QStringLiteral(" \u00D7 (") + num(l1)
-                          + QStringLiteral(" - ") + num(d1) + QStringLiteral(") = ") + num(e.anticlockwise) + Equals
-                          + torqueText(e.anticlockwise));
+    // The moment rows are long: a smaller size where our fonts run past the page.
+    const auto fittedRow = [](Int16 y, const QString& text) {
+        label(10, y, text, CalcColour, false, FitSizeCode(10, {text}, TextSize, false, 6));
+    };
+    fittedRow(100, QStringLiteral("Clockwise Moment about pivot = ") + num(f1) + Times + num(d1) + QStringLiteral(" + ")
+                       + num(f2) + Times + num(d2) + Equals + num(e.clockwise) + Equals + torqueText(e.clockwise));
+    fittedRow(125, QStringLiteral("Anti-Clockwise Moment = ") + num(e.f3) + QStringLiteral(" \u00D7 (") + num(l1)
+                       + QStringLiteral(" - ") + num(d1) + QStringLiteral(") = ") + num(e.anticlockwise) + Equals
+                       + torqueText(e.anticlockwise));
 }
 
 // ---- Sub-topic 2: torque -------------------------------------------------------------------

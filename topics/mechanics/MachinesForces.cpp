@@ -7,12 +7,14 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
 #include <QPointF>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -138,13 +140,21 @@ void Machines::writeForceSumPage(const ForceSums& s)
     const auto row = [](Int16 x, Int16 y, const QString& text) { label(x, y, text, CalcColour, false, 7); };
     QString hList;
     QString vList;
+    QStringList hRows;
+    QStringList vRows;
     for (size_t i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
+        hRows << QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
+                     + num(s.force[i]) + Equals + num(s.hc[i]);
+        vRows << QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
+                     + num(s.force[i]) + Equals + num(s.vc[i]);
+    }
+    // The second column starts clear of the widest row of the first.
+    const int16_t secondColumn = std::max<int16_t>(205, static_cast<int16_t>(20 + WidestText(hRows, 7, false) + 6));
+    for (size_t i = 0; i < 5; ++i) {
         const Int16 y = static_cast<int>(20 * i + 15);
-        row(20, y, QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
-                       + num(s.force[i]) + Equals + num(s.hc[i]));
-        row(205, y, QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
-                        + num(s.force[i]) + Equals + num(s.vc[i]));
+        row(20, y, hRows.value(static_cast<qsizetype>(i)));
+        row(secondColumn, y, vRows.value(static_cast<qsizetype>(i)));
         const QString joint = i < 4 ? QStringLiteral(" + ") : Equals;
         hList += num(s.hc[i]) + joint;
         vList += num(s.vc[i]) + joint;
