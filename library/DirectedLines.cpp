@@ -185,12 +185,12 @@ void DrawVectorTriangle(Int16 x, Int16 y, float scale, float magnitude1, float m
 
     const double a1 = angle1 * RadiansPerDegree;
     const double a2 = angle2 * RadiansPerDegree;
-    float h = static_cast<float>(magnitude1 * std::cos(a1) + magnitude2 * std::cos(a2));
+    const float h = static_cast<float>(magnitude1 * std::cos(a1) + magnitude2 * std::cos(a2));
     const float v = static_cast<float>(magnitude1 * std::sin(a1) + magnitude2 * std::sin(a2));
     const float r = std::sqrt(h * h + v * v);
-    if (h == 0)
-        h = 1;
-    const float resultAngle = static_cast<float>(std::atan(v / h) / RadiansPerDegree);
+    // The resultant's true direction in all four quadrants, also with no
+    // horizontal part.
+    const float resultAngle = static_cast<float>(std::atan2(v, h) / RadiansPerDegree);
 
     // Each force from (x, y); its end is the current point afterwards.
     auto force = [&](float magnitude, float angle, int32_t colour, const QString& label) -> std::optional<QPointF> {

@@ -36,8 +36,9 @@ void DrawVector(Int16 style, Int16 x, Int16 y, Int16 length, float angle, int32_
 // point and the attributes stay as they were.
 void DrawArrowHeadAt(float angle, int32_t colour, Int16 size);
 
-// Two forces from (x, y), their resultant and the dotted completion lines,
-// the two forces together drawn scale long.  showMarks -1 adds the reference
+// Two forces from (x, y), their resultant (in its true direction, -180 to
+// 180 degrees) and the dotted completion lines, the two forces together
+// drawn scale long.  showMarks -1 adds the reference
 // vectors at +90, 0 and -90 degrees.
 void DrawVectorTriangle(Int16 x, Int16 y, float scale, float magnitude1, float magnitude2, float angle1,
                         float angle2, const QString& label1, const QString& label2, const QString& label3,

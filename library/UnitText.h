@@ -35,3 +35,10 @@ inline QString chargeText(float coulombs) { return unitText<FormatCharge>(coulom
 inline QString energyText(float joules) { return unitText<FormatEnergy>(joules); }
 inline QString conductanceText(float siemens) { return unitText<FormatConductance>(siemens); }
 inline QString lengthText(float centimetres) { return unitText<FormatLength>(centimetres); }
+inline QString forceText(float newtons) { return unitText<FormatForce>(newtons); }
+inline QString massText(float grams) { return unitText<FormatMass>(grams); }
+inline QString torqueText(float newtonMetres) { return unitText<FormatTorque>(newtonMetres); }
+inline QString angleDegreesText(float degrees) { return unitText<FormatAngle>(degrees); }
+// A force with its sign: FormatForce writes the magnitude, so a negative
+// result (a sum of components, a difference of forces) gets its minus back.
+inline QString signedForceText(float newtons) { return (newtons < 0 ? QStringLiteral("-") : QString()) + forceText(newtons); }

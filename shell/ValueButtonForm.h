@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "shell/SubTopicRow.h"
 #include "shell/ValueButtons.h"
@@ -46,16 +47,28 @@ protected:
 
     // Stores an entry for value button `index` the way its row says and
     // applies the row's range rules.  Returns the variable, or null when the
-    // button has none.
+    // button has none or holds a whole number.
     float* storeEntry(int index, double value)
     {
         const Button* button = buttons(this->subTopic()).at(index);
         if (!button)
             return nullptr;
-        float& target = window().*(button->member);
+        if (int16_t* whole = button->member.wholePlace(window())) {
+            storeWholeEntry(index, *button, *whole, value);
+            return nullptr;
+        }
+        float* place = button->member.place(window());
+        if (!place)
+            return nullptr;
+        float& target = *place;
         switch (button->entry) {
         case Entry::AsTyped: assignStep(target, singleStep(value)); break;
-        case Entry::Magnitude: assignStep(target, singleStep(std::fabs(value))); break;
+        case Entry::Magnitude:
+            assignStep(target, singleStep(std::fabs(value)));
+            // The label shows the magnitude in use, not the typed sign.
+            if (value < 0)
+                showValueInUse(index, target);
+            break;
         case Entry::Strict:
             if (const std::optional<double> number = wholeTextNumber(InputValueText()))
                 if (const std::optional<float> single = singleOf(*number))
@@ -66,8 +79,29 @@ protected:
         return &target;
     }
 
+    // A whole-number entry: rounded half to even; one that does not fit
+    // leaves the value as it was.  The label then shows the value in use
+    // whenever it differs from the typed one (a fraction rounded, a number
+    // beyond the 16-bit range kept out), before the range rules.
+    void storeWholeEntry(int index, const Button& button, int16_t& target, double value)
+    {
+        const double typed = button.entry == Entry::Magnitude ? std::fabs(value) : value;
+        if (const std::optional<int16_t> rounded = toInt16(roundHalfEven(typed)))
+            target = *rounded;
+        if (static_cast<double>(target) != typed)
+            showValueInUse(index, target);
+        applyRules(button, target);
+    }
+
+    void showValueInUse(int index, float value)
+    {
+        if (Label* label = this->InputLabel(index))
+            label->setCaption(buttons(this->subTopic()).labelText(index, value));
+    }
+
     // The range rules of a button's row, in order, on its variable.
-    void applyRules(const Button& button, float& target)
+    template <class Value>
+    void applyRules(const Button& button, Value& target)
     {
         for (const RangeRule& rule : button.rules) {
             if (const std::optional<int16_t> mode = checkMode(rule.limit))

@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 
 // The one way a window binds its value buttons to its values: per sub-topic
 // (or calculator option) a row of {caption, member, kind} entries, button 0
@@ -34,6 +36,51 @@
 // inside its buttons() member (see DcCurrent, SimpleDC), where the member
 // pointers are in reach.  Topic windows hold float values; calculators bind
 // double fields with ValueButton<TB_X, double>.
+
+// Where a value button's value lives in its window: a member of the value
+// type, a 16-bit whole-number member (an Integer field: an entry is rounded
+// half to even, and one that does not fit is not stored), or a place an
+// accessor gives (an element of an array member):
+//     {"F1", &forceMagnitude<0>, &Newton}  with
+//     template <int I> float& forceMagnitude(Machines& m) { return m.ForceMagnitude[I]; }
+template <class Window, class T = float>
+class ValueField {
+public:
+    constexpr ValueField() = default;
+    constexpr ValueField(std::nullptr_t) {}
+    constexpr ValueField(T Window::*member) : m_member(member) {}
+    constexpr ValueField(int16_t Window::*whole)
+        requires(!std::is_same_v<T, int16_t>)
+        : m_whole(whole)
+    {
+    }
+    constexpr ValueField(T& (*access)(Window&)) : m_access(access) {}
+
+    explicit operator bool() const { return m_member || m_whole || m_access; }
+
+    // The value's place when it has the value type; null for a whole number.
+    T* place(Window& window) const
+    {
+        if (m_member)
+            return &(window.*m_member);
+        return m_access ? &m_access(window) : nullptr;
+    }
+    // The whole-number member; null for the others.
+    int16_t* wholePlace(Window& window) const { return m_whole ? &(window.*m_whole) : nullptr; }
+
+    double read(const Window& window) const
+    {
+        auto& w = const_cast<Window&>(window);
+        if (const T* value = place(w))
+            return static_cast<double>(*value);
+        return m_whole ? static_cast<double>(window.*m_whole) : 0.0;
+    }
+
+private:
+    T Window::*m_member = nullptr;
+    int16_t Window::*m_whole = nullptr;
+    T& (*m_access)(Window&) = nullptr;
+};
 
 // A value kind: the value-entry window's heading and the formatter of the
 // value label.
@@ -79,6 +126,10 @@ inline constexpr ValueKind DecimalRounded{"Decimal No.", FormatDecimalRounded};
 inline constexpr ValueKind PositiveDecimal{"Positive Decimal No.", FormatDecimalExact};
 inline constexpr ValueKind PositiveDecimalRounded{"Positive Decimal No.", FormatDecimalRounded};
 inline constexpr ValueKind PositiveInteger{"Positive Integer No.", FormatDecimalExact};
+
+// Mechanics: forces and masses.
+inline constexpr ValueKind Newton{"Newton.", FormatForce};
+inline constexpr ValueKind Weight{"Weight.", FormatMass};
 } // namespace valueKinds
 
 // A range rule of a value button, checked after an entry by the value-entry
@@ -117,7 +168,7 @@ enum class Entry : int8_t { AsTyped, Magnitude, Strict };
 template <class Window, class T = float>
 struct ValueButton {
     const char* caption = nullptr;
-    T Window::*member = nullptr;
+    ValueField<Window, T> member{};
     const ValueKind* kind = nullptr;
     std::array<RangeRule, 3> rules{};
     Entry entry = Entry::AsTyped;
@@ -158,10 +209,12 @@ public:
         return &m_row[static_cast<std::size_t>(index)];
     }
 
+    // The value of button `index`; null when it has none or holds a whole
+    // number.
     T* valueOf(Window& window, int index) const
     {
         const Button* button = at(index);
-        return button ? &(window.*(button->member)) : nullptr;
+        return button ? button->member.place(window) : nullptr;
     }
 
     // The kind of button `index`, compared as a valueKinds:: object.
@@ -199,7 +252,7 @@ public:
         labels.forEach([&](int index, Label* label) {
             const Button* button = at(index);
             if (button && button->caption)
-                label->setCaption(labelText(index, static_cast<float>(window.*(button->member))));
+                label->setCaption(labelText(index, static_cast<float>(button->member.read(window))));
         });
     }
 

@@ -101,7 +101,8 @@ QString takeBoundValue(Window& form, const ValueButtons<Window, double>& buttons
     const auto* button = buttons.at(index);
     if (!button)
         return QString();
-    form.*(button->member) = value;
+    if (double* place = button->member.place(form))
+        *place = value;
     return valueLabelText(form, index, value, button->kind->format);
 }
 

@@ -1,0 +1,375 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "topics/mechanics/Machines.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("Machines");
+
+class MachinesTest : public TopicWindowFixture<Machines> {
+protected:
+    MachinesTest() : TopicWindowFixture(QStringLiteral("Machines")) {}
+
+    QString drawing() const { return picture().join(QStringLiteral(" | ")); }
+    QString page() const { return calculations().join(QStringLiteral(" | ")); }
+
+    // The x of the first drawn text that equals `text`; -1 when none does.
+    double xOf(const QString& text) const
+    {
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == text)
+                return entry.x;
+        }
+        return -1;
+    }
+};
+
+// ---- Each sub-topic with its defaults -----------------------------------------------------
+
+class MachinesDefaultsTest : public MachinesTest, public ::testing::WithParamInterface<SubTopicDefaults> {};
+
+TEST_P(MachinesDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const SubTopicDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("MACHINES"));
+    EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
+    EXPECT_EQ(window->SSPanel1->caption(), window->caption());
+    // The drawing state results leaves behind, whatever the sub-topic drew with.
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(CurrentPicture, window->Picture1);
+    // The sliders shift only the force figures.
+    const bool sliders = c.subTopic == 14 || c.subTopic == 15 || c.subTopic == 17;
+    EXPECT_EQ(!window->Slider1->isHidden(), sliders);
+    EXPECT_EQ(!window->Slider2->isHidden(), sliders);
+    // Print, copy, notes and the zoom buttons; calculations but on the triangle.
+    EXPECT_EQ(visibleToolbarButtons(), c.subTopic == 16 ? QList<int>({1, 2, 3, 6, 7}) : QList<int>({1, 2, 3, 4, 6, 7}));
+}
+
+const QString D = QStringLiteral("\u00B0");
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, MachinesDefaultsTest,
+    ::testing::Values(
+        SubTopicDefaults{0, "Moment of Force.", {"Force", "Length"}, {"250N", "50cm"},
+                         {"Moment = 125N m", "250N", "50cm", "Applied force"},
+                         {"Moment (Newton metres) = 250 \u00D7", "50", "100", "= 125 = 125N m"}},
+        SubTopicDefaults{1, "Moments of Force in Equilibrium.",
+                         {"Length L1", "Distance d1", "Distance d2", "Force F1", "Load F2"},
+                         {"4.80m", "2.40m", "1.40m", "10N", "48N"},
+                         {"The resultant forces are in balance.", "= 38N",
+                          "Clockwise Moment about pivot = F1 \u00D7 d1 + F2 \u00D7 d2 = 9120N m",
+                          "Anti-Clockwise Moment = F3 \u00D7 (L1 - D1) = 9120N m"},
+                         {"F3 = 48 - 10 = 38 = 38N",
+                          "Clockwise Moment about pivot = 10 \u00D7 240 + 48 \u00D7 140 = 9120 = 9120N m",
+                          "Anti-Clockwise Moment = 38 \u00D7 (480 - 240) = 9120 = 9120N m"}},
+        SubTopicDefaults{2, "Torque.", {"Force A", "Radius Ra", "Radius Rb"}, {"60N", "30cm", "60cm"},
+                         {"Continious Torque on Pully A = Force A \u00D7 Ra = 18N m", "= 30N", "Force B", "Force A"},
+                         {"Continious Torque on Pully A = 60 \u00D7 0.30 = 18 = 18N m", "18", "0.60", "= 30 = 30N"}},
+        SubTopicDefaults{3, "Simple Lever Mechanical Advantage.", {"Load", "Distance d1", "Distance d2"},
+                         {"125g", "1m", "2m"},
+                         {"Fulcrum", "125g", "0.61N", "= 1.23N", "= 0.61N", "= 2", "d1 = 1m", "d2 = 2m"},
+                         {"125 \u00D7 9.81", "1000", "= 1.23N", "1.23 \u00D7 100", "= 0.61 = 0.61N", "= 2"}},
+        SubTopicDefaults{4, "The Inclined Plane.", {"Incline Length", "Incline Angle", "Force of Load"},
+                         {"5m", " 20\u00B0", "256N"},
+                         {"Length of incline 5m at  20\u00B0", "1.71m", "87.56N", "= 2.92",
+                          "Height of inclined = length of incline \u00D7 Sin(incline angle) = 1.71m"},
+                         {"Height of inclined = 500 \u00D7 0.34 = 1.71m", "= 2.92", "= 87.56 = 87.56N"}},
+        SubTopicDefaults{5, "The Screw Jack.", {"Thread Pitch", "Handle Radius", "Applied Effort"},
+                         {"1.50cm", "30cm", "25N"},
+                         {"= 125.66", "= 3.14kN", "3.14kN", "Pitch = 1.50cm", "Turning Radius r = 30cm"},
+                         {"2 \u00D7 3.14 \u00D7 30", "1.50", "= 125.66",
+                          "Load = 25 \u00D7 125.66 = 3141.59 = 3.14kN"}},
+        SubTopicDefaults{6, "Simple Dual Pulley.", {"Load", "Radius Ra", "Radius Rb"}, {"120kN", "50cm", "25cm"},
+                         {"Load = 120kN", "= 60kN", "60kN", "Effort", "Ra", "Rb"},
+                         {"120000 \u00D7 25", "50", "= 60000 = 60kN"}},
+        SubTopicDefaults{7, "Single Pulley Block and Tackle.", {"Effort Movement"}, {"2.50m"},
+                         {"Movement of Effort = 2.50m", "Movement of load = 1.25m", "= 2", "Load"},
+                         {"250", "125", "= 2"}},
+        SubTopicDefaults{8, "Multiple Pulley Block and Tackle.", {"No. Ropes", "Effort"}, {"4", "10kN"},
+                         {"= 4", "Load = MA \u00D7 Effort = 40kN", "No. Pulleys = No. Ropes \u00F7 2 = 2",
+                          "Effort = 10kN", "40kN"},
+                         {"4 \u00D7 10000", "10000", "= 4", "Load = 4 \u00D7 10000 = 40000 = 40kN", "40000"}},
+        SubTopicDefaults{9, "Simple Belt Drive.", {"Driver r.p.m.", "Dia. Driver", "Dia. Driven"},
+                         {"300", "5cm", "8cm"},
+                         {"Driver = 300 r.p.m.", "Driven = 187.50 r.p.m.", "5cm", "8cm",
+                          "Driven speed = Driver speed \u00D7 Relative pully speed = 187.50 r.p.m."},
+                         {"5", "8", "187.50", "300", "= 187.50 r.p.m."}},
+        SubTopicDefaults{10, "Gearing.", {"Driver r.p.m.", "Driver Teeth", "Driven Teeth"}, {"120", "20", "40"},
+                         {"Driver r.p.m = 120", "= 60", "= 2", "= 0.50 : 1", "= 2 : 1", "Driver A", "Driven B",
+                          "20 Teeth", "40 Teeth", "60 r.p.m."},
+                         {"120 \u00D7 20", "40", "= 60", "= 2", "= 0.50 : 1", "= 2 : 1"}},
+        SubTopicDefaults{11, "Gear Train with Idler.", {"Driver r.p.m.", "Driver Teeth", "Idler Teeth", "Driven Teeth"},
+                         {"300", "180", "100", "130"},
+                         {"Driver 180", "Idler 100", "Driven 130", "= 1.38 : 1",
+                          "Driven speed r.p.m. = Driver r.p.m \u00D7 Speed Ratio = 415.38 r.p.m."},
+                         {"180", "130", "= 1.38", "Driven speed r.p.m. = 300 \u00D7 1.38 = 415.38"}},
+        SubTopicDefaults{12, "Compound Gear Train.",
+                         {"Driver r.p.m.", "Driver Teeth", "I1. Teeth", "I2. Teeth", "Driven Teeth"},
+                         {"120", "25", "100", "50", "60"},
+                         {"Driver 25", "I1 100", "I2 50", "Driven 60", "= 4.80 : 1", "= 25 r.p.m."},
+                         {"100", "25", "60", "50", "= 4.80", "= 25 r.p.m."}},
+        SubTopicDefaults{13, "Resolution of Forces.", {"Horizontal Component", "Vertical Component"}, {"150N", "50N"},
+                         {"Resultant 158.11N @ 18.43\u00B0", "= 158.11N", "= 18.43\u00B0"},
+                         {"= 158.11N", "= 18.43\u00B0", "50", "150"}},
+        SubTopicDefaults{14, "Parallelogram Forces.", {"Force A", "Force A angle", "Force B", "Force B angle"},
+                         {"7.50N", " 20\u00B0", "5N", " 300\u00B0"},
+                         {"Resultant = 9.71N @ -10.47\u00B0", "Force A = 7.50N @  20\u00B0", "= 9.71N",
+                          "= -10.47\u00B0", "+90\u00B0", "-90\u00B0"},
+                         {"hcA = 7.50 \u00D7 Cos 20 = 7.05", "hcB = 5 \u00D7 Cos 300 = 2.50",
+                          "vcA = 7.50 \u00D7 Sin 20 = 2.57", "vcB = 5 \u00D7 Sin 300 = (-4.33)", "= 9.71N",
+                          "= -10.47\u00B0"}},
+        SubTopicDefaults{15, "The Addition of Forces.",
+                         {"F1", "F1 angle", "F2", "F2 angle", "F3", "F3 angle", "F4", "F4 angle", "F5", "F5 angle"},
+                         {"15N", " 48\u00B0", "28N", " 10\u00B0", "36N", " 210\u00B0", "20N", " 160\u00B0", "33N",
+                          " 320\u00B0"},
+                         {"F1 = 15N @ 48\u00B0", "F2 = 28N @ 10\u00B0", "Equilibrant", "0\u00B0", "270\u00B0"},
+                         {"hc F3 = Cos(210) \u00D7 36 = (-31.18)", "hc F2 = Cos(10) \u00D7 28 = 27.57",
+                          "hc F4 = Cos(160) \u00D7 20 = (-18.79)", "vc F3 = Sin(210) \u00D7 36 = (-18)"}},
+        SubTopicDefaults{16, "Triangle of Forces.",
+                         {"Force F1", "F1 angle", "Force F2", "F2 angle", "Force F3", "F3 angle"},
+                         {"10N", " 90\u00B0", "20N", " 180\u00B0", "20N", " 300\u00B0"},
+                         {"F1 10N", "F2 20N", "F3 20N", "Example in equilibrium.", "F3 = 7.5N angle = 0\u00B0",
+                          "or 'equlibriant' required to balance."},
+                         {}},
+        SubTopicDefaults{17, "Polygon of Forces.",
+                         {"Force F1", "F1 angle", "Force F2", "F2 angle", "Force F3", "F3 angle", "Force F4",
+                          "F4 angle", "Force F5", "F5 angle"},
+                         {"70N", " 90\u00B0", "20N", " 180\u00B0", "90N", " 210\u00B0", "40N", " 280\u00B0", "50N",
+                          " 330\u00B0"},
+                         {"F1 70N", "F5 50N", "F1", "F5"},
+                         // Components to the nearest hundredth: 70 N at 90 degrees is straight up.
+                         {"hc F1 = Cos(90) \u00D7 70 = 0", "vc F1 = Sin(90) \u00D7 70 = 70",
+                          "vc F5 = Sin(330) \u00D7 50 = (-25)", "hc F3 = Cos(210) \u00D7 90 = (-77.94)"}}));
+
+// ---- Entered values and their range rules ---------------------------------------------------------
+
+class MachinesEntryTest : public MachinesTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(MachinesEntryTest, TakesTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MachinesEntryTest,
+    ::testing::Values(
+        // The beam's distances fit between its ends and each other.
+        EntryCase{.subTopic = 1, .button = 1, .typed = "400", .label = "3.40m",
+                  .worked = {"Anti-Clockwise Moment = 38 \u00D7 (480 - 340) = 5320 = 5320N m"},
+                  .drawn = {"d1 = 3.40m", "The resultant forces are not in balance."},
+                  .message = Limited + "has been restricted to 3.40m"},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "300", .label = "3.80m", .worked = {},
+                  .drawn = {"L1 = 3.80m"}, .message = Limited + "must be greater than 3.80m"},
+        EntryCase{.subTopic = 1, .button = 2, .typed = "400", .label = "2.40m", .worked = {}, .drawn = {"d2 = 2.40m"},
+                  .message = Limited + "has been restricted to 2.40m"},
+        // F1 above F2: F3 = F2 - F1 is negative and shown with its sign.
+        EntryCase{.subTopic = 1, .button = 3, .typed = "60", .label = "60N",
+                  .worked = {"F3 = 48 - 60 = (-12) = -12N"}, .drawn = {"-12N", "= -12N"}},
+        EntryCase{.subTopic = 1, .button = 3, .typed = "20", .label = "20N",
+                  .worked = {"Clockwise Moment about pivot = 20 \u00D7 240 + 48 \u00D7 140 = 11520 = 11520N m"},
+                  .drawn = {"The resultant forces are not in balance.", "= 28N"}},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "2500", .label = "2.50kN", .worked = {"= 1250 = 1250N m"},
+                  .drawn = {"Moment = 1250N m", "2.50kN"}},
+        EntryCase{.subTopic = 2, .button = 2, .typed = "30", .label = "30cm", .worked = {"= 60 = 60N"},
+                  .drawn = {"= 60N"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "2000", .label = "2kg", .worked = {"= 19.62N"},
+                  .drawn = {"2kg", "= 19.62N"}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "0", .label = "1cm", .worked = {},
+                  .drawn = {"d1 = 1cm"}, .message = Limited + "must be greater than 1cm"},
+        // The incline's angle: 1 to 30 degrees.
+        EntryCase{.subTopic = 4, .button = 1, .typed = "45", .label = " 30\u00B0", .worked = {"= 2"},
+                  .drawn = {"2.50m"}, .message = Limited + "has been restricted to  30\u00B0"},
+        EntryCase{.subTopic = 4, .button = 1, .typed = "0", .label = " 1\u00B0", .worked = {},
+                  .drawn = {"Length of incline 5m at  1\u00B0"},
+                  .message = Limited + "must be greater than or equal to  1\u00B0"},
+        EntryCase{.subTopic = 7, .button = 0, .typed = "600", .label = "5m", .worked = {"500", "250", "= 2"},
+                  .drawn = {"Movement of Effort = 5m", "Movement of load = 2.50m"},
+                  .message = Limited + "has been restricted to 5m"},
+        EntryCase{.subTopic = 8, .button = 0, .typed = "1", .label = "2", .worked = {"= 2"},
+                  .drawn = {"No. Pulleys = No. Ropes \u00F7 2 = 1"}, .message = Limited + "must be greater than 2"},
+        EntryCase{.subTopic = 8, .button = 0, .typed = "20", .label = "12", .worked = {"= 12"},
+                  .drawn = {"No. Pulleys = No. Ropes \u00F7 2 = 6"}, .message = Limited + "has been restricted to 12"},
+        EntryCase{.subTopic = 8, .button = 0, .typed = "5", .label = "5", .worked = {"= 5"},
+                  .drawn = {"No. Pulleys = No. Ropes \u00F7 2 = 2", "50kN"}},
+        // Whole numbers: halves go to the even one, and the label shows the value in use.
+        EntryCase{.subTopic = 9, .button = 2, .typed = "7.5", .label = "8cm", .worked = {}, .drawn = {"8cm"}},
+        EntryCase{.subTopic = 9, .button = 2, .typed = "6.5", .label = "6cm", .worked = {}, .drawn = {"6cm"}},
+        EntryCase{.subTopic = 9, .button = 0, .typed = "40000", .label = "300", .worked = {"= 187.50 r.p.m."},
+                  .drawn = {"Driver = 300 r.p.m."}},
+        EntryCase{.subTopic = 9, .button = 0, .typed = "0", .label = "0", .worked = {"= 0 r.p.m."},
+                  .drawn = {"Driven = 0 r.p.m."}},
+        EntryCase{.subTopic = 10, .button = 1, .typed = "70", .label = "60", .worked = {"= 0.67"},
+                  .drawn = {"60 Teeth"}, .message = Limited + "has been restricted to 60"},
+        EntryCase{.subTopic = 10, .button = 2, .typed = "12", .label = "15", .worked = {}, .drawn = {"15 Teeth"},
+                  .message = Limited + "must be greater than 15"},
+        EntryCase{.subTopic = 10, .button = 1, .typed = "40", .label = "40", .worked = {"= 120"},
+                  .drawn = {"= 1 : 1", "= 1 : 1"}, .typedFirst = {{2, "40"}}},
+        EntryCase{.subTopic = 11, .button = 2, .typed = "300", .label = "250", .worked = {"= 1.38"},
+                  .drawn = {"Idler 250"}, .message = Limited + "has been restricted to 250"},
+        EntryCase{.subTopic = 12, .button = 3, .typed = "5", .label = "10", .worked = {}, .drawn = {"I2 10"},
+                  .message = Limited + "must be greater than or equal to 10"},
+        EntryCase{.subTopic = 13, .button = 0, .typed = "50", .label = "50N", .worked = {"= 70.71N", "=  45\u00B0"},
+                  .drawn = {"Resultant 70.71N @  45\u00B0"}},
+        EntryCase{.subTopic = 14, .button = 1, .typed = "-30", .label = "-30\u00B0", .worked = {"hcA = 7.50 \u00D7 Cos (-30) = 6.50"},
+                  .drawn = {"Force A = 7.50N @ -30\u00B0"}},
+        EntryCase{.subTopic = 15, .button = 1, .typed = "-30", .label = " 30\u00B0", .worked = {"hc F1 = Cos(30) \u00D7 15 = 12.99"},
+                  .drawn = {"F1 = 15N @ 30\u00B0"}}));
+
+// ---- The force figures point their resultants the true way ------------------------------------------
+
+TEST_F(MachinesTest, ParallelogramResultantPointsTheWayTheForcesPull)
+{
+    // Two forces pulling to the left: the resultant points left, at 180 degrees.
+    ASSERT_NE(open(14), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("5")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("150")));
+    ASSERT_TRUE(enterValue(window, 3, QStringLiteral("210")));
+    const QRegularExpression left(QStringLiteral("= ( |-)?180(\\.00)?\u00B0"));
+    EXPECT_TRUE(drawing().contains(QStringLiteral("= 8.66N"))) << drawing().toStdString();
+    EXPECT_TRUE(drawing().contains(left)) << drawing().toStdString();
+    EXPECT_TRUE(page().contains(left)) << page().toStdString();
+
+    // A force straight up with nothing else: 90 degrees, not the 78.69 of a
+    // horizontal sum taken as 1.
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("90")));
+    ASSERT_TRUE(enterValue(window, 2, QStringLiteral("0")));
+    const QRegularExpression up(QStringLiteral("= ( )?90(\\.00)?\u00B0"));
+    EXPECT_TRUE(drawing().contains(up)) << drawing().toStdString();
+    EXPECT_FALSE(drawing().contains(QStringLiteral("78.69")));
+}
+
+TEST_F(MachinesTest, FiveForceSumsKeepTheirSignsAndDirection)
+{
+    // The polygon's defaults pull down and to the left.
+    ASSERT_NE(open(17), nullptr);
+    EXPECT_TRUE(drawing().contains(QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -47.69N"))) << drawing().toStdString();
+    EXPECT_TRUE(drawing().contains(QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = -39.39N")));
+    EXPECT_TRUE(page().contains(QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N"))) << page().toStdString();
+    EXPECT_TRUE(drawing().contains(QStringLiteral("= -140.44\u00B0"))) << drawing().toStdString();
+
+    // One force at 180 degrees: the resultant points left, the equilibrant right.
+    ASSERT_NE(open(15), nullptr);
+    for (int force = 1; force < 5; ++force)
+        ASSERT_TRUE(enterValue(window, 2 * force, QStringLiteral("0")));
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("10")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("180")));
+    EXPECT_TRUE(drawing().contains(QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -10N")));
+    EXPECT_TRUE(drawing().contains(QStringLiteral("=  180\u00B0"))) << drawing().toStdString();
+
+    // A single force straight up: 90 degrees, not a stale or guessed angle.
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("90")));
+    EXPECT_TRUE(drawing().contains(QStringLiteral("=  90\u00B0"))) << drawing().toStdString();
+}
+
+// ---- Results that cannot be worked out ------------------------------------------------------------------
+
+class MachinesUnworkableTest : public MachinesTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(MachinesUnworkableTest, ShowsTheHouseRuleWord)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MachinesUnworkableTest,
+    ::testing::Values(
+        TypedCase{2, {{2, "0"}}, {"undefined | Force B", "= undefined"}, {"= undefined"}},
+        TypedCase{2, {{1, "0"}, {2, "0"}}, {"= undefined"}, {"= 0 = 0N m"}},
+        TypedCase{4, {{0, "0"}}, {"0cm", "= undefined"}, {"0cm"}},
+        TypedCase{5, {{0, "0"}}, {"= undefined"}, {"Load = 25 \u00D7 undefined = undefined"}},
+        TypedCase{6, {{1, "0"}}, {"undefined | Effort", "= undefined"}, {"= undefined"}},
+        TypedCase{8, {{1, "0"}}, {"= undefined"}, {"= undefined"}},
+        TypedCase{9, {{2, "0"}}, {"Driven = undefined r.p.m."}, {"= undefined r.p.m."}},
+        TypedCase{9, {{1, "0"}, {2, "0"}}, {"Driven = undefined r.p.m."}, {"= undefined r.p.m."}},
+        TypedCase{13, {{0, "0"}, {1, "0"}}, {"Resultant 0N @  0\u00B0"}, {"= 0N"}},
+        TypedCase{13, {{0, "0"}}, {"= 50N", "=  90\u00B0"}, {"0\u00B2 + 50\u00B2", "=  90\u00B0"}},
+        TypedCase{16, {{0, "0"}, {2, "0"}, {4, "0"}}, {"F1 0N"}, {}}));
+
+// ---- Set-up, layout and sliders -------------------------------------------------------------------------------
+
+TEST_F(MachinesTest, ValuePairsTakeTheirSubTopicsWidths)
+{
+    ASSERT_NE(open(15), nullptr);
+    EXPECT_EQ(window->SelectButton(9)->width(), 67);
+    EXPECT_LE(window->SelectButton(9)->geometry().right(), window->Panel3D1->width());
+    ASSERT_EQ(open(13), window);
+    EXPECT_EQ(window->SelectButton(0)->width(), 133);
+    EXPECT_EQ(window->SelectButton(1)->x(), 8 + 132);
+    ASSERT_EQ(open(0), window);
+    EXPECT_EQ(window->SelectButton(1)->width(), 97);
+    EXPECT_EQ(window->SelectButton(1)->x(), 8 + 96);
+}
+
+TEST_F(MachinesTest, EverySetUpResetsTheFiveForces)
+{
+    ASSERT_NE(open(17), nullptr);
+    ASSERT_EQ(open(15), window);
+    EXPECT_EQ(window->ForceMagnitude[0], 15.0f);
+    EXPECT_EQ(window->ForceAngle[0], 48.0f);
+    ASSERT_EQ(open(16), window);
+    EXPECT_EQ(window->ForceMagnitude[1], 10.0f);
+    EXPECT_TRUE(drawing().contains(QStringLiteral("F1 10N")));
+}
+
+TEST_F(MachinesTest, FieldsKeepTheirValuesUntilTheirSubTopicIsSetUp)
+{
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("200")));
+    ASSERT_EQ(open(0), window);
+    EXPECT_EQ(window->DistanceD1, 200.0f);
+    ASSERT_EQ(open(3), window);
+    EXPECT_EQ(window->DistanceD1, 100.0f);
+}
+
+TEST_F(MachinesTest, SlidersShiftTheFigureAtOnce)
+{
+    ASSERT_NE(open(14), nullptr);
+    const double before = xOf(QStringLiteral("+90\u00B0"));
+    ASSERT_GE(before, 0);
+    // A keyboard step changes the value as a drag does: both redraw.
+    window->Slider1->setValue(40);
+    EXPECT_NEAR(xOf(QStringLiteral("+90\u00B0")), before + 40, 1.5) << "horizontal";
+    const double top = [&] {
+        for (const TextLogEntry& entry : window->Picture1->textLog())
+            if (entry.text == QStringLiteral("+90\u00B0"))
+                return entry.y;
+        return -1.0;
+    }();
+    window->Slider2->setValue(30);
+    for (const TextLogEntry& entry : window->Picture1->textLog()) {
+        if (entry.text == QStringLiteral("+90\u00B0"))
+            EXPECT_GT(entry.y, top) << "vertical";
+    }
+    // A new set-up centres both again.
+    ASSERT_EQ(open(17), window);
+    EXPECT_EQ(window->Slider1->value(), 0);
+    EXPECT_EQ(window->Slider2->value(), 0);
+}
+
+TEST_F(MachinesTest, NotesFollowTheSubTopic)
+{
+    const QList<int> filled = {2, 4, 4, 4, 4, 4, 4, 4, 2, 4, 4, 4, 3, 4, 4, 4, 4, 4};
+    for (int subTopic = 17; subTopic >= 0; --subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        int count = 0;
+        for (const QString& paragraph : notes)
+            count += paragraph.isEmpty() ? 0 : 1;
+        EXPECT_EQ(count, filled[subTopic]) << subTopic;
+        for (int i = 0; i < filled[subTopic]; ++i)
+            EXPECT_FALSE(notes.value(i).isEmpty()) << subTopic << " " << i;
+    }
+}
+
+} // namespace

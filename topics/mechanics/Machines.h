@@ -1,0 +1,148 @@
+#pragma once
+
+#include "library/SingleSteps.h"
+#include "platform/Slider.h"
+#include "shell/ValueButtonForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// "Machines": moments, levers, the inclined plane, the screw jack, pulleys,
+// a belt drive, gears and force vectors.  Lengths are held in cm, forces in
+// N, the lever's load in g and angles in degrees; each set-up gives the
+// values of its own sub-topic their defaults and leaves the others as they
+// are.  Two sliders shift the figures of the force sub-topics.
+class Machines : public ValueButtonForm<Machines> {
+    Q_OBJECT
+public:
+    Machines();
+
+    Q_INVOKABLE void Proc_1() override;
+
+    // Moments and torque.
+    float BarLength = 0;
+    float MomentForce = 0;
+    float ForceF1 = 0;
+    float LoadF2 = 0;
+    float BeamLength = 0;
+    float DistanceD1 = 0;
+    float DistanceD2 = 0;
+    float PulleyForceA = 0;
+    float RadiusRa = 0;
+    float RadiusRb = 0;
+    // The load: a mass in g on the lever, a force in N elsewhere; the
+    // pulley blocks keep the load they lift here.
+    float Load = 0;
+    // The incline; the polygon of forces keeps its resultant's direction here.
+    float InclineAngle = 0;
+    float InclineLength = 0;
+    float ThreadPitch = 0;
+    float HandleRadius = 0;
+    // The effort; the dual pulley keeps the effort it works out here.
+    float Effort = 0;
+    float EffortMovement = 0;
+    int16_t RopeCount = 0;
+    // Gearing and belt drive (whole numbers).
+    int16_t GearDriverRpm = 0;
+    int16_t GearDriverTeeth = 0;
+    int16_t GearDrivenTeeth = 0;
+    int16_t DriverRpm = 0;
+    int16_t DriverDiameter = 0;
+    int16_t DrivenDiameter = 0;
+    int16_t TrainDriverTeeth = 0;
+    int16_t IdlerTeeth = 0;
+    int16_t TrainDrivenTeeth = 0;
+    int16_t IntermediateTeeth1 = 0;
+    int16_t IntermediateTeeth2 = 0;
+    // Forces F1 to F5 of the addition and the polygon (elements 0 to 4), of
+    // the triangle (elements 1 to 3).
+    std::array<float, 11> ForceMagnitude{};
+    std::array<float, 11> ForceAngle{};
+    // Components on the resolution, forces A and B on the parallelogram.
+    float ForceA = 0;
+    float ForceB = 0;
+    float ForceAAngle = 0;
+    float ForceBAngle = 0;
+
+    // Horizontal (-200 to 200) and vertical (-150 to 150) shift of the force
+    // figures.
+    Slider* Slider1 = nullptr;
+    Slider* Slider2 = nullptr;
+
+protected:
+    std::span<const Row> subTopicRows() const override;
+    void setDefaults(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int subTopic) const override;
+
+private:
+    void createSliders();
+    void layValuePairs(int subTopic);
+
+    // Sub-topics 0 to 2.
+    void DrawMomentOfForce();
+    void DrawMomentsInEquilibrium();
+    void DrawTorque();
+    // Sub-topics 3 and 4.
+    void sub3();
+    void DrawInclinedPlane();
+    // Sub-topics 5 and 6.
+    void DrawScrewJack();
+    void DrawDualPulley();
+    // Sub-topics 7 and 8.
+    void DrawSinglePulleyBlock();
+    void DrawMultiplePulleyBlock();
+    // Sub-topic 9.
+    void DrawBeltDrive();
+    // Sub-topics 10 to 12.
+    void DrawGearing();
+    void DrawGearTrainWithIdler();
+    void DrawCompoundGearTrain();
+    // Sub-topics 13, 14 and 16.
+    void DrawResolutionOfForces();
+    void DrawParallelogramOfForces();
+    void DrawTriangleOfForces();
+    // Sub-topics 15 and 17.
+    void DrawAdditionOfForces();
+    void DrawPolygonOfForces();
+
+    // Figures drawn by several sub-topics.
+    // A fulcrum wedge with its apex at (x, y) and its label underneath.
+    void DrawPivot(Int16 x, Int16 y, int32_t colour, const QString& label);
+    // A shaded ball of radius 20 centred on (x, y).
+    void Ball(float x, float y);
+    // A pulley disc with its label and a radius arrow at the angle (the
+    // opposite way when labelRight is 0).
+    void DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, Int16 angle, const QString& label,
+                         bool labelRight);
+    // A weight hanging from an eye at (x, y).
+    void DrawHangingLoad(Int16 x, Int16 y, const QString& label);
+    // Two pulleys on one shaft centred on (370, 150): each with its rope and
+    // force arrow, the smaller drawn over the larger.
+    struct ShaftPulley {
+        float radius;          // drawn radius
+        int32_t colour;
+        QString label;
+        bool labelRight;
+        bool ropeUp;           // rope up with an upward arrow, else down
+        int32_t arrowColour;
+        QString valueText;
+        QString name;
+    };
+    void drawShaftPulleys(const ShaftPulley& a, const ShaftPulley& b, bool bFirst);
+    // A toothed wheel (sub-topic 10) and a plain train wheel (11, 12).
+    void DrawGearWheel(Int16 x, Int16 y, Int16 teeth, int32_t colour, const QString& name, const QString& speedText,
+                       bool meshOffset, bool clockwise);
+    void DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int16 rotation, bool labelBelow,
+                       const QString& label);
+    // The grey 40 x 40 object square centred on (x, y).
+    void drawObjectSquare(Int16 x, Int16 y);
+    // The five-force figures' shared texts and calculations page.
+    struct ForceSums;
+    void drawForceSumTexts(const ForceSums& sums);
+    void writeForceSumPage(const ForceSums& sums);
+    ForceSums sumForces() const;
+};

@@ -1,0 +1,385 @@
+#include "topics/mechanics/Machines.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <QPointF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Equals = QStringLiteral(" = ");
+const QString Squared = QStringLiteral("\u00B2");
+const QString At = QStringLiteral(" @ ");
+
+QString num(float value)
+{
+    return numberText(value);
+}
+
+int16_t whole(double value)
+{
+    return clampToInt16(roundHalfEven(value));
+}
+
+// A length of a drawn vector: whole units, or none when it cannot be drawn.
+int16_t vectorLength(double length)
+{
+    return std::isfinite(length) ? whole(length) : int16_t(0);
+}
+
+// The direction of a sum of components, in degrees from -180 to 180: the
+// true direction in every quadrant, 90 or -90 for a sum with no horizontal
+// part, 0 for no sum at all.
+float direction(double horizontal, double vertical)
+{
+    return static_cast<float>(std::atan2(vertical, horizontal) / RadiansPerDegree);
+}
+
+// The tip of a vector of a whole length from (x, y), in drawing units.
+QPointF tipOf(double x, double y, int length, double angle)
+{
+    const double a = angle * RadiansPerDegree;
+    return {std::nearbyint(x + length * std::cos(a)), std::nearbyint(y - length * std::sin(a) / TextScaleY)};
+}
+
+// The scale that makes `span` of force `total` drawing units long; 0 when
+// there is no force to scale.
+float scaleFor(double span, double total)
+{
+    const SingleStep k = quotientStep(span, total);
+    return k ? *k : 0.0f;
+}
+
+// The texts of the grey worked rows under each force figure.
+const QString ComponentsKey = QStringLiteral("hc = Horizontal Component : vc = Vertical Component");
+
+// A component of a force to hundredths of a newton.
+float component(double trig, float force)
+{
+    return static_cast<float>(roundHalfEven(trig * force * 100) / 100);
+}
+
+} // namespace
+
+// The five forces of the addition and the polygon: their components, sums,
+// resultant and its direction.
+struct Machines::ForceSums {
+    std::array<float, 5> force{};
+    std::array<float, 5> angle{};
+    std::array<float, 5> hc{};
+    std::array<float, 5> vc{};
+    float total = 0; // sum of the magnitudes
+    float sumH = 0;
+    float sumV = 0;
+    float resultant = 0;
+    float theta = 0;
+};
+
+Machines::ForceSums Machines::sumForces() const
+{
+    ForceSums s;
+    for (size_t i = 0; i < 5; ++i) {
+        s.force[i] = ForceMagnitude[i];
+        s.angle[i] = ForceAngle[i];
+        const double a = static_cast<double>(s.angle[i]) * RadiansPerDegree;
+        s.hc[i] = component(std::cos(a), s.force[i]);
+        s.vc[i] = component(std::sin(a), s.force[i]);
+        s.total += s.force[i];
+        s.sumH += s.hc[i];
+        s.sumV += s.vc[i];
+    }
+    s.resultant = static_cast<float>(std::sqrt(static_cast<double>(s.sumH) * s.sumH + static_cast<double>(s.sumV) * s.sumV));
+    s.theta = direction(s.sumH, s.sumV);
+    return s;
+}
+
+// ---- Shared figures ----------------------------------------------------------------------------
+
+void Machines::drawObjectSquare(Int16 x, Int16 y)
+{
+    DrawLine(0, x - 20, y - 20 / TextScaleY, 0, 40, 40 / TextScaleY, LightGrey, QStringLiteral("BF"));
+    DrawLine(0, x - 20, y - 20 / TextScaleY, 0, 40, 40 / TextScaleY, DarkGrey, QStringLiteral("B"));
+    PrintTextCentred(x, y + 20, QStringLiteral("Object"), DarkGrey, 8, 0);
+}
+
+void Machines::drawForceSumTexts(const ForceSums& s)
+{
+    // The sums keep their signs: a negative sum points the other way.
+    PrintTextRightAligned(670, 240,
+                          QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + signedForceText(s.sumH), Black,
+                          7, 0);
+    PrintTextRightAligned(670, 255,
+                          QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + signedForceText(s.sumV), Black,
+                          7, 0);
+    PrintSquareRoot(380, 275, 7, QStringLiteral("Resultant Force (R)"), Red, -1,
+                    QStringLiteral("SUM hc") + Squared + QStringLiteral(" + ") + QStringLiteral(" SUM vc") + Squared, 0);
+    label(printEnd(), 275, Equals + forceText(s.resultant), Red, false, 7);
+    const int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
+                                 QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), false, 7);
+    label(end + 5, 295, Equals + angleDegreesText(s.theta), Red, false, 7);
+}
+
+void Machines::writeForceSumPage(const ForceSums& s)
+{
+    CalculationsPage page(*this, 247);
+    const auto row = [](Int16 x, Int16 y, const QString& text) { label(x, y, text, CalcColour, false, 7); };
+    QString hList;
+    QString vList;
+    QStringList hRows;
+    QStringList vRows;
+    for (size_t i = 0; i < 5; ++i) {
+        const QString n = QString::number(i + 1);
+        hRows << QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
+                     + num(s.force[i]) + Equals + num(s.hc[i]);
+        vRows << QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
+                     + num(s.force[i]) + Equals + num(s.vc[i]);
+    }
+    // The second column starts clear of the widest row of the first.
+    const int16_t secondColumn = std::max<int16_t>(205, static_cast<int16_t>(20 + WidestText(hRows, 7, false) + 6));
+    for (size_t i = 0; i < 5; ++i) {
+        const Int16 y = static_cast<int>(20 * i + 15);
+        row(20, y, hRows.value(static_cast<qsizetype>(i)));
+        row(secondColumn, y, vRows.value(static_cast<qsizetype>(i)));
+        const QString joint = i < 4 ? QStringLiteral(" + ") : Equals;
+        hList += num(s.hc[i]) + joint;
+        vList += num(s.vc[i]) + joint;
+    }
+    row(10, 135, QStringLiteral("SUM hc = ") + hList + num(s.sumH) + QStringLiteral("N"));
+    row(10, 155, QStringLiteral("SUM vc = ") + vList + num(s.sumV) + QStringLiteral("N"));
+    PrintSquareRoot(10, 185, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
+                    num(s.sumH) + Squared + QStringLiteral(" + ") + num(s.sumV) + Squared, 0);
+    row(printEnd() + 10, 185, Equals + forceText(s.resultant));
+    const int16_t end = fraction(10, 215, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false,
+                                 num(s.sumV), num(s.sumH), false, 7);
+    row(end + 5, 215, Equals + angleDegreesText(s.theta));
+}
+
+// ---- Sub-topic 13: resolution of forces ----------------------------------------------------------
+
+void Machines::DrawResolutionOfForces()
+{
+    setCaption(subTopicCaption());
+    const float hc = ForceA;
+    const float vc = ForceB;
+    const Int16 ox = 150;
+    const Int16 oy = 200;
+    const float resultant = static_cast<float>(std::sqrt(static_cast<double>(hc) * hc + static_cast<double>(vc) * vc));
+    const float theta = direction(hc, vc);
+    const float k = scaleFor(300, static_cast<double>(hc) + vc);
+
+    drawObjectSquare(ox, oy);
+    DrawVector(0, ox, oy, vectorLength(k * hc), 0, DarkGreen, -1,
+               QStringLiteral("Horizontal Component ") + forceText(hc) + At + angleDegreesText(0), 0);
+    DrawVector(0, ox, oy, vectorLength(k * vc), 90, DarkBlue, -1,
+               QStringLiteral("Vertical Component ") + forceText(vc) + At + angleDegreesText(90), 0);
+    const int16_t length = vectorLength(std::sqrt(std::pow(k * hc, 2.0) + std::pow(k * vc, 2.0)));
+    DrawVector(0, ox, oy, length, theta, Red, -1,
+               QStringLiteral("Resultant ") + forceText(resultant) + At + angleDegreesText(theta), 0);
+    const QPointF tip = tipOf(ox, oy, length, theta);
+    DrawLine(2, tip.x(), tip.y(), 0, -k * hc, 0, DarkGrey);
+    DrawLine(2, tip.x(), tip.y(), 0, 0, k * vc / TextScaleY, DarkGrey);
+
+    label(350, 5, ComponentsKey, DarkGrey, false, 7);
+    PrintSquareRoot(380, 275, 7, QStringLiteral("Resultant Force (R)"), Red, -1,
+                    QStringLiteral("hc") + Squared + QStringLiteral(" + ") + QStringLiteral(" vc") + Squared, 0);
+    label(printEnd(), 275, Equals + forceText(resultant), Red, false, 7);
+    int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
+                           QStringLiteral("vc"), QStringLiteral("hc"), false, 7);
+    label(end + 5, 295, Equals + angleDegreesText(theta), Red, false, 7);
+
+    CalculationsPage page(*this, 148);
+    PrintSquareRoot(10, 25, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
+                    num(hc) + Squared + QStringLiteral(" + ") + num(vc) + Squared, 0);
+    label(printEnd() + 10, 25, Equals + forceText(resultant), CalcColour, false, 7);
+    end = fraction(10, 50, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false, num(vc), num(hc),
+                   false, 7);
+    label(end + 5, 50, Equals + angleDegreesText(theta), CalcColour, false, 7);
+}
+
+// ---- Sub-topic 14: parallelogram of forces ------------------------------------------------------------
+
+void Machines::DrawParallelogramOfForces()
+{
+    setCaption(subTopicCaption());
+    const float a = ForceA;
+    const float b = ForceB;
+    const double angleA = ForceAAngle * RadiansPerDegree;
+    const double angleB = ForceBAngle * RadiansPerDegree;
+    const float hcA = static_cast<float>(a * std::cos(angleA));
+    const float vcA = static_cast<float>(a * std::sin(angleA));
+    const float hcB = static_cast<float>(b * std::cos(angleB));
+    const float vcB = static_cast<float>(b * std::sin(angleB));
+    const double sumH = static_cast<double>(hcA) + hcB;
+    const double sumV = static_cast<double>(vcA) + vcB;
+    const float resultant = static_cast<float>(std::sqrt(sumH * sumH + sumV * sumV));
+    const float theta = direction(sumH, sumV);
+
+    label(350, 5, ComponentsKey, DarkGrey, false, 7);
+    DrawVectorTriangle(Slider1->value() + 100, Slider2->value() + 120, 300, a, b, ForceAAngle, ForceBAngle,
+                       QStringLiteral("Force A = ") + forceText(a) + At + angleDegreesText(ForceAAngle),
+                       QStringLiteral("Force B = ") + forceText(b) + At + angleDegreesText(ForceBAngle),
+                       QStringLiteral("Resultant = ") + forceText(resultant) + At + angleDegreesText(theta), Blue,
+                       DarkGreen, Red, -1);
+
+    label(400, 250, QStringLiteral("hcA, hcB, vcA and vcB are temporary variables."), DarkYellow);
+    label(20, 232, QStringLiteral("hcA = Force A \u00D7 Cos (angle A)"), DarkYellow, true);
+    label(20, 247, QStringLiteral("hcB = Force B \u00D7 Cos (angle B)"), DarkYellow, true);
+    label(20, 262, QStringLiteral("vcA = Force A \u00D7 Sin (angle A)"), DarkYellow, true);
+    label(20, 277, QStringLiteral("vcB = Force B \u00D7 Sin (angle B)"), DarkYellow, true);
+    PrintSquareRoot(20, 300, 8, QStringLiteral("Resultant"), Red, -1,
+                    QStringLiteral("(hcA + hcB)\u00B2 + (vcA + vcB)\u00B2"), -1);
+    label(printEnd() + 10, 300, Equals + forceText(resultant), Red, true);
+    int16_t end = fraction(350, 285, QStringLiteral("Resultant angle = tansup(-1)"), DarkRed, false,
+                           QStringLiteral("vcA + vcB"), QStringLiteral("hcA + hcB"), true);
+    label(end + 10, 285, Equals + angleDegreesText(theta), DarkRed, true);
+
+    CalculationsPage page(*this, 234);
+    const QString s1 = num(hcA);
+    const QString s2 = num(vcA);
+    const QString s3 = num(hcB);
+    const QString s4 = num(vcB);
+    calcText(10, 25, QStringLiteral("hcA = ") + num(a) + QStringLiteral(" \u00D7 Cos ") + num(ForceAAngle) + Equals + s1);
+    calcText(10, 50, QStringLiteral("hcB = ") + num(b) + QStringLiteral(" \u00D7 Cos ") + num(ForceBAngle) + Equals + s3);
+    calcText(10, 75, QStringLiteral("vcA = ") + num(a) + QStringLiteral(" \u00D7 Sin ") + num(ForceAAngle) + Equals + s2);
+    calcText(10, 100, QStringLiteral("vcB = ") + num(b) + QStringLiteral(" \u00D7 Sin ") + num(ForceBAngle) + Equals + s4);
+    PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
+                    QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
+                        + QStringLiteral(" + ") + s4 + QStringLiteral(")\u00B2"),
+                    0);
+    calcText(printEnd() + 10, 130, Equals + forceText(resultant));
+    end = calcFraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"), false,
+                       s2 + QStringLiteral(" + ") + s4, s1 + QStringLiteral(" + ") + s3);
+    calcText(end + 10, 160, Equals + angleDegreesText(theta));
+}
+
+// ---- Sub-topic 16: triangle of forces --------------------------------------------------------------------
+
+void Machines::DrawTriangleOfForces()
+{
+    setCaption(subTopicCaption());
+    drawObjectSquare(250, 150);
+    const float k = scaleFor(400, static_cast<double>(ForceMagnitude[1]) + ForceMagnitude[2] + ForceMagnitude[3]);
+    for (int i = 1; i <= 3; ++i) {
+        const float force = ForceMagnitude[static_cast<size_t>(i)];
+        DrawVector(0, 250, 150, vectorLength(k * force), ForceAngle[static_cast<size_t>(i)], i, -1,
+                   QStringLiteral("F") + QString::number(i) + StandardText(force) + QStringLiteral("N"), 0);
+    }
+    // The force triangle: each side from the end of the last, with an
+    // arrowhead half way along.
+    QPointF pen(550, 180);
+    for (int i = 1; i <= 3; ++i) {
+        const float force = ForceMagnitude[static_cast<size_t>(i)];
+        const float angle = ForceAngle[static_cast<size_t>(i)];
+        const int16_t length = vectorLength(k * force);
+        DrawVector(0, pen.x(), pen.y(), length, angle, i, 0, QString(), 0);
+        const QPointF start = pen;
+        pen = tipOf(start.x(), start.y(), length, angle);
+        DrawVector(0, start.x(), start.y(), vectorLength(force * 0.5 * k), angle, i, -1, QString(), 0);
+    }
+    DrawLine(1, 550, 180, -1, pen.x(), pen.y(), Red);
+
+    const auto example = [](Int16 y, const QString& text, bool heading) {
+        label(10, y, text, DarkGrey, false, 7, heading ? 1 : 0);
+    };
+    const QString degree = QStringLiteral("\u00B0");
+    example(190, QStringLiteral("Example in equilibrium."), true);
+    example(205, QStringLiteral("F1 = 10.8N angle = 157") + degree, false);
+    example(220, QStringLiteral("F2 = 5N angle = 300") + degree, false);
+    example(235, QStringLiteral("F3 = 7.5N angle = 0") + degree, false);
+    example(255, QStringLiteral("Example producing resultant."), true);
+    example(270, QStringLiteral("F1 = 113N angle = 95") + degree, false);
+    example(285, QStringLiteral("F2 = 75N angle = 132") + degree, false);
+    example(300, QStringLiteral("F3 = 156N angle = 230") + degree, false);
+    label(450, 295, QStringLiteral("Red line when present indicates resultant"), Red, false, 7);
+    label(450, 305, QStringLiteral("or 'equlibriant' required to balance."), Red, false, 7);
+
+    CalculationsPage page(*this, 247);
+}
+
+// ---- Sub-topics 15 and 17: five forces -----------------------------------------------------------------------
+
+void Machines::DrawAdditionOfForces()
+{
+    setCaption(subTopicCaption());
+    const ForceSums s = sumForces();
+    const Int16 ox = Slider1->value() + 250;
+    const Int16 oy = Slider2->value() + 150;
+
+    label(20, 280, QStringLiteral("\u00B1 180\u00B0 to transfer push and pull forces."), DarkGrey);
+    label(20, 295, QStringLiteral("Make unused forces = 0N : 0\u00B0"), DarkGrey);
+    label(350, 5, ComponentsKey, DarkGrey, false, 7);
+    const char* axes[] = {"0\u00B0", "90\u00B0", "180\u00B0", "270\u00B0"};
+    for (int i = 0; i < 4; ++i)
+        DrawVector(0, ox, oy, 150, 90.0f * i, Black, 0, QString::fromUtf8(axes[i]), 0);
+
+    const float k = scaleFor(600, static_cast<double>(s.total) + s.resultant);
+    const int16_t resultantLength = vectorLength(s.resultant * k);
+    DrawCircle(-3, ox, oy, 25, Yellow);
+    // The projections of a vector's tip onto the two axes.
+    const auto project = [&](int length, float angle) {
+        const QPointF tip = tipOf(ox, oy, length, angle);
+        DrawLine(2, tip.x(), tip.y(), -1, ox, tip.y(), DarkGrey);
+        DrawLine(2, tip.x(), tip.y(), -1, tip.x(), oy, DarkGrey);
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        const int16_t length = vectorLength(k * s.force[i]);
+        DrawVector(0, ox, oy, length, s.angle[i], DarkBlue, -1,
+                   QStringLiteral("F") + QString::number(i + 1) + Equals + TrimBlanks(StandardText(s.force[i]))
+                       + QStringLiteral("N @") + StandardText(s.angle[i]) + QStringLiteral("\u00B0"),
+                   0);
+        project(length, s.angle[i]);
+    }
+    DrawVector(0, ox, oy, resultantLength, s.theta, Red, -1,
+               QStringLiteral("R = ") + forceText(s.resultant) + QStringLiteral(" @") + angleDegreesText(s.theta), 0);
+    project(resultantLength, s.theta);
+    DrawVector(2, ox, oy, resultantLength, s.theta + 180, Red, -1, QStringLiteral("Equilibrant"), 0);
+    project(resultantLength, s.theta + 180);
+
+    drawForceSumTexts(s);
+    writeForceSumPage(s);
+}
+
+void Machines::DrawPolygonOfForces()
+{
+    setCaption(subTopicCaption());
+    const ForceSums s = sumForces();
+
+    label(20, 280, QStringLiteral("\u00B1 180\u00B0 to transfer push and pull forces."), DarkGrey);
+    label(20, 295, QStringLiteral("Make unused forces = 0N : 0\u00B0"), DarkGrey);
+    drawObjectSquare(250, 150);
+    const float k = scaleFor(400, s.total);
+    for (size_t i = 0; i < 5; ++i) {
+        DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1,
+                   QStringLiteral("F") + QString::number(i + 1) + StandardText(s.force[i]) + QStringLiteral("N"), 0);
+    }
+    const QPointF start(Slider1->value() + 500, Slider2->value() + 100);
+    QPointF pen = start;
+    for (size_t i = 0; i < 5; ++i) {
+        const int16_t length = vectorLength(k * s.force[i]);
+        const int32_t colour = static_cast<int32_t>(i);
+        DrawVector(0, pen.x(), pen.y(), length, s.angle[i], colour, 0, QString(), 0);
+        const QPointF side = pen;
+        pen = tipOf(side.x(), side.y(), length, s.angle[i]);
+        DrawVector(0, side.x(), side.y(), vectorLength(s.force[i] * 0.5 * k), s.angle[i], colour, -1, QString(), 0);
+        label(side.x() + 5, side.y(), QStringLiteral("F") + QString::number(i + 1), Black, false, 7);
+    }
+    DrawLine(1, start.x(), start.y(), -1, pen.x(), pen.y(), Red);
+
+    drawForceSumTexts(s);
+    writeForceSumPage(s);
+}

@@ -1,0 +1,350 @@
+#include "topics/mechanics/Machines.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <QPointF>
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Equals = QStringLiteral(" = ");
+const QString Rpm = QStringLiteral(" r.p.m.");
+const QString ToOne = QStringLiteral(" : 1");
+
+QString num(int value)
+{
+    return numberText(static_cast<float>(value));
+}
+
+int16_t whole(double value)
+{
+    return clampToInt16(roundHalfEven(value));
+}
+
+// A ratio's text: its rounded decimal, or the house rule's word.
+QString ratioText(const WorkedResult& result)
+{
+    return resultText(result, decimalText);
+}
+
+// The belt's geometry: the drawn radii (adding up to 120) and the angles at
+// which the belt leaves the pulleys.  No geometry when the diameters give
+// no scale (both 0).
+struct BeltGeometry {
+    bool drawn = false;
+    float r1 = 0;
+    float r2 = 0;
+    float angleA = 0;
+    float angleB = 0;
+};
+
+BeltGeometry beltGeometry(int d1, int d2)
+{
+    BeltGeometry g;
+    const SingleStep s = quotientStep(120, static_cast<double>(d1) + d2);
+    if (!s)
+        return g;
+    g.drawn = true;
+    g.r1 = *s * static_cast<float>(d1);
+    g.r2 = *s * static_cast<float>(d2);
+    float delta = std::fabs(g.r2 - g.r1);
+    if (delta == 0)
+        delta = 1;
+    const float beta = static_cast<float>(std::atan(200.0 / delta) / RadiansPerDegree);
+    if (g.r1 >= g.r2) {
+        g.angleA = beta;
+        g.angleB = 360 - beta;
+    } else {
+        g.angleA = beta + 180;
+        g.angleB = 180 - beta;
+    }
+    return g;
+}
+
+} // namespace
+
+// ---- Sub-topic 9: the belt drive --------------------------------------------------------------
+
+void Machines::DrawBeltDrive()
+{
+    setCaption(subTopicCaption());
+    const int d1 = DriverDiameter;
+    const int d2 = DrivenDiameter;
+    const int n = DriverRpm;
+    const BeltGeometry g = beltGeometry(d1, d2);
+    const WorkedResult ratio = quotientResult(d1, d2);
+    const WorkedResult driven = ratio ? productResult(n, *ratio) : failedWith(ratio);
+    const QString ratioShown = ratioText(ratio);
+    const QString drivenText = ratioText(driven);
+    const QString driverText = decimalText(static_cast<float>(n));
+
+    if (g.drawn) {
+        // The tangent points, from the dotted construction lines.
+        const auto tangent = [](float cx, float radius, float angle) {
+            const Int16 length = whole(radius + 4);
+            DrawLineAtAngle(2, cx, 150, length, angle, DarkGrey, 0);
+            const double a = angle * RadiansPerDegree;
+            return QPointF(whole(cx + length * std::cos(a)), whole(150 - length * std::sin(a) / TextScaleY));
+        };
+        const QPointF p1a = tangent(200, g.r1, g.angleA);
+        const QPointF p2a = tangent(400, g.r2, g.angleA);
+        const QPointF p1b = tangent(200, g.r1, g.angleB);
+        const QPointF p2b = tangent(400, g.r2, g.angleB);
+        DrawCircle(12, 200, 150, g.r1, DarkBlue);
+        DrawCircle(12, 400, 150, g.r2, DarkRed);
+        const float a = g.angleA * RadiansPerDegree;
+        const float b = g.angleB * RadiansPerDegree;
+        if (g.r2 > g.r1) {
+            DrawCircle(14, 200, 150, g.r1 + 4, LightGrey, b, a);
+            DrawCircle(14, 400, 150, g.r2 + 4, LightGrey, a, b);
+        } else {
+            DrawCircle(14, 200, 150, g.r1 + 4, LightGrey, a, b);
+            DrawCircle(14, 400, 150, g.r2 + 4, LightGrey, b, a);
+        }
+        DrawLine(14, p1a.x(), p1a.y(), -1, p2a.x(), p2a.y(), LightGrey);
+        DrawLine(14, p1b.x(), p1b.y(), -1, p2b.x(), p2b.y(), LightGrey);
+    }
+    DrawLine(3, 150, 150, 0, 100, 0, DarkGrey);
+    DrawLine(3, 200, 100, 0, 0, 100, DarkGrey);
+    DrawDot(200, 150, DarkBlue);
+    DrawLine(3, 350, 150, 0, 100, 0, DarkGrey);
+    DrawLine(3, 400, 100, 0, 0, 100, DarkGrey);
+    DrawDot(400, 150, DarkRed);
+    if (g.drawn) {
+        DrawCircle(0, 200, 150, 0.8f * g.r1, Blue, 1.5707964f, 4.712389f);
+        DrawArrowRight(204, whole(150 - 0.8 * g.r1), Blue, 8);
+        DrawCircle(0, 400, 150, 0.8f * g.r2, Red, 4.712389f, 1.5707964f);
+        DrawArrowLeft(396, whole(0.8 * g.r2 + 150), Red, 8);
+        DrawLine(0, 200, 150 - g.r1, 0, -(g.r1 + 50), 0, Black);
+        DrawLine(0, 200, 150 + g.r1, 0, -(g.r1 + 50), 0, Black);
+        DrawVerticalDimension(150 - g.r1, 150 + g.r1, g.r1 - 8, DarkBlue, -1, lengthText(static_cast<float>(d1)), -1,
+                              -1);
+        DrawLine(0, 400, 150 - g.r2, 0, g.r2 + 50, 0, Black);
+        DrawLine(0, 400, 150 + g.r2, 0, g.r2 + 50, 0, Black);
+        DrawVerticalDimension(450 + g.r2, 150 + g.r2, g.r2 - 8, DarkRed, -1, lengthText(static_cast<float>(d2)), -1,
+                              -1);
+    }
+
+    int16_t x = fraction(20, 300, QStringLiteral("Relative driven speed"), DarkGreen, true,
+                         QStringLiteral("Diameter of driver pulley"), QStringLiteral("Diameter of driven pulley"), true);
+    x = fraction(x + 5, 300, QString(), DarkGreen, true, QStringLiteral("Driven r.p.m."),
+                 QStringLiteral("Driver r.p.m."), true);
+    label(x + 10, 300, Equals + ratioShown, DarkGreen, true);
+    label(20, 340, QStringLiteral("Driven speed = Driver speed \u00D7 Relative pully speed = ") + drivenText + Rpm, Red,
+          true);
+    x = fraction(20, 380, QStringLiteral("r.p.m. driven"), DarkMagenta, true,
+                 QStringLiteral("Driver speed \u00D7 Diameter of driver pulley"),
+                 QStringLiteral("Diameter of driven pulley"), true);
+    label(x + 10, 380, Equals + drivenText + Rpm, DarkMagenta, true);
+    PrintTextCentred(200, whole(150 - g.r1 - 30), QStringLiteral("Driver = ") + driverText + Rpm, Blue, 8, -1);
+    PrintTextCentred(400, whole(150 - g.r2 - 30), QStringLiteral("Driven = ") + drivenText + Rpm, Red, 8, -1);
+
+    CalculationsPage page(*this, 167);
+    x = calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, num(d1), num(d2));
+    calcFraction(x + 5, 30, QString(), true, resultNumber(driven), num(n), Equals + ratioShown);
+    calcText(10, 60, QStringLiteral("Driven speed = ") + num(n) + Times + resultNumber(ratio) + Equals + drivenText
+                         + Rpm);
+    calcFraction(10, 90, QStringLiteral("r.p.m. driven"), true, num(n) + Times + num(d1), num(d2),
+                 Equals + drivenText + Rpm);
+}
+
+// ---- Gear wheels --------------------------------------------------------------------------------------
+
+void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, int32_t colour, const QString& name,
+                             const QString& speedText, bool meshOffset, bool clockwise)
+{
+    if (teeth <= 0)
+        return;
+    const float reach = 3.5f * teeth + 12;
+    const float pitch = 360.0f / teeth;
+    const float offset = meshOffset ? 180 - pitch / 2 : 0;
+    for (int tooth = 0; tooth <= teeth; ++tooth) {
+        const double a = (tooth * pitch + offset) * RadiansPerDegree;
+        for (int i = 4; i <= 24; ++i) {
+            const double length = reach - 2.0 * i;
+            DrawLine(i + 10, x, y, 0, static_cast<float>(std::cos(a) * length),
+                     static_cast<float>(-std::sin(a) * length / TextScaleY), colour);
+        }
+    }
+    DrawCircle(-2, x, y, 2.5f * teeth, colour);
+    DrawCircle(12, x, y, reach / 2, White, 0.34906584f, 2.7925267f);
+    const double arrowAngle = clockwise ? 0.34906584 : 2.7925267;
+    const double tipX = x + std::cos(arrowAngle) * reach / 2;
+    const double tipY = y - std::sin(arrowAngle) * reach / 2 / TextScaleY;
+    DrawLine(0, x, y, -1, static_cast<float>(tipX), static_cast<float>(tipY), colour);
+    DrawWedge(whole(tipX), whole(tipY), clockwise ? 90 : 35, White, 10);
+    PrintTextCentred(x, y - 18, name, Yellow, 8, -1);
+    PrintTextCentred(x - 2, y - 5, num(static_cast<int>(teeth)) + QStringLiteral(" Teeth"), Yellow, 8, -1);
+    PrintTextCentred(x, y + 9, speedText + Rpm, Yellow, 8, -1);
+}
+
+void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int16 rotation, bool labelBelow,
+                             const QString& label)
+{
+    if (rotation == -1 || rotation == 0) {
+        const float angle = rotation == -1 ? 65 : 115;
+        const Int16 length = radius + 20;
+        DrawLineAtAngle(0, x, y, length, angle, White, 0);
+        const double a = angle * RadiansPerDegree;
+        const int16_t tipX = whole(x + length * std::cos(a));
+        const int16_t tipY = whole(y - length * std::sin(a) / TextScaleY);
+        if (rotation == -1)
+            DrawWedge(tipX, tipY, 135, colour, 8);
+        else
+            DrawWedge(tipX, tipY + 2, 2, colour, 8);
+    }
+    DrawCircle(0, x, y, radius + 20, colour, 1.134464f, 2.0071287f);
+    DrawCircle(0, x, y, radius + 10, colour);
+    DrawCircle(-2, x, y, radius, colour);
+    DrawLine(3, x - radius * 0.5f, y, 0, radius, 0, DarkGrey);
+    DrawLine(3, x, y - radius * 0.5f, 0, 0, radius, DarkGrey);
+    DrawDot(x, y, colour);
+    PrintTextCentred(x, labelBelow ? y + radius + 20 : y - radius - 40, label, colour, 8, 0);
+}
+
+// ---- Sub-topic 10: gearing ---------------------------------------------------------------------------
+
+void Machines::DrawGearing()
+{
+    setCaption(subTopicCaption());
+    const int a = GearDriverTeeth;
+    const int b = GearDrivenTeeth;
+    const int n = GearDriverRpm;
+    const int16_t xA = whole(285 - 3.5 * a);
+    const int16_t xB = whole(3.5 * b + 285);
+    const WorkedResult ratio = quotientResult(b, a);
+    const WorkedResult drivenSpeed = ratio ? quotientResult(n, *ratio) : failedWith(ratio);
+    const WorkedResult revolutions = ratio ? quotientResult(1, *ratio) : failedWith(ratio);
+    const QString ratioShown = ratioText(ratio);
+    const QString driverText = decimalText(static_cast<float>(n));
+    const QString drivenText = ratioText(drivenSpeed);
+    // The revolutions ratio as a ratio to 1, whichever wheel is the larger.
+    const QString revolutionsText = Equals + resultNumber(revolutions) + ToOne;
+
+    DrawGearWheel(xA, 130, a, Red, QStringLiteral("Driver A"), driverText, false, true);
+    DrawGearWheel(xB, 130, b, Blue, QStringLiteral("Driven B"), drivenText, true, false);
+
+    label(500, 20, QStringLiteral("Driver r.p.m = ") + driverText, Red, true);
+    int16_t x = fraction(-40, 20, QStringLiteral("Driven Gear r.p.m"), Blue, true,
+                         QStringLiteral("Driver r.p.m \u00D7 No. Driver teeth"), QStringLiteral("No. Driven teeth"),
+                         true);
+    label(x + 10, 20, Equals + drivenText, Blue, true);
+    x = fraction(20, 235, QStringLiteral("Velocity Ratio"), DarkBlue, true, QStringLiteral("Driver (effort A) Revolutions"),
+                 QStringLiteral("Driven (load B) Revolutions"), true);
+    label(x + 10, 235, Equals + ratioShown, DarkBlue, true);
+    x = fraction(20, 265, QStringLiteral("Revolutions Ratio"), DarkGreen, true, QStringLiteral("1"),
+                 QStringLiteral("VR"), true);
+    label(x + 10, 265, revolutionsText, DarkGreen, true);
+    x = fraction(20, 295, QStringLiteral("Speed Ratio"), DarkRed, true, QStringLiteral("No. Driven Teeth"),
+                 QStringLiteral("No. Driver Teeth"), true);
+    x = fraction(x + 10, 295, QStringLiteral("or"), DarkRed, false, QStringLiteral("r.p.m. Driver"),
+                 QStringLiteral("r.p.m. Driven"), true);
+    label(x + 10, 295, Equals + ratioShown + ToOne, DarkRed, true);
+
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 20, QStringLiteral("Driven Gear r.p.m"), true, num(n) + Times + num(a), num(b),
+                 Equals + drivenText);
+    calcFraction(10, 60, QStringLiteral("Velocity Ratio"), true, driverText, drivenText, Equals + ratioShown);
+    calcFraction(10, 90, QStringLiteral("Revolutions Ratio"), true, QStringLiteral("1"), ratioShown, revolutionsText);
+    x = calcFraction(10, 120, QStringLiteral("Speed Ratio"), true, num(b), num(a));
+    calcFraction(x + 10, 120, QStringLiteral("or"), false, driverText, drivenText, Equals + ratioShown + ToOne);
+}
+
+// ---- Sub-topics 11 and 12: gear trains ------------------------------------------------------------------
+
+void Machines::DrawGearTrainWithIdler()
+{
+    setCaption(subTopicCaption());
+    const int t1 = TrainDriverTeeth;
+    const int ti = IdlerTeeth;
+    const int t2 = TrainDrivenTeeth;
+    const int n = DriverRpm;
+    int16_t r1 = 0;
+    int16_t ri = 0;
+    int16_t r2 = 0;
+    if (const SingleStep c = quotientStep(200, t1 + ti + t2)) {
+        r1 = whole(t1 * *c);
+        ri = whole(ti * *c);
+        r2 = whole(t2 * *c);
+    }
+    const WorkedResult ratio = quotientResult(t1, t2);
+    const WorkedResult driven = ratio ? productResult(n, *ratio) : failedWith(ratio);
+    const QString ratioShown = ratioText(ratio);
+    const QString drivenText = ratioText(driven);
+
+    DrawTrainGear(300 - ri - r1 - 10, 150, r1, Blue, -1, true, QStringLiteral("Driver ") + num(t1));
+    DrawTrainGear(300, 150, ri, DarkGreen, 0, false, QStringLiteral("Idler ") + num(ti));
+    DrawTrainGear(300 + ri + r2 + 10, 150, r2, Red, -1, true, QStringLiteral("Driven ") + num(t2));
+
+    const int16_t x = fraction(20, 350, QStringLiteral("Speed Ratio"), DarkRed, true, QStringLiteral("No. Driver Teeth"),
+                               QStringLiteral("No. Driven Teeth"), true);
+    label(x + 10, 350, Equals + ratioShown + ToOne, DarkRed, true);
+    label(20, 380,
+          QStringLiteral("Driven speed r.p.m. = Driver r.p.m \u00D7 Speed Ratio = ") + drivenText + Rpm, DarkMagenta,
+          true);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 30, QStringLiteral("Speed Ratio"), true, num(t1), num(t2), Equals + ratioShown);
+    calcText(10, 60, QStringLiteral("Driven speed r.p.m. = ") + num(n) + Times + resultNumber(ratio) + Equals
+                         + drivenText);
+}
+
+void Machines::DrawCompoundGearTrain()
+{
+    setCaption(subTopicCaption());
+    const int t1 = TrainDriverTeeth;
+    const int i1 = IntermediateTeeth1;
+    const int i2 = IntermediateTeeth2;
+    const int t2 = TrainDrivenTeeth;
+    const int n = DriverRpm;
+    int16_t r1 = 0;
+    int16_t ri1 = 0;
+    int16_t ri2 = 0;
+    int16_t r2 = 0;
+    if (const SingleStep c = quotientStep(200, t1 + i1 + i2 + t2)) {
+        r1 = whole(t1 * *c);
+        ri1 = whole(i1 * *c);
+        ri2 = whole(i2 * *c);
+        r2 = whole(t2 * *c);
+    }
+    const SingleStep first = quotientStep(i1, t1);
+    const SingleStep second = quotientStep(t2, i2);
+    const WorkedResult overall =
+        first && second ? productResult(*first, *second) : WorkedResult{std::nullopt, undefinedText()};
+    const WorkedResult driven = overall ? quotientResult(n, *overall) : failedWith(overall);
+    const QString overallText = ratioText(overall);
+    const QString drivenText = ratioText(driven);
+
+    DrawTrainGear(300 - ri1 - r1 - 10, 150, r1, Blue, -1, true, QStringLiteral("Driver ") + num(t1));
+    DrawTrainGear(300, 150, ri1, DarkGreen, 0, false, QStringLiteral("I1 ") + num(i1));
+    DrawTrainGear(300, 150, ri2, DarkMagenta, 0, false, QStringLiteral("I2 ") + num(i2));
+    DrawTrainGear(300 + ri2 + r2 + 10, 150, r2, Red, -1, true, QStringLiteral("Driven ") + num(t2));
+
+    int16_t x = fraction(20, 310, QStringLiteral("Overall Speed Ratio"), DarkRed, true, QStringLiteral("r.p.m. Driver"),
+                         QStringLiteral("r.p.m. Driven"), true);
+    x = fraction(x + 10, 310, QString(), DarkRed, true, QStringLiteral("I1 teeth"), QStringLiteral("Driver teeth"), true);
+    x = fraction(x + 10, 310, QStringLiteral("\u00D7"), DarkRed, false, QStringLiteral("driven teeth"),
+                 QStringLiteral("I2 teeth"), true);
+    label(x + 10, 310, Equals + overallText + ToOne, DarkRed, true);
+    x = fraction(20, 360, QStringLiteral("Driven speed "), DarkBlue, true, QStringLiteral("Driver r.p.m."),
+                 QStringLiteral("Overall speed ratio"), true);
+    label(x + 10, 360, Equals + drivenText + Rpm, DarkBlue, true);
+
+    CalculationsPage page(*this, 148);
+    x = calcFraction(10, 30, QStringLiteral("Overall Speed Ratio"), true, num(n), resultNumber(driven));
+    x = calcFraction(x + 10, 30, QString(), true, num(i1), num(t1));
+    calcFraction(x + 10, 30, QStringLiteral("\u00D7"), false, num(t2), num(i2), Equals + overallText);
+    calcFraction(10, 60, QStringLiteral("Driven speed "), true, num(n), resultNumber(overall), Equals + drivenText + Rpm);
+}
