@@ -351,7 +351,7 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
             currentWave();
             voltageWave();
         }
-        label(180, 100 - aV / 2, QString::fromUtf8(component.voltageLabel), component.voltageColour);
+        label(198, 100 - aV / 2, QString::fromUtf8(component.voltageLabel), component.voltageColour);
         label(220, aI / 2 + 100, QString::fromUtf8(component.currentLabel), DarkBlue);
     }
 

@@ -404,7 +404,9 @@ void FieldEffectTransistors::DrawDepletionEnhancement()
 
     box(320, 180, 195, 125, Yellow);
     DrawLine(0, 320, 180, 0, 195, 125, DarkRed, QStringLiteral("B"));
-    for (int i = -6; i <= 6; ++i)
+    // Every other volt: the figures of each stand 10 units apart and would
+    // run together ("-10" for "-1 0").
+    for (int i = -6; i <= 6; i += 2)
         label(10 * i + 418, 275, QString::number(i), DarkGrey, false, 7);
     label(375, 288, QStringLiteral("Operating Region."), Magenta);
 
