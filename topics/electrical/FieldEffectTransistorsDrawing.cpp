@@ -417,8 +417,8 @@ void FieldEffectTransistors::DrawDepletionEnhancement()
     label(480, 260, QStringLiteral("VGS"), DarkMagenta);
     line(420, 270, 0, -70, DarkBlue);
     label(415, 185, QStringLiteral("ID mA"), DarkBlue);
-    label(360, 195, QStringLiteral("Depletion."), DarkGreen);
-    label(430, 195, QStringLiteral("Enhancement."), DarkGreen);
+    label(356, 195, QStringLiteral("Depletion."), DarkGreen);
+    label(426, 195, QStringLiteral("Enhancement."), DarkGreen);
     label(340, 210, QStringLiteral("Bias"), DarkRed);
     label(340, 220, QStringLiteral("Point."), DarkRed);
     label(460, 210, QStringLiteral("Drain"), DarkBlue);
