@@ -17,8 +17,14 @@ struct FitFinding {
 };
 
 // The fit faults of the pictures a user sees on the window at a stop (its
-// calculations page included), less the cases drawn that way on purpose.
-QVector<FitFinding> fitFindings(const TourStop& stop);
+// calculations page included) and of its controls' captions, less the cases
+// drawn that way on purpose, which go to `allowed` when given.  Strokes are
+// checked only while PictureBox::fitRecording() is on.
+QVector<FitFinding> fitFindings(const TourStop& stop, QVector<FitFinding>* allowed = nullptr);
+
+// How many findings there are of each kind, in the order of
+// TextFitFault::Kind, as one line for a report.
+QString fitSummary(const QVector<FitFinding>& findings);
 
 // One line for a report: where, what, and the text(s) with their places.
 QString describeFinding(const FitFinding& finding);

@@ -9,8 +9,11 @@
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
 #include "platform/OptionButton.h"
+#include "platform/Timer.h"
+#include "shell/InputForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/MenuAccessKeys.h"
+#include "shell/TopicForm.h"
 #include "shell/ShellState.h"
 
 #include <QAction>
@@ -37,6 +40,52 @@ QString windowOfMenuItem(const MDIForm1& mainWindow, const QString& array, int i
     return item ? item->property("window").toString() : QString();
 }
 
+// Ticks of a running animation the tour lets pass after an action.
+constexpr int AnimationTicks = 3;
+
+// After the opening state, each action button the sub-topic shows, pressed
+// in turn as a user steps through them, with a few ticks of any animation it
+// starts.  A value-entry window an action opens is cancelled.
+void tourActions(FormRegistry& registry, TourStop stop, const TourVisit& visit)
+{
+    QPointer<Form> alive = stop.window;
+    auto* topic = qobject_cast<TopicForm*>(stop.window);
+    if (!topic)
+        return;
+    QList<int> shown;
+    topic->Trigger.forEach([&](int index, CommandButton* button) {
+        if (button->isVisibleTo(topic) && button->isEnabled())
+            shown << index;
+    });
+    for (int index : shown) {
+        if (!alive)
+            return;
+        CommandButton* button = topic->Trigger(index);
+        if (!button || !button->isVisibleTo(topic) || !button->isEnabled())
+            continue;
+        const QString caption = button->caption();
+        topic->pressTrigger(index);
+        settle();
+        auto* input = qobject_cast<InputForm*>(registry.loadedForm(QString::fromLatin1(InputForm::FormName)));
+        if (input && !input->isClosed())
+            input->pressCancel();
+        for (int tick = 0; tick < AnimationTicks && alive; ++tick) {
+            QList<QPointer<Timer>> timers;
+            for (Timer* timer : topic->findChildren<Timer*>())
+                timers << timer;
+            for (const QPointer<Timer>& timer : timers) {
+                if (alive && timer)
+                    timer->fire();
+            }
+        }
+        settle();
+        if (!alive)
+            return;
+        stop.state = QStringLiteral("action \"%1\"").arg(caption);
+        visit(stop);
+    }
+}
+
 void tourContents(FormRegistry& registry, const TourVisit& visit)
 {
     auto* contents = qobject_cast<CorvithTreeIndex*>(registry.form(QStringLiteral("CorvithTreeIndex")));
@@ -61,6 +110,7 @@ void tourContents(FormRegistry& registry, const TourVisit& visit)
         stop.subTopic = fixedSubTopicOfPosition(position);
         stop.state = QStringLiteral("opened");
         visit(stop);
+        tourActions(registry, stop, visit);
     }
     if (!previousWindow.isEmpty())
         close(registry, previousWindow);

@@ -316,7 +316,7 @@ void StatsEditor::layoutControls()
     for (int row = 0; row < RowCount; ++row) {
         const int top = px(600 + 360 * row);
         const int h = px(255);
-        Nlabel(row)->setGeometry(px(120), top, px(180), h);
+        Nlabel(row)->setGeometry(px(120), top, px(270), h);
         Values(row)->move(px(420), top);
         Values(row)->resize(Values(row)->width(), h);
         Values1(row)->setGeometry(px(960), top, px(495), h);

@@ -3,10 +3,12 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Primitives.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -36,6 +38,31 @@ bool drawAngleMark(double x, double y, Int16 length, float angle, float lift, in
     return PrintText(endX, endY - lift, QString(AngleSign), colour, sizeCode, bold);
 }
 
+// Labels of points on one axis row: the row at or below y, one text row
+// (10 units) at a time, where a label `width` units wide printed at x meets
+// no text already printed on that row.  Two points close together keep their
+// labels at their points, the second one row lower.
+int16_t clearRow(double x, int16_t y, int16_t width)
+{
+    const PictureBox* pic = CurrentPicture;
+    if (!pic)
+        return y;
+    constexpr int RowUnits = 10;
+    constexpr int MaxRowsDown = 3;
+    const double left = x + TextOffsetX;
+    const double right = left + width;
+    for (int row = 0; row < MaxRowsDown; ++row) {
+        const double top = (y + row * RowUnits) * TextScaleY;
+        const bool taken = std::any_of(pic->textLog().begin(), pic->textLog().end(), [&](const TextLogEntry& text) {
+            return text.visible && !text.covered && text.x < right && text.x + text.width > left
+                   && std::abs(text.y - top) < RowUnits * TextScaleY;
+        });
+        if (!taken)
+            return static_cast<int16_t>(y + row * RowUnits);
+    }
+    return y;
+}
+
 } // namespace
 
 void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
@@ -54,7 +81,9 @@ void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, con
 
     int16_t bold = 0;
     DrawLine(2, x + h, y, 0, 0, -rise, DarkGrey);
-    if (!PrintText(x + h + 2, y, QLatin1Char('(') + realLabel + QLatin1Char(')'), colour, 8, bold))
+    const QString real = QLatin1Char('(') + realLabel + QLatin1Char(')');
+    const int16_t realY = clearRow(x + h + 2, y, WidestText({real}, 8, false));
+    if (!PrintText(x + h + 2, realY, real, colour, 8, bold))
         return;
     DrawLine(2, x, y - rise, 0, h, 0, DarkGrey);
     bold = 0;

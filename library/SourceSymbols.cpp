@@ -5,6 +5,7 @@
 #include "library/Primitives.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
+#include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
 #include <cmath>
@@ -67,7 +68,8 @@ void drawPushButton(int x, int y, bool raised, const QString& label, const PushB
 {
     const int d = raised ? 0 : 3;
     const int e = 3 - d;
-    PrintText(x + look.labelDx, y + look.labelDy, label, DarkRed, 7, 0);
+    // A switch redrawn in its new state keeps the name it already shows.
+    worked::labelOnce(x + look.labelDx, y + look.labelDy, label, DarkRed, false, 7);
     DrawDot(x + 2, y + 15, DarkRed);
     DrawDot(x + 25, y + 15, DarkRed);
     filledBox(x + 5, y + look.blankDy + e, 16, look.blankHeight, White);

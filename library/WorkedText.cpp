@@ -5,6 +5,8 @@
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
+#include <cmath>
+
 namespace worked {
 
 namespace {
@@ -22,6 +24,20 @@ int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, 
     if (!PrintText(x, y, text, colour, sizeCode, width, decoration))
         return x.value();
     return endOf(x, width);
+}
+
+void labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode)
+{
+    if (const PictureBox* picture = CurrentPicture) {
+        const QPointF at(x + TextOffsetX, y * TextScaleY);
+        const QColor ink = colourFromCode(colour);
+        for (const TextLogEntry& entry : picture->textLog()) {
+            if (!entry.covered && entry.text == text && entry.colour == ink && entry.bold == bold
+                && std::abs(entry.x - at.x()) < 0.5 && std::abs(entry.y - at.y()) < 0.5)
+                return;
+        }
+    }
+    label(x, y, text, colour, bold, sizeCode);
 }
 
 int16_t markup(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode)

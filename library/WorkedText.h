@@ -34,6 +34,9 @@ constexpr int16_t TextSize = 8;
 
 int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = TextSize,
               Int16 decoration = 0);
+// A label, unless the same text already stands there uncovered: a step
+// that draws onto the picture shown prints its fixed labels once.
+void labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = TextSize);
 int16_t markup(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false,
                Int16 sizeCode = TextSize);
 int16_t fraction(Int16 x, Int16 y, const QString& name, int32_t colour, bool withEquals, const QString& numerator,

@@ -38,7 +38,41 @@ QPointF clampPixel(QPointF p)
     return QPointF(std::clamp(p.x(), -PixelLimit, PixelLimit), std::clamp(p.y(), -PixelLimit, PixelLimit));
 }
 
+bool FitRecording = false;
+
 } // namespace
+
+void PictureBox::setFitRecording(bool on)
+{
+    FitRecording = on;
+}
+
+bool PictureBox::fitRecording()
+{
+    return FitRecording;
+}
+
+void PictureBox::logStroke(StrokeLogEntry entry)
+{
+    if (!FitRecording || m_drawMode != CopyPen || m_strokeLog.size() >= MaxLoggedStrokes)
+        return;
+    const bool pen = entry.pen.style() != Qt::NoPen;
+    const bool brush = entry.brush.style() != Qt::NoBrush;
+    if (!pen && !brush)
+        return;
+    entry.textsBefore = m_textLog.size();
+    entry.background = (!pen || entry.pen.color() == m_backColour) && (!brush || entry.brush.color() == m_backColour);
+    const double reach = pen ? entry.pen.widthF() / 2 + 1 : 1;
+    switch (entry.kind) {
+    case StrokeLogEntry::Line:
+        entry.bounds = QRectF(entry.line.p1(), entry.line.p2()).normalized();
+        break;
+    case StrokeLogEntry::Rect: entry.bounds = entry.rect.normalized(); break;
+    case StrokeLogEntry::Path: entry.bounds = entry.path.boundingRect(); break;
+    }
+    entry.bounds.adjust(-reach, -reach, reach, reach);
+    m_strokeLog.append(std::move(entry));
+}
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
@@ -173,6 +207,7 @@ void PictureBox::cls()
     m_current = QPointF(m_scaleLeft, m_scaleTop);
     m_textLog.clear();
     m_shapeLog.clear();
+    m_strokeLog.clear();
     update();
 }
 
@@ -191,6 +226,7 @@ void PictureBox::setBackColour(const QColor& colour)
     endPainting();
     m_image.fill(m_backColour);
     m_textLog.clear();
+    m_strokeLog.clear();
     update();
 }
 
@@ -323,16 +359,21 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
     if (!finite(from) || !finite(to))
         return;
     QPainter& p = painter(false);
-    p.setPen(currentPen(colour.value_or(m_foreColour)));
-    const QPointF a = clampPixel(toPixel(from));
-    const QPointF b = clampPixel(toPixel(to));
+    const QPen pen = currentPen(colour.value_or(m_foreColour));
+    p.setPen(pen);
+    QPointF a = clampPixel(toPixel(from));
+    QPointF b = clampPixel(toPixel(to));
     if (m_lineWidth == 1) {
         // Pixel-centred one-pixel lines, as the classic surface draws them.
-        const QPointF ra(std::floor(a.x()), std::floor(a.y()));
-        const QPointF rb(std::floor(b.x()), std::floor(b.y()));
-        p.drawLine(ra, rb);
-    } else {
-        p.drawLine(a, b);
+        a = QPointF(std::floor(a.x()), std::floor(a.y()));
+        b = QPointF(std::floor(b.x()), std::floor(b.y()));
+    }
+    p.drawLine(a, b);
+    if (FitRecording) {
+        StrokeLogEntry stroke;
+        stroke.line = QLineF(a, b);
+        stroke.pen = pen;
+        logStroke(std::move(stroke));
     }
     record({ShapeLogEntry::Line, from, to, 0, {}, {}, 1, colour.value_or(m_foreColour)});
     m_current = to;
@@ -375,10 +416,18 @@ void PictureBox::box(QPointF corner1, QPointF corner2, std::optional<QColor> col
     if (!finite(corner1) || !finite(corner2))
         return;
     QPainter& p = painter(false);
-    p.setPen(currentPen(colour.value_or(m_foreColour)));
+    const QPen pen = currentPen(colour.value_or(m_foreColour));
+    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const QRectF r = pixelRect(corner1, corner2);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRectF r = pixelRect(corner1, corner2).adjusted(0, 0, -1, -1);
+    p.drawRect(r);
+    if (FitRecording) {
+        StrokeLogEntry stroke;
+        stroke.kind = StrokeLogEntry::Rect;
+        stroke.rect = r;
+        stroke.pen = pen;
+        logStroke(std::move(stroke));
+    }
     record({ShapeLogEntry::Box, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour)});
     m_current = corner2;
     update();
@@ -391,8 +440,18 @@ void PictureBox::filledBox(QPointF corner1, QPointF corner2, std::optional<QColo
     QPainter& p = painter(false);
     p.setPen(Qt::NoPen);
     p.setBrush(colour.value_or(m_foreColour));
-    p.drawRect(pixelRect(corner1, corner2));
+    const QRectF r = pixelRect(corner1, corner2);
+    p.drawRect(r);
     p.setBrush(Qt::NoBrush);
+    if (FitRecording) {
+        StrokeLogEntry stroke;
+        stroke.kind = StrokeLogEntry::Rect;
+        stroke.rect = r;
+        stroke.pen = QPen(Qt::NoPen);
+        stroke.brush = QBrush(colour.value_or(m_foreColour));
+        stroke.opaque = true;
+        logStroke(std::move(stroke));
+    }
     if (m_drawMode == CopyPen)
         coverTexts(QRectF(corner1, corner2).normalized());
     record({ShapeLogEntry::FilledBox, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour)});
@@ -429,11 +488,20 @@ void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> col
         record(entry);
     }
 
+    StrokeLogEntry stroke;
+    stroke.kind = StrokeLogEntry::Path;
+    stroke.pen = pen;
     if (!start && !end) {
         p.setPen(pen);
         p.setBrush(fillBrush());
         p.drawEllipse(ellipse);
         p.setBrush(Qt::NoBrush);
+        if (FitRecording) {
+            stroke.path.addEllipse(ellipse);
+            stroke.brush = fillBrush();
+            stroke.opaque = m_fillStyle == FillSolid;
+            logStroke(std::move(stroke));
+        }
         update();
         return;
     }
@@ -462,6 +530,9 @@ void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> col
         p.setBrush(fillBrush());
         p.drawPath(pie);
         p.setBrush(Qt::NoBrush);
+        stroke.path = pie;
+        stroke.brush = fillBrush();
+        stroke.opaque = m_fillStyle == FillSolid;
     } else {
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
@@ -470,7 +541,20 @@ void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> col
             p.drawLine(c, arc.pointAtPercent(0));
         if (radius1)
             p.drawLine(c, arc.pointAtPercent(1));
+        if (FitRecording) {
+            stroke.path = arc;
+            if (radius0) {
+                stroke.path.moveTo(c);
+                stroke.path.lineTo(arc.pointAtPercent(0));
+            }
+            if (radius1) {
+                stroke.path.moveTo(c);
+                stroke.path.lineTo(arc.pointAtPercent(1));
+            }
+        }
     }
+    if (FitRecording)
+        logStroke(std::move(stroke));
     update();
 }
 
@@ -481,16 +565,25 @@ void PictureBox::pset(QPointF pt, std::optional<QColor> colour)
     QPainter& p = painter(false);
     const QPointF c = clampPixel(toPixel(pt));
     const QColor col = colour.value_or(m_foreColour);
+    StrokeLogEntry stroke;
+    stroke.pen = QPen(Qt::NoPen);
+    stroke.brush = QBrush(col);
     if (m_lineWidth <= 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(col);
-        p.drawRect(QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1));
+        stroke.kind = StrokeLogEntry::Rect;
+        stroke.rect = QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1);
+        p.drawRect(stroke.rect);
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(col);
         p.drawEllipse(c, m_lineWidth / 2.0, m_lineWidth / 2.0);
+        stroke.kind = StrokeLogEntry::Path;
+        stroke.path.addEllipse(c, m_lineWidth / 2.0, m_lineWidth / 2.0);
     }
     p.setBrush(Qt::NoBrush);
+    if (FitRecording)
+        logStroke(std::move(stroke));
     record({ShapeLogEntry::Point, pt, pt, 0, {}, {}, 1, col});
     m_current = pt;
     update();
@@ -537,6 +630,8 @@ void PictureBox::print(const QString& text)
         TextLogEntry entry{text, m_current.x(), m_current.y(), m_foreColour, m_fontPoints,
                            m_font.bold(), m_font.underline(), visible};
         entry.fontName = m_font.family();
+        entry.font = m_font;
+        entry.pixel = at;
         entry.width = shaped.width / pixelsPerUnitX();
         if (!shaped.ink.isEmpty()) {
             const QRectF ink = shaped.ink.translated(at);
@@ -577,11 +672,22 @@ void PictureBox::paintImage(const QImage& picture, QPointF topLeft, std::optiona
         return;
     QPainter& p = painter(false);
     const QPointF at = clampPixel(toPixel(topLeft));
+    QRectF area(at, QSizeF(picture.size()));
     if (size) {
         const QSizeF px(size->width() * pixelsPerUnitX(), size->height() * pixelsPerUnitY());
-        p.drawImage(QRectF(at, px), picture);
+        area = QRectF(at, px);
+        p.drawImage(area, picture);
     } else {
         p.drawImage(at, picture);
+    }
+    if (FitRecording) {
+        StrokeLogEntry stroke;
+        stroke.kind = StrokeLogEntry::Rect;
+        stroke.rect = area;
+        stroke.pen = QPen(Qt::NoPen);
+        stroke.brush = QBrush(Qt::black);
+        stroke.opaque = true;
+        logStroke(std::move(stroke));
     }
     update();
 }

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QHash>
@@ -30,6 +33,25 @@ struct TextLogEntry {
     double width = 0;      // logical width of the text cell (its advance)
     QRectF ink;            // logical box of the drawn glyphs; empty for blanks
     bool covered = false;  // a later opaque filled box hides all of its glyphs
+    QFont font;            // the font it was printed in
+    QPointF pixel;         // pixel position of the cell's top left
+};
+
+// One stroke or painted area on a picture, in pixels, kept while fit
+// recording is on: the fit checks replay the strokes near a text to find
+// the letters they cross, and the strokes the picture's edge cuts.
+struct StrokeLogEntry {
+    enum Kind { Line, Rect, Path };
+    Kind kind = Line;
+    QLineF line;                // Line
+    QRectF rect;                // Rect: drawn with the pen and filled with the brush
+    QPainterPath path;          // Path: ellipse, arc or pie
+    QPen pen;
+    QBrush brush;
+    bool opaque = false;        // a surface that hides what is below: a filled box or disc, an image
+    bool background = false;    // painted in the picture's back colour only
+    qsizetype textsBefore = 0;  // texts printed before it since the last clear
+    QRectF bounds;              // pixels it may touch
 };
 
 // One figure drawn on a picture, recorded only while shape recording is on
@@ -148,6 +170,14 @@ public:
 
     const QVector<TextLogEntry>& textLog() const { return m_textLog; }
 
+    // Stroke recording for the fit checks, for every picture at once; off by
+    // default so drawing stays cheap.  A picture keeps at most
+    // MaxLoggedStrokes strokes between clears.
+    static void setFitRecording(bool on);
+    static bool fitRecording();
+    static constexpr qsizetype MaxLoggedStrokes = 200000;
+    const QVector<StrokeLogEntry>& strokeLog() const { return m_strokeLog; }
+
     // Shape recording for tests; off by default so drawing stays cheap.
     void setShapeRecording(bool on) { m_recordShapes = on; }
     const QVector<ShapeLogEntry>& shapeLog() const { return m_shapeLog; }
@@ -212,6 +242,9 @@ private:
     QVector<TextLogEntry> m_textLog;
     bool m_recordShapes = false;
     QVector<ShapeLogEntry> m_shapeLog;
+    QVector<StrokeLogEntry> m_strokeLog;
+
+    void logStroke(StrokeLogEntry entry);
 
     void record(ShapeLogEntry entry);
     void coverTexts(const QRectF& logicalBox);

@@ -1,5 +1,20 @@
 #include "platform/TextFit.h"
 
+#include "platform/CommandButton.h"
+#include "platform/Panel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStaticText>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +47,161 @@ bool sameGlyphs(const TextLogEntry& a, const TextLogEntry& b)
 
 } // namespace
 
+// ---- Strokes across letters, texts printed twice, strokes off the edge ----
+
+namespace {
+
+// A pixel of a letter is one its glyph covers at least a quarter; a stroke
+// is drawn without antialiasing, so its pixels are whole.
+constexpr int GlyphLevel = 64;
+constexpr int StrokeLevel = 128;
+// A stroke whose ends lie more than this past the picture's edge is cut by it.
+constexpr double EdgeCutPixels = 3.0;
+
+QRect pixelArea(const PictureBox& picture, const QRectF& logical)
+{
+    const QRectF pixels = QRectF(picture.toPixel(logical.topLeft()), picture.toPixel(logical.bottomRight())).normalized();
+    return pixels.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void replay(QPainter& painter, const StrokeLogEntry& stroke, const QColor& penColour, const QColor& brushColour)
+{
+    QPen pen = stroke.pen;
+    if (pen.style() != Qt::NoPen)
+        pen.setColor(penColour);
+    QBrush brush = stroke.brush;
+    if (brush.style() != Qt::NoBrush)
+        brush.setColor(brushColour);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    switch (stroke.kind) {
+    case StrokeLogEntry::Line: painter.drawLine(stroke.line); break;
+    case StrokeLogEntry::Rect: painter.drawRect(stroke.rect); break;
+    case StrokeLogEntry::Path: painter.drawPath(stroke.path); break;
+    }
+}
+
+QImage blankMask(const QRect& area)
+{
+    QImage mask(area.size(), QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    return mask;
+}
+
+// The text's letters, white on black, over `area`.
+QImage glyphMask(const TextLogEntry& text, const QRect& area)
+{
+    QImage mask = blankMask(area);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.translate(-area.topLeft());
+    painter.setFont(text.font);
+    painter.setPen(Qt::white);
+    QStaticText layout(text.text);
+    layout.setTextFormat(Qt::PlainText);
+    painter.drawStaticText(text.pixel, layout);
+    return mask;
+}
+
+bool inked(QRgb pixel, int level)
+{
+    return qGreen(pixel) >= level;
+}
+
+// Whether a stroke's pixel lies on a letter's pixel.  A line that only
+// touches a letter's edge does not count: labels beside wires do.
+bool meets(const QImage& glyphs, const QImage& strokes)
+{
+    for (int y = 0; y < glyphs.height(); ++y) {
+        const auto* g = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+        const auto* s = reinterpret_cast<const QRgb*>(strokes.constScanLine(y));
+        for (int x = 0; x < glyphs.width(); ++x) {
+            if (inked(g[x], GlyphLevel) && inked(s[x], StrokeLevel))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString strokeName(const PictureBox& picture, const StrokeLogEntry& stroke)
+{
+    const auto at = [&](QPointF pixel) {
+        const QPointF p = picture.toLogical(pixel);
+        return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1);
+    };
+    switch (stroke.kind) {
+    case StrokeLogEntry::Line: return QStringLiteral("line %1-%2").arg(at(stroke.line.p1()), at(stroke.line.p2()));
+    case StrokeLogEntry::Rect:
+        return QStringLiteral("%1 %2-%3")
+            .arg(stroke.opaque ? QStringLiteral("filled box") : stroke.pen.style() == Qt::NoPen ? QStringLiteral("point")
+                                                                                              : QStringLiteral("box"),
+                 at(stroke.rect.topLeft()), at(stroke.rect.bottomRight()));
+    case StrokeLogEntry::Path:
+        return QStringLiteral("circle or arc in %1-%2")
+            .arg(at(stroke.path.boundingRect().topLeft()), at(stroke.path.boundingRect().bottomRight()));
+    }
+    return QString();
+}
+
+// The strokes the picture shows over a text's letters: those drawn before it
+// that no opaque shape hid again before it was printed, and everything drawn
+// after it.  Returns a description of one of them, or nothing.
+QString crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntry& text)
+{
+    const QRect area = pixelArea(picture, text.ink);
+    QVector<const StrokeLogEntry*> near;
+    for (const StrokeLogEntry& stroke : picture.strokeLog()) {
+        if (stroke.bounds.intersects(area))
+            near << &stroke;
+    }
+    if (near.isEmpty())
+        return QString();
+    QImage strokes = blankMask(area);
+    {
+        QPainter painter(&strokes);
+        painter.translate(-area.topLeft());
+        for (const StrokeLogEntry* stroke : near) {
+            if (index < stroke->textsBefore) {
+                replay(painter, *stroke, Qt::white, Qt::white);
+                continue;
+            }
+            // Before the text: what is painted in the back colour erases, an
+            // opaque shape is the ground the text stands on.
+            const QColor ink = stroke->background ? Qt::black : Qt::white;
+            replay(painter, *stroke, ink, stroke->opaque ? QColor(Qt::black) : ink);
+        }
+    }
+    const QImage glyphs = glyphMask(text, area);
+    if (!meets(glyphs, strokes))
+        return QString();
+    // Name the last stroke that on its own meets the letters.
+    for (auto it = near.rbegin(); it != near.rend(); ++it) {
+        const StrokeLogEntry& stroke = **it;
+        const bool after = index < stroke.textsBefore;
+        if (!after && stroke.background)
+            continue;
+        QImage alone = blankMask(area);
+        {
+            QPainter painter(&alone);
+            painter.translate(-area.topLeft());
+            replay(painter, stroke, Qt::white, stroke.opaque && !after ? Qt::black : Qt::white);
+        }
+        if (meets(glyphs, alone))
+            return strokeName(picture, stroke) + (index < stroke.textsBefore ? QStringLiteral(" drawn after it")
+                                                                            : QStringLiteral(" drawn before it"));
+    }
+    return QStringLiteral("strokes drawn before it");
+}
+
+bool cutByEdge(const StrokeLogEntry& stroke, const QRectF& image, const QRectF& reach)
+{
+    if (stroke.pen.style() == Qt::NoPen || stroke.background)
+        return false;
+    return stroke.bounds.intersects(image) && !reach.contains(stroke.bounds);
+}
+
+} // namespace
+
 QVector<TextFitFault> textFitFaults(const PictureBox& picture)
 {
     QVector<TextFitFault> faults;
@@ -55,7 +225,7 @@ QVector<TextFitFault> textFitFaults(const PictureBox& picture)
     }
     for (const TextLogEntry* text : texts) {
         if (!area.contains(text->ink))
-            faults.append({TextFitFault::Outside, *text, {}});
+            faults.append({TextFitFault::Outside, *text, {}, {}});
     }
     for (qsizetype i = 0; i < texts.size(); ++i) {
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
@@ -65,8 +235,182 @@ QVector<TextFitFault> textFitFaults(const PictureBox& picture)
                 continue;
             const QRectF both = a.ink.intersected(b.ink);
             if (both.width() > OverlapPixels * unitsX && both.height() > OverlapPixels * unitsY)
-                faults.append({TextFitFault::Overlap, a, b});
+                faults.append({TextFitFault::Overlap, a, b, {}});
         }
+    }
+    const QVector<TextLogEntry>& log = picture.textLog();
+    if (PictureBox::fitRecording()) {
+        QVector<const TextLogEntry*> crossed;
+        for (qsizetype i = 0; i < log.size(); ++i) {
+            const TextLogEntry& entry = log[i];
+            if (!seen(entry))
+                continue;
+            const bool known = std::any_of(crossed.begin(), crossed.end(), [&](const TextLogEntry* earlier) {
+                return earlier->text == entry.text && sameGlyphs(*earlier, entry);
+            });
+            if (known)
+                continue;
+            const QString crossing = crossingOf(picture, i, entry);
+            if (!crossing.isEmpty()) {
+                crossed << &entry;
+                faults.append({TextFitFault::Crossed, entry, {}, crossing});
+            }
+        }
+    }
+    // Prints that stay on the picture; one in the back colour wipes the same
+    // text off its spot.
+    QVector<const TextLogEntry*> shown;
+    QVector<const TextLogEntry*> twice;
+    for (const TextLogEntry& entry : log) {
+        if (!entry.visible || entry.ink.isEmpty())
+            continue;
+        const auto same = [&](const TextLogEntry* earlier) {
+            return earlier->text == entry.text && sameGlyphs(*earlier, entry);
+        };
+        if (entry.colour == picture.backColour()) {
+            shown.erase(std::remove_if(shown.begin(), shown.end(), same), shown.end());
+            continue;
+        }
+        const bool again = std::any_of(shown.begin(), shown.end(), [&](const TextLogEntry* earlier) {
+            return same(earlier) && !earlier->covered;
+        });
+        if (again && !entry.covered && std::none_of(twice.begin(), twice.end(), same)) {
+            twice << &entry;
+            faults.append({TextFitFault::Overprinted, entry, {}, {}});
+        }
+        shown << &entry;
+    }
+    if (PictureBox::fitRecording()) {
+        const QRectF image(0, 0, picture.image().width(), picture.image().height());
+        const QRectF reach = image.adjusted(-EdgeCutPixels, -EdgeCutPixels, EdgeCutPixels, EdgeCutPixels);
+        const StrokeLogEntry* first = nullptr;
+        int cut = 0;
+        for (const StrokeLogEntry& stroke : picture.strokeLog()) {
+            if (cutByEdge(stroke, image, reach)) {
+                ++cut;
+                if (!first)
+                    first = &stroke;
+            }
+        }
+        if (first)
+            faults.append({TextFitFault::LeavesPicture, {}, {},
+                           QStringLiteral("%1 strokes, the first a %2").arg(cut).arg(strokeName(picture, *first))});
+    }
+    return faults;
+}
+
+// ---- Captions of controls ----
+
+namespace {
+
+QString controlName(const QWidget& control)
+{
+    const QVariant index = control.property("controlIndex");
+    return index.isValid() ? QStringLiteral("%1(%2)").arg(control.objectName()).arg(index.toInt())
+                           : control.objectName();
+}
+
+// The size a caption takes at the control's font, wrapped at `room`'s width
+// when `wrap`, each line otherwise.
+QSize captionSize(const QWidget& control, const QString& caption, const QRect& room, bool wrap)
+{
+    const QFontMetrics metrics = control.fontMetrics();
+    const int flags = Qt::TextShowMnemonic | (wrap ? Qt::TextWordWrap : 0);
+    return metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, caption).size();
+}
+
+QString misfit(const QSize& needed, const QRect& room)
+{
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return QString();
+    return QStringLiteral("needs %1 x %2 px, has %3 x %4").arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+}
+
+QString buttonMisfit(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(&button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QCheckBox*>(&button))
+        contents = QStyle::SE_CheckBoxContents;
+    const QRect room = button.style()->subElementRect(contents, &option, &button);
+    // A button's caption is one line for each line break, centred and cut
+    // at the edges.
+    return misfit(captionSize(button, button.text(), room, false), room);
+}
+
+QString labelMisfit(const QLabel& label)
+{
+    if (label.textFormat() == Qt::RichText || !label.pixmap().isNull())
+        return QString();
+    QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const int indent = label.indent() >= 0 ? label.indent()
+                                           : (label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    if (label.alignment() & Qt::AlignLeft)
+        room.adjust(indent, 0, 0, 0);
+    return misfit(captionSize(label, label.text(), room, label.wordWrap()), room);
+}
+
+// Whether some of the control lies inside every control that holds it, up to
+// the window: one placed wholly outside is not seen.
+bool inView(const QWidget& control, const QWidget& window)
+{
+    QRect area = control.rect();
+    const QWidget* widget = &control;
+    while (widget != &window && widget->parentWidget()) {
+        area = area.translated(widget->pos()).intersected(widget->parentWidget()->rect());
+        widget = widget->parentWidget();
+        if (area.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QVector<CaptionFitFault> captionFitFaults(const QWidget& window)
+{
+    QVector<CaptionFitFault> faults;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->isWindow() || !inView(*control, window))
+            continue;
+        QString caption;
+        QString detail;
+        if (const auto* tool = qobject_cast<const QToolButton*>(control)) {
+            // A tool bar's button shows its icon, its caption as a tip.
+            const bool showsCaption = tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
+            caption = tool->text();
+            if (showsCaption && !caption.isEmpty())
+                detail = misfit(captionSize(*tool, caption, tool->rect(), false), tool->rect().adjusted(2, 2, -2, -2));
+        } else if (const auto* command = qobject_cast<const CommandButton*>(control)) {
+            caption = command->text();
+            const QRect room = command->captionRoom();
+            if (!caption.isEmpty())
+                detail = misfit(QFontMetrics(command->captionFont()).boundingRect(QRect(), Qt::TextShowMnemonic, caption).size(), room);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+            caption = button->text();
+            if (!caption.isEmpty())
+                detail = buttonMisfit(*button);
+        } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            caption = label->text();
+            if (!caption.isEmpty())
+                detail = labelMisfit(*label);
+        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+            caption = frame->title();
+            const QRect room = frame->rect().adjusted(8, 0, -8, 0);
+            if (!caption.isEmpty())
+                detail = misfit(QSize(frame->fontMetrics().horizontalAdvance(caption), 0), room);
+        } else if (const auto* panel = qobject_cast<const Panel*>(control)) {
+            caption = panel->caption();
+            const QRect room = control->contentsRect().adjusted(4, 0, -4, 0);
+            if (!caption.isEmpty())
+                detail = misfit(captionSize(*control, caption, room, true), room);
+        }
+        if (!detail.isEmpty())
+            faults.append({controlName(*control), caption, detail});
     }
     return faults;
 }

@@ -4,17 +4,41 @@
 
 #include <QVector>
 
-// How the texts on a picture fit, read from its text log: a text a person
-// sees (visible, not painted over) whose glyphs do not lie wholly inside the
-// picture, and two such texts whose glyphs overlap.  Glyph boxes are
-// compared, not text cells, so lines printed close together do not count;
-// a text printed again on the same spot, or over its own beginning, is one
-// text.
+// How the texts on a picture fit, read from its text log and, while fit
+// recording is on, its stroke log:
+//  - Outside: a text a person sees (visible, not painted over) whose glyphs
+//    do not lie wholly inside the picture;
+//  - Overlap: two such texts whose glyph boxes overlap (glyph boxes, not
+//    text cells, so lines printed close together do not count; a text
+//    printed again on the same spot, or over its own beginning, is one text);
+//  - Crossed: a line, curve, outline or point whose pixels fall on the
+//    text's letters (its ink pixels, not its box), drawn before or after
+//    it, or a later filled shape that hides part of them.  A text printed on
+//    a filled shape is not crossed by it;
+//  - Overprinted: the same text printed again on the same spot in the same
+//    font with no clearing in between, so that it grows bolder;
+//  - LeavesPicture: strokes that the picture's edge cuts (one fault for a
+//    picture, naming the first and counting them).
+// CaptionCut is a control's caption that does not fit the control.
 struct TextFitFault {
-    enum Kind { Outside, Overlap };
+    enum Kind { Outside, Overlap, Crossed, Overprinted, LeavesPicture, CaptionCut };
     Kind kind = Outside;
     TextLogEntry text;
     TextLogEntry other; // the second text of an overlap
+    QString detail;     // what crosses, what leaves the picture, how wide a caption is
 };
 
 QVector<TextFitFault> textFitFaults(const PictureBox& picture);
+
+// Captions of the controls shown in `window` (buttons, labels, panels,
+// option buttons, check boxes, frames) that do not fit their control at
+// its font: wider than its room, or wrapped to more lines than it holds.
+// `control` of each fault is the control's name (with its index in an
+// array).
+struct CaptionFitFault {
+    QString control;
+    QString caption;
+    QString detail;
+};
+
+QVector<CaptionFitFault> captionFitFaults(const QWidget& window);

@@ -5,8 +5,11 @@
 // (NNN-picture.png), its calculations page (NNN-calcs.png) and its texts
 // (NNN.txt); for each calculator and editor state a picture of the whole
 // window (NAME-K.png) and its texts (NAME-K.txt); a contact sheet
-// index.html, timings.csv, and fits.txt with every text that leaves its
-// picture or overlaps another.  It prints how many positions open a window,
+// index.html, timings.csv, and fits.txt with every fit finding (texts that
+// leave their picture, overlap, are crossed by the drawing or printed over
+// themselves, captions their controls cut, figures that leave the picture),
+// the allow-listed ones apart.  After each action button of a position it
+// writes NNN-aK-picture.png.  It prints how many positions open a window,
 // the median and worst redraw times, the start-up time and the fit counts.
 
 #include "app/AllWindows.h"
@@ -287,16 +290,19 @@ void writeTimings(const QDir& out, const std::vector<Shot>& shots)
     writeText(out.filePath(QStringLiteral("timings.csv")), csv);
 }
 
-void writeFits(const QDir& out, const QVector<FitFinding>& findings)
+void writeFits(const QDir& out, const QVector<FitFinding>& findings, const QVector<FitFinding>& allowed)
 {
     QString text;
     for (const FitFinding& finding : findings)
+        text += describeFinding(finding) + QLatin1Char('\n');
+    text += QStringLiteral("--- allow-listed\n");
+    for (const FitFinding& finding : allowed)
         text += describeFinding(finding) + QLatin1Char('\n');
     writeText(out.filePath(QStringLiteral("fits.txt")), text);
 }
 
 void printSummary(const std::vector<Shot>& shots, int subTopicPositions, const QVector<FitFinding>& findings,
-                  double startUpMs)
+                  qsizetype allowed, double startUpMs)
 {
     std::vector<const Shot*> opened;
     for (const Shot& shot : shots) {
@@ -315,11 +321,8 @@ void printSummary(const std::vector<Shot>& shots, int subTopicPositions, const Q
                     worst.position, qPrintable(worst.window), worst.subTopic);
     }
     std::printf("start-up: %.1f ms\n", startUpMs);
-    const auto outside = std::count_if(findings.begin(), findings.end(), [](const FitFinding& finding) {
-        return finding.fault.kind == TextFitFault::Outside;
-    });
-    std::printf("fit: %lld texts outside their pictures, %lld overlapping pairs of texts (fits.txt)\n",
-                static_cast<long long>(outside), static_cast<long long>(findings.size() - outside));
+    std::printf("fit: %s; %lld allow-listed (fits.txt)\n", qPrintable(fitSummary(findings)),
+                static_cast<long long>(allowed));
 }
 
 } // namespace
@@ -352,13 +355,25 @@ int main(int argc, char* argv[])
 
     setDefaultTopicWindowSize(mainWindow);
 
+    PictureBox::setFitRecording(true);
     std::vector<Shot> shots;
     QVector<FitFinding> findings;
+    QVector<FitFinding> allowed;
+    int actionOfPosition = 0;
     QHash<QString, int> statesOfWindow;
     PngWriter writer;
     tourAllWindows(mainWindow, registry, [&](const TourStop& stop) {
-        const QVector<FitFinding> found = fitFindings(stop);
+        const QVector<FitFinding> found = fitFindings(stop, &allowed);
         findings += found;
+        if (stop.position > 0 && stop.state != QLatin1String("opened")) {
+            // A state after an action: its picture beside the opening one.
+            const QString name = number(stop.position) + QStringLiteral("-a%1").arg(++actionOfPosition);
+            savePicture(writer, pictureOf(stop.window, "Picture1"), out.filePath(name + QStringLiteral("-picture.png")));
+            if (!shots.empty())
+                shots.back().unfit += static_cast<int>(found.size());
+            return;
+        }
+        actionOfPosition = 0;
         Shot shot = stop.position > 0 ? shootPosition(writer, out, stop)
                                       : shootWindow(writer, out, stop, ++statesOfWindow[stop.windowName]);
         shot.unfit = static_cast<int>(found.size());
@@ -369,12 +384,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "tutor_gallery: %d pictures could not be written\n", failures);
     writeContactSheet(out, shots);
     writeTimings(out, shots);
-    writeFits(out, findings);
+    writeFits(out, findings, allowed);
     int subTopicPositions = 0;
     for (int position = 1; position < EndMarkPosition; ++position) {
         if (!windowOfPosition(static_cast<int16_t>(position)).isEmpty())
             ++subTopicPositions;
     }
-    printSummary(shots, subTopicPositions, findings, startUpMs);
+    printSummary(shots, subTopicPositions, findings, allowed.size(), startUpMs);
     return 0;
 }

@@ -324,7 +324,7 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
             currentWave();
             voltageWave();
         }
-        label(180, 100 - aV / 2, QString::fromUtf8(component.voltageLabel), component.voltageColour);
+        label(198, 100 - aV / 2, QString::fromUtf8(component.voltageLabel), component.voltageColour);
         label(220, aI / 2 + 100, QString::fromUtf8(component.currentLabel), DarkBlue);
     }
 
@@ -351,10 +351,11 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
 void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour)
 {
     DrawLine(0, x, y, 0, 90, 0, Black);
-    label(x - 14, y - 2, QStringLiteral("0") + Degree, Black);
-    label(x + 87, y - 12, QStringLiteral("360") + Degree, Black);
-    label(110, 50, QStringLiteral("+"), Black, true, 10);
-    label(110, 135, QStringLiteral("-"), Black, true, 10);
+    // Both waves of a figure share these axes: their labels print once.
+    labelOnce(x - 17, y - 2, QStringLiteral("0") + Degree, Black);
+    labelOnce(x + 87, y - 12, QStringLiteral("360") + Degree, Black);
+    labelOnce(110, 50, QStringLiteral("+"), Black, true, 10);
+    labelOnce(110, 135, QStringLiteral("-"), Black, true, 10);
 
     offset = offset / 2 + 1;
     x = static_cast<int16_t>(x - 2);

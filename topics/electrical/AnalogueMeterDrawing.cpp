@@ -118,7 +118,7 @@ void AnalogueMeter::DrawVoltmeter()
                  QStringLiteral("c0 r40 bd40 l40 bd40 r40 bd40 l40 br100 r60 bu40 l60 bu40 r60 bu40 l60 r60 m+50,60 "
                                 "nr27 m-50,60 bu40 m+50,-20 m-50,-20"));
     DrawSmallDot(323, 240, Black);
-    drawDial(400, 265, DarkRed, QStringLiteral("Volts"), 15, false, true);
+    drawDial(400, 265, DarkRed, QStringLiteral("Volts"), 23, false, true);
     DrawLine(0, 450, 240, 0, 50, 0, Black);
     DrawDot(504, 240, Black);
     label(480, 255, QStringLiteral("Common"), Black, true);
@@ -174,7 +174,7 @@ void AnalogueMeter::DrawAmmeter()
     DrawArrowRight(145, 130, Red, 7);
 
     // A three-range ammeter switched to its 10 mA range.
-    drawDial(420, 165, DarkBlue, QStringLiteral("Current"), 20, false, true);
+    drawDial(420, 165, DarkBlue, QStringLiteral("Current"), 38, false, true);
     label(390, 175, QStringLiteral("100") + Micro + QStringLiteral("A FSD."), DarkGreen);
     label(360, 188, QStringLiteral("1kOhms coil resistance."), Blue);
     DrawDot(290, 220, Red);
@@ -375,7 +375,7 @@ void AnalogueMeter::DrawOverloadProtection()
     const WorkedResult meterVolts = share ? productResult(*share, InputVoltage) : share;
     const bool clamped = meterVolts && *meterVolts > ClampVoltage;
 
-    drawDial(350, 85, DarkRed, QStringLiteral("Volts"), 15, false, false);
+    drawDial(350, 85, DarkRed, QStringLiteral("Volts"), 23, false, false);
     label(335, 144, QStringLiteral("D1"), Black);
     label(365, 118, QStringLiteral("a"), Black);
     label(323, 118, QStringLiteral("k"), Black);

@@ -491,7 +491,7 @@ void BipolarTransistors::DrawCrossoverDistortion()
     DrawLine(0, 220, 20, 0, 0, 100, Black);
     DrawLine(0, 220, 120, 0, 370, 0, Black);
     label(190, 30, QStringLiteral("+V"), DarkGrey);
-    label(205, 115, QStringLiteral("0V"), DarkGrey);
+    label(200, 115, QStringLiteral("0V"), DarkGrey);
 
     float iPrev = 0;
     float vPrev = 0;
@@ -524,11 +524,11 @@ void BipolarTransistors::DrawCrossoverDistortion()
         vPrev = v;
     }
     DrawLine(0, 414, 129, 0, 9, 12, DarkGreen);
-    label(480, 150, QStringLiteral("Distorted Output Signal."), DarkGreen);
+    label(480, 95, QStringLiteral("Distorted Output Signal."), DarkGreen);
 
     // The start of the transistor's operating curve.
     DrawLine(0, 552, 282, 0, 60, 15, Yellow, QStringLiteral("BF"));
-    label(450, 280, QStringLiteral("Non-linear region."), DarkGrey);
+    label(440, 280, QStringLiteral("Non-linear region."), DarkGrey);
     DrawCommands(552, 218, QStringLiteral("C8 D80 R70"));
     markup(530, 210, QStringLiteral("+Isub(E)"), Black);
     markup(625, 288, QStringLiteral("Vsub(BE)"), Black);
@@ -549,7 +549,7 @@ void BipolarTransistors::DrawCrossoverDistortion()
     label(180, 80, QStringLiteral("+Vcc"), Red);
     label(205, 183, QStringLiteral("OV"), Black);
     label(180, 293, QStringLiteral("-Vcc"), DarkBlue);
-    label(80, 152, QStringLiteral("+0.6V"), DarkGrey);
+    label(76, 152, QStringLiteral("+0.6V"), DarkGrey);
     label(80, 233, QStringLiteral("-0.6V"), DarkGrey);
     const int16_t junctions[][2] = {{70, 80}, {159, 80}, {70, 150}, {159, 304}, {70, 304}, {159, 190}, {70, 230}};
     for (const auto& j : junctions)

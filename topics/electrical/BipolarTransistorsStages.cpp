@@ -35,6 +35,9 @@ const QString Times = QStringLiteral("\u00D7");
 const QString Parallel = QStringLiteral("\u00A6");
 // The single-precision pi of the capacitor sums.
 constexpr float Pi = 3.1415927f;
+// The tallest sine sketch of the two-stage amplifier, drawn 70 units below
+// the picture's top: its peaks stay inside the picture.
+constexpr float MaxSketchAmplitude = 65;
 
 QString efficiencyText(float percent)
 {
@@ -283,6 +286,9 @@ void BipolarTransistors::DrawTwoStageAmplifier()
     // they are flat.
     float k = 0;
     assignStep(k, quotientStep(120, static_cast<double>(std::fabs(vin)) + std::fabs(va) + std::fabs(vb)));
+    const float largest = std::max({std::fabs(vin), std::fabs(va), std::fabs(vb)});
+    if (largest * k > MaxSketchAmplitude)
+        k = MaxSketchAmplitude / largest;
     struct Sketch {
         int16_t x;
         float amplitude;

@@ -530,17 +530,17 @@ void Capacitance::drawSwitchState()
 void Capacitance::drawWaveformAxes()
 {
     DrawCommands(50, 170, QStringLiteral("C0 D50 U25 R300"));
-    label(360, 190, QStringLiteral("IC"), Red, true);
+    labelOnce(360, 190, QStringLiteral("IC"), Red, true);
     DrawCommands(50, 230, QStringLiteral("C0 D50 U25 R300"));
-    label(360, 250, QStringLiteral("VC"), Blue, true);
-    label(40, 170, QStringLiteral("+"), DarkGrey);
-    label(40, 210, QStringLiteral("-"), DarkGrey);
-    label(40, 230, QStringLiteral("+"), DarkGrey);
-    label(40, 270, QStringLiteral("-"), DarkGrey);
+    labelOnce(360, 250, QStringLiteral("VC"), Blue, true);
+    labelOnce(40, 170, QStringLiteral("+"), DarkGrey);
+    labelOnce(40, 210, QStringLiteral("-"), DarkGrey);
+    labelOnce(40, 230, QStringLiteral("+"), DarkGrey);
+    labelOnce(40, 270, QStringLiteral("-"), DarkGrey);
     DrawLine(2, 50, 188, 0, 300, 0, DarkRed);
     DrawLine(2, 50, 239, 0, 300, 0, DarkRed);
-    label(350, 178, QStringLiteral("1 Time Constant."), DarkRed);
-    label(350, 229, QStringLiteral("1 Time Constant."), DarkRed);
+    labelOnce(350, 178, QStringLiteral("1 Time Constant."), DarkRed);
+    labelOnce(350, 229, QStringLiteral("1 Time Constant."), DarkRed);
 }
 
 void Capacitance::DrawTransientStep(int16_t charging, int16_t position)

@@ -542,8 +542,9 @@ void ComponentTesting::drawChargeTestCircuit()
 {
     box(500, 0, 8, 130, White);
     DrawCommands(509, 17, QStringLiteral("c0 w2 d92 r140"));
-    label(490, 19, QStringLiteral("+"), Black, true, 10);
-    label(510, 115, QStringLiteral("Charge measured across 'C'"), Black);
+    // Each tick of the animation draws the circuit again: its labels print once.
+    worked::labelOnce(490, 19, QStringLiteral("+"), Black, true, 10);
+    worked::labelOnce(510, 115, QStringLiteral("Charge measured across 'C'"), Black);
 
     DrawArrowDown(321, 140, Black, 10);
     DrawArrowDown(375, 140, Red, 10);
@@ -559,10 +560,10 @@ void ComponentTesting::drawChargeTestCircuit()
     DrawResistor(250, 140, QString(), DarkCyan, 0.0f);
     box(416, 133, 2, 15, DarkRed);
     box(408, 128, 2, 25, DarkRed);
-    label(395, 123, QStringLiteral("+"), DarkRed, true);
+    worked::labelOnce(395, 123, QStringLiteral("+"), DarkRed, true);
     box(343, 133, 4, 15, Black);
     box(352, 133, 4, 15, Black, "B");
-    label(345, 153, QStringLiteral("C"), DarkCyan);
+    worked::labelOnce(345, 153, QStringLiteral("C"), DarkCyan);
 }
 
 // One tick of the voltmeter animation; the twelfth tick of a run stops it.

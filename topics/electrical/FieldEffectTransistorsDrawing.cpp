@@ -404,7 +404,9 @@ void FieldEffectTransistors::DrawDepletionEnhancement()
 
     box(320, 180, 195, 125, Yellow);
     DrawLine(0, 320, 180, 0, 195, 125, DarkRed, QStringLiteral("B"));
-    for (int i = -6; i <= 6; ++i)
+    // Every other volt: the figures of each stand 10 units apart and would
+    // run together ("-10" for "-1 0").
+    for (int i = -6; i <= 6; i += 2)
         label(10 * i + 418, 275, QString::number(i), DarkGrey, false, 7);
     label(375, 288, QStringLiteral("Operating Region."), Magenta);
 
@@ -415,8 +417,8 @@ void FieldEffectTransistors::DrawDepletionEnhancement()
     label(480, 260, QStringLiteral("VGS"), DarkMagenta);
     line(420, 270, 0, -70, DarkBlue);
     label(415, 185, QStringLiteral("ID mA"), DarkBlue);
-    label(360, 195, QStringLiteral("Depletion."), DarkGreen);
-    label(430, 195, QStringLiteral("Enhancement."), DarkGreen);
+    label(356, 195, QStringLiteral("Depletion."), DarkGreen);
+    label(426, 195, QStringLiteral("Enhancement."), DarkGreen);
     label(340, 210, QStringLiteral("Bias"), DarkRed);
     label(340, 220, QStringLiteral("Point."), DarkRed);
     label(460, 210, QStringLiteral("Drain"), DarkBlue);

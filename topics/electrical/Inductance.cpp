@@ -5,6 +5,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/WorkedText.h"
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
@@ -203,9 +204,9 @@ void Inductance::throwCoilSwitches()
         DrawCommands(55, 90, QStringLiteral("C9 ") + ChargeLoop);
         DrawArrowUp(205, 75, Blue, 7);
         DrawArrowUp(205, 170, Blue, 7);
-        labelOnce(80, 80, QStringLiteral("I1"), Blue);
-        labelOnce(200, 35, QStringLiteral("+"), Red, true, 10);
-        labelOnce(200, 200, QStringLiteral("-"), Red, true, 10);
+        worked::labelOnce(80, 80, QStringLiteral("I1"), Blue);
+        worked::labelOnce(200, 35, QStringLiteral("+"), Red, true, 10);
+        worked::labelOnce(200, 200, QStringLiteral("-"), Red, true, 10);
         caption = QStringLiteral("Current Decay");
     } else {
         DrawCommands(55, 90, QStringLiteral("C15 ") + ChargeLoop);
@@ -214,7 +215,7 @@ void Inductance::throwCoilSwitches()
         DrawCommands(240, 90, QStringLiteral("C2 ") + DischargeLoop);
         DrawArrowDown(290, 95, DarkGreen, 7);
         DrawArrowDown(290, 160, DarkGreen, 7);
-        labelOnce(260, 80, QStringLiteral("I2"), DarkGreen);
+        worked::labelOnce(260, 80, QStringLiteral("I2"), DarkGreen);
         caption = QStringLiteral("Build Current");
     }
     Trigger.ifPresent(0, [&](CommandButton* button) { button->setCaption(caption); });

@@ -84,9 +84,6 @@ private:
     // the leakage path through a resistor of the given text.
     void DrawLeakageCycle(int16_t& p, const QString& resistorText);
 
-    // A label, unless the same text already stands there.
-    void labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = 8);
-
     // Sub-topic 3's switches and current marker in their present state.
     void drawWaveformSwitches();
     // Sub-topic 3's chart frames, signs, time-constant lines and title.

@@ -79,23 +79,6 @@ QString ratioText(float ratio)
 
 } // namespace
 
-// A press draws its labels again where they may already stand; a text
-// printed over itself thickens, so one that stands there, uncovered, in the
-// same colour is left as it is.
-void Inductance::labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode)
-{
-    if (const PictureBox* picture = CurrentPicture) {
-        const QPointF at(x + TextOffsetX, y * TextScaleY);
-        const QColor ink = colourFromCode(colour);
-        for (const TextLogEntry& entry : picture->textLog()) {
-            if (!entry.covered && entry.text == text && entry.colour == ink && entry.bold == bold
-                && std::abs(entry.x - at.x()) < 0.5 && std::abs(entry.y - at.y()) < 0.5)
-                return;
-        }
-    }
-    label(x, y, text, colour, bold, sizeCode);
-}
-
 // ---- Figures shared with the action button ------------------------------------------
 
 void Inductance::DrawFieldCoil()

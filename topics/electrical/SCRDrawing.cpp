@@ -127,7 +127,7 @@ void SCR::DrawBasicScrOperation()
     DrawSmallDot(400, 55, Black);
     DrawCommands(400, 100, QStringLiteral("c0 d35 bd53 r76"));
     label(265, 65, QStringLiteral("Reset."), DarkGrey);
-    label(340, 100, QStringLiteral("trigger(0)."), DarkGrey);
+    label(325, 108, QStringLiteral("trigger(0)."), DarkGrey);
     DrawResistorVertical(400, 132, QStringLiteral("1"), DarkGrey, GateResistor);
     DrawScr(500, 140, QStringLiteral("1"), Red);
     terminal(226, 55);

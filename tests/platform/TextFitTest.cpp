@@ -1,0 +1,168 @@
+#include "platform/CommandButton.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/TextFit.h"
+
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 200 x 100 pixel picture recording its strokes, with a text printed at
+// (20, 20) in 12 points: its letters span roughly x 21..90, y 24..38.
+class TextFitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PictureBox::setFitRecording(true);
+        picture.setPixelSize(200, 100);
+        picture.cls();
+        picture.setFontName(QStringLiteral("Arial"));
+        picture.setFontSize(12);
+    }
+    void TearDown() override { PictureBox::setFitRecording(false); }
+
+    void printAt(double x, double y, const QString& text)
+    {
+        picture.setCurrentPoint({x, y});
+        picture.print(text);
+    }
+
+    int count(TextFitFault::Kind kind) const
+    {
+        int n = 0;
+        for (const TextFitFault& fault : textFitFaults(picture))
+            n += fault.kind == kind ? 1 : 0;
+        return n;
+    }
+
+    PictureBox picture;
+    const QString text = QStringLiteral("Voltage");
+};
+
+TEST_F(TextFitTest, ALineThroughTheLettersCrossesTheTextDrawnBeforeOrAfterIt)
+{
+    printAt(20, 20, text);
+    const QRectF ink = picture.textLog().front().ink;
+    const double middle = ink.center().y();
+    picture.line({0, middle}, {199, middle}, QColor(Qt::blue));
+    EXPECT_EQ(count(TextFitFault::Crossed), 1);
+
+    picture.cls();
+    picture.line({0, middle}, {199, middle}, QColor(Qt::blue));
+    printAt(20, 20, text);
+    EXPECT_EQ(count(TextFitFault::Crossed), 1);
+}
+
+TEST_F(TextFitTest, StrokesClearOfTheLettersOrHiddenBeforeThePrintDoNotCross)
+{
+    printAt(20, 20, text);
+    const QRectF ink = picture.textLog().front().ink;
+    // Inside the text's box but between its letters' pixels: above the
+    // lower-case letters, right of the "V".
+    picture.line({ink.left() + 12, ink.top() + 1}, {ink.left() + 12, ink.top() + 2}, QColor(Qt::red));
+    // Right of the last letter, within its line.
+    picture.line({ink.right() + 3, ink.top()}, {ink.right() + 3, ink.bottom()}, QColor(Qt::red));
+    EXPECT_EQ(count(TextFitFault::Crossed), 0);
+
+    // A label printed on a filled body, over a stroke that the body hides.
+    picture.cls();
+    picture.line({0, ink.center().y()}, {199, ink.center().y()}, QColor(Qt::black));
+    picture.filledBox(ink.topLeft() - QPointF(4, 4), ink.bottomRight() + QPointF(4, 4), QColor(Qt::yellow));
+    printAt(20, 20, text);
+    EXPECT_EQ(count(TextFitFault::Crossed), 0);
+}
+
+TEST_F(TextFitTest, AFilledBoxHidingPartOfTheLettersCrossesThemAndAllOfThemHidesTheText)
+{
+    printAt(20, 20, text);
+    const QRectF ink = picture.textLog().front().ink;
+    picture.filledBox(ink.center(), ink.bottomRight() + QPointF(5, 5), QColor(Qt::white));
+    EXPECT_EQ(count(TextFitFault::Crossed), 1);
+
+    picture.filledBox(ink.topLeft() - QPointF(2, 2), ink.bottomRight() + QPointF(5, 5), QColor(Qt::white));
+    EXPECT_EQ(count(TextFitFault::Crossed), 0);
+}
+
+TEST_F(TextFitTest, ATextPrintedAgainOnItsSpotIsPrintedOverItselfUnlessClearedBetween)
+{
+    printAt(20, 20, text);
+    printAt(20, 20, text);
+    printAt(20, 20, text);
+    EXPECT_EQ(count(TextFitFault::Overprinted), 1);
+
+    picture.cls();
+    printAt(20, 20, text);
+    const QRectF ink = picture.textLog().front().ink;
+    picture.filledBox(ink.topLeft() - QPointF(2, 2), ink.bottomRight() + QPointF(2, 2), QColor(Qt::white));
+    printAt(20, 20, text);
+    // Wiped by printing it in the back colour.
+    picture.setForeColour(picture.backColour());
+    printAt(20, 20, text);
+    picture.setForeColour(Qt::black);
+    printAt(20, 20, text);
+    // The same text elsewhere is another label.
+    printAt(20, 60, text);
+    EXPECT_EQ(count(TextFitFault::Overprinted), 0);
+}
+
+TEST_F(TextFitTest, AStrokePastThePicturesEdgeLeavesThePicture)
+{
+    // A frame on the edge and a line to the corner stay inside.
+    picture.box({0, 0}, {199, 99});
+    picture.line({10, 10}, {199, 99});
+    EXPECT_EQ(count(TextFitFault::LeavesPicture), 0);
+
+    picture.line({100, 50}, {100, -30});
+    picture.line({100, 50}, {260, 50});
+    const QVector<TextFitFault> faults = textFitFaults(picture);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_EQ(faults.front().kind, TextFitFault::LeavesPicture);
+    EXPECT_TRUE(faults.front().detail.startsWith(QStringLiteral("2 strokes"))) << faults.front().detail.toStdString();
+}
+
+TEST(CaptionFit, ACaptionWiderThanItsControlIsCut)
+{
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    auto* fits = new QPushButton(QStringLiteral("Increment"), &window);
+    fits->setGeometry(0, 0, 97, 25);
+    auto* cut = new QPushButton(QStringLiteral("Disconnect Diode"), &window);
+    cut->setObjectName(QStringLiteral("Trigger"));
+    cut->setGeometry(0, 30, 97, 25);
+    auto* label = new Label(QStringLiteral("A caption of several words"), &window);
+    label->setGeometry(0, 60, 60, 16);
+    // Placed wholly outside the window: not seen, so not cut.
+    auto* away = new QPushButton(QStringLiteral("A caption far too long to fit"), &window);
+    away->setGeometry(600, 0, 40, 25);
+    window.resize(300, 200);
+
+    const QVector<CaptionFitFault> faults = captionFitFaults(window);
+    ASSERT_EQ(faults.size(), 2);
+    EXPECT_EQ(faults[0].caption, QStringLiteral("Disconnect Diode"));
+    EXPECT_EQ(faults[0].control, QStringLiteral("Trigger"));
+    EXPECT_EQ(faults[1].caption, QStringLiteral("A caption of several words"));
+
+    cut->setGeometry(0, 30, 140, 25);
+    label->setGeometry(0, 60, 60, 80);
+    EXPECT_TRUE(captionFitFaults(window).isEmpty());
+}
+
+// A command button shows a caption a little too wide in a smaller size;
+// one that no readable size fits is still cut.
+TEST(CaptionFit, ACommandButtonTakesASmallerSizeForAWideCaption)
+{
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    window.resize(300, 200);
+    auto* button = new CommandButton(QStringLiteral("Disconnect Diode"), &window);
+    button->setGeometry(0, 0, 97, 25);
+    EXPECT_LT(button->captionFont().pointSizeF(), 9.0);
+    EXPECT_TRUE(captionFitFaults(window).isEmpty());
+
+    button->setCaption(QStringLiteral("Disconnect the diode from the circuit"));
+    EXPECT_EQ(captionFitFaults(window).size(), 1);
+}
+
+} // namespace
