@@ -127,9 +127,8 @@ inline constexpr ValueKind PositiveDecimal{"Positive Decimal No.", FormatDecimal
 inline constexpr ValueKind PositiveDecimalRounded{"Positive Decimal No.", FormatDecimalRounded};
 inline constexpr ValueKind PositiveInteger{"Positive Integer No.", FormatDecimalExact};
 
-// Mechanics: forces and masses.
+// Mechanics: forces (masses are Weight, above).
 inline constexpr ValueKind Newton{"Newton.", FormatForce};
-inline constexpr ValueKind Weight{"Weight.", FormatMass};
 } // namespace valueKinds
 
 // A range rule of a value button, checked after an entry by the value-entry
