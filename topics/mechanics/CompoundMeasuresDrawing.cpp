@@ -33,28 +33,75 @@ QString workedTail(const WorkedResult& result, Formatter format)
                   : QStringLiteral("= ") + result.failure;
 }
 
-// The density sub-topics' triangle: M over D and V.
-CompoundMeasures::Sheet massSheet(int16_t covered)
+// What each sub-topic shows whatever its values: the formula line, the
+// rules, the covered letter, the colours of the given values and the
+// result, and the example for the equation editor.
+struct SheetStyle {
+    const char* formula;
+    int32_t formulaColour;
+    int32_t ruleColour;
+    int16_t covered;
+    int32_t given1Colour, given2Colour, resultColour;
+    const char* example;
+    const char* expression;
+};
+
+const SheetStyle Styles[] = {
+    {"Density = Mass \u00F7 Volume", DarkBlue, Magenta, 1, DarkRed, DarkGreen, DarkBlue,
+     "Mass a = 22.5 : Volume b = 72.6", "a / b"},
+    {"Mass = Density \u00D7 Volume", DarkRed, Cyan, 0, DarkBlue, DarkGreen, DarkRed,
+     "Density a = 32.3 : Volume b = 12.6", "a \u00D7 b"},
+    {"Volume = Mass \u00F7 Density", DarkGreen, Magenta, 2, DarkRed, DarkBlue, DarkGreen,
+     "Mass a = 42.5 : Density b = 12.3", "a / b"},
+    {"Speed = Distance \u00F7 Time", DarkBlue, Yellow, 1, DarkRed, DarkGreen, DarkBlue,
+     "Distance a = 256 : Time b = 12300", "a / (b / 3600)"},
+    {"Distance = Speed \u00D7 Time", DarkRed, Cyan, 0, DarkBlue, DarkGreen, DarkRed,
+     "Speed a = 32.3 : Time b = 12.6", "a \u00D7 (b / 3600)"},
+    {"Time = Distance \u00F7 Speed", DarkGreen, Magenta, 2, DarkBlue, DarkRed, DarkBlue,
+     "Distance a = 40 : Speed b = 25", "a / b"},
+};
+
+// The sheet of a sub-topic with its style and its two given values: the
+// density sub-topics' triangle is M over D and V, the speed sub-topics' D
+// over S and T with the average-speed relations.
+CompoundMeasures::Sheet styledSheet(int subTopic, const QString& given1, const QString& given2)
 {
+    const SheetStyle& style = Styles[subTopic];
+    const bool speed = subTopic >= 3;
     CompoundMeasures::Sheet sheet{};
-    sheet.top = QStringLiteral("M");
-    sheet.left = QStringLiteral("D");
-    sheet.right = QStringLiteral("V");
-    sheet.covered = covered;
+    sheet.formula = QString::fromUtf8(style.formula);
+    sheet.formulaColour = style.formulaColour;
+    sheet.ruleColour = style.ruleColour;
+    sheet.top = speed ? QStringLiteral("D") : QStringLiteral("M");
+    sheet.left = speed ? QStringLiteral("S") : QStringLiteral("D");
+    sheet.right = speed ? QStringLiteral("T") : QStringLiteral("V");
+    sheet.covered = style.covered;
+    sheet.given1 = given1;
+    sheet.given2 = given2;
+    sheet.given1Colour = style.given1Colour;
+    sheet.given2Colour = style.given2Colour;
+    sheet.resultColour = style.resultColour;
+    sheet.conversions = subTopic == 3 || subTopic == 4;
+    sheet.speedRelations = speed;
+    sheet.example = QString::fromUtf8(style.example);
+    sheet.expression = QString::fromUtf8(style.expression);
     return sheet;
 }
 
-// The speed sub-topics' triangle: D over S and T, and the average-speed
-// relations.
-CompoundMeasures::Sheet speedSheet(int16_t covered)
+// The result as a fraction of two letters, and the worked line as the
+// fraction of the two numbers with its tail.
+void fractionResult(CompoundMeasures::Sheet& sheet, const QString& name, const QString& numerator,
+                    const QString& denominator, const QString& resultValue, float workedNumerator,
+                    float workedDenominator, const QString& workedValue)
 {
-    CompoundMeasures::Sheet sheet{};
-    sheet.top = QStringLiteral("D");
-    sheet.left = QStringLiteral("S");
-    sheet.right = QStringLiteral("T");
-    sheet.covered = covered;
-    sheet.speedRelations = true;
-    return sheet;
+    sheet.resultName = name;
+    sheet.resultNumerator = numerator;
+    sheet.resultDenominator = denominator;
+    sheet.resultValue = Equals + resultValue;
+    sheet.workedName = name;
+    sheet.workedNumerator = numberText(workedNumerator);
+    sheet.workedDenominator = numberText(workedDenominator);
+    sheet.workedValue = workedValue;
 }
 
 } // namespace
@@ -64,111 +111,46 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
     switch (subTopic) {
     case 0: {
         const WorkedResult density = quotientResult(DensityMass, DensityVolume);
-        Sheet s = massSheet(1);
-        s.formula = QStringLiteral("Density = Mass \u00F7 Volume");
-        s.formulaColour = DarkBlue;
-        s.ruleColour = Magenta;
-        s.given1 = QStringLiteral("Mass = ") + massText(DensityMass);
-        s.given1Colour = DarkRed;
-        s.given2 = QStringLiteral("Volume = ") + volumeText(DensityVolume);
-        s.given2Colour = DarkGreen;
-        s.resultName = QStringLiteral("D");
-        s.resultNumerator = QStringLiteral("M");
-        s.resultDenominator = QStringLiteral("V");
-        s.resultValue = Equals + resultText(density, densityText);
-        s.resultColour = DarkBlue;
-        s.example = QStringLiteral("Mass a = 22.5 : Volume b = 72.6");
-        s.expression = QStringLiteral("a / b");
-        s.workedName = QStringLiteral("D");
-        s.workedNumerator = numberText(DensityMass);
-        s.workedDenominator = numberText(DensityVolume);
-        s.workedValue = workedTail(density, densityText);
+        Sheet s = styledSheet(0, QStringLiteral("Mass = ") + massText(DensityMass),
+                              QStringLiteral("Volume = ") + volumeText(DensityVolume));
+        fractionResult(s, QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("V"),
+                       resultText(density, densityText), DensityMass, DensityVolume, workedTail(density, densityText));
         return s;
     }
     case 1: {
         const WorkedResult mass = productResult(MassDensity, MassVolume);
-        Sheet s = massSheet(0);
-        s.formula = QStringLiteral("Mass = Density \u00D7 Volume");
-        s.formulaColour = DarkRed;
-        s.ruleColour = Cyan;
-        s.given1 = QStringLiteral("Density = ") + densityText(MassDensity);
-        s.given1Colour = DarkBlue;
-        s.given2 = QStringLiteral("Volume = ") + volumeText(MassVolume);
-        s.given2Colour = DarkGreen;
+        Sheet s = styledSheet(1, QStringLiteral("Density = ") + densityText(MassDensity),
+                              QStringLiteral("Volume = ") + volumeText(MassVolume));
         s.resultName = QStringLiteral("M = D \u00D7 V");
         s.resultValue = Equals + resultText(mass, massText);
-        s.resultColour = DarkRed;
-        s.example = QStringLiteral("Density a = 32.3 : Volume b = 12.6");
-        s.expression = QStringLiteral("a \u00D7 b");
-        s.workedName = QStringLiteral("M = ") + numberText(MassDensity) + Times + numberText(MassVolume) + QStringLiteral(" ")
-                       + workedTail(mass, massText);
+        s.workedName = QStringLiteral("M = ") + numberText(MassDensity) + Times + numberText(MassVolume)
+                       + QStringLiteral(" ") + workedTail(mass, massText);
         return s;
     }
     case 2: {
         const WorkedResult volume = quotientResult(VolumeMass, VolumeDensity);
-        Sheet s = massSheet(2);
-        s.formula = QStringLiteral("Volume = Mass \u00F7 Density");
-        s.formulaColour = DarkGreen;
-        s.ruleColour = Magenta;
-        s.given1 = QStringLiteral("Mass = ") + massText(VolumeMass);
-        s.given1Colour = DarkRed;
-        s.given2 = QStringLiteral("Density = ") + densityText(VolumeDensity);
-        s.given2Colour = DarkBlue;
-        s.resultName = QStringLiteral("V");
-        s.resultNumerator = QStringLiteral("M");
-        s.resultDenominator = QStringLiteral("D");
-        s.resultValue = Equals + resultText(volume, volumeText);
-        s.resultColour = DarkGreen;
-        s.example = QStringLiteral("Mass a = 42.5 : Density b = 12.3");
-        s.expression = QStringLiteral("a / b");
-        s.workedName = QStringLiteral("V");
-        s.workedNumerator = numberText(VolumeMass);
-        s.workedDenominator = numberText(VolumeDensity);
-        s.workedValue = workedTail(volume, volumeText);
+        Sheet s = styledSheet(2, QStringLiteral("Mass = ") + massText(VolumeMass),
+                              QStringLiteral("Density = ") + densityText(VolumeDensity));
+        fractionResult(s, QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("D"),
+                       resultText(volume, volumeText), VolumeMass, VolumeDensity, workedTail(volume, volumeText));
         return s;
     }
     case 3: {
         const float hours = ToSingle(SpeedTime / SecondsPerHour);
         const WorkedResult speed = quotientResult(SpeedDistance, hours);
-        Sheet s = speedSheet(1);
-        s.formula = QStringLiteral("Speed = Distance \u00F7 Time");
-        s.formulaColour = DarkBlue;
-        s.ruleColour = Yellow;
-        s.given1 = QStringLiteral("Distance = ") + milesText(SpeedDistance);
-        s.given1Colour = DarkRed;
-        s.given2 = QStringLiteral("Time = ") + timeText(SpeedTime);
-        s.given2Colour = DarkGreen;
-        s.resultName = QStringLiteral("S");
-        s.resultNumerator = QStringLiteral("D");
-        s.resultDenominator = QStringLiteral("T");
-        s.resultValue = Equals + resultText(speed, mphText);
-        s.resultColour = DarkBlue;
-        s.conversions = true;
-        s.example = QStringLiteral("Distance a = 256 : Time b = 12300");
-        s.expression = QStringLiteral("a / (b / 3600)");
-        s.workedName = QStringLiteral("S");
-        s.workedNumerator = numberText(SpeedDistance);
-        s.workedDenominator = numberText(hours);
-        s.workedValue = workedTail(speed, mphText);
+        Sheet s = styledSheet(3, QStringLiteral("Distance = ") + milesText(SpeedDistance),
+                              QStringLiteral("Time = ") + timeText(SpeedTime));
+        fractionResult(s, QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("T"), resultText(speed, mphText),
+                       SpeedDistance, hours, workedTail(speed, mphText));
         return s;
     }
     case 4: {
         const float hours = ToSingle(DistanceTime / SecondsPerHour);
         const WorkedResult distance = productResult(hours, DistanceSpeed);
-        Sheet s = speedSheet(0);
-        s.formula = QStringLiteral("Distance = Speed \u00D7 Time");
-        s.formulaColour = DarkRed;
-        s.ruleColour = Cyan;
-        s.given1 = QStringLiteral("S = ") + mphText(DistanceSpeed);
-        s.given1Colour = DarkBlue;
-        s.given2 = QStringLiteral("T = ") + timeText(DistanceTime);
-        s.given2Colour = DarkGreen;
+        Sheet s = styledSheet(4, QStringLiteral("S = ") + mphText(DistanceSpeed),
+                              QStringLiteral("T = ") + timeText(DistanceTime));
         s.resultName = QStringLiteral("D = S \u00D7 T");
         s.resultValue = Equals + resultText(distance, milesText);
-        s.resultColour = DarkRed;
-        s.conversions = true;
-        s.example = QStringLiteral("Speed a = 32.3 : Time b = 12.6");
-        s.expression = QStringLiteral("a \u00D7 (b / 3600)");
         s.workedName = QStringLiteral("D = ") + numberText(DistanceSpeed) + QStringLiteral(" \u00D7 (")
                        + numberText(DistanceTime) + QStringLiteral(" / 3600) ") + workedTail(distance, milesText);
         return s;
@@ -177,26 +159,13 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         // The time in hours, then in seconds for the formatter.
         const WorkedResult inHours = quotientResult(TimeDistance, TimeSpeed);
         const WorkedResult seconds = inHours ? productResult(*inHours, SecondsPerHour) : failedWith(inHours);
-        Sheet s = speedSheet(2);
-        s.formula = QStringLiteral("Time = Distance \u00F7 Speed");
-        s.formulaColour = DarkGreen;
-        s.ruleColour = Magenta;
-        s.given1 = QStringLiteral("Distance = ") + milesText(TimeDistance);
-        s.given1Colour = DarkBlue;
-        s.given2 = QStringLiteral("Speed = ") + mphText(TimeSpeed);
-        s.given2Colour = DarkRed;
-        s.resultName = QStringLiteral("T");
-        s.resultNumerator = QStringLiteral("D");
-        s.resultDenominator = QStringLiteral("S");
-        s.resultValue = Equals + resultText(seconds, timeText);
-        s.resultColour = DarkBlue;
-        s.example = QStringLiteral("Distance a = 40 : Speed b = 25");
-        s.expression = QStringLiteral("a / b");
-        s.workedName = QStringLiteral("T");
-        s.workedNumerator = numberText(TimeDistance);
-        s.workedDenominator = numberText(TimeSpeed);
-        s.workedValue = inHours && seconds ? QStringLiteral("= ") + numberText(*inHours) + Equals + timeText(*seconds)
-                                           : QStringLiteral("= ") + seconds.failure;
+        Sheet s = styledSheet(5, QStringLiteral("Distance = ") + milesText(TimeDistance),
+                              QStringLiteral("Speed = ") + mphText(TimeSpeed));
+        const QString worked = inHours && seconds
+                                   ? QStringLiteral("= ") + numberText(*inHours) + Equals + timeText(*seconds)
+                                   : QStringLiteral("= ") + seconds.failure;
+        fractionResult(s, QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("S"), resultText(seconds, timeText),
+                       TimeDistance, TimeSpeed, worked);
         return s;
     }
     default:

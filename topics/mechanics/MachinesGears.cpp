@@ -12,6 +12,7 @@
 #include "platform/PictureBox.h"
 
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -170,15 +171,28 @@ void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, int32_t colour, cons
     const float reach = 3.5f * teeth + 12;
     const float pitch = 360.0f / teeth;
     const float offset = meshOffset ? 180 - pitch / 2 : 0;
+    // Each tooth is a fan of strokes from the centre, 4 to 24 wide, the
+    // wider the shorter, which tapers it to its tip.  Every fourth width
+    // gives the same outline within a pixel or two at a fraction of the
+    // strokes (a redraw stays quick with 120 teeth).  The body disc drawn
+    // next covers their inner parts, so each stroke is drawn only from just
+    // inside the body outwards.
+    const double body = 2.5 * teeth;
+    const double hidden = body - 2;
     for (int tooth = 0; tooth <= teeth; ++tooth) {
         const double a = (tooth * pitch + offset) * RadiansPerDegree;
-        for (int i = 4; i <= 24; ++i) {
+        const double c = std::cos(a);
+        const double s = -std::sin(a) / TextScaleY;
+        for (int i = 4; i <= 24; i += 4) {
             const double length = reach - 2.0 * i;
-            DrawLine(i + 10, x, y, 0, static_cast<float>(std::cos(a) * length),
-                     static_cast<float>(-std::sin(a) * length / TextScaleY), colour);
+            if (length + i / 2.0 <= body)
+                continue; // wholly under the body
+            const double from = std::min(hidden, length);
+            DrawLine(i + 10, static_cast<float>(x + c * from), static_cast<float>(y + s * from), 0,
+                     static_cast<float>(c * (length - from)), static_cast<float>(s * (length - from)), colour);
         }
     }
-    DrawCircle(-2, x, y, 2.5f * teeth, colour);
+    DrawCircle(-2, x, y, static_cast<float>(body), colour);
     DrawCircle(12, x, y, reach / 2, White, 0.34906584f, 2.7925267f);
     const double arrowAngle = clockwise ? 0.34906584 : 2.7925267;
     const double tipX = x + std::cos(arrowAngle) * reach / 2;

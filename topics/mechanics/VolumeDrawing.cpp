@@ -13,6 +13,7 @@
 #include "platform/PictureBox.h"
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace worked;
 using mensuration::fitScale;
@@ -36,6 +37,18 @@ void valueLine(Int16 x, Int16 y, const QString& text, int32_t colour)
     label(x, y, text, colour, true, 9);
 }
 
+// The values column: each row at its y, in its colour.
+struct ValueRow {
+    int16_t y;
+    QString text;
+    int32_t colour;
+};
+void valueColumn(Int16 x, std::initializer_list<ValueRow> rows)
+{
+    for (const ValueRow& row : rows)
+        valueLine(x, row.y, row.text, row.colour);
+}
+
 // Degrees as the drawing routines take angles.
 float radians(float degrees)
 {
@@ -46,6 +59,13 @@ float radians(float degrees)
 int16_t currentX()
 {
     return CurrentPicture ? clampToInt16(roundHalfEven(CurrentPicture->currentX())) : 0;
+}
+
+// The worked line of an end or base area: name = pi × r² = area.
+QString piAreaLine(const QString& name, float r, float area)
+{
+    return name + QStringLiteral(" = ") + piText() + Times + numberText(r) + Squared + QStringLiteral(" = ")
+           + areaText(area);
 }
 
 // The volumes, in single precision; a square or cube is taken in double
@@ -94,10 +114,11 @@ void Volume::DrawCylinderVolume()
     const float l = LengthValue;
     const CylinderResult result = cylinderVolume(r, l);
 
-    valueLine(50, 40, QStringLiteral("radius = ") + lengthText(r), DarkBlue);
-    valueLine(50, 60, QStringLiteral("length = ") + lengthText(l), DarkRed);
-    valueLine(50, 80, QStringLiteral("End area = ") + areaText(result.endArea), Blue);
-    valueLine(50, 100, QStringLiteral("Volume = ") + volumeText(result.volume), Red);
+    valueColumn(50, {
+                    {40, QStringLiteral("radius = ") + lengthText(r), DarkBlue},
+                    {60, QStringLiteral("length = ") + lengthText(l), DarkRed},
+                    {80, QStringLiteral("End area = ") + areaText(result.endArea), Blue},
+                    {100, QStringLiteral("Volume = ") + volumeText(result.volume), Red}});
 
     // The solid, scaled so that radius and length together are 150 units;
     // with both 0 there is nothing to draw to scale.
@@ -126,16 +147,16 @@ void Volume::DrawCylinderVolume()
         DrawVerticalDimension(450 + rr + 10, 200, ll / 2 - 5, DarkRed, 0, QStringLiteral("length"), -1, -1);
     }
 
-    valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), DarkYellow);
-    valueLine(20, 278, QStringLiteral("End area =  pi  \u00D7 R") + Squared, Blue);
-    valueLine(20, 296, QStringLiteral("Volume = End Area \u00D7 length"), Red);
+    valueColumn(20, {
+                    {260, QStringLiteral("Volume is the space occupied by a solid."), DarkYellow},
+                    {278, QStringLiteral("End area =  pi  \u00D7 R") + Squared, Blue},
+                    {296, QStringLiteral("Volume = End Area \u00D7 length"), Red}});
     drawExample(140, {QStringLiteral("radius (a) = 15cm"), QStringLiteral("length (b) = 12cm"),
                       QStringLiteral("pi (c) = ") + piText()},
                 15, 210, QStringLiteral("c \u00D7 a ^2 \u00D7 b"));
 
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25, QStringLiteral("End Area = ") + piText() + Times + numberText(r) + Squared + QStringLiteral(" = ")
-                         + areaText(result.endArea));
+    calcText(10, 25, piAreaLine(QStringLiteral("End Area"), r, result.endArea));
     calcText(10, 50, QStringLiteral("Volume = ") + numberText(result.endArea) + Times + numberText(l)
                          + QStringLiteral(" = ") + volumeText(result.volume));
 }
@@ -150,11 +171,12 @@ void Volume::DrawPrismVolume()
     const float area = b * b / 2;
     const float volume = ToSingle(static_cast<double>(area) * l);
 
-    valueLine(30, 40, QStringLiteral("base = ") + lengthText(b), DarkBlue);
-    valueLine(30, 60, QStringLiteral("height = ") + lengthText(b), DarkGreen);
-    valueLine(30, 80, QStringLiteral("length = ") + lengthText(l), DarkRed);
-    valueLine(30, 100, QStringLiteral("End Area = ") + areaText(area), Blue);
-    valueLine(30, 120, QStringLiteral("Volume = ") + volumeText(volume), DarkYellow);
+    valueColumn(30, {
+                    {40, QStringLiteral("base = ") + lengthText(b), DarkBlue},
+                    {60, QStringLiteral("height = ") + lengthText(b), DarkGreen},
+                    {80, QStringLiteral("length = ") + lengthText(l), DarkRed},
+                    {100, QStringLiteral("End Area = ") + areaText(area), Blue},
+                    {120, QStringLiteral("Volume = ") + volumeText(volume), DarkYellow}});
 
     // The front triangle (right angle F, top T, base corner B) and the back
     // one moved along the length.
@@ -207,9 +229,10 @@ void Volume::DrawPyramidVolume()
     const float baseArea = ToSingle(static_cast<double>(b) * b);
     const float volume = thirdOfHeightTimes(h, baseArea);
 
-    valueLine(30, 40, QStringLiteral("base = ") + lengthText(b), DarkBlue);
-    valueLine(30, 60, QStringLiteral("vertical height = ") + lengthText(h), Red);
-    valueLine(30, 80, QStringLiteral("Volume ") + volumeText(volume), DarkMagenta);
+    valueColumn(30, {
+                    {40, QStringLiteral("base = ") + lengthText(b), DarkBlue},
+                    {60, QStringLiteral("vertical height = ") + lengthText(h), Red},
+                    {80, QStringLiteral("Volume ") + volumeText(volume), DarkMagenta}});
 
     // The apex at (450, 50), the square base in perspective below it; the
     // three edges that meet at the hidden back-left corner are dotted.
@@ -263,10 +286,11 @@ void Volume::DrawConeVolume()
     const float area = coneBaseArea(r);
     const float volume = thirdOfHeightTimes(h, area);
 
-    valueLine(30, 40, QStringLiteral("base radius = ") + lengthText(r), DarkBlue);
-    valueLine(30, 60, QStringLiteral("vertical height = ") + lengthText(h), Red);
-    valueLine(30, 80, QStringLiteral("base area = ") + areaText(area), DarkYellow);
-    valueLine(30, 100, QStringLiteral("Volume = ") + volumeText(volume), Blue);
+    valueColumn(30, {
+                    {40, QStringLiteral("base radius = ") + lengthText(r), DarkBlue},
+                    {60, QStringLiteral("vertical height = ") + lengthText(h), Red},
+                    {80, QStringLiteral("base area = ") + areaText(area), DarkYellow},
+                    {100, QStringLiteral("Volume = ") + volumeText(volume), Blue}});
 
     // The base centre at (450, 275), the apex above it; the back half of the
     // base is a dotted hidden edge.
@@ -297,8 +321,7 @@ void Volume::DrawConeVolume()
                 20, 240, QStringLiteral("c \u00D7 a^2 \u00D7 b / 3"));
 
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25, QStringLiteral("base area = ") + piText() + Times + numberText(r) + Squared + QStringLiteral(" = ")
-                         + areaText(area));
+    calcText(10, 25, piAreaLine(QStringLiteral("base area"), r, area));
     const int16_t end = fraction(10, 50, QStringLiteral("Volume = ") + numberText(area) + Times, CalcColour, false,
                                  numberText(h), QStringLiteral("3"));
     calcText(end + 10, 50, QStringLiteral(" = ") + volumeText(volume));
@@ -314,9 +337,10 @@ void Volume::DrawSphereVolume()
     const double fourThirdsPi = 4.0 / 3.0 * mensuration::Pi;
     const float volume = ToSingle(std::pow(static_cast<double>(radius), 3) * fourThirdsPi);
 
-    valueLine(20, 40, QStringLiteral("sphere diameter = ") + lengthText(d), DarkMagenta);
-    valueLine(20, 70, QStringLiteral("sphere radius = ") + lengthText(radius), DarkRed);
-    valueLine(20, 100, QStringLiteral("Volume = ") + volumeText(volume), DarkBlue);
+    valueColumn(20, {
+                    {40, QStringLiteral("sphere diameter = ") + lengthText(d), DarkMagenta},
+                    {70, QStringLiteral("sphere radius = ") + lengthText(radius), DarkRed},
+                    {100, QStringLiteral("Volume = ") + volumeText(volume), DarkBlue}});
 
     // The same yellow sphere for every diameter, its equator dotted.
     DrawCircle(-2, 500, 165, 75, Yellow);
