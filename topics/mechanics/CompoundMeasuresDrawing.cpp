@@ -18,7 +18,6 @@ constexpr double SecondsPerHour = 3600;
 const QString Equals = QStringLiteral(" = ");
 const QString Times = QStringLiteral(" \u00D7 ");
 
-QString massText(float grams) { return unitText<FormatMass>(grams); }
 QString volumeText(float cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
 QString densityText(float gramsPerCubicCentimetre) { return unitText<FormatDensity>(gramsPerCubicCentimetre); }
 QString milesText(float miles) { return unitText<FormatMiles>(miles); }
