@@ -39,7 +39,7 @@ struct SubTopicRow {
     ValueButtons<Window> buttons{};      // the value-button row
     int16_t lastPair = LastPairOfButtons; // InputPairCount; -1 none
     int16_t toolbarMask = toolbar::WithCalculations;
-    std::array<const char*, 3> triggers{}; // action-button captions; none hides
+    std::array<const char*, 4> triggers{}; // action-button captions; none hides
 
     SubTopicSetup setup() const
     {

@@ -79,13 +79,18 @@ struct SubTopicSetup {
 //  - Sub-topics: one static table of SubTopicRow<X> (shell/SubTopicRow.h),
 //    {.title, .buttons, .lastPair, .toolbarMask, .triggers} with defaults,
 //    served by SubTopicTableForm<X> as subTopicCount and subTopicSetup; a
-//    window supplies only subTopicRows().
+//    window supplies only subTopicRows().  A window whose rows reach private
+//    values defines them as statics inside subTopicRows(); a caption that
+//    follows the window's state is the one thing a subTopicSetup override
+//    changes, after calling the table's.  A window without value buttons
+//    derives from SubTopicTableForm<X>.
 //  - Value buttons: a row of {caption, member, kind, rules, entry, check}
 //    per sub-topic (shell/ValueButtons.h) serves the captions, valueKind,
 //    setValueLabels, the variable an entry goes to and its range rules
 //    (atMost, atLeast ...); a window with value buttons derives from
 //    ValueButtonForm<X> (shell/ValueButtonForm.h), whose valueEntered
-//    stores the entry through the row and redraws.
+//    stores the entry through the row and redraws.  A rule that depends on
+//    another value is a named check (keepAtMost<X, &X::A, &X::B>).
 //  - Texts and worked lines: library/WorkedText.h (label, fraction,
 //    calcText, calcFraction ... each returning the x where it ends).
 //  - The calculations page: `CalculationsPage page(*this, height);` for the
@@ -98,8 +103,8 @@ struct SubTopicSetup {
 //    `TopicDrawingState drawing(*this);` for its scope.
 //  - Steps that can fail and results that cannot be worked out:
 //    library/SingleSteps.h and the house rule described there.
-//  - Files: `X.h`/`X.cpp` hold the class, its set-up table, defaults, values
-//    and notes; when the window is large its drawing members go to
+//  - Files: `X.h`/`X.cpp` hold the class, its SubTopicRow table and value
+//    rows, defaults, values and notes; when the window is large its drawing members go to
 //    `XDrawing.cpp`, and a very large one splits them further into
 //    `X<Part>.cpp` files (CircuitTheoremsEquivalents.cpp), each holding
 //    members of the class declared in `X.h`: no second header, no free

@@ -10,6 +10,22 @@
 #include <cmath>
 #include <optional>
 
+// The checks of rules that depend on another value of the window, for a
+// row's `check`: `Value` is kept at most (or at least) the window's `Limit`,
+// through the range check and its message.  A window names the pair:
+//     constexpr auto ZenerBelowInput = keepAtMost<T, &T::ZenerVoltage, &T::InputVoltage>;
+template <class Window, float Window::*Value, float Window::*Limit>
+void keepAtMost(Window& window)
+{
+    CheckInputValue(window.*Value, window.*Limit, -1);
+}
+
+template <class Window, float Window::*Value, float Window::*Limit>
+void keepAtLeast(Window& window)
+{
+    CheckInputValue(window.*Value, window.*Limit, 0);
+}
+
 // A topic window whose value buttons are rows of ValueButtons: the rows give
 // the value labels, the value-entry heading, where an entered value goes and
 // the rules it goes through (shell/ValueButtons.h).  The sub-topic table
@@ -19,10 +35,13 @@
 // An entry: valueEntered(i, value) -> storeEntry(i, value) -> results().  A
 // window that does more on an entry (a value that steps state, a label that
 // shows the value in use) overrides valueEntered and calls storeEntry.
-template <class Window>
-class ValueButtonForm : public SubTopicTableForm<Window> {
+//
+// A family of windows with a shared base of their own (see
+// ReactanceWindow) names that base as Base.
+template <class Window, class Base = TopicForm>
+class ValueButtonForm : public SubTopicTableForm<Window, Base> {
 protected:
-    using SubTopicTableForm<Window>::SubTopicTableForm;
+    using SubTopicTableForm<Window, Base>::SubTopicTableForm;
     using Button = ValueButton<Window>;
 
     // The row of value buttons of a sub-topic: the table's, by default.
@@ -73,6 +92,11 @@ protected:
             if (const std::optional<double> number = wholeTextNumber(InputValueText()))
                 if (const std::optional<float> single = singleOf(*number))
                     target = *single;
+            break;
+        case Entry::Count:
+            // A count beyond the 16-bit range is not taken, and the user is told.
+            if (const std::optional<int16_t> whole = enteredWholeNumber(std::fabs(value)))
+                target = *whole;
             break;
         }
         applyRules(*button, target);

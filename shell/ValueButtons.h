@@ -17,25 +17,25 @@
 
 // The one way a window binds its value buttons to its values: per sub-topic
 // (or calculator option) a row of {caption, member, kind} entries, button 0
-// first.  The row serves the button captions, valueKind (the value-entry
-// heading), setValueLabels (each label formatted by its kind) and the
-// variable an entered value goes to, so the four can never disagree.
+// first, with the rules an entry goes through.  The row serves the button
+// captions, valueKind (the value-entry heading), setValueLabels (each label
+// formatted by its kind), the variable an entered value goes to and its
+// range rules, so they can never disagree:
 //
 //     const ValueButton<DCpower> VandI[] = {
-//         {"Voltage V", &DCpower::Voltage, &valueKinds::PositiveVoltage},
+//         {"Voltage V", &DCpower::Voltage, &valueKinds::PositiveVoltage, {atMost(100)}},
 //         {"Current I", &DCpower::Current, &valueKinds::Current}};
-//     ValueButtons<DCpower> DCpower::buttons(int sub) const { return Rows[sub]; }
-//     QString DCpower::valueKind(int i) const { return buttons(subTopic()).kind(i); }
-//     void DCpower::setValueLabels(int sub) { buttons(sub).setLabels(*this, InputLabel); }
-//     float* target = buttons(subTopic()).valueOf(*this, index);
+//
+// A topic window names the row in its sub-topic table (shell/SubTopicRow.h)
+// and ValueButtonForm (shell/ValueButtonForm.h) does the rest.
 //
 // A row may end with entries whose caption is null: values a button stores
 // while the sub-topic keeps that button hidden (no caption, no label text).
 //
 // A window that keeps its values private defines the rows as static arrays
-// inside its buttons() member (see DcCurrent, SimpleDC), where the member
-// pointers are in reach.  Topic windows hold float values; calculators bind
-// double fields with ValueButton<TB_X, double>.
+// inside its subTopicRows() member (see DcCurrent, SimpleDC), where the
+// member pointers are in reach.  Topic windows hold float values;
+// calculators bind double fields with ValueButton<TB_X, double>.
 
 // Where a value button's value lives in its window: a member of the value
 // type, a 16-bit whole-number member (an Integer field: an entry is rounded
@@ -156,9 +156,10 @@ constexpr RangeRule notBelowQuietly(double limit) { return {Limit::NotBelowQuiet
 
 // How an entry is taken before the range rules: as typed (through single
 // precision; a number beyond it leaves the value as it was), as its
-// magnitude, or strictly: the whole entered text must be one number, else
-// the value stays as it was.
-enum class Entry : int8_t { AsTyped, Magnitude, Strict };
+// magnitude, strictly (the whole entered text must be one number, else the
+// value stays as it was), or as a count: the magnitude rounded half to even
+// to a whole number, kept only within the 16-bit range.
+enum class Entry : int8_t { AsTyped, Magnitude, Strict, Count };
 
 // One value button: its caption, the variable it sets, its kind, and the
 // rules an entry goes through, in order: `entry`, then `rules` (up to three,

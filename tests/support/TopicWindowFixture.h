@@ -157,8 +157,11 @@ protected:
     {
         AppFixture::registerWindows(registry);
         registerContentsWindows(registry);
-        if (!registry.isRegistered(m_windowName))
-            registry.registerForm(m_windowName, [] { return new Window; });
+        // A fixture over a base of several windows registers them itself.
+        if constexpr (std::default_initializable<Window>) {
+            if (!registry.isRegistered(m_windowName))
+                registry.registerForm(m_windowName, [] { return new Window; });
+        }
     }
 
     // The contents position of sub-topic 0: the first position that opens

@@ -11,10 +11,6 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("ACmeasurement");
-constexpr int SubTopicCount = 7;
-
-// Print, copy, notes and calculations in every sub-topic; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 using valueKinds::Angle;
 using valueKinds::Frequency;
@@ -22,33 +18,33 @@ using valueKinds::PositiveVoltage;
 using valueKinds::Time;
 using Button = ValueButton<ACmeasurement>;
 
-struct SubTopic {
-    const char* title;
-    int16_t inputPairCount; // index of the last value pair shown
-};
+// Every entry is taken as the magnitude of the typed number; a number beyond
+// the single range cannot be stored and leaves the value as it was.
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button Rms[] = {{"RMS Value", &ACmeasurement::WaveVoltage, &PositiveVoltage, {}, Magnitude}};
+const Button Peak[] = {{"Peak Value", &ACmeasurement::WaveVoltage, &PositiveVoltage, {}, Magnitude}};
+const Button PeakToPeak[] = {{"Peak-to-Peak", &ACmeasurement::WaveVoltage, &PositiveVoltage, {}, Magnitude}};
+// The phase difference of V2 behind V1 is at most 90 degrees.
+const Button Combining[] = {{"Voltage V1", &ACmeasurement::VoltageV1, &PositiveVoltage, {}, Magnitude},
+                            {"Voltage V2", &ACmeasurement::VoltageV2, &PositiveVoltage, {}, Magnitude},
+                            {"Phase", &ACmeasurement::PhaseAngle, &Angle, {atMost(90)}, Magnitude}};
+// The phase angle stays on the first half cycle.
+const Button Angular[] = {{"V Peak", &ACmeasurement::WaveVoltage, &PositiveVoltage, {}, Magnitude},
+                          {"Frequency F", &ACmeasurement::WaveFrequency, &Frequency, {}, Magnitude},
+                          {"Phase Angle \u00F8", &ACmeasurement::PhaseAngle, &Angle, {atMost(180)}, Magnitude}};
+const Button Measuring[] = {{"Period t", &ACmeasurement::WavePeriod, &Time, {}, Magnitude}};
+const Button Period[] = {{"Peak Amplitude", &ACmeasurement::WaveVoltage, &PositiveVoltage, {}, Magnitude},
+                         {"Frequency", &ACmeasurement::WaveFrequency, &Frequency, {atMost(10000)}, Magnitude}};
 
-const SubTopic SubTopics[SubTopicCount] = {
-    {"RMS Voltage.", 0},
-    {"Peak Voltage.", 0},
-    {"Peak - Peak Voltage.", 0},
-    {"Combining AC Voltages.", 2},
-    {"Angular Values.", 2},
-    {"Frequency Measurement.", 0},
-    {"Period of AC Sine Wave.", 1},
-};
-
-// The values with an upper limit, checked after they are stored.
-struct ButtonLimit {
-    int subTopic;
-    int button;
-    float ACmeasurement::*value;
-    double limit;
-};
-
-const ButtonLimit Limits[] = {
-    {3, 2, &ACmeasurement::PhaseAngle, 90},     // the phase difference of V2 behind V1
-    {4, 2, &ACmeasurement::PhaseAngle, 180},    // the phase angle, on the first half cycle
-    {6, 1, &ACmeasurement::WaveFrequency, 10000},
+// Print, copy, notes and calculations in every sub-topic; never the graph.
+const SubTopicRow<ACmeasurement> Rows[] = {
+    {.title = "RMS Voltage.", .buttons = Rms},
+    {.title = "Peak Voltage.", .buttons = Peak},
+    {.title = "Peak - Peak Voltage.", .buttons = PeakToPeak},
+    {.title = "Combining AC Voltages.", .buttons = Combining},
+    {.title = "Angular Values.", .buttons = Angular},
+    {.title = "Frequency Measurement.", .buttons = Measuring},
+    {.title = "Period of AC Sine Wave.", .buttons = Period},
 };
 
 } // namespace
@@ -59,21 +55,9 @@ ACmeasurement::ACmeasurement()
     createValuePairs(4);
 }
 
-int ACmeasurement::subTopicCount() const
+std::span<const SubTopicRow<ACmeasurement>> ACmeasurement::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup ACmeasurement::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(SubTopics[subTopic].title);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = SubTopics[subTopic].inputPairCount;
-    setup.buttonCaptions = buttons(subTopic).captions();
-    return setup;
+    return Rows;
 }
 
 void ACmeasurement::setDefaults(int /*subTopic*/)
@@ -84,41 +68,6 @@ void ACmeasurement::setDefaults(int /*subTopic*/)
     PhaseAngle = 60;
     WaveFrequency = 50;
     WavePeriod = 0.002f;
-}
-
-ValueButtons<ACmeasurement> ACmeasurement::buttons(int subTopic) const
-{
-    static const Button Rms[] = {{"RMS Value", &ACmeasurement::WaveVoltage, &PositiveVoltage}};
-    static const Button Peak[] = {{"Peak Value", &ACmeasurement::WaveVoltage, &PositiveVoltage}};
-    static const Button PeakToPeak[] = {{"Peak-to-Peak", &ACmeasurement::WaveVoltage, &PositiveVoltage}};
-    static const Button Combining[] = {{"Voltage V1", &ACmeasurement::VoltageV1, &PositiveVoltage},
-                                       {"Voltage V2", &ACmeasurement::VoltageV2, &PositiveVoltage},
-                                       {"Phase", &ACmeasurement::PhaseAngle, &Angle}};
-    static const Button Angular[] = {{"V Peak", &ACmeasurement::WaveVoltage, &PositiveVoltage},
-                                     {"Frequency F", &ACmeasurement::WaveFrequency, &Frequency},
-                                     {"Phase Angle \u00F8", &ACmeasurement::PhaseAngle, &Angle}};
-    static const Button Measuring[] = {{"Period t", &ACmeasurement::WavePeriod, &Time}};
-    static const Button Period[] = {{"Peak Amplitude", &ACmeasurement::WaveVoltage, &PositiveVoltage},
-                                    {"Frequency", &ACmeasurement::WaveFrequency, &Frequency}};
-    static const ValueButtons<ACmeasurement> Rows[SubTopicCount] = {Rms,     Peak,      PeakToPeak, Combining,
-                                                                    Angular, Measuring, Period};
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return Rows[subTopic];
-}
-
-void ACmeasurement::valueEntered(int index, double value)
-{
-    // Stored as the magnitude of the typed number; a number beyond the single
-    // range cannot be stored and leaves the value as it was.
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index))
-        assignStep(*target, singleStep(std::fabs(value)));
-    for (const ButtonLimit& limit : Limits) {
-        if (limit.subTopic == sub && limit.button == index)
-            CheckInputValue(this->*limit.value, limit.limit, -1);
-    }
-    results();
 }
 
 void ACmeasurement::drawSubTopic(int subTopic)

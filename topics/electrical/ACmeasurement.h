@@ -25,17 +25,12 @@ public:
     float WavePeriod = 0.002f;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    // The value buttons of a sub-topic.
-    ValueButtons<ACmeasurement> buttons(int subTopic) const override;
-
     // Sub-topics 0 to 2: the one voltage given converted into the other two.
     void DrawRmsVoltage();
     void DrawPeakVoltage();

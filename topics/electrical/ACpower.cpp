@@ -6,13 +6,7 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("ACpower");
-constexpr int SubTopicCount = 7;
 constexpr int PowerFactor = 6;
-
-// Print, copy, notes and calculations; the decibel levels have no
-// calculations page to show.  No sub-topic fills the graph window.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
-constexpr int16_t NoCalculationsMask = 1 | 2 | 4;
 
 using namespace valueKinds;
 using Button = ValueButton<ACpower>;
@@ -39,20 +33,19 @@ const Button CorrectionButtons[] = {{"V rms", &ACpower::Voltage, &PositiveVoltag
                                     {"Lload", &ACpower::Inductance, &valueKinds::Inductance},
                                     {"Compensation", &ACpower::Capacitance, &valueKinds::Capacitance}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<ACpower> buttons;
-    int16_t toolbarMask;
-};
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Amplifier Power Gain/Loss.", PowerButtons, ToolbarMask},
-    {"Power Levels Expressed in Decibels.", PowerButtons, NoCalculationsMask},
-    {"RC Series Power.", RcButtons, ToolbarMask},
-    {"RL Series Power.", RlButtons, ToolbarMask},
-    {"Capacitance Reactive Power.", CapacitorButtons, ToolbarMask},
-    {"Inductance Reactive Power.", InductorButtons, ToolbarMask},
-    {"Power Factor Correction.", CorrectionButtons, ToolbarMask},
+// Stored as typed; a number beyond the single range cannot be stored and
+// leaves the value as it was.  The decibel levels have no calculations page
+// to show; no sub-topic fills the graph window.
+const SubTopicRow<ACpower> Rows[] = {
+    {.title = "Amplifier Power Gain/Loss.", .buttons = PowerButtons},
+    {.title = "Power Levels Expressed in Decibels.",
+     .buttons = PowerButtons,
+     .toolbarMask = toolbar::WithoutCalculations},
+    {.title = "RC Series Power.", .buttons = RcButtons},
+    {.title = "RL Series Power.", .buttons = RlButtons},
+    {.title = "Capacitance Reactive Power.", .buttons = CapacitorButtons},
+    {.title = "Inductance Reactive Power.", .buttons = InductorButtons},
+    {.title = "Power Factor Correction.", .buttons = CorrectionButtons},
 };
 
 const QString Degree = QStringLiteral("\u00B0");
@@ -68,22 +61,9 @@ ACpower::ACpower()
     createValuePairs(5);
 }
 
-int ACpower::subTopicCount() const
+std::span<const SubTopicRow<ACpower>> ACpower::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup ACpower::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = entry.toolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
-    setup.buttonCaptions = entry.buttons.captions();
-    return setup;
+    return Rows;
 }
 
 void ACpower::setDefaults(int subTopic)
@@ -103,22 +83,6 @@ void ACpower::setDefaults(int subTopic)
         Inductance = 2.5f;
         Capacitance = 1e-6f;
     }
-}
-
-ValueButtons<ACpower> ACpower::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
-}
-
-void ACpower::valueEntered(int index, double value)
-{
-    // Stored as typed; a number beyond the single range cannot be stored and
-    // leaves the value as it was.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 void ACpower::drawSubTopic(int subTopic)

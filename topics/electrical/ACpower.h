@@ -31,16 +31,12 @@ public:
     float Inductance = 0.25f;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<ACpower> buttons(int subTopic) const override;
-
     // scale x log10 of a power ratio (1 for bels, 10 for decibels), or the
     // word for a ratio whose logarithm cannot be taken.
     static WorkedResult logRatio(const WorkedResult& ratio, double scale);

@@ -9,11 +9,7 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("ACtheory");
-constexpr int SubTopicCount = 7;
 constexpr int Oscilloscope = 6;
-
-// Print, copy, notes and calculations in every sub-topic; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 // Phases of two currents added by this window stay within a quarter cycle.
 constexpr double PhaseLimit = 90;
@@ -26,36 +22,28 @@ const Button OhmsLaw[] = {{"AC Voltage V", &ACtheory::SupplyVoltage, &PositiveVo
                           {"Resistance R", &ACtheory::CircuitResistance, &Resistance}};
 const Button Combined[] = {{"Current 1.", &ACtheory::CurrentA, &Current},
                            {"Current 2.", &ACtheory::CurrentB, &Current},
-                           {"Phase \u00F8 A to B", &ACtheory::PhaseAngle, &Angle}};
+                           {"Phase \u00F8 A to B", &ACtheory::PhaseAngle, &Angle, {atMost(PhaseLimit)}}};
 const Button Waves[] = {{"Peak Voltage V", &ACtheory::SupplyVoltage, &PositiveVoltage},
                         {"Peak Current I", &ACtheory::PeakCurrent, &Current},
                         {"Phase angle", &ACtheory::PhaseAngle, &Angle}};
 const Button Phasors[] = {{"Currrent Ia", &ACtheory::CurrentA, &Current},
-                          {"Ia Phase.\u00F8", &ACtheory::PhaseA, &Angle},
+                          {"Ia Phase.\u00F8", &ACtheory::PhaseA, &Angle, {atMost(PhaseLimit)}},
                           {"Current Ib", &ACtheory::CurrentB, &Current},
-                          {"Ib Phase \u00F8", &ACtheory::PhaseB, &Angle}};
+                          {"Ib Phase \u00F8", &ACtheory::PhaseB, &Angle, {atMost(PhaseLimit)}}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<ACtheory> buttons;
-    int16_t lastPair;        // InputPairCount: the last value pair shown
-    unsigned phaseLimited;   // value buttons (bits by index) held to +-90 degrees
+// Stored as typed; a number beyond the single range cannot be stored and
+// leaves the value as it was.  Print, copy, notes and calculations in every
+// sub-topic; never the graph.  "New Values" draws a new oscilloscope
+// exercise; no other sub-topic has an action button.
+const SubTopicRow<ACtheory> Rows[] = {
+    {.title = "AC Ohm's Law.", .buttons = OhmsLaw},
+    {.title = "Combining Alternating Currents.", .buttons = Combined},
+    {.title = "Voltage and Current for R.", .buttons = Waves},
+    {.title = "Voltage and Current for C.", .buttons = Waves},
+    {.title = "Voltage and Current for L.", .buttons = Waves},
+    {.title = "Capacitive and Inductive Current Phasors.", .buttons = Phasors},
+    {.title = "Oscilloscope Measurements.", .triggers = {"New Values"}},
 };
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"AC Ohm's Law.", OhmsLaw, 1, 0},
-    {"Combining Alternating Currents.", Combined, 2, 1u << 2},
-    {"Voltage and Current for R.", Waves, 2, 0},
-    {"Voltage and Current for C.", Waves, 2, 0},
-    {"Voltage and Current for L.", Waves, 2, 0},
-    {"Capacitive and Inductive Current Phasors.", Phasors, 3, (1u << 1) | (1u << 3)},
-    {"Oscilloscope Measurements.", {}, -1, 0},
-};
-
-const SubTopic* entryOf(int subTopic)
-{
-    return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
-}
 
 } // namespace
 
@@ -66,26 +54,9 @@ ACtheory::ACtheory()
     createTriggers(3);
 }
 
-int ACtheory::subTopicCount() const
+std::span<const SubTopicRow<ACtheory>> ACtheory::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup ACtheory::subTopicSetup(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    if (!entry)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry->title);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = entry->lastPair;
-    setup.buttonCaptions = entry->buttons.captions();
-    // "New Values" draws a new oscilloscope exercise; no other sub-topic has
-    // an action button.
-    if (subTopic == Oscilloscope)
-        setup.triggerCaptions = {QStringLiteral("New Values")};
-    return setup;
+    return Rows;
 }
 
 void ACtheory::setDefaults(int /*subTopic*/)
@@ -98,26 +69,6 @@ void ACtheory::setDefaults(int /*subTopic*/)
     PhaseAngle = 60;
     PhaseA = 45;
     PhaseB = -72;
-}
-
-ValueButtons<ACtheory> ACtheory::buttons(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    return entry ? entry->buttons : ValueButtons<ACtheory>();
-}
-
-void ACtheory::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // A number beyond the single range cannot be stored and leaves the
-        // value as it was.
-        assignStep(*target, singleStep(value));
-        const SubTopic* entry = entryOf(sub);
-        if (entry && (entry->phaseLimited >> index & 1u))
-            CheckInputValue(*target, PhaseLimit, -1);
-    }
-    results();
 }
 
 void ACtheory::triggerPressed(int /*index*/)

@@ -33,18 +33,14 @@ public:
     float VoltsPerDivision = 1;      // volts
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    ValueButtons<ACtheory> buttons(int subTopic) const override;
-
     // Sub-topics 0 and 1.
     void DrawAcOhmsLaw();
     void DrawCombinedCurrents();

@@ -6,49 +6,45 @@ namespace {
 
 constexpr int16_t Number = formNumberOf("ActiveTransistorCircuits");
 
-// Print, copy, notes and calculations; no graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
-
 // Both while drawing and after it.
 constexpr int16_t OffsetX = 70;
 
-struct SubTopic {
-    const char* title;
-    bool thermistor; // the sensor is a thermistor (hot or cold), else an LDR
+// Print, copy, notes and calculations; no graph.
+const SubTopicRow<ActiveTransistorCircuits> Rows[] = {
+    {.title = "LDR Pull Up, Pull Down Circuit."},
+    {.title = "Thermistor Pull Up, Pull Down Circuit."},
+    {.title = "Light Operated Transistor Switch."},
+    {.title = "Light Dependent Resistor and Relay Circuit."},
+    {.title = "Thermistor Controlled Switch."},
 };
 
-const SubTopic SubTopics[] = {
-    {"LDR Pull Up, Pull Down Circuit.", false},
-    {"Thermistor Pull Up, Pull Down Circuit.", true},
-    {"Light Operated Transistor Switch.", false},
-    {"Light Dependent Resistor and Relay Circuit.", false},
-    {"Thermistor Controlled Switch.", true},
-};
-constexpr int SubTopicCount = static_cast<int>(std::size(SubTopics));
+// The sensor of sub-topics 1 and 4 is a thermistor (hot or cold), of the
+// others an LDR.
+bool hasThermistor(int subTopic)
+{
+    return subTopic == 1 || subTopic == 4;
+}
 
 } // namespace
 
 ActiveTransistorCircuits::ActiveTransistorCircuits()
-    : TopicForm(QStringLiteral("ActiveTransistorCircuits"), Number, QStringLiteral("ACTIVE TRANSISTOR CIRCUITS"))
+    : SubTopicTableForm(QStringLiteral("ActiveTransistorCircuits"), Number,
+                        QStringLiteral("ACTIVE TRANSISTOR CIRCUITS"))
 {
     createTriggers(3);
 }
 
-int ActiveTransistorCircuits::subTopicCount() const
+std::span<const SubTopicRow<ActiveTransistorCircuits>> ActiveTransistorCircuits::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup ActiveTransistorCircuits::subTopicSetup(int subTopic) const
 {
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = -1;
-    setup.triggerCaptions = {switchCaption(entry.thermistor)};
+    // The action button names the sensor's other condition.
+    SubTopicSetup setup = SubTopicTableForm::subTopicSetup(subTopic);
+    if (rowOf(subTopic))
+        setup.triggerCaptions = {switchCaption(hasThermistor(subTopic))};
     return setup;
 }
 

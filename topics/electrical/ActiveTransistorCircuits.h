@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/SubTopicRow.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,7 +10,7 @@
 // transistor that sounds a buzzer or drives a relay and lamp.  The user
 // enters no values: Trigger(0) switches the sensor between its two
 // conditions, and every sub-topic shares that one condition.
-class ActiveTransistorCircuits : public TopicForm {
+class ActiveTransistorCircuits : public SubTopicTableForm<ActiveTransistorCircuits> {
     Q_OBJECT
 public:
     ActiveTransistorCircuits();
@@ -21,7 +21,7 @@ public:
     bool SensorState = false;
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void drawSubTopic(int subTopic) override;
     void triggerPressed(int index) override;

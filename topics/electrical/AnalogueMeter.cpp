@@ -16,23 +16,40 @@ enum SubTopic {
     MeterLoading = 3,
     OverloadProtection = 4,
 };
-constexpr int SubTopicCount = 5;
-
-// Print, copy, notes and calculations in every sub-topic; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 // The peak-to-peak input of the overload sub-topic is at most this in size.
 constexpr float PeakToPeakLimit = 200;
 
-const char* const Titles[SubTopicCount] = {
-    "Measuring Voltage. (Voltmeter)",
-    "Measuring Current. (Ammeter)",
-    "Measuring Resistance. (Ohmmeter)",
-    "Effect of Meter Loading.",
-    "Meter Overload Protection.",
-};
+using namespace valueKinds;
+using Button = ValueButton<AnalogueMeter>;
+using T = AnalogueMeter;
 
-constexpr int16_t LastPair[SubTopicCount] = {2, 2, 2, 2, 1};
+// The movement's values and ranges are taken without their sign; a number
+// beyond the single range leaves the value as it was.
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button VoltageRange[] = {{"Ra", &T::MeterResistance, &Resistance, {}, Magnitude},
+                               {"FSD Current", &T::FsdCurrent, &Current, {}, Magnitude},
+                               {"Voltage range", &T::Voltage, &PositiveVoltage, {}, Magnitude}};
+const Button CurrentRow[] = {{"Ra", &T::MeterResistance, &Resistance, {}, Magnitude},
+                             {"FSD Current", &T::FsdCurrent, &Current, {}, Magnitude},
+                             {"Current range", &T::CurrentRange, &Current, {}, Magnitude}};
+const Button Resistances[] = {{"Ra", &T::MeterResistance, &Resistance, {}, Magnitude},
+                              {"FSD Current", &T::FsdCurrent, &Current, {}, Magnitude},
+                              {"RV1 Volts", &T::Voltage, &PositiveVoltage, {}, Magnitude}};
+const Button Loading[] = {{"Vin", &T::InputVoltage, &PositiveVoltage},
+                          {"R2", &T::R2, &Resistance},
+                          {"Meter Ohms/volt", &T::Sensitivity, &Resistance}};
+const Button Protection[] = {{"Pk-Pk input", &T::InputVoltage, &PositiveVoltage, {atMost(PeakToPeakLimit)}},
+                             {"Rm", &T::Multiplier, &Resistance}};
+
+// Print, copy, notes and calculations in every sub-topic; never the graph.
+const SubTopicRow<AnalogueMeter> Rows[] = {
+    {.title = "Measuring Voltage. (Voltmeter)", .buttons = VoltageRange},
+    {.title = "Measuring Current. (Ammeter)", .buttons = CurrentRow},
+    {.title = "Measuring Resistance. (Ohmmeter)", .buttons = Resistances},
+    {.title = "Effect of Meter Loading.", .buttons = Loading},
+    {.title = "Meter Overload Protection.", .buttons = Protection},
+};
 
 } // namespace
 
@@ -43,53 +60,18 @@ AnalogueMeter::AnalogueMeter()
     createTriggers(3);
 }
 
-int AnalogueMeter::subTopicCount() const
+std::span<const SubTopicRow<AnalogueMeter>> AnalogueMeter::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup AnalogueMeter::subTopicSetup(int subTopic) const
 {
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(Titles[subTopic]);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = LastPair[subTopic];
-    setup.buttonCaptions = buttons(subTopic).captions();
+    SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
     // The button says what a press will do, from the meter's present state.
     if (subTopic == MeterLoading)
         setup.triggerCaptions = {MeterConnected ? QStringLiteral("Disconnect Meter") : QStringLiteral("Connect Meter")};
     return setup;
-}
-
-ValueButtons<AnalogueMeter> AnalogueMeter::buttons(int subTopic) const
-{
-    using namespace valueKinds;
-    using Button = ValueButton<AnalogueMeter>;
-    using T = AnalogueMeter;
-    static const Button VoltageRange[] = {{"Ra", &T::MeterResistance, &Resistance},
-                                          {"FSD Current", &T::FsdCurrent, &Current},
-                                          {"Voltage range", &T::Voltage, &PositiveVoltage}};
-    static const Button CurrentRow[] = {{"Ra", &T::MeterResistance, &Resistance},
-                                        {"FSD Current", &T::FsdCurrent, &Current},
-                                        {"Current range", &T::CurrentRange, &Current}};
-    static const Button Resistances[] = {{"Ra", &T::MeterResistance, &Resistance},
-                                         {"FSD Current", &T::FsdCurrent, &Current},
-                                         {"RV1 Volts", &T::Voltage, &PositiveVoltage}};
-    static const Button Loading[] = {{"Vin", &T::InputVoltage, &PositiveVoltage},
-                                     {"R2", &T::R2, &Resistance},
-                                     {"Meter Ohms/volt", &T::Sensitivity, &Resistance}};
-    static const Button Protection[] = {{"Pk-Pk input", &T::InputVoltage, &PositiveVoltage},
-                                        {"Rm", &T::Multiplier, &Resistance}};
-    switch (subTopic) {
-    case Voltmeter: return VoltageRange;
-    case Ammeter: return CurrentRow;
-    case Ohmmeter: return Resistances;
-    case MeterLoading: return Loading;
-    case OverloadProtection: return Protection;
-    default: return {};
-    }
 }
 
 void AnalogueMeter::setDefaults(int subTopic)
@@ -106,19 +88,11 @@ void AnalogueMeter::setDefaults(int subTopic)
 
 void AnalogueMeter::valueEntered(int index, double value)
 {
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // The movement's values and ranges are taken without their sign; a
-        // number beyond the single range leaves the value as it was.
-        const bool magnitude = sub == Voltmeter || sub == Ammeter || sub == Ohmmeter;
-        assignStep(*target, singleStep(magnitude ? std::fabs(value) : value));
+    if (float* target = storeEntry(index, value)) {
         // The label shows the value as stored, without the sign it lost.
-        if (magnitude)
-            InputLabel.ifPresent(index, [&](Label* label) {
-                label->setCaption(buttons(sub).labelText(index, *target));
-            });
-        if (sub == OverloadProtection && index == 0)
-            CheckInputValue(InputVoltage, PeakToPeakLimit, -1);
+        const ValueButtons<AnalogueMeter> row = buttons(subTopic());
+        if (row.at(index)->entry == Entry::Magnitude)
+            InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(row.labelText(index, *target)); });
     }
     results();
 }

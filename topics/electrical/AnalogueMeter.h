@@ -30,7 +30,7 @@ public:
     int16_t MeterConnected = 0;    // -1 connected across R2, 0 disconnected
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
@@ -39,8 +39,6 @@ protected:
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<AnalogueMeter> buttons(int subTopic) const override;
-
     void DrawVoltmeter();
     void DrawAmmeter();
     void DrawOhmmeter();

@@ -8,15 +8,19 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("AtomicStructures");
-constexpr int SubTopicCount = 8;
 constexpr int DopedMaterials = 7;
 
 // Print, copy and notes in every sub-topic; no calculations, no graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-
-const char* const Titles[SubTopicCount] = {
-    "Hydrogen Atom.", "Electron Shells.", "Carbon Atom.", "Silicon Atom.", "Copper Atom.", "Germanium Atom.",
-    "Silicon Crystal Covalent Bonds.", "P-type and N-type materials.",
+constexpr int16_t WithoutCalculations = toolbar::WithoutCalculations;
+const SubTopicRow<AtomicStructures> Rows[] = {
+    {.title = "Hydrogen Atom.", .toolbarMask = WithoutCalculations},
+    {.title = "Electron Shells.", .toolbarMask = WithoutCalculations},
+    {.title = "Carbon Atom.", .toolbarMask = WithoutCalculations},
+    {.title = "Silicon Atom.", .toolbarMask = WithoutCalculations},
+    {.title = "Copper Atom.", .toolbarMask = WithoutCalculations},
+    {.title = "Germanium Atom.", .toolbarMask = WithoutCalculations},
+    {.title = "Silicon Crystal Covalent Bonds.", .toolbarMask = WithoutCalculations},
+    {.title = "P-type and N-type materials.", .toolbarMask = WithoutCalculations},
 };
 
 // The action button names the material it steps to.
@@ -40,7 +44,7 @@ const QString AtomicStructures::NucleonTableText = QStringLiteral(
     "R0 R4 R0 R0 R1 R-13 R-3 R4 R-14 R-12 R1 R-6 R-13 R4 R-10 R-10 R1 R5 R-11 R1 R-15 R10 R4 R-5 R12 R4 R10 R10 R4 ");
 
 AtomicStructures::AtomicStructures()
-    : TopicForm(QStringLiteral("AtomicStructures"), Number, QStringLiteral("ATOMIC STRUCTURES"))
+    : SubTopicTableForm(QStringLiteral("AtomicStructures"), Number, QStringLiteral("ATOMIC STRUCTURES"))
 {
     createTriggers(3);
     fillNucleonTable();
@@ -65,18 +69,15 @@ void AtomicStructures::fillNucleonTable()
     }
 }
 
-int AtomicStructures::subTopicCount() const
+std::span<const SubTopicRow<AtomicStructures>> AtomicStructures::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup AtomicStructures::subTopicSetup(int subTopic) const
 {
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(Titles[subTopic]);
-    setup.toolbarMask = ToolbarMask;
+    // The action button names the material a press steps to.
+    SubTopicSetup setup = SubTopicTableForm::subTopicSetup(subTopic);
     if (subTopic == DopedMaterials)
         setup.triggerCaptions = {nextMaterialCaption(MaterialState)};
     return setup;

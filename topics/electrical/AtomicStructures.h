@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/SubTopicRow.h"
 
 #include <QPoint>
 #include <QString>
@@ -12,7 +12,7 @@
 // silicon crystal, and pure, N-type and P-type material.  The window takes no
 // values; its value panel shows only on the last sub-topic, whose one action
 // button steps through the three materials.
-class AtomicStructures : public TopicForm {
+class AtomicStructures : public SubTopicTableForm<AtomicStructures> {
     Q_OBJECT
 public:
     AtomicStructures();
@@ -30,7 +30,7 @@ public:
     static const QString NucleonTableText;
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void drawSubTopic(int subTopic) override;
     void triggerPressed(int index) override;

@@ -21,76 +21,68 @@ namespace {
 
 constexpr int16_t Number = formNumberOf("BasicElectronics");
 
+using namespace valueKinds;
+using Button = ValueButton<BasicElectronics>;
+using B = BasicElectronics;
+
+// Stored as typed; a number beyond the single range does not fit the
+// variable.  The battery of the meter circuit and the potentiometer's track
+// are range-limited; no other value is.
+const Button CircuitRow[] = {{"Battery Voltage", &B::BatteryVoltage, &PositiveVoltage},
+                             {"R1", &B::ResistorR1, &Resistance}};
+const Button MeterRow[] = {{"Battery V", &B::BatteryVoltage, &PositiveVoltage, {atMost(20)}},
+                           {"R1", &B::ResistorR1, &Resistance}};
+const Button PotentiometerRow[] = {{"Battery Voltage", &B::DividerBatteryVoltage, &PositiveVoltage},
+                                   {"VR1", &B::ResistorR1, &Resistance, {atLeast(1000)}}};
+const Button SeriesRow[] = {{"R1", &B::SeriesR1, &Resistance},
+                            {"R2", &B::SeriesR2, &Resistance},
+                            {"R3", &B::SeriesR3, &Resistance}};
+const Button ThreeCurrents[] = {{"I1", &B::CurrentI1, &Current},
+                                {"I2", &B::CurrentI2, &Current},
+                                {"I3", &B::CurrentI3, &Current}};
+const Button TwoVoltages[] = {{"V1", &B::VoltageV1, &Voltage}, {"V2", &B::VoltageV2, &Voltage}};
+const Button TwoCurrents[] = {{"I1", &B::CurrentI1, &Current}, {"I2", &B::CurrentI2, &Current}};
+
 // Print, copy, notes and calculations in every sub-topic; no graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
+const SubTopicRow<BasicElectronics> Rows[] = {
+    {.title = "Finding Circuit Voltages.", .buttons = CircuitRow},
+    {.title = "Measuring Voltage and Current.", .buttons = MeterRow},
+    {.title = "Variable Resistance.", .buttons = PotentiometerRow},
+    {.title = "Adding Positive Values.", .buttons = SeriesRow},
+    {.title = "Adding Negative Values.", .buttons = ThreeCurrents},
+    {.title = "Adding Signed Values.", .buttons = TwoVoltages},
+    {.title = "Algebraic Addition of Currents.", .buttons = TwoCurrents},
+    {.title = "Subtracting Signed Voltages.", .buttons = TwoVoltages},
+    {.title = "Subtracting Negative Currents.", .buttons = TwoCurrents},
+};
 
 } // namespace
 
 // ---- The sub-topic table ------------------------------------------------------
 
+// How each sub-topic draws: its procedure, the offset and the height of its
+// calculations page.
 struct BasicElectronicsTable {
-    enum class Unit { Volt, Ohm, Ampere };
-
-    // A value button: its caption, the variable its label shows and the
-    // value kind it asks for.  A slot without a variable only has a kind.
-    struct ValueSlot {
-        const char* caption = nullptr;
-        float BasicElectronics::*variable = nullptr;
-        Unit unit = Unit::Volt;
-        const char* kind = nullptr;
-    };
-
     using Procedure = void (BasicElectronics::*)();
     struct Entry {
-        const char* title;
         Procedure draw;
         int16_t offset;      // TextOffsetX while drawing
-        int16_t lastPair;    // index of the last value pair shown
         int pageHeight;      // of the calculations page
-        std::array<ValueSlot, 3> buttons;
     };
 
     static const std::array<Entry, 9>& entries()
     {
         using B = BasicElectronics;
-        static const ValueSlot noSlot{};
         static const std::array<Entry, 9> table = {{
-            {"Finding Circuit Voltages.", &B::DrawCircuitVoltages, 60, 1, 148,
-             {{{"Battery Voltage", &B::BatteryVoltage, Unit::Volt, "Positive Voltage."},
-               {"R1", &B::ResistorR1, Unit::Ohm, "Resistance."},
-               noSlot}}},
-            {"Measuring Voltage and Current.", &B::DrawMeasuringCircuit, 75, 1, 148,
-             {{{"Battery V", &B::BatteryVoltage, Unit::Volt, "Positive Voltage."},
-               {"R1", &B::ResistorR1, Unit::Ohm, "Resistance."},
-               noSlot}}},
-            {"Variable Resistance.", &B::DrawVariableResistor, 0, 1, 148,
-             {{{"Battery Voltage", &B::DividerBatteryVoltage, Unit::Volt, "Positive Voltage."},
-               {"VR1", &B::ResistorR1, Unit::Ohm, "Resistance."},
-               noSlot}}},
-            {"Adding Positive Values.", &B::DrawAddingPositive, 75, 2, 148,
-             {{{"R1", &B::SeriesR1, Unit::Ohm, "Resistance."},
-               {"R2", &B::SeriesR2, Unit::Ohm, "Resistance."},
-               {"R3", &B::SeriesR3, Unit::Ohm, "Resistance."}}}},
-            {"Adding Negative Values.", &B::DrawAddingNegative, 75, 2, 148,
-             {{{"I1", &B::CurrentI1, Unit::Ampere, "Current."},
-               {"I2", &B::CurrentI2, Unit::Ampere, "Current."},
-               {"I3", &B::CurrentI3, Unit::Ampere, "Current."}}}},
-            {"Adding Signed Values.", &B::DrawAddingSigned, 75, 1, 167,
-             {{{"V1", &B::VoltageV1, Unit::Volt, "Voltage."},
-               {"V2", &B::VoltageV2, Unit::Volt, "Voltage."},
-               {nullptr, nullptr, Unit::Volt, "Voltage."}}}},
-            {"Algebraic Addition of Currents.", &B::DrawAlgebraicCurrents, 75, 1, 148,
-             {{{"I1", &B::CurrentI1, Unit::Ampere, "Current."},
-               {"I2", &B::CurrentI2, Unit::Ampere, "Current."},
-               noSlot}}},
-            {"Subtracting Signed Voltages.", &B::DrawSubtractingVoltages, 75, 1, 148,
-             {{{"V1", &B::VoltageV1, Unit::Volt, "Voltage."},
-               {"V2", &B::VoltageV2, Unit::Volt, "Voltage."},
-               noSlot}}},
-            {"Subtracting Negative Currents.", &B::DrawSubtractingCurrents, 75, 1, 148,
-             {{{"I1", &B::CurrentI1, Unit::Ampere, "Current."},
-               {"I2", &B::CurrentI2, Unit::Ampere, "Current."},
-               {nullptr, nullptr, Unit::Ampere, "Current."}}}},
+            {&B::DrawCircuitVoltages, 60, 148},
+            {&B::DrawMeasuringCircuit, 75, 148},
+            {&B::DrawVariableResistor, 0, 148},
+            {&B::DrawAddingPositive, 75, 148},
+            {&B::DrawAddingNegative, 75, 148},
+            {&B::DrawAddingSigned, 75, 167},
+            {&B::DrawAlgebraicCurrents, 75, 148},
+            {&B::DrawSubtractingVoltages, 75, 148},
+            {&B::DrawSubtractingCurrents, 75, 148},
         }};
         return table;
     }
@@ -101,33 +93,9 @@ struct BasicElectronicsTable {
             return nullptr;
         return &entries()[static_cast<size_t>(subTopic)];
     }
-
-    static const ValueSlot* slot(int subTopic, int index)
-    {
-        const Entry* e = entry(subTopic);
-        if (!e || index < 0 || index >= static_cast<int>(e->buttons.size()))
-            return nullptr;
-        return &e->buttons[static_cast<size_t>(index)];
-    }
 };
 
 namespace {
-
-using Unit = BasicElectronicsTable::Unit;
-using ValueSlot = BasicElectronicsTable::ValueSlot;
-
-QString formatted(Unit unit, float value)
-{
-    switch (unit) {
-    case Unit::Volt:
-        return voltageText(value);
-    case Unit::Ohm:
-        return resistanceText(value);
-    case Unit::Ampere:
-        return currentText(value);
-    }
-    return QString();
-}
 
 QRect rectFromTwips(int left, int top, int width, int height)
 {
@@ -140,7 +108,7 @@ QRect rectFromTwips(int left, int top, int width, int height)
 // ---- The window ---------------------------------------------------------------
 
 BasicElectronics::BasicElectronics()
-    : TopicForm(QStringLiteral("BasicElectronics"), Number, QStringLiteral("BASIC ELECTRONICS"))
+    : ValueButtonForm(QStringLiteral("BasicElectronics"), Number, QStringLiteral("BASIC ELECTRONICS"))
 {
     createValuePairs(4);
 
@@ -179,23 +147,9 @@ void BasicElectronics::onLoad()
     TopicForm::onLoad();
 }
 
-int BasicElectronics::subTopicCount() const
+std::span<const SubTopicRow<BasicElectronics>> BasicElectronics::subTopicRows() const
 {
-    return static_cast<int>(BasicElectronicsTable::entries().size());
-}
-
-SubTopicSetup BasicElectronics::subTopicSetup(int subTopic) const
-{
-    const auto* entry = BasicElectronicsTable::entry(subTopic);
-    if (!entry)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromLatin1(entry->title);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = entry->lastPair;
-    for (const ValueSlot& slot : entry->buttons)
-        setup.buttonCaptions << (slot.caption ? QString::fromLatin1(slot.caption) : QString());
-    return setup;
+    return Rows;
 }
 
 void BasicElectronics::setDefaults(int subTopic)
@@ -221,17 +175,7 @@ void BasicElectronics::setValueLabels(int subTopic)
     Label1->setVisible(potentiometer);
     Label2->setVisible(potentiometer);
     Slider1->setVisible(potentiometer);
-
-    const auto* entry = BasicElectronicsTable::entry(subTopic);
-    if (!entry)
-        return;
-    for (int index = 0; index < static_cast<int>(entry->buttons.size()); ++index) {
-        const ValueSlot& slot = entry->buttons[static_cast<size_t>(index)];
-        if (!slot.variable)
-            continue;
-        const QString text = formatted(slot.unit, this->*slot.variable);
-        InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(text); });
-    }
+    ValueButtonForm::setValueLabels(subTopic);
 }
 
 int16_t BasicElectronics::drawingOffset(int subTopic) const
@@ -247,30 +191,6 @@ void BasicElectronics::drawSubTopic(int subTopic)
         return;
     startDrawing(entry->pageHeight);
     (this->*entry->draw)();
-}
-
-QString BasicElectronics::valueKind(int index) const
-{
-    const ValueSlot* slot = BasicElectronicsTable::slot(subTopic(), index);
-    return slot && slot->kind ? QString::fromLatin1(slot->kind) : QString();
-}
-
-void BasicElectronics::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    const ValueSlot* slot = BasicElectronicsTable::slot(sub, index);
-    if (slot && slot->variable) {
-        float& variable = this->*slot->variable;
-        // A number beyond the single range does not fit the variable.
-        assignStep(variable, singleStep(value));
-        // The battery of the meter circuit and the potentiometer's track are
-        // range-limited; no other value is.
-        if (sub == 1 && index == 0)
-            CheckInputValue(BatteryVoltage, 20, -1);
-        else if (sub == 2 && index == 1)
-            CheckInputValue(ResistorR1, 1000, 0);
-    }
-    results();
 }
 
 // ---- The potentiometer's slider -------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 
 #include <QString>
 #include <cstdint>
@@ -11,7 +11,7 @@ class Slider;
 // "Basic Electronics": a battery, resistor and lamp circuit with its
 // voltages, meter connections and a potentiometer moved by a slider, then
 // six exercises in adding and subtracting signed values.
-class BasicElectronics : public TopicForm {
+class BasicElectronics : public ValueButtonForm<BasicElectronics> {
     Q_OBJECT
 public:
     BasicElectronics();
@@ -33,13 +33,10 @@ public:
     Label* Label2 = nullptr;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
     void onLoad() override;

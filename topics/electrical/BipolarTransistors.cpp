@@ -29,27 +29,6 @@ enum SubTopic {
     CascadedAmplifier = 8,
     CouplingCapacitors = 9,
 };
-constexpr int SubTopicCount = 10;
-
-const char* const Titles[SubTopicCount] = {
-    "Signal Clipping.",
-    "DC Load Line.",
-    "AC Load Line.",
-    "AC Current Gain.",
-    "Push Pull Output Stage.",
-    "Crossover Distortion.",
-    "Power Output Stage.",
-    "Two Stage Amplifier.",
-    "Cascading Transistor Amplifiers.",
-    "Calculating Coupling Capacitor Values.",
-};
-
-// Print, copy and notes everywhere; the calculations where a page is
-// written; the graph only with the power output stage.
-constexpr int16_t ToolbarMasks[SubTopicCount] = {7, 15, 15, 15, 15, 7, 31, 15, 15, 15};
-// The last value pair shown in each sub-topic.
-constexpr int16_t LastPair[SubTopicCount] = {1, 1, 1, 1, 1, -1, 4, 2, 3, 4};
-
 // The cascaded amplifier's last value group, which shows no value pairs.
 constexpr int16_t LastInputGroup = 3;
 
@@ -62,33 +41,75 @@ constexpr ValueKind AmpsPerVolt{"Amps/Volt.", FormatTransconductance};
 // rows of single values.
 const char* const GainCaptions[] = {"Gain Stage 1.", "Gain Stage 2."};
 
-// Entries converted from the whole text as one number, or left as they were.
-bool takesStrictNumber(int subTopic, int index)
-{
-    switch (subTopic) {
-    case PushPullStage: return index == 1;
-    case PowerOutputStage: return index == 1 || index == 3;
-    case CouplingCapacitors: return index >= 1 && index <= 4;
-    default: return false;
-    }
-}
+using namespace valueKinds;
+using Button = ValueButton<BipolarTransistors>;
+using T = BipolarTransistors;
 
-// Entries stored without their sign.
-bool takesMagnitude(int subTopic, int index)
-{
-    switch (subTopic) {
-    case DcLoadLine:
-    case AcLoadLine: return index == 0 || index == 1;
-    case PushPullStage: return index == 0;
-    case PowerOutputStage: return index == 0 || index == 2 || index == 4;
-    default: return false;
-    }
-}
+// How each entry is taken: some as the whole text converted as one number
+// (else left as they were), some without their sign, the others as typed.
+// Then the range rules, and two that depend on another value.
+constexpr Entry AsTyped = Entry::AsTyped;
+constexpr Entry Magnitude = Entry::Magnitude;
+constexpr Entry Strict = Entry::Strict;
+constexpr auto AmplifierAboveCollector = keepAtLeast<T, &T::AmplifierCurrent, &T::CollectorCurrentIC>;
+constexpr auto VceWithinSupply = keepAtMost<T, &T::CollectorEmitterVoltageVCE, &T::SupplyVoltageVcc>;
+constexpr auto CollectorWithinAmplifier = keepAtMost<T, &T::CollectorCurrentIC, &T::AmplifierCurrent>;
+
+const Button Clipping[] = {{"Resistor R1", &T::BiasResistorR1, &Resistance},
+                           {"Resistor R2", &T::BiasResistorR2, &Resistance}};
+const Button LoadLine[] = {{"Voltage Vcc", &T::SupplyVoltageVcc, &PositiveVoltage, {atMost(15), atLeast(6)}, Magnitude},
+                           {"Current IE", &T::EmitterCurrentIE, &Current, {atMost(0.1)}, Magnitude}};
+const Button Gain[] = {{"Input current Ib", &T::BaseCurrentIb, &Current, {atMost(0.00025)}},
+                       {"Resistor RL", &T::LoadResistanceRL, &Resistance}};
+const Button PushPull[] = {{"Voltage Vcc", &T::SupplyVoltageVcc, &PositiveVoltage, {atMost(15)}, Magnitude},
+                           {"Speaker Zload", &T::SpeakerImpedanceZ, &Resistance, {}, Strict}};
+const Button PowerStage[] = {
+    {"Vcc", &T::SupplyVoltageVcc, &PositiveVoltage, {atMost(20)}, Magnitude},
+    {"Amplifier I", &T::AmplifierCurrent, &Current, {}, Strict, AmplifierAboveCollector},
+    {"VCE", &T::CollectorEmitterVoltageVCE, &PositiveVoltage, {}, Magnitude, VceWithinSupply},
+    {"IC", &T::CollectorCurrentIC, &Current, {}, Strict, CollectorWithinAmplifier},
+    {"Max Ptot", &T::MaxPowerPtot, &Power, {}, Magnitude}};
+const Button TwoStage[] = {{"Vin", &T::InputVoltageVin, &PositiveVoltage}};
+const Button CircuitValues[] = {{"V1", &T::SignalVoltageV1, &PositiveVoltage},
+                                {"Rs", &T::SourceResistanceRs, &Resistance},
+                                {"Rc1", &T::CollectorResistanceRc1, &Resistance},
+                                {"Re2", &T::EmitterResistanceRe2, &Resistance}};
+const Button FirstStage[] = {{"T1. hie", &T::Stage1Hie, &Resistance},
+                             {"T1. hfe", &T::Stage1Hfe, &IntegerNumber},
+                             {"T1. hre", &T::Stage1Hre, &DecimalRounded},
+                             {"T1. hoe", &T::Stage1Hoe, &AmpsPerVolt}};
+const Button SecondStage[] = {{"T2. hic", &T::Stage2Hic, &Resistance},
+                              {"T2. hfc", &T::Stage2Hfc, &IntegerNumber},
+                              {"T2. hrc", &T::Stage2Hrc, &DecimalRounded},
+                              {"T2. hoc", &T::Stage2Hoc, &AmpsPerVolt}};
+const Button Coupling[] = {{"Freq. cut-off", &T::CutOffFrequency, &Frequency},
+                           {"R1", &T::BiasResistorR1, &Resistance, {}, Strict},
+                           {"R2", &T::BiasResistorR2, &Resistance, {}, Strict},
+                           {"Rc", &T::CollectorResistanceRC, &Resistance, {}, Strict},
+                           {"Re", &T::EmitterResistanceRE, &Resistance, {}, Strict}};
+
+// Print, copy and notes everywhere; the calculations where a page is
+// written; the graph only with the power output stage.  The two-stage
+// amplifier shows its two gains too; the cascaded amplifier opens on its
+// circuit values.
+constexpr int16_t WithoutCalculations = toolbar::WithoutCalculations;
+const SubTopicRow<BipolarTransistors> Rows[] = {
+    {.title = "Signal Clipping.", .buttons = Clipping, .toolbarMask = WithoutCalculations},
+    {.title = "DC Load Line.", .buttons = LoadLine},
+    {.title = "AC Load Line.", .buttons = LoadLine},
+    {.title = "AC Current Gain.", .buttons = Gain},
+    {.title = "Push Pull Output Stage.", .buttons = PushPull},
+    {.title = "Crossover Distortion.", .toolbarMask = WithoutCalculations},
+    {.title = "Power Output Stage.", .buttons = PowerStage, .toolbarMask = toolbar::WithGraph},
+    {.title = "Two Stage Amplifier.", .buttons = TwoStage, .lastPair = 2},
+    {.title = "Cascading Transistor Amplifiers.", .buttons = CircuitValues, .triggers = {"TR1 Analysis"}},
+    {.title = "Calculating Coupling Capacitor Values.", .buttons = Coupling},
+};
 
 } // namespace
 
 BipolarTransistors::BipolarTransistors()
-    : TopicForm(QStringLiteral("BipolarTransistors"), Number, QStringLiteral("BIPOLAR TRANSISTOR"))
+    : ValueButtonForm(QStringLiteral("BipolarTransistors"), Number, QStringLiteral("BIPOLAR TRANSISTOR"))
 {
     createValuePairs(5);
     createTriggers(3);
@@ -96,81 +117,31 @@ BipolarTransistors::BipolarTransistors()
 
 // ---- Sub-topics -------------------------------------------------------------
 
-int BipolarTransistors::subTopicCount() const
+std::span<const SubTopicRow<BipolarTransistors>> BipolarTransistors::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup BipolarTransistors::subTopicSetup(int subTopic) const
 {
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(Titles[subTopic]);
-    setup.toolbarMask = ToolbarMasks[subTopic];
-    setup.inputPairCount = LastPair[subTopic];
-    setup.buttonCaptions = buttons(subTopic).captions();
+    // The stage gains are whole numbers, outside the rows of single values.
+    SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
     if (subTopic == TwoStageAmplifier) {
         for (const char* caption : GainCaptions)
             setup.buttonCaptions << QString::fromUtf8(caption);
     }
-    if (subTopic == CascadedAmplifier)
-        setup.triggerCaptions = {pageButtonCaption(0)};
     return setup;
 }
 
 ValueButtons<BipolarTransistors> BipolarTransistors::buttons(int subTopic) const
 {
-    using namespace valueKinds;
-    using Button = ValueButton<BipolarTransistors>;
-    using T = BipolarTransistors;
-    static const Button Clipping[] = {{"Resistor R1", &T::BiasResistorR1, &Resistance},
-                                      {"Resistor R2", &T::BiasResistorR2, &Resistance}};
-    static const Button LoadLine[] = {{"Voltage Vcc", &T::SupplyVoltageVcc, &PositiveVoltage},
-                                      {"Current IE", &T::EmitterCurrentIE, &Current}};
-    static const Button Gain[] = {{"Input current Ib", &T::BaseCurrentIb, &Current},
-                                  {"Resistor RL", &T::LoadResistanceRL, &Resistance}};
-    static const Button PushPull[] = {{"Voltage Vcc", &T::SupplyVoltageVcc, &PositiveVoltage},
-                                      {"Speaker Zload", &T::SpeakerImpedanceZ, &Resistance}};
-    static const Button PowerStage[] = {{"Vcc", &T::SupplyVoltageVcc, &PositiveVoltage},
-                                        {"Amplifier I", &T::AmplifierCurrent, &Current},
-                                        {"VCE", &T::CollectorEmitterVoltageVCE, &PositiveVoltage},
-                                        {"IC", &T::CollectorCurrentIC, &Current},
-                                        {"Max Ptot", &T::MaxPowerPtot, &Power}};
-    static const Button TwoStage[] = {{"Vin", &T::InputVoltageVin, &PositiveVoltage}};
-    static const Button CircuitValues[] = {{"V1", &T::SignalVoltageV1, &PositiveVoltage},
-                                           {"Rs", &T::SourceResistanceRs, &Resistance},
-                                           {"Rc1", &T::CollectorResistanceRc1, &Resistance},
-                                           {"Re2", &T::EmitterResistanceRe2, &Resistance}};
-    static const Button FirstStage[] = {{"T1. hie", &T::Stage1Hie, &Resistance},
-                                        {"T1. hfe", &T::Stage1Hfe, &IntegerNumber},
-                                        {"T1. hre", &T::Stage1Hre, &DecimalRounded},
-                                        {"T1. hoe", &T::Stage1Hoe, &AmpsPerVolt}};
-    static const Button SecondStage[] = {{"T2. hic", &T::Stage2Hic, &Resistance},
-                                         {"T2. hfc", &T::Stage2Hfc, &IntegerNumber},
-                                         {"T2. hrc", &T::Stage2Hrc, &DecimalRounded},
-                                         {"T2. hoc", &T::Stage2Hoc, &AmpsPerVolt}};
-    static const Button Coupling[] = {{"Freq. cut-off", &T::CutOffFrequency, &Frequency},
-                                      {"R1", &T::BiasResistorR1, &Resistance},
-                                      {"R2", &T::BiasResistorR2, &Resistance},
-                                      {"Rc", &T::CollectorResistanceRC, &Resistance},
-                                      {"Re", &T::EmitterResistanceRE, &Resistance}};
-    switch (subTopic) {
-    case SignalClipping: return Clipping;
-    case AcCurrentGain: return Gain;
-    case PushPullStage: return PushPull;
-    case CrossoverDistortion: return {};
-    case PowerOutputStage: return PowerStage;
-    case TwoStageAmplifier: return TwoStage;
-    case CascadedAmplifier:
-        switch (InputGroup) {
-        case 0: return CircuitValues;
-        case 1: return FirstStage;
-        case 2: return SecondStage;
-        default: return {};
-        }
-    case CouplingCapacitors: return Coupling;
-    default: return LoadLine; // the load lines, and any other number
+    if (subTopic != CascadedAmplifier)
+        return ValueButtonForm::buttons(subTopic);
+    switch (InputGroup) {
+    case 0: return CircuitValues;
+    case 1: return FirstStage;
+    case 2: return SecondStage;
+    default: return {};
     }
 }
 
@@ -224,7 +195,7 @@ void BipolarTransistors::setDefaults(int subTopic)
 
 void BipolarTransistors::setValueLabels(int subTopic)
 {
-    buttons(subTopic).setLabels(*this, InputLabel);
+    ValueButtonForm::setValueLabels(subTopic);
     if (subTopic == TwoStageAmplifier) {
         const int16_t gains[] = {Stage1Gain, Stage2Gain};
         for (int n = 0; n < 2; ++n) {
@@ -242,28 +213,22 @@ QString BipolarTransistors::valueKind(int index) const
     const int sub = subTopic();
     if (sub == TwoStageAmplifier && (index == 1 || index == 2))
         return QString::fromUtf8(valueKinds::PositiveInteger.heading);
-    return buttons(sub).kind(index);
+    return ValueButtonForm::valueKind(index);
 }
 
 void BipolarTransistors::valueEntered(int index, double value)
 {
     const int sub = subTopic();
-    const ValueButtons<BipolarTransistors> row = buttons(sub);
     if (sub == TwoStageAmplifier && (index == 1 || index == 2)) {
         // A gain is the whole number nearest the entry; one beyond the
         // 16-bit range leaves the gain as it was.
         if (const std::optional<int16_t> whole = enteredWholeNumber(value))
             (index == 1 ? Stage1Gain : Stage2Gain) = *whole;
-    } else if (float* target = row.valueOf(*this, index)) {
-        if (takesStrictNumber(sub, index))
-            storeStrictly(*target);
-        else
-            assignStep(*target, singleStep(takesMagnitude(sub, index) ? std::fabs(value) : value));
-        applyRangeRules(sub, index);
+    } else if (const float* target = storeEntry(index, value)) {
         // The label shows the value the window holds, also when a text that
         // is no number left it as it was.
         if (Label* label = InputLabel(index))
-            label->setCaption(row.labelText(index, *target));
+            label->setCaption(buttons(sub).labelText(index, *target));
     }
     results();
 }
@@ -271,49 +236,6 @@ void BipolarTransistors::valueEntered(int index, double value)
 QString BipolarTransistors::signedResistance(float ohms)
 {
     return ohms < 0 ? QStringLiteral("-") + resistanceText(ohms) : resistanceText(ohms);
-}
-
-// The whole text of the value-entry window as one number, or nothing stored.
-void BipolarTransistors::storeStrictly(float& target)
-{
-    const std::optional<double> number = wholeTextNumber(InputValueText());
-    if (const std::optional<float> single = number ? singleOf(*number) : std::nullopt)
-        target = *single;
-}
-
-// The range checks of an entry (mode -1: at most the limit, 0: at least).
-void BipolarTransistors::applyRangeRules(int subTopic, int index)
-{
-    switch (subTopic) {
-    case DcLoadLine:
-    case AcLoadLine:
-        if (index == 0) {
-            CheckInputValue(SupplyVoltageVcc, 15, -1);
-            CheckInputValue(SupplyVoltageVcc, 6, 0);
-        } else if (index == 1) {
-            CheckInputValue(EmitterCurrentIE, 0.1, -1);
-        }
-        break;
-    case AcCurrentGain:
-        if (index == 0)
-            CheckInputValue(BaseCurrentIb, 0.00025, -1);
-        break;
-    case PushPullStage:
-        if (index == 0)
-            CheckInputValue(SupplyVoltageVcc, 15, -1);
-        break;
-    case PowerOutputStage:
-        if (index == 0)
-            CheckInputValue(SupplyVoltageVcc, 20, -1);
-        else if (index == 1)
-            CheckInputValue(AmplifierCurrent, CollectorCurrentIC, 0);
-        else if (index == 2)
-            CheckInputValue(CollectorEmitterVoltageVCE, SupplyVoltageVcc, -1);
-        else if (index == 3)
-            CheckInputValue(CollectorCurrentIC, AmplifierCurrent, -1);
-        break;
-    default: break;
-    }
 }
 
 int16_t BipolarTransistors::drawingOffset(int subTopic) const

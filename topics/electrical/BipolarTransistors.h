@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -10,7 +10,7 @@
 // stages and multi-stage amplifiers, in ten sub-topics.  Every set-up
 // restores the defaults; the drawings of the load lines, the current gain
 // and the coupling capacitors write some computed values back.
-class BipolarTransistors : public TopicForm {
+class BipolarTransistors : public ValueButtonForm<BipolarTransistors> {
     Q_OBJECT
 public:
     BipolarTransistors();
@@ -57,7 +57,7 @@ public:
     float Stage2Hoc = 0.000025f;
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
     void setValueLabels(int subTopic) override;
@@ -70,9 +70,8 @@ protected:
     bool fillsGraphWindow() const override;
 
 private:
-    ValueButtons<BipolarTransistors> buttons(int subTopic) const;
-    void storeStrictly(float& target);
-    void applyRangeRules(int subTopic, int index);
+    // The cascaded amplifier's buttons follow its value group.
+    ValueButtons<BipolarTransistors> buttons(int subTopic) const override;
     void Trigger_Click(int index);
     // The caption of the cascaded amplifier's action button on a page.
     static QString pageButtonCaption(int group);

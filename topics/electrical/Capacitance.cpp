@@ -15,16 +15,11 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("Capacitance");
-constexpr int SubTopicCount = 7;
 constexpr int Discharging = 1;
 constexpr int ChargeCycle = 2;
 constexpr int Waveforms = 5;
 constexpr int TimeConstantTopic = 6;
 constexpr int ChargeTimePair = 3; // "Time t1" of the time-constant sub-topic
-
-// Print, copy, notes and calculations; the waveforms write no calculations.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
-constexpr int16_t WaveformsToolbarMask = 1 | 2 | 4;
 
 // The battery of the charging circuit is at most 12 V.
 constexpr double BatteryLimit = 12;
@@ -39,7 +34,14 @@ constexpr ValueKind Area{"Area.", FormatArea};
 constexpr ValueKind Spacing{"Positive Decimal No.", spacingText};
 using Button = ValueButton<Capacitance>;
 
-const Button Charging[] = {{"Battery V", &Capacitance::SupplyVoltage, &valueKinds::PositiveVoltage},
+// The battery of the charging circuit takes the magnitude, up to 12 V; the
+// other values are stored as typed.  A number beyond the single range cannot
+// be stored and leaves the value as it was.
+const Button Charging[] = {{"Battery V",
+                            &Capacitance::SupplyVoltage,
+                            &valueKinds::PositiveVoltage,
+                            {atMost(BatteryLimit)},
+                            Entry::Magnitude},
                            {"Resistor R", &Capacitance::ResistorR, &valueKinds::Resistance},
                            {"Capacitor C", &Capacitance::CapacitorC, &valueKinds::Capacitance}};
 const Button DischargingRow[] = {{"Resistor R", &Capacitance::ResistorR, &valueKinds::Resistance},
@@ -61,28 +63,20 @@ const Button TimeConstant[] = {{"Applied Voltage", &Capacitance::SupplyVoltage, 
                                {"Capacitor C1", &Capacitance::CapacitorC, &valueKinds::Capacitance},
                                {"Time t1", &Capacitance::ChargeTime, &valueKinds::Time}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<Capacitance> buttons;
-    int16_t lastPair;              // InputPairCount: the last value pair shown
-    QStringList triggers;          // captions the action buttons open with
+// Print, copy, notes and calculations; the waveforms write no calculations.
+// The action buttons open with these captions.
+const SubTopicRow<Capacitance> Rows[] = {
+    {.title = "Capacitor Charging.", .buttons = Charging},
+    {.title = "Capacitor Discharging.", .buttons = DischargingRow, .triggers = {"Discharge C1"}},
+    {.title = "Capacitor Charge & Discharge Cycle.", .buttons = Cycle, .triggers = {"Discharge C", "Reverse Charge"}},
+    {.title = "Calculating Capacitor Value.", .buttons = Plates},
+    {.title = "Calculating Capacitor Charge.", .buttons = Charge},
+    {.title = "Capacitor Charging Waveforms.",
+     .buttons = Waves,
+     .toolbarMask = toolbar::WithoutCalculations,
+     .triggers = {"S1 ON : S2 OFF"}},
+    {.title = "Calculating RC Time Constant.", .buttons = TimeConstant},
 };
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Capacitor Charging.", Charging, 2, {}},
-    {"Capacitor Discharging.", DischargingRow, 1, {QStringLiteral("Discharge C1")}},
-    {"Capacitor Charge & Discharge Cycle.", Cycle, 2,
-     {QStringLiteral("Discharge C"), QStringLiteral("Reverse Charge")}},
-    {"Calculating Capacitor Value.", Plates, 2, {}},
-    {"Calculating Capacitor Charge.", Charge, 2, {}},
-    {"Capacitor Charging Waveforms.", Waves, 2, {QStringLiteral("S1 ON : S2 OFF")}},
-    {"Calculating RC Time Constant.", TimeConstant, 3, {}},
-};
-
-const SubTopic* entryOf(int subTopic)
-{
-    return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
-}
 
 } // namespace
 
@@ -97,23 +91,9 @@ Capacitance::Capacitance()
     });
 }
 
-int Capacitance::subTopicCount() const
+std::span<const SubTopicRow<Capacitance>> Capacitance::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup Capacitance::subTopicSetup(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    if (!entry)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry->title);
-    setup.toolbarMask = subTopic == Waveforms ? WaveformsToolbarMask : ToolbarMask;
-    setup.inputPairCount = entry->lastPair;
-    setup.buttonCaptions = entry->buttons.captions();
-    setup.triggerCaptions = entry->triggers;
-    return setup;
+    return Rows;
 }
 
 void Capacitance::setDefaults(int /*subTopic*/)
@@ -134,12 +114,6 @@ void Capacitance::setDefaults(int /*subTopic*/)
     ChargeTime = 0.1f;
 }
 
-ValueButtons<Capacitance> Capacitance::buttons(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    return entry ? entry->buttons : ValueButtons<Capacitance>();
-}
-
 void Capacitance::setTriggerCaption(int index, const QString& caption)
 {
     Trigger.ifPresent(index, [&](CommandButton* button) { button->setCaption(caption); });
@@ -155,18 +129,9 @@ void Capacitance::valueButtonPressed()
 
 void Capacitance::valueEntered(int index, double value)
 {
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // The battery of the charging circuit takes the magnitude, up to 12 V.
-        const bool battery = sub == 0 && index == 0;
-        // A number beyond the single range cannot be stored and leaves the
-        // value as it was.
-        assignStep(*target, singleStep(battery ? std::fabs(value) : value));
-        if (battery)
-            CheckInputValue(*target, BatteryLimit, -1);
-        if (sub == TimeConstantTopic)
-            limitChargeTime(index);
-    }
+    storeEntry(index, value);
+    if (subTopic() == TimeConstantTopic)
+        limitChargeTime(index);
     results();
 }
 

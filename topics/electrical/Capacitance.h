@@ -35,17 +35,14 @@ public:
     float ChargeTime = 0.1f;         // the charge time, or the time t1
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    ValueButtons<Capacitance> buttons(int subTopic) const override;
     void setTriggerCaption(int index, const QString& caption);
     void limitChargeTime(int index);
     // A value button of the waveform sub-topic starts the waveforms again.

@@ -5,11 +5,6 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("Capacitors");
-constexpr int SubTopicCount = 3;
-
-// Print, copy, notes and calculations everywhere; the graph with the reactance.
-constexpr int16_t WithGraph = 1 | 2 | 4 | 8 | 16;
-constexpr int16_t WithoutGraph = 1 | 2 | 4 | 8;
 
 using namespace valueKinds;
 using Button = ValueButton<Capacitors>;
@@ -22,41 +17,25 @@ const Button CombinationButtons[] = {{"Applied Voltage", &Capacitors::SupplyVolt
                                      {"C2", &Capacitors::CapacitorC2, &Capacitance},
                                      {"C3", &Capacitors::CapacitorC3, &Capacitance}};
 
-struct SubTopic {
-    const char* title;
-    int16_t toolbarMask;
-    ValueButtons<Capacitors> buttons;
-};
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Capacitor Reactance.", WithGraph, ReactanceButtons},
-    {"Capacitors in Series.", WithoutGraph, CombinationButtons},
-    {"Capacitors in Parallel.", WithoutGraph, CombinationButtons},
+// Stored as entered; a number beyond the single range cannot be stored and
+// the value stays as it was.  Print, copy, notes and calculations
+// everywhere; the graph with the reactance.
+const SubTopicRow<Capacitors> Rows[] = {
+    {.title = "Capacitor Reactance.", .buttons = ReactanceButtons, .toolbarMask = toolbar::WithGraph},
+    {.title = "Capacitors in Series.", .buttons = CombinationButtons},
+    {.title = "Capacitors in Parallel.", .buttons = CombinationButtons},
 };
 
 } // namespace
 
 Capacitors::Capacitors()
-    : ReactanceWindow(QStringLiteral("Capacitors"), Number, QStringLiteral("CAPACITORS"))
+    : ValueButtonForm(QStringLiteral("Capacitors"), Number, QStringLiteral("CAPACITORS"))
 {
 }
 
-int Capacitors::subTopicCount() const
+std::span<const SubTopicRow<Capacitors>> Capacitors::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup Capacitors::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = entry.toolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
-    setup.buttonCaptions = entry.buttons.captions();
-    return setup;
+    return Rows;
 }
 
 void Capacitors::setDefaults(int /*subTopic*/)
@@ -67,32 +46,6 @@ void Capacitors::setDefaults(int /*subTopic*/)
     CapacitorC1 = 1e-7f;
     CapacitorC2 = 4.7e-8f;
     CapacitorC3 = 1e-7f;
-}
-
-ValueButtons<Capacitors> Capacitors::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
-}
-
-void Capacitors::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString Capacitors::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
-}
-
-void Capacitors::valueEntered(int index, double value)
-{
-    // Stored as entered; a number beyond the single range cannot be stored
-    // and the value stays as it was.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 void Capacitors::drawSubTopic(int subTopic)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 #include "topics/electrical/ReactanceWindow.h"
 
@@ -9,7 +10,7 @@
 // "Capacitors": the reactance of a capacitor at a supply frequency, with a
 // graph of it over a range of frequencies, and three capacitors in series
 // and in parallel on an AC supply.
-class Capacitors : public ReactanceWindow {
+class Capacitors : public ValueButtonForm<Capacitors, ReactanceWindow> {
     Q_OBJECT
 public:
     Capacitors();
@@ -24,18 +25,12 @@ public:
     float CapacitorC3 = 1e-7f;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<Capacitors> buttons(int subTopic) const;
-
     // Drawing procedures, one per sub-topic.
     void DrawCapacitorReactance();
     void DrawCapacitorsInSeries();

@@ -13,47 +13,56 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("CircuitTheorems");
-constexpr int SubTopicCount = 8;
 constexpr int PairCount = 5;
 const QString Heading = QStringLiteral("CIRCUIT THEOREMS");
-
-// Toolbar masks: print, copy, notes and calculations; with the graph.
-constexpr int16_t WithCalculations = 1 | 2 | 4 | 8;
-constexpr int16_t WithGraph = WithCalculations | 16;
 
 using namespace valueKinds;
 using Button = ValueButton<CircuitTheorems>;
 using T = CircuitTheorems;
 
-// The value buttons of each sub-topic.
-const Button Superposition1[] = {{"V1", &T::SourceVoltage, &PositiveVoltage}, {"V2", &T::V2, &PositiveVoltage},
-                                 {"R1", &T::R1, &Resistance}, {"R2", &T::R2, &Resistance}, {"R3", &T::R3, &Resistance}};
-const Button Superposition2[] = {{"V1", &T::SourceVoltage, &PositiveVoltage}, {"V2", &T::V2, &PositiveVoltage},
-                                 {"R1", &T::R1, &Resistance}, {"Ra", &T::Ra, &Resistance}, {"Rb", &T::Rb, &Resistance}};
-const Button VoltageSource[] = {{"Vs", &T::SourceVoltage, &PositiveVoltage}, {"Rs", &T::Rs, &Resistance},
-                                {"Rload", &T::Rload, &Resistance}};
-const Button CurrentGenerator[] = {{"Is", &T::Is, &Current}, {"Rp", &T::Rp, &Resistance},
-                                   {"Rload", &T::Rload, &Resistance}};
+// The value buttons of each sub-topic.  The superposition, voltage source,
+// current generator and maximum power sub-topics keep the size of an entered
+// number; the Thévenin and Norton sub-topics keep its sign too.  A number
+// beyond the single range cannot be stored: the value stays.
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button Superposition1[] = {{"V1", &T::SourceVoltage, &PositiveVoltage, {}, Magnitude},
+                                 {"V2", &T::V2, &PositiveVoltage, {}, Magnitude},
+                                 {"R1", &T::R1, &Resistance, {}, Magnitude},
+                                 {"R2", &T::R2, &Resistance, {}, Magnitude},
+                                 {"R3", &T::R3, &Resistance, {}, Magnitude}};
+const Button Superposition2[] = {{"V1", &T::SourceVoltage, &PositiveVoltage, {}, Magnitude},
+                                 {"V2", &T::V2, &PositiveVoltage, {}, Magnitude},
+                                 {"R1", &T::R1, &Resistance, {}, Magnitude},
+                                 {"Ra", &T::Ra, &Resistance, {}, Magnitude},
+                                 {"Rb", &T::Rb, &Resistance, {}, Magnitude}};
+const Button VoltageSource[] = {{"Vs", &T::SourceVoltage, &PositiveVoltage, {}, Magnitude},
+                                {"Rs", &T::Rs, &Resistance, {}, Magnitude},
+                                {"Rload", &T::Rload, &Resistance, {}, Magnitude}};
+const Button CurrentGenerator[] = {{"Is", &T::Is, &Current, {}, Magnitude},
+                                   {"Rp", &T::Rp, &Resistance, {}, Magnitude},
+                                   {"Rload", &T::Rload, &Resistance, {}, Magnitude}};
 const Button Thevenin1[] = {{"Vin", &T::SourceVoltage, &PositiveVoltage}, {"R1", &T::R1, &Resistance},
                             {"R2", &T::R2, &Resistance}, {"Iload", &T::Iload, &Current}};
 const Button Thevenin2[] = {{"V", &T::SourceVoltage, &PositiveVoltage}, {"Rs", &T::Rs, &Resistance},
                             {"R1", &T::R1, &Resistance}, {"R2", &T::R2, &Resistance}};
 const Button Norton[] = {{"Vin", &T::SourceVoltage, &PositiveVoltage}, {"R1", &T::R1, &Resistance},
                          {"R2", &T::R2, &Resistance}, {"R3", &T::R3, &Resistance}, {"Rload", &T::Rload, &Resistance}};
-const Button MaximumPower[] = {{"Vs", &T::SourceVoltage, &PositiveVoltage}, {"Rs", &T::Rs, &Resistance},
-                               {"Rload", &T::Rload, &Resistance}};
+const Button MaximumPower[] = {{"Vs", &T::SourceVoltage, &PositiveVoltage, {}, Magnitude},
+                               {"Rs", &T::Rs, &Resistance, {}, Magnitude},
+                               {"Rload", &T::Rload, &Resistance, {}, Magnitude}};
 
-const ValueButtons<CircuitTheorems> Buttons[SubTopicCount] = {
-    Superposition1, Superposition2, VoltageSource, CurrentGenerator, Thevenin1, Thevenin2, Norton, MaximumPower,
+// Print, copy, notes and calculations; the maximum power transfer fills
+// the graph too.
+const SubTopicRow<CircuitTheorems> Rows[] = {
+    {.title = "Superposition Theorem 1.", .buttons = Superposition1},
+    {.title = "Superposition Theorem 2.", .buttons = Superposition2},
+    {.title = "Constant Voltage Source.", .buttons = VoltageSource},
+    {.title = "Constant Current Generator.", .buttons = CurrentGenerator},
+    {.title = "Thévenin's Theorem 1.", .buttons = Thevenin1},
+    {.title = "Thévenin's Theorem 2.", .buttons = Thevenin2},
+    {.title = "Norton's Theorem.", .buttons = Norton},
+    {.title = "Maximum Power Transfer.", .buttons = MaximumPower, .toolbarMask = toolbar::WithGraph},
 };
-
-// The superposition, voltage source, current generator and maximum power
-// sub-topics keep the size of an entered number; the Thévenin and Norton
-// sub-topics keep its sign too.
-bool storesMagnitude(int subTopic)
-{
-    return subTopic <= 3 || subTopic == 7;
-}
 
 } // namespace
 
@@ -64,36 +73,21 @@ CircuitTheorems::CircuitTheorems()
     createTriggers(3);
 }
 
-int CircuitTheorems::subTopicCount() const
+std::span<const SubTopicRow<CircuitTheorems>> CircuitTheorems::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup CircuitTheorems::subTopicSetup(int subTopic) const
 {
+    // The superposition button names the case a press will show.
+    SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
     const bool alternate = AlternateCase != 0;
-    switch (subTopic) {
-    case 0:
-        return {QStringLiteral("Superposition Theorem 1."), WithCalculations, 4, buttons(subTopic).captions(),
-                {alternate ? QStringLiteral("Short V2") : QStringLiteral("Short V1")}};
-    case 1:
-        return {QStringLiteral("Superposition Theorem 2."), WithCalculations, 4, buttons(subTopic).captions(),
-                {alternate ? QStringLiteral("Voltage Opposing") : QStringLiteral("Voltage Aiding")}};
-    case 2:
-        return {QStringLiteral("Constant Voltage Source."), WithCalculations, 2, buttons(subTopic).captions(), {}};
-    case 3:
-        return {QStringLiteral("Constant Current Generator."), WithCalculations, 2, buttons(subTopic).captions(), {}};
-    case 4:
-        return {QStringLiteral("Thévenin's Theorem 1."), WithCalculations, 3, buttons(subTopic).captions(), {}};
-    case 5:
-        return {QStringLiteral("Thévenin's Theorem 2."), WithCalculations, 3, buttons(subTopic).captions(), {}};
-    case 6:
-        return {QStringLiteral("Norton's Theorem."), WithCalculations, 4, buttons(subTopic).captions(), {}};
-    case 7:
-        return {QStringLiteral("Maximum Power Transfer."), WithGraph, 2, buttons(subTopic).captions(), {}};
-    default:
-        return {};
-    }
+    if (subTopic == 0)
+        setup.triggerCaptions = {alternate ? QStringLiteral("Short V2") : QStringLiteral("Short V1")};
+    else if (subTopic == 1)
+        setup.triggerCaptions = {alternate ? QStringLiteral("Voltage Opposing") : QStringLiteral("Voltage Aiding")};
+    return setup;
 }
 
 void CircuitTheorems::Proc_1()
@@ -118,22 +112,6 @@ void CircuitTheorems::setDefaults(int /*subTopic*/)
     Rb = 3;
     Iload = 0.0025f;
     Rload = 500;
-}
-
-ValueButtons<CircuitTheorems> CircuitTheorems::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return Buttons[subTopic];
-}
-
-void CircuitTheorems::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = buttons(sub).valueOf(*this, index))
-        assignStep(*target, singleStep(storesMagnitude(sub) ? std::fabs(value) : value));
-    results();
 }
 
 void CircuitTheorems::triggerPressed(int /*index*/)

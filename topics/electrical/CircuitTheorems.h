@@ -37,19 +37,15 @@ public:
     int16_t AlternateCase = 0;
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     bool fillsGraphWindow() const override { return true; }
 
 private:
-    // The value buttons of a sub-topic.
-    ValueButtons<CircuitTheorems> buttons(int subTopic) const override;
-
     // Drawing procedures, one per sub-topic.
     void DrawSuperposition1();
     void DrawSuperposition2();

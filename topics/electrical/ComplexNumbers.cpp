@@ -7,16 +7,42 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("ComplexNumbers");
-constexpr int SubTopicCount = 8;
 constexpr int CircuitValues = 7;
-constexpr int ResistancePart = 2; // "Z r" of the circuit-values sub-topic
-constexpr int ReactancePart = 3;  // "Z j"
-
-// Print, copy, notes and calculations in every sub-topic; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 using namespace valueKinds;
 using Button = ValueButton<ComplexNumbers>;
+
+void showInputChanged(const QString& text)
+{
+    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+        boxes->show(text, QStringLiteral("Input changed."), platform::MessageButtons::Ok);
+}
+
+// The circuit-values sub-topic takes a resistance "Z r" that is neither
+// negative nor 0 and a reactance "Z j" that is not 0, with a message for
+// each change.
+void nonZero(float& value)
+{
+    if (value == 0) {
+        showInputChanged(QStringLiteral("Zero input could result in calculation errors your input\n"
+                                        "has been increased to 1. Numbers less than one are valid."));
+        value = 1;
+    }
+}
+
+void positiveResistancePart(ComplexNumbers& window)
+{
+    if (window.RealPart < 0) {
+        showInputChanged(QStringLiteral("Only positive resistor values are valid."));
+        window.RealPart = -window.RealPart;
+    }
+    nonZero(window.RealPart);
+}
+
+void nonZeroReactancePart(ComplexNumbers& window)
+{
+    nonZero(window.ImaginaryPart);
+}
 
 const Button PolarButtons[] = {{"Polar Amplitude", &ComplexNumbers::PolarAmplitude, &Voltage},
                                {"Phase Angle", &ComplexNumbers::PolarAngle, &Angle}};
@@ -36,35 +62,24 @@ const Button RcButtons[] = {{"V", &ComplexNumbers::SupplyVoltage, &Voltage},
                             {"Frequency F", &ComplexNumbers::SupplyFrequency, &Frequency}};
 const Button ImpedanceButtons[] = {{"V", &ComplexNumbers::SupplyVoltage, &Voltage},
                                    {"Frequency F", &ComplexNumbers::SupplyFrequency, &Frequency},
-                                   {"Z r", &ComplexNumbers::RealPart, &DecimalRounded},
-                                   {"Z j", &ComplexNumbers::ImaginaryPart, &DecimalRounded}};
+                                   {"Z r", &ComplexNumbers::RealPart, &DecimalRounded, {}, Entry::AsTyped,
+                                    positiveResistancePart},
+                                   {"Z j", &ComplexNumbers::ImaginaryPart, &DecimalRounded, {}, Entry::AsTyped,
+                                    nonZeroReactancePart}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<ComplexNumbers> buttons;
+// Stored as typed; a number beyond the single range cannot be stored and
+// leaves the value as it was.  Print, copy, notes and calculations in every
+// sub-topic; never the graph.
+const SubTopicRow<ComplexNumbers> Rows[] = {
+    {.title = "Polar to Rectangular Number Conversion.", .buttons = PolarButtons},
+    {.title = "Rectangular to Polar Form.", .buttons = RectangularButtons},
+    {.title = "Rectangular Addition.", .buttons = TwoNumberButtons},
+    {.title = "Rectangular Subtraction.", .buttons = TwoNumberButtons},
+    {.title = "Complex Number Multiplication.", .buttons = TwoPolarButtons},
+    {.title = "Complex Number Division.", .buttons = TwoPolarButtons},
+    {.title = "RC Series in Complex Form.", .buttons = RcButtons},
+    {.title = "Circuit Values from Complex Numbers.", .buttons = ImpedanceButtons},
 };
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Polar to Rectangular Number Conversion.", PolarButtons},
-    {"Rectangular to Polar Form.", RectangularButtons},
-    {"Rectangular Addition.", TwoNumberButtons},
-    {"Rectangular Subtraction.", TwoNumberButtons},
-    {"Complex Number Multiplication.", TwoPolarButtons},
-    {"Complex Number Division.", TwoPolarButtons},
-    {"RC Series in Complex Form.", RcButtons},
-    {"Circuit Values from Complex Numbers.", ImpedanceButtons},
-};
-
-const SubTopic* entryOf(int subTopic)
-{
-    return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
-}
-
-void showInputChanged(const QString& text)
-{
-    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
-        boxes->show(text, QStringLiteral("Input changed."), platform::MessageButtons::Ok);
-}
 
 } // namespace
 
@@ -74,22 +89,9 @@ ComplexNumbers::ComplexNumbers()
     createValuePairs(4);
 }
 
-int ComplexNumbers::subTopicCount() const
+std::span<const SubTopicRow<ComplexNumbers>> ComplexNumbers::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup ComplexNumbers::subTopicSetup(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    if (!entry)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry->title);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(entry->buttons.count() - 1);
-    setup.buttonCaptions = entry->buttons.captions();
-    return setup;
+    return Rows;
 }
 
 void ComplexNumbers::setDefaults(int subTopic)
@@ -112,42 +114,15 @@ void ComplexNumbers::setDefaults(int subTopic)
     ResistorR = 60;
 }
 
-ValueButtons<ComplexNumbers> ComplexNumbers::buttons(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    return entry ? entry->buttons : ValueButtons<ComplexNumbers>();
-}
-
 void ComplexNumbers::valueEntered(int index, double value)
 {
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // A number beyond the single range cannot be stored and leaves the
-        // value as it was.
-        assignStep(*target, singleStep(value));
-        if (sub == CircuitValues) {
-            const float typed = *target;
-            correctImpedancePart(index, *target);
-            // The label shows the value in use, not the one typed.
-            Label* label = InputLabel(index);
-            if (*target != typed && label)
-                label->setCaption(buttons(sub).labelText(index, *target));
-        }
-    }
+    const SingleStep typed = singleStep(value);
+    float* target = storeEntry(index, value);
+    // The circuit-values label shows the value in use, not the one typed.
+    if (target && typed && *target != *typed && subTopic() == CircuitValues)
+        if (Label* label = InputLabel(index))
+            label->setCaption(buttons(CircuitValues).labelText(index, *target));
     results();
-}
-
-void ComplexNumbers::correctImpedancePart(int index, float& value)
-{
-    if (index == ResistancePart && value < 0) {
-        showInputChanged(QStringLiteral("Only positive resistor values are valid."));
-        value = -value;
-    }
-    if ((index == ResistancePart || index == ReactancePart) && value == 0) {
-        showInputChanged(QStringLiteral("Zero input could result in calculation errors your input\n"
-                                        "has been increased to 1. Numbers less than one are valid."));
-        value = 1;
-    }
 }
 
 void ComplexNumbers::drawSubTopic(int subTopic)

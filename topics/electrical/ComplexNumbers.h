@@ -38,20 +38,13 @@ public:
     float SupplyFrequency = 12;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
+    void valueEntered(int index, double value) override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<ComplexNumbers> buttons(int subTopic) const override;
-    // The circuit-values sub-topic takes a resistance that is neither
-    // negative nor 0 and a reactance that is not 0, with a message for each
-    // change.
-    void correctImpedancePart(int index, float& value);
-
     // The text of a real part ("4.38", "(-2.6)", ".5") or of an imaginary
     // part ("+j5.4", "-j2.5"): at most two decimals, at least one, and no
     // zero before the point.

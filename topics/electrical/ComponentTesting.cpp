@@ -18,59 +18,40 @@ enum SubTopic {
     DiodeProbe = 6,
     LogicProbe = 7,
 };
-constexpr int SubTopicCount = 8;
-
-// Print, copy and notes; the resistor and capacitor tests add calculations.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-constexpr int16_t CalculationsMask = ToolbarMask | 8;
-
 constexpr int Timer1Interval = 250;
 constexpr int Timer2Interval = 1000;
 
-struct SubTopicEntry {
-    const char* title;
-    const char* trigger; // the caption Trigger(0) opens with
-    int16_t toolbarMask;
-    int16_t lastCounterStep; // the test list wraps after this step
+// Print, copy and notes; the resistor and capacitor tests add calculations.
+// Trigger(0) opens with the row's caption.
+constexpr int16_t WithoutCalculations = toolbar::WithoutCalculations;
+const SubTopicRow<ComponentTesting> Rows[] = {
+    {.title = "Resistors.", .triggers = {"New Values"}},
+    {.title = "Capacitors.", .triggers = {"Discharge C"}},
+    {.title = "Diodes.", .toolbarMask = WithoutCalculations, .triggers = {"Select Test"}},
+    {.title = "Silicon Controlled Rectifier.", .toolbarMask = WithoutCalculations, .triggers = {"Select Test"}},
+    {.title = "NPN Transistor.", .toolbarMask = WithoutCalculations, .triggers = {"Select Test."}},
+    {.title = "Identifying Transistor Types.", .toolbarMask = WithoutCalculations, .triggers = {"Select Test."}},
+    {.title = "Diode Probe.", .toolbarMask = WithoutCalculations, .triggers = {"Ramp Period"}},
+    {.title = "Logic Probe.", .toolbarMask = WithoutCalculations, .triggers = {"Logic Test"}},
 };
+constexpr int SubTopicCount = static_cast<int>(std::size(Rows));
 
-const SubTopicEntry SubTopics[SubTopicCount] = {
-    {"Resistors.", "New Values", CalculationsMask, 0},
-    {"Capacitors.", "Discharge C", CalculationsMask, 0},
-    {"Diodes.", "Select Test", ToolbarMask, 5},
-    {"Silicon Controlled Rectifier.", "Select Test", ToolbarMask, 3},
-    {"NPN Transistor.", "Select Test.", ToolbarMask, 8},
-    {"Identifying Transistor Types.", "Select Test.", ToolbarMask, 3},
-    {"Diode Probe.", "Ramp Period", ToolbarMask, 10},
-    {"Logic Probe.", "Logic Test", ToolbarMask, 3},
-};
+// The step after which each sub-topic's test list wraps.
+constexpr int16_t LastCounterStep[SubTopicCount] = {0, 0, 5, 3, 8, 3, 10, 3};
 
 } // namespace
 
 ComponentTesting::ComponentTesting()
-    : TopicForm(QStringLiteral("ComponentTesting"), Number, QStringLiteral("COMPONENT TESTING"))
+    : SubTopicTableForm(QStringLiteral("ComponentTesting"), Number, QStringLiteral("COMPONENT TESTING"))
 {
     createTriggers(3);
     Timer1 = createTimer(Timer1Interval, [this] { Timer1_Timer(); });
     Timer2 = createTimer(Timer2Interval, [this] { Timer2_Timer(); });
 }
 
-int ComponentTesting::subTopicCount() const
+std::span<const SubTopicRow<ComponentTesting>> ComponentTesting::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup ComponentTesting::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopicEntry& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = entry.toolbarMask;
-    setup.inputPairCount = -1;
-    setup.triggerCaptions = {QString::fromUtf8(entry.trigger)};
-    return setup;
+    return Rows;
 }
 
 // Every arrival starts the sub-topic afresh, with both timers off.
@@ -135,7 +116,7 @@ void ComponentTesting::triggerPressed(int /*index*/)
         CapacitorAction(true);
         return;
     }
-    if (sub != Resistors && ++TestCounter > SubTopics[sub].lastCounterStep)
+    if (sub != Resistors && ++TestCounter > LastCounterStep[sub])
         TestCounter = 0;
     results();
 }

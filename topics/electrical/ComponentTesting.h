@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/SubTopicRow.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,7 +13,7 @@ class Timer;
 // SCR and an NPN transistor, a test that tells NPN from PNP, a diode probe
 // on a ramp waveform and a logic probe (animated by Timer1 and Timer2).
 // The window takes no typed values: Trigger(0) steps each sub-topic.
-class ComponentTesting : public TopicForm {
+class ComponentTesting : public SubTopicTableForm<ComponentTesting> {
     Q_OBJECT
 public:
     ComponentTesting();
@@ -50,8 +50,7 @@ public:
     Q_INVOKABLE void sub5();
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
     void triggerPressed(int index) override;

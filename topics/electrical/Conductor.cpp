@@ -132,7 +132,7 @@ QString dashedRun(char direction, int length, int phase)
 } // namespace
 
 Conductor::Conductor()
-    : TopicForm(QStringLiteral("Conductor"), formNumberOf("Conductor"), QStringLiteral("CONDUCTOR AND INSULATOR"))
+    : ValueButtonForm(QStringLiteral("Conductor"), formNumberOf("Conductor"), QStringLiteral("CONDUCTOR AND INSULATOR"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -141,33 +141,27 @@ Conductor::Conductor()
 
 // ---- Sub-topics ---------------------------------------------------------
 
-int Conductor::subTopicCount() const
-{
-    return 4;
-}
-
-SubTopicSetup Conductor::subTopicSetup(int subTopic) const
+std::span<const SubTopicRow<Conductor>> Conductor::subTopicRows() const
 {
     // Print, copy and notes everywhere; the cable sub-topic adds the
     // calculations.  The switch caption of sub-topics 0 and 1 is set again
-    // by their drawing.
-    switch (subTopic) {
-    case 0:
-        return {QStringLiteral("Conductor."), 7, -1, {}, {QStringLiteral("S1 Open")}};
-    case 1:
-        return {QStringLiteral("Insulator."), 7, -1, {}, {QStringLiteral("S1 Open")}};
-    case 2:
-        return {QStringLiteral("Measuring an Electric Current."), 7, -1, {}, {QStringLiteral("Step Volts")}};
-    case CableSubTopic:
-        return {QStringLiteral("Conductor Resistance."),
-                15,
-                3,
-                {QStringLiteral("Cable Rm"), QStringLiteral("Length L"), QStringLiteral("Supply V"),
-                 QStringLiteral("R Load")},
-                {}};
-    default:
-        return {};
-    }
+    // by their drawing.  A number beyond the single range leaves a value as
+    // it was; the supply voltage's whole text must read as a number.
+    using namespace valueKinds;
+    using Button = ValueButton<Conductor>;
+    static const Button Cable[] = {{"Cable Rm", &Conductor::CableResistancePerMetre, &Resistance, {atMost(1)}},
+                                   {"Length L", &Conductor::CableLength, &Length},
+                                   {"Supply V", &Conductor::SupplyVoltage, &PositiveVoltage, {}, Entry::Strict},
+                                   {"R Load", &Conductor::LoadResistance, &Resistance}};
+    static const Row Rows[] = {
+        {.title = "Conductor.", .toolbarMask = toolbar::WithoutCalculations, .triggers = {"S1 Open"}},
+        {.title = "Insulator.", .toolbarMask = toolbar::WithoutCalculations, .triggers = {"S1 Open"}},
+        {.title = "Measuring an Electric Current.",
+         .toolbarMask = toolbar::WithoutCalculations,
+         .triggers = {"Step Volts"}},
+        {.title = "Conductor Resistance.", .buttons = Cable},
+    };
+    return Rows;
 }
 
 void Conductor::setDefaults(int subTopic)
@@ -189,16 +183,6 @@ void Conductor::setDefaults(int subTopic)
     default:
         break;
     }
-}
-
-void Conductor::setValueLabels(int subTopic)
-{
-    if (subTopic != CableSubTopic)
-        return;
-    const QString texts[] = {resistanceText(CableResistancePerMetre), lengthText(CableLength),
-                             voltageText(SupplyVoltage), resistanceText(LoadResistance)};
-    for (int index = 0; index < 4; ++index)
-        InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(texts[index]); });
 }
 
 void Conductor::drawSubTopic(int subTopic)
@@ -245,59 +229,6 @@ void Conductor::onUnload()
 {
     Timer1->setEnabled(false);
     TopicForm::onUnload();
-}
-
-// ---- Values ---------------------------------------------------------------
-
-QString Conductor::valueKind(int index) const
-{
-    if (subTopic() != CableSubTopic)
-        return QString();
-    switch (index) {
-    case 0:
-    case 3:
-        return QStringLiteral("Resistance.");
-    case 1:
-        return QStringLiteral("Length.");
-    case 2:
-        return QStringLiteral("Positive Voltage.");
-    default:
-        return QString();
-    }
-}
-
-void Conductor::valueEntered(int index, double value)
-{
-    if (subTopic() == CableSubTopic) {
-        // A number beyond the single range leaves the value as it was.
-        const std::optional<float> single = singleOf(value);
-        switch (index) {
-        case 0:
-            if (single) {
-                CableResistancePerMetre = *single;
-                CheckInputValue(CableResistancePerMetre, 1, -1);
-            }
-            break;
-        case 1:
-            if (single)
-                CableLength = *single;
-            break;
-        case 2: {
-            // The whole text must read as a number.
-            const std::optional<double> number = wholeTextNumber(InputValueText());
-            if (const std::optional<float> volts = number ? singleOf(*number) : std::nullopt)
-                SupplyVoltage = *volts;
-            break;
-        }
-        case 3:
-            if (single)
-                LoadResistance = *single;
-            break;
-        default:
-            break;
-        }
-    }
-    results();
 }
 
 // ---- Action button and animation ---------------------------------------------

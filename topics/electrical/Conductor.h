@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 
 #include <QVector>
 #include <cstdint>
@@ -10,7 +10,7 @@ class Timer;
 // DC current flow: a conductor and an insulator in a lamp circuit (with the
 // electron current animated), a moving-coil meter reading the voltage tapped
 // along a chain of cells, and the voltage lost along a long two-core cable.
-class Conductor : public TopicForm {
+class Conductor : public ValueButtonForm<Conductor> {
     Q_OBJECT
 public:
     Conductor();
@@ -33,13 +33,9 @@ public:
     QVector<float> ElectronPlaces;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;

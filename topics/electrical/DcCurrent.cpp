@@ -26,10 +26,6 @@ using namespace worked;
 namespace {
 
 constexpr int16_t Number = formNumberOf("DcCurrent");
-constexpr int SubTopicCount = 4;
-
-// Print, copy, notes and calculations in every sub-topic; no graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 const QString Times = QStringLiteral("\u00D7");
 
@@ -133,28 +129,6 @@ float DcCurrent::branchCurrent(int index) const
     }
 }
 
-int DcCurrent::subTopicCount() const
-{
-    return SubTopicCount;
-}
-
-SubTopicSetup DcCurrent::subTopicSetup(int subTopic) const
-{
-    const QStringList captions = buttons(subTopic).captions();
-    switch (subTopic) {
-    case 0:
-        return {QStringLiteral("Current Divider."), ToolbarMask, 3, captions, {}};
-    case 1:
-        return {QStringLiteral("Further Current Dividing."), ToolbarMask, 3, captions, {}};
-    case 2:
-        return {QStringLiteral("Kirchhoff's Current Law."), ToolbarMask, 6, captions, {}};
-    case 3:
-        return {QStringLiteral("Further Current Law."), ToolbarMask, 1, captions, {}};
-    default:
-        return {};
-    }
-}
-
 void DcCurrent::setDefaults(int /*subTopic*/)
 {
     BatteryVoltage = 12;
@@ -170,7 +144,10 @@ void DcCurrent::setDefaults(int /*subTopic*/)
     CurrentB = 0.3f;
 }
 
-ValueButtons<DcCurrent> DcCurrent::buttons(int subTopic) const
+// The rows reach the window's private values.  Stored as typed: a number
+// beyond the single range cannot be stored and the value stays.  Print,
+// copy, notes and calculations in every sub-topic; no graph.
+std::span<const SubTopicRow<DcCurrent>> DcCurrent::subTopicRows() const
 {
     using namespace valueKinds;
     using Button = ValueButton<DcCurrent>;
@@ -191,18 +168,13 @@ ValueButtons<DcCurrent> DcCurrent::buttons(int subTopic) const
                                         {"R5", &T::Resistance5, &Resistance},
                                         {"R6", &T::Resistance6, &Resistance}};
     static const Button FurtherLaw[] = {{"Ia", &T::CurrentA, &Current}, {"Ib", &T::CurrentB, &Current}};
-    static const ValueButtons<DcCurrent> Buttons[SubTopicCount] = {Divider, FurtherDividing, CurrentLaw, FurtherLaw};
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return Buttons[subTopic];
-}
-
-void DcCurrent::valueEntered(int index, double value)
-{
-    // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
+    static const Row Rows[] = {
+        {.title = "Current Divider.", .buttons = Divider},
+        {.title = "Further Current Dividing.", .buttons = FurtherDividing},
+        {.title = "Kirchhoff's Current Law.", .buttons = CurrentLaw},
+        {.title = "Further Current Law.", .buttons = FurtherLaw},
+    };
+    return Rows;
 }
 
 void DcCurrent::drawSubTopic(int subTopic)

@@ -18,17 +18,12 @@ public:
     float branchCurrent(int index) const;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    // The value buttons of a sub-topic.
-    ValueButtons<DcCurrent> buttons(int subTopic) const override;
-
     void DrawCurrentDivider();
     void DrawFurtherCurrentDividing();
     void DrawKirchhoffCurrentLaw();

@@ -26,10 +26,6 @@ using namespace worked;
 namespace {
 
 constexpr int16_t Number = formNumberOf("DcVoltage");
-constexpr int SubTopicCount = 2;
-
-// Print, copy, notes and calculations; no graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 constexpr int16_t DrawingOffset = 60;
 
@@ -52,24 +48,6 @@ DcVoltage::DcVoltage()
     createTriggers(3);
 }
 
-int DcVoltage::subTopicCount() const
-{
-    return SubTopicCount;
-}
-
-SubTopicSetup DcVoltage::subTopicSetup(int subTopic) const
-{
-    switch (subTopic) {
-    case 0:
-        return {QStringLiteral("Voltage Divider."), ToolbarMask, 2, buttons(subTopic).captions(), {}};
-    case 1:
-        return {QStringLiteral("Loading a Voltage Divider."), ToolbarMask, 3, buttons(subTopic).captions(),
-                {QStringLiteral("Add Load")}};
-    default:
-        return {};
-    }
-}
-
 void DcVoltage::setDefaults(int /*subTopic*/)
 {
     SupplyVoltage = 30;
@@ -79,7 +57,10 @@ void DcVoltage::setDefaults(int /*subTopic*/)
     LoadConnected = 0;
 }
 
-ValueButtons<DcVoltage> DcVoltage::buttons(int subTopic) const
+// The rows reach the window's private values.  Stored as typed: a number
+// beyond the single range cannot be stored and the value stays.  Print,
+// copy, notes and calculations; no graph.
+std::span<const SubTopicRow<DcVoltage>> DcVoltage::subTopicRows() const
 {
     using namespace valueKinds;
     using Button = ValueButton<DcVoltage>;
@@ -91,18 +72,11 @@ ValueButtons<DcVoltage> DcVoltage::buttons(int subTopic) const
                                            {"R1", &T::ResistorR1, &Resistance},
                                            {"R2", &T::ResistorR2, &Resistance},
                                            {"Load", &T::LoadResistance, &Resistance}};
-    static const ValueButtons<DcVoltage> Buttons[SubTopicCount] = {Divider, LoadedDivider};
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return Buttons[subTopic];
-}
-
-void DcVoltage::valueEntered(int index, double value)
-{
-    // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
+    static const Row Rows[] = {
+        {.title = "Voltage Divider.", .buttons = Divider},
+        {.title = "Loading a Voltage Divider.", .buttons = LoadedDivider, .triggers = {"Add Load"}},
+    };
+    return Rows;
 }
 
 void DcVoltage::triggerPressed(int /*index*/)

@@ -21,18 +21,13 @@ public:
     int16_t loadConnected() const { return LoadConnected; }
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    // The value buttons of a sub-topic.
-    ValueButtons<DcVoltage> buttons(int subTopic) const override;
-
     void DrawUnloadedDivider();
     void DrawLoadedDivider();
 

@@ -20,11 +20,6 @@ enum SubTopic {
     SevenSegment = 3,
     RelayProtection = 4,
 };
-constexpr int SubTopicCount = 5;
-
-// Print, copy and notes; the LED circuits add the calculations.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-constexpr int16_t CalculationsMask = ToolbarMask | 8;
 
 constexpr float DefaultResistance = 390;
 constexpr float DefaultBattery = 6;
@@ -34,12 +29,25 @@ constexpr float BatteryLimit = 12;
 constexpr int Timer1Interval = 200;
 constexpr int Timer2Interval = 500;
 
-const char* const Titles[SubTopicCount] = {
-    "Light Emitting Diode 1.",
-    "Light Emitting Diode 2.",
-    "Opto Coupler.",
-    "Seven Segment Light Emitting Diode.",
-    "Relay Protection Diode.",
+using namespace valueKinds;
+using Button = ValueButton<DiodeApplications>;
+using T = DiodeApplications;
+
+// A resistance is its magnitude, as its label shows it; the battery too, up
+// to 12 V.  A number beyond the single range leaves the value as it was.
+const Button Driver[] = {{"Series R1", &T::ResistanceR1, &Resistance, {}, Entry::Magnitude}};
+const Button Series[] = {{"Battery V", &T::BatteryVoltage, &PositiveVoltage, {atMost(BatteryLimit)}, Entry::Magnitude},
+                         {"Series R1", &T::ResistanceR1, &Resistance, {}, Entry::Magnitude}};
+
+// Print, copy and notes; the LED circuits add the calculations.
+const SubTopicRow<DiodeApplications> Rows[] = {
+    {.title = "Light Emitting Diode 1.", .buttons = Driver, .triggers = {"Logic Input"}},
+    {.title = "Light Emitting Diode 2.", .buttons = Series},
+    {.title = "Opto Coupler.", .toolbarMask = toolbar::WithoutCalculations},
+    {.title = "Seven Segment Light Emitting Diode.",
+     .toolbarMask = toolbar::WithoutCalculations,
+     .triggers = {"Increment Count", "Decrement Count"}},
+    {.title = "Relay Protection Diode.", .toolbarMask = toolbar::WithoutCalculations},
 };
 
 } // namespace
@@ -55,50 +63,20 @@ DiodeApplications::DiodeApplications()
 
 // ---- Sub-topics -------------------------------------------------------------
 
-int DiodeApplications::subTopicCount() const
+std::span<const SubTopicRow<DiodeApplications>> DiodeApplications::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup DiodeApplications::subTopicSetup(int subTopic) const
 {
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(Titles[subTopic]);
-    setup.toolbarMask = subTopic <= LedSeriesResistor ? CalculationsMask : ToolbarMask;
-    const ValueButtons<DiodeApplications> row = buttons(subTopic);
-    setup.buttonCaptions = row.captions();
-    setup.inputPairCount = static_cast<int16_t>(row.captions().size() - 1);
-    // The drawings caption the shown action buttons from the toggles.
-    switch (subTopic) {
-    case LedLogicDriver: setup.triggerCaptions = {QStringLiteral("Logic Input")}; break;
-    case SevenSegment:
-        setup.triggerCaptions = {QStringLiteral("Increment Count"), QStringLiteral("Decrement Count")};
-        break;
-    case RelayProtection:
+    SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
+    // The relay's buttons name what a press will do, from the toggles.
+    if (subTopic == RelayProtection)
         setup.triggerCaptions = {TriggerState0 != 0 ? QStringLiteral("De-energize") : QStringLiteral("Energize Relay"),
                                  TriggerState1 != 0 ? QStringLiteral("Disconnect Diode")
                                                     : QStringLiteral("Connect Diode")};
-        break;
-    default: break;
-    }
     return setup;
-}
-
-ValueButtons<DiodeApplications> DiodeApplications::buttons(int subTopic) const
-{
-    using namespace valueKinds;
-    using Button = ValueButton<DiodeApplications>;
-    using T = DiodeApplications;
-    static const Button Driver[] = {{"Series R1", &T::ResistanceR1, &Resistance}};
-    static const Button Series[] = {{"Battery V", &T::BatteryVoltage, &PositiveVoltage},
-                                    {"Series R1", &T::ResistanceR1, &Resistance}};
-    switch (subTopic) {
-    case LedLogicDriver: return Driver;
-    case LedSeriesResistor: return Series;
-    default: return {};
-    }
 }
 
 void DiodeApplications::setDefaults(int subTopic)
@@ -115,18 +93,6 @@ void DiodeApplications::setDefaults(int subTopic)
     const bool animated = subTopic == OptoCoupler;
     Panel3D1->setVisible(!animated);
     enableTimers(animated);
-}
-
-void DiodeApplications::valueEntered(int index, double value)
-{
-    if (float* target = buttons(subTopic()).valueOf(*this, index)) {
-        // A resistance is its magnitude, as its label shows it; the battery
-        // too.  A number beyond the single range leaves the value as it was.
-        assignStep(*target, singleStep(std::fabs(value)));
-        if (target == &BatteryVoltage)
-            CheckInputValue(BatteryVoltage, BatteryLimit, -1);
-    }
-    results();
 }
 
 void DiodeApplications::setTriggerCaption(int index, const QString& caption)

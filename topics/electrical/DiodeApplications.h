@@ -38,11 +38,10 @@ public:
     void Timer2_Timer();
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     void onLoad() override;
@@ -51,7 +50,6 @@ protected:
     void onUnload() override;
 
 private:
-    ValueButtons<DiodeApplications> buttons(int subTopic) const override;
     void setTriggerCaption(int index, const QString& caption);
     void enableTimers(bool enabled);
 

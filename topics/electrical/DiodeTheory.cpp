@@ -19,12 +19,6 @@ enum SubTopic {
     ReverseBiasedJunction = 3,
     ForwardResistance = 4,
 };
-constexpr int SubTopicCount = 5;
-
-// Print, copy and notes; the biased junctions and the forward resistance
-// add the calculations.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-constexpr int16_t CalculationsMask = ToolbarMask | 8;
 
 // The bias voltage every set-up starts from, and the forward resistance
 // point's defaults.
@@ -38,12 +32,27 @@ constexpr float ReverseBiasLimit = 50;
 constexpr float PointVoltageLimit = 0.9f;
 constexpr float PointCurrentLimit = 0.015f;
 
-const char* const Titles[SubTopicCount] = {
-    "The PN Junction Diode Characteristics.",
-    "Simple Diode Circuit.",
-    "Forward Biased PN Junction.",
-    "Reverse Biased PN Junction.",
-    "Finding the Diode Forward Resistance.",
+using namespace valueKinds;
+using Button = ValueButton<DiodeTheory>;
+using T = DiodeTheory;
+
+// The bias voltages are magnitudes; the point keeps its signs.  A number
+// beyond the single range leaves the value as it was.
+const Button Forward[] = {
+    {"Forward Bias", &T::DiodeVoltage, &PositiveVoltage, {atMost(ForwardBiasLimit)}, Entry::Magnitude}};
+const Button Reverse[] = {
+    {"Reverse Bias", &T::DiodeVoltage, &PositiveVoltage, {atMost(ReverseBiasLimit)}, Entry::Magnitude}};
+const Button Point[] = {{"V", &T::DiodeVoltage, &PositiveVoltage, {atMost(PointVoltageLimit)}},
+                        {"I", &T::DiodeCurrent, &Current, {atMost(PointCurrentLimit)}}};
+
+// Print, copy and notes; the biased junctions and the forward resistance
+// add the calculations.
+const SubTopicRow<DiodeTheory> Rows[] = {
+    {.title = "The PN Junction Diode Characteristics.", .toolbarMask = toolbar::WithoutCalculations},
+    {.title = "Simple Diode Circuit.", .toolbarMask = toolbar::WithoutCalculations},
+    {.title = "Forward Biased PN Junction.", .buttons = Forward},
+    {.title = "Reverse Biased PN Junction.", .buttons = Reverse},
+    {.title = "Finding the Diode Forward Resistance.", .buttons = Point},
 };
 
 // The action button names the bias a click switches to.
@@ -69,40 +78,18 @@ void DiodeTheory::onLoad()
 
 // ---- Sub-topics -------------------------------------------------------------
 
-int DiodeTheory::subTopicCount() const
+std::span<const SubTopicRow<DiodeTheory>> DiodeTheory::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup DiodeTheory::subTopicSetup(int subTopic) const
 {
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(Titles[subTopic]);
-    setup.toolbarMask = subTopic >= ForwardBiasedJunction ? CalculationsMask : ToolbarMask;
-    const ValueButtons<DiodeTheory> row = buttons(subTopic);
-    setup.buttonCaptions = row.captions();
-    setup.inputPairCount = static_cast<int16_t>(row.captions().size() - 1);
+    SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
+    // The simple circuit's button names the bias a press switches to.
     if (subTopic == SimpleCircuit)
         setup.triggerCaptions = {biasButtonCaption(ForwardBiased)};
     return setup;
-}
-
-ValueButtons<DiodeTheory> DiodeTheory::buttons(int subTopic) const
-{
-    using namespace valueKinds;
-    using Button = ValueButton<DiodeTheory>;
-    using T = DiodeTheory;
-    static const Button Forward[] = {{"Forward Bias", &T::DiodeVoltage, &PositiveVoltage}};
-    static const Button Reverse[] = {{"Reverse Bias", &T::DiodeVoltage, &PositiveVoltage}};
-    static const Button Point[] = {{"V", &T::DiodeVoltage, &PositiveVoltage}, {"I", &T::DiodeCurrent, &Current}};
-    switch (subTopic) {
-    case ForwardBiasedJunction: return Forward;
-    case ReverseBiasedJunction: return Reverse;
-    case ForwardResistance: return Point;
-    default: return {};
-    }
 }
 
 void DiodeTheory::setDefaults(int subTopic)
@@ -114,29 +101,6 @@ void DiodeTheory::setDefaults(int subTopic)
     }
     // The characteristic has neither values nor actions: no value panel.
     Panel3D1->setVisible(subTopic != Characteristics);
-}
-
-void DiodeTheory::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // The bias voltages are magnitudes; the point keeps its signs.  A
-        // number beyond the single range leaves the value as it was.
-        const bool magnitude = sub == ForwardBiasedJunction || sub == ReverseBiasedJunction;
-        assignStep(*target, singleStep(magnitude ? std::fabs(value) : value));
-        switch (sub) {
-        case ForwardBiasedJunction: CheckInputValue(DiodeVoltage, ForwardBiasLimit, -1); break;
-        case ReverseBiasedJunction: CheckInputValue(DiodeVoltage, ReverseBiasLimit, -1); break;
-        case ForwardResistance:
-            if (index == 0)
-                CheckInputValue(DiodeVoltage, PointVoltageLimit, -1);
-            else
-                CheckInputValue(DiodeCurrent, PointCurrentLimit, -1);
-            break;
-        default: break;
-        }
-    }
-    results();
 }
 
 void DiodeTheory::triggerPressed(int /*index*/)

@@ -24,18 +24,15 @@ public:
     int16_t ForwardBiased = 0;
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     void onLoad() override;
 
 private:
-    ValueButtons<DiodeTheory> buttons(int subTopic) const override;
-
     void DrawJunctionCharacteristics();
     void DrawSimpleDiodeCircuit();
     void DrawForwardBiasedJunction();

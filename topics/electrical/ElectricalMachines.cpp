@@ -19,11 +19,6 @@ enum SubTopic {
     DcMotor = 3,
     StepperMotor = 4,
 };
-constexpr int SubTopicCount = 5;
-
-// Print, copy and notes; the worked sub-topics add calculations.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-constexpr int16_t CalculationsMask = ToolbarMask | 8;
 
 // The stepper's rotor starts at 225 degrees; it turns 45 degrees a step.
 constexpr int16_t StepperStartAngle = 225;
@@ -41,71 +36,54 @@ constexpr ValueKind Velocity{"Positive Decimal No.", FormatMetresPerSecond};
 
 using Button = ValueButton<ElectricalMachines>;
 
-const Button GeneratorRow[] = {{"Conductor L", &ElectricalMachines::ConductorLength, &valueKinds::Length},
-                               {"No Flux Lines", &ElectricalMachines::FluxLines, &WholeNumber},
-                               {"Velocity V", &ElectricalMachines::ConductorVelocity, &Velocity}};
-const Button MultiTurnRow[] = {{"Turns N", &ElectricalMachines::Turns, &WholeNumber},
-                               {"No Flux Lines", &ElectricalMachines::FluxLines, &WholeNumber}};
-const Button MotorRow[] = {{"Supply V", &ElectricalMachines::SupplyVoltage, &valueKinds::PositiveVoltage},
-                           {"Current I", &ElectricalMachines::ArmatureCurrent, &valueKinds::Current},
-                           {"Armature Ra", &ElectricalMachines::ArmatureResistance, &valueKinds::Resistance},
-                           {"Series R", &ElectricalMachines::MotorSeriesResistance, &valueKinds::Resistance}};
+// Every value is taken as its magnitude, and a number beyond its variable's
+// range is not taken.
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button GeneratorRow[] = {
+    {"Conductor L", &ElectricalMachines::ConductorLength, &valueKinds::Length, {}, Magnitude},
+    {"No Flux Lines", &ElectricalMachines::FluxLines, &WholeNumber, {}, Magnitude},
+    {"Velocity V", &ElectricalMachines::ConductorVelocity, &Velocity, {}, Magnitude}};
+const Button MultiTurnRow[] = {{"Turns N", &ElectricalMachines::Turns, &WholeNumber, {atMost(32000)}, Magnitude},
+                               {"No Flux Lines", &ElectricalMachines::FluxLines, &WholeNumber, {}, Magnitude}};
+const Button MotorRow[] = {
+    {"Supply V", &ElectricalMachines::SupplyVoltage, &valueKinds::PositiveVoltage, {}, Magnitude},
+    {"Current I", &ElectricalMachines::ArmatureCurrent, &valueKinds::Current, {}, Magnitude},
+    {"Armature Ra", &ElectricalMachines::ArmatureResistance, &valueKinds::Resistance, {atMost(5)}, Magnitude},
+    {"Series R", &ElectricalMachines::MotorSeriesResistance, &valueKinds::Resistance, {atMost(200)}, Magnitude}};
 
-struct SubTopicEntry {
-    const char* title;
-    ValueButtons<ElectricalMachines> buttons;
-    int16_t lastPair;      // InputPairCount: the last value pair shown
-    int16_t toolbarMask;
-    QStringList triggers;  // captions of the action buttons shown
-    double limits[4];      // upper limit of each value button; 0: none
+// Print, copy and notes; the worked sub-topics add calculations.  The
+// drawing re-captions Trigger(1) from ModeFlag at every redraw.
+constexpr int16_t WithoutCalculations = toolbar::WithoutCalculations;
+const SubTopicRow<ElectricalMachines> Rows[] = {
+    {.title = "A Simple AC EMF Generator.", .buttons = GeneratorRow, .triggers = {"Rotate Armature"}},
+    {.title = "Generating a Greater EMF Output.", .buttons = MultiTurnRow, .lastPair = 2},
+    {.title = "Generator with DC Output.",
+     .toolbarMask = WithoutCalculations,
+     .triggers = {"Rotate Armature", "Multiple Coils"}},
+    {.title = "DC Motor and Speed Control.", .buttons = MotorRow},
+    {.title = "Stepper Motor.", .toolbarMask = WithoutCalculations, .triggers = {"Rotate Armature", "Anti-clockwise"}},
 };
-
-const SubTopicEntry& entryOf(int subTopic)
-{
-    static const QStringList Rotate = {QStringLiteral("Rotate Armature")};
-    // The drawing re-captions Trigger(1) from ModeFlag at every redraw.
-    static const SubTopicEntry SubTopics[SubTopicCount] = {
-        {"A Simple AC EMF Generator.", GeneratorRow, 2, CalculationsMask, Rotate, {}},
-        {"Generating a Greater EMF Output.", MultiTurnRow, 2, CalculationsMask, {}, {32000}},
-        {"Generator with DC Output.", {}, -1, ToolbarMask, Rotate + QStringList{QStringLiteral("Multiple Coils")}, {}},
-        {"DC Motor and Speed Control.", MotorRow, 3, CalculationsMask, {}, {0, 0, 5, 200}},
-        {"Stepper Motor.", {}, -1, ToolbarMask, Rotate + QStringList{QStringLiteral("Anti-clockwise")}, {}},
-    };
-    return SubTopics[subTopic >= 0 && subTopic < SubTopicCount ? subTopic : 0];
-}
-
-bool inRange(int subTopic)
-{
-    return subTopic >= 0 && subTopic < SubTopicCount;
-}
 
 } // namespace
 
 ElectricalMachines::ElectricalMachines()
-    : TopicForm(QStringLiteral("ElectricalMachines"), Number, QStringLiteral("ELECTRICAL MACHINES"))
+    : ValueButtonForm(QStringLiteral("ElectricalMachines"), Number, QStringLiteral("ELECTRICAL MACHINES"))
 {
     createValuePairs(4);
     createTriggers(3);
 }
 
-int ElectricalMachines::subTopicCount() const
+std::span<const SubTopicRow<ElectricalMachines>> ElectricalMachines::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup ElectricalMachines::subTopicSetup(int subTopic) const
 {
-    if (!inRange(subTopic))
-        return {};
-    const SubTopicEntry& entry = entryOf(subTopic);
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = entry.toolbarMask;
-    setup.inputPairCount = entry.lastPair;
-    setup.buttonCaptions = entry.buttons.captions();
+    // Revolutions R is the one 16-bit value, outside the float rows.
+    SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
     if (subTopic == MultiTurnGenerator)
         setup.buttonCaptions << QStringLiteral("Revolutions R");
-    setup.triggerCaptions = entry.triggers;
     return setup;
 }
 
@@ -125,14 +103,9 @@ void ElectricalMachines::setDefaults(int subTopic)
     MotorSeriesResistance = 22;
 }
 
-ValueButtons<ElectricalMachines> ElectricalMachines::buttons(int subTopic) const
-{
-    return inRange(subTopic) ? entryOf(subTopic).buttons : ValueButtons<ElectricalMachines>();
-}
-
 void ElectricalMachines::setValueLabels(int subTopic)
 {
-    buttons(subTopic).setLabels(*this, InputLabel);
+    ValueButtonForm::setValueLabels(subTopic);
     if (subTopic == MultiTurnGenerator)
         showRevolutionsLabel();
 }
@@ -148,7 +121,7 @@ QString ElectricalMachines::valueKind(int index) const
 {
     if (subTopic() == MultiTurnGenerator && index == RevolutionsButton)
         return QString::fromUtf8(WholeNumber.heading);
-    return buttons(subTopic()).kind(index);
+    return ValueButtonForm::valueKind(index);
 }
 
 void ElectricalMachines::valueEntered(int index, double value)
@@ -165,14 +138,9 @@ void ElectricalMachines::valueEntered(int index, double value)
             RevolutionsPerMinute = *revolutions;
         if (!revolutions || value < 0)
             showRevolutionsLabel();
-    } else if (float* target = row.valueOf(*this, index)) {
-        const SingleStep step = singleStep(magnitude);
-        assignStep(*target, step);
-        if (!step || value < 0 || (sub == AcGenerator && index == VelocityButton))
+    } else if (const bool stored = singleStep(magnitude).has_value(); const float* target = storeEntry(index, value)) {
+        if (!stored || value < 0 || (sub == AcGenerator && index == VelocityButton))
             InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(row.labelText(index, *target)); });
-        const double limit = index >= 0 && index < 4 ? entryOf(sub).limits[index] : 0;
-        if (limit > 0)
-            CheckInputValue(*target, limit, -1);
     }
     results();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -12,7 +12,7 @@
 // four-step logic sequence.  Every set-up restores the values, the armature
 // position and the direction flag; the single-coil wave marker lasts as
 // long as the window is open.
-class ElectricalMachines : public TopicForm {
+class ElectricalMachines : public ValueButtonForm<ElectricalMachines> {
     Q_OBJECT
 public:
     ElectricalMachines();
@@ -40,7 +40,7 @@ public:
     float MotorSeriesResistance = 22;  // ohms
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
     void setValueLabels(int subTopic) override;
@@ -51,7 +51,6 @@ protected:
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<ElectricalMachines> buttons(int subTopic) const;
     void setTriggerCaption(int index, const QString& caption);
     void showRevolutionsLabel();
 

@@ -10,12 +10,6 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("ElectricalTariff");
-constexpr int SubTopicCount = 4;
-
-// Print, copy, notes and calculations; the metering sub-topic has no
-// calculations page.
-constexpr int16_t WithCalculations = 1 | 2 | 4 | 8;
-constexpr int16_t WithoutCalculations = 1 | 2 | 4;
 
 // The largest mass of water the tank holds (kg) and the largest efficiency (%).
 constexpr double MassLimit = 200;
@@ -42,21 +36,23 @@ const Button Tariff[] = {{"Element R", &ElectricalTariff::ElementResistance, &Re
 const Button Metering[] = {{"Current", &ElectricalTariff::CircuitCurrent, &Current},
                            {"Voltage", &ElectricalTariff::SupplyVoltage, &PositiveVoltage},
                            {"Time t", &ElectricalTariff::TimePeriod, &Time}};
-const Button Heating[] = {{"Mass kg", &ElectricalTariff::WaterMass, &PositiveDecimalRounded},
+// Stored as typed; a number beyond the single range cannot be stored and
+// leaves the value as it was.  The tank holds at most 200 litres and no
+// heater is more than 100% efficient.
+const Button Heating[] = {{"Mass kg", &ElectricalTariff::WaterMass, &PositiveDecimalRounded, {atMost(MassLimit)}},
                           {"d temp.", &ElectricalTariff::TemperatureRise, &TemperatureC},
-                          {"Efficiency %", &ElectricalTariff::HeatingEfficiency, &PositiveDecimalRounded}};
+                          {"Efficiency %",
+                           &ElectricalTariff::HeatingEfficiency,
+                           &PositiveDecimalRounded,
+                           {atMost(EfficiencyLimit)}}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<ElectricalTariff> buttons;
-    int16_t toolbarMask;
-};
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Electrical Charge.", Charge, WithCalculations},
-    {"Electrical Energy and Tariff.", Tariff, WithCalculations},
-    {"Measuring Electrical Energy.", Metering, WithoutCalculations},
-    {"Electrical Energy for Heating Water.", Heating, WithCalculations},
+// Print, copy, notes and calculations; the metering sub-topic has no
+// calculations page.
+const SubTopicRow<ElectricalTariff> Rows[] = {
+    {.title = "Electrical Charge.", .buttons = Charge},
+    {.title = "Electrical Energy and Tariff.", .buttons = Tariff},
+    {.title = "Measuring Electrical Energy.", .buttons = Metering, .toolbarMask = toolbar::WithoutCalculations},
+    {.title = "Electrical Energy for Heating Water.", .buttons = Heating},
 };
 
 } // namespace
@@ -67,22 +63,9 @@ ElectricalTariff::ElectricalTariff()
     createValuePairs(4);
 }
 
-int ElectricalTariff::subTopicCount() const
+std::span<const SubTopicRow<ElectricalTariff>> ElectricalTariff::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup ElectricalTariff::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = entry.toolbarMask;
-    setup.buttonCaptions = entry.buttons.captions();
-    setup.inputPairCount = static_cast<int16_t>(setup.buttonCaptions.size() - 1);
-    return setup;
+    return Rows;
 }
 
 // Only the sub-topic's own values: the others keep what they last held.
@@ -112,29 +95,6 @@ void ElectricalTariff::setDefaults(int subTopic)
         break;
     default: break;
     }
-}
-
-ValueButtons<ElectricalTariff> ElectricalTariff::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
-}
-
-void ElectricalTariff::valueEntered(int index, double value)
-{
-    // Stored as typed; a number beyond the single range cannot be stored and
-    // leaves the value as it was.  The tank holds at most 200 litres and no
-    // heater is more than 100% efficient.
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        assignStep(*target, singleStep(value));
-        if (sub == 3 && index == 0)
-            CheckInputValue(*target, MassLimit, -1);
-        if (sub == 3 && index == 2)
-            CheckInputValue(*target, EfficiencyLimit, -1);
-    }
-    results();
 }
 
 void ElectricalTariff::drawSubTopic(int subTopic)

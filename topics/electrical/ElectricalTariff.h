@@ -29,16 +29,12 @@ public:
     float HeatingEfficiency = 0;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<ElectricalTariff> buttons(int subTopic) const override;
-
     void DrawElectricalCharge();
     void DrawEnergyAndTariff();
     void DrawEnergyMeasurement();

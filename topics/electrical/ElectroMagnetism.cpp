@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("ElectroMagnetism");
-constexpr int SubTopicCount = 10;
 constexpr int Attraction = 0;
 constexpr int StraightConductor = 1;
 constexpr int SingleCoil = 2;
@@ -33,10 +32,6 @@ constexpr int ConductorForce = 6;
 constexpr int MagnetInduction = 7;
 constexpr int CoilInduction = 8;
 constexpr int SelfInduction = 9;
-
-// Print, copy and notes in every sub-topic; most add calculations.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-constexpr int16_t CalculationsMask = ToolbarMask | 8;
 
 // A pole area is at most 1 m²; the path around an air gap at least the gap.
 constexpr double PoleAreaLimit = 10000;
@@ -59,57 +54,58 @@ const QColor MagnetColour(255, 192, 128);
 
 using Button = ValueButton<ElectroMagnetism>;
 
-const Button PoleRow[] = {{"Flux", &ElectroMagnetism::Flux, &FluxKind},
-                          {"Area", &ElectroMagnetism::PoleArea, &AreaKind}};
-const Button CircuitRow[] = {{"No flux lines", &ElectroMagnetism::FluxLines, &WholeNumber},
-                             {"Length of path L", &ElectroMagnetism::PathLength, &valueKinds::Length},
+// Every value is taken as its magnitude, a count as a whole number.  A value
+// beyond its range (the single range, or the 16-bit range of a count)
+// cannot be stored and leaves the value as it was.
+constexpr Entry Magnitude = Entry::Magnitude;
+constexpr Entry Count = Entry::Count;
+const Button PoleRow[] = {{"Flux", &ElectroMagnetism::Flux, &FluxKind, {}, Magnitude},
+                          {"Area", &ElectroMagnetism::PoleArea, &AreaKind, {atMost(PoleAreaLimit)}, Magnitude}};
+const Button CircuitRow[] = {{"No flux lines", &ElectroMagnetism::FluxLines, &WholeNumber, {}, Magnitude},
+                             {"Length of path L", &ElectroMagnetism::PathLength, &valueKinds::Length, {}, Magnitude},
                              {"Field strength H", &ElectroMagnetism::FieldStrength,
-                              &valueKinds::PositiveDecimalRounded},
-                             {"Core size cm\u00B2", &ElectroMagnetism::CoreArea, &AreaKind},
-                             {"No. turns", &ElectroMagnetism::Turns, &WholeNumber}};
-const Button ForceRow[] = {{"Flux Density B", &ElectroMagnetism::FluxDensity, &valueKinds::PositiveDecimalRounded},
-                           {"Length of path L", &ElectroMagnetism::PathLength, &valueKinds::Length},
-                           {"Current I", &ElectroMagnetism::Current, &valueKinds::Current},
-                           {"Conductors N", &ElectroMagnetism::Conductors, &WholeNumber}};
-const Button InductionRow[] = {{"Flux", &ElectroMagnetism::Flux, &FluxKind},
-                               {"time t", &ElectroMagnetism::ChangeTime, &valueKinds::Time},
-                               {"No. turns", &ElectroMagnetism::Turns, &WholeNumber},
-                               {"Coil Resistance", &ElectroMagnetism::CoilResistance, &valueKinds::Resistance}};
+                              &valueKinds::PositiveDecimalRounded, {}, Magnitude},
+                             {"Core size cm\u00B2", &ElectroMagnetism::CoreArea, &AreaKind, {}, Magnitude},
+                             {"No. turns", &ElectroMagnetism::Turns, &WholeNumber, {}, Count}};
+const Button GapRow[] = {{"No flux lines", &ElectroMagnetism::FluxLines, &WholeNumber, {}, Magnitude},
+                         {"Length of path L",
+                          &ElectroMagnetism::PathLength,
+                          &valueKinds::Length,
+                          {atLeast(GapPathLimit)},
+                          Magnitude},
+                         {"Field strength H", &ElectroMagnetism::FieldStrength,
+                          &valueKinds::PositiveDecimalRounded, {}, Magnitude},
+                         {"Core size cm\u00B2", &ElectroMagnetism::CoreArea, &AreaKind, {}, Magnitude},
+                         {"No. turns", &ElectroMagnetism::Turns, &WholeNumber, {}, Count}};
+const Button ForceRow[] = {{"Flux Density B", &ElectroMagnetism::FluxDensity, &valueKinds::PositiveDecimalRounded,
+                            {}, Magnitude},
+                           {"Length of path L", &ElectroMagnetism::PathLength, &valueKinds::Length, {}, Magnitude},
+                           {"Current I", &ElectroMagnetism::Current, &valueKinds::Current, {}, Magnitude},
+                           {"Conductors N", &ElectroMagnetism::Conductors, &WholeNumber, {}, Count}};
+const Button InductionRow[] = {{"Flux", &ElectroMagnetism::Flux, &FluxKind, {}, Magnitude},
+                               {"time t", &ElectroMagnetism::ChangeTime, &valueKinds::Time, {}, Magnitude},
+                               {"No. turns", &ElectroMagnetism::Turns, &WholeNumber, {}, Count},
+                               {"Coil Resistance", &ElectroMagnetism::CoilResistance, &valueKinds::Resistance, {},
+                                Magnitude}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<ElectroMagnetism> buttons;
-    int16_t lastPair; // InputPairCount: the last value pair shown
-    int16_t toolbarMask;
-    int triggers;     // action buttons shown
+// Print, copy and notes in every sub-topic; most add calculations.
+// Trigger(0) reads "Switch S1" after every set-up; the drawings caption the
+// others from the window's flags.
+constexpr int16_t WithoutCalculations = toolbar::WithoutCalculations;
+const SubTopicRow<ElectroMagnetism> Rows[] = {
+    {.title = "Attraction and Repulsion.", .buttons = PoleRow},
+    {.title = "Magnetic Field of a Straight Conductor.",
+     .toolbarMask = WithoutCalculations,
+     .triggers = {"Switch S1", "Reverse Supply"}},
+    {.title = "Magnetic Field of a Single Coil.", .toolbarMask = WithoutCalculations, .triggers = {"Switch S1"}},
+    {.title = "Electro-magnet.", .toolbarMask = WithoutCalculations, .triggers = {"Switch S1"}},
+    {.title = "A Closed Magnetic Circuit.", .buttons = CircuitRow},
+    {.title = "Magnetic Circuit with an Air Gap.", .buttons = GapRow},
+    {.title = "Force on a Conductor in a Magnetic Field.", .buttons = ForceRow, .triggers = {"Switch S1"}},
+    {.title = "Permanent Magnet Induction.", .buttons = InductionRow, .triggers = {"Switch S1", "Remove Magnet"}},
+    {.title = "Electro-magnetic Induction.", .toolbarMask = WithoutCalculations, .triggers = {"Switch S1"}},
+    {.title = "Self Induction and Back EMF", .buttons = InductionRow, .triggers = {"Switch S1"}},
 };
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Attraction and Repulsion.", PoleRow, 1, CalculationsMask, 0},
-    {"Magnetic Field of a Straight Conductor.", {}, -1, ToolbarMask, 2},
-    {"Magnetic Field of a Single Coil.", {}, -1, ToolbarMask, 1},
-    {"Electro-magnet.", {}, -1, ToolbarMask, 1},
-    {"A Closed Magnetic Circuit.", CircuitRow, 4, CalculationsMask, 0},
-    {"Magnetic Circuit with an Air Gap.", CircuitRow, 4, CalculationsMask, 0},
-    {"Force on a Conductor in a Magnetic Field.", ForceRow, 3, CalculationsMask, 1},
-    {"Permanent Magnet Induction.", InductionRow, 3, CalculationsMask, 2},
-    {"Electro-magnetic Induction.", {}, -1, ToolbarMask, 1},
-    {"Self Induction and Back EMF", InductionRow, 3, CalculationsMask, 1},
-};
-
-const SubTopic* entryOf(int subTopic)
-{
-    return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
-}
-
-// A whole-number value: rounded half to even, and kept only within the
-// 16-bit range.
-bool isWholeNumberButton(int subTopic, int index)
-{
-    return ((subTopic == ClosedCircuit || subTopic == AirGap) && index == 4)
-        || (subTopic == ConductorForce && index == 3)
-        || ((subTopic == MagnetInduction || subTopic == SelfInduction) && index == 2);
-}
 
 Label* makePoleLetter(QWidget* magnet, const QString& letter)
 {
@@ -183,28 +179,9 @@ ElectroMagnetism::ElectroMagnetism()
     ScatterFilings();
 }
 
-int ElectroMagnetism::subTopicCount() const
+std::span<const SubTopicRow<ElectroMagnetism>> ElectroMagnetism::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup ElectroMagnetism::subTopicSetup(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    if (!entry)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry->title);
-    setup.toolbarMask = entry->toolbarMask;
-    setup.inputPairCount = entry->lastPair;
-    setup.buttonCaptions = entry->buttons.captions();
-    // Trigger(0) reads "Switch S1" after every set-up; the drawings caption
-    // the others from the window's flags.
-    const QStringList captions = {QStringLiteral("Switch S1"),
-                                  subTopic == MagnetInduction ? QStringLiteral("Remove Magnet")
-                                                              : QStringLiteral("Reverse Supply")};
-    setup.triggerCaptions = captions.mid(0, entry->triggers);
-    return setup;
+    return Rows;
 }
 
 void ElectroMagnetism::setDefaults(int /*subTopic*/)
@@ -232,34 +209,6 @@ void ElectroMagnetism::setDefaults(int /*subTopic*/)
     Current = 10;
     Conductors = 5;
     // SwitchOn and PolarityReversed belong to the window and are kept.
-}
-
-ValueButtons<ElectroMagnetism> ElectroMagnetism::buttons(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    return entry ? entry->buttons : ValueButtons<ElectroMagnetism>();
-}
-
-void ElectroMagnetism::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // Every value is taken as its magnitude.  A value beyond its range
-        // (the single range, or the 16-bit range of a count) cannot be
-        // stored and leaves the value as it was.
-        const double magnitude = std::fabs(value);
-        if (isWholeNumberButton(sub, index)) {
-            if (const auto whole = enteredWholeNumber(magnitude))
-                *target = *whole;
-        } else {
-            assignStep(*target, singleStep(magnitude));
-        }
-        if (sub == Attraction && index == 1)
-            CheckInputValue(*target, PoleAreaLimit, -1);
-        else if (sub == AirGap && index == 1)
-            CheckInputValue(*target, GapPathLimit, 0);
-    }
-    results();
 }
 
 void ElectroMagnetism::setTriggerCaption(int index, const QString& caption)

@@ -62,16 +62,13 @@ public:
     void Label1_Click(int index);
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<ElectroMagnetism> buttons(int subTopic) const override;
     void setTriggerCaption(int index, const QString& caption);
     void ScatterFilings();
     void reversePoles(int magnet);

@@ -15,7 +15,6 @@ enum SubTopic {
     DepletionEnhancement = 4,
     Enhancement = 5,
 };
-constexpr int SubTopicCount = 6;
 
 using namespace valueKinds;
 using T = FieldEffectTransistors;
@@ -24,20 +23,25 @@ using Button = ValueButton<T>;
 const Button AutomaticBiasingButtons[] = {{"Drain Current ID", &T::DrainCurrent, &Current},
                                           {"Source RS", &T::SourceResistance, &Resistance}};
 
-const QStringList BiasButtons = {QStringLiteral("Increase Bias"), QStringLiteral("Decrease Bias")};
-const QStringList VgsButtons = {QStringLiteral("Increase VGS"), QStringLiteral("Decrease VGS")};
-
-// Print, copy and notes; the automatic biasing adds its calculations.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-constexpr int16_t CalculationsMask = ToolbarMask | 8;
-
-const char* const Titles[SubTopicCount] = {
-    "Basic N Channel FET.",
-    "Basic MOSFET Transistor.",
-    "FET Negative Biasing.",
-    "FET Automatic Biasing.",
-    "Depletion / Enhancement MOSFET.",
-    "Enhancement MOSFET.",
+// Taken as typed, sign and all; a number beyond the single range leaves
+// the value as it was.  Print, copy and notes; the automatic biasing adds
+// its calculations.  The other sub-topics step the bias with their buttons.
+constexpr int16_t WithoutCalculations = toolbar::WithoutCalculations;
+const SubTopicRow<T> Rows[] = {
+    {.title = "Basic N Channel FET.",
+     .toolbarMask = WithoutCalculations,
+     .triggers = {"Increase Bias", "Decrease Bias"}},
+    {.title = "Basic MOSFET Transistor.",
+     .toolbarMask = WithoutCalculations,
+     .triggers = {"Increase Bias", "Decrease Bias"}},
+    {.title = "FET Negative Biasing.",
+     .toolbarMask = WithoutCalculations,
+     .triggers = {"Increase Bias", "Decrease Bias"}},
+    {.title = "FET Automatic Biasing.", .buttons = AutomaticBiasingButtons},
+    {.title = "Depletion / Enhancement MOSFET.",
+     .toolbarMask = WithoutCalculations,
+     .triggers = {"Increase VGS", "Decrease VGS"}},
+    {.title = "Enhancement MOSFET.", .toolbarMask = WithoutCalculations, .triggers = {"Increase VGS", "Decrease VGS"}},
 };
 
 } // namespace
@@ -49,31 +53,9 @@ FieldEffectTransistors::FieldEffectTransistors()
     createTriggers(3);
 }
 
-int FieldEffectTransistors::subTopicCount() const
+std::span<const SubTopicRow<FieldEffectTransistors>> FieldEffectTransistors::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup FieldEffectTransistors::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(Titles[subTopic]);
-    const ValueButtons<T> row = buttons(subTopic);
-    setup.toolbarMask = subTopic == AutomaticBiasing ? CalculationsMask : ToolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(row.count() - 1);
-    setup.buttonCaptions = row.captions();
-    if (subTopic == DepletionEnhancement || subTopic == Enhancement)
-        setup.triggerCaptions = VgsButtons;
-    else if (subTopic != AutomaticBiasing)
-        setup.triggerCaptions = BiasButtons;
-    return setup;
-}
-
-ValueButtons<FieldEffectTransistors> FieldEffectTransistors::buttons(int subTopic) const
-{
-    return subTopic == AutomaticBiasing ? ValueButtons<T>(AutomaticBiasingButtons) : ValueButtons<T>{};
+    return Rows;
 }
 
 void FieldEffectTransistors::setDefaults(int /*subTopic*/)
@@ -82,15 +64,6 @@ void FieldEffectTransistors::setDefaults(int /*subTopic*/)
     SourceResistance = 5000;
     BiasStepCount = 11;
     ChannelGateVoltage = 2;
-}
-
-void FieldEffectTransistors::valueEntered(int index, double value)
-{
-    // Taken as typed, sign and all; a number beyond the single range leaves
-    // the value as it was.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 void FieldEffectTransistors::triggerPressed(int index)

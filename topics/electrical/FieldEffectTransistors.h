@@ -48,16 +48,13 @@ public:
     BiasPoint EnhancementPoint;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<FieldEffectTransistors> buttons(int subTopic) const override;
     // The requested step (+1 up, -1 down, 0 none), clearing the requests;
     // a redraw that only lays out takes none.
     int takeStep();

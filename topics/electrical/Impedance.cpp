@@ -5,11 +5,7 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("Impedance");
-constexpr int SubTopicCount = 7;
 constexpr int ValuePairs = 5;
-
-// Print, copy, notes and calculations in every sub-topic; no graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 using namespace valueKinds;
 using Button = ValueButton<Impedance>;
@@ -27,19 +23,17 @@ const Button RcParallelButtons[] = {VoltageButton, ResistorButton, CapacitorButt
 const Button RlParallelButtons[] = {VoltageButton, ResistorButton, InductorButton, FrequencyButton};
 const Button RclParallelButtons[] = {VoltageButton, ResistorButton, CapacitorButton, InductorButton, FrequencyButton};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<Impedance> buttons;
-};
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"RC Series Impedance.", RcButtons},
-    {"RL Series Impedance.", RlButtons},
-    {"RCL Series Impedance.", RclButtons},
-    {"R.C Parallel Impedance.", RcParallelButtons},
-    {"R.L Parallel Impedance.", RlParallelButtons},
-    {"RCL Parallel Impedance.", RclParallelButtons},
-    {"Conductance, Susceptance and Admittance.", RcButtons},
+// Stored as typed, rounded to single precision; a number beyond the single
+// range cannot be stored and the value stays as it was.  Print, copy, notes
+// and calculations in every sub-topic; no graph.
+const SubTopicRow<Impedance> Rows[] = {
+    {.title = "RC Series Impedance.", .buttons = RcButtons},
+    {.title = "RL Series Impedance.", .buttons = RlButtons},
+    {.title = "RCL Series Impedance.", .buttons = RclButtons},
+    {.title = "R.C Parallel Impedance.", .buttons = RcParallelButtons},
+    {.title = "R.L Parallel Impedance.", .buttons = RlParallelButtons},
+    {.title = "RCL Parallel Impedance.", .buttons = RclParallelButtons},
+    {.title = "Conductance, Susceptance and Admittance.", .buttons = RcButtons},
 };
 
 const QString Degree = QStringLiteral("\u00B0");
@@ -53,22 +47,9 @@ Impedance::Impedance()
     createValuePairs(ValuePairs);
 }
 
-int Impedance::subTopicCount() const
+std::span<const SubTopicRow<Impedance>> Impedance::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup Impedance::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
-    setup.buttonCaptions = entry.buttons.captions();
-    return setup;
+    return Rows;
 }
 
 void Impedance::setDefaults(int /*subTopic*/)
@@ -78,22 +59,6 @@ void Impedance::setDefaults(int /*subTopic*/)
     SupplyFrequency = 50;
     InductorL = 0.5f;
     SupplyVoltage = 50;
-}
-
-ValueButtons<Impedance> Impedance::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
-}
-
-void Impedance::valueEntered(int index, double value)
-{
-    // Stored as typed, rounded to single precision; a number beyond the
-    // single range cannot be stored and the value stays as it was.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 void Impedance::drawSubTopic(int subTopic)

@@ -26,17 +26,13 @@ public:
     float InductorL = 0.5f;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
 
 private:
-    ValueButtons<Impedance> buttons(int subTopic) const override;
-
     // What the RC and RL parallel drawings do differently (RcBranch and
     // RlBranch in the drawing file).
     struct ParallelBranch;

@@ -17,14 +17,10 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("Inductance");
-constexpr int SubTopicCount = 5;
 constexpr int StoringEnergy = 0;
 constexpr int Waveforms = 3;
 constexpr int TimerCount = 4;
 constexpr int TimerInterval = 250;
-
-// Print, copy, notes and calculations in every sub-topic; no graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 using Button = ValueButton<Inductance>;
 
@@ -47,20 +43,16 @@ const Button TimeConstantButtons[] = {{"Applied Voltage", &Inductance::SupplyVol
                                       {"Resistor R1", &Inductance::ResistorR1, &valueKinds::Resistance},
                                       {"Time t1", &Inductance::TimeT, &valueKinds::Time}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<Inductance> buttons;
-    // The action button's caption at set-up (its drawing sets it again);
-    // none hides the button.
-    const char* trigger;
-};
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Storing Energy in an Inductor.", StoringButtons, "Build Current"},
-    {"Calculating an Induced Voltage.", InducedButtons, nullptr},
-    {"Calculating Inductive Energy.", EnergyButtons, nullptr},
-    {"Inductive Circuit Waveforms.", WaveformButtons, "S1 ON : S2 OFF"},
-    {"Calculating RL Time Constant.", TimeConstantButtons, nullptr},
+// The value is stored as entered, sign included; a number beyond the single
+// range cannot be stored and the value stays as it was.  Print, copy, notes
+// and calculations in every sub-topic; no graph.  The action button's
+// caption is the one at set-up (its drawing sets it again).
+const SubTopicRow<Inductance> Rows[] = {
+    {.title = "Storing Energy in an Inductor.", .buttons = StoringButtons, .triggers = {"Build Current"}},
+    {.title = "Calculating an Induced Voltage.", .buttons = InducedButtons},
+    {.title = "Calculating Inductive Energy.", .buttons = EnergyButtons},
+    {.title = "Inductive Circuit Waveforms.", .buttons = WaveformButtons, .triggers = {"S1 ON : S2 OFF"}},
+    {.title = "Calculating RL Time Constant.", .buttons = TimeConstantButtons},
 };
 
 // The current paths of sub-topic 0 as pen commands after their colour: the
@@ -85,24 +77,9 @@ Inductance::Inductance()
 
 // ---- Sub-topics -------------------------------------------------------------
 
-int Inductance::subTopicCount() const
+std::span<const SubTopicRow<Inductance>> Inductance::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup Inductance::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
-    setup.buttonCaptions = entry.buttons.captions();
-    if (entry.trigger)
-        setup.triggerCaptions = {QString::fromUtf8(entry.trigger)};
-    return setup;
+    return Rows;
 }
 
 void Inductance::setDefaults(int /*subTopic*/)
@@ -119,13 +96,6 @@ void Inductance::setDefaults(int /*subTopic*/)
     ResistorR1 = 500;
     StepPosition = 50;
     m_chartSteps.clear();
-}
-
-ValueButtons<Inductance> Inductance::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
 }
 
 void Inductance::drawSubTopic(int subTopic)
@@ -156,15 +126,6 @@ void Inductance::valueButtonClicked()
         StepPosition = 50;
         SwitchS1Closed = -1;
     }
-}
-
-void Inductance::valueEntered(int index, double value)
-{
-    // The value is stored as entered, sign included; a number beyond the
-    // single range cannot be stored and the value stays as it was.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 // ---- Action button and field animation ------------------------------------------

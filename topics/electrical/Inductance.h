@@ -44,18 +44,15 @@ public:
     void Timer1_Timer(int index);
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
     void onUnload() override;
 
 private:
-    ValueButtons<Inductance> buttons(int subTopic) const override;
     // The value buttons of sub-topic 3 start its waveform afresh.
     void valueButtonClicked();
     void stopFieldAnimation();

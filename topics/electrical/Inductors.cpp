@@ -5,11 +5,6 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("Inductors");
-constexpr int SubTopicCount = 3;
-
-// Print, copy, notes and calculations everywhere; the graph with the reactance.
-constexpr int16_t WithGraph = 1 | 2 | 4 | 8 | 16;
-constexpr int16_t WithoutGraph = 1 | 2 | 4 | 8;
 
 using namespace valueKinds;
 using Button = ValueButton<Inductors>;
@@ -22,41 +17,25 @@ const Button CombinationButtons[] = {{"Voltage V", &Inductors::SupplyVoltage, &P
                                      {"Inductance L2", &Inductors::InductorL2, &Inductance},
                                      {"Inductance L3", &Inductors::InductorL3, &Inductance}};
 
-struct SubTopic {
-    const char* title;
-    int16_t toolbarMask;
-    ValueButtons<Inductors> buttons;
-};
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Inductive Reactance.", WithGraph, ReactanceButtons},
-    {"Inductors in Series.", WithoutGraph, CombinationButtons},
-    {"Inductors in Parallel.", WithoutGraph, CombinationButtons},
+// Stored as entered; a number beyond the single range cannot be stored and
+// the value stays as it was.  Print, copy, notes and calculations
+// everywhere; the graph with the reactance.
+const SubTopicRow<Inductors> Rows[] = {
+    {.title = "Inductive Reactance.", .buttons = ReactanceButtons, .toolbarMask = toolbar::WithGraph},
+    {.title = "Inductors in Series.", .buttons = CombinationButtons},
+    {.title = "Inductors in Parallel.", .buttons = CombinationButtons},
 };
 
 } // namespace
 
 Inductors::Inductors()
-    : ReactanceWindow(QStringLiteral("Inductors"), Number, QStringLiteral("INDUCTORS"))
+    : ValueButtonForm(QStringLiteral("Inductors"), Number, QStringLiteral("INDUCTORS"))
 {
 }
 
-int Inductors::subTopicCount() const
+std::span<const SubTopicRow<Inductors>> Inductors::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup Inductors::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = entry.toolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
-    setup.buttonCaptions = entry.buttons.captions();
-    return setup;
+    return Rows;
 }
 
 void Inductors::setDefaults(int /*subTopic*/)
@@ -67,32 +46,6 @@ void Inductors::setDefaults(int /*subTopic*/)
     InductorL1 = 0.0025f;
     InductorL2 = 0.005f;
     InductorL3 = 0.001f;
-}
-
-ValueButtons<Inductors> Inductors::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
-}
-
-void Inductors::setValueLabels(int subTopic)
-{
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString Inductors::valueKind(int index) const
-{
-    return buttons(subTopic()).kind(index);
-}
-
-void Inductors::valueEntered(int index, double value)
-{
-    // Stored as entered; a number beyond the single range cannot be stored
-    // and the value stays as it was.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 void Inductors::drawSubTopic(int subTopic)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 #include "topics/electrical/ReactanceWindow.h"
 
@@ -9,7 +10,7 @@
 // "Inductors": the reactance of an inductor at a supply frequency, with a
 // graph of it over a range of frequencies, and three inductors in series
 // and in parallel on an AC supply.
-class Inductors : public ReactanceWindow {
+class Inductors : public ValueButtonForm<Inductors, ReactanceWindow> {
     Q_OBJECT
 public:
     Inductors();
@@ -24,19 +25,13 @@ public:
     float InductorL3 = 0.001f;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
 
 private:
-    ValueButtons<Inductors> buttons(int subTopic) const;
-
     // Drawing procedures, one per sub-topic.
     void DrawInductiveReactance();
     void DrawInductorsInSeries();

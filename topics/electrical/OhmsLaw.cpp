@@ -31,12 +31,26 @@ using namespace worked;
 namespace {
 
 constexpr int16_t Number = formNumberOf("OhmsLaw");
-constexpr int SubTopicCount = 4;
 constexpr int FormulaTransformation = 3;
 
+using Button = ValueButton<OhmsLaw>;
+
+// Stored as it arrives; a number beyond the single range cannot be stored
+// and the value stays.
+const Button VoltageButton{"V", &OhmsLaw::Voltage, &valueKinds::PositiveVoltage};
+const Button CurrentButton{"I", &OhmsLaw::Current, &valueKinds::Current};
+const Button ResistanceButton{"R", &OhmsLaw::Resistance, &valueKinds::Resistance};
+const Button VandR[] = {VoltageButton, ResistanceButton};
+const Button IandR[] = {CurrentButton, ResistanceButton};
+const Button VandI[] = {VoltageButton, CurrentButton};
+
 // Print, copy, notes and calculations; with the graph on the graph sub-topics.
-constexpr int16_t WithoutGraph = 1 | 2 | 4 | 8;
-constexpr int16_t WithGraph = WithoutGraph | 16;
+const SubTopicRow<OhmsLaw> Rows[] = {
+    {.title = "Current.", .buttons = VandR, .toolbarMask = toolbar::WithGraph},
+    {.title = "Voltage.", .buttons = IandR, .toolbarMask = toolbar::WithGraph},
+    {.title = "Resistance.", .buttons = VandI, .toolbarMask = toolbar::WithGraph},
+    {.title = "Formula Transformation.", .buttons = VandR},
+};
 
 const QString Times = QStringLiteral(" \u00D7 ");
 
@@ -267,33 +281,14 @@ void fillGraphWindow(const GraphContents& contents)
 } // namespace
 
 OhmsLaw::OhmsLaw()
-    : TopicForm(QStringLiteral("OhmsLaw"), Number, QStringLiteral("OHM'S LAW"))
+    : ValueButtonForm(QStringLiteral("OhmsLaw"), Number, QStringLiteral("OHM'S LAW"))
 {
     createValuePairs(4);
 }
 
-int OhmsLaw::subTopicCount() const
+std::span<const SubTopicRow<OhmsLaw>> OhmsLaw::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup OhmsLaw::subTopicSetup(int subTopic) const
-{
-    const QString v = QStringLiteral("V");
-    const QString i = QStringLiteral("I");
-    const QString r = QStringLiteral("R");
-    switch (subTopic) {
-    case 0:
-        return {QStringLiteral("Current."), WithGraph, 1, {v, r}, {}};
-    case 1:
-        return {QStringLiteral("Voltage."), WithGraph, 1, {i, r}, {}};
-    case 2:
-        return {QStringLiteral("Resistance."), WithGraph, 1, {v, i}, {}};
-    case 3:
-        return {QStringLiteral("Formula Transformation."), WithoutGraph, 1, {v, r}, {}};
-    default:
-        return {};
-    }
+    return Rows;
 }
 
 void OhmsLaw::Proc_1()
@@ -328,71 +323,6 @@ void OhmsLaw::setDefaults(int /*subTopic*/)
     Resistance = 100;
     Voltage = 125;
     Current = 0.02f;
-}
-
-// The quantity value button `index` shows and sets in a sub-topic.
-std::optional<OhmsLaw::Quantity> OhmsLaw::quantityOf(int subTopic, int index)
-{
-    constexpr Quantity pairs[SubTopicCount][2] = {
-        {Quantity::Voltage, Quantity::Resistance},
-        {Quantity::Current, Quantity::Resistance},
-        {Quantity::Voltage, Quantity::Current},
-        {Quantity::Voltage, Quantity::Resistance},
-    };
-    if (subTopic < 0 || subTopic >= SubTopicCount || index < 0 || index > 1)
-        return std::nullopt;
-    return pairs[subTopic][index];
-}
-
-float& OhmsLaw::valueOf(Quantity quantity)
-{
-    switch (quantity) {
-    case Quantity::Voltage:
-        return Voltage;
-    case Quantity::Current:
-        return Current;
-    case Quantity::Resistance:
-        break;
-    }
-    return Resistance;
-}
-
-void OhmsLaw::setValueLabels(int subTopic)
-{
-    InputLabel.forEach([&](int index, Label* valueLabel) {
-        const auto quantity = quantityOf(subTopic, index);
-        if (!quantity)
-            return;
-        const Formatter format = *quantity == Quantity::Voltage   ? FormatVoltage
-                                 : *quantity == Quantity::Current ? FormatCurrent
-                                                                  : FormatResistance;
-        valueLabel->setCaption(formatted(valueOf(*quantity), format));
-    });
-}
-
-QString OhmsLaw::valueKind(int index) const
-{
-    const auto quantity = quantityOf(subTopic(), index);
-    if (!quantity)
-        return QString();
-    switch (*quantity) {
-    case Quantity::Voltage:
-        return QStringLiteral("Positive Voltage.");
-    case Quantity::Current:
-        return QStringLiteral("Current.");
-    case Quantity::Resistance:
-        break;
-    }
-    return QStringLiteral("Resistance.");
-}
-
-void OhmsLaw::valueEntered(int index, double value)
-{
-    // Stored as it arrives; a number beyond the single range cannot be
-    // stored and the value stays.
-    if (const auto quantity = quantityOf(subTopic(), index))
-        assignResult(valueOf(*quantity), singleResult(value));
-    results();
 }
 
 void OhmsLaw::drawSubTopic(int subTopic)

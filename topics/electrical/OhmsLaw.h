@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,7 +10,7 @@
 // sub-topics.  Three of them take two of the values, compute the third,
 // draw a one-resistor circuit with a sketch graph and fill the graph
 // window's chart; the fourth transposes the formula in two worked examples.
-class OhmsLaw : public TopicForm {
+class OhmsLaw : public ValueButtonForm<OhmsLaw> {
     Q_OBJECT
 public:
     OhmsLaw();
@@ -27,24 +27,14 @@ public:
     float Current = 0.02f;  // amperes
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     bool fillsGraphWindow() const override { return true; }
     void onUnload() override;
 
 private:
-    enum class Quantity { Voltage, Current, Resistance };
-    // The quantity value button `index` shows and sets in a sub-topic; none
-    // where the sub-topic has no such button.
-    static std::optional<Quantity> quantityOf(int subTopic, int index);
-    float& valueOf(Quantity quantity);
-
     // Drawing procedures, one per sub-topic.
     void DrawOhmsLawCurrent();
     void DrawOhmsLawVoltage();

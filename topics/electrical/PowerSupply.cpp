@@ -20,10 +20,6 @@ enum SubTopic {
     ZenerPowerRating = 6,
     TurnsRatio = 7,
 };
-constexpr int SubTopicCount = 8;
-
-// Print, copy, notes and calculations in every sub-topic; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 // The zener characteristic is drawn for zener voltages from 1 to 8 V.
 constexpr float CurveZenerMinimum = 1;
@@ -32,19 +28,69 @@ constexpr float CurveZenerMaximum = 8;
 // The supply voltage never falls below 1 V, so the wave scale is defined.
 constexpr float InputVoltageMinimum = 1;
 
-const char* const Titles[SubTopicCount] = {
-    "Half Wave Rectifier.",
-    "Full Wave Bridge Rectifier.",
-    "Zener Diode Characteristics.",
-    "Zener Diode Voltage Regulation.",
-    "Zener Diode Series Resistor.",
-    "Zener Diode Current.",
-    "Zener Diode Power Rating.",
-    "Transformer Turns Ratio.",
-};
+using namespace valueKinds;
+using Button = ValueButton<PowerSupply>;
+using T = PowerSupply;
 
-// The last value pair shown in each sub-topic.
-constexpr int16_t LastPair[SubTopicCount] = {3, 2, 0, 2, 3, 3, 3, 2};
+// The limits one value sets on another.
+constexpr auto InputAboveZener = keepAtLeast<T, &T::InputVoltage, &T::ZenerVoltage>;
+constexpr auto ZenerBelowInput = keepAtMost<T, &T::ZenerVoltage, &T::InputVoltage>;
+constexpr auto ZenerCurrentWithinTotal = keepAtMost<T, &T::ZenerCurrent, &T::LoadOrTotalCurrent>;
+constexpr auto LoadCurrentWithinTotal = keepAtMost<T, &T::LoadCurrent, &T::LoadOrTotalCurrent>;
+constexpr auto InputAboveOutput = keepAtLeast<T, &T::InputVoltage, &T::OutputVoltage>;
+constexpr auto OutputBelowInput = keepAtMost<T, &T::OutputVoltage, &T::InputVoltage>;
+constexpr auto MinimumLoadBelowMaximum = keepAtMost<T, &T::MinimumLoadResistance, &T::MaximumLoadResistance>;
+constexpr auto MaximumLoadAboveMinimum = keepAtLeast<T, &T::MaximumLoadResistance, &T::MinimumLoadResistance>;
+
+// The zener curve and the transformer take their values without a sign; a
+// number beyond the single range cannot be stored and leaves the value as it
+// was.
+constexpr Entry AsTyped = Entry::AsTyped;
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button HalfWave[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage},
+                           {"Series Resistor", &T::SeriesResistance, &Resistance},
+                           {"Resistor Load", &T::LoadResistance, &Resistance},
+                           {"Smoothing C", &T::SmoothingCapacitance, &Capacitance}};
+const Button Bridge[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage},
+                         {"Resistor Load", &T::LoadResistance, &Resistance},
+                         {"Smoothing C", &T::SmoothingCapacitance, &Capacitance}};
+const Button Characteristics[] = {{"Zener Voltage",
+                                   &T::CurveZenerVoltage,
+                                   &PositiveVoltage,
+                                   {atMost(CurveZenerMaximum), atLeast(CurveZenerMinimum)},
+                                   Magnitude}};
+const Button Regulator[] = {{"DC Input V", &T::InputVoltage, &PositiveVoltage, {}, AsTyped, InputAboveZener},
+                            {"R1", &T::RegulatorSeriesResistance, &Resistance},
+                            {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage, {}, AsTyped, ZenerBelowInput}};
+const Button SeriesResistor[] = {
+    {"Input V", &T::InputVoltage, &PositiveVoltage, {}, AsTyped, InputAboveZener},
+    {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage, {}, AsTyped, ZenerBelowInput},
+    {"Load Current", &T::LoadOrTotalCurrent, &Current},
+    {"Zener Current", &T::ZenerCurrent, &Current, {}, AsTyped, ZenerCurrentWithinTotal}};
+const Button Currents[] = {{"Input V", &T::InputVoltage, &PositiveVoltage, {}, AsTyped, InputAboveZener},
+                           {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage, {}, AsTyped, ZenerBelowInput},
+                           {"Total Current", &T::LoadOrTotalCurrent, &Current},
+                           {"Load Current", &T::LoadCurrent, &Current, {}, AsTyped, LoadCurrentWithinTotal}};
+const Button PowerRating[] = {
+    {"Voltage Input", &T::InputVoltage, &PositiveVoltage, {}, AsTyped, InputAboveOutput},
+    {"Voltage Output", &T::OutputVoltage, &PositiveVoltage, {}, AsTyped, OutputBelowInput},
+    {"Load min", &T::MinimumLoadResistance, &Resistance, {}, AsTyped, MinimumLoadBelowMaximum},
+    {"Load max", &T::MaximumLoadResistance, &Resistance, {}, AsTyped, MaximumLoadAboveMinimum}};
+const Button Transformer[] = {{"Supply Voltage", &T::PrimaryVoltage, &PositiveVoltage, {}, Magnitude},
+                              {"Sec Volts", &T::SecondaryVoltage, &PositiveVoltage, {}, Magnitude},
+                              {"Pri Turns/Volt", &T::PrimaryTurnsPerVolt, &PositiveDecimalRounded, {}, Magnitude}};
+
+// Print, copy, notes and calculations in every sub-topic; never the graph.
+const SubTopicRow<PowerSupply> Rows[] = {
+    {.title = "Half Wave Rectifier.", .buttons = HalfWave},
+    {.title = "Full Wave Bridge Rectifier.", .buttons = Bridge},
+    {.title = "Zener Diode Characteristics.", .buttons = Characteristics},
+    {.title = "Zener Diode Voltage Regulation.", .buttons = Regulator},
+    {.title = "Zener Diode Series Resistor.", .buttons = SeriesResistor},
+    {.title = "Zener Diode Current.", .buttons = Currents},
+    {.title = "Zener Diode Power Rating.", .buttons = PowerRating},
+    {.title = "Transformer Turns Ratio.", .buttons = Transformer},
+};
 
 } // namespace
 
@@ -56,65 +102,9 @@ PowerSupply::PowerSupply()
 
 // ---- Sub-topics -------------------------------------------------------------
 
-int PowerSupply::subTopicCount() const
+std::span<const SubTopicRow<PowerSupply>> PowerSupply::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup PowerSupply::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(Titles[subTopic]);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = LastPair[subTopic];
-    setup.buttonCaptions = buttons(subTopic).captions();
-    return setup;
-}
-
-ValueButtons<PowerSupply> PowerSupply::buttons(int subTopic) const
-{
-    using namespace valueKinds;
-    using Button = ValueButton<PowerSupply>;
-    using T = PowerSupply;
-    static const Button HalfWave[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage},
-                                      {"Series Resistor", &T::SeriesResistance, &Resistance},
-                                      {"Resistor Load", &T::LoadResistance, &Resistance},
-                                      {"Smoothing C", &T::SmoothingCapacitance, &Capacitance}};
-    static const Button Bridge[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage},
-                                    {"Resistor Load", &T::LoadResistance, &Resistance},
-                                    {"Smoothing C", &T::SmoothingCapacitance, &Capacitance}};
-    static const Button Characteristics[] = {{"Zener Voltage", &T::CurveZenerVoltage, &PositiveVoltage}};
-    static const Button Regulator[] = {{"DC Input V", &T::InputVoltage, &PositiveVoltage},
-                                       {"R1", &T::RegulatorSeriesResistance, &Resistance},
-                                       {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage}};
-    static const Button SeriesResistor[] = {{"Input V", &T::InputVoltage, &PositiveVoltage},
-                                            {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage},
-                                            {"Load Current", &T::LoadOrTotalCurrent, &Current},
-                                            {"Zener Current", &T::ZenerCurrent, &Current}};
-    static const Button Currents[] = {{"Input V", &T::InputVoltage, &PositiveVoltage},
-                                      {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage},
-                                      {"Total Current", &T::LoadOrTotalCurrent, &Current},
-                                      {"Load Current", &T::LoadCurrent, &Current}};
-    static const Button PowerRating[] = {{"Voltage Input", &T::InputVoltage, &PositiveVoltage},
-                                         {"Voltage Output", &T::OutputVoltage, &PositiveVoltage},
-                                         {"Load min", &T::MinimumLoadResistance, &Resistance},
-                                         {"Load max", &T::MaximumLoadResistance, &Resistance}};
-    static const Button Transformer[] = {{"Supply Voltage", &T::PrimaryVoltage, &PositiveVoltage},
-                                         {"Sec Volts", &T::SecondaryVoltage, &PositiveVoltage},
-                                         {"Pri Turns/Volt", &T::PrimaryTurnsPerVolt, &PositiveDecimalRounded}};
-    switch (subTopic) {
-    case HalfWaveRectifier: return HalfWave;
-    case FullWaveBridge: return Bridge;
-    case ZenerCharacteristics: return Characteristics;
-    case ZenerRegulator: return Regulator;
-    case ZenerSeriesResistor: return SeriesResistor;
-    case ZenerCurrentCircuit: return Currents;
-    case ZenerPowerRating: return PowerRating;
-    case TurnsRatio: return Transformer;
-    default: return {};
-    }
+    return Rows;
 }
 
 void PowerSupply::setDefaults(int /*subTopic*/)
@@ -139,56 +129,11 @@ void PowerSupply::setDefaults(int /*subTopic*/)
 
 void PowerSupply::valueEntered(int index, double value)
 {
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // The zener curve and the transformer take their values without a
-        // sign; a number beyond the single range cannot be stored and leaves
-        // the value as it was.
-        const bool unsigned_ = sub == ZenerCharacteristics || sub == TurnsRatio;
-        assignStep(*target, singleStep(unsigned_ ? std::fabs(value) : value));
-        applyRangeRules(sub, index);
-    }
+    storeEntry(index, value);
+    // After the row's own limits, whatever was entered: the supply voltage
+    // never falls below 1 V, so the wave scale is defined.
     CheckInputValue(InputVoltage, InputVoltageMinimum, 0);
     results();
-}
-
-// The limits one value sets on another (mode 0: at least, -1: at most).
-void PowerSupply::applyRangeRules(int subTopic, int index)
-{
-    switch (subTopic) {
-    case ZenerCharacteristics:
-        CheckInputValue(CurveZenerVoltage, CurveZenerMaximum, -1);
-        CheckInputValue(CurveZenerVoltage, CurveZenerMinimum, 0);
-        break;
-    case ZenerRegulator:
-        if (index == 0)
-            CheckInputValue(InputVoltage, ZenerVoltage, 0);
-        else if (index == 2)
-            CheckInputValue(ZenerVoltage, InputVoltage, -1);
-        break;
-    case ZenerSeriesResistor:
-    case ZenerCurrentCircuit:
-        if (index == 0)
-            CheckInputValue(InputVoltage, ZenerVoltage, 0);
-        else if (index == 1)
-            CheckInputValue(ZenerVoltage, InputVoltage, -1);
-        else if (index == 3 && subTopic == ZenerSeriesResistor)
-            CheckInputValue(ZenerCurrent, LoadOrTotalCurrent, -1);
-        else if (index == 3)
-            CheckInputValue(LoadCurrent, LoadOrTotalCurrent, -1);
-        break;
-    case ZenerPowerRating:
-        if (index == 0)
-            CheckInputValue(InputVoltage, OutputVoltage, 0);
-        else if (index == 1)
-            CheckInputValue(OutputVoltage, InputVoltage, -1);
-        else if (index == 2)
-            CheckInputValue(MinimumLoadResistance, MaximumLoadResistance, -1);
-        else if (index == 3)
-            CheckInputValue(MaximumLoadResistance, MinimumLoadResistance, 0);
-        break;
-    default: break;
-    }
 }
 
 void PowerSupply::drawSubTopic(int subTopic)

@@ -32,16 +32,13 @@ public:
     float PrimaryTurnsPerVolt = 5;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
     void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<PowerSupply> buttons(int subTopic) const override;
-    void applyRangeRules(int subTopic, int index);
 
     void DrawHalfWaveRectifier();
     void DrawFullWaveBridgeRectifier();

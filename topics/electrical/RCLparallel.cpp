@@ -12,37 +12,33 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("RCLparallel");
-constexpr int SubTopicCount = 4;
 constexpr int Waveforms = 3;
-
-// Print, copy, notes, calculations and graph in every sub-topic.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8 | 16;
 
 using namespace valueKinds;
 using Button = ValueButton<RCLparallel>;
 
-const Button RcButtons[] = {{"Current IC", &RCLparallel::CapacitorCurrent, &Current},
-                            {"Current IR", &RCLparallel::ResistorCurrent, &Current}};
-const Button RlButtons[] = {{"Current IL", &RCLparallel::InductorCurrent, &Current},
-                            {"Current IR", &RCLparallel::ResistorCurrent, &Current}};
-const Button RclButtons[] = {{"Current IC", &RCLparallel::CapacitorCurrent, &Current},
-                             {"Current IL", &RCLparallel::InductorCurrent, &Current},
-                             {"Current IR", &RCLparallel::ResistorCurrent, &Current}};
+// A branch current is stored as its magnitude; the voltage, resistance and
+// reactances keep their sign.  A number beyond the single range cannot be
+// stored and the value stays as it was.
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button RcButtons[] = {{"Current IC", &RCLparallel::CapacitorCurrent, &Current, {}, Magnitude},
+                            {"Current IR", &RCLparallel::ResistorCurrent, &Current, {}, Magnitude}};
+const Button RlButtons[] = {{"Current IL", &RCLparallel::InductorCurrent, &Current, {}, Magnitude},
+                            {"Current IR", &RCLparallel::ResistorCurrent, &Current, {}, Magnitude}};
+const Button RclButtons[] = {{"Current IC", &RCLparallel::CapacitorCurrent, &Current, {}, Magnitude},
+                             {"Current IL", &RCLparallel::InductorCurrent, &Current, {}, Magnitude},
+                             {"Current IR", &RCLparallel::ResistorCurrent, &Current, {}, Magnitude}};
 const Button WaveButtons[] = {{"AC Voltage V", &RCLparallel::SupplyVoltage, &PositiveVoltage},
                               {"Resistance R", &RCLparallel::BranchResistance, &Resistance},
                               {"Reactance Xc", &RCLparallel::CapacitiveReactance, &Resistance},
                               {"Reactance XL", &RCLparallel::InductiveReactance, &Resistance}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<RCLparallel> buttons;
-};
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"RC Parallel Circuit.", RcButtons},
-    {"RL Parallel Circuit.", RlButtons},
-    {"RCL Parallel Circuit.", RclButtons},
-    {"RCL Waveforms.", WaveButtons},
+// Print, copy, notes, calculations and graph in every sub-topic.
+const SubTopicRow<RCLparallel> Rows[] = {
+    {.title = "RC Parallel Circuit.", .buttons = RcButtons, .toolbarMask = toolbar::WithGraph},
+    {.title = "RL Parallel Circuit.", .buttons = RlButtons, .toolbarMask = toolbar::WithGraph},
+    {.title = "RCL Parallel Circuit.", .buttons = RclButtons, .toolbarMask = toolbar::WithGraph},
+    {.title = "RCL Waveforms.", .buttons = WaveButtons, .toolbarMask = toolbar::WithGraph},
 };
 
 const QString Degree = QStringLiteral("\u00B0");
@@ -55,22 +51,9 @@ RCLparallel::RCLparallel()
     createValuePairs(4);
 }
 
-int RCLparallel::subTopicCount() const
+std::span<const SubTopicRow<RCLparallel>> RCLparallel::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup RCLparallel::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
-    setup.buttonCaptions = entry.buttons.captions();
-    return setup;
+    return Rows;
 }
 
 void RCLparallel::Proc_1()
@@ -110,24 +93,6 @@ void RCLparallel::setDefaults(int subTopic)
         CapacitiveReactance = 2500;
         InductiveReactance = 5000;
     }
-}
-
-ValueButtons<RCLparallel> RCLparallel::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
-}
-
-void RCLparallel::valueEntered(int index, double value)
-{
-    // A branch current is stored as its magnitude; the voltage, resistance
-    // and reactances keep their sign.  A number beyond the single range
-    // cannot be stored and the value stays as it was.
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index))
-        assignStep(*target, singleStep(sub == Waveforms ? value : std::abs(value)));
-    results();
 }
 
 void RCLparallel::drawSubTopic(int subTopic)

@@ -39,19 +39,15 @@ public:
     float InductiveReactance = 5000;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
     bool fillsGraphWindow() const override { return true; }
     void onUnload() override;
 
 private:
-    ValueButtons<RCLparallel> buttons(int subTopic) const override;
-
     // What sub-topics 0 and 1 draw differently: the reactive branch, its
     // colours and a few positions (RcBranch and RlBranch in the drawing file).
     struct ReactiveBranch;

@@ -12,12 +12,6 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("RCLseries");
-constexpr int SubTopicCount = 7;
-
-// Print, copy, notes and calculations everywhere; the graph only where the
-// waveforms fill its chart.
-constexpr int16_t WithoutGraph = 1 | 2 | 4 | 8;
-constexpr int16_t WithGraph = WithoutGraph | 16;
 
 using namespace valueKinds;
 using Button = ValueButton<RCLseries>;
@@ -38,20 +32,17 @@ const Button RlImpedance[] = {{"Resistor R", &RCLseries::ResistorR, &Resistance}
 const Button AppliedAndAngle[] = {{"Applied Voltage", &RCLseries::AppliedVoltage, &PositiveVoltage},
                                   {"Resultant \u00F8", &RCLseries::PhaseAngle, &PositiveAngle}};
 
-struct SubTopic {
-    const char* title;
-    int16_t toolbarMask;
-    ValueButtons<RCLseries> buttons;
-};
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"RC Series Circuit.", WithGraph, RcVoltages},
-    {"RL Series Circuit.", WithGraph, RlVoltages},
-    {"RCL Series Circuit.", WithGraph, RclVoltages},
-    {"Series RC Voltages.", WithoutGraph, RcTriangle},
-    {"Series RC Phase Angle.", WithoutGraph, RcImpedance},
-    {"Series RL Phase Angle.", WithoutGraph, RlImpedance},
-    {"Using Sin and Cos Trigonometric Functions.", WithoutGraph, AppliedAndAngle},
+// Stored as typed; a number beyond the single range cannot be stored and
+// leaves the value as it was.  Print, copy, notes and calculations
+// everywhere; the graph only where the waveforms fill its chart.
+const SubTopicRow<RCLseries> Rows[] = {
+    {.title = "RC Series Circuit.", .buttons = RcVoltages, .toolbarMask = toolbar::WithGraph},
+    {.title = "RL Series Circuit.", .buttons = RlVoltages, .toolbarMask = toolbar::WithGraph},
+    {.title = "RCL Series Circuit.", .buttons = RclVoltages, .toolbarMask = toolbar::WithGraph},
+    {.title = "Series RC Voltages.", .buttons = RcTriangle},
+    {.title = "Series RC Phase Angle.", .buttons = RcImpedance},
+    {.title = "Series RL Phase Angle.", .buttons = RlImpedance},
+    {.title = "Using Sin and Cos Trigonometric Functions.", .buttons = AppliedAndAngle},
 };
 
 } // namespace
@@ -62,22 +53,9 @@ RCLseries::RCLseries()
     createValuePairs(4);
 }
 
-int RCLseries::subTopicCount() const
+std::span<const SubTopicRow<RCLseries>> RCLseries::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup RCLseries::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = entry.toolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
-    setup.buttonCaptions = entry.buttons.captions();
-    return setup;
+    return Rows;
 }
 
 void RCLseries::Proc_1()
@@ -142,23 +120,6 @@ void RCLseries::setDefaults(int subTopic)
     default:
         break;
     }
-}
-
-ValueButtons<RCLseries> RCLseries::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
-}
-
-void RCLseries::valueEntered(int index, double value)
-{
-    // Stored as typed; a number beyond the single range cannot be stored and
-    // leaves the value as it was.  A label the sub-topic does not use stores
-    // nothing but still redraws.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 void RCLseries::drawSubTopic(int subTopic)

@@ -51,20 +51,15 @@ public:
     SinCosFigure sinCosFigure() const;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
     bool fillsGraphWindow() const override { return true; }
     void onUnload() override;
 
 private:
-    // The value buttons of a sub-topic.
-    ValueButtons<RCLseries> buttons(int subTopic) const override;
-
     // Sub-topics 0 to 2: the series circuit, its phasor sum, the worked
     // formulas and the waveforms in the graph window, laid out by one of
     // the three rows of the table in RCLseriesPhasors.cpp.

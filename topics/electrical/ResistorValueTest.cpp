@@ -92,17 +92,19 @@ void printKeyRow(float row, const QString& text, int32_t colour)
 } // namespace
 
 ResistorValueTest::ResistorValueTest()
-    : TopicForm(QStringLiteral("ResistorValueTest"), formNumberOf("ResistorValueTest"),
+    : SubTopicTableForm(QStringLiteral("ResistorValueTest"), formNumberOf("ResistorValueTest"),
                 QStringLiteral("RESISTOR VALUE TEST"))
 {
     createTriggers(2);
 }
 
-SubTopicSetup ResistorValueTest::subTopicSetup(int /*subTopic*/) const
+std::span<const SubTopicRow<ResistorValueTest>> ResistorValueTest::subTopicRows() const
 {
     // Print, copy and notes; no value pairs; "Next Value" and "Answer".
-    return {QStringLiteral("Select Random Value."), 1 | 2 | 4, -1, {},
-            {QStringLiteral("Next Value"), QStringLiteral("Answer")}};
+    static const Row Rows[] = {{.title = "Select Random Value.",
+                                .toolbarMask = toolbar::WithoutCalculations,
+                                .triggers = {"Next Value", "Answer"}}};
+    return Rows;
 }
 
 void ResistorValueTest::setDefaults(int /*subTopic*/)

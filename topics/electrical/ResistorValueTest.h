@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/ByRef.h"
-#include "shell/TopicForm.h"
+#include "shell/SubTopicRow.h"
 
 #include <QString>
 #include <cstdint>
@@ -9,7 +9,7 @@
 // A self-test on the four-band resistor colour code: every redraw shows a
 // resistor with the bands of a random E24 value, names the band colours next
 // to a colour-code key, and "Answer" shows the value.
-class ResistorValueTest : public TopicForm {
+class ResistorValueTest : public SubTopicTableForm<ResistorValueTest> {
 public:
     ResistorValueTest();
 
@@ -22,8 +22,7 @@ public:
     static void ColourNameToRgb(ByRef<QString> name, ByRef<int32_t> colour);
 
 protected:
-    int subTopicCount() const override { return 1; }
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
     void triggerPressed(int index) override;

@@ -10,45 +10,35 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("SCR");
-constexpr int SubTopicCount = 5;
 constexpr int TimeDelay = 2;
 constexpr int PhaseControl = 3;
 constexpr int TriacAndDiac = 4;
-
-// Print, copy and notes; the time delay and the triac add calculations.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-constexpr int16_t CalculationsMask = ToolbarMask | 8;
 
 // The load of the phase controller and R1 of the triac are at most 1k.
 constexpr double ResistanceLimit = 1000;
 
 using Button = ValueButton<SCR>;
 
-const Button TimeDelayRow[] = {{"Resistor R1", &SCR::DelayResistance, &valueKinds::Resistance},
-                               {"Capacitor C1", &SCR::DelayCapacitance, &valueKinds::Capacitance}};
-const Button LoadRow[] = {{"Resistor Load", &SCR::ScrLoadResistance, &valueKinds::Resistance}};
-const Button ChargeRow[] = {{"R1", &SCR::DiacChargeResistance, &valueKinds::Resistance}};
+// Every value is taken as its magnitude; a number beyond the single range
+// cannot be stored and leaves the value as it was.
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button TimeDelayRow[] = {{"Resistor R1", &SCR::DelayResistance, &valueKinds::Resistance, {}, Magnitude},
+                               {"Capacitor C1", &SCR::DelayCapacitance, &valueKinds::Capacitance, {}, Magnitude}};
+const Button LoadRow[] = {
+    {"Resistor Load", &SCR::ScrLoadResistance, &valueKinds::Resistance, {atMost(ResistanceLimit)}, Magnitude}};
+const Button ChargeRow[] = {
+    {"R1", &SCR::DiacChargeResistance, &valueKinds::Resistance, {atMost(ResistanceLimit)}, Magnitude}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<SCR> buttons;
-    int16_t lastPair;  // InputPairCount: the last value pair shown
-    int16_t toolbarMask;
-    int triggers;      // action buttons shown
+// Print, copy and notes; the time delay and the triac add calculations.  The
+// drawing captions the action buttons from the switch flags at every redraw.
+constexpr int16_t WithoutCalculations = toolbar::WithoutCalculations;
+const SubTopicRow<SCR> Rows[] = {
+    {.title = "Basic SCR Operation.", .toolbarMask = WithoutCalculations, .triggers = {"Reset SCR", "Trigger SCR"}},
+    {.title = "Simple Alarm Latch.", .toolbarMask = WithoutCalculations, .triggers = {"Reset SCR", "Break Loop"}},
+    {.title = "Time Delay SCR Switch.", .buttons = TimeDelayRow, .triggers = {"Reset SCR"}},
+    {.title = "SCR Phase Control.", .buttons = LoadRow, .toolbarMask = WithoutCalculations},
+    {.title = "Triac and Diac.", .buttons = ChargeRow},
 };
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"Basic SCR Operation.", {}, -1, ToolbarMask, 2},
-    {"Simple Alarm Latch.", {}, -1, ToolbarMask, 2},
-    {"Time Delay SCR Switch.", TimeDelayRow, 1, CalculationsMask, 1},
-    {"SCR Phase Control.", LoadRow, 0, ToolbarMask, 0},
-    {"Triac and Diac.", ChargeRow, 0, CalculationsMask, 0},
-};
-
-const SubTopic* entryOf(int subTopic)
-{
-    return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
-}
 
 } // namespace
 
@@ -58,26 +48,9 @@ SCR::SCR() : ValueButtonForm(QStringLiteral("SCR"), Number, QStringLiteral("SILI
     createTriggers(3);
 }
 
-int SCR::subTopicCount() const
+std::span<const SubTopicRow<SCR>> SCR::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup SCR::subTopicSetup(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    if (!entry)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry->title);
-    setup.toolbarMask = entry->toolbarMask;
-    setup.inputPairCount = entry->lastPair;
-    setup.buttonCaptions = entry->buttons.captions();
-    // The drawing captions the buttons from the switch flags at every redraw.
-    const QStringList captions = {QStringLiteral("Reset SCR"),
-                                  subTopic == 1 ? QStringLiteral("Break Loop") : QStringLiteral("Trigger SCR")};
-    setup.triggerCaptions = captions.mid(0, entry->triggers);
-    return setup;
+    return Rows;
 }
 
 void SCR::setDefaults(int /*subTopic*/)
@@ -87,25 +60,6 @@ void SCR::setDefaults(int /*subTopic*/)
     DelayCapacitance = 0.00001f;
     ScrLoadResistance = 500;
     DiacChargeResistance = 500;
-}
-
-ValueButtons<SCR> SCR::buttons(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    return entry ? entry->buttons : ValueButtons<SCR>();
-}
-
-void SCR::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // Every value is taken as its magnitude; a number beyond the single
-        // range cannot be stored and leaves the value as it was.
-        assignStep(*target, singleStep(std::fabs(value)));
-        if (sub == PhaseControl || sub == TriacAndDiac)
-            CheckInputValue(*target, ResistanceLimit, -1);
-    }
-    results();
 }
 
 void SCR::setTriggerCaption(int index, const QString& caption)

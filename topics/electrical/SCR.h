@@ -29,17 +29,14 @@ public:
     int16_t AlarmLatched = 0;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    ValueButtons<SCR> buttons(int subTopic) const override;
     void setTriggerCaption(int index, const QString& caption);
 
     void DrawBasicScrOperation();

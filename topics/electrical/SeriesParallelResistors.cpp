@@ -32,12 +32,8 @@ using namespace worked;
 namespace {
 
 constexpr int16_t Number = formNumberOf("SeriesParallelResistors");
-constexpr int SubTopicCount = 6;
 constexpr int TriangleSubTopic = 5;
 constexpr int PairCount = 5;
-
-// Print, copy, notes and calculations in every sub-topic; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 const QString Times = QStringLiteral(" \u00D7 ");
 
@@ -176,39 +172,14 @@ PictureBox* makePointer(QWidget* parent, const QString& name, bool pointingRight
 } // namespace
 
 SeriesParallelResistors::SeriesParallelResistors()
-    : TopicForm(QStringLiteral("SeriesParallelResistors"), Number, QStringLiteral("SERIES AND PARALLEL RESISTORS"))
+    : ValueButtonForm(QStringLiteral("SeriesParallelResistors"), Number,
+                      QStringLiteral("SERIES AND PARALLEL RESISTORS"))
 {
     createValuePairs(PairCount);
     Picture3 = makePointer(Picture1, QStringLiteral("Picture3"), false);
     Picture4 = makePointer(Picture1, QStringLiteral("Picture4"), true);
     Picture3->installEventFilter(this);
     Picture4->installEventFilter(this);
-}
-
-int SeriesParallelResistors::subTopicCount() const
-{
-    return SubTopicCount;
-}
-
-SubTopicSetup SeriesParallelResistors::subTopicSetup(int subTopic) const
-{
-    const QStringList captions = buttons(subTopic).captions();
-    switch (subTopic) {
-    case 0:
-        return {QStringLiteral("Series Resistors."), ToolbarMask, 3, captions, {}};
-    case 1:
-        return {QStringLiteral("Two Resistors in Parallel."), ToolbarMask, 1, captions, {}};
-    case 2:
-        return {QStringLiteral("Three or more Resistors in Parallel."), ToolbarMask, 2, captions, {}};
-    case 3:
-        return {QStringLiteral("Series Parallel Resistors."), ToolbarMask, 3, captions, {}};
-    case 4:
-        return {QStringLiteral("Further Series Parallel Resistors."), ToolbarMask, 4, captions, {}};
-    case 5:
-        return {QStringLiteral("Triangle Method."), ToolbarMask, -1, {}, {}};
-    default:
-        return {};
-    }
 }
 
 void SeriesParallelResistors::setDefaults(int subTopic)
@@ -229,7 +200,11 @@ void SeriesParallelResistors::setDefaults(int subTopic)
     Picture4->setVisible(triangle);
 }
 
-ValueButtons<SeriesParallelResistors> SeriesParallelResistors::buttons(int subTopic) const
+// The rows reach the window's private values.  A number beyond the single
+// range cannot be stored: the value stays.  Print, copy, notes and
+// calculations in every sub-topic; never the graph.  The triangle method has
+// no values.
+std::span<const SubTopicRow<SeriesParallelResistors>> SeriesParallelResistors::subTopicRows() const
 {
     using namespace valueKinds;
     using Button = ValueButton<SeriesParallelResistors>;
@@ -244,39 +219,21 @@ ValueButtons<SeriesParallelResistors> SeriesParallelResistors::buttons(int subTo
                                        {"R4", &Self::Resistance4, &Resistance},
                                        {"R5", &Self::Resistance5, &Resistance}};
     const std::span<const Button> resistors(Resistors);
-    switch (subTopic) {
-    case 0:
-    case 3:
-        return Supplied;
-    case 1:
-        return resistors.first(2);
-    case 2:
-        return resistors.first(3);
-    case 4:
-        return resistors;
-    default:
-        return {};
-    }
+    static const Row Rows[] = {
+        {.title = "Series Resistors.", .buttons = Supplied},
+        {.title = "Two Resistors in Parallel.", .buttons = resistors.first(2)},
+        {.title = "Three or more Resistors in Parallel.", .buttons = resistors.first(3)},
+        {.title = "Series Parallel Resistors.", .buttons = Supplied},
+        {.title = "Further Series Parallel Resistors.", .buttons = resistors},
+        {.title = "Triangle Method."},
+    };
+    return Rows;
 }
 
 void SeriesParallelResistors::setValueLabels(int subTopic)
 {
     InputSuppressed = -1;
-    buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-QString SeriesParallelResistors::valueKind(int index) const
-{
-    // Outside a row the kind of the last value asked for stays.
-    return buttons(subTopic()).kind(index);
-}
-
-void SeriesParallelResistors::valueEntered(int index, double value)
-{
-    // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
+    ValueButtonForm::setValueLabels(subTopic);
 }
 
 int16_t SeriesParallelResistors::drawingOffset(int subTopic) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/Rounding.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QPoint>
@@ -16,7 +16,7 @@ class QRubberBand;
 // graphical construction for two parallel resistors with two pointers the
 // user drags along its scales.  Every set-up restores all values and both
 // pointer positions.
-class SeriesParallelResistors : public TopicForm {
+class SeriesParallelResistors : public ValueButtonForm<SeriesParallelResistors> {
     Q_OBJECT
 public:
     SeriesParallelResistors();
@@ -40,23 +40,16 @@ public:
     int32_t readingR2() const { return ReadingR2; }
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The value buttons of a sub-topic: the variable each shows and sets,
-    // and its kind.  The triangle method has none.
-    ValueButtons<SeriesParallelResistors> buttons(int subTopic) const;
-
     void DrawSeriesResistors();
     void DrawTwoParallelResistors();
     void DrawThreeParallelResistors();

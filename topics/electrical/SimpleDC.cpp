@@ -27,11 +27,6 @@ using namespace worked;
 namespace {
 
 constexpr int16_t Number = formNumberOf("SimpleDC");
-constexpr int SubTopicCount = 5;
-
-// Toolbar masks: print, copy, notes and calculations; without calculations.
-constexpr int16_t WithCalculations = 1 | 2 | 4 | 8;
-constexpr int16_t WithoutCalculations = 1 | 2 | 4;
 
 const QString Times = QStringLiteral(" \u00D7 ");
 
@@ -81,29 +76,13 @@ SimpleDC::SimpleDC()
     createTriggers(3);
 }
 
-int SimpleDC::subTopicCount() const
-{
-    return SubTopicCount;
-}
-
 SubTopicSetup SimpleDC::subTopicSetup(int subTopic) const
 {
-    const QStringList captions = buttons(subTopic).captions();
-    switch (subTopic) {
-    case 0:
-        return {QStringLiteral("Three Resistors in Series."), WithCalculations, 3, captions, {}};
-    case 1:
-        return {QStringLiteral("Two Parallel Resistors."), WithCalculations, 2, captions, {}};
-    case 2:
-        return {QStringLiteral("Potential Divider."), WithCalculations, 2, captions, {}};
-    case 3:
-        return {QStringLiteral("Loading a Potential Divider."), WithCalculations, 3, captions, {}};
-    case 4:
-        return {QStringLiteral("Pull Up, Down Resistors."), WithoutCalculations, -1, {},
-                {SwitchClosed != 0 ? QStringLiteral("Release Switch") : QStringLiteral("Press Switch")}};
-    default:
-        return {};
-    }
+    SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
+    // The pull-up button names what a press will do to the switch.
+    if (subTopic == 4)
+        setup.triggerCaptions = {SwitchClosed != 0 ? QStringLiteral("Release Switch") : QStringLiteral("Press Switch")};
+    return setup;
 }
 
 void SimpleDC::setDefaults(int /*subTopic*/)
@@ -117,7 +96,10 @@ void SimpleDC::setDefaults(int /*subTopic*/)
     LoadResistorRL = 100000;
 }
 
-ValueButtons<SimpleDC> SimpleDC::buttons(int subTopic) const
+// The rows reach the window's private values.  A number beyond the single
+// range cannot be stored: the value stays.  Print, copy, notes and
+// calculations; the pull-up resistors have no calculations and no values.
+std::span<const SubTopicRow<SimpleDC>> SimpleDC::subTopicRows() const
 {
     using namespace valueKinds;
     using Button = ValueButton<SimpleDC>;
@@ -136,18 +118,14 @@ ValueButtons<SimpleDC> SimpleDC::buttons(int subTopic) const
                                            {"Resistor Ra", &T::ResistorRa, &Resistance},
                                            {"Resistor Rb", &T::ResistorRb, &Resistance},
                                            {"Load RL", &T::LoadResistorRL, &Resistance}};
-    static const ValueButtons<SimpleDC> Buttons[] = {Series, Parallel, Divider, LoadedDivider};
-    if (subTopic < 0 || subTopic >= static_cast<int>(std::size(Buttons)))
-        return {};
-    return Buttons[subTopic];
-}
-
-void SimpleDC::valueEntered(int index, double value)
-{
-    // A number beyond the single range cannot be stored: the value stays.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
+    static const Row Rows[] = {
+        {.title = "Three Resistors in Series.", .buttons = Series},
+        {.title = "Two Parallel Resistors.", .buttons = Parallel},
+        {.title = "Potential Divider.", .buttons = Divider},
+        {.title = "Loading a Potential Divider.", .buttons = LoadedDivider},
+        {.title = "Pull Up, Down Resistors.", .toolbarMask = toolbar::WithoutCalculations},
+    };
+    return Rows;
 }
 
 void SimpleDC::triggerPressed(int /*index*/)

@@ -21,18 +21,14 @@ public:
     int16_t switchClosed() const { return SwitchClosed; }
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    // The value buttons of a sub-topic (sub-topic 4 has none).
-    ValueButtons<SimpleDC> buttons(int subTopic) const override;
-
     void ShowSeriesResistors();
     void ShowParallelResistors();
     void ShowPotentialDivider();

@@ -87,7 +87,12 @@ void drawElement(int left, int top, int32_t colour)
 
 } // namespace
 
-ValueButtons<SwitchTypes> SwitchTypes::buttons(int subTopic) const
+// The rows reach the window's private values.  A value too large for
+// single precision is not stored; the window redraws all the same.  Print,
+// copy and notes everywhere; calculations but for the stair-case and relay
+// switches.  Trigger(0) always shows; the captions are the drawings' own,
+// these are the ones shown before the first drawing.
+std::span<const SubTopicRow<SwitchTypes>> SwitchTypes::subTopicRows() const
 {
     using valueKinds::PositiveVoltage;
     using valueKinds::Resistance;
@@ -100,10 +105,18 @@ ValueButtons<SwitchTypes> SwitchTypes::buttons(int subTopic) const
     static const Button ThreeLevelButtons[] = {{"Supply V RMS", &T::SupplyVoltage, &PositiveVoltage},
                                                {"Element R", &T::ElementResistance, &Resistance}};
     // The stair-case and relay circuits have no values to change.
-    static const ValueButtons<SwitchTypes> Buttons[] = {PushButtons, ChangeoverButtons, {}, {}, ThreeLevelButtons};
-    if (subTopic < 0 || subTopic >= static_cast<int>(std::size(Buttons)))
-        return {};
-    return Buttons[subTopic];
+    static const Row Rows[] = {
+        {.title = "Push Switch.", .buttons = PushButtons, .triggers = {"Close S1"}},
+        {.title = "Change-over Switch.", .buttons = ChangeoverButtons, .triggers = {"Buzzer"}},
+        {.title = "Stair-case Switch.",
+         .toolbarMask = toolbar::WithoutCalculations,
+         .triggers = {"Changeover", "Intermediate", "Intermediate", "Changeover"}},
+        {.title = "Relay Switch.", .toolbarMask = toolbar::WithoutCalculations, .triggers = {"Press S1"}},
+        {.title = "Three-level Switch.",
+         .buttons = ThreeLevelButtons,
+         .triggers = {"ON", "Low Heat", "Med Heat", "High Heat"}},
+    };
+    return Rows;
 }
 
 SwitchTypes::SwitchTypes()
@@ -111,33 +124,6 @@ SwitchTypes::SwitchTypes()
 {
     createValuePairs(3);
     createTriggers(4);
-}
-
-int SwitchTypes::subTopicCount() const
-{
-    return 5;
-}
-
-SubTopicSetup SwitchTypes::subTopicSetup(int subTopic) const
-{
-    // Print, copy and notes everywhere; calculations but for the stair-case
-    // and relay switches.  Trigger(0) always shows; the captions are the
-    // drawings' own, these are the ones shown before the first drawing.
-    static const SubTopicSetup Setups[] = {
-        {QStringLiteral("Push Switch."), 15, 0, {}, {QStringLiteral("Close S1")}},
-        {QStringLiteral("Change-over Switch."), 15, 2, {}, {QStringLiteral("Buzzer")}},
-        {QStringLiteral("Stair-case Switch."), 7, -1, {},
-         {QStringLiteral("Changeover"), QStringLiteral("Intermediate"), QStringLiteral("Intermediate"),
-          QStringLiteral("Changeover")}},
-        {QStringLiteral("Relay Switch."), 7, -1, {}, {QStringLiteral("Press S1")}},
-        {QStringLiteral("Three-level Switch."), 15, 1, {},
-         {QStringLiteral("ON"), QStringLiteral("Low Heat"), QStringLiteral("Med Heat"), QStringLiteral("High Heat")}},
-    };
-    if (subTopic < 0 || subTopic >= subTopicCount())
-        return {};
-    SubTopicSetup setup = Setups[subTopic];
-    setup.buttonCaptions = buttons(subTopic).captions();
-    return setup;
 }
 
 void SwitchTypes::setDefaults(int subTopic)
@@ -157,15 +143,6 @@ void SwitchTypes::setDefaults(int subTopic)
         button->setVisible(allButtons);
         button->setEnabled(allButtons);
     });
-}
-
-void SwitchTypes::valueEntered(int index, double value)
-{
-    // A value too large for single precision is not stored; the window
-    // redraws all the same.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 void SwitchTypes::triggerPressed(int index)

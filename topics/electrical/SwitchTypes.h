@@ -23,19 +23,14 @@ public:
     void sub4();
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int) const override { return 75; }
 
 private:
-    // The value buttons of a sub-topic.
-    ValueButtons<SwitchTypes> buttons(int subTopic) const override;
-
     void DrawPushSwitchCircuit();
     void DrawChangeoverCircuit();
     void DrawStaircaseCircuit();

@@ -10,46 +10,40 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("ThreePhase");
-constexpr int SubTopicCount = 7;
-
-// Print, copy and notes everywhere; the calculations from sub-topic 1 on.
-constexpr int16_t GenerationMask = 1 | 2 | 4;
-constexpr int16_t CalculationsMask = 1 | 2 | 4 | 8;
 
 using namespace valueKinds;
 using Button = ValueButton<ThreePhase>;
 
-const Button StarGenerator[] = {{"Phase V", &ThreePhase::SupplyVoltage, &PositiveVoltage}};
-const Button ResistiveLoad[] = {{"Line V", &ThreePhase::SupplyVoltage, &PositiveVoltage},
-                                {"Load R", &ThreePhase::LoadResistance, &Resistance}};
-const Button UnbalancedLoad[] = {{"Line V", &ThreePhase::SupplyVoltage, &PositiveVoltage},
-                                 {"Load Pr", &ThreePhase::RedPhasePower, &Power},
-                                 {"Load Py", &ThreePhase::YellowPhasePower, &Power},
-                                 {"Load Pb", &ThreePhase::BluePhasePower, &Power}};
-const Button Transformation[] = {{"Z1", &ThreePhase::Impedance1, &Resistance},
-                                 {"Z2", &ThreePhase::Impedance2, &Resistance},
-                                 {"Z3", &ThreePhase::Impedance3, &Resistance}};
-const Button PhasorNetwork[] = {{"Line Voltage", &ThreePhase::SupplyVoltage, &PositiveVoltage},
-                                {"R1", &ThreePhase::ResistanceR1, &Resistance},
-                                {"R2", &ThreePhase::ResistanceR2, &Resistance},
-                                {"L", &ThreePhase::InductanceL, &Inductance},
-                                {"C", &ThreePhase::CapacitanceC, &Capacitance}};
+// Stored as its magnitude; a number beyond the single range cannot be
+// stored and leaves the value as it was.
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button StarGenerator[] = {{"Phase V", &ThreePhase::SupplyVoltage, &PositiveVoltage, {}, Magnitude}};
+const Button ResistiveLoad[] = {{"Line V", &ThreePhase::SupplyVoltage, &PositiveVoltage, {}, Magnitude},
+                                {"Load R", &ThreePhase::LoadResistance, &Resistance, {}, Magnitude}};
+const Button UnbalancedLoad[] = {{"Line V", &ThreePhase::SupplyVoltage, &PositiveVoltage, {}, Magnitude},
+                                 {"Load Pr", &ThreePhase::RedPhasePower, &Power, {}, Magnitude},
+                                 {"Load Py", &ThreePhase::YellowPhasePower, &Power, {}, Magnitude},
+                                 {"Load Pb", &ThreePhase::BluePhasePower, &Power, {}, Magnitude}};
+const Button Transformation[] = {{"Z1", &ThreePhase::Impedance1, &Resistance, {}, Magnitude},
+                                 {"Z2", &ThreePhase::Impedance2, &Resistance, {}, Magnitude},
+                                 {"Z3", &ThreePhase::Impedance3, &Resistance, {}, Magnitude}};
+const Button PhasorNetwork[] = {{"Line Voltage", &ThreePhase::SupplyVoltage, &PositiveVoltage, {}, Magnitude},
+                                {"R1", &ThreePhase::ResistanceR1, &Resistance, {}, Magnitude},
+                                {"R2", &ThreePhase::ResistanceR2, &Resistance, {}, Magnitude},
+                                {"L", &ThreePhase::InductanceL, &Inductance, {}, Magnitude},
+                                {"C", &ThreePhase::CapacitanceC, &Capacitance, {}, Magnitude}};
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<ThreePhase> buttons;
-    const char* trigger; // the action button's first caption; null: hidden
-};
-
-// Sub-topics 1 and 5 recaption their action button on every drawing.
-const SubTopic SubTopics[SubTopicCount] = {
-    {"3-phase Generation of EMF.", {}, "Rotate"},
-    {"Balanced Star Generator.", StarGenerator, "Line Voltage"},
-    {"Adding a 3-phase Balanced Star Load.", ResistiveLoad, nullptr},
-    {"Unbalanced 3-phase Star Load.", UnbalancedLoad, nullptr},
-    {"3-phase Balanced Delta Load.", ResistiveLoad, nullptr},
-    {"Star and Delta Transformations.", Transformation, "Delta to Star"},
-    {"Displaying a Phasor Output.", PhasorNetwork, nullptr},
+// Print, copy and notes everywhere; the calculations from sub-topic 1 on.
+// The action button's first caption; sub-topics 1 and 5 recaption it on
+// every drawing.
+const SubTopicRow<ThreePhase> Rows[] = {
+    {.title = "3-phase Generation of EMF.", .toolbarMask = toolbar::WithoutCalculations, .triggers = {"Rotate"}},
+    {.title = "Balanced Star Generator.", .buttons = StarGenerator, .triggers = {"Line Voltage"}},
+    {.title = "Adding a 3-phase Balanced Star Load.", .buttons = ResistiveLoad},
+    {.title = "Unbalanced 3-phase Star Load.", .buttons = UnbalancedLoad},
+    {.title = "3-phase Balanced Delta Load.", .buttons = ResistiveLoad},
+    {.title = "Star and Delta Transformations.", .buttons = Transformation, .triggers = {"Delta to Star"}},
+    {.title = "Displaying a Phasor Output.", .buttons = PhasorNetwork},
 };
 
 const QString Degree = QStringLiteral("\u00B0");
@@ -67,24 +61,9 @@ ThreePhase::ThreePhase()
     Picture1->setBackColour(Qt::black);
 }
 
-int ThreePhase::subTopicCount() const
+std::span<const SubTopicRow<ThreePhase>> ThreePhase::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup ThreePhase::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopic& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = subTopic == 0 ? GenerationMask : CalculationsMask;
-    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
-    setup.buttonCaptions = entry.buttons.captions();
-    if (entry.trigger)
-        setup.triggerCaptions = {QString::fromUtf8(entry.trigger)};
-    return setup;
+    return Rows;
 }
 
 void ThreePhase::setDefaults(int subTopic)
@@ -102,22 +81,6 @@ void ThreePhase::setDefaults(int subTopic)
     ResistanceR2 = 10;
     InductanceL = 0.195f;
     CapacitanceC = 0.00025f;
-}
-
-ValueButtons<ThreePhase> ThreePhase::buttons(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    return SubTopics[subTopic].buttons;
-}
-
-void ThreePhase::valueEntered(int index, double value)
-{
-    // Stored as its magnitude; a number beyond the single range cannot be
-    // stored and leaves the value as it was.
-    if (float* target = buttons(subTopic()).valueOf(*this, index))
-        assignStep(*target, singleStep(std::abs(value)));
-    results();
 }
 
 void ThreePhase::triggerPressed(int /*index*/)

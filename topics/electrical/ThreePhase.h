@@ -36,17 +36,14 @@ public:
     float CapacitanceC = 0.00025f;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
 private:
-    ValueButtons<ThreePhase> buttons(int subTopic) const override;
     void setButtonCaption(int index, const QString& caption);
     void setTriggerCaption(const QString& caption);
 

@@ -17,21 +17,43 @@ enum SubTopic {
     MaximumPowerTransfer = 2,
     AutoTransformer = 3,
 };
-constexpr int SubTopicCount = 4;
-
-// Print, copy, notes and calculations in every sub-topic; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 // Numbers of turns are whole numbers, shown through the rounded display.
 constexpr ValueKind Turns{"Positive Integer No.", valueKinds::FormatDecimalRounded};
 // The auto transformer's rating in volt-amperes.
 constexpr ValueKind Voltampere{"Voltampere.", FormatApparentPower};
 
-const char* const Titles[SubTopicCount] = {
-    "Transformer Alternating Voltages and Currents.",
-    "Input Impedance.",
-    "Maximum Power Transfer.",
-    "Auto Transformer.",
+using namespace valueKinds;
+using Button = ValueButton<Transformers>;
+using T = Transformers;
+
+// Every value is taken as its magnitude; a number beyond the single range
+// cannot be stored and leaves the value as it was.  The tap of an auto
+// transformer cannot give more than its input.
+constexpr Entry Magnitude = Entry::Magnitude;
+constexpr auto TapWithinInput = keepAtMost<T, &T::SecondaryVoltage, &T::PrimaryVoltage>;
+const Button VoltagesCurrents[] = {{"Primary V1", &T::PrimaryVoltage, &PositiveVoltage, {}, Magnitude},
+                                   {"Primary N1", &T::PrimaryTurns, &Turns, {}, Magnitude},
+                                   {"Secondary N2", &T::SecondaryTurns, &Turns, {}, Magnitude},
+                                   {"RLoad", &T::LoadResistance, &Resistance, {}, Magnitude}};
+const Button Impedance[] = {{"V2", &T::SecondaryVoltage, &PositiveVoltage, {}, Magnitude},
+                            {"I2", &T::SecondaryCurrent, &Current, {}, Magnitude},
+                            {"N1", &T::PrimaryTurns, &Turns, {}, Magnitude},
+                            {"N2", &T::SecondaryTurns, &Turns, {}, Magnitude}};
+const Button MaximumPower[] = {{"V1", &T::PrimaryVoltage, &PositiveVoltage, {}, Magnitude},
+                               {"Rin", &T::LoadResistance, &Resistance, {}, Magnitude},
+                               {"N1", &T::PrimaryTurns, &Turns, {}, Magnitude},
+                               {"N2", &T::SecondaryTurns, &Turns, {}, Magnitude}};
+const Button Auto[] = {{"V1", &T::PrimaryVoltage, &PositiveVoltage, {}, Magnitude},
+                       {"V2", &T::SecondaryVoltage, &PositiveVoltage, {}, Magnitude, TapWithinInput},
+                       {"Rating VA", &T::VoltAmpereRating, &Voltampere, {}, Magnitude}};
+
+// Print, copy, notes and calculations in every sub-topic; never the graph.
+const SubTopicRow<Transformers> Rows[] = {
+    {.title = "Transformer Alternating Voltages and Currents.", .buttons = VoltagesCurrents},
+    {.title = "Input Impedance.", .buttons = Impedance},
+    {.title = "Maximum Power Transfer.", .buttons = MaximumPower},
+    {.title = "Auto Transformer.", .buttons = Auto},
 };
 
 // Joins the two parts of a notes paragraph.
@@ -48,50 +70,9 @@ Transformers::Transformers()
     createValuePairs(4);
 }
 
-int Transformers::subTopicCount() const
+std::span<const SubTopicRow<Transformers>> Transformers::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup Transformers::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(Titles[subTopic]);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = subTopic == AutoTransformer ? 2 : 3;
-    setup.buttonCaptions = buttons(subTopic).captions();
-    return setup;
-}
-
-ValueButtons<Transformers> Transformers::buttons(int subTopic) const
-{
-    using namespace valueKinds;
-    using Button = ValueButton<Transformers>;
-    using T = Transformers;
-    static const Button VoltagesCurrents[] = {{"Primary V1", &T::PrimaryVoltage, &PositiveVoltage},
-                                              {"Primary N1", &T::PrimaryTurns, &Turns},
-                                              {"Secondary N2", &T::SecondaryTurns, &Turns},
-                                              {"RLoad", &T::LoadResistance, &Resistance}};
-    static const Button Impedance[] = {{"V2", &T::SecondaryVoltage, &PositiveVoltage},
-                                       {"I2", &T::SecondaryCurrent, &Current},
-                                       {"N1", &T::PrimaryTurns, &Turns},
-                                       {"N2", &T::SecondaryTurns, &Turns}};
-    static const Button MaximumPower[] = {{"V1", &T::PrimaryVoltage, &PositiveVoltage},
-                                          {"Rin", &T::LoadResistance, &Resistance},
-                                          {"N1", &T::PrimaryTurns, &Turns},
-                                          {"N2", &T::SecondaryTurns, &Turns}};
-    static const Button Auto[] = {{"V1", &T::PrimaryVoltage, &PositiveVoltage},
-                                  {"V2", &T::SecondaryVoltage, &PositiveVoltage},
-                                  {"Rating VA", &T::VoltAmpereRating, &Voltampere}};
-    switch (subTopic) {
-    case VoltagesAndCurrents: return VoltagesCurrents;
-    case InputImpedance: return Impedance;
-    case MaximumPowerTransfer: return MaximumPower;
-    case AutoTransformer: return Auto;
-    default: return {};
-    }
+    return Rows;
 }
 
 void Transformers::setDefaults(int /*subTopic*/)
@@ -103,20 +84,6 @@ void Transformers::setDefaults(int /*subTopic*/)
     SecondaryVoltage = 100;
     SecondaryCurrent = 0.5f;
     VoltAmpereRating = 20000;
-}
-
-void Transformers::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // Every value is taken as its magnitude; a number beyond the single
-        // range cannot be stored and leaves the value as it was.
-        assignStep(*target, singleStep(std::fabs(value)));
-        // The tap of an auto transformer cannot give more than its input.
-        if (sub == AutoTransformer && index == 1)
-            CheckInputValue(SecondaryVoltage, PrimaryVoltage, -1);
-    }
-    results();
 }
 
 void Transformers::drawSubTopic(int subTopic)

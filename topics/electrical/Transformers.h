@@ -27,16 +27,12 @@ public:
     float VoltAmpereRating = 20000;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<Transformers> buttons(int subTopic) const override;
-
     void DrawTransformerVoltagesAndCurrents();
     void DrawInputImpedance();
     void DrawMaximumPowerTransfer();

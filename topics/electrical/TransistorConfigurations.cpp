@@ -22,7 +22,6 @@ enum SubTopic {
     CommonEmitter = 4,
     BiasStabilisation = 5,
 };
-constexpr int SubTopicCount = 6;
 
 using namespace valueKinds;
 using T = TransistorConfigurations;
@@ -31,51 +30,32 @@ using Button = ValueButton<T>;
 // A gain typed as a whole number and shown through the rounded display.
 constexpr ValueKind WholeGain{"Positive Integer No.", FormatDecimalRounded};
 
-const Button FollowerButtons[] = {{"DC Bias Vin", &T::InputVoltage, &PositiveVoltage}};
-const Button ImpedanceButtons[] = {{"Gain hFE", &T::Gain, &PositiveDecimalRounded},
-                                   {"Re", &T::EmitterResistance, &Resistance}};
-const Button BiasButtons[] = {{"Bias Voltage", &T::BiasVoltage, &PositiveVoltage}};
-const Button AmplifierButtons[] = {{"R1", &T::R1, &Resistance},
-                                   {"R2", &T::R2, &Resistance},
-                                   {"R3", &T::R3, &Resistance},
-                                   {"R4", &T::R4, &Resistance}};
-const Button StabilisationButtons[] = {{"Vs", &T::SupplyVoltage, &PositiveVoltage},
-                                       {"VBE", &T::BaseEmitterVoltage, &PositiveVoltage},
-                                       {"Gain hFE", &T::Gain, &WholeGain}};
+// Stored as a magnitude; a number beyond the single range leaves the value
+// as it was.  Vin and the bias voltage have a ceiling; Vs, VBE and the
+// stabilisation gain a floor and a ceiling.
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button FollowerButtons[] = {{"DC Bias Vin", &T::InputVoltage, &PositiveVoltage, {atMost(12)}, Magnitude}};
+const Button ImpedanceButtons[] = {{"Gain hFE", &T::Gain, &PositiveDecimalRounded, {}, Magnitude},
+                                   {"Re", &T::EmitterResistance, &Resistance, {}, Magnitude}};
+const Button BiasButtons[] = {{"Bias Voltage", &T::BiasVoltage, &PositiveVoltage, {atMost(5)}, Magnitude}};
+const Button AmplifierButtons[] = {{"R1", &T::R1, &Resistance, {}, Magnitude},
+                                   {"R2", &T::R2, &Resistance, {}, Magnitude},
+                                   {"R3", &T::R3, &Resistance, {}, Magnitude},
+                                   {"R4", &T::R4, &Resistance, {}, Magnitude}};
+const Button StabilisationButtons[] = {
+    {"Vs", &T::SupplyVoltage, &PositiveVoltage, {atMost(15), atLeastOrEqual(3)}, Magnitude},
+    {"VBE", &T::BaseEmitterVoltage, &PositiveVoltage, {atMost(0.75f), atLeastOrEqual(0.65f)}, Magnitude},
+    {"Gain hFE", &T::Gain, &WholeGain, {atMost(150), atLeastOrEqual(50)}, Magnitude}};
 
-struct SubTopicEntry {
-    const char* title;
-    ValueButtons<T> buttons;
-    int16_t toolbarMask; // 1 print, 2 copy, 4 notes, 8 calculations, 16 graph
+// 1 print, 2 copy, 4 notes, 8 calculations, 16 graph.
+const SubTopicRow<T> Rows[] = {
+    {.title = "Emitter Follower Configuration.", .buttons = FollowerButtons},
+    {.title = "Input Impedance.", .buttons = ImpedanceButtons},
+    {.title = "Transistor Biasing Voltage.", .buttons = BiasButtons, .toolbarMask = toolbar::WithoutCalculations},
+    {.title = "Shifting the DC Bias Level.", .toolbarMask = toolbar::WithoutCalculations},
+    {.title = "Common Emitter Amplifier.", .buttons = AmplifierButtons},
+    {.title = "Bias and Stabilisation.", .buttons = StabilisationButtons, .toolbarMask = toolbar::WithGraph},
 };
-
-const SubTopicEntry SubTopics[SubTopicCount] = {
-    {"Emitter Follower Configuration.", FollowerButtons, 1 | 2 | 4 | 8},
-    {"Input Impedance.", ImpedanceButtons, 1 | 2 | 4 | 8},
-    {"Transistor Biasing Voltage.", BiasButtons, 1 | 2 | 4},
-    {"Shifting the DC Bias Level.", {}, 1 | 2 | 4},
-    {"Common Emitter Amplifier.", AmplifierButtons, 1 | 2 | 4 | 8},
-    {"Bias and Stabilisation.", StabilisationButtons, 1 | 2 | 4 | 8 | 16},
-};
-
-// The range limits: Vin and the bias voltage have a ceiling; Vs, VBE and
-// the stabilisation gain a floor and a ceiling.
-struct Range {
-    float highest;
-    float lowest; // 0: no floor
-};
-constexpr Range InputVoltageRange{12, 0};
-constexpr Range BiasVoltageRange{5, 0};
-constexpr Range SupplyRange{15, 3};
-constexpr Range BaseEmitterRange{0.75f, 0.65f};
-constexpr Range StabilisationGainRange{150, 50};
-
-void limitToRange(float& value, const Range& range)
-{
-    CheckInputValue(value, range.highest, -1);
-    if (range.lowest > 0)
-        CheckInputValue(value, range.lowest, 2);
-}
 
 // The graph the next press of the action button shows, by graph selector.
 const char* const GraphButtonCaptions[] = {"Graph Vs Change", "Graph VBE Spread", "Graph hFE Spread"};
@@ -90,31 +70,21 @@ TransistorConfigurations::TransistorConfigurations()
     createTriggers(3);
 }
 
-int TransistorConfigurations::subTopicCount() const
+std::span<const SubTopicRow<TransistorConfigurations>> TransistorConfigurations::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup TransistorConfigurations::subTopicSetup(int subTopic) const
 {
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    const SubTopicEntry& entry = SubTopics[subTopic];
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry.title);
-    setup.toolbarMask = entry.toolbarMask;
-    setup.inputPairCount = static_cast<int16_t>(entry.buttons.count() - 1);
-    setup.buttonCaptions = entry.buttons.captions();
+    // The action button names what a press will do: the switch's next
+    // position, or the next graph.
+    SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
     if (subTopic == ShiftingBias)
         setup.triggerCaptions = {SwitchS1 == 0 ? QStringLiteral("S1 UP") : QStringLiteral("S1 DOWN")};
     else if (subTopic == BiasStabilisation)
         setup.triggerCaptions = {QString::fromUtf8(GraphButtonCaptions[GraphSelector % GraphCount])};
     return setup;
-}
-
-ValueButtons<TransistorConfigurations> TransistorConfigurations::buttons(int subTopic) const
-{
-    return subTopic >= 0 && subTopic < SubTopicCount ? SubTopics[subTopic].buttons : ValueButtons<T>{};
 }
 
 void TransistorConfigurations::setDefaults(int /*subTopic*/)
@@ -129,27 +99,6 @@ void TransistorConfigurations::setDefaults(int /*subTopic*/)
     R3 = 5600;
     SupplyVoltage = 12;
     BaseEmitterVoltage = 0.65f;
-}
-
-void TransistorConfigurations::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // Stored as a magnitude; a number beyond the single range leaves the
-        // value as it was.
-        assignStep(*target, singleStep(std::fabs(value)));
-        if (target == &InputVoltage)
-            limitToRange(*target, InputVoltageRange);
-        else if (target == &BiasVoltage)
-            limitToRange(*target, BiasVoltageRange);
-        else if (target == &SupplyVoltage)
-            limitToRange(*target, SupplyRange);
-        else if (target == &BaseEmitterVoltage)
-            limitToRange(*target, BaseEmitterRange);
-        else if (target == &Gain && sub == BiasStabilisation)
-            limitToRange(*target, StabilisationGainRange);
-    }
-    results();
 }
 
 void TransistorConfigurations::triggerPressed(int /*index*/)

@@ -43,17 +43,15 @@ public:
     };
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     bool fillsGraphWindow() const override { return true; }
 
 private:
-    ValueButtons<TransistorConfigurations> buttons(int subTopic) const override;
     // Captions the action button for the state it changes next.
     void captionActionButton();
 

@@ -15,16 +15,10 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("TransistorTheory");
-constexpr int SubTopicCount = 11;
-
 constexpr int Principle = 1;
 constexpr int Switch = 4;
 constexpr int SignalAmplifier = 5;
 constexpr int DcAmplifier = 6;
-
-// Print, copy and notes; every sub-topic but the construction adds calculations.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-constexpr int16_t CalculationsMask = ToolbarMask | 8;
 
 // The highest bias step of the principle sub-topic.
 constexpr int16_t TopBiasLevel = 11;
@@ -43,10 +37,15 @@ const Button Currents[] = {{"Base IB", &TransistorTheory::BaseCurrent, &Current}
                            {"Collector IC", &TransistorTheory::CollectorCurrent, &Current}};
 const Button BiasResistors[] = {{"Resistor Rb", &TransistorTheory::BaseResistance, &Resistance},
                                 {"Resistor Rc", &TransistorTheory::CollectorResistance, &Resistance}};
-// The gain, a whole number, is button 1 beside this row.
-const Button SignalInput[] = {{"Input Voltage", &TransistorTheory::InputVoltage, &PositiveVoltage}};
-const Button DcDesign[] = {{"Supply Vcc", &TransistorTheory::SupplyVoltage, &PositiveVoltage},
-                           {"Emitter IE", &TransistorTheory::EmitterCurrent, &Current}};
+// The amplifiers take their values without a sign; all others are stored
+// as typed.  A number beyond the single range cannot be stored: the value
+// stays.  The gain, a whole number, is button 1 beside this row.
+const Button SignalInput[] = {
+    {"Input Voltage", &TransistorTheory::InputVoltage, &PositiveVoltage, {atMost(InputVoltageLimit)},
+     Entry::Magnitude}};
+const Button DcDesign[] = {
+    {"Supply Vcc", &TransistorTheory::SupplyVoltage, &PositiveVoltage, {atMost(SupplyVoltageLimit)}, Entry::Magnitude},
+    {"Emitter IE", &TransistorTheory::EmitterCurrent, &Current, {atMost(EmitterCurrentLimit)}, Entry::Magnitude}};
 const Button AcValues[] = {{"Frequency F", &TransistorTheory::SignalFrequency, &Frequency},
                            {"Cin", &TransistorTheory::InputCouplingCapacitance, &Capacitance},
                            {"Cout", &TransistorTheory::OutputCouplingCapacitance, &Capacitance},
@@ -65,30 +64,21 @@ const Button Equivalent[] = {{"Resistance R1", &TransistorTheory::ResistanceR1, 
 
 const QString GainCaption = QStringLiteral("AC Gain Av");
 
-struct SubTopic {
-    const char* title;
-    ValueButtons<TransistorTheory> buttons;
-    int16_t lastPair; // InputPairCount: the last value pair shown
+// Print, copy and notes; every sub-topic but the construction adds
+// calculations.
+const SubTopicRow<TransistorTheory> Rows[] = {
+    {.title = "NPN Transistor Construction.", .toolbarMask = toolbar::WithoutCalculations},
+    {.title = "NPN Transistor Principle.", .triggers = {"Increase Bias", "Decrease Bias"}},
+    {.title = "Transistor Configurations.", .buttons = Currents},
+    {.title = "DC Operating Conditions.", .buttons = BiasResistors},
+    {.title = "Transistor Switch."},
+    {.title = "Simple Signal Amplifier.", .buttons = SignalInput, .lastPair = 1},
+    {.title = "DC Transistor Amplifier.", .buttons = DcDesign},
+    {.title = "AC Transistor Amplifier.", .buttons = AcValues},
+    {.title = "Two Port Transistor Model.", .buttons = TwoPort},
+    {.title = "Hybrid Circuit for Common Emitter Configuration.", .buttons = Hybrid},
+    {.title = "Equivalent NPN Transistor Circuit.", .buttons = Equivalent},
 };
-
-const SubTopic SubTopics[SubTopicCount] = {
-    {"NPN Transistor Construction.", {}, -1},
-    {"NPN Transistor Principle.", {}, -1},
-    {"Transistor Configurations.", Currents, 1},
-    {"DC Operating Conditions.", BiasResistors, 1},
-    {"Transistor Switch.", {}, -1},
-    {"Simple Signal Amplifier.", SignalInput, 1},
-    {"DC Transistor Amplifier.", DcDesign, 1},
-    {"AC Transistor Amplifier.", AcValues, 3},
-    {"Two Port Transistor Model.", TwoPort, 3},
-    {"Hybrid Circuit for Common Emitter Configuration.", Hybrid, 3},
-    {"Equivalent NPN Transistor Circuit.", Equivalent, 2},
-};
-
-const SubTopic* entryOf(int subTopic)
-{
-    return subTopic >= 0 && subTopic < SubTopicCount ? &SubTopics[subTopic] : nullptr;
-}
 
 // The text of a formatter that shows magnitudes, with the value's sign.
 QString withSign(float value, const QString& magnitude)
@@ -99,7 +89,7 @@ QString withSign(float value, const QString& magnitude)
 } // namespace
 
 TransistorTheory::TransistorTheory()
-    : TopicForm(QStringLiteral("TransistorTheory"), Number, QStringLiteral("TRANSISTOR THEORY"))
+    : ValueButtonForm(QStringLiteral("TransistorTheory"), Number, QStringLiteral("TRANSISTOR THEORY"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -113,25 +103,18 @@ void TransistorTheory::Proc_1()
     TopicForm::Proc_1();
 }
 
-int TransistorTheory::subTopicCount() const
+std::span<const SubTopicRow<TransistorTheory>> TransistorTheory::subTopicRows() const
 {
-    return SubTopicCount;
+    return Rows;
 }
 
 SubTopicSetup TransistorTheory::subTopicSetup(int subTopic) const
 {
-    const SubTopic* entry = entryOf(subTopic);
-    if (!entry)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(entry->title);
-    setup.toolbarMask = subTopic == 0 ? ToolbarMask : CalculationsMask;
-    setup.inputPairCount = entry->lastPair;
-    setup.buttonCaptions = entry->buttons.captions();
+    // The amplifier's whole-number gain sits beside its row; the switch's
+    // button names what a press will do to S1.
+    SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
     if (subTopic == SignalAmplifier)
         setup.buttonCaptions << GainCaption;
-    if (subTopic == Principle)
-        setup.triggerCaptions = {QStringLiteral("Increase Bias"), QStringLiteral("Decrease Bias")};
     else if (subTopic == Switch)
         setup.triggerCaptions = {TriggerState0 != 0 ? QStringLiteral("Open S1") : QStringLiteral("Close S1")};
     return setup;
@@ -161,15 +144,9 @@ void TransistorTheory::setDefaults(int /*subTopic*/)
     LoadResistance = 2200;
 }
 
-ValueButtons<TransistorTheory> TransistorTheory::buttons(int subTopic) const
-{
-    const SubTopic* entry = entryOf(subTopic);
-    return entry ? entry->buttons : ValueButtons<TransistorTheory>();
-}
-
 void TransistorTheory::setValueLabels(int subTopic)
 {
-    buttons(subTopic).setLabels(*this, InputLabel);
+    ValueButtonForm::setValueLabels(subTopic);
     if (subTopic == SignalAmplifier)
         rewriteLabel(1);
 }
@@ -200,7 +177,7 @@ QString TransistorTheory::valueKind(int index) const
 {
     if (subTopic() == SignalAmplifier && index == 1)
         return QString::fromUtf8(PositiveInteger.heading);
-    return buttons(subTopic()).kind(index);
+    return ValueButtonForm::valueKind(index);
 }
 
 void TransistorTheory::valueEntered(int index, double value)
@@ -212,20 +189,13 @@ void TransistorTheory::valueEntered(int index, double value)
         if (const auto gain = enteredWholeNumber(std::fabs(value)))
             VoltageGain = *gain;
         rewriteLabel(index);
-    } else if (float* target = buttons(sub).valueOf(*this, index)) {
-        // The amplifiers take their values without a sign; all others are
-        // stored as typed.  A number beyond the single range cannot be
-        // stored: the value stays.  The label shows what was stored.
-        const bool magnitude = sub == SignalAmplifier || sub == DcAmplifier;
-        const SingleStep step = singleStep(magnitude ? std::fabs(value) : value);
-        if (step)
-            *target = *step;
-        if (!step || (magnitude && value < 0))
+    } else if (const Button* button = buttons(sub).at(index)) {
+        // The label shows what was stored, the rules' limit included.
+        const bool magnitude = button->entry == Entry::Magnitude;
+        const bool stored = singleStep(magnitude ? std::fabs(value) : value).has_value();
+        storeEntry(index, value);
+        if (!stored || (magnitude && value < 0))
             rewriteLabel(index);
-        if (sub == SignalAmplifier)
-            CheckInputValue(*target, InputVoltageLimit, -1);
-        else if (sub == DcAmplifier)
-            CheckInputValue(*target, index == 0 ? SupplyVoltageLimit : EmitterCurrentLimit, -1);
     }
     results();
 }

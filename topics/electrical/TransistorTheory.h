@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -13,7 +13,7 @@
 // version, the two-port and hybrid models and the equivalent circuit of an
 // amplifier.  Every set-up restores the values; the switch S1 and the bias
 // step of the principle sub-topic last as long as the window object.
-class TransistorTheory : public TopicForm {
+class TransistorTheory : public ValueButtonForm<TransistorTheory> {
     Q_OBJECT
 public:
     TransistorTheory();
@@ -47,7 +47,7 @@ public:
     float LoadResistance = 2200;
 
 protected:
-    int subTopicCount() const override;
+    std::span<const Row> subTopicRows() const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
     void setValueLabels(int subTopic) override;
@@ -58,7 +58,6 @@ protected:
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<TransistorTheory> buttons(int subTopic) const;
     void setTriggerCaption(int index, const QString& caption);
     // The label of value button `index` written from the stored value.
     void rewriteLabel(int index);

@@ -30,9 +30,6 @@ enum SubTopic { ConstantVoltage = 0, SwitchedVoltage = 1, VariableVoltage = 2, A
 
 constexpr int16_t ArrowSize = 7;
 
-// Print, copy and notes.
-constexpr int16_t ToolbarMask = 1 | 2 | 4;
-
 // VR1's track: the slider runs over its whole resistance in ohms.
 constexpr int SliderMaximum = 47;
 // Where the alternating sub-topic puts the slider on every drawing.
@@ -123,47 +120,28 @@ void VariableVoltages::setReadoutBackground(int32_t colourCode)
 
 // ---- Sub-topics -------------------------------------------------------------
 
-int VariableVoltages::subTopicCount() const
-{
-    return 4;
-}
-
-SubTopicSetup VariableVoltages::subTopicSetup(int subTopic) const
-{
-    const QStringList captions = buttons(subTopic).captions();
-    switch (subTopic) {
-    case ConstantVoltage:
-        return {QStringLiteral("DC Voltage."), ToolbarMask, 0, captions, {}};
-    case SwitchedVoltage:
-        return {QStringLiteral("Switching a DC Voltage."), ToolbarMask, -1, captions, {QStringLiteral("Press S1")}};
-    case VariableVoltage:
-        return {QStringLiteral("Variable DC Voltage."), ToolbarMask, 0, captions, {}};
-    case AlternatingVoltage:
-        return {QStringLiteral("Alternating DC Voltage."), ToolbarMask, 0, captions, {}};
-    default:
-        return {};
-    }
-}
-
-// The potentiometer sub-topics also bind the hidden button 1 to the track
-// resistance: it has no caption and no label.
-ValueButtons<VariableVoltages> VariableVoltages::buttons(int subTopic) const
+// The rows reach the window's private values.  The battery is taken as its
+// magnitude, at most 9 V alone and 12 V across the potentiometer; a number
+// beyond the single range leaves a value as it was.  The potentiometer
+// sub-topics also bind the hidden button 1 to the track resistance: it has
+// no caption and no label.  Print, copy and notes.
+std::span<const SubTopicRow<VariableVoltages>> VariableVoltages::subTopicRows() const
 {
     using namespace valueKinds;
     using Button = ValueButton<VariableVoltages>;
     using T = VariableVoltages;
-    static const Button Battery[] = {{"Battery Voltage", &T::BatteryVoltage, &PositiveVoltage}};
-    static const Button Potentiometer[] = {{"Battery Voltage", &T::BatteryVoltage, &PositiveVoltage},
-                                           {nullptr, &T::TrackResistance, &Resistance}};
-    switch (subTopic) {
-    case ConstantVoltage:
-        return Battery;
-    case VariableVoltage:
-    case AlternatingVoltage:
-        return Potentiometer;
-    default:
-        return {};
-    }
+    static const Button Battery[] = {
+        {"Battery Voltage", &T::BatteryVoltage, &PositiveVoltage, {atMost(9)}, Entry::Magnitude}};
+    static const Button Potentiometer[] = {
+        {"Battery Voltage", &T::BatteryVoltage, &PositiveVoltage, {atMost(12)}, Entry::Magnitude},
+        {nullptr, &T::TrackResistance, &Resistance}};
+    static const Row Rows[] = {
+        {.title = "DC Voltage.", .buttons = Battery, .toolbarMask = toolbar::WithoutCalculations},
+        {.title = "Switching a DC Voltage.", .toolbarMask = toolbar::WithoutCalculations, .triggers = {"Press S1"}},
+        {.title = "Variable DC Voltage.", .buttons = Potentiometer, .toolbarMask = toolbar::WithoutCalculations},
+        {.title = "Alternating DC Voltage.", .buttons = Potentiometer, .toolbarMask = toolbar::WithoutCalculations},
+    };
+    return Rows;
 }
 
 void VariableVoltages::setDefaults(int /*subTopic*/)
@@ -218,20 +196,6 @@ void VariableVoltages::drawSubTopic(int subTopic)
 }
 
 // ---- Value entry and buttons ------------------------------------------------
-
-void VariableVoltages::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        if (target == &BatteryVoltage) {
-            BatteryVoltage = ToSingle(std::fabs(value));
-            CheckInputValue(BatteryVoltage, sub == ConstantVoltage ? 9.0 : 12.0, -1);
-        } else {
-            *target = ToSingle(value);
-        }
-    }
-    results();
-}
 
 void VariableVoltages::triggerPressed(int /*index*/)
 {

@@ -33,19 +33,14 @@ public:
     QString outputVoltageText() const { return OutputVoltageText; }
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    // The value buttons of a sub-topic.
-    ValueButtons<VariableVoltages> buttons(int subTopic) const override;
-
     void createPotentiometerControls();
     void setReadoutBackground(int32_t colourCode);
 

@@ -18,10 +18,6 @@ namespace {
 constexpr int16_t Number = formNumberOf("VoltageRegulation");
 
 enum SubTopic { FixedRegulator = 0, VariableRegulator = 1, RegulatedSupply = 2 };
-constexpr int SubTopicCount = 3;
-
-// Print, copy, notes and calculations in every sub-topic; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
 
 // The range limits of the unregulated input and of RV1.
 constexpr float InputVoltageLimit = 50;
@@ -37,10 +33,25 @@ QRect twipsRect(int left, int top, int width, int height)
     return QRect(*pixelsFromTwips(left), *pixelsFromTwips(top), *pixelsFromTwips(width), *pixelsFromTwips(height));
 }
 
-const char* const Titles[SubTopicCount] = {
-    "Fixed Voltage Regulator.",
-    "Variable Voltage Regulator.",
-    "Regulated Power Supply.",
+using namespace valueKinds;
+using Button = ValueButton<VoltageRegulation>;
+using T = VoltageRegulation;
+
+// Stored as a magnitude; a number beyond the single range cannot be stored
+// and leaves the value as it was.
+constexpr Entry Magnitude = Entry::Magnitude;
+const Button Fixed[] = {
+    {"Unregulated V", &T::UnregulatedVoltage, &PositiveVoltage, {atMost(InputVoltageLimit)}, Magnitude},
+    {"Regulated V", &T::RegulatedVoltage, &PositiveVoltage, {}, Magnitude}};
+const Button Variable[] = {
+    {"Variable VR1", &T::AdjustResistance, &Resistance, {atMost(AdjustResistanceLimit)}, Magnitude}};
+const Button Supply[] = {{"Load R", &T::LoadResistance, &Resistance, {}, Magnitude}};
+
+// Print, copy, notes and calculations in every sub-topic; never the graph.
+const SubTopicRow<VoltageRegulation> Rows[] = {
+    {.title = "Fixed Voltage Regulator.", .buttons = Fixed},
+    {.title = "Variable Voltage Regulator.", .buttons = Variable},
+    {.title = "Regulated Power Supply.", .buttons = Supply},
 };
 
 } // namespace
@@ -99,38 +110,9 @@ void VoltageRegulation::takeSliderSetting()
 
 // ---- Sub-topics -------------------------------------------------------------
 
-int VoltageRegulation::subTopicCount() const
+std::span<const SubTopicRow<VoltageRegulation>> VoltageRegulation::subTopicRows() const
 {
-    return SubTopicCount;
-}
-
-SubTopicSetup VoltageRegulation::subTopicSetup(int subTopic) const
-{
-    if (subTopic < 0 || subTopic >= SubTopicCount)
-        return {};
-    SubTopicSetup setup;
-    setup.title = QString::fromUtf8(Titles[subTopic]);
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = subTopic == FixedRegulator ? 1 : 0;
-    setup.buttonCaptions = buttons(subTopic).captions();
-    return setup;
-}
-
-ValueButtons<VoltageRegulation> VoltageRegulation::buttons(int subTopic) const
-{
-    using namespace valueKinds;
-    using Button = ValueButton<VoltageRegulation>;
-    using T = VoltageRegulation;
-    static const Button Fixed[] = {{"Unregulated V", &T::UnregulatedVoltage, &PositiveVoltage},
-                                   {"Regulated V", &T::RegulatedVoltage, &PositiveVoltage}};
-    static const Button Variable[] = {{"Variable VR1", &T::AdjustResistance, &Resistance}};
-    static const Button Supply[] = {{"Load R", &T::LoadResistance, &Resistance}};
-    switch (subTopic) {
-    case FixedRegulator: return Fixed;
-    case VariableRegulator: return Variable;
-    case RegulatedSupply: return Supply;
-    default: return {};
-    }
+    return Rows;
 }
 
 void VoltageRegulation::setDefaults(int /*subTopic*/)
@@ -153,21 +135,6 @@ void VoltageRegulation::setValueLabels(int subTopic)
     if (supply)
         takeSliderSetting();
     buttons(subTopic).setLabels(*this, InputLabel);
-}
-
-void VoltageRegulation::valueEntered(int index, double value)
-{
-    const int sub = subTopic();
-    if (float* target = buttons(sub).valueOf(*this, index)) {
-        // Stored as a magnitude; a number beyond the single range cannot be
-        // stored and leaves the value as it was.
-        assignStep(*target, singleStep(std::fabs(value)));
-        if (sub == FixedRegulator && index == 0)
-            CheckInputValue(*target, InputVoltageLimit, -1);
-        else if (sub == VariableRegulator && index == 0)
-            CheckInputValue(*target, AdjustResistanceLimit, -1);
-    }
-    results();
 }
 
 void VoltageRegulation::showRegulatedVoltage()

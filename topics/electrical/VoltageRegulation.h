@@ -31,16 +31,13 @@ public:
     float LoadCurrent = 0; // worked out by the regulated supply's drawing
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<VoltageRegulation> buttons(int subTopic) const override;
     void createSliderControls();
     // The slider's position taken as the supply's setting, shown in Label2.
     void takeSliderSetting();

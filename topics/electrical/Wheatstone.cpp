@@ -15,8 +15,16 @@ namespace {
 
 constexpr int16_t Number = formNumberOf("Wheatstone");
 constexpr int PageHeight = 167;
+
+// Stored as entered; a number beyond the single range leaves the value.
 // Print, copy, notes and calculations; never the graph.
-constexpr int16_t ToolbarMask = 1 | 2 | 4 | 8;
+using T = Wheatstone;
+const ValueButton<Wheatstone> Bridge[] = {{"Vcc", &T::SupplyVoltage, &valueKinds::PositiveVoltage},
+                                          {"R1 and R2", &T::R1andR2, &valueKinds::Resistance},
+                                          {"R3", &T::R3, &valueKinds::Resistance},
+                                          {"Variable R4", &T::R4, &valueKinds::Resistance},
+                                          {"R5", &T::R5, &valueKinds::Resistance}};
+const SubTopicRow<Wheatstone> Rows[] = {{.title = "Wheatstone Bridge.", .buttons = Bridge}};
 
 const QString Times = QStringLiteral("\u00D7");
 
@@ -29,36 +37,14 @@ WorkedResult junctionVoltage(float supply, float r, float other)
 
 } // namespace
 
-Wheatstone::Wheatstone() : TopicForm(QStringLiteral("Wheatstone"), Number, QStringLiteral("MEASUREMENT"))
+Wheatstone::Wheatstone() : ValueButtonForm(QStringLiteral("Wheatstone"), Number, QStringLiteral("MEASUREMENT"))
 {
     createValuePairs(5);
 }
 
-int Wheatstone::subTopicCount() const
+std::span<const SubTopicRow<Wheatstone>> Wheatstone::subTopicRows() const
 {
-    return 1;
-}
-
-SubTopicSetup Wheatstone::subTopicSetup(int /*subTopic*/) const
-{
-    SubTopicSetup setup;
-    setup.title = QStringLiteral("Wheatstone Bridge.");
-    setup.toolbarMask = ToolbarMask;
-    setup.inputPairCount = 4;
-    setup.buttonCaptions = buttons().captions();
-    return setup;
-}
-
-ValueButtons<Wheatstone> Wheatstone::buttons() const
-{
-    using namespace valueKinds;
-    using T = Wheatstone;
-    static const ValueButton<Wheatstone> Row[] = {{"Vcc", &T::SupplyVoltage, &PositiveVoltage},
-                                                  {"R1 and R2", &T::R1andR2, &Resistance},
-                                                  {"R3", &T::R3, &Resistance},
-                                                  {"Variable R4", &T::R4, &Resistance},
-                                                  {"R5", &T::R5, &Resistance}};
-    return Row;
+    return Rows;
 }
 
 void Wheatstone::setDefaults(int /*subTopic*/)
@@ -68,24 +54,6 @@ void Wheatstone::setDefaults(int /*subTopic*/)
     R3 = 1500;
     R4 = 2500;
     R5 = 5000;
-}
-
-void Wheatstone::setValueLabels(int /*subTopic*/)
-{
-    buttons().setLabels(*this, InputLabel);
-}
-
-QString Wheatstone::valueKind(int index) const
-{
-    return buttons().kind(index);
-}
-
-void Wheatstone::valueEntered(int index, double value)
-{
-    // Stored as entered; a number beyond the single range leaves the value.
-    if (float* target = buttons().valueOf(*this, index))
-        assignStep(*target, singleStep(value));
-    results();
 }
 
 void Wheatstone::drawSubTopic(int /*subTopic*/)

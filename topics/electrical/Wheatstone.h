@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
@@ -10,7 +10,7 @@
 // supply joined by a sense resistor R5, with the junction voltages, the sense
 // current and its direction, and the balance condition R3 = R4 x R2 / R1.
 // One sub-topic; every set-up restores the five values.
-class Wheatstone : public TopicForm {
+class Wheatstone : public ValueButtonForm<Wheatstone> {
     Q_OBJECT
 public:
     Wheatstone();
@@ -27,16 +27,11 @@ public:
     float SenseCurrent = 0;
 
 protected:
-    int subTopicCount() const override;
-    SubTopicSetup subTopicSetup(int subTopic) const override;
+    std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
-    void setValueLabels(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    QString valueKind(int index) const override;
-    void valueEntered(int index, double value) override;
     QStringList notes(int subTopic) const override;
 
 private:
-    ValueButtons<Wheatstone> buttons() const;
     void drawBridge();
 };

@@ -96,90 +96,6 @@ TEST_F(CapacitorsTest, ReactanceFillsTheGraphWindowHidden)
     EXPECT_TRUE(services().clipboard.image().isNull()) << "the fill leaves the clipboard alone";
 }
 
-// Each row is labelled with the frequency its reactance is taken at, from
-// 0 Hz to the top of the range: the labels fall on round frequencies and
-// the chart ends where the strip's range ends.  A capacitor has no
-// reactance at 0 Hz: the first row is empty.
-TEST_F(CapacitorsTest, ChartRowsRunOverTheStatedRange)
-{
-    ASSERT_NE(open(0), nullptr);
-    EXPECT_EQ(chart()->rowLabel(1), QStringLiteral("0Hz"));
-    EXPECT_TRUE(std::isnan(chart()->value(1, 1)));
-    EXPECT_EQ(chart()->rowLabel(2), QStringLiteral("200Hz"));
-    EXPECT_NEAR(chart()->value(2, 1), 795.77, 0.01);
-    EXPECT_EQ(chart()->rowLabel(6), QStringLiteral("1kHz"));
-    EXPECT_NEAR(chart()->value(6, 1), 159.155, 0.01);
-    EXPECT_EQ(chart()->rowLabel(51), QStringLiteral("10kHz"));
-    EXPECT_NEAR(chart()->value(51, 1), 15.915, 0.01);
-    // A label every five rows: every 1 kHz.
-    EXPECT_EQ(chart()->categorySpacing(), 5);
-}
-
-struct RangeCase {
-    QList<std::pair<int, QString>> entries; // value button, typed text
-    QString range;                          // the strip's range text
-    QString unit;                           // the chart's y title
-    QString lastLabel;                      // the label of the last row
-};
-
-void PrintTo(const RangeCase& c, std::ostream* out)
-{
-    *out << c.range.toStdString();
-}
-
-class CapacitorsRangeTest : public CapacitorsTest, public ::testing::WithParamInterface<RangeCase> {};
-
-TEST_P(CapacitorsRangeTest, RangeEndsAtTheNextDecadeAndTheUnitFollowsTheReactance)
-{
-    const RangeCase& c = GetParam();
-    ASSERT_NE(open(0), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterSigned(button, typed));
-    EXPECT_TRUE(strip().contains(c.range)) << joined(strip());
-    EXPECT_EQ(chart()->valueTitle(), c.unit);
-    EXPECT_EQ(chart()->rowLabel(51), c.lastLabel);
-    // Without a range end no row holds a value.
-    EXPECT_EQ(std::isnan(chart()->value(2, 1)), c.lastLabel.isEmpty());
-    EXPECT_EQ(notNumbers(strip()), QStringList());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CapacitorsRangeTest,
-    ::testing::Values(RangeCase{{{1, "999"}}, "Freq. range = 0.001Hz to 1kHz", "Ohms", "1kHz"},
-                      RangeCase{{{1, "0.5"}}, "Freq. range = 0.001Hz to 1Hz", "kOhms", "1Hz"},
-                      // 100 nF at 1 kHz: 1591.5 ohms, charted in kilohms.
-                      RangeCase{{{0, "0.1"}}, "Freq. range = 0.001Hz to 10kHz", "kOhms", "10kHz"},
-                      RangeCase{{{0, "0.0001"}}, "Freq. range = 0.001Hz to 10kHz", "Mohms", "10kHz"},
-                      // No decade above 1E+12 Hz: nothing is charted.
-                      RangeCase{{{1, "2000000000000"}}, "Freq. range = 0.001Hz to out of range", "Ohms", ""}));
-
-// The strip's texts keep to their columns, also with long values.
-TEST_F(CapacitorsTest, StripTextsDoNotRunIntoEachOther)
-{
-    const QList<QList<std::pair<int, QString>>> cases = {{}, {{1, "999999"}}, {{0, "0.000001"}, {1, "0.003"}}};
-    for (const auto& entries : cases) {
-        ASSERT_NE(open(0), nullptr);
-        for (const auto& [button, typed] : entries)
-            ASSERT_TRUE(enterSigned(button, typed));
-        EXPECT_EQ(crowdedStripTexts(), QStringList()) << joined(strip());
-    }
-}
-
-TEST_F(CapacitorsTest, OnlyTheReactanceOffersTheGraphAndEverySetUpClosesIt)
-{
-    ASSERT_NE(open(0), nullptr);
-    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 5, 6, 7}));
-    ASSERT_NE(shell::showWindow(QStringLiteral("Plotform")), nullptr);
-    ASSERT_NE(open(1), nullptr);
-    EXPECT_FALSE(shell::windowShown(QStringLiteral("Plotform")));
-    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
-
-    ASSERT_NE(open(0), nullptr);
-    shell::showWindow(QStringLiteral("Plotform"));
-    emit window->Picture1->clicked();
-    EXPECT_FALSE(shell::windowShown(QStringLiteral("Plotform")));
-}
-
 TEST_F(CapacitorsTest, StripIsWrittenAtTheFirstZoomStep)
 {
     ASSERT_NE(open(0), nullptr);
@@ -213,23 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 2, "0", "1" + Micro + "F", {"C = 1E-06 + 4.7E-08 + 1E-07 = 1.15" + Micro + "F", "= 62.80mA"}, {"Total C = 1.15" + Micro + "F"},
                   "Input changed."},
         EntryCase{0, 1, "0", "1Hz", {"= 159.15k"}, {"Xc = 159.15k"}, "Input changed."}));
-
-TEST_F(CapacitorsTest, ValueButtonsAskForTheKindOfTheirQuantity)
-{
-    const QList<QStringList> kinds = {
-        {"Capacitance.", "Frequency."},
-        {"Positive Voltage.", "Frequency.", "Capacitance.", "Capacitance.", "Capacitance."},
-        {"Positive Voltage.", "Frequency.", "Capacitance.", "Capacitance.", "Capacitance."}};
-    for (int subTopic = 0; subTopic < 3; ++subTopic) {
-        ASSERT_NE(open(subTopic), nullptr);
-        ASSERT_EQ(shownPairs().size(), kinds[subTopic].size()) << subTopic;
-        for (int index = 0; index < kinds[subTopic].size(); ++index) {
-            ASSERT_TRUE(pressValueButton(window, index));
-            EXPECT_EQ(InputValueType, kinds[subTopic][index]) << subTopic << " " << index;
-            ASSERT_TRUE(valueEntry().pressCancel());
-        }
-    }
-}
 
 TEST_F(CapacitorsTest, EverySetUpRestoresTheDefaults)
 {

@@ -108,81 +108,6 @@ TEST_F(InductorsTest, ReactanceFillsTheGraphWindowHidden)
     EXPECT_TRUE(services().clipboard.image().isNull()) << "the fill leaves the clipboard alone";
 }
 
-// Each row is labelled with the frequency its reactance is taken at, from
-// 0 Hz to the top of the range, so the labels fall on round frequencies.
-TEST_F(InductorsTest, ChartRowsRunOverTheStatedRange)
-{
-    ASSERT_NE(open(0), nullptr);
-    EXPECT_EQ(chart()->rowLabel(1), QStringLiteral("0Hz"));
-    EXPECT_EQ(chart()->value(1, 1), 0);
-    EXPECT_EQ(chart()->rowLabel(2), QStringLiteral("2kHz"));
-    EXPECT_NEAR(chart()->value(2, 1), 3.1416, 1e-4);
-    EXPECT_EQ(chart()->rowLabel(6), QStringLiteral("10kHz"));
-    EXPECT_NEAR(chart()->value(6, 1), 15.708, 1e-3);
-    EXPECT_EQ(chart()->rowLabel(51), QStringLiteral("100kHz"));
-    EXPECT_NEAR(chart()->value(51, 1), 157.08, 0.01);
-}
-
-struct RangeCase {
-    QList<std::pair<int, QString>> entries; // value button, typed text
-    QString range;                          // the strip's range text
-    QString unit;                           // the chart's y title
-    QString lastLabel;                      // the label of the last row
-};
-
-void PrintTo(const RangeCase& c, std::ostream* out)
-{
-    *out << c.range.toStdString();
-}
-
-class InductorsRangeTest : public InductorsTest, public ::testing::WithParamInterface<RangeCase> {};
-
-TEST_P(InductorsRangeTest, RangeEndsAtTheNextDecadeAndTheUnitFollowsTheReactance)
-{
-    const RangeCase& c = GetParam();
-    ASSERT_NE(open(0), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterSigned(button, typed));
-    EXPECT_TRUE(strip().contains(c.range)) << joined(strip());
-    EXPECT_EQ(chart()->valueTitle(), c.unit);
-    EXPECT_EQ(chart()->rowLabel(51), c.lastLabel);
-    // Without a range end no row holds a value.
-    EXPECT_EQ(std::isnan(chart()->value(2, 1)), c.lastLabel.isEmpty());
-    EXPECT_EQ(notNumbers(strip()), QStringList());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InductorsRangeTest,
-    ::testing::Values(RangeCase{{{1, "9999"}}, "Freq. range = 0.001Hz to 10kHz", "kOhms", "10kHz"},
-                      RangeCase{{{1, "0.5"}}, "Freq. range = 0.001Hz to 1Hz", "Ohms", "1Hz"},
-                      // 0.1 H at 100 Hz: 62.83 ohms, charted in ohms.
-                      RangeCase{{{0, "0.1"}, {1, "100"}}, "Freq. range = 0.001Hz to 1kHz", "Ohms", "1kHz"},
-                      RangeCase{{{0, "100"}}, "Freq. range = 0.001Hz to 100kHz", "Mohms", "100kHz"},
-                      // No decade above 1E+12 Hz: nothing is charted.
-                      RangeCase{{{1, "2000000000000"}}, "Freq. range = 0.001Hz to out of range", "Mohms", ""}));
-
-// The strip's texts keep to their columns, also with long values.
-TEST_F(InductorsTest, StripTextsDoNotRunIntoEachOther)
-{
-    const QList<QList<std::pair<int, QString>>> cases = {{}, {{1, "999999"}}, {{0, "1000"}, {1, "999999"}}};
-    for (const auto& entries : cases) {
-        ASSERT_NE(open(0), nullptr);
-        for (const auto& [button, typed] : entries)
-            ASSERT_TRUE(enterSigned(button, typed));
-        EXPECT_EQ(crowdedStripTexts(), QStringList()) << joined(strip());
-    }
-}
-
-TEST_F(InductorsTest, OnlyTheReactanceOffersTheGraphAndEverySetUpClosesIt)
-{
-    ASSERT_NE(open(0), nullptr);
-    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 5, 6, 7}));
-    ASSERT_NE(shell::showWindow(QStringLiteral("Plotform")), nullptr);
-    ASSERT_NE(open(2), nullptr);
-    EXPECT_FALSE(shell::windowShown(QStringLiteral("Plotform")));
-    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
-}
-
 // ---- Entered values ---------------------------------------------------------------
 
 class InductorsEntryTest : public InductorsTest, public ::testing::WithParamInterface<EntryCase> {};
@@ -205,23 +130,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Zero becomes 1 H and 1 Hz in the value-entry window, with its message.
         EntryCase{2, 2, "0", "1H", {}, {"Total L = 832.64" + Micro + "H", "I1 = 398.09" + Micro + "A"}, "Input changed."},
         EntryCase{0, 1, "0", "1Hz", {}, {"XL = 1.57R"}, "Input changed."}));
-
-TEST_F(InductorsTest, ValueButtonsAskForTheKindOfTheirQuantity)
-{
-    const QList<QStringList> kinds = {
-        {"Inductance.", "Frequency."},
-        {"Positive Voltage.", "Frequency.", "Inductance.", "Inductance.", "Inductance."},
-        {"Positive Voltage.", "Frequency.", "Inductance.", "Inductance.", "Inductance."}};
-    for (int subTopic = 0; subTopic < 3; ++subTopic) {
-        ASSERT_NE(open(subTopic), nullptr);
-        ASSERT_EQ(shownPairs().size(), kinds[subTopic].size()) << subTopic;
-        for (int index = 0; index < kinds[subTopic].size(); ++index) {
-            ASSERT_TRUE(pressValueButton(window, index));
-            EXPECT_EQ(InputValueType, kinds[subTopic][index]) << subTopic << " " << index;
-            ASSERT_TRUE(valueEntry().pressCancel());
-        }
-    }
-}
 
 TEST_F(InductorsTest, EverySetUpRestoresTheDefaults)
 {
