@@ -48,7 +48,6 @@ using T = BipolarTransistors;
 // How each entry is taken: some as the whole text converted as one number
 // (else left as they were), some without their sign, the others as typed.
 // Then the range rules, and two that depend on another value.
-constexpr Entry AsTyped = Entry::AsTyped;
 constexpr Entry Magnitude = Entry::Magnitude;
 constexpr Entry Strict = Entry::Strict;
 constexpr auto AmplifierAboveCollector = keepAtLeast<T, &T::AmplifierCurrent, &T::CollectorCurrentIC>;

@@ -15,10 +15,10 @@
 namespace {
 
 constexpr int16_t Number = formNumberOf("TransistorTheory");
+
 constexpr int Principle = 1;
 constexpr int Switch = 4;
 constexpr int SignalAmplifier = 5;
-constexpr int DcAmplifier = 6;
 
 // The highest bias step of the principle sub-topic.
 constexpr int16_t TopBiasLevel = 11;
