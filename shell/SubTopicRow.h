@@ -29,6 +29,10 @@ inline constexpr int16_t WithGraph = WithCalculations | Graph;
 //         {.title = "Switching.", .toolbarMask = toolbar::WithoutCalculations,
 //          .triggers = {"Switch On"}},
 //     };
+// The action-button captions of a sub-topic, button 0 first; the first null
+// ends them and hides the rest.
+using ActionCaptions = std::array<const char*, 4>;
+
 template <class Window>
 struct SubTopicRow {
     // The last value pair shown is taken from the buttons' captions unless a
@@ -39,7 +43,7 @@ struct SubTopicRow {
     ValueButtons<Window> buttons{};      // the value-button row
     int16_t lastPair = LastPairOfButtons; // InputPairCount; -1 none
     int16_t toolbarMask = toolbar::WithCalculations;
-    std::array<const char*, 4> triggers{}; // action-button captions; none hides
+    ActionCaptions triggers{};           // action-button captions; none hides
 
     SubTopicSetup setup() const
     {

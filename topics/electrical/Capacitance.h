@@ -36,6 +36,7 @@ public:
 
 protected:
     std::span<const Row> subTopicRows() const override;
+    void valueEntered(int index, double value) override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
     void triggerPressed(int index) override;

@@ -36,7 +36,7 @@ const Button Time[] = {
     {"Distance", &CM::TimeDistance, &valueKinds::Distance, {}, Entry::Magnitude},
     {"Speed", &CM::TimeSpeed, &valueKinds::Speed, {}, Entry::Magnitude}};
 
-constexpr std::array<const char*, 3> EditorButton = {"Equation Editor"};
+constexpr ActionCaptions EditorButton = {"Equation Editor"};
 
 const SubTopicRow<CompoundMeasures> Rows[] = {
     {.title = "Density.", .buttons = Density, .triggers = EditorButton},

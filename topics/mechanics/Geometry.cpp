@@ -15,7 +15,7 @@ constexpr int16_t Number = formNumberOf("Geometry");
 const ValueButton<Geometry> AngleButton[] = {{"Angle \u00F8", &Geometry::ConstructionAngle, &valueKinds::Angle,
                                               {atMost(90), atLeast(10)}, Entry::Magnitude}};
 
-constexpr std::array<const char*, 3> StepButton = {"Step 1."};
+constexpr ActionCaptions StepButton = {"Step 1."};
 constexpr int16_t Toolbar = toolbar::WithoutCalculations;
 
 const SubTopicRow<Geometry> Rows[] = {

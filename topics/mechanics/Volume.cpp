@@ -29,7 +29,7 @@ const Button Cone[] = {
 const Button Sphere[] = {
     {"Diameter", &Volume::DiameterValue, &valueKinds::Length, UpTo99, Entry::Magnitude}};
 
-constexpr std::array<const char*, 3> EditorButton = {"Equation Editor"};
+constexpr ActionCaptions EditorButton = {"Equation Editor"};
 
 const SubTopicRow<Volume> Rows[] = {
     {.title = "Cylinder Volume.", .buttons = Cylinder, .triggers = EditorButton},

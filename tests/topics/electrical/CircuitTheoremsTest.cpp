@@ -504,7 +504,8 @@ TEST_F(CircuitTheoremsTest, AwkwardEntriesDrawOnlyNumbers)
                 EXPECT_EQ(notNumbers({window->InputLabel(button)->caption()}), QStringList());
                 for (const auto& message : messageBoxes().messages())
                     EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
-                                || message.title == QStringLiteral("Circuit results error."))
+                                || message.title == QStringLiteral("Circuit results error.")
+                                || message.title == QStringLiteral("Input range limited."))
                         << message.title.toStdString();
                 EXPECT_EQ(CurrentPicture, window->Picture1);
             }

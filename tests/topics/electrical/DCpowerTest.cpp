@@ -301,7 +301,9 @@ TEST_F(DCpowerTest, AwkwardEntriesDrawOnlyNumbers)
                 EXPECT_EQ(notNumbers(calculations()), QStringList());
                 EXPECT_EQ(notNumbers({window->InputLabel(button)->caption()}), QStringList());
                 for (const auto& message : messageBoxes().messages())
-                    EXPECT_EQ(message.title, QStringLiteral("Input changed."));
+                    EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
+                                || message.title == QStringLiteral("Input range limited."))
+                        << message.title.toStdString();
             }
         }
     }

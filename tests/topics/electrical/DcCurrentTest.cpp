@@ -458,7 +458,9 @@ TEST_F(DcCurrentTest, AwkwardEntriesDrawOnlyNumbers)
                 for (int k = 1; k <= 3; ++k)
                     EXPECT_TRUE(std::isfinite(window->branchCurrent(k)));
                 for (const auto& message : messageBoxes().messages())
-                    EXPECT_EQ(message.title, QStringLiteral("Input changed."));
+                    EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
+                                || message.title == QStringLiteral("Input range limited."))
+                        << message.title.toStdString();
             }
         }
     }

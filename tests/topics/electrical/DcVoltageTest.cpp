@@ -367,7 +367,9 @@ TEST_F(DcVoltageTest, AwkwardEntriesDrawOnlyNumbers)
                 EXPECT_TRUE(std::isfinite(window->dividerCurrent()));
                 EXPECT_TRUE(std::isfinite(window->outputVoltage()));
                 for (const auto& message : messageBoxes().messages())
-                    EXPECT_EQ(message.title, QStringLiteral("Input changed."));
+                    EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
+                                || message.title == QStringLiteral("Input range limited."))
+                        << message.title.toStdString();
             }
         }
         // The load button still works after all of it.

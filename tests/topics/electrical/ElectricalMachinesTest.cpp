@@ -162,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 2, "1", "1", {"0.067", "= 15s"}, {"= 15s", "= 266.70mV"}},
         // A speed beyond the 16-bit variable is not taken, and the label
         // shows the speed the drawing works with.
-        EntryCase{1, 2, "40000", "3000", {"200", "= 800 = 800V"}, {"Revolutions = 3000/min", "= 800V"}},
+        EntryCase{1, 2, "40000", "3000", {"200", "= 800 = 800V"}, {"Revolutions = 3000/min", "= 800V"},
+                  "Input range limited.: Your input value is out of range and has not been used"},
         // A standing armature: no quarter-turn time, and no EMF.
         EntryCase{1, 2, "0", "0", {"= undefined", "= 0 = 0" + Micro + "V"}, {"= undefined", "= 0" + Micro + "V"}},
         // Ra is limited to 5 ohms and R to 200 ohms; the limits pass.

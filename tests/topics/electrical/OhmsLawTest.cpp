@@ -475,7 +475,9 @@ TEST_F(OhmsLawTest, AwkwardEntriesDrawOnlyNumbers)
                 for (double value : chartValues())
                     EXPECT_FALSE(std::isinf(value));
                 for (const auto& message : messageBoxes().messages())
-                    EXPECT_EQ(message.title, QStringLiteral("Input changed."));
+                    EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
+                                || message.title == QStringLiteral("Input range limited."))
+                        << message.title.toStdString();
             }
         }
     }

@@ -231,9 +231,9 @@ TEST_P(RCLparallelEntryTest, StoresTheValueAndRedraws)
 INSTANTIATE_TEST_SUITE_P(
     Values, RCLparallelEntryTest,
     ::testing::Values(
-        // A negative current is stored as its magnitude (the label shows
-        // what was typed).
-        EntryCase{0, 1, "-0.3", "-300mA",
+        // A negative current is stored as its magnitude, and the label shows
+        // the value in use.
+        EntryCase{0, 1, "-0.3", "300mA",
                   {"0.085" + Squared + " + 0.30" + Squared, "= 0.31 = 311.81mA", "(0.28) = 15.82" + Degree},
                   {"Current IR = 300mA", "Resultant I = 311.81mA", "Resultant " + Phi + " = 15.82" + Degree}},
         EntryCase{1, 0, "0.2", "200mA", {"(1) = -45" + Degree}, {"Resultant I = 282.84mA"}},

@@ -297,7 +297,9 @@ TEST_F(SeriesParallelResistorsTest, AwkwardEntriesDrawOnlyNumbers)
                 // The window limits nothing itself: only the value-entry
                 // window's own change of a zero shows a message.
                 for (const auto& message : messageBoxes().messages())
-                    EXPECT_EQ(message.title, QStringLiteral("Input changed."));
+                    EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
+                                || message.title == QStringLiteral("Input range limited."))
+                        << message.title.toStdString();
             }
         }
     }

@@ -294,7 +294,9 @@ TEST_F(SimpleDCTest, AwkwardEntriesDrawOnlyNumbers)
                 EXPECT_EQ(notNumbers({window->InputLabel(button)->caption()}), QStringList());
                 EXPECT_TRUE(std::isfinite(window->circuitCurrent()));
                 for (const auto& message : messageBoxes().messages())
-                    EXPECT_EQ(message.title, QStringLiteral("Input changed."));
+                    EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
+                                || message.title == QStringLiteral("Input range limited."))
+                        << message.title.toStdString();
             }
         }
     }
