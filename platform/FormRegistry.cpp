@@ -198,6 +198,11 @@ void FormRegistry::show(Form* form)
         return;
     QPointer<Form> guard(form);
     if (QMdiSubWindow* window = form->subWindow()) {
+        // Shown while a maximised window is active, the area gives up that
+        // window's state unless the one shown keeps its size; the option is
+        // set again on every activation.
+        if (m_area)
+            m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !canMaximise(window));
         window->show();
         window->raise();
         if (m_area)

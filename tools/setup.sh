@@ -42,17 +42,37 @@ install_missing() {
 export CXX="${CXX:-clang++}"
 
 # ccache: paths inside the checkout are hashed relative to it and the build
-# folder's own path is left out, so a new build folder of the same checkout
-# reuses its objects.  (A clone in another folder misses: the precompiled
-# headers hold their absolute paths.)
+# folder's own path is left out.  A precompiled header holds the absolute path
+# of its build folder, though, so only a build at the same path reuses the
+# objects compiled on one (see the sanitizer build below).
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
+# The sanitizer build is built and tested at the normal build's path, with the
+# normal build moved aside meanwhile: the tests' own objects compile with the
+# same flags in both builds, and there they come from the compiler cache
+# instead of compiling a second time.
+normal_aside="$root/build.normal"
+restore_normal_build() {
+    [[ -d "$normal_aside" ]] || return 0
+    if [[ -d "$root/build" ]]; then
+        rm -rf "$root/build-sanitize"
+        mv "$root/build" "$root/build-sanitize"
+    fi
+    mv "$normal_aside" "$root/build"
+}
+move_sanitizer_build_in() {
+    mv "$root/build" "$normal_aside"
+    if [[ -d "$root/build-sanitize" ]]; then
+        mv "$root/build-sanitize" "$root/build"
+    fi
+}
+
 # Wall time and CPU time (user + system of all child processes) of a stage.
 times_file="$(mktemp)"
-trap 'rm -f "$times_file"' EXIT
+trap 'rm -f "$times_file"; restore_normal_build' EXIT
 cpu_now() { # sets cpu_centiseconds; must run in this shell, not in $(...)
     times >"$times_file"
     local user sys
@@ -102,18 +122,19 @@ build() { # build DIR [cmake options...] [-- targets...]
     else
         cmake --build "$dir" -j"$jobs"
     fi
-    stage_end "build $(basename "$dir")"
+    stage_end "build ${label:-$(basename "$dir")}"
 }
 
 run_tests() { # run_tests DIR
     stage_begin
     local status=0
     (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs") || status=$?
-    stage_end "tests $(basename "$1")"
+    stage_end "tests ${label:-$(basename "$1")}"
     return "$status"
 }
 
 install_missing
+restore_normal_build # after an interrupted run
 
 case "$mode" in
 run)
@@ -136,8 +157,10 @@ test)
     symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
     [[ -x "$symbolizer" ]] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    build "$root/build-sanitize" -DTUTOR_SANITIZE=ON -DTUTOR_TOOLS=OFF
-    run_tests "$root/build-sanitize"
+    move_sanitizer_build_in
+    label=build-sanitize build "$root/build" -DTUTOR_SANITIZE=ON -DTUTOR_TOOLS=OFF
+    label=build-sanitize run_tests "$root/build"
+    restore_normal_build
 
     fuzzers=(fuzz_pen_commands fuzz_leading_number fuzz_formatters fuzz_script)
     CXX=clang++ build "$root/build-fuzz" -DTUTOR_FUZZ=ON -DTUTOR_BENCH=OFF -- "${fuzzers[@]}"

@@ -53,11 +53,21 @@ TEST_F(ContentsWindowUseTest, ContentsOverAMaximisedTopicIsNeverMaximised)
         EXPECT_EQ(contents()->widthTwips(), CorvithTreeIndex::WidthTwips);
         EXPECT_EQ(contents()->heightTwips(), CorvithTreeIndex::HeightTwips);
         EXPECT_FALSE(first->subWindow()->isMaximized());
+        // The maximised topic beneath keeps its state.
+        EXPECT_TRUE(second->subWindow()->isMaximized());
+        EXPECT_TRUE(second->subWindow()->isVisible());
 
         // Asked to maximise all the same, it stays as it is.
         frame->showMaximized();
         processEvents();
         EXPECT_FALSE(frame->isMaximized());
+        EXPECT_TRUE(second->subWindow()->isMaximized());
+
+        // Back on the topic, it is still maximised.
+        registry().activate(second);
+        mainWindow().mdiArea()->setActiveSubWindow(second->subWindow());
+        processEvents();
+        EXPECT_TRUE(second->subWindow()->isMaximized());
 
         registry().unload(first);
         registry().unload(second);

@@ -1,15 +1,13 @@
 #pragma once
 
 // Time limits in the tests hold for the normal build; a sanitizer build runs
-// many times slower, so its limits are widened by this factor.
-#ifdef TUTOR_SANITIZED
-constexpr double TimingFactor = 20.0;
-#else
-constexpr double TimingFactor = 1.0;
-#endif
+// many times slower, so its limits are widened by timingFactor().  The factor
+// is a run-time value so that the tests' own code compiles the same in both
+// builds and the sanitizer build reuses its objects from the compiler cache.
+double timingFactor();
 
 // A time limit in milliseconds for the build being tested.
-constexpr double timeLimit(double milliseconds)
+inline double timeLimit(double milliseconds)
 {
-    return milliseconds * TimingFactor;
+    return milliseconds * timingFactor();
 }

@@ -32,6 +32,8 @@ protected:
     void drawSubTopic(int subTopic) override;
     QStringList notes(int subTopic) const override;
     bool fillsGraphWindow() const override { return true; }
+    // The compound-measures window shares the form number.
+    bool keepsOwnSetUp() const override { return true; }
     void onUnload() override;
 
 private:

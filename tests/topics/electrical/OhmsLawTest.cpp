@@ -508,18 +508,22 @@ TEST_F(OhmsLawTest, NotesBySubTopic)
     EXPECT_EQ(ActiveTopicForm, window);
 }
 
-// The compound-measures window shares the sub-topic slot: a sub-topic this
-// window does not have draws nothing and has no notes.
-TEST_F(OhmsLawTest, ASubTopicOutsideTheWindowDrawsNothing)
+// The compound-measures window shares the form number: its set-up, which
+// stores its own sub-topic there, changes neither what this window draws
+// next nor its notes.
+TEST_F(OhmsLawTest, TheOtherWindowsSetUpLeavesThisWindowAsItWas)
 {
-    ASSERT_NE(open(0), nullptr);
+    ASSERT_NE(open(1), nullptr);
+    const QStringList before = picture();
+    window->TheoryButton();
+    const QStringList notesBefore = notesTexts();
+    ASSERT_FALSE(before.isEmpty());
+
     SelectedSubTopic[Number] = 6;
     window->results();
-    EXPECT_TRUE(picture().isEmpty());
-    EXPECT_TRUE(calculations().isEmpty());
-    EXPECT_TRUE(strip().isEmpty());
+    EXPECT_EQ(picture(), before);
     window->TheoryButton();
-    EXPECT_EQ(notesTexts(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(notesTexts(), notesBefore);
     EXPECT_EQ(TextScaleY, 1.28f);
     EXPECT_EQ(InputSuppressed, -1);
 }
