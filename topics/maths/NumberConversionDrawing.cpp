@@ -3,9 +3,11 @@
 #include "library/DrawingState.h"
 #include "library/Mensuration.h"
 #include "library/NumberText.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,8 +24,17 @@ constexpr float OrdinaryStandIn = 1.23456f;
 int16_t NumberConversion::drawTens(int16_t x, int16_t y, int count, bool dividing, int16_t gap, int32_t colour)
 {
     const QString step = dividing ? QStringLiteral("\u00F7 10") : QStringLiteral(" \u00D7 10");
-    for (int k = 0; k < count; ++k)
+    // Steps that would run off the page are shortened with an ellipsis
+    // before the last one.
+    const int stepWidth = MarkupWidth(step, 10, true).value_or(40) + gap;
+    const int room = std::max(3, (680 - x) / std::max(stepWidth, 1));
+    const int shown = count <= room ? count : room - 2;
+    for (int k = 0; k < shown; ++k)
         x = label(x + gap, y, step, colour, true, 10);
+    if (shown < count) {
+        x = label(x + gap, y, QStringLiteral("\u2026"), colour, true, 10);
+        x = label(x + gap, y, step, colour, true, 10);
+    }
     return x;
 }
 

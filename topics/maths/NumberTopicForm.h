@@ -3,6 +3,7 @@
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
+#include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "platform/Services.h"
 #include "shell/LateBinding.h"
@@ -95,6 +96,36 @@ protected:
     {
         if (Form* editor = shell::showWindow(QStringLiteral("EquationEditor")))
             editor->bringToFront();
+    }
+
+    // `term` repeated `count` times, joined by `joiner`, at most `width`
+    // drawing units wide at a size code: when the whole row does not fit,
+    // as many leading terms as fit, then an ellipsis and the last term
+    // (7 × 7 × 7 × … × 7).  Every term stands at least once.
+    static QString repeatedTerms(const QString& term, int count, const QString& joiner, int width, int16_t sizeCode,
+                                 bool bold)
+    {
+        const auto row = [&](int leading, bool ellipsis) {
+            QString text = term;
+            for (int k = 1; k < leading; ++k)
+                text += joiner + term;
+            if (ellipsis)
+                text += joiner + QStringLiteral("\u2026") + joiner + term;
+            return text;
+        };
+        const auto fits = [&](const QString& text) {
+            const std::optional<int16_t> w = MarkupWidth(text, sizeCode, bold);
+            return w && *w <= width;
+        };
+        const QString whole = row(count, false);
+        if (count <= 2 || fits(whole))
+            return whole;
+        for (int leading = count - 2; leading > 1; --leading) {
+            const QString shortened = row(leading, true);
+            if (fits(shortened))
+                return shortened;
+        }
+        return row(1, true);
     }
 
     // A message of the window, with the information icon; an empty title is

@@ -150,7 +150,7 @@ void NumberTypes::DrawPrimeFactors()
     label(330, 265, QStringLiteral("A prime factor is a factor that is also a prime number."), Red, true);
     label(330, 280, QStringLiteral("First find the factors and then test for those which"), Red, true);
     label(330, 295, QStringLiteral("comprise only two factors, 1 and the number itself."), Red, true);
-    printExample({{25, 295, "Example.", true}, {80, 295, "Integer Number = 788"}});
+    printExample({{25, 295, "Example.", true}, {90, 295, "Integer Number = 788"}});
 }
 
 void NumberTypes::drawCombination(int32_t m, int16_t y, int32_t colour)

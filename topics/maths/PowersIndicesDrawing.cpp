@@ -6,6 +6,8 @@
 #include "library/Mensuration.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
@@ -24,6 +26,9 @@ QString indexText(int16_t index)
 {
     return decimalText(index);
 }
+
+// The right edge the product lines keep clear of.
+constexpr int RightEdge = 680;
 
 } // namespace
 
@@ -58,7 +63,7 @@ void PowersIndices::DrawPowers()
     label(end, 66, i, Blue, true);
 
     const int count = std::abs(Index1);
-    const QString product = factorString(b, count);
+    const QString product = repeatedTerms(b, count, QStringLiteral(" \u00D7 "), RightEdge - 140, 10, Index1 > 0);
     if (Index1 > 0) {
         label(100, 100, product + QStringLiteral(" = "), DarkGreen, true, 10);
         label(100, 130, QStringLiteral(" = ") + valueText(powerOf(Base, Index1)), DarkBlue, true);
@@ -165,7 +170,15 @@ void PowersIndices::drawIndexLaw(const IndexLaw& law)
     x = label(30, 80, law.indexLabel + b, law.cL, true, 10);
     label(x + 2, 75, law.indexExpression, law.cL, true);
 
-    x = label(350, 80, QStringLiteral("Original form."), DarkGrey);
+    // The original form moves left as far as a long base needs to stay on the page.
+    const auto width = [](const QString& text, int16_t size, bool bold) {
+        return static_cast<int>(MarkupWidth(text, size, bold).value_or(0));
+    };
+    int formWidth = width(QStringLiteral("Original form."), 8, false) + 10 + width(b, 10, true);
+    for (int k = 0; k < 3; ++k)
+        formWidth += 1 + width(indices[k], 8, false) + (k < 2 ? 5 + width(law.sign + QStringLiteral(" ") + b, 10, true) : 0);
+    x = label(FitRightEdge(350, static_cast<int16_t>(std::min(formWidth, 600)), 20), 80, QStringLiteral("Original form."),
+              DarkGrey);
     x = label(x + 10, 80, b, DarkGrey, true, 10);
     x = label(x + 1, 78, indices[0], DarkGrey);
     for (int k = 1; k < 3; ++k) {
@@ -175,7 +188,9 @@ void PowersIndices::drawIndexLaw(const IndexLaw& law)
 
     x = label(150, 120, QStringLiteral(" = ") + b, law.cT, true, 10);
     label(x + law.dT, 115, decimalText(static_cast<float>(law.total)), law.cT, true);
-    const QString product = factorString(b, std::abs(law.total));
+    // A long product is shortened with an ellipsis rather than run off the page.
+    const QString product =
+        repeatedTerms(b, std::abs(law.total), QStringLiteral(" \u00D7 "), RightEdge - 190, 10, law.total > 0);
     if (law.total < 0)
         worked::fraction(150, 160, QString(), law.cP, true, QStringLiteral("1"), product, false, 10);
     else if (law.total == 0)

@@ -7,6 +7,7 @@
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -145,8 +146,11 @@ void Roots::drawCube(const QString& side)
     DrawLine(0, 100 + depthX, 70 + depthY, 0, Edge, 0, Black);
     DrawLine(0, 200 + depthX, 70 + depthY, 0, 0, down, Black);
 
-    label(85, 42, side, Red);
-    DrawVerticalDimension(92, 154, 40 / TextScaleY, Red, -1, side, -1, -1);
+    // The depth label stands between the depth arrows, clear of the top
+    // receding edge; the height's dimension stands clear of the front face.
+    int16_t plain = 0;
+    PrintTextRightAligned(112, 36, side, Red, 8, plain);
+    DrawVerticalDimension(72, 154, 40 / TextScaleY, Red, -1, side, -1, -1);
     DrawHorizontalDimension(138, 30, 45, Red, side, -1, -1);
     DrawLineAtAngle(0, 92, 68, 20, 45, Red, 0);
     DrawWedge(92, 68, 15, Red, 7);

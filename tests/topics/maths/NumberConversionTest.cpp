@@ -176,6 +176,18 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 0, .typed = "0", .label = "0", .worked = {},
                   .drawn = {"Number in Ordinary Form.  1.23456", "Standard Form. 1.23456 \u00D7 10"}}));
 
+TEST_F(NumberConversionTest, LongWorkedLinesStayOnThePage)
+{
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("1") + QString(30, u'0')));
+    EXPECT_TRUE(picture().contains(QStringLiteral("\u2026")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("30")));
+    EXPECT_EQ(textsPastRightEdge(), QStringList());
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.") + QString(20, u'0') + QStringLiteral("5")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("-21")));
+    EXPECT_EQ(textsPastRightEdge(), QStringList());
+}
+
 TEST_F(NumberConversionTest, TheEditorOpensWhereItsButtonShows)
 {
     checkEditorOpens(2);

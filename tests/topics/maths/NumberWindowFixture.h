@@ -4,6 +4,7 @@
 
 #include "editors/EquationEditor.h"
 #include "platform/FormRegistry.h"
+#include "platform/PictureBox.h"
 #include "shell/LateBinding.h"
 
 // The fixture of the number windows: one window with the equation editor
@@ -32,6 +33,17 @@ protected:
         ASSERT_TRUE(this->pressActionButton(window, button));
         EXPECT_TRUE(shell::windowShown(QStringLiteral("EquationEditor"))) << subTopic;
         EXPECT_EQ(this->picture(), before);
+    }
+
+    // Texts that reach past the picture's right edge.
+    QStringList textsPastRightEdge() const
+    {
+        QStringList past;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.x + entry.width > window->Picture1->scaleWidth())
+                past << entry.text;
+        }
+        return past;
     }
 
     // The count of notes paragraphs that are filled, per sub-topic.

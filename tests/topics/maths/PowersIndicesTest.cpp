@@ -138,6 +138,23 @@ TEST_F(PowersIndicesTest, TheInputSetSwitchesAndKeepsTheValues)
     EXPECT_EQ(shownLabelCaptions(), QStringList({"3", "5", "8", "6"}));
 }
 
+// 27 factors do not fit on the page: the product is shortened, not cut off.
+TEST_F(PowersIndicesTest, LongProductsStayOnThePage)
+{
+    ASSERT_NE(open(2), nullptr);
+    for (int button = 1; button <= 3; ++button)
+        ASSERT_TRUE(enterValue(window, button, QStringLiteral("9")));
+    EXPECT_TRUE(drawing().contains(QStringLiteral("7 \u00D7 \u2026 \u00D7 7 =")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("27")));
+    EXPECT_EQ(textsPastRightEdge(), QStringList());
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("12345.67")));
+    EXPECT_EQ(textsPastRightEdge(), QStringList());
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("12345.67")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("-9")));
+    EXPECT_EQ(textsPastRightEdge(), QStringList());
+}
+
 TEST_F(PowersIndicesTest, TheEditorOpensFromTheFirstButton)
 {
     for (int sub = 0; sub < 5; ++sub)
