@@ -199,4 +199,9 @@ TEST_F(NumberConversionTest, NotesForEverySubTopic)
     checkNotes({4, 4, 3, 4, 4});
 }
 
+TEST_F(NumberConversionTest, RedrawsQuickly)
+{
+    checkRedrawTimes(5);
+}
+
 } // namespace

@@ -223,4 +223,9 @@ TEST_F(NumberTypesTest, NotesForEverySubTopic)
     EXPECT_TRUE(notesTexts().join(u' ').contains(QStringLiteral("12 and 18")));
 }
 
+TEST_F(NumberTypesTest, RedrawsQuickly)
+{
+    checkRedrawTimes(6);
+}
+
 } // namespace

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "support/TopicWindowFixture.h"
+#include "support/Timing.h"
 
 #include "editors/EquationEditor.h"
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
 #include "shell/LateBinding.h"
+
+#include <algorithm>
+#include <chrono>
 
 // The fixture of the number windows: one window with the equation editor
 // its action buttons open.
@@ -44,6 +48,24 @@ protected:
                 past << entry.text;
         }
         return past;
+    }
+
+    // Each sub-topic redraws within 3 ms: the best of a few redraws, so
+    // that a busy machine's pauses do not count.
+    void checkRedrawTimes(int subTopics)
+    {
+        for (int subTopic = 0; subTopic < subTopics; ++subTopic) {
+            ASSERT_NE(this->open(subTopic), nullptr);
+            double best = 1e9;
+            for (int round = 0; round < 5; ++round) {
+                const auto start = std::chrono::steady_clock::now();
+                window->results();
+                best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()
+                                                                                 - start)
+                                          .count());
+            }
+            EXPECT_LT(best, timeLimit(3)) << "sub-topic " << subTopic;
+        }
     }
 
     // The count of notes paragraphs that are filled, per sub-topic.

@@ -166,4 +166,9 @@ TEST_F(PowersIndicesTest, NotesForEverySubTopic)
     checkNotes({2, 3, 3, 1, 2});
 }
 
+TEST_F(PowersIndicesTest, RedrawsQuickly)
+{
+    checkRedrawTimes(5);
+}
+
 } // namespace

@@ -102,4 +102,9 @@ TEST_F(RootsTest, SetUpRestoresTheDefaultsAndNotesAreFilled)
     EXPECT_TRUE(notesTexts().join(u' ').contains(QStringLiteral("9 \u00D7 9 \u00D7 9 = 729")));
 }
 
+TEST_F(RootsTest, RedrawsQuickly)
+{
+    checkRedrawTimes(3);
+}
+
 } // namespace
