@@ -1,6 +1,7 @@
 #include "topics/maths/PowersIndices.h"
 
 #include "contents/FormNumbers.h"
+#include "library/UnitText.h"
 
 #include <cmath>
 
@@ -110,6 +111,15 @@ void PowersIndices::setDefaults(int /*subTopic*/)
     Base2 = 5;
     Base3 = 8;
     Base4 = 6;
+}
+
+// The base's label shows the base as the drawing writes it (2.50).
+void PowersIndices::valueEntered(int index, double value)
+{
+    storeEntry(index, value);
+    if (subTopic() != StandardForm && InputLabel(0))
+        InputLabel(0)->setCaption(decimalText(Base));
+    results();
 }
 
 void PowersIndices::triggerPressed(int index)

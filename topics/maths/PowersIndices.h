@@ -55,6 +55,7 @@ protected:
     ValueButtons<PowersIndices> buttons(int subTopic) const override;
     SubTopicSetup subTopicSetup(int subTopic) const override;
     void setDefaults(int subTopic) override;
+    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
 

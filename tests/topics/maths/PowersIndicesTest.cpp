@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 0, .typed = "0", .label = "0", .worked = {},
                   .drawn = {"As a simplified fraction. = undefined", "Decimal = undefined"},
                   .typedFirst = {{1, "-2"}}},
-        EntryCase{.subTopic = 0, .button = 0, .typed = "2.5", .label = "2.5", .worked = {},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "2.5", .label = "2.50", .worked = {},
                   .drawn = {"2.50 \u00D7 2.50 \u00D7 2.50 \u00D7 2.50 =", "= 39.0625"}},
         // The root of order 0 does not exist.
         EntryCase{.subTopic = 1, .button = 1, .typed = "0", .label = "0", .worked = {}, .drawn = {"= undefined"}},
