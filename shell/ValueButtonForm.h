@@ -109,7 +109,17 @@ protected:
     // beyond the 16-bit range kept out), before the range rules.
     void storeWholeEntry(int index, const Button& button, int16_t& target, double value)
     {
-        const double typed = button.entry == Entry::Magnitude ? std::fabs(value) : value;
+        double typed = button.entry == Entry::Magnitude ? std::fabs(value) : value;
+        // A number beyond the 16-bit range meets the row's upper limit as
+        // typed: the user sees it limited, with the message, not dropped.
+        if (!toInt16(roundHalfEven(typed))) {
+            for (const RangeRule& rule : button.rules) {
+                if (rule.limit == Limit::AtMost && rule.value <= INT16_MAX) {
+                    CheckInputValue(typed, rule.value, -1);
+                    break;
+                }
+            }
+        }
         if (const std::optional<int16_t> rounded = toInt16(roundHalfEven(typed)))
             target = *rounded;
         if (static_cast<double>(target) != typed)

@@ -1,0 +1,160 @@
+#include "topics/maths/Roots.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/Mensuration.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <cmath>
+
+namespace {
+
+using worked::label;
+using worked::printEnd;
+using mensuration::printExample;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+
+// The square root of text, after the name (and " = " when withEquals), bold
+// or plain, in a size code; returns the x where the root's bar ends.
+int16_t root(int16_t x, int16_t y, int16_t sizeCode, const QString& name, int32_t colour, bool withEquals,
+             const QString& text, bool bold = true)
+{
+    PrintSquareRoot(x, y, sizeCode, name, colour, withEquals ? -1 : 0, text, bold ? -1 : 0);
+    return printEnd();
+}
+
+// A square or cube root in single precision; none for a negative number,
+// which has no real square root and, as a volume, no side.
+SingleStep rootOf(double value, double power)
+{
+    if (value < 0)
+        return std::nullopt;
+    return singleStep(std::pow(value, power));
+}
+
+QString rootText(const SingleStep& value, QString (*format)(float))
+{
+    return value ? format(*value) : undefinedText();
+}
+
+} // namespace
+
+void Roots::DrawSquareRoot()
+{
+    const QString d = decimalText(N);
+    const SingleStep r = rootOf(N, 0.5);
+    DrawRule(50, DarkYellow);
+    DrawRule(220, DarkYellow);
+    label(120, 70, QStringLiteral("Number ...  ") + d, DarkGreen, true, 10);
+    root(120, 110, 10, QString(), DarkMagenta, true, d);
+    label(120, 160, QStringLiteral("Square root = ") + rootText(r, ShortText), Red, true, 10);
+    const int16_t end = root(20, 275, 10, QStringLiteral("N"), Blue, true, QStringLiteral("n"));
+    label(end + 10, 275, QStringLiteral("when N\u00B2 = n"), Blue, true, 10);
+    printExample({{425, 240, "Example.", true}, {425, 285, "Equation Editor.", true}, {425, 305, "Sqr(27)"}});
+    root(425, 260, 8, QStringLiteral("5.196"), DarkGrey, true, QStringLiteral("27"), false);
+
+    // The check squares the root as it is printed, so it multiplies out.
+    CalculationsPage page(*this, 148);
+    worked::calcText(10, 25, QStringLiteral("Check."));
+    const QString printed = rootText(r, ShortText);
+    worked::calcText(10, 50, r ? QStringLiteral("= ") + printed + Times + printed + QStringLiteral(" = ") + d
+                               : QStringLiteral("= ") + printed);
+}
+
+void Roots::DrawRootOfProduct()
+{
+    const QString fa = numberText(ValueA);
+    const QString fb = numberText(ValueB);
+    const QString fc = numberText(ValueC);
+    const QString product = fa + Times + fb + Times + fc;
+    const double whole = static_cast<double>(ValueA) * ValueB * ValueC;
+    const SingleStep value = rootOf(whole, 0.5);
+    const QString v = rootText(value, numberText);
+
+    DrawRule(50, DarkCyan);
+    DrawRule(220, DarkCyan);
+    int16_t x = label(100, 30, QStringLiteral("a = ") + decimalText(ValueA), Blue, true, 10);
+    x = label(x + 100, 30, QStringLiteral("b = ") + decimalText(ValueB), DarkGreen, true, 10);
+    label(x + 100, 30, QStringLiteral("c = ") + decimalText(ValueC), Red, true, 10);
+
+    x = root(120, 115, 10, QString(), DarkMagenta, false, product);
+    x = root(x + 10, 115, 10, QString(), DarkRed, true, fa);
+    x = root(x + 10, 115, 10, Times, DarkGreen, false, fb);
+    root(x + 10, 115, 10, Times, Red, false, fc);
+    label(150, 145, QStringLiteral(" = ") + v, DarkBlue, true, 10);
+
+    x = root(20, 275, 10, QString(), DarkYellow, false, QStringLiteral(" a \u00D7 b \u00D7 c"));
+    x = root(x + 10, 275, 10, QString(), DarkYellow, true, QStringLiteral("a"));
+    x = root(x + 10, 275, 10, Times, DarkYellow, false, QStringLiteral("b"));
+    root(x + 10, 275, 10, Times, DarkYellow, false, QStringLiteral("c"));
+    printExample({{425, 240, "Example.", true},
+                  {425, 260, "a = 25 : b = 12 : c = 56"},
+                  {425, 285, "Equation Editor.", true},
+                  {425, 305, "Sqr(a) \u00D7 Sqr(b) \u00D7 Sqr(c)"}});
+
+    CalculationsPage page(*this, 148);
+    const SingleStep wholeValue = singleStep(whole);
+    x = root(10, 25, 8, QString(), worked::CalcColour, false, product, false);
+    x = root(x + 5, 25, 8, QString(), worked::CalcColour, true, rootText(wholeValue, numberText), false);
+    worked::calcText(x + 10, 25, QStringLiteral(" = ") + v);
+}
+
+void Roots::DrawCubeRoot()
+{
+    const SingleStep side = rootOf(N, 1.0 / 3.0);
+    const QString volume = unitText<FormatVolume>(N);
+    const QString sideText = rootText(side, lengthText);
+    const QString fs = rootText(side, numberText);
+
+    label(280, 15, QStringLiteral("Cube number = ") + volume, Blue, true, 10);
+    label(280, 35, QStringLiteral("Side = ") + sideText, Red, true, 10);
+    root(300, 110, 10, QString(), DarkGreen, true, numberText(N));
+    label(311, 102, QStringLiteral("3"), DarkGreen, true);
+    root(300, 160, 10, QString(), DarkYellow, true, fs + Times + fs + Times + fs);
+    label(311, 152, QStringLiteral("3"), DarkYellow, true);
+
+    drawCube(sideText);
+
+    printExample({{120, 210, "Example.", true},
+                  {120, 295, " = 4"},
+                  {535, 265, "Equation Editor.", true},
+                  {535, 285, "64 ^(1 / 3)"}});
+    root(120, 240, 8, QString(), DarkGrey, true, QStringLiteral("64"), false);
+    label(129, 232, QStringLiteral("3"), DarkGrey);
+    root(120, 270, 8, QString(), DarkGrey, true, QStringLiteral("4 \u00D7 4 \u00D7 4"), false);
+    label(130, 262, QStringLiteral("3"), DarkGrey, false, 7);
+}
+
+void Roots::drawCube(const QString& side)
+{
+    constexpr float Edge = 100;
+    const float down = Edge / TextScaleY; // a vertical edge as long as a horizontal one on the screen
+    const float depthX = Edge / 3;
+    const float depthY = -Edge / 3 / TextScaleY;
+    DrawLine(0, 100, 70, 0, Edge, down, Black, QStringLiteral("B"));
+    DrawLine(0, 100, 70, 0, depthX, depthY, Black);
+    DrawLine(0, 200, 70, 0, depthX, depthY, Black);
+    DrawLine(0, 200, 70 + down, 0, depthX, depthY, Black);
+    DrawLine(0, 100 + depthX, 70 + depthY, 0, Edge, 0, Black);
+    DrawLine(0, 200 + depthX, 70 + depthY, 0, 0, down, Black);
+
+    // The depth label stands between the depth arrows, clear of the top
+    // receding edge; the height's dimension stands clear of the front face.
+    int16_t plain = 0;
+    PrintTextRightAligned(112, 36, side, Red, 8, plain);
+    DrawVerticalDimension(72, 154, 40 / TextScaleY, Red, -1, side, -1, -1);
+    DrawHorizontalDimension(138, 30, 45, Red, side, -1, -1);
+    DrawLineAtAngle(0, 92, 68, 20, 45, Red, 0);
+    DrawWedge(92, 68, 15, Red, 7);
+    DrawLineAtAngle(0, 116, 43, 15, 44, Red, 0);
+    if (CurrentPicture)
+        DrawWedge(CurrentPicture->currentX(), CurrentPicture->currentY(), 205, Red, 7);
+}
