@@ -1,8 +1,14 @@
 #include "topics/maths/MathsWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "topics/maths/CircleAngles.h"
+#include "topics/maths/CurvesAngleConversion.h"
+#include "topics/maths/Vectors.h"
 
-void registerMathsTopicWindows(FormRegistry& /*registry*/)
+void registerMathsTopicWindows(FormRegistry& registry)
 {
     // One registration line per window, in contents order.
+    registry.registerForm(QStringLiteral("Vectors"), [] { return new Vectors; });
+    registry.registerForm(QStringLiteral("CircleAngles"), [] { return new CircleAngles; });
+    registry.registerForm(QStringLiteral("CurvesAngleConversion"), [] { return new CurvesAngleConversion; });
 }
