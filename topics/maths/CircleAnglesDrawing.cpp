@@ -7,10 +7,12 @@
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
+#include <QSizeF>
 #include <cmath>
 
 using namespace worked;
@@ -126,6 +128,43 @@ void boldLines(std::initializer_list<Line> lines)
 }
 
 constexpr QPointF TheoremCentre(500, 135);
+
+// A text's width and height in drawing units as label prints it.
+QSizeF textSize(const QString& text, bool bold)
+{
+    const double width = MarkupWidth(text, TextSize, bold).value_or(0);
+    double height = 12;
+    if (CurrentPicture && SetTextFont(TextSize, bold))
+        height = CurrentPicture->textHeight(text) / TextScaleY;
+    return {width, height};
+}
+
+// A name beside a circle at an angle: its box stands just outside the
+// circle of the radius, on the side the angle points to, so that the
+// circle never runs through it.
+void labelOutside(QPointF centre, double radius, double angle, const QString& text, int32_t colour, bool bold)
+{
+    const QPointF at = circlePoint(centre, radius + 4, angle);
+    const QSizeF size = textSize(text, bold);
+    const double c = cosDegrees(angle);
+    const double s = sinDegrees(angle);
+    double x = c >= 0 ? at.x() : at.x() - size.width();
+    double y = s >= 0 ? at.y() - size.height() : at.y();
+    // Centred on the angle only straight across or straight up and down,
+    // clear of the direction marks beside the circle.
+    if (std::fabs(s) < 0.3)
+        y = at.y() - size.height() / 2;
+    else if (std::fabs(c) < 0.05)
+        x = at.x() - size.width() / 2;
+    label(roundHalfEven(x), roundHalfEven(y), text, colour, bold);
+}
+
+// A text centred on a point.
+void labelCentred(QPointF at, const QString& text, int32_t colour, bool bold = false)
+{
+    const QSizeF size = textSize(text, bold);
+    label(roundHalfEven(at.x() - size.width() / 2), roundHalfEven(at.y() - size.height() / 2), text, colour, bold);
+}
 
 } // namespace
 
@@ -291,7 +330,13 @@ void CircleAngles::DrawLengthOfArc()
                {20, 75, QStringLiteral("Radius. = ") + lengthText(radius), DarkMagenta}});
     arc(2, centre, radius, Red, Example.start, Example.end, true);
     arc(12, centre, radius, Red, Example.start, Example.end);
-    label(447, 150, Phi, Red);
+    // The angle symbol inside the sector, clear of its radii; beyond the
+    // arc when the sector is too narrow for it.
+    const double middle = (Example.start + Example.end) / 2.0;
+    if (Example.end - Example.start >= 40)
+        labelCentred(circlePoint(centre, 25, middle), Phi, Red);
+    else
+        labelOutside(centre, radius + 4, middle, Phi, Red, false);
     const float circumference = 2 * Pi * radius;
     const float length = theta / 360 * 2 * Pi * radius;
     boldLines({{20, 100, QStringLiteral("Circumference = ") + lengthText(circumference), DarkCyan},
@@ -319,20 +364,18 @@ void CircleAngles::DrawSegmentOfCircle()
     const float r = Example.radius;
     const float a = Example.start;
     const float b = Example.end;
-    const QPointF labelA = rounded(circlePoint(centre, roundHalfEven(1.1 * r), a));
-    const QPointF labelB = rounded(circlePoint(centre, roundHalfEven(1.15 * r), b));
-    label(labelA.x(), labelA.y(), QStringLiteral("A"), DarkBlue, true);
-    label(labelB.x(), labelB.y(), QStringLiteral("B"), DarkBlue, true);
+    labelOutside(centre, roundHalfEven(1.1 * r), a, QStringLiteral("A"), DarkBlue, true);
+    labelOutside(centre, roundHalfEven(1.15 * r), b, QStringLiteral("B"), DarkBlue, true);
     DrawCircle(-2, 450, 150, r, DarkCyan);
     const QPointF pointA = circlePoint(centre, roundHalfEven(r), a);
     const QPointF pointB = circlePoint(centre, roundHalfEven(r), b);
     line(pointA, pointB, White, 12);
     arc(0, centre, r, DarkGreen, a, b);
-    // The names stand on the two arcs.
-    const QPointF major = rounded(circlePoint(centre, roundHalfEven(r), b + a / 2));
-    const QPointF minor = rounded(circlePoint(centre, roundHalfEven(r), a + (b - a) / 2));
-    label(major.x(), major.y(), QStringLiteral("Major segment "), Green, true);
-    label(minor.x(), minor.y(), QStringLiteral("Minor segment "), Red, true);
+    // The major segment is named inside it, across the centre from the
+    // chord; the minor one, too thin for its name, beside its arc.
+    const double middle = a + (b - a) / 2.0;
+    labelCentred(circlePoint(centre, 0.35 * r, middle + 180), QStringLiteral("Major segment "), Green, true);
+    labelOutside(centre, r, middle, QStringLiteral("Minor segment "), Red, true);
     // The two angles printed add up to the whole turn.
     const float minorAngle = std::floor(b - a);
     boldLines({{20, 50, QStringLiteral("Minor segment angle ") + degrees(minorAngle), Red},
@@ -387,9 +430,11 @@ void CircleAngles::DrawAreaOfSegment()
 
 void CircleAngles::DrawSectorArea()
 {
-    const QPointF centre(450, 150);
+    // Further right than the other circles: the widest circle stays clear
+    // of the long texts on its left.
+    const QPointF centre(540, 150);
     const float r = Example.radius;
-    DrawFilledCircle(0, 450, 150, r, Green, Green);
+    DrawFilledCircle(0, 540, 150, r, Green, Green);
     filledSector(centre, r, Red, Example.start, Example.end);
     const float angle = Example.end - Example.start;
     const double squared = static_cast<double>(r) * r;
@@ -444,10 +489,17 @@ void CircleAngles::DrawCircleTheorem()
                {20, 75, QStringLiteral("angle b = 90") + Degree, Blue},
                {20, 100, QStringLiteral("angle c = ") + degrees(rest), DarkMagenta},
                {20, 125, QStringLiteral("angle = 'a = ") + degrees(rest), DarkCyan}});
-    label(415, 125, QStringLiteral("a") + Degree, Red);
-    const QPointF b = rounded(apex);
-    label(b.x() - 10, b.y() + 5, QStringLiteral("b") + Degree, Blue);
-    label(585, 125, QStringLiteral("c") + Degree, DarkMagenta);
+    // Each angle is named inside it when it is wide enough, else below the
+    // diameter; b outside the circle at the apex.
+    auto nameAngle = [](QPointF vertex, double from, double to, const QString& name, int32_t colour, QPointF below) {
+        if (to - from >= 25)
+            labelCentred(circlePoint(vertex, 48, (from + to) / 2), name, colour);
+        else
+            label(below.x(), below.y(), name, colour);
+    };
+    nameAngle(left, 0, a, QStringLiteral("a") + Degree, Red, {410, 138});
+    labelOutside(TheoremCentre, 100, 2.0 * a, QStringLiteral("b") + Degree, Blue, false);
+    nameAngle(right, 180 - rest, 180, QStringLiteral("c") + Degree, DarkMagenta, {578, 138});
     label(380, 120, QStringLiteral("'a") + Degree, DarkCyan);
     boldLines({{20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."), DarkYellow},
                {20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."), DarkBlue},
@@ -466,12 +518,12 @@ CircleAngles::Chords CircleAngles::drawAngleChords(float radius, int32_t vertexC
     c.start = circlePoint(TheoremCentre, radius, StartAngle);
     if (radiusColour >= 0)
         radiusLine(TheoremCentre, radius, StartAngle, radiusColour);
-    label(c.start.x() + 10, c.start.y() - 5, QStringLiteral("Start angle."), DarkRed);
+    labelOutside(TheoremCentre, radius, StartAngle, QStringLiteral("Start angle."), DarkRed, false);
     line(c.vertex, c.start, DarkRed);
     c.end = circlePoint(TheoremCentre, radius, EndAngle);
     if (radiusColour >= 0)
         radiusLine(TheoremCentre, radius, EndAngle, radiusColour);
-    label(c.end.x() + 10, c.end.y() - 5, QStringLiteral("End angle."), DarkGreen);
+    labelOutside(TheoremCentre, radius, EndAngle, QStringLiteral("End angle."), DarkGreen, false);
     line(c.vertex, c.end, DarkRed);
     return c;
 }
@@ -501,8 +553,11 @@ void CircleAngles::DrawCircumferenceAngle()
     const Chords chords = drawAngleChords(115, Red, Red);
     const float m = 90 + s / 2;
     arc(0, chords.vertex, 30, DarkRed, m, m + (t - s) / 2);
+    // The angle symbol inside the angle, beside the radius to the vertex on
+    // the side the angle opens to, beyond its mark.
     const QPointF v = rounded(chords.vertex);
-    label(v.x() - 10, v.y() - 5, Phi, DarkBlue);
+    const double bisector = m + (t - s) / 4;
+    label(v.x() - 45, bisector <= 180 ? v.y() - 14 : v.y() + 3, Phi, DarkBlue);
     const float half = (t - s) / 2;
     boldLines({{20, 115, QStringLiteral("Circumference angle is ") + angleKind(half), DarkBlue},
                {20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + degrees(half), DarkBlue},
@@ -567,7 +622,7 @@ void CircleAngles::DrawCyclicQuadrilaterals()
     QPointF points[4];
     for (int i = 0; i < 4; ++i) {
         points[i] = rounded(radiusLine(centre, 100, corners[i].position, Cyan, 0, true));
-        label(points[i].x(), points[i].y(), QString::fromUtf8(corners[i].name), corners[i].colour, true);
+        labelOutside(centre, 100, corners[i].position, QString::fromUtf8(corners[i].name), corners[i].colour, true);
         if (i > 0)
             line(points[i - 1], points[i], DarkRed);
     }

@@ -57,6 +57,6 @@ private:
     void DrawRadiansToDegrees();
 
     // The shared pieces of the figures.
-    void drawSineGrid();
+    void drawSineGrid(bool cosine);
     void drawConversionCircle(bool toRadians);
 };

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QPoint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 using namespace worked;
@@ -67,14 +69,14 @@ void drawMarker(float originX, float originY, float angle, double height)
     DrawLine(2, x, static_cast<float>(originY - height), 0, -angle / 2, 0, DarkGreen);
 }
 
-// The angle labels under the 0 to 360-degree marks of a grid.
-void angleMarks(Int16 x0, Int16 x90, Int16 x180, Int16 x270, Int16 x360, Int16 y, Int16 yLow)
+// The angle labels of the 0 to 360-degree marks of a grid, each beside the
+// axis on the side its curve leaves free, so that no curve runs through it.
+void angleMarks(std::initializer_list<QPoint> at)
 {
-    label(x0, y, QStringLiteral("0") + Degree, Blue);
-    label(x90, y, QStringLiteral("90") + Degree, Blue);
-    label(x180, y, QStringLiteral("180") + Degree, Blue);
-    label(x270, yLow, QStringLiteral("270") + Degree, Blue);
-    label(x360, yLow, QStringLiteral("360") + Degree, Blue);
+    const char* names[] = {"0", "90", "180", "270", "360"};
+    int i = 0;
+    for (const QPoint& p : at)
+        label(p.x(), p.y(), QString::fromUtf8(names[i++]) + Degree, Blue);
 }
 
 } // namespace
@@ -93,24 +95,28 @@ void CurvesAngleConversion::drawSubTopic(int subTopic)
     }
 }
 
-// The sine and cosine share one grid, origin (100, 140).
-void CurvesAngleConversion::drawSineGrid()
+// The sine and cosine share one grid, origin (100, 140); the angle labels
+// stand where each curve leaves room.
+void CurvesAngleConversion::drawSineGrid(bool cosine)
 {
     DrawLine(0, 100, 140, 0, 225, 0, DarkGrey);
     label(330, 133, QStringLiteral("x"), DarkGrey);
     DrawLine(0, 100, 215, 0, 0, -150, DarkGrey);
-    label(100, 65, QStringLiteral("+y"), DarkGrey);
-    label(100, 205, QStringLiteral("-y"), DarkGrey);
+    label(104, 65, QStringLiteral("+y"), DarkGrey);
+    label(104, 205, QStringLiteral("-y"), DarkGrey);
     DrawLine(3, 145, 140, 0, 0, -75, DarkGrey);
     DrawLine(3, 190, 65, 0, 0, 150, DarkGrey);
     DrawLine(3, 235, 140, 0, 0, 75, DarkGrey);
     DrawLine(3, 280, 140, 0, 0, 75, DarkGrey);
-    angleMarks(102, 135, 180, 225, 270, 140, 128);
+    if (cosine)
+        angleMarks({{102, 140}, {122, 142}, {158, 142}, {204, 128}, {270, 128}});
+    else
+        angleMarks({{102, 140}, {135, 140}, {158, 142}, {225, 128}, {270, 128}});
 }
 
 void CurvesAngleConversion::DrawSineCurve()
 {
-    drawSineGrid();
+    drawSineGrid(false);
     label(350, 30, QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude), Red, true);
     label(350, 60, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta, true);
     const double sine = sinDegrees(PhaseAngle);
@@ -140,7 +146,7 @@ void CurvesAngleConversion::DrawSineCurve()
 
 void CurvesAngleConversion::DrawCosineCurve()
 {
-    drawSineGrid();
+    drawSineGrid(true);
     label(400, 30, QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude), Red, true);
     label(400, 60, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta, true);
     const double cosine = cosDegrees(PhaseAngle);
@@ -178,7 +184,7 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     DrawLine(3, 140, 55, 0, 0, 150, DarkGrey);
     DrawLine(3, 185, 130, 0, 0, 75, DarkGrey);
     DrawLine(3, 230, 130, 0, 0, 75, DarkGrey);
-    angleMarks(45, 95, 130, 175, 220, 130, 118);
+    angleMarks({{45, 130}, {72, 131}, {110, 131}, {175, 118}, {220, 118}});
 
     label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + lengthText(AmplitudeA), Red, true);
     label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + lengthText(AmplitudeB), DarkMagenta, true);
@@ -249,7 +255,7 @@ void CurvesAngleConversion::DrawTangentCurve()
     DrawLine(2, 190, 65, 0, 0, 150, DarkGrey);
     DrawLine(2, 234, 140, 0, 0, 75, DarkGrey);
     DrawLine(2, 280, 140, 0, 0, 75, DarkGrey);
-    angleMarks(102, 135, 180, 225, 270, 140, 128);
+    angleMarks({{102, 140}, {135, 140}, {158, 128}, {225, 128}, {270, 128}});
 
     label(400, 30, QStringLiteral("Y Scale = 10"), Red, true);
     label(400, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta, true);
