@@ -58,5 +58,6 @@ private:
 
     // The shared pieces of the figures.
     void drawSineGrid(bool cosine);
+    void drawWaveCurve(bool cosine);
     void drawConversionCircle(bool toRadians);
 };

@@ -116,64 +116,67 @@ void CurvesAngleConversion::drawSineGrid(bool cosine)
 
 void CurvesAngleConversion::DrawSineCurve()
 {
-    drawSineGrid(false);
-    label(350, 30, QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude), Red, true);
-    label(350, 60, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta, true);
-    const double sine = sinDegrees(PhaseAngle);
-    const float y = static_cast<float>(PeakAmplitude * sine);
-    label(350, 90, QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + lengthText(y),
-          DarkGreen, true);
-
-    // The drawn peak is 150 / (1 + |sin|) units whatever the amplitude.
-    if (const auto scale = curveScale(150, PeakAmplitude, y)) {
-        const double peak = PeakAmplitude * *scale;
-        drawCycle(100, 140, Red, [&](int degrees) { return -peak * sinDegrees(degrees); });
-        drawMarker(100, 140, PhaseAngle, y * *scale);
-    }
-    label(-20, 265, QStringLiteral("The sine curve is made up of instantaneous values "), DarkYellow, true);
-    label(-20, 280, QStringLiteral("measured through 360") + Degree + QStringLiteral(" on the x axis."), DarkYellow,
-          true);
-    label(-20, 295, QStringLiteral("Instantaneous values of y = Sin(") + Phi + QStringLiteral(")") + Times
-                        + QStringLiteral("peak amplitude."),
-          DarkGreen, true);
-
-    CalculationsPage page(*this, 148);
-    calcText(10, 15, QStringLiteral(" = Sin(") + numberText(PhaseAngle) + QStringLiteral(")") + Times
-                         + numberText(PeakAmplitude));
-    calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<float>(sine)) + Times + numberText(PeakAmplitude));
-    calcText(10, 65, QStringLiteral(" = ") + numberText(y) + QStringLiteral("cm"));
+    drawWaveCurve(false);
 }
 
 void CurvesAngleConversion::DrawCosineCurve()
 {
-    drawSineGrid(true);
-    label(400, 30, QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude), Red, true);
-    label(400, 60, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta, true);
-    const double cosine = cosDegrees(PhaseAngle);
-    const float y = static_cast<float>(cosine * PeakAmplitude);
-    label(400, 90, QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + lengthText(y),
+    drawWaveCurve(true);
+}
+
+// The sine or the cosine through one cycle with its amplitude marked at the
+// phase angle.  The two differ in their values' column, the scale of the
+// drawing, their colours and their texts.
+void CurvesAngleConversion::drawWaveCurve(bool cosine)
+{
+    drawSineGrid(cosine);
+    const QString name = cosine ? QStringLiteral("Cos") : QStringLiteral("Sin");
+    const int16_t column = cosine ? 400 : 350;
+    label(column, 30, QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude), Red, true);
+    label(column, 60, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta,
+          true);
+    const double ratio = cosine ? cosDegrees(PhaseAngle) : sinDegrees(PhaseAngle);
+    const float y = static_cast<float>(PeakAmplitude * ratio);
+    label(column, 90, QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + lengthText(y),
           DarkGreen, true);
 
-    // The curve starts at 4 degrees: its first step up from the origin is
-    // left out.
-    if (const auto scale = curveScale(100, PeakAmplitude, y)) {
+    // The drawn peak does not follow the amplitude: 150 (sine) or 100
+    // (cosine) units over 1 + the ratio at the marked angle.  The cosine
+    // starts at 4 degrees: its first step up from the origin is left out.
+    if (const auto scale = curveScale(cosine ? 100 : 150, PeakAmplitude, y)) {
         const double peak = PeakAmplitude * *scale;
-        drawCycle(100, 140, DarkBlue, [&](int degrees) { return -cosDegrees(degrees) * peak; }, 0, 2);
+        if (cosine)
+            drawCycle(100, 140, DarkBlue, [&](int degrees) { return -cosDegrees(degrees) * peak; }, 0, 2);
+        else
+            drawCycle(100, 140, Red, [&](int degrees) { return -peak * sinDegrees(degrees); });
         drawMarker(100, 140, PhaseAngle, y * *scale);
     }
-    label(-20, 265, QStringLiteral("Throughout the curve instantaneous values of amplitude "), DarkCyan, true);
-    label(-20, 280, QStringLiteral("can be measured from 0 to 360") + Degree + QStringLiteral(" on the x axis."),
-          DarkCyan, true);
-    label(-20, 295, QStringLiteral("Instantaneous values of y = Cos(") + Phi + QStringLiteral(")") + Times
-                        + QStringLiteral("peak amplitude."),
-          DarkCyan, true);
+    const QString rule = QStringLiteral("Instantaneous values of y = ") + name + QStringLiteral("(") + Phi
+                         + QStringLiteral(")") + Times + QStringLiteral("peak amplitude.");
+    if (cosine) {
+        label(-20, 265, QStringLiteral("Throughout the curve instantaneous values of amplitude "), DarkCyan, true);
+        label(-20, 280, QStringLiteral("can be measured from 0 to 360") + Degree + QStringLiteral(" on the x axis."),
+              DarkCyan, true);
+        label(-20, 295, rule, DarkCyan, true);
+    } else {
+        label(-20, 265, QStringLiteral("The sine curve is made up of instantaneous values "), DarkYellow, true);
+        label(-20, 280, QStringLiteral("measured through 360") + Degree + QStringLiteral(" on the x axis."),
+              DarkYellow, true);
+        label(-20, 295, rule, DarkGreen, true);
+    }
 
     CalculationsPage page(*this, 148);
-    calcText(10, 15, QStringLiteral(" = Cos(") + numberText(PhaseAngle) + QStringLiteral(")") + Times
-                         + numberText(PeakAmplitude));
-    calcText(10, 40, QStringLiteral(" = ") + TwoDecimalText(static_cast<float>(cosine)) + Times
-                         + TwoDecimalText(PeakAmplitude));
-    calcText(10, 65, QStringLiteral(" = ") + lengthText(y));
+    calcText(10, 15, QStringLiteral(" = ") + name + QStringLiteral("(") + numberText(PhaseAngle) + QStringLiteral(")")
+                         + Times + numberText(PeakAmplitude));
+    if (cosine) {
+        calcText(10, 40, QStringLiteral(" = ") + TwoDecimalText(static_cast<float>(ratio)) + Times
+                             + TwoDecimalText(PeakAmplitude));
+        calcText(10, 65, QStringLiteral(" = ") + lengthText(y));
+    } else {
+        calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<float>(ratio)) + Times
+                             + numberText(PeakAmplitude));
+        calcText(10, 65, QStringLiteral(" = ") + numberText(y) + QStringLiteral("cm"));
+    }
 }
 
 void CurvesAngleConversion::DrawCombinedSineCurves()
