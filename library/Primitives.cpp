@@ -160,6 +160,19 @@ void DrawCircle(float mode, float x, float y, float radius, int32_t colour, floa
     }
 }
 
+void DrawFilledCircle(float mode, float x, float y, float radius, int32_t colour, int32_t fill, int fillStyle,
+                      float start, float end)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic)
+        return;
+    if (const auto ink = paletteColour(fill))
+        pic->setFillColour(*ink);
+    pic->setFillStyle(fillStyle);
+    DrawCircle(mode, x, y, radius, colour, start, end);
+    pic->setFillStyle(PictureBox::FillTransparent);
+}
+
 void DrawDot(Int16 x, Int16 y, int32_t colour)
 {
     if (x.ok() && y.ok())

@@ -21,6 +21,14 @@ void DrawLine(Int16 style, float x1, float y1, Int16 form, float x2, float y2, i
 void DrawCircle(float mode, float x, float y, float radius, int32_t colour, float start = 0, float end = 0,
                 ByRef<float> aspect = 0.0f);
 
+// A circle, arc or sector as DrawCircle draws it in line style `mode` (0-4,
+// or above 10 for a width), with the picture's fill set first to the palette
+// colour `fill` (0-15, 7 light grey) in a fill style (PictureBox::FillStyle:
+// 0 solid, 4 upward diagonal, 7 diagonal cross ...); the fill is
+// transparent afterwards.
+void DrawFilledCircle(float mode, float x, float y, float radius, int32_t colour, int32_t fill, int fillStyle = 0,
+                      float start = 0, float end = 0);
+
 void DrawDot(Int16 x, Int16 y, int32_t colour);
 void DrawSmallDot(Int16 x, Int16 y, int32_t colour);
 // A filled 45-degree sector with its point at (x, y), from angle (degrees).

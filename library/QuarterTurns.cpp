@@ -3,6 +3,7 @@
 #include "library/Primitives.h"
 
 #include <cmath>
+#include <numbers>
 
 std::optional<double> quarterTurnSine(double degrees)
 {
@@ -29,4 +30,12 @@ double sinDegrees(double degrees)
 double cosDegrees(double degrees)
 {
     return quarterTurnCosine(degrees).value_or(std::cos(degrees * static_cast<double>(RadiansPerDegree)));
+}
+
+double atan2Degrees(double y, double x)
+{
+    if (x == 0 && y == 0)
+        return 0;
+    // Rounded to single precision first: a quarter turn is then exactly 90.
+    return static_cast<float>(std::atan2(y, x) * (180 / std::numbers::pi));
 }

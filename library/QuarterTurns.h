@@ -14,3 +14,7 @@ std::optional<double> quarterTurnCosine(double degrees);
 // Through the single-precision degree factor, exact at whole quarter turns.
 double sinDegrees(double degrees);
 double cosDegrees(double degrees);
+
+// The direction of the point (x, y) in degrees, -180 to 180, 0 for the
+// origin; a direction along an axis comes out a whole number of degrees.
+double atan2Degrees(double y, double x);

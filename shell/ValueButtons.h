@@ -126,6 +126,8 @@ inline constexpr ValueKind DecimalRounded{"Decimal No.", FormatDecimalRounded};
 inline constexpr ValueKind PositiveDecimal{"Positive Decimal No.", FormatDecimalExact};
 inline constexpr ValueKind PositiveDecimalRounded{"Positive Decimal No.", FormatDecimalRounded};
 inline constexpr ValueKind PositiveInteger{"Positive Integer No.", FormatDecimalExact};
+// Whole numbers of either sign, shown through the rounded display: (-80).
+inline constexpr ValueKind Integer{"Integer No.", FormatDecimalRounded};
 
 // Mechanics: forces (masses are Weight, above).
 inline constexpr ValueKind Newton{"Newton.", FormatForce};

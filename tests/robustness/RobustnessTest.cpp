@@ -41,7 +41,8 @@ protected:
     // Texts on any picture of the window that show a number gone wrong.
     QStringList badTexts(const Form* window) const
     {
-        static const QRegularExpression bad(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+        // Prose that names infinity ("peaks at infinity.") is no number.
+        static const QRegularExpression bad(QStringLiteral("\\b(nan|inf)\\b|(?<![a-z] )\\binfinity\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
         QStringList found;
         if (!window)

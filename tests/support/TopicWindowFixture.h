@@ -15,6 +15,7 @@
 #include "shell/TopicForm.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <concepts>
@@ -338,10 +339,14 @@ protected:
     // "Infinity", "inf", ...).
     static QStringList notNumbers(const QStringList& texts)
     {
+        // Prose that names infinity ("peaks at infinity.") shows no number.
+        static const QRegularExpression prose(QStringLiteral("[a-z] infinity\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
         QStringList bad;
         for (const QString& text : texts) {
-            if (text.contains(QLatin1String("nan"), Qt::CaseInsensitive)
-                || text.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+            const QString numbers = QString(text).remove(prose);
+            if (numbers.contains(QLatin1String("nan"), Qt::CaseInsensitive)
+                || numbers.contains(QLatin1String("inf"), Qt::CaseInsensitive))
                 bad << text;
         }
         return bad;

@@ -5,6 +5,9 @@
 #include "topics/maths/NumberTypes.h"
 #include "topics/maths/PowersIndices.h"
 #include "topics/maths/Roots.h"
+#include "topics/maths/CircleAngles.h"
+#include "topics/maths/CurvesAngleConversion.h"
+#include "topics/maths/Vectors.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -13,4 +16,7 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("NumberTypes"), [] { return new NumberTypes; });
     registry.registerForm(QStringLiteral("Roots"), [] { return new Roots; });
     registry.registerForm(QStringLiteral("PowersIndices"), [] { return new PowersIndices; });
+    registry.registerForm(QStringLiteral("Vectors"), [] { return new Vectors; });
+    registry.registerForm(QStringLiteral("CircleAngles"), [] { return new CircleAngles; });
+    registry.registerForm(QStringLiteral("CurvesAngleConversion"), [] { return new CurvesAngleConversion; });
 }

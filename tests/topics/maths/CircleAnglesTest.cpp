@@ -1,0 +1,304 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "editors/EditorWindows.h"
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "shell/LateBinding.h"
+#include "shell/LayoutRedraw.h"
+#include "shell/ShellState.h"
+#include "topics/maths/CircleAngles.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("CircleAngles");
+const QString D = QStringLiteral("\u00B0");
+const QString X = QStringLiteral(" \u00D7 ");
+const QString Sq = QStringLiteral("\u00B2");
+
+class CircleAnglesTest : public TopicWindowFixture<CircleAngles> {
+protected:
+    CircleAnglesTest() : TopicWindowFixture(QStringLiteral("CircleAngles")) {}
+
+    void registerWindows(FormRegistry& registry) override
+    {
+        TopicWindowFixture::registerWindows(registry);
+        registerEditorWindows(registry);
+    }
+
+    QString drawing() const { return picture().join(QStringLiteral(" | ")); }
+
+    // The whole number after `prefix` in the drawing's texts; -1 when none.
+    int numberAfter(const QString& prefix) const
+    {
+        for (const QString& text : picture()) {
+            if (text.startsWith(prefix))
+                return QStringView(text).mid(prefix.size()).trimmed().chopped(1).toInt();
+        }
+        return -1;
+    }
+};
+
+// ---- Each sub-topic with its defaults ----------------------------------------------------
+
+struct CircleDefaults : SubTopicDefaults {
+    QStringList triggers;
+    bool calculations = true;
+};
+
+class CircleDefaultsTest : public CircleAnglesTest, public ::testing::WithParamInterface<CircleDefaults> {};
+
+TEST_P(CircleDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const CircleDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("CIRCLE ANGLES"));
+    EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
+    EXPECT_EQ(shownTriggerCaptions(), c.triggers);
+    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(visibleToolbarButtons(), c.calculations ? QList<int>({1, 2, 3, 4, 6, 7}) : QList<int>({1, 2, 3, 6, 7}));
+}
+
+const QStringList Editor = {QStringLiteral("Equation Editor")};
+const QStringList Next = {QStringLiteral("Next Example")};
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, CircleDefaultsTest,
+    ::testing::Values(
+        CircleDefaults{{0, "Radius of a Circle.", {"Diameter"}, {"2.64m"},
+                        {"Diameter = 2.64m", "Radius = 1.32m", "Example.", "d / 2"},
+                        {"264", "2", "= 1.32m"}},
+                       Editor},
+        CircleDefaults{{1, "Circle Area.", {"Radius"}, {"55cm"},
+                        {"Radius = 55cm", "Diameter = 1.10m", "pi =  3.141593", "Area = 9503.32cm" + Sq,
+                         "Area = pi" + X + "r" + Sq + "  or pi" + X + "(d" + X + ".5)" + Sq},
+                        {"Area =  3.141593 \u00D7  55 \u00D7  55", "= 9503.32cm" + Sq}},
+                       Editor},
+        CircleDefaults{{2, "Chord of a Circle.", {"Radius", "Angle"}, {"25cm", " 35" + D},
+                        {"Radius  = 25cm", "angle \u00F8 =  35" + D, "Length of chord = 15.04cm",
+                         "Length of Chord = Sin(", ")" + X + "Radius" + X + "2"},
+                        {"Length of Chord = Sin(", "35", ") \u00D7 25 \u00D7 2 = 15.04cm"}},
+                       Editor},
+        CircleDefaults{{3, "Tangent of a Circle.", {}, {},
+                        {"A line drawn which touches one point on the circle.", "of the circle."}, {}},
+                       Next, false},
+        CircleDefaults{{4, "Arc of a Circle.", {}, {}, {"Minor arc + Major arc = 360" + D}, {}}, Next, false},
+        CircleDefaults{{5, "Length of an Arc.", {}, {}, {"Circumference = 2" + X + "pi" + X + "r. where r is the radius."},
+                        {"Arc length =", "360"}},
+                       Next},
+        CircleDefaults{{6, "Segment of a Circle.", {}, {}, {"Major segment", "Minor segment"}, {}}, Next, false},
+        CircleDefaults{{7, "Area of a Segment.", {}, {}, {"a. Calculate minor sector area."}, {"Sector Area  =", "360"}},
+                       Next},
+        CircleDefaults{{8, "Sector Area.", {}, {}, {"Major + minor sectors = total circle area."}, {"Sector Area ="}},
+                       Next},
+        CircleDefaults{{9, "Circle Theorem.", {"angle a"}, {" 48" + D},
+                        {"angle a =  48" + D, "angle b = 90" + D, "angle c =  42" + D, "angle = 'a =  42" + D},
+                        {"angle 'a = 90 -  48 =  42" + D}},
+                       {}},
+        CircleDefaults{{10, "Circumference Angle.", {"Start angle", "End angle"}, {" 50" + D, " 285" + D},
+                        {"Start angle  50" + D, "End angle  285" + D, "Circumference angle is obtuse.",
+                         "angle \u00F8 =  117.5" + D},
+                        {"Circumference angle =", "285 -  50", "=  117.5" + D}},
+                       {}},
+        CircleDefaults{{11, "Subtended Angle.", {"Start angle", "End angle"}, {" 50" + D, " 285" + D},
+                        {"Subtended angle =  235" + D, "Subtended angle is reflex."},
+                        {"Subtended angle =  117.5 \u00D7 2 =  235" + D}},
+                       {}},
+        CircleDefaults{{12, "Cyclic Quadrilaterals.", {"Position A", "Position B", "Position C", "Position D"},
+                        {" 35" + D, " 105" + D, " 173" + D, " 264" + D},
+                        {"Circle Radius = 1m", "Distance A to B 1.14m", "Distance B to C 1.11m",
+                         "Distance C to D 1.42m", "Distance D to A 1.81m", "Position A =  35" + D},
+                        {"70", "68", "91", "229", ") \u00D7 100 \u00D7 2 = 1.14m", ") \u00D7 100 \u00D7 2 = 1.81m"}},
+                       Editor}));
+
+// ---- Entered values ----------------------------------------------------------------------
+
+class CircleEntryTest : public CircleAnglesTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(CircleEntryTest, TakesTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CircleEntryTest,
+    ::testing::Values(
+        EntryCase{.subTopic = 0, .button = 0, .typed = "50", .label = "50cm", .worked = {"= 25cm"},
+                  .drawn = {"Diameter = 50cm", "Radius = 25cm"}},
+        EntryCase{.subTopic = 2, .button = 1, .typed = "200", .label = " 180" + D, .worked = {},
+                  .drawn = {"Length of chord = 50cm"}, .message = Limited + "has been restricted to  180" + D},
+        EntryCase{.subTopic = 2, .button = 1, .typed = "60", .label = " 60" + D, .worked = {},
+                  .drawn = {"Length of chord = 25cm"}},
+        EntryCase{.subTopic = 2, .button = 1, .typed = "0", .label = " 0" + D, .worked = {},
+                  .drawn = {"Length of chord = 0cm"}},
+        EntryCase{.subTopic = 9, .button = 0, .typed = "95", .label = " 89" + D, .worked = {},
+                  .drawn = {"angle c =  1" + D}, .message = Limited + "has been restricted to  89" + D},
+        EntryCase{.subTopic = 9, .button = 0, .typed = "89", .label = " 89" + D, .worked = {}, .drawn = {}},
+        EntryCase{.subTopic = 9, .button = 0, .typed = "0", .label = " 0" + D, .worked = {},
+                  .drawn = {"angle c =  90" + D}},
+        // A start above the end is taken as the end: the figure is the same,
+        // the labels keep what was typed.
+        EntryCase{.subTopic = 10, .button = 0, .typed = "285", .label = " 285" + D, .worked = {},
+                  .drawn = {"Start angle  50" + D, "End angle  285" + D}, .typedFirst = {{1, "50"}},
+                  .shownLabels = {" 285" + D, " 50" + D}},
+        // Exactly a right angle, and a straight one, are named so.
+        EntryCase{.subTopic = 10, .button = 1, .typed = "180", .label = " 180" + D, .worked = {},
+                  .drawn = {"Circumference angle is a right angle."}, .typedFirst = {{0, "0"}}},
+        EntryCase{.subTopic = 10, .button = 1, .typed = "179", .label = " 179" + D, .worked = {},
+                  .drawn = {"Circumference angle is acute."}, .typedFirst = {{0, "0"}}},
+        EntryCase{.subTopic = 11, .button = 1, .typed = "140", .label = " 140" + D, .worked = {},
+                  .drawn = {"Subtended angle is a right angle."}},
+        EntryCase{.subTopic = 11, .button = 1, .typed = "230", .label = " 230" + D, .worked = {},
+                  .drawn = {"Subtended angle is a straight angle."}},
+        EntryCase{.subTopic = 11, .button = 1, .typed = "141", .label = " 141" + D, .worked = {},
+                  .drawn = {"Subtended angle is obtuse."}},
+        // A position before the one it follows gives the same chord.
+        EntryCase{.subTopic = 12, .button = 1, .typed = "35", .label = " 35" + D,
+                  .worked = {") \u00D7 100 \u00D7 2 = 1.14m"}, .drawn = {"Distance A to B 1.14m"},
+                  .typedFirst = {{0, "105"}}},
+        EntryCase{.subTopic = 12, .button = 1, .typed = "35", .label = " 35" + D, .worked = {},
+                  .drawn = {"Distance A to B 0cm"}},
+        // Negative entries are taken as their magnitude.
+        EntryCase{.subTopic = 2, .button = 1, .typed = "-40", .label = " 40" + D, .worked = {},
+                  .drawn = {"angle \u00F8 =  40" + D}}));
+
+// ---- The random examples ------------------------------------------------------------------
+
+TEST(CircleAnglesExamples, ArcsEndBy359AfterTheirStart)
+{
+    // The largest draws: the end is cut to 359.
+    const CircleAngles::Arc arc = CircleAngles::arcOfCircle(0.99999f, 0.99999f);
+    EXPECT_EQ(arc.start, 358);
+    EXPECT_EQ(arc.end, 359);
+    const CircleAngles::Arc zero = CircleAngles::arcOfCircle(0, 0.5f);
+    EXPECT_EQ(zero.start, 0);
+    EXPECT_EQ(zero.end, 90);
+    // A start near the whole turn never puts the end before it.
+    const CircleAngles::Arc late = CircleAngles::lengthOfArc(0.5f, 0.99999f, 0.9f);
+    EXPECT_EQ(late.radius, 125);
+    EXPECT_GE(late.end, late.start);
+    EXPECT_LE(late.end, 359);
+    const CircleAngles::Arc quarter = CircleAngles::lengthOfArc(0.4f, 0.25f, 0.5f);
+    EXPECT_EQ(quarter.radius, 120);
+    EXPECT_NEAR(quarter.end - quarter.start, 90, 1e-4);
+}
+
+TEST(CircleAnglesExamples, SegmentsAreLongEnough)
+{
+    // r3 = 0.25 makes an arc of 32.5 degrees: too short for a segment,
+    // long enough for a sector.
+    EXPECT_FALSE(CircleAngles::segmentArc(0.5f, 0.5f, 0.25f, 40));
+    const auto sector = CircleAngles::segmentArc(0.5f, 0.5f, 0.25f, 10);
+    ASSERT_TRUE(sector);
+    EXPECT_NEAR(sector->end - sector->start, 32.5, 1e-3);
+    // A late start is cut at 359 and fails the minimum.
+    EXPECT_FALSE(CircleAngles::segmentArc(0.5f, 0.99f, 0.9f, 40));
+}
+
+TEST(CircleAnglesExamples, SegmentAreasOfTheWorkedExample)
+{
+    const CircleAngles::SegmentAreas areas = CircleAngles::segmentAreas(12, 97);
+    EXPECT_NEAR(areas.sector, 121.8938f, 1e-3);
+    EXPECT_NEAR(areas.triangle, 71.46333f, 1e-3);
+    EXPECT_NEAR(areas.segment, 50.43047f, 1e-3);
+    EXPECT_NEAR(CircleAngles::chordOf(25, 35), 15.04f, 0.005f);
+    EXPECT_EQ(CircleAngles::sideOf(-70), 114);
+    EXPECT_EQ(CircleAngles::sideOf(229), 181);
+}
+
+// The minor and major angles printed make the whole turn, in every example.
+TEST_F(CircleAnglesTest, MinorAndMajorAnglesMakeTheWholeTurn)
+{
+    struct Pair {
+        int subTopic;
+        const char* minor;
+        const char* major;
+    };
+    for (const Pair& p : {Pair{4, "Minor arc angle ", "Major arc angle "},
+                          Pair{6, "Minor segment angle ", "Major segment angle "},
+                          Pair{8, "Minor sector angle ", "Major sector angle "}}) {
+        ASSERT_NE(open(p.subTopic), nullptr);
+        for (int example = 0; example < 20; ++example) {
+            const int minor = numberAfter(QString::fromUtf8(p.minor));
+            const int major = numberAfter(QString::fromUtf8(p.major));
+            EXPECT_EQ(minor + major, 360) << drawing().toStdString();
+            EXPECT_GE(minor, 0);
+            ASSERT_TRUE(pressActionButton(window, 0));
+        }
+    }
+}
+
+// Arc lengths are never negative, whatever the draw.
+TEST_F(CircleAnglesTest, ArcLengthsAreNeverNegative)
+{
+    ASSERT_NE(open(5), nullptr);
+    for (int example = 0; example < 30; ++example) {
+        EXPECT_FALSE(drawing().contains(QStringLiteral("(-"))) << drawing().toStdString();
+        EXPECT_EQ(notNumbers(picture()), QStringList());
+        ASSERT_TRUE(pressActionButton(window, 0));
+    }
+}
+
+// "Next Example" draws a new example; a redraw that only lays out keeps it.
+TEST_F(CircleAnglesTest, LayoutRedrawsKeepTheExample)
+{
+    for (int sub : {0, 3, 4, 5, 6, 7, 8}) {
+        ASSERT_NE(open(sub), nullptr);
+        if (sub == 0) {
+            // Sub-topic 0's button opens the equation editor; an entered
+            // value draws a new direction.
+            ASSERT_TRUE(enterValue(window, 0, QStringLiteral("100")));
+        }
+        const float direction = window->LineDirection;
+        const float contact = window->ContactAngle;
+        const CircleAngles::Arc arc = window->Example;
+        const QStringList before = picture();
+        {
+            LayoutRedrawScope layout;
+            window->results();
+        }
+        EXPECT_EQ(picture(), before) << "sub-topic " << sub;
+        EXPECT_EQ(window->LineDirection, direction);
+        EXPECT_EQ(window->ContactAngle, contact);
+        EXPECT_EQ(window->Example.start, arc.start);
+        EXPECT_EQ(window->Example.end, arc.end);
+    }
+}
+
+TEST_F(CircleAnglesTest, NextExampleDrawsANewArc)
+{
+    ASSERT_NE(open(5), nullptr);
+    bool changed = false;
+    for (int i = 0; i < 5 && !changed; ++i) {
+        const float start = window->Example.start;
+        ASSERT_TRUE(pressActionButton(window, 0));
+        changed = window->Example.start != start;
+    }
+    EXPECT_TRUE(changed);
+}
+
+// The equation editor opens and the figure stays as it was.
+TEST_F(CircleAnglesTest, EquationEditorLeavesTheChord)
+{
+    ASSERT_NE(open(2), nullptr);
+    const QStringList before = picture();
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_TRUE(shell::windowShown(QStringLiteral("EquationEditor")));
+    EXPECT_EQ(picture(), before);
+}
+
+TEST_F(CircleAnglesTest, NotesFollowTheSubTopic)
+{
+    ASSERT_NE(open(11), nullptr);
+    window->TheoryButton();
+    EXPECT_TRUE(TheoryText3.contains(QStringLiteral("Reflex")));
+    ASSERT_NE(open(8), nullptr);
+    window->TheoryButton();
+    EXPECT_EQ(TheoryText1, QStringLiteral("To calculate the sector area."));
+}
+
+} // namespace

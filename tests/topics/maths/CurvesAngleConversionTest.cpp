@@ -1,0 +1,204 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "shell/LayoutRedraw.h"
+#include "shell/ShellState.h"
+#include "topics/maths/CurvesAngleConversion.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("CurvesAngleConversion");
+const QString D = QStringLiteral("\u00B0");
+const QString X = QStringLiteral(" \u00D7 ");
+
+class CurvesAngleConversionTest : public TopicWindowFixture<CurvesAngleConversion> {
+protected:
+    CurvesAngleConversionTest() : TopicWindowFixture(QStringLiteral("CurvesAngleConversion")) {}
+
+    QString drawing() const { return picture().join(QStringLiteral(" | ")); }
+};
+
+// ---- Each sub-topic with its defaults ----------------------------------------------------
+
+class CurvesDefaultsTest : public CurvesAngleConversionTest,
+                           public ::testing::WithParamInterface<SubTopicDefaults> {};
+
+TEST_P(CurvesDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const SubTopicDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("CURVES AND ANGLE CONVERSION"));
+    EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(TextScaleY, 1.28f);
+    // Print, copy, notes and calculations on every sub-topic, never the graph.
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, CurvesDefaultsTest,
+    ::testing::Values(
+        SubTopicDefaults{0, "Sine Curve.", {"Peak Amplitude", "Phase angle"}, {"75cm", " 45" + D},
+                         {"Peak amplitude = 75cm", "angle \u00F8 =  45" + D, "Amplitude at  45" + D + " = 53.03cm",
+                          "Instantaneous values of y = Sin(\u00F8)" + X + "peak amplitude."},
+                         {"= Sin(45)" + X + "75", "= 0.71" + X + "75", "= 53.03cm"}},
+        SubTopicDefaults{1, "Combining Sine Curves.", {"Sine Curve A", "Sine Curve B", "angle A, B"},
+                         {"5cm", "10cm", " 45" + D},
+                         {"Sine Curve A. Amplitude = 5cm", "Sine Curve B. Amplitude = 10cm",
+                          "Angle between A and B =  45" + D, "Resultant Amplitude = 13.99cm",
+                          "Resultant angle. = 14.64" + D},
+                         {"Instantaneous Amplitude a = Sin(45)" + X + "5 = 3.54",
+                          "Instantaneous Amplitude b = (Cos(45)" + X + "5 ) + 10 = 13.54", "= 13.99cm",
+                          ") = 14.64" + D, "3.54", "13.54"}},
+        SubTopicDefaults{2, "Cosine Curve.", {"Peak Amplitude", "Phase angle"}, {"75cm", " 45" + D},
+                         {"Peak amplitude = 75cm", "Amplitude at  45" + D + " = 53.03cm"},
+                         {"= Cos(45)" + X + "75", "= 0.71" + X + "75.00", "= 53.03cm"}},
+        SubTopicDefaults{3, "Tangent Curve.", {"Phase angle"}, {" 45" + D},
+                         {"Y Scale = 10", "angle \u00F8 =  45" + D, "Amplitude at  45" + D + " = 10cm"},
+                         {"= Tan(45)" + X + "10", "= 1" + X + "10", "= 10cm"}},
+        SubTopicDefaults{4, "Degrees to Radians.", {"angle \u00F8"}, {" 45" + D},
+                         {"Degrees =  45" + D, "Radians = 0.79", "1 radian = 57.3" + D,
+                          "2" + X + "pi radians = 6.28 radians = 360" + D},
+                         {"45", "57.3", "= 0.79"}},
+        SubTopicDefaults{5, "Radians to Degrees.", {"\u00F8 in Radians"}, {"2.30"},
+                         {"Radians = 2.30", "Degrees = 131.79" + D, "Degrees = Radians" + X + "57.3"},
+                         {"Degrees = 2.30" + X + "57.3", "= 131.79" + D}}));
+
+// ---- Entered values ----------------------------------------------------------------------
+
+class CurvesEntryTest : public CurvesAngleConversionTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(CurvesEntryTest, TakesTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CurvesEntryTest,
+    ::testing::Values(
+        EntryCase{.subTopic = 1, .button = 2, .typed = "120", .label = " 90" + D,
+                  .worked = {"Instantaneous Amplitude a = Sin(90)" + X + "5 = 5.00"},
+                  .drawn = {"Angle between A and B =  90" + D},
+                  .message = Limited + "has been restricted to  90" + D},
+        // The tangent's angle stays below the asymptote; the sine takes any.
+        EntryCase{.subTopic = 3, .button = 0, .typed = "85", .label = " 80" + D, .worked = {"= 56.71cm"},
+                  .drawn = {"Amplitude at  80" + D + " = 56.71cm"}, .message = Limited + "has been restricted to  80" + D},
+        EntryCase{.subTopic = 0, .button = 1, .typed = "85", .label = " 85" + D, .worked = {"= 74.71cm"}, .drawn = {}},
+        EntryCase{.subTopic = 0, .button = 1, .typed = "270", .label = " 270" + D, .worked = {"= (-75)cm"},
+                  .drawn = {"Amplitude at  270" + D + " = (-75)cm"}},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "-20", .label = "20cm", .worked = {"= 14.14cm"}, .drawn = {}},
+        EntryCase{.subTopic = 5, .button = 0, .typed = "7", .label = "6.28", .worked = {"= 359.84" + D},
+                  .drawn = {"Degrees = 359.84" + D}, .message = Limited + "has been restricted to 6.28"},
+        EntryCase{.subTopic = 4, .button = 0, .typed = "57.3", .label = "57.30" + D, .worked = {"= 1"},
+                  .drawn = {"Radians = 1"}},
+        EntryCase{.subTopic = 4, .button = 0, .typed = "360", .label = " 360" + D, .worked = {"= 6.28"}, .drawn = {}},
+        EntryCase{.subTopic = 5, .button = 0, .typed = "1", .label = "1", .worked = {"= 57.30" + D}, .drawn = {}}));
+
+// Amplitudes of 0 leave nothing to scale: the texts still show, nothing
+// that is not a number.
+TEST_F(CurvesAngleConversionTest, AmplitudesOfNoSizeDrawNoCurve)
+{
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Resultant Amplitude = 0cm"))) << drawing().toStdString();
+    EXPECT_EQ(notNumbers(picture()), QStringList());
+    EXPECT_EQ(notNumbers(calculations()), QStringList());
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Amplitude at  45") + D + QStringLiteral(" = 0cm")));
+    EXPECT_EQ(notNumbers(calculations()), QStringList());
+}
+
+// Each set-up starts from the defaults: a converted value does not carry
+// over to the other conversion.
+TEST_F(CurvesAngleConversionTest, PagingStartsFromTheDefaults)
+{
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("90")));
+    EXPECT_FLOAT_EQ(window->AngleRadians, static_cast<float>(90 / 57.3));
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("2.30"));
+    EXPECT_FLOAT_EQ(window->AngleRadians, 2.3f);
+}
+
+// ---- Combining two sine curves ------------------------------------------------------------
+
+struct CombinedCase {
+    float a, b, difference;
+    float amplitude, angle, lag;
+};
+
+class CurvesCombinedTest : public ::testing::TestWithParam<CombinedCase> {};
+
+// The resultant leads B by tan-1(a / b) and so lags A by the rest of the
+// difference: the figure shifts it by the lag behind A.
+TEST_P(CurvesCombinedTest, FindsTheResultant)
+{
+    const CombinedCase& c = GetParam();
+    const CurvesAngleConversion::Combined r = CurvesAngleConversion::combine(c.a, c.b, c.difference);
+    EXPECT_NEAR(r.amplitude, c.amplitude, 0.005);
+    EXPECT_NEAR(r.angle, c.angle, 0.005);
+    EXPECT_NEAR(r.lag, c.lag, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CurvesCombinedTest,
+                         ::testing::Values(CombinedCase{5, 10, 45, 13.99f, 14.64f, 30.36f},
+                                           // Equal amplitudes: halfway between them.
+                                           CombinedCase{10, 10, 60, 17.32f, 30, 30},
+                                           // In phase: the peaks add.
+                                           CombinedCase{5, 10, 0, 15, 0, 0},
+                                           // Only A, a quarter turn ahead of where B would be.
+                                           CombinedCase{5, 0, 90, 5, 90, 0},
+                                           CombinedCase{0, 0, 45, 0, 0, 45}));
+
+// The drawn resultant sits 30.36 degrees behind curve A with the defaults:
+// its curve crosses the axis going down (its 180-degree point) at
+// (180 + 30.36) / 2 units from the origin.
+TEST_F(CurvesAngleConversionTest, TheResultantIsDrawnBehindCurveA)
+{
+    ASSERT_NE(open(1), nullptr);
+    window->Picture1->setShapeRecording(true);
+    window->results();
+    // The green lines of the resultant: its start is the first.
+    const QColor green = colourFromCode(DarkGreen);
+    double firstX = -1;
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+        if (shape.kind == ShapeLogEntry::Line && shape.colour == green) {
+            firstX = std::min(shape.from.x(), shape.to.x());
+            break;
+        }
+    }
+    // Origin 50, offset 50, shift 30.36 / 2.
+    EXPECT_NEAR(firstX, 100 + 30.36 / 2, 0.6);
+}
+
+// A redraw that only lays the window out keeps the converted values.
+TEST_F(CurvesAngleConversionTest, LayoutRedrawKeepsTheConversion)
+{
+    ASSERT_NE(open(5), nullptr);
+    {
+        LayoutRedrawScope layout;
+        window->results();
+    }
+    EXPECT_TRUE(picture().contains(QStringLiteral("Degrees = 131.79") + D)) << drawing().toStdString();
+}
+
+TEST_F(CurvesAngleConversionTest, NotesFollowTheSubTopic)
+{
+    ASSERT_NE(open(1), nullptr);
+    window->TheoryButton();
+    EXPECT_FALSE(TheoryText4.isEmpty());
+    ASSERT_NE(open(2), nullptr);
+    window->TheoryButton();
+    EXPECT_TRUE(TheoryText2.contains(QStringLiteral("Cos")));
+    EXPECT_TRUE(TheoryText3.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "shell/ValueButtonForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QPointF>
+#include <optional>
+
+// "Circle Angles": the parts and measures of a circle (radius, diameter,
+// area, chord, tangent, arcs, segments and sectors) and the circle
+// theorems.  Several sub-topics draw a random example, anew on every user
+// action (opening, "Next Example", an entered value) but not on a redraw
+// that only lays the window out.
+class CircleAngles : public ValueButtonForm<CircleAngles> {
+    Q_OBJECT
+public:
+    CircleAngles();
+
+    // Centimetres and degrees, each entered as its magnitude.
+    float CircleDiameter = 264;
+    float CircleRadius = 55;
+    float ChordRadius = 25;
+    float ChordAngle = 35;
+    float AngleA = 48;
+    float StartAngle = 50;
+    float EndAngle = 285;
+    float PositionA = 35;
+    float PositionB = 105;
+    float PositionC = 173;
+    float PositionD = 264;
+
+    // The random parts of the figures, as last drawn: the diameter's
+    // direction (sub-topics 0 and 1), the tangent's contact point (3), and
+    // the arc of sub-topics 4 to 8 (degrees) with its circle's radius (5 to 8).
+    float LineDirection = 0;
+    float ContactAngle = 0;
+    struct Arc {
+        float radius = 100;
+        float start = 0;
+        float end = 0;
+    };
+    Arc Example;
+
+    // The random examples from the numbers r in [0, 1) that draw them.
+    // Sub-topic 4: whole degrees, at most 179 apart and ending by 359.
+    static Arc arcOfCircle(float r1, float r2);
+    // Sub-topic 5: a whole radius of 100 to 149 and an arc ending after its
+    // start, by 359 degrees.
+    static Arc lengthOfArc(float r1, float r2, float r3);
+    // Sub-topics 6 to 8: a radius of 100 to 150 and an arc of at least
+    // minimumArc degrees ending by 359; none when the draw fails that.
+    static std::optional<Arc> segmentArc(float r1, float r2, float r3, float minimumArc);
+
+    // The chord of an angle on a circle: radius x sin(angle / 2) x 2.
+    static double chordOf(float radius, float angle);
+    // A side of the cyclic quadrilateral: the chord in whole centimetres of
+    // the whole degrees between two positions on a circle of 100.
+    static float sideOf(float difference);
+    // The minor segment's worked values, for a whole radius and angle.
+    struct SegmentAreas {
+        float sector = 0;
+        float triangle = 0;
+        float segment = 0;
+    };
+    static SegmentAreas segmentAreas(float radius, float angle);
+
+protected:
+    std::span<const Row> subTopicRows() const override;
+    void setDefaults(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    void valueEntered(int index, double value) override;
+    void triggerPressed(int index) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
+
+private:
+    // A new random example for the sub-topic shown.
+    void pickExample(int subTopic);
+
+    void DrawRadiusOfCircle();
+    void DrawCircleArea();
+    void DrawChordOfCircle();
+    void DrawTangentOfCircle();
+    void DrawArcOfCircle();
+    void DrawLengthOfArc();
+    void DrawSegmentOfCircle();
+    void DrawAreaOfSegment();
+    void DrawSectorArea();
+    void DrawCircleTheorem();
+    void DrawCircumferenceAngle();
+    void DrawSubtendedAngle();
+    void DrawCyclicQuadrilaterals();
+
+    // The chords from the vertex at 0 degrees to the start and end angles,
+    // with their names, on a circle of the radius about (500, 135); the
+    // points at the start and at the end.
+    struct Chords {
+        QPointF vertex, start, end;
+    };
+    Chords drawAngleChords(float radius, int32_t vertexColour, int32_t radiusColour) const;
+    // The first line of the calculations of sub-topics 10 and 11.
+    void circumferenceAngleWorking() const;
+};

@@ -1,0 +1,662 @@
+#include "topics/maths/CircleAngles.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/Mensuration.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/QuarterTurns.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <QSizeF>
+#include <cmath>
+
+using namespace worked;
+using mensuration::areaText;
+using mensuration::ExampleLine;
+using mensuration::printExample;
+
+namespace {
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Phi = QStringLiteral("\u00F8");
+const QString Squared = QStringLiteral("\u00B2");
+constexpr float Pi = mensuration::Pi;
+
+// A number as the plain conversion writes it: a blank before a value that
+// is not negative (" 55", " 3.141593").
+QString plain(float value)
+{
+    return SignedShortText(value);
+}
+
+QString degrees(float value)
+{
+    return plain(value) + Degree;
+}
+
+// The point of a circle drawn about `centre` at an angle (degrees), in
+// drawing units: the vertical drawing scale shortens its rise.
+QPointF circlePoint(QPointF centre, double radius, double angle)
+{
+    return {centre.x() + radius * cosDegrees(angle), centre.y() - radius * sinDegrees(angle) / TextScaleY};
+}
+
+QPointF rounded(QPointF point)
+{
+    return {roundHalfEven(point.x()), roundHalfEven(point.y())};
+}
+
+// An arc (or, with `sector`, the arc with its two radii) from one angle
+// anticlockwise to another, in degrees.  An arc from exactly 0 degrees
+// starts a ten-thousandth of a degree on, as a start of 0 would draw the
+// whole circle; an arc of no length is not drawn.
+void arc(float mode, QPointF centre, float radius, int32_t colour, double from, double to, bool sector = false)
+{
+    if (from == to)
+        return;
+    const double start = from == 0 ? 0.0001 : from;
+    const double sign = sector ? -1 : 1;
+    DrawCircle(mode, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour,
+               static_cast<float>(sign * start * RadiansPerDegree), static_cast<float>(sign * to * RadiansPerDegree));
+}
+
+// A sector filled in a palette colour (a pie), from one angle to another.
+void filledSector(QPointF centre, float radius, int32_t colour, double from, double to)
+{
+    if (from == to)
+        return;
+    const double start = from == 0 ? 0.0001 : from;
+    DrawFilledCircle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour, colour,
+                     PictureBox::FillSolid, static_cast<float>(-start * RadiansPerDegree),
+                     static_cast<float>(-to * RadiansPerDegree));
+}
+
+void line(QPointF from, QPointF to, int32_t colour, Int16 style = 0)
+{
+    DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, static_cast<float>(to.x()),
+             static_cast<float>(to.y()), colour);
+}
+
+// A radius drawn from the centre at an angle; its end on the circle.
+QPointF radiusLine(QPointF centre, double radius, double angle, int32_t colour, Int16 style = 0, bool head = false)
+{
+    DrawLineAtAngle(style, centre.x(), centre.y(), roundHalfEven(radius), static_cast<float>(angle), colour,
+                    head ? -1 : 0);
+    return circlePoint(centre, roundHalfEven(radius), angle);
+}
+
+// The four direction marks around a circle.
+void compassMarks(QPoint at0, QPoint at90, QPoint at180, QPoint at270, int32_t colour)
+{
+    label(at0.x(), at0.y(), QStringLiteral("0") + Degree, colour);
+    label(at90.x(), at90.y(), QStringLiteral("90") + Degree, colour);
+    label(at180.x(), at180.y(), QStringLiteral("180") + Degree, colour);
+    label(at270.x(), at270.y(), QStringLiteral("270") + Degree, colour);
+}
+
+// What an angle is called, by its size.
+QString angleKind(float angle)
+{
+    if (angle > 180)
+        return QStringLiteral("reflex.");
+    if (angle == 180)
+        return QStringLiteral("a straight angle.");
+    if (angle > 90)
+        return QStringLiteral("obtuse.");
+    if (angle == 90)
+        return QStringLiteral("a right angle.");
+    return QStringLiteral("acute.");
+}
+
+// The texts of a table printed bold at size code 8.
+struct Line {
+    int16_t x, y;
+    QString text;
+    int32_t colour;
+};
+
+void boldLines(std::initializer_list<Line> lines)
+{
+    for (const Line& l : lines)
+        label(l.x, l.y, l.text, l.colour, true);
+}
+
+constexpr QPointF TheoremCentre(500, 135);
+
+// A text's width and height in drawing units as label prints it.
+QSizeF textSize(const QString& text, bool bold)
+{
+    const double width = MarkupWidth(text, TextSize, bold).value_or(0);
+    double height = 12;
+    if (CurrentPicture && SetTextFont(TextSize, bold))
+        height = CurrentPicture->textHeight(text) / TextScaleY;
+    return {width, height};
+}
+
+// A name beside a circle at an angle: its box stands just outside the
+// circle of the radius, on the side the angle points to, so that the
+// circle never runs through it.
+void labelOutside(QPointF centre, double radius, double angle, const QString& text, int32_t colour, bool bold)
+{
+    const QPointF at = circlePoint(centre, radius + 4, angle);
+    const QSizeF size = textSize(text, bold);
+    const double c = cosDegrees(angle);
+    const double s = sinDegrees(angle);
+    double x = c >= 0 ? at.x() : at.x() - size.width();
+    double y = s >= 0 ? at.y() - size.height() : at.y();
+    // Centred on the angle only straight across or straight up and down,
+    // clear of the direction marks beside the circle.
+    if (std::fabs(s) < 0.3)
+        y = at.y() - size.height() / 2;
+    else if (std::fabs(c) < 0.05)
+        x = at.x() - size.width() / 2;
+    label(roundHalfEven(x), roundHalfEven(y), text, colour, bold);
+}
+
+// A text centred on a point.
+void labelCentred(QPointF at, const QString& text, int32_t colour, bool bold = false)
+{
+    const QSizeF size = textSize(text, bold);
+    label(roundHalfEven(at.x() - size.width() / 2), roundHalfEven(at.y() - size.height() / 2), text, colour, bold);
+}
+
+} // namespace
+
+void CircleAngles::drawSubTopic(int subTopic)
+{
+    setCaption(subTopicCaption());
+    // A redraw that only lays the window out shows the same example.
+    if (redrawAnswersAction())
+        pickExample(subTopic);
+    switch (subTopic) {
+    case 0: DrawRadiusOfCircle(); break;
+    case 1: DrawCircleArea(); break;
+    case 2: DrawChordOfCircle(); break;
+    case 3: DrawTangentOfCircle(); break;
+    case 4: DrawArcOfCircle(); break;
+    case 5: DrawLengthOfArc(); break;
+    case 6: DrawSegmentOfCircle(); break;
+    case 7: DrawAreaOfSegment(); break;
+    case 8: DrawSectorArea(); break;
+    case 9: DrawCircleTheorem(); break;
+    case 10: DrawCircumferenceAngle(); break;
+    case 11: DrawSubtendedAngle(); break;
+    case 12: DrawCyclicQuadrilaterals(); break;
+    default: break;
+    }
+}
+
+// ---- Radius, area, chord and tangent ----------------------------------------------
+
+void CircleAngles::DrawRadiusOfCircle()
+{
+    const QPointF centre(500, 150);
+    DrawFilledCircle(0, 500, 150, 100, Blue, Blue);
+    radiusLine(centre, 100, LineDirection, Green, 0, true);
+    radiusLine(centre, 100, LineDirection + 180, Green, 0, true);
+    radiusLine(centre, 100, LineDirection + 30, Red, 0, true);
+    const float radius = CircleDiameter / 2;
+    boldLines({{50, 40, QStringLiteral("Diameter = ") + lengthText(CircleDiameter), DarkGreen},
+               {50, 60, QStringLiteral("Radius = ") + lengthText(radius), Red},
+               {20, 255, QStringLiteral("Diameter is a line drawn across a circle"), DarkYellow},
+               {20, 270, QStringLiteral("which passes through the centre."), DarkYellow}});
+    fraction(20, 295, QStringLiteral("Radius"), Red, true, QStringLiteral("Diameter"), QStringLiteral("2"), true);
+    printExample({{20, 140, "Example.", true},
+                  {20, 160, "Diameter (d) = 25m"},
+                  {20, 185, "Equation Editor.", true},
+                  {20, 205, "d / 2"}});
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("Radius"), true, ShortText(CircleDiameter), QStringLiteral("2"),
+                 QStringLiteral(" = ") + lengthText(radius));
+}
+
+void CircleAngles::DrawCircleArea()
+{
+    const QPointF centre(500, 125);
+    DrawFilledCircle(0, 500, 125, 100, DarkBlue, DarkBlue);
+    radiusLine(centre, 100, LineDirection, Red, 0, true);
+    radiusLine(centre, 100, LineDirection + 180, Red, 0, true);
+    const QString diameter = mensuration::lengthResult(singleResult(2.0 * CircleRadius));
+    const WorkedResult area = productResult(static_cast<double>(CircleRadius) * CircleRadius, Pi);
+    boldLines({{50, 40, QStringLiteral("Radius = ") + lengthText(CircleRadius), Blue},
+               {50, 60, QStringLiteral("Diameter = ") + diameter, Red},
+               {50, 80, QStringLiteral("pi = ") + plain(Pi), DarkGreen},
+               {50, 100, QStringLiteral("Area = ") + mensuration::areaResult(area), DarkYellow},
+               {20, 235, QStringLiteral("Radius is the distance from the circle centre"), Blue},
+               {20, 250, QStringLiteral("to any point on the circumference."), Blue},
+               {20, 265, QStringLiteral("Diameter is a line across circle which passes"), Red},
+               {20, 280, QStringLiteral("through the centre."), Red},
+               {20, 295,
+                QStringLiteral("Area = pi") + Times + QStringLiteral("r") + Squared + QStringLiteral("  or pi")
+                    + Times + QStringLiteral("(d") + Times + QStringLiteral(".5)") + Squared,
+                DarkYellow}});
+    printExample({{420, 225, "Example.", true},
+                  {420, 245, "Radius (x) = 23cm"},
+                  {420, 260, "Equation Editor.", true},
+                  {420, 280, "pi (a) = 3.142"},
+                  {420, 295, "a \u00D7 x ^2"}});
+
+    CalculationsPage page(*this, 148);
+    const int16_t end = calcText(10, 25, QStringLiteral("Area = ") + plain(Pi) + Times + plain(CircleRadius) + Times
+                                             + plain(CircleRadius));
+    calcText(end + 10, 25, QStringLiteral(" = ") + mensuration::areaResult(area));
+}
+
+void CircleAngles::DrawChordOfCircle()
+{
+    const QPointF centre(500, 150);
+    label(20, 30, QStringLiteral("Radius  = ") + lengthText(ChordRadius), Red, true);
+    DrawFilledCircle(0, 500, 150, 100, DarkCyan, DarkCyan);
+    const QPointF p1 = radiusLine(centre, 100, ChordAngle, Cyan, 2);
+    const QPointF p2 = radiusLine(centre, 100, 0, Cyan, 2);
+    line(p1, p2, Magenta, 12);
+    label(20, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleDegreesText(ChordAngle), Blue, true);
+    const QString chord = mensuration::lengthResult(singleResult(chordOf(ChordRadius, ChordAngle)));
+    label(20, 230, QStringLiteral("Length of chord = ") + chord, DarkMagenta, true);
+    // The angle symbol just inside the centre, towards the chord's far side.
+    const QPointF symbol = rounded(radiusLine(centre, 5, PositionC, DarkCyan));
+    label(symbol.x(), symbol.y(), Phi, Cyan);
+
+    const int16_t ruleX = label(20, 265, QStringLiteral("Length of Chord = Sin("), DarkMagenta, true);
+    const int16_t ruleEnd = fraction(ruleX - 1, 265, QString(), DarkMagenta, false, Phi, QStringLiteral("2"), true);
+    label(ruleEnd + 5, 265, QStringLiteral(")") + Times + QStringLiteral("Radius") + Times + QStringLiteral("2"),
+          DarkMagenta, true);
+    boldLines({{20, 285, QStringLiteral("A line drawn across any two points of a circle, the"), DarkYellow},
+               {20, 300, QStringLiteral("length of which is usually less then the diameter."), DarkYellow}});
+    printExample({{20, 110, "Example.", true},
+                  {20, 130, "Radius (a) = 1.5cm"},
+                  {20, 145, "angle (b) = 42.5\u00B0"},
+                  {20, 160, "Equation Editor.", true},
+                  {20, 180, "Sin((b / 57.3) / 2 ) \u00D7 a \u00D7 2"}});
+
+    CalculationsPage page(*this, 148);
+    const int16_t x = calcText(10, 25, QStringLiteral("Length of Chord = Sin("));
+    const int16_t end = fraction(x - 1, 25, QString(), CalcColour, false, ShortText(ChordAngle), QStringLiteral("2"));
+    calcText(end + 5, 25, QStringLiteral(") \u00D7") + plain(ChordRadius) + QStringLiteral(" \u00D7 2 = ") + chord);
+}
+
+void CircleAngles::DrawTangentOfCircle()
+{
+    constexpr float R = 100;
+    const QPointF centre(450, 140);
+    compassMarks({560, 130}, {440, 40}, {315, 125}, {440, 230}, DarkMagenta);
+    DrawFilledCircle(0, 450, 140, R, Black, Cyan);
+    label(20, 50, QStringLiteral("Contact point. ") + degrees(ContactAngle), Red, true);
+    const QPointF contact = rounded(radiusLine(centre, R, ContactAngle, Blue, 12));
+    radiusLine(contact, R, ContactAngle + 90, Red, 12);
+    radiusLine(contact, R, ContactAngle - 90, Red, 12);
+    boldLines({{20, 260, QStringLiteral("A line drawn which touches one point on the circle."), Red},
+               {20, 275, QStringLiteral("A line drawn at 90") + Degree + QStringLiteral(" will pass through the centre"),
+                Blue},
+               {20, 290, QStringLiteral("of the circle."), Blue}});
+    // Nothing is worked out here.
+    CalculationsPage page(*this, 148);
+}
+
+// ---- Arcs -------------------------------------------------------------------------
+
+void CircleAngles::DrawArcOfCircle()
+{
+    const QPointF centre(450, 140);
+    compassMarks({560, 130}, {440, 45}, {320, 125}, {440, 223}, DarkMagenta);
+    const float minor = Example.end - Example.start;
+    boldLines({{20, 50, QStringLiteral("Minor arc angle ") + degrees(minor), Red},
+               {20, 70, QStringLiteral("Major arc angle ") + degrees(360 - minor), DarkGreen}});
+    DrawCircle(-2, 450, 140, 100, Cyan);
+    arc(2, centre, 100, DarkBlue, Example.start, Example.end, true);
+    DrawCircle(13, 450, 140, 100, DarkGreen);
+    arc(13, centre, 100, Red, Example.start, Example.end);
+    boldLines({{20, 245, QStringLiteral("Minor arc is less than 180") + Degree, Red},
+               {20, 260, QStringLiteral("Major arc is greater than 180") + Degree, DarkGreen},
+               {20, 275, QStringLiteral("Minor arc + Major arc = 360") + Degree, DarkYellow},
+               {20, 290, QStringLiteral("Semi circle is an arc of 180") + Degree, DarkYellow}});
+    CalculationsPage page(*this, 148);
+}
+
+void CircleAngles::DrawLengthOfArc()
+{
+    const QPointF centre(450, 150);
+    const float radius = Example.radius;
+    DrawCircle(12, 450, 150, radius, DarkCyan);
+    const float theta = std::floor(Example.end - Example.start);
+    boldLines({{20, 50, QStringLiteral("Arc angle ") + Phi + QStringLiteral(" = ") + angleDegreesText(theta), Blue},
+               {20, 75, QStringLiteral("Radius. = ") + lengthText(radius), DarkMagenta}});
+    arc(2, centre, radius, Red, Example.start, Example.end, true);
+    arc(12, centre, radius, Red, Example.start, Example.end);
+    // The angle symbol inside the sector, clear of its radii; beyond the
+    // arc when the sector is too narrow for it.
+    const double middle = (Example.start + Example.end) / 2.0;
+    if (Example.end - Example.start >= 40)
+        labelCentred(circlePoint(centre, 25, middle), Phi, Red);
+    else
+        labelOutside(centre, radius + 4, middle, Phi, Red, false);
+    const float circumference = 2 * Pi * radius;
+    const float length = theta / 360 * 2 * Pi * radius;
+    boldLines({{20, 100, QStringLiteral("Circumference = ") + lengthText(circumference), DarkCyan},
+               {20, 120, QStringLiteral("Arc length = ") + lengthText(length), Red},
+               {20, 260,
+                QStringLiteral("Circumference = 2") + Times + QStringLiteral("pi") + Times
+                    + QStringLiteral("r. where r is the radius."),
+                DarkCyan}});
+    const int16_t end = fraction(20, 290, QStringLiteral("Arc Length"), Red, true, QStringLiteral("angle ") + Phi,
+                                 QStringLiteral("360"), true);
+    label(end + 10, 290, QStringLiteral("\u00D7 2") + Times + QStringLiteral("pi") + Times + QStringLiteral("r"), Red,
+          true);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 30, QStringLiteral("Arc length"), true, ShortText(theta), QStringLiteral("360"),
+                 QStringLiteral("\u00D7 2 \u00D7 ") + plain(Pi) + Times + plain(radius) + QStringLiteral(" = ")
+                     + lengthText(length));
+}
+
+// ---- Segments and sectors ---------------------------------------------------------
+
+void CircleAngles::DrawSegmentOfCircle()
+{
+    const QPointF centre(450, 150);
+    const float r = Example.radius;
+    const float a = Example.start;
+    const float b = Example.end;
+    labelOutside(centre, roundHalfEven(1.1 * r), a, QStringLiteral("A"), DarkBlue, true);
+    labelOutside(centre, roundHalfEven(1.15 * r), b, QStringLiteral("B"), DarkBlue, true);
+    DrawCircle(-2, 450, 150, r, DarkCyan);
+    const QPointF pointA = circlePoint(centre, roundHalfEven(r), a);
+    const QPointF pointB = circlePoint(centre, roundHalfEven(r), b);
+    line(pointA, pointB, White, 12);
+    arc(0, centre, r, DarkGreen, a, b);
+    // The major segment is named inside it, across the centre from the
+    // chord; the minor one, too thin for its name, beside its arc.
+    const double middle = a + (b - a) / 2.0;
+    labelCentred(circlePoint(centre, 0.35 * r, middle + 180), QStringLiteral("Major segment "), Green, true);
+    labelOutside(centre, r, middle, QStringLiteral("Minor segment "), Red, true);
+    // The two angles printed add up to the whole turn.
+    const float minorAngle = std::floor(b - a);
+    boldLines({{20, 50, QStringLiteral("Minor segment angle ") + degrees(minorAngle), Red},
+               {20, 75, QStringLiteral("Major segment angle ") + degrees(360 - minorAngle), DarkGreen},
+               {20, 245, QStringLiteral("Minor segment is an area enclosed"), Red},
+               {20, 260, QStringLiteral("by a minor arc and a chord."), Red},
+               {20, 275, QStringLiteral("Major segment is the remainder of the circle area."), DarkGreen},
+               {20, 290, QStringLiteral("Major + minor segments = total circle area."), DarkYellow}});
+    CalculationsPage page(*this, 148);
+}
+
+void CircleAngles::DrawAreaOfSegment()
+{
+    const QPointF centre(450, 150);
+    const float radius = Example.radius;
+    DrawFilledCircle(0, 450, 150, radius, LightGrey, LightGrey);
+    filledSector(centre, radius, DarkCyan, Example.start, Example.end);
+    const QPointF pointA = radiusLine(centre, radius, Example.start, DarkCyan, 13);
+    const QPointF pointB = radiusLine(centre, radius, Example.end, DarkCyan, 13);
+    line(pointA, pointB, DarkRed, 13);
+
+    // The worked example in whole centimetres and degrees.
+    const float angle = std::floor(Example.end - Example.start);
+    const float r = std::floor(radius / 10);
+    const SegmentAreas areas = segmentAreas(r, angle);
+    boldLines({{20, 25, QStringLiteral("Radius.") + plain(r) + QStringLiteral("cm."), DarkRed},
+               {20, 50, QStringLiteral("Minor Segment angle ") + Phi + QStringLiteral(" = ") + degrees(angle), Red},
+               {20, 75, QStringLiteral("Sector Area = ") + areaText(areas.sector), DarkCyan},
+               {20, 100, QStringLiteral("Triangle Area = ") + areaText(areas.triangle), DarkRed},
+               {20, 125, QStringLiteral("Segment Area = ") + areaText(areas.segment), DarkBlue},
+               {20, 215, QStringLiteral("a. Calculate minor sector area."), DarkCyan},
+               {20, 235, QStringLiteral("b. Find area of isosceles triangle."), DarkRed},
+               {20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."), DarkYellow},
+               {20, 300,
+                QStringLiteral("Triangle area = Sin(") + Phi + QStringLiteral(")") + Times + QStringLiteral(".5")
+                    + Times + QStringLiteral("r") + Squared,
+                DarkRed}});
+    const int16_t end =
+        fraction(20, 275, QStringLiteral("Sector Area "), DarkCyan, true, Phi, QStringLiteral("360"), true);
+    label(end + 1, 275, QStringLiteral("\u00D7 pi") + Times + QStringLiteral("r") + Squared, DarkCyan, true);
+
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 30, QStringLiteral("Sector Area "), true, ShortText(angle), QStringLiteral("360"),
+                 QStringLiteral(" \u00D7 ") + plain(Pi) + Times + plain(r) + Squared + QStringLiteral(" = ")
+                     + areaText(areas.sector));
+    calcText(10, 60, QStringLiteral("Triangle Area = Sin (") + plain(angle) + QStringLiteral(")") + Times
+                         + QStringLiteral(".5") + Times + plain(r) + Squared + QStringLiteral(" = ")
+                         + areaText(areas.triangle));
+    calcText(10, 90, QStringLiteral("Segment Area = ") + plain(areas.sector) + QStringLiteral(" - ")
+                         + plain(areas.triangle) + QStringLiteral(" = ") + areaText(areas.segment));
+}
+
+void CircleAngles::DrawSectorArea()
+{
+    // Further right than the other circles: the widest circle stays clear
+    // of the long texts on its left.
+    const QPointF centre(540, 150);
+    const float r = Example.radius;
+    DrawFilledCircle(0, 540, 150, r, Green, Green);
+    filledSector(centre, r, Red, Example.start, Example.end);
+    const float angle = Example.end - Example.start;
+    const double squared = static_cast<double>(r) * r;
+    const float total = static_cast<float>(squared * Pi);
+    const float sector = static_cast<float>(squared * (angle / 360.0 * Pi));
+    // The two angles printed add up to the whole turn.
+    const float minorAngle = std::floor(angle);
+    boldLines({{20, 30, QStringLiteral("Radius.") + lengthText(r), DarkBlue},
+               {20, 50, QStringLiteral("Minor sector angle ") + degrees(minorAngle), Red},
+               {20, 70, QStringLiteral("Major sector angle ") + degrees(360 - minorAngle), DarkGreen},
+               {20, 90, QStringLiteral("Total Circle Area = ") + areaText(total), DarkGrey},
+               {20, 110, QStringLiteral("Sector Area = ") + areaText(sector), Red},
+               {20, 220, QStringLiteral("Minor sector, area enclosed from the centre to minor arc."), Red},
+               {20, 235, QStringLiteral("Major sector is the remainder of the circle area."), DarkGreen},
+               {20, 250, QStringLiteral("Major + minor sectors = total circle area."), DarkGrey},
+               {20, 270, QStringLiteral("Total circle area = pi") + Times + QStringLiteral("r") + Squared, DarkGrey}});
+    const int16_t end = fraction(20, 290, QStringLiteral("Sector Area"), Red, true, Phi, QStringLiteral("360"), true);
+    label(end + 10, 290, QStringLiteral("\u00D7 pi") + Times + QStringLiteral("r") + Squared, Red, true);
+
+    CalculationsPage page(*this, 250);
+    calcText(10, 25, QStringLiteral("Total Circle Area = 3.142 \u00D7") + plain(r) + Squared + QStringLiteral(" = ")
+                         + areaText(total));
+    calcFraction(10, 60, QStringLiteral("Sector Area"), true, ShortText(angle), QStringLiteral("360"),
+                 QStringLiteral(" \u00D7 ") + plain(Pi) + Times + plain(r) + Squared + QStringLiteral(" = ")
+                     + areaText(sector));
+}
+
+// ---- Circle theorems --------------------------------------------------------------
+
+void CircleAngles::DrawCircleTheorem()
+{
+    const float a = AngleA;
+    const float rest = 90 - a;
+    DrawCircle(-2, 500, 135, 100, Yellow);
+    DrawCircle(0, 500, 135, 100, Black);
+    DrawLine(0, 400, 60, 0, 0, 150, DarkYellow);
+    label(385, 45, QStringLiteral("A"), DarkYellow, true);
+    label(385, 205, QStringLiteral("B"), DarkYellow, true);
+    DrawLine(0, 400, 135, 0, 200, 0, DarkBlue);
+    // A chord of 200 cos a at angle a from one end of the diameter ends on
+    // the circle: the apex P.
+    const QPointF left(400, 135), right(600, 135);
+    const float chord = static_cast<float>(cosDegrees(a) * 200);
+    const QPointF apex = radiusLine(left, chord, a, DarkBlue);
+    line(apex, right, DarkBlue);
+    // The angle marks; the mark of a starts at 1 degree when there is room.
+    arc(0, left, 30, Red, a > 1 ? 1 : 0, a);
+    arc(0, right, 30, DarkMagenta, 180 - rest, 180);
+    arc(0, apex, 30, Blue, a + 180.0, a + 270.0);
+    arc(0, left, 30, DarkCyan, a, 90);
+    boldLines({{20, 50, QStringLiteral("angle a = ") + angleDegreesText(a), Red},
+               {20, 75, QStringLiteral("angle b = 90") + Degree, Blue},
+               {20, 100, QStringLiteral("angle c = ") + degrees(rest), DarkMagenta},
+               {20, 125, QStringLiteral("angle = 'a = ") + degrees(rest), DarkCyan}});
+    // Each angle is named inside it when it is wide enough, else below the
+    // diameter; b outside the circle at the apex.
+    auto nameAngle = [](QPointF vertex, double from, double to, const QString& name, int32_t colour, QPointF below) {
+        if (to - from >= 25)
+            labelCentred(circlePoint(vertex, 48, (from + to) / 2), name, colour);
+        else
+            label(below.x(), below.y(), name, colour);
+    };
+    nameAngle(left, 0, a, QStringLiteral("a") + Degree, Red, {410, 138});
+    labelOutside(TheoremCentre, 100, 2.0 * a, QStringLiteral("b") + Degree, Blue, false);
+    nameAngle(right, 180 - rest, 180, QStringLiteral("c") + Degree, DarkMagenta, {578, 138});
+    label(380, 120, QStringLiteral("'a") + Degree, DarkCyan);
+    boldLines({{20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."), DarkYellow},
+               {20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."), DarkBlue},
+               {20, 275, QStringLiteral("Angle b always 90") + Degree, Blue},
+               {20, 290, QStringLiteral("Angle a can be found from line A - B (tangent)"), Red},
+               {20, 305, QStringLiteral("drawn 90") + Degree + QStringLiteral(" to hypotenuse (diameter)."), Red}});
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25, QStringLiteral("angle 'a = 90 - ") + plain(a) + QStringLiteral(" = ") + degrees(rest));
+}
+
+CircleAngles::Chords CircleAngles::drawAngleChords(float radius, int32_t vertexColour, int32_t radiusColour) const
+{
+    Chords c;
+    c.vertex = radiusLine(TheoremCentre, radius, 0, vertexColour);
+    c.start = circlePoint(TheoremCentre, radius, StartAngle);
+    if (radiusColour >= 0)
+        radiusLine(TheoremCentre, radius, StartAngle, radiusColour);
+    labelOutside(TheoremCentre, radius, StartAngle, QStringLiteral("Start angle."), DarkRed, false);
+    line(c.vertex, c.start, DarkRed);
+    c.end = circlePoint(TheoremCentre, radius, EndAngle);
+    if (radiusColour >= 0)
+        radiusLine(TheoremCentre, radius, EndAngle, radiusColour);
+    labelOutside(TheoremCentre, radius, EndAngle, QStringLiteral("End angle."), DarkGreen, false);
+    line(c.vertex, c.end, DarkRed);
+    return c;
+}
+
+void CircleAngles::circumferenceAngleWorking() const
+{
+    const float half = (EndAngle - StartAngle) / 2;
+    calcFraction(10, 25, QStringLiteral("Circumference angle"), true,
+                 plain(EndAngle) + QStringLiteral(" - ") + plain(StartAngle), QStringLiteral("2"),
+                 QStringLiteral(" = ") + degrees(half));
+}
+
+void CircleAngles::DrawCircumferenceAngle()
+{
+    const float s = StartAngle;
+    const float t = EndAngle;
+    DrawFilledCircle(0, 500, 135, 115, Black, Green);
+    const double l = 115 * 1.05 / TextScaleY;
+    DrawLine(0, static_cast<float>(500 - l), 135, 0, static_cast<float>(2 * l), 0, Cyan);
+    DrawLine(0, 500, static_cast<float>(135 - l + 5), 0, 0, static_cast<float>(2 * l - 10), Cyan);
+    compassMarks({static_cast<int>(roundHalfEven(500 + l + 25)), 130},
+                 {495, static_cast<int>(roundHalfEven(135 - l - 10))},
+                 {static_cast<int>(roundHalfEven(500 - l - 50)), 130}, {490, static_cast<int>(roundHalfEven(135 + l))},
+                 DarkBlue);
+    boldLines({{20, 50, QStringLiteral("Start angle ") + degrees(s), DarkRed},
+               {20, 75, QStringLiteral("End angle ") + degrees(t), DarkGreen}});
+    const Chords chords = drawAngleChords(115, Red, Red);
+    const float m = 90 + s / 2;
+    arc(0, chords.vertex, 30, DarkRed, m, m + (t - s) / 2);
+    // The angle symbol inside the angle, beside the radius to the vertex on
+    // the side the angle opens to, beyond its mark.
+    const QPointF v = rounded(chords.vertex);
+    const double bisector = m + (t - s) / 4;
+    label(v.x() - 45, bisector <= 180 ? v.y() - 14 : v.y() + 3, Phi, DarkBlue);
+    const float half = (t - s) / 2;
+    boldLines({{20, 115, QStringLiteral("Circumference angle is ") + angleKind(half), DarkBlue},
+               {20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + degrees(half), DarkBlue},
+               {20, 255, QStringLiteral("The vertex of the angles is positioned on"), DarkYellow},
+               {20, 270, QStringLiteral("the circumference of the circle."), DarkYellow},
+               {20, 285, QStringLiteral("Acute angles are < 90") + Degree, DarkBlue},
+               {20, 300, QStringLiteral("Obtuse angles are > 90") + Degree + QStringLiteral(" and < 180") + Degree,
+                DarkBlue}});
+
+    CalculationsPage page(*this, 148);
+    circumferenceAngleWorking();
+}
+
+void CircleAngles::DrawSubtendedAngle()
+{
+    const float s = StartAngle;
+    const float t = EndAngle;
+    DrawFilledCircle(0, 500, 135, 100, Black, Yellow);
+    const double l = 100 * 1.2 / TextScaleY;
+    DrawLine(0, static_cast<float>(500 - l), 135, 0, static_cast<float>(2 * l), 0, Cyan);
+    DrawLine(0, 500, static_cast<float>(135 - l + 15), 0, 0, static_cast<float>(2 * l - 30), Cyan);
+    compassMarks({static_cast<int>(roundHalfEven(500 + l + 15)), 125}, {495, static_cast<int>(roundHalfEven(135 - l))},
+                 {static_cast<int>(roundHalfEven(500 - l - 35)), 130}, {490, static_cast<int>(roundHalfEven(135 + l))},
+                 DarkBlue);
+    const float subtended = t - s;
+    boldLines({{20, 50, QStringLiteral("Start angle ") + degrees(s), DarkRed},
+               {20, 75, QStringLiteral("End angle ") + degrees(t), DarkGreen},
+               {20, 100, QStringLiteral("Subtended angle = ") + degrees(subtended), Red},
+               {20, 125, QStringLiteral("Subtended angle is ") + angleKind(subtended), Red}});
+    const Chords chords = drawAngleChords(100, Cyan, -1);
+    line(TheoremCentre, chords.start, DarkCyan);
+    line(TheoremCentre, chords.end, DarkCyan);
+    arc(0, TheoremCentre, 30, Red, s, t);
+    label(480, 163, Phi, Red);
+    boldLines({{20, 270, QStringLiteral("The subtended angle is found by joining "), Red},
+               {20, 285, QStringLiteral("the start and end angles to the circle centre."), Red},
+               {20, 300, QStringLiteral("Subtended angle is twice the circumference angle."), Red}});
+
+    CalculationsPage page(*this, 148);
+    circumferenceAngleWorking();
+    calcText(10, 60, QStringLiteral("Subtended angle = ") + plain(subtended / 2) + QStringLiteral(" \u00D7 2 = ")
+                         + degrees(subtended));
+}
+
+// ---- Cyclic quadrilaterals --------------------------------------------------------
+
+void CircleAngles::DrawCyclicQuadrilaterals()
+{
+    const QPointF centre(500, 135);
+    DrawFilledCircle(0, 500, 135, 100, DarkRed, Cyan);
+    compassMarks({610, 130}, {495, 45}, {370, 130}, {490, 220}, Blue);
+
+    struct Corner {
+        float position;
+        const char* name;
+        int32_t colour;
+    };
+    const Corner corners[4] = {{PositionA, "A", Red},
+                               {PositionB, "B", DarkGreen},
+                               {PositionC, "C", Blue},
+                               {PositionD, "D", DarkRed}};
+    QPointF points[4];
+    for (int i = 0; i < 4; ++i) {
+        points[i] = rounded(radiusLine(centre, 100, corners[i].position, Cyan, 0, true));
+        labelOutside(centre, 100, corners[i].position, QString::fromUtf8(corners[i].name), corners[i].colour, true);
+        if (i > 0)
+            line(points[i - 1], points[i], DarkRed);
+    }
+    line(points[3], points[0], DarkRed);
+
+    // The angles between the corners in whole degrees; DA is D less A, the
+    // arc through B and C.
+    const float differences[4] = {std::floor(PositionB - PositionA), std::floor(PositionC - PositionB),
+                                  std::floor(PositionD - PositionC), std::floor(PositionD - PositionA)};
+    const char* names[4] = {"A to B", "B to C", "C to D", "D to A"};
+    for (int i = 0; i < 4; ++i) {
+        label(20, 160 + 15 * i, QStringLiteral("Distance ") + QString::fromUtf8(names[i]) + QStringLiteral(" ")
+                                    + lengthText(sideOf(differences[i])),
+              DarkGrey);
+    }
+    const int16_t end = fraction(20, 230, QStringLiteral("Distance A to B = Sin("), Black, false,
+                                 QStringLiteral("B to A"), QStringLiteral("2"));
+    label(end + 5, 230, QStringLiteral(")") + Times + QStringLiteral("Radius") + Times + QStringLiteral("2"), Black);
+    boldLines({{20, 20, QStringLiteral("Circle Radius = ") + lengthText(100), DarkGrey},
+               {20, 40, QStringLiteral("Position A = ") + angleDegreesText(PositionA), Red},
+               {20, 60, QStringLiteral("Position B = ") + angleDegreesText(PositionB), DarkGreen},
+               {20, 80, QStringLiteral("Position C = ") + angleDegreesText(PositionC), Blue},
+               {20, 100, QStringLiteral("Position D = ") + angleDegreesText(PositionD), DarkMagenta},
+               {20, 255, QStringLiteral("A quadrilateral drawn inside a circle."), DarkRed},
+               {20, 270, QStringLiteral("Angles formed at A and C = 180") + Degree, DarkYellow},
+               {20, 285, QStringLiteral("Angles formed at B and D = 180") + Degree, DarkYellow},
+               {20, 300, QStringLiteral("The angles input are positions on the circle."), DarkBlue}});
+
+    // The angle between two points is taken either way round.
+    CalculationsPage page(*this, 200);
+    for (int i = 0; i < 4; ++i) {
+        const int16_t y = static_cast<int16_t>(25 + 35 * i);
+        const int16_t x = fraction(10, y, QStringLiteral("Distance ") + QString::fromUtf8(names[i]) + QStringLiteral(" = Sin("),
+                                   CalcColour, false, ShortText(std::fabs(differences[i])), QStringLiteral("2"));
+        calcText(x + 5, y, QStringLiteral(") \u00D7 100 \u00D7 2 = ") + lengthText(sideOf(differences[i])));
+    }
+}

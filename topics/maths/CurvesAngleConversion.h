@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shell/ValueButtonForm.h"
+#include "shell/ValueButtons.h"
+
+#include <optional>
+
+// "Curves and Angle Conversion": the sine, cosine and tangent curves through
+// one cycle, two sine curves added into their resultant, and angles turned
+// from degrees to radians and back on a circle.
+class CurvesAngleConversion : public ValueButtonForm<CurvesAngleConversion> {
+    Q_OBJECT
+public:
+    CurvesAngleConversion();
+
+    // Centimetres and degrees; amplitudes and curve angles are magnitudes.
+    float PeakAmplitude = 75;
+    float PhaseAngle = 45;
+    float AmplitudeA = 5;
+    float AmplitudeB = 10;
+    float PhaseDifference = 45;
+    // The two conversions share their values: each sub-topic converts its
+    // own into the other.
+    float AngleDegrees = 45;
+    float AngleRadians = 2.3f;
+
+    // Degrees in a radian, as the conversions and their working use it.
+    static constexpr double DegreesPerRadian = 57.3;
+
+    // Two sine curves added: A, and B lagging A by the phase difference.
+    struct Combined {
+        double a = 0;         // sin(difference) x A, centimetres
+        double b = 0;         // cos(difference) x A + B, centimetres
+        double amplitude = 0; // the resultant's peak, centimetres
+        float angle = 0;      // its lead over curve B, tan-1(a / b), degrees
+        float lag = 0;        // its lag behind curve A, degrees
+    };
+    static Combined combine(float amplitudeA, float amplitudeB, float difference);
+
+protected:
+    std::span<const Row> subTopicRows() const override;
+    void setDefaults(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    void valueEntered(int index, double value) override;
+    QStringList notes(int subTopic) const override;
+    int16_t drawingOffset(int /*subTopic*/) const override { return 50; }
+
+private:
+    // The conversion of the sub-topic shown, into the other value.
+    void convertAngle(int subTopic);
+
+    void DrawSineCurve();
+    void DrawCombinedSineCurves();
+    void DrawCosineCurve();
+    void DrawTangentCurve();
+    void DrawDegreesToRadians();
+    void DrawRadiansToDegrees();
+
+    // The shared pieces of the figures.
+    void drawSineGrid(bool cosine);
+    void drawWaveCurve(bool cosine);
+    void drawConversionCircle(bool toRadians);
+};

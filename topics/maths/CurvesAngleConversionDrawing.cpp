@@ -1,0 +1,376 @@
+#include "topics/maths/CurvesAngleConversion.h"
+
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/QuarterTurns.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QPoint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+using namespace worked;
+
+namespace {
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Phi = QStringLiteral("\u00F8");
+
+QString angleText(float degrees)
+{
+    return angleDegreesText(degrees);
+}
+
+// The drawing scale that makes the amplitudes together `span` units high;
+// none when they are all 0 (no curve to draw).
+std::optional<double> curveScale(double span, double a, double b)
+{
+    const double total = std::fabs(a) + std::fabs(b);
+    if (total == 0 || !std::isfinite(total))
+        return std::nullopt;
+    return span / total;
+}
+
+// One 360-degree cycle drawn point by point from an origin: 90 steps of 4
+// degrees, 2 units apart, each sample (drawing units, positive downwards)
+// from sample(degrees).  The curve starts at its own zero, `shift` units
+// right of the origin; `from` is the first step drawn to.
+void drawCycle(float originX, float originY, int32_t colour, const std::function<double(int)>& sample,
+               double shift = 0, int from = 1)
+{
+    double previousX = shift;
+    double previousY = from == 1 ? 0.0 : sample(4 * (from - 1));
+    for (int i = from; i <= 90; ++i) {
+        const double x = 2 * i + shift;
+        const double y = sample(4 * i);
+        DrawLine(0, static_cast<float>(originX + previousX), static_cast<float>(originY + previousY), -1,
+                 static_cast<float>(originX + x), static_cast<float>(originY + y), colour);
+        previousX = x;
+        previousY = y;
+    }
+}
+
+// The marker of an angle on a curve: up (or down) to the curve at the angle
+// and across to the y axis, dotted.
+void drawMarker(float originX, float originY, float angle, double height)
+{
+    const float x = originX + angle / 2;
+    DrawLine(2, x, originY, 0, 0, static_cast<float>(-height), DarkGreen);
+    DrawLine(2, x, static_cast<float>(originY - height), 0, -angle / 2, 0, DarkGreen);
+}
+
+// The angle labels of the 0 to 360-degree marks of a grid, each beside the
+// axis on the side its curve leaves free, so that no curve runs through it.
+void angleMarks(std::initializer_list<QPoint> at)
+{
+    const char* names[] = {"0", "90", "180", "270", "360"};
+    int i = 0;
+    for (const QPoint& p : at)
+        label(p.x(), p.y(), QString::fromUtf8(names[i++]) + Degree, Blue);
+}
+
+} // namespace
+
+void CurvesAngleConversion::drawSubTopic(int subTopic)
+{
+    setCaption(subTopicCaption());
+    switch (subTopic) {
+    case 0: DrawSineCurve(); break;
+    case 1: DrawCombinedSineCurves(); break;
+    case 2: DrawCosineCurve(); break;
+    case 3: DrawTangentCurve(); break;
+    case 4: DrawDegreesToRadians(); break;
+    case 5: DrawRadiansToDegrees(); break;
+    default: break;
+    }
+}
+
+// The sine and cosine share one grid, origin (100, 140); the angle labels
+// stand where each curve leaves room.
+void CurvesAngleConversion::drawSineGrid(bool cosine)
+{
+    DrawLine(0, 100, 140, 0, 225, 0, DarkGrey);
+    label(330, 133, QStringLiteral("x"), DarkGrey);
+    DrawLine(0, 100, 215, 0, 0, -150, DarkGrey);
+    label(104, 65, QStringLiteral("+y"), DarkGrey);
+    label(104, 205, QStringLiteral("-y"), DarkGrey);
+    DrawLine(3, 145, 140, 0, 0, -75, DarkGrey);
+    DrawLine(3, 190, 65, 0, 0, 150, DarkGrey);
+    DrawLine(3, 235, 140, 0, 0, 75, DarkGrey);
+    DrawLine(3, 280, 140, 0, 0, 75, DarkGrey);
+    if (cosine)
+        angleMarks({{102, 140}, {122, 142}, {158, 142}, {204, 128}, {270, 128}});
+    else
+        angleMarks({{102, 140}, {135, 140}, {158, 142}, {225, 128}, {270, 128}});
+}
+
+void CurvesAngleConversion::DrawSineCurve()
+{
+    drawWaveCurve(false);
+}
+
+void CurvesAngleConversion::DrawCosineCurve()
+{
+    drawWaveCurve(true);
+}
+
+// The sine or the cosine through one cycle with its amplitude marked at the
+// phase angle.  The two differ in their values' column, the scale of the
+// drawing, their colours and their texts.
+void CurvesAngleConversion::drawWaveCurve(bool cosine)
+{
+    drawSineGrid(cosine);
+    const QString name = cosine ? QStringLiteral("Cos") : QStringLiteral("Sin");
+    const int16_t column = cosine ? 400 : 350;
+    label(column, 30, QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude), Red, true);
+    label(column, 60, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta,
+          true);
+    const double ratio = cosine ? cosDegrees(PhaseAngle) : sinDegrees(PhaseAngle);
+    const float y = static_cast<float>(PeakAmplitude * ratio);
+    label(column, 90, QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + lengthText(y),
+          DarkGreen, true);
+
+    // The drawn peak does not follow the amplitude: 150 (sine) or 100
+    // (cosine) units over 1 + the ratio at the marked angle.  The cosine
+    // starts at 4 degrees: its first step up from the origin is left out.
+    if (const auto scale = curveScale(cosine ? 100 : 150, PeakAmplitude, y)) {
+        const double peak = PeakAmplitude * *scale;
+        if (cosine)
+            drawCycle(100, 140, DarkBlue, [&](int degrees) { return -cosDegrees(degrees) * peak; }, 0, 2);
+        else
+            drawCycle(100, 140, Red, [&](int degrees) { return -peak * sinDegrees(degrees); });
+        drawMarker(100, 140, PhaseAngle, y * *scale);
+    }
+    const QString rule = QStringLiteral("Instantaneous values of y = ") + name + QStringLiteral("(") + Phi
+                         + QStringLiteral(")") + Times + QStringLiteral("peak amplitude.");
+    if (cosine) {
+        label(-20, 265, QStringLiteral("Throughout the curve instantaneous values of amplitude "), DarkCyan, true);
+        label(-20, 280, QStringLiteral("can be measured from 0 to 360") + Degree + QStringLiteral(" on the x axis."),
+              DarkCyan, true);
+        label(-20, 295, rule, DarkCyan, true);
+    } else {
+        label(-20, 265, QStringLiteral("The sine curve is made up of instantaneous values "), DarkYellow, true);
+        label(-20, 280, QStringLiteral("measured through 360") + Degree + QStringLiteral(" on the x axis."),
+              DarkYellow, true);
+        label(-20, 295, rule, DarkGreen, true);
+    }
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 15, QStringLiteral(" = ") + name + QStringLiteral("(") + numberText(PhaseAngle) + QStringLiteral(")")
+                         + Times + numberText(PeakAmplitude));
+    if (cosine) {
+        calcText(10, 40, QStringLiteral(" = ") + TwoDecimalText(static_cast<float>(ratio)) + Times
+                             + TwoDecimalText(PeakAmplitude));
+        calcText(10, 65, QStringLiteral(" = ") + lengthText(y));
+    } else {
+        calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<float>(ratio)) + Times
+                             + numberText(PeakAmplitude));
+        calcText(10, 65, QStringLiteral(" = ") + numberText(y) + QStringLiteral("cm"));
+    }
+}
+
+void CurvesAngleConversion::DrawCombinedSineCurves()
+{
+    DrawLine(0, 50, 130, 0, 225, 0, DarkGrey);
+    DrawLine(3, 50, 130, 0, 0, -75, DarkGrey);
+    DrawLine(3, 95, 130, 0, 0, -75, DarkGrey);
+    DrawLine(3, 140, 55, 0, 0, 150, DarkGrey);
+    DrawLine(3, 185, 130, 0, 0, 75, DarkGrey);
+    DrawLine(3, 230, 130, 0, 0, 75, DarkGrey);
+    angleMarks({{45, 130}, {72, 131}, {110, 131}, {175, 118}, {220, 118}});
+
+    label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + lengthText(AmplitudeA), Red, true);
+    label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + lengthText(AmplitudeB), DarkMagenta, true);
+    label(350, 60, QStringLiteral("Angle between A and B = ") + angleText(PhaseDifference), DarkCyan, true);
+    const Combined sum = combine(AmplitudeA, AmplitudeB, PhaseDifference);
+    const QString amplitude = resultText(singleResult(sum.amplitude), lengthText);
+    const QString angle = angleText(sum.angle);
+    label(350, 80, QStringLiteral("Resultant Amplitude = ") + amplitude, DarkGreen, true);
+    label(350, 100, QStringLiteral("Resultant angle. = ") + angle, Blue, true);
+
+    // The two peaks drawn add up to 80 units.  B lags A by the difference
+    // and the resultant lags A by its own angle behind A.
+    if (const auto scale = curveScale(80, AmplitudeA, AmplitudeB)) {
+        const double a = AmplitudeA * *scale;
+        const double b = AmplitudeB * *scale;
+        const double r = sum.amplitude * *scale;
+        auto wave = [](double peak) {
+            return [peak](int degrees) { return roundHalfEven(-peak * sinDegrees(degrees)); };
+        };
+        drawCycle(50, 130, Red, wave(a));
+        drawCycle(50, 130, DarkMagenta, wave(b), PhaseDifference / 2.0);
+        drawCycle(50, 130, DarkGreen, wave(r), sum.lag / 2.0);
+    }
+
+    label(350, 165, QStringLiteral("Instantaneous Amplitude a = Sin(") + Phi + QStringLiteral(")") + Times
+                        + QStringLiteral("A"),
+          Red);
+    label(350, 185, QStringLiteral("Instantaneous Amplitude b = (Cos(") + Phi + QStringLiteral(")") + Times
+                        + QStringLiteral("A) + B"),
+          DarkMagenta);
+    PrintSquareRoot(350, 205, 8, QStringLiteral("Resultant Amplitude"), DarkGreen, -1,
+                    QStringLiteral("a\u00B2 + b\u00B2"), 0);
+    const int16_t end = fraction(350, 225, QStringLiteral("Resultant angle = tansup(-1) ("), Blue, false,
+                                 QStringLiteral("a"), QStringLiteral("b"));
+    label(end + 5, 225, QStringLiteral(")"), Blue);
+    label(-20, 275, QStringLiteral("Values extending above the zero line are positive (+) and those below are "
+                                   "negative (-)"),
+          DarkGrey);
+    label(-20, 288, QStringLiteral("Amplitude is measured from 0 to peak (+) or peak (-)."), DarkGrey);
+    label(-20, 301, QStringLiteral("Positive and negative values will cancel producing the resultant and its "
+                                   "difference angle."),
+          DarkGrey);
+
+    CalculationsPage page(*this, 148);
+    const QString a = resultText(singleResult(sum.a), TwoDecimalText);
+    const QString b = resultText(singleResult(sum.b), TwoDecimalText);
+    calcText(10, 15, QStringLiteral("Instantaneous Amplitude a = Sin(") + numberText(PhaseDifference)
+                         + QStringLiteral(")") + Times + numberText(AmplitudeA) + QStringLiteral(" = ") + a);
+    calcText(10, 40, QStringLiteral("Instantaneous Amplitude b = (Cos(") + numberText(PhaseDifference)
+                         + QStringLiteral(")") + Times + numberText(AmplitudeA) + QStringLiteral(" ) + ")
+                         + numberText(AmplitudeB) + QStringLiteral(" = ") + b);
+    PrintSquareRoot(10, 65, 8, QStringLiteral("Resultant Amplitude"), CalcColour, -1,
+                    a + QStringLiteral("\u00B2 + ") + b + QStringLiteral("\u00B2"), 0);
+    calcText(printEnd() + 10, 65, QStringLiteral(" = ") + amplitude);
+    const int16_t fractionEnd =
+        fraction(10, 90, QStringLiteral("Resultant angle = tansup(-1) ("), CalcColour, false, a, b);
+    calcText(fractionEnd + 5, 90, QStringLiteral(") = ") + angle);
+}
+
+void CurvesAngleConversion::DrawTangentCurve()
+{
+    DrawLine(0, 100, 140, 0, 225, 0, DarkGrey);
+    label(330, 133, QStringLiteral("x"), DarkGrey);
+    DrawLine(0, 100, 250, 0, 0, -230, DarkGrey);
+    label(105, 25, QStringLiteral("+y"), DarkGrey);
+    label(105, 238, QStringLiteral("-y"), DarkGrey);
+    DrawLine(2, 145, 140, 0, 0, -75, DarkGrey);
+    DrawLine(2, 190, 65, 0, 0, 150, DarkGrey);
+    DrawLine(2, 234, 140, 0, 0, 75, DarkGrey);
+    DrawLine(2, 280, 140, 0, 0, 75, DarkGrey);
+    angleMarks({{102, 140}, {135, 140}, {158, 128}, {225, 128}, {270, 128}});
+
+    label(400, 30, QStringLiteral("Y Scale = 10"), Red, true);
+    label(400, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta, true);
+    const double tangent = std::tan(PhaseAngle * RadiansPerDegree);
+    const float height = static_cast<float>(tangent * 0.01 * 1000);
+    const QString amplitude = lengthText(height);
+    label(400, 70, QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + amplitude,
+          DarkGreen, true);
+
+    // The curve at 10 units a unit of tangent, kept within the y axis
+    // (25 to 250): the steep steps beside 90 and 270 degrees end at its
+    // ends, and no line crosses an asymptote.
+    constexpr double Top = 20, Bottom = 250, Origin = 140;
+    double previousX = 0, previousY = 0;
+    for (int i = 1; i <= 90; ++i) {
+        const double x = 2 * i;
+        const double y = -10 * std::tan(4 * i * RadiansPerDegree);
+        const bool acrossAsymptote = i * 4 == 92 || i * 4 == 272;
+        const double from = Origin + previousY;
+        const double to = Origin + y;
+        const bool offTheAxis = (from < Top && to < Top) || (from > Bottom && to > Bottom);
+        if (!acrossAsymptote && !offTheAxis) {
+            // Where a step leaves the axis span it ends at the span's edge.
+            const double y1 = std::clamp(from, Top, Bottom);
+            const double y2 = std::clamp(to, Top, Bottom);
+            const double t1 = to == from ? 0 : (y1 - from) / (to - from);
+            const double t2 = to == from ? 1 : (y2 - from) / (to - from);
+            DrawLine(0, static_cast<float>(100 + previousX + 2 * t1), static_cast<float>(y1), -1,
+                     static_cast<float>(100 + previousX + 2 * t2), static_cast<float>(y2), Red);
+        }
+        previousX = x;
+        previousY = y;
+    }
+    drawMarker(100, 140, PhaseAngle, height);
+
+    label(300, 255, QStringLiteral("The Tan curve is drawn through 360") + Degree + QStringLiteral(" on the x axis."),
+          DarkMagenta, true, 7);
+    label(300, 270, QStringLiteral("Instantaneous values of y = tan(") + Phi + QStringLiteral(")") + Times
+                        + QStringLiteral("Y scale."),
+          DarkMagenta, true, 7);
+    label(300, 285, QStringLiteral("90") + Degree + QStringLiteral(" and 270") + Degree
+                        + QStringLiteral(" are not allowed as the curve "),
+          DarkMagenta, true, 7);
+    label(300, 300, QStringLiteral("peaks at infinity. Y scale is only a relative value."), DarkMagenta, true, 7);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 15, QStringLiteral(" = Tan(") + numberText(PhaseAngle) + QStringLiteral(")") + Times
+                         + QStringLiteral("10"));
+    calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<float>(tangent)) + Times + QStringLiteral("10"));
+    calcText(10, 65, QStringLiteral(" = ") + amplitude);
+}
+
+// The circle both conversions draw the angle on: hatched, with its axes,
+// the angle as a filled sector from the 0-degree side and the values.
+void CurvesAngleConversion::drawConversionCircle(bool toRadians)
+{
+    const int32_t hatch = toRadians ? Yellow : Magenta;
+    const int hatchStyle = toRadians ? PictureBox::FillDiagonalCross : PictureBox::FillUpwardDiagonal;
+    const int32_t sector = toRadians ? Red : DarkBlue;
+    DrawFilledCircle(0, 250, 150, 100, Black, hatch, hatchStyle);
+    DrawLine(0, 145, 150, -1, 355, 150, Black);
+    DrawLine(0, 250, 68, -1, 250, 232, Black);
+    label(360, 140, QStringLiteral("0 or 360") + Degree, Black);
+    label(245, 55, QStringLiteral("90") + Degree, Black);
+    label(120, 140, QStringLiteral("180") + Degree, Black);
+    label(240, 235, QStringLiteral("270") + Degree, Black);
+
+    const QString degrees = QStringLiteral("Degrees = ") + angleText(AngleDegrees);
+    const QString radians = QStringLiteral("Radians = ") + decimalText(AngleRadians);
+    label(400, 50, toRadians ? degrees : radians, sector, true, 10);
+    label(400, 80, toRadians ? radians : degrees, DarkYellow, true, 10);
+
+    // The sector runs anticlockwise from 0 through a positive angle and
+    // clockwise through a negative one; a whole turn fills the circle.
+    const float angle = AngleDegrees;
+    if (std::fabs(angle) >= 360) {
+        DrawFilledCircle(0, 250, 150, 100, sector, sector);
+    } else if (angle > 0) {
+        DrawFilledCircle(0, 250, 150, 100, sector, sector, PictureBox::FillSolid, -0.00001f,
+                         -(angle * RadiansPerDegree));
+    } else if (angle < 0) {
+        DrawFilledCircle(0, 250, 150, 100, sector, sector, PictureBox::FillSolid,
+                         -((360 + angle) * RadiansPerDegree), -0.00001f);
+    }
+    DrawLine(0, 250, 150, 0, 100, 0, Black);
+
+    if (toRadians)
+        fraction(0, 250, QStringLiteral("Radians "), Red, true, QStringLiteral("Degrees"), QStringLiteral("57.3"), true);
+    else
+        label(0, 250, QStringLiteral("Degrees = Radians") + Times + QStringLiteral("57.3"), DarkBlue, true);
+    label(0, 280, QStringLiteral("1 radian = 57.3") + Degree, DarkYellow, true);
+    label(0, 300, QStringLiteral("2") + Times + QStringLiteral("pi radians = 6.28 radians = 360") + Degree, DarkYellow,
+          true);
+
+    CalculationsPage page(*this, 148);
+    if (toRadians) {
+        const int16_t end =
+            fraction(10, 25, QStringLiteral("Radians "), CalcColour, true, numberText(AngleDegrees), QStringLiteral("57.3"));
+        calcText(end + 10, 25, QStringLiteral("= ") + decimalText(AngleRadians));
+    } else {
+        const int16_t end =
+            calcText(10, 25, QStringLiteral("Degrees = ") + numberText(AngleRadians) + Times + QStringLiteral("57.3"));
+        calcText(end + 10, 25, QStringLiteral("= ") + angleText(AngleDegrees));
+    }
+}
+
+void CurvesAngleConversion::DrawDegreesToRadians()
+{
+    drawConversionCircle(true);
+}
+
+void CurvesAngleConversion::DrawRadiansToDegrees()
+{
+    drawConversionCircle(false);
+}

@@ -1,0 +1,226 @@
+#include "topics/maths/Vectors.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/Mensuration.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/QuarterTurns.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+
+// A number as the plain conversion writes it: a blank before a value that
+// is not negative.
+QString plain(float value)
+{
+    return SignedShortText(value);
+}
+
+// The map: one unit a mile, its centre O at (290, 135), y growing downwards.
+constexpr int MapX = 290;
+constexpr int MapY = 135;
+
+// A whole number of miles: the length of a leg.
+int wholeDistance(int dx, int dy)
+{
+    return static_cast<int>(roundHalfEven(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
+}
+
+// The origin of the parallelogram's vectors.
+constexpr int OriginX = 225;
+constexpr int OriginY = 145;
+
+} // namespace
+
+// ---- What the sub-topics work out -------------------------------------------------
+
+Vectors::Legs Vectors::legsOf(int ax, int ay, int bx, int by, int cx, int cy)
+{
+    return {wholeDistance(bx - ax, ay - by), wholeDistance(cx - bx, by - cy), wholeDistance(cx - ax, cy - ay)};
+}
+
+// The direction is that of the sum of the components, -90 to 270 degrees:
+// straight up or down when the horizontal components cancel.
+Vectors::Resultant Vectors::resultantOf(float lengthA, float angleA, float lengthB, float angleB)
+{
+    const double horizontal = lengthA * cosDegrees(angleA) + lengthB * cosDegrees(angleB);
+    const double vertical = lengthA * sinDegrees(angleA) + lengthB * sinDegrees(angleB);
+    Resultant r;
+    r.length = singleResult(std::hypot(horizontal, vertical));
+    r.phase = atan2Degrees(vertical, horizontal);
+    if (r.phase < -90)
+        r.phase += 360;
+    return r;
+}
+
+// ---- Drawing ----------------------------------------------------------------------
+
+void Vectors::drawSubTopic(int subTopic)
+{
+    // Both figures are drawn unscaled in y.
+    TextScaleY = 1;
+    setCaption(subTopicCaption());
+    switch (subTopic) {
+    case 0: DrawBearings(); break;
+    case 1: DrawVectorParallelogram(); break;
+    default: break;
+    }
+    TextScaleY = 1;
+}
+
+int16_t Vectors::PrintColumnVector(Int16 x, Int16 y, Int16 sizeCode, int32_t colour, float topValue,
+                                   float bottomValue, bool bold)
+{
+    const int16_t continueAt = static_cast<int16_t>(x + 55);
+    PictureBox* pic = CurrentPicture;
+    // Measured one point smaller than the numbers are printed.
+    if (!pic || !SetTextFont(static_cast<int16_t>(sizeCode - 1), bold))
+        return continueAt;
+    const QString top = plain(topValue);
+    const QString bottom = plain(bottomValue);
+    const int wT = static_cast<int>(roundHalfEven(pic->textWidth(top)));
+    const int wB = static_cast<int>(roundHalfEven(pic->textWidth(bottom)));
+    const int h = static_cast<int>(roundHalfEven(pic->textHeight(plain(0))));
+    const int yB = static_cast<int>(roundHalfEven(y + h / 2.0));
+    const int topShift = wT > wB ? 0 : static_cast<int>(roundHalfEven((wB - wT) / 2.0));
+    const int bottomShift = wT > wB ? static_cast<int>(roundHalfEven((wT - wB) / 2.0)) : 0;
+    const int m = static_cast<int>(roundHalfEven(h / 2.0 + (bold ? -1 : 0)));
+    label(x + m + topShift, yB - h, top, colour, bold, sizeCode);
+    label(x + m + bottomShift, yB, bottom, colour, bold, sizeCode);
+    // The brackets stand at fixed places, whatever the numbers' widths.
+    DrawCircle(0, x + m - 20, yB, 60, colour, 5.934119f, 0.3490658f);
+    DrawCircle(0, x + 55, yB, 60, colour, 2.7925267f, 3.4906585f);
+    return continueAt;
+}
+
+void Vectors::DrawBearings()
+{
+    const QPoint a(PointAx + MapX, PointAy + MapY);
+    const QPoint b(PointBx + MapX, PointBy + MapY);
+    const QPoint c(PointCx + MapX, PointCy + MapY);
+
+    // The map with its shadow and axes.
+    DrawLine(0, 45, 15, -1, 545, 265, DarkGrey, QStringLiteral("BF"));
+    DrawLine(0, 40, 10, -1, 540, 260, White, QStringLiteral("BF"));
+    DrawLine(0, 40, 10, -1, 540, 260, Magenta, QStringLiteral("B"));
+    DrawLine(0, 40, MapY, -1, 540, MapY, Magenta);
+    DrawLine(0, MapX, 10, -1, MapX, 260, Magenta);
+    for (int i = -120; i <= 120; i += 20)
+        PrintTextRightAligned(35, i + 130, plain(static_cast<float>(i)), DarkGrey, 7, 0);
+    // The marks of the x scale stand at 0.99 of the map scale, 2 units left.
+    for (int i = -240; i <= 240; i += 30)
+        label(roundHalfEven(0.99 * i + MapX - 2), 268, plain(static_cast<float>(i)), DarkGrey, false, 7);
+    label(200, 285, QStringLiteral("Scale in miles from centre."), DarkBlue, true);
+
+    // The legs and their points.
+    DrawLine(0, a.x(), a.y(), -1, b.x(), b.y(), Red);
+    DrawLine(0, b.x(), b.y(), -1, c.x(), c.y(), DarkMagenta);
+    DrawLine(0, c.x(), c.y(), -1, a.x(), a.y(), DarkGreen);
+    label(a.x() + 3, a.y() + 5, QStringLiteral("A"), Red, true);
+    label(b.x() + 3, b.y() + 5, QStringLiteral("B"), DarkMagenta, true);
+    label(c.x() + 3, c.y() + 5, QStringLiteral("C"), DarkGreen, true);
+    auto coordinates = [](const char* name, int x, int y) {
+        return QString::fromUtf8(name) + QStringLiteral("  x = ") + plain(static_cast<float>(x))
+               + QStringLiteral(" , y = ") + plain(static_cast<float>(y));
+    };
+    label(475, 300, coordinates("A", PointAx, PointAy), Red, true);
+    label(475, 320, coordinates("B", PointBx, PointBy), DarkMagenta, true);
+    label(475, 340, coordinates("C", PointCx, PointCy), DarkGreen, true);
+
+    label(-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), DarkYellow, true);
+    label(-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), DarkGreen, true);
+    label(-50, 360, QStringLiteral("The bearing is distance from C to A"), DarkGreen, true);
+    label(-50, 380, QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."),
+          DarkYellow, true);
+
+    // The calculations page: the legs, and the vector sum as column vectors.
+    const Legs legs = legsOf(PointAx, PointAy, PointBx, PointBy, PointCx, PointCy);
+    const int abX = PointBx - PointAx, abY = PointBy - PointAy;
+    const int bcX = PointCx - PointBx, bcY = PointCy - PointBy;
+    const int caX = PointCx - PointAx, caY = PointCy - PointAy;
+    CalculationsPage page(*this, 234);
+    calcText(10, 5, QStringLiteral("Start A.  x = ") + decimalText(PointAx) + QStringLiteral(":  y = ")
+                        + decimalText(PointAy));
+    auto miles = [](const char* name, int distance) {
+        return QString::fromUtf8(name) + QStringLiteral(" = ") + plain(static_cast<float>(distance))
+               + QStringLiteral(" miles");
+    };
+    calcText(10, 35, miles("AB", legs.AB));
+    DrawLineAtAngle(0, 10, 28, 30, 0, CalcColour, -1);
+    DrawLineAtAngle(0, 10, 58, 30, 0, CalcColour, -1);
+    calcText(10, 65, miles("BC", legs.BC));
+
+    int16_t x = PrintColumnVector(30, 100, 8, CalcColour, abX, abY);
+    x = calcText(x, 100, QStringLiteral("+"));
+    x = PrintColumnVector(x + 10, 100, 8, CalcColour, bcX, bcY);
+    x = calcText(x, 100, QStringLiteral("="));
+    PrintColumnVector(x + 10, 100, 8, CalcColour, caX, caY);
+
+    const QString sum = plain(caX) + Squared + QStringLiteral(" + ") + plain(caY) + Squared;
+    PrintSquareRoot(10, 155, 8, QStringLiteral("C to A is "), CalcColour, -1, sum, 0);
+    calcText(printEnd() + 10, 155, QStringLiteral(" = ") + plain(legs.CA) + QStringLiteral(" miles"));
+    calcText(10, 185, QStringLiteral("Note. AX to BX = ") + plain(abX) + QStringLiteral(" : BX to CX = ") + plain(bcX));
+    calcText(10, 205, QStringLiteral("also. AY to BY = ") + plain(abY) + QStringLiteral(" : BY to CY = ") + plain(bcY));
+}
+
+void Vectors::DrawVectorParallelogram()
+{
+    DrawLine(0, 100, OriginY, 0, 250, 0, Black);
+    DrawLine(0, OriginX, 25, 0, 0, 240, Black);
+    label(215, 10, QStringLiteral("+90") + Degree, Black);
+    label(355, 139, QStringLiteral("0") + Degree, Black);
+    label(75, 129, QStringLiteral("180") + Degree, Black);
+    label(215, 270, QStringLiteral("-90") + Degree, Black);
+
+    label(420, 200, QStringLiteral("O to A = ") + lengthText(LengthOA), Red, true);
+    label(420, 220, QStringLiteral("O'A angle = ") + angleDegreesText(AngleOA), Red, true);
+    label(420, 240, QStringLiteral("O to B = ") + lengthText(LengthOB), DarkMagenta, true);
+    label(420, 260, QStringLiteral("O'B angle = ") + angleDegreesText(AngleOB), DarkMagenta, true);
+
+    const Resultant r = resultantOf(LengthOA, AngleOA, LengthOB, AngleOB);
+    label(420, 280, QStringLiteral("Resultant line = ") + mensuration::lengthResult(r.length), Blue, true);
+
+    // The three lines together are about 300 units long; with nothing to
+    // draw they stay at O.
+    const double resultant = r.length ? *r.length : 0.0;
+    const double total = std::fabs(LengthOA) + std::fabs(LengthOB) + resultant;
+    const double scale = total > 0 && std::isfinite(total) ? 300 / total : 0.0;
+    label(210, 130, QStringLiteral("O"), DarkBlue);
+    // A vector from O with its arrowhead and its name beside the tip.
+    auto vector = [&](double length, double angle, int32_t colour, const QString& name) {
+        const double drawn = roundHalfEven(scale * length);
+        DrawLineAtAngle(0, OriginX, OriginY, drawn, static_cast<float>(angle), colour, -1);
+        const QPointF tip(roundHalfEven(OriginX + drawn * cosDegrees(angle)),
+                          roundHalfEven(OriginY - drawn * sinDegrees(angle)));
+        label(tip.x() + 5, tip.y() - 5, name, colour);
+        return tip;
+    };
+    const QPointF tipA = vector(LengthOA, AngleOA, Red, QStringLiteral("O to A."));
+    const QPointF tipB = vector(LengthOB, AngleOB, DarkMagenta, QStringLiteral("O to B."));
+    const QPointF tipR = vector(resultant, r.phase, Blue, QStringLiteral("Resultant line."));
+    DrawLine(2, tipA.x(), tipA.y(), -1, tipR.x(), tipR.y(), DarkYellow);
+    DrawLine(2, tipB.x(), tipB.y(), -1, tipR.x(), tipR.y(), DarkYellow);
+
+    label(420, 300, QStringLiteral("Phase = ") + angleDegreesText(static_cast<float>(r.phase)), Blue, true);
+    label(-50, 335, QStringLiteral("The bearing length and angle"), DarkCyan, true);
+    label(-50, 355, QStringLiteral("may be found by drawing a parallelogram."), DarkCyan, true);
+    label(-50, 375, QStringLiteral("Positive (+) angles are shown anti-clockwise Negative (-) clockwise."), DarkCyan,
+          true);
+    mensuration::printExample({{20, 175, "Example.", true},
+                               {20, 195, "Line O to A 25cm"},
+                               {20, 215, "angle O'A  45\u00B0"},
+                               {20, 235, "Line O to B 25cm"},
+                               {20, 255, "angle O'B  -45\u00B0"}});
+}
