@@ -15,6 +15,7 @@
 #include "shell/TopicForm.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <concepts>
@@ -335,13 +336,15 @@ protected:
     }
 
     // Texts that show a value that is not a number ("NaN", "nan",
-    // "Infinity", "inf", ...).
+    // "Infinity", "-inf", "nanV" ...), but not words that hold those letters
+    // ("Illuminance", "Infra-red").
     static QStringList notNumbers(const QStringList& texts)
     {
+        static const QRegularExpression notNumber(QStringLiteral("(?<![a-z])(nan|inf)(?!r)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
         QStringList bad;
         for (const QString& text : texts) {
-            if (text.contains(QLatin1String("nan"), Qt::CaseInsensitive)
-                || text.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+            if (text.contains(notNumber))
                 bad << text;
         }
         return bad;
