@@ -162,8 +162,9 @@ private:
     void DrawFocalLengthDiagram();
 
     // Figures drawn by several sub-topics.
-    // Eight arrowed rays around (x, y) and the label "Light source".
-    void DrawLightSource(float x, float y, int32_t colour);
+    // Eight arrowed rays around (x, y) and the label "Light source" under
+    // them (above them where a line leaves the source downwards).
+    void DrawLightSource(float x, float y, int32_t colour, bool labelAbove = false);
     // The ball figure of the plane mirror's object (mirrored: its image),
     // with the blue ball of the complex object.
     void DrawMirrorObject(Int16 x, Int16 y, bool mirrored, bool complex);

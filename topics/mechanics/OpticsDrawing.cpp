@@ -177,14 +177,14 @@ Optics::Illumination Optics::illumination(int heightValue, int intensityValue, i
 
 // ---- Shared figures --------------------------------------------------------------------
 
-void Optics::DrawLightSource(float x, float y, int32_t colour)
+void Optics::DrawLightSource(float x, float y, int32_t colour, bool labelAbove)
 {
     const int16_t cx = whole(x);
     const int16_t cy = whole(y);
     SetDrawColour(colour);
     for (int k = 1; k <= 8; ++k)
         DrawLineAtAngle(0, cx, cy, 20, static_cast<float>(k * 45), colour, -1);
-    PrintTextCentred(cx, whole(y + 30), QStringLiteral("Light source"), colour, 8, 0);
+    PrintTextCentred(cx, whole(labelAbove ? y - 42 : y + 30), QStringLiteral("Light source"), colour, 8, 0);
 }
 
 void Optics::drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius)
@@ -348,19 +348,20 @@ void Optics::DrawRadiation()
     label(430, 10, QStringLiteral("Additive and Subtractive Colour Mixing."), White, true, 7, 1);
 
     // Light adds: red, green and blue on black give white where all meet.
-    Picture1->setDrawMode(PictureBox::MergePen);
-    DrawCircle(-2, 520, 130, 50, rgb(255, 0, 0));
-    DrawCircle(-2, 590, 130, 50, rgb(0, 0, 255));
-    DrawCircle(-2, 555, 85, 50, rgb(0, 255, 0));
+    // Pigments take away: the same discs on white give black where all meet.
+    // The mixing modes apply to the discs only; the texts print as usual.
+    const auto discs = [this](int drawMode, float y) {
+        Picture1->setDrawMode(drawMode);
+        DrawCircle(-2, 520, y + 45, 50, rgb(255, 0, 0));
+        DrawCircle(-2, 590, y + 45, 50, rgb(0, 0, 255));
+        DrawCircle(-2, 555, y, 50, rgb(0, 255, 0));
+        Picture1->setDrawMode(PictureBox::CopyPen);
+    };
+    discs(PictureBox::MergePen, 85);
     label(490, 190, QStringLiteral("Result of additive mixing."), White);
     DrawLine(0, 460, 215, 0, 190, 165, White, QStringLiteral("BF"));
-    // Pigments take away: the same discs on white give black where all meet.
-    Picture1->setDrawMode(PictureBox::MaskNotPen);
-    DrawCircle(-2, 520, 320, 50, rgb(255, 0, 0));
-    DrawCircle(-2, 590, 320, 50, rgb(0, 0, 255));
-    DrawCircle(-2, 555, 275, 50, rgb(0, 255, 0));
+    discs(PictureBox::MaskNotPen, 275);
     label(475, 385, QStringLiteral("Result of subtractive mixing."), White);
-    Picture1->setDrawMode(PictureBox::CopyPen);
 }
 
 // ---- Sub-topic 2: reflection ------------------------------------------------------------------
@@ -434,6 +435,13 @@ void Optics::DrawPlaneMirrorImage()
     label(objectX, 50, QStringLiteral("Object"), Red);
     PrintTextRightAligned(imageX, 50, QStringLiteral("Image"), Red, 8, 0);
 
+    // A reflected ray is 1.4 d long, or ends at the foot of the picture.
+    const auto reflectedLength = [d](float y, float angle) {
+        const double fall = std::sin(angle * RadiansPerDegree);
+        const double room = 400 - y;
+        return fall * 1.4 * d > room ? whole(room / fall) : whole(1.4 * d);
+    };
+
     // A ray from the red ball to the mirror at (350, y), reflected at the
     // same angle and traced back (dotted) to the image; its marks show the
     // two angles about the normal at that point.
@@ -443,7 +451,7 @@ void Optics::DrawPlaneMirrorImage()
         const QString t = angleText(angle);
         if (!complex)
             label(objectX, textY, incidentText + t, colour);
-        const int16_t length = whole(1.4 * d);
+        const int16_t length = reflectedLength(y, angle);
         DrawLineAtAngle(0, 350, whole(y), length, -angle, colour, -1);
         const QPoint end = tipOf(350, whole(y), length, -angle);
         if (!complex)
@@ -477,7 +485,7 @@ void Optics::DrawPlaneMirrorImage()
         // Two rays from the blue ball, 50 further out and 50 lower.
         const auto blueRay = [&](float y, float angle, int32_t colour) {
             DrawLine(0, 350, y, -1, 400 + d, 150, colour);
-            DrawLineAtAngle(0, 350, whole(y), whole(1.4 * d), -angle, colour, -1);
+            DrawLineAtAngle(0, 350, whole(y), reflectedLength(y, angle), -angle, colour, -1);
             DrawLine(2, 350, y, -1, 300 - d, 150, colour);
         };
         blueRay(290, m.angle3, Green);
@@ -790,8 +798,11 @@ void Optics::DrawIllumination()
     label(200, whole(lampY), QStringLiteral("Candelas (cd) = ") + decimalText(e.intensity) + QStringLiteral(" cd"),
           Yellow);
     if (g > 5) {
-        DrawLine(2, 170, lampY, -1, 170 - patch, 300, DarkGrey);
-        DrawLine(2, 170, lampY, -1, 170 + patch, 300, DarkGrey);
+        // The cone starts below the lamp's label.
+        const float top = lampY + 45;
+        const float spread = patch * 45 / (300 - lampY);
+        DrawLine(2, 170 - spread, top, -1, 170 - patch, 300, DarkGrey);
+        DrawLine(2, 170 + spread, top, -1, 170 + patch, 300, DarkGrey);
     }
     DrawCircle(-2, 170, 300, patch, rgb(e.patchGrey, e.patchGrey, e.patchGrey), 0, 0, 0.25f);
     DrawVerticalDimension(170, 300, w * 0.75f - 35, Cyan, -1, QStringLiteral("d = ") + lengthText(e.distanceCm), -1,
@@ -800,19 +811,24 @@ void Optics::DrawIllumination()
 
     // Cosine rule: the lamp above a surface, Q at x to the side.
     label(550, 45, QStringLiteral("Cosine rule"), White, false, 8, 1);
-    DrawLine(0, 400, 220, 0, 200, 0, DarkCyan);
-    for (int x0 = 400; x0 <= 600; x0 += 5)
-        DrawLine(0, x0, 220, 0, -8, 12, DarkCyan);
-    DrawLine(0, 400, 50, 0, 0, 170, Cyan);
     const float xd = e.offsetDrawn;
+    // The hatching leaves a gap for the label of Q.
+    const int16_t labelQ = whole(398 + xd);
+    DrawLine(0, 400, 220, 0, 200, 0, DarkCyan);
+    for (int x0 = 400; x0 <= 600; x0 += 5) {
+        if (x0 < labelQ - 2 || x0 > labelQ + 28)
+            DrawLine(0, x0, 220, 0, -8, 12, DarkCyan);
+    }
+    DrawLine(0, 400, 50, 0, 0, 170, Cyan);
     const float slant = std::sqrt(xd * xd + 170 * 170);
     DrawLineAtAngle(0, 400, 50, whole(slant), -e.slantAngle, Magenta, 0);
     const QPoint h = tipOf(400, 50, whole(slant / 2), 5 - e.slantAngle);
     label(h.x(), h.y(), QStringLiteral("h"), Magenta);
     label(390, 130, QStringLiteral("d"), Cyan);
     label(402, 65, Angle, White);
-    label(whole(398 + xd), 228, QStringLiteral("EQ"), Magenta);
-    DrawLightSource(400, 50, Yellow);
+    label(labelQ, 228, QStringLiteral("EQ"), Magenta);
+    // Labelled above, clear of the slanted line h.
+    DrawLightSource(400, 50, Yellow, true);
     label(420, 285, QStringLiteral("Distance x = ") + lengthText(e.offset * 100), Green);
     DrawHorizontalDimension(400, 245, whole(Slider3->value() / 255.0f * 100), Green, QStringLiteral("x"), -1, -1);
 
@@ -859,10 +875,12 @@ void Optics::DrawLenses()
     arc(153, 300, 200, White, 340, 20);
     arc(527, 300, 200, White, 160, 200);
     DrawLine(3, 50, 300, 0, 600, 0, Cyan);
+    // The object's rays run above the axis and the image's below it: the
+    // marks stand on the other side, clear of them.
     PrintTextCentred(140, 310, QStringLiteral("2f"), Cyan, 8, 0);
     PrintTextCentred(240, 310, QStringLiteral("F2"), Cyan, 8, 0);
-    PrintTextCentred(440, 310, QStringLiteral("F1"), Cyan, 8, 0);
-    PrintTextCentred(540, 310, QStringLiteral("2f"), Cyan, 8, 0);
+    PrintTextCentred(440, 285, QStringLiteral("F1"), Cyan, 8, 0);
+    PrintTextCentred(540, 285, QStringLiteral("2f"), Cyan, 8, 0);
 
     // The object and its inverted image on the central ray: together always
     // 300 long, so the object comes nearer as the image moves away.
@@ -920,7 +938,7 @@ void Optics::DrawFocalLengthDiagram()
         DrawLine(0, out.x(), out.y(), -1, focus.x(), focus.y(), Magenta);
     }
 
-    label(380, 20, QStringLiteral("bi-concave lens B"), White);
+    label(370, 20, QStringLiteral("bi-concave lens B"), White);
     // Rays from the focal point spread out by lens B.
     struct Diverging {
         int length, angle, path, pathAngle, outAngle;
@@ -933,6 +951,11 @@ void Optics::DrawFocalLengthDiagram()
         const QPoint lens = tipOf(focus.x(), focus.y(), ray.length, ray.angle);
         DrawLineAtAngle(0, lens.x(), lens.y(), ray.path, static_cast<float>(ray.pathAngle), Yellow, 0);
         const QPoint out = tipOf(lens.x(), lens.y(), ray.path, ray.pathAngle);
-        DrawLineAtAngle(0, out.x(), out.y(), 120, static_cast<float>(ray.outAngle), Cyan, -1);
+        // The outer rays end before they leave the figure's band, 4 units
+        // from the picture's top.
+        const double room = 96 - std::fabs(out.y() - 100.0);
+        const double rise = std::fabs(std::sin(ray.outAngle * RadiansPerDegree));
+        const int16_t length = rise * 120 > room ? whole(room / rise) : int16_t(120);
+        DrawLineAtAngle(0, out.x(), out.y(), length, static_cast<float>(ray.outAngle), Cyan, -1);
     }
 }

@@ -324,6 +324,19 @@ TEST_F(OpticsTest, ColourMixingAddsLightAndTakesAwayPigment)
     EXPECT_EQ(at(490, 150), 0xFF0000u);
     EXPECT_EQ(at(490, 340), 0x00FFFFu);
     EXPECT_EQ(window->Picture1->drawMode(), PictureBox::CopyPen);
+    // The texts print as usual under both figures: white ink on black.
+    for (const char* text : {"Result of additive mixing.", "Result of subtractive mixing."}) {
+        const TextLogEntry* entry = textEntry(QString::fromUtf8(text));
+        ASSERT_NE(entry, nullptr) << text;
+        int bright = 0;
+        const QRect ink = QRectF(window->Picture1->toPixel(entry->ink.topLeft()),
+                                 window->Picture1->toPixel(entry->ink.bottomRight()))
+                              .toRect();
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                bright += QColor(image.pixel(x, y)).lightness() > 128 ? 1 : 0;
+        EXPECT_GT(bright, 20) << text;
+    }
 }
 
 // ---- The figures' physics ------------------------------------------------------------------------------
