@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -348,6 +350,19 @@ protected:
                 bad << text;
         }
         return bad;
+    }
+
+    // The quickest of a few redraws of the window in milliseconds: the
+    // machine may be busy with other work.
+    double bestRedrawMs(int runs = 5) const
+    {
+        double best = 1e9;
+        for (int run = 0; run < runs; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            window->results();
+            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
     }
 
     Window* window = nullptr;

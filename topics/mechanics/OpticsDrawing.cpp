@@ -289,25 +289,21 @@ void Optics::DrawLightPropagation()
 
 namespace {
 
-// The filament's glow for the slider's setting: dull red when cool to white hot.
+// The filament's glow for the slider's setting: dull red when cool to white
+// hot, each colour up to the setting below the next step.
 int32_t glowColour(int value)
 {
-    if (value < 30)
-        return rgb(64, 0, 0);
-    if (value < 60)
-        return rgb(128, 0, 0);
-    if (value < 90)
-        return rgb(192, 0, 0);
-    if (value < 120)
-        return rgb(255, 0, 0);
-    if (value < 150)
-        return rgb(255, 128, 0);
-    if (value < 180)
-        return rgb(255, 255, 0);
-    if (value < 210)
-        return rgb(255, 255, 128);
-    if (value < 240)
-        return rgb(255, 255, 192);
+    struct Step {
+        int below;
+        int32_t colour;
+    };
+    static constexpr Step Steps[] = {{30, rgb(64, 0, 0)},      {60, rgb(128, 0, 0)},    {90, rgb(192, 0, 0)},
+                                     {120, rgb(255, 0, 0)},    {150, rgb(255, 128, 0)}, {180, rgb(255, 255, 0)},
+                                     {210, rgb(255, 255, 128)}, {240, rgb(255, 255, 192)}};
+    for (const Step& step : Steps) {
+        if (value < step.below)
+            return step.colour;
+    }
     return rgb(255, 255, 255);
 }
 

@@ -10,7 +10,6 @@
 #include "topics/mechanics/Optics.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace {
@@ -440,6 +439,17 @@ TEST_F(OpticsTest, IlluminationFollowsTheInverseSquareAndCosineRules)
     EXPECT_EQ(dark.atOffset, 0.0f);
 }
 
+TEST_F(OpticsTest, CosineIsWorkedFromTheRootOfHSquared)
+{
+    // cos = d / h = 4.71 / the root of 32.82, not of 32.82 squared.
+    ASSERT_NE(open(8), nullptr);
+    const QStringList page = calculations();
+    EXPECT_TRUE(page.contains(QStringLiteral("4.71")));
+    EXPECT_TRUE(page.contains(QStringLiteral("32.82")));
+    EXPECT_FALSE(page.contains(QStringLiteral("32.82\u00B2"))) << page.join(u'|').toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("= 0.82")));
+}
+
 TEST_F(OpticsTest, LensMovesObjectAndImageAlongTheCentralRay)
 {
     ASSERT_NE(open(9), nullptr);
@@ -489,13 +499,7 @@ TEST_F(OpticsTest, EverySubTopicRedrawsQuickly)
 {
     for (int subTopic = 0; subTopic < 10; ++subTopic) {
         ASSERT_NE(open(subTopic), nullptr);
-        double best = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            window->results();
-            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        EXPECT_LT(best, timeLimit(3)) << "sub-topic " << subTopic;
+        EXPECT_LT(bestRedrawMs(), timeLimit(3)) << "sub-topic " << subTopic;
     }
 }
 
