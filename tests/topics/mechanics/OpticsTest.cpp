@@ -484,10 +484,8 @@ TEST_F(OpticsTest, NotesFollowTheSubTopic)
         ASSERT_NE(open(subTopic), nullptr);
         window->TheoryButton();
         const QStringList notes = notesTexts();
-        int count = 0;
-        for (const QString& paragraph : notes)
-            count += paragraph.isEmpty() ? 0 : 1;
-        EXPECT_EQ(count, subTopic == 5 ? 2 : 4) << subTopic;
+        const auto filled = std::count_if(notes.begin(), notes.end(), [](const QString& p) { return !p.isEmpty(); });
+        EXPECT_EQ(filled, subTopic == 5 ? 2 : 4) << subTopic;
     }
     // The angle of incidence is taken from the normal, as the figure shows.
     ASSERT_EQ(open(2), window);
