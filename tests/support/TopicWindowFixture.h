@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -336,20 +338,34 @@ protected:
     }
 
     // Texts that show a value that is not a number ("NaN", "nan",
-    // "Infinity", "inf", ...).
+    // "Infinity", "-inf", "nanV" ...), but not words that hold those letters
+    // ("Illuminance", "Infra-red").
     static QStringList notNumbers(const QStringList& texts)
     {
         // Prose that names infinity ("peaks at infinity.") shows no number.
         static const QRegularExpression prose(QStringLiteral("[a-z] infinity\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression notNumber(QStringLiteral("(?<![a-z])(nan|inf)(?!r)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
         QStringList bad;
         for (const QString& text : texts) {
-            const QString numbers = QString(text).remove(prose);
-            if (numbers.contains(QLatin1String("nan"), Qt::CaseInsensitive)
-                || numbers.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+            if (QString(text).remove(prose).contains(notNumber))
                 bad << text;
         }
         return bad;
+    }
+
+    // The quickest of a few redraws of the window in milliseconds: the
+    // machine may be busy with other work.
+    double bestRedrawMs(int runs = 5) const
+    {
+        double best = 1e9;
+        for (int run = 0; run < runs; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            window->results();
+            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
     }
 
     Window* window = nullptr;

@@ -5,6 +5,7 @@
 #include "topics/mechanics/CompoundMeasures.h"
 #include "topics/mechanics/Geometry.h"
 #include "topics/mechanics/Machines.h"
+#include "topics/mechanics/Optics.h"
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
 #include "topics/mechanics/Volume.h"
 
@@ -17,4 +18,5 @@ void registerMechanicsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("CompoundMeasures"), [] { return new CompoundMeasures; });
     registry.registerForm(QStringLiteral("Geometry"), [] { return new Geometry; });
     registry.registerForm(QStringLiteral("Machines"), [] { return new Machines; });
+    registry.registerForm(QStringLiteral("Optics"), [] { return new Optics; });
 }

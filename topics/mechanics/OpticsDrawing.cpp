@@ -1,0 +1,957 @@
+#include "topics/mechanics/Optics.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <QPoint>
+#include <algorithm>
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Angle = QStringLiteral("\u00F8");
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral("\u00D7");
+const QString Equals = QStringLiteral(" = ");
+
+// The light colours of the spectrum and the mixing discs, as RGB values.
+constexpr int32_t rgb(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+constexpr int32_t Orange = rgb(255, 128, 0);
+
+QString num(float value)
+{
+    return numberText(value);
+}
+
+QString angleText(float degrees)
+{
+    return angleDegreesText(degrees);
+}
+
+int16_t whole(double value)
+{
+    return clampToInt16(roundHalfEven(value));
+}
+
+float sinOf(float degrees)
+{
+    return std::sin(degrees * RadiansPerDegree);
+}
+
+// The far end of a line of true length n at an angle (degrees) from (x, y),
+// in whole drawing units, where DrawLineAtAngle ends it.
+QPoint tipOf(double x, double y, double length, double angle)
+{
+    const double a = angle * RadiansPerDegree;
+    return {whole(x + length * std::cos(a)), whole(y - length * std::sin(a) / TextScaleY)};
+}
+
+// An arc from one angle to another (degrees, counter-clockwise).
+void arc(float x, float y, float radius, int32_t colour, float from, float to)
+{
+    DrawCircle(0, x, y, radius, colour, from * RadiansPerDegree, to * RadiansPerDegree);
+}
+
+} // namespace
+
+// ---- What the sub-topics work out ---------------------------------------------------
+
+std::optional<float> Optics::inverseSineDegrees(float s)
+{
+    if (!(std::fabs(s) < 1.0f))
+        return std::nullopt;
+    return std::atan(s / std::sqrt(-s * s + 1.0f)) / RadiansPerDegree;
+}
+
+Optics::Refraction Optics::refraction(float incidence, float index)
+{
+    Refraction result;
+    if (!(index >= 1.0f))
+        return result;
+    result.sine = sinOf(incidence) / index;
+    // An index of at least 1 keeps the sine below 1 for the angles entered.
+    result.angle = inverseSineDegrees(result.sine).value_or(90.0f);
+    const float across = 50 * std::tan(result.angle * RadiansPerDegree);
+    result.slabRay = std::sqrt(across * across + 50 * 50);
+    return result;
+}
+
+Optics::ApparentDepth Optics::apparentDepth(const OpticsValues& values)
+{
+    ApparentDepth depth;
+    depth.refraction = refraction(values.IncidenceAngle, values.RefractiveIndex);
+    const float fromSurface = (90 - depth.refraction.angle) * RadiansPerDegree;
+    depth.across = 150 * std::cos(fromSurface);
+    depth.down = 150 * std::sin(fromSurface);
+    const float n = values.RefractiveIndex >= 1.0f ? values.RefractiveIndex : 1.0f;
+    depth.apparentY = 250 + depth.down / n;
+    depth.apparent = values.ActualDistance / n;
+    return depth;
+}
+
+Optics::Fibre Optics::fibre(int sliderValue)
+{
+    Fibre f;
+    f.incidence = static_cast<float>(sliderValue) / 5;
+    const float across = std::tan(f.incidence * RadiansPerDegree) * 80;
+    f.crossing = std::sqrt(across * across + 80 * 80);
+    // The drawing reflects from 42 degrees, just beyond the critical angle.
+    f.reflected = f.incidence >= 42;
+    if (!f.reflected)
+        f.refracted = inverseSineDegrees(sinOf(f.incidence) / 0.6666f).value_or(90.0f);
+    return f;
+}
+
+float Optics::criticalAngle()
+{
+    return inverseSineDegrees(1.0f / 1.5f).value_or(90.0f);
+}
+
+Optics::Prism Optics::prism(int sliderValue)
+{
+    constexpr float n = 1.5f;
+    Prism p;
+    p.incidence = static_cast<float>(sliderValue) / 6;
+    p.refracted = inverseSineDegrees(sinOf(p.incidence) / n).value_or(90.0f);
+    // The exit point on the second face, as the figure places it.
+    const float dx = 283 - (407 + (p.refracted - 60) * 1.8f);
+    const float dy = 161 - (161 + (p.refracted - 60) * 3.3f);
+    p.glassRay = whole(std::sqrt(dx * dx + dy * dy));
+    // Snell's law at the second face: the ray meets it at 60 - r from its
+    // normal and leaves at the angle whose sine is n times that angle's sine;
+    // beyond the critical angle there is no such angle and it is reflected.
+    p.internal = std::fabs(p.refracted - 60);
+    p.emerging = inverseSineDegrees(sinOf(p.internal) * n);
+    return p;
+}
+
+Optics::Mirror Optics::mirror(int distanceValue, int spacingValue)
+{
+    Mirror m;
+    m.distance = static_cast<float>(distanceValue) * 0.75f;
+    m.spacing = static_cast<float>(spacingValue) / 5;
+    const auto degreesOf = [](float opposite, float adjacent) {
+        return std::atan2(opposite, adjacent) / RadiansPerDegree;
+    };
+    m.angle1 = degreesOf(100, m.distance);
+    m.angle2 = degreesOf(m.spacing + 100, m.distance);
+    m.angle3 = degreesOf(140, m.distance + 50);
+    m.angle4 = degreesOf(m.spacing + 140, m.distance + 50);
+    return m;
+}
+
+Optics::Illumination Optics::illumination(int heightValue, int intensityValue, int offsetValue)
+{
+    Illumination e;
+    e.height = static_cast<float>(heightValue);
+    e.intensity = static_cast<float>(intensityValue) * 10;
+    e.distanceCm = e.height / 2.55f * 8;
+    e.distance = e.height / 2.55f * 8 / 100;
+    e.underneath = e.intensity / (e.distance * e.distance);
+    e.patchGrey = std::min<int32_t>(clampToInt32(roundHalfEven(e.underneath / 0.45f)), 255);
+    e.offsetDrawn = static_cast<float>(offsetValue) / 255 * 200;
+    // The slanted line's angle from the surface: straight down at no offset.
+    e.slantAngle = std::atan2(170.0f, e.offsetDrawn) / RadiansPerDegree;
+    e.offset = e.offsetDrawn / 2.88f * 8 / 100;
+    e.slantSquared = e.distance * e.distance + e.offset * e.offset;
+    e.cosine = e.distance / std::sqrt(e.slantSquared);
+    e.atOffset = e.intensity / e.slantSquared * e.cosine;
+    return e;
+}
+
+// ---- Shared figures --------------------------------------------------------------------
+
+void Optics::DrawLightSource(float x, float y, int32_t colour, bool labelAbove)
+{
+    const int16_t cx = whole(x);
+    const int16_t cy = whole(y);
+    SetDrawColour(colour);
+    for (int k = 1; k <= 8; ++k)
+        DrawLineAtAngle(0, cx, cy, 20, static_cast<float>(k * 45), colour, -1);
+    PrintTextCentred(cx, whole(labelAbove ? y - 42 : y + 30), QStringLiteral("Light source"), colour, 8, 0);
+}
+
+void Optics::drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius)
+{
+    DrawLineAtAngle(0, x, y, 150, angle, colour, 0);
+    const QPoint tip = tipOf(x, y, 150, angle);
+    label(tip.x() - 40, tip.y() - 15, QStringLiteral("Incident ray"), colour);
+    // Its arrowhead, 50 from the point, pointing down the ray.
+    DrawLineAtAngle(0, x, y, 50, angle, colour, 0);
+    const QPoint head = tipOf(x, y, 50, angle);
+    DrawWedge(head.x(), head.y(), angle - 23, colour, wedgeRadius);
+}
+
+void Optics::DrawMirrorObject(Int16 x, Int16 y, bool mirrored, bool complex)
+{
+    const int h = mirrored ? -50 : 50;
+    const auto highlights = [mirrored](int cx, int cy) {
+        const float from = mirrored ? 10 : 100;
+        const float to = mirrored ? 90 : 180;
+        arc(cx, cy, 18, White, from, to);
+        arc(cx, cy, 17, White, from + 5, to - 5);
+        arc(cx, cy, 16, White, from + 10, to - 10);
+    };
+    DrawCircle(-2, x, y, 20, Red);
+    if (complex)
+        DrawLine(15, x + h, y + 50, -1, x, y, LightGrey);
+    highlights(x, y);
+    if (!complex)
+        return;
+    DrawCircle(-2, x + h, y + 50, 20, Blue);
+    highlights(x + h, y + 50);
+}
+
+// ---- Sub-topic 0: light propagation ---------------------------------------------------
+
+void Optics::DrawLightPropagation()
+{
+    const QString card = QStringLiteral("c7 m50,-20 d60 m-50,20 u60");
+    const int32_t c = m_rayColour;
+    const bool blocked = AlternateMode != 0;
+
+    DrawCommands(150, 100, card);
+    DrawCircle(-2, 175, 120, 4, LightGrey, 0, 0, 1.5f);
+    // A blocked path moves the second card out of line and stops the ray on it.
+    const int s = blocked ? 10 : 0;
+    const int16_t length = blocked ? 220 : 420;
+    if (blocked)
+        DrawCircle(-2, 275, 170, 8, c, 0, 0, 1.5f);
+    DrawCommands(250 + s, 150 - s, card);
+    DrawCircle(-2, 275 + s, 170 - s, 4, LightGrey, 0, 0, 1.5f);
+    DrawCommands(350, 200, card);
+    DrawCircle(-2, 375, 220, 4, LightGrey, 0, 0, 1.5f);
+    DrawLightSource(75, 70, c);
+    DrawLineAtAngle(0, 75, 70, length, 333.5f, c, -1);
+    label(175, 160, QStringLiteral("Ray of light"), c);
+
+    // Parallel, convergent and divergent beams.
+    for (int k = 1; k <= 5; ++k) {
+        DrawLine(0, 500, 30 + 10 * k, 0, 150, 0, White);
+        DrawArrowRight(580, 30 + 10 * k, White, 5);
+    }
+    label(510, 90, QStringLiteral("Parallel beam (sunlight)."), White, false, 7);
+    label(440, 33, QStringLiteral("Individual"), DarkGrey);
+    label(440, 53, QStringLiteral("rays"), DarkGrey);
+    label(440, 73, QStringLiteral("of light"), DarkGrey);
+    for (int k = 0; k < 5; ++k)
+        DrawLine(0, 500, 130 + 10 * k, -1, 650, 150, White);
+    label(500, 180, QStringLiteral("Convergent beam (focused)."), White, false, 7);
+    for (int k = 0; k < 5; ++k)
+        DrawLine(0, 500, 250, -1, 650, 230 + 10 * k, White);
+    label(480, 280, QStringLiteral("Divergent beam (lamp as point source)."), White, false, 7);
+
+    // The wavelength scale: 10 nm every 9 units, falling from left to right.
+    for (int k = 1; k <= 71; ++k) {
+        const int x = 30 + 9 * k;
+        DrawLine(0, x, 360, -1, x, 355, White);
+        if ((k - 1) % 10 == 0) {
+            DrawLine(0, x, 360, -1, x, 375, White);
+            PrintTextCentred(x, 375, QString::number(1010 - 10 * k), White, 8, 0);
+        }
+    }
+    DrawHorizontalDimension(240, 310, 185, White, QStringLiteral("The normal humanly visible range of light."), -1,
+                            -1);
+    label(285, 390, QStringLiteral("Wavelength in nanometers."), White);
+
+    struct Band {
+        const char* name;
+        int x, y, half;
+        int32_t colour;
+    };
+    static constexpr Band Bands[] = {
+        {"Infra-red", 35, 340, 102, DarkRed}, {"Red", 244, 340, 54, Red},
+        {"Orange", 354, 340, 29, Orange},     {"Yellow", 400, 327, 25, Yellow},
+        {"Green", 440, 340, 25, Green},       {"Blue", 493, 340, 29, Blue},
+        {"Violet", 554, 340, 32, DarkMagenta}, {"Ultra-violet", 622, 340, 40, rgb(192, 192, 255)},
+    };
+    for (const Band& band : Bands)
+        DrawHorizontalDimension(band.x, band.y, band.half, band.colour, QString::fromLatin1(band.name), -1, -1);
+}
+
+// ---- Sub-topic 1: radiation --------------------------------------------------------------
+
+namespace {
+
+// The filament's glow for the slider's setting: dull red when cool to white
+// hot, each colour up to the setting below the next step.
+int32_t glowColour(int value)
+{
+    struct Step {
+        int below;
+        int32_t colour;
+    };
+    static constexpr Step Steps[] = {{30, rgb(64, 0, 0)},      {60, rgb(128, 0, 0)},    {90, rgb(192, 0, 0)},
+                                     {120, rgb(255, 0, 0)},    {150, rgb(255, 128, 0)}, {180, rgb(255, 255, 0)},
+                                     {210, rgb(255, 255, 128)}, {240, rgb(255, 255, 192)}};
+    for (const Step& step : Steps) {
+        if (value < step.below)
+            return step.colour;
+    }
+    return rgb(255, 255, 255);
+}
+
+} // namespace
+
+void Optics::DrawRadiation()
+{
+    // The sun.
+    for (int k = 1; k <= 16; ++k)
+        DrawLineAtAngle(0, 250, 75, 25, k * 22.5f, Yellow, -1);
+    for (int k = 1; k <= 8; ++k)
+        DrawLineAtAngle(0, 250, 75, 30, static_cast<float>(k * 45), Yellow, 0);
+    DrawCircle(-2, 250, 75, 20, Yellow);
+    label(205, 125, QStringLiteral("Natural daylight"), White);
+    label(155, 20, QStringLiteral("The sun radiates both heat and light."), Green);
+
+    // The lamp, glowing by the filament's temperature.
+    const int32_t g = glowColour(Slider1->value());
+    for (int k = 1; k <= 16; ++k)
+        DrawLineAtAngle(3, 116, 255, 100, k * 22.5f, g, 0);
+    DrawCircle(-2, 116, 255, 35, Black);
+    const float coilRadians[] = {1 * RadiansPerDegree, 180 * RadiansPerDegree};
+    DrawCircle(0, 101, 250, 8, g, coilRadians[0], coilRadians[1], 1.2f);
+    for (int x : {108, 116, 124})
+        DrawCircle(0, x, 250, 8, g, 0, 0, 1.2f);
+    DrawCircle(0, 131, 250, 8, g, coilRadians[0], coilRadians[1], 1.2f);
+    DrawCommands(94, 249, QStringLiteral("c") + NumberText(g) + QStringLiteral(" d15 m+10,+10 d40 br24 u40 m+10,-10 u15"));
+    DrawCircle(0, 116, 255, 35, White);
+    DrawLine(0, 95, 285, 0, 40, 50, LightGrey, QStringLiteral("BF"));
+    DrawSmallDot(114, 325, Black);
+    DrawLine(0, 104, 338, 0, 20, 10, LightGrey, QStringLiteral("BF"));
+
+    label(25, 140, QStringLiteral("Artificial Light"), White);
+    label(225, 220, QStringLiteral("Heat is wasted energy"), Cyan);
+    label(225, 235, QStringLiteral("for lighting purposes."), Cyan);
+    label(195, 365, QStringLiteral("Change filament"), White);
+    label(205, 380, QStringLiteral("temperature."), White);
+    label(430, 10, QStringLiteral("Additive and Subtractive Colour Mixing."), White, true, 7, 1);
+
+    // Light adds: red, green and blue on black give white where all meet.
+    // Pigments take away: the same discs on white give black where all meet.
+    // The mixing modes apply to the discs only; the texts print as usual.
+    const auto discs = [this](int drawMode, float y) {
+        Picture1->setDrawMode(drawMode);
+        DrawCircle(-2, 520, y + 45, 50, rgb(255, 0, 0));
+        DrawCircle(-2, 590, y + 45, 50, rgb(0, 0, 255));
+        DrawCircle(-2, 555, y, 50, rgb(0, 255, 0));
+        Picture1->setDrawMode(PictureBox::CopyPen);
+    };
+    discs(PictureBox::MergePen, 85);
+    label(490, 190, QStringLiteral("Result of additive mixing."), White);
+    DrawLine(0, 460, 215, 0, 190, 165, White, QStringLiteral("BF"));
+    discs(PictureBox::MaskNotPen, 275);
+    label(475, 385, QStringLiteral("Result of subtractive mixing."), White);
+}
+
+// ---- Sub-topic 2: reflection ------------------------------------------------------------------
+
+void Optics::DrawReflection()
+{
+    const float a0 = IncidenceAngle;
+    DrawLine(0, 150, 250, -1, 450, 250, DarkGrey);
+    label(200, 270, QStringLiteral("Highly polished, smooth, flat surface."), White);
+    for (int x = 150; x <= 450; x += 10)
+        DrawLine(0, x, 251, -1, x - 2, 261, DarkCyan);
+    DrawLine(3, 300, 250, -1, 300, 80, Magenta);
+    label(279, 65, QStringLiteral("Normal"), Magenta);
+
+    // The incident ray comes from the source at a from the surface's right
+    // side, the reflected ray leaves at b: both at A from the normal.
+    const int16_t a = whole(a0 + 90);
+    const QPoint source = tipOf(300, 250, 240, a);
+    DrawLightSource(source.x(), source.y(), Yellow);
+    drawIncidentRay(300, 250, a, Yellow, 7);
+    const QPoint incidenceMark = tipOf(300, 250, 20, whole(a0 / 2 + 90));
+    label(incidenceMark.x() - 5, incidenceMark.y() - 15, Angle, Yellow);
+    arc(300, 250, 35, Yellow, 90, a);
+
+    const int16_t b = whole(90 - a0);
+    DrawLineAtAngle(0, 300, 250, 150, b, Cyan, -1);
+    const QPoint reflected = tipOf(300, 250, 150, b);
+    label(reflected.x() - 40, reflected.y() - 15, QStringLiteral("Reflected ray"), Cyan);
+    const QPoint reflectionMark = tipOf(300, 250, 20, whole(90 - a0 / 2));
+    label(reflectionMark.x() - 3, reflectionMark.y() - 15, Angle + QStringLiteral("'"), Cyan);
+
+    // The periscope.
+    DrawLine(0, 595, 215, 0, 37, 142, DarkCyan, QStringLiteral("BF"));
+    DrawCommands(595, 215, QStringLiteral("c14 r37 d15 bd20 d108 l37 u15 bu20 u108"));
+    arc(300, 250, 35, Cyan, b, 90);
+    DrawLineAtAngle(0, 600, 350, 40, 45, White, 0);
+    DrawLineAtAngle(0, 600, 250, 40, 45, White, 0);
+    DrawCommands(562, 335, QStringLiteral("c10 r50 u95 r30"));
+    DrawArrowRight(582, 335, Green, 6);
+    DrawArrowRight(642, 240, Green, 6);
+    DrawArrowUp(612, 290, Green, 8);
+    label(580, 362, QStringLiteral("Periscope."), Green);
+    label(180, 340, QStringLiteral("Angle of refection ") + Angle + QStringLiteral("' = Angle of incidence ") + Angle,
+          White);
+}
+
+// ---- Sub-topic 3: the image in a plane mirror --------------------------------------------------
+
+void Optics::DrawPlaneMirrorImage()
+{
+    const Mirror m = mirror(Slider1->value(), Slider2->value());
+    const float d = m.distance;
+    const float s = m.spacing;
+    const bool complex = AlternateMode != 0;
+    const int16_t objectX = whole(350 + d);
+    const int16_t imageX = whole(350 - d);
+
+    label(190, 365, QStringLiteral("Adjust distance d"), White);
+    PrintTextCentred(350, 25, QStringLiteral("Plane Mirror."), DarkGrey, 8, 0);
+    DrawLine(0, 350, 50, -1, 350, 350, LightGrey);
+    if (complex) {
+        label(50, 20, QStringLiteral("Complex Object."), White, true, 8, 1);
+    } else {
+        label(50, 20, QStringLiteral("Simple Object."), White, true, 8, 1);
+        label(50, 365, QStringLiteral("Adjust angle i to i'"), White);
+    }
+
+    // The distance d, from the mirror to the object's centre line.
+    DrawLine(0, 350 + d, 100, -1, 350 + d, 65, White);
+    DrawHorizontalDimension(350, 65, whole(d / 2 - 2), White, QStringLiteral("d"), -1, -1);
+    label(objectX, 50, QStringLiteral("Object"), Red);
+    PrintTextRightAligned(imageX, 50, QStringLiteral("Image"), Red, 8, 0);
+
+    // A reflected ray is 1.4 d long, or ends at the foot of the picture.
+    const auto reflectedLength = [d](float y, float angle) {
+        const double fall = std::sin(angle * RadiansPerDegree);
+        const double room = 400 - y;
+        return fall * 1.4 * d > room ? whole(room / fall) : whole(1.4 * d);
+    };
+
+    // A ray from the red ball to the mirror at (350, y), reflected at the
+    // same angle and traced back (dotted) to the image; its marks show the
+    // two angles about the normal at that point.
+    const auto ray = [&](float y, float angle, int32_t colour, const QString& mark, const QString& incidentText,
+                         const QString& reflectedText, float textY) {
+        DrawLine(0, 350, y, -1, 350 + d, 100, colour);
+        const QString t = angleText(angle);
+        if (!complex)
+            label(objectX, textY, incidentText + t, colour);
+        const int16_t length = reflectedLength(y, angle);
+        DrawLineAtAngle(0, 350, whole(y), length, -angle, colour, -1);
+        const QPoint end = tipOf(350, whole(y), length, -angle);
+        if (!complex)
+            label(end.x() + 5, end.y() - 5, reflectedText + t, colour);
+        DrawLine(2, 350, y, -1, 350 - d, 100, colour);
+        if (complex)
+            return;
+        const QPoint i = tipOf(350, y, 20, angle / 2);
+        label(i.x(), i.y() - 8, QStringLiteral("i") + mark, colour);
+        const QPoint r = tipOf(350, y, 20, -angle / 2);
+        label(r.x(), r.y() - 8, QStringLiteral("r") + mark, colour);
+        arc(350, y, 35, colour, 360 - angle, angle);
+    };
+    ray(200, m.angle1, Cyan, QString(), QStringLiteral("Incident ray angle i = "), QStringLiteral("Reflected ray r "),
+        120);
+    if (!complex) {
+        DrawLine(3, 350, 200, -1, 500, 200, LightGrey);
+        DrawLine(0, 500, 200, -1, 500, 180, LightGrey);
+        DrawArrowDown(500, 200, LightGrey, 6);
+    }
+    ray(200 + s, m.angle2, Yellow, QStringLiteral("'"), QStringLiteral("Incident ray angle i' = "),
+        QStringLiteral("Reflected ray r' "), 135);
+    if (!complex) {
+        DrawLine(3, 350, 200 + s, -1, 500, 200 + s, LightGrey);
+        DrawLine(0, 500, 200 + s, -1, 500, 220 + s, LightGrey);
+        DrawArrowUp(500, whole(200 + s), LightGrey, 6);
+        label(510, whole(s / 2 + 195), QStringLiteral("angle i to i' ") + angleText(m.angle2 - m.angle1), DarkGrey);
+    }
+
+    if (complex) {
+        // Two rays from the blue ball, 50 further out and 50 lower.
+        const auto blueRay = [&](float y, float angle, int32_t colour) {
+            DrawLine(0, 350, y, -1, 400 + d, 150, colour);
+            DrawLineAtAngle(0, 350, whole(y), reflectedLength(y, angle), -angle, colour, -1);
+            DrawLine(2, 350, y, -1, 300 - d, 150, colour);
+        };
+        blueRay(290, m.angle3, Green);
+        blueRay(290 + s, m.angle4, Magenta);
+    }
+    DrawMirrorObject(objectX, 100, false, complex);
+    DrawMirrorObject(imageX, 100, true, complex);
+}
+
+// ---- Sub-topic 4: refraction -----------------------------------------------------------------
+
+void Optics::DrawRefraction()
+{
+    const float i = IncidenceAngle;
+    const float n = RefractiveIndex;
+    const Refraction ray = refraction(i, n);
+    const float r = ray.angle;
+
+    label(-20, 5, QStringLiteral("Abbreviations"), White, true, 8, 1);
+    label(-20, 20, Angle + QStringLiteral(" = angle"), White);
+    label(-20, 35, QStringLiteral("A = medium A"), White);
+    label(-20, 50, QStringLiteral("B = medium B"), White);
+    label(-20, 65, QStringLiteral("speed = speed of light"), White);
+    label(420, 180, QStringLiteral("Medium A"), White);
+    DrawLine(0, 150, 200, 0, 350, 50, DarkCyan, QStringLiteral("BF"));
+    label(170, 205, QStringLiteral("Medium B"), White);
+
+    // In at the top face, bent towards the normal, out at the bottom face
+    // parallel to the incident ray.
+    const int16_t a = whole(i + 90);
+    label(400, 50, QStringLiteral("Incident ray ") + Angle + QStringLiteral("i ") + angleText(i), Yellow);
+    drawIncidentRay(300, 200, a, Yellow, 7);
+    label(400, 70, QStringLiteral("Refracted ray ") + Angle + QStringLiteral("r ") + angleText(r), DarkGrey);
+    const int16_t slabRay = whole(ray.slabRay);
+    DrawLineAtAngle(0, 300, 200, slabRay, 270 + r, LightGrey, 0);
+    const QPoint exit = tipOf(300, 200, slabRay, 270 + r);
+    DrawLineAtAngle(0, 300, 200, whole(ray.slabRay / 2), 270 + r, LightGrey, -1);
+    label(400, 90, QStringLiteral("Emerging ray ") + Angle + QStringLiteral("e ") + angleText(i), Red);
+    DrawLineAtAngle(0, exit.x(), 250, 100, a + 180.0f, Red, -1);
+
+    label(-20, 150, QStringLiteral("Typical n values"), White, true, 8, 1);
+    const char* const values[] = {"Free Space 1", "Air 1.00027", "Water 1.33", "Olive Oil 1.47", "Glass 1.5",
+                                  "Diamond 2.419"};
+    int y = 170;
+    for (const char* value : values) {
+        label(-20, y, QString::fromLatin1(value), White);
+        y += 20;
+    }
+
+    const float speed = 300000000.0f;
+    const float speedInB = static_cast<float>(300000000.0 / n);
+    int16_t x = fraction(-20, 330, QStringLiteral("Refractive index n"), DarkYellow, true, QStringLiteral("speed A"),
+                         QStringLiteral("speed B"));
+    label(x + 10, 330, Equals + num(n), DarkYellow);
+    x = fraction(-20, 365, Angle + QStringLiteral(" refraction = Sinsup(-1)("), White, false,
+                 QStringLiteral("Sin (") + Angle + QStringLiteral(" of incidence)"), QStringLiteral("n"));
+    x = label(x + 5, 365, QStringLiteral(")"), White);
+    label(x + 10, 365, Equals + angleText(r), White);
+    x = markup(320, 330,
+               QStringLiteral("Emerging ") + Angle + QStringLiteral("e = Sinsup(-1) (n ") + Times + QStringLiteral(" Sin ")
+                   + Angle + QStringLiteral("r)"),
+               Red);
+    label(x + 10, 330, Equals + angleText(i), Red);
+    x = fraction(320, 365, QStringLiteral("Speed B"), Cyan, true, unitText<FormatScientific>(speed) + QStringLiteral("m/s"),
+                 QStringLiteral("n"));
+    label(x + 10, 365, Equals + unitText<FormatScientific>(speedInB) + QStringLiteral("m/s"), Cyan);
+
+    CalculationsPage page(*this, 300);
+    calcText(10, 10, QStringLiteral("Speed of light values. Air 300,000,000 : Glass 200,000,000"));
+    calcFraction(10, 50, QStringLiteral("Refractive index n"), true, QStringLiteral("300,000,000"),
+                 QStringLiteral("200,000,000"), QStringLiteral(" = 1.5"));
+    label(10, 85, QStringLiteral("Using input values"), CalcColour, false, 7);
+    calcFraction(10, 115, QStringLiteral("Angle of refraction = Sinsup(-1)"), false,
+                 QStringLiteral("Sin (") + num(i) + QStringLiteral(")"), num(n));
+    label(10, 142, QStringLiteral("From trigonometric tables or using calculator."), CalcColour, false, 7);
+    x = calcMarkup(10, 165, QStringLiteral(" = Sinsup(-1)(") + StandardText(ray.sine) + QStringLiteral(")"));
+    calcMarkup(x + 10, 165, Equals + angleText(r));
+    calcMarkup(10, 190,
+               QStringLiteral("Emerging ") + Angle + QStringLiteral("e = Sinsup(-1) (") + num(n) + QStringLiteral(" ")
+                   + Times + QStringLiteral(" Sin ") + num(r) + QStringLiteral(")"));
+    label(10, 215, QStringLiteral("From trigonometric tables or using calculator."), CalcColour, false, 7);
+    x = calcMarkup(10, 235,
+                   QStringLiteral(" = Sinsup(-1)(") + num(n) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                       + StandardText(sinOf(r)) + QStringLiteral(")"));
+    calcText(x + 10, 235, Equals + angleText(i));
+    calcFraction(10, 270, QStringLiteral("Speed of light in B"), true, QStringLiteral("300000000m/s"), num(n),
+                 Equals + decimalText(speedInB) + QStringLiteral("m/s"));
+}
+
+// ---- Sub-topic 5: apparent and actual distance ---------------------------------------------------
+
+void Optics::DrawApparentDistance()
+{
+    const float i = IncidenceAngle;
+    const float n = RefractiveIndex;
+    const ApparentDepth depth = apparentDepth(*this);
+    const float r = depth.refraction.angle;
+
+    DrawLine(0, 150, 250, 0, 300, 0, DarkGrey);
+    label(100, 253, QStringLiteral("Surface of other medium"), White);
+    label(100, 268, QStringLiteral("(transparent material)"), White);
+    label(100, 283, QStringLiteral("i.e water."), White);
+    if (i != 0) {
+        DrawLine(3, 300, 80, 0, 0, 300, Magenta);
+        label(279, 65, QStringLiteral("Normal"), Magenta);
+    }
+
+    const float a = i + 90;
+    const QPoint source = tipOf(300, 250, 240, a);
+    DrawLightSource(source.x(), source.y(), Yellow);
+    drawIncidentRay(300, 250, a, Yellow, 11);
+    label(400, 50, QStringLiteral("Incident ray = i ") + angleText(i), Yellow);
+    if (i != 0) {
+        const QPoint mark = tipOf(300, 250, 20, i / 2 + 90);
+        label(mark.x() - 5, mark.y() - 15, QStringLiteral("i"), Yellow);
+        arc(300, 250, 35, Yellow, 90, i + 90);
+    }
+
+    label(400, 70, QStringLiteral("Refracted ray = ") + angleText(r), Cyan);
+    DrawLineAtAngle(0, 300, 250, 150, 270 + r, Cyan, 0);
+    const float objectX = 300 + depth.across;
+    const float objectY = 250 + depth.down;
+    if (i != 0) {
+        arc(300, 250, 35, Cyan, 270, 270 + r);
+        const QPoint mark = tipOf(300, 250, 20, r / 2 + 270);
+        label(mark.x(), mark.y(), QStringLiteral("r"), Cyan);
+    }
+    DrawVerticalDimension(objectX, objectY, depth.down / 2 - 8, Cyan, 0, QStringLiteral("Actual"), -1, -1);
+
+    // Seen from above, the object seems to lie where the ray traced back
+    // straight meets the vertical through it.
+    DrawLine(0, objectX, depth.apparentY, -1, 300, 250, Green);
+    DrawLine(2, objectX, depth.apparentY, 0, 50, 0, Green);
+    DrawVerticalDimension(objectX + 50, depth.apparentY, (depth.apparentY - 250) / 2 - 8, Green, 0,
+                          QStringLiteral("Apparent"), -1, -1);
+
+    label(400, 90, QStringLiteral("Refractive Index n = ") + num(n), Red);
+    label(400, 110, QStringLiteral("Actual distance = ") + lengthText(ActualDistance), Cyan);
+    const int16_t x = fraction(-20, 350, QStringLiteral("Apparent distance"), Green, true,
+                               QStringLiteral("Actual distance"), QStringLiteral("n"));
+    label(x + 10, 350, Equals + lengthText(depth.apparent), Green);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("Apparent distance"), true, num(ActualDistance), num(n),
+                 Equals + lengthText(depth.apparent));
+}
+
+// ---- Sub-topic 6: total internal reflection --------------------------------------------------------
+
+void Optics::DrawTotalInternalReflection()
+{
+    const Fibre f = fibre(Slider1->value());
+    const float i = f.incidence;
+    IncidenceAngle = i;
+    RefractiveIndex = 1.5f;
+
+    label(180, 320, QStringLiteral("angle of incidence ") + angleText(i), Red);
+    DrawLine(0, 100, 100, 0, 500, 120, LightGrey, QStringLiteral("BF"));
+    DrawLine(0, 100, 80, 0, 500, 40, White, QStringLiteral("BF"));
+    DrawLine(0, 100, 200, 0, 500, 40, White, QStringLiteral("BF"));
+    label(420, 92, QStringLiteral("Surrounding Air"), Blue);
+    label(400, 122, QStringLiteral("Section of Glass Optical Fibre"), Black);
+    label(450, 185, QStringLiteral("More dense medium"), Black);
+    label(450, 202, QStringLiteral("Less dense medium"), Black);
+
+    // Up through the core to the upper face at H.
+    const int16_t crossing = whole(f.crossing);
+    DrawLineAtAngle(0, 100, 200, crossing, 90 - i, Red, -1);
+    const QPoint h = tipOf(100, 200, crossing, 90 - i);
+    arc(h.x(), h.y(), 35, Red, 270 - i, 270);
+
+    if (f.reflected) {
+        // Reflected from face to face along the fibre; what passes its end is
+        // blanked.
+        float b = 90 - i;
+        int travelled = 0;
+        QPoint from = h;
+        while (travelled < 700) {
+            b = -b;
+            DrawLineAtAngle(0, from.x(), from.y(), crossing, b, Red, -1);
+            from = tipOf(from.x(), from.y(), crossing, b);
+            travelled = whole(travelled + f.crossing);
+        }
+        DrawLine(0, 600, 80, 0, 150, 170, Black, QStringLiteral("BF"));
+        label(200, 150, QStringLiteral("Total internal reflection."), Red);
+    } else {
+        // Out into the air, e from the normal, leaning the way the ray travels.
+        const float direction = -(f.refracted + 180) - 90;
+        DrawLineAtAngle(0, h.x(), h.y(), 100, direction, Green, -1);
+        const QPoint end = tipOf(h.x(), h.y(), 100, direction);
+        label(end.x() + 5, end.y() - 10, QStringLiteral("Refracted ray"), Green);
+    }
+
+    label(30, 145, QStringLiteral("From light"), Yellow);
+    label(30, 160, QStringLiteral("source"), Yellow);
+    label(615, 145, QStringLiteral("To light"), Yellow);
+    label(615, 160, QStringLiteral("sensor"), Yellow);
+    PrintTextCentred(h.x(), 35, QStringLiteral("Normal"), Magenta, 8, 0);
+    DrawLine(2, h.x(), 50, 0, 0, 200, Magenta);
+
+    label(430, 320, QStringLiteral("Symbol for Refractive Index is n"), White);
+    const int16_t x = fraction(430, 350, QStringLiteral("Critial Angle ") + Angle + QStringLiteral("c = Sin sup(-1)"),
+                               White, false, QStringLiteral("Air n"), QStringLiteral("Glass n"));
+    label(x + 10, 350, Equals + num(criticalAngle()), White);
+    label(430, 380, Angle + QStringLiteral("c for glass to air approx 42") + Degree, White);
+}
+
+// ---- Sub-topic 7: prisms -----------------------------------------------------------------------------
+
+void Optics::DrawPrisms()
+{
+    // Two 45-degree prisms turning a ray through 90 degrees and back on itself.
+    DrawCommands(50, 100, QStringLiteral("c15 u80 m80,80 l80"));
+    DrawLineAtAngle(0, 20, 60, 67, 0, Red, -1);
+    DrawLineAtAngle(0, 87, 60, 67, 270, Red, -1);
+    DrawCommands(50, 250, QStringLiteral("c15 u120 m60,60 m-60,60"));
+    DrawLineAtAngle(0, 20, 165, 65, 0, Cyan, -1);
+    DrawLineAtAngle(0, 85, 165, 50, 270, Cyan, -1);
+    DrawLineAtAngle(0, 85, 215, 65, 180, Cyan, -1);
+    label(20, 265, QStringLiteral("45") + Degree + QStringLiteral(" Prisms"), White);
+
+    // White light split into its colours.
+    DrawLineAtAngle(0, 470, 100, 100, 60, White, 0);
+    DrawLine(0, 470, 100, 0, 100, 0, White);
+    DrawLineAtAngle(0, 570, 100, 100, 120, White, 0);
+    DrawLineAtAngle(0, 430, 80, 60, 15, White, -1);
+    const QPoint p = tipOf(430, 80, 60, 15);
+    DrawLineAtAngle(0, p.x(), p.y(), 60, 5, LightGrey, 0);
+    DrawLineAtAngle(0, p.x(), p.y(), 83, -20, LightGrey, 0);
+    struct Band {
+        const char* name;
+        int32_t colour;
+        int x1, y1, y2;
+    };
+    static constexpr Band Spectrum[] = {
+        {"Red", rgb(255, 0, 0), 545, 58, 55},        {"Orange", Orange, 549, 63, 67},
+        {"Yellow", rgb(255, 255, 0), 552, 68, 79},   {"Green", rgb(0, 192, 0), 555, 73, 91},
+        {"Blue", rgb(0, 0, 192), 558, 78, 103},      {"Indigo", rgb(128, 128, 255), 561, 83, 115},
+        {"Violet", rgb(192, 0, 192), 567, 92, 127},
+    };
+    for (const Band& band : Spectrum)
+        label(660, band.y2 - 5, QString::fromLatin1(band.name), band.colour, false, 7);
+    for (const Band& band : Spectrum)
+        DrawLine(0, band.x1, band.y1, -1, 655, band.y2, band.colour);
+
+    // The 60-degree glass prism and the normal to its left face.
+    DrawLineAtAngle(0, 220, 270, 250, 60, White, 0);
+    DrawLine(0, 220, 270, 0, 250, 0, White);
+    DrawLineAtAngle(0, 470, 270, 250, 120, White, 0);
+    arc(345, 55, 35, White, 240, 300);
+    label(336, 72, QStringLiteral("60") + Degree, White);
+    label(310, 278, QStringLiteral("Glass Prism"), White);
+    DrawLineAtAngle(2, 470, 270, 280, 150, Magenta, 0);
+    const QPoint normalEnd = tipOf(470, 270, 280, 150);
+    PrintTextCentred(normalEnd.x(), normalEnd.y() - 15, QStringLiteral("Normal"), Magenta, 8, 0);
+
+    const Prism ray = prism(Slider1->value());
+    const float i = ray.incidence;
+    const float r = ray.refracted;
+    IncidenceAngle = i;
+    RefractiveIndex = 1.5f;
+    label(180, 370, QStringLiteral("Adjust Incident Angle"), White);
+
+    // In at the left face, bent towards its normal.
+    DrawLineAtAngle(0, 283, 161, 150, 150 + i, Yellow, 0);
+    arc(283, 161, 35, Yellow, 150, 150 + i + 1);
+    DrawLineAtAngle(0, 283, 161, ray.glassRay, 330 + r, Red, 0);
+    const QPoint q = tipOf(283, 161, ray.glassRay, 330 + r);
+    arc(283, 161, 35, Red, 330, 330 + r);
+
+    // The normal at the exit point and the angle the ray meets it at.
+    DrawLineAtAngle(2, q.x(), q.y(), 100, 30, Cyan, 0);
+    const QPoint exitNormal = tipOf(q.x(), q.y(), 100, 30);
+    PrintTextCentred(exitNormal.x(), exitNormal.y() - 15, QStringLiteral("Normal"), Cyan, 8, 0);
+    DrawLineAtAngle(2, q.x(), q.y(), 100, 210, Cyan, 0);
+    arc(q.x(), q.y(), 35, Red, 150 + r, 210);
+
+    if (ray.emerging) {
+        // Out into the air, bent away from the normal.
+        const float g = 30 - *ray.emerging;
+        DrawLineAtAngle(0, q.x(), q.y(), 150, g, Green, -1);
+        arc(q.x(), q.y(), 35, Green, g < 0 ? 360 + g : g, 30);
+    } else {
+        // Beyond the critical angle: reflected back into the glass, down to
+        // the base, at the angle it met the face at.
+        const float back = 270 - r;
+        const float toBase = (270 - q.y()) / std::cos(r * RadiansPerDegree);
+        DrawLineAtAngle(0, q.x(), q.y(), whole(toBase), back, Green, -1);
+        arc(q.x(), q.y(), 35, Green, 210, back);
+        label(q.x() + 15, q.y() + 5, QStringLiteral("Total internal reflection."), Green);
+    }
+}
+
+// ---- Sub-topic 8: illumination --------------------------------------------------------------------------
+
+void Optics::DrawIllumination()
+{
+    const Illumination e = illumination(Slider1->value(), Slider2->value(), Slider3->value());
+    const float w = e.height;
+
+    // Inverse-square law: the lamp at d above P.
+    label(50, 15, QStringLiteral("Inverse-square law"), White, false, 8, 1);
+    label(210, 365, QStringLiteral("Vertical d"), White);
+    label(35, 365, QStringLiteral("Luminance Intensity (cd)"), White);
+    const int16_t patch = whole(w / 2);
+    const float lampY = 300 - w * 1.5f;
+    const int g = Slider2->value();
+    DrawLightSource(170, lampY, rgb(g, g, 0));
+    // The lamp's intensity in candelas: its unit is the candela, not the lux.
+    label(200, whole(lampY), QStringLiteral("Candelas (cd) = ") + decimalText(e.intensity) + QStringLiteral(" cd"),
+          Yellow);
+    if (g > 5) {
+        // The cone starts below the lamp's label.
+        const float top = lampY + 45;
+        const float spread = patch * 45 / (300 - lampY);
+        DrawLine(2, 170 - spread, top, -1, 170 - patch, 300, DarkGrey);
+        DrawLine(2, 170 + spread, top, -1, 170 + patch, 300, DarkGrey);
+    }
+    DrawCircle(-2, 170, 300, patch, rgb(e.patchGrey, e.patchGrey, e.patchGrey), 0, 0, 0.25f);
+    DrawVerticalDimension(170, 300, w * 0.75f - 35, Cyan, -1, QStringLiteral("d = ") + lengthText(e.distanceCm), -1,
+                          -1);
+    label(163, 301, QStringLiteral("EP"), Red);
+
+    // Cosine rule: the lamp above a surface, Q at x to the side.
+    label(550, 45, QStringLiteral("Cosine rule"), White, false, 8, 1);
+    const float xd = e.offsetDrawn;
+    // The hatching leaves a gap for the label of Q.
+    const int16_t labelQ = whole(398 + xd);
+    DrawLine(0, 400, 220, 0, 200, 0, DarkCyan);
+    for (int x0 = 400; x0 <= 600; x0 += 5) {
+        if (x0 < labelQ - 2 || x0 > labelQ + 28)
+            DrawLine(0, x0, 220, 0, -8, 12, DarkCyan);
+    }
+    DrawLine(0, 400, 50, 0, 0, 170, Cyan);
+    const float slant = std::sqrt(xd * xd + 170 * 170);
+    DrawLineAtAngle(0, 400, 50, whole(slant), -e.slantAngle, Magenta, 0);
+    const QPoint h = tipOf(400, 50, whole(slant / 2), 5 - e.slantAngle);
+    label(h.x(), h.y(), QStringLiteral("h"), Magenta);
+    label(390, 130, QStringLiteral("d"), Cyan);
+    label(402, 65, Angle, White);
+    label(labelQ, 228, QStringLiteral("EQ"), Magenta);
+    // Labelled above, clear of the slanted line h.
+    DrawLightSource(400, 50, Yellow, true);
+    label(420, 285, QStringLiteral("Distance x = ") + lengthText(e.offset * 100), Green);
+    DrawHorizontalDimension(400, 245, whole(Slider3->value() / 255.0f * 100), Green, QStringLiteral("x"), -1, -1);
+
+    const QString d2 = QStringLiteral("d") + Squared;
+    const QString h2 = QStringLiteral("h") + Squared;
+    const QString cosine = QStringLiteral("Cos ") + Angle;
+    int16_t x = fraction(320, 350, QStringLiteral("Illuminance EP (lux)"), White, true,
+                         QStringLiteral("Luminance Intensity (cd)"), d2);
+    label(x + 10, 350, Equals + decimalText(e.underneath) + QStringLiteral(" lx"), White);
+    x = fraction(500, 75, QStringLiteral("Illuminance EQ"), White, true, QStringLiteral("cd"), h2);
+    label(x + 5, 75, cosine + QStringLiteral(" lx"), White);
+    label(580, 110, h2 + QStringLiteral(" = d") + Squared + QStringLiteral(" + x") + Squared, White);
+    PrintFractionOverRoot(580, 135, 8, cosine, White, -1, QStringLiteral("d"), h2, 0);
+    x = fraction(570, 172, QStringLiteral("EQ"), White, true, QStringLiteral("cd"), h2);
+    label(x + 5, 168, Times + QStringLiteral(" ") + cosine, White);
+    label(610, 195, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"), White);
+
+    CalculationsPage page(*this, 200);
+    calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, num(e.intensity), num(e.distance) + Squared,
+                 Equals + decimalText(e.underneath) + QStringLiteral(" lx"));
+    calcText(10, 55,
+             h2 + Equals + num(e.distance) + Squared + QStringLiteral(" + ") + num(e.offset) + Squared + Equals
+                 + num(e.slantSquared));
+    // cos = d / h, with h the square root of h².
+    PrintFractionOverRoot(10, 85, 8, cosine, CalcColour, -1, num(e.distance), num(e.slantSquared), 0);
+    calcText(printEnd() + 10, 85, Equals + num(e.cosine));
+    x = fraction(10, 135, QStringLiteral("EQ"), CalcColour, true, num(e.intensity), num(e.slantSquared));
+    x = calcText(x + 5, 135, Times + QStringLiteral(" ") + num(e.cosine));
+    calcText(x + 10, 135, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"));
+}
+
+// ---- Sub-topic 9: lenses -------------------------------------------------------------------------------------
+
+void Optics::DrawLenses()
+{
+    const float v = static_cast<float>(Slider1->value());
+    const float most = static_cast<float>(Slider1->max());
+    const float u = v / 100;
+    label(185, 365, QStringLiteral("Adjust focal length"), White);
+    DrawFocalLengthDiagram();
+
+    // A bi-convex lens on its axis with the focal points and twice the
+    // focal length either side.
+    arc(153, 300, 200, White, 340, 20);
+    arc(527, 300, 200, White, 160, 200);
+    DrawLine(3, 50, 300, 0, 600, 0, Cyan);
+    // The object's rays run above the axis and the image's below it: the
+    // marks stand on the other side, clear of them.
+    PrintTextCentred(140, 310, QStringLiteral("2f"), Cyan, 8, 0);
+    PrintTextCentred(240, 310, QStringLiteral("F2"), Cyan, 8, 0);
+    PrintTextCentred(440, 285, QStringLiteral("F1"), Cyan, 8, 0);
+    PrintTextCentred(540, 285, QStringLiteral("2f"), Cyan, 8, 0);
+
+    // The object and its inverted image on the central ray: together always
+    // 300 long, so the object comes nearer as the image moves away.
+    const int16_t objectRay = whole((most - v) * 0.75f);
+    DrawLineAtAngle(0, 340, 300, objectRay, 170, Yellow, 0);
+    const QPoint o = tipOf(340, 300, objectRay, 170);
+    DrawLine(0, o.x(), o.y(), -1, o.x(), 300, Red);
+    const int16_t imageRay = whole(v * 0.75f);
+    DrawLineAtAngle(0, 340, 300, imageRay, -10, White, 0);
+    const QPoint image = tipOf(340, 300, imageRay, -10);
+    DrawLine(0, image.x(), image.y(), -1, image.x(), 300, Green);
+    DrawLineAtAngle(0, 340, 300, imageRay, -10, White, 0);
+    DrawArrowUp(o.x(), o.y(), Red, 6);
+    PrintTextCentred(o.x(), o.y() - 18, QStringLiteral("Object"), Red, 8, 0);
+
+    // The ray parallel to the axis, through the lens and on to the image.
+    const int16_t parallel = whole(340 - o.x() - u * 2.7f - 7);
+    DrawLineAtAngle(0, o.x(), o.y(), parallel, 0, Cyan, -1);
+    const QPoint lensIn = tipOf(o.x(), o.y(), parallel, 0);
+    const int16_t inside = whole(u * 4.7f + 16);
+    const float insideAngle = -(3 - u) * 3;
+    DrawLineAtAngle(0, lensIn.x(), lensIn.y(), inside, insideAngle, Yellow, 0);
+    const QPoint lensOut = tipOf(lensIn.x(), lensIn.y(), inside, insideAngle);
+    DrawLine(0, lensOut.x(), lensOut.y(), -1, image.x(), image.y(), Magenta);
+    DrawArrowDown(image.x(), image.y(), Green, 6);
+    PrintTextCentred(image.x(), image.y() + 5, QStringLiteral("Image"), Green, 8, 0);
+}
+
+void Optics::DrawFocalLengthDiagram()
+{
+    const QPoint focus(340, 100);
+    arc(-60, 100, 250, White, 340, 20);
+    arc(410, 100, 250, White, 160, 200);
+    arc(249, 100, 250, White, 340, 20);
+    arc(759, 100, 250, White, 160, 200);
+    DrawLine(0, 484, 14, 0, 40, 0, White);
+    DrawLine(0, 485, 186, 0, 40, 0, White);
+    DrawCommands(175, 220, QStringLiteral("c15 nu25 br165 nu105 br165 u25"));
+    DrawHorizontalDimension(175, 220, 81, White, QStringLiteral("focal length lens A"), -1, -1);
+    DrawHorizontalDimension(340, 220, 81, White, QStringLiteral("focal length lens B"), -1, -1);
+    PrintTextCentred(340, 60, QStringLiteral("Focal point"), Magenta, 8, 0);
+    label(190, 20, QStringLiteral("bi-convex lens A"), White);
+
+    // Parallel rays brought together at the focal point by lens A.
+    struct Converging {
+        int x, y, path, angle;
+    };
+    static constexpr Converging In[] = {{56, 40, 18, -5},  {52, 60, 25, -4},  {50, 80, 30, -3}, {48, 100, 33, 0},
+                                        {50, 120, 30, 3}, {52, 140, 25, 4}, {56, 160, 18, 5}};
+    for (const Converging& ray : In) {
+        DrawLineAtAngle(0, ray.x, ray.y, 110, 0, Cyan, -1);
+        const QPoint lens = tipOf(ray.x, ray.y, 110, 0);
+        DrawLineAtAngle(0, lens.x(), lens.y(), ray.path, static_cast<float>(ray.angle), Yellow, 0);
+        const QPoint out = tipOf(lens.x(), lens.y(), ray.path, ray.angle);
+        DrawLine(0, out.x(), out.y(), -1, focus.x(), focus.y(), Magenta);
+    }
+
+    label(370, 20, QStringLiteral("bi-concave lens B"), White);
+    // Rays from the focal point spread out by lens B.
+    struct Diverging {
+        int length, angle, path, pathAngle, outAngle;
+    };
+    static constexpr Diverging Out[] = {{162, -22, 28, -5, -24}, {159, -15, 20, -3, -14}, {158, -7, 15, -2, -6},
+                                        {158, 0, 10, 0, 0},      {158, 7, 15, 2, 6},      {159, 15, 20, 3, 14},
+                                        {162, 22, 28, 5, 24}};
+    for (const Diverging& ray : Out) {
+        DrawLineAtAngle(0, focus.x(), focus.y(), ray.length, static_cast<float>(ray.angle), Magenta, -1);
+        const QPoint lens = tipOf(focus.x(), focus.y(), ray.length, ray.angle);
+        DrawLineAtAngle(0, lens.x(), lens.y(), ray.path, static_cast<float>(ray.pathAngle), Yellow, 0);
+        const QPoint out = tipOf(lens.x(), lens.y(), ray.path, ray.pathAngle);
+        // The outer rays end before they leave the figure's band, 4 units
+        // from the picture's top.
+        const double room = 96 - std::fabs(out.y() - 100.0);
+        const double rise = std::fabs(std::sin(ray.outAngle * RadiansPerDegree));
+        const int16_t length = rise * 120 > room ? whole(room / rise) : int16_t(120);
+        DrawLineAtAngle(0, out.x(), out.y(), length, static_cast<float>(ray.outAngle), Cyan, -1);
+    }
+}
