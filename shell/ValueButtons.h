@@ -127,8 +127,11 @@ inline constexpr ValueKind PositiveDecimal{"Positive Decimal No.", FormatDecimal
 inline constexpr ValueKind PositiveDecimalRounded{"Positive Decimal No.", FormatDecimalRounded};
 inline constexpr ValueKind PositiveInteger{"Positive Integer No.", FormatDecimalExact};
 
-// Mechanics: forces (masses are Weight, above).
+// Mechanics: forces (masses are Weight, above), speeds in cm/s and areas
+// in cm².
 inline constexpr ValueKind Newton{"Newton.", FormatForce};
+inline constexpr ValueKind Velocity{"Velocity.", FormatVelocity};
+inline constexpr ValueKind Area{"Area.", FormatArea};
 } // namespace valueKinds
 
 // A range rule of a value button, checked after an entry by the value-entry
