@@ -551,13 +551,14 @@ void MotionForce::DrawStrain()
         // Compression strain: the bar with its compressed part at the foot.
         x0 = 200;
         DrawLine(0, x0, 50, -1, x0 + 10, 50 + length, DarkYellow, QStringLiteral("BF"));
-        DrawLine(0, x0 + 13, 50, -1, x0 + 88, 50, Black);
+        DrawLine(0, x0 + 13, 50, -1, x0 + 108, 50, Black);
         DrawLine(0, x0, 50 + length - e, -1, x0 + 10, 50 + length, DarkGreen, QStringLiteral("BF"));
         yb = whole(50 + length);
         DrawVerticalDimension(x0 + 55, yb, e / 2 - 8, DarkGreen, -1, QStringLiteral("compression"), -1, -1);
         DrawLine(0, x0 + 13, yb - e, -1, x0 + 63, yb - e, LightGrey);
-        DrawLine(0, x0 + 13, yb, -1, x0 + 88, yb, LightGrey);
-        DrawVerticalDimension(x0 + 80, yb, length / 2 - 8, DarkYellow, -1, original, -1, -1);
+        DrawLine(0, x0 + 13, yb, -1, x0 + 108, yb, LightGrey);
+        // The length stands clear of the compression's label.
+        DrawVerticalDimension(x0 + 100, yb, length / 2 - 8, DarkYellow, -1, original, -1, -1);
         DrawVerticalDimension(x0 + 5, yb + 52, 18, DarkMagenta, -1, QStringLiteral("Compression force"), 0, -1);
     }
     if (const auto s = panelScale(100)) {

@@ -15,6 +15,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace worked;
 
@@ -59,6 +60,34 @@ QString plainText(float value)
     return TrimBlanks(StandardText(value));
 }
 
+// The printed width of a label (size code 8), in drawing units.
+double labelWidth(const QString& text, bool bold = false)
+{
+    return MarkupWidth(text, worked::TextSize, bold).value_or(0);
+}
+
+// Clears the grid where a label of that width will stand, with its top
+// left at (x, y), so that no grid line runs through its letters.
+void clearGround(double x, double y, double width)
+{
+    DrawLine(0, x - 1, y, -1, x + width + 1, y + 13, White, QStringLiteral("BF"));
+}
+
+// The grid cleared behind a dimension's label: a horizontal dimension
+// prints it in the gap at its middle, a vertical one (not centred) starting
+// at its x, half-way up.
+void clearHorizontalDimensionLabel(double x, double y, int16_t halfLength, const QString& text)
+{
+    const double width = labelWidth(text);
+    clearGround(x + whole(halfLength - width / 2) + 2, y - 6, width);
+}
+
+void clearVerticalDimensionLabel(double x, double y, double halfLength, bool centred, const QString& text)
+{
+    const double width = labelWidth(text);
+    clearGround(centred ? x - width / 2 : x, y - (halfLength + 13), width);
+}
+
 } // namespace
 
 void MotionForce::DrawMotionGraphAxes(const QString& unitLabel)
@@ -94,18 +123,6 @@ void MotionForce::DrawDisplacementTimeGraph()
     setCaption(subTopicCaption());
     DrawMotionGraphAxes(QStringLiteral("s/cm"));
 
-    // The object's path A-B-C-D.
-    DrawCircle(0, 40, 210, 98, Red, mensuration::arcAngle(280), mensuration::arcAngle(340));
-    DrawLine(0, 143, 210, 0, -13, 40, Red);
-    DrawCircle(0, 395, 307, 270, Red, mensuration::arcAngle(90), mensuration::arcAngle(160));
-    DrawCircle(0, 398, 217, 180, Red, mensuration::arcAngle(43), mensuration::arcAngle(90));
-    label(360, 55, QStringLiteral("Object path."), Red);
-    const char* const letters[] = {"A", "B", "C", "D"};
-    const int16_t letterX[] = {65, 150, 385, 505};
-    const int16_t letterY[] = {280, 220, 20, 80};
-    for (int i = 0; i < 4; ++i)
-        label(letterX[i], letterY[i], QString::fromLatin1(letters[i]), DarkMagenta, true);
-
     GradientAngle = onCircle(GradientAngle);
     const float angle = GradientAngle;
     const QPointF pivot = gridPoint(GraphX1, GraphY1);
@@ -121,6 +138,46 @@ void MotionForce::DrawDisplacementTimeGraph()
     const int16_t e2x = whole(px - 51 * c);
     const int16_t e2y = whole(py + 51 * s);
 
+    // The dimensions stand beside the rise and below (or above) the run,
+    // on the side the line's first end points to.
+    const int degrees = whole(angle);
+    struct Dimensions {
+        int16_t runX, runY, runHalf;
+        int16_t riseX, riseBottom;
+        float riseHalf;
+    };
+    Dimensions d{};
+    if (degrees <= 90)
+        d = {e2x, int16_t(e2y + 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e2y, (e2y - e1y) / 2.0f - 8};
+    else if (degrees <= 180)
+        d = {e1x, int16_t(e2y + 10), whole((e2x - e1x) / 2.0), int16_t(e1x - 10), e2y, (e2y - e1y) / 2.0f - 8};
+    else if (degrees <= 270)
+        d = {e1x, int16_t(e2y - 10), whole((e2x - e1x) / 2.0), int16_t(e1x - 10), e1y, (e1y - e2y) / 2.0f - 8};
+    else
+        d = {e2x, int16_t(e2y - 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e1y, (e1y - e2y) / 2.0f - 8};
+    const QString runText = numberText(static_cast<float>(std::abs(e1x - e2x) / Division));
+    const QString riseText = numberText(static_cast<float>(std::abs(e1y - e2y) / Division));
+
+    // The labels stand on cleared ground, the figure over it.
+    const QString pathLabel = QStringLiteral("Object path.");
+    clearGround(360, 55, labelWidth(pathLabel));
+    const char* const letters[] = {"A", "B", "C", "D"};
+    const int16_t letterX[] = {65, 150, 385, 505};
+    const int16_t letterY[] = {280, 220, 20, 80};
+    for (int i = 0; i < 4; ++i)
+        clearGround(letterX[i], letterY[i], labelWidth(QString::fromLatin1(letters[i]), true));
+    clearHorizontalDimensionLabel(d.runX, d.runY, d.runHalf, runText);
+    clearVerticalDimensionLabel(d.riseX, d.riseBottom, d.riseHalf, false, riseText);
+
+    // The object's path A-B-C-D.
+    DrawCircle(0, 40, 210, 98, Red, mensuration::arcAngle(280), mensuration::arcAngle(340));
+    DrawLine(0, 143, 210, 0, -13, 40, Red);
+    DrawCircle(0, 395, 307, 270, Red, mensuration::arcAngle(90), mensuration::arcAngle(160));
+    DrawCircle(0, 398, 217, 180, Red, mensuration::arcAngle(43), mensuration::arcAngle(90));
+    label(360, 55, pathLabel, Red);
+    for (int i = 0; i < 4; ++i)
+        label(letterX[i], letterY[i], QString::fromLatin1(letters[i]), DarkMagenta, true);
+
     // Rise and run, dotted: down (or up) from the first end to the second
     // end's height, then across to the second end.
     const double riseEnd = e1y + 2 * (pivot.y() - e1y);
@@ -130,25 +187,8 @@ void MotionForce::DrawDisplacementTimeGraph()
     DrawLineAtAngle(0, px, py, 75, angle, DarkBlue, 0);
     DrawLineAtAngle(0, px, py, 75, angle + 180, DarkBlue, 0);
     DrawSmallDot(px, py, DarkBlue);
-
-    // The dimensions stand beside the rise and below (or above) the run,
-    // on the side the line's first end points to.
-    const int degrees = whole(angle);
-    const QString runText = numberText(static_cast<float>(std::abs(e1x - e2x) / Division));
-    const QString riseText = numberText(static_cast<float>(std::abs(e1y - e2y) / Division));
-    if (degrees <= 90) {
-        DrawHorizontalDimension(e2x, e2y + 10, whole((e1x - e2x) / 2.0), Blue, runText, -1, -1);
-        DrawVerticalDimension(e1x + 10, e2y, (e2y - e1y) / 2.0f - 8, Blue, 0, riseText, -1, -1);
-    } else if (degrees <= 180) {
-        DrawHorizontalDimension(e1x, e2y + 10, whole((e2x - e1x) / 2.0), Blue, runText, -1, -1);
-        DrawVerticalDimension(e1x - 10, e2y, (e2y - e1y) / 2.0f - 8, Blue, 0, riseText, -1, -1);
-    } else if (degrees <= 270) {
-        DrawHorizontalDimension(e1x, e2y - 10, whole((e2x - e1x) / 2.0), Blue, runText, -1, -1);
-        DrawVerticalDimension(e1x - 10, e1y, (e1y - e2y) / 2.0f - 8, Blue, 0, riseText, -1, -1);
-    } else {
-        DrawHorizontalDimension(e2x, e2y - 10, whole((e1x - e2x) / 2.0), Blue, runText, -1, -1);
-        DrawVerticalDimension(e1x + 10, e1y, (e1y - e2y) / 2.0f - 8, Blue, 0, riseText, -1, -1);
-    }
+    DrawHorizontalDimension(d.runX, d.runY, d.runHalf, Blue, runText, -1, -1);
+    DrawVerticalDimension(d.riseX, d.riseBottom, d.riseHalf, Blue, 0, riseText, -1, -1);
 
     // The gradient as the dimensions show it (two decimals), signed by the
     // line's slope: rising to the right is positive, whichever way the line
@@ -184,7 +224,6 @@ void MotionForce::DrawVelocityTimeGraph()
 {
     setCaption(subTopicCaption());
     DrawMotionGraphAxes(QStringLiteral("v cm/s"));
-    DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,25 m60,-30"));
 
     const QString x1Text = decimalText(GraphX1);
     const QString y1Text = decimalText(GraphY1);
@@ -193,7 +232,25 @@ void MotionForce::DrawVelocityTimeGraph()
     const QPointF p1 = gridPoint(GraphX1, GraphY1);
     const QPointF p2 = gridPoint(GraphX2, GraphY2);
     const QPointF d = p1 - p2;
+    const QString comma = QStringLiteral(", ");
+    const QString p1Text = QStringLiteral("(") + x1Text + comma + y1Text + QStringLiteral(")");
+    const QString p2Text = QStringLiteral("(") + x2Text + comma + y2Text + QStringLiteral(")");
+    const double across = std::fabs(d.x());
+    const double up = std::fabs(d.y());
+    const QString acrossText = numberText(static_cast<float>(across / Division));
+    const QString upText = numberText(static_cast<float>(up / Division));
+    const double runLeft = std::min(p1.x(), p2.x());
+    const double riseBottom = std::max(p1.y(), p2.y());
 
+    // The labels stand on cleared ground, the figure over it.
+    for (const auto& [p, text] : {std::pair{p1, p1Text}, std::pair{p2, p2Text}}) {
+        const double width = labelWidth(text);
+        clearGround(whole(p.x() - 10) - width, whole(p.y() - 15), width);
+    }
+    clearHorizontalDimensionLabel(runLeft, 290, whole(across / 2), acrossText);
+    clearVerticalDimensionLabel(100, riseBottom, (up - 15) / 2, true, upText);
+
+    DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,25 m60,-30"));
     // The line through both points, drawn on a point-to-point length beyond
     // each of them.
     DrawLine(0, p1.x(), p1.y(), -1, p2.x(), p2.y(), DarkBlue);
@@ -201,22 +258,15 @@ void MotionForce::DrawVelocityTimeGraph()
     DrawLine(0, p2.x(), p2.y(), 0, -d.x(), -d.y(), DarkBlue);
     DrawSmallDot(whole(p1.x()), whole(p1.y()), DarkRed);
     DrawSmallDot(whole(p2.x()), whole(p2.y()), DarkGreen);
-    const QString comma = QStringLiteral(", ");
-    PrintTextRightAligned(whole(p1.x() - 10), whole(p1.y() - 15),
-                          QStringLiteral("(") + x1Text + comma + y1Text + QStringLiteral(")"), DarkRed, 8, 0);
-    PrintTextRightAligned(whole(p2.x() - 10), whole(p2.y() - 15),
-                          QStringLiteral("(") + x2Text + comma + y2Text + QStringLiteral(")"), DarkGreen, 8, 0);
+    PrintTextRightAligned(whole(p1.x() - 10), whole(p1.y() - 15), p1Text, DarkRed, 8, 0);
+    PrintTextRightAligned(whole(p2.x() - 10), whole(p2.y() - 15), p2Text, DarkGreen, 8, 0);
 
     for (const QPointF& p : {p1, p2}) {
         DrawLine(2, p.x(), p.y(), -1, p.x(), 290, DarkGrey);
         DrawLine(2, p.x(), p.y(), -1, 100, p.y(), DarkGrey);
     }
-    const double across = std::fabs(d.x());
-    const double up = std::fabs(d.y());
-    DrawHorizontalDimension(std::min(p1.x(), p2.x()), 290, whole(across / 2), DarkMagenta,
-                            numberText(static_cast<float>(across / Division)), -1, -1);
-    DrawVerticalDimension(100, std::max(p1.y(), p2.y()), (up - 15) / 2, DarkMagenta, -1,
-                          numberText(static_cast<float>(up / Division)), -1, -1);
+    DrawHorizontalDimension(runLeft, 290, whole(across / 2), DarkMagenta, acrossText, -1, -1);
+    DrawVerticalDimension(100, riseBottom, (up - 15) / 2, DarkMagenta, -1, upText, -1, -1);
 
     // The line's angle above the time axis; a vertical line stands at 90
     // degrees, and two points in one place give no line.
