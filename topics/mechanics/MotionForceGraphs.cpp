@@ -73,20 +73,43 @@ void clearGround(double x, double y, double width)
     DrawLine(0, x - 1, y, -1, x + width + 1, y + 13, White, QStringLiteral("BF"));
 }
 
-// The grid cleared behind a dimension's label: a horizontal dimension
-// prints it in the gap at its middle, a vertical one (not centred) starting
-// at its x, half-way up.
-void clearHorizontalDimensionLabel(double x, double y, int16_t halfLength, const QString& text)
-{
-    const double width = labelWidth(text);
-    clearGround(x + whole(halfLength - width / 2) + 2, y - 6, width);
-}
+// A dimension on the grid with its label.  clear() clears the grid where
+// the label will stand, draw() draws the dimension over it.  A dimension
+// that spans nothing shows its label alone beside its point: its
+// arrowheads would meet over the label.
+struct GridDimension {
+    bool horizontal;
+    double x, y;    // the start of a horizontal one, the foot of a vertical one
+    double half;    // half-length
+    bool centred;   // a vertical one's label centred on x, else starting at x
+    bool empty;     // spans nothing
+    QString text;
+    int32_t colour;
 
-void clearVerticalDimensionLabel(double x, double y, double halfLength, bool centred, const QString& text)
-{
-    const double width = labelWidth(text);
-    clearGround(centred ? x - width / 2 : x, y - (halfLength + 13), width);
-}
+    QPointF labelAt() const
+    {
+        const double width = labelWidth(text);
+        if (horizontal)
+            return {empty ? x + 5 : x + whole(half - width / 2) + 2, y - 6};
+        return {centred ? x - width / 2 : x, empty ? y - 16 : y - (half + 13)};
+    }
+    void clear() const
+    {
+        const QPointF at = labelAt();
+        clearGround(at.x(), at.y(), labelWidth(text));
+    }
+    void draw() const
+    {
+        if (empty) {
+            const QPointF at = labelAt();
+            label(whole(at.x()), whole(at.y()), text, colour);
+        } else if (horizontal) {
+            DrawHorizontalDimension(x, y, whole(half), colour, text, -1, -1);
+        } else {
+            DrawVerticalDimension(x, y, half, colour, centred ? -1 : 0, text, -1, -1);
+        }
+    }
+};
 
 } // namespace
 
@@ -155,8 +178,12 @@ void MotionForce::DrawDisplacementTimeGraph()
         d = {e1x, int16_t(e2y - 10), whole((e2x - e1x) / 2.0), int16_t(e1x - 10), e1y, (e1y - e2y) / 2.0f - 8};
     else
         d = {e2x, int16_t(e2y - 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e1y, (e1y - e2y) / 2.0f - 8};
-    const QString runText = numberText(static_cast<float>(std::abs(e1x - e2x) / Division));
-    const QString riseText = numberText(static_cast<float>(std::abs(e1y - e2y) / Division));
+    const int run = std::abs(e1x - e2x);
+    const int rise = std::abs(e1y - e2y);
+    const GridDimension runDimension{true, double(d.runX), double(d.runY), double(d.runHalf), false, run == 0,
+                                     numberText(static_cast<float>(run / Division)), Blue};
+    const GridDimension riseDimension{false, double(d.riseX), double(d.riseBottom), d.riseHalf, false, rise == 0,
+                                      numberText(static_cast<float>(rise / Division)), Blue};
 
     // The labels stand on cleared ground, the figure over it.
     const QString pathLabel = QStringLiteral("Object path.");
@@ -166,8 +193,8 @@ void MotionForce::DrawDisplacementTimeGraph()
     const int16_t letterY[] = {280, 220, 20, 80};
     for (int i = 0; i < 4; ++i)
         clearGround(letterX[i], letterY[i], labelWidth(QString::fromLatin1(letters[i]), true));
-    clearHorizontalDimensionLabel(d.runX, d.runY, d.runHalf, runText);
-    clearVerticalDimensionLabel(d.riseX, d.riseBottom, d.riseHalf, false, riseText);
+    runDimension.clear();
+    riseDimension.clear();
 
     // The object's path A-B-C-D.
     DrawCircle(0, 40, 210, 98, Red, mensuration::arcAngle(280), mensuration::arcAngle(340));
@@ -187,14 +214,12 @@ void MotionForce::DrawDisplacementTimeGraph()
     DrawLineAtAngle(0, px, py, 75, angle, DarkBlue, 0);
     DrawLineAtAngle(0, px, py, 75, angle + 180, DarkBlue, 0);
     DrawSmallDot(px, py, DarkBlue);
-    DrawHorizontalDimension(d.runX, d.runY, d.runHalf, Blue, runText, -1, -1);
-    DrawVerticalDimension(d.riseX, d.riseBottom, d.riseHalf, Blue, 0, riseText, -1, -1);
+    runDimension.draw();
+    riseDimension.draw();
 
     // The gradient as the dimensions show it (two decimals), signed by the
     // line's slope: rising to the right is positive, whichever way the line
     // was turned to get there.  A vertical line has no gradient.
-    const int run = std::abs(e1x - e2x);
-    const int rise = std::abs(e1y - e2y);
     QString gradient;
     if (run == 0) {
         gradient = Equals + undefinedText();
@@ -215,7 +240,7 @@ void MotionForce::DrawDisplacementTimeGraph()
     label(330, 380, QStringLiteral("d represents change"), Black);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Gradient"), true, riseText, runText, gradient);
+    calcFraction(10, 25, QStringLiteral("Gradient"), true, riseDimension.text, runDimension.text, gradient);
 }
 
 // ---- Sub-topic 2: velocity / time graph -----------------------------------------------------------
@@ -237,18 +262,18 @@ void MotionForce::DrawVelocityTimeGraph()
     const QString p2Text = QStringLiteral("(") + x2Text + comma + y2Text + QStringLiteral(")");
     const double across = std::fabs(d.x());
     const double up = std::fabs(d.y());
-    const QString acrossText = numberText(static_cast<float>(across / Division));
-    const QString upText = numberText(static_cast<float>(up / Division));
-    const double runLeft = std::min(p1.x(), p2.x());
-    const double riseBottom = std::max(p1.y(), p2.y());
+    const GridDimension acrossDimension{true, std::min(p1.x(), p2.x()), 290, double(whole(across / 2)), false,
+                                        across == 0, numberText(static_cast<float>(across / Division)), DarkMagenta};
+    const GridDimension upDimension{false, 100, std::max(p1.y(), p2.y()), (up - 15) / 2, true, up == 0,
+                                    numberText(static_cast<float>(up / Division)), DarkMagenta};
 
     // The labels stand on cleared ground, the figure over it.
     for (const auto& [p, text] : {std::pair{p1, p1Text}, std::pair{p2, p2Text}}) {
         const double width = labelWidth(text);
         clearGround(whole(p.x() - 10) - width, whole(p.y() - 15), width);
     }
-    clearHorizontalDimensionLabel(runLeft, 290, whole(across / 2), acrossText);
-    clearVerticalDimensionLabel(100, riseBottom, (up - 15) / 2, true, upText);
+    acrossDimension.clear();
+    upDimension.clear();
 
     DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,25 m60,-30"));
     // The line through both points, drawn on a point-to-point length beyond
@@ -265,8 +290,8 @@ void MotionForce::DrawVelocityTimeGraph()
         DrawLine(2, p.x(), p.y(), -1, p.x(), 290, DarkGrey);
         DrawLine(2, p.x(), p.y(), -1, 100, p.y(), DarkGrey);
     }
-    DrawHorizontalDimension(runLeft, 290, whole(across / 2), DarkMagenta, acrossText, -1, -1);
-    DrawVerticalDimension(100, riseBottom, (up - 15) / 2, DarkMagenta, -1, upText, -1, -1);
+    acrossDimension.draw();
+    upDimension.draw();
 
     // The line's angle above the time axis; a vertical line stands at 90
     // degrees, and two points in one place give no line.

@@ -237,6 +237,19 @@ TEST_F(MotionForceTest, UpDownArrowsTurnTheLineRoundTheCircle)
     EXPECT_EQ(window->GradientAngle, 45.0f);
 }
 
+TEST_F(MotionForceTest, DimensionsOfNothingShowTheirLabelAlone)
+{
+    // A flat line has no rise: its label reads 0.
+    ASSERT_NE(open(1), nullptr);
+    window->turnGradientLine(-45);
+    EXPECT_TRUE(picture().contains(QStringLiteral("0"))) << drawing().toStdString();
+    // Two points at one time: no run, and the line stands upright.
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(enterValue(window, 2, QStringLiteral("12")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("0"))) << drawing().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("4.10")));
+}
+
 // ---- Set-up and state ------------------------------------------------------------------------------------
 
 TEST_F(MotionForceTest, EverySetUpRestoresTheSharedValues)
