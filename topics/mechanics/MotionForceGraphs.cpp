@@ -74,24 +74,29 @@ void clearGround(double x, double y, double width)
 }
 
 // A dimension on the grid with its label.  clear() clears the grid where
-// the label will stand, draw() draws the dimension over it.  A dimension
-// that spans nothing shows its label alone beside its point: its
-// arrowheads would meet over the label.
+// the label will stand, draw() draws the dimension over it.  A span too
+// short to hold its arrowheads and label shows the label alone, just past
+// the span's end (beyond the upper end of a vertical one): the arrowheads
+// would meet over it.
 struct GridDimension {
     bool horizontal;
-    double x, y;    // the start of a horizontal one, the foot of a vertical one
-    double half;    // half-length
+    double x, y;    // the left end of a horizontal one, the foot of a vertical one
+    double half;    // half-length as the dimension takes it
     bool centred;   // a vertical one's label centred on x, else starting at x
-    bool empty;     // spans nothing
+    double span;    // the length measured
     QString text;
     int32_t colour;
 
+    bool fits() const
+    {
+        return horizontal ? half - labelWidth(text) / 2 >= 6 : half >= 7;
+    }
     QPointF labelAt() const
     {
         const double width = labelWidth(text);
         if (horizontal)
-            return {empty ? x + 5 : x + whole(half - width / 2) + 2, y - 6};
-        return {centred ? x - width / 2 : x, empty ? y - 16 : y - (half + 13)};
+            return {fits() ? x + whole(half - width / 2) + 2 : x + span + 5, y - 6};
+        return {centred ? x - width / 2 : x, fits() ? y - (half + 13) : y - span - 16};
     }
     void clear() const
     {
@@ -100,7 +105,7 @@ struct GridDimension {
     }
     void draw() const
     {
-        if (empty) {
+        if (!fits()) {
             const QPointF at = labelAt();
             label(whole(at.x()), whole(at.y()), text, colour);
         } else if (horizontal) {
@@ -180,9 +185,9 @@ void MotionForce::DrawDisplacementTimeGraph()
         d = {e2x, int16_t(e2y - 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e1y, (e1y - e2y) / 2.0f - 8};
     const int run = std::abs(e1x - e2x);
     const int rise = std::abs(e1y - e2y);
-    const GridDimension runDimension{true, double(d.runX), double(d.runY), double(d.runHalf), false, run == 0,
+    const GridDimension runDimension{true, double(d.runX), double(d.runY), double(d.runHalf), false, double(run),
                                      numberText(static_cast<float>(run / Division)), Blue};
-    const GridDimension riseDimension{false, double(d.riseX), double(d.riseBottom), d.riseHalf, false, rise == 0,
+    const GridDimension riseDimension{false, double(d.riseX), double(d.riseBottom), d.riseHalf, false, double(rise),
                                       numberText(static_cast<float>(rise / Division)), Blue};
 
     // The labels stand on cleared ground, the figure over it.
@@ -263,8 +268,8 @@ void MotionForce::DrawVelocityTimeGraph()
     const double across = std::fabs(d.x());
     const double up = std::fabs(d.y());
     const GridDimension acrossDimension{true, std::min(p1.x(), p2.x()), 290, double(whole(across / 2)), false,
-                                        across == 0, numberText(static_cast<float>(across / Division)), DarkMagenta};
-    const GridDimension upDimension{false, 100, std::max(p1.y(), p2.y()), (up - 15) / 2, true, up == 0,
+                                        across, numberText(static_cast<float>(across / Division)), DarkMagenta};
+    const GridDimension upDimension{false, 100, std::max(p1.y(), p2.y()), (up - 15) / 2, true, up,
                                     numberText(static_cast<float>(up / Division)), DarkMagenta};
 
     // The labels stand on cleared ground, the figure over it.

@@ -204,7 +204,9 @@ TEST_F(MotionForceTest, GradientSignFollowsTheSlope)
                           {90, " 225\u00B0", "= + 1"},
                           {90, " 315\u00B0", "= - 1"},
                           {-135, " 180\u00B0", "= + 0"},
-                          {-90, " 90\u00B0", "= undefined"}};
+                          {-90, " 90\u00B0", "= undefined"},
+                          // A shallow line: the gradient as its two decimals show it.
+                          {265, " 355\u00B0", "= - .078"}};
     for (const Turn& t : turns) {
         window->turnGradientLine(t.by);
         EXPECT_EQ(window->Label2->caption(), QString::fromUtf8(t.angle));
@@ -243,6 +245,9 @@ TEST_F(MotionForceTest, DimensionsOfNothingShowTheirLabelAlone)
     ASSERT_NE(open(1), nullptr);
     window->turnGradientLine(-45);
     EXPECT_TRUE(picture().contains(QStringLiteral("0"))) << drawing().toStdString();
+    // A rise too short for arrowheads shows its label alone too.
+    window->turnGradientLine(-5);
+    EXPECT_TRUE(picture().contains(QStringLiteral("0.67"))) << drawing().toStdString();
     // Two points at one time: no run, and the line stands upright.
     ASSERT_NE(open(2), nullptr);
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("12")));
