@@ -236,7 +236,6 @@ void MotionForce::DrawDensity()
     const WorkedResult relative = mass ? quotientResult(*mass, volume) : failedWith(mass);
     const WorkedResult density = relative;
     const QString g = QStringLiteral("g");
-    const QString gramsPerCc = QStringLiteral("g/cm\u00B3");
 
     label(30, 20, QStringLiteral("Volume = ") + mensuration::volumeText(volume), DarkGreen);
     label(30, 40, QStringLiteral("Substance = ") + decimalText(SubstanceDensity), DarkYellow);
@@ -253,7 +252,7 @@ void MotionForce::DrawDensity()
     label(end + 10, 240, Equals + decimalWith(relative, QString()), DarkBlue);
     label(40, 265, QStringLiteral("Check."), Black, false, 8, 1);
     end = fraction(40, 290, QStringLiteral("Density"), Red, true, QStringLiteral("Mass"), QStringLiteral("Volume"));
-    label(end + 10, 290, Equals + decimalWith(density, gramsPerCc), Red);
+    label(end + 10, 290, Equals + resultText(density, densityText), Red);
 
     CalculationsPage page(*this, 148);
     calcText(10, 25, QStringLiteral("Mass of substance = ") + num(SubstanceDensity) + Times + num(volume) + Equals
@@ -262,7 +261,7 @@ void MotionForce::DrawDensity()
     calcFraction(10, 80, QStringLiteral("Relative density (ratio)"), true, resultNumber(mass), resultNumber(water),
                  Equals + decimalWith(relative, QString()));
     calcFraction(10, 110, QStringLiteral("Density"), true, resultNumber(mass), num(volume),
-                 Equals + decimalWith(density, gramsPerCc));
+                 Equals + resultText(density, densityText));
 }
 
 // ---- Sub-topic 4: momentum -----------------------------------------------------------------
