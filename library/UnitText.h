@@ -37,6 +37,7 @@ inline QString conductanceText(float siemens) { return unitText<FormatConductanc
 inline QString lengthText(float centimetres) { return unitText<FormatLength>(centimetres); }
 inline QString forceText(float newtons) { return unitText<FormatForce>(newtons); }
 inline QString massText(float grams) { return unitText<FormatMass>(grams); }
+inline QString densityText(float gramsPerCubicCentimetre) { return unitText<FormatDensity>(gramsPerCubicCentimetre); }
 inline QString torqueText(float newtonMetres) { return unitText<FormatTorque>(newtonMetres); }
 inline QString angleDegreesText(float degrees) { return unitText<FormatAngle>(degrees); }
 // A force with its sign: FormatForce writes the magnitude, so a negative

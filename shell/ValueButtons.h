@@ -129,8 +129,11 @@ inline constexpr ValueKind PositiveInteger{"Positive Integer No.", FormatDecimal
 // Whole numbers of either sign, shown through the rounded display: (-80).
 inline constexpr ValueKind Integer{"Integer No.", FormatDecimalRounded};
 
-// Mechanics: forces (masses are Weight, above).
+// Mechanics: forces (masses are Weight, above), speeds in cm/s and areas
+// in cm².
 inline constexpr ValueKind Newton{"Newton.", FormatForce};
+inline constexpr ValueKind Velocity{"Velocity.", FormatVelocity};
+inline constexpr ValueKind Area{"Area.", FormatArea};
 } // namespace valueKinds
 
 // A range rule of a value button, checked after an entry by the value-entry

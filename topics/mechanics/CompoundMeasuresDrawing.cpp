@@ -19,7 +19,6 @@ const QString Equals = QStringLiteral(" = ");
 const QString Times = QStringLiteral(" \u00D7 ");
 
 QString volumeText(float cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
-QString densityText(float gramsPerCubicCentimetre) { return unitText<FormatDensity>(gramsPerCubicCentimetre); }
 QString milesText(float miles) { return unitText<FormatMiles>(miles); }
 QString mphText(float milesPerHour) { return unitText<FormatSpeedMph>(milesPerHour); }
 

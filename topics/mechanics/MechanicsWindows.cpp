@@ -6,6 +6,7 @@
 #include "topics/mechanics/Geometry.h"
 #include "topics/mechanics/Machines.h"
 #include "topics/mechanics/Optics.h"
+#include "topics/mechanics/MotionForce.h"
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
 #include "topics/mechanics/Volume.h"
 
@@ -17,6 +18,7 @@ void registerMechanicsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("Volume"), [] { return new Volume; });
     registry.registerForm(QStringLiteral("CompoundMeasures"), [] { return new CompoundMeasures; });
     registry.registerForm(QStringLiteral("Geometry"), [] { return new Geometry; });
+    registry.registerForm(QStringLiteral("MotionForce"), [] { return new MotionForce; });
     registry.registerForm(QStringLiteral("Machines"), [] { return new Machines; });
     registry.registerForm(QStringLiteral("Optics"), [] { return new Optics; });
 }

@@ -1,0 +1,303 @@
+#include "support/TopicWindowFixture.h"
+#include "support/Timing.h"
+
+#include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+#include "topics/mechanics/MotionForce.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("MotionForce");
+
+class MotionForceTest : public TopicWindowFixture<MotionForce> {
+protected:
+    MotionForceTest() : TopicWindowFixture(QStringLiteral("MotionForce")) {}
+
+    QString drawing() const { return picture().join(QStringLiteral(" | ")); }
+    QString page() const { return calculations().join(QStringLiteral(" | ")); }
+
+    bool rotateControlsShown() const
+    {
+        return !window->UpDown1[0]->isHidden() && !window->UpDown1[1]->isHidden() && !window->Label1->isHidden()
+               && !window->Label2->isHidden();
+    }
+};
+
+const QString Sq = QStringLiteral("\u00B2");
+
+// ---- Each sub-topic with its defaults -----------------------------------------------------
+
+class MotionForceDefaultsTest : public MotionForceTest, public ::testing::WithParamInterface<SubTopicDefaults> {};
+
+TEST_P(MotionForceDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const SubTopicDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("MOTION"));
+    EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
+    EXPECT_EQ(window->SSPanel1->caption(), window->caption());
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(CurrentPicture, window->Picture1);
+    // Only the displacement graph turns its line.
+    EXPECT_EQ(rotateControlsShown(), c.subTopic == 1);
+    // Print, copy, notes, calculations and the zoom buttons; never a graph.
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, MotionForceDefaultsTest,
+    ::testing::Values(
+        SubTopicDefaults{0, "Speed, Velocity and Acceleration.",
+                         {"Distance", "Time taken", "Initial speed", "Final speed"},
+                         {"200m", "5s", "15m/s", "35m/s"},
+                         {"Distance = 200m", "Time taken = 5s", "Initial speed = 15m/s", "Final speed = 35m/s",
+                          "= 40m/s", "= 4m/s" + Sq, "Distance covered"},
+                         {"20000", "5", "= 4000 = 40m/s", "3500 - 1500", "= 400 = 4m/s" + Sq}},
+        SubTopicDefaults{1, "Displacement / Time Graph.", {"Pivot x", "Pivot y"}, {"10", "12.60"},
+                         {"= + 1", "6", "Object path.", "s/cm", "time/s", "\u00D710/div", "\u00D71/div"},
+                         {"6", "= + 1"}},
+        SubTopicDefaults{2, "Velocity / Time Graph.",
+                         {"Horizontal x1", "Vertical y1", "Horizontal x2", "Vertical y2", "x Scale/div", "y Scale/div"},
+                         {"12", "8.40", "15", "12.50", "1", "10"},
+                         {"(12, 8.40)", "(15, 12.50)", "3", "4.10", "= 53.81\u00B0", "v cm/s",
+                          // The area under the line: (84 + 125) / 2 cm/s for 3 s.
+                          "distance travelled = average velocity \u00D7 time = 3.14m"},
+                         {"12.50 - 8.40", "15 - 12", "4.10", "3", "= 53.81\u00B0",
+                          "distance travelled = (0.5 \u00D7 209) \u00D7 3 = 3.14m"}},
+        SubTopicDefaults{3, "Mass (Density and Relative Density).", {"Volume", "Substance"}, {"10cm\u00B3", "2.70"},
+                         {"Volume = 10cm\u00B3", "Substance = 2.70",
+                          "Mass of substance (g) = Density of Substance \u00D7 Volume = 27g",
+                          "Mass of water = 1 \u00D7 Volume = 10g", "= 2.70", "= 2.70g/cm\u00B3", "Gold", "19.28",
+                          "Lead Sphere."},
+                         {"Mass of substance = 2.70 \u00D7 10 = 27g", "Mass of water = 1 \u00D7 10 = 10g", "27",
+                          "10", "= 2.70", "= 2.70g/cm\u00B3"}},
+        SubTopicDefaults{4, "Momentum.", {"Distance", "Time taken", "Initial speed", "Final speed", "Mass"},
+                         {"200m", "5s", "15m/s", "35m/s", "250g"},
+                         {"Velocity = 40m/s", "Momentum = Mass \u00D7 Velocity = 10kg m/s", "= 4m/s" + Sq, "= 1N",
+                          "Distance covered = 200m in 5s", "Mass = 250g",
+                          "Distance covered = velocity \u00D7 time = 200m"},
+                         {"Distance covered = 4000 \u00D7 5 = 200m", "Momentum = 250 \u00D7 4000 = 10kg m/s",
+                          "Force (N) = 0.25 \u00D7 4", "= 1N", "3500 - 1500", "= 40m/s"}},
+        SubTopicDefaults{5, "Weight.", {"Mass"}, {"250g"},
+                         {"= 2.45N", "Weight.", "Acceleration of Gravity = 9.81m/s" + Sq},
+                         {"250 \u00D7 9.81", "1000", "= 2.45N"}},
+        SubTopicDefaults{6, "Friction Force.", {"Mass", "Applied Force"}, {"250g", "1.30N"},
+                         {"Force of Gravitation FG = 2.45N", "Normal Reaction Force RF = 2.45N",
+                          "Applied Force AF = 1.30N", "= 2.45N", "= 0.53", "0.75"},
+                         // The page shows the mass in kilograms, as the formula does.
+                         {"Force of Gravitation FG = 0.25 \u00D7 9.81", "= 2.45N", "1.30", "2.45", "= 0.53"}},
+        SubTopicDefaults{7, "Stress.", {"Mass of Block", "Cross Sec A"}, {"250g", "75cm\u00B2"},
+                         {"Block of concrete weighing 250g", "125g", "= 0.0163 N/cm\u00B2", "= 0.0327 N/cm\u00B2",
+                          "= 2.45N"},
+                         {"2.45 \u00F7 2", "75", "37.50", "= 0.0163 N/cm\u00B2", "= 0.0327 N/cm\u00B2"}},
+        SubTopicDefaults{8, "Strain.", {"Original Length", "Change"}, {"1.25m", "20cm"},
+                         {"= 0.16", "extension", "compression", "Tensile force", "sf = shear force"},
+                         {"20", "125", "= 0.16"}},
+        SubTopicDefaults{9, "Work, Energy, Power and Efficiency.", {"Force", "Distance", "Time Taken", "Efficiency %"},
+                         {"200N", "3.50m", "45s", "85"},
+                         {"Work = Force (N) \u00D7 Distance (m) = Energy Used = 700J", "= 15.56W", "= 18.30W",
+                          "d = 3.50m", "Force = 200N", "point A to point B = 45s"},
+                         {"Work = 200 \u00D7 3.50 = Energy Used = 700J", "= 15.56 = 15.56W",
+                          "Power Required = 15.56 \u00D7", "= 18.30 = 18.30W"}}));
+
+// ---- Entered values and their range rules ---------------------------------------------------------
+
+class MotionForceEntryTest : public MotionForceTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(MotionForceEntryTest, TakesTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MotionForceEntryTest,
+    ::testing::Values(
+        // The grid's bounds: 40 divisions across, 24 up.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "55", .label = "40", .worked = {},
+                  .drawn = {"= + 1"}, .message = Limited + "has been restricted to 40"},
+        EntryCase{.subTopic = 2, .button = 3, .typed = "30", .label = "24", .worked = {"24 - 8.40"},
+                  .drawn = {"(15, 24)"}, .message = Limited + "has been restricted to 24"},
+        EntryCase{.subTopic = 2, .button = 5, .typed = "150", .label = "100", .worked = {},
+                  .drawn = {"\u00D7100/div"}, .message = Limited + "has been restricted to 100"},
+        EntryCase{.subTopic = 2, .button = 5, .typed = "25", .label = "25", .worked = {},
+                  .drawn = {"\u00D725/div", "distance travelled = average velocity \u00D7 time = 7.84m"}},
+        // Point 2 before point 1: the dimensions keep their size, the time runs backwards.
+        EntryCase{.subTopic = 2, .button = 2, .typed = "9", .label = "9", .worked = {"12 - 9"},
+                  .drawn = {"3", "distance travelled = average velocity \u00D7 time = (-313.50)cm"}},
+        // The momentum's speeds stay in order.
+        EntryCase{.subTopic = 4, .button = 3, .typed = "1000", .label = "15m/s", .worked = {"1500 - 1500"},
+                  .drawn = {"= 0N", "= 0cm/s" + Sq}, .message = Limited + "must be greater than 15m/s"},
+        EntryCase{.subTopic = 4, .button = 2, .typed = "5000", .label = "35m/s", .worked = {"3500 - 3500"},
+                  .drawn = {"Initial speed = 35m/s"}, .message = Limited + "has been restricted to 35m/s"},
+        EntryCase{.subTopic = 4, .button = 4, .typed = "0", .label = "0g", .worked = {"Momentum = 0 \u00D7 4000 = 0g m/s"},
+                  .drawn = {"= 0N"}},
+        // The strain's change never exceeds the original length.
+        EntryCase{.subTopic = 8, .button = 0, .typed = "10", .label = "20cm", .worked = {"= 1"}, .drawn = {"= 1"},
+                  .message = Limited + "must be greater than 20cm"},
+        EntryCase{.subTopic = 8, .button = 1, .typed = "200", .label = "1.25m", .worked = {"= 1"}, .drawn = {"= 1"},
+                  .message = Limited + "has been restricted to 1.25m"},
+        EntryCase{.subTopic = 8, .button = 1, .typed = "0", .label = "0cm", .worked = {"= 0"}, .drawn = {"= 0"}},
+        EntryCase{.subTopic = 9, .button = 3, .typed = "150", .label = "100", .worked = {"= 15.56 = 15.56W"},
+                  .drawn = {"= 15.56W"}, .message = Limited + "has been restricted to 100"},
+        // A falling speed is a deceleration.
+        EntryCase{.subTopic = 0, .button = 3, .typed = "500", .label = "5m/s", .worked = {"= (-200) = -2m/s" + Sq},
+                  .drawn = {"= -2m/s" + Sq, "na denotes negative acceleration"}},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "250000", .label = "2.50km", .worked = {"= 50000 = 500m/s"},
+                  .drawn = {"Distance = 2.50km"}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "19.28", .label = "19.28", .worked = {"Mass of substance = 19.28 \u00D7 10 = 192.80g"},
+                  .drawn = {"= 19.28g/cm\u00B3"}},
+        EntryCase{.subTopic = 5, .button = 0, .typed = "2000", .label = "2kg", .worked = {"2000 \u00D7 9.81"},
+                  .drawn = {"= 19.62N"}},
+        EntryCase{.subTopic = 6, .button = 1, .typed = "5", .label = "5N", .worked = {"= 2.04"},
+                  .drawn = {"Applied Force AF = 5N", "= 2.04"}},
+        EntryCase{.subTopic = 7, .button = 1, .typed = "150", .label = "150cm\u00B2", .worked = {"75"},
+                  .drawn = {"= 0.0082 N/cm\u00B2", "= 0.0163 N/cm\u00B2"}}));
+
+// ---- Results that cannot be worked out ------------------------------------------------------------------
+
+class MotionForceUnworkableTest : public MotionForceTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(MotionForceUnworkableTest, ShowsTheHouseRuleWord)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MotionForceUnworkableTest,
+    ::testing::Values(
+        TypedCase{0, {{1, "0"}}, {"Time taken = 0\u00B5s", "= undefined"}, {"= undefined"}},
+        // A vertical gradient line has no gradient.
+        TypedCase{2, {{2, "12"}}, {"=  90\u00B0"}, {"=  90\u00B0", "12 - 12"}},
+        TypedCase{2, {{2, "12"}, {3, "8.4"}}, {"= undefined"}, {"= undefined", "= 0cm"}},
+        TypedCase{3, {{0, "0"}}, {"= 0g", "= undefined"}, {"= undefined"}},
+        TypedCase{4, {{1, "0"}}, {"Velocity = undefined", "= undefined"}, {"Momentum = 250 \u00D7 undefined = undefined"}},
+        TypedCase{6, {{0, "0"}}, {"Force of Gravitation FG = 0N", "= undefined"}, {"= undefined"}},
+        TypedCase{7, {{1, "0"}}, {"= undefined"}, {"= undefined"}},
+        TypedCase{8, {{1, "0"}, {0, "0"}}, {"= undefined"}, {"= undefined"}},
+        TypedCase{9, {{2, "0"}}, {"= undefined"}, {"= undefined"}},
+        TypedCase{9, {{3, "0"}}, {"= 15.56W", "= undefined"}, {"= 15.56 = 15.56W", "= undefined"}},
+        // Products beyond single precision.
+        TypedCase{3, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"out of range"}, {"out of range"}},
+        TypedCase{9, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"out of range"}, {"out of range"}}));
+
+// ---- The displacement graph's line ---------------------------------------------------------------------
+
+TEST_F(MotionForceTest, GradientSignFollowsTheSlope)
+{
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(window->Label2->caption(), QStringLiteral(" 45\u00B0"));
+    // 45 and 225 degrees are one rising line, 135 and 315 one falling line.
+    struct Turn {
+        float by;
+        const char* angle;
+        const char* gradient;
+    };
+    const Turn turns[] = {{90, " 135\u00B0", "= - 1"},
+                          {90, " 225\u00B0", "= + 1"},
+                          {90, " 315\u00B0", "= - 1"},
+                          {-135, " 180\u00B0", "= + 0"},
+                          {-90, " 90\u00B0", "= undefined"},
+                          // A shallow line: the gradient as its two decimals show it.
+                          {265, " 355\u00B0", "= - .078"}};
+    for (const Turn& t : turns) {
+        window->turnGradientLine(t.by);
+        EXPECT_EQ(window->Label2->caption(), QString::fromUtf8(t.angle));
+        EXPECT_TRUE(picture().contains(QString::fromUtf8(t.gradient))) << t.angle << ": " << drawing().toStdString();
+        EXPECT_TRUE(calculations().contains(QString::fromUtf8(t.gradient))) << t.angle;
+    }
+}
+
+TEST_F(MotionForceTest, UpDownArrowsTurnTheLineRoundTheCircle)
+{
+    ASSERT_NE(open(1), nullptr);
+    // Four steps of -10 and five of -1 from 45 degrees: 0; one more is 359.
+    for (int i = 0; i < 4; ++i)
+        window->UpDown1[0]->clickDown();
+    for (int i = 0; i < 5; ++i)
+        window->UpDown1[1]->clickDown();
+    EXPECT_EQ(window->GradientAngle, 0.0f);
+    window->UpDown1[1]->clickDown();
+    EXPECT_EQ(window->GradientAngle, 359.0f);
+    // 359 and 10 more go on to 9, not back to 0.
+    window->UpDown1[0]->clickUp();
+    EXPECT_EQ(window->GradientAngle, 9.0f);
+    EXPECT_EQ(window->Label2->caption(), QStringLiteral(" 9\u00B0"));
+    // A redraw that only lays out leaves the angle where it is.
+    window->results();
+    EXPECT_EQ(window->GradientAngle, 9.0f);
+    // A new set-up starts from 45 again.
+    window->turnGradientLine(1);
+    ASSERT_EQ(open(1), window);
+    EXPECT_EQ(window->GradientAngle, 45.0f);
+}
+
+TEST_F(MotionForceTest, DimensionsOfNothingShowTheirLabelAlone)
+{
+    // A flat line has no rise: its label reads 0.
+    ASSERT_NE(open(1), nullptr);
+    window->turnGradientLine(-45);
+    EXPECT_TRUE(picture().contains(QStringLiteral("0"))) << drawing().toStdString();
+    // A rise too short for arrowheads shows its label alone too.
+    window->turnGradientLine(-5);
+    EXPECT_TRUE(picture().contains(QStringLiteral("0.67"))) << drawing().toStdString();
+    // Two points at one time: no run, and the line stands upright.
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(enterValue(window, 2, QStringLiteral("12")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("0"))) << drawing().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("4.10")));
+}
+
+// ---- Set-up and state ------------------------------------------------------------------------------------
+
+TEST_F(MotionForceTest, EverySetUpRestoresTheSharedValues)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("900")));
+    EXPECT_EQ(window->BodyMass, 900.0f);
+    ASSERT_EQ(open(6), window);
+    EXPECT_EQ(window->BodyMass, 250.0f);
+    // The friction drawing keeps the weight it works out; the work
+    // sub-topic's set-up gives the force its own default.
+    EXPECT_NEAR(window->WorkForce, 2.4525f, 1e-4);
+    ASSERT_EQ(open(9), window);
+    EXPECT_EQ(window->WorkForce, 200.0f);
+}
+
+TEST_F(MotionForceTest, NotesFollowTheSubTopic)
+{
+    const QList<int> filled = {4, 4, 4, 4, 4, 3, 4, 4, 4, 4};
+    for (int subTopic = 9; subTopic >= 0; --subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        window->TheoryButton();
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        int count = 0;
+        for (const QString& paragraph : notes)
+            count += paragraph.isEmpty() ? 0 : 1;
+        EXPECT_EQ(count, filled[subTopic]) << subTopic;
+    }
+}
+
+TEST_F(MotionForceTest, EverySubTopicRedrawsQuickly)
+{
+    for (int subTopic = 0; subTopic < 10; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        double best = 1e9;
+        for (int run = 0; run < 5; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            window->results();
+            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        EXPECT_LT(best, timeLimit(3)) << "sub-topic " << subTopic;
+    }
+}
+
+} // namespace

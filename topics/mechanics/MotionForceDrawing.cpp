@@ -1,0 +1,654 @@
+#include "topics/mechanics/MotionForce.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Mensuration.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <array>
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Equals = QStringLiteral(" = ");
+const QString Squared = QStringLiteral("\u00B2");
+// The acceleration of gravity in m/s²; masses are held in grams.
+constexpr double Gravity = 9.81;
+// A light grey given as a colour value, not a palette code.
+constexpr int32_t AluminiumGrey = 200 + 200 * 256 + 200 * 65536;
+
+QString num(float value)
+{
+    return numberText(value);
+}
+
+int16_t whole(double value)
+{
+    return clampToInt16(roundHalfEven(value));
+}
+
+float arc(double degrees)
+{
+    return mensuration::arcAngle(degrees);
+}
+
+QString velocityText(float centimetresPerSecond)
+{
+    return unitText<FormatVelocity>(centimetresPerSecond);
+}
+
+// An acceleration: the speed's text with the square of "per second".
+QString accelerationText(float centimetresPerSecondSquared)
+{
+    return velocityText(centimetresPerSecondSquared) + Squared;
+}
+
+// A number followed by a unit that no formatter chooses ("27g").
+QString decimalWith(const WorkedResult& result, const QString& unit)
+{
+    return result ? decimalText(*result) + unit : result.failure;
+}
+
+// A momentum in g m/s: the mass's text with "m/s" ("10kg m/s").
+QString momentumText(const WorkedResult& gramMetresPerSecond)
+{
+    return gramMetresPerSecond ? massText(*gramMetresPerSecond) + QStringLiteral(" m/s") : gramMetresPerSecond.failure;
+}
+
+// The weight in newtons of a mass in grams.
+WorkedResult weightOf(float grams)
+{
+    return singleResult(grams * Gravity / 1000);
+}
+
+// " = " and a result's text, the tail of a drawn or worked row.
+template <class Formatter>
+QString equalsResult(const WorkedResult& result, Formatter format)
+{
+    return Equals + resultText(result, format);
+}
+
+} // namespace
+
+// ---- The car ---------------------------------------------------------------------------
+
+void MotionForce::DrawCar(Int16 x, Int16 y, int32_t colour)
+{
+    const auto pie = [](float cx, float cy, float radius, double from, double to, int32_t c) {
+        DrawCircle(-4, cx, cy, radius, c, arc(from), arc(to));
+    };
+    pie(x + 2, y + 3, 14, 250, 285, LightGrey);
+    pie(x + 49, y + 3, 20, 270, 290, LightGrey);
+    DrawLine(0, x - 1, y + 1, 0, 50, 33, colour, QStringLiteral("BF"));
+    DrawLine(0, x - 10, y + 17, 0, 68, 18, colour, QStringLiteral("BF"));
+    DrawLine(0, x + 58, y + 25, 0, 22, 10, colour, QStringLiteral("BF"));
+    pie(x - 1, y + 1, 23, 250, 270, colour);
+    pie(x - 11, y + 18, 22, 258, 275, colour);
+    pie(x + 77, y + 25, 25, 158, 190, colour);
+    for (const int wheel : {5, 65})
+        DrawCircle(-2, x + wheel, y + 35, 8, Black);
+    for (const int wheel : {5, 65})
+        DrawCircle(-2, x + wheel, y + 35, 3, Yellow);
+    DrawLine(0, x + 2, y + 3, 0, 20, 12, LightGrey, QStringLiteral("BF"));
+    DrawLine(0, x + 25, y + 3, 0, 20, 12, LightGrey, QStringLiteral("BF"));
+    DrawLineAtAngle(12, x + 49, y + 3, 20, 290, colour, 0);
+}
+
+// ---- Sub-topic 0: speed, velocity and acceleration ---------------------------------------
+
+void MotionForce::DrawSpeedVelocityAcceleration()
+{
+    setCaption(subTopicCaption());
+    const float v = FinalSpeed;
+    const float u = InitialSpeed;
+    const WorkedResult velocity = quotientResult(TravelDistance, TravelTime);
+    const QString velocityShown = resultText(velocity, velocityText);
+    const bool decelerating = v < u;
+    const WorkedResult acceleration = quotientResult(std::fabs(static_cast<double>(v) - u), TravelTime);
+    const QString accelerationShown = resultText(acceleration, accelerationText);
+
+    label(250, 10, QStringLiteral("Distance = ") + lengthText(TravelDistance), DarkYellow);
+    label(250, 30, QStringLiteral("Time taken = ") + timeText(TravelTime), Blue);
+    label(250, 50, QStringLiteral("Initial speed = ") + velocityText(u), DarkGreen);
+    label(250, 70, QStringLiteral("Final speed = ") + velocityText(v), Magenta);
+
+    DrawCar(25, 40, Red);
+    DrawCar(450, 40, Red);
+    DrawLine(0, 105, 85, 0, 0, 25, Black);
+    DrawLine(0, 530, 85, 0, 0, 25, Black);
+    DrawHorizontalDimension(105, 110, 210, DarkYellow, QStringLiteral("Distance covered"), 0, -1);
+
+    int16_t end = fraction(-25, 140, QStringLiteral("Velocity m/s"), DarkBlue, true,
+                           QStringLiteral("Distance covered (s)"), QStringLiteral("Time taken (t)"));
+    label(end + 10, 140, Equals + velocityShown, DarkBlue, true);
+    label(-25, 170, QStringLiteral("Now expressed algebraically as change"), Black);
+    end = fraction(-25, 200, QStringLiteral("Velocity (v) m/s "), DarkRed, true, QStringLiteral("ds"),
+                   QStringLiteral("dt"));
+    label(end + 10, 200, Equals + velocityShown, DarkRed, true);
+
+    end = fraction(375, 140, QStringLiteral("Speed"), Black, true, QStringLiteral("distance travelled"),
+                   QStringLiteral("time taken"));
+    label(end + 10, 140, QStringLiteral("m/s"), Black);
+    end = fraction(375, 170, QStringLiteral("Velocity"), Black, true, QStringLiteral("displacement"),
+                   QStringLiteral("time taken"));
+    label(end + 10, 170, QStringLiteral("m/s,"), Black);
+    label(380, 190, QStringLiteral("displacement is a defined direction"), Black);
+
+    DrawRule(230, Blue);
+
+    // A falling speed is a deceleration: the same magnitude, named and
+    // signed as negative acceleration.
+    const QString sign = decelerating && acceleration ? QStringLiteral(" = -") : Equals;
+    end = fraction(-25, 245,
+                   decelerating ? QStringLiteral("Deceleration na (m/s") + Squared + QStringLiteral(")")
+                                : QStringLiteral("Acceleration (a) m/s") + Squared,
+                   DarkMagenta, true, QStringLiteral("Change of velocity"),
+                   QStringLiteral("Time taken to make that change"));
+    label(end + 10, 245, sign + accelerationShown, DarkMagenta, true);
+    end = fraction(-25, 275, decelerating ? QStringLiteral("na") : QStringLiteral("a"), DarkCyan, true,
+                   QStringLiteral("dv"), QStringLiteral("dt"));
+    end = label(end + 10, 275, sign + accelerationShown, DarkCyan, true);
+    if (decelerating)
+        label(end + 30, 275, QStringLiteral("na denotes negative acceleration"), Black);
+
+    label(50, 300,
+          QStringLiteral("Note. 3600 secs in an hour  :  m/s") + Squared
+              + QStringLiteral(" = m/s per s  :  d represents change"),
+          Black);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("Velocity"), true, num(TravelDistance), num(TravelTime),
+                 resultTail(velocity, velocityText));
+    QString tail;
+    if (!acceleration)
+        tail = Equals + acceleration.failure;
+    else if (decelerating)
+        tail = Equals + num(-*acceleration) + QStringLiteral(" = -") + accelerationText(*acceleration);
+    else
+        tail = Equals + num(*acceleration) + Equals + accelerationText(*acceleration);
+    calcFraction(10, 60, decelerating ? QStringLiteral("Deceleration") : QStringLiteral("Acceleration"), true,
+                 num(v) + QStringLiteral(" - ") + num(u), num(TravelTime), tail);
+}
+
+// ---- Sub-topic 3: mass, density and relative density --------------------------------------
+
+namespace {
+
+struct Substance {
+    const char* name;
+    const char* relativeDensity;
+};
+
+// Relative densities at 20°C, for reading: the entered density is the one used.
+constexpr std::array<Substance, 12> Substances = {{{"Aluminium", "2.70"},
+                                                   {"Carbon", "2.27"},
+                                                   {"Copper", "8.93"},
+                                                   {"Gold", "19.28"},
+                                                   {"Iron", "7.70"},
+                                                   {"Lead", "11.34"},
+                                                   {"Tin", "7.30"},
+                                                   {"Brass", "8.50"},
+                                                   {"Mercury", "13.55"},
+                                                   {"Sea Water", "1.03"},
+                                                   {"Oil", "0.95"},
+                                                   {"Water", "1.00"}}};
+
+// A shaded metal sphere: the ball, three highlight arcs at the upper left
+// and a shadow arc at the lower right.
+void drawSphere(float x, float y, float radius, int32_t colour, const std::array<float, 3>& highlights)
+{
+    DrawCircle(-2, x, y, radius, colour);
+    const double from[] = {100, 105, 110};
+    const double to[] = {180, 175, 170};
+    for (size_t i = 0; i < highlights.size(); ++i)
+        DrawCircle(0, x, y, highlights[i], White, arc(from[i]), arc(to[i]));
+    DrawCircle(0, x, y, radius, DarkGrey, arc(290), arc(335));
+}
+
+} // namespace
+
+void MotionForce::DrawDensity()
+{
+    setCaption(subTopicCaption());
+    drawSphere(120, 100, 20, DarkGrey, {18, 17, 16});
+    label(60, 150, QStringLiteral("Lead Sphere."), Black, true, 10);
+    drawSphere(295, 100, 40, AluminiumGrey, {36, 34, 32});
+    label(225, 150, QStringLiteral("Aluminium Sphere."), Black, true, 10);
+
+    label(400, 20, QStringLiteral("Relative Density at 20\u00B0C"), DarkBlue, true, 8, 1);
+    for (size_t i = 0; i < Substances.size(); ++i) {
+        const int16_t y = static_cast<int16_t>(45 + 12 * i);
+        label(420, y, QString::fromUtf8(Substances[i].name), DarkCyan, true);
+        PrintTextRightAligned(550, y, QString::fromUtf8(Substances[i].relativeDensity), Blue, 8, -1);
+    }
+
+    const float volume = SubstanceVolume;
+    const WorkedResult mass = productResult(SubstanceDensity, volume);
+    const WorkedResult water = limitResult(volume);
+    const WorkedResult relative = mass ? quotientResult(*mass, volume) : failedWith(mass);
+    const WorkedResult density = relative;
+    const QString g = QStringLiteral("g");
+
+    label(30, 20, QStringLiteral("Volume = ") + mensuration::volumeText(volume), DarkGreen);
+    label(30, 40, QStringLiteral("Substance = ") + decimalText(SubstanceDensity), DarkYellow);
+    label(-20, 185,
+          QStringLiteral("Mass of substance (g) = Density of Substance") + Times + QStringLiteral("Volume = ")
+              + decimalWith(mass, g),
+          DarkMagenta);
+    int16_t end = label(-20, 205, QStringLiteral("Mass of water = 1") + Times + QStringLiteral("Volume = ")
+                                      + decimalWith(water, g),
+                        DarkRed);
+    label(end + 10, 205, QStringLiteral("where the relative density of water = 1"), DarkGrey);
+    end = fraction(-20, 240, QStringLiteral("Relative density (ratio)"), DarkBlue, true,
+                   QStringLiteral("Mass of Substance (per unit volume)"), QStringLiteral("Mass of Water (per unit volume)"));
+    label(end + 10, 240, Equals + decimalWith(relative, QString()), DarkBlue);
+    label(40, 265, QStringLiteral("Check."), Black, false, 8, 1);
+    end = fraction(40, 290, QStringLiteral("Density"), Red, true, QStringLiteral("Mass"), QStringLiteral("Volume"));
+    label(end + 10, 290, Equals + resultText(density, densityText), Red);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25, QStringLiteral("Mass of substance = ") + num(SubstanceDensity) + Times + num(volume) + Equals
+                         + decimalWith(mass, g));
+    calcText(10, 50, QStringLiteral("Mass of water = 1") + Times + num(volume) + Equals + decimalWith(water, g));
+    calcFraction(10, 80, QStringLiteral("Relative density (ratio)"), true, resultNumber(mass), resultNumber(water),
+                 Equals + decimalWith(relative, QString()));
+    calcFraction(10, 110, QStringLiteral("Density"), true, resultNumber(mass), num(volume),
+                 Equals + resultText(density, densityText));
+}
+
+// ---- Sub-topic 4: momentum -----------------------------------------------------------------
+
+void MotionForce::DrawMomentum()
+{
+    setCaption(subTopicCaption());
+    const WorkedResult velocity = quotientResult(TravelDistance, TravelTime);
+    const QString velocityShown = resultText(velocity, velocityText);
+    const QString timeShown = timeText(TravelTime);
+    const QString distanceShown = lengthText(TravelDistance);
+    // Momentum in g m/s: the speed is held in cm/s.
+    const WorkedResult momentum =
+        velocity ? singleResult(static_cast<double>(*velocity) * BodyMass / 100) : failedWith(velocity);
+    const QString momentumShown = momentumText(momentum);
+    const WorkedResult acceleration =
+        quotientResult(std::fabs(static_cast<double>(FinalSpeed) - InitialSpeed), TravelTime);
+    const QString accelerationShown = resultText(acceleration, accelerationText);
+    const WorkedResult force = acceleration
+                                   ? singleResult(static_cast<double>(BodyMass) / 1000 * (*acceleration / 100.0))
+                                   : failedWith(acceleration);
+    assignResult(WorkForce, force);
+    const QString forceShown = resultText(force, forceText);
+
+    label(60, 135, QStringLiteral("Initial speed = ") + velocityText(InitialSpeed), DarkGreen);
+    label(390, 135, QStringLiteral("Final speed = ") + velocityText(FinalSpeed), Magenta);
+    DrawLine(0, 65, 155, 0, 0, 25, Black);
+    DrawLine(0, 490, 155, 0, 0, 25, Black);
+    DrawHorizontalDimension(65, 180, 210, DarkYellow,
+                            QStringLiteral("Distance covered = ") + distanceShown + QStringLiteral(" in ") + timeShown,
+                            0, -1);
+    DrawCar(275, 40, Blue);
+    DrawLine(0, 130, 82, -1, 430, 82, DarkGrey);
+    DrawLine(0, 150, 60, -1, 230, 60, Red);
+    DrawArrowRight(230, 60, Red, 8);
+    label(160, 40, QStringLiteral("Force"), Red, true, 10);
+    // The track's arrowheads spread out as the speed grows.
+    DrawLine(2, 160, 95, -1, 410, 95, DarkRed);
+    double s = 1;
+    for (int i = 1; i <= 7; ++i) {
+        DrawArrowRight(whole(160 + s), 95, DarkRed, 8);
+        s = (s + (10 - i)) * 1.5;
+    }
+
+    label(350, 30, QStringLiteral("Mass = ") + massText(BodyMass), Blue, true, 10);
+    label(210, 110, QStringLiteral("Velocity = ") + velocityShown, DarkRed, true);
+    int16_t end = fraction(-20, 215, QStringLiteral("Velocity m/s"), DarkRed, true,
+                           QStringLiteral("Distance covered"), QStringLiteral("Time taken"));
+    label(end + 10, 215, Equals + velocityShown, DarkRed);
+    label(300, 215, QStringLiteral("Distance covered = velocity") + Times + QStringLiteral("time = ") + distanceShown,
+          DarkYellow);
+    label(-20, 240, QStringLiteral("Momentum = Mass") + Times + QStringLiteral("Velocity = ") + momentumShown,
+          DarkBlue);
+    const QString accelerationName = QStringLiteral("Acceleration a  (m/s") + Squared + QStringLiteral(")");
+    end = fraction(-20, 265, accelerationName, DarkMagenta, true, QStringLiteral("Final speed - Initial speed"),
+                   QStringLiteral("Time taken"));
+    label(end + 10, 265, Equals + accelerationShown, DarkMagenta);
+    end = label(-20, 290,
+                QStringLiteral("Force (N) = Mass (kg)") + Times + QStringLiteral("a (m/s") + Squared
+                    + QStringLiteral(")"),
+                Red);
+    end = label(end + 10, 290, Equals + forceShown, Red);
+    label(end + 20, 290, QStringLiteral("measurement of force is the Newton (N)"), DarkGrey);
+
+    CalculationsPage page(*this, 200);
+    calcFraction(10, 30, QStringLiteral("Velocity m/s"), true, num(TravelDistance), num(TravelTime),
+                 Equals + velocityShown);
+    calcText(10, 60, QStringLiteral("Distance covered = ") + resultNumber(velocity) + Times + num(TravelTime) + Equals
+                         + distanceShown);
+    calcText(10, 90, QStringLiteral("Momentum = ") + num(BodyMass) + Times + resultNumber(velocity) + Equals
+                         + momentumShown);
+    calcFraction(10, 120, accelerationName, true, num(FinalSpeed) + QStringLiteral(" - ") + num(InitialSpeed),
+                 num(TravelTime), Equals + accelerationShown);
+    const QString accelerationFactor = acceleration ? num(*acceleration / 100) : acceleration.failure;
+    end = calcText(10, 150, QStringLiteral("Force (N) = ") + num(BodyMass / 1000) + Times + accelerationFactor);
+    calcText(end + 10, 150, Equals + forceShown);
+}
+
+// ---- Sub-topic 5: weight ---------------------------------------------------------------------
+
+void MotionForce::DrawWeight()
+{
+    setCaption(subTopicCaption());
+    const WorkedResult weight = weightOf(BodyMass);
+    const QString weightShown = resultText(weight, forceText);
+
+    DrawLine(0, 40, 20, -1, 240, 35, DarkRed, QStringLiteral("BF"));
+    label(80, 21, QStringLiteral("Fixed Support."), White);
+    for (int i = 1; i <= 10; ++i)
+        DrawCircle(0, 200, 10 * i + 30, 5, Black, 0, 0, 1.5f);
+    for (int i = 1; i <= 10; ++i)
+        DrawLine(0, 200, 10 * i + 32, 0, 0, 7, Black);
+    DrawCircle(-4, 200, 100, 100, Blue, arc(250), arc(291));
+    DrawCircle(-2, 200, 180, 36, Blue);
+    DrawLine(0, 200, 130, 0, 0, 40, Magenta);
+    DrawArrowDown(200, 170, Magenta, 10);
+    PrintTextCentred(200, 180, QStringLiteral("Weight."), Yellow, 8, -1);
+
+    label(300, 50, QStringLiteral("Acceleration of Gravity = 9.81m/s") + Squared, Red, true);
+    label(300, 70, QStringLiteral("kilogram-force (kfg) = 1 kilogram"), Black);
+    label(300, 85, QStringLiteral("with the acceleration of gravity."), Black);
+    const int16_t end = fraction(50, 250, QStringLiteral("Downward Force (Weight)"), DarkMagenta, true,
+                                 QStringLiteral("Mass") + Times + QStringLiteral("Gravity"), QStringLiteral("1000"),
+                                 true);
+    label(end + 10, 250, Equals + weightShown, DarkMagenta, true);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("Downward Force (Weight)"), true,
+                 num(BodyMass) + Times + QStringLiteral("9.81"), QStringLiteral("1000"), Equals + weightShown);
+}
+
+// ---- Sub-topic 6: friction -------------------------------------------------------------------------
+
+namespace {
+
+struct FrictionPair {
+    const char* materials;
+    const char* coefficient;
+};
+
+// Typical coefficients, for reading: the applied force gives the one worked out.
+constexpr std::array<FrictionPair, 6> FrictionTable = {{{"Wood against Wood", "0.4"},
+                                                        {"Steel against Steel", "0.2"},
+                                                        {"Steel against Ice", "0.04"},
+                                                        {"Steel against Concrete", "0.3"},
+                                                        {"Steel against Steel (lubricated)", "0.03"},
+                                                        {"Rubber against Concrete", "0.75"}}};
+
+} // namespace
+
+void MotionForce::DrawFrictionForce()
+{
+    setCaption(subTopicCaption());
+    DrawLine(0, 120, 50, -1, 270, 100, Cyan, QStringLiteral("BF"));
+    DrawLine(0, 70, 100, -1, 320, 110, Yellow, QStringLiteral("BF"));
+    DrawLine(0, 120, 100, -1, 270, 100, DarkGrey);
+    label(330, 215, QStringLiteral("Typical values of Kinetic Friction \u00B5"), DarkMagenta, true, 8, 1);
+    for (size_t k = 0; k < FrictionTable.size(); ++k) {
+        const int16_t y = static_cast<int16_t>(240 + 12 * k);
+        label(330, y, QString::fromUtf8(FrictionTable[k].materials), DarkRed);
+        PrintTextRightAligned(560, y, QString::fromUtf8(FrictionTable[k].coefficient), DarkYellow, 8, 0);
+    }
+    label(10, 270, QStringLiteral("RF equal and opposite to FG"), Black);
+    label(10, 285, QStringLiteral("FF equal and opposite to AF"), Black);
+
+    const WorkedResult weight = weightOf(BodyMass);
+    assignResult(WorkForce, weight);
+    const QString weightShown = resultText(weight, forceText);
+    const WorkedResult friction = weight ? quotientResult(AppliedForce, *weight) : failedWith(weight);
+    const QString frictionShown = resultText(friction, decimalText);
+    const QString appliedShown = forceText(AppliedForce);
+
+    DrawVerticalDimension(195, 150, 25, DarkCyan, -1, QStringLiteral("Normal Reaction Force RF = ") + weightShown, 0,
+                          -1);
+    DrawVerticalDimension(195, 75, 25, Blue, -1, QStringLiteral("Force of Gravitation FG = ") + weightShown, -1, 0);
+    DrawHorizontalDimension(270, 100, 115, Red, QStringLiteral("Opposing Friction Force FF = ") + appliedShown, 0,
+                            -1);
+    DrawHorizontalDimension(270, 75, 85, DarkBlue, QStringLiteral("Applied Force AF = ") + appliedShown, -1, 0);
+
+    label(-20, 150, QStringLiteral("Acceleration of Gravity (a) = 9.81m/s") + Squared, Red);
+    int16_t end = label(-20, 175,
+                        QStringLiteral("Force of Gravitation FG = Mass (kg)") + Times + QStringLiteral("a (m/s")
+                            + Squared + QStringLiteral(")"),
+                        Blue);
+    label(end + 10, 175, Equals + weightShown, Blue);
+    const QString frictionName = QStringLiteral("Kinetic friction \u00B5");
+    end = fraction(-20, 205, frictionName, DarkMagenta, true, QStringLiteral("Opposing Friction Force FF"),
+                   QStringLiteral("Normal Reaction Force RF"));
+    label(end + 10, 205, Equals + frictionShown, DarkMagenta);
+
+    // The page works the weight as the drawing's formula does: the mass in
+    // kilograms times the acceleration of gravity.
+    CalculationsPage page(*this, 148);
+    end = calcText(10, 25, QStringLiteral("Force of Gravitation FG = ") + num(BodyMass / 1000) + Times
+                               + QStringLiteral("9.81"));
+    calcText(end + 10, 25, Equals + weightShown);
+    calcFraction(10, 60, frictionName, true, num(AppliedForce), resultNumber(weight), Equals + frictionShown);
+}
+
+// ---- Sub-topic 7: stress -----------------------------------------------------------------------------
+
+namespace {
+
+// The stress of half a weight (N) on an area (cm²), to four decimal places
+// as its plain number with the unit, or the house rule's word.  The stress
+// is worked in full precision before it is rounded to the four places.
+QString stressText(double weight, double area)
+{
+    if (area == 0)
+        return undefinedText();
+    // Rounded as the exact value of the quotient lies: 0.01635 is held just
+    // below the half and gives 0.0163.  The product's rounding error decides
+    // a product that lands on a half.
+    const double stress = weight / 2 / area;
+    const double scaled = stress * 10000;
+    const double error = std::fma(stress, 10000.0, -scaled);
+    double tenThousandths = roundHalfEven(scaled);
+    if (std::fabs(scaled - std::trunc(scaled)) == 0.5 && error != 0)
+        tenThousandths = error > 0 ? std::ceil(scaled) : std::floor(scaled);
+    const double rounded = tenThousandths / 10000;
+    const SingleStep shown = singleStep(rounded);
+    if (!shown)
+        return outOfRangeText();
+    return ShortText(*shown) + QStringLiteral(" N/cm\u00B2");
+}
+
+} // namespace
+
+void MotionForce::DrawStress()
+{
+    setCaption(subTopicCaption());
+    const QString loadShown = massText(BodyMass / 2);
+    const WorkedResult weight = weightOf(BodyMass);
+    const QString weightShown = resultText(weight, forceText);
+    const double fullWeight = BodyMass * Gravity / 1000;
+    const QString stressAShown = stressText(fullWeight, CrossSectionArea);
+    const QString stressBShown = stressText(fullWeight, CrossSectionArea / 2.0);
+
+    DrawLine(0, 120, 50, -1, 380, 100, LightGrey, QStringLiteral("BF"));
+    label(160, 20, QStringLiteral("Block of concrete weighing ") + massText(BodyMass), Black);
+    label(185, 32, QStringLiteral("supported on two pillars."), Black);
+    DrawLine(0, 100, 100, -1, 400, 110, DarkGrey, QStringLiteral("BF"));
+    DrawLine(0, 130, 110, -1, 170, 250, Blue, QStringLiteral("BF"));
+    DrawLine(0, 340, 110, -1, 360, 250, Red, QStringLiteral("BF"));
+    label(145, 150, QStringLiteral("A"), White, true, 10);
+    label(346, 150, QStringLiteral("B"), White, true, 10);
+    DrawLine(0, 100, 250, -1, 400, 250, DarkCyan);
+    for (int x = 100; x <= 400; x += 5)
+        DrawLine(0, x, 252, -1, x - 5, 262, DarkCyan);
+    label(200, 150, QStringLiteral("Pillar B has half the"), Black);
+    label(200, 165, QStringLiteral("cross-sectional area"), Black);
+    label(200, 180, QStringLiteral("of pillar A."), Black);
+    DrawVerticalDimension(150, 100, 20, Black, -1, loadShown, -1, 0);
+    DrawVerticalDimension(350, 100, 20, Black, -1, loadShown, -1, 0);
+
+    const QString force = QStringLiteral("Downward force");
+    const QString area = QStringLiteral("Cross-sectional area");
+    fraction(390, 20, QStringLiteral("Stress"), Black, true, QStringLiteral("Load"), area);
+    fraction(400, 130, QStringLiteral("Stress A"), Blue, true, force, area);
+    label(455, 150, Equals + stressAShown, Blue);
+    fraction(400, 180, QStringLiteral("Stress B"), Red, true, force, area);
+    label(455, 200, Equals + stressBShown, Red);
+    const int16_t end = fraction(-20, 280, QStringLiteral("Downward Force (Weight)"), DarkMagenta, true,
+                                 QStringLiteral("Mass") + Times + QStringLiteral("Gravity"), QStringLiteral("1000"));
+    label(end + 10, 280, Equals + weightShown, DarkMagenta);
+
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 30, QStringLiteral("Downward Force (Weight)"), true,
+                 num(BodyMass) + Times + QStringLiteral("9.81"), QStringLiteral("1000"), Equals + weightShown);
+    const QString half = QStringLiteral(" \u00F7 2");
+    calcFraction(10, 70, QStringLiteral("Stress A"), true, resultNumber(weight) + half, num(CrossSectionArea),
+                 Equals + stressAShown);
+    calcFraction(10, 110, QStringLiteral("Stress B"), true, resultNumber(weight) + half, num(CrossSectionArea / 2),
+                 Equals + stressBShown);
+}
+
+// ---- Sub-topic 8: strain -----------------------------------------------------------------------------
+
+void MotionForce::DrawStrain()
+{
+    setCaption(subTopicCaption());
+    const QString original = QStringLiteral("original length");
+    label(70, 20, QStringLiteral("Tensile Strain"), Black, false, 8, 1);
+    label(210, 20, QStringLiteral("Compression Strain"), Black, false, 8, 1);
+    label(410, 20, QStringLiteral("Shear Strain"), Black, false, 8, 1);
+
+    // Each panel draws the two lengths together K units long; with no length
+    // at all there is nothing to draw to scale.
+    const auto panelScale = [this](float k) { return mensuration::fitScale(k, OriginalLength, LengthChange); };
+    if (const auto s = panelScale(200)) {
+        const float length = whole(*s * OriginalLength);
+        const float e = *s * LengthChange;
+
+        // Tensile strain: the stretched bar dotted, the unstretched bar over it.
+        float x0 = 60;
+        DrawLine(0, x0 + 13, 50, -1, x0 + 63, 50, Black);
+        DrawLine(2, x0, 50, -1, x0 + 10, 50 + length + e, Blue, QStringLiteral("B"));
+        int16_t yb = whole(50 + length + e);
+        DrawVerticalDimension(x0 + 55, yb, e / 2 - 8, Blue, -1, QStringLiteral("extension"), -1, -1);
+        DrawLine(0, x0 + 13, yb, -1, x0 + 63, yb, LightGrey);
+        DrawVerticalDimension(x0 + 5, yb + 50 / TextScaleY, 18, Red, -1, QStringLiteral("Tensile force"), -1, 0);
+        DrawLine(0, x0, 50, -1, x0 + 10, 50 + length, DarkYellow, QStringLiteral("BF"));
+        DrawLine(0, x0 + 13, 50 + length, -1, x0 + 63, 50 + length, LightGrey);
+        DrawVerticalDimension(x0 + 55, 50 + length, length / 2 - 8, DarkYellow, -1, original, -1, -1);
+
+        // Compression strain: the bar with its compressed part at the foot.
+        x0 = 200;
+        DrawLine(0, x0, 50, -1, x0 + 10, 50 + length, DarkYellow, QStringLiteral("BF"));
+        DrawLine(0, x0 + 13, 50, -1, x0 + 108, 50, Black);
+        DrawLine(0, x0, 50 + length - e, -1, x0 + 10, 50 + length, DarkGreen, QStringLiteral("BF"));
+        yb = whole(50 + length);
+        DrawVerticalDimension(x0 + 55, yb, e / 2 - 8, DarkGreen, -1, QStringLiteral("compression"), -1, -1);
+        DrawLine(0, x0 + 13, yb - e, -1, x0 + 63, yb - e, LightGrey);
+        DrawLine(0, x0 + 13, yb, -1, x0 + 108, yb, LightGrey);
+        // The length stands clear of the compression's label.
+        DrawVerticalDimension(x0 + 100, yb, length / 2 - 8, DarkYellow, -1, original, -1, -1);
+        DrawVerticalDimension(x0 + 5, yb + 52, 18, DarkMagenta, -1, QStringLiteral("Compression force"), 0, -1);
+    }
+    if (const auto s = panelScale(100)) {
+        const float length = whole(*s * OriginalLength);
+        const float e = *s * LengthChange;
+        const float x0 = 360;
+        const float top = 170 - length;
+        DrawLine(2, x0, 170, -1, x0 + 150, top, DarkGrey, QStringLiteral("B"));
+        DrawVerticalDimension(x0 + 100, 170, length / 2 - 8, DarkGrey, -1, original, -1, -1);
+        DrawLine(0, x0 + e, top, -1, x0, 170, DarkCyan);
+        DrawLine(0, x0 + e, top, -1, x0 + e + 150, top, DarkCyan);
+        DrawLine(0, x0 + e + 150, top, -1, x0 + 150, 170, DarkCyan);
+        label(whole(x0 - 28), whole(155 - length), QStringLiteral("sf"), DarkBlue);
+        DrawLine(0, x0 - 25, top, -1, x0 - 5, top, DarkBlue);
+        DrawArrowRight(whole(x0 - 2), whole(top), DarkBlue, 7);
+        label(whole(e / 2 + (x0 - 3)), whole(125 - length), QStringLiteral("d"), DarkRed);
+        DrawHorizontalDimension(x0, 140 - length, whole(e / 2), DarkRed, QString(), -1, -1);
+        DrawLine(0, x0, top, 0, 0, -30, LightGrey);
+        DrawLine(0, x0 + e, top, 0, 0, -30, LightGrey);
+    }
+    label(400, 180, QStringLiteral("d = shear displacement"), DarkRed);
+    label(400, 195, QStringLiteral("sf = shear force"), DarkBlue);
+
+    const WorkedResult strain = quotientResult(LengthChange, OriginalLength);
+    const QString strainShown = Equals + resultText(strain, decimalText);
+    struct Strain {
+        const char* name;
+        const char* change;
+        int32_t colour;
+    };
+    const Strain strains[] = {{"Tensile strain", "extension", Red},
+                              {"Compression strain", "compression", DarkMagenta},
+                              {"Shear strain", "shear displacement", DarkBlue}};
+    for (int i = 0; i < 3; ++i) {
+        const int16_t end = fraction(310, static_cast<int16_t>(230 + 30 * i), QString::fromUtf8(strains[i].name),
+                                     strains[i].colour, true, QString::fromUtf8(strains[i].change), original);
+        label(end + 10, static_cast<int16_t>(230 + 30 * i), strainShown, strains[i].colour);
+    }
+
+    CalculationsPage page(*this, 167);
+    for (int i = 0; i < 3; ++i)
+        calcFraction(10, static_cast<int16_t>(25 + 35 * i), QString::fromUtf8(strains[i].name), true,
+                     num(LengthChange), num(OriginalLength), strainShown);
+}
+
+// ---- Sub-topic 9: work, energy, power and efficiency ---------------------------------------------------
+
+void MotionForce::DrawWorkEnergyPower()
+{
+    setCaption(subTopicCaption());
+    const QString forceShown = forceText(WorkForce);
+    const QString timeShown = timeText(WorkTime);
+    const QString distanceShown = lengthText(WorkDistance);
+    // The work in joules: the distance in metres times the force.
+    const WorkedResult energy = singleResult(WorkDistance / 100.0 * WorkForce);
+    const WorkedResult power = energy ? quotientResult(*energy, WorkTime) : failedWith(energy);
+    const WorkedResult required = power ? quotientResult(100.0 * *power, Efficiency) : failedWith(power);
+    const QString energyShown = resultText(energy, energyText);
+
+    DrawLine(12, 60, 170, -1, 500, 170, LightGrey);
+    DrawLine(0, 220, 135, -1, 330, 95, LightGrey, QStringLiteral("BF"));
+    DrawLine(0, 200, 135, -1, 350, 145, DarkCyan, QStringLiteral("BF"));
+    DrawCircle(-2, 230, 155, 15, DarkBlue);
+    DrawCircle(-2, 320, 155, 15, DarkBlue);
+    label(60, 150, QStringLiteral("A"), Black);
+    label(497, 150, QStringLiteral("B"), Black);
+    DrawLine(0, 63, 175, 0, 0, 25, Black);
+    DrawLine(0, 500, 175, 0, 0, 25, Black);
+    DrawHorizontalDimension(63, 200, 217, Blue, QStringLiteral("d = ") + distanceShown, -1, -1);
+    label(125, 90, QStringLiteral("Force = ") + forceShown, DarkRed);
+    DrawArrowRight(195, 113, DarkRed, 8);
+    DrawLine(0, 140, 113, -1, 195, 113, DarkRed);
+    DrawLine(0, 330, 90, -1, 330, 55, Red);
+    label(340, 60, QStringLiteral("Time Taken to travel from"), Red);
+    label(340, 75, QStringLiteral("point A to point B = ") + timeShown, Red);
+
+    label(-20, 230,
+          QStringLiteral("Work = Force (N)") + Times + QStringLiteral("Distance (m) = Energy Used = ") + energyShown,
+          DarkYellow, true);
+    int16_t end = fraction(-20, 260, QStringLiteral("Calculated Power"), DarkMagenta, true, QStringLiteral("Work"),
+                           QStringLiteral("Time Taken"), true);
+    label(end + 10, 260, equalsResult(power, powerText), DarkMagenta, true);
+    end = fraction(-20, 295, QStringLiteral("Power Required = Calculated Power \u00D7"), DarkBlue, false,
+                   QStringLiteral("100"), QStringLiteral("Efficiency %"), true);
+    label(end + 10, 295, equalsResult(required, powerText), DarkBlue, true);
+
+    CalculationsPage page(*this, 167);
+    calcText(10, 25, QStringLiteral("Work = ") + num(WorkForce) + Times + num(WorkDistance / 100)
+                         + QStringLiteral(" = Energy Used = ") + energyShown);
+    calcFraction(10, 60, QStringLiteral("Calculated Power"), true, resultNumber(energy), num(WorkTime),
+                 resultTail(power, powerText));
+    calcFraction(10, 95, QStringLiteral("Power Required = ") + resultNumber(power) + QStringLiteral(" \u00D7"), false,
+                 QStringLiteral("100"), num(Efficiency), resultTail(required, powerText));
+}

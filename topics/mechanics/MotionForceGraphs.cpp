@@ -1,0 +1,341 @@
+#include "topics/mechanics/MotionForce.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Mensuration.h"
+#include "library/NumberText.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/QuarterTurns.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <QPointF>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using namespace worked;
+
+// The two motion graphs share one grid: a division is 12 units each way,
+// the origin (time 0, value 0) stands at (51, 308), and the grid is 40
+// divisions across and 24 up.
+
+namespace {
+
+constexpr double Division = 12;
+constexpr double OriginX = 51;
+constexpr double OriginY = 308;
+
+const QString Equals = QStringLiteral(" = ");
+
+int16_t whole(double value)
+{
+    return clampToInt16(roundHalfEven(value));
+}
+
+QPointF gridPoint(float x, float y)
+{
+    return {OriginX + Division * x, OriginY - Division * y};
+}
+
+// An angle brought back onto the circle, 0 to 360 degrees: a turn past 360
+// goes on from 0 and a turn below 0 from 360.
+float onCircle(float degrees)
+{
+    if (!std::isfinite(degrees))
+        return 0;
+    if (degrees >= 0 && degrees <= 360)
+        return degrees;
+    const float turned = std::fmod(degrees, 360.0f);
+    return turned < 0 ? turned + 360 : turned;
+}
+
+// A number as a scale label or a gradient shows it: its plain text, with no
+// digit before the point below 1.
+QString plainText(float value)
+{
+    return TrimBlanks(StandardText(value));
+}
+
+// The printed width of a label (size code 8), in drawing units.
+double labelWidth(const QString& text, bool bold = false)
+{
+    return MarkupWidth(text, worked::TextSize, bold).value_or(0);
+}
+
+// Clears the grid where a label of that width will stand, with its top
+// left at (x, y), so that no grid line runs through its letters.
+void clearGround(double x, double y, double width)
+{
+    DrawLine(0, x - 1, y, -1, x + width + 1, y + 13, White, QStringLiteral("BF"));
+}
+
+// A dimension on the grid with its label.  clear() clears the grid where
+// the label will stand, draw() draws the dimension over it.  A span too
+// short to hold its arrowheads and label shows the label alone, just past
+// the span's end (beyond the upper end of a vertical one): the arrowheads
+// would meet over it.
+struct GridDimension {
+    bool horizontal;
+    double x, y;    // the left end of a horizontal one, the foot of a vertical one
+    double half;    // half-length as the dimension takes it
+    bool centred;   // a vertical one's label centred on x, else starting at x
+    double span;    // the length measured
+    QString text;
+    int32_t colour;
+
+    bool fits() const
+    {
+        return horizontal ? half - labelWidth(text) / 2 >= 6 : half >= 7;
+    }
+    QPointF labelAt() const
+    {
+        const double width = labelWidth(text);
+        if (horizontal)
+            return {fits() ? x + whole(half - width / 2) + 2 : x + span + 5, y - 6};
+        return {centred ? x - width / 2 : x, fits() ? y - (half + 13) : y - span - 16};
+    }
+    void clear() const
+    {
+        const QPointF at = labelAt();
+        clearGround(at.x(), at.y(), labelWidth(text));
+    }
+    void draw() const
+    {
+        if (!fits()) {
+            const QPointF at = labelAt();
+            label(whole(at.x()), whole(at.y()), text, colour);
+        } else if (horizontal) {
+            DrawHorizontalDimension(x, y, whole(half), colour, text, -1, -1);
+        } else {
+            DrawVerticalDimension(x, y, half, colour, centred ? -1 : 0, text, -1, -1);
+        }
+    }
+};
+
+} // namespace
+
+void MotionForce::DrawMotionGraphAxes(const QString& unitLabel)
+{
+    int counter = 1;
+    for (int k = 1; k <= 492; k += 12) {
+        int32_t colour = LightGrey;
+        if (counter == 6) {
+            colour = DarkGrey;
+            counter = 1;
+        }
+        ++counter;
+        DrawLine(0, k + 50, 20, 0, 0, 288, colour);
+    }
+    for (int k = 10; k < 300; k += 12)
+        DrawLine(0, 50, k + 10, 0, 481, 0, LightGrey);
+    DrawLine(0, 50, 11, 0, 0, 298, DarkRed);
+    DrawLine(0, 50, 308, 0, 510, 0, DarkBlue);
+    DrawArrowRight(560, 308, DarkBlue, 6);
+    DrawArrowUp(50, 5, DarkRed, 8);
+    PrintTextRightAligned(45, 3, unitLabel, DarkRed, 8, 0);
+    label(510, 310, QStringLiteral("time/s"), DarkBlue);
+    const QString times = QStringLiteral("\u00D7");
+    const QString perDivision = QStringLiteral("/div");
+    PrintTextRightAligned(45, 150, times + plainText(YScalePerDiv) + perDivision, DarkRed, 8, 0);
+    PrintTextRightAligned(350, 310, times + plainText(XScalePerDiv) + perDivision, DarkBlue, 8, 0);
+}
+
+// ---- Sub-topic 1: displacement / time graph ----------------------------------------------------
+
+void MotionForce::DrawDisplacementTimeGraph()
+{
+    setCaption(subTopicCaption());
+    DrawMotionGraphAxes(QStringLiteral("s/cm"));
+
+    GradientAngle = onCircle(GradientAngle);
+    const float angle = GradientAngle;
+    const QPointF pivot = gridPoint(GraphX1, GraphY1);
+    const int16_t px = whole(pivot.x());
+    const int16_t py = whole(pivot.y());
+
+    // The ends of the measured part of the line, 51 units either side of
+    // the pivot, on whole positions.
+    const double c = cosDegrees(angle);
+    const double s = sinDegrees(angle);
+    const int16_t e1x = whole(px + 51 * c);
+    const int16_t e1y = whole(py - 51 * s);
+    const int16_t e2x = whole(px - 51 * c);
+    const int16_t e2y = whole(py + 51 * s);
+
+    // The dimensions stand beside the rise and below (or above) the run,
+    // on the side the line's first end points to.
+    const int degrees = whole(angle);
+    struct Dimensions {
+        int16_t runX, runY, runHalf;
+        int16_t riseX, riseBottom;
+        float riseHalf;
+    };
+    Dimensions d{};
+    if (degrees <= 90)
+        d = {e2x, int16_t(e2y + 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e2y, (e2y - e1y) / 2.0f - 8};
+    else if (degrees <= 180)
+        d = {e1x, int16_t(e2y + 10), whole((e2x - e1x) / 2.0), int16_t(e1x - 10), e2y, (e2y - e1y) / 2.0f - 8};
+    else if (degrees <= 270)
+        d = {e1x, int16_t(e2y - 10), whole((e2x - e1x) / 2.0), int16_t(e1x - 10), e1y, (e1y - e2y) / 2.0f - 8};
+    else
+        d = {e2x, int16_t(e2y - 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e1y, (e1y - e2y) / 2.0f - 8};
+    const int run = std::abs(e1x - e2x);
+    const int rise = std::abs(e1y - e2y);
+    const GridDimension runDimension{true, double(d.runX), double(d.runY), double(d.runHalf), false, double(run),
+                                     numberText(static_cast<float>(run / Division)), Blue};
+    const GridDimension riseDimension{false, double(d.riseX), double(d.riseBottom), d.riseHalf, false, double(rise),
+                                      numberText(static_cast<float>(rise / Division)), Blue};
+
+    // The labels stand on cleared ground, the figure over it.
+    const QString pathLabel = QStringLiteral("Object path.");
+    clearGround(360, 55, labelWidth(pathLabel));
+    const char* const letters[] = {"A", "B", "C", "D"};
+    const int16_t letterX[] = {65, 150, 385, 505};
+    const int16_t letterY[] = {280, 220, 20, 80};
+    for (int i = 0; i < 4; ++i)
+        clearGround(letterX[i], letterY[i], labelWidth(QString::fromLatin1(letters[i]), true));
+    runDimension.clear();
+    riseDimension.clear();
+
+    // The object's path A-B-C-D.
+    DrawCircle(0, 40, 210, 98, Red, mensuration::arcAngle(280), mensuration::arcAngle(340));
+    DrawLine(0, 143, 210, 0, -13, 40, Red);
+    DrawCircle(0, 395, 307, 270, Red, mensuration::arcAngle(90), mensuration::arcAngle(160));
+    DrawCircle(0, 398, 217, 180, Red, mensuration::arcAngle(43), mensuration::arcAngle(90));
+    label(360, 55, pathLabel, Red);
+    for (int i = 0; i < 4; ++i)
+        label(letterX[i], letterY[i], QString::fromLatin1(letters[i]), DarkMagenta, true);
+
+    // Rise and run, dotted: down (or up) from the first end to the second
+    // end's height, then across to the second end.
+    const double riseEnd = e1y + 2 * (pivot.y() - e1y);
+    DrawLine(2, e1x, e1y, -1, e1x, riseEnd, DarkGrey);
+    DrawLine(2, e2x, e2y, -1, e1x, riseEnd, DarkGrey);
+
+    DrawLineAtAngle(0, px, py, 75, angle, DarkBlue, 0);
+    DrawLineAtAngle(0, px, py, 75, angle + 180, DarkBlue, 0);
+    DrawSmallDot(px, py, DarkBlue);
+    runDimension.draw();
+    riseDimension.draw();
+
+    // The gradient as the dimensions show it (two decimals), signed by the
+    // line's slope: rising to the right is positive, whichever way the line
+    // was turned to get there.  A vertical line has no gradient.
+    QString gradient;
+    if (run == 0) {
+        gradient = Equals + undefinedText();
+    } else {
+        const float shown = static_cast<float>(LeadingNumber(numberText(static_cast<float>(rise) / run)));
+        const bool falling = (e1x - e2x) * (e2y - e1y) < 0;
+        gradient = Equals + (falling ? QStringLiteral("-") : QStringLiteral("+")) + StandardText(shown);
+    }
+    Label2->setCaption(angleDegreesText(GradientAngle));
+
+    fraction(-20, 340, QStringLiteral("Velocity"), DarkBlue, true, QStringLiteral("displacement (distance)"),
+             QStringLiteral("time"));
+    const int16_t end =
+        fraction(-20, 370, QStringLiteral("Gradient"), DarkBlue, true, QStringLiteral("ds"), QStringLiteral("dt"));
+    label(end + 10, 370, gradient, DarkBlue);
+    label(330, 345, QStringLiteral("Positive gradient indicates increasing"), Black);
+    label(330, 360, QStringLiteral("velocity, negative is decreasing."), Black);
+    label(330, 380, QStringLiteral("d represents change"), Black);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("Gradient"), true, riseDimension.text, runDimension.text, gradient);
+}
+
+// ---- Sub-topic 2: velocity / time graph -----------------------------------------------------------
+
+void MotionForce::DrawVelocityTimeGraph()
+{
+    setCaption(subTopicCaption());
+    DrawMotionGraphAxes(QStringLiteral("v cm/s"));
+
+    const QString x1Text = decimalText(GraphX1);
+    const QString y1Text = decimalText(GraphY1);
+    const QString x2Text = decimalText(GraphX2);
+    const QString y2Text = decimalText(GraphY2);
+    const QPointF p1 = gridPoint(GraphX1, GraphY1);
+    const QPointF p2 = gridPoint(GraphX2, GraphY2);
+    const QPointF d = p1 - p2;
+    const QString comma = QStringLiteral(", ");
+    const QString p1Text = QStringLiteral("(") + x1Text + comma + y1Text + QStringLiteral(")");
+    const QString p2Text = QStringLiteral("(") + x2Text + comma + y2Text + QStringLiteral(")");
+    const double across = std::fabs(d.x());
+    const double up = std::fabs(d.y());
+    const GridDimension acrossDimension{true, std::min(p1.x(), p2.x()), 290, double(whole(across / 2)), false,
+                                        across, numberText(static_cast<float>(across / Division)), DarkMagenta};
+    const GridDimension upDimension{false, 100, std::max(p1.y(), p2.y()), (up - 15) / 2, true, up,
+                                    numberText(static_cast<float>(up / Division)), DarkMagenta};
+
+    // The labels stand on cleared ground, the figure over it.
+    for (const auto& [p, text] : {std::pair{p1, p1Text}, std::pair{p2, p2Text}}) {
+        const double width = labelWidth(text);
+        clearGround(whole(p.x() - 10) - width, whole(p.y() - 15), width);
+    }
+    acrossDimension.clear();
+    upDimension.clear();
+
+    DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,25 m60,-30"));
+    // The line through both points, drawn on a point-to-point length beyond
+    // each of them.
+    DrawLine(0, p1.x(), p1.y(), -1, p2.x(), p2.y(), DarkBlue);
+    DrawLine(0, p1.x(), p1.y(), 0, d.x(), d.y(), DarkBlue);
+    DrawLine(0, p2.x(), p2.y(), 0, -d.x(), -d.y(), DarkBlue);
+    DrawSmallDot(whole(p1.x()), whole(p1.y()), DarkRed);
+    DrawSmallDot(whole(p2.x()), whole(p2.y()), DarkGreen);
+    PrintTextRightAligned(whole(p1.x() - 10), whole(p1.y() - 15), p1Text, DarkRed, 8, 0);
+    PrintTextRightAligned(whole(p2.x() - 10), whole(p2.y() - 15), p2Text, DarkGreen, 8, 0);
+
+    for (const QPointF& p : {p1, p2}) {
+        DrawLine(2, p.x(), p.y(), -1, p.x(), 290, DarkGrey);
+        DrawLine(2, p.x(), p.y(), -1, 100, p.y(), DarkGrey);
+    }
+    acrossDimension.draw();
+    upDimension.draw();
+
+    // The line's angle above the time axis; a vertical line stands at 90
+    // degrees, and two points in one place give no line.
+    const double dy = LeadingNumber(ShortText(std::fabs(GraphY1 - GraphY2)));
+    const double dx = LeadingNumber(ShortText(std::fabs(GraphX1 - GraphX2)));
+    WorkedResult angle;
+    if (dx != 0)
+        angle = singleResult(std::atan(dy / dx) / RadiansPerDegree);
+    else if (dy != 0)
+        angle = limitResult(90);
+    else
+        angle = quotientResult(dy, dx);
+    assignResult(GradientAngle, angle);
+    const QString angleShown = Equals + resultText(angle, angleDegreesText);
+
+    const bool y1First = GraphY1 >= GraphY2;
+    const bool x1First = GraphX1 >= GraphX2;
+    const QString minus = QStringLiteral(" - ");
+    const QString name = QStringLiteral("Gradient of the line = tansup(-1)");
+    int16_t end = fraction(-20, 340, name, DarkYellow, false,
+                           y1First ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1"),
+                           x1First ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1"));
+    label(end + 10, 340, angleShown, DarkYellow);
+
+    // The distance is the area under the line between the two times: the
+    // average of the two velocities times the time between them.
+    const double velocitySum = (static_cast<double>(GraphY1) + GraphY2) * YScalePerDiv;
+    const double time = (static_cast<double>(GraphX2) - GraphX1) * XScalePerDiv;
+    const WorkedResult distance = singleResult(0.5 * velocitySum * time);
+    const QString distanceShown = mensuration::lengthResult(distance);
+    label(-20, 375, QStringLiteral("distance travelled = average velocity \u00D7 time = ") + distanceShown, DarkMagenta);
+
+    CalculationsPage page(*this, 148);
+    end = calcFraction(10, 30, name, false, y1First ? y1Text + minus + y2Text : y2Text + minus + y1Text,
+                       x1First ? x1Text + minus + x2Text : x2Text + minus + x1Text);
+    end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false,
+                       numberText(std::fabs(GraphY1 - GraphY2)), numberText(std::fabs(GraphX1 - GraphX2)));
+    calcText(end + 10, 30, angleShown);
+    calcText(10, 60,
+             QStringLiteral("distance travelled = (0.5 \u00D7 ") + numberText(static_cast<float>(velocitySum))
+                 + QStringLiteral(") \u00D7 ") + numberText(static_cast<float>(time)) + Equals + distanceShown);
+}
