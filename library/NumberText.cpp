@@ -221,6 +221,12 @@ QString StandardText(float value)
     return value < 0 ? text : QLatin1Char(' ') + text;
 }
 
+QString StandardText(double value)
+{
+    const QString text = shortText(value, DoubleDigits, false);
+    return value < 0 ? text : QLatin1Char(' ') + text;
+}
+
 QString TwoDecimalText(float value)
 {
     return fixedText(value, 2);
