@@ -11,8 +11,11 @@
 #include "shell/ShellState.h"
 
 #include <QPointF>
+#include <QRectF>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 using namespace worked;
 
@@ -57,6 +60,136 @@ void by(Int16 style, QPointF from, float dx, float dy, int32_t colour)
     DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), 0, dx, dy, colour);
 }
 
+
+// ---- Labels clear of the figure ----------------------------------------------------
+// A random figure's letters and side numbers go where no line or angle mark
+// of the figure runs through them: the first clear place of a few
+// candidates, each the centre of a one-character label.
+
+struct Segment {
+    QPointF from;
+    QPointF to;
+};
+struct Mark {
+    QPointF centre;
+    double radius;
+};
+struct Figure {
+    std::vector<Segment> lines;
+    std::vector<Mark> marks;
+};
+
+constexpr double LabelWidth = 9;
+constexpr double LabelHeight = 13;
+
+QRectF labelBox(QPointF centre, double width = LabelWidth)
+{
+    return {centre.x() - width / 2, centre.y() - LabelHeight / 2, width, LabelHeight};
+}
+
+// Whether a segment runs through a box (Liang-Barsky clipping).
+bool crossesBox(const Segment& s, const QRectF& box)
+{
+    const double dx = s.to.x() - s.from.x();
+    const double dy = s.to.y() - s.from.y();
+    double t0 = 0;
+    double t1 = 1;
+    const std::array<std::pair<double, double>, 4> edges = {{{-dx, s.from.x() - box.left()},
+                                                            {dx, box.right() - s.from.x()},
+                                                            {-dy, s.from.y() - box.top()},
+                                                            {dy, box.bottom() - s.from.y()}}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0)
+                return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// Whether a circle about the mark's centre runs through a box.
+bool crossesMark(const Mark& m, const QRectF& box)
+{
+    const double nx = std::clamp(m.centre.x(), box.left(), box.right());
+    const double ny = std::clamp(m.centre.y(), box.top(), box.bottom());
+    const double nearest = std::hypot(m.centre.x() - nx, m.centre.y() - ny);
+    const double fx = std::max(std::fabs(m.centre.x() - box.left()), std::fabs(m.centre.x() - box.right()));
+    const double fy = std::max(std::fabs(m.centre.y() - box.top()), std::fabs(m.centre.y() - box.bottom()));
+    const double farthest = std::hypot(fx, fy);
+    return nearest <= m.radius + 1 && farthest >= m.radius - 1;
+}
+
+bool isClear(const Figure& figure, QPointF centre, double width = LabelWidth)
+{
+    const QRectF box = labelBox(centre, width);
+    for (const Segment& s : figure.lines)
+        if (crossesBox(s, box))
+            return false;
+    for (const Mark& m : figure.marks)
+        if (crossesMark(m, box))
+            return false;
+    return true;
+}
+
+QPointF firstClear(const Figure& figure, const std::vector<QPointF>& candidates, double width = LabelWidth)
+{
+    for (const QPointF& c : candidates)
+        if (isClear(figure, c, width))
+            return c;
+    return candidates.empty() ? QPointF() : candidates.front();
+}
+
+void printAt(QPointF centre, const QString& text, int32_t colour)
+{
+    const QRectF box = labelBox(centre);
+    label(roundHalfEven(box.left()), roundHalfEven(box.top()), text, colour);
+}
+
+// A vertex's letter inside its angle, from `from` to `to` degrees
+// anticlockwise.
+void vertexLetter(const Figure& figure, QPointF vertex, double from, double to, const QString& text, int32_t colour)
+{
+    std::vector<QPointF> candidates;
+    for (const double distance : {20.0, 44.0, 54.0, 16.0, 64.0}) {
+        for (const double share : {0.5, 0.3, 0.7, 0.15, 0.85}) {
+            const double angle = from + (to - from) * share;
+            candidates.emplace_back(vertex.x() + distance * cosDegrees(angle),
+                                    vertex.y() - distance * sinDegrees(angle));
+        }
+    }
+    printAt(firstClear(figure, candidates), text, colour);
+}
+
+// A side's number beside its middle, away from the figure's centre first.
+void sideNumber(const Figure& figure, QPointF from, QPointF to, QPointF inside, const QString& text, int32_t colour)
+{
+    const QPointF middle = (from + to) / 2;
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (length == 0) {
+        printAt(middle, text, colour);
+        return;
+    }
+    QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
+    const QPointF towardsInside = inside - middle;
+    if (normal.x() * towardsInside.x() + normal.y() * towardsInside.y() > 0)
+        normal = -normal;
+    const QPointF along = (to - from) / length;
+    std::vector<QPointF> candidates;
+    for (const double side : {1.0, -1.0})
+        for (const double shift : {0.0, 0.2, -0.2, 0.35, -0.35})
+            for (const double distance : {11.0, 15.0, 21.0})
+                candidates.push_back(middle + along * (shift * length) + normal * (side * distance));
+    printAt(firstClear(figure, candidates), text, colour);
+}
+
 } // namespace
 
 void TriangleAngles::drawSubTopic(int subTopic)
@@ -97,10 +230,6 @@ void TriangleAngles::DrawInteriorAngles()
     angleArc(right, DarkMagenta, 180 - t.c, 180);
     angleArc(apex, Red, 180 + t.a, 180 + t.a + t.b);
 
-    label(215, 185, QStringLiteral("a"), Blue);
-    label(roundHalfEven(apex.x() - 2), roundHalfEven(apex.y() + 5), QStringLiteral("b"), Red);
-    label(roundHalfEven(185 + t.s1), 185, QStringLiteral("c"), DarkMagenta);
-
     // Construction lines: verticals through the three vertices, horizontals
     // at the apex and the base.
     const float top = static_cast<float>(apex.y()) - 20;
@@ -115,9 +244,18 @@ void TriangleAngles::DrawInteriorAngles()
     line(0, left, apex, DarkRed);
     line(0, apex, right, DarkRed);
 
-    label(roundHalfEven(200 + t.s1 / 2), 205, QStringLiteral("1"), DarkRed);
-    label(roundHalfEven(195 + t.D / 2), roundHalfEven(200 - t.H / 2), QStringLiteral("2"), DarkRed);
-    label(roundHalfEven(205 + t.s1 - (t.s1 - t.D) / 2), roundHalfEven(200 - t.H / 2), QStringLiteral("3"), DarkRed);
+    Figure figure{{{left, right}, {left, apex}, {apex, right}}, {{left, 30}, {right, 30}, {apex, 30}}};
+    for (const double x : {200.0, 200.0 + t.s1, apex.x()})
+        figure.lines.push_back({{x, top}, {x, 220}});
+    figure.lines.push_back({{150, apex.y()}, {end, apex.y()}});
+    figure.lines.push_back({{apex.x() - 50, 200}, {end, 200}});
+    vertexLetter(figure, left, 0, t.a, QStringLiteral("a"), Blue);
+    vertexLetter(figure, apex, 180 + t.a, 180 + t.a + t.b, QStringLiteral("b"), Red);
+    vertexLetter(figure, right, 180 - t.c, 180, QStringLiteral("c"), DarkMagenta);
+    const QPointF inside = (left + right + apex) / 3;
+    sideNumber(figure, left, right, inside, QStringLiteral("1"), DarkRed);
+    sideNumber(figure, left, apex, inside, QStringLiteral("2"), DarkRed);
+    sideNumber(figure, apex, right, inside, QStringLiteral("3"), DarkRed);
     label(50, 340, QStringLiteral("3 sided polygon angles added = 180") + Degree, DarkBlue, true, 10);
 
     CalculationsPage page(*this, 148);
@@ -144,16 +282,9 @@ void TriangleAngles::DrawCongruentTriangles()
     angleArc({xA, Y}, Blue, 1, t.a);
     angleArc({xA + t.s1, Y}, DarkGreen, 180 - t.c, 180);
     angleArc(apexA, Red, 180 + t.a, 180 + t.a + t.b);
-    label(xA + 15, 180, QStringLiteral("a"), Blue);
-    label(roundHalfEven(apexA.x() - 2), roundHalfEven(apexA.y() + 5), QStringLiteral("b"), Red);
-    label(roundHalfEven(xA + t.s1 - 15), 180, QStringLiteral("c"), DarkGreen);
     line(0, {xA, Y}, {xA + t.s1, Y}, DarkBlue);
     line(0, {xA, Y}, apexA, DarkRed);
     line(0, apexA, {xA + t.s1, Y}, DarkMagenta);
-    label(roundHalfEven(xA + t.s1 / 2), 200, QStringLiteral("1"), DarkBlue);
-    label(roundHalfEven(xA + t.D / 2 - 5), roundHalfEven(Y - t.H / 2), QStringLiteral("2"), DarkRed);
-    label(roundHalfEven(xA + t.s1 + 5 - (t.s1 - t.D) / 2), roundHalfEven(Y - t.H / 2), QStringLiteral("3"),
-          DarkMagenta);
 
     // Triangle B: its mirror image, angle a at the right end.
     const QPointF apexB(xB - t.D, Y - t.H);
@@ -163,13 +294,29 @@ void TriangleAngles::DrawCongruentTriangles()
     angleArc({xB, Y}, Blue, 180 - t.a, 180);
     angleArc({xB - t.s1, Y}, DarkGreen, 1, t.c);
     angleArc(apexB, Red, 180 + t.c, 180 + t.c + t.b);
-    label(xB - 15, 180, QStringLiteral("a"), Blue);
-    label(roundHalfEven(apexB.x() - 2), roundHalfEven(apexB.y() + 5), QStringLiteral("b"), Red);
-    label(roundHalfEven(xB - t.s1 + 15), 180, QStringLiteral("c"), DarkGreen);
-    label(roundHalfEven(xB - t.s1 / 2), 200, QStringLiteral("1"), DarkBlue);
-    label(roundHalfEven(xB - t.D / 2), roundHalfEven(Y - t.H / 2), QStringLiteral("2"), DarkRed);
-    label(roundHalfEven(xB - t.s1 - 8 + (t.s1 - t.D) / 2), roundHalfEven(Y - t.H / 2), QStringLiteral("3"),
-          DarkMagenta);
+
+    // The letters and side numbers of both, clear of both.
+    const QPointF leftA(xA, Y);
+    const QPointF rightA(xA + t.s1, Y);
+    const QPointF rightB(xB, Y);
+    const QPointF leftB(xB - t.s1, Y);
+    const Figure figure{{{leftA, rightA}, {leftA, apexA}, {apexA, rightA}, {rightB, leftB}, {rightB, apexB},
+                         {apexB, leftB}},
+                        {{leftA, 30}, {rightA, 30}, {apexA, 30}, {rightB, 30}, {leftB, 30}, {apexB, 30}}};
+    vertexLetter(figure, leftA, 0, t.a, QStringLiteral("a"), Blue);
+    vertexLetter(figure, apexA, 180 + t.a, 180 + t.a + t.b, QStringLiteral("b"), Red);
+    vertexLetter(figure, rightA, 180 - t.c, 180, QStringLiteral("c"), DarkGreen);
+    vertexLetter(figure, rightB, 180 - t.a, 180, QStringLiteral("a"), Blue);
+    vertexLetter(figure, apexB, 180 + t.c, 180 + t.c + t.b, QStringLiteral("b"), Red);
+    vertexLetter(figure, leftB, 0, t.c, QStringLiteral("c"), DarkGreen);
+    const QPointF insideA = (leftA + rightA + apexA) / 3;
+    sideNumber(figure, leftA, rightA, insideA, QStringLiteral("1"), DarkBlue);
+    sideNumber(figure, leftA, apexA, insideA, QStringLiteral("2"), DarkRed);
+    sideNumber(figure, apexA, rightA, insideA, QStringLiteral("3"), DarkMagenta);
+    const QPointF insideB = (leftB + rightB + apexB) / 3;
+    sideNumber(figure, rightB, leftB, insideB, QStringLiteral("1"), DarkBlue);
+    sideNumber(figure, rightB, apexB, insideB, QStringLiteral("2"), DarkRed);
+    sideNumber(figure, apexB, leftB, insideB, QStringLiteral("3"), DarkMagenta);
 
     // "A" congruent to "B", the sign between them.
     label(175, 210, QStringLiteral("A"), DarkBlue, true, 10);
@@ -238,14 +385,20 @@ void TriangleAngles::DrawQuadrilateralAngles()
         by(3, {150, y}, q.s1 + 100, 0, DarkGrey);
     sides(0);
 
-    label(205, 208, QStringLiteral("a"), DarkMagenta);
-    label(roundHalfEven(p2.x() + 5), roundHalfEven(p2.y() + 3), QStringLiteral("b"), DarkGreen);
-    label(roundHalfEven(p3.x() - 15), roundHalfEven(p3.y() + 1), QStringLiteral("c"), Red);
-    label(roundHalfEven(185 + q.s1), 208, QStringLiteral("d"), Blue);
-    label(roundHalfEven(200 + q.s1 / 2), 225, QStringLiteral("1"), DarkBlue);
-    label(roundHalfEven(p2.x() - 10 - q.D1 / 2), roundHalfEven(220 - q.H1 / 2), QStringLiteral("2"), DarkBlue);
-    label(roundHalfEven(p2.x() + q.W3 / 2), roundHalfEven(p2.y()), QStringLiteral("3"), DarkBlue);
-    label(roundHalfEven(p3.x() + 5 + q.w4 / 2), roundHalfEven(220 - q.h3 / 2), QStringLiteral("4"), DarkBlue);
+    Figure figure{{{p1, p4}, {p1, p2}, {p2, p3}, {p3, p4}}, {{p1, 30}, {p2, 30}, {p3, 30}, {p4, 30}}};
+    for (const double x : {200.0, p2.x(), p3.x(), 200.0 + q.s1})
+        figure.lines.push_back({{x, p2.y() - 20}, {x, 220}});
+    for (const double y : {p2.y(), 220.0, p3.y()})
+        figure.lines.push_back({{150, y}, {250 + q.s1, y}});
+    vertexLetter(figure, p1, 0, q.a, QStringLiteral("a"), DarkMagenta);
+    vertexLetter(figure, p2, q.a + 180, q.a + 180 + q.b, QStringLiteral("b"), DarkGreen);
+    vertexLetter(figure, p3, e, e + q.c, QStringLiteral("c"), Red);
+    vertexLetter(figure, p4, 180 - q.d, 180, QStringLiteral("d"), Blue);
+    const QPointF inside = (p1 + p2 + p3 + p4) / 4;
+    sideNumber(figure, p1, p4, inside, QStringLiteral("1"), DarkBlue);
+    sideNumber(figure, p1, p2, inside, QStringLiteral("2"), DarkBlue);
+    sideNumber(figure, p2, p3, inside, QStringLiteral("3"), DarkBlue);
+    sideNumber(figure, p3, p4, inside, QStringLiteral("4"), DarkBlue);
     label(50, 320, QStringLiteral("4 sided polygon angles added = 360") + Degree, DarkYellow, true, 10);
 
     CalculationsPage page(*this, 148);
@@ -283,9 +436,14 @@ void TriangleAngles::DrawExteriorAngles()
     line(0, apex, right, DarkMagenta);
     DrawRayWithLabel(200, 230, (t.s2 + 50) * 1.05f, t.a, DarkMagenta, QString());
 
-    label(215, 215, QStringLiteral("a"), DarkGreen);
-    label(roundHalfEven(apex.x() - 2), roundHalfEven(apex.y() + 5), QStringLiteral("b"), DarkGreen);
-    label(roundHalfEven(185 + t.s1), 215, QStringLiteral("c"), DarkGreen);
+    const float ray = (t.s2 + 50) * 1.05f;
+    const Figure figure{{{{150, 230}, {250 + t.s1, 230}},
+                         {apex, right},
+                         {left, {200 + ray * cosDegrees(t.a), 230 - ray * sinDegrees(t.a)}}},
+                        {{left, 30}, {right, 30}, {apex, 30}}};
+    vertexLetter(figure, left, 0, t.a, QStringLiteral("a"), DarkGreen);
+    vertexLetter(figure, apex, 180 + t.a, 180 + t.a + t.b, QStringLiteral("b"), DarkGreen);
+    vertexLetter(figure, right, 180 - t.c, 180, QStringLiteral("c"), DarkGreen);
 
     label(50, 280, QStringLiteral("In each case when an external angle is "), DarkCyan, true);
     label(50, 300, QStringLiteral("added to an internal angle = 180") + Degree, DarkCyan, true);
@@ -376,8 +534,11 @@ void TriangleAngles::DrawLocus()
     // The path shows once the object has passed x 150.
     const float end = LocusX + 20;
     DrawLine(0, 150, 125, -1, end, 125, LocusX > 150 ? Red : White);
-    label(roundHalfEven(end - 30), 127, QStringLiteral("Locus"), Red);
-    label(20, 118, QStringLiteral("Direction of travel << >>"), Red, true);
+    // The path's name between the fixed points' line and the object, and the
+    // direction of travel below the figure: the lines of equal distance
+    // leave no room beside the path on its left.
+    label(roundHalfEven((200 + LocusX) / 2), 127, QStringLiteral("Locus"), Red);
+    label(20, 240, QStringLiteral("Direction of travel << >>"), Red, true);
 
     DrawLine(3, 200, 55, -1, LocusX + 16, 120, Blue);
     DrawLine(3, 200, 195, -1, LocusX + 16, 130, Blue);
@@ -417,10 +578,20 @@ void TriangleAngles::DrawEnlargement()
         {110, 130, 10, 10}, {120, 130, 20, 10}, {120, 140, 20, 20}, {130, 150, 30, 30},
         {130, 140, 30, 20}, {140, 150, 40, 30}, {140, 160, 40, 40}, {150, 160, 50, 40},
     }};
-    for (const auto& [x, y, dx, dy] : projections)
+    Figure figure{{{{240, 50}, {240, 50 + 50.0 * f}}}, {}};
+    for (const auto& [x, y, dx, dy] : projections) {
         DrawLine(2, x, y, -1, 240 + dx * f, 50 + dy * f, DarkYellow);
+        figure.lines.push_back({{double(x), double(y)}, {240.0 + dx * f, 50.0 + dy * f}});
+    }
 
-    label(220, 50 + 40 * f, number(50 * f), DarkCyan);
+    // The image's height beside its left face, where no projection line
+    // runs through it: from the lower part of the face upwards.
+    const double width = 24;
+    std::vector<QPointF> rows;
+    for (double y = 50 + 40.0 * f; y >= 50 + 5.0 * f; y -= 2)
+        rows.emplace_back(236 - width / 2, y + LabelHeight / 2);
+    const QPointF height = firstClear(figure, rows, width);
+    label(roundHalfEven(height.x() - width / 2), roundHalfEven(height.y() - LabelHeight / 2), number(50 * f), DarkCyan);
     label(250, 50 + 52 * f, number(50 * f), DarkCyan);
     label(330, 320, QStringLiteral("Multiplies all lengths by the same scale factor."), DarkRed, true);
     label(330, 335, QStringLiteral("Scale factors greater than 1 result in enlargement"), DarkRed, true);
@@ -435,12 +606,14 @@ void TriangleAngles::DrawNegativeScaleFactor()
     constexpr float IX = 375;
     constexpr float IY = 150;
 
-    label(300, 20, QStringLiteral("Scale factor = ") + number(-f), DarkRed, true);
-    label(75, 100, QStringLiteral("Object."), DarkBlue, true);
-    label(325, 100, QStringLiteral("Image."), Red, true);
+    // The image reaches the top of the picture at the larger factors: the
+    // factor stands at the top left, the image's name right of the image.
+    label(20, 20, QStringLiteral("Scale factor = ") + number(-f), DarkRed, true);
+    label(70, 100, QStringLiteral("Object."), DarkBlue, true);
+    label(IX + 30 * f + 10, IY - 40, QStringLiteral("Image."), Red, true);
     DrawCircle(0, OX, OY, 10, DarkBlue);
     DrawCircle(0, IX, IY, 10.0f * f, Red);
-    label(120, 105, QStringLiteral("60"), DarkBlue);
+    label(122, 105, QStringLiteral("60"), DarkBlue);
     label(75, 150, QStringLiteral("80"), DarkBlue);
 
     // Each point of the object to its image, through the centre of

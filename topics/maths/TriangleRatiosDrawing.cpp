@@ -84,6 +84,13 @@ struct SideTexts {
     const char* function; // its name on the page
 };
 
+// A small label inside an angle, on its bisector beyond the angle's mark.
+void labelInAngle(QPointF vertex, double bisector, const QString& text, int32_t colour)
+{
+    const QPointF at = pointFrom(vertex, 42, bisector);
+    PrintTextCentred(at.x(), at.y() - 6, text, colour, 8, 0);
+}
+
 const QString AtnLine = QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3");
 
 } // namespace
@@ -197,8 +204,12 @@ void TriangleRatios::DrawPythagoreanTheorem()
         line(q, p, Blue);
 
         label(roundHalfEven(220 + A + 5), roundHalfEven(200 - O / 2), QStringLiteral("opposite"), Red);
-        label(roundHalfEven(A / 2 + 220), 205, QStringLiteral("adjacent"), DarkGreen);
-        label(roundHalfEven(A / 4 + 220), roundHalfEven(200 - O / 2), QStringLiteral("hypotenuse"), Blue);
+        // Under the middle of the adjacent side, and beside the middle of the
+        // hypotenuse on the side of its square.
+        PrintTextCentred(roundHalfEven(A / 2 + 220), 205, QStringLiteral("adjacent"), DarkGreen, 8, 0);
+        int16_t width = 0;
+        PrintTextRightAligned(roundHalfEven(220 + A / 2 - 8), roundHalfEven(200 - O / 2 - 12),
+                              QStringLiteral("hypotenuse"), Blue, 8, width);
     }
 
     label(20, 340, QStringLiteral("The square on the hypotenuse equals the"), Black);
@@ -376,14 +387,14 @@ void TriangleRatios::DrawTangentProperties()
     const bool marksAtX = phi >= 1;
     if (marksAtX)
         DrawCircle(0, 150, 150, Radius / 3, DarkRed, K, phi * K);
-    label(155, 140, QStringLiteral("+") + Phi, DarkRed);
+    labelInAngle(centre, phi / 2, QStringLiteral("+") + Phi, DarkRed);
     DrawCircle(0, static_cast<float>(cx), 150, Radius / 3, DarkBlue, (180 - a) * K, 180 * K);
-    label(cx - 20, 140, QStringLiteral("+ a"), DarkBlue);
+    labelInAngle({cx, 150}, 180 - a / 2, QStringLiteral("+ a"), DarkBlue);
     if (marksAtX)
         DrawCircle(0, 150, 150, Radius / 3, DarkRed, (a + 270) * K, 0);
-    label(157, 148, QStringLiteral("-") + Phi, DarkRed);
+    labelInAngle(centre, -phi / 2, QStringLiteral("-") + Phi, DarkRed);
     DrawCircle(0, static_cast<float>(cx), 152, Radius / 3, DarkBlue, 180 * K, (a + 180) * K);
-    label(cx - 20, 148, QStringLiteral("- a"), DarkBlue);
+    labelInAngle({cx, 150}, 180 + a / 2, QStringLiteral("- a"), DarkBlue);
 
     DrawLine(2, 150, 153, 0, 0, 100, DarkGrey);
     DrawLine(2, static_cast<float>(cx), 153, 0, 0, 100, DarkGrey);
