@@ -534,10 +534,29 @@ void TriangleAngles::DrawLocus()
     // The path shows once the object has passed x 150.
     const float end = LocusX + 20;
     DrawLine(0, 150, 125, -1, end, 125, LocusX > 150 ? Red : White);
-    // The path's name between the fixed points' line and the object, and the
-    // direction of travel below the figure: the lines of equal distance
-    // leave no room beside the path on its left.
-    label(roundHalfEven((200 + LocusX) / 2), 127, QStringLiteral("Locus"), Red);
+    // The path's name on a free stretch of the path, near the middle of the
+    // part drawn; the direction of travel below the figure: the lines of
+    // equal distance leave no room beside the path on its left.
+    Figure figure{{{{150, 125}, {end, 125}},
+                   {{200, 55}, {LocusX + 16.0, 120}},
+                   {{200, 195}, {LocusX + 16.0, 130}},
+                   {{LocusX, 105}, {LocusX + 33.0, 138}}, // the object, corner to corner
+                   {{LocusX, 138}, {LocusX + 33.0, 105}}},
+                  {}};
+    for (const double x : {150.0, 200.0, 350.0}) {
+        figure.lines.push_back({{200, 55}, {x, 125}});
+        figure.lines.push_back({{200, 195}, {x, 125}});
+    }
+    const double nameWidth = 36;
+    const double preferred = (200 + LocusX) / 2 + nameWidth / 2;
+    std::vector<QPointF> places;
+    for (double step = 0; step < 500; step += 4)
+        for (const double x : {preferred + step, preferred - step})
+            for (const double top : {127.0, 110.0})
+                places.emplace_back(x, top + LabelHeight / 2);
+    const QPointF name = firstClear(figure, places, nameWidth);
+    label(roundHalfEven(name.x() - nameWidth / 2), roundHalfEven(name.y() - LabelHeight / 2), QStringLiteral("Locus"),
+          Red);
     label(20, 240, QStringLiteral("Direction of travel << >>"), Red, true);
 
     DrawLine(3, 200, 55, -1, LocusX + 16, 120, Blue);
