@@ -190,6 +190,35 @@ void sideNumber(const Figure& figure, QPointF from, QPointF to, QPointF inside, 
     printAt(firstClear(figure, candidates), text, colour);
 }
 
+// The numbers 1, 2 ... of a polygon's sides, in the order given.
+void numberSides(const Figure& figure, const std::vector<std::pair<QPointF, QPointF>>& sides, int32_t colour)
+{
+    QPointF inside;
+    for (const auto& [from, to] : sides)
+        inside += (from + to) / 2;
+    inside /= static_cast<double>(sides.size());
+    int number = 0;
+    for (const auto& [from, to] : sides)
+        sideNumber(figure, from, to, inside, QString::number(++number), colour);
+}
+
+// The worked sum of a figure's interior angles: "angles a + b ... = " the
+// angles, their sum and a degree sign.
+QString angleSum(const std::vector<int>& angles)
+{
+    QStringList letters;
+    QStringList values;
+    int sum = 0;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        letters << QString(QChar(u'a' + static_cast<char16_t>(i)));
+        values << numberText(static_cast<float>(angles[i]));
+        sum += angles[i];
+    }
+    const QString plus = QStringLiteral(" + ");
+    return QStringLiteral("angles ") + letters.join(plus) + QStringLiteral(" = ") + values.join(plus)
+           + QStringLiteral(" = ") + numberText(static_cast<float>(sum)) + Degree;
+}
+
 } // namespace
 
 void TriangleAngles::drawSubTopic(int subTopic)
@@ -252,15 +281,11 @@ void TriangleAngles::DrawInteriorAngles()
     vertexLetter(figure, left, 0, t.a, QStringLiteral("a"), Blue);
     vertexLetter(figure, apex, 180 + t.a, 180 + t.a + t.b, QStringLiteral("b"), Red);
     vertexLetter(figure, right, 180 - t.c, 180, QStringLiteral("c"), DarkMagenta);
-    const QPointF inside = (left + right + apex) / 3;
-    sideNumber(figure, left, right, inside, QStringLiteral("1"), DarkRed);
-    sideNumber(figure, left, apex, inside, QStringLiteral("2"), DarkRed);
-    sideNumber(figure, apex, right, inside, QStringLiteral("3"), DarkRed);
+    numberSides(figure, {{left, right}, {left, apex}, {apex, right}}, DarkRed);
     label(50, 340, QStringLiteral("3 sided polygon angles added = 180") + Degree, DarkBlue, true, 10);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("angles a + b + c = ") + number(t.a) + QStringLiteral(" + ") + number(t.b)
-                         + QStringLiteral(" + ") + number(t.c) + QStringLiteral(" = ") + degrees(t.a + t.b + t.c));
+    calcText(10, 25, angleSum({t.a, t.b, t.c}));
 }
 
 void TriangleAngles::DrawCongruentTriangles()
@@ -309,14 +334,17 @@ void TriangleAngles::DrawCongruentTriangles()
     vertexLetter(figure, rightB, 180 - t.a, 180, QStringLiteral("a"), Blue);
     vertexLetter(figure, apexB, 180 + t.c, 180 + t.c + t.b, QStringLiteral("b"), Red);
     vertexLetter(figure, leftB, 0, t.c, QStringLiteral("c"), DarkGreen);
+    // Each side's number in the colour of the side.
     const QPointF insideA = (leftA + rightA + apexA) / 3;
-    sideNumber(figure, leftA, rightA, insideA, QStringLiteral("1"), DarkBlue);
-    sideNumber(figure, leftA, apexA, insideA, QStringLiteral("2"), DarkRed);
-    sideNumber(figure, apexA, rightA, insideA, QStringLiteral("3"), DarkMagenta);
     const QPointF insideB = (leftB + rightB + apexB) / 3;
-    sideNumber(figure, rightB, leftB, insideB, QStringLiteral("1"), DarkBlue);
-    sideNumber(figure, rightB, apexB, insideB, QStringLiteral("2"), DarkRed);
-    sideNumber(figure, apexB, leftB, insideB, QStringLiteral("3"), DarkMagenta);
+    const std::array<int32_t, 3> colours = {DarkBlue, DarkRed, DarkMagenta};
+    const std::array<std::pair<QPointF, QPointF>, 3> sidesA = {{{leftA, rightA}, {leftA, apexA}, {apexA, rightA}}};
+    const std::array<std::pair<QPointF, QPointF>, 3> sidesB = {{{rightB, leftB}, {rightB, apexB}, {apexB, leftB}}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        sideNumber(figure, sidesA[i].first, sidesA[i].second, insideA, n, colours[i]);
+        sideNumber(figure, sidesB[i].first, sidesB[i].second, insideB, n, colours[i]);
+    }
 
     // "A" congruent to "B", the sign between them.
     label(175, 210, QStringLiteral("A"), DarkBlue, true, 10);
@@ -394,17 +422,11 @@ void TriangleAngles::DrawQuadrilateralAngles()
     vertexLetter(figure, p2, q.a + 180, q.a + 180 + q.b, QStringLiteral("b"), DarkGreen);
     vertexLetter(figure, p3, e, e + q.c, QStringLiteral("c"), Red);
     vertexLetter(figure, p4, 180 - q.d, 180, QStringLiteral("d"), Blue);
-    const QPointF inside = (p1 + p2 + p3 + p4) / 4;
-    sideNumber(figure, p1, p4, inside, QStringLiteral("1"), DarkBlue);
-    sideNumber(figure, p1, p2, inside, QStringLiteral("2"), DarkBlue);
-    sideNumber(figure, p2, p3, inside, QStringLiteral("3"), DarkBlue);
-    sideNumber(figure, p3, p4, inside, QStringLiteral("4"), DarkBlue);
+    numberSides(figure, {{p1, p4}, {p1, p2}, {p2, p3}, {p3, p4}}, DarkBlue);
     label(50, 320, QStringLiteral("4 sided polygon angles added = 360") + Degree, DarkYellow, true, 10);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("angles a + b + c + d = ") + number(q.a) + QStringLiteral(" + ") + number(q.b)
-                         + QStringLiteral(" + ") + number(q.c) + QStringLiteral(" + ") + number(q.d)
-                         + QStringLiteral(" = ") + degrees(q.a + q.b + q.c + q.d));
+    calcText(10, 25, angleSum({q.a, q.b, q.c, q.d}));
 }
 
 void TriangleAngles::DrawExteriorAngles()
