@@ -8,6 +8,9 @@
 #include "topics/maths/CircleAngles.h"
 #include "topics/maths/CurvesAngleConversion.h"
 #include "topics/maths/Vectors.h"
+#include "topics/maths/AnglesParallel.h"
+#include "topics/maths/TriangleAngles.h"
+#include "topics/maths/TriangleRatios.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -19,4 +22,7 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("Vectors"), [] { return new Vectors; });
     registry.registerForm(QStringLiteral("CircleAngles"), [] { return new CircleAngles; });
     registry.registerForm(QStringLiteral("CurvesAngleConversion"), [] { return new CurvesAngleConversion; });
+    registry.registerForm(QStringLiteral("AnglesParallel"), [] { return new AnglesParallel; });
+    registry.registerForm(QStringLiteral("TriangleRatios"), [] { return new TriangleRatios; });
+    registry.registerForm(QStringLiteral("TriangleAngles"), [] { return new TriangleAngles; });
 }

@@ -1,0 +1,205 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "editors/EquationEditor.h"
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+#include "shell/LateBinding.h"
+#include "shell/ShellState.h"
+#include "topics/maths/TriangleRatios.h"
+
+namespace {
+
+const QString D = QStringLiteral("\u00B0");
+const QString Phi = QStringLiteral("\u00F8");
+const QString Sq = QStringLiteral("\u00B2");
+const QString X = QStringLiteral("\u00D7");
+const QString Restricted = QStringLiteral("Input range limited.: Your input value is out of range and has been "
+                                          "restricted to ");
+const QString GreaterThan = QStringLiteral("Input range limited.: Your input value is out of range and must be "
+                                           "greater than ");
+
+class TriangleRatiosTest : public TopicWindowFixture<TriangleRatios> {
+protected:
+    TriangleRatiosTest() : TopicWindowFixture(QStringLiteral("TriangleRatios")) {}
+
+    void registerWindows(FormRegistry& registry) override
+    {
+        TopicWindowFixture::registerWindows(registry);
+        if (!registry.isRegistered(QStringLiteral("EquationEditor")))
+            registry.registerForm(QStringLiteral("EquationEditor"), [] { return new EquationEditor; });
+    }
+
+    // Whether a line of the triangle figure was drawn: its side labels.
+    bool drawsTriangle() const { return picture().contains(QStringLiteral("side opposite")); }
+};
+
+// ---- Each sub-topic with its defaults --------------------------------------------------
+
+class TriangleRatiosDefaultsTest : public TriangleRatiosTest, public ::testing::WithParamInterface<SubTopicDefaults> {};
+
+TEST_P(TriangleRatiosDefaultsTest, DrawsAndWorksOutTheDefaults)
+{
+    const SubTopicDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("TRIANGLE RATIOS"));
+    EXPECT_EQ(shownTriggerCaptions(), QStringList{"Equation Editor"});
+    EXPECT_EQ(visibleToolbarButtons(), (QList<int>{1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(TextScaleY, 1.0f);
+    // The triangle of the ratio and side-finding sub-topics.
+    EXPECT_EQ(drawsTriangle(), c.subTopic >= 1 && c.subTopic <= 6);
+    window->TheoryButton();
+    EXPECT_FALSE(notesTexts().join(QString()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, TriangleRatiosDefaultsTest,
+    ::testing::Values(
+        SubTopicDefaults{0, "Pythagorean Theorem.", {"opposite", "adjacent"}, {"3cm", "4cm"},
+                         {"opposite = 3cm", "adjacent = 4cm", "hypotenuse = 5cm", "opposite", "adjacent",
+                          "hypotenuse", "a = opposite", "a = 1.25cm : b = 2.6cm", "Sqr(a^2 + b^2)"},
+                         {"a" + Sq + " = 5" + Sq + " - 4" + Sq + " = 9", "b" + Sq + " = 5" + Sq + " - 3" + Sq + " = 16",
+                          "c" + Sq + " = 3" + Sq + " + 4" + Sq + " = 25", "= 3", "= 4", "= 5"}},
+        SubTopicDefaults{1, "Sine", {"opposite", "hypotenuse"}, {"3cm", "5cm"},
+                         {"opposite = 3cm", "hypotenuse = 5cm", "angle " + Phi + " = 36.87" + D,
+                          "opposite (a) = 5.6cm", "adjacent (b) = Sqr(c^2 - a^2)",
+                          "Angle = Atn(a / b) " + X + " 57.3"},
+                         {"= 0.60", "From trigonometric tables or using calculator.", "= 36.87" + D}},
+        SubTopicDefaults{2, "Cosine", {"adjacent", "hypotenuse"}, {"4cm", "5cm"},
+                         {"adjacent = 4cm", "hypotenuse = 5cm", "angle " + Phi + " = 36.87" + D},
+                         {"= 0.80", "= 36.87" + D}},
+        SubTopicDefaults{3, "Tangent", {"opposite", "adjacent"}, {"3cm", "4cm"},
+                         {"opposite = 3cm", "adjacent = 4cm", "angle " + Phi + " = 36.87" + D},
+                         {"From trigonometric tables or using calculator.", ") = 36.87" + D,
+                          "Third angle = 180 - (36.87 + 90) = 53.13"}},
+        SubTopicDefaults{4, "Find Length of Opposite Side using Sin.", {"hypotenuse", "angle " + Phi},
+                         {"5cm", " 60" + D},
+                         {"hypotenuse = 5cm", "angle =  60" + D, "opposite = 4.33cm",
+                          "opposite = Sin " + Phi + " " + X + " hypotenuse", "hypotenuse (c) = 50cm"},
+                         {"Sin (60) " + X + " 5 = 4.33cm"}},
+        SubTopicDefaults{5, "Find Length of Adjacent Side using Cos.", {"hypotenuse", "angle " + Phi},
+                         {"5cm", " 60" + D}, {"adjacent = 2.50cm", "angle =  60" + D},
+                         {"Cos (60) " + X + " 5 = 2.50cm"}},
+        SubTopicDefaults{6, "Find Length of Opposite side using Tan.", {"adjacent", "angle " + Phi},
+                         {"4cm", " 60" + D}, {"adjacent = 4cm", "opposite = 6.93cm"},
+                         {"Tan (60) " + X + " 4 = 6.93cm"}},
+        SubTopicDefaults{7, "Tangent Properties.", {"Radius", "angle " + Phi}, {"80cm", " 60" + D},
+                         {Phi + " = 60" + D, "a = 30" + D, "Radius = 80cm", "d = 1.60m", "X", "C",
+                          "Two tangent lines are drawn from point C", "Radius (b) = 100cm"},
+                         {"= 1.60m"}}));
+
+TEST_F(TriangleRatiosTest, FunctionValuesArePrintedInFull)
+{
+    ASSERT_NE(open(4), nullptr);
+    const QString first = calculations().value(0);
+    EXPECT_TRUE(first.startsWith("Sin (60) =  .86602")) << first.toStdString();
+    ASSERT_NE(open(6), nullptr);
+    EXPECT_TRUE(calculations().value(0).startsWith("Tan (60) =  1.7320")) << calculations().value(0).toStdString();
+}
+
+// ---- Entered values ----------------------------------------------------------------------
+
+class TriangleRatiosEntryTest : public TriangleRatiosTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(TriangleRatiosEntryTest, TakesTheEnteredValue)
+{
+    ASSERT_NO_FATAL_FAILURE(checkEntry(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TriangleRatiosEntryTest,
+    ::testing::Values(
+        // A negative side is taken as its magnitude; no side of 0 and 3 is limited.
+        EntryCase{0, 0, "-7", "7cm", {}, {"opposite = 7cm"}},
+        EntryCase{0, 0, "6", "6cm", {}, {"hypotenuse = 10cm"}, {}, -1, {{1, "8"}}},
+        EntryCase{3, 1, "1000", "10m", {}, {"adjacent = 10m"}},
+        // A shorter side never exceeds the hypotenuse, and may equal it.
+        EntryCase{1, 0, "6", "5cm", {}, {"opposite = 5cm"}, Restricted + "5cm"},
+        EntryCase{1, 0, "5", "5cm", {"= 1", "=  90" + D}, {"angle " + Phi + " =  90" + D, "hypotenuse", "opposite"}},
+        EntryCase{1, 1, "2", "3cm", {}, {"hypotenuse = 3cm"}, GreaterThan + "3cm"},
+        EntryCase{2, 1, "3", "4cm", {}, {"hypotenuse = 4cm"}, GreaterThan + "4cm"},
+        EntryCase{2, 1, "4", "4cm", {}, {"hypotenuse = 4cm", "angle " + Phi + " =  0" + D}},
+        EntryCase{2, 0, "9", "5cm", {}, {}, Restricted + "5cm"},
+        // The angles: up to 90 degrees, up to 75 for the tangents.
+        EntryCase{4, 1, "95", " 90" + D, {}, {"angle =  90" + D, "opposite = 5cm"}, Restricted + " 90" + D},
+        EntryCase{4, 1, "90", " 90" + D, {"Sin (90) =  1"}, {"opposite = 5cm"}},
+        EntryCase{4, 0, "50", "50cm", {"Sin (25) " + X + " 50 = 21.13cm"}, {"opposite = 21.13cm"}, {}, -1,
+                  {{1, "25"}}},
+        EntryCase{6, 0, "45", "45cm", {}, {"opposite = 1.68m"}, {}, -1, {{1, "75"}}},
+        EntryCase{7, 1, "80", " 75" + D, {}, {Phi + " = 75" + D}, Restricted + " 75" + D},
+        EntryCase{7, 1, "45", " 45" + D, {}, {"d = 1.13m"}},
+        EntryCase{7, 0, "100", "1m", {}, {"d = 2m", "Radius = 1m"}}));
+
+// ---- Values that leave a triangle without an adjacent side ----------------------------------
+
+class TriangleRatiosUprightTest : public TriangleRatiosTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TriangleRatiosUprightTest, ShowsTheAngleTheSidesGive)
+{
+    const TypedCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkTyped(c));
+    // The angle from the set-up is never shown as the angle the sides give.
+    if (c.subTopic <= 3)
+        EXPECT_FALSE(picture().join('|').contains(" 60" + D)) << picture().join('|').toStdString();
+    EXPECT_FALSE(drawsTriangle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, TriangleRatiosUprightTest,
+    ::testing::Values(
+        // An adjacent side of 0 stands the hypotenuse upright: 90 degrees.
+        TypedCase{2, {{0, "0"}}, {"angle " + Phi + " =  90" + D, "hypotenuse | opposite"}, {"=  90" + D}},
+        TypedCase{3, {{1, "0"}}, {"angle " + Phi + " =  90" + D}, {"Third angle = 180 - (90 + 90) = 0"}},
+        TypedCase{0, {{1, "0"}}, {"hypotenuse = 3cm"}, {"= 3"}},
+        // No sides at all give no angle.
+        TypedCase{3, {{0, "0"}, {1, "0"}}, {"angle " + Phi + " = undefined"}, {") = undefined"}},
+        TypedCase{1, {{0, "0"}, {1, "0"}}, {"angle " + Phi + " = undefined"}, {"= undefined"}},
+        // The cosine of a right angle is 0: an upright triangle.
+        TypedCase{5, {{1, "90"}}, {"adjacent = 0cm", "hypotenuse | adjacent"}, {"Cos (90) =  0"}},
+        // The tangent of a right angle is undefined: the sides never meet.
+        TypedCase{6, {{1, "90"}}, {"opposite = undefined"}, {"Tan (90) = undefined", "= undefined"}},
+        TypedCase{5, {{0, "0"}}, {"adjacent = 0cm", "hypotenuse | adjacent"}, {}}));
+
+// Values near the top of the single range are worked out or named, never
+// shown as infinity.
+TEST_F(TriangleRatiosTest, HugeValuesAreOutOfRange)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, nearSingleMax()));
+    ASSERT_TRUE(enterValue(window, 1, nearSingleMax()));
+    EXPECT_TRUE(picture().contains("hypotenuse = out of range"));
+    EXPECT_EQ(notNumbers(calculations()), QStringList());
+
+    ASSERT_NE(open(7), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, nearSingleMax()));
+    ASSERT_TRUE(enterValue(window, 1, "75"));
+    EXPECT_TRUE(picture().contains("d = out of range"));
+}
+
+TEST_F(TriangleRatiosTest, ASetUpRestoresTheDefaults)
+{
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, "12"));
+    ASSERT_TRUE(enterValue(window, 1, "30"));
+    ASSERT_NE(open(7), nullptr);
+    EXPECT_EQ(shownLabelCaptions(), (QStringList{"80cm", " 60" + D}));
+    ASSERT_NE(open(4), nullptr);
+    EXPECT_EQ(shownLabelCaptions(), (QStringList{"5cm", " 60" + D}));
+    // A redraw shows the same figure: nothing a drawing works out is kept.
+    const QStringList drawn = picture();
+    window->results();
+    EXPECT_EQ(picture(), drawn);
+}
+
+TEST_F(TriangleRatiosTest, TheActionButtonOpensTheEquationEditor)
+{
+    for (int subTopic : {0, 7}) {
+        ASSERT_NE(open(subTopic), nullptr);
+        const QStringList before = picture();
+        ASSERT_TRUE(pressActionButton(window, 0));
+        EXPECT_TRUE(shell::windowShown(QStringLiteral("EquationEditor")));
+        EXPECT_EQ(picture(), before);
+    }
+}
+
+} // namespace

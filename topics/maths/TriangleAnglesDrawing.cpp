@@ -1,0 +1,696 @@
+#include "topics/maths/TriangleAngles.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/QuarterTurns.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellState.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+using namespace worked;
+
+namespace {
+
+const QString Degree = QStringLiteral("\u00B0");
+constexpr float K = RadiansPerDegree;
+
+QString number(double value)
+{
+    return numberText(static_cast<float>(value));
+}
+
+// A random length as the user reads it: the length before scaling, cut to
+// a whole number.
+QString wholeLength(float scaled, float k)
+{
+    return number(std::floor(scaled / k));
+}
+
+QString degrees(int angle)
+{
+    return number(angle) + Degree;
+}
+
+// An angle mark of radius 30 about a vertex, anticlockwise from one
+// direction to another (degrees).
+void angleArc(QPointF centre, int32_t colour, double from, double to, float radius = 30)
+{
+    DrawCircle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour,
+               static_cast<float>(from) * K, static_cast<float>(to) * K);
+}
+
+void line(Int16 style, QPointF from, QPointF to, int32_t colour)
+{
+    DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, static_cast<float>(to.x()),
+             static_cast<float>(to.y()), colour);
+}
+
+void by(Int16 style, QPointF from, float dx, float dy, int32_t colour)
+{
+    DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), 0, dx, dy, colour);
+}
+
+
+// ---- Labels clear of the figure ----------------------------------------------------
+// A random figure's letters and side numbers go where no line or angle mark
+// of the figure runs through them: the first clear place of a few
+// candidates, each the centre of a one-character label.
+
+struct Segment {
+    QPointF from;
+    QPointF to;
+};
+struct Mark {
+    QPointF centre;
+    double radius;
+};
+struct Figure {
+    std::vector<Segment> lines;
+    std::vector<Mark> marks;
+};
+
+constexpr double LabelWidth = 9;
+constexpr double LabelHeight = 13;
+
+QRectF labelBox(QPointF centre, double width = LabelWidth)
+{
+    return {centre.x() - width / 2, centre.y() - LabelHeight / 2, width, LabelHeight};
+}
+
+// Whether a segment runs through a box (Liang-Barsky clipping).
+bool crossesBox(const Segment& s, const QRectF& box)
+{
+    const double dx = s.to.x() - s.from.x();
+    const double dy = s.to.y() - s.from.y();
+    double t0 = 0;
+    double t1 = 1;
+    const std::array<std::pair<double, double>, 4> edges = {{{-dx, s.from.x() - box.left()},
+                                                            {dx, box.right() - s.from.x()},
+                                                            {-dy, s.from.y() - box.top()},
+                                                            {dy, box.bottom() - s.from.y()}}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0)
+                return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// Whether a circle about the mark's centre runs through a box.
+bool crossesMark(const Mark& m, const QRectF& box)
+{
+    const double nx = std::clamp(m.centre.x(), box.left(), box.right());
+    const double ny = std::clamp(m.centre.y(), box.top(), box.bottom());
+    const double nearest = std::hypot(m.centre.x() - nx, m.centre.y() - ny);
+    const double fx = std::max(std::fabs(m.centre.x() - box.left()), std::fabs(m.centre.x() - box.right()));
+    const double fy = std::max(std::fabs(m.centre.y() - box.top()), std::fabs(m.centre.y() - box.bottom()));
+    const double farthest = std::hypot(fx, fy);
+    return nearest <= m.radius + 1 && farthest >= m.radius - 1;
+}
+
+bool isClear(const Figure& figure, QPointF centre, double width = LabelWidth)
+{
+    const QRectF box = labelBox(centre, width);
+    for (const Segment& s : figure.lines)
+        if (crossesBox(s, box))
+            return false;
+    for (const Mark& m : figure.marks)
+        if (crossesMark(m, box))
+            return false;
+    return true;
+}
+
+QPointF firstClear(const Figure& figure, const std::vector<QPointF>& candidates, double width = LabelWidth)
+{
+    for (const QPointF& c : candidates)
+        if (isClear(figure, c, width))
+            return c;
+    return candidates.empty() ? QPointF() : candidates.front();
+}
+
+void printAt(QPointF centre, const QString& text, int32_t colour)
+{
+    const QRectF box = labelBox(centre);
+    label(roundHalfEven(box.left()), roundHalfEven(box.top()), text, colour);
+}
+
+// A vertex's letter inside its angle, from `from` to `to` degrees
+// anticlockwise.
+void vertexLetter(const Figure& figure, QPointF vertex, double from, double to, const QString& text, int32_t colour)
+{
+    std::vector<QPointF> candidates;
+    for (const double distance : {20.0, 44.0, 54.0, 16.0, 64.0}) {
+        for (const double share : {0.5, 0.3, 0.7, 0.15, 0.85}) {
+            const double angle = from + (to - from) * share;
+            candidates.emplace_back(vertex.x() + distance * cosDegrees(angle),
+                                    vertex.y() - distance * sinDegrees(angle));
+        }
+    }
+    printAt(firstClear(figure, candidates), text, colour);
+}
+
+// A side's number beside its middle, away from the figure's centre first.
+void sideNumber(const Figure& figure, QPointF from, QPointF to, QPointF inside, const QString& text, int32_t colour)
+{
+    const QPointF middle = (from + to) / 2;
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (length == 0) {
+        printAt(middle, text, colour);
+        return;
+    }
+    QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
+    const QPointF towardsInside = inside - middle;
+    if (normal.x() * towardsInside.x() + normal.y() * towardsInside.y() > 0)
+        normal = -normal;
+    const QPointF along = (to - from) / length;
+    std::vector<QPointF> candidates;
+    for (const double side : {1.0, -1.0})
+        for (const double shift : {0.0, 0.2, -0.2, 0.35, -0.35})
+            for (const double distance : {11.0, 15.0, 21.0})
+                candidates.push_back(middle + along * (shift * length) + normal * (side * distance));
+    printAt(firstClear(figure, candidates), text, colour);
+}
+
+// The numbers 1, 2 ... of a polygon's sides, in the order given.
+void numberSides(const Figure& figure, const std::vector<std::pair<QPointF, QPointF>>& sides, int32_t colour)
+{
+    QPointF inside;
+    for (const auto& [from, to] : sides)
+        inside += (from + to) / 2;
+    inside /= static_cast<double>(sides.size());
+    int number = 0;
+    for (const auto& [from, to] : sides)
+        sideNumber(figure, from, to, inside, QString::number(++number), colour);
+}
+
+// The worked sum of a figure's interior angles: "angles a + b ... = " the
+// angles, their sum and a degree sign.
+QString angleSum(const std::vector<int>& angles)
+{
+    QStringList letters;
+    QStringList values;
+    int sum = 0;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        letters << QString(QChar(u'a' + static_cast<char16_t>(i)));
+        values << numberText(static_cast<float>(angles[i]));
+        sum += angles[i];
+    }
+    const QString plus = QStringLiteral(" + ");
+    return QStringLiteral("angles ") + letters.join(plus) + QStringLiteral(" = ") + values.join(plus)
+           + QStringLiteral(" = ") + numberText(static_cast<float>(sum)) + Degree;
+}
+
+} // namespace
+
+void TriangleAngles::drawSubTopic(int subTopic)
+{
+    TextScaleY = 1;
+    if (Picture1)
+        Picture1->setToolTip(QString());
+    switch (subTopic) {
+    case 0: DrawInteriorAngles(); break;
+    case 1: DrawCongruentTriangles(); break;
+    case 2: DrawQuadrilateralAngles(); break;
+    case 3: DrawExteriorAngles(); break;
+    case 4: DrawOctagonalAngles(); break;
+    case 5: DrawLocus(); break;
+    case 6: DrawEnlargement(); break;
+    case 7: DrawNegativeScaleFactor(); break;
+    default: break;
+    }
+}
+
+// ---- Sub-topics 0 and 1 ----------------------------------------------------------
+
+void TriangleAngles::DrawInteriorAngles()
+{
+    const RandomTriangle& t = m_triangle;
+    const QPointF left(200, 200);
+    const QPointF right(200 + t.s1, 200);
+    const QPointF apex(200 + t.D, 200 - t.H);
+
+    label(520, 240, QStringLiteral("Side 1. = ") + wholeLength(t.s1, t.k) + QStringLiteral("cm"), DarkRed, true);
+    label(520, 270, QStringLiteral("Side 2. = ") + wholeLength(t.s2, t.k) + QStringLiteral("cm"), DarkRed, true);
+    label(520, 300, QStringLiteral("Side 3. = ") + wholeLength(t.s3, t.k) + QStringLiteral("cm"), DarkRed, true);
+    label(520, 50, QStringLiteral("angle a = ") + degrees(t.a), Blue, true);
+    label(520, 80, QStringLiteral("angle b = ") + degrees(t.b), Red, true);
+    label(520, 110, QStringLiteral("angle c = ") + degrees(t.c), DarkMagenta, true);
+
+    angleArc(left, Blue, 1, t.a);
+    angleArc(right, DarkMagenta, 180 - t.c, 180);
+    angleArc(apex, Red, 180 + t.a, 180 + t.a + t.b);
+
+    // Construction lines: verticals through the three vertices, horizontals
+    // at the apex and the base.
+    const float top = static_cast<float>(apex.y()) - 20;
+    const float end = 250 + t.s1;
+    for (const double x : {200.0, 200.0 + t.s1, apex.x()})
+        line(2, {x, top}, {x, 220}, DarkGrey);
+    line(2, {150, apex.y()}, {end, apex.y()}, DarkGrey);
+    line(2, {apex.x() - 50, apex.y()}, {end, apex.y()}, DarkGrey);
+    line(2, {apex.x() - 50, 200}, {end, 200}, DarkGrey);
+
+    line(0, left, right, DarkRed);
+    line(0, left, apex, DarkRed);
+    line(0, apex, right, DarkRed);
+
+    Figure figure{{{left, right}, {left, apex}, {apex, right}}, {{left, 30}, {right, 30}, {apex, 30}}};
+    for (const double x : {200.0, 200.0 + t.s1, apex.x()})
+        figure.lines.push_back({{x, top}, {x, 220}});
+    figure.lines.push_back({{150, apex.y()}, {end, apex.y()}});
+    figure.lines.push_back({{apex.x() - 50, 200}, {end, 200}});
+    vertexLetter(figure, left, 0, t.a, QStringLiteral("a"), Blue);
+    vertexLetter(figure, apex, 180 + t.a, 180 + t.a + t.b, QStringLiteral("b"), Red);
+    vertexLetter(figure, right, 180 - t.c, 180, QStringLiteral("c"), DarkMagenta);
+    numberSides(figure, {{left, right}, {left, apex}, {apex, right}}, DarkRed);
+    label(50, 340, QStringLiteral("3 sided polygon angles added = 180") + Degree, DarkBlue, true, 10);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25, angleSum({t.a, t.b, t.c}));
+}
+
+void TriangleAngles::DrawCongruentTriangles()
+{
+    const RandomTriangle& t = m_triangle;
+    constexpr float Y = 195;
+    const double xA = roundHalfEven(276 - t.s1);
+    const double xB = roundHalfEven(276 + t.s1);
+
+    label(520, 240, QStringLiteral("Side 1. = ") + wholeLength(t.s1, t.k), DarkBlue, true);
+    label(520, 270, QStringLiteral("Side 2. = ") + wholeLength(t.s2, t.k), DarkRed, true);
+    label(520, 300, QStringLiteral("Side 3. = ") + wholeLength(t.s3, t.k), DarkMagenta, true);
+    label(520, 50, QStringLiteral("angle a = ") + number(t.a), Blue, true);
+    label(520, 80, QStringLiteral("angle b = ") + number(t.b), Red, true);
+    label(520, 110, QStringLiteral("angle c = ") + number(t.c), DarkGreen, true);
+
+    // Triangle A: its angle a at the left end of its base.
+    const QPointF apexA(xA + t.D, Y - t.H);
+    angleArc({xA, Y}, Blue, 1, t.a);
+    angleArc({xA + t.s1, Y}, DarkGreen, 180 - t.c, 180);
+    angleArc(apexA, Red, 180 + t.a, 180 + t.a + t.b);
+    line(0, {xA, Y}, {xA + t.s1, Y}, DarkBlue);
+    line(0, {xA, Y}, apexA, DarkRed);
+    line(0, apexA, {xA + t.s1, Y}, DarkMagenta);
+
+    // Triangle B: its mirror image, angle a at the right end.
+    const QPointF apexB(xB - t.D, Y - t.H);
+    by(0, {xB, Y}, -t.s1, 0, DarkBlue);
+    by(0, {xB, Y}, -t.D, -t.H, DarkRed);
+    line(0, apexB, {xB - t.s1, Y}, DarkMagenta);
+    angleArc({xB, Y}, Blue, 180 - t.a, 180);
+    angleArc({xB - t.s1, Y}, DarkGreen, 1, t.c);
+    angleArc(apexB, Red, 180 + t.c, 180 + t.c + t.b);
+
+    // The letters and side numbers of both, clear of both.
+    const QPointF leftA(xA, Y);
+    const QPointF rightA(xA + t.s1, Y);
+    const QPointF rightB(xB, Y);
+    const QPointF leftB(xB - t.s1, Y);
+    const Figure figure{{{leftA, rightA}, {leftA, apexA}, {apexA, rightA}, {rightB, leftB}, {rightB, apexB},
+                         {apexB, leftB}},
+                        {{leftA, 30}, {rightA, 30}, {apexA, 30}, {rightB, 30}, {leftB, 30}, {apexB, 30}}};
+    vertexLetter(figure, leftA, 0, t.a, QStringLiteral("a"), Blue);
+    vertexLetter(figure, apexA, 180 + t.a, 180 + t.a + t.b, QStringLiteral("b"), Red);
+    vertexLetter(figure, rightA, 180 - t.c, 180, QStringLiteral("c"), DarkGreen);
+    vertexLetter(figure, rightB, 180 - t.a, 180, QStringLiteral("a"), Blue);
+    vertexLetter(figure, apexB, 180 + t.c, 180 + t.c + t.b, QStringLiteral("b"), Red);
+    vertexLetter(figure, leftB, 0, t.c, QStringLiteral("c"), DarkGreen);
+    // Each side's number in the colour of the side.
+    const QPointF insideA = (leftA + rightA + apexA) / 3;
+    const QPointF insideB = (leftB + rightB + apexB) / 3;
+    const std::array<int32_t, 3> colours = {DarkBlue, DarkRed, DarkMagenta};
+    const std::array<std::pair<QPointF, QPointF>, 3> sidesA = {{{leftA, rightA}, {leftA, apexA}, {apexA, rightA}}};
+    const std::array<std::pair<QPointF, QPointF>, 3> sidesB = {{{rightB, leftB}, {rightB, apexB}, {apexB, leftB}}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        sideNumber(figure, sidesA[i].first, sidesA[i].second, insideA, n, colours[i]);
+        sideNumber(figure, sidesB[i].first, sidesB[i].second, insideB, n, colours[i]);
+    }
+
+    // "A" congruent to "B", the sign between them.
+    label(175, 210, QStringLiteral("A"), DarkBlue, true, 10);
+    label(375, 210, QStringLiteral("B"), DarkBlue, true, 10);
+    for (const float y : {214.0f, 217.0f, 220.0f})
+        DrawLine(0, 270, y, 0, 10, 0, DarkBlue);
+
+    label(50, 320, QStringLiteral("Triangles with the same size and shape."), DarkRed, true);
+    const int16_t x1 = static_cast<int16_t>(label(48, 360, QStringLiteral("A is congruent ("), DarkRed, true) + 5);
+    for (const float y : {365.0f, 368.0f, 371.0f})
+        DrawLine(0, x1, y, 0, 10, 0, DarkRed);
+    label(x1 + 15, 360, QStringLiteral(") to B"), DarkRed, true);
+}
+
+// ---- Sub-topics 2 and 3 ----------------------------------------------------------
+
+void TriangleAngles::DrawRayWithLabel(float x, float y, float length, float angle, int32_t colour,
+                                      const QString& text)
+{
+    // Straight up and straight down exactly, without the cosine's remainder.
+    const auto dx = static_cast<float>(cosDegrees(angle) * length);
+    const auto dy = static_cast<float>(-sinDegrees(angle) * length);
+    DrawLine(0, x, y, 0, dx, dy, colour);
+    label(roundHalfEven(x + dx + 10), roundHalfEven(y + dy - 8), text, colour, true);
+}
+
+void TriangleAngles::DrawQuadrilateralAngles()
+{
+    const Quadrilateral& q = m_quadrilateral;
+    const QPointF p1(200, 220);
+    const QPointF p2 = q.p2();
+    const QPointF p3 = q.p3();
+    const QPointF p4(200 + q.s1, 220);
+
+    const auto sides = [&](Int16 style) {
+        by(style, p1, q.s1, 0, DarkBlue);
+        line(style, p1, p2, DarkBlue);
+        line(style, p2, p3, DarkBlue);
+        line(style, p3, p4, DarkBlue);
+    };
+    sides(0);
+
+    label(520, 240, QStringLiteral("Side 1. = ") + wholeLength(q.s1, q.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 270, QStringLiteral("Side 2. = ") + wholeLength(q.s2, q.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 300, QStringLiteral("Side 3. = ") + wholeLength(q.s3, q.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 330, QStringLiteral("Side 4. = ") + wholeLength(q.s4, q.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 50, QStringLiteral("angle a = ") + degrees(q.a), DarkMagenta, true);
+    label(520, 80, QStringLiteral("angle b = ") + degrees(q.b), DarkGreen, true);
+    label(520, 110, QStringLiteral("angle c = ") + degrees(q.c), Red, true);
+    label(520, 140, QStringLiteral("angle d = ") + degrees(q.d), Blue, true);
+
+    angleArc(p1, DarkMagenta, 1, q.a);
+    // A level third side (a and b both 90) would start its arc on the
+    // 0-degree line, which draws a whole circle: it starts a degree short.
+    const bool level = q.a + q.b == 180;
+    const int bArc = level ? q.b - 1 : q.b;
+    const float v3 = level ? 1 : q.V3;
+    angleArc(p2, DarkGreen, q.a + 180, q.a + 180 + bArc);
+    const double e = std::fabs(std::atan(q.W3 / v3) / (static_cast<double>(K))) + 90;
+    angleArc(p3, Red, e, e + q.c);
+    angleArc(p4, Blue, 180 - q.d, 180);
+
+    for (const double x : {200.0, p2.x(), p3.x(), 200.0 + q.s1})
+        by(3, {x, p2.y() - 20}, 0, q.H1 + 20, DarkGrey);
+    for (const double y : {p2.y(), p2.y(), 220.0, p3.y()})
+        by(3, {150, y}, q.s1 + 100, 0, DarkGrey);
+    sides(0);
+
+    Figure figure{{{p1, p4}, {p1, p2}, {p2, p3}, {p3, p4}}, {{p1, 30}, {p2, 30}, {p3, 30}, {p4, 30}}};
+    for (const double x : {200.0, p2.x(), p3.x(), 200.0 + q.s1})
+        figure.lines.push_back({{x, p2.y() - 20}, {x, 220}});
+    for (const double y : {p2.y(), 220.0, p3.y()})
+        figure.lines.push_back({{150, y}, {250 + q.s1, y}});
+    vertexLetter(figure, p1, 0, q.a, QStringLiteral("a"), DarkMagenta);
+    vertexLetter(figure, p2, q.a + 180, q.a + 180 + q.b, QStringLiteral("b"), DarkGreen);
+    vertexLetter(figure, p3, e, e + q.c, QStringLiteral("c"), Red);
+    vertexLetter(figure, p4, 180 - q.d, 180, QStringLiteral("d"), Blue);
+    numberSides(figure, {{p1, p4}, {p1, p2}, {p2, p3}, {p3, p4}}, DarkBlue);
+    label(50, 320, QStringLiteral("4 sided polygon angles added = 360") + Degree, DarkYellow, true, 10);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25, angleSum({q.a, q.b, q.c, q.d}));
+}
+
+void TriangleAngles::DrawExteriorAngles()
+{
+    const RandomTriangle& t = m_triangle;
+    const QPointF left(200, 230);
+    const QPointF right(200 + t.s1, 230);
+    const QPointF apex(200 + t.D, 230 - t.H);
+
+    label(520, 30, QStringLiteral("Internal."), Red, true);
+    label(580, 30, QStringLiteral("External."), DarkBlue, true);
+    const std::array<std::pair<const char*, int>, 3> rows = {{{"a.", t.a}, {"b.", t.b}, {"c.", t.c}}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto y = static_cast<int16_t>(50 + 30 * i);
+        label(520, y, QString::fromUtf8(rows[i].first), DarkGreen, true);
+        label(540, y, degrees(rows[i].second), Red, true);
+        label(580, y, degrees(180 - rows[i].second), DarkBlue, true);
+    }
+
+    angleArc(left, Red, 1, t.a);
+    angleArc(left, DarkBlue, t.a, 180);
+    angleArc(right, Red, 180 - t.c, 180);
+    angleArc(right, DarkBlue, 1, 180 - t.c);
+    angleArc(apex, Red, 180 + t.a, 180 + t.a + t.b);
+    angleArc(apex, DarkBlue, 180 + t.a + t.b, 0);
+    angleArc(apex, DarkBlue, 1, t.a);
+
+    line(0, {150, 230}, {250 + t.s1, 230}, DarkMagenta);
+    line(0, apex, right, DarkMagenta);
+    DrawRayWithLabel(200, 230, (t.s2 + 50) * 1.05f, t.a, DarkMagenta, QString());
+
+    const float ray = (t.s2 + 50) * 1.05f;
+    const Figure figure{{{{150, 230}, {250 + t.s1, 230}},
+                         {apex, right},
+                         {left, {200 + ray * cosDegrees(t.a), 230 - ray * sinDegrees(t.a)}}},
+                        {{left, 30}, {right, 30}, {apex, 30}}};
+    vertexLetter(figure, left, 0, t.a, QStringLiteral("a"), DarkGreen);
+    vertexLetter(figure, apex, 180 + t.a, 180 + t.a + t.b, QStringLiteral("b"), DarkGreen);
+    vertexLetter(figure, right, 180 - t.c, 180, QStringLiteral("c"), DarkGreen);
+
+    label(50, 280, QStringLiteral("In each case when an external angle is "), DarkCyan, true);
+    label(50, 300, QStringLiteral("added to an internal angle = 180") + Degree, DarkCyan, true);
+    label(50, 330, QStringLiteral("Total internal angles = 180") + Degree, Red, true);
+    label(50, 360, QStringLiteral("Total external angles = 360") + Degree, DarkBlue, true);
+
+    CalculationsPage page(*this, 167);
+    const QString plus = QStringLiteral(" + ");
+    const QString is180 = QStringLiteral(" = 180") + Degree;
+    calcText(10, 25, QStringLiteral("a = ") + number(t.a) + plus + number(180 - t.a) + is180);
+    calcText(10, 50, QStringLiteral("b = ") + number(t.b) + plus + number(180 - t.b) + is180);
+    calcText(10, 75, QStringLiteral("c = ") + number(t.c) + plus + number(180 - t.c) + is180);
+    calcText(10, 100, QStringLiteral("Sum of Internal angles. = ") + number(t.a) + plus + number(t.b) + plus
+                          + number(t.c) + is180);
+    calcText(10, 125, QStringLiteral("Sum of External angles. = ") + number(180 - t.a) + plus + number(180 - t.b)
+                          + plus + number(180 - t.c) + QStringLiteral(" = 360") + Degree);
+}
+
+// ---- Sub-topics 4 and 5 ----------------------------------------------------------
+
+void TriangleAngles::DrawOctagonalAngles()
+{
+    const float R = OctagonSize;
+    const auto q = static_cast<float>(roundHalfEven(R * 0.707));
+    constexpr float CX = 200;
+    constexpr float CY = 125;
+
+    DrawLine(0, CX - R, CY, 0, 2 * R, 0, Black);
+    DrawLine(0, CX, CY - R, 0, 0, 2 * R, Black);
+    for (const auto& [dx, dy] : std::array<std::pair<float, float>, 4>{{{q, q}, {q, -q}, {-q, q}, {-q, -q}}})
+        DrawLine(0, CX, CY, 0, dx, dy, Black);
+    const QPointF top(CX, CY - R);
+    const QPointF bottom(CX, CY + R);
+    const QPointF leftVertex(CX - R, CY);
+    const QPointF rightVertex(CX + R, CY);
+    line(0, top, {CX + q, CY - q}, Black);
+    line(0, top, {CX - q, CY - q}, Black);
+    line(0, bottom, {CX + q, CY + q}, Black);
+    line(0, bottom, {CX - q, CY + q}, Black);
+    line(0, leftVertex, {CX - q, CY - q}, Black);
+    line(0, leftVertex, {CX - q, CY + q}, Black);
+    line(0, rightVertex, {CX + q, CY + q}, Black);
+    line(0, rightVertex, {CX + q, CY - q}, Black);
+
+    const std::array<std::tuple<const char*, int16_t, int16_t>, 8> letters = {
+        {{"a", 205, 100}, {"h", 190, 100}, {"d", 205, 140}, {"e", 190, 140},
+         {"b", 215, 112}, {"g", 180, 110}, {"c", 215, 127}, {"f", 180, 127}}};
+    for (const auto& [letter, x, y] : letters)
+        label(x, y, QString::fromUtf8(letter), DarkBlue);
+
+    angleArc({CX + q, CY + q}, DarkYellow, 70, 205, q / 3);
+    label(201 + q, 126 + q, QStringLiteral("Internal angle."), DarkYellow);
+
+    // One of the eight triangles, drawn apart.
+    const QPointF centre(380, 250);
+    by(0, centre, R, 0, Red);
+    by(0, centre, q, -q, Red);
+    angleArc(centre, DarkBlue, 1, 45, R / 5);
+    angleArc({380 + R, 250}, DarkYellow, 111, 180, R / 5);
+    angleArc({380 + q, 250 - q}, DarkYellow, 227, 295, R / 5);
+    line(0, {380 + R, 250}, {380 + q, 250 - q}, DarkGreen);
+    by(2, centre, R * 0.85f, -R * 0.35f, DarkGrey);
+
+    label(50, 280, QStringLiteral("Each octagon internal angle = 135") + Degree, DarkYellow, true);
+    label(50, 310, QStringLiteral("Sum of internal angles = 1080") + Degree, DarkRed, true);
+    label(50, 340, QStringLiteral("Each angle = a ... h = 45") + Degree, DarkBlue, true);
+    label(50, 370, QStringLiteral("The angles remain the same irrespective of object size."), DarkRed, true);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25, QStringLiteral("Octagon interior angles = 135") + Degree + QStringLiteral("  *  8 sides = 1080")
+                         + Degree);
+    calcText(10, 50, QStringLiteral("Sum of angles a...h = 45") + Degree + QStringLiteral(" \u00D7 8 = 360") + Degree);
+    calcText(10, 75, QStringLiteral("Other triangle internal angles = 135") + Degree + QStringLiteral(" \u00F7 2 = 67.5")
+                         + Degree);
+    calcText(10, 100, QStringLiteral("Sum of internal angles = 67.5") + Degree + QStringLiteral(" \u00D7  2  + 45")
+                          + Degree + QStringLiteral(" = 180") + Degree);
+}
+
+void TriangleAngles::DrawLocus()
+{
+    if (Picture1)
+        Picture1->setToolTip(QStringLiteral("Drag the object in the direction of travel."));
+    DrawCircle(-2, 200, 50, 3, Red);
+    DrawCircle(-2, 200, 200, 3, Red);
+    label(197, 30, QStringLiteral("A"), Red, true);
+    label(197, 210, QStringLiteral("B"), Red, true);
+
+    // The path shows once the object has passed x 150.
+    const float end = LocusX + 20;
+    DrawLine(0, 150, 125, -1, end, 125, LocusX > 150 ? Red : White);
+    // The path's name on a free stretch of the path, near the middle of the
+    // part drawn; the direction of travel below the figure: the lines of
+    // equal distance leave no room beside the path on its left.
+    Figure figure{{{{150, 125}, {end, 125}},
+                   {{200, 55}, {LocusX + 16.0, 120}},
+                   {{200, 195}, {LocusX + 16.0, 130}},
+                   {{LocusX, 105}, {LocusX + 33.0, 138}}, // the object, corner to corner
+                   {{LocusX, 138}, {LocusX + 33.0, 105}}},
+                  {}};
+    for (const double x : {150.0, 200.0, 350.0}) {
+        figure.lines.push_back({{200, 55}, {x, 125}});
+        figure.lines.push_back({{200, 195}, {x, 125}});
+    }
+    const double nameWidth = 36;
+    const double preferred = (200 + LocusX) / 2 + nameWidth / 2;
+    std::vector<QPointF> places;
+    for (double step = 0; step < 500; step += 4)
+        for (const double x : {preferred + step, preferred - step})
+            for (const double top : {127.0, 110.0})
+                places.emplace_back(x, top + LabelHeight / 2);
+    const QPointF name = firstClear(figure, places, nameWidth);
+    label(roundHalfEven(name.x() - nameWidth / 2), roundHalfEven(name.y() - LabelHeight / 2), QStringLiteral("Locus"),
+          Red);
+    label(20, 240, QStringLiteral("Direction of travel << >>"), Red, true);
+
+    DrawLine(3, 200, 55, -1, LocusX + 16, 120, Blue);
+    DrawLine(3, 200, 195, -1, LocusX + 16, 130, Blue);
+    for (const float x : {150.0f, 200.0f, 350.0f}) {
+        DrawLine(3, 200, 55, -1, x, 125, DarkGrey);
+        DrawLine(3, 200, 195, -1, x, 125, DarkGrey);
+    }
+
+    label(20, 315, QStringLiteral("Actual or imaginary line drawn when moving an"), DarkYellow, true);
+    label(20, 335, QStringLiteral("object equidistant between two fixed points."), DarkYellow, true);
+    label(20, 355, QStringLiteral("Lines A and B have equal lengths at any "), DarkYellow, true);
+    label(20, 375, QStringLiteral("point along the object path."), DarkYellow, true);
+}
+
+// ---- Sub-topics 6 and 7 ----------------------------------------------------------
+
+void TriangleAngles::DrawEnlargement()
+{
+    const int f = ScaleFactor;
+    label(450, 20, QStringLiteral("Scale factor = ") + number(f), DarkRed, true, 10);
+    // A staircase of five steps seen obliquely: the back outline, the front
+    // face and the short edges at every step.
+    const QString staircase =
+        QStringLiteral(" M+10,-5 r10 D10 R10 D10 R10 D10 R10 D10 R10 D10 BL60 BD5")
+        + QStringLiteral(" U50 R10 D10 R10 D10 R10 D10 R10 D10 R10 D10 L50")
+        + QStringLiteral(" u50 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5")
+        + QStringLiteral(" R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5 R10 M-10,+5 D10 M+10,-5");
+    label(50, 100, QStringLiteral("Object."), DarkBlue, true);
+    label(190, 30, QStringLiteral("Image."), DarkGreen, true);
+    DrawCommands(90, 125, QStringLiteral("C1") + staircase);
+    label(70, 160, QStringLiteral("50"), DarkCyan);
+    label(110, 175, QStringLiteral("50"), DarkCyan);
+    DrawCommands(240, 50, QStringLiteral("s") + QString::number(f) + staircase);
+
+    const std::array<std::array<int, 4>, 12> projections = {{
+        {100, 120, 0, 0}, {150, 170, 50, 50}, {90, 175, 0, 50}, {110, 120, 10, 0},
+        {110, 130, 10, 10}, {120, 130, 20, 10}, {120, 140, 20, 20}, {130, 150, 30, 30},
+        {130, 140, 30, 20}, {140, 150, 40, 30}, {140, 160, 40, 40}, {150, 160, 50, 40},
+    }};
+    Figure figure{{{{240, 50}, {240, 50 + 50.0 * f}}}, {}};
+    for (const auto& [x, y, dx, dy] : projections) {
+        DrawLine(2, x, y, -1, 240 + dx * f, 50 + dy * f, DarkYellow);
+        figure.lines.push_back({{double(x), double(y)}, {240.0 + dx * f, 50.0 + dy * f}});
+    }
+
+    // The image's height beside its left face, where no projection line
+    // runs through it: from the lower part of the face upwards.
+    const double width = 24;
+    std::vector<QPointF> rows;
+    for (double y = 50 + 40.0 * f; y >= 50 + 5.0 * f; y -= 2)
+        rows.emplace_back(236 - width / 2, y + LabelHeight / 2);
+    const QPointF height = firstClear(figure, rows, width);
+    label(roundHalfEven(height.x() - width / 2), roundHalfEven(height.y() - LabelHeight / 2), number(50 * f), DarkCyan);
+    label(250, 50 + 52 * f, number(50 * f), DarkCyan);
+    label(330, 320, QStringLiteral("Multiplies all lengths by the same scale factor."), DarkRed, true);
+    label(330, 335, QStringLiteral("Scale factors greater than 1 result in enlargement"), DarkRed, true);
+    label(330, 350, QStringLiteral("of the image."), DarkRed, true);
+}
+
+void TriangleAngles::DrawNegativeScaleFactor()
+{
+    const int f = ScaleFactor;
+    constexpr float OX = 125;
+    constexpr float OY = 150;
+    constexpr float IX = 375;
+    constexpr float IY = 150;
+
+    // The image reaches the top of the picture at the larger factors: the
+    // factor stands at the top left, the image's name right of the image.
+    label(20, 20, QStringLiteral("Scale factor = ") + number(-f), DarkRed, true);
+    label(70, 100, QStringLiteral("Object."), DarkBlue, true);
+    label(IX + 30 * f + 10, IY - 40, QStringLiteral("Image."), Red, true);
+    DrawCircle(0, OX, OY, 10, DarkBlue);
+    DrawCircle(0, IX, IY, 10.0f * f, Red);
+    label(122, 105, QStringLiteral("60"), DarkBlue);
+    label(75, 150, QStringLiteral("80"), DarkBlue);
+
+    // Each point of the object to its image, through the centre of
+    // enlargement.
+    const std::array<std::array<int, 2>, 8> points = {
+        {{-30, -30}, {30, -30}, {-30, -20}, {30, -20}, {-20, 30}, {20, 30}, {0, -10}, {0, 10}}};
+    for (const auto& [dx, dy] : points)
+        DrawLine(2, OX + dx, OY + dy, -1, IX - dx * f, IY - dy * f, DarkYellow);
+
+    DrawCommands(OX, OY, QStringLiteral("C1 BL30 BU30 R60 D10 L10 D50 L40 U50 L10 U10"));
+    DrawCommands(IX, IY, QStringLiteral("c12 s") + QString::number(f)
+                             + QStringLiteral("BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10"));
+    label(IX - 5, IY + 31 * f, number(60 * f), Red);
+    label(IX + 21 * f, IY - 5 * f, number(80 * f), Red);
+
+    DrawLine(2, OX, OY, -1, OX, 200, DarkCyan);
+    DrawLine(2, IX, IY, -1, IX, 200, DarkCyan);
+
+    // The centre of enlargement divides the 250 units between the centres
+    // in the ratio 1 : f, so that d2 / d1 is the scale factor exactly.
+    const float d1 = 250.0f / static_cast<float>(f + 1);
+    const float d2 = 250 - d1;
+    DrawLine(2, OX + d1, 100, -1, OX + d1, 200, DarkMagenta);
+    DrawHorizontalDimension(OX, 200, roundHalfEven(d1 / 2 - 1), DarkYellow, QStringLiteral("d1"), -1, -1);
+    DrawHorizontalDimension(OX + d1, 200, roundHalfEven(d2 / 2 - 1), DarkYellow, QStringLiteral("d2"), -1, -1);
+    label(20, 245, QStringLiteral("Distance d1 = ") + numberText(d1), DarkYellow);
+    label(20, 260, QStringLiteral("Distance d2 = ") + numberText(d2), DarkYellow);
+
+    label(50, 320, QStringLiteral("A negative scale factor results in an inverted"), DarkYellow, true);
+    label(50, 335, QStringLiteral("image about a central point on the object."), DarkYellow, true);
+    const int16_t x = fraction(50, 370, QStringLiteral("Scale factor"), DarkYellow, true, QStringLiteral("d2"),
+                               QStringLiteral("d1"), true);
+    fraction(x + 10, 370, QStringLiteral(" or "), DarkYellow, true, QStringLiteral("image size"),
+             QStringLiteral("object size"), true);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 30, QStringLiteral("Scale factor = -"), false, numberText(d2), numberText(d1),
+                 QStringLiteral(" = -") + number(f));
+}

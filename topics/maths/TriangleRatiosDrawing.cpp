@@ -1,0 +1,429 @@
+#include "topics/maths/TriangleRatios.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/QuarterTurns.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <QPointF>
+#include <cmath>
+
+using namespace worked;
+
+namespace {
+
+const QString Phi = QStringLiteral("\u00F8");
+const QString Degree = QStringLiteral("\u00B0");
+const QString Squared = QStringLiteral("\u00B2");
+const QString Times = QStringLiteral("\u00D7");
+constexpr float K = RadiansPerDegree;
+
+QString lengthOf(const WorkedResult& side)
+{
+    return resultText(side, lengthText);
+}
+QString angleText(const WorkedResult& angle)
+{
+    return resultText(angle, angleDegreesText);
+}
+
+// The point `length` units from `from` in the direction of `angle`
+// degrees, rounded to whole units.
+QPointF pointFrom(QPointF from, double length, double angle)
+{
+    return {roundHalfEven(from.x() + length * cosDegrees(angle)), roundHalfEven(from.y() - length * sinDegrees(angle))};
+}
+
+void line(QPointF from, QPointF to, int32_t colour, Int16 style = 0)
+{
+    DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, static_cast<float>(to.x()),
+             static_cast<float>(to.y()), colour);
+}
+
+// What the three ratio sub-topics and the three side-finding sub-topics
+// differ in.
+struct RatioTexts {
+    const char* first;   // the given value at (30, 30)
+    int32_t firstColour;
+    const char* second;  // the given value at (30, 50)
+    int32_t secondColour;
+    int32_t markColour;
+    const char* ratioName;   // "Sin ", "Cos "; none on the tangent
+    const char* numerator;
+    const char* denominator;
+    const char* inverse;     // " = Sinsup(-1)(" ...
+    const char* example1;
+    const char* example2;
+    const char* formula;     // a side's formula line; none on the tangent
+};
+
+const RatioTexts Ratios[] = {
+    {"opposite = ", Red, "hypotenuse = ", Blue, DarkMagenta, "Sin ", "opposite", "hypotenuse", " = Sinsup(-1)(",
+     "opposite (a) = 5.6cm", "hypotenuse (c) = 8.95cm", "adjacent (b) = Sqr(c^2 - a^2)"},
+    {"adjacent = ", DarkGreen, "hypotenuse = ", Blue, DarkYellow, "Cos ", "adjacent", "hypotenuse", " = Cossup(-1)(",
+     "adjacent (b) = 27cm", "hypotenuse (c) = 45cm", "opposite (a) = Sqr(c^2 - b^2)"},
+    {"opposite = ", Red, "adjacent = ", DarkGreen, DarkCyan, nullptr, "opposite", "adjacent", " = tansup(-1)(",
+     "opposite (a) = 5m", "adjacent (b) = 7.5m", nullptr},
+};
+
+struct SideTexts {
+    int32_t markColour;
+    const char* found;   // the side found at (30, 70)
+    int32_t foundColour;
+    QString formula;     // at (420, 340)
+    const char* example1;
+    QString example2;
+    QString exampleFormula;
+    const char* function; // its name on the page
+};
+
+// A small label inside an angle, on its bisector beyond the angle's mark.
+void labelInAngle(QPointF vertex, double bisector, const QString& text, int32_t colour)
+{
+    const QPointF at = pointFrom(vertex, 42, bisector);
+    PrintTextCentred(at.x(), at.y() - 6, text, colour, 8, 0);
+}
+
+const QString AtnLine = QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3");
+
+} // namespace
+
+void TriangleRatios::drawSubTopic(int subTopic)
+{
+    TextScaleY = 1;
+    switch (subTopic) {
+    case 0: DrawPythagoreanTheorem(); break;
+    case 1:
+    case 2:
+    case 3: drawRatio(subTopic); break;
+    case 4:
+    case 5:
+    case 6: drawSideFinding(subTopic); break;
+    case 7: DrawTangentProperties(); break;
+    default: break;
+    }
+}
+
+// ---- Shared figures --------------------------------------------------------
+
+void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float adjacent)
+{
+    if (adjacent == 0 || !std::isfinite(opposite) || !std::isfinite(adjacent))
+        return;
+    const double angle = std::atan(static_cast<double>(opposite) / adjacent) / static_cast<double>(K);
+    const double s = 350.0 / (std::fabs(static_cast<double>(adjacent)) + std::fabs(static_cast<double>(opposite)));
+    const auto A = static_cast<float>(s * adjacent);
+    const auto O = static_cast<float>(s * opposite);
+
+    DrawLine(0, 250, 260, 0, A, 0, DarkGreen);
+    DrawLine(0, 250 + A, 260, 0, 0, -O, Red);
+    DrawLine(0, 250 + A, 260 - O, -1, 250, 260, Blue);
+
+    const double x = roundHalfEven(250 + A + 5);
+    label(x, roundHalfEven(260 - O / 2 - 6), QStringLiteral("side opposite"), Red);
+    label(x, roundHalfEven(260 - O / 2 + 6), QStringLiteral("angle ") + Phi, Red);
+    const double middle = roundHalfEven(250 + A / 2);
+    PrintTextCentred(middle, 265, QStringLiteral("side adjacent"), DarkGreen, 8, 0);
+    PrintTextCentred(middle, 277, QStringLiteral("to angle ") + Phi, DarkGreen, 8, 0);
+    int16_t bold = 0;
+    PrintTextRightAligned(roundHalfEven(250 + A / 2 - 4), roundHalfEven(260 - O / 2 - 22), QStringLiteral("hypotenuse"),
+                          Blue, 8, bold);
+    bold = 0;
+    PrintTextRightAligned(roundHalfEven(250 + A / 2 - 4), roundHalfEven(260 - O / 2 - 10),
+                          QStringLiteral("longest side"), Blue, 8, bold);
+
+    // The symbol on the bisector of the angle, a fifth of the adjacent side out.
+    const QPointF mark = pointFrom({250, 260}, roundHalfEven(A / 5), angle / 2);
+    label(mark.x(), mark.y() - 10, Phi, markColour);
+    if (angle != 0)
+        DrawCircle(0, 250, 260, A / 3, markColour, K, static_cast<float>(angle) * K);
+}
+
+void TriangleRatios::drawUprightTriangle(const QString& lowerName, int32_t lowerColour, Int16 lowerY, Int16 upperY)
+{
+    DrawLine(0, 150, 200, 0, 0, -100, Blue);
+    label(130, upperY, QStringLiteral("hypotenuse"), Blue);
+    label(130, lowerY, lowerName, lowerColour);
+}
+
+void TriangleRatios::drawExample(const QStringList& values, const QStringList& formulas)
+{
+    label(25, 220, QStringLiteral("Example."), DarkGrey, false, 8, 1);
+    int y = 240;
+    for (const QString& value : values) {
+        label(25, y, value, DarkGrey);
+        y += 20;
+    }
+    // The editor's heading stands 25 units below the last value, the
+    // formulas 20 units apart under it.
+    y += 5;
+    label(25, y, QStringLiteral("Equation Editor."), DarkGrey, false, 8, 1);
+    for (const QString& formula : formulas) {
+        y += 20;
+        label(25, y, formula, DarkGrey);
+    }
+}
+
+// ---- Sub-topic 0 -------------------------------------------------------------
+
+void TriangleRatios::DrawPythagoreanTheorem()
+{
+    const Triangle t = triangle(0);
+    label(30, 25, QStringLiteral("opposite = ") + lengthText(SideOpposite), Red, true);
+    label(30, 45, QStringLiteral("adjacent = ") + lengthText(SideAdjacent), DarkGreen, true);
+    label(30, 65, QStringLiteral("hypotenuse = ") + lengthOf(t.hypotenuse), Blue, true);
+
+    // The triangle with the squares on its sides, scaled to a perimeter of
+    // 300 units; there is none to draw without sides.
+    const double perimeter = t.hypotenuse ? std::fabs(static_cast<double>(SideAdjacent)) + std::fabs(SideOpposite)
+                                                + std::fabs(*t.hypotenuse)
+                                          : 0.0;
+    if (perimeter > 0 && std::isfinite(perimeter) && t.angle) {
+        const double s = 300.0 / perimeter;
+        const auto A = static_cast<float>(s * SideAdjacent);
+        const auto O = static_cast<float>(s * SideOpposite);
+        const auto H = static_cast<float>(s * *t.hypotenuse);
+        DrawLine(0, 220, 200, 0, A, A, DarkGreen, QStringLiteral("B"));
+        DrawLine(0, 220 + A, 200, 0, O, -O, Red, QStringLiteral("B"));
+        DrawLine(0, 220 + A, 200, 0, 0, -O, Red);
+        const QPointF top(roundHalfEven(220 + A), roundHalfEven(200 - O));
+        line(top, {220, 200}, Blue);
+        // The square on the hypotenuse, outside the triangle.
+        const double outward = static_cast<double>(*t.angle) + 90;
+        const QPointF p = pointFrom(top, roundHalfEven(H), outward);
+        const QPointF q = pointFrom({220, 200}, roundHalfEven(H), outward);
+        line(top, p, Blue);
+        line({220, 200}, q, Blue);
+        line(q, p, Blue);
+
+        label(roundHalfEven(220 + A + 5), roundHalfEven(200 - O / 2), QStringLiteral("opposite"), Red);
+        // Under the middle of the adjacent side, and beside the middle of the
+        // hypotenuse on the side of its square.
+        PrintTextCentred(roundHalfEven(A / 2 + 220), 205, QStringLiteral("adjacent"), DarkGreen, 8, 0);
+        int16_t width = 0;
+        PrintTextRightAligned(roundHalfEven(220 + A / 2 - 8), roundHalfEven(200 - O / 2 - 12),
+                              QStringLiteral("hypotenuse"), Blue, 8, width);
+    }
+
+    label(20, 340, QStringLiteral("The square on the hypotenuse equals the"), Black);
+    label(20, 355, QStringLiteral("sum of the squares of the other two sides."), Black);
+
+    const QString a2 = QStringLiteral("a") + Squared;
+    const QString b2 = QStringLiteral("b") + Squared;
+    const QString c2 = QStringLiteral("c") + Squared;
+    label(550, 40, a2 + QStringLiteral(" = ") + c2 + QStringLiteral(" - ") + b2, Red, true, 10);
+    label(550, 60, b2 + QStringLiteral(" = ") + c2 + QStringLiteral(" - ") + a2, DarkGreen, true, 10);
+    label(550, 80, c2 + QStringLiteral(" = ") + a2 + QStringLiteral(" + ") + b2, Blue, true, 10);
+    PrintSquareRoot(550, 230, 10, QStringLiteral("a"), Red, -1, c2 + QStringLiteral(" - ") + b2, -1);
+    PrintSquareRoot(550, 270, 10, QStringLiteral("b"), DarkGreen, -1, c2 + QStringLiteral(" - ") + a2, -1);
+    PrintSquareRoot(550, 310, 10, QStringLiteral("c"), Blue, -1, a2 + QStringLiteral(" + ") + b2, -1);
+
+    label(150, 380, QStringLiteral("a = opposite"), Red, true);
+    label(250, 380, QStringLiteral("b = adjacent"), DarkGreen, true);
+    label(350, 380, QStringLiteral("c = hypotenuse"), Blue, true);
+
+    drawExample({QStringLiteral("a = 1.25cm : b = 2.6cm")}, {QStringLiteral("Sqr(a^2 + b^2)")});
+
+    CalculationsPage page(*this, 200);
+    const QString opp = numberText(SideOpposite);
+    const QString adj = numberText(SideAdjacent);
+    const QString hyp = resultNumber(t.hypotenuse);
+    const auto square = [](float side) { return resultNumber(productResult(side, side)); };
+    const QString minus = Squared + QStringLiteral(" - ");
+    const QString plus = Squared + QStringLiteral(" + ");
+    const QString equals = Squared + QStringLiteral(" = ");
+    calcText(10, 15, a2 + QStringLiteral(" = ") + hyp + minus + adj + equals + square(SideOpposite));
+    calcText(10, 40, b2 + QStringLiteral(" = ") + hyp + minus + opp + equals + square(SideAdjacent));
+    calcText(10, 65, c2 + QStringLiteral(" = ") + opp + plus + adj + equals
+                         + (t.hypotenuse ? square(*t.hypotenuse) : t.hypotenuse.failure));
+    const auto root = [](Int16 y, const QString& name, const QString& under, const QString& value) {
+        if (PrintSquareRoot(10, y, 8, name, CalcColour, -1, under, 0))
+            calcText(printEnd() + 10, y, QStringLiteral(" = ") + value);
+    };
+    root(90, QStringLiteral("a"), hyp + minus + adj + Squared, opp);
+    root(115, QStringLiteral("b"), hyp + minus + opp + Squared, adj);
+    root(140, QStringLiteral("c"), opp + plus + adj + Squared, hyp);
+}
+
+// ---- Sub-topics 1 to 3 ---------------------------------------------------------
+
+void TriangleRatios::drawRatio(int subTopic)
+{
+    const RatioTexts& r = Ratios[subTopic - 1];
+    const Triangle t = triangle(subTopic);
+    const float first = subTopic == 2 ? SideAdjacent : SideOpposite;
+    const float second = subTopic == 3 ? SideAdjacent : SideHypotenuse;
+    label(30, 30, QString::fromUtf8(r.first) + lengthText(first), r.firstColour, true);
+    label(30, 50, QString::fromUtf8(r.second) + lengthText(second), r.secondColour, true);
+
+    // A triangle without an adjacent side stands upright: the hypotenuse
+    // lies on the opposite side, at 90 degrees.
+    if (t.opposite && t.adjacent && *t.adjacent == 0 && *t.opposite != 0)
+        drawUprightTriangle(QStringLiteral("opposite"), Red, 150, 130);
+    else if (t.opposite && t.adjacent)
+        DrawRatioTriangle(r.markColour, *t.opposite, *t.adjacent);
+    label(30, 70, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(t.angle), r.markColour, true);
+
+    if (r.ratioName)
+        fraction(460, 320, QString::fromUtf8(r.ratioName) + Phi, r.markColour, true, QString::fromUtf8(r.numerator),
+                 QString::fromUtf8(r.denominator), true);
+    const int16_t end = fraction(460, 370, QStringLiteral("angle ") + Phi + QString::fromUtf8(r.inverse), r.markColour,
+                                 false, QString::fromUtf8(r.numerator), QString::fromUtf8(r.denominator), true);
+    label(end + 10, 370, QStringLiteral(")"), r.markColour, true);
+
+    QStringList formulas;
+    if (r.formula)
+        formulas << QString::fromUtf8(r.formula);
+    formulas << AtnLine;
+    drawExample({QString::fromUtf8(r.example1), QString::fromUtf8(r.example2)}, formulas);
+
+    CalculationsPage page(*this, 148);
+    const QString tables = QStringLiteral("From trigonometric tables or using calculator.");
+    if (subTopic == 3) {
+        calcText(10, 25, tables);
+        calcFraction(10, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = tansup(-1) ("), false,
+                     numberText(SideOpposite), numberText(SideAdjacent), QStringLiteral(") = ") + angleText(t.angle));
+        const WorkedResult third = t.angle ? singleResult(180 - (static_cast<double>(*t.angle) + 90)) : failedWith(t.angle);
+        calcText(10, 75, QStringLiteral("Third angle = 180 - (") + resultNumber(t.angle) + QStringLiteral(" + 90) = ")
+                             + resultNumber(third));
+        return;
+    }
+    const float side = subTopic == 1 ? SideOpposite : SideAdjacent;
+    const QString ratio = resultNumber(quotientResult(side, SideHypotenuse));
+    calcFraction(10, 25, QString::fromUtf8(r.ratioName) + Phi, true, numberText(side), numberText(SideHypotenuse),
+                 QStringLiteral(" = ") + ratio);
+    calcText(10, 50, tables);
+    const int16_t x = calcMarkup(10, 75, QStringLiteral("angle ") + Phi + QString::fromUtf8(r.inverse) + ratio
+                                             + QStringLiteral(")"));
+    calcText(x + 10, 75, QStringLiteral(" = ") + angleText(t.angle));
+}
+
+// ---- Sub-topics 4 to 6 ---------------------------------------------------------
+
+void TriangleRatios::drawSideFinding(int subTopic)
+{
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    const SideTexts sides[] = {
+        {DarkMagenta, "opposite = ", Red, QStringLiteral("opposite = Sin ") + Phi + times + QStringLiteral("hypotenuse"),
+         "hypotenuse (c) = 50cm", QStringLiteral("angle (x) = 25") + Degree,
+         QStringLiteral("Opposite (a) = Sin(x / 57.3)") + times + QStringLiteral("c"), "Sin ("},
+        {DarkYellow, "adjacent = ", DarkGreen, QStringLiteral("adjacent = Cos ") + Phi + times + QStringLiteral("hypotenuse"),
+         "hypotenuse (c) = 1.3cm", QStringLiteral("angle (x) = 15") + Degree,
+         QStringLiteral("adjacent (b) = Cos(x / 57.3)") + times + QStringLiteral("c"), "Cos ("},
+        {DarkCyan, "opposite = ", Red, QStringLiteral("opposite = Tan ") + Phi + times + QStringLiteral("adjacent"),
+         "adjacent (b) = 45cm", QStringLiteral("angle (x) = 75") + Degree,
+         QStringLiteral("Opposite (a) = Tan(x / 57.3)") + times + QStringLiteral("b"), "Tan ("},
+    };
+    const SideTexts& s = sides[subTopic - 4];
+    const Triangle t = triangle(subTopic);
+    const bool byTangent = subTopic == 6;
+    const float givenSide = byTangent ? SideAdjacent : SideHypotenuse;
+    const WorkedResult& found = subTopic == 5 ? t.adjacent : t.opposite;
+
+    label(30, 30, QString::fromUtf8(byTangent ? "adjacent = " : "hypotenuse = ") + lengthText(givenSide), Blue, true);
+    label(30, 50, QStringLiteral("angle = ") + angleDegreesText(TriangleAngle), s.markColour, true);
+    if (subTopic == 5 && t.adjacent && *t.adjacent == 0)
+        drawUprightTriangle(QStringLiteral("adjacent"), DarkGreen, 205, 150);
+    label(30, 70, QString::fromUtf8(s.found) + lengthOf(found), s.foundColour, true);
+    if (t.opposite && t.adjacent)
+        DrawRatioTriangle(s.markColour, *t.opposite, *t.adjacent);
+    label(420, 340, s.formula, s.foundColour, true);
+    drawExample({QString::fromUtf8(s.example1), s.example2}, {s.exampleFormula});
+
+    CalculationsPage page(*this, 148);
+    const QString function = QString::fromUtf8(s.function) + numberText(TriangleAngle);
+    // The function's value in full; the tangent of a right angle has none.
+    const double cosine = cosDegrees(TriangleAngle);
+    QString value;
+    switch (subTopic) {
+    case 4: value = StandardText(sinDegrees(TriangleAngle)); break;
+    case 5: value = StandardText(cosine); break;
+    default: value = cosine == 0 ? undefinedText() : StandardText(sinDegrees(TriangleAngle) / cosine); break;
+    }
+    calcText(10, 25, function + QStringLiteral(") = ") + value);
+    calcText(10, 60, function + QStringLiteral(") ") + Times + QStringLiteral(" ") + numberText(givenSide)
+                         + QStringLiteral(" = ") + lengthOf(found));
+}
+
+// ---- Sub-topic 7 -----------------------------------------------------------------
+
+void TriangleRatios::DrawTangentProperties()
+{
+    // The figure keeps a radius of 80 units whatever the radius entered.
+    constexpr float Radius = 80;
+    const QPointF centre(150, 150);
+    const float phi = TriangleAngle;
+    const float a = 90 - phi;
+    const auto L = static_cast<float>(Radius / sinDegrees(a));
+    const WorkedResult d = tangentDistance();
+
+    DrawCircle(0, 150, 150, Radius, DarkCyan);
+    label(420, 20, Phi + QStringLiteral(" = ") + numberText(phi) + Degree, DarkRed, true);
+    label(420, 40, QStringLiteral("a = ") + numberText(a) + Degree, DarkBlue, true);
+    label(420, 230, QStringLiteral("Radius = ") + lengthText(TangentRadius), DarkGreen, true);
+    label(420, 255, QStringLiteral("d = ") + lengthOf(d), Red, true);
+
+    DrawLine(0, 150, 150, 0, L, 0, DarkGrey);
+    const double cx = roundHalfEven(150 + L);
+
+    // The radii to the two tangent points; each tangent runs on 40 units
+    // beyond its point, away from C.
+    DrawLineAtAngle(0, 150, 150, Radius, phi, DarkGreen, 0);
+    const QPointF t1 = pointFrom(centre, Radius, phi);
+    const QPointF p1 = pointFrom(t1, Radius / 2, phi + 90.0);
+    DrawLineAtAngle(0, 150, 150, Radius, -phi, DarkGreen, 0);
+    const QPointF t2 = pointFrom(centre, Radius, -phi);
+    const QPointF p2 = pointFrom(t2, Radius / 2, 270.0 - phi);
+
+    // The angle marks: ø either side of XC at X, a either side of CX at C.
+    // An angle under a degree has no room for its arc at X.
+    const bool marksAtX = phi >= 1;
+    if (marksAtX)
+        DrawCircle(0, 150, 150, Radius / 3, DarkRed, K, phi * K);
+    labelInAngle(centre, phi / 2, QStringLiteral("+") + Phi, DarkRed);
+    DrawCircle(0, static_cast<float>(cx), 150, Radius / 3, DarkBlue, (180 - a) * K, 180 * K);
+    labelInAngle({cx, 150}, 180 - a / 2, QStringLiteral("+ a"), DarkBlue);
+    if (marksAtX)
+        DrawCircle(0, 150, 150, Radius / 3, DarkRed, (a + 270) * K, 0);
+    labelInAngle(centre, -phi / 2, QStringLiteral("-") + Phi, DarkRed);
+    DrawCircle(0, static_cast<float>(cx), 152, Radius / 3, DarkBlue, 180 * K, (a + 180) * K);
+    labelInAngle({cx, 150}, 180 + a / 2, QStringLiteral("- a"), DarkBlue);
+
+    DrawLine(2, 150, 153, 0, 0, 100, DarkGrey);
+    DrawLine(2, static_cast<float>(cx), 153, 0, 0, 100, DarkGrey);
+    DrawHorizontalDimension(150, 253, roundHalfEven(L / 2 - 1), Red, QStringLiteral("d"), -1, -1);
+
+    const QPointF c(150 + L, 150);
+    line(p1, c, DarkMagenta);
+    line(p2, c, DarkMagenta);
+
+    label(130, 140, QStringLiteral("X"), Blue, true, 10);
+    label(cx + 20, 140, QStringLiteral("C"), Blue, true, 10);
+
+    label(20, 345, QStringLiteral("Two tangent lines are drawn from point C"), DarkMagenta, true);
+    label(20, 360, QStringLiteral("The angles and line lengths either side of"), DarkMagenta, true);
+    label(20, 375, QStringLiteral("line X to C will always be equal."), DarkMagenta, true);
+
+    label(420, 80, QStringLiteral("Increasing angle ") + Phi, DarkRed);
+    label(420, 95, QStringLiteral("also increases d."), DarkRed);
+    label(420, 305, QStringLiteral("angle ") + Phi + QStringLiteral(" + angle a = 90") + Degree, DarkRed, true);
+    label(420, 280, QStringLiteral("a = 90 - ") + Phi, DarkBlue, true);
+    fraction(420, 340, QStringLiteral("d"), DarkRed, true, QStringLiteral("Radius."), QStringLiteral("Sin(a)"), true);
+
+    label(525, 130, QStringLiteral("Example."), DarkGrey, false, 7, 1);
+    label(525, 150, QStringLiteral("Radius (b) = 100cm"), DarkGrey, false, 7);
+    label(525, 170, QStringLiteral("angle (a) = 45") + Degree, DarkGrey, false, 7);
+    label(525, 195, QStringLiteral("Equation Editor."), DarkGrey, false, 7, 1);
+    label(525, 215, QStringLiteral("distance (d) = b / Sin(a / 57.3)"), DarkGrey, false, 7);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("d"), true, numberText(TangentRadius),
+                 QStringLiteral("Sin(") + numberText(a) + QStringLiteral(")"), QStringLiteral(" = ") + lengthOf(d));
+}
