@@ -38,7 +38,6 @@ QString SignedShortText(float value);
 // before the point of a value below 1: " .5", "-.25", " 12", " 1E-05".
 QString StandardText(float value);
 // The same for a double, with up to 15 significant digits: " .714285714285714".
-// The same for a double, with up to 15 significant digits: " .866025403784439".
 QString StandardText(double value);
 
 // Two-decimal text ("0.00", "#0.00"): exactly two decimals and at least one
