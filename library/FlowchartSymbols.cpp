@@ -64,7 +64,9 @@ void DrawFlowchartSymbol(Int16 x, Int16 y, FlowchartSymbol kind, const QString& 
         DrawLine(0, x + 10, y + 20, 0, 13, 0, colour);
         centred(x + 50, y + 15, QStringLiteral("Output"), colour, 7);
         centred(x, y - 12, QStringLiteral("Temp."), colour);
-        centred(x, y + 1, text1, colour);
+        // A long reading goes a size smaller to stay inside the screen.
+        const std::optional<int16_t> width = MarkupWidth(text1, 8, false);
+        centred(x, y + 1, text1, colour, width && *width > 48 ? 7 : 8);
         break;
     }
     }

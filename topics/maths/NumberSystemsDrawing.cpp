@@ -9,6 +9,7 @@
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -332,6 +333,11 @@ void NumberSystems::DrawLongDivision()
     DrawLine(0, 115, 55, 0, 0, 35, Black);
     rightAligned(110, 60, dS, Blue, 18);
     const QList<DivisionStep> steps = divisionSteps(nS, d);
+    struct Stair {
+        int16_t x; // where the step's dotted line comes down, + 3
+        int h;     // its depth and its reach to the right
+    };
+    QList<Stair> stairs;
     int h = 0;
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const DivisionStep& step = steps[i];
@@ -342,7 +348,16 @@ void NumberSystems::DrawLongDivision()
         x = label(x, 55, QString::number(step.remainder), Red, true, 8);
         DrawLine(2, x - 3, 70, 0, 0, h, LightGrey);
         DrawLine(2, x - 3, 70 + h, 0, h, 0, LightGrey);
-        label(x + h + 2, whole(70 + h - 8 / TextScaleY),
+        stairs.append({x, h});
+    }
+    // Each step's text stands on its own dotted line, clear of the later
+    // steps' lines that come down past it.
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const DivisionStep& step = steps[i];
+        int textX = stairs[i].x + stairs[i].h + 2;
+        for (qsizetype j = i + 1; j < stairs.size(); ++j)
+            textX = std::max(textX, stairs[j].x + 2);
+        label(textX, whole(70 + stairs[i].h - 8 / TextScaleY),
               QString::number(step.part) + QStringLiteral(" ") + Divide + QStringLiteral(" ") + dS
                   + QStringLiteral(" = ") + QString::number(step.quotient) + QStringLiteral(" remainder ")
                   + QString::number(step.remainder),
@@ -407,7 +422,7 @@ void NumberSystems::DrawTypesOfNumbers()
         };
         const Column columns[] = {{"Decimal Parts (tenths)", 10, 10, 50, Red},
                                   {"Decimal Parts (hundredths)", 170, 100, 225, Blue},
-                                  {"Decimal Parts (thousandths)", 355, 1000, 400, DarkGreen}};
+                                  {"Decimal Parts (thousandths)", 362, 1000, 400, DarkGreen}};
         for (const Column& column : columns) {
             label(column.headerX, 30, QString::fromUtf8(column.header), column.colour, true);
             for (int n = 1; n <= 10; ++n)
@@ -805,7 +820,15 @@ void NumberSystems::DrawDirectedNumbers()
         label(whole(2.5 * v + 225), 275, FormatNumber(static_cast<float>(v), 0), DarkGrey);
     label(whole(2.5 * x + 230), 220, QStringLiteral("x = ") + tx, DarkBlue, true);
     DrawLine(0, 2.5f * x + 228, 235, 0, 0, 40, DarkBlue);
-    label(whole(2.5 * y + 230), 240, QStringLiteral("y = ") + ty, DarkRed, true);
+    // The y marker's text steps aside, to the left where there is room,
+    // when the x marker's line would run through it.
+    const QString yText = QStringLiteral("y = ") + ty;
+    const double xLine = 2.5 * x + 228;
+    int16_t yTextX = whole(2.5 * y + 230);
+    const int16_t yWidth = WidestText({yText}, 8, true);
+    if (xLine >= yTextX - 2 && xLine <= yTextX + yWidth + 2)
+        yTextX = xLine - yWidth - 6 >= -TextOffsetX ? whole(xLine - yWidth - 6) : whole(xLine + 4);
+    label(yTextX, 240, yText, DarkRed, true);
     DrawLine(0, 2.5f * y + 228, 255, 0, 0, 20, DarkRed);
 
     label(-25, 30, QStringLiteral("Number Rules."), DarkYellow, true, 8, 1);
