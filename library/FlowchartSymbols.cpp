@@ -66,7 +66,7 @@ void DrawFlowchartSymbol(Int16 x, Int16 y, FlowchartSymbol kind, const QString& 
         centred(x, y - 12, QStringLiteral("Temp."), colour);
         // A long reading goes a size smaller to stay inside the screen.
         const std::optional<int16_t> width = MarkupWidth(text1, 8, false);
-        centred(x, y + 1, text1, colour, width && *width > 48 ? 7 : 8);
+        centred(x, y + 1, text1, colour, width && *width > 52 ? 7 : 8);
         break;
     }
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -378,6 +379,7 @@ TEST_F(NumberSystemsTest, EverySubTopicRedrawsQuickly)
             window->results();
             best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
+        std::printf("sub-topic %d: %.3f ms\n", sub, best);
         EXPECT_LT(best, timeLimit(3)) << sub;
     }
 }
