@@ -744,8 +744,10 @@ void NumberSystems::DrawFurtherDivision()
         const double q1 = *quotient;
         const double times = std::floor(q1);
         const float left = static_cast<float>((q1 - times) * b);
+        const QString timesText =
+            std::fabs(times) < 1e15 ? plain(static_cast<int64_t>(times)) : SignedShortText(static_cast<float>(times));
         label(55, 170, QStringLiteral("Put another way, ") + full(b) + QStringLiteral(" can be divided into ") + full(a)
-                           + QStringLiteral("   '") + plain(static_cast<int64_t>(times))
+                           + QStringLiteral("   '") + timesText
                            + QStringLiteral("'   times leaving a remainder of   '") + FormatNumber(left, 0)
                            + QStringLiteral("'."), Black);
     }

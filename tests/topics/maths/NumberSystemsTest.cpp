@@ -2,6 +2,7 @@
 #include "support/Timing.h"
 
 #include "contents/FormNumbers.h"
+#include "editors/EquationEditor.h"
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
 #include "shell/LayoutRedraw.h"
@@ -23,6 +24,13 @@ const QString Limited = QStringLiteral("Input range limited.: Your input value i
 class NumberSystemsTest : public TopicWindowFixture<NumberSystems> {
 protected:
     NumberSystemsTest() : TopicWindowFixture(QStringLiteral("NumberSystems")) {}
+
+    void registerWindows(FormRegistry& registry) override
+    {
+        TopicWindowFixture::registerWindows(registry);
+        if (!registry.isRegistered(QStringLiteral("EquationEditor")))
+            registry.registerForm(QStringLiteral("EquationEditor"), [] { return new EquationEditor; });
+    }
 
     QString drawing() const { return picture().join(QStringLiteral(" | ")); }
     QString page() const { return calculations().join(QStringLiteral(" | ")); }
@@ -220,6 +228,25 @@ TEST_F(NumberSystemsTest, TheRemainderMultipliesBackToTheDividend)
                                        + QString::fromUtf8(c.left) + QStringLiteral("'.")))
             << c.a << " " << c.b << "\n" << drawing().toStdString();
     }
+}
+
+// A tiny divisor gives a quotient beyond single precision: the window says
+// so in its place rather than showing a number it cannot hold.
+TEST_F(NumberSystemsTest, AQuotientBeyondSinglePrecisionIsOutOfRange)
+{
+    ASSERT_NE(open(8), nullptr);
+    window->ValueA = 100;
+    window->ValueB = 1e-38f;
+    window->results();
+    EXPECT_TRUE(drawing().contains(QStringLiteral("Answer c = out of range"))) << drawing().toStdString();
+    EXPECT_FALSE(drawing().contains(QStringLiteral("Put another way")));
+}
+
+TEST_F(NumberSystemsTest, TheEquationEditorOpensFromTheWrittenSums)
+{
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_NE(shell::loadedWindow(QStringLiteral("EquationEditor")), nullptr);
 }
 
 TEST_F(NumberSystemsTest, TheMatrixRuleNamesColumnsOfAAndRowsOfB)
