@@ -143,6 +143,11 @@ TEST_F(NumberSystemsTest, TheSequenceIsCaptionedByItsTitleAlone)
     // -7, -4, -1, 2, 5: four steps and the sum.
     for (const char* text : {"(-7)", "(-4)", "(-1)", "2", "5", "(-1) + 3 = 2", "Sum of the terms = (-5)"})
         EXPECT_TRUE(picture().contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(xOf(QStringLiteral("...")), 490);
+    // Eight terms close up so that the closing "..." stays in the picture.
+    ASSERT_TRUE(enterValue(window, 2, QStringLiteral("8")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("14")));
+    EXPECT_LT(xOf(QStringLiteral("...")), 680);
 }
 
 // ---- Entered values and their limits ----------------------------------------------------
