@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/MatrixDrawing.h"
+#include "library/SingleSteps.h"
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
@@ -74,6 +75,21 @@ private:
     void drawNewFactors();
     void takeDividend(double value);
     void captionTrigger(int index, const QString& caption);
+
+    // Texts and positions the drawings share.
+    static int16_t whole(double value);
+    // A whole number's digits with its sign place: a blank before a number
+    // that is not negative, "-" before a negative one.
+    static QString plain(int64_t value);
+    // A signed value in the rounded display, negatives in brackets.
+    static QString tidy(float value);
+    // A value in full, up to eight decimals, negatives in brackets.
+    static QString full(float value);
+    // A result in full, or the house rule's word in its place.
+    static QString fullResult(const WorkedResult& result);
+    // A text right-aligned to end at x; gives the printed width.
+    static int16_t rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 sizeCode,
+                                bool bold = true);
 
     // Sub-topics 0 to 3.
     void DrawColumnAddition();
