@@ -50,6 +50,12 @@ constexpr AllowedFit AllowList[] = {
     {"ElectroMagnetism", "Picture1", u"+", u"Reducing current.",
      "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
      "the change of its current; the larger terminal sign reaches into the label's first letter"},
+    {"NumberSystems", "Picture1", u"0", nullptr,
+     "a column subtraction strikes through each top digit that lent ten to its right, as on paper: the red "
+     "stroke crosses the digit on purpose",
+     TextFitFault::Crossed},
+    {"NumberSystems", "Picture1", u"7", nullptr, "as \"0\": the struck-through top digit of a borrow",
+     TextFitFault::Crossed},
 };
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)

@@ -196,6 +196,21 @@ std::optional<QString> formatEnteredAngle(const QString& kind, RunningValue& cur
     return formatNumber(FormatAngle, value, previous);
 }
 
+// A limit of a whole-number kind beyond 16777216, where single precision no
+// longer holds every whole number, in full digits as the formatters write a
+// smaller one: a window that keeps such a number exactly is limited to the
+// number it names (999999999, not 1000000000).
+std::optional<QString> exactWholeText(const QString& kind, double value)
+{
+    constexpr double SingleExact = 16777216;
+    constexpr double DoubleExact = 9007199254740992;
+    if (!isOneOf(kind, {"Integer No.", "Positive Integer No."}) || !std::isfinite(value)
+        || value != std::floor(value) || std::fabs(value) <= SingleExact || std::fabs(value) > DoubleExact)
+        return std::nullopt;
+    const QString digits = QString::number(static_cast<qint64>(std::fabs(value)));
+    return value < 0 ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
+}
+
 } // namespace
 
 const QStringList& allValueKinds()
@@ -545,6 +560,8 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
 
 std::optional<QString> formatLimitedValue(const QString& kind, double value, const QString& textForm)
 {
+    if (const std::optional<QString> exact = exactWholeText(kind, value))
+        return exact;
     if (Formatter format = findFormatter(LimitFormatters, kind))
         return formatNumber(format, value, QString());
     if (kind == QLatin1String("Binary No."))

@@ -11,6 +11,7 @@
 #include "topics/maths/AnglesParallel.h"
 #include "topics/maths/TriangleAngles.h"
 #include "topics/maths/TriangleRatios.h"
+#include "topics/maths/NumberSystems.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -25,4 +26,5 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("AnglesParallel"), [] { return new AnglesParallel; });
     registry.registerForm(QStringLiteral("TriangleRatios"), [] { return new TriangleRatios; });
     registry.registerForm(QStringLiteral("TriangleAngles"), [] { return new TriangleAngles; });
+    registry.registerForm(QStringLiteral("NumberSystems"), [] { return new NumberSystems; });
 }

@@ -1,0 +1,434 @@
+#include "topics/maths/NumberSystems.h"
+
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Divide = QStringLiteral("\u00F7");
+
+} // namespace
+
+// ---- Sub-topics 5 and 6: signed addition and subtraction ---------------------------
+
+void NumberSystems::DrawFurtherAddition()
+{
+    setCaption(subTopicCaption());
+    const float x = ValueX;
+    const float y = ValueY;
+    const QString tx = tidy(x);
+    const QString ty = tidy(y);
+    const float sum = x + y;
+    label(50, 10, QStringLiteral("Value x = ") + tx, Blue, true, 10);
+    label(50, 30, QStringLiteral("Value y = ") + ty, Red, true, 10);
+    label(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, DarkGreen, true, 10);
+    label(50, 70, QStringLiteral("= ") + tidy(sum), DarkGreen, true, 10);
+
+    // Bars to one scale: the two values' lengths add up to 80.
+    DrawLine(0, 275, 175, 0, 200, 0, DarkGrey);
+    const double size = std::fabs(static_cast<double>(x)) + std::fabs(static_cast<double>(y));
+    if (size > 0 && std::isfinite(size)) {
+        const double k = 80 / size;
+        const double hx = k * x;
+        const double hy = k * y;
+        const double hs = k * (static_cast<double>(x) + y);
+        DrawLine(0, 300, 175, -1, 340, static_cast<float>(175 - hx), Blue, QStringLiteral("BF"));
+        DrawLine(0, 350, 175, -1, 390, static_cast<float>(175 - hy), Red, QStringLiteral("BF"));
+        DrawLine(0, 400, 175, -1, 440, static_cast<float>(175 - hs), DarkGreen, QStringLiteral("BF"));
+        label(315, whole(165 - hx / 2), QStringLiteral("x"), White, true);
+        label(365, whole(165 - hy / 2), QStringLiteral("y"), White, true);
+        label(406, whole(165 - hs / 2), QStringLiteral("x + y"), White, true);
+    }
+    DrawLine(0, 275, 75, 0, 0, 200, Black);
+    DrawArrowUp(275, 75, Black, 7);
+    DrawArrowDown(275, 275, Black, 7);
+    label(260, 85, QStringLiteral("+"), Black, false, 10);
+    label(260, 255, QStringLiteral("-"), Black, false, 10);
+
+    label(20, 250, QStringLiteral("Rules for Addition."), DarkYellow, true, 8, 1);
+    label(20, 265, QStringLiteral("x + y = n"), DarkYellow, true);
+    label(20, 280, QStringLiteral("(-x) + (-y) = -n"), DarkYellow, true);
+    label(20, 295, QStringLiteral("(-x) + y same as (-x) - (-y)"), DarkYellow, true);
+    label(400, 282, QStringLiteral("To add more than two values select: "), Black);
+    label(400, 295, QStringLiteral("Toolbox, Adding Positive and Negative Values."), Black);
+
+    label(25, 110, QStringLiteral("Examples."), DarkGrey, false, 8, 1);
+    label(25, 130, QStringLiteral("5.25 + 5.25"), DarkGrey);
+    label(25, 145, QStringLiteral("5.25 + (-5.25)"), DarkGrey);
+    label(25, 160, QStringLiteral("Equation Editor."), DarkGrey, false, 8, 1);
+    label(25, 175, QStringLiteral("x + y"), DarkGrey);
+    label(25, 188, QStringLiteral("apply your own values to x and y"), DarkGrey, false, 7);
+}
+
+void NumberSystems::DrawFurtherSubtraction()
+{
+    setCaption(subTopicCaption());
+    const float x = ValueX;
+    const float y = ValueY;
+    const float difference = x - y;
+    const QString tx = tidy(x);
+    const QString ty = tidy(y);
+    const QString td = tidy(difference);
+
+    DrawLine(2, 195, 70, 0, 0, 40, DarkGrey);
+    DrawLine(0, 50, 110, 0, 300, 0, DarkGrey);
+    label(30, 115, QStringLiteral("-n"), DarkGrey);
+    label(352, 115, QStringLiteral("+n"), DarkGrey);
+    label(192, 115, QStringLiteral("0"), DarkGrey);
+
+    label(300, 210, QStringLiteral("Value x = ") + tx, DarkMagenta, true, 10);
+    label(300, 230, QStringLiteral("Value y = ") + ty, Red, true, 10);
+    label(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, Blue, true, 10);
+    label(300, 270, QStringLiteral("= ") + td, Blue, true, 10);
+    label(350, 295, QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx, DarkBlue);
+
+    // Bars from zero to one scale: none longer than half the number line.
+    const double size = std::fabs(static_cast<double>(x)) + std::fabs(static_cast<double>(y))
+                        + std::fabs(static_cast<double>(x) - y);
+    if (size > 0 && std::isfinite(size)) {
+        const double k = 220 / size;
+        const double lengths[3] = {k * x, k * y, k * (static_cast<double>(x) - y)};
+        const int32_t colours[3] = {DarkMagenta, Red, Blue};
+        const QString texts[3] = {tx, ty, td};
+        for (int i = 0; i < 3; ++i) {
+            const auto length = static_cast<float>(lengths[i]);
+            DrawLine(2, 195 + length, 70 + 10 * i, 0, 0, 60, LightGrey);
+            DrawLine(0, 195, 70 + 10 * i, 0, length, 10, colours[i], QStringLiteral("BF"));
+            label(whole(195 + lengths[i]), 128 + 12 * i, texts[i], colours[i], true);
+        }
+    }
+
+    label(-70, 250, QStringLiteral("Rules for Subtraction."), DarkCyan, true, 8, 1);
+    label(-70, 265, QStringLiteral("x - (-y) = n"), DarkCyan, true);
+    label(-70, 280, QStringLiteral("(-x) - y = -n"), DarkCyan, true);
+    label(-70, 295, QStringLiteral("(-x) - (-y) same as (-x) + y"), DarkCyan, true);
+    label(-60, 5, QStringLiteral("To subtract more values select: Toolbox,"), Black);
+    label(-60, 18, QStringLiteral("Subtracting Positive and Negative Values."), Black);
+    label(-25, 180, QStringLiteral("Examples."), DarkGrey, false, 8, 1);
+    label(-25, 200, QStringLiteral("18.75 - 18.75"), DarkGrey);
+    label(-25, 215, QStringLiteral("18.75 - (-18.75)"), DarkGrey);
+}
+
+// ---- Sub-topics 7 and 8: signed multiplication and division -------------------------
+
+namespace {
+
+// The decimal places of a value and its digits without the point, as
+// whole numbers: 63.2 gives 1 and 632.  None for a whole value, or one
+// whose short text is in exponent form.
+struct PointFree {
+    int places = 0;
+    int64_t digits = 0;
+};
+
+std::optional<PointFree> pointFree(float value)
+{
+    const QString text = StandardText(value);
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0 || text.contains(u'E'))
+        return std::nullopt;
+    QString joined = text;
+    joined.remove(point, 1);
+    const double number = LeadingNumber(joined);
+    const std::optional<int32_t> digits = toInt32(number);
+    if (!digits)
+        return std::nullopt;
+    return PointFree{static_cast<int>(text.size() - point - 1), *digits};
+}
+
+// A value rounded to at most eight decimals, as plain number text.
+QString eightPlaces(float value)
+{
+    const double rounded = roundHalfEven(static_cast<double>(value) * 1e8) / 1e8;
+    return StandardText(static_cast<float>(rounded));
+}
+
+// Whole digits with a decimal point put back `places` from the right, the
+// way the check works a product out: 32688936 and 4 give 3268.8936.
+QString pointPutBack(int64_t digits, int places)
+{
+    const bool negative = digits < 0;
+    QString text = QString::number(negative ? -digits : digits);
+    if (places > 0) {
+        while (text.size() <= places)
+            text.prepend(u'0');
+        text.insert(text.size() - places, u'.');
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return negative ? QStringLiteral("(-") + text + QStringLiteral(")") : text;
+}
+
+} // namespace
+
+void NumberSystems::DrawFurtherMultiplication()
+{
+    setCaption(subTopicCaption());
+    const float a = ValueA;
+    const float b = ValueB;
+    const WorkedResult product = productResult(a, b);
+    const WorkedResult negated = productResult(-static_cast<double>(a), b);
+
+    // The decimal point check: multiply the digits, then put the point back.
+    const std::optional<PointFree> pa = pointFree(a);
+    const std::optional<PointFree> pb = pointFree(b);
+    if (pa && pb) {
+        label(430, 220, QStringLiteral("Check."), Black, false, 8, 1);
+        label(430, 235, QStringLiteral("a = ") + plain(pa->digits) + QStringLiteral("    (") + plain(pa->places)
+                            + QStringLiteral(", decimal places) "), Black);
+        label(430, 250, QStringLiteral("b = ") + plain(pb->digits) + QStringLiteral("    (") + plain(pb->places)
+                            + QStringLiteral(", decimal places) "), Black);
+        // The whole numbers multiply exactly, and the point goes back into
+        // their product: the check shows every digit of it.
+        const int64_t digitsProduct = pa->digits * pb->digits;
+        label(430, 265, QStringLiteral("Multiply ") + plain(pa->digits) + QStringLiteral(" ") + Times
+                            + QStringLiteral(" ") + QString::number(pb->digits) + QStringLiteral(" = ")
+                            + pointPutBack(digitsProduct, 0), Black);
+        label(430, 280,
+              QStringLiteral("Insert decimal point = ") + pointPutBack(digitsProduct, pa->places + pb->places),
+              Black);
+    }
+
+    label(20, 50, QStringLiteral("Value a. = ") + full(a), Red, true, 10);
+    label(20, 75, QStringLiteral("Value b. = ") + full(b), DarkBlue, true, 10);
+    struct SignRow {
+        int y;
+        int32_t colour;
+        float p;
+        float q;
+        const WorkedResult& r;
+    };
+    const SignRow rows[] = {{20, Blue, a, b, product},
+                            {60, DarkGreen, -a, -b, product},
+                            {100, DarkMagenta, a, -b, negated},
+                            {140, DarkCyan, -a, b, negated}};
+    for (const SignRow& row : rows)
+        label(200, row.y, full(row.p) + QStringLiteral(" ") + Times + QStringLiteral(" ") + full(row.q)
+                              + QStringLiteral(" = ") + fullResult(row.r), row.colour, true, 10);
+
+    label(20, 220, QStringLiteral("Rules for Multiplication."), DarkRed, true, 8, 1);
+    label(20, 235, QStringLiteral("+a ") + Times + QStringLiteral(" +b  =  +c"), DarkRed, true);
+    label(20, 250, QStringLiteral(" (-a) ") + Times + QStringLiteral("  (-b)  =  +c"), DarkRed, true);
+    label(20, 265, QStringLiteral("+a ") + Times + QStringLiteral("  (-b)  =  (-c)"), DarkRed, true);
+    label(20, 280, QStringLiteral(" (-a) ") + Times + QStringLiteral(" +b  =  (-c)"), DarkRed, true);
+    label(20, 295, QStringLiteral("Like signs answer (+). Unlike signs answer (-)."), DarkRed, true);
+    label(25, 170, QStringLiteral("Example."), DarkGrey, false, 8, 1);
+    label(25, 190, QStringLiteral("75.375 ") + Times + QStringLiteral(" 8.75189"), DarkGrey);
+}
+
+void NumberSystems::DrawFurtherDivision()
+{
+    setCaption(subTopicCaption());
+    const float a = ValueA;
+    const float b = ValueB;
+
+    // The simplified method: scale numerator and denominator by the power
+    // of ten that makes the denominator whole.
+    if (const std::optional<PointFree> pb = pointFree(b)) {
+        const double scale = std::pow(10.0, pb->places);
+        const float scaledA = static_cast<float>(scale * a);
+        const float scaledB = static_cast<float>(scale * b);
+        label(420, 220, QStringLiteral("Simplified method."), Black, false, 8, 1);
+        const int16_t end = fraction(420, 245, QStringLiteral("Ans c"), Black, true, eightPlaces(scaledA),
+                                     eightPlaces(scaledB));
+        label(end + 10, 245, QStringLiteral(" = ") + fullResult(quotientResult(scaledA, scaledB)), Black);
+        markup(420, 265, QStringLiteral("Numerator and denominator multiplied"), Black);
+        markup(420, 280, QStringLiteral("by 10sup(") + QString::number(pb->places) + QStringLiteral(") or ")
+                             + plain(static_cast<int64_t>(scale)), Black);
+        markup(420, 295, QStringLiteral("to make numerator a whole number."), Black);
+    }
+
+    label(20, 40, QStringLiteral("Value a = ") + full(a), DarkMagenta, true);
+    label(20, 80, QStringLiteral("Value b = ") + full(b), Red, true);
+    if (b == 0) {
+        label(140, 150, QStringLiteral("Dividing by zero has resulted in an error."), Black, true, 10);
+        return;
+    }
+    const WorkedResult quotient = quotientResult(a, b);
+    const WorkedResult negated = quotientResult(-static_cast<double>(a), b);
+    struct SignRow {
+        int y;
+        int32_t colour;
+        float p;
+        float q;
+        const WorkedResult& r;
+    };
+    const SignRow rows[] = {{20, DarkBlue, a, b, quotient},
+                            {60, DarkGreen, -a, -b, quotient},
+                            {100, DarkCyan, a, -b, negated},
+                            {140, DarkRed, -a, b, negated}};
+    for (const SignRow& row : rows) {
+        const QString p = full(row.p);
+        const QString q = full(row.q);
+        const QString r = fullResult(row.r);
+        int16_t x = label(140, row.y, p + QStringLiteral(" ") + Divide, row.colour, true);
+        x = label(x + 5, row.y, q + QStringLiteral(" = ") + r, row.colour, true);
+        x = fraction(x + 10, row.y, QStringLiteral("....or...."), row.colour, false, p, q, true);
+        label(x + 10, row.y, QStringLiteral("= ") + r, row.colour, true);
+    }
+    label(20, 120, QStringLiteral("Answer c = ") + fullResult(quotient), DarkGreen, true);
+    label(450, 120, QStringLiteral("Check   ") + fullResult(quotient) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                        + full(b) + QStringLiteral(" = ") + full(a), DarkMagenta);
+
+    // The whole quotient rounded down and what is left, which multiply back
+    // to a: quotient x b + remainder = a, whatever the signs.
+    if (quotient) {
+        const double q1 = *quotient;
+        const double times = std::floor(q1);
+        const float left = static_cast<float>((q1 - times) * b);
+        const QString timesText =
+            std::fabs(times) < 1e15 ? plain(static_cast<int64_t>(times)) : SignedShortText(static_cast<float>(times));
+        label(55, 170, QStringLiteral("Put another way, ") + full(b) + QStringLiteral(" can be divided into ") + full(a)
+                           + QStringLiteral("   '") + timesText
+                           + QStringLiteral("'   times leaving a remainder of   '") + FormatNumber(left, 0)
+                           + QStringLiteral("'."), Black);
+    }
+
+    label(20, 220, QStringLiteral("Rules for Division."), DarkGrey, true, 8, 1);
+    label(20, 235, QStringLiteral("+a ") + Divide + QStringLiteral(" +b  =  +c"), DarkGrey, true);
+    label(20, 250, QStringLiteral("(-a) ") + Divide + QStringLiteral(" (-b)  =  +c"), DarkGrey, true);
+    label(20, 265, QStringLiteral("+a ") + Divide + QStringLiteral(" (-b)  =  (-c)"), DarkGrey, true);
+    label(20, 280, QStringLiteral("(-a) ") + Divide + QStringLiteral(" +b  =  (-c)"), DarkGrey, true);
+    label(20, 295, QStringLiteral("Like signs answer (+). Unlike signs answer (-)."), DarkGrey, true);
+}
+
+// ---- Sub-topics 9 and 10: directed numbers and sequences ---------------------------
+
+namespace {
+
+// "+" before a value above 0.
+QString plusSign(float value)
+{
+    return value > 0 ? QStringLiteral("+") : QString();
+}
+
+} // namespace
+
+void NumberSystems::DrawDirectedNumbers()
+{
+    setCaption(subTopicCaption());
+    const float x = ValueA;
+    const float y = ValueB;
+    const bool adding = DirectedAddition != 0;
+    const float r = adding ? x + y : x - y;
+    const QString tx = plusSign(x) + tidy(x);
+    const QString ty = plusSign(y) + tidy(y);
+    const QString tr = tidy(r);
+
+    DrawLine(2, 195, 110, 0, 0, 40, Black);
+    DrawLine(0, 50, 150, 0, 300, 0, Black);
+    label(195, 155, QStringLiteral("0"), Black, true);
+    label(40, 155, QStringLiteral("-n"), Black, true);
+    label(350, 155, QStringLiteral("+n"), Black, true);
+    label(400, 40, QStringLiteral("x = ") + tx, DarkRed, true);
+    label(400, 60, QStringLiteral("y = ") + ty, Red, true);
+    label(450, 150, adding ? QStringLiteral("Addition") : QStringLiteral("Subtraction"), DarkYellow, true, 10, 1);
+    label(0, 200, QStringLiteral("Answer = ") + tx + (adding ? QStringLiteral(" + ") : QStringLiteral(" - ")) + ty
+                      + QStringLiteral(" = ") + plusSign(r) + tr, Blue, true, 7);
+    label(400, 80, QStringLiteral("Answer = ") + tr, Blue, true);
+
+    // Bars from zero: the two values' lengths add up to 120.
+    const double size = std::fabs(static_cast<double>(x)) + std::fabs(static_cast<double>(y));
+    if (size > 0 && std::isfinite(size)) {
+        const double k = 120 / size;
+        const double bx = k * x;
+        const double by = k * y;
+        const double br = adding ? bx + by : bx - by;
+        DrawLine(0, 195, 110, 0, static_cast<float>(bx), 10, DarkRed, QStringLiteral("BF"));
+        DrawLine(0, 195, 120, 0, static_cast<float>(by), 10, Red, QStringLiteral("BF"));
+        DrawLine(0, 195, 130, 0, static_cast<float>(br), 10, Blue, QStringLiteral("BF"));
+    }
+    DrawLine(0, 250, 168, 0, 10, 10, DarkRed, QStringLiteral("BF"));
+    DrawLine(0, 250, 183, 0, 10, 10, Red, QStringLiteral("BF"));
+    DrawLine(0, 250, 198, 0, 10, 10, Blue, QStringLiteral("BF"));
+    label(280, 168, QStringLiteral("x"), DarkRed);
+    label(280, 183, QStringLiteral("y"), Red);
+    label(280, 198, QStringLiteral("Answer"), Blue);
+
+    // The number line from -100 to 100, with the two values marked.
+    DrawLine(0, -20, 287, 0, 520, 0, Black);
+    label(-20, 290, QStringLiteral("More Negative."), DarkGrey);
+    label(420, 290, QStringLiteral("More Positive."), DarkGrey);
+    label(320, 302, QStringLiteral("Number Line."), DarkGrey, true, 8, 1);
+    for (int v = -100; v <= 100; v += 20)
+        label(whole(2.5 * v + 225), 275, FormatNumber(static_cast<float>(v), 0), DarkGrey);
+    label(whole(2.5 * x + 230), 220, QStringLiteral("x = ") + tx, DarkBlue, true);
+    DrawLine(0, 2.5f * x + 228, 235, 0, 0, 40, DarkBlue);
+    // The y marker's text steps aside, to the left where there is room,
+    // when the x marker's line would run through it.
+    const QString yText = QStringLiteral("y = ") + ty;
+    const double xLine = 2.5 * x + 228;
+    int16_t yTextX = whole(2.5 * y + 230);
+    const int16_t yWidth = WidestText({yText}, 8, true);
+    if (xLine >= yTextX - 2 && xLine <= yTextX + yWidth + 2)
+        yTextX = xLine - yWidth - 6 >= -TextOffsetX ? whole(xLine - yWidth - 6) : whole(xLine + 4);
+    label(yTextX, 240, yText, DarkRed, true);
+    DrawLine(0, 2.5f * y + 228, 255, 0, 0, 20, DarkRed);
+
+    label(-25, 30, QStringLiteral("Number Rules."), DarkYellow, true, 8, 1);
+    label(-25, 45, QStringLiteral("x + (+y) = x + y"), DarkYellow, true);
+    label(-25, 58, QStringLiteral("x - (+y) = x - y"), DarkYellow, true);
+    label(-25, 71, QStringLiteral("x + (-y) = x - y"), DarkYellow, true);
+    label(-25, 84, QStringLiteral("x - (-y) = x + y"), DarkYellow, true);
+    label(225, 10, QStringLiteral("Examples."), DarkGrey, false, 8, 1);
+    label(225, 30, QStringLiteral("25 + 15"), DarkGrey);
+    label(225, 45, QStringLiteral("18 - (-18)"), DarkGrey);
+}
+
+void NumberSystems::DrawArithmeticSequence()
+{
+    // This sub-topic's caption is its title alone.
+    setCaption(QStringLiteral("Finding Next Number in a Sequence."));
+    label(500, 20, QStringLiteral("First Term = ") + FormatNumber(FirstTerm, 0), DarkYellow, true);
+    label(500, 40, QStringLiteral("Common Difference = ") + FormatNumber(CommonDifference, 0), Blue, true);
+    label(500, 60, QStringLiteral("No. of Terms = ") + FormatNumber(TermCount, 0), DarkCyan, true);
+    label(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), DarkBlue, true, 10, 1);
+
+    // The terms 80 units apart; a long sequence closes up so that its
+    // closing "..." stays in the picture.
+    const int count = std::max<int>(TermCount, 0);
+    const int pitch = std::min(80, 640 / (count + 1));
+    float term = FirstTerm;
+    float sum = 0;
+    int i = 1;
+    for (; i <= count; ++i) {
+        label(pitch * i + 10, 90, FormatNumber(term, 0), Red, false, 12);
+        sum += term;
+        const float next = term + CommonDifference;
+        if (i != count)
+            label(pitch * i + 10, 11 * i + 120,
+                  FormatNumber(term, 0) + QStringLiteral(" + ") + FormatNumber(CommonDifference, 0)
+                      + QStringLiteral(" = ") + FormatNumber(next, 0), DarkGrey, false, 7);
+        term = next;
+    }
+    label(pitch * i + 10, 90, QStringLiteral("..."), Red, false, 12);
+    label(100, 200, QStringLiteral("Sum of the terms = ") + FormatNumber(sum, 0), DarkGreen, false, 12);
+
+    label(20, 235, QStringLiteral("Arithmetic Sequences."), Black, true, 8, 1);
+    label(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), Red, true);
+    label(20, 265, QStringLiteral("B.  9, 5, 1, (-3),(-7) ..."), DarkGreen, true);
+    label(20, 280, QStringLiteral("C.  (-5), (-10), (-15), (-20), (-25) ..."), Blue, true);
+    label(20, 295, QStringLiteral("D.  0.5, 0.7, 0.9, 1.1, 1.3 ..."), DarkMagenta, true);
+    label(420, 235, QStringLiteral("Known sequences of numbers."), DarkYellow, true, 8, 1);
+    label(420, 250, QStringLiteral("Square    1, 4, 9, 16, 25, ..."), DarkYellow, true);
+    label(420, 265, QStringLiteral("Cube      1, 8, 27, 64, 125,  ..."), DarkYellow, true);
+    label(420, 280, QStringLiteral("Triangle  1, 3, 6, 10, 15 ..."), DarkYellow, true);
+    label(420, 295, QStringLiteral("Prime     2, 3, 5, 7, 11, 13, 17, ..."), DarkYellow, true);
+}
