@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/AppFixture.h"
+#include "support/Timing.h"
 
 #include "contents/ContentsState.h"
 #include "contents/ContentsWindows.h"
@@ -366,6 +367,17 @@ protected:
             best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         return best;
+    }
+
+    // Each of the first `subTopics` sub-topics redraws within the limit (3 ms
+    // in the normal build): the best of a few redraws, so that a busy
+    // machine's pauses do not count.
+    void checkRedrawTimes(int subTopics, double milliseconds = 3)
+    {
+        for (int subTopic = 0; subTopic < subTopics; ++subTopic) {
+            ASSERT_NE(open(subTopic), nullptr);
+            EXPECT_LT(bestRedrawMs(), timeLimit(milliseconds)) << "sub-topic " << subTopic;
+        }
     }
 
     Window* window = nullptr;

@@ -402,18 +402,7 @@ TEST_F(NumberSystemsTest, EverySubTopicHasItsNotes)
 
 TEST_F(NumberSystemsTest, EverySubTopicRedrawsQuickly)
 {
-    for (int sub = 0; sub < 14; ++sub) {
-        ASSERT_NE(open(sub), nullptr);
-        // The best of a few redraws: the machine may be busy with other work.
-        double best = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            window->results();
-            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::printf("sub-topic %d: %.3f ms\n", sub, best);
-        EXPECT_LT(best, timeLimit(3)) << sub;
-    }
+    checkRedrawTimes(14);
 }
 
 } // namespace

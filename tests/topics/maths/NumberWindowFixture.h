@@ -50,24 +50,6 @@ protected:
         return past;
     }
 
-    // Each sub-topic redraws within 3 ms: the best of a few redraws, so
-    // that a busy machine's pauses do not count.
-    void checkRedrawTimes(int subTopics)
-    {
-        for (int subTopic = 0; subTopic < subTopics; ++subTopic) {
-            ASSERT_NE(this->open(subTopic), nullptr);
-            double best = 1e9;
-            for (int round = 0; round < 5; ++round) {
-                const auto start = std::chrono::steady_clock::now();
-                window->results();
-                best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()
-                                                                                 - start)
-                                          .count());
-            }
-            EXPECT_LT(best, timeLimit(3)) << "sub-topic " << subTopic;
-        }
-    }
-
     // The count of notes paragraphs that are filled, per sub-topic.
     void checkNotes(std::initializer_list<int> paragraphs)
     {

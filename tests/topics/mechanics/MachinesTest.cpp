@@ -377,18 +377,7 @@ TEST_F(MachinesTest, NotesFollowTheSubTopic)
 
 TEST_F(MachinesTest, EverySubTopicRedrawsQuickly)
 {
-    for (int subTopic = 0; subTopic < 18; ++subTopic) {
-        ASSERT_NE(open(subTopic), nullptr);
-        // The best of a few redraws: the machine may be busy with other work.
-        double best = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            window->results();
-            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::printf("sub-topic %d: %.3f ms\n", subTopic, best);
-        EXPECT_LT(best, timeLimit(3)) << "sub-topic " << subTopic;
-    }
+    checkRedrawTimes(18);
 }
 
 } // namespace

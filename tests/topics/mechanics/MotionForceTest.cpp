@@ -288,16 +288,7 @@ TEST_F(MotionForceTest, NotesFollowTheSubTopic)
 
 TEST_F(MotionForceTest, EverySubTopicRedrawsQuickly)
 {
-    for (int subTopic = 0; subTopic < 10; ++subTopic) {
-        ASSERT_NE(open(subTopic), nullptr);
-        double best = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            window->results();
-            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        EXPECT_LT(best, timeLimit(3)) << "sub-topic " << subTopic;
-    }
+    checkRedrawTimes(10);
 }
 
 } // namespace

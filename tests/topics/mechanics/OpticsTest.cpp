@@ -495,10 +495,7 @@ TEST_F(OpticsTest, NotesFollowTheSubTopic)
 
 TEST_F(OpticsTest, EverySubTopicRedrawsQuickly)
 {
-    for (int subTopic = 0; subTopic < 10; ++subTopic) {
-        ASSERT_NE(open(subTopic), nullptr);
-        EXPECT_LT(bestRedrawMs(), timeLimit(3)) << "sub-topic " << subTopic;
-    }
+    checkRedrawTimes(10);
 }
 
 } // namespace
