@@ -4,6 +4,7 @@
 #include "topics/maths/NumberConversion.h"
 #include "topics/maths/NumberTypes.h"
 #include "topics/maths/PowersIndices.h"
+#include "topics/maths/Ratio.h"
 #include "topics/maths/Roots.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
@@ -13,4 +14,5 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("NumberTypes"), [] { return new NumberTypes; });
     registry.registerForm(QStringLiteral("Roots"), [] { return new Roots; });
     registry.registerForm(QStringLiteral("PowersIndices"), [] { return new PowersIndices; });
+    registry.registerForm(QStringLiteral("Ratio"), [] { return new Ratio; });
 }
