@@ -171,12 +171,14 @@ void Ratio::DrawQuantityDivision()
     end = worked::fraction(end + 20, 290, QStringLiteral("c"), DarkRed, true, over, under, true);
     label(end + 10, 290, Times + QStringLiteral("c"), DarkRed, true, 10);
 
-    printExample({{520, 110, "Example.", true},
-                  {520, 130, "x = 125 : a = 6 : b = 12 : c = 8"},
-                  {520, 150, "Equation Editor.", true},
-                  {520, 170, "d = a + b + c"},
-                  {520, 190, "y = x/d"},
-                  {520, 210, "total = y \u00D7 a + y \u00D7 b + y \u00D7 c"}});
+    // Our font runs the example's first line wider: the block stands far
+    // enough left for it to end inside the picture.
+    printExample({{500, 110, "Example.", true},
+                  {500, 130, "x = 125 : a = 6 : b = 12 : c = 8"},
+                  {500, 150, "Equation Editor.", true},
+                  {500, 170, "d = a + b + c"},
+                  {500, 190, "y = x/d"},
+                  {500, 210, "total = y \u00D7 a + y \u00D7 b + y \u00D7 c"}});
 
     CalculationsPage page(*this, 167);
     const QString quantity = numberText(Quantity);

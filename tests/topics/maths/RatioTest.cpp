@@ -36,6 +36,7 @@ TEST_P(RatioDefaultsTest, DrawsTheDefaults)
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
     EXPECT_EQ(shownTriggerCaptions(), QStringList());
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(textsPastRightEdge(), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
