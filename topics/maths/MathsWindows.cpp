@@ -1,6 +1,7 @@
 #include "topics/maths/MathsWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "topics/maths/Fractions.h"
 #include "topics/maths/NumberConversion.h"
 #include "topics/maths/NumberTypes.h"
 #include "topics/maths/PowersIndices.h"
@@ -15,4 +16,5 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("Roots"), [] { return new Roots; });
     registry.registerForm(QStringLiteral("PowersIndices"), [] { return new PowersIndices; });
     registry.registerForm(QStringLiteral("Ratio"), [] { return new Ratio; });
+    registry.registerForm(QStringLiteral("Fractions"), [] { return new Fractions; });
 }
