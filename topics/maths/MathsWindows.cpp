@@ -1,9 +1,11 @@
 #include "topics/maths/MathsWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "topics/maths/Fractions.h"
 #include "topics/maths/NumberConversion.h"
 #include "topics/maths/NumberTypes.h"
 #include "topics/maths/PowersIndices.h"
+#include "topics/maths/Ratio.h"
 #include "topics/maths/Roots.h"
 #include "topics/maths/CircleAngles.h"
 #include "topics/maths/CurvesAngleConversion.h"
@@ -27,4 +29,6 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TriangleRatios"), [] { return new TriangleRatios; });
     registry.registerForm(QStringLiteral("TriangleAngles"), [] { return new TriangleAngles; });
     registry.registerForm(QStringLiteral("NumberSystems"), [] { return new NumberSystems; });
+    registry.registerForm(QStringLiteral("Ratio"), [] { return new Ratio; });
+    registry.registerForm(QStringLiteral("Fractions"), [] { return new Fractions; });
 }

@@ -1,0 +1,194 @@
+#include "topics/maths/Ratio.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Mensuration.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using worked::label;
+using mensuration::printExample;
+
+const QString Parts = QStringLiteral(" parts");
+const QString Times = QStringLiteral("\u00D7 ");
+
+// Value style: size code 10, bold.
+int16_t value(Int16 x, Int16 y, const QString& text, int32_t colour)
+{
+    return label(x, y, text, colour, true, 10);
+}
+
+// Heading style: size code 8, underlined.
+void heading(Int16 x, Int16 y, const QString& text, int32_t colour)
+{
+    label(x, y, text, colour, false, 8, 1);
+}
+
+// The total of the parts, a + b + c; beyond the single range it has none.
+WorkedResult totalOf(float a, float b, float c)
+{
+    return singleResult(static_cast<double>(a) + b + c);
+}
+
+// The lengths of three parts that together make `whole` units: whole × its
+// part ÷ the total of the parts.  A total of 0 (or none) has no scale, and
+// every part then has no length.
+std::array<float, 3> scaled(const std::array<float, 3>& parts, const WorkedResult& total, float whole)
+{
+    std::array<float, 3> lengths{};
+    if (!total || *total == 0)
+        return lengths;
+    const float k = whole / std::abs(*total);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        lengths[i] = k * parts[i];
+    return lengths;
+}
+
+// A box filled in a colour with its black shadow, from (x, y) by (w, h).
+void shadowedBox(float x, float y, float w, float h, int32_t colour)
+{
+    DrawLine(0, x, y, 0, w, h, colour, QStringLiteral("BFS"));
+}
+
+} // namespace
+
+void Ratio::DrawRatioParts()
+{
+    const std::array<float, 3> parts = {ValueA, ValueB, ValueC};
+    const std::array<QString, 3> texts = {decimalText(ValueA), decimalText(ValueB), decimalText(ValueC)};
+    const std::array<int32_t, 3> colours = {Red, Magenta, DarkGreen};
+    const WorkedResult total = totalOf(ValueA, ValueB, ValueC);
+
+    value(40, 180, QStringLiteral("Part a. = ") + texts[0], colours[0]);
+    value(40, 200, QStringLiteral("Part b. = ") + texts[1], colours[1]);
+    value(40, 220, QStringLiteral("Part c. = ") + texts[2], colours[2]);
+    value(250, 15, QStringLiteral("a + b + c = ") + resultNumber(total) + Parts, DarkGrey);
+
+    // The bar, 620 units in all, centred; without a scale the whole still
+    // spans 620 units from x 40 and the parts have no width.
+    const std::array<float, 3> widths = scaled(parts, total, 620);
+    const float sum = widths[0] + widths[1] + widths[2];
+    const float x0 = sum > 0 ? static_cast<float>(roundHalfEven((700 - sum) / 2.0)) : 40;
+    float x = x0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        shadowedBox(x, 100, widths[i], 30, colours[i]);
+        x += widths[i];
+    }
+    const QString whole = total ? TrimBlanks(StandardText(*total)) : total.failure;
+    DrawHorizontalDimension(x0, 147, 310, Black, whole + Parts, -1, -1);
+    x = x0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto half = static_cast<int16_t>(roundHalfEven(widths[i] / 2.0 - 1));
+        DrawHorizontalDimension(x, 80, half, colours[i], texts[i] + Parts, -1, -1);
+        x += widths[i];
+    }
+
+    value(200, 180, QStringLiteral("Ratio  ") + texts[0] + QStringLiteral(" : ") + texts[1] + QStringLiteral(" : ")
+                        + texts[2],
+          DarkBlue);
+    value(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), DarkYellow);
+
+    // a/(a + b + c) + b/(a + b + c) + c/(a + b + c)
+    const QString sumOfParts = QStringLiteral("a + b + c");
+    int16_t end = worked::fraction(20, 285, QString(), DarkYellow, false, QStringLiteral("a"), sumOfParts, true, 10);
+    end = value(end + 15, 285, QStringLiteral("+"), DarkYellow);
+    end = worked::fraction(end + 10, 285, QString(), DarkYellow, false, QStringLiteral("b"), sumOfParts, true, 10);
+    end = value(end + 15, 285, QStringLiteral("+"), DarkYellow);
+    worked::fraction(end + 10, 285, QString(), DarkYellow, false, QStringLiteral("c"), sumOfParts, true, 10);
+
+    printExample({{520, 190, "Example.", true},
+                  {520, 210, "a = 55 : b = 63 : c = 25"},
+                  {520, 230, "Equation Editor.", true},
+                  {520, 250, "d = a + b + c"},
+                  {520, 270, "whole = a/d + b/d + c/d"}});
+
+    // The fractions of the whole as they stand; they make one whole only
+    // when there is a whole to share.
+    CalculationsPage page(*this, 148);
+    const QString t = resultNumber(total);
+    const int32_t c = worked::CalcColour;
+    end = worked::fraction(10, 20, QString(), c, false, texts[0], t);
+    end = label(end + 5, 20, QStringLiteral("+"), c);
+    end = worked::fraction(end + 1, 20, QString(), c, false, texts[1], t);
+    end = label(end + 5, 20, QStringLiteral("+"), c);
+    end = worked::fraction(end + 1, 20, QString(), c, false, texts[2], t);
+    label(end + 5, 20, total && *total != 0 ? QStringLiteral("= 1") : QStringLiteral("= ") + undefinedText(), c);
+}
+
+void Ratio::DrawQuantityDivision()
+{
+    const std::array<float, 3> parts = {ValueA, ValueB, ValueC};
+    const std::array<QString, 3> texts = {decimalText(ValueA), decimalText(ValueB), decimalText(ValueC)};
+    const std::array<int32_t, 3> colours = {Red, DarkGreen, DarkMagenta};
+    const QString q = decimalText(Quantity);
+
+    value(30, 25, QStringLiteral("Quantity. = ") + q, Blue);
+    value(30, 45, QStringLiteral("a. = ") + texts[0] + Parts, colours[0]);
+    value(30, 65, QStringLiteral("b. = ") + texts[1] + Parts, colours[1]);
+    value(30, 85, QStringLiteral("c. = ") + texts[2] + Parts, colours[2]);
+
+    // Each share is (quantity ÷ total) × its part.
+    const WorkedResult total = totalOf(ValueA, ValueB, ValueC);
+    const WorkedResult each = total ? quotientResult(Quantity, *total) : failedWith(total);
+    std::array<WorkedResult, 3> shares;
+    std::array<QString, 3> shareTexts;
+    float sumOfShares = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        shares[i] = each ? productResult(*each, parts[i]) : failedWith(each);
+        shareTexts[i] = resultText(shares[i], decimalText);
+        if (shares[i])
+            sumOfShares += std::abs(*shares[i]);
+    }
+    const QString tt = total ? decimalText(*total) : total.failure;
+
+    // The columns together stand 200 units high; with no shares, or shares
+    // of nothing, there is no scale and the columns have no height.
+    const bool drawn = shares[0] && shares[1] && shares[2] && sumOfShares > 0 && std::isfinite(sumOfShares);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const float height = drawn ? *shares[i] * (200 / sumOfShares) : 0;
+        const auto x = static_cast<float>(245 + 55 * i);
+        shadowedBox(x, 190, 50, -height, colours[i]);
+        label(static_cast<Int16>(x + 5), 175, texts[i] + Parts, Cyan);
+    }
+
+    label(20, 240, QStringLiteral("To divide a quantity into given ratios."), DarkRed, true);
+    label(20, 260, QStringLiteral("Total number of parts = a + b + c"), DarkRed, true);
+    const QString over = QStringLiteral("Quantity");
+    const QString under = QStringLiteral("Total parts");
+    int16_t end = worked::fraction(20, 290, QStringLiteral("a"), DarkRed, true, over, under, true);
+    end = label(end + 10, 290, Times + QStringLiteral("a"), DarkRed, true);
+    end = worked::fraction(end + 20, 290, QStringLiteral("b"), DarkRed, true, over, under, true);
+    end = label(end + 8, 290, Times + QStringLiteral("b"), DarkRed, true);
+    end = worked::fraction(end + 20, 290, QStringLiteral("c"), DarkRed, true, over, under, true);
+    label(end + 10, 290, Times + QStringLiteral("c"), DarkRed, true, 10);
+
+    // Our font runs the example's first line wider: the block stands far
+    // enough left for it to end inside the picture.
+    printExample({{500, 110, "Example.", true},
+                  {500, 130, "x = 125 : a = 6 : b = 12 : c = 8"},
+                  {500, 150, "Equation Editor.", true},
+                  {500, 170, "d = a + b + c"},
+                  {500, 190, "y = x/d"},
+                  {500, 210, "total = y \u00D7 a + y \u00D7 b + y \u00D7 c"}});
+
+    CalculationsPage page(*this, 167);
+    const QString quantity = numberText(Quantity);
+    static const std::array<const char*, 3> names = {"a.)", "b.)", "c.)"};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto y = static_cast<Int16>(20 + 30 * i);
+        end = worked::fraction(10, y, QString::fromUtf8(names[i]), worked::CalcColour, false, quantity, tt);
+        worked::calcText(end + 10, y, Times + texts[i] + QStringLiteral(" = ") + shareTexts[i]);
+    }
+    worked::calcText(10, 110, QStringLiteral("Total Quantity = ") + shareTexts[0] + QStringLiteral(" + ")
+                                  + shareTexts[1] + QStringLiteral(" + ") + shareTexts[2] + QStringLiteral(" = ")
+                                  + q);
+}
