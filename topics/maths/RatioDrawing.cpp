@@ -27,12 +27,6 @@ int16_t value(Int16 x, Int16 y, const QString& text, int32_t colour)
     return label(x, y, text, colour, true, 10);
 }
 
-// Heading style: size code 8, underlined.
-void heading(Int16 x, Int16 y, const QString& text, int32_t colour)
-{
-    label(x, y, text, colour, false, 8, 1);
-}
-
 // The total of the parts, a + b + c; beyond the single range it has none.
 WorkedResult totalOf(float a, float b, float c)
 {
