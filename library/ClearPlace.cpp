@@ -59,6 +59,9 @@ bool isClear(const Figure& figure, const QRectF& box)
     for (const Mark& m : figure.marks)
         if (crossesMark(m, box))
             return false;
+    for (const QRectF& t : figure.taken)
+        if (t.intersects(box))
+            return false;
     return true;
 }
 

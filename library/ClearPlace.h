@@ -22,6 +22,7 @@ struct Mark {
 struct Figure {
     std::vector<Segment> lines;
     std::vector<Mark> marks;
+    std::vector<QRectF> taken = {}; // labels already placed
 };
 
 // A box of the size centred on a point.

@@ -87,15 +87,18 @@ QPointF firstClear(const Figure& figure, const std::vector<QPointF>& candidates,
     return clearplace::firstClear(figure, candidates, {width, LabelHeight});
 }
 
-void printAt(QPointF centre, const QString& text, int32_t colour)
+// Prints a label centred on a place and keeps its place from the labels
+// placed after it.
+void printAt(Figure& figure, QPointF centre, const QString& text, int32_t colour)
 {
     const QRectF box = labelBox(centre);
+    figure.taken.push_back(box);
     label(roundHalfEven(box.left()), roundHalfEven(box.top()), text, colour);
 }
 
 // A vertex's letter inside its angle, from `from` to `to` degrees
 // anticlockwise.
-void vertexLetter(const Figure& figure, QPointF vertex, double from, double to, const QString& text, int32_t colour)
+void vertexLetter(Figure& figure, QPointF vertex, double from, double to, const QString& text, int32_t colour)
 {
     std::vector<QPointF> candidates;
     for (const double distance : {20.0, 44.0, 54.0, 16.0, 64.0}) {
@@ -113,16 +116,16 @@ void vertexLetter(const Figure& figure, QPointF vertex, double from, double to, 
             for (const double side : {1.0, -1.0})
                 candidates.emplace_back(vertex.x() + distance * cosDegrees(opposite + side * turn),
                                         vertex.y() - distance * sinDegrees(opposite + side * turn));
-    printAt(clearplace::firstClear(figure, candidates, {LabelWidth, LabelHeight}, LabelArea), text, colour);
+    printAt(figure, clearplace::firstClear(figure, candidates, {LabelWidth, LabelHeight}, LabelArea), text, colour);
 }
 
 // A side's number beside its middle, away from the figure's centre first.
-void sideNumber(const Figure& figure, QPointF from, QPointF to, QPointF inside, const QString& text, int32_t colour)
+void sideNumber(Figure& figure, QPointF from, QPointF to, QPointF inside, const QString& text, int32_t colour)
 {
     const QPointF middle = (from + to) / 2;
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
     if (length == 0) {
-        printAt(middle, text, colour);
+        printAt(figure, middle, text, colour);
         return;
     }
     QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
@@ -135,11 +138,20 @@ void sideNumber(const Figure& figure, QPointF from, QPointF to, QPointF inside, 
         for (const double shift : {0.0, 0.2, -0.2, 0.35, -0.35})
             for (const double distance : {11.0, 15.0, 21.0})
                 candidates.push_back(middle + along * (shift * length) + normal * (side * distance));
-    printAt(firstClear(figure, candidates), text, colour);
+    // Crowded by construction lines: further along the side and further out.
+    for (const double distance : {11.0, 15.0, 21.0, 28.0, 36.0})
+        for (double shift = -0.45; shift <= 0.451; shift += 0.05)
+            for (const double side : {1.0, -1.0})
+                candidates.push_back(middle + along * (shift * length) + normal * (side * distance));
+    // A short side among arcs and lines: the nearest clear place about it.
+    for (double distance = 40; distance <= 80; distance += 8)
+        for (double angle = 0; angle < 360; angle += 15)
+            candidates.emplace_back(middle.x() + distance * cosDegrees(angle), middle.y() - distance * sinDegrees(angle));
+    printAt(figure, clearplace::firstClear(figure, candidates, {LabelWidth, LabelHeight}, LabelArea), text, colour);
 }
 
 // The numbers 1, 2 ... of a polygon's sides, in the order given.
-void numberSides(const Figure& figure, const std::vector<std::pair<QPointF, QPointF>>& sides, int32_t colour)
+void numberSides(Figure& figure, const std::vector<std::pair<QPointF, QPointF>>& sides, int32_t colour)
 {
     QPointF inside;
     for (const auto& [from, to] : sides)
@@ -160,6 +172,13 @@ TriangleAngles::RandomTriangle scaledBy(TriangleAngles::RandomTriangle t, float 
     t.D *= factor;
     t.H *= factor;
     return t;
+}
+
+TriangleAngles::Quadrilateral scaledBy(TriangleAngles::Quadrilateral q, float factor)
+{
+    for (float* length : {&q.s1, &q.s2, &q.s3, &q.s4, &q.D1, &q.H1, &q.V3, &q.W3, &q.h3, &q.w4})
+        *length *= factor;
+    return q;
 }
 
 // The worked sum of a figure's interior angles: "angles a + b ... = " the
@@ -290,7 +309,7 @@ void TriangleAngles::DrawCongruentTriangles()
     const QPointF rightA(xA + t.s1, Y);
     const QPointF rightB(xB, Y);
     const QPointF leftB(xB - t.s1, Y);
-    const Figure figure{{{leftA, rightA}, {leftA, apexA}, {apexA, rightA}, {rightB, leftB}, {rightB, apexB},
+    Figure figure{{{leftA, rightA}, {leftA, apexA}, {apexA, rightA}, {rightB, leftB}, {rightB, apexB},
                          {apexB, leftB}},
                         {{leftA, 30}, {rightA, 30}, {apexA, 30}, {rightB, 30}, {leftB, 30}, {apexB, 30}}};
     vertexLetter(figure, leftA, 0, t.a, QStringLiteral("a"), Blue);
@@ -338,7 +357,10 @@ void TriangleAngles::DrawRayWithLabel(float x, float y, float length, float angl
 
 void TriangleAngles::DrawQuadrilateralAngles()
 {
-    const Quadrilateral& q = m_quadrilateral;
+    // Drawn smaller when the construction lines above the figure would run
+    // past the top; the values printed are the figure's own.
+    const Quadrilateral& values = m_quadrilateral;
+    const Quadrilateral q = scaledBy(values, values.H1 > 190 ? 190 / values.H1 : 1);
     const QPointF p1(200, 220);
     const QPointF p2 = q.p2();
     const QPointF p3 = q.p3();
@@ -352,10 +374,10 @@ void TriangleAngles::DrawQuadrilateralAngles()
     };
     sides(0);
 
-    label(520, 240, QStringLiteral("Side 1. = ") + wholeLength(q.s1, q.k) + QStringLiteral("cm"), DarkBlue, true);
-    label(520, 270, QStringLiteral("Side 2. = ") + wholeLength(q.s2, q.k) + QStringLiteral("cm"), DarkBlue, true);
-    label(520, 300, QStringLiteral("Side 3. = ") + wholeLength(q.s3, q.k) + QStringLiteral("cm"), DarkBlue, true);
-    label(520, 330, QStringLiteral("Side 4. = ") + wholeLength(q.s4, q.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 240, QStringLiteral("Side 1. = ") + wholeLength(values.s1, values.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 270, QStringLiteral("Side 2. = ") + wholeLength(values.s2, values.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 300, QStringLiteral("Side 3. = ") + wholeLength(values.s3, values.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 330, QStringLiteral("Side 4. = ") + wholeLength(values.s4, values.k) + QStringLiteral("cm"), DarkBlue, true);
     label(520, 50, QStringLiteral("angle a = ") + degrees(q.a), DarkMagenta, true);
     label(520, 80, QStringLiteral("angle b = ") + degrees(q.b), DarkGreen, true);
     label(520, 110, QStringLiteral("angle c = ") + degrees(q.c), Red, true);
@@ -429,7 +451,7 @@ void TriangleAngles::DrawExteriorAngles()
     DrawRayWithLabel(200, 230, (f.s2 + 50) * 1.05f, t.a, DarkMagenta, QString());
 
     const float ray = (f.s2 + 50) * 1.05f;
-    const Figure figure{{{{150, 230}, {250 + f.s1, 230}},
+    Figure figure{{{{150, 230}, {250 + f.s1, 230}},
                          {apex, right},
                          {left, {200 + ray * cosDegrees(t.a), 230 - ray * sinDegrees(t.a)}}},
                         {{left, 30}, {right, 30}, {apex, 30}}};

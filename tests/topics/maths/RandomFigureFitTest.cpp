@@ -87,7 +87,7 @@ constexpr int Draws = 400;
 
 TEST_F(TriangleAnglesFit, EveryRandomFigureFits)
 {
-    for (const int subTopic : {0, 3})
+    for (const int subTopic : {0, 1, 2, 3})
         EXPECT_EQ(findings(subTopic, Draws), QStringList()) << "sub-topic " << subTopic;
 }
 
