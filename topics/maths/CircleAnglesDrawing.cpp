@@ -1,5 +1,6 @@
 #include "topics/maths/CircleAngles.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -13,6 +14,8 @@
 #include "platform/PictureBox.h"
 
 #include <QSizeF>
+#include <array>
+#include <vector>
 #include <cmath>
 
 using namespace worked;
@@ -166,6 +169,27 @@ void labelCentred(QPointF at, const QString& text, int32_t colour, bool bold = f
     label(roundHalfEven(at.x() - size.width() / 2), roundHalfEven(at.y() - size.height() / 2), text, colour, bold);
 }
 
+// The four direction marks around a circle, each at its usual place when
+// the figure leaves it clear, else at the nearest clear place about the
+// circle on its side.
+void compassMarksClear(QPointF centre, const clearplace::Figure& figure, const std::array<QPoint, 4>& usual,
+                       int32_t colour)
+{
+    const QRectF within(2, 2, 697, 401);
+    for (std::size_t i = 0; i < usual.size(); ++i) {
+        const QString text = QString::number(90 * i) + Degree;
+        const QSizeF size = textSize(text, false);
+        const QSizeF clearance = size + QSizeF(4, 2);
+        std::vector<QPointF> candidates{QPointF(usual[i]) + QPointF(size.width() / 2, size.height() / 2)};
+        const double direction = 90.0 * static_cast<double>(i);
+        for (const double distance : {118.0, 130.0, 145.0})
+            for (double turn = 0; turn <= 60; turn += 5)
+                for (const double side : {1.0, -1.0})
+                    candidates.push_back(circlePoint(centre, distance, direction + side * turn));
+        labelCentred(clearplace::firstClear(figure, candidates, clearance, within), text, colour);
+    }
+}
+
 } // namespace
 
 void CircleAngles::drawSubTopic(int subTopic)
@@ -286,10 +310,17 @@ void CircleAngles::DrawTangentOfCircle()
 {
     constexpr float R = 100;
     const QPointF centre(450, 140);
-    compassMarks({560, 130}, {440, 40}, {315, 125}, {440, 230}, DarkMagenta);
+    // The direction marks stand clear of the radius and the tangent, which
+    // may point anywhere.
+    const QPointF contact = rounded(circlePoint(centre, R, ContactAngle));
+    const clearplace::Figure figure{{{centre, contact},
+                                     {contact, circlePoint(contact, R, ContactAngle + 90)},
+                                     {contact, circlePoint(contact, R, ContactAngle - 90)}},
+                                    {{centre, R}}};
+    compassMarksClear(centre, figure, {{{560, 130}, {440, 40}, {315, 125}, {440, 230}}}, DarkMagenta);
     DrawFilledCircle(0, 450, 140, R, Black, Cyan);
     label(20, 50, QStringLiteral("Contact point. ") + degrees(ContactAngle), Red, true);
-    const QPointF contact = rounded(radiusLine(centre, R, ContactAngle, Blue, 12));
+    radiusLine(centre, R, ContactAngle, Blue, 12);
     radiusLine(contact, R, ContactAngle + 90, Red, 12);
     radiusLine(contact, R, ContactAngle - 90, Red, 12);
     boldLines({{20, 260, QStringLiteral("A line drawn which touches one point on the circle."), Red},

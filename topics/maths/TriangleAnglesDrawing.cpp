@@ -1,5 +1,6 @@
 #include "topics/maths/TriangleAngles.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PenCommands.h"
@@ -66,96 +67,38 @@ void by(Int16 style, QPointF from, float dx, float dy, int32_t colour)
 // of the figure runs through them: the first clear place of a few
 // candidates, each the centre of a one-character label.
 
-struct Segment {
-    QPointF from;
-    QPointF to;
-};
-struct Mark {
-    QPointF centre;
-    double radius;
-};
-struct Figure {
-    std::vector<Segment> lines;
-    std::vector<Mark> marks;
-};
+using clearplace::Figure;
+using clearplace::Mark;
+using clearplace::Segment;
 
 constexpr double LabelWidth = 9;
 constexpr double LabelHeight = 13;
+// Where a random figure's labels may go: inside the picture, left of the
+// table of values.
+const QRectF LabelArea(2, 2, 510, 400);
 
 QRectF labelBox(QPointF centre, double width = LabelWidth)
 {
-    return {centre.x() - width / 2, centre.y() - LabelHeight / 2, width, LabelHeight};
-}
-
-// Whether a segment runs through a box (Liang-Barsky clipping).
-bool crossesBox(const Segment& s, const QRectF& box)
-{
-    const double dx = s.to.x() - s.from.x();
-    const double dy = s.to.y() - s.from.y();
-    double t0 = 0;
-    double t1 = 1;
-    const std::array<std::pair<double, double>, 4> edges = {{{-dx, s.from.x() - box.left()},
-                                                            {dx, box.right() - s.from.x()},
-                                                            {-dy, s.from.y() - box.top()},
-                                                            {dy, box.bottom() - s.from.y()}}};
-    for (const auto& [p, q] : edges) {
-        if (p == 0) {
-            if (q < 0)
-                return false;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
-
-// Whether a circle about the mark's centre runs through a box.
-bool crossesMark(const Mark& m, const QRectF& box)
-{
-    const double nx = std::clamp(m.centre.x(), box.left(), box.right());
-    const double ny = std::clamp(m.centre.y(), box.top(), box.bottom());
-    const double nearest = std::hypot(m.centre.x() - nx, m.centre.y() - ny);
-    const double fx = std::max(std::fabs(m.centre.x() - box.left()), std::fabs(m.centre.x() - box.right()));
-    const double fy = std::max(std::fabs(m.centre.y() - box.top()), std::fabs(m.centre.y() - box.bottom()));
-    const double farthest = std::hypot(fx, fy);
-    return nearest <= m.radius + 1 && farthest >= m.radius - 1;
-}
-
-bool isClear(const Figure& figure, QPointF centre, double width = LabelWidth)
-{
-    const QRectF box = labelBox(centre, width);
-    for (const Segment& s : figure.lines)
-        if (crossesBox(s, box))
-            return false;
-    for (const Mark& m : figure.marks)
-        if (crossesMark(m, box))
-            return false;
-    return true;
+    return clearplace::boxAbout(centre, {width, LabelHeight});
 }
 
 QPointF firstClear(const Figure& figure, const std::vector<QPointF>& candidates, double width = LabelWidth)
 {
-    for (const QPointF& c : candidates)
-        if (isClear(figure, c, width))
-            return c;
-    return candidates.empty() ? QPointF() : candidates.front();
+    return clearplace::firstClear(figure, candidates, {width, LabelHeight});
 }
 
-void printAt(QPointF centre, const QString& text, int32_t colour)
+// Prints a label centred on a place and keeps its place from the labels
+// placed after it.
+void printAt(Figure& figure, QPointF centre, const QString& text, int32_t colour)
 {
     const QRectF box = labelBox(centre);
+    figure.taken.push_back(box);
     label(roundHalfEven(box.left()), roundHalfEven(box.top()), text, colour);
 }
 
 // A vertex's letter inside its angle, from `from` to `to` degrees
 // anticlockwise.
-void vertexLetter(const Figure& figure, QPointF vertex, double from, double to, const QString& text, int32_t colour)
+void vertexLetter(Figure& figure, QPointF vertex, double from, double to, const QString& text, int32_t colour)
 {
     std::vector<QPointF> candidates;
     for (const double distance : {20.0, 44.0, 54.0, 16.0, 64.0}) {
@@ -165,16 +108,24 @@ void vertexLetter(const Figure& figure, QPointF vertex, double from, double to, 
                                     vertex.y() - distance * sinDegrees(angle));
         }
     }
-    printAt(firstClear(figure, candidates), text, colour);
+    // A narrow angle leaves no room inside: then the nearest clear place
+    // about the vertex, starting opposite the angle.
+    const double opposite = (from + to) / 2 + 180;
+    for (const double distance : {18.0, 26.0, 36.0, 48.0})
+        for (double turn = 0; turn <= 180; turn += 15)
+            for (const double side : {1.0, -1.0})
+                candidates.emplace_back(vertex.x() + distance * cosDegrees(opposite + side * turn),
+                                        vertex.y() - distance * sinDegrees(opposite + side * turn));
+    printAt(figure, clearplace::firstClear(figure, candidates, {LabelWidth, LabelHeight}, LabelArea), text, colour);
 }
 
 // A side's number beside its middle, away from the figure's centre first.
-void sideNumber(const Figure& figure, QPointF from, QPointF to, QPointF inside, const QString& text, int32_t colour)
+void sideNumber(Figure& figure, QPointF from, QPointF to, QPointF inside, const QString& text, int32_t colour)
 {
     const QPointF middle = (from + to) / 2;
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
     if (length == 0) {
-        printAt(middle, text, colour);
+        printAt(figure, middle, text, colour);
         return;
     }
     QPointF normal((from.y() - to.y()) / length, (to.x() - from.x()) / length);
@@ -187,11 +138,20 @@ void sideNumber(const Figure& figure, QPointF from, QPointF to, QPointF inside, 
         for (const double shift : {0.0, 0.2, -0.2, 0.35, -0.35})
             for (const double distance : {11.0, 15.0, 21.0})
                 candidates.push_back(middle + along * (shift * length) + normal * (side * distance));
-    printAt(firstClear(figure, candidates), text, colour);
+    // Crowded by construction lines: further along the side and further out.
+    for (const double distance : {11.0, 15.0, 21.0, 28.0, 36.0})
+        for (double shift = -0.45; shift <= 0.451; shift += 0.05)
+            for (const double side : {1.0, -1.0})
+                candidates.push_back(middle + along * (shift * length) + normal * (side * distance));
+    // A short side among arcs and lines: the nearest clear place about it.
+    for (double distance = 40; distance <= 80; distance += 8)
+        for (double angle = 0; angle < 360; angle += 15)
+            candidates.emplace_back(middle.x() + distance * cosDegrees(angle), middle.y() - distance * sinDegrees(angle));
+    printAt(figure, clearplace::firstClear(figure, candidates, {LabelWidth, LabelHeight}, LabelArea), text, colour);
 }
 
 // The numbers 1, 2 ... of a polygon's sides, in the order given.
-void numberSides(const Figure& figure, const std::vector<std::pair<QPointF, QPointF>>& sides, int32_t colour)
+void numberSides(Figure& figure, const std::vector<std::pair<QPointF, QPointF>>& sides, int32_t colour)
 {
     QPointF inside;
     for (const auto& [from, to] : sides)
@@ -200,6 +160,25 @@ void numberSides(const Figure& figure, const std::vector<std::pair<QPointF, QPoi
     int number = 0;
     for (const auto& [from, to] : sides)
         sideNumber(figure, from, to, inside, QString::number(++number), colour);
+}
+
+// A random triangle drawn at a smaller size: the angles stay, the lengths
+// shrink by the factor.
+TriangleAngles::RandomTriangle scaledBy(TriangleAngles::RandomTriangle t, float factor)
+{
+    t.s1 *= factor;
+    t.s2 *= factor;
+    t.s3 *= factor;
+    t.D *= factor;
+    t.H *= factor;
+    return t;
+}
+
+TriangleAngles::Quadrilateral scaledBy(TriangleAngles::Quadrilateral q, float factor)
+{
+    for (float* length : {&q.s1, &q.s2, &q.s3, &q.s4, &q.D1, &q.H1, &q.V3, &q.W3, &q.h3, &q.w4})
+        *length *= factor;
+    return q;
 }
 
 // The worked sum of a figure's interior angles: "angles a + b ... = " the
@@ -244,9 +223,14 @@ void TriangleAngles::drawSubTopic(int subTopic)
 void TriangleAngles::DrawInteriorAngles()
 {
     const RandomTriangle& t = m_triangle;
-    const QPointF left(200, 200);
-    const QPointF right(200 + t.s1, 200);
-    const QPointF apex(200 + t.D, 200 - t.H);
+    // The figure is drawn smaller when the apex would rise too near the top,
+    // and further right when it leans so far left that the construction
+    // lines would leave the picture; the values printed are the triangle's.
+    const RandomTriangle f = scaledBy(t, t.H > 170 ? 170 / t.H : 1);
+    const double x0 = std::max(200.0, 55.0 - f.D);
+    const QPointF left(x0, 200);
+    const QPointF right(x0 + f.s1, 200);
+    const QPointF apex(x0 + f.D, 200 - f.H);
 
     label(520, 240, QStringLiteral("Side 1. = ") + wholeLength(t.s1, t.k) + QStringLiteral("cm"), DarkRed, true);
     label(520, 270, QStringLiteral("Side 2. = ") + wholeLength(t.s2, t.k) + QStringLiteral("cm"), DarkRed, true);
@@ -261,12 +245,12 @@ void TriangleAngles::DrawInteriorAngles()
 
     // Construction lines: verticals through the three vertices, horizontals
     // at the apex and the base.
-    const float top = static_cast<float>(apex.y()) - 20;
-    const float end = 250 + t.s1;
-    for (const double x : {200.0, 200.0 + t.s1, apex.x()})
+    const double top = apex.y() - 20;
+    const double start = std::min(x0 - 50, apex.x() - 50);
+    const double end = right.x() + 50;
+    for (const double x : {left.x(), right.x(), apex.x()})
         line(2, {x, top}, {x, 220}, DarkGrey);
-    line(2, {150, apex.y()}, {end, apex.y()}, DarkGrey);
-    line(2, {apex.x() - 50, apex.y()}, {end, apex.y()}, DarkGrey);
+    line(2, {start, apex.y()}, {end, apex.y()}, DarkGrey);
     line(2, {apex.x() - 50, 200}, {end, 200}, DarkGrey);
 
     line(0, left, right, DarkRed);
@@ -274,9 +258,9 @@ void TriangleAngles::DrawInteriorAngles()
     line(0, apex, right, DarkRed);
 
     Figure figure{{{left, right}, {left, apex}, {apex, right}}, {{left, 30}, {right, 30}, {apex, 30}}};
-    for (const double x : {200.0, 200.0 + t.s1, apex.x()})
+    for (const double x : {left.x(), right.x(), apex.x()})
         figure.lines.push_back({{x, top}, {x, 220}});
-    figure.lines.push_back({{150, apex.y()}, {end, apex.y()}});
+    figure.lines.push_back({{start, apex.y()}, {end, apex.y()}});
     figure.lines.push_back({{apex.x() - 50, 200}, {end, 200}});
     vertexLetter(figure, left, 0, t.a, QStringLiteral("a"), Blue);
     vertexLetter(figure, apex, 180 + t.a, 180 + t.a + t.b, QStringLiteral("b"), Red);
@@ -325,7 +309,7 @@ void TriangleAngles::DrawCongruentTriangles()
     const QPointF rightA(xA + t.s1, Y);
     const QPointF rightB(xB, Y);
     const QPointF leftB(xB - t.s1, Y);
-    const Figure figure{{{leftA, rightA}, {leftA, apexA}, {apexA, rightA}, {rightB, leftB}, {rightB, apexB},
+    Figure figure{{{leftA, rightA}, {leftA, apexA}, {apexA, rightA}, {rightB, leftB}, {rightB, apexB},
                          {apexB, leftB}},
                         {{leftA, 30}, {rightA, 30}, {apexA, 30}, {rightB, 30}, {leftB, 30}, {apexB, 30}}};
     vertexLetter(figure, leftA, 0, t.a, QStringLiteral("a"), Blue);
@@ -373,7 +357,10 @@ void TriangleAngles::DrawRayWithLabel(float x, float y, float length, float angl
 
 void TriangleAngles::DrawQuadrilateralAngles()
 {
-    const Quadrilateral& q = m_quadrilateral;
+    // Drawn smaller when the construction lines above the figure would run
+    // past the top; the values printed are the figure's own.
+    const Quadrilateral& values = m_quadrilateral;
+    const Quadrilateral q = scaledBy(values, values.H1 > 190 ? 190 / values.H1 : 1);
     const QPointF p1(200, 220);
     const QPointF p2 = q.p2();
     const QPointF p3 = q.p3();
@@ -387,10 +374,10 @@ void TriangleAngles::DrawQuadrilateralAngles()
     };
     sides(0);
 
-    label(520, 240, QStringLiteral("Side 1. = ") + wholeLength(q.s1, q.k) + QStringLiteral("cm"), DarkBlue, true);
-    label(520, 270, QStringLiteral("Side 2. = ") + wholeLength(q.s2, q.k) + QStringLiteral("cm"), DarkBlue, true);
-    label(520, 300, QStringLiteral("Side 3. = ") + wholeLength(q.s3, q.k) + QStringLiteral("cm"), DarkBlue, true);
-    label(520, 330, QStringLiteral("Side 4. = ") + wholeLength(q.s4, q.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 240, QStringLiteral("Side 1. = ") + wholeLength(values.s1, values.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 270, QStringLiteral("Side 2. = ") + wholeLength(values.s2, values.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 300, QStringLiteral("Side 3. = ") + wholeLength(values.s3, values.k) + QStringLiteral("cm"), DarkBlue, true);
+    label(520, 330, QStringLiteral("Side 4. = ") + wholeLength(values.s4, values.k) + QStringLiteral("cm"), DarkBlue, true);
     label(520, 50, QStringLiteral("angle a = ") + degrees(q.a), DarkMagenta, true);
     label(520, 80, QStringLiteral("angle b = ") + degrees(q.b), DarkGreen, true);
     label(520, 110, QStringLiteral("angle c = ") + degrees(q.c), Red, true);
@@ -432,9 +419,14 @@ void TriangleAngles::DrawQuadrilateralAngles()
 void TriangleAngles::DrawExteriorAngles()
 {
     const RandomTriangle& t = m_triangle;
+    // The extended side reaches (s2 + 50) x 1.05 from the left corner: the
+    // figure is drawn smaller when that would run past the top.
+    const double rise = 1.05 * sinDegrees(t.a);
+    const double longest = rise > 0 ? 220 / rise - 50 : t.s2;
+    const RandomTriangle f = scaledBy(t, t.s2 > longest ? static_cast<float>(longest / t.s2) : 1);
     const QPointF left(200, 230);
-    const QPointF right(200 + t.s1, 230);
-    const QPointF apex(200 + t.D, 230 - t.H);
+    const QPointF right(200 + f.s1, 230);
+    const QPointF apex(200 + f.D, 230 - f.H);
 
     label(520, 30, QStringLiteral("Internal."), Red, true);
     label(580, 30, QStringLiteral("External."), DarkBlue, true);
@@ -454,12 +446,12 @@ void TriangleAngles::DrawExteriorAngles()
     angleArc(apex, DarkBlue, 180 + t.a + t.b, 0);
     angleArc(apex, DarkBlue, 1, t.a);
 
-    line(0, {150, 230}, {250 + t.s1, 230}, DarkMagenta);
+    line(0, {150, 230}, {250 + f.s1, 230}, DarkMagenta);
     line(0, apex, right, DarkMagenta);
-    DrawRayWithLabel(200, 230, (t.s2 + 50) * 1.05f, t.a, DarkMagenta, QString());
+    DrawRayWithLabel(200, 230, (f.s2 + 50) * 1.05f, t.a, DarkMagenta, QString());
 
-    const float ray = (t.s2 + 50) * 1.05f;
-    const Figure figure{{{{150, 230}, {250 + t.s1, 230}},
+    const float ray = (f.s2 + 50) * 1.05f;
+    Figure figure{{{{150, 230}, {250 + f.s1, 230}},
                          {apex, right},
                          {left, {200 + ray * cosDegrees(t.a), 230 - ray * sinDegrees(t.a)}}},
                         {{left, 30}, {right, 30}, {apex, 30}}};

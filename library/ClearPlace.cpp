@@ -1,0 +1,78 @@
+#include "library/ClearPlace.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace clearplace {
+
+QRectF boxAbout(QPointF centre, QSizeF size)
+{
+    return {centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()};
+}
+
+// Liang-Barsky clipping of the segment to the box.
+bool crossesBox(const Segment& s, const QRectF& box)
+{
+    const double dx = s.to.x() - s.from.x();
+    const double dy = s.to.y() - s.from.y();
+    double t0 = 0;
+    double t1 = 1;
+    const std::array<std::pair<double, double>, 4> edges = {{{-dx, s.from.x() - box.left()},
+                                                            {dx, box.right() - s.from.x()},
+                                                            {-dy, s.from.y() - box.top()},
+                                                            {dy, box.bottom() - s.from.y()}}};
+    for (const auto& [p, q] : edges) {
+        if (p == 0) {
+            if (q < 0)
+                return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+bool crossesMark(const Mark& m, const QRectF& box)
+{
+    const double nx = std::clamp(m.centre.x(), box.left(), box.right());
+    const double ny = std::clamp(m.centre.y(), box.top(), box.bottom());
+    const double nearest = std::hypot(m.centre.x() - nx, m.centre.y() - ny);
+    const double fx = std::max(std::fabs(m.centre.x() - box.left()), std::fabs(m.centre.x() - box.right()));
+    const double fy = std::max(std::fabs(m.centre.y() - box.top()), std::fabs(m.centre.y() - box.bottom()));
+    const double farthest = std::hypot(fx, fy);
+    return nearest <= m.radius + 1 && farthest >= m.radius - 1;
+}
+
+bool isClear(const Figure& figure, const QRectF& box)
+{
+    for (const Segment& s : figure.lines)
+        if (crossesBox(s, box))
+            return false;
+    for (const Mark& m : figure.marks)
+        if (crossesMark(m, box))
+            return false;
+    for (const QRectF& t : figure.taken)
+        if (t.intersects(box))
+            return false;
+    return true;
+}
+
+QPointF firstClear(const Figure& figure, const std::vector<QPointF>& candidates, QSizeF size, const QRectF& within)
+{
+    for (const QPointF& c : candidates) {
+        const QRectF box = boxAbout(c, size);
+        if ((within.isNull() || within.contains(box)) && isClear(figure, box))
+            return c;
+    }
+    return candidates.empty() ? QPointF() : candidates.front();
+}
+
+} // namespace clearplace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <vector>
+
+// Places for labels clear of a figure: a label goes to the first of a few
+// candidate places where no line or circle of the figure runs through its
+// box.
+namespace clearplace {
+
+struct Segment {
+    QPointF from;
+    QPointF to;
+};
+// A circle (or an arc of it: the whole circle is kept clear).
+struct Mark {
+    QPointF centre;
+    double radius;
+};
+struct Figure {
+    std::vector<Segment> lines;
+    std::vector<Mark> marks;
+    std::vector<QRectF> taken = {}; // labels already placed
+};
+
+// A box of the size centred on a point.
+QRectF boxAbout(QPointF centre, QSizeF size);
+
+// Whether a segment runs through a box.
+bool crossesBox(const Segment& segment, const QRectF& box);
+// Whether the circle of a mark runs through a box.
+bool crossesMark(const Mark& mark, const QRectF& box);
+bool isClear(const Figure& figure, const QRectF& box);
+
+// The first candidate centre whose box of the size is clear of the figure
+// and, when `within` is given, inside it; the first candidate when none is.
+QPointF firstClear(const Figure& figure, const std::vector<QPointF>& candidates, QSizeF size,
+                   const QRectF& within = QRectF());
+
+} // namespace clearplace

@@ -1,0 +1,108 @@
+#include "support/TopicWindowFixture.h"
+
+#include "app/FitCheck.h"
+#include "platform/PictureBox.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "shell/LayoutRedraw.h"
+#include "topics/maths/CircleAngles.h"
+#include "topics/maths/TriangleAngles.h"
+
+namespace {
+
+// Every random example a sub-topic draws keeps its figure inside the
+// picture and its texts clear of its lines: the sub-topic is drawn afresh
+// by its action button from many seeds and checked as the window tour's fit
+// check checks it.
+template <typename Window>
+class RandomFigureFit : public TopicWindowFixture<Window> {
+protected:
+    explicit RandomFigureFit(const QString& name) : TopicWindowFixture<Window>(name), m_name(name) {}
+
+    void SetUp() override
+    {
+        TopicWindowFixture<Window>::SetUp();
+        PictureBox::setFitRecording(true);
+    }
+    void TearDown() override
+    {
+        PictureBox::setFitRecording(false);
+        TopicWindowFixture<Window>::TearDown();
+    }
+
+    // The fit findings of `draws` new examples of the sub-topic, one line
+    // each with the seed that drew it.
+    QStringList findings(int subTopic, int draws)
+    {
+        QStringList found;
+        if (this->open(subTopic) == nullptr) {
+            ADD_FAILURE() << "sub-topic " << subTopic << " does not open";
+            return found;
+        }
+        platform::RandomSource* random = platform::services().random;
+        if (random == nullptr) {
+            ADD_FAILURE() << "no random source";
+            return found;
+        }
+        for (int seed = 1; seed <= draws; ++seed) {
+            random->seed(static_cast<uint64_t>(seed) * 7919);
+            if (!this->pressActionButton(this->window, 0)) {
+                ADD_FAILURE() << "no action button on sub-topic " << subTopic;
+                return found;
+            }
+            found << shownFindings(subTopic, QStringLiteral("seed %1").arg(seed));
+        }
+        return found;
+    }
+
+    // The fit findings of the window as it stands.
+    QStringList shownFindings(int subTopic, const QString& state) const
+    {
+        TourStop stop;
+        stop.window = this->window;
+        stop.windowName = m_name;
+        stop.subTopic = subTopic;
+        stop.state = state;
+        QStringList found;
+        for (const FitFinding& finding : fitFindings(stop))
+            found << describeFinding(finding);
+        return found;
+    }
+
+private:
+    QString m_name;
+};
+
+class TriangleAnglesFit : public RandomFigureFit<TriangleAngles> {
+protected:
+    TriangleAnglesFit() : RandomFigureFit(QStringLiteral("TriangleAngles")) {}
+};
+
+class CircleAnglesFit : public RandomFigureFit<CircleAngles> {
+protected:
+    CircleAnglesFit() : RandomFigureFit(QStringLiteral("CircleAngles")) {}
+};
+
+constexpr int Draws = 400;
+
+TEST_F(TriangleAnglesFit, EveryRandomFigureFits)
+{
+    for (const int subTopic : {0, 1, 2, 3})
+        EXPECT_EQ(findings(subTopic, Draws), QStringList()) << "sub-topic " << subTopic;
+}
+
+TEST_F(CircleAnglesFit, EveryTangentLeavesTheDirectionMarksClear)
+{
+    EXPECT_EQ(findings(3, 50), QStringList());
+    // The contact point is a whole degree: every one of them.
+    QStringList found;
+    for (int angle = 0; angle < 360; ++angle) {
+        window->ContactAngle = static_cast<float>(angle);
+        LayoutRedrawScope layout;
+        window->results();
+        found << shownFindings(3, QStringLiteral("contact %1").arg(angle));
+    }
+    EXPECT_EQ(found, QStringList());
+}
+
+} // namespace
