@@ -30,7 +30,6 @@ void spacingText(float millimetres, QString& out)
     out += QStringLiteral("mm");
 }
 
-constexpr ValueKind Area{"Area.", FormatArea};
 constexpr ValueKind Spacing{"Positive Decimal No.", spacingText};
 using Button = ValueButton<Capacitance>;
 
@@ -49,7 +48,7 @@ const Button DischargingRow[] = {{"Resistor R", &Capacitance::ResistorR, &valueK
 const Button Cycle[] = {{"Battery Voltage", &Capacitance::SupplyVoltage, &valueKinds::PositiveVoltage},
                         {"Resistor R1", &Capacitance::ResistorR1, &valueKinds::Resistance},
                         {"Resistor R2", &Capacitance::ResistorR2, &valueKinds::Resistance}};
-const Button Plates[] = {{"Plate Area cm\u00B2", &Capacitance::PlateArea, &Area},
+const Button Plates[] = {{"Plate Area cm\u00B2", &Capacitance::PlateArea, &valueKinds::Area},
                          {"Spacing mm", &Capacitance::PlateSpacing, &Spacing},
                          {"Dielectric k", &Capacitance::DielectricConstant, &valueKinds::PositiveDecimalRounded}};
 const Button Charge[] = {{"Capacitance", &Capacitance::CapacitorC, &valueKinds::Capacitance},

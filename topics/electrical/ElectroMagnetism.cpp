@@ -39,7 +39,6 @@ constexpr double GapPathLimit = 0.5;
 
 // The kinds with units of their own, and whole numbers shown rounded.
 constexpr ValueKind FluxKind{"Flux.", FormatFlux};
-constexpr ValueKind AreaKind{"Area.", FormatArea};
 constexpr ValueKind WholeNumber{"Positive Integer No.", valueKinds::FormatDecimalRounded};
 
 // The magnets: 137 x 33 pixels (2055 x 495 twips), a pole letter 25 wide
@@ -60,12 +59,12 @@ using Button = ValueButton<ElectroMagnetism>;
 constexpr Entry Magnitude = Entry::Magnitude;
 constexpr Entry Count = Entry::Count;
 const Button PoleRow[] = {{"Flux", &ElectroMagnetism::Flux, &FluxKind, {}, Magnitude},
-                          {"Area", &ElectroMagnetism::PoleArea, &AreaKind, {atMost(PoleAreaLimit)}, Magnitude}};
+                          {"Area", &ElectroMagnetism::PoleArea, &valueKinds::Area, {atMost(PoleAreaLimit)}, Magnitude}};
 const Button CircuitRow[] = {{"No flux lines", &ElectroMagnetism::FluxLines, &WholeNumber, {}, Magnitude},
                              {"Length of path L", &ElectroMagnetism::PathLength, &valueKinds::Length, {}, Magnitude},
                              {"Field strength H", &ElectroMagnetism::FieldStrength,
                               &valueKinds::PositiveDecimalRounded, {}, Magnitude},
-                             {"Core size cm\u00B2", &ElectroMagnetism::CoreArea, &AreaKind, {}, Magnitude},
+                             {"Core size cm\u00B2", &ElectroMagnetism::CoreArea, &valueKinds::Area, {}, Magnitude},
                              {"No. turns", &ElectroMagnetism::Turns, &WholeNumber, {}, Count}};
 const Button GapRow[] = {{"No flux lines", &ElectroMagnetism::FluxLines, &WholeNumber, {}, Magnitude},
                          {"Length of path L",
@@ -75,7 +74,7 @@ const Button GapRow[] = {{"No flux lines", &ElectroMagnetism::FluxLines, &WholeN
                           Magnitude},
                          {"Field strength H", &ElectroMagnetism::FieldStrength,
                           &valueKinds::PositiveDecimalRounded, {}, Magnitude},
-                         {"Core size cm\u00B2", &ElectroMagnetism::CoreArea, &AreaKind, {}, Magnitude},
+                         {"Core size cm\u00B2", &ElectroMagnetism::CoreArea, &valueKinds::Area, {}, Magnitude},
                          {"No. turns", &ElectroMagnetism::Turns, &WholeNumber, {}, Count}};
 const Button ForceRow[] = {{"Flux Density B", &ElectroMagnetism::FluxDensity, &valueKinds::PositiveDecimalRounded,
                             {}, Magnitude},
