@@ -296,15 +296,14 @@ void TopicForm::results()
     InputSuppressed = -1;
 }
 
-// The caption strip shows exactly while the value panel does, with the
-// window caption.
+// The caption strip shows the window caption while the value panel shows
+// and the strip has a readable width beside it.
 void TopicForm::updateCaptionStrip()
 {
     if (!SSPanel1)
         return;
-    const bool panelShown = Panel3D1 && !Panel3D1->isHidden();
-    SSPanel1->setVisible(panelShown);
-    if (panelShown)
+    ShowCaptionStripWhenReadable(SSPanel1, Panel3D1, clientWidth());
+    if (Panel3D1 && !Panel3D1->isHidden())
         SSPanel1->setCaption(caption());
 }
 

@@ -21,6 +21,9 @@
 namespace {
 
 constexpr int DefaultFormWidth = 10875;  // twips
+// Below this width a caption strip would cut its words or shrink them past
+// reading.
+constexpr int ReadableCaptionStripWidth = 120;
 constexpr int DefaultFormHeight = 8055;
 constexpr int ToolboxFormWidth = 8070;
 
@@ -236,12 +239,22 @@ void LayoutTopicForm()
             const int stripWidth = clientWidth - 23 - panel->width();
             if (stripWidth >= 0)
                 strip->resize(stripWidth, strip->height());
+            ShowCaptionStripWhenReadable(strip, panel, clientWidth);
         }
     } else {
         sizePicture(DrawingScaleHeightNoPanel);
         if (picture)
             setPictureHeight(*picture, picture->height() + NoPanelExtraHeight);
     }
+}
+
+void ShowCaptionStripWhenReadable(QWidget* strip, const QWidget* panel, int clientWidth)
+{
+    if (!strip)
+        return;
+    const bool panelShown = panel && !panel->isHidden();
+    const bool readable = strip->width() >= ReadableCaptionStripWidth && strip->geometry().right() < clientWidth;
+    strip->setVisible(panelShown && readable);
 }
 
 void ScaleCalcbox()

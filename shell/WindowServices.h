@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+class QWidget;
+
 // Services that topic and toolbox windows call for their layout and the
 // main window's toolbar.  All act on ActiveTopicForm.
 
@@ -12,6 +14,10 @@ void HideToolbarWhenNoTopics();
 void HideToolbarButtons();
 int16_t IsToolForm();
 void LayoutTopicForm();
+// The caption strip beside the value panel shows while the panel does and
+// the strip lies inside the window at a width its words can be read at;
+// otherwise the window's title bar alone carries the caption.
+void ShowCaptionStripWhenReadable(QWidget* strip, const QWidget* panel, int clientWidth);
 void ScaleCalcbox();
 void SetTriggerButtons(int16_t show0, int16_t show1, int16_t show2);
 void ShowInputPairs(int16_t count);

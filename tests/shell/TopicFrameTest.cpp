@@ -250,11 +250,35 @@ TEST_F(TopicFrameTest, CaptionStripStaysOffTheAreaWhenThePanelFillsTheWindow)
     LayoutTopicForm();
     EXPECT_EQ(topic->SSPanel1->width(), stripWidth);
     EXPECT_GE(topic->SSPanel1->x(), topic->clientWidth() - 10);
+    EXPECT_TRUE(topic->SSPanel1->isHidden());
 
     // A wider window makes room for it.
     topic->setWidthTwips(13050);
     EXPECT_EQ(topic->SSPanel1->width(), topic->clientWidth() - 23 - topic->Panel3D1->width());
     EXPECT_LT(topic->SSPanel1->x() + topic->SSPanel1->width(), topic->clientWidth());
+    EXPECT_FALSE(topic->SSPanel1->isHidden());
+}
+
+// Narrowed to a sliver beside the panel, the strip would cut its words: it
+// hides, and shows again once the window is wide enough to read it; a
+// redraw keeps that.
+TEST_F(TopicFrameTest, CaptionStripHidesWhenTooNarrowToRead)
+{
+    FrameTestTopic* topic = openTopic();
+    topic->setWidthTwips(13050);
+    ASSERT_FALSE(topic->SSPanel1->isHidden());
+
+    topic->setWidthTwips(11600);
+    ASSERT_GT(topic->clientWidth() - 23 - topic->Panel3D1->width(), 0);
+    EXPECT_TRUE(topic->SSPanel1->isHidden());
+    topic->results();
+    EXPECT_TRUE(topic->SSPanel1->isHidden());
+
+    topic->setWidthTwips(13050);
+    EXPECT_FALSE(topic->SSPanel1->isHidden());
+    topic->results();
+    EXPECT_FALSE(topic->SSPanel1->isHidden());
+    EXPECT_EQ(topic->SSPanel1->caption(), topic->caption());
 }
 
 TEST_F(TopicFrameTest, ScaleCalcboxByZoomStep)

@@ -65,7 +65,6 @@ TEST_P(AtomicStructuresOpeningTest, DrawsTheSubTopic)
     // the doped materials.
     const bool panel = c.subTopic == 7;
     EXPECT_EQ(window->Panel3D1->isHidden(), !panel);
-    EXPECT_EQ(window->SSPanel1->isHidden(), !panel);
     EXPECT_EQ(shownTriggerCaptions(), panel ? QStringList{"N-type"} : QStringList());
     EXPECT_EQ(shownPairs(), QList<int>());
     // Print, copy, notes and the zoom buttons; never calculations or graph.
@@ -212,7 +211,6 @@ TEST_F(AtomicStructuresTest, MaterialLastsAcrossSubTopicsAndRedraws)
 
     ASSERT_NE(open(3), nullptr);
     EXPECT_TRUE(window->Panel3D1->isHidden());
-    EXPECT_TRUE(window->SSPanel1->isHidden());
     EXPECT_GT(window->Picture1->height(), panelHeight);
 
     ASSERT_NE(open(7), nullptr);

@@ -58,7 +58,7 @@ TEST_P(DcCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
     ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
     EXPECT_EQ(window->heading(), QStringLiteral("DC CURRENT"));
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
-    EXPECT_FALSE(window->SSPanel1->isHidden());
+    EXPECT_FALSE(window->Panel3D1->isHidden());
     if (!std::isnan(c.equivalent)) {
         EXPECT_NEAR(window->equivalentResistance(), c.equivalent, 0.05);
     }

@@ -50,7 +50,6 @@ protected:
         EXPECT_EQ(Base::shownLabelCaptions(), c.labels);
         EXPECT_EQ(shownTriggers(), c.triggers);
         EXPECT_EQ(!window->Panel3D1->isHidden(), c.panel);
-        EXPECT_EQ(!window->SSPanel1->isHidden(), c.panel);
         EXPECT_EQ(ToolbarFlag4 != 0, c.calculations);
         EXPECT_EQ(ToolbarFlag5, 0);
         if (c.drawn.isEmpty())

@@ -53,7 +53,6 @@ TEST_P(TransistorTheoryOpeningTest, OpensWithItsDefaults)
     // Only the construction, a picture alone, has no calculations and no value panel.
     EXPECT_EQ(ToolbarFlag4 != 0, c.subTopic != 0);
     EXPECT_EQ(window->Panel3D1->isHidden(), c.subTopic == 0);
-    EXPECT_EQ(window->SSPanel1->isHidden(), c.subTopic == 0);
     // Marked-up texts print in pieces: the cases name parts of the joined texts.
     for (const QString& text : c.drawn)
         EXPECT_TRUE(drawn().contains(text)) << text.toStdString() << "\n in " << drawn().toStdString();

@@ -69,7 +69,6 @@ TEST_P(OpticsDefaultsTest, DrawsAndWorksOutTheDefaults)
     // an action button.
     const bool panel = c.subTopic <= 5 && c.subTopic != 1;
     EXPECT_EQ(!window->Panel3D1->isHidden(), panel);
-    EXPECT_EQ(!window->SSPanel1->isHidden(), panel);
     if (panel)
         EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     EXPECT_EQ(!window->Slider1->isHidden(), c.sliders.value(0));

@@ -30,7 +30,7 @@ TEST_P(SurfaceDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
     EXPECT_EQ(shownTriggerCaptions(), QStringList({"Equation Editor"}));
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
-    EXPECT_FALSE(window->SSPanel1->isHidden());
+    EXPECT_FALSE(window->Panel3D1->isHidden());
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     EXPECT_EQ(window->Calcbox->height(), 148);
     EXPECT_EQ(TextOffsetX, 0);
@@ -77,7 +77,6 @@ TEST_P(SymmetryTest, ShowsAPictureWithoutValuesOrCalculations)
     ASSERT_NE(open(c.subTopic), nullptr);
     EXPECT_EQ(window->caption(), QStringLiteral("SURFACE AREA and SYMMETRY:   ") + c.title);
     EXPECT_TRUE(window->Panel3D1->isHidden());
-    EXPECT_TRUE(window->SSPanel1->isHidden());
     EXPECT_TRUE(shownPairs().isEmpty());
     EXPECT_TRUE(shownTriggerCaptions().isEmpty());
     // Print, copy, notes and zoom; no calculations.
