@@ -11,11 +11,13 @@
 #include "shell/ShellState.h"
 #include "shell/TopicForm.h"
 #include "topics/electrical/ComponentTesting.h"
+#include "topics/electrical/Conductor.h"
 #include "topics/electrical/DiodeApplications.h"
 #include "topics/electrical/Inductance.h"
 
 #include <QImage>
 #include <functional>
+#include <vector>
 
 // The animated windows' timers tick in their own window's drawing state:
 // another window drawn between two ticks changes nothing of what a tick
@@ -68,6 +70,22 @@ protected:
         }
     }
 
+    // Which pixels carry ink. A tick that draws its texts again over
+    // themselves deepens their anti-aliased edges without moving them, so
+    // the comparison is of where the drawing lies, not of its shades.
+    static std::vector<bool> inkedPixels(const QImage& image)
+    {
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        const QRgb background = rgb.pixel(0, 0);
+        std::vector<bool> inked;
+        inked.reserve(size_t(rgb.width()) * size_t(rgb.height()));
+        for (int y = 0; y < rgb.height(); ++y) {
+            for (int x = 0; x < rgb.width(); ++x)
+                inked.push_back(rgb.pixel(x, y) != background);
+        }
+        return inked;
+    }
+
     struct Case {
         const char* name;
         int16_t position;
@@ -86,6 +104,9 @@ TEST_F(TimerTicksTest, ATickDrawsTheSamePixelsAfterAnotherWindowDrew)
              pressActionButton(w, 0);
          },
          [](TopicForm* w) { return static_cast<ComponentTesting*>(w)->Timer1; }, 2},
+        {"opto-coupler", 228, [](TopicForm*) {},
+         [](TopicForm* w) { return static_cast<DiodeApplications*>(w)->Timer2; }, 2},
+        {"conductor", 5, [](TopicForm*) {}, [](TopicForm* w) { return static_cast<Conductor*>(w)->Timer1; }, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +128,7 @@ TEST_F(TimerTicksTest, ATickDrawsTheSamePixelsAfterAnotherWindowDrew)
         ASSERT_TRUE(timer->isRunning()) << "the timer goes on when its window is active again";
         for (int tick = 0; tick < c.ticksPerCycle; ++tick)
             ASSERT_TRUE(timer->fire());
-        EXPECT_TRUE(window->Picture1->image() == before);
+        EXPECT_TRUE(inkedPixels(window->Picture1->image()) == inkedPixels(before));
         // The tick put the shared state back.
         EXPECT_EQ(TextScaleY, 1.0f);
         EXPECT_EQ(TextOffsetX, 0);
