@@ -182,6 +182,8 @@ void updateValueAxis(QValueAxis* axis, double low, double high)
 void showContents(QChart* chart, QCategoryAxis* categoryAxis, QValueAxis* valueAxis, const ChartContents& c)
 {
     chart->removeAllSeries();
+    categoryAxis->setTitleText(c.categoryTitle);
+    valueAxis->setTitleText(c.valueTitle);
     QList<Line> lines;
     for (int column = 1; column <= c.columns; ++column) {
         lines.append(seriesLine(c, column));

@@ -140,6 +140,28 @@ TEST(ChartTest, CopyPutsThePictureOnTheClipboard)
     EXPECT_EQ(fakes.clipboard.image().size(), QSize(500, 350));
 }
 
+// A copied or printed chart is drawn from its contents alone: it carries
+// the axis titles that the chart on screen shows.
+TEST(ChartTest, CopiedPictureCarriesTheAxisTitles)
+{
+    platform::ServicesOverride fakes;
+    Chart chart;
+    chart.resize(500, 350);
+    QStringList labels;
+    chart.setData(reactanceGrid(labels), labels);
+    chart.copyToClipboard();
+    const QImage untitled = fakes.clipboard.image();
+
+    chart.setCategoryTitle(QStringLiteral("Frequency"));
+    chart.setValueTitle(QStringLiteral("Reactance"));
+    chart.copyToClipboard();
+    const QImage titled = fakes.clipboard.image();
+    const QImage printed = chart.renderImage(QSize(500, 350));
+    const QColor title = chart.chart()->axes(Qt::Horizontal).first()->titleBrush().color();
+    EXPECT_GT(pixelsNear(titled, title), pixelsNear(untitled, title) + 50);
+    EXPECT_TRUE(printed == titled);
+}
+
 // The copy is the chart as it was copied, drawn when the clipboard is read:
 // later changes and the chart's end do not reach it.
 TEST(ChartTest, ClipboardKeepsThePictureOfTheCopiedChart)
