@@ -627,8 +627,15 @@ void PictureBox::print(const QString& text)
         const QRectF area(0, 0, m_image.width(), m_image.height());
         const bool visible = area.contains(at)
             || QRectF(at, QSizeF(shaped.width, metrics().height())).intersects(area);
-        TextLogEntry entry{text, m_current.x(), m_current.y(), m_foreColour, m_fontPoints,
-                           m_font.bold(), m_font.underline(), visible};
+        TextLogEntry entry;
+        entry.text = text;
+        entry.x = m_current.x();
+        entry.y = m_current.y();
+        entry.colour = m_foreColour;
+        entry.pointSize = m_fontPoints;
+        entry.bold = m_font.bold();
+        entry.underline = m_font.underline();
+        entry.visible = visible;
         entry.fontName = m_font.family();
         entry.font = m_font;
         entry.pixel = at;
