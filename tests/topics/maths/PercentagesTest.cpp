@@ -129,6 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 8, .button = 0, .typed = "1.2", .label = "1", .drawn = {"availability 100%"},
                   .message = Limited + "1"}));
 
+// A decimal below one has only its fractional part: no whole-number bar,
+// no rule and no example; a whole number has a fractional part of 0%.
+TEST_F(PercentagesTest, OnlyAWholePartDrawsTheWholeNumberBar)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.36")));
+    for (const char* absent : {"Made up from", "Whole number part.", "To convert multiply", "Example."})
+        EXPECT_FALSE(drawing().contains(QString::fromUtf8(absent))) << absent;
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("3")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Made up from  300% +  0%")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Example.")));
+}
+
 // Entering a period of 0 leaves no table: the closing line names year 0
 // with the unchanged sum, and nothing has been gained or lost.
 TEST_F(PercentagesTest, NoYearsLeaveTheSumAsItWas)

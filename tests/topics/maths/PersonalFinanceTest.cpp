@@ -151,7 +151,11 @@ TEST_F(PersonalFinanceTest, TaxRatesShareOneMeasureOfTaxableIncome)
         for (const QString& text : c.worked)
             EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << page.join(u'|').toStdString();
         EXPECT_FALSE(page.join(u' ').contains(QStringLiteral("\u00A3-"))) << c.monthly;
+        EXPECT_FALSE(drawing().contains(QStringLiteral("\u00A3-"))) << c.monthly;
     }
+    // Below the band the lower rate is worked on the taxable income itself.
+    EXPECT_TRUE(picture().contains(QStringLiteral("taxable income")));
+    EXPECT_FALSE(picture().contains(QStringLiteral("lower tax band")));
 }
 
 TEST_F(PersonalFinanceTest, WithoutARateTheCheckBackIsUndefined)
