@@ -53,8 +53,9 @@ private:
     void DrawDepreciation();
     void DrawProductOfPercentages();
 
-    // The year-by-year table of sub-topics 5 to 7 (`falling` for
-    // depreciation) and its closing line; returns the value at the end.
+    // Sub-topics 5 to 7: the year-by-year table, its closing line, the
+    // formula and the calculations page, for a sum that grows by interest
+    // or appreciation or falls by depreciation.
     enum class Growth { Interest, Appreciation, Depreciation };
     void drawYearTable(Growth growth);
 };

@@ -13,7 +13,6 @@ using F = PersonalFinance;
 constexpr ValueKind Money{"Money.", FormatCurrency};
 // Deductions are typed as a plain number but shown as money at set-up.
 constexpr ValueKind MoneyTypedAsNumber{"Positive Decimal No.", FormatCurrency};
-constexpr ValueKind Whole = valueKinds::Integer;
 
 // A percentage above 100 is limited to 100; a count of months or years
 // below 0 is raised to 0, and the user is told in both cases.
@@ -35,11 +34,11 @@ const Button HirePurchaseButtons[] = {
     {"Cash Price", &F::CashPrice, &Money, {}, Entry::Magnitude},
     {"Deposit %", &F::DepositPercent, &PositiveDecimalRounded, {Percent}, Entry::Magnitude},
     {"Repayment", &F::MonthlyRepayment, &Money, {}, Entry::Magnitude},
-    {"Months", &F::RepaymentMonths, &Whole, {NotNegative}}};
+    {"Months", &F::RepaymentMonths, &valueKinds::Integer, {NotNegative}}};
 const Button InterestButtons[] = {
     {"Principal", &F::Principal, &Money, {}, Entry::Magnitude},
     {"Rate %", &F::InterestRate, &PositiveDecimalRounded, {Percent}, Entry::Magnitude},
-    {"Years", &F::InvestmentYears, &Whole, {NotNegative}}};
+    {"Years", &F::InvestmentYears, &valueKinds::Integer, {NotNegative}}};
 const Button CurrencyButtons[] = {{"\u00A3 Sterling", &F::SterlingAmount, &Money, {}, Entry::Magnitude},
                                   {"Exch. Rate", &F::ExchangeRate, &PositiveDecimalRounded, {}, Entry::Magnitude}};
 const Button TaxButtons[] = {
