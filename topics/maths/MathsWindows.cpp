@@ -14,6 +14,8 @@
 #include "topics/maths/TriangleAngles.h"
 #include "topics/maths/TriangleRatios.h"
 #include "topics/maths/NumberSystems.h"
+#include "topics/maths/Percentages.h"
+#include "topics/maths/PersonalFinance.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -31,4 +33,6 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("NumberSystems"), [] { return new NumberSystems; });
     registry.registerForm(QStringLiteral("Ratio"), [] { return new Ratio; });
     registry.registerForm(QStringLiteral("Fractions"), [] { return new Fractions; });
+    registry.registerForm(QStringLiteral("Percentages"), [] { return new Percentages; });
+    registry.registerForm(QStringLiteral("PersonalFinance"), [] { return new PersonalFinance; });
 }

@@ -1,0 +1,256 @@
+#include "topics/maths/NumberWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "topics/maths/Percentages.h"
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("Percentages");
+const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and has been "
+                                       "restricted to ");
+
+class PercentagesTest : public NumberWindowFixture<Percentages> {
+protected:
+    PercentagesTest() : NumberWindowFixture(QStringLiteral("Percentages")) {}
+
+    // Opens a sub-topic, lets `set` change the values directly and redraws.
+    template <class Set>
+    void drawWith(int subTopic, Set set)
+    {
+        ASSERT_NE(open(subTopic), nullptr);
+        set(*window);
+        window->results();
+    }
+};
+
+class PercentagesDefaultsTest : public PercentagesTest, public ::testing::WithParamInterface<SubTopicDefaults> {};
+
+TEST_P(PercentagesDefaultsTest, DrawsTheDefaults)
+{
+    const SubTopicDefaults& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("PERCENTAGES"));
+    EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
+    EXPECT_EQ(shownTriggerCaptions(), QStringList({"Equation Editor"}));
+    // The calculations page belongs to the compound and product sub-topics.
+    EXPECT_EQ(visibleToolbarButtons(),
+              c.subTopic >= 5 ? QList<int>({1, 2, 3, 4, 6, 7}) : QList<int>({1, 2, 3, 6, 7}));
+    if (c.subTopic < 5)
+        EXPECT_EQ(calculations(), QStringList());
+    EXPECT_EQ(textsPastRightEdge(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, PercentagesDefaultsTest,
+    ::testing::Values(
+        SubTopicDefaults{0, "Decimal to Percentage.", {"Decimal Value"}, {"14.0625"},
+                         {"14.0625 \u00D7 100", "=  1406.25%", "Made up from  1400% +  6.25%",
+                          "Whole number part. =  1400%", "6.25%", "To convert multiply decimal No. by 100.",
+                          "Decimal (a) = 1.475", "% = a \u00D7 100"},
+                         {}},
+        SubTopicDefaults{1, "Percentage To Decimal.", {"Percentage"}, {"14.06"},
+                         {"Percentage =  14.0625%", "=  14.0625 \u00F7 100", "=  .140625", ".140625",
+                          "To convert, divide percentage figure by 100.", "% = y / 100"},
+                         {}},
+        SubTopicDefaults{2, "Measurement 1 as a Percentage of Measurement 2", {"Measure 1.", "Measure 2."},
+                         {"12.56cm", "13cm"},
+                         {"Measurement 1. = 12.56cm", "Measurement 2. = 13cm", "=  ( 12.56 \u00F7  13) \u00D7 100",
+                          "96.62%", "Means measure 1. is 96.62% of measure 2.", "To find % increase, subtract the first",
+                          "Difference = 13 - 12.56 = 0.44", "\u00D7 100 = 3.50%", "(b / a) \u00D7 100"},
+                         {}},
+        SubTopicDefaults{3, "Percentage Change.", {"Amount", "Change %"}, {"24.69", "16.50%"},
+                         {"Amount. = 24.69", "Percentage Change. = 16.5%",
+                          "=  (16.5 \u00F7 100) \u00D7  24.69 = 4.07385", "=  24.69 + 4.07385 =  28.76385",
+                          "Increases are added, decreases subtracted", "a + (x / 100) \u00D7 a"},
+                         {}},
+        SubTopicDefaults{4, "Percentage Error.", {"Actual Value", "Correct Value"}, {"13.59cm", "13.50cm"},
+                         {"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "Error. = 0.6666678%",
+                          "Margin of error allowed usually \u00B1 percentage.", "a = 10.35cm : b = 10.26cm"},
+                         {}},
+        SubTopicDefaults{5, "Compound Interest.", {"Principal \u00A3", "Interest %", "Period years"},
+                         {"1000", "5.50", "5"},
+                         {"Principal. = \u00A31000", "Interest. = 5.50%", "Period = 5 years",
+                          "Principal year. 1.  \u00A31000", "interest year. 1.  =  \u00A355",
+                          "Principal year. 5.  \u00A31238.83", "interest year. 5.  =  \u00A368.14",
+                          "Principal plus interest end year  5.     \u00A31306.96", "a \u00D7 (1 + (b/100)) ^c"},
+                         {"= \u00A31306.96", "5"}},
+        SubTopicDefaults{6, "Appreciation.", {"Initial Cost \u00A3", "Appreciation %", "Period years"},
+                         {"1000", "5.50", "5"},
+                         {"Initial cost. = \u00A31000", "Appreciation. = 5.50%",
+                          "Value year. 2.          \u00A31055", "Appreciation year. 2.  =  \u00A358.03",
+                          "Total Appreciation = Value end of year  5.  \u00A31306.96 - Initial cost of \u00A31000 = "
+                          "\u00A3306.96",
+                          "Value year 4 = Value year 3 + % Appreciation", "Example over four years."},
+                         {"= \u00A31306.96", "100 + 5.50"}},
+        SubTopicDefaults{7, "Depreciation.", {"Initial Cost \u00A3", "Depreciation %", "Period years"},
+                         {"1000", "5.50", "5"},
+                         {"Value year. 2.          \u00A3945", "Value year. 5.          \u00A3797.49",
+                          "Total Depreciation = Initial cost of \u00A31000 - Value end of year  5.  \u00A3753.63 = "
+                          "\u00A3246.37",
+                          "Total Depreciation = Initial cost - Value year 4."},
+                         {"= \u00A3753.63", "100 - 5.50"}},
+        SubTopicDefaults{8, "Product of Percentages.", {"Monitor", "Base Unit", "Keyboard", "Printer"},
+                         {"0.80", "0.95", "0.75", "0.89"},
+                         {"Monitor = 0.80", "availability 80%", "Base unit = 0.95", "availability 95%",
+                          "availability 75%", "availability 89%",
+                          "Reliability factor f =  Monitor \u00D7 Base unit \u00D7 Keyboard \u00D7 Printer = 0.51",
+                          "% of time operational = f \u00D7 100 = 50.73%", "MTBF + MTTR"},
+                         {"Reliability factor f = 0.80 \u00D7 0.95 \u00D7 0.75 \u00D7 0.89 = 0.51",
+                          "% of time operational = 0.5073 \u00D7 100 = 50.73%"}}));
+
+class PercentagesEntryTest : public PercentagesTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(PercentagesEntryTest, TakesTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PercentagesEntryTest,
+    ::testing::Values(
+        // A decimal below one has no whole part: no whole-number bar, no
+        // example block.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "0.36", .label = "0.36", .drawn = {"0.36 \u00D7 100", "36%"}},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "300", .label = "250",
+                  .drawn = {"Whole number part. =  25000%"}, .message = Limited + "250"},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "250", .label = "250", .drawn = {"=  25000%"}},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "150", .label = "100", .drawn = {"=  1"},
+                  .message = Limited + "100"},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "155", .label = "1.55m",
+                  .drawn = {"Measurement 1. = 1.55m", "Difference = 155 - 55 = 100", "\u00D7 100 = 64.52%"},
+                  .typedFirst = {{1, "55"}}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "150", .label = "100", .drawn = {"Percentage Change. = 100%"},
+                  .message = Limited + "100"},
+        EntryCase{.subTopic = 5, .button = 2, .typed = "12", .label = "8",
+                  .drawn = {"Principal year. 8.  \u00A31454.68", "Principal plus interest end year  8.     \u00A31534.69"},
+                  .message = Limited + "8"},
+        EntryCase{.subTopic = 7, .button = 1, .typed = "120", .label = "120",
+                  .drawn = {"Value year. 2.          \u00A3(-200)"}},
+        EntryCase{.subTopic = 8, .button = 0, .typed = "1.2", .label = "1", .drawn = {"availability 100%"},
+                  .message = Limited + "1"}));
+
+// A decimal below one has only its fractional part: no whole-number bar,
+// no rule and no example; a whole number has a fractional part of 0%.
+TEST_F(PercentagesTest, OnlyAWholePartDrawsTheWholeNumberBar)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.36")));
+    for (const char* absent : {"Made up from", "Whole number part.", "To convert multiply", "Example."})
+        EXPECT_FALSE(drawing().contains(QString::fromUtf8(absent))) << absent;
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("3")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Made up from  300% +  0%")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Example.")));
+}
+
+// Entering a period of 0 leaves no table: the closing line names year 0
+// with the unchanged sum, and nothing has been gained or lost.
+TEST_F(PercentagesTest, NoYearsLeaveTheSumAsItWas)
+{
+    ASSERT_NE(open(6), nullptr);
+    ASSERT_TRUE(enterValue(window, 2, QStringLiteral("0")));
+    EXPECT_TRUE(picture().contains(
+        QStringLiteral("Total Appreciation = Value end of year  0.  \u00A31000 - Initial cost of \u00A31000 = \u00A30")));
+    EXPECT_FALSE(drawing().contains(QStringLiteral("Value year. 1.")));
+    EXPECT_EQ(shownMessages(), QStringList());
+}
+
+// A fall keeps its sign and the new amount is smaller.
+TEST_F(PercentagesTest, AFallIsSubtracted)
+{
+    drawWith(3, [](Percentages& w) { w.ChangePercent = -50; });
+    EXPECT_TRUE(picture().contains(QStringLiteral("Percentage Change. = (-50)%")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("=  24.69 + (-12.345) =  12.345"))) << drawing().toStdString();
+}
+
+// A measurement of nothing is no base for a percentage: the drawing says
+// so instead of leaving a value out or showing "inf".
+TEST_F(PercentagesTest, ZeroBasesAreUndefined)
+{
+    const struct {
+        int subTopic;
+        void (*set)(Percentages&);
+        const char* shown;
+    } cases[] = {
+        {2, [](Percentages& w) { w.Measure2 = 0; }, "undefined"},
+        {2, [](Percentages& w) { w.Measure1 = 0; }, "\u00D7 100 = undefined"},
+        {4, [](Percentages& w) { w.CorrectValue = 0; }, "Error. = undefined"},
+    };
+    for (const auto& c : cases) {
+        drawWith(c.subTopic, c.set);
+        EXPECT_TRUE(picture().contains(QString::fromUtf8(c.shown))) << c.shown << "\n in " << drawing().toStdString();
+        EXPECT_EQ(notNumbers(picture()), QStringList());
+    }
+    drawWith(2, [](Percentages& w) { w.Measure2 = 0; });
+    EXPECT_FALSE(drawing().contains(QStringLiteral("Means measure 1.")));
+}
+
+// The worked line of the product multiplies out as printed: the factor is
+// shown to the precision of the percentage, not rounded to two decimals.
+TEST_F(PercentagesTest, ProductLineMultipliesOutAsPrinted)
+{
+    const struct {
+        float m, b, k, p;
+        const char* factor;
+        const char* line;
+    } cases[] = {
+        {0.95f, 0.97f, 0.99f, 0.93f, "= 0.85", "% of time operational = 0.8484 \u00D7 100 = 84.84%"},
+        {0, 0.97f, 0.99f, 0.93f, "= 0", "% of time operational = 0 \u00D7 100 = 0%"},
+        {1, 1, 1, 1, "= 1", "% of time operational = 1 \u00D7 100 = 100%"},
+    };
+    for (const auto& c : cases) {
+        drawWith(8, [&](Percentages& w) {
+            w.MonitorFactor = c.m;
+            w.BaseUnitFactor = c.b;
+            w.KeyboardFactor = c.k;
+            w.PrinterFactor = c.p;
+        });
+        const QStringList page = calculations();
+        ASSERT_EQ(page.size(), 2);
+        EXPECT_TRUE(page[0].endsWith(QString::fromUtf8(c.factor))) << page[0].toStdString();
+        EXPECT_EQ(page[1], QString::fromUtf8(c.line));
+    }
+}
+
+// Sums and rates near the top of the single range run out of range; the
+// table says so instead of showing "inf".
+TEST_F(PercentagesTest, HugeSumsAreOutOfRange)
+{
+    for (int sub : {5, 6, 7}) {
+        ASSERT_NE(open(sub), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, nearSingleMax()));
+        ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1e30")));
+        EXPECT_TRUE(drawing().contains(QStringLiteral("out of range"))) << sub;
+        EXPECT_EQ(notNumbers(picture()), QStringList());
+        EXPECT_EQ(notNumbers(calculations()), QStringList());
+    }
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, nearSingleMax()));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("100")));
+    EXPECT_TRUE(drawing().contains(QStringLiteral("out of range")));
+    EXPECT_EQ(notNumbers(picture()), QStringList());
+}
+
+TEST_F(PercentagesTest, SetUpRestoresEveryValueAndNotesAreFilled)
+{
+    ASSERT_NE(open(8), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.5")));
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("40")));
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_EQ(window->MonitorFactor, 0.8f);
+    EXPECT_EQ(window->Measure1, 12.56f);
+    checkNotes({4, 3, 4, 4, 3, 3, 3, 4, 4});
+}
+
+TEST_F(PercentagesTest, EveryActionButtonOpensTheEquationEditor)
+{
+    for (int sub = 0; sub < 9; ++sub)
+        checkEditorOpens(sub);
+}
+
+TEST_F(PercentagesTest, RedrawsQuickly)
+{
+    checkRedrawTimes(9);
+}
+
+} // namespace

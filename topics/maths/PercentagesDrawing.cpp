@@ -1,0 +1,510 @@
+#include "topics/maths/Percentages.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Mensuration.h"
+#include "library/NumberText.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using mensuration::printExample;
+using worked::fraction;
+using worked::label;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Divide = QStringLiteral(" \u00F7 ");
+
+// Value style: size code 10, bold.
+int16_t value(Int16 x, Int16 y, const QString& text, int32_t colour)
+{
+    return label(x, y, text, colour, true, 10);
+}
+
+// The number text of a value: a blank before it unless negative, no zero
+// before the point of a fraction ( 14.0625,  .140625).
+QString numberOf(float v)
+{
+    return StandardText(v);
+}
+
+// A fraction in full through the "0.0#######" pattern (14.0625, 16.5).
+QString exactText(float v)
+{
+    QString text;
+    FormatDecimal(v, text, 0);
+    return text;
+}
+
+// A result in the number text of the drawings, or the house word.
+QString numberOf(const WorkedResult& result)
+{
+    return result ? numberOf(*result) : result.failure;
+}
+
+// A box filled in a colour with a grey shadow two units down and right.
+void shadowedBar(float x, float y, float w, float h, int32_t colour)
+{
+    DrawLine(0, x + 2, y + 2, 0, w, h, DarkGrey, QStringLiteral("BF"));
+    DrawLine(0, x, y, 0, w, h, colour, QStringLiteral("BF"));
+}
+
+// The part of a bar that a value fills, its label after its end and a
+// dotted tick down from the label's line.
+void filledPart(float length, const QString& text, int32_t colour, float tickTop, float tickLength)
+{
+    label(static_cast<int16_t>(roundHalfEven(length + 25)), 175, text, colour);
+    DrawLine(2, length + 20, tickTop, 0, 0, tickLength, colour);
+    DrawLine(0, 20, 150, 0, length, 20, colour, QStringLiteral("BF"));
+}
+
+// A product of percentages text: the factor × 100 as a plain number (80).
+QString availability(float factor)
+{
+    return ShortText(factor * 100.0f);
+}
+
+// A yearly change, rounded to currency precision (four decimals, halves to
+// even); none beyond the single range.
+SingleStep currencyStep(double value)
+{
+    return singleStep(roundHalfEven(value * 10000.0) / 10000.0);
+}
+
+} // namespace
+
+void Percentages::DrawDecimalToPercentage()
+{
+    const float v = ConversionValue;
+    const auto whole = static_cast<int>(std::clamp(std::floor(v), 0.0f, 250.0f));
+    const float part = v - static_cast<float>(whole);
+    const QString wholeText = numberOf(static_cast<float>(whole * 100)) + QStringLiteral("%");
+    const QString partText = numberOf(part * 100.0f) + QStringLiteral("%");
+
+    value(200, 10, exactText(v) + Times + QStringLiteral("100"), DarkMagenta);
+    label(22, 135, QStringLiteral("0"), Red);
+    label(420, 135, QStringLiteral("100%"), Red);
+    shadowedBar(20, 150, 420, 20, Red);
+    if (whole != 0)
+        label(150, 50, QStringLiteral("Made up from ") + wholeText + QStringLiteral(" + ") + partText, DarkYellow,
+              true);
+    value(200, 30, QStringLiteral("= ") + numberOf(singleResult(static_cast<double>(v) * 100)) + QStringLiteral("%"),
+          DarkBlue);
+    label(20, 188, QStringLiteral("Fractional part."), Blue);
+    // One whole spans 400 units of the 420-unit line.
+    filledPart(part * 400.0f, partText, Blue, 175, 10);
+    if (whole == 0)
+        return;
+
+    shadowedBar(20, 90, 420, 20, Yellow);
+    label(20, 75, QStringLiteral("Whole number part. = ") + wholeText, DarkRed);
+    const float step = 420.0f / static_cast<float>(whole);
+    for (int i = 0; i < whole; ++i)
+        DrawLine(0, 20 + static_cast<float>(i) * step, 90, 0, 0, 20, DarkRed);
+    DrawLine(0, 20, 90, 0, 420, 20, DarkRed, QStringLiteral("B"));
+    label(20, 260, QStringLiteral("To convert multiply decimal No. by 100."), DarkMagenta, true);
+    printExample({{455, 230, "Example.", true},
+                  {455, 250, "Decimal (a) = 1.475"},
+                  {455, 275, "Equation Editor.", true},
+                  {455, 295, "% = a \u00D7 100"}});
+}
+
+void Percentages::DrawPercentageToDecimal()
+{
+    const float p = ConversionValue;
+    const QString decimal = numberOf(p / 100.0f);
+
+    label(25, 135, QStringLiteral("0"), DarkGreen);
+    label(425, 135, QStringLiteral("1.0"), DarkGreen);
+    shadowedBar(20, 150, 420, 20, DarkGreen);
+    value(200, 20, QStringLiteral("Percentage = ") + numberOf(p) + QStringLiteral("%"), Blue);
+    value(200, 40, QStringLiteral("= ") + numberOf(p) + Divide + QStringLiteral("100"), DarkYellow);
+    value(200, 60, QStringLiteral("= ") + decimal, Red);
+    // 100 per cent fills the 420-unit line.
+    filledPart(p * 4.2f, decimal, Red, 170, 15);
+    label(20, 260, QStringLiteral("To convert, divide percentage figure by 100."), DarkYellow, true);
+    printExample({{455, 230, "Example.", true},
+                  {455, 250, "Percentage (y) = 25"},
+                  {455, 275, "Equation Editor.", true},
+                  {455, 295, "% = y / 100"}});
+}
+
+void Percentages::DrawMeasureAsPercentage()
+{
+    const float m1 = Measure1;
+    const float m2 = Measure2;
+    const QString l1 = lengthText(m1);
+    const QString l2 = lengthText(m2);
+
+    DrawRule(50, DarkYellow);
+    DrawRule(235, DarkYellow);
+    value(150, 10, QStringLiteral("Measurement 1. = ") + l1, DarkBlue);
+    value(150, 30, QStringLiteral("Measurement 2. = ") + l2, Blue);
+    int16_t end = fraction(50, 70, QStringLiteral("Expressed as a fraction "), DarkRed, true, l1, l2, true, 10);
+    value(end + 10, 70, Times + QStringLiteral("100"), DarkRed);
+    value(150, 110,
+          QStringLiteral("=  (") + numberOf(m1) + Divide + numberOf(m2) + QStringLiteral(")") + Times
+              + QStringLiteral("100"),
+          Red);
+
+    // Measurement 2 as 100 per cent; without it there is no percentage.
+    const WorkedResult share = quotientResult(static_cast<double>(m1) * 100, m2);
+    if (share) {
+        const QString percent = numberText(*share);
+        end = value(150, 150, percent + QStringLiteral("%"), DarkGreen);
+        label(end + 50, 150, QStringLiteral("Means measure 1. is ") + percent + QStringLiteral("% of measure 2."),
+              DarkGreen);
+    } else {
+        value(150, 150, share.failure, DarkGreen);
+    }
+
+    // The change from measurement 1, as a percentage of it.
+    const bool decrease = m1 > m2;
+    const int32_t colour = decrease ? DarkYellow : DarkMagenta;
+    const float from = decrease ? m1 : m2;
+    const float less = decrease ? m2 : m1;
+    const QString word = decrease ? QStringLiteral("decrease") : QStringLiteral("increase");
+    label(20, 188, QStringLiteral("To find % ") + word + (decrease ? QStringLiteral(", subtract the second")
+                                                                   : QStringLiteral(", subtract the first")),
+          colour, false, 7);
+    label(20, 200,
+          decrease ? QStringLiteral("measurement from the first to find the")
+                   : QStringLiteral("measurement from the second to find the"),
+          colour, false, 7);
+    label(20, 212, QStringLiteral("difference. Make this the numerator."), colour, false, 7);
+    const float difference = from - less;
+    const QString differenceText = numberText(difference);
+    label(300, 188,
+          QStringLiteral("Difference = ") + numberText(from) + QStringLiteral(" - ") + numberText(less)
+              + QStringLiteral(" = ") + differenceText,
+          colour);
+    end = fraction(300, 210, QStringLiteral("Percentage ") + word, colour, true, differenceText, numberText(m1));
+    const WorkedResult change = quotientResult(static_cast<double>(difference) * 100, m1);
+    label(end + 10, 210,
+          QStringLiteral("\u00D7 100 = ") + (change ? numberText(*change) + QStringLiteral("%") : change.failure),
+          colour);
+
+    end = fraction(20, 260, QString(), DarkRed, false, QStringLiteral("n"), QStringLiteral("d"), true, 10);
+    value(end + 10, 260, Times + QStringLiteral("100"), DarkRed);
+    label(20, 285, QStringLiteral("Make numerator (R1) smaller value."), DarkRed, true);
+    label(20, 300, QStringLiteral("Denominator (R2) larger value and multiply by 100."), DarkRed, true);
+    printExample({{505, 240, "Example.", true},
+                  {505, 260, "a = 155 : b = 55"},
+                  {505, 279, "Equation Editor.", true},
+                  {505, 299, "(b / a) \u00D7 100"}});
+}
+
+void Percentages::DrawPercentageChange()
+{
+    const float a = Amount;
+    const float x = ChangePercent;
+    const QString amountText = exactText(a);
+    const QString percentText = exactText(x);
+    const float change = x / 100.0f * a;
+    const QString changeText = exactText(change);
+
+    DrawRule(60, Cyan);
+    DrawRule(220, Cyan);
+    value(150, 15, QStringLiteral("Amount. = ") + amountText, DarkGreen);
+    value(150, 35, QStringLiteral("Percentage Change. = ") + percentText + QStringLiteral("%"), DarkMagenta);
+    int16_t end = fraction(50, 80, QStringLiteral("Expressed as a fraction"), DarkYellow, true, percentText,
+                           QStringLiteral("100"), true, 10);
+    value(end + 10, 80, Times + numberOf(a), DarkYellow);
+    value(150, 120,
+          QStringLiteral("=  (") + percentText + Divide + QStringLiteral("100)") + Times + numberOf(a)
+              + QStringLiteral(" = ") + changeText,
+          DarkBlue);
+    value(150, 160,
+          QStringLiteral("= ") + numberOf(a) + QStringLiteral(" + ") + changeText + QStringLiteral(" = ")
+              + numberOf(singleResult(static_cast<double>(a) + change)),
+          Red);
+    end = fraction(20, 260, QString(), DarkYellow, false, QStringLiteral("Percentage change"), QStringLiteral("100"),
+                   true, 10);
+    value(end + 10, 260, QStringLiteral(" \u00D7 Amount "), DarkYellow);
+    label(20, 290, QStringLiteral("Increases are added, decreases subtracted "), DarkGrey, true);
+    label(20, 302, QStringLiteral("from original amount."), DarkGrey, true);
+    printExample({{505, 240, "Example.", true},
+                  {505, 260, "a = 230 : x = 52%"},
+                  {505, 279, "Equation Editor.", true},
+                  {505, 299, "a + (x / 100) \u00D7 a"}});
+}
+
+void Percentages::DrawPercentageError()
+{
+    const QString actual = lengthText(ActualValue);
+    const QString correct = lengthText(CorrectValue);
+
+    DrawRule(60, Magenta);
+    DrawRule(220, Magenta);
+    value(150, 15, QStringLiteral("Actual Measurement. = ") + actual, DarkBlue);
+    value(150, 35, QStringLiteral("Correct Measurement. = ") + correct, DarkMagenta);
+    int16_t end = fraction(50, 90, QStringLiteral("Expressed as a fraction"), Blue, true,
+                           actual + QStringLiteral(" - ") + correct, correct, true, 10);
+    value(end + 10, 90, Times + QStringLiteral("100"), Blue);
+    // Without a correct measurement there is nothing to measure the error by.
+    const WorkedResult error =
+        quotientResult((static_cast<double>(ActualValue) - CorrectValue) * 100, CorrectValue);
+    value(150, 130, QStringLiteral("Error. = ") + (error ? exactText(*error) + QStringLiteral("%") : error.failure),
+          Red);
+    end = fraction(20, 260, QString(), Blue, false, QStringLiteral("Actual Measurement - Correct Measurement."),
+                   QStringLiteral("Correct Measurement."), true, 8);
+    label(end + 10, 260, Times + QStringLiteral("100"), Blue, true);
+    label(20, 295, QStringLiteral("Margin of error allowed usually \u00B1 percentage."), DarkGrey, true);
+    printExample({{505, 240, "Example.", true},
+                  {505, 260, "a = 10.35cm : b = 10.26cm"},
+                  {505, 279, "Equation Editor.", true},
+                  {505, 299, "((a - b) / b) \u00D7 100"}});
+}
+
+void Percentages::DrawCompoundInterest()
+{
+    drawYearTable(Growth::Interest);
+}
+
+void Percentages::DrawAppreciation()
+{
+    drawYearTable(Growth::Appreciation);
+}
+
+void Percentages::DrawDepreciation()
+{
+    drawYearTable(Growth::Depreciation);
+}
+
+void Percentages::drawYearTable(Growth growth)
+{
+    const bool interest = growth == Growth::Interest;
+    const bool falling = growth == Growth::Depreciation;
+    const QString principal = numberText(Principal);
+    const QString rate = numberText(RatePercent);
+    const QString period = numberText(PeriodYears);
+    // Whole years only, 0 to 8.
+    const int years = static_cast<int>(std::clamp(std::floor(PeriodYears), 0.0f, 8.0f));
+    const auto yearText = [](int year) { return numberOf(static_cast<float>(year)); };
+
+    struct Style {
+        const char* rule;
+        int16_t ruleY;
+        int16_t headingGap;
+        int32_t headings[3];
+        const char* headingWords[3];
+        int32_t rows[2];
+        int16_t changeX;
+        const char* rowWords[2];
+        int16_t summaryX;
+        int32_t summary;
+    };
+    static const Style styles[] = {
+        {"w3 c6 r640", 250, 40, {DarkMagenta, Red, DarkGreen}, {"Principal. = \u00A3", "Interest. = ", "Period = "},
+         {Blue, Red}, 250, {"Principal year.", "interest year."}, 80, DarkBlue},
+        {"w3 c3 r640", 240, 30, {DarkBlue, DarkGreen, DarkRed},
+         {"Initial cost. = \u00A3", "Appreciation. = ", "Period = "}, {Red, DarkMagenta}, 270,
+         {"Value year.", "Appreciation year."}, 30, Blue},
+        {"w3 c11 r640", 240, 30, {DarkMagenta, DarkRed, DarkBlue},
+         {"Initial cost. = \u00A3", "Depreciation. = ", "Period = "}, {Blue, Red}, 270,
+         {"Value year.", "Depreciation year."}, 30, DarkGreen},
+    };
+    const Style& style = styles[static_cast<int>(growth)];
+
+    DrawCommands(10, style.ruleY, QString::fromUtf8(style.rule));
+    int16_t end = value(20, 30, QString::fromUtf8(style.headingWords[0]) + principal, style.headings[0]);
+    end = value(end + style.headingGap, 30, QString::fromUtf8(style.headingWords[1]) + rate + QStringLiteral("%"),
+                style.headings[1]);
+    value(end + style.headingGap, 30, QString::fromUtf8(style.headingWords[2]) + period + QStringLiteral(" years"),
+          style.headings[2]);
+
+    // The table, year by year; a year beyond the single range ends the
+    // working, and every later figure is out of range.
+    SingleStep total = Principal;
+    const auto money = [](const SingleStep& amount) {
+        return amount ? numberText(*amount) : outOfRangeText();
+    };
+    for (int year = 1; year <= years; ++year) {
+        const SingleStep opening = total;
+        SingleStep change;
+        if (opening)
+            change = currencyStep(static_cast<double>(RatePercent / 100.0f * *opening));
+        const auto y = static_cast<int16_t>(60 + 20 * (year - 1));
+        const QString gap = interest ? QStringLiteral(".  \u00A3") : QStringLiteral(".") + QString(10, u' ')
+                                                                         + QStringLiteral("\u00A3");
+        label(30, y, QString::fromUtf8(style.rowWords[0]) + yearText(year) + gap + money(opening), style.rows[0]);
+        label(style.changeX, y,
+              QString::fromUtf8(style.rowWords[1]) + yearText(year) + QStringLiteral(".  =  \u00A3") + money(change),
+              style.rows[1]);
+        total = opening && change ? singleStep(falling ? static_cast<double>(*opening) - *change
+                                                       : static_cast<double>(*opening) + *change)
+                                  : SingleStep();
+    }
+
+    const auto summaryY = static_cast<int16_t>(60 + 20 * years + 5);
+    const QString endYear = yearText(years);
+    if (interest) {
+        label(style.summaryX, summaryY,
+              QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     \u00A3")
+                  + money(total),
+              style.summary);
+    } else {
+        const SingleStep gained =
+            total ? singleStep(falling ? static_cast<double>(Principal) - *total : static_cast<double>(*total) - Principal)
+                  : SingleStep();
+        const QString endValue = QStringLiteral(" - Value end of year ") + endYear + QStringLiteral(".  \u00A3")
+                                 + money(total);
+        const QString startValue = QStringLiteral(" - Initial cost of \u00A3") + TrimBlanks(principal);
+        label(style.summaryX, summaryY,
+              falling ? QStringLiteral("Total Depreciation = Initial cost of \u00A3") + TrimBlanks(principal)
+                            + endValue + QStringLiteral(" = \u00A3") + money(gained)
+                      : QStringLiteral("Total Appreciation = Value end of year ") + endYear
+                            + QStringLiteral(".  \u00A3") + money(total) + startValue + QStringLiteral(" = \u00A3")
+                            + money(gained),
+              style.summary);
+    }
+
+    if (interest) {
+        end = value(15, 285, QStringLiteral("Principal after n years = Principal \u00D7"), Black);
+        end = label(end + 5, 282, QStringLiteral(" [ "), Black, false, 16);
+        end = fraction(end + 5, 285, QStringLiteral(" 1 + "), Black, false, QStringLiteral("interest"),
+                       QStringLiteral("100"), true, 10);
+        end = label(end + 5, 282, QStringLiteral("]"), Black, false, 16);
+        label(end + 5, 275, QStringLiteral("n years"), Black, true);
+        printExample({{550, 120, "Example.", true},
+                      {550, 140, "Principle (a) \u00A3125"},
+                      {550, 155, "Interest (b) 24.5%"},
+                      {550, 170, "No Years (c) 7"},
+                      {20, 260, "Equation Editor.", true},
+                      {120, 260, "a \u00D7 (1 + (b/100)) ^c"}});
+    } else {
+        const QString sign = falling ? QStringLiteral(" - % Depreciation") : QStringLiteral(" + % Appreciation");
+        const QString total4 = falling ? QStringLiteral("Total Depreciation = Initial cost - Value year 4.")
+                                       : QStringLiteral("Total Appreciation = Value year 4 - Initial cost.");
+        label(220, 245, QStringLiteral("Value year 1 = Initial cost") + sign, Black);
+        for (int year = 2; year <= 4; ++year)
+            label(220, static_cast<int16_t>(230 + 15 * year),
+                  QStringLiteral("Value year ") + QString::number(year) + QStringLiteral(" = Value year ")
+                      + QString::number(year - 1) + sign,
+                  Black);
+        label(220, 305, total4, Black);
+        label(20, 245, QStringLiteral("Example over four years."), Black, false, 8, 1);
+    }
+
+    // The closed form, with the end value of the table.
+    CalculationsPage page(*this, 148);
+    const int32_t c = worked::CalcColour;
+    const QString result = QStringLiteral(" = \u00A3") + money(total);
+    if (interest) {
+        end = fraction(10, 30, QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 [  1 + "),
+                       c, false, rate, QStringLiteral("100"));
+        end = label(end + 5, 30, QStringLiteral("]"), c);
+        end = label(end + 5, 22, period, c, false, 7);
+        label(end + 5, 30, result, c);
+    } else {
+        const int16_t x0 = label(10, 30, QStringLiteral("Value after n years  =    ") + principal + QStringLiteral(" \u00D7"), c);
+        DrawCircle(0, static_cast<float>(x0 + 95), 40, 85, c, 0.9f * mensuration::Pi, 1.1f * mensuration::Pi);
+        const int16_t x1 = fraction(static_cast<int16_t>(x0 + 10), 30, QString(), c, false,
+                                    (falling ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rate,
+                                    QStringLiteral("100"));
+        label(static_cast<int16_t>(x1 + 15), 15, period, c);
+        DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, c, 1.9f * mensuration::Pi, 0.1f * mensuration::Pi);
+        label(static_cast<int16_t>(x1 + 20), 30, result, c);
+    }
+}
+
+void Percentages::DrawProductOfPercentages()
+{
+    const QString m = numberText(MonitorFactor);
+    const QString b = numberText(BaseUnitFactor);
+    const QString k = numberText(KeyboardFactor);
+    const QString p = numberText(PrinterFactor);
+    const float f = MonitorFactor * BaseUnitFactor * KeyboardFactor * PrinterFactor;
+    // The percentage of time operational, to two decimals; the factor it
+    // comes from is shown to the same precision on the worked line, so that
+    // the line multiplies out as printed.
+    const double f4 = roundHalfEven(static_cast<double>(f) * 10000.0) / 10000.0;
+    const auto q = static_cast<float>(f4 * 100.0);
+    const QString factor = numberText(f);
+    const QString percent = numberText(q);
+    const QString times = Times;
+
+    const auto unitTexts = [](int16_t x, int32_t colour, const QString& name, const QString& text, float factorValue) {
+        PrintTextCentred(x, 105, name + QStringLiteral(" = ") + text, colour, 8, 0);
+        PrintTextCentred(x, 118, QStringLiteral("availability ") + availability(factorValue) + QStringLiteral("%"),
+                         colour, 8, 0);
+    };
+    const QString filled = QStringLiteral("BF");
+    const QString outline = QStringLiteral("B");
+
+    // Monitor.
+    DrawLine(0, 20, 20, 0, 120, 75, LightGrey, filled);
+    DrawLine(0, 20, 20, 0, 120, 75, Black, outline);
+    DrawLine(0, 25, 25, 0, 110, 65, DarkCyan, filled);
+    DrawLine(0, 26, 25, 0, 109, 0, Black);
+    DrawLine(0, 25, 26, 0, 0, 64, Black);
+    DrawLine(0, 25, 90, 0, 110, 0, White);
+    DrawLine(0, 135, 25, 0, 0, 65, White);
+    unitTexts(80, DarkCyan, QStringLiteral("Monitor"), m, MonitorFactor);
+
+    // Base unit.
+    DrawLine(0, 160, 60, 0, 120, 35, LightGrey, filled);
+    DrawLine(0, 160, 60, 0, 120, 35, Black, outline);
+    DrawLine(0, 240, 65, 0, 28, 3, Black, filled);
+    DrawLine(0, 235, 75, 0, 38, 4, Black, filled);
+    DrawSmallDot(180, 70, Green);
+    DrawSmallDot(180, 80, Red);
+    unitTexts(220, Red, QStringLiteral("Base unit"), b, BaseUnitFactor);
+
+    // Keyboard.
+    DrawLine(0, 310, 60, 0, 120, 38, LightGrey, filled);
+    DrawLine(0, 310, 60, 0, 120, 38, DarkBlue, outline);
+    for (int key = 0; key < 14; ++key)
+        DrawLine(0, static_cast<float>(317 + 8 * key), 65, 0, 0, 27, DarkBlue);
+    for (int row = 0; row < 4; ++row)
+        DrawLine(0, 317, static_cast<float>(65 + 9 * row), 0, 105, 0, DarkBlue);
+    DrawLine(0, 390, 62, 0, 6, 33, LightGrey, filled);
+    unitTexts(370, DarkBlue, QStringLiteral("Keyboard"), k, KeyboardFactor);
+
+    // Printer.
+    DrawLine(0, 470, 40, 0, 60, 30, DarkGrey, outline);
+    DrawLine(0, 450, 70, 0, 100, 30, LightGrey, filled);
+    DrawLine(0, 450, 70, 0, 100, 30, DarkGrey, outline);
+    DrawLine(0, 455, 85, 0, 90, 0, Blue);
+    DrawLine(0, 455, 88, 0, 90, 0, Blue);
+    unitTexts(500, Blue, QStringLiteral("Printer"), p, PrinterFactor);
+
+    label(20, 140,
+          QStringLiteral("Reliability factor f =  Monitor") + times + QStringLiteral("Base unit") + times
+              + QStringLiteral("Keyboard") + times + QStringLiteral("Printer = ") + factor,
+          DarkMagenta, true);
+    label(20, 170, QStringLiteral("% of time operational = f") + times + QStringLiteral("100 = ") + percent
+                       + QStringLiteral("%"),
+          DarkRed, true);
+    fraction(20, 200, QStringLiteral("f of single unit"), DarkGreen, true, QStringLiteral("average time between failures"),
+             QStringLiteral("average time between failures + average time not working"), true);
+    label(20, 245, QStringLiteral("Expressed in reliability engineering terms."), DarkYellow, true);
+    const int16_t end = fraction(20, 270, QStringLiteral("% of time operational"), DarkYellow, true,
+                                 QStringLiteral("MTBF"), QStringLiteral("MTBF + MTTR"), true);
+    label(end + 10, 270, QStringLiteral("\u00D7 100"), DarkYellow, true);
+    label(350, 260, QStringLiteral("Mean time between failures (MTBF)"), DarkYellow);
+    label(350, 275, QStringLiteral("Mean time to repair (MTTR)"), DarkYellow);
+    label(140, 305, QStringLiteral("f = 1 = totally reliable    :   f = 0 = complete failure"), Black);
+    printExample({{595, 140, "Example.", true},
+                  {595, 155, "Monitor 0.95"},
+                  {595, 170, "Base Unit 0.97"},
+                  {595, 185, "Keyboard 0.99"},
+                  {595, 200, "Printer 0.93"}});
+
+    CalculationsPage page(*this, 148);
+    worked::calcText(10, 25,
+                     QStringLiteral("Reliability factor f = ") + m + times + b + times + k + times + p
+                         + QStringLiteral(" = ") + factor);
+    worked::calcText(10, 50, QStringLiteral("% of time operational = ") + ShortText(ToSingle(f4)) + times
+                                 + QStringLiteral("100 = ") + percent + QStringLiteral("%"));
+}

@@ -1,0 +1,316 @@
+#include "topics/maths/PersonalFinance.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <algorithm>
+
+namespace {
+
+using worked::calcFraction;
+using worked::calcText;
+using worked::fraction;
+using worked::label;
+
+const QString Times = QStringLiteral(" \u00D7 ");
+
+// Money: the pound sign and two decimals, nothing for 0; the house word in
+// place of an amount that cannot be worked out.
+QString money(const WorkedResult& amount)
+{
+    return resultText(amount, unitText<FormatCurrency>);
+}
+
+// A plain amount of a worked line (1458.33, 59, (-12.50)).
+QString plain(const WorkedResult& amount)
+{
+    return resultNumber(amount);
+}
+
+QString plain(float amount)
+{
+    return numberText(amount);
+}
+
+// A count or rate as the labels show it (37.50, 7, 1.50).
+QString shown(float v)
+{
+    return decimalText(v);
+}
+
+// The number a value's shown text reads as: hours and years are paid as
+// displayed, to two decimals.
+float asShown(float v)
+{
+    return static_cast<float>(LeadingNumber(shown(v)));
+}
+
+// A single-precision product or sum; beyond the single range it has none.
+WorkedResult single(float v)
+{
+    return singleResult(static_cast<double>(v));
+}
+
+// Bold size code 8, the style of every figure line.
+int16_t figure(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 size = 8)
+{
+    return label(x, y, text, colour, true, size);
+}
+
+// The three rules that frame a page.
+void rules(int32_t colour, Int16 top, Int16 middle, Int16 bottom)
+{
+    DrawRule(top, colour);
+    DrawRule(middle, colour);
+    DrawRule(bottom, colour);
+}
+
+} // namespace
+
+void PersonalFinance::DrawWagesAndSalaries()
+{
+    const WorkedResult gross = single(AnnualSalary / 12.0f);
+    const WorkedResult net = gross ? single(*gross - MonthlyDeductions) : failedWith(gross);
+    const WorkedResult basic = single(BasicHours * HourlyRate);
+    const WorkedResult standard = single(StandardOvertimeRate * asShown(StandardOvertimeHours) * HourlyRate);
+    const WorkedResult higher = single(HigherOvertimeRate * asShown(HigherOvertimeHours) * HourlyRate);
+    const WorkedResult total = basic && standard && higher ? single(*basic + *standard + *higher)
+                                                           : failedWith(basic ? (standard ? higher : standard) : basic);
+    // Overtime of nothing still reads as an amount.
+    const auto overtime = [](const WorkedResult& pay) {
+        return pay && *pay == 0 ? QStringLiteral("0.00") : money(pay);
+    };
+    const QString hourly = money(single(HourlyRate));
+
+    figure(50, 20, QStringLiteral("Annual Salary = ") + money(single(AnnualSalary)), Blue);
+    int16_t end = fraction(50, 50, QStringLiteral("Gross monthy income"), Blue, true, QStringLiteral("Annual Salary"),
+                           QStringLiteral("12"), true);
+    figure(end + 10, 50, TrimBlanks(QStringLiteral(" = ") + money(gross)), Blue);
+    figure(50, 80, QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + money(net), Blue);
+    DrawRule(110, DarkYellow);
+    figure(50, 130, QStringLiteral("No. hours in a basic working week = ") + shown(BasicHours), Red);
+    figure(50, 150, QStringLiteral("Normal hourly rate = ") + hourly, Red);
+    figure(50, 170, QStringLiteral("No. hours overtime @ standard overtime rate = ") + shown(StandardOvertimeHours),
+           DarkGreen);
+    figure(50, 190, QStringLiteral("Standard overtime rate = \u00D7") + shown(StandardOvertimeRate), DarkGreen);
+    figure(50, 210, QStringLiteral("No. hours overtime @ higher overtime rate = ") + shown(HigherOvertimeHours),
+           DarkMagenta);
+    figure(50, 230, QStringLiteral("Higher overtime rate = \u00D7") + shown(HigherOvertimeRate), DarkMagenta);
+
+    const auto rightAligned = [](Int16 y, const QString& text, int32_t colour) {
+        int16_t width = -1;
+        PrintTextRightAligned(580, y, text, colour, 7, width);
+        return width;
+    };
+    rightAligned(270, QStringLiteral("Normal weekly wage = basic Hours") + Times + QStringLiteral("normal hourly rate = ")
+                          + money(basic),
+                 Red);
+    rightAligned(290, QStringLiteral("Overtime at std. rate = standard overtime rate") + Times + QStringLiteral("hours")
+                          + Times + QStringLiteral("normal hourly rate = ") + overtime(standard),
+                 DarkGreen);
+    rightAligned(310, QStringLiteral("Overtime at higher rate = higher overtime rate") + Times + QStringLiteral("hours")
+                          + Times + QStringLiteral("normal hourly rate = ") + overtime(higher),
+                 DarkMagenta);
+    const int16_t width = rightAligned(335, money(total), DarkBlue);
+    int16_t before = -1;
+    PrintTextRightAligned(static_cast<int16_t>(575 - width), 335, QStringLiteral("Total wage for week = "), DarkBlue,
+                          7, before);
+    DrawLine(12, 580, 330, 0, static_cast<float>(-width), 0, DarkBlue);
+    label(50, 380, QStringLiteral("Excluding deductions made for National Insurance, Income Tax etc, by the employer."),
+          Black, false, 7);
+
+    CalculationsPage page(*this, 234);
+    calcFraction(10, 25, QStringLiteral("Gross monthy income"), true, plain(AnnualSalary), QStringLiteral("12"),
+                 TrimBlanks(QStringLiteral(" = ") + money(gross)));
+    calcText(10, 50,
+             QStringLiteral("Nett monthly income = ") + plain(gross) + QStringLiteral(" - ") + plain(MonthlyDeductions)
+                 + QStringLiteral(" = ") + money(net));
+    DrawLine(0, 10, 80, -1, 410, 80, worked::CalcColour);
+    calcText(10, 100,
+             QStringLiteral("Normal weekly wage = ") + shown(BasicHours) + Times + hourly + QStringLiteral(" = ")
+                 + money(basic));
+    calcText(10, 125,
+             QStringLiteral("Overtime pay at standard rate = ") + shown(StandardOvertimeRate) + Times
+                 + shown(StandardOvertimeHours) + Times + hourly + QStringLiteral(" = ") + overtime(standard));
+    calcText(10, 150,
+             QStringLiteral("Overtime pay at higher rate = ") + shown(HigherOvertimeRate) + Times
+                 + shown(HigherOvertimeHours) + Times + hourly + QStringLiteral(" = ") + overtime(higher));
+    calcText(10, 175,
+             QStringLiteral("Total wage for week = ") + plain(basic) + QStringLiteral(" + ") + plain(standard)
+                 + QStringLiteral(" + ") + plain(higher) + QStringLiteral(" = ") + money(total));
+}
+
+void PersonalFinance::DrawValueAddedTax()
+{
+    const WorkedResult vat = single(ProductCost / 100.0f * VatRate);
+    const WorkedResult total = vat ? single(ProductCost + *vat) : failedWith(vat);
+    assignResult(VatAmount, vat);
+    assignResult(TotalCost, total);
+
+    rules(Cyan, 25, 115, 330);
+    figure(50, 50, QStringLiteral("Cost of product or service = ") + money(single(ProductCost)), DarkBlue);
+    figure(50, 75, QStringLiteral("VAT is charged at ") + shown(VatRate) + QStringLiteral("%"), Red);
+    const int16_t end = fraction(50, 180, QStringLiteral("Amount of VAT to be added"), Blue, true,
+                                 QStringLiteral("Cost of product or service"), QStringLiteral("100"), true);
+    figure(end + 10, 180, QStringLiteral("\u00D7 VAT rate"), Blue);
+    figure(212, 220, QStringLiteral("VAT = ") + money(vat), Blue);
+    figure(50, 260, QStringLiteral("Total cost = Cost of product or service + VAT = ") + money(total), DarkGreen);
+
+    CalculationsPage page(*this, 100);
+    calcFraction(10, 25, QStringLiteral("Amount of VAT to be added"), true, plain(ProductCost), QStringLiteral("100"),
+                 QStringLiteral("\u00D7 ") + plain(VatRate) + QStringLiteral(" = ") + money(vat));
+    calcText(10, 60,
+             QStringLiteral("Total cost = ") + plain(ProductCost) + QStringLiteral(" + ") + plain(vat)
+                 + QStringLiteral(" = ") + money(total));
+}
+
+void PersonalFinance::DrawHirePurchase()
+{
+    const WorkedResult deposit = single(CashPrice / 100.0f * DepositPercent);
+    const WorkedResult repayments = single(RepaymentMonths * MonthlyRepayment);
+    const WorkedResult credit =
+        deposit && repayments ? single(*deposit + *repayments) : failedWith(deposit ? repayments : deposit);
+    const WorkedResult saving = credit ? single(*credit - CashPrice) : failedWith(credit);
+
+    rules(Yellow, 25, 160, 360);
+    figure(50, 50, QStringLiteral("Cash Price of product = ") + money(single(CashPrice)), DarkRed);
+    figure(50, 75, QStringLiteral("Percentage Deposit = ") + shown(DepositPercent) + QStringLiteral("%"), DarkMagenta);
+    figure(50, 100, QStringLiteral("Monthly Repayment = ") + money(single(MonthlyRepayment)), DarkYellow);
+    figure(50, 125, QStringLiteral("No. of Monthly Repayments = ") + shown(RepaymentMonths), DarkCyan);
+    const int16_t end = fraction(50, 200, QStringLiteral("Deposit"), Blue, true, QStringLiteral("cash price of product"),
+                                 QStringLiteral("100"), true, 10);
+    figure(end + 10, 200, QStringLiteral("\u00D7 percentage deposit = ") + money(deposit), Blue, 10);
+    figure(50, 240, QStringLiteral("Total of repayments = No. months") + Times + QStringLiteral("repayment = ")
+                        + money(repayments),
+           DarkGreen, 10);
+    figure(50, 280, QStringLiteral("Credit price = deposit + total of repayments = ") + money(credit), Red, 10);
+    figure(50, 320, QStringLiteral("Saving for cash payment = credit price - cash price = ") + money(saving), DarkBlue,
+           10);
+
+    CalculationsPage page(*this, 167);
+    calcFraction(10, 25, QStringLiteral("Deposit"), true, plain(CashPrice), QStringLiteral("100"),
+                 QStringLiteral("\u00D7 ") + plain(DepositPercent) + QStringLiteral(" = ") + money(deposit));
+    calcText(10, 50,
+             QStringLiteral("Total of repayments = ") + plain(RepaymentMonths) + Times + plain(MonthlyRepayment)
+                 + QStringLiteral(" = ") + money(repayments));
+    calcText(10, 75,
+             QStringLiteral("Credit price = ") + plain(deposit) + QStringLiteral(" + ") + plain(repayments)
+                 + QStringLiteral(" = ") + money(credit));
+    calcText(10, 100,
+             QStringLiteral("Saving for cash payment = ") + plain(credit) + QStringLiteral(" - ") + plain(CashPrice)
+                 + QStringLiteral(" = ") + money(saving));
+}
+
+void PersonalFinance::DrawSimpleInterest()
+{
+    const QString years = shown(InvestmentYears);
+    const WorkedResult interest = single(asShown(InvestmentYears) * (Principal * InterestRate) / 100.0f);
+    const WorkedResult amount = interest ? single(*interest + Principal) : failedWith(interest);
+
+    rules(Magenta, 25, 125, 295);
+    figure(50, 50, QStringLiteral("Amount Invested (Principal) = ") + money(single(Principal)), DarkBlue);
+    figure(50, 75, QStringLiteral("Interest per annum (Rate) = ") + shown(InterestRate) + QStringLiteral("%"),
+           DarkGreen);
+    figure(50, 100, QStringLiteral("Period of Investment (Years) = ") + years, DarkCyan);
+    const int16_t end = fraction(100, 180, QStringLiteral("Simple Interest"), Red, true,
+                                 QStringLiteral("Principal") + Times + QStringLiteral("Rate") + Times
+                                     + QStringLiteral("Years"),
+                                 QStringLiteral("100"), true, 10);
+    figure(end + 10, 180, TrimBlanks(QStringLiteral(" = ") + money(interest)), Red, 10);
+    figure(100, 240, QStringLiteral("End of year ") + years + QStringLiteral(". = principal + simple interest = ")
+                         + money(amount),
+           DarkMagenta, 10);
+
+    CalculationsPage page(*this, 100);
+    calcFraction(10, 25, QStringLiteral("Simple Interest"), true,
+                 plain(Principal) + Times + plain(InterestRate) + Times + plain(InvestmentYears), QStringLiteral("100"),
+                 TrimBlanks(QStringLiteral(" = ") + money(interest)));
+    calcText(10, 60,
+             QStringLiteral("End of year ") + years + QStringLiteral(". = ") + plain(Principal) + QStringLiteral(" + ")
+                 + plain(interest) + QStringLiteral(" = ") + money(amount));
+}
+
+void PersonalFinance::DrawCurrencyConversion()
+{
+    const WorkedResult dollars = single(SterlingAmount * ExchangeRate);
+    const QString dollarText = resultText(dollars, decimalText);
+    // The check back divides by the rate: without a rate it has no answer.
+    const QString back = ExchangeRate != 0 ? money(single(SterlingAmount)) : undefinedText();
+
+    rules(Green, 25, 115, 250);
+    figure(50, 50, QStringLiteral("Currency in Sterling = ") + money(single(SterlingAmount)), DarkCyan);
+    figure(50, 75, QStringLiteral("US dollar exchange rate ") + shown(ExchangeRate), Blue);
+    figure(100, 150, QStringLiteral("US Dollars = Sterling") + Times + QStringLiteral("exchange rate = $") + dollarText,
+           DarkRed, 10);
+    const int16_t end = fraction(50, 300, QStringLiteral("Check from US dollars back to sterling"), Black, true,
+                                 QStringLiteral("$") + plain(dollars), plain(ExchangeRate));
+    label(end + 10, 300, TrimBlanks(QStringLiteral(" = ") + back), Black);
+
+    CalculationsPage page(*this, 100);
+    calcText(10, 25,
+             QStringLiteral("US Dollars = ") + plain(SterlingAmount) + Times + plain(ExchangeRate)
+                 + QStringLiteral(" = $") + dollarText);
+}
+
+void PersonalFinance::DrawIncomeTax()
+{
+    // Taxable income is what the allowances leave, never below nothing; the
+    // lower rate takes the band of it up to the lower tax band and the
+    // higher rate the rest, so the two rates share one measure.
+    const WorkedResult annual = single(MonthlyIncome * 12.0f);
+    assignResult(AnnualIncome, annual);
+    const WorkedResult taxable = annual ? single(std::max(*annual - PersonalAllowance, 0.0f)) : failedWith(annual);
+    const bool reachesBand = taxable && *taxable >= LowerTaxBand;
+    const bool aboveBand = taxable && *taxable > LowerTaxBand;
+    const WorkedResult lowerPart = taxable ? single(std::min(*taxable, LowerTaxBand)) : failedWith(taxable);
+    const WorkedResult upperPart = taxable ? single(std::max(*taxable - LowerTaxBand, 0.0f)) : failedWith(taxable);
+    const WorkedResult lower = lowerPart ? single(*lowerPart / 100.0f * LowerTaxRate) : failedWith(lowerPart);
+    const WorkedResult higher = upperPart ? single(*upperPart / 100.0f * HigherTaxRate) : failedWith(upperPart);
+    const WorkedResult total = lower && higher ? single(*lower + *higher) : failedWith(lower ? higher : lower);
+    const QString lowRate = shown(LowerTaxRate);
+    const QString highRate = shown(HigherTaxRate);
+
+    DrawRule(10, LightGrey);
+    figure(50, 20, QStringLiteral("Monthly Income = ") + money(single(MonthlyIncome)), DarkRed);
+    figure(50, 50, QStringLiteral("Personal Tax Allowance = ") + money(single(PersonalAllowance)), DarkCyan);
+    figure(50, 80, QStringLiteral("Lower Tax Rate = ") + lowRate + QStringLiteral("%"), Blue);
+    figure(50, 110, QStringLiteral("Lower Tax Band = ") + money(single(LowerTaxBand)), Blue);
+    figure(50, 140, QStringLiteral("Higher Tax Rate = ") + highRate + QStringLiteral("%"), DarkYellow);
+    DrawRule(165, LightGrey);
+    figure(70, 190, QStringLiteral("Annual income = monthly income \u00D7 12 = ") + money(annual), DarkMagenta);
+    figure(70, 220, QStringLiteral("Taxable income = annual income - personal allowance = ") + money(taxable), DarkBlue);
+    int16_t end = fraction(70, 250, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), Red, true,
+                           reachesBand ? QStringLiteral("lower tax band") : QStringLiteral("taxable income"),
+                           QStringLiteral("100"), true);
+    figure(end + 10, 250, QStringLiteral("\u00D7 lower tax rate = ") + money(lower), Red);
+    end = fraction(70, 290, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), DarkGreen, true,
+                   QStringLiteral("taxable income - lower tax band"), QStringLiteral("100"), true);
+    figure(end + 10, 290, QStringLiteral("\u00D7 Higher tax rate = ") + money(higher), DarkGreen);
+    figure(70, 320,
+           QStringLiteral("Tax payable per annum = tax @ ") + lowRate + QStringLiteral("% + tax @ ") + highRate
+               + QStringLiteral("% = ") + money(total),
+           Black);
+    DrawRule(360, LightGrey);
+
+    CalculationsPage page(*this, 200);
+    calcText(10, 25, QStringLiteral("Annual income = ") + plain(MonthlyIncome) + QStringLiteral(" \u00D7 12 = ") + money(annual));
+    calcText(10, 50,
+             QStringLiteral("Taxable income = ") + plain(annual) + QStringLiteral(" -  ") + plain(PersonalAllowance)
+                 + QStringLiteral(" = ") + money(taxable));
+    calcFraction(10, 85, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), true,
+                 reachesBand ? plain(LowerTaxBand) : plain(taxable), QStringLiteral("100"),
+                 QStringLiteral("\u00D7 ") + plain(LowerTaxRate) + QStringLiteral(" = ") + money(lower));
+    calcFraction(10, 120, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), true,
+                 aboveBand ? plain(taxable) + QStringLiteral(" - ") + plain(LowerTaxBand) : QStringLiteral("0"),
+                 QStringLiteral("100"),
+                 QStringLiteral("\u00D7 ") + plain(HigherTaxRate) + QStringLiteral(" = ") + money(higher));
+    calcText(10, 150,
+             QStringLiteral("Tax payable per annum = ") + plain(lower) + QStringLiteral(" + ") + plain(higher)
+                 + QStringLiteral(" = ") + money(total));
+}
