@@ -268,8 +268,9 @@ TEST_F(ToolbarCommandsTest, MessageOfTheDrawingShowsOncePerAction)
     for (int16_t zoom : {CommandScaleDown, CommandScaleUp, CommandScaleDown}) {
         topic->redraws.clear();
         RunToolbarCommand(zoom);
-        if (zoom == CommandScaleDown)
+        if (zoom == CommandScaleDown) {
             EXPECT_FALSE(topic->redraws.isEmpty());
+        }
         EXPECT_EQ(timesShown(messageBoxes(), note), 1) << zoom;
     }
     RememberedFormWidth = 13050;

@@ -73,8 +73,9 @@ protected:
         const QSize room = area().viewport()->size() - QSize(frame.x(), frame.y());
         EXPECT_LE(frame.width(), size.width()) << qPrintable(window->formName());
         EXPECT_LE(frame.height(), size.height()) << qPrintable(window->formName());
-        if (size.width() <= room.width() && size.height() <= room.height())
+        if (size.width() <= room.width() && size.height() <= room.height()) {
             EXPECT_EQ(frame.size(), size) << qPrintable(window->formName());
+        }
     }
 
     QWidget* toolbarButtonWidget(int index) const
