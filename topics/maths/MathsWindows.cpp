@@ -14,6 +14,9 @@
 #include "topics/maths/TriangleAngles.h"
 #include "topics/maths/TriangleRatios.h"
 #include "topics/maths/NumberSystems.h"
+#include "topics/maths/Algebra0.h"
+#include "topics/maths/Algebra1.h"
+#include "topics/maths/Simplifying.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -31,4 +34,8 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("NumberSystems"), [] { return new NumberSystems; });
     registry.registerForm(QStringLiteral("Ratio"), [] { return new Ratio; });
     registry.registerForm(QStringLiteral("Fractions"), [] { return new Fractions; });
+    registry.registerForm(QStringLiteral("Algebra1"), [] { return new Algebra1; });
+    registry.registerForm(QStringLiteral("Simplifying"), [] { return new Simplifying; });
+    // Opened from Algebra 1, not from the contents.
+    registry.registerForm(QStringLiteral("Algebra0"), [] { return new Algebra0; });
 }
