@@ -4,6 +4,7 @@
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
@@ -128,7 +129,10 @@ void DrawAlgebraRules(float a, float b, int16_t step, bool answers)
                 QString products = QStringLiteral("= ") + A + x + B;
                 for (int i = 0; i < 4; ++i)
                     products += QStringLiteral(" + ") + A + x + B;
-                answer(270, 275, products + QStringLiteral(" = ") + value(5 * da * db));
+                // Below the rules, between the definitions and the right
+                // edge: a size smaller where our font runs too wide there.
+                const QString text = products + QStringLiteral(" = ") + value(5 * da * db);
+                label(270, 275, text, Red, false, FitSizeCode(270, {text}, 8, false, 6));
             }
             break;
         }

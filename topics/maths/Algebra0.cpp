@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
+#include "platform/Twips.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "shell/SubTopicRow.h"
@@ -71,6 +72,15 @@ Algebra0::Algebra0()
 {
     createValuePairs(8);
     createTriggers(3);
+    // Eight narrower pairs, 1080 twips apart, so that all eight stand left
+    // of the first action button.
+    using platform::TwipsPerPixel;
+    const auto place = [](QWidget* control, int index, int top) {
+        control->setGeometry((120 + 1080 * index) / TwipsPerPixel, top / TwipsPerPixel, 1100 / TwipsPerPixel,
+                             375 / TwipsPerPixel);
+    };
+    SelectButton.forEach([&](int index, CommandButton* button) { place(button, index, 120); });
+    InputLabel.forEach([&](int index, Label* label) { place(label, index, 600); });
 }
 
 std::span<const SubTopicRow<Algebra0>> Algebra0::subTopicRows() const

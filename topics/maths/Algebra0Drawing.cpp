@@ -172,6 +172,9 @@ void Algebra0::HangingWeight(int16_t x, int16_t yIn, const QString& text)
         DrawLine(12, static_cast<float>(x) - 15, y + 5, 0, static_cast<float>(-i), 41, DarkGrey);
         DrawLine(12, static_cast<float>(x) + 15, y + 5, 0, static_cast<float>(i), 41, DarkGrey);
     }
+    // The middle of the weight once more as one filled box, wholly inside
+    // it, so that the value stands on solid ground rather than on strokes.
+    DrawLine(0, static_cast<float>(x) - 20, y + 19, 0, 40, 26, DarkGrey, QStringLiteral("BF"));
     PrintTextCentred(x, y + 25, text, White, 7, 0);
 }
 
@@ -192,7 +195,9 @@ void Algebra0::BalanceEquation()
         return std::pair<int16_t, int16_t>(static_cast<int16_t>(roundHalfEven(x)),
                                            static_cast<int16_t>(roundHalfEven(y)));
     };
-    const auto weightText = [](const WorkedResult& e) { return resultNumber(e); };
+    // A side that cannot be weighed shows "?" on its weight; its result
+    // line says why.
+    const auto weightText = [](const WorkedResult& e) { return e ? numberText(*e) : QStringLiteral("?"); };
     DrawLineAtAngle(16, 350, 47, 150, tilt, DarkCyan, 0);
     const auto [xr, yr] = armEnd(tilt);
     HangingWeight(xr, static_cast<int16_t>(yr + 40), weightText(e2));

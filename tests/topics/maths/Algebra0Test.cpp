@@ -171,6 +171,7 @@ TEST_F(Algebra0Test, ADenominatorOfZeroLeavesThatSideUndefined)
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(enterValue(window, 3, zeroInSingle()));
     EXPECT_TRUE(shows(QStringLiteral("Result = undefined"))) << picture().join(u'|').toStdString();
+    EXPECT_TRUE(shows(QStringLiteral("?")));
     EXPECT_TRUE(shows(QStringLiteral("Result = 11.66667")));
     EXPECT_EQ(notNumbers(picture()), QStringList());
 }
