@@ -347,7 +347,7 @@ TEST_P(Algebra0EntryTest, RedrawsWithTheTypedValue)
 INSTANTIATE_TEST_SUITE_P(
     Values, Algebra0EntryTest,
     ::testing::Values(
-        EntryCase{.subTopic = 4, .button = 0, .typed = "2.5", .label = "2.5", .drawn = {"2.50 =", "(-7.50)"}},
+        EntryCase{.subTopic = 4, .button = 0, .typed = "2.25", .label = "2.25", .drawn = {"2.25 =", "(-7.75)"}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "1", .label = "1", .drawn = {"1a", "= 30"}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "-2", .label = "(-2)",
                   .drawn = {"(-2)a", "Divide each side by (-2)", "= (-15)", "= (-60)"}},

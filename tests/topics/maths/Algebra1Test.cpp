@@ -111,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"= (8 \u00D7 (-3) ) + (3 \u00D7 (-3) ) - (4 \u00D7 (-3))", "= (8 + 3 - 4) \u00D7 (-3)",
                              "= 7 \u00D7 (-3)", "= (-21)"},
                   .drawn = {"Variable a = (-3)", "= (-21)"}},
-        EntryCase{.subTopic = 2, .button = 0, .typed = "2.5", .label = "2.5",
-                  .worked = {"= (7 \u00D7 2.50) - (9 \u00D7 2.50)", "= (-5)"}, .drawn = {"Variable b = 2.50", "= (-5)"}},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "2.25", .label = "2.25",
+                  .worked = {"= (7 \u00D7 2.25) - (9 \u00D7 2.25)", "= (-4.50)"},
+                  .drawn = {"Variable b = 2.25", "= (-4.50)"}},
         EntryCase{.subTopic = 1, .button = 1, .typed = "25", .label = "25", .worked = {"= 197"},
                   .drawn = {"Variable b = 25", "= 197"}}));
 

@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Negative values in brackets, signs never combined.
         EntryCase{.subTopic = 0, .button = 0, .typed = "-2", .label = "(-2)", .drawn = {"a = (-2)", "= (-91)"}},
-        EntryCase{.subTopic = 0, .button = 0, .typed = "2.5", .label = "2.50", .drawn = {"a = 2.50", "= 102.50"}},
+        // A fraction whose label reads the same however the entry window formats it.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "2.25", .label = "2.25", .drawn = {"a = 2.25", "= 83.25"}},
         // a = b in the first factorising example.
         EntryCase{.subTopic = 3, .button = 1, .typed = "5", .label = "5", .drawn = {"b = 5", "= 0"}},
         // c = -3: 2a + 4b + 24.
@@ -151,6 +152,14 @@ TEST_F(SimplifyingTest, AnswersShowTheTypedValueInBrackets)
     EXPECT_TRUE(shows("= 8" + X + "(-2)" + X + "((-2) + 3) + 5" + X + "3" + X + "((-2) - 3)"))
         << picture().join(u'|').toStdString();
     EXPECT_TRUE(shows(QStringLiteral("= (-91)")));
+}
+
+TEST_F(SimplifyingTest, AFractionShowsTwoDecimalsInTheDrawing)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("2.5")));
+    EXPECT_TRUE(shows(QStringLiteral("a = 2.50")));
+    EXPECT_TRUE(shows(QStringLiteral("= 102.50")));
 }
 
 TEST_F(SimplifyingTest, LettersKeepTheirValuesAcrossSubTopicsUntilTheWindowCloses)
