@@ -166,6 +166,53 @@ TEST_F(Algebra0Test, EqualFactorAndDenominatorCancel)
     EXPECT_TRUE(shows(QStringLiteral("Result = 11.66667")));
 }
 
+// The beam tips towards the heavier expression: its weight hangs lower.
+struct BeamCase {
+    QList<std::pair<int, QString>> entries; // value button, typed text
+    int tilt; // -1 the right side lower, 0 level, 1 the left side lower
+};
+
+void PrintTo(const BeamCase& c, std::ostream* out)
+{
+    for (const auto& [button, typed] : c.entries)
+        *out << "N" << button + 1 << " = " << typed.toStdString() << " ";
+}
+
+class Algebra0BeamTest : public Algebra0Test, public ::testing::WithParamInterface<BeamCase> {};
+
+TEST_P(Algebra0BeamTest, TipsTowardsTheHeavierSide)
+{
+    const BeamCase& c = GetParam();
+    ASSERT_NE(open(1), nullptr);
+    window->Picture1->setShapeRecording(true);
+    window->results();
+    for (const auto& [button, typed] : c.entries) {
+        window->Picture1->setShapeRecording(true);
+        ASSERT_TRUE(enterValue(window, button, typed));
+    }
+    // The two arms, right then left, in the beam's colour.
+    QList<QPointF> ends;
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+        if (shape.kind == ShapeLogEntry::Line && shape.colour == colourFromCode(DarkCyan))
+            ends << shape.to;
+    }
+    ASSERT_EQ(ends.size(), 2);
+    const double drop = ends[1].y() - ends[0].y(); // left end below the right one
+    EXPECT_EQ((drop > 0.5) - (drop < -0.5), c.tilt) << drop;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balances, Algebra0BeamTest,
+    ::testing::Values(BeamCase{{}, 0},
+                      // 9 x 14 / 6 = 21 on the left against 11.67.
+                      BeamCase{{{0, "9"}}, 1},
+                      // 9 x 14 / 6 on the right.
+                      BeamCase{{{4, "9"}}, -1},
+                      // 5 x 14 / 12 = 5.83 on the left.
+                      BeamCase{{{3, "12"}}, -1},
+                      // 10 x 14 / 12 = 11.67: other constants, the same value.
+                      BeamCase{{{0, "10"}, {3, "12"}}, 0}));
+
 TEST_F(Algebra0Test, ADenominatorOfZeroLeavesThatSideUndefined)
 {
     ASSERT_NE(open(1), nullptr);
