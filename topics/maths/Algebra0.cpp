@@ -147,8 +147,12 @@ void Algebra0::results()
 void Algebra0::triggerPressed(int index)
 {
     const int sub = subTopic();
-    const bool editorButton = (index == 0 && !drawsRandomExamples(sub) && sub != 2) || (index == 1 && (sub == 2 || drawsRandomExamples(sub)));
-    if (editorButton) {
+    if (!rowOf(sub))
+        return;
+    // The algebra editor is the second button where the first one steps the
+    // lesson ("Next Example", "New Values"), else the only one.
+    const bool firstSteps = sub == 2 || drawsRandomExamples(sub);
+    if (index == (firstSteps ? 1 : 0)) {
         if (Form* editor = shell::showWindow(QStringLiteral("AlgebraEditor")))
             editor->bringToFront();
         return;
