@@ -4,6 +4,7 @@
 #include "contents/ContentsTree.h"
 #include "contents/ContentsWindows.h"
 #include "contents/CorvithTreeIndex.h"
+#include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
@@ -11,6 +12,7 @@
 #include "platform/OptionButton.h"
 #include "platform/Timer.h"
 #include "shell/InputForm.h"
+#include "shell/LateBinding.h"
 #include "shell/MDIForm1.h"
 #include "shell/MenuAccessKeys.h"
 #include "shell/TopicForm.h"
@@ -116,6 +118,45 @@ void tourContents(FormRegistry& registry, const TourVisit& visit)
         close(registry, previousWindow);
 }
 
+// Topic windows that no contents position opens (registered by name):
+// each sub-topic, selected and set up as an opener would, then its action
+// buttons.
+struct OpenedTopic {
+    const char* name;
+    int16_t subTopics;
+};
+constexpr OpenedTopic OpenedTopics[] = {{"Algebra0", 8}};
+
+void tourOpenedTopics(FormRegistry& registry, const TourVisit& visit)
+{
+    for (const OpenedTopic& topic : OpenedTopics) {
+        const QString name = QString::fromLatin1(topic.name);
+        const std::optional<FormNumberEntry> entry = findFormNumberEntry(topic.name);
+        if (!entry || !registry.isRegistered(name))
+            continue;
+        for (int16_t subTopic = 0; subTopic < topic.subTopics; ++subTopic) {
+            SelectedSubTopic[static_cast<std::size_t>(entry->formNumber)] = subTopic;
+            QPointer<Form> window = registry.loadedForm(name);
+            if (window)
+                shell::callByName(window.data(), "Proc_1");
+            else
+                window = shell::showWindow(name);
+            settle();
+            if (!window)
+                break;
+            TourStop stop;
+            stop.window = window;
+            stop.windowName = name;
+            stop.title = window->caption();
+            stop.subTopic = subTopic;
+            stop.state = QStringLiteral("opened");
+            visit(stop);
+            tourActions(registry, stop, visit);
+        }
+        close(registry, name);
+    }
+}
+
 // The calculator as it opens, then each option, each also in the other
 // output format.
 void tourCalculator(Form* window, TourStop stop, const TourVisit& visit)
@@ -189,6 +230,7 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow)
 void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit)
 {
     tourContents(registry, visit);
+    tourOpenedTopics(registry, visit);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu3"), &MDIForm1::toolsubmenu3_Click, visit, true);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu2"), &MDIForm1::toolsubmenu2_Click, visit, true);
     tourMenu(mainWindow, registry, QStringLiteral("editor"), &MDIForm1::editor_Click, visit, false);

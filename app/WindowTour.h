@@ -26,7 +26,8 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow);
 // Looks at the program as a user would, one state after another:
 //  1. every sub-topic position of the contents, opened from the contents,
 //     then after each action button it shows, pressed in turn (with a few
-//     ticks of an animation it starts);
+//     ticks of an animation it starts), and in the same way every
+//     sub-topic of a topic window that another window opens;
 //  2. every calculator of the Toolbox menu, opened from the menu, as it
 //     opens, then in each of its options, each in the other output format
 //     as well (with the values the option starts with);

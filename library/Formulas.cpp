@@ -153,6 +153,18 @@ bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_
     return true;
 }
 
+std::optional<int16_t> FractionWidth(Int16 sizeCode, bool bold, const QString& numerator, const QString& denominator)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(sizeCode, bold))
+        return std::nullopt;
+    const auto layout = layoutFraction(*pic, numerator, denominator);
+    const auto gap = fractionGap(sizeCode);
+    if (!layout || !gap)
+        return std::nullopt;
+    return toInt16(*gap + layout->barLength);
+}
+
 std::optional<int16_t> FractionRowBelowBar(Int16 y, double barY, Int16 sizeCode)
 {
     const auto gap = fractionGap(sizeCode);

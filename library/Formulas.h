@@ -19,6 +19,11 @@
 bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, Int16 withEquals,
                    const QString& numerator, const QString& denominator, ByRef<int16_t> bold);
 
+// The width of an unnamed PrintFraction from its x to the end of its bar,
+// measured without printing, for a fraction that must end at a given x.
+// None when there is no picture or a width leaves the 16-bit range.
+std::optional<int16_t> FractionWidth(Int16 sizeCode, bool bold, const QString& numerator, const QString& denominator);
+
 // The row, y or the first below it, on which PrintFraction's numerators
 // stand clear under a main bar at barY (drawing units): their tops stand 2f
 // placed units above their own bars, which at a small vertical scale reaches

@@ -10,6 +10,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
 #include "shell/InputForm.h"
+#include "shell/LateBinding.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
@@ -142,3 +143,24 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentsRows, RobustnessPerWindow, ::testing::Range(1, DispatchRowCount + 1));
+
+// The algebra lessons are opened by "Algebra 1", not by a contents row: each
+// lesson is selected and set up as that button's window would be.
+TEST_F(RobustnessTest, TheAlgebraLessonsSurviveEverythingAUserCanDo)
+{
+    const QString name = QStringLiteral("Algebra0");
+    if (!registry().isRegistered(name))
+        GTEST_SKIP() << "Algebra0 is not built yet";
+    for (int16_t lesson = 0; lesson < 8; ++lesson) {
+        SelectedSubTopic[formNumberOf("Algebra0")] = lesson;
+        QPointer<Form> window = shell::loadedWindow(name);
+        if (window)
+            shell::callByName(window.data(), "Proc_1");
+        else
+            window = openForm(name);
+        ASSERT_NE(window, nullptr);
+        exercise(window, QStringLiteral("Algebra0 (lesson %1)").arg(lesson));
+    }
+    registry().unload(name);
+    processEvents();
+}

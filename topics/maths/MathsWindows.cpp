@@ -16,6 +16,9 @@
 #include "topics/maths/NumberSystems.h"
 #include "topics/maths/Percentages.h"
 #include "topics/maths/PersonalFinance.h"
+#include "topics/maths/Algebra0.h"
+#include "topics/maths/Algebra1.h"
+#include "topics/maths/Simplifying.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -35,4 +38,8 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("Fractions"), [] { return new Fractions; });
     registry.registerForm(QStringLiteral("Percentages"), [] { return new Percentages; });
     registry.registerForm(QStringLiteral("PersonalFinance"), [] { return new PersonalFinance; });
+    registry.registerForm(QStringLiteral("Algebra1"), [] { return new Algebra1; });
+    registry.registerForm(QStringLiteral("Simplifying"), [] { return new Simplifying; });
+    // No contents entry or window opens the algebra lessons: registered by name.
+    registry.registerForm(QStringLiteral("Algebra0"), [] { return new Algebra0; });
 }

@@ -1,0 +1,507 @@
+#include "topics/maths/Algebra0.h"
+
+#include "library/AlgebraRules.h"
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/QuarterTurns.h"
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <cmath>
+#include <optional>
+
+using namespace worked;
+
+namespace {
+
+const QString Times = QStringLiteral(" \u00D7 ");
+
+// A number inside a worked line: "5", "2.50", "(-3)", or the house rule's
+// word when it cannot be worked out.
+QString num(double value)
+{
+    return resultNumber(singleResult(value));
+}
+
+int16_t add(int16_t x, int gap)
+{
+    return clampToInt16(static_cast<double>(x) + gap);
+}
+
+// Big text: size code 10, bold.  Returns the x where it ends.
+int16_t big(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t decoration = 0)
+{
+    return label(x, y, text, colour, true, 10, decoration);
+}
+
+// Big text ending at x; returns its width.
+int16_t bigRightAligned(int16_t x, int16_t y, const QString& text, int32_t colour)
+{
+    int16_t width = -1;
+    if (!PrintTextRightAligned(x, y, text, colour, 10, width))
+        return 0;
+    return width;
+}
+
+// A hint in size 8, 20 units after x.
+void hint(int16_t x, int16_t y, const QString& text, int32_t colour)
+{
+    label(add(x, 20), y, text, colour);
+}
+
+// A big unnamed fraction whose bar ends at x.
+void fractionEndingAt(int16_t x, int16_t y, const QString& numerator, const QString& denominator, int32_t colour)
+{
+    const std::optional<int16_t> width = FractionWidth(10, true, numerator, denominator);
+    if (width)
+        fraction(add(x, -*width), y, QString(), colour, false, numerator, denominator, true, 10);
+}
+
+// One row of an equation: the left side ends at `column`, the right side
+// starts 5 units after it, and the hint follows the right side.
+struct Side {
+    int16_t column;
+    int32_t colour;
+    int32_t hintColour;
+    int16_t hintDrop;
+};
+
+int16_t equationRow(const Side& side, int16_t y, const QString& left, const QString& right)
+{
+    bigRightAligned(side.column, y, left, side.colour);
+    return big(add(side.column, 5), y, right, side.colour);
+}
+
+void equationRow(const Side& side, int16_t y, const QString& left, const QString& right, const QString& hintText)
+{
+    const int16_t end = equationRow(side, y, left, right);
+    if (!hintText.isEmpty())
+        hint(end, static_cast<int16_t>(y + side.hintDrop), hintText, side.hintColour);
+}
+
+} // namespace
+
+void Algebra0::drawSubTopic(int subTopic)
+{
+    switch (subTopic) {
+    case 0: SimplestAlgebra(); break;
+    case 1: BalanceEquation(); break;
+    case 2: AlgebraRules(); break;
+    case 3: OrderOfOperations(); break;
+    case 4: AddSubtractEquations(); break;
+    case 5: MultiplyDivideEquations(); break;
+    case 6: CombineLikeTerms(); break;
+    case 7: ComplexEquation(); break;
+    default: break;
+    }
+}
+
+// ---- Simplest of algebra ------------------------------------------------------
+
+void Algebra0::SimplestAlgebra()
+{
+    const float a = WidthA;
+    const float b = HeightB;
+    // The rectangle keeps the proportion of a to b, width plus height over
+    // 0.75 always 250 units; it is drawn for positive sizes only.
+    const double scale = 250.0 / (static_cast<double>(a) + b);
+    const double w = scale * a;
+    const double h = scale * b * 0.75;
+    if (a > 0 && b > 0 && std::isfinite(w) && std::isfinite(h)) {
+        const float wf = static_cast<float>(w);
+        const float hf = static_cast<float>(h);
+        DrawLine(0, 250, 25, 0, wf, hf, Red, QStringLiteral("BF"));
+        DrawLine(12, 250, 25, 0, wf, hf, DarkGreen, QStringLiteral("B"));
+        DrawHorizontalDimension(250, 25 + hf + 10, static_cast<int16_t>(roundHalfEven(w / 2)), DarkGreen,
+                                QStringLiteral("a = ") + lengthText(a), -1, -1);
+        DrawVerticalDimension(250 + wf + 10, 25 + hf, hf / 2 - 8, DarkGreen, 0, QStringLiteral("b = ") + lengthText(b),
+                              -1, -1);
+    } else {
+        label(250, 60, QStringLiteral("The rectangle needs a width and a height greater than 0."), Red);
+    }
+
+    const QString A = numberText(a);
+    const QString B = numberText(b);
+    const double da = a;
+    const double db = b;
+    // Each formula line with its substituted sum after it.
+    const auto column = [](int16_t x, int16_t y, const QString& formula, int32_t colour, const QString& sum) {
+        const int16_t end = big(x, y, formula, colour);
+        if (!sum.isEmpty())
+            label(add(end, 20), static_cast<int16_t>(y + 2), sum, Blue);
+    };
+    big(20, 180, QStringLiteral("Perimeter (c)"), DarkGreen, 1);
+    column(20, 205, QStringLiteral("c = a + b + a + b"), DarkGreen,
+           A + QStringLiteral(" + ") + B + QStringLiteral(" + ") + A + QStringLiteral(" + ") + B);
+    column(20, 225, QStringLiteral("c = 2w + 2h"), DarkGreen,
+           QStringLiteral("2 \u00D7 ") + A + QStringLiteral(" + 2 \u00D7 ") + B);
+    column(20, 245, QStringLiteral("c = 2(a + b)"), DarkGreen,
+           QStringLiteral("2 \u00D7 (") + A + QStringLiteral(" + ") + B + QStringLiteral(")"));
+    column(20, 265, QStringLiteral("c = ") + resultText(singleResult(2 * da + 2 * db), lengthText), DarkGreen, {});
+
+    big(380, 180, QStringLiteral("Area (d)"), Red, 1);
+    column(380, 205, QStringLiteral("d = a \u00D7 b"), Red, A + Times + B);
+    column(380, 225, QStringLiteral("d = ab"), Red, {});
+    column(380, 245, QStringLiteral("d = ") + resultText(singleResult(da * db), unitText<FormatArea>), Red, {});
+
+    label(20, 295,
+          QStringLiteral("Note. 2a is the same as 2 \u00D7 a   :   2(a + b) = 2 \u00D7 (a + b)   :   ab = a \u00D7 b"),
+          Black);
+    CalculationsPage page(*this, 148);
+}
+
+// ---- Balancing an equation ----------------------------------------------------
+
+void Algebra0::HangingWeight(int16_t x, int16_t yIn, const QString& text)
+{
+    const float y = static_cast<float>(yIn) + 5;
+    for (int i = 1; i <= 5; ++i) {
+        const float link = y + static_cast<float>(10 * i - 50);
+        float aspect = 1.5f;
+        DrawCircle(0, x, link, 5, Black, 0, 0, aspect);
+        DrawLine(0, x, link, 0, 0, 7, Black);
+    }
+    DrawLine(0, static_cast<float>(x) - 15, y + 5, 0, 30, 40, DarkGrey, QStringLiteral("BF"));
+    for (int i = 1; i <= 15; ++i) {
+        DrawLine(12, static_cast<float>(x) - 15, y + 5, 0, static_cast<float>(-i), 41, DarkGrey);
+        DrawLine(12, static_cast<float>(x) + 15, y + 5, 0, static_cast<float>(i), 41, DarkGrey);
+    }
+    // The middle of the weight once more as one filled box, wholly inside
+    // it, so that the value stands on solid ground rather than on strokes.
+    DrawLine(0, static_cast<float>(x) - 20, y + 19, 0, 40, 26, DarkGrey, QStringLiteral("BF"));
+    PrintTextCentred(x, y + 25, text, White, 7, 0);
+}
+
+void Algebra0::BalanceEquation()
+{
+    // Each side's value; a side over a denominator of 0 has none.
+    const WorkedResult e1 = quotientResult((static_cast<double>(N2) + N3) * N1, N4);
+    const WorkedResult e2 = quotientResult((static_cast<double>(N6) + N7) * N5, N8);
+    // The beam tips towards the heavier side; it stays level while a side
+    // cannot be weighed.
+    float tilt = 0;
+    if (e1 && e2)
+        tilt = *e1 < *e2 ? -5.0f : (*e1 > *e2 ? 5.0f : 0.0f);
+
+    const auto armEnd = [](double degrees) {
+        const double x = 350 + 150 * cosDegrees(degrees);
+        const double y = 47 - 150 * sinDegrees(degrees);
+        return std::pair<int16_t, int16_t>(static_cast<int16_t>(roundHalfEven(x)),
+                                           static_cast<int16_t>(roundHalfEven(y)));
+    };
+    // A side that cannot be weighed shows "?" on its weight; its result
+    // line says why.
+    const auto weightText = [](const WorkedResult& e) { return e ? numberText(*e) : QStringLiteral("?"); };
+    DrawLineAtAngle(16, 350, 47, 150, tilt, DarkCyan, 0);
+    const auto [xr, yr] = armEnd(tilt);
+    HangingWeight(xr, static_cast<int16_t>(yr + 40), weightText(e2));
+    DrawLineAtAngle(16, 350, 47, 150, tilt + 180, DarkCyan, 0);
+    const auto [xl, yl] = armEnd(static_cast<double>(tilt) + 180);
+    HangingWeight(xl, static_cast<int16_t>(yl + 40), weightText(e1));
+    DrawCircle(-2, 350, 47, 5, Red);
+
+    fraction(80, 295, QString(), Blue, false, QStringLiteral("N1 \u00D7 (N2 + N3)"), QStringLiteral("N4"));
+    fraction(430, 295, QString(), Red, false, QStringLiteral("N5 \u00D7 (N6 + N7)"), QStringLiteral("N8"));
+
+    // One expression with its result line, or the cancelled form when the
+    // factor above equals the denominator.
+    struct Expression {
+        int16_t x;
+        const char* name;
+        int32_t colour;
+        float n1, n2, n3, n4;
+        const WorkedResult& value;
+        int16_t resultY;
+        int16_t cancelledX;
+        const char* cancelNote;
+    };
+    const Expression expressions[] = {
+        {50, "Expression 1.", Blue, N1, N2, N3, N4, e1, 250, 135, "N1 nad N4 cancel above and below the line."},
+        {400, "Expression 2.", Red, N5, N6, N7, N8, e2, 240, 485, "N5 nad N8 cancel above and below the line."},
+    };
+    const auto plain = [](const WorkedResult& e) { return e ? ShortText(*e) : e.failure; };
+    for (const Expression& e : expressions) {
+        fraction(e.x, 200, QString::fromUtf8(e.name), e.colour, false,
+                 numberText(e.n1) + QStringLiteral(" \u00D7 (") + numberText(e.n2) + QStringLiteral(" + ")
+                     + numberText(e.n3) + QStringLiteral(")"),
+                 numberText(e.n4), true, 10);
+        if (e.n1 != e.n4) {
+            big(e.x, e.resultY, QStringLiteral("Result = ") + plain(e.value), e.colour);
+        } else {
+            big(e.cancelledX, 250,
+                numberText(e.n2) + QStringLiteral(" + ") + numberText(e.n3) + QStringLiteral(" = ") + plain(e.value),
+                e.colour);
+            label(e.x, 230, QString::fromUtf8(e.cancelNote), DarkGreen);
+            label(e.x, 268, QStringLiteral("Brackets no longer necessary."), DarkGreen);
+        }
+        if (e.x == 50)
+            label(320, 200, QStringLiteral("="), Black, true, 20);
+    }
+
+    label(585, 65, QStringLiteral("Algebra Editor."), DarkGrey, false, 8, 1);
+    label(585, 85, QStringLiteral("(a * (b + c)) / d"), DarkGrey);
+    label(585, 105, QStringLiteral("(p * (q + s)) / t"), DarkGrey);
+    CalculationsPage page(*this, 167);
+}
+
+// ---- Algebra rules ------------------------------------------------------------
+
+void Algebra0::AlgebraRules()
+{
+    DrawAlgebraRules(VariableA, VariableB, ExampleIndex, m_answers);
+}
+
+// ---- Order of operations ------------------------------------------------------
+
+void Algebra0::OrderOfOperations()
+{
+    const double a = VariableA;
+    const double b = VariableB;
+    const double c = VariableC;
+    const double d = VariableD;
+    const double m = Multiplier;
+    const int n = Exponent;
+    const double s = a + b;
+    const double p = std::pow(d, n);
+    const double q = p + 6;
+    const double m1 = s * m;
+    const double d1 = m1 / c;
+    const double m2 = d1 * a;
+    const double total = p + m2 + 6;
+    const double answer = total - 7;
+
+    const QString A = num(a), B = num(b), C = num(c), D = num(d), M = num(m), N = num(n);
+    const QString S = num(s), P = num(p), Q = num(q), M1 = num(m1), D1 = num(d1), M2 = num(m2), T = num(total);
+    const QString T7 = QStringLiteral(" - 7");
+
+    // A row: a black piece at x 50 (when it has one), the red piece worked
+    // next, a black piece after it, and the remark 20 units on, 5 lower.
+    struct Row {
+        int16_t y;
+        QString before;
+        int16_t gap1;
+        QString worked;
+        int16_t gap2;
+        QString after;
+        const char* remark;
+    };
+    const Row rows[] = {
+        {35, M, 0, QStringLiteral("(") + A + QStringLiteral(" + ") + B + QStringLiteral(") "), 5,
+         QStringLiteral(" / ") + C + Times + A + QStringLiteral(" + (") + D + QStringLiteral("^") + N
+             + QStringLiteral(" + 6) - 7"),
+         "Working Left to right calculate first parenthesis."},
+        {60, M + Times + S + QStringLiteral(" / ") + C + Times + A + QStringLiteral(" + ("), 1,
+         D + QStringLiteral("^") + N, 5, QStringLiteral("+ 6) - 7"), "Find exponent value within parenthesis."},
+        {85, M + Times + S + QStringLiteral(" / ") + C + Times + A + QStringLiteral(" + "), 5,
+         QStringLiteral("(") + P + QStringLiteral(" + 6)"), 5, T7, "Add values and remove parenthesis."},
+        {110, {}, 0, M + Times + S, 5, QStringLiteral(" / ") + C + Times + A + QStringLiteral(" + ") + Q + T7,
+         "Working left to right complete first multiplication."},
+        {135, {}, 0, M1 + QStringLiteral(" / ") + C, 5, QStringLiteral("\u00D7 ") + A + QStringLiteral(" + ") + Q + T7,
+         "Left to right carry out division."},
+        {160, {}, 0, D1 + Times + A, 5, QStringLiteral(" + ") + Q + T7, "Complete multiplication."},
+        {185, {}, 0, M2 + QStringLiteral(" + ") + Q, 5, T7, "Complete addition."},
+        {210, {}, 0, T + T7, 0, {}, "Complete subtraction."},
+        {235, num(answer), 0, {}, 0, {}, "Answer."},
+    };
+    for (const Row& row : rows) {
+        int16_t x = 50;
+        if (!row.before.isEmpty())
+            x = add(big(x, row.y, row.before, Black), row.gap1);
+        if (!row.worked.isEmpty())
+            x = add(big(x, row.y, row.worked, Red), row.gap2);
+        if (!row.after.isEmpty())
+            x = big(x, row.y, row.after, Black);
+        label(add(x, 20), static_cast<int16_t>(row.y + 5), QString::fromUtf8(row.remark), Blue);
+    }
+
+    label(430, 230, QStringLiteral("Parenthesis ( ) or Brackets [ ]."), DarkYellow);
+    label(430, 250, QStringLiteral("Exponents  n^2 same as n\u00B2"), DarkYellow);
+    label(430, 270, QStringLiteral("Multiplication and Division from left to right."), DarkYellow);
+    label(430, 290, QStringLiteral("Addition and Subtraction from left to right."), DarkYellow);
+    CalculationsPage page(*this, 148);
+}
+
+// ---- Addition, subtraction, multiplication and division equations ---------------
+
+void Algebra0::AddSubtractEquations()
+{
+    const QString n1 = numberText(N1);
+    const QString n2 = numberText(N2);
+    const QString difference = num(static_cast<double>(N1) - N2);
+    const QString sum = num(static_cast<double>(N2) + N1);
+
+    big(500, 270, QStringLiteral("N1 = ") + n1, Red);
+    big(500, 290, QStringLiteral("N2 = ") + n2, Red);
+
+    const Side addition{195, DarkMagenta, Blue, 3};
+    DrawRule(10, DarkMagenta);
+    big(500, 15, QStringLiteral("Addition"), DarkMagenta, 1);
+    equationRow(addition, 25, n1 + QStringLiteral(" = "), n2 + QStringLiteral(" + a"),
+                QStringLiteral("Subtract ") + n2 + QStringLiteral(" from each side."));
+    equationRow(addition, 50, n1 + QStringLiteral(" - ") + n2 + QStringLiteral(" = "),
+                n2 + QStringLiteral(" + a - ") + n2, QStringLiteral("Rearrange R.H. side."));
+    equationRow(addition, 75, n1 + QStringLiteral(" - ") + n2 + QStringLiteral(" = "),
+                QStringLiteral(" a + ") + n2 + QStringLiteral(" - ") + n2, QStringLiteral("Calculate each side."));
+    equationRow(addition, 100, difference + QStringLiteral(" = "), QStringLiteral(" a"),
+                QStringLiteral("Swap variable 'a' to L.H.S."));
+    equationRow(addition, 125, QStringLiteral("a = "), difference);
+
+    label(350, 150, QStringLiteral("Insert each line into the Algebra Editor and"), Blue);
+    label(350, 165, QStringLiteral("modify the value for a. Check for TRUE or FALSE."), Blue);
+
+    const Side subtraction{195, DarkGreen, Blue, 3};
+    DrawRule(185, DarkGreen);
+    big(500, 190, QStringLiteral("Subtraction"), DarkGreen, 1);
+    equationRow(subtraction, 200, QStringLiteral("a - ") + n1 + QStringLiteral(" = "), n2,
+                QStringLiteral("Add ") + n1 + QStringLiteral(" to each side."));
+    equationRow(subtraction, 225, QStringLiteral("a - ") + n1 + QStringLiteral(" + ") + n1 + QStringLiteral(" = "),
+                n2 + QStringLiteral(" + ") + n1, QStringLiteral("Calculate each side."));
+    equationRow(subtraction, 250, QStringLiteral("a = "), n2 + QStringLiteral(" + ") + n1,
+                QStringLiteral("Add R.H.S."));
+    equationRow(subtraction, 275, QStringLiteral("a = "), sum);
+    CalculationsPage page(*this, 148);
+}
+
+void Algebra0::MultiplyDivideEquations()
+{
+    const QString n1 = numberText(N1);
+    const QString n2 = numberText(N2);
+
+    big(550, 270, QStringLiteral("N1 = ") + n1, Red);
+    big(550, 290, QStringLiteral("N2 = ") + n2, Red);
+
+    // Multiplication: N1a = N2.
+    const Side multiplication{200, DarkGreen, DarkRed, 5};
+    DrawRule(10, DarkGreen);
+    big(500, 15, QStringLiteral("Multiplication"), DarkGreen, 1);
+    equationRow(multiplication, 25, n1 + QStringLiteral("a"), QStringLiteral(" = ") + n2,
+                QStringLiteral("Divide each side by ") + n1);
+    fractionEndingAt(200, 60, n1 + QStringLiteral("a"), n1, DarkGreen);
+    const int16_t end = fraction(205, 60, QString(), DarkGreen, true, n2, n1, true, 10);
+    hint(end, 65, QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and divide R.H.S. by ") + n1, DarkRed);
+    // A coefficient of 0 leaves a without a value: the answer says so.
+    const int16_t quotientEnd = equationRow(multiplication, 90, QStringLiteral("a"),
+                                            QStringLiteral(" = ") + resultNumber(quotientResult(N2, N1)));
+    hint(quotientEnd, 90, QStringLiteral("Answer."), DarkRed);
+
+    // Division: a / N1 = N2.
+    const Side division{200, Blue, DarkRed, 5};
+    DrawRule(165, Blue);
+    big(500, 170, QStringLiteral("Division"), Blue, 1);
+    fractionEndingAt(200, 190, QStringLiteral("a"), n1, Blue);
+    hint(big(205, 190, QStringLiteral(" = ") + n2, Blue), 195, QStringLiteral("Multiply each side by ") + n1,
+         DarkRed);
+    const QString times = QStringLiteral("\u00D7 ") + n1;
+    const int16_t t = bigRightAligned(200, 225, times, Blue);
+    fractionEndingAt(add(200, -(t + 5)), 225, QStringLiteral("a"), n1, Blue);
+    hint(big(205, 225, QStringLiteral(" = ") + n2 + Times + n1, Blue), 230,
+         QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, DarkRed);
+    const int16_t productEnd =
+        equationRow(division, 250, QStringLiteral("a"), QStringLiteral(" = ") + num(static_cast<double>(N2) * N1));
+    hint(productEnd, 250, QStringLiteral("Answer."), DarkRed);
+
+    label(20, 295, QStringLiteral("Number rounding has been applied in all topics when comparing in the Algebra Editor."),
+          Black);
+    CalculationsPage page(*this, 148);
+}
+
+// ---- Combining like terms -------------------------------------------------------
+
+void Algebra0::CombineLikeTerms()
+{
+    const auto r = [this](int i) { return static_cast<double>(LikeTerms[static_cast<std::size_t>(i - 1)]); };
+    const auto row = [](int16_t y, const QString& text, int32_t colour, const char* hintText) {
+        hint(big(100, y, text, colour), static_cast<int16_t>(y + 3), QString::fromUtf8(hintText), Blue);
+    };
+
+    DrawRule(10, Red);
+    big(400, 15, QStringLiteral("Add and Subtract Coefficients"), Red, 1);
+    row(50, num(r(1)) + QStringLiteral("a + ") + num(r(2)) + QStringLiteral("a - a"), Red, "Group the coefficients.");
+    row(85, QStringLiteral("(") + num(r(1)) + QStringLiteral(" + ") + num(r(2)) + QStringLiteral(" - 1)a"), Red,
+        "Calculate the coefficients inside the brackets.");
+    row(120, num(r(1) + r(2) - 1) + QStringLiteral("a"), Red, "Simplified expression.");
+
+    DrawRule(165, DarkYellow);
+    big(400, 170, QStringLiteral("Add and Subtract Like Terms"), DarkYellow, 1);
+    row(195,
+        num(r(3)) + QStringLiteral("a + ") + num(r(4)) + QStringLiteral("b + ") + num(r(5)) + QStringLiteral(" - ")
+            + num(r(6)) + QStringLiteral("a + b - ") + num(r(7)),
+        DarkYellow, "Group the terms with the same variables.");
+    row(220,
+        QStringLiteral("(") + num(r(3)) + QStringLiteral("a  - ") + num(r(6)) + QStringLiteral("a) + (") + num(r(4))
+            + QStringLiteral("b + 1b)") + QStringLiteral(" + (") + num(r(5)) + QStringLiteral(" - ") + num(r(7))
+            + QStringLiteral(")"),
+        DarkYellow, "Calculate inside the brackets.");
+    row(245,
+        num(r(3) - r(6)) + QStringLiteral("a + ") + num(r(4) + 1) + QStringLiteral("b + ") + num(r(5) - r(7)),
+        DarkYellow, "Simplified expression.");
+
+    label(20, 295, QStringLiteral("Note a = 1 \u00D7 a. : 0a = 0 : negative valuea are enclosed in brackets."), Black);
+    CalculationsPage page(*this, 148);
+}
+
+// ---- A more complex equation ----------------------------------------------------
+
+void Algebra0::ComplexEquation()
+{
+    const double n1 = N1, n2 = N2, n3 = N3, n4 = N4, n5 = N5, n6 = N6;
+    // N1 a + N2 (N3 a + N4) = N5 + N6 a, worked in single precision.
+    const WorkedResult p = singleResult(n2 * n3);
+    const WorkedResult q = singleResult(n2 * n4);
+    const WorkedResult l = p ? singleResult(*p + n1) : failedWith(p);
+    const WorkedResult r = q ? singleResult(n5 - *q) : failedWith(q);
+    const WorkedResult c = l ? singleResult(*l - n6) : failedWith(l);
+    const WorkedResult answer = (r && c) ? quotientResult(*r, *c) : failedWith(r ? c : r);
+
+    const QString N1t = numberText(N1), N2t = numberText(N2), N3t = numberText(N3), N4t = numberText(N4),
+                  N5t = numberText(N5), N6t = numberText(N6);
+    const QString P = resultNumber(p), Q = resultNumber(q), L = resultNumber(l), R = resultNumber(r),
+                  C = resultNumber(c);
+    const QString ax = QStringLiteral(" \u00D7 a");
+
+    const QString names[] = {N1t, N2t, N3t, N4t, N5t, N6t};
+    for (int i = 0; i < 6; ++i)
+        big(20, static_cast<int16_t>(30 + 20 * i), QStringLiteral("N") + QString::number(i + 1) + QStringLiteral(" = ") + names[i], Red);
+
+    const Side side{300, DarkYellow, Blue, 3};
+    const QString rightSide = N5t + QStringLiteral(" + ") + N6t + ax;
+    equationRow(side, 15,
+                N1t + ax + QStringLiteral(" + ") + N2t + QStringLiteral(" \u00D7 (") + N3t + ax + QStringLiteral(" + ")
+                    + N4t + QStringLiteral(") = "),
+                rightSide);
+    equationRow(side, 40, N1t + ax + QStringLiteral(" + ") + P + ax + QStringLiteral(" + ") + Q + QStringLiteral(" = "),
+                rightSide, QStringLiteral("Multiply out the brackets."));
+    equationRow(side, 65, L + ax + QStringLiteral(" + ") + Q + QStringLiteral(" = "), rightSide,
+                QStringLiteral("Add L.H.S coefficients for a."));
+    const Side lower{300, DarkYellow, Blue, 2};
+    equationRow(lower, 90, L + ax + QStringLiteral(" + ") + Q + QStringLiteral(" - ") + Q + QStringLiteral(" = "),
+                rightSide + QStringLiteral(" - ") + Q,
+                QStringLiteral("Subtract ") + Q + QStringLiteral(" from each side."));
+    equationRow(side, 115, L + ax + QStringLiteral(" = "), R + QStringLiteral(" + ") + N6t + ax,
+                QStringLiteral("Cancel ") + Q + QStringLiteral(" from each side."));
+    equationRow(side, 140, L + ax + QStringLiteral(" - ") + N6t + ax + QStringLiteral(" = "),
+                R + QStringLiteral(" + ") + N6t + ax + QStringLiteral(" - ") + N6t + ax,
+                QStringLiteral("Subtract ") + N6t + ax + QStringLiteral(" from each side."));
+    equationRow(side, 165, C + ax + QStringLiteral(" = "), R,
+                QStringLiteral("Cancel ") + N6t + ax + QStringLiteral(" from each side."));
+
+    fractionEndingAt(280, 200, C + ax, C, DarkYellow);
+    const int16_t end = fraction(290, 200, QString(), DarkYellow, true, R, C, true, 10);
+    hint(end, 203, QStringLiteral("Divide each side by ") + C + QStringLiteral(" and cancel L.H.S."), Blue);
+    // The answer in the plain number text: .44, -.52, 1, .3333333.
+    const QString answerText = answer ? TrimBlanks(StandardText(*answer)) : answer.failure;
+    equationRow(side, 235, QStringLiteral(" a = "), answerText, QStringLiteral("Best answer that will satisfy [a]."));
+
+    label(10, 250, QStringLiteral("Note ") + N1t + QStringLiteral("a is the same as ") + N1t + ax + QStringLiteral("."),
+          Black);
+    label(10, 265, QStringLiteral("Using the Algebra Editor insert the complete equation and test"), Black);
+    label(10, 280, QStringLiteral("for TRUE or FALSE as only one value for [a] will satisfy both sides."), Black);
+    label(10, 295, QStringLiteral("Number rounding may still not completely balance the equation."), Black);
+    CalculationsPage page(*this, 148);
+}
