@@ -14,6 +14,9 @@
 #include "topics/maths/TriangleAngles.h"
 #include "topics/maths/TriangleRatios.h"
 #include "topics/maths/NumberSystems.h"
+#include "topics/maths/LinearEquations.h"
+#include "topics/maths/Graphing.h"
+#include "topics/maths/SlopeTranslation.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -31,4 +34,7 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("NumberSystems"), [] { return new NumberSystems; });
     registry.registerForm(QStringLiteral("Ratio"), [] { return new Ratio; });
     registry.registerForm(QStringLiteral("Fractions"), [] { return new Fractions; });
+    registry.registerForm(QStringLiteral("LinearEquations"), [] { return new LinearEquations; });
+    registry.registerForm(QStringLiteral("Graphing"), [] { return new Graphing; });
+    registry.registerForm(QStringLiteral("SlopeTranslation"), [] { return new SlopeTranslation; });
 }
