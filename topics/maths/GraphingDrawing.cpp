@@ -2,6 +2,7 @@
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/GroundedText.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/PenCommands.h"
@@ -57,9 +58,10 @@ void runAndRise(QPointF p1, QPointF p2, float bottom, float left, const QString&
 {
     const double dx = std::fabs(p1.x() - p2.x());
     const double dy = std::fabs(p1.y() - p2.y());
-    DrawHorizontalDimension(static_cast<float>(std::min(p1.x(), p2.x())), bottom, Int16(dx / 2), 5, runLabel, -1, -1);
-    DrawVerticalDimension(left, static_cast<float>(std::max(p1.y(), p2.y())), static_cast<float>((dy - 15) / 2), 5, -1,
-                          riseLabel, -1, -1);
+    grounded::horizontalDimension(static_cast<float>(std::min(p1.x(), p2.x())), bottom, static_cast<float>(dx / 2), 5,
+                                  runLabel);
+    grounded::verticalDimension(left, static_cast<float>(std::max(p1.y(), p2.y())), static_cast<float>((dy - 15) / 2),
+                                5, riseLabel);
 }
 
 // The two points of a line drawn through them, each with its dot.
@@ -186,7 +188,7 @@ void Graphing::DrawCurve(bool labelled)
     for (int x = -120; x < 120; ++x)
         DrawLine(0, 295 + x, 164 + curveY(x), -1, 296 + x, 164 + curveY(x + 1), 12);
     if (labelled)
-        label(200, 90, QStringLiteral("y = -8 + x\u00B2"), 12);
+        grounded::label(200, 90, QStringLiteral("y = -8 + x\u00B2"), 12);
 }
 
 void Graphing::DrawPointGradient()
@@ -219,11 +221,11 @@ void Graphing::DrawPointGradient()
     const bool upper = angle <= 180;
     const bool right = angle <= 90 || angle > 270;
     const float runStart = f(std::min(a.x(), b.x()));
-    const Int16 runHalf = Int16(std::fabs(a.x() - b.x()) / 2);
-    DrawHorizontalDimension(runStart, f(b.y()) + (upper ? 10.0f : -10.0f), runHalf, 9, run, -1, -1);
+    grounded::horizontalDimension(runStart, f(b.y()) + (upper ? 10.0f : -10.0f), f(std::fabs(a.x() - b.x()) / 2), 9,
+                                  run);
     const float lower = f(std::max(a.y(), b.y()));
-    DrawVerticalDimension(f(a.x()) + (right ? 10.0f : -10.0f), lower, f(std::fabs(a.y() - b.y()) / 2 - 8), 9, -1, rise,
-                          -1, -1);
+    grounded::verticalDimension(f(a.x()) + (right ? 10.0f : -10.0f), lower, f(std::fabs(a.y() - b.y()) / 2 - 8), 9,
+                                rise);
 
     // The gradient is the tangent of the angle: positive where the line
     // rises to the right, negative where it falls; an upright line has none.
@@ -259,8 +261,8 @@ void Graphing::DrawCurveGradient()
     const auto coordinates = [](float x, float y) {
         return QStringLiteral("(") + fd(x) + QStringLiteral(", ") + fd(y) + QStringLiteral(")");
     };
-    rightAligned(Int16(p1.x() - 10), Int16(p1.y() - 15), coordinates(PointX1, PointY1), 4);
-    rightAligned(Int16(p2.x() - 10), Int16(p2.y() - 15), coordinates(PointX2, PointY2), 2);
+    grounded::rightAligned(Int16(p1.x() - 10), Int16(p1.y() - 15), coordinates(PointX1, PointY1), 4);
+    grounded::rightAligned(Int16(p2.x() - 10), Int16(p2.y() - 15), coordinates(PointX2, PointY2), 2);
     projections(p1, 290, 100);
     projections(p2, 290, 100);
     runAndRise(p1, p2, 290, 100, fn(std::fabs(PointX1 - PointX2)), fn(std::fabs(PointY1 - PointY2)));
@@ -317,10 +319,10 @@ void Graphing::DrawDistanceTimeGrid(const QString& title)
         rightAligned(45, 3, title, 4);
     for (int h = 9; h <= 17; ++h)
         label(60 * h - 500, 310, QString::number(h * 100), 1);
-    label(200, 210, QStringLiteral("A"), 1);
-    label(235, 160, QStringLiteral("B"), 1);
-    label(295, 155, QStringLiteral("C"), 1);
-    label(420, 80, QStringLiteral("D"), 1);
+    grounded::label(200, 210, QStringLiteral("A"), 1);
+    grounded::label(235, 160, QStringLiteral("B"), 1);
+    grounded::label(295, 155, QStringLiteral("C"), 1);
+    grounded::label(420, 80, QStringLiteral("D"), 1);
     label(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4);
     label(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1);
     rightAligned(375, 330, QStringLiteral("Time - Hours (working day)"), 1, true);

@@ -1,6 +1,7 @@
 #include "topics/maths/SlopeTranslation.h"
 
 #include "library/DirectedLines.h"
+#include "library/GroundedText.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
@@ -196,7 +197,7 @@ void SlopeTranslation::DrawCoordinates()
     DrawLine(2, 296, py, 0, 12 * PointX1, 0, 1);
     DrawLine(2, px, GridOriginY, 0, 0, -12 * PointY1 / ScaleY, 1);
     DrawSmallDot(Int16(px), Int16(py), 12);
-    label(Int16(px + 5), Int16(py - 10), pair(fd(PointX1), fd(PointY1)), 12);
+    grounded::label(Int16(px + 5), Int16(py - 10), pair(fd(PointX1), fd(PointY1)), 12);
     label(450, 15, QStringLiteral("A"), 8, true, 12, 1);
     label(130, 15, QStringLiteral("B"), 8, true, 12, 1);
     label(130, 225, QStringLiteral("C"), 8, true, 12, 1);
@@ -221,8 +222,8 @@ void SlopeTranslation::DrawLineSlope()
 
     const QPointF p1 = gridPoint(150, GridOriginY, PointX1, PointY1);
     const QPointF p2 = gridPoint(150, GridOriginY, PointX2, PointY2);
-    label(Int16(p1.x() + 5), Int16(p1.y() - 10), pair(fd(PointX1), fd(PointY1)), 2);
-    label(Int16(p2.x() + 5), Int16(p2.y() - 10), pair(fd(PointX2), fd(PointY2)), 1);
+    grounded::label(Int16(p1.x() + 5), Int16(p1.y() - 10), pair(fd(PointX1), fd(PointY1)), 2);
+    grounded::label(Int16(p2.x() + 5), Int16(p2.y() - 10), pair(fd(PointX2), fd(PointY2)), 1);
     DrawLine(0, static_cast<float>(p1.x()), static_cast<float>(p1.y()), -1, static_cast<float>(p2.x()),
              static_cast<float>(p2.y()), 12);
     label(430, 275, QStringLiteral("Slope of line = ") + slope, 12, true, Large);
@@ -286,7 +287,7 @@ void SlopeTranslation::DrawReflection()
     const QPointF m1Left(m1.x() - width, m1.y());
     gridBox(m1Left, BoxWidth, BoxHeight, 2, 12, "B");
     cornerMark(m1);
-    label(Int16(m1Left.x()), Int16(m1Left.y()), pair(fn(mx), fd(BoxStartY)), 12);
+    grounded::label(Int16(m1Left.x()), Int16(m1Left.y()), pair(fn(mx), fd(BoxStartY)), 12);
     label(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(fd(mx), fd(BoxStartY)), 12, true);
 
     // In the x axis: the mirrored start corner is the image's lower left.
@@ -294,7 +295,7 @@ void SlopeTranslation::DrawReflection()
     const QPointF m2Top(m2.x(), m2.y() - height);
     gridBox(m2Top, BoxWidth, BoxHeight, 2, 2, "B");
     cornerMark(m2, 3);
-    label(Int16(m2Top.x()), Int16(m2Top.y()), pair(fd(BoxStartX), fn(my)), 2);
+    grounded::label(Int16(m2Top.x()), Int16(m2Top.y()), pair(fd(BoxStartX), fn(my)), 2);
     label(410, 120, QStringLiteral("(-x) - x Mirror line = ") + pair(fd(BoxStartX), fn(my)), 2, true);
 
     label(350, 280, QStringLiteral("Reflection is a mirror image of object or shape."), 4, true);
