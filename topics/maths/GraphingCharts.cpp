@@ -141,8 +141,12 @@ void Graphing::printQuadraticTable(bool full)
     const int range = std::abs(XRange);
     const float step = range > 20 ? static_cast<float>(range) / 10 : 1.0f;
     const double pageWidth = Calcbox ? Calcbox->scaleWidth() : 449;
-    // Worked in single precision first, so that 5.6 x 100 is 560, not 559.
-    const auto whole = [](double value) { return numberText(std::floor(ToSingle(value))); };
+    // Worked in single precision first, so that 5.6 x 100 is 560, not 559;
+    // a term beyond single precision is out of range.
+    const auto whole = [](double value) {
+        const SingleStep term = singleStep(value);
+        return term ? numberText(std::floor(*term)) : outOfRangeText();
+    };
     if (full) {
         worked::label(10, 20, QStringLiteral("x values"), 12);
         worked::label(10, 60, QStringLiteral("ax") + Squared, 4);

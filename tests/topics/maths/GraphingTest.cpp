@@ -2,6 +2,10 @@
 
 #include "contents/FormNumbers.h"
 #include "platform/Chart.h"
+#include "shell/MDIForm1.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include "shell/ShellState.h"
 #include "topics/maths/Graphing.h"
 
@@ -112,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 0, "500", "400", {"x = 400"}, {"x = 400"}, Limited},
         EntryCase{2, 1, "150", "100", {}, {}, Limited},
         EntryCase{2, 0, "2", "2", {"y = 2 \u00D7 x"}, {}},
+        // The x range is a size: a negative one is taken as its size.
+        EntryCase{3, 2, "-5", "5", {"m = 0.45"}, {}},
         EntryCase{4, 1, "5", "5", {"1", "100", "560"}, {}},
         EntryCase{5, 3, "25", "25", {"2", "5", "7", "10"}, {}},
         // Parallel lines never cross.
@@ -244,6 +250,30 @@ TEST_F(GraphingTest, AnglesCrossingsAndSpeeds)
     EXPECT_FLOAT_EQ(*Graphing::averageSpeedOf(900, 1700, 0, 240), 30);
     EXPECT_FLOAT_EQ(*Graphing::averageSpeedOf(1400, 1300, 163, 125), 38);
     EXPECT_EQ(Graphing::averageSpeedOf(1300, 1300, 125, 163).failure, "undefined");
+}
+
+// A term of the table beyond single precision reads "out of range".
+TEST_F(GraphingTest, HugeCoefficientsStayNumbersOrSayOutOfRange)
+{
+    const QString huge = QStringLiteral("3") + QString(36, u'0');
+    checkTyped({5, {{0, huge}}, {}, {"out of range"}});
+    checkTyped({4, {{0, huge}}, {}, {"out of range"}});
+}
+
+TEST_F(GraphingTest, AClickOnTheChartHidesTheNotes)
+{
+    ASSERT_NE(open(3), nullptr);
+    window->TheoryButton();
+    mainWindow().Toolbar1_ButtonClick(3);
+    Form* notes = registry().loadedForm(QStringLiteral("Theory"));
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(notes->isVisible());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(window->MSChart1, &press);
+    processEvents();
+    notes = registry().loadedForm(QStringLiteral("Theory"));
+    EXPECT_TRUE(!notes || !notes->isVisible());
 }
 
 TEST_F(GraphingTest, SettingUpAgainRestoresTheDefaults)
