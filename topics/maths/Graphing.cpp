@@ -6,12 +6,10 @@
 #include "platform/ChildPlacement.h"
 #include "platform/Chart.h"
 #include "platform/Services.h"
-#include "platform/Twips.h"
+#include "shell/RotateControls.h"
 #include "shell/SubTopicRow.h"
 
 #include <QEvent>
-#include <QFrame>
-#include <QRect>
 #include <cmath>
 
 namespace {
@@ -76,12 +74,6 @@ bool isChartSubTopic(int subTopic)
 constexpr int RotateSubTopic = 7;
 constexpr int JourneySubTopic = 9;
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    const auto pixels = [](int twips) { return platform::pixelsFromTwips(twips).value_or(0); };
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
-
 void showInputChanged(const QString& text)
 {
     if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
@@ -117,43 +109,20 @@ bool Graphing::eventFilter(QObject* watched, QEvent* event)
     return ValueButtonForm::eventFilter(watched, event);
 }
 
-// The rotate controls stand at the right of the value panel: an up-down
-// button for steps of 10 degrees, "Rotate" above the angle, and an up-down
-// button for single degrees.  Each arrow press turns the line once.
+// The rotate controls stand at the right of the value panel.
 void Graphing::createRotateControls()
 {
-    const std::array<int, 2> lefts = {8760, 9960};
-    const std::array<float, 2> steps = {10, 1};
-    for (size_t i = 0; i < UpDown1.size(); ++i) {
-        auto* upDown = new UpDown(Panel3D1);
-        upDown->setObjectName(QStringLiteral("UpDown1_%1").arg(i));
-        upDown->setGeometry(twipsRect(lefts[i], 240, 240, 615));
-        const float step = steps[i];
-        runHandler(upDown, &UpDown::upClicked, [this, step] { turnGradientLine(step); });
-        runHandler(upDown, &UpDown::downClicked, [this, step] { turnGradientLine(-step); });
-        upDown->hide();
-        UpDown1[i] = upDown;
-    }
-    Label1 = new Label(QStringLiteral("Rotate"), Panel3D1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(9120, 240, 735, 255));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->hide();
-    Label2 = new Label(Panel3D1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsRect(9120, 480, 735, 375));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label2->hide();
+    const RotateControls controls = ::createRotateControls(*this, *Panel3D1, {8760, 9120, 9960, 480},
+                                                           [this](float degrees) { turnGradientLine(degrees); });
+    UpDown1 = controls.upDowns;
+    Label1 = controls.caption;
+    Label2 = controls.angle;
 }
 
 void Graphing::Proc_1()
 {
     const int sub = subTopic();
-    for (UpDown* upDown : UpDown1)
-        upDown->setVisible(sub == RotateSubTopic);
-    Label1->setVisible(sub == RotateSubTopic);
-    Label2->setVisible(sub == RotateSubTopic);
+    RotateControls{UpDown1, Label1, Label2}.setVisible(sub == RotateSubTopic);
     MSChart1->setVisible(isChartSubTopic(sub));
     ValueButtonForm::Proc_1();
 }

@@ -13,6 +13,7 @@
 #include "library/WorkedText.h"
 #include "platform/ChildPlacement.h"
 #include "platform/Chart.h"
+#include "shell/RotateControls.h"
 
 #include <QPointF>
 #include <algorithm>
@@ -232,8 +233,7 @@ void Graphing::DrawPointGradient()
     const QString ratio = g.gradient ? (*g.gradient < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
                                            fn(std::fabs(*g.gradient))
                                      : g.gradient.failure;
-    if (Label2)
-        Label2->setCaption(TrimBlanks(angleDegreesText(angle)));
+    RotateControls{UpDown1, Label1, Label2}.showAngle(angle);
 
     int16_t x = fraction(20, 370, QStringLiteral("Gradient (ratio)"), 1, true, QStringLiteral("Vertical units"),
                          QStringLiteral("Horizontal units"));

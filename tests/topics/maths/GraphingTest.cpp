@@ -183,11 +183,11 @@ TEST_F(GraphingTest, TheChartFollowsTheRangeAndTheSign)
 TEST_F(GraphingTest, TheRotateButtonsTurnTheLine)
 {
     ASSERT_NE(open(7), nullptr);
-    EXPECT_EQ(window->Label2->caption(), "56" + Degrees);
+    EXPECT_EQ(window->Label2->caption(), " 56" + Degrees);
     for (int press = 0; press < 4; ++press)
         window->UpDown1[0]->clickUp();
     EXPECT_FLOAT_EQ(window->LineAngle, 96);
-    EXPECT_EQ(window->Label2->caption(), "96" + Degrees);
+    EXPECT_EQ(window->Label2->caption(), " 96" + Degrees);
     // Past the upright the line falls to the right: a negative gradient.
     EXPECT_TRUE(picture().contains("= -9.51")) << picture().join(u'|').toStdString();
     window->UpDown1[1]->clickDown();
