@@ -1,6 +1,7 @@
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
+#include "platform/TextFit.h"
 #include "shell/ShellState.h"
 #include "topics/maths/SlopeTranslation.h"
 
@@ -169,6 +170,30 @@ TEST_F(SlopeTranslationTest, TheTriangleKeepsItsShapeAndStaysInThePicture)
         EXPECT_LE(g.scale * c.height / TopicForm::DrawingScaleY, 180.01f);
     }
     EXPECT_FLOAT_EQ(SlopeTranslation::gradientOf(20, 15).scale * 35, 400);
+}
+
+// However long or short the sides, the triangle and its labels stay in the
+// drawing area.
+TEST_F(SlopeTranslationTest, ExtremeSidesKeepTheTriangleInThePicture)
+{
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
+    const QList<QPair<QString, QString>> sides = {{"0", "15"}, {"1", "500"}, {"5000", "1"}, {"0", "0"}, {"20", "0"}};
+    for (int subTopic : {0, 1}) {
+        for (const auto& [distance, height] : sides) {
+            ASSERT_NE(open(subTopic), nullptr);
+            ASSERT_TRUE(enterSigned(0, distance));
+            ASSERT_TRUE(enterSigned(1, height));
+            for (const TextFitFault& fault : textFitFaults(*window->Picture1)) {
+                EXPECT_NE(fault.kind, TextFitFault::LeavesPicture)
+                    << subTopic << " " << distance.toStdString() << " " << height.toStdString() << " "
+                    << fault.detail.toStdString();
+                EXPECT_NE(fault.kind, TextFitFault::Outside) << fault.text.text.toStdString();
+            }
+            EXPECT_EQ(notNumbers(picture()), QStringList());
+        }
+    }
+    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(SlopeTranslationTest, SettingUpAgainRestoresEveryValue)
