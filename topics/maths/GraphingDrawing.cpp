@@ -16,8 +16,11 @@
 #include "shell/RotateControls.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using worked::fraction;
 using worked::label;
@@ -35,14 +38,41 @@ void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bo
     PrintTextRightAligned(x, y, text, colour, Small, bold ? -1 : 0);
 }
 
-// The line through two points, drawn on past each of them as far again.
-void lineThrough(QPointF p1, QPointF p2, int32_t colour)
+// The part of the segment from `a` to `b` inside `box` (Liang-Barsky);
+// nothing when it misses the box.
+std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const QRectF& box)
 {
-    const auto f = [](double v) { return static_cast<float>(v); };
+    double t0 = 0;
+    double t1 = 1;
+    const QPointF d = b - a;
+    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return std::nullopt;
+    return std::pair{a + t0 * d, a + t1 * d};
+}
+
+// The line through two points, drawn on past each of them as far again,
+// within the graph's grid.
+void lineThrough(QPointF p1, QPointF p2, int32_t colour, const QRectF& grid)
+{
     const QPointF d = p1 - p2;
-    DrawLine(0, f(p1.x()), f(p1.y()), -1, f(p2.x()), f(p2.y()), colour);
-    DrawLine(0, f(p1.x()), f(p1.y()), 0, f(d.x()), f(d.y()), colour);
-    DrawLine(0, f(p2.x()), f(p2.y()), 0, f(-d.x()), f(-d.y()), colour);
+    if (const auto part = clipped(p1 + d, p2 - d, grid)) {
+        const auto f = [](double v) { return static_cast<float>(v); };
+        DrawLine(0, f(part->first.x()), f(part->first.y()), -1, f(part->second.x()), f(part->second.y()), colour);
+    }
 }
 
 // Dotted lines from a point straight down to `bottom` and left to `left`.
@@ -66,9 +96,9 @@ void runAndRise(QPointF p1, QPointF p2, float bottom, float left, const QString&
 }
 
 // The two points of a line drawn through them, each with its dot.
-void twoPoints(QPointF p1, QPointF p2)
+void twoPoints(QPointF p1, QPointF p2, const QRectF& grid)
 {
-    lineThrough(p1, p2, 1);
+    lineThrough(p1, p2, 1, grid);
     DrawSmallDot(Int16(p1.x()), Int16(p1.y()), 4);
     DrawSmallDot(Int16(p2.x()), Int16(p2.y()), 2);
 }
@@ -257,7 +287,7 @@ void Graphing::DrawCurveGradient()
     label(490, 85, QStringLiteral("y2 = ") + fd(PointY2), 2, true);
     const QPointF p1 = gradientPoint(PointX1, PointY1);
     const QPointF p2 = gradientPoint(PointX2, PointY2);
-    twoPoints(p1, p2);
+    twoPoints(p1, p2, QRectF(QPointF(150, 18), QPointF(439, 306)));
     const auto coordinates = [](float x, float y) {
         return QStringLiteral("(") + fd(x) + QStringLiteral(", ") + fd(y) + QStringLiteral(")");
     };
@@ -334,7 +364,7 @@ void Graphing::DrawDistanceTimeGraph()
     DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
     const QPointF p1 = journeyPoint(PointX1, PointY1);
     const QPointF p2 = journeyPoint(PointX2, PointY2);
-    twoPoints(p1, p2);
+    twoPoints(p1, p2, QRectF(QPointF(50, 20), QPointF(531, 308)));
     projections(p1, 290, 100);
     projections(p2, 290, 100);
     const float hours = static_cast<float>(std::fabs(p1.x() - p2.x()) / 60);

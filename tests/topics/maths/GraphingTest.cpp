@@ -2,6 +2,7 @@
 
 #include "contents/FormNumbers.h"
 #include "platform/Chart.h"
+#include "platform/TextFit.h"
 #include "shell/MDIForm1.h"
 
 #include <QCoreApplication>
@@ -274,6 +275,31 @@ TEST_F(GraphingTest, AClickOnTheChartHidesTheNotes)
     processEvents();
     notes = registry().loadedForm(QStringLiteral("Theory"));
     EXPECT_TRUE(!notes || !notes->isVisible());
+}
+
+// The line through two points runs on past them only as far as the grid.
+TEST_F(GraphingTest, LinesThroughFarPointsStayOnTheGrid)
+{
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
+    struct Case {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    };
+    const Case cases[] = {
+        {8, {{0, "-12"}, {1, "12"}, {2, "12"}, {3, "-12"}}},
+        {8, {{0, "-12"}, {1, "-12"}, {2, "-11"}, {3, "12"}}},
+        {9, {{0, "900"}, {1, "1700"}, {2, "0"}, {3, "240"}}},
+        {9, {{0, "1000"}, {1, "1100"}, {2, "240"}, {3, "0"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(enterSigned(button, typed));
+        for (const TextFitFault& fault : textFitFaults(*window->Picture1))
+            EXPECT_NE(fault.kind, TextFitFault::LeavesPicture) << c.subTopic << " " << fault.detail.toStdString();
+    }
+    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(GraphingTest, SettingUpAgainRestoresTheDefaults)
