@@ -77,7 +77,7 @@ void horizontalDimension(float x, float y, float halfLength, int32_t colour, con
     DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, text, -1, -1);
 }
 
-void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text)
+void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
     if (!extent)
@@ -92,8 +92,8 @@ void verticalDimension(float x, float y, float halfLength, int32_t colour, const
         label(Int16(x + 4), Int16(labelY), text, colour);
         return;
     }
-    clearBox(x - extent->width / 2, labelY, *extent);
-    DrawVerticalDimension(x, y, halfLength, colour, -1, text, -1, -1);
+    clearBox(centred ? x - extent->width / 2 : x, labelY, *extent);
+    DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, -1, -1);
 }
 
 } // namespace grounded

@@ -24,6 +24,7 @@ void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bo
 // whole, and its label stands just beyond it (below a horizontal one, to the
 // right of a vertical one).
 void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text);
-void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text);
+// The vertical label is centred on x, or starts at x when not `centred`.
+void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred = true);
 
 } // namespace grounded

@@ -98,11 +98,11 @@ void drawTriangle(const Triangle& t, float distance, float height, const SlopeTr
 
     label(335, t.letterY, QStringLiteral("A"), 4, true);
     DrawLine(0, ax, ay, 0, w, 0, t.baseColour);
-    DrawHorizontalDimension(ax, t.dimensionY, Int16(w / 2), 4, QStringLiteral("distance"), -1, -1);
+    grounded::horizontalDimension(ax, t.dimensionY, w / 2, 4, QStringLiteral("distance"));
     label(Int16(bx + 7), t.letterY, QStringLiteral("B"), 4, true);
     DrawLine(0, bx, ay, -1, bx, cy, t.riseColour);
     const float bottom = t.falling ? cy + 5 : ay;
-    DrawVerticalDimension(bx + 20, bottom, h / 2 - 6, 9, 0, QStringLiteral("height"), -1, -1);
+    grounded::verticalDimension(bx + 20, bottom, h / 2 - 6, 9, QStringLiteral("height"), false);
     DrawLine(0, bx, cy, -1, ax, ay, t.slopeColour);
     label(Int16(bx + 7), Int16(cy), QStringLiteral("C"), 4, true);
 
