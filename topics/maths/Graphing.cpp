@@ -20,18 +20,18 @@ using namespace valueKinds;
 using Button = ValueButton<Graphing>;
 
 // Every chart sub-topic ends with the x range, a whole number up to 100.
-#define X_RANGE {"\u00B1   x range", &Graphing::XRange, &PositiveInteger, {atMost(100)}, Entry::Magnitude}
+const Button XRangeButton{"\u00B1   x range", &Graphing::XRange, &PositiveInteger, {atMost(100)}, Entry::Magnitude};
 
 const Button HorizontalLine[] = {{"Value n", &Graphing::Coefficient, &DecimalRounded, {atMost(120)}}};
 const Button VerticalLine[] = {{"Value n", &Graphing::Coefficient, &DecimalRounded, {atMost(400)}}};
-const Button Diagonals[] = {{"Value N", &Graphing::Coefficient, &DecimalRounded}, X_RANGE};
+const Button Diagonals[] = {{"Value N", &Graphing::Coefficient, &DecimalRounded}, XRangeButton};
 const Button StraightLine[] = {
-    {"Value m", &Graphing::SlopeM, &DecimalRounded}, {"Value c", &Graphing::ConstantC, &DecimalRounded}, X_RANGE};
-const Button Quadratic[] = {{"Value a", &Graphing::Coefficient, &DecimalRounded}, X_RANGE};
+    {"Value m", &Graphing::SlopeM, &DecimalRounded}, {"Value c", &Graphing::ConstantC, &DecimalRounded}, XRangeButton};
+const Button Quadratic[] = {{"Value a", &Graphing::Coefficient, &DecimalRounded}, XRangeButton};
 const Button QuadraticFull[] = {{"Value a", &Graphing::Coefficient, &DecimalRounded},
                                 {"Value b", &Graphing::CoefficientB, &DecimalRounded},
                                 {"Value c", &Graphing::ConstantC, &DecimalRounded},
-                                X_RANGE};
+                                XRangeButton};
 const Button OnePoint[] = {{"Horizontal x", &Graphing::PointX1, &DecimalRounded, {atMost(12)}},
                            {"Vertical y", &Graphing::PointY1, &DecimalRounded, {atMost(12)}}};
 const Button TwoPoints[] = {{"Horizontal x1", &Graphing::PointX1, &DecimalRounded, {atMost(12)}},
@@ -45,7 +45,6 @@ const Button Journey[] = {
     {"Start miles", &Graphing::PointY1, &PositiveDecimalRounded, {atMost(240)}, Entry::Magnitude},
     {"End miles", &Graphing::PointY2, &PositiveDecimalRounded, {atMost(240)}, Entry::Magnitude},
 };
-#undef X_RANGE
 
 // The chart sub-topics show the chart in place of a drawing: no print or
 // copy button (the toolbar's copy and print take the chart there).

@@ -98,6 +98,7 @@ private:
     void placeChart();
 
     void PrintVerticalTitle(int16_t x, int16_t& y, const QString& text, int32_t colour, bool bold);
+    void DrawNumberedGrid(const QString& verticalTitle, int top, const QString& title);
     void DrawValueGrid(const QString& title);
     void DrawHorizontalGraph();
     void DrawVerticalGraph();

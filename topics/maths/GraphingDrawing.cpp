@@ -137,24 +137,33 @@ void Graphing::PrintVerticalTitle(int16_t x, int16_t& y, const QString& text, in
 
 // ---- The value grid: y = n and x = n ----------------------------------------
 
-void Graphing::DrawValueGrid(const QString& title)
+// The numbered grid of sub-topics 0, 1 and 9: 40 squares of 12 units
+// across (every fifth line darker) and 24 up from (50, 308), the vertical
+// title down the left edge, the numbers from `top` down to top - 240 every
+// two squares, the axes with their arrows, and the title at the top left.
+void Graphing::DrawNumberedGrid(const QString& verticalTitle, int top, const QString& title)
 {
     constexpr int16_t Left = 50;
     constexpr int16_t Centre = 140;
     int16_t y = 110;
-    PrintVerticalTitle(10, y, QStringLiteral("Values of y"), 4, true);
+    PrintVerticalTitle(10, y, verticalTitle, 4, true);
     for (int k = 0; k <= 40; ++k)
         DrawLine(0, Left + 1 + 12 * k, Centre - 120, 0, 0, 288, k > 0 && k % 5 == 0 ? 8 : 7);
     for (int j = 0; j <= 24; ++j)
         DrawLine(0, Left, Centre - 120 + 12 * j, 0, 481, 0, 7);
     for (int v = 0; v <= 240; v += 20)
-        rightAligned(45, Int16(1.2 * v + 10), QString::number(120 - v), 4);
+        rightAligned(45, Int16(1.2 * v + 10), QString::number(top - v), 4);
     DrawLine(0, Left, Centre - 129, 0, 0, 298, 4);
     DrawLine(0, Left, 308, 0, 510, 0, 1);
     DrawArrowRight(560, 308, 1, 6);
     DrawArrowUp(Left, 5, 4, 8);
     if (!title.isEmpty())
         rightAligned(Left - 5, 3, title, 4);
+}
+
+void Graphing::DrawValueGrid(const QString& title)
+{
+    DrawNumberedGrid(QStringLiteral("Values of y"), 120, title);
 }
 
 void Graphing::DrawHorizontalGraph()
@@ -333,20 +342,7 @@ QPointF journeyPoint(float time, float miles)
 
 void Graphing::DrawDistanceTimeGrid(const QString& title)
 {
-    int16_t y = 110;
-    PrintVerticalTitle(10, y, QStringLiteral("Distance"), 4, true);
-    for (int k = 0; k <= 40; ++k)
-        DrawLine(0, 51 + 12 * k, 20, 0, 0, 288, k > 0 && k % 5 == 0 ? 8 : 7);
-    for (int k = 0; k <= 24; ++k)
-        DrawLine(0, 50, 20 + 12 * k, 0, 481, 0, 7);
-    for (int v = 0; v <= 240; v += 20)
-        rightAligned(45, Int16(1.2 * v + 10), QString::number(240 - v), 4);
-    DrawLine(0, 50, 11, 0, 0, 298, 4);
-    DrawLine(0, 50, 308, 0, 510, 0, 1);
-    DrawArrowRight(560, 308, 1, 6);
-    DrawArrowUp(50, 5, 4, 8);
-    if (!title.isEmpty())
-        rightAligned(45, 3, title, 4);
+    DrawNumberedGrid(QStringLiteral("Distance"), 240, title);
     for (int h = 9; h <= 17; ++h)
         label(60 * h - 500, 310, QString::number(h * 100), 1);
     grounded::label(200, 210, QStringLiteral("A"), 1);

@@ -4,7 +4,7 @@
 #include "library/SingleSteps.h"
 #include "shell/SubTopicRow.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
