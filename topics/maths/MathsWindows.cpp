@@ -19,6 +19,9 @@
 #include "topics/maths/Algebra0.h"
 #include "topics/maths/Algebra1.h"
 #include "topics/maths/Simplifying.h"
+#include "topics/maths/LinearEquations.h"
+#include "topics/maths/Graphing.h"
+#include "topics/maths/SlopeTranslation.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -42,4 +45,7 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("Simplifying"), [] { return new Simplifying; });
     // No contents entry or window opens the algebra lessons: registered by name.
     registry.registerForm(QStringLiteral("Algebra0"), [] { return new Algebra0; });
+    registry.registerForm(QStringLiteral("LinearEquations"), [] { return new LinearEquations; });
+    registry.registerForm(QStringLiteral("Graphing"), [] { return new Graphing; });
+    registry.registerForm(QStringLiteral("SlopeTranslation"), [] { return new SlopeTranslation; });
 }

@@ -3,12 +3,9 @@
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
-#include "platform/Twips.h"
+#include "shell/RotateControls.h"
 #include "shell/SubTopicRow.h"
 #include "shell/ValueButtons.h"
-
-#include <QFrame>
-#include <QRect>
 
 namespace {
 
@@ -81,16 +78,6 @@ const SubTopicRow<MotionForce> Rows[] = {
 
 constexpr int ValuePairCount = 6;
 
-int pixels(int twips)
-{
-    return platform::pixelsFromTwips(twips).value_or(0);
-}
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {pixels(left), pixels(top), pixels(width), pixels(height)};
-}
-
 } // namespace
 
 MotionForce::MotionForce()
@@ -106,42 +93,19 @@ std::span<const SubTopicRow<MotionForce>> MotionForce::subTopicRows() const
 }
 
 // The rotate controls stand at the right of the value panel, beyond the
-// displacement graph's two value pairs: an up-down button for steps of 10
-// degrees, "Rotate" above the angle, and an up-down button for single
-// degrees.  Each arrow press turns the line once.
+// displacement graph's two value pairs.
 void MotionForce::createRotateControls()
 {
-    const std::array<int, 2> lefts = {8880, 10080};
-    const std::array<float, 2> steps = {10, 1};
-    for (size_t i = 0; i < UpDown1.size(); ++i) {
-        auto* upDown = new UpDown(Panel3D1);
-        upDown->setObjectName(QStringLiteral("UpDown1_%1").arg(i));
-        upDown->setGeometry(twipsRect(lefts[i], 240, 240, 615));
-        const float step = steps[i];
-        runHandler(upDown, &UpDown::upClicked, [this, step] { turnGradientLine(step); });
-        runHandler(upDown, &UpDown::downClicked, [this, step] { turnGradientLine(-step); });
-        upDown->hide();
-        UpDown1[i] = upDown;
-    }
-    Label1 = new Label(QStringLiteral("Rotate"), Panel3D1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twipsRect(9240, 240, 735, 255));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->hide();
-    Label2 = new Label(Panel3D1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(twipsRect(9240, 600, 735, 375));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label2->hide();
+    const RotateControls controls = ::createRotateControls(*this, *Panel3D1, {8880, 9240, 10080, 600},
+                                                           [this](float degrees) { turnGradientLine(degrees); });
+    UpDown1 = controls.upDowns;
+    Label1 = controls.caption;
+    Label2 = controls.angle;
 }
 
 void MotionForce::showRotateControls(bool shown)
 {
-    for (UpDown* upDown : UpDown1)
-        upDown->setVisible(shown);
-    Label1->setVisible(shown);
-    Label2->setVisible(shown);
+    RotateControls{UpDown1, Label1, Label2}.setVisible(shown);
 }
 
 void MotionForce::Proc_1()

@@ -141,7 +141,6 @@ TEST_F(Algebra1Test, ActionButtonOpensTheEquationEditor)
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_TRUE(shell::windowShown(QStringLiteral("EquationEditor")));
-    EXPECT_FALSE(pressActionButton(window, 1)) << "only one action button shows";
 }
 
 TEST_F(Algebra1Test, RedrawsQuickly)

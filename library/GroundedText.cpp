@@ -1,0 +1,99 @@
+#include "library/GroundedText.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Primitives.h"
+#include "library/TextPrinting.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int32_t Ground = 15; // white, the back colour of a drawing area
+constexpr int16_t DimensionSize = 8;
+// Room an arrowhead and the line's gap need beside a label.
+constexpr float ArrowRoom = 10;
+
+struct Extent {
+    float width = 0;  // drawing units
+    float height = 0; // drawing units
+};
+
+std::optional<Extent> extentOf(const QString& text, int16_t sizeCode, bool bold)
+{
+    PictureBox* picture = CurrentPicture;
+    if (!picture || TextScaleY == 0)
+        return std::nullopt;
+    const std::optional<int16_t> width = MarkupWidth(text, sizeCode, bold);
+    if (!width)
+        return std::nullopt;
+    return Extent{static_cast<float>(*width), static_cast<float>(picture->textHeight(text) / TextScaleY)};
+}
+
+void clearBox(float x, float y, const Extent& extent)
+{
+    // From just under the top of the text box: a line the text stands on
+    // keeps its whole length.
+    DrawLine(0, x - 1, y + 1, 0, extent.width + 2, extent.height - 1, Ground, QStringLiteral("BF"));
+}
+
+} // namespace
+
+namespace grounded {
+
+int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode)
+{
+    if (const std::optional<Extent> extent = extentOf(text.trimmed(), sizeCode, bold))
+        clearBox(x, y, *extent);
+    return worked::label(x, y, text, colour, bold, sizeCode);
+}
+
+void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold)
+{
+    if (const std::optional<Extent> extent = extentOf(text.trimmed(), DimensionSize, bold))
+        clearBox(x - extent->width, y, *extent);
+    PrintTextRightAligned(x, y, text, colour, DimensionSize, bold ? -1 : 0);
+}
+
+void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text)
+{
+    const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
+    if (!extent)
+        return;
+    const float half = std::round(halfLength);
+    if (half < 1) {
+        label(Int16(x - extent->width / 2), Int16(y + 3), text, colour);
+        return;
+    }
+    if (2 * half < extent->width + 2 * ArrowRoom) {
+        DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, QString(), -1, -1);
+        label(Int16(x + half - extent->width / 2), Int16(y + 3), text, colour);
+        return;
+    }
+    clearBox(x + half - extent->width / 2, y - 6, *extent);
+    DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, text, -1, -1);
+}
+
+void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred)
+{
+    const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
+    if (!extent)
+        return;
+    const float labelY = y - (halfLength + 13);
+    if (halfLength < 1) {
+        label(Int16(x + 4), Int16(y - extent->height), text, colour);
+        return;
+    }
+    if (2 * halfLength + 15 < extent->height + 2 * ArrowRoom) {
+        DrawVerticalDimension(x, y, halfLength, colour, -1, QString(), -1, -1);
+        label(Int16(x + 4), Int16(labelY), text, colour);
+        return;
+    }
+    clearBox(centred ? x - extent->width / 2 : x, labelY, *extent);
+    DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, -1, -1);
+}
+
+} // namespace grounded

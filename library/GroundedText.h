@@ -1,0 +1,30 @@
+#pragma once
+
+#include "library/Rounding.h"
+
+#include <QString>
+#include <cstdint>
+
+// Texts printed on a grid or other fine lines.  Each first lays the
+// picture's back colour over the box its text will take, so the lines
+// behind stop short of its letters, as a draughtsman breaks the grid of
+// graph paper under a label.  Positions are drawing positions (x without
+// TextOffsetX, y before TextScaleY) on CurrentPicture, whose back colour is
+// white; colours are colour codes.
+namespace grounded {
+
+// A label (size code 8 unless given) with its ground; returns where it
+// ends, as worked::label does.
+int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = 8);
+// A plain label of size code 8 ending at x.
+void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false);
+
+// Dimension lines with arrowheads at both ends and their labels grounded.
+// A dimension too short to hold its label between its arrowheads is drawn
+// whole, and its label stands just beyond it (below a horizontal one, to the
+// right of a vertical one).
+void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text);
+// The vertical label is centred on x, or starts at x when not `centred`.
+void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred = true);
+
+} // namespace grounded

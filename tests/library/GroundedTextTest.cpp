@@ -1,0 +1,87 @@
+#include "support/PictureFixture.h"
+
+#include "library/DrawingState.h"
+#include "library/GroundedText.h"
+#include "library/Primitives.h"
+#include "library/WorkedText.h"
+#include "platform/TextFit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the fit checks need while a test draws.
+class GroundedTextTest : public PictureFixture {
+protected:
+    void SetUp() override
+    {
+        PictureFixture::SetUp();
+        m_wasRecording = PictureBox::fitRecording();
+        PictureBox::setFitRecording(true);
+    }
+    void TearDown() override
+    {
+        PictureBox::setFitRecording(m_wasRecording);
+        PictureFixture::TearDown();
+    }
+
+private:
+    bool m_wasRecording = false;
+};
+
+// A grid of fine lines 12 units apart over the whole test area.
+void drawGrid()
+{
+    for (int k = 0; k <= 30; ++k) {
+        DrawLine(0, 10 + 12 * k, 10, 0, 0, 360, 7);
+        DrawLine(0, 10, 10 + 12 * k, 0, 360, 0, 7);
+    }
+}
+
+int crossings(const PictureBox& picture)
+{
+    int count = 0;
+    for (const TextFitFault& fault : textFitFaults(picture))
+        count += fault.kind == TextFitFault::Crossed ? 1 : 0;
+    return count;
+}
+
+TEST_F(GroundedTextTest, APlainLabelOnAGridIsCrossedAGroundedOneIsNot)
+{
+    for (float scaleY : {1.0f, 1.28f}) {
+        picture->cls();
+        TextScaleY = scaleY;
+        drawGrid();
+        worked::label(40, 40, QStringLiteral("(7.70, (-1))"), 2);
+        EXPECT_GT(crossings(*picture), 0) << scaleY;
+
+        picture->cls();
+        drawGrid();
+        const int16_t end = grounded::label(40, 40, QStringLiteral("(7.70, (-1))"), 2);
+        EXPECT_GT(end, 40);
+        grounded::rightAligned(300, 100, QStringLiteral("(5, (-5))"), 4);
+        grounded::label(100, 200, QStringLiteral("y = -8 + x\u00B2"), 12, true, 10);
+        EXPECT_EQ(crossings(*picture), 0) << scaleY;
+    }
+}
+
+TEST_F(GroundedTextTest, DimensionLabelsStandClearOfTheGridAndOfShortDimensions)
+{
+    struct Case {
+        float halfLength;
+        bool horizontal;
+    };
+    for (const Case& c : {Case{60, true}, Case{16, true}, Case{0, true}, Case{60, false}, Case{5, false},
+                          Case{-4, false}}) {
+        picture->cls();
+        drawGrid();
+        if (c.horizontal)
+            grounded::horizontalDimension(100, 150, c.halfLength, 5, QStringLiteral("2.70"));
+        else
+            grounded::verticalDimension(150, 300, c.halfLength, 5, QStringLiteral("38"));
+        EXPECT_EQ(crossings(*picture), 0) << c.halfLength << (c.horizontal ? " across" : " upright");
+        EXPECT_EQ(printedTexts().size(), 1);
+    }
+}
+
+} // namespace

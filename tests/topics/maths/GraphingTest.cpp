@@ -1,0 +1,327 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "platform/Chart.h"
+#include "platform/TextFit.h"
+#include "shell/MDIForm1.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include "shell/ShellState.h"
+#include "topics/maths/Graphing.h"
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("Graphing");
+
+class GraphingTest : public TopicWindowFixture<Graphing> {
+protected:
+    GraphingTest() : TopicWindowFixture(QStringLiteral("Graphing")) {}
+};
+
+const QString Degrees = QStringLiteral("\u00B0");
+const QString Range = QStringLiteral("\u00B1   x range");
+
+// ---- Each sub-topic with its defaults ----------------------------------------
+
+struct DefaultsCase : SubTopicDefaults {
+    bool chart; // the chart shows in place of a drawing
+};
+
+class GraphingDefaultsTest : public GraphingTest, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(GraphingDefaultsTest, DrawsTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("GRAPHING"));
+    EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
+    EXPECT_EQ(window->MSChart1->isVisible(), c.chart);
+    // Notes and calculations everywhere; print and copy only off the chart.
+    EXPECT_EQ(visibleToolbarButtons(), c.chart ? QList<int>({3, 4, 6, 7}) : QList<int>({1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(window->Label2->isVisible(), c.subTopic == 7);
+    EXPECT_EQ(window->UpDown1[0]->isVisible(), c.subTopic == 7);
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(InputSuppressed, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, GraphingDefaultsTest,
+    ::testing::Values(
+        DefaultsCase{{0, "Horizontal Graph: y = n.", {"Value n"}, {"(-85)"},
+                      {"V", "y", "120", "-120", "0", "800", "Values of x", "y = (-85)",
+                       "All values of x will be shifted up or down by the amount n."},
+                      {"n = (-85)", "y = (-85)"}},
+                     false},
+        DefaultsCase{{1, "Vertical Graph: x = n.", {"Value n"}, {"35"},
+                      {"-400", "400", "Values of n", "x = 35",
+                       "All values of y will be shifted right or left by the amount n."},
+                      {"n = 35", "x = 35"}},
+                     false},
+        DefaultsCase{{2, "Diagonals Graph: y = x  and  y = Nx", {"Value N", Range}, {"(-4.50)", "100"}, {},
+                      {"y = x", "N = (-4.50)", "y = (-4.50) \u00D7 x"}},
+                     true},
+        DefaultsCase{{3, "Straight Line Graph: y = mx + c", {"Value m", "Value c", Range}, {"0.45", "(-4)", "100"}, {},
+                      {"m = 0.45", "c = (-4)", "y = (0.45 \u00D7 x) + (-4)"}},
+                     true},
+        DefaultsCase{{4, "Quadratic Equation Graph: y = ax\u00B2", {"Value a", Range}, {"5.60", "100"}, {},
+                      {"x values", "x\u00B2 values", "ax\u00B2", "10", "100", "560", "20", "400", "2240",
+                       "Note results have been rounded to avoid overwriting.", "Only +x values are calculated."}},
+                     true},
+        DefaultsCase{{5, "Quadratic Equation Graph: y = ax\u00B2 + bx + c", {"Value a", "Value b", "Value c", Range},
+                      {"3.20", "6", "(-4)", "100"}, {},
+                      {"x values", "ax\u00B2", "bx", "ax\u00B2 + bx + c", "320", "60", "376"}},
+                     true},
+        DefaultsCase{{6, "Simultaneous Linear Equations: y = -x, y = mx + c", {"Value m", "Value c", Range},
+                      {"0.45", "(-4)", "100"}, {},
+                      {"The x and y position, where lines intersect, will satisfy both equations.", "y = -x",
+                       "y = mx + c", "Point of Intersect (x , y)", "c", "m + 1", "(-4)", "0.45 + 1", "= 2.76",
+                       "= (2.76,-2.76)"}},
+                     true},
+        DefaultsCase{{7, "Gradient of a Point on a Curve.", {"Horizontal x", "Vertical y"}, {"6.50", "(-3)"},
+                      {"x = 6.50", "y = (-3)", "4.75", "7.05", "= +1.48", "y = -8 + x\u00B2", "Vertical units",
+                       "Horizontal units", "dy", "dx", "d represents change", "+y", "-x"},
+                      {"7.05", "4.75", "= +1.48"}},
+                     false},
+        DefaultsCase{{8, "Gradient of a Curve.", {"Horizontal x1", "Vertical y1", "Horizontal x2", "Vertical y2"},
+                      {"5", "(-5)", "7.70", "(-1)"},
+                      {"x1 = 5", "y1 = (-5)", "x2 = 7.70", "y2 = (-1)", "(5, (-5))", "(7.70, (-1))", "2.70", "4",
+                       "y2 - y1", "x2 - x1", "= 55.98" + Degrees},
+                      {"(-1) - (-5)", "7.70 - 5", "4", "2.70", "= 55.98" + Degrees}},
+                     false},
+        DefaultsCase{{9, "Distance / Time Graph.", {"Start time", "End time", "Start miles", "End miles"},
+                      {"1300", "1400", "125", "163"},
+                      {"D", "240", "900", "1700", "A", "B", "C", "Distance scale = 10 miles per square.",
+                       "Time scale 0.2hours (12mins) per square.", "Time - Hours (working day)", "1", "38",
+                       "Distance in miles", "Time in hours", "= 38 m.p.h."},
+                      {"38 miles", "1 hours", "= 38 m.p.h."}},
+                     false}));
+
+// ---- Entered values ------------------------------------------------------------
+
+class GraphingEntryTest : public GraphingTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(GraphingEntryTest, RedrawsWithTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+const char* const Limited = "Input range limited.: Your input value is out of range and has been restricted to ";
+const char* const Raised = "Input range limited.: Your input value is out of range and must be greater than ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GraphingEntryTest,
+    ::testing::Values(
+        EntryCase{0, 0, "-130", "(-120)", {"n = (-120)"}, {"y = (-120)"}, Limited},
+        EntryCase{0, 0, "12.5", "12.5", {"y = 12.50"}, {"y = 12.50"}},
+        EntryCase{1, 0, "500", "400", {"x = 400"}, {"x = 400"}, Limited},
+        EntryCase{2, 1, "150", "100", {}, {}, Limited},
+        EntryCase{2, 0, "2", "2", {"y = 2 \u00D7 x"}, {}},
+        // The x range is a size: a negative one is taken as its size.
+        EntryCase{3, 2, "-5", "5", {"m = 0.45"}, {}},
+        EntryCase{4, 1, "5", "5", {"1", "100", "560"}, {}},
+        EntryCase{5, 3, "25", "25", {"2", "5", "7", "10"}, {}},
+        // Parallel lines never cross.
+        EntryCase{6, 0, "-1", "(-1)", {"= undefined"}, {}},
+        EntryCase{7, 0, "20", "12", {}, {"x = 12"}, Limited},
+        // A falling line has a negative angle; an upright one stands at 90
+        // degrees; two equal points give no line.
+        EntryCase{8, 3, "-9", "(-9)", {"(-9) - (-5)", "= -55.98" + Degrees}, {"= -55.98" + Degrees}},
+        EntryCase{8, 2, "5", "5", {"= 90" + Degrees}, {"= 90" + Degrees}},
+        EntryCase{8, 3, "-5", "(-5)", {"= undefined"}, {"= undefined"}, {}, -1, {{2, "5"}}},
+        // Clock times: half an hour is 0.5 of an hour, not 0.30.
+        EntryCase{9, 1, "1330", "1330", {"13 miles", "0.50 hours", "= 26 m.p.h."}, {"0.50", "= 26 m.p.h."}, {}, -1,
+                  {{3, "138"}}},
+        EntryCase{9, 3, "240", "240", {"240 miles", "8 hours", "= 30 m.p.h."}, {}, {}, -1,
+                  {{0, "900"}, {1, "1700"}, {2, "0"}}},
+        EntryCase{9, 1, "1300", "1300", {"= undefined"}, {"= undefined"}},
+        EntryCase{9, 1, "2000", "1700", {"= 9.50 m.p.h."}, {}, Limited},
+        EntryCase{9, 0, "800", "900", {}, {}, Raised},
+        EntryCase{9, 1, "830", "900", {}, {}, Raised},
+        EntryCase{9, 2, "300", "240", {}, {}, Limited},
+        // Minutes of 60 or more are carried into the hour.
+        EntryCase{9, 0, "1275", "1315", {"0.75 hours", "= 50.67 m.p.h."}, {},
+                  "Input changed.: Minutes run from 0 to 59: the time has been taken as 1315."}));
+
+TEST_F(GraphingTest, TheChartFollowsTheRangeAndTheSign)
+{
+    ASSERT_NE(open(2), nullptr);
+    Chart* chart = window->MSChart1;
+    EXPECT_EQ(chart->rowCount(), 201);
+    EXPECT_EQ(chart->columnCount(), 2);
+    EXPECT_EQ(chart->categorySpacing(), 20);
+    EXPECT_EQ(chart->categoryTitle(), "Equation 3.    y = x  and  y = Nx");
+    EXPECT_EQ(chart->rowLabel(1), "-100");
+    EXPECT_EQ(chart->rowLabel(101), " 0");
+    EXPECT_DOUBLE_EQ(chart->value(201, 2), -450);
+
+    struct Case {
+        const char* range;
+        int rows, spacing;
+    };
+    for (const Case& c : {Case{"10", 21, 1}, Case{"11", 23, 2}, Case{"0", 1, 1}}) {
+        ASSERT_TRUE(enterSigned(1, c.range));
+        EXPECT_EQ(chart->rowCount(), c.rows) << c.range;
+        EXPECT_EQ(chart->categorySpacing(), c.spacing) << c.range;
+    }
+
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(enterSigned(0, "-2"));
+    EXPECT_EQ(chart->categoryTitle(), "Equation 4.   y = -mx + c");
+    ASSERT_TRUE(enterSigned(0, "0"));
+    EXPECT_EQ(chart->categoryTitle(), "Equation 4.   y = mx + c");
+    EXPECT_DOUBLE_EQ(chart->value(1, 1), -4);
+
+    ASSERT_NE(open(4), nullptr);
+    EXPECT_EQ(chart->categoryTitle(), "Equation 5.    y = ax\u00B2");
+    ASSERT_NE(open(6), nullptr);
+    EXPECT_EQ(chart->columnCount(), 2);
+    EXPECT_DOUBLE_EQ(chart->value(1, 2), 100);
+    ASSERT_NE(open(7), nullptr);
+    EXPECT_FALSE(chart->isVisible());
+}
+
+TEST_F(GraphingTest, TheRotateButtonsTurnTheLine)
+{
+    ASSERT_NE(open(7), nullptr);
+    EXPECT_EQ(window->Label2->caption(), " 56" + Degrees);
+    for (int press = 0; press < 4; ++press)
+        window->UpDown1[0]->clickUp();
+    EXPECT_FLOAT_EQ(window->LineAngle, 96);
+    EXPECT_EQ(window->Label2->caption(), " 96" + Degrees);
+    // Past the upright the line falls to the right: a negative gradient.
+    EXPECT_TRUE(picture().contains("= -9.51")) << picture().join(u'|').toStdString();
+    window->UpDown1[1]->clickDown();
+    window->UpDown1[1]->clickDown();
+    window->UpDown1[1]->clickDown();
+    window->UpDown1[1]->clickDown();
+    window->UpDown1[1]->clickDown();
+    window->UpDown1[1]->clickDown();
+    EXPECT_FLOAT_EQ(window->LineAngle, 90);
+    EXPECT_TRUE(picture().contains("= undefined"));
+    EXPECT_TRUE(calculations().contains("= undefined"));
+    EXPECT_EQ(notNumbers(picture()), QStringList());
+
+    window->LineAngle = 356;
+    window->UpDown1[0]->clickUp();
+    EXPECT_FLOAT_EQ(window->LineAngle, 0);
+    window->LineAngle = 4;
+    window->UpDown1[0]->clickDown();
+    EXPECT_FLOAT_EQ(window->LineAngle, 360);
+    // A new set-up starts from 56 again.
+    ASSERT_NE(open(7), nullptr);
+    EXPECT_FLOAT_EQ(window->LineAngle, 56);
+}
+
+TEST_F(GraphingTest, GradientOfTheTurnedLine)
+{
+    struct Case {
+        float degrees;
+        std::optional<float> gradient;
+        float run, rise;
+    };
+    const Case cases[] = {
+        {56, 1.4826f, 4.7530f, 7.0467f}, {96, -9.5144f, 0.8885f, 8.4534f}, {0, 0, 8.5f, 0},
+        {90, {}, 0, 8.5f},               {200, 0.3640f, 7.9874f, 2.9072f}, {300, -1.7321f, 4.25f, 7.3612f},
+    };
+    for (const Case& c : cases) {
+        const Graphing::PointGradient g = Graphing::pointGradientOf(c.degrees);
+        ASSERT_EQ(g.gradient.value.has_value(), c.gradient.has_value()) << c.degrees;
+        if (c.gradient)
+            EXPECT_NEAR(*g.gradient, *c.gradient, 1e-3) << c.degrees;
+        EXPECT_NEAR(g.run, c.run, 1e-3) << c.degrees;
+        EXPECT_NEAR(g.rise, c.rise, 1e-3) << c.degrees;
+    }
+}
+
+TEST_F(GraphingTest, AnglesCrossingsAndSpeeds)
+{
+    EXPECT_NEAR(*Graphing::lineAngleOf(5, -5, 7.7f, -1), 55.98, 0.01);
+    EXPECT_NEAR(*Graphing::lineAngleOf(7.7f, -1, 5, -5), 55.98, 0.01);
+    EXPECT_NEAR(*Graphing::lineAngleOf(5, -1, 7.7f, -5), -55.98, 0.01);
+    EXPECT_FLOAT_EQ(*Graphing::lineAngleOf(2, 1, 2, 5), 90);
+    EXPECT_EQ(Graphing::lineAngleOf(2, 1, 2, 1).failure, "undefined");
+
+    EXPECT_NEAR(*Graphing::crossingOf(0.45f, -4), 2.7586, 1e-4);
+    EXPECT_EQ(Graphing::crossingOf(-1, 3).failure, "undefined");
+
+    EXPECT_DOUBLE_EQ(Graphing::clockMinutes(1330), 810);
+    EXPECT_DOUBLE_EQ(Graphing::clockMinutes(900), 540);
+    EXPECT_FLOAT_EQ(*Graphing::averageSpeedOf(1300, 1330, 125, 138), 26);
+    EXPECT_FLOAT_EQ(*Graphing::averageSpeedOf(900, 1700, 0, 240), 30);
+    EXPECT_FLOAT_EQ(*Graphing::averageSpeedOf(1400, 1300, 163, 125), 38);
+    EXPECT_EQ(Graphing::averageSpeedOf(1300, 1300, 125, 163).failure, "undefined");
+}
+
+// A term of the table beyond single precision reads "out of range".
+TEST_F(GraphingTest, HugeCoefficientsStayNumbersOrSayOutOfRange)
+{
+    const QString huge = QStringLiteral("3") + QString(36, u'0');
+    checkTyped({5, {{0, huge}}, {}, {"out of range"}});
+    checkTyped({4, {{0, huge}}, {}, {"out of range"}});
+}
+
+TEST_F(GraphingTest, AClickOnTheChartHidesTheNotes)
+{
+    ASSERT_NE(open(3), nullptr);
+    window->TheoryButton();
+    mainWindow().Toolbar1_ButtonClick(3);
+    Form* notes = registry().loadedForm(QStringLiteral("Theory"));
+    ASSERT_NE(notes, nullptr);
+    ASSERT_TRUE(notes->isVisible());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 20), QPointF(20, 20), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(window->MSChart1, &press);
+    processEvents();
+    notes = registry().loadedForm(QStringLiteral("Theory"));
+    EXPECT_TRUE(!notes || !notes->isVisible());
+}
+
+// The line through two points runs on past them only as far as the grid.
+TEST_F(GraphingTest, LinesThroughFarPointsStayOnTheGrid)
+{
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
+    struct Case {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    };
+    const Case cases[] = {
+        {8, {{0, "-12"}, {1, "12"}, {2, "12"}, {3, "-12"}}},
+        {8, {{0, "-12"}, {1, "-12"}, {2, "-11"}, {3, "12"}}},
+        {9, {{0, "900"}, {1, "1700"}, {2, "0"}, {3, "240"}}},
+        {9, {{0, "1000"}, {1, "1100"}, {2, "240"}, {3, "0"}}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(enterSigned(button, typed));
+        for (const TextFitFault& fault : textFitFaults(*window->Picture1))
+            EXPECT_NE(fault.kind, TextFitFault::LeavesPicture) << c.subTopic << " " << fault.detail.toStdString();
+    }
+    PictureBox::setFitRecording(wasRecording);
+}
+
+TEST_F(GraphingTest, SettingUpAgainRestoresTheDefaults)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterSigned(0, "9"));
+    ASSERT_TRUE(enterSigned(3, "20"));
+    ASSERT_NE(open(6), nullptr);
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"3.20", "6", "(-4)", "100"}));
+}
+
+TEST_F(GraphingTest, NotesForEverySubTopic)
+{
+    for (int subTopic = 0; subTopic < 10; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        EXPECT_EQ(notes.size(), 4);
+        for (const QString& paragraph : notes)
+            EXPECT_FALSE(paragraph.isEmpty()) << subTopic;
+    }
+}
+
+} // namespace

@@ -1,0 +1,380 @@
+#include "topics/maths/Graphing.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/GroundedText.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/QuarterTurns.h"
+#include "library/TextPrinting.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+#include "platform/ChildPlacement.h"
+#include "platform/Chart.h"
+#include "shell/RotateControls.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+using worked::fraction;
+using worked::label;
+
+namespace {
+
+constexpr int16_t Small = 8;
+constexpr int16_t Large = 10;
+
+QString fd(float value) { return decimalText(value); }
+QString fn(float value) { return numberText(value); }
+
+void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false)
+{
+    PrintTextRightAligned(x, y, text, colour, Small, bold ? -1 : 0);
+}
+
+// The part of the segment from `a` to `b` inside `box` (Liang-Barsky);
+// nothing when it misses the box.
+std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const QRectF& box)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const QPointF d = b - a;
+    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return std::nullopt;
+    return std::pair{a + t0 * d, a + t1 * d};
+}
+
+// The line through two points, drawn on past each of them as far again,
+// within the graph's grid.
+void lineThrough(QPointF p1, QPointF p2, int32_t colour, const QRectF& grid)
+{
+    const QPointF d = p1 - p2;
+    if (const auto part = clipped(p1 + d, p2 - d, grid)) {
+        const auto f = [](double v) { return static_cast<float>(v); };
+        DrawLine(0, f(part->first.x()), f(part->first.y()), -1, f(part->second.x()), f(part->second.y()), colour);
+    }
+}
+
+// Dotted lines from a point straight down to `bottom` and left to `left`.
+void projections(QPointF p, float bottom, float left)
+{
+    const float x = static_cast<float>(p.x());
+    const float y = static_cast<float>(p.y());
+    DrawLine(2, x, y, -1, x, bottom, 8);
+    DrawLine(2, x, y, -1, left, y, 8);
+}
+
+// The run and rise between two points, dimensioned under and beside them.
+void runAndRise(QPointF p1, QPointF p2, float bottom, float left, const QString& runLabel, const QString& riseLabel)
+{
+    const double dx = std::fabs(p1.x() - p2.x());
+    const double dy = std::fabs(p1.y() - p2.y());
+    grounded::horizontalDimension(static_cast<float>(std::min(p1.x(), p2.x())), bottom, static_cast<float>(dx / 2), 5,
+                                  runLabel);
+    grounded::verticalDimension(left, static_cast<float>(std::max(p1.y(), p2.y())), static_cast<float>((dy - 15) / 2),
+                                5, riseLabel);
+}
+
+// The two points of a line drawn through them, each with its dot.
+void twoPoints(QPointF p1, QPointF p2, const QRectF& grid)
+{
+    lineThrough(p1, p2, 1, grid);
+    DrawSmallDot(Int16(p1.x()), Int16(p1.y()), 4);
+    DrawSmallDot(Int16(p2.x()), Int16(p2.y()), 2);
+}
+
+} // namespace
+
+void Graphing::drawSubTopic(int subTopic)
+{
+    // This window draws at its own vertical scale; the frame puts its own back.
+    const float frameScale = TextScaleY;
+    TextScaleY = 1;
+    switch (subTopic) {
+    case 0: DrawHorizontalGraph(); break;
+    case 1: DrawVerticalGraph(); break;
+    case 2: ChartDiagonals(); break;
+    case 3: ChartStraightLine(); break;
+    case 4: ChartQuadratic(); break;
+    case 5: ChartQuadraticFull(); break;
+    case 6: ChartSimultaneous(); break;
+    case 7: DrawPointGradient(); break;
+    case 8: DrawCurveGradient(); break;
+    case 9: DrawDistanceTimeGraph(); break;
+    default: break;
+    }
+    TextScaleY = frameScale;
+}
+
+void Graphing::PrintVerticalTitle(int16_t x, int16_t& y, const QString& text, int32_t colour, bool bold)
+{
+    for (const QChar character : text) {
+        if (character != u' ')
+            label(x, y, QString(character), colour, bold);
+        y = static_cast<int16_t>(y + 10);
+    }
+}
+
+// ---- The value grid: y = n and x = n ----------------------------------------
+
+// The numbered grid of sub-topics 0, 1 and 9: 40 squares of 12 units
+// across (every fifth line darker) and 24 up from (50, 308), the vertical
+// title down the left edge, the numbers from `top` down to top - 240 every
+// two squares, the axes with their arrows, and the title at the top left.
+void Graphing::DrawNumberedGrid(const QString& verticalTitle, int top, const QString& title)
+{
+    constexpr int16_t Left = 50;
+    constexpr int16_t Centre = 140;
+    int16_t y = 110;
+    PrintVerticalTitle(10, y, verticalTitle, 4, true);
+    for (int k = 0; k <= 40; ++k)
+        DrawLine(0, Left + 1 + 12 * k, Centre - 120, 0, 0, 288, k > 0 && k % 5 == 0 ? 8 : 7);
+    for (int j = 0; j <= 24; ++j)
+        DrawLine(0, Left, Centre - 120 + 12 * j, 0, 481, 0, 7);
+    for (int v = 0; v <= 240; v += 20)
+        rightAligned(45, Int16(1.2 * v + 10), QString::number(top - v), 4);
+    DrawLine(0, Left, Centre - 129, 0, 0, 298, 4);
+    DrawLine(0, Left, 308, 0, 510, 0, 1);
+    DrawArrowRight(560, 308, 1, 6);
+    DrawArrowUp(Left, 5, 4, 8);
+    if (!title.isEmpty())
+        rightAligned(Left - 5, 3, title, 4);
+}
+
+void Graphing::DrawValueGrid(const QString& title)
+{
+    DrawNumberedGrid(QStringLiteral("Values of y"), 120, title);
+}
+
+void Graphing::DrawHorizontalGraph()
+{
+    DrawValueGrid(QString());
+    for (int i = 0; i <= 80; i += 10)
+        label(6 * i + 50, 310, QString::number(10 * i), 1);
+    rightAligned(320, 330, QStringLiteral("Values of x"), 1, true);
+    label(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4);
+    DrawLine(0, 50, 164 - 1.2f * Coefficient, 0, 480, 0, 12);
+    const QString t = fd(Coefficient);
+    label(10, 340, QStringLiteral("y = ") + t, 4, true, Large);
+    CalculationsPage page(*this, 148);
+    worked::calcText(10, 15, QStringLiteral("n = ") + t);
+    worked::calcText(10, 40, QStringLiteral("y = ") + t);
+}
+
+void Graphing::DrawVerticalGraph()
+{
+    DrawValueGrid(QString());
+    for (int i = 0; i <= 80; i += 10)
+        label(6 * i + 50, 310, QString::number(10 * i - 400), 1);
+    rightAligned(320, 330, QStringLiteral("Values of n"), 1, true);
+    DrawLine(0, 0.6f * Coefficient + 291, 308, 0, 0, -290, 12);
+    const QString t = fd(Coefficient);
+    label(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1);
+    label(10, 340, QStringLiteral("x = ") + t, 1, true, Large);
+    CalculationsPage page(*this, 148);
+    worked::calcText(10, 15, QStringLiteral("n = ") + t);
+    worked::calcText(10, 40, QStringLiteral("x = ") + t);
+}
+
+// ---- Gradients on the square grid ---------------------------------------------
+
+namespace {
+
+// A grid value pair on the square grid: origin (295, 164), 12 units a square.
+QPointF gradientPoint(float x, float y)
+{
+    return {295 + 12.0 * x, 164 - 12.0 * y};
+}
+
+} // namespace
+
+void Graphing::DrawGradientGrid()
+{
+    for (int k = 0; k <= 24; ++k) {
+        DrawLine(0, 151 + 12 * k, 18, 0, 0, 288, 7);
+        DrawLine(0, 150, 20 + 12 * k, 0, 288, 0, 7);
+    }
+    DrawLine(0, 295, 15, 0, 0, 298, 8);
+    DrawLine(0, 148, 164, 0, 296, 0, 8);
+    label(292, 3, QStringLiteral("+y"), 4);
+    label(292, 310, QStringLiteral("-y"), 4);
+    label(128, 156, QStringLiteral("-x"), 1);
+    label(447, 156, QStringLiteral("+x"), 1);
+}
+
+void Graphing::DrawCurve(bool labelled)
+{
+    const auto curveY = [](int x) { return -static_cast<float>(x * x) / 100 + 97; };
+    for (int x = -120; x < 120; ++x)
+        DrawLine(0, 295 + x, 164 + curveY(x), -1, 296 + x, 164 + curveY(x + 1), 12);
+    if (labelled)
+        grounded::label(200, 90, QStringLiteral("y = -8 + x\u00B2"), 12);
+}
+
+void Graphing::DrawPointGradient()
+{
+    DrawGradientGrid();
+    DrawCurve(true);
+    label(490, 10, QStringLiteral("x = ") + fd(PointX1), 1, true);
+    label(490, 35, QStringLiteral("y = ") + fd(PointY1), 1, true);
+
+    const QPointF p = gradientPoint(PointX1, PointY1);
+    const float px = std::round(static_cast<float>(p.x()));
+    const float py = std::round(static_cast<float>(p.y()));
+    const float angle = LineAngle;
+    const float c = static_cast<float>(cosDegrees(angle));
+    const float s = static_cast<float>(sinDegrees(angle));
+    const QPointF a(px + 51 * c, py - 51 * s);
+    const QPointF b(px - 51 * c, py + 51 * s);
+    const QPointF corner(a.x(), b.y());
+    const auto f = [](double v) { return static_cast<float>(v); };
+    DrawLine(2, f(a.x()), f(a.y()), -1, f(corner.x()), f(corner.y()), 8);
+    DrawLine(2, f(b.x()), f(b.y()), -1, f(corner.x()), f(corner.y()), 8);
+    DrawLine(0, px - 75 * c, py + 75 * s, -1, px + 75 * c, py - 75 * s, 1);
+    DrawSmallDot(Int16(px), Int16(py), 1);
+
+    const PointGradient g = pointGradientOf(angle);
+    const QString run = fn(g.run);
+    const QString rise = fn(g.rise);
+    // The dimensions stand below or above the run and beside the rise, on
+    // the side away from the line.
+    const bool upper = angle <= 180;
+    const bool right = angle <= 90 || angle > 270;
+    const float runStart = f(std::min(a.x(), b.x()));
+    grounded::horizontalDimension(runStart, f(b.y()) + (upper ? 10.0f : -10.0f), f(std::fabs(a.x() - b.x()) / 2), 9,
+                                  run);
+    const float lower = f(std::max(a.y(), b.y()));
+    grounded::verticalDimension(f(a.x()) + (right ? 10.0f : -10.0f), lower, f(std::fabs(a.y() - b.y()) / 2 - 8), 9,
+                                rise);
+
+    // The gradient is the tangent of the angle: positive where the line
+    // rises to the right, negative where it falls; an upright line has none.
+    const QString ratio = g.gradient ? (*g.gradient < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+                                           fn(std::fabs(*g.gradient))
+                                     : g.gradient.failure;
+    RotateControls{UpDown1, Label1, Label2}.showAngle(angle);
+
+    int16_t x = fraction(20, 370, QStringLiteral("Gradient (ratio)"), 1, true, QStringLiteral("Vertical units"),
+                         QStringLiteral("Horizontal units"));
+    label(x + 10, 370, QStringLiteral(" = ") + ratio, 1);
+    fraction(555, 200, QStringLiteral("Gradient"), 1, true, QStringLiteral("dy"), QStringLiteral("dx"));
+    label(555, 230, QStringLiteral("d represents change"), 0);
+    label(400, 365, QStringLiteral("Positive gradient slopes upward, negative"), 0, false, 7);
+    label(400, 380, QStringLiteral("slope downward.  Angle is the slope of the line."), 0, false, 7);
+
+    CalculationsPage page(*this, 148);
+    worked::calcFraction(10, 25, QStringLiteral("Gradient"), true, rise, run, QStringLiteral(" = ") + ratio);
+}
+
+void Graphing::DrawCurveGradient()
+{
+    DrawGradientGrid();
+    DrawCurve(false);
+    label(490, 10, QStringLiteral("x1 = ") + fd(PointX1), 4, true);
+    label(490, 35, QStringLiteral("y1 = ") + fd(PointY1), 4, true);
+    label(490, 60, QStringLiteral("x2 = ") + fd(PointX2), 2, true);
+    label(490, 85, QStringLiteral("y2 = ") + fd(PointY2), 2, true);
+    const QPointF p1 = gradientPoint(PointX1, PointY1);
+    const QPointF p2 = gradientPoint(PointX2, PointY2);
+    twoPoints(p1, p2, QRectF(QPointF(150, 18), QPointF(439, 306)));
+    const auto coordinates = [](float x, float y) {
+        return QStringLiteral("(") + fd(x) + QStringLiteral(", ") + fd(y) + QStringLiteral(")");
+    };
+    grounded::rightAligned(Int16(p1.x() - 10), Int16(p1.y() - 15), coordinates(PointX1, PointY1), 4);
+    grounded::rightAligned(Int16(p2.x() - 10), Int16(p2.y() - 15), coordinates(PointX2, PointY2), 2);
+    projections(p1, 290, 100);
+    projections(p2, 290, 100);
+    runAndRise(p1, p2, 290, 100, fn(std::fabs(PointX1 - PointX2)), fn(std::fabs(PointY1 - PointY2)));
+
+    // Rise over run taken from the same point first, the one further right,
+    // so that a line falling to the right has a negative angle.
+    const bool firstRight = PointX1 >= PointX2;
+    const QString runLabel = firstRight ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1");
+    const QString riseLabel = firstRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
+    const WorkedResult angle = lineAngleOf(PointX1, PointY1, PointX2, PointY2);
+    const QString t = resultText(angle, [](float degrees) { return TrimBlanks(angleDegreesText(degrees)); });
+    const QString name = QStringLiteral("Gradient of the line = tansup(-1)");
+    const int16_t x = fraction(20, 350, name, 6, false, riseLabel, runLabel);
+    label(x + 10, 350, QStringLiteral(" = ") + t, 6);
+
+    CalculationsPage page(*this, 167);
+    const auto difference = [](float first, float second) { return fd(first) + QStringLiteral(" - ") + fd(second); };
+    const QString top = firstRight ? difference(PointY1, PointY2) : difference(PointY2, PointY1);
+    const QString bottom = firstRight ? difference(PointX1, PointX2) : difference(PointX2, PointX1);
+    worked::calcFraction(10, 25, name, false, top, bottom);
+    const float signedRise = firstRight ? PointY1 - PointY2 : PointY2 - PointY1;
+    worked::calcFraction(10, 65, QStringLiteral(" = tansup(-1)"), false, fn(signedRise),
+                         fn(std::fabs(PointX1 - PointX2)), QStringLiteral(" = ") + t);
+}
+
+// ---- The distance/time graph -------------------------------------------------
+
+namespace {
+
+// A clock time and a mileage on the graph: 9:00 and 0 miles at (51, 308),
+// an hour 60 units across, 10 miles 12 units up.
+QPointF journeyPoint(float time, float miles)
+{
+    return {51 + (Graphing::clockMinutes(time) - 9 * 60), 308 - 1.2 * miles};
+}
+
+} // namespace
+
+void Graphing::DrawDistanceTimeGrid(const QString& title)
+{
+    DrawNumberedGrid(QStringLiteral("Distance"), 240, title);
+    for (int h = 9; h <= 17; ++h)
+        label(60 * h - 500, 310, QString::number(h * 100), 1);
+    grounded::label(200, 210, QStringLiteral("A"), 1);
+    grounded::label(235, 160, QStringLiteral("B"), 1);
+    grounded::label(295, 155, QStringLiteral("C"), 1);
+    grounded::label(420, 80, QStringLiteral("D"), 1);
+    label(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4);
+    label(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1);
+    rightAligned(375, 330, QStringLiteral("Time - Hours (working day)"), 1, true);
+}
+
+void Graphing::DrawDistanceTimeGraph()
+{
+    DrawDistanceTimeGrid(QString());
+    DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
+    const QPointF p1 = journeyPoint(PointX1, PointY1);
+    const QPointF p2 = journeyPoint(PointX2, PointY2);
+    twoPoints(p1, p2, QRectF(QPointF(50, 20), QPointF(531, 308)));
+    projections(p1, 290, 100);
+    projections(p2, 290, 100);
+    const float hours = static_cast<float>(std::fabs(p1.x() - p2.x()) / 60);
+    const float miles = std::fabs(PointY1 - PointY2);
+    runAndRise(p1, p2, 290, 100, fn(hours), fn(miles));
+
+    const WorkedResult speed = averageSpeedOf(PointX1, PointX2, PointY1, PointY2);
+    const QString s = speed ? QStringLiteral(" = ") + fd(*speed) + QStringLiteral(" m.p.h.")
+                            : QStringLiteral(" = ") + speed.failure;
+    const int16_t x = fraction(320, 370, QStringLiteral("Speed"), 6, true, QStringLiteral("Distance in miles"),
+                               QStringLiteral("Time in hours"));
+    label(x + 10, 370, s, 6);
+
+    CalculationsPage page(*this, 148);
+    worked::calcFraction(10, 25, QStringLiteral("Speed"), true, fn(miles) + QStringLiteral(" miles"),
+                         fn(hours) + QStringLiteral(" hours"), s);
+}

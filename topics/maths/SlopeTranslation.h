@@ -1,0 +1,70 @@
+#pragma once
+
+#include "library/Rounding.h"
+#include "library/SingleSteps.h"
+#include "shell/ValueButtonForm.h"
+#include "shell/ValueButtons.h"
+
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+
+// "Slope and translation": the gradient of a right triangle (elevation and
+// depression), a point on a coordinate grid, the slope of the line through
+// two points, and a box translated by a vector and reflected in the axes.
+class SlopeTranslation : public ValueButtonForm<SlopeTranslation> {
+    Q_OBJECT
+public:
+    SlopeTranslation();
+
+    // Every set-up puts all ten back to these.
+    float DistanceAB = 20; // cm, never negative
+    float HeightBC = 15;   // cm, never negative
+    float PointX1 = 5;     // grid units, within 12 either way
+    float PointY1 = -6;
+    float PointX2 = -3;    // sub-topic 3: the second point; 4: the translation
+    float PointY2 = 6;
+    int16_t BoxStartX = -9; // the box's upper-left corner, grid units
+    int16_t BoxStartY = -7;
+    int16_t BoxWidth = 4;   // 0 to 5
+    int16_t BoxHeight = 2;
+
+    // The gradient triangle: the gradient BC / AB ("undefined" for a zero
+    // AB), its angle in degrees (90 for a vertical rise; undefined when both
+    // sides are 0) and the drawing's scale in units per centimetre, which
+    // keeps the two sides 400 units long together while the triangle fits
+    // the picture.
+    struct Gradient {
+        WorkedResult gradient;
+        WorkedResult angle;
+        float scale = 0;
+    };
+    static Gradient gradientOf(float distance, float height);
+
+    // The slope of the line through two points: (y2 - y1) / (x2 - x1), with
+    // its sign; "undefined" for a vertical line (and for two equal points).
+    struct Slope {
+        WorkedResult slope;
+        float rise = 0; // |y2 - y1|
+        float run = 0;  // |x2 - x1|
+    };
+    static Slope slopeOf(float x1, float y1, float x2, float y2);
+
+protected:
+    std::span<const Row> subTopicRows() const override;
+    void setDefaults(int subTopic) override;
+    void drawSubTopic(int subTopic) override;
+    int16_t drawingOffset(int subTopic) const override;
+    QStringList notes(int subTopic) const override;
+
+private:
+    void DrawPositiveGradient();
+    void DrawNegativeGradient();
+    void DrawCoordinates();
+    void DrawLineSlope();
+    void DrawTranslation();
+    void DrawReflection();
+    void DrawCoordinateGrid(int16_t left);
+    // The value texts and the start box of sub-topics 4 and 5.
+    void DrawStartBox(int32_t sizeColour, float originY);
+};

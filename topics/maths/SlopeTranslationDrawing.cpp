@@ -1,0 +1,303 @@
+#include "topics/maths/SlopeTranslation.h"
+
+#include "library/DirectedLines.h"
+#include "library/GroundedText.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/Primitives.h"
+#include "library/QuarterTurns.h"
+#include "library/UnitText.h"
+#include "library/WorkedText.h"
+
+#include <cmath>
+
+using worked::fraction;
+using worked::label;
+using worked::markup;
+
+namespace {
+
+constexpr float ScaleY = TopicForm::DrawingScaleY;
+constexpr int16_t Small = 8;
+constexpr int16_t Large = 10;
+
+QString fd(float value) { return decimalText(value); }
+QString fn(float value) { return numberText(value); }
+QString pair(const QString& x, const QString& y) { return x + QStringLiteral(",") + y; }
+
+// Where a grid value pair stands on the grid whose left edge is at `left`:
+// 12 pixels a unit both ways, the origin at (left + 146, originY).
+QPointF gridPoint(int16_t left, float originY, float x, float y)
+{
+    return {left + 146 + 12 * x, originY - 12 * y / ScaleY};
+}
+
+constexpr float GridOriginY = 130.1f;
+
+// The small cross that marks a box corner that moves.
+void cornerMark(QPointF corner, float strokeTop = 5)
+{
+    DrawLine(0, static_cast<float>(corner.x() - 5), static_cast<float>(corner.y()), 0, 10, 0, 13);
+    DrawLine(0, static_cast<float>(corner.x()), static_cast<float>(corner.y() - strokeTop), 0, 0, 10, 13);
+}
+
+// A box from its upper-left corner, `width` by `height` grid units.
+void gridBox(QPointF upperLeft, int16_t width, int16_t height, int16_t style, int32_t colour, const char* mode)
+{
+    DrawLine(style, static_cast<float>(upperLeft.x()), static_cast<float>(upperLeft.y()), 0, 12.0f * width,
+             12.0f * height / ScaleY, colour, QString::fromLatin1(mode));
+}
+
+// The gradient (or its word) and its angle as the triangle drawings print
+// them: sign first for a rising slope, bracketed negative for a falling one.
+QString gradientText(const WorkedResult& gradient, bool falling)
+{
+    return gradient ? fd(falling ? -*gradient : *gradient) : gradient.failure;
+}
+
+QString angleText(const WorkedResult& angle, bool falling)
+{
+    return angle ? TrimBlanks(angleDegreesText(falling ? -*angle : *angle)) : angle.failure;
+}
+
+// What sets the two triangle drawings apart.
+struct Triangle {
+    bool falling;
+    int16_t baseY;      // y of A and B
+    int16_t letterY;    // y of the letters A and B
+    int32_t distanceColour, heightColour, baseColour, riseColour, slopeColour;
+    int16_t dimensionY; // y of the horizontal dimension
+    const char* gradientWord;
+    int32_t gradientColour;
+    const char* remark;
+    const char* example1;
+    const char* example2;
+};
+
+const Triangle Elevation{false, 200, 190, 12, 9, 5, 9, 2, 210, "Positive Gradient n = +", 2,
+                         "A positive gradient or elevation slopes upwards.", "distance = 100m", "height = 30m"};
+const Triangle Depression{true, 110, 100, 1, 3, 1, 3, 12, 100, "Negative gradient = ", 12,
+                          "A negative gradient or depression slopes downwards.", "distance = 50m", "height = 75m"};
+
+} // namespace
+
+// ---- Gradient triangles --------------------------------------------------------
+
+namespace {
+
+void drawTriangle(const Triangle& t, float distance, float height, const SlopeTranslation::Gradient& g)
+{
+    label(30, 30, QStringLiteral("distance AB = ") + lengthText(distance), t.distanceColour, true, Large);
+    label(30, 50, QStringLiteral("height BC = ") + lengthText(height), t.heightColour, true, Large);
+    const float w = g.scale * distance;
+    const float h = g.scale * height / ScaleY; // drawing units
+    const float ax = 350;
+    const float ay = t.baseY;
+    const float bx = ax + w;
+    const float cy = t.falling ? ay + h : ay - h;
+
+    label(335, t.letterY, QStringLiteral("A"), 4, true);
+    DrawLine(0, ax, ay, 0, w, 0, t.baseColour);
+    grounded::horizontalDimension(ax, t.dimensionY, w / 2, 4, QStringLiteral("distance"));
+    label(Int16(bx + 7), t.letterY, QStringLiteral("B"), 4, true);
+    DrawLine(0, bx, ay, -1, bx, cy, t.riseColour);
+    const float bottom = t.falling ? cy + 5 : ay;
+    grounded::verticalDimension(bx + 20, bottom, h / 2 - 6, 9, QStringLiteral("height"), false);
+    DrawLine(0, bx, cy, -1, ax, ay, t.slopeColour);
+    label(Int16(bx + 7), Int16(cy), QStringLiteral("C"), 4, true);
+
+    // The angle at A, with its mark half way round; an angle below a
+    // degree has no arc to show.
+    if (g.angle && *g.angle >= 1) {
+        const float theta = *g.angle;
+        if (t.falling)
+            DrawCircle(0, ax, ay, 40, 6, (360 - theta) * RadiansPerDegree, 0);
+        else
+            DrawCircle(0, ax, ay, 40, 6, 1 * RadiansPerDegree, theta * RadiansPerDegree);
+    }
+    const float half = g.angle ? (t.falling ? -*g.angle : *g.angle) / 2 : 0;
+    const float px = ax + 20 * static_cast<float>(cosDegrees(half));
+    const float py = ay - 20 * static_cast<float>(sinDegrees(half)) / ScaleY;
+    label(Int16(px + 10), Int16(py - 7), QStringLiteral("\u00F8"), 6);
+
+    const QString n = gradientText(g.gradient, t.falling);
+    const QString word = QString::fromLatin1(t.gradientWord);
+    label(30, 70, (g.gradient ? word : word.chopped(word.endsWith(u'+') ? 1 : 0)) + n, t.gradientColour, true,
+          Large);
+    label(20, 235, QStringLiteral("Gradient is the slope of line (AC) expressed as n."), t.gradientColour, true);
+    label(20, 250, QString::fromLatin1(t.remark), t.gradientColour, true);
+
+    label(25, 110, QStringLiteral("Example."), 8, false, Small, 1);
+    label(25, 130, QString::fromLatin1(t.example1), 8);
+    label(25, 145, QString::fromLatin1(t.example2), 8);
+}
+
+} // namespace
+
+void SlopeTranslation::DrawPositiveGradient()
+{
+    const Gradient g = gradientOf(DistanceAB, HeightBC);
+    drawTriangle(Elevation, DistanceAB, HeightBC, g);
+    fraction(20, 280, QStringLiteral("Gradient"), 2, true, QStringLiteral("height BC"), QStringLiteral("distance AB"),
+             true);
+    const QString angle = angleText(g.angle, false);
+    markup(20, 300, QStringLiteral("Angle of slope (elevation) = tansup(-1)(Gradient) = ") + angle, 4, true);
+
+    CalculationsPage page(*this, 148);
+    const QString n = gradientText(g.gradient, false);
+    worked::calcFraction(10, 25, QStringLiteral("Gradient"), true, fn(HeightBC), fn(DistanceAB),
+                         QStringLiteral("= ") + n);
+    worked::calcMarkup(10, 50, QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + n + QStringLiteral(") = ") +
+                                   angle);
+}
+
+void SlopeTranslation::DrawNegativeGradient()
+{
+    const Gradient g = gradientOf(DistanceAB, HeightBC);
+    drawTriangle(Depression, DistanceAB, HeightBC, g);
+    const int16_t x = fraction(20, 275, QStringLiteral("Gradient = -("), 12, false, QStringLiteral("height BC"),
+                               QStringLiteral("distance AB"), true);
+    label(x + 5, 275, QStringLiteral(")"), 12, true);
+    const QString angle = angleText(g.angle, true);
+    markup(20, 300, QStringLiteral("Angle of slope = tansup(-1)Gradient = ") + angle, 5, true);
+
+    CalculationsPage page(*this, 148);
+    const QString n = gradientText(g.gradient, true);
+    const int16_t end = worked::calcFraction(10, 25, QStringLiteral("Gradient = -("), false, fn(HeightBC),
+                                             fn(DistanceAB));
+    worked::calcText(end + 5, 25, QStringLiteral(") = ") + n);
+    worked::calcMarkup(10, 50, QStringLiteral("Angle of slope (depression) = tansup(-1)") + n + QStringLiteral(" = ") +
+                                   angle);
+}
+
+// ---- The coordinate grid, a point and a line -----------------------------------
+
+void SlopeTranslation::DrawCoordinateGrid(int16_t left)
+{
+    for (int k = 0; k <= 24; ++k) {
+        DrawLine(0, left + 1 + 12 * k, 18, 0, 0, 288 / ScaleY, 7);
+        DrawLine(0, left, 10 + (10 + 12 * k) / ScaleY, 0, 288, 0, 7);
+    }
+    DrawLine(0, left + 145, 15, 0, 0, 298 / ScaleY, 8);
+    DrawLine(0, left - 2, 167 / ScaleY, 0, 295, 0, 8);
+    label(left + 145, 3, QStringLiteral("+y"), 4);
+    label(left + 145, 248, QStringLiteral("-y"), 4);
+    label(left - 18, 125, QStringLiteral("-x"), 1);
+    label(left + 297, 125, QStringLiteral("+x"), 1);
+}
+
+void SlopeTranslation::DrawCoordinates()
+{
+    DrawCoordinateGrid(150);
+    label(490, 30, QStringLiteral("x = ") + fd(PointX1), 1, true, Large);
+    label(490, 60, QStringLiteral("y = ") + fd(PointY1), 4, true, Large);
+    const QPointF p = gridPoint(150, GridOriginY, PointX1, PointY1);
+    const float px = static_cast<float>(p.x());
+    const float py = static_cast<float>(p.y());
+    DrawLine(2, 296, py, 0, 12 * PointX1, 0, 1);
+    DrawLine(2, px, GridOriginY, 0, 0, -12 * PointY1 / ScaleY, 1);
+    DrawSmallDot(Int16(px), Int16(py), 12);
+    grounded::label(Int16(px + 5), Int16(py - 10), pair(fd(PointX1), fd(PointY1)), 12);
+    label(450, 15, QStringLiteral("A"), 8, true, 12, 1);
+    label(130, 15, QStringLiteral("B"), 8, true, 12, 1);
+    label(130, 225, QStringLiteral("C"), 8, true, 12, 1);
+    label(450, 225, QStringLiteral("D"), 8, true, 12, 1);
+    label(20, 295, QStringLiteral("Any location can be specified by just two positive or negative coordinates."), 12,
+          true);
+}
+
+void SlopeTranslation::DrawLineSlope()
+{
+    DrawCoordinateGrid(150);
+    label(490, 10, QStringLiteral("x1 = ") + fd(PointX1), 2, true, Large);
+    label(490, 35, QStringLiteral("y1 = ") + fd(PointY1), 2, true, Large);
+    label(490, 60, QStringLiteral("x2 = ") + fd(PointX2), 1, true, Large);
+    label(490, 85, QStringLiteral("y2 = ") + fd(PointY2), 1, true, Large);
+
+    const Slope s = slopeOf(PointX1, PointY1, PointX2, PointY2);
+    // The slope with its sign: "+" where the line rises to the right (or is
+    // level), "-" where it falls; a vertical line has none.
+    const QString sign = !s.slope ? QString() : *s.slope < 0 ? QStringLiteral("-") : QStringLiteral("+");
+    const QString slope = s.slope ? sign + fd(std::fabs(*s.slope)) : s.slope.failure;
+
+    const QPointF p1 = gridPoint(150, GridOriginY, PointX1, PointY1);
+    const QPointF p2 = gridPoint(150, GridOriginY, PointX2, PointY2);
+    grounded::label(Int16(p1.x() + 5), Int16(p1.y() - 10), pair(fd(PointX1), fd(PointY1)), 2);
+    grounded::label(Int16(p2.x() + 5), Int16(p2.y() - 10), pair(fd(PointX2), fd(PointY2)), 1);
+    DrawLine(0, static_cast<float>(p1.x()), static_cast<float>(p1.y()), -1, static_cast<float>(p2.x()),
+             static_cast<float>(p2.y()), 12);
+    label(430, 275, QStringLiteral("Slope of line = ") + slope, 12, true, Large);
+    label(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, true);
+    label(20, 295, QStringLiteral("Slope = distances y1 to y2 \u00F7 x1 to x2"), 6, true);
+
+    CalculationsPage page(*this, 148);
+    worked::calcText(10, 25, QStringLiteral("Vertical distance = ") + fd(PointY2) + QStringLiteral(" to ") +
+                                 fd(PointY1) + QStringLiteral(" = ") + fn(s.rise));
+    worked::calcText(10, 50, QStringLiteral("Horizontal distance = ") + fd(PointX2) + QStringLiteral(" to ") +
+                                 fd(PointX1) + QStringLiteral(" = ") + fn(s.run));
+    worked::calcFraction(10, 75, QStringLiteral("Slope = ") + sign, false, fn(s.rise), fn(s.run),
+                         QStringLiteral(" = ") + slope);
+}
+
+// ---- Translation and reflection --------------------------------------------------
+
+void SlopeTranslation::DrawStartBox(int32_t sizeColour, float originY)
+{
+    DrawCoordinateGrid(50);
+    label(410, 20, QStringLiteral("Start position x = ") + fd(BoxStartX), 9, true);
+    label(410, 40, QStringLiteral("Start position y = ") + fd(BoxStartY), 9, true);
+    label(410, 60, QStringLiteral("Box height = ") + fd(BoxHeight), sizeColour, true);
+    label(410, 80, QStringLiteral("Box width = ") + fd(BoxWidth), sizeColour, true);
+    const QPointF s = gridPoint(50, originY, BoxStartX, BoxStartY);
+    gridBox(s, BoxWidth, BoxHeight, 0, 9, "BF");
+    cornerMark(s);
+    label(Int16(s.x()), Int16(s.y()), pair(fd(BoxStartX), fd(BoxStartY)), 14);
+}
+
+void SlopeTranslation::DrawTranslation()
+{
+    DrawStartBox(4, GridOriginY);
+    label(410, 100, QStringLiteral("Translated amount x1 = ") + fd(PointX2), 12, true);
+    label(410, 120, QStringLiteral("Translated amount y1 = ") + fd(PointY2), 12, true);
+    const float tx = BoxStartX + PointX2;
+    const float ty = BoxStartY + PointY2;
+    const QPointF t = gridPoint(50, GridOriginY, tx, ty);
+    gridBox(t, BoxWidth, BoxHeight, 0, 4, "BF");
+    cornerMark(t);
+    label(410, 140, QStringLiteral("Translated Position  x + x1 = ") + fd(tx), 2, true);
+    label(410, 160, QStringLiteral("Translated Position  y + y1 = ") + fd(ty), 2, true);
+    label(Int16(t.x()), Int16(t.y()), pair(fn(tx), fn(ty)), 14);
+    label(350, 260, QStringLiteral("All the points are translated to other points"), 6, true, 7);
+    label(350, 274, QStringLiteral("in the same direction by the same amount."), 6, true, 7);
+    label(350, 288, QStringLiteral("Where \u00B1x and \u00B1y indicate x and y positions on a grid."), 6, true, 7);
+    label(350, 302, QStringLiteral("Blue box is the original. Red translated position."), 6, true, 7);
+}
+
+void SlopeTranslation::DrawReflection()
+{
+    constexpr float OriginY = 130;
+    DrawStartBox(5, OriginY);
+    const float mx = -static_cast<float>(BoxStartX);
+    const float my = -static_cast<float>(BoxStartY);
+    const float width = 12.0f * BoxWidth;
+    const float height = 12.0f * BoxHeight / ScaleY;
+
+    // In the y axis: the mirrored start corner is the image's upper right.
+    const QPointF m1 = gridPoint(50, OriginY, mx, BoxStartY);
+    const QPointF m1Left(m1.x() - width, m1.y());
+    gridBox(m1Left, BoxWidth, BoxHeight, 2, 12, "B");
+    cornerMark(m1);
+    grounded::label(Int16(m1Left.x()), Int16(m1Left.y()), pair(fn(mx), fd(BoxStartY)), 12);
+    label(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(fd(mx), fd(BoxStartY)), 12, true);
+
+    // In the x axis: the mirrored start corner is the image's lower left.
+    const QPointF m2 = gridPoint(50, OriginY, BoxStartX, my);
+    const QPointF m2Top(m2.x(), m2.y() - height);
+    gridBox(m2Top, BoxWidth, BoxHeight, 2, 2, "B");
+    cornerMark(m2, 3);
+    grounded::label(Int16(m2Top.x()), Int16(m2Top.y()), pair(fd(BoxStartX), fn(my)), 2);
+    label(410, 120, QStringLiteral("(-x) - x Mirror line = ") + pair(fd(BoxStartX), fn(my)), 2, true);
+
+    label(350, 280, QStringLiteral("Reflection is a mirror image of object or shape."), 4, true);
+    label(350, 295, QStringLiteral("Axes \u00B1x and \u00B1y form the mirror lines."), 4, true);
+}
