@@ -14,6 +14,7 @@
 #include "topics/maths/TriangleAngles.h"
 #include "topics/maths/TriangleRatios.h"
 #include "topics/maths/NumberSystems.h"
+#include "topics/maths/DataAnalysis.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -31,4 +32,5 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("NumberSystems"), [] { return new NumberSystems; });
     registry.registerForm(QStringLiteral("Ratio"), [] { return new Ratio; });
     registry.registerForm(QStringLiteral("Fractions"), [] { return new Fractions; });
+    registry.registerForm(QStringLiteral("DataAnalysis"), [] { return new DataAnalysis; });
 }
