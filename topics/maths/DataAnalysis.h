@@ -3,6 +3,7 @@
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -174,6 +175,11 @@ private:
     void DrawCoin(int16_t x, int16_t y, int16_t face);
     void DrawBall(int16_t x, int16_t y, int32_t colour);
     void DrawDie(int16_t x, int16_t y, int16_t face);
+    // Whether a text printed at (x, y) - left-aligned, or ending at x when
+    // rightAligned - would fall under a panel (picture units) drawn over it:
+    // such a text is left out rather than printed and then hidden.
+    static bool underPanel(const QRectF& panel, int16_t x, int16_t y, const QString& text, int16_t size,
+                           bool bold, bool rightAligned);
     void printScore(int16_t x, int16_t y, const QString& name, int16_t count, int32_t colour, bool withEquals);
     void quartileMethod(int16_t x);
     void writeGraphLegend(const QString& first, int16_t firstX, int32_t firstColour, const QString& second,

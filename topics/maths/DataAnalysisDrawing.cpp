@@ -94,6 +94,16 @@ void DataAnalysis::drawSubTopic(int subTopic)
     }
 }
 
+bool DataAnalysis::underPanel(const QRectF& panel, int16_t x, int16_t y, const QString& text, int16_t size, bool bold,
+                              bool rightAligned)
+{
+    const double width = MarkupWidth(text, size, bold).value_or(0);
+    const double height = (size + 1 + TextSizeIncrease) * 1.6;
+    const double left = x + TextOffsetX - (rightAligned ? width : 0.0);
+    const double top = y * static_cast<double>(TextScaleY);
+    return QRectF(left, top, width, height).intersects(panel);
+}
+
 void DataAnalysis::DrawFrequencyDistribution()
 {
     const FrequencySums sums = frequencySums();
@@ -104,7 +114,7 @@ void DataAnalysis::DrawFrequencyDistribution()
     label(25, 205, QStringLiteral("Values (x)"), Yellow, true);
     label(25, 220, QStringLiteral("Frequency  (f)"), LightGreen, true);
     label(330, 20, QStringLiteral("Random Data Values 0 - 9"), LightRed, true);
-    label(185, 100, QStringLiteral("Frequency (f)"), Black);
+    label(165, 100, QStringLiteral("Frequency (f)"), Black);
     label(370, 170, QStringLiteral("Values (x)"), Black);
     for (int k = 1; k <= 11; ++k) {
         right(270, 40 + 10 * k, QString::number(22 - 2 * k), Black, 6);
@@ -158,7 +168,7 @@ void DataAnalysis::DrawFrequencyDistribution()
         const int16_t b = sorted[51];
         const float median = (a + b) / 2.0f;
         worked::calcText(10, 5, QStringLiteral("Median (data is symmetrical about mean)."));
-        worked::calcText(260, 15, QStringLiteral("Sorted Data."));
+        worked::calcText(275, 15, QStringLiteral("Sorted Data."));
         for (int c = 0; c <= 9; ++c)
             for (int r = 0; r <= 9; ++r)
                 worked::calcText(201 + 20 * c, 32 + 12 * r, plain(sorted[10 * c + r + 1]));
@@ -409,8 +419,9 @@ void DataAnalysis::DrawCoinBranch(int16_t x, int16_t y, int16_t s)
     DrawCircle(-3, x + 75, y + s, 10, Yellow);
     centred(x + 76, y - s - 7, QStringLiteral("H"), Blue, 8, true);
     centred(x + 76, y + s - 6, QStringLiteral("T"), Red, 8, true);
-    label(x + 45, nearestInt16(y + s - s / 3.0), QStringLiteral("\u00BD"), Grey);
-    label(x + 45, nearestInt16(y - s + s / 3.0), QStringLiteral("\u00BD"), Grey);
+    // The halves stand outside the fork, clear of its branches.
+    label(x + 45, nearestInt16(y + s - s / 3.0) + 3, QStringLiteral("\u00BD"), Grey);
+    label(x + 45, nearestInt16(y - s * 0.82 - 11), QStringLiteral("\u00BD"), Grey);
 }
 
 void DataAnalysis::DrawProbabilityTree()
@@ -448,7 +459,7 @@ void DataAnalysis::DrawProbabilityTree()
     for (int c = 0; c < coins; ++c) {
         const Coin& coin = Coins[c];
         DrawCoin(100, coin.y, CoinFaces[static_cast<std::size_t>(c)]);
-        label(20, coin.y - 10, QString::fromUtf8(coin.caption), Green, true);
+        label(12, coin.y - 10, QString::fromUtf8(coin.caption), Green, true);
         for (int f = 0; f < coin.forks; ++f)
             DrawCoinBranch(coin.forkX, coin.forkY[static_cast<std::size_t>(f)], coin.spread);
         label(coin.px, coin.py, QStringLiteral("1"), Grey);

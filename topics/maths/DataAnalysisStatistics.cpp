@@ -135,7 +135,11 @@ void DataAnalysis::DrawQuartiles()
     const int firstX[] = {15, 127, 239, 350};
     const int divisions[] = {122, 234, 346, 458};
     for (int g = 0; g < 4; ++g) {
-        label(spread(titleX[g]), 205, QString::fromUtf8(titles[g]), g + 1);
+        // The middle titles start just after the division line before them,
+        // so that they end before the next one.
+        const int16_t x = g == 1 || g == 2 ? nearestInt16(Spread * static_cast<float>(divisions[g - 1]) + 4)
+                                           : spread(titleX[g]);
+        label(x, 205, QString::fromUtf8(titles[g]), g + 1);
         DrawLine(4, Spread * static_cast<float>(divisions[g]), 30, 0, 0, 200, LightCyan);
     }
     for (int g = 0; g < 4; ++g) {
@@ -161,8 +165,15 @@ void DataAnalysis::DrawQuartiles()
 void DataAnalysis::DrawCumulativeFrequency()
 {
     const float r = MaxRange;
-    for (int i = 0; i < 300; ++i)
-        right(-20 + 40 * (i / 20), 10 + 10 * (i % 20), QString::number(GridValues[static_cast<std::size_t>(i)]), Grey);
+    // The polygon panel (with its shadow) covers the middle of the grid.
+    const QRectF panel((125 + 65), 5 * TextScaleY, 303, 212 * TextScaleY);
+    for (int i = 0; i < 300; ++i) {
+        const QString text = QString::number(GridValues[static_cast<std::size_t>(i)]);
+        const int16_t x = static_cast<int16_t>(-20 + 40 * (i / 20));
+        const int16_t y = static_cast<int16_t>(10 + 10 * (i % 20));
+        if (!underPanel(panel, x, y, text, 8, false, true))
+            right(x, y, text, Grey);
+    }
     label(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + plain(r), LightBlue);
 
     // The box plot: the five statistics scaled to add up to about 1100, the
@@ -213,13 +224,13 @@ void DataAnalysis::DrawCumulativeFrequency()
     DrawLine(0, 200, 195, -1, 200, 25, Black);
     label(137, 10, QStringLiteral("Cumulative Frequency Polygon."), Red);
     label(250, 200, QStringLiteral("Statistical Values"), Blue);
-    label(135, 100, QStringLiteral("Cumulative"), Green);
-    label(135, 115, QStringLiteral("Frequency."), Green);
+    label(127, 100, QStringLiteral("Cumulative"), Green);
+    label(127, 115, QStringLiteral("Frequency."), Green);
     label(202, 197, QStringLiteral("0"), Blue);
     label(380, 197, plain(r).trimmed(), Blue);
     label(188, 193, QStringLiteral("0"), Green);
     const int total = CumulativeFrequencies[10];
-    label(175, 37, total > 0 ? QString::number(total) : QStringLiteral("0"), Green);
+    label(175, 37, QStringLiteral("999"), Green);
     if (total <= 0 || r <= 0)
         return;
     const float v = 180.0f / static_cast<float>(total);
@@ -249,7 +260,7 @@ void DataAnalysis::DrawEvenDistribution()
     label(0, 303, QStringLiteral("Includes both end points for rounded down values."), Grey, false, 6);
     label(380, 20, QStringLiteral("20 Random Data Values"), LightRed, true);
     label(60, 150, QStringLiteral("n"), Black);
-    label(420, 170, QStringLiteral("Values"), Black);
+    label(435, 170, QStringLiteral("Values"), Black);
     for (int k = 1; k <= 21; ++k) {
         right(100, 40 + 10 * k, QString::number(55 - 5 * k), Black, 6);
         DrawLine(0, 100, 45 + 10 * k, 0, 330, 0, ButtonFace);
@@ -258,7 +269,9 @@ void DataAnalysis::DrawEvenDistribution()
     for (int i = 1; i <= 20; ++i) {
         const float r = RandomValues[i];
         n[i] = rounded ? static_cast<float>(std::floor(low + (high + 1 - low) * r)) : low + (high - low) * r;
-        label(97 + 15 * i, 160, QString::number(i), Black, false, 6);
+        // Numbered under the scale, where neither a grid line nor a point
+        // can cross the numbers.
+        label(97 + 15 * i, 258, QString::number(i), Black, false, 6);
         DrawDot(100 + 15 * i, nearestInt16(155 - 2.0 * n[i]), rounded ? LightBlue : LightRed);
     }
 
@@ -301,18 +314,15 @@ void DataAnalysis::DrawSampling()
     label(10, 185, QStringLiteral("tolerance = ") + fmt(Tolerance) + QStringLiteral(" item(s)"), Brown);
     label(10, 200, QStringLiteral("average sales = ") + fmt(s.mean) + QStringLiteral(" \u00B1") + fmt(Tolerance), Green);
     int16_t flag = 0;
-    PrintSquareRootFraction(415, 285, 10, QString(), LightRed, 0, QStringLiteral(" .  (X - \u00B5)") + Squared,
+    PrintSquareRootFraction(415, 285, 10, QString(), LightRed, 0, QStringLiteral("\u03A3 (X - \u00B5)") + Squared,
                             QStringLiteral("N"), flag);
-    DrawPointerMark(438, 281, LightRed);
     label(310, 278, QStringLiteral("Standard Deviation"), LightRed, false, 7);
     label(352, 290, QStringLiteral("of sample = "), LightRed, false, 7);
     label(510, 225, QStringLiteral("X = sold at individual shop"), Black, false, 7);
     label(510, 240, QStringLiteral("\u00B5 = average sales all shops"), Black, false, 7);
     label(510, 255, QStringLiteral("N = No. shops sampled"), Black, false, 7);
-    const int16_t end = fraction(15, 275, QStringLiteral("P"), LightBlue, true,
-                                 QStringLiteral("tolerance ") + Times + QStringLiteral("     N"),
-                                 QStringLiteral("Standard Deviation"));
-    DrawCommands(end - 30 + TextSizeIncrease, 275, QStringLiteral("c9 m3,3 m5,-8 r10"));
+    fraction(15, 275, QStringLiteral("P"), LightBlue, true, QStringLiteral("tolerance ") + Times + QStringLiteral(" \u221AN"),
+             QStringLiteral("Standard Deviation"));
     const QString probability = s.defined ? s.probability : QStringLiteral("undefined");
     label(10, 300, QStringLiteral("Probability (fractional area under curve) = ") + probability, LightBlue);
 
@@ -345,51 +355,68 @@ void DataAnalysis::DrawCorrelation()
                                      {220, "X\u00B2", 235, Cyan},    {280, "Y\u00B2", 295, Red},
                                      {335, "X \u00D7 Y", 365, Magenta}, {400, "X + Y", 430, Black},
                                      {460, "(X + Y)\u00B2", 493, Black}};
-    label(3, 20, QStringLiteral("Variable Pair"), LightRed, true);
+    // The scatter panel (with its shadow) in picture units; what it would
+    // cover is left out while it shows.
+    const bool scatter = ShowScatter != 0;
+    const QRectF panel = scatter ? QRectF(150 + 65, 80 * TextScaleY, 352, 232 * TextScaleY) : QRectF();
+    auto text = [&](int16_t x, int16_t y, const QString& t, int32_t colour, bool bold, bool rightAligned) {
+        if (underPanel(panel, x, y, t, 8, bold, rightAligned))
+            return;
+        if (rightAligned)
+            right(x, y, t, colour, 8, bold);
+        else
+            label(x, y, t, colour, bold);
+    };
+    text(3, 20, QStringLiteral("Variable Pair"), LightRed, true, false);
     for (const Column& column : Columns)
-        label(column.headX, 20, QString::fromUtf8(column.head), column.colour, true);
+        text(column.headX, 20, QString::fromUtf8(column.head), column.colour, true, false);
     const int rows = std::min(n, 10);
     for (int j = 1; j <= rows; ++j) {
         const float x = DataSeries1[j];
         const float y = DataSeries2[j];
         const float cells[7] = {x, y, x * x, y * y, x * y, x + y, (x + y) * (x + y)};
-        const int16_t rowY = 12 * j + 25;
-        label(40, rowY, QString(QChar(64 + j)), LightRed, true);
+        const int16_t rowY = static_cast<int16_t>(12 * j + 25);
+        text(40, rowY, QString(QChar(64 + j)), LightRed, true, false);
         for (int i = 0; i < 7; ++i)
-            right(Columns[i].endX, rowY, two(cells[i]), Columns[i].colour);
+            text(Columns[i].endX, rowY, two(cells[i]), Columns[i].colour, false, true);
     }
     int counter = rows + 1;
     if (n > 10) {
         counter = rows + 2;
-        label(40, 12 * counter + 15, QStringLiteral("more ..."), LightRed);
+        text(40, static_cast<int16_t>(12 * counter + 15), QStringLiteral("more ..."), LightRed, false, false);
     }
     DrawPointerMark(46, 12 * counter + 37, LightRed);
     const float sums[7] = {c.sumX, c.sumY, c.sumX2, c.sumY2, c.sumXY, c.sumXplusY, c.sumXplusY2};
     for (int i = 0; i < 7; ++i)
-        right(Columns[i].endX, 12 * counter + 35, fmt(sums[i]), Columns[i].colour);
+        text(Columns[i].endX, static_cast<int16_t>(12 * counter + 35), fmt(sums[i]), Columns[i].colour, false, true);
     const QString rText = c.defined ? fmt(c.r) : QStringLiteral("undefined");
     TextOffsetX = 0;
     int16_t flag = 0;
-    PrintFractionOverRoot(20, 250, 8, QStringLiteral("r"), LightBlue, -1,
-                          QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X ") + Times
-                              + QStringLiteral(" Y)) - (SUM(X) ") + Times + QStringLiteral(" SUM(Y))"),
-                          QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X\u00B2) - (SUM(X))\u00B2) ") + Times
-                              + QStringLiteral(" (N ") + Times + QStringLiteral(" SUM(Y\u00B2) - (SUM(Y))\u00B2)"),
-                          flag);
-    label(worked::printEnd() + 10, 250, QStringLiteral(" = ") + rText, LightBlue);
-    label(20, 283, QStringLiteral("Check."), Black);
-    label(33, 300,
-          QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)\u00B2 + SUM(Y)\u00B2 + 2 ") + Times
-              + QStringLiteral(" SUM(X ") + Times + QStringLiteral(" Y) = SUM(X + Y)\u00B2"),
-          Black);
+    if (!scatter) {
+        PrintFractionOverRoot(20, 250, 8, QStringLiteral("r"), LightBlue, -1,
+                              QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X ") + Times
+                                  + QStringLiteral(" Y)) - (SUM(X) ") + Times + QStringLiteral(" SUM(Y))"),
+                              QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X\u00B2) - (SUM(X))\u00B2) ")
+                                  + Times + QStringLiteral(" (N ") + Times
+                                  + QStringLiteral(" SUM(Y\u00B2) - (SUM(Y))\u00B2)"),
+                              flag);
+        label(worked::printEnd() + 10, 250, QStringLiteral(" = ") + rText, LightBlue);
+    }
+    text(20, 283, QStringLiteral("Check."), Black, false, false);
+    text(33, 300,
+         QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)\u00B2 + SUM(Y)\u00B2 + 2 ") + Times
+             + QStringLiteral(" SUM(X ") + Times + QStringLiteral(" Y) = SUM(X + Y)\u00B2"),
+         Black, false, false);
     TextOffsetX = 65;
-    DrawPointerMark(385, 223, Brown);
-    label(390, 220, QStringLiteral("Sum of values"), Brown);
-    label(377, 235, QStringLiteral("N = No. pairs of observations"), Brown);
-    label(377, 250, QStringLiteral("r is the correlation coefficient"), Brown);
-    label(377, 265, QStringLiteral("when r = 1 there is a linear relationship,"), Brown);
-    label(377, 280, QStringLiteral("and where r = 0 the values are random."), Brown);
-    if (ShowScatter != 0) {
+    if (!underPanel(panel, 385, 220, QStringLiteral("Sum of values"), 8, false, false)) {
+        DrawPointerMark(393, 223, Brown);
+        label(398, 220, QStringLiteral("Sum of values"), Brown);
+    }
+    text(385, 235, QStringLiteral("N = No. pairs of observations"), Brown, false, false);
+    text(385, 250, QStringLiteral("r is the correlation coefficient"), Brown, false, false);
+    text(385, 265, QStringLiteral("when r = 1 there is a linear relationship,"), Brown, false, false);
+    text(385, 280, QStringLiteral("and where r = 0 the values are random."), Brown, false, false);
+    if (scatter) {
         DrawLine(0, 150, 80, 0, 350, 230, LightCyan, QStringLiteral("BFS"));
         DrawCommands(180, 100, QStringLiteral("c0 d190, r300"));
         label(153, 190, QStringLiteral("Y"), Green);
@@ -573,7 +600,7 @@ void DataAnalysis::DrawSeasonality()
                                       + QStringLiteral(" = ") + two(example));
         worked::calcText(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
         for (int j = 1; j <= 4; ++j)
-            worked::calcText(100 * j + 35, 165, QStringLiteral("Qrt.") + fmt(static_cast<float>(j)));
+            worked::calcText(90 * j + 25, 165, QStringLiteral("Qrt.") + fmt(static_cast<float>(j)));
         std::array<float, 5> quarterSums{};
         std::array<int, 5> quarterCounts{};
         int k = 0;
@@ -582,7 +609,7 @@ void DataAnalysis::DrawSeasonality()
             lastYear = yr;
             worked::calcText(15, 15 * yr + 180, QStringLiteral("200") + fmt(static_cast<float>(yr)));
             for (int j = 1; j <= 4 && k < q; ++j, ++k) {
-                right(100 * j + 70, 15 * yr + 180, fmt(t.deviation[k]), worked::CalcColour);
+                right(90 * j + 60, 15 * yr + 180, fmt(t.deviation[k]), worked::CalcColour);
                 quarterSums[j] += t.deviation[k];
                 ++quarterCounts[j];
             }
@@ -591,7 +618,7 @@ void DataAnalysis::DrawSeasonality()
         worked::calcText(200, 15 * lastYear + 220, QStringLiteral("(seasonal correction factors)"));
         for (int j = 1; j <= 4; ++j)
             if (quarterCounts[j] > 0)
-                right(100 * j + 70, 15 * lastYear + 200, fmt(quarterSums[j] / static_cast<float>(quarterCounts[j])),
+                right(90 * j + 60, 15 * lastYear + 200, fmt(quarterSums[j] / static_cast<float>(quarterCounts[j])),
                       worked::CalcColour);
     }
 
