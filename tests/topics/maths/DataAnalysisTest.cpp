@@ -448,3 +448,23 @@ TEST_F(DataAnalysisTest, NotesFillEveryParagraphTheSubTopicHas)
 }
 
 } // namespace
+
+namespace {
+
+// A redraw that only lays out is instant in every sub-topic.
+TEST_F(DataAnalysisTest, RedrawsAreQuick)
+{
+    for (int sub = 0; sub <= 12; ++sub) {
+        ASSERT_NE(open(sub), nullptr);
+        layoutRedraw();
+        double fastest = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            layoutRedraw();
+            fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        EXPECT_LT(fastest, timeLimit(3)) << "sub-topic " << sub;
+    }
+}
+
+} // namespace
