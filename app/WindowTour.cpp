@@ -4,6 +4,7 @@
 #include "contents/ContentsTree.h"
 #include "contents/ContentsWindows.h"
 #include "contents/CorvithTreeIndex.h"
+#include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
@@ -11,6 +12,7 @@
 #include "platform/OptionButton.h"
 #include "platform/Timer.h"
 #include "shell/InputForm.h"
+#include "shell/LateBinding.h"
 #include "shell/MDIForm1.h"
 #include "shell/MenuAccessKeys.h"
 #include "shell/TopicForm.h"
@@ -186,9 +188,45 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow)
     RememberedFormHeight = 8055;
 }
 
+// The topic windows no contents entry opens, each sub-topic set up by name
+// as a caller that stores the sub-topic and loads the window does.
+void tourNamedTopics(FormRegistry& registry, const TourVisit& visit)
+{
+    struct Named {
+        const char* name;
+        int16_t formNumber;
+        int subTopics;
+    };
+    static constexpr Named Windows[] = {{"DataFiles", formNumberOf("DataFiles"), 8}};
+    for (const Named& named : Windows) {
+        const QString name = QString::fromUtf8(named.name);
+        if (!registry.isRegistered(name))
+            continue;
+        for (int subTopic = 0; subTopic < named.subTopics; ++subTopic) {
+            SelectedSubTopic[named.formNumber] = static_cast<int16_t>(subTopic);
+            QPointer<Form> window = shell::showWindow(name);
+            if (!window)
+                break;
+            if (subTopic > 0)
+                shell::callByName(window, "Proc_1");
+            settle();
+            TourStop stop;
+            stop.window = window;
+            stop.windowName = name;
+            stop.title = name;
+            stop.subTopic = subTopic;
+            stop.state = QStringLiteral("opened");
+            visit(stop);
+            tourActions(registry, stop, visit);
+        }
+        close(registry, name);
+    }
+}
+
 void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit)
 {
     tourContents(registry, visit);
+    tourNamedTopics(registry, visit);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu3"), &MDIForm1::toolsubmenu3_Click, visit, true);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu2"), &MDIForm1::toolsubmenu2_Click, visit, true);
     tourMenu(mainWindow, registry, QStringLiteral("editor"), &MDIForm1::editor_Click, visit, false);

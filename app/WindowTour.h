@@ -27,10 +27,12 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow);
 //  1. every sub-topic position of the contents, opened from the contents,
 //     then after each action button it shows, pressed in turn (with a few
 //     ticks of an animation it starts);
-//  2. every calculator of the Toolbox menu, opened from the menu, as it
+//  2. every topic window no contents entry opens, sub-topic by sub-topic,
+//     with its action buttons as in 1;
+//  3. every calculator of the Toolbox menu, opened from the menu, as it
 //     opens, then in each of its options, each in the other output format
 //     as well (with the values the option starts with);
-//  3. every editor of the Editors menu as it opens.
+//  4. every editor of the Editors menu as it opens.
 // Events are processed after each step, as the event loop would; a window is
 // closed when the tour leaves it.  Windows not built yet are passed over.
 void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit);

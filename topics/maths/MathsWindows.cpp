@@ -15,6 +15,7 @@
 #include "topics/maths/TriangleRatios.h"
 #include "topics/maths/NumberSystems.h"
 #include "topics/maths/DataAnalysis.h"
+#include "topics/maths/DataFiles.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -33,4 +34,6 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("Ratio"), [] { return new Ratio; });
     registry.registerForm(QStringLiteral("Fractions"), [] { return new Fractions; });
     registry.registerForm(QStringLiteral("DataAnalysis"), [] { return new DataAnalysis; });
+    // No contents entry opens the data files window; it is registered by name.
+    registry.registerForm(QStringLiteral("DataFiles"), [] { return new DataFiles; });
 }
