@@ -207,8 +207,7 @@ void tourNamedTopics(FormRegistry& registry, const TourVisit& visit)
             QPointer<Form> window = shell::showWindow(name);
             if (!window)
                 break;
-            if (subTopic > 0)
-                shell::callByName(window, "Proc_1");
+            shell::callByName(window, "Proc_1");
             settle();
             TourStop stop;
             stop.window = window;

@@ -1,12 +1,10 @@
 #include "topics/maths/DataFiles.h"
 
 #include "contents/FormNumbers.h"
-#include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/Rounding.h"
 #include "library/UnitFormat.h"
-#include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
@@ -148,8 +146,11 @@ void DataFiles::Proc_1()
     UpDown1->setVisible(search);
     UpDown1->setEnabled(search);
     Label1->setVisible(search);
-    if (Picture1)
-        Picture1->setBackColour(colourFromCode(White));
+    // Only the parity sub-topic rests its second button while no error is made.
+    if (SelectButton(1))
+        SelectButton(1)->setEnabled(true);
+    if (InputLabel(1))
+        InputLabel(1)->setEnabled(true);
     ValueButtonForm::Proc_1();
 }
 

@@ -108,8 +108,10 @@ void DataFiles::DrawRecordField(int16_t x, int16_t y, const QString& name, int16
 
 void DataFiles::DrawFixedLengthRecord()
 {
+    // The record stands on a button-face ground over the whole drawing area.
     if (Picture1)
-        Picture1->setBackColour(colourFromCode(ButtonFace));
+        DrawLine(0, 0, 0, 0, static_cast<float>(Picture1->scaleWidth()) - 1,
+                 static_cast<float>(Picture1->scaleHeight() / TextScaleY) - 1, ButtonFace, QStringLiteral("BF"));
     DrawLine(0, 30, 20, 0, 640, 0, White);
     DrawLine(0, 30, 20, 0, 0, 255, White);
     DrawLine(0, 30, 275, 0, 640, 0, Black);
@@ -175,7 +177,9 @@ void DataFiles::DrawSequentialFiles()
     DrawLine(0, 250, 140, 0, 200, 50, LightGreen, QStringLiteral("BFS"));
     DrawLine(0, 250, 140, 0, 200, 50, Green, QStringLiteral("B"));
     label(288, 158, QStringLiteral("Compare keys."), Green, true, 10);
-    DrawCommands(569, 330, QStringLiteral("C9 u162 l117 bl202 c12 l165 u45"));
+    // From under the key ellipse up to the station, then from the station
+    // to the first slot.
+    DrawCommands(569, 272, QStringLiteral("C9 u104 l117 bl202 c12 l165 u45"));
     DrawArrowLeft(452, 168, LightBlue, 7);
     DrawArrowRight(248, 168, LightRed, 7);
     DrawSearchKeyBox();
@@ -341,14 +345,12 @@ void DataFiles::DrawBuckets()
     label(350, 30, QStringLiteral("Search for Record.") + plain(SearchRecordKey), LightRed);
 
     const QString r = plain(RecordsPerBucket).trimmed();
-    const QString location = place.defined ? FormatNumber(static_cast<float>(place.location), 0)
-                                           : QStringLiteral("undefined");
+    const QString location = place.defined ? QString::number(place.location, 'f', 1) : QStringLiteral("undefined");
     int16_t end = fraction(20, 255, QStringLiteral("Record location"), LightRed, true,
                            QStringLiteral("Record key - First key in Bucket"), QStringLiteral("No Records in Bucket"));
     label(end + 10, 255, QStringLiteral("+ Bucket number = ") + location, LightRed);
     // The place in the bucket is the fraction of a bucket times the records
     // in a bucket.
-    const QString offset = place.defined ? plain(place.offset) : QStringLiteral(" undefined");
     label(20, 278,
           QStringLiteral("Record position in bucket = (fraction ") + Times + QStringLiteral(" ") + r
               + QStringLiteral(") + 1 = ") + (place.defined ? plain(place.position) : QStringLiteral(" undefined")),
@@ -369,7 +371,6 @@ void DataFiles::DrawBuckets()
                                      + QStringLiteral(" ") + Times + QStringLiteral(" ") + r + QStringLiteral(") + 1 = ")
                                      + plain(place.position));
     }
-    Q_UNUSED(offset);
 }
 
 void DataFiles::DrawCheckDigits()
@@ -387,8 +388,9 @@ void DataFiles::DrawCheckDigits()
         DrawLine(2, x + 3 - 40 * k, 118, 0, 0, 23, Grey);
         const int digit = stored[n - k].digitValue();
         label(x - 40 * k, 100, plain(k), LightBlue, true, 10);
-        label(x - 40 * k - 1, 80, Times, Black, true, 10);
-        label(x - 40 * k - 1, 120, QStringLiteral("= "), Black, true, 10);
+        // The signs stand left of the dotted column lines, clear of them.
+        label(x - 40 * k - 13, 80, Times, Black, true, 10);
+        label(x - 40 * k - 13, 120, QStringLiteral("="), Black, true, 10);
         centred(x - 40 * k + 4, 140, plain(k * digit), Green, 10, true);
         label(x - 40 * k - 20, 140, QStringLiteral("+"), Black, true, 10);
         sum += k * digit;

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         // records before it, so the 7th record of bucket 219.
         SubTopicDefaults{4, "Locating Individual Records.", {"Search Record", "Bucket No", "Records", "1st Bucket Key"},
                          {"1234", "125", "12", "100"},
-                         {"+ Bucket number = 219.50", "Record is No. 7 in Bucket  219",
+                         {"+ Bucket number = 219.5", "Record is No. 7 in Bucket  219",
                           "Record position in bucket = (fraction \u00D7 12) + 1 =  7"},
                          {"Record position in Bucket = (0.50 \u00D7 12) + 1 =  7"}},
         SubTopicDefaults{5, "Check Digits.", {"Customer No."}, {"55443320"},
@@ -206,6 +206,13 @@ TEST_F(DataFilesTest, ParityKindsAndErrors)
     EXPECT_EQ(shownTriggerCaptions(), QStringList({"Odd Parity", "Make Error"}));
     ASSERT_TRUE(pressActionButton(window, 1));
     EXPECT_TRUE(window->SelectButton(1)->isEnabled());
+    // Resting the error bit leaves the next sub-topic's button alone.
+    ASSERT_TRUE(pressActionButton(window, 1));
+    ASSERT_NE(open(7), nullptr);
+    EXPECT_TRUE(window->SelectButton(1)->isEnabled());
+    ASSERT_NE(open(6), nullptr);
+    EXPECT_NE(window->ErrorCleared, 0); // kept for the life of the window
+    ASSERT_TRUE(pressActionButton(window, 1));
     // Bit 0 is the right-most digit.
     window->ErrorBit = 0;
     EXPECT_EQ(window->parity().received, QStringLiteral("10011010"));
