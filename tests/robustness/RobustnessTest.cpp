@@ -142,3 +142,34 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentsRows, RobustnessPerWindow, ::testing::Range(1, DispatchRowCount + 1));
+
+// The topic windows no contents entry opens: each sub-topic stored and set
+// up by name, as a caller does.
+struct NamedWindow {
+    const char* name;
+    int16_t formNumber;
+    int subTopics;
+};
+
+constexpr NamedWindow NamedWindows[] = {{"DataFiles", formNumberOf("DataFiles"), 8}};
+
+class RobustnessNamedWindow : public RobustnessTest, public ::testing::WithParamInterface<NamedWindow> {};
+
+TEST_P(RobustnessNamedWindow, EverySubTopicSurvivesEverythingAUserCanDo)
+{
+    const NamedWindow& named = GetParam();
+    const QString name = QString::fromUtf8(named.name);
+    if (!registry().isRegistered(name))
+        GTEST_SKIP() << named.name << " is not built yet";
+    for (int subTopic = 0; subTopic < named.subTopics; ++subTopic) {
+        SelectedSubTopic[named.formNumber] = static_cast<int16_t>(subTopic);
+        QPointer<Form> window = openForm(name);
+        ASSERT_NE(window, nullptr);
+        QMetaObject::invokeMethod(window.data(), "Proc_1");
+        exercise(window, QStringLiteral("%1 (sub-topic %2)").arg(name).arg(subTopic));
+    }
+    registry().unload(name);
+    processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Named, RobustnessNamedWindow, ::testing::ValuesIn(NamedWindows));

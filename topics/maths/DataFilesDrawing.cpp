@@ -179,7 +179,7 @@ void DataFiles::DrawSequentialFiles()
     label(288, 158, QStringLiteral("Compare keys."), Green, true, 10);
     // From under the key ellipse up to the station, then from the station
     // to the first slot.
-    DrawCommands(569, 272, QStringLiteral("C9 u104 l117 bl202 c12 l165 u45"));
+    DrawCommands(569, 265, QStringLiteral("C9 u97 l117 bl202 c12 l165 u45"));
     DrawArrowLeft(452, 168, LightBlue, 7);
     DrawArrowRight(248, 168, LightRed, 7);
     DrawSearchKeyBox();
