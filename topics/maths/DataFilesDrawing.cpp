@@ -348,7 +348,13 @@ void DataFiles::DrawBuckets()
     const QString location = place.defined ? QString::number(place.location, 'f', 1) : QStringLiteral("undefined");
     int16_t end = fraction(20, 255, QStringLiteral("Record location"), LightRed, true,
                            QStringLiteral("Record key - First key in Bucket"), QStringLiteral("No Records in Bucket"));
-    label(end + 10, 255, QStringLiteral("+ Bucket number = ") + location, LightRed);
+    end = label(end + 10, 255, QStringLiteral("+ Bucket number = ") + location, LightRed);
+    // The fraction of a bucket times the records in it: the records before
+    // this one in its bucket.
+    if (place.defined) {
+        DrawCommands(end - 5, 275, QStringLiteral("c3 d10 r30"));
+        label(end + 30, 275, Times + QStringLiteral(" ") + r + QStringLiteral(" = ") + plain(place.offset), Cyan);
+    }
     // The place in the bucket is the fraction of a bucket times the records
     // in a bucket.
     label(20, 278,

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{4, "Locating Individual Records.", {"Search Record", "Bucket No", "Records", "1st Bucket Key"},
                          {"1234", "125", "12", "100"},
                          {"+ Bucket number = 219.5", "Record is No. 7 in Bucket  219",
-                          "Record position in bucket = (fraction \u00D7 12) + 1 =  7"},
+                          "Record position in bucket = (fraction \u00D7 12) + 1 =  7", "\u00D7 12 =  6"},
                          {"Record position in Bucket = (0.50 \u00D7 12) + 1 =  7"}},
         SubTopicDefaults{5, "Check Digits.", {"Customer No."}, {"55443320"},
                          {"Check digit", "Divide total by 11, remainder becomes the check digit."}, {}},
@@ -289,6 +289,17 @@ TEST_F(DataFilesTest, PacketAddressAndChecksum)
     layoutRedraw();
     EXPECT_TRUE(drawingHas(QStringLiteral("Polynomial = 0111000001001000")));
     EXPECT_TRUE(drawingHas(QStringLiteral("Coefficient = 1001")));
+}
+
+TEST_F(DataFilesTest, NotesFillFourParagraphsInEverySubTopic)
+{
+    for (int sub = 0; sub <= 7; ++sub) {
+        ASSERT_NE(open(sub), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        EXPECT_EQ(std::count_if(notes.cbegin(), notes.cend(), [](const QString& t) { return !t.isEmpty(); }), 4)
+            << "sub-topic " << sub;
+    }
 }
 
 } // namespace
