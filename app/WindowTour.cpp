@@ -125,7 +125,7 @@ struct OpenedTopic {
     const char* name;
     int16_t subTopics;
 };
-constexpr OpenedTopic OpenedTopics[] = {{"Algebra0", 8}};
+constexpr OpenedTopic OpenedTopics[] = {{"Algebra0", 8}, {"DataFiles", 8}};
 
 void tourOpenedTopics(FormRegistry& registry, const TourVisit& visit)
 {

@@ -10,7 +10,6 @@
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
 #include "shell/InputForm.h"
-#include "shell/LateBinding.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
@@ -144,23 +143,34 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
 
 INSTANTIATE_TEST_SUITE_P(ContentsRows, RobustnessPerWindow, ::testing::Range(1, DispatchRowCount + 1));
 
-// The algebra lessons are opened by "Algebra 1", not by a contents row: each
-// lesson is selected and set up as that button's window would be.
-TEST_F(RobustnessTest, TheAlgebraLessonsSurviveEverythingAUserCanDo)
+// The topic windows no contents entry opens: each sub-topic stored and set
+// up by name, as a caller does.
+struct NamedWindow {
+    const char* name;
+    int16_t formNumber;
+    int subTopics;
+};
+
+constexpr NamedWindow NamedWindows[] = {{"Algebra0", formNumberOf("Algebra0"), 8},
+                                       {"DataFiles", formNumberOf("DataFiles"), 8}};
+
+class RobustnessNamedWindow : public RobustnessTest, public ::testing::WithParamInterface<NamedWindow> {};
+
+TEST_P(RobustnessNamedWindow, EverySubTopicSurvivesEverythingAUserCanDo)
 {
-    const QString name = QStringLiteral("Algebra0");
+    const NamedWindow& named = GetParam();
+    const QString name = QString::fromUtf8(named.name);
     if (!registry().isRegistered(name))
-        GTEST_SKIP() << "Algebra0 is not built yet";
-    for (int16_t lesson = 0; lesson < 8; ++lesson) {
-        SelectedSubTopic[formNumberOf("Algebra0")] = lesson;
-        QPointer<Form> window = shell::loadedWindow(name);
-        if (window)
-            shell::callByName(window.data(), "Proc_1");
-        else
-            window = openForm(name);
+        GTEST_SKIP() << named.name << " is not built yet";
+    for (int subTopic = 0; subTopic < named.subTopics; ++subTopic) {
+        SelectedSubTopic[named.formNumber] = static_cast<int16_t>(subTopic);
+        QPointer<Form> window = openForm(name);
         ASSERT_NE(window, nullptr);
-        exercise(window, QStringLiteral("Algebra0 (lesson %1)").arg(lesson));
+        QMetaObject::invokeMethod(window.data(), "Proc_1");
+        exercise(window, QStringLiteral("%1 (sub-topic %2)").arg(name).arg(subTopic));
     }
     registry().unload(name);
     processEvents();
 }
+
+INSTANTIATE_TEST_SUITE_P(Named, RobustnessNamedWindow, ::testing::ValuesIn(NamedWindows));

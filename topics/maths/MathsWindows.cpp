@@ -22,6 +22,8 @@
 #include "topics/maths/LinearEquations.h"
 #include "topics/maths/Graphing.h"
 #include "topics/maths/SlopeTranslation.h"
+#include "topics/maths/DataAnalysis.h"
+#include "topics/maths/DataFiles.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -48,4 +50,7 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("LinearEquations"), [] { return new LinearEquations; });
     registry.registerForm(QStringLiteral("Graphing"), [] { return new Graphing; });
     registry.registerForm(QStringLiteral("SlopeTranslation"), [] { return new SlopeTranslation; });
+    registry.registerForm(QStringLiteral("DataAnalysis"), [] { return new DataAnalysis; });
+    // No contents entry opens the data files window; it is registered by name.
+    registry.registerForm(QStringLiteral("DataFiles"), [] { return new DataFiles; });
 }

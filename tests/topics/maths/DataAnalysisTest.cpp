@@ -1,0 +1,470 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "platform/Chart.h"
+#include "shell/LayoutRedraw.h"
+#include "shell/Plotform.h"
+#include "shell/ShellState.h"
+#include "topics/maths/DataAnalysis.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr int16_t Number = formNumberOf("DataAnalysis");
+
+class DataAnalysisTest : public TopicWindowFixture<DataAnalysis> {
+protected:
+    DataAnalysisTest() : TopicWindowFixture(QStringLiteral("DataAnalysis")) {}
+
+    // Redraws as a resize, a print or a copy does.
+    void layoutRedraw()
+    {
+        const LayoutRedrawScope layout;
+        window->results();
+    }
+
+    bool drawingHas(const QString& text) const { return picture().contains(text); }
+    bool pageHas(const QString& text) const { return calculations().contains(text); }
+};
+
+// ---- Every sub-topic as it opens --------------------------------------------
+
+struct OpeningCase : SubTopicDefaults {
+    QStringList triggers; // captions of the shown action buttons
+    QList<int> toolbar;   // visible toolbar buttons
+};
+
+class DataAnalysisOpeningTest : public DataAnalysisTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(DataAnalysisOpeningTest, OpensWithItsDefaults)
+{
+    const OpeningCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("DATA ANALYSIS"));
+    EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
+    EXPECT_EQ(shownTriggerCaptions(), c.triggers);
+    EXPECT_EQ(visibleToolbarButtons(), c.toolbar);
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(CurrentPicture, window->Picture1);
+}
+
+const QList<int> Plain = {1, 2, 3, 4, 6, 7};
+const QList<int> WithGraph = {1, 2, 3, 4, 5, 6, 7};
+
+INSTANTIATE_TEST_SUITE_P(
+    SubTopics, DataAnalysisOpeningTest,
+    ::testing::Values(
+        OpeningCase{{0, "Frequency Distribution.", {}, {},
+                     {"Random Data Values 0 - 9", "Median = Middle value of a set."}, {"Arithmetic Mean."}},
+                    {"Random Values", "Calculate Median"}, Plain},
+        OpeningCase{{1, "Standard Deviation.", {}, {}, {"Normal Distribution Curve", "Random Data Values."},
+                     {"1. Total Values", "7. Standard Deviation"}},
+                    {"Random Values"}, Plain},
+        OpeningCase{{2, "Pie Chart.", {}, {}, {"Random values 1 to 100."}, {"Individual slice angles"}},
+                    {"Random Values"}, Plain},
+        OpeningCase{{3, "Probability Tree.", {}, {}, {"Combinations = 8", "3rd Coin.", "T T T"},
+                     {"One Head, with three coins = .125 + .125 + .125 = .375"}},
+                    {"Toss Coins", "One Coin"}, Plain},
+        OpeningCase{{4, "Probability Addition Law.", {}, {},
+                     {"Probability increases with the number of opportunities", "... N(red balls)"}, {}},
+                    {"Pointer", "New Balls"}, Plain},
+        OpeningCase{{6, "Quartiles.", {"Min range", "Max range"}, {"25", "480"},
+                     {"Random data values. Range  25 to  480.", "Data sorted into descending order."}, {}},
+                    {"Arrange values"}, {1, 2, 3, 6, 7}},
+        OpeningCase{{7, "Cumulative Frequency, Box Plot.", {"Select Range"}, {"480"},
+                     {"Total of 1000 random values between 0 and  480", "Box Plot diagram",
+                      "Cumulative Frequency Polygon."},
+                     {"Class Interval.", "Cumulative Frequency."}},
+                    {"New Values"}, Plain},
+        OpeningCase{{8, "Continuous Even Distribution.", {"Lower Value", "Upper Value"}, {"(-25)", "50"},
+                     {"Lower Value = (-25)", "Upper Value = 50", "20 Random Data Values"}, {}},
+                    {"Random Values", "Rounded Values"}, Plain},
+        OpeningCase{{9, "Sampling Theory.", {"No. Values", "Tolerance"}, {"24", "0.8"},
+                     {"Sales at each shop.", "more ...", "No shops sampled = 24", "tolerance = 0.80 item(s)"}, {}},
+                    {"New Values"}, Plain},
+        OpeningCase{{10, "Correlation Analysis.", {"No. Values"}, {"5"}, {"Variable Pair", "E", "Check."}, {}},
+                    {"New Values", "Show Scatter"}, Plain},
+        OpeningCase{{11, "Moving Average.", {"Weeks", "No points"}, {"20", "5"}, {"Example.", "5 weeks"}, {}},
+                    {"New Values"}, WithGraph},
+        OpeningCase{{12, "Seasonality.", {"No. Quarters"}, {"12"}, {"Trend line 't' = mx + c", "2002"},
+                     {"Example.", "Qrt. Avg."}},
+                    {"Random Values"}, WithGraph}));
+
+// The number wanted on the dice is drawn at every set-up.
+TEST_F(DataAnalysisTest, DiceOpenWithTwoDiceAndARandomNumber)
+{
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_EQ(window->caption(), QStringLiteral("DATA ANALYSIS:   Probability Multiplication Law."));
+    EXPECT_EQ(shownButtonCaptions(), QStringList({"No. Dice 1-6", "Dice Value"}));
+    const QStringList labels = shownLabelCaptions();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0], QStringLiteral("2"));
+    EXPECT_EQ(labels[1], QString::number(window->DiceValue));
+    EXPECT_GE(window->DiceValue, 1);
+    EXPECT_LE(window->DiceValue, 6);
+    EXPECT_EQ(shownTriggerCaptions(), QStringList({"Throw Dice", "Reset Score"}));
+    EXPECT_TRUE(drawingHas(QStringLiteral("Throws =  1")));
+    EXPECT_TRUE(pageHas(QStringLiteral("36")));
+    EXPECT_EQ(window->ThrowCount, 1);
+}
+
+// ---- Entered values and their limits -----------------------------------------
+
+class DataAnalysisEntryTest : public DataAnalysisTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(DataAnalysisEntryTest, LimitsTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+const QString Limited = QStringLiteral("Input range limited.: ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DataAnalysisEntryTest,
+    ::testing::Values(
+        // No dice means one die, quietly; more than six is limited.
+        EntryCase{.subTopic = 5, .button = 0, .typed = "0", .label = "1", .worked = {"1"}, .drawn = {"Throws =  1"}},
+        EntryCase{.subTopic = 5, .button = 0, .typed = "9", .label = "6", .worked = {"46656"}, .drawn = {},
+                  .message = Limited},
+        EntryCase{.subTopic = 5, .button = 1, .typed = "0", .label = "1", .worked = {}, .drawn = {}},
+        EntryCase{.subTopic = 5, .button = 1, .typed = "8", .label = "6", .worked = {}, .drawn = {},
+                  .message = Limited},
+        EntryCase{.subTopic = 6, .button = 0, .typed = "600", .label = "480", .worked = {}, .drawn = {},
+                  .message = Limited},
+        EntryCase{.subTopic = 6, .button = 1, .typed = "1500", .label = "999", .worked = {},
+                  .drawn = {"Random data values. Range  25 to  999."}, .message = Limited},
+        // A maximum below the minimum swaps the two.
+        EntryCase{.subTopic = 6, .button = 1, .typed = "20", .label = "25", .worked = {},
+                  .drawn = {"Random data values. Range  20 to  25."}, .shownLabels = {"20", "25"}},
+        EntryCase{.subTopic = 7, .button = 0, .typed = "2000", .label = "999", .worked = {},
+                  .drawn = {"Total of 1000 random values between 0 and  999"}, .message = Limited},
+        EntryCase{.subTopic = 8, .button = 0, .typed = "-60", .label = "(-50)", .worked = {},
+                  .drawn = {"Lower Value = (-50)"}, .message = Limited},
+        EntryCase{.subTopic = 8, .button = 1, .typed = "75", .label = "50", .worked = {}, .drawn = {},
+                  .message = Limited},
+        EntryCase{.subTopic = 9, .button = 0, .typed = "3", .label = "5", .worked = {}, .drawn = {}, .message = Limited},
+        EntryCase{.subTopic = 9, .button = 0, .typed = "30", .label = "24", .worked = {}, .drawn = {},
+                  .message = Limited},
+        EntryCase{.subTopic = 9, .button = 1, .typed = "0.1", .label = "0.3", .worked = {}, .drawn = {},
+                  .message = Limited},
+        EntryCase{.subTopic = 9, .button = 1, .typed = "2", .label = "1", .worked = {}, .drawn = {},
+                  .message = Limited},
+        EntryCase{.subTopic = 10, .button = 0, .typed = "11", .label = "11", .worked = {},
+                  .drawn = {"J", "more ..."}},
+        EntryCase{.subTopic = 11, .button = 0, .typed = "12", .label = "15", .worked = {}, .drawn = {},
+                  .message = Limited},
+        EntryCase{.subTopic = 11, .button = 1, .typed = "25", .label = "20", .worked = {}, .drawn = {"20 weeks"},
+                  .message = Limited},
+        EntryCase{.subTopic = 12, .button = 0, .typed = "2", .label = "4", .worked = {}, .drawn = {},
+                  .message = Limited},
+        EntryCase{.subTopic = 12, .button = 0, .typed = "20", .label = "16", .worked = {}, .drawn = {"2003"},
+                  .message = Limited}));
+
+// ---- Redraws show what the last action drew ----------------------------------
+
+TEST_F(DataAnalysisTest, LayoutRedrawsKeepTheValuesDrawn)
+{
+    for (int sub = 0; sub <= 12; ++sub) {
+        ASSERT_NE(open(sub), nullptr);
+        const QStringList drawing = picture();
+        const QStringList page = calculations();
+        const int16_t throws = window->ThrowCount;
+        const int16_t arranged = window->ValuesArranged;
+        layoutRedraw();
+        layoutRedraw();
+        EXPECT_EQ(picture(), drawing) << "sub-topic " << sub;
+        EXPECT_EQ(calculations(), page) << "sub-topic " << sub;
+        EXPECT_EQ(window->ThrowCount, throws);
+        EXPECT_EQ(window->ValuesArranged, arranged);
+    }
+}
+
+TEST_F(DataAnalysisTest, ActionButtonsStepTheirState)
+{
+    // Frequency: the page cycles mean, median, mode and back; new data keeps it.
+    ASSERT_NE(open(0), nullptr);
+    const QStringList captions = {"Calculate Mode", "Calculate Mean", "Calculate Median"};
+    const QStringList pages = {"Median = ", "Mode.", "Arithmetic Mean."};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(pressActionButton(window, 1));
+        EXPECT_EQ(shownTriggerCaptions().value(1), captions[i]);
+        const QStringList page = calculations();
+        EXPECT_TRUE(std::any_of(page.cbegin(), page.cend(), [&](const QString& t) { return t.startsWith(pages[i]); }))
+            << page.join(u'|').toStdString();
+    }
+    ASSERT_TRUE(pressActionButton(window, 1));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->CycleStep, 2);
+
+    // Coins: three, one, two, three.
+    ASSERT_NE(open(3), nullptr);
+    const QStringList coins = {"Two Coins", "Three Coins", "One Coin"};
+    const QStringList counts = {"Combinations = 2", "Combinations = 4", "Combinations = 8"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(pressActionButton(window, 1));
+        EXPECT_EQ(shownTriggerCaptions().value(1), coins[i]);
+        EXPECT_TRUE(drawingHas(counts[i]));
+    }
+
+    // Even distribution: the mode switch keeps the twenty random numbers.
+    ASSERT_NE(open(8), nullptr);
+    const auto numbers = window->RandomValues;
+    ASSERT_TRUE(pressActionButton(window, 1));
+    EXPECT_EQ(shownTriggerCaptions().value(1), QStringLiteral("Actual Values"));
+    EXPECT_EQ(window->RandomValues, numbers);
+    ASSERT_TRUE(pressActionButton(window, 1));
+    EXPECT_EQ(shownTriggerCaptions().value(1), QStringLiteral("Rounded Values"));
+
+    // Correlation: the scatter comes and goes over the same series.
+    ASSERT_NE(open(10), nullptr);
+    const auto series = window->DataSeries1;
+    ASSERT_TRUE(pressActionButton(window, 1));
+    EXPECT_EQ(shownTriggerCaptions().value(1), QStringLiteral("Clear Scatter"));
+    EXPECT_TRUE(drawingHas(QStringLiteral("36")));
+    ASSERT_TRUE(pressActionButton(window, 1));
+    EXPECT_FALSE(drawingHas(QStringLiteral("36")));
+    EXPECT_EQ(window->DataSeries1, series);
+}
+
+TEST_F(DataAnalysisTest, PointerMakesEightTriesThenOffersNewBalls)
+{
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 1)); // New Balls
+    EXPECT_EQ(shownTriggerCaptions(), QStringList{"Pointer"});
+    EXPECT_GE(window->RedBallCount, 1);
+    for (int i = 1; i <= 8; ++i) {
+        ASSERT_TRUE(pressActionButton(window, 0));
+        EXPECT_EQ(window->TryCount, i);
+    }
+    const QStringList drawing = picture();
+    EXPECT_TRUE(drawing.contains(QStringLiteral("Actual Score =")) && drawing.contains(QStringLiteral("8")))
+        << drawing.join(u'|').toStdString();
+    EXPECT_EQ(drawing.count(QStringLiteral("Hit.")) + drawing.count(QStringLiteral("Miss.")), 8);
+    EXPECT_EQ(drawing.count(QStringLiteral("Hit.")), window->HitCount);
+    // A resize keeps the balls and the tries.
+    const auto colours = window->BallColours;
+    layoutRedraw();
+    EXPECT_EQ(window->BallColours, colours);
+    EXPECT_EQ(picture().count(QStringLiteral("Hit.")) + picture().count(QStringLiteral("Miss.")), 8);
+    // The ninth press makes no try.
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->TryCount, 8);
+    EXPECT_EQ(shownTriggerCaptions(), QStringList({"Pointer", "New Balls"}));
+}
+
+TEST_F(DataAnalysisTest, ResetScoreShowsNoThrowThenCountsAgain)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("6")));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->ThrowCount, 2);
+    ASSERT_TRUE(pressActionButton(window, 1));
+    EXPECT_EQ(window->ThrowCount, 0);
+    EXPECT_EQ(window->SuccessCount, 0);
+    EXPECT_TRUE(drawingHas(QStringLiteral("Throws =  0")));
+    EXPECT_TRUE(drawingHas(QStringLiteral("=  0")));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->ThrowCount, 1);
+    EXPECT_TRUE(pageHas(QStringLiteral("46656")));
+}
+
+// ---- The numbers -------------------------------------------------------------
+
+TEST_F(DataAnalysisTest, FrequencySetHoldsAHundredValues)
+{
+    ASSERT_NE(open(0), nullptr);
+    for (int round = 0; round < 5; ++round) {
+        const auto sums = window->frequencySums();
+        EXPECT_EQ(sums.sumF, 100);
+        EXPECT_EQ(sums.sumX, 45);
+        ASSERT_TRUE(pressActionButton(window, 0));
+    }
+    // Ties: the highest of the most frequent values is the mode.
+    window->ValueCounts = {10, 10, 10, 14, 10, 10, 14, 10, 6, 6, 0};
+    EXPECT_EQ(window->frequencySums().mode, 6);
+}
+
+TEST_F(DataAnalysisTest, TwoHeadsWithThreeCoinsIsThreeEighths)
+{
+    ASSERT_NE(open(3), nullptr);
+    EXPECT_TRUE(pageHas(QStringLiteral("Two Heads, with three coins = .125 + .125 + .125 = .375")));
+}
+
+TEST_F(DataAnalysisTest, ClassesCoverEveryValueOnce)
+{
+    ASSERT_NE(open(7), nullptr);
+    for (const int range : {480, 25, 7, 999}) {
+        window->MaxRange = static_cast<float>(range);
+        for (int i = 1; i <= 1000; ++i)
+            window->DataValues[static_cast<std::size_t>(i)] = static_cast<int16_t>(i % (range + 1));
+        window->countClasses();
+        for (int value = 0; value <= range; ++value) {
+            int classes = 0;
+            for (int k = 1; k <= 10; ++k)
+                classes += value >= window->ClassLowerLimits[static_cast<std::size_t>(k)]
+                           && value <= window->ClassUpperLimits[static_cast<std::size_t>(k)];
+            EXPECT_EQ(classes, 1) << "value " << value << " range " << range;
+        }
+    }
+    window->MaxRange = 480;
+    window->countClasses();
+    EXPECT_EQ(window->ClassLowerLimits[1], 0);
+    EXPECT_EQ(window->ClassUpperLimits[1], 48);
+    EXPECT_EQ(window->ClassLowerLimits[10], 433);
+    EXPECT_EQ(window->ClassUpperLimits[10], 480);
+}
+
+TEST_F(DataAnalysisTest, QuartileValuesReachBothEndsOfTheRange)
+{
+    ASSERT_NE(open(6), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("26")));
+    bool top = false;
+    bool bottom = false;
+    for (int round = 0; round < 10 && !(top && bottom); ++round) {
+        for (int i = 0; i < 48; ++i) {
+            const int16_t value = window->DataValues[static_cast<std::size_t>(i)];
+            EXPECT_GE(value, 25);
+            EXPECT_LE(value, 26);
+            top = top || value == 26;
+            bottom = bottom || value == 25;
+        }
+        ASSERT_TRUE(pressActionButton(window, 0)); // Arrange values
+        ASSERT_TRUE(pressActionButton(window, 0)); // Random values
+    }
+    EXPECT_TRUE(top && bottom);
+}
+
+TEST_F(DataAnalysisTest, QuartileViewsAlternateOnTheButtonOnly)
+{
+    ASSERT_NE(open(6), nullptr);
+    EXPECT_TRUE(drawingHas(QStringLiteral("Data sorted into descending order.")));
+    layoutRedraw();
+    EXPECT_TRUE(drawingHas(QStringLiteral("Data sorted into descending order.")));
+    const auto values = window->DataValues;
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_TRUE(drawingHas(QStringLiteral("Upper quartile.")));
+    EXPECT_EQ(shownTriggerCaptions(), QStringList{"Random values"});
+    EXPECT_EQ(window->DataValues, values);
+    EXPECT_TRUE(std::is_sorted(window->DataValues.begin(), window->DataValues.begin() + 48, std::greater<>()));
+    EXPECT_TRUE(pageHas(QStringLiteral("Upper inter-quartile range ") + StandardText(float(values[0]))
+                        + QStringLiteral(" to ") + StandardText(float(values[11]))));
+}
+
+TEST_F(DataAnalysisTest, NegativeCorrelationIsShown)
+{
+    ASSERT_NE(open(10), nullptr);
+    for (int i = 1; i <= 24; ++i) {
+        window->DataSeries1[static_cast<std::size_t>(i)] = static_cast<float>(i);
+        window->DataSeries2[static_cast<std::size_t>(i)] = static_cast<float>(30 - i);
+    }
+    EXPECT_FLOAT_EQ(window->correlation().r, -1.0f);
+    layoutRedraw();
+    EXPECT_TRUE(pageHas(QStringLiteral("= (-1)")));
+    // Equal values in a column leave r undefined, never a NaN.
+    for (int i = 1; i <= 24; ++i)
+        window->DataSeries2[static_cast<std::size_t>(i)] = 7;
+    EXPECT_FALSE(window->correlation().defined);
+    layoutRedraw();
+    EXPECT_TRUE(pageHas(QStringLiteral("= undefined")));
+}
+
+TEST_F(DataAnalysisTest, SamplingLooksUpTheDisplayedP)
+{
+    ASSERT_NE(open(9), nullptr);
+    window->ValueCount = 5;
+    window->ShopSales = {0, 1, 3, 5, 7, 9};
+    window->Tolerance = 1;
+    // Mean 5, SD sqrt(8), P = sqrt(5)/sqrt(8) = 0.79 -> row 7, p .242.
+    const auto s = window->sampling();
+    EXPECT_FLOAT_EQ(s.p, 0.79f);
+    EXPECT_FLOAT_EQ(s.tail, 0.242f);
+    EXPECT_EQ(s.probability, QStringLiteral("51.60%"));
+    // No spread: no probability to claim.
+    window->ShopSales = {0, 4, 4, 4, 4, 4};
+    EXPECT_FALSE(window->sampling().defined);
+    layoutRedraw();
+    EXPECT_TRUE(drawingHas(QStringLiteral("Probability (fractional area under curve) = undefined")));
+}
+
+TEST_F(DataAnalysisTest, ChartsMatchTheirLegendsAndHoldOnlyWorkedValues)
+{
+    ASSERT_NE(open(11), nullptr);
+    Plotform* graph = graphWindow();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(strip(), QStringList({"Weekly data", "Moving average"}));
+    // Row r + 1 holds week r: its data, then the average written against it.
+    const Chart* chart = graph->MSChart1;
+    EXPECT_EQ(chart->rowCount(), 21);
+    EXPECT_EQ(chart->seriesColour(1), graph->MSChart1->seriesColour(1));
+    EXPECT_FALSE(std::isnan(chart->value(1, 1)));
+    // Five-week groups: averages stand at weeks 2 to 17 only.
+    EXPECT_TRUE(std::isnan(chart->value(1, 2)));
+    EXPECT_TRUE(std::isnan(chart->value(2, 2)));
+    EXPECT_FALSE(std::isnan(chart->value(3, 2)));
+    EXPECT_FALSE(std::isnan(chart->value(18, 2)));
+    EXPECT_TRUE(std::isnan(chart->value(19, 2)));
+    const int32_t dataColour = chart->seriesColour(1);
+    const int32_t averageColour = chart->seriesColour(2);
+    EXPECT_NE(dataColour, averageColour);
+
+    ASSERT_NE(open(12), nullptr);
+    graph = graphWindow();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(strip(), QStringList({"Trend line", "Deviations"}));
+    // The quarter after the data has a trend value and no deviation.
+    EXPECT_EQ(graph->MSChart1->rowCount(), 13);
+    EXPECT_TRUE(std::isnan(graph->MSChart1->value(13, 1)));
+    EXPECT_FALSE(std::isnan(graph->MSChart1->value(13, 2)));
+    EXPECT_FALSE(std::isnan(graph->MSChart1->value(12, 1)));
+}
+
+TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)
+{
+    ASSERT_NE(open(12), nullptr);
+    window->QuarterCount = 4;
+    window->QuarterlyData = {};
+    window->QuarterlyData[0] = 1;
+    window->QuarterlyData[1] = 3;
+    window->QuarterlyData[2] = 5;
+    window->QuarterlyData[3] = 7;
+    const auto t = window->trend();
+    EXPECT_FLOAT_EQ(t.m, 2);
+    EXPECT_FLOAT_EQ(t.c, 1);
+    EXPECT_FLOAT_EQ(t.trend[4], 9);
+    EXPECT_FLOAT_EQ(t.deviation[2], 0);
+}
+
+TEST_F(DataAnalysisTest, NotesFillEveryParagraphTheSubTopicHas)
+{
+    for (int sub = 0; sub <= 12; ++sub) {
+        ASSERT_NE(open(sub), nullptr);
+        window->TheoryButton();
+        const QStringList notes = notesTexts();
+        const int filled = static_cast<int>(std::count_if(notes.cbegin(), notes.cend(),
+                                                           [](const QString& t) { return !t.isEmpty(); }));
+        EXPECT_EQ(filled, sub == 2 ? 3 : 4) << "sub-topic " << sub;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A redraw that only lays out is instant in every sub-topic.
+TEST_F(DataAnalysisTest, RedrawsAreQuick)
+{
+    for (int sub = 0; sub <= 12; ++sub) {
+        ASSERT_NE(open(sub), nullptr);
+        layoutRedraw();
+        double fastest = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            layoutRedraw();
+            fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        EXPECT_LT(fastest, timeLimit(3)) << "sub-topic " << sub;
+    }
+}
+
+} // namespace

@@ -1,0 +1,644 @@
+#include "topics/maths/DataAnalysis.h"
+
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/Rounding.h"
+#include "library/TextPrinting.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+#include "shell/ChartFilling.h"
+#include "shell/LateBinding.h"
+#include "shell/Plotform.h"
+#include "shell/ShellHost.h"
+#include "shell/ShellState.h"
+
+#include <cmath>
+
+using worked::fraction;
+using worked::label;
+
+namespace {
+
+const QString Times = QStringLiteral("\u00D7");
+const QString Squared = QStringLiteral("\u00B2");
+constexpr float Spread = 1.3f; // column spacing factor of the quartile and seasonality tables
+
+QString plain(float value)
+{
+    return StandardText(value);
+}
+
+QString two(float value)
+{
+    return StandardText(static_cast<float>(roundHalfEven(static_cast<double>(value) * 100) / 100));
+}
+
+QString fmt(float value)
+{
+    return FormatNumber(value, 0);
+}
+
+int16_t nearestInt16(double value)
+{
+    return clampToInt16(roundHalfEven(value));
+}
+
+int16_t spread(int b)
+{
+    return nearestInt16(static_cast<double>(Spread * static_cast<float>(b)));
+}
+
+void right(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 size = 8, bool bold = false)
+{
+    int16_t flag = bold ? -1 : 0;
+    PrintTextRightAligned(x, y, text, colour, size, flag);
+}
+
+void centred(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 size = 8)
+{
+    PrintTextCentred(x, y, text, colour, size, 0);
+}
+
+// Draws on the graph window's caption strip and puts the drawing state back.
+class GraphStrip {
+public:
+    explicit GraphStrip(PictureBox* strip)
+        : m_picture(CurrentPicture), m_offsetX(TextOffsetX), m_scaleY(TextScaleY), m_zoom(TextSizeIncrease)
+    {
+        CurrentPicture = strip;
+        TextOffsetX = 0;
+        TextScaleY = 1;
+        TextSizeIncrease = 0; // the legend keeps its size at every zoom
+    }
+    ~GraphStrip()
+    {
+        CurrentPicture = m_picture;
+        TextOffsetX = m_offsetX;
+        TextScaleY = m_scaleY;
+        TextSizeIncrease = m_zoom;
+    }
+    GraphStrip(const GraphStrip&) = delete;
+    GraphStrip& operator=(const GraphStrip&) = delete;
+
+private:
+    PictureBox* m_picture;
+    int16_t m_offsetX;
+    float m_scaleY;
+    float m_zoom;
+};
+
+Plotform* graphWindow()
+{
+    return dynamic_cast<Plotform*>(shell::referWindow(QStringLiteral("Plotform")));
+}
+
+} // namespace
+
+void DataAnalysis::quartileMethod(int16_t x)
+{
+    label(x, 255, QStringLiteral("1. Determine range of statistical values."), Brown, true);
+    label(x, 270, QStringLiteral("2. Arrange data into descending order."), Brown, true);
+    label(x, 285, QStringLiteral("3. Divide range of values into four equal parts."), Brown, true);
+    label(x, 300, QStringLiteral("4. Position quartile divisions from lower number end."), Brown, true);
+}
+
+void DataAnalysis::DrawQuartiles()
+{
+    const QString range = QStringLiteral("Random data values. Range ") + plain(MinRange) + QStringLiteral(" to ")
+                          + plain(MaxRange) + QStringLiteral(".");
+    const bool listView = ValuesArranged != 0;
+    if (ShellHost* host = shellHost())
+        host->setToolbarButtonVisible(4, !listView);
+    if (listView) {
+        quartileMethod(-20);
+        label(20, 10, range, LightBlue, true);
+        for (int i = 0; i < 48; ++i)
+            right(100 + 50 * (i / 16), 30 + 10 * (i % 16), QString::number(m_drawnOrder[static_cast<std::size_t>(i)]),
+                  Red);
+        label(360, 200, QStringLiteral("Data sorted into descending order."), Red, true);
+        for (int i = 0; i < 48; ++i)
+            right(400 + 50 * (i / 16), 30 + 10 * (i % 16), QString::number(DataValues[static_cast<std::size_t>(i)]),
+                  Brown);
+        return;
+    }
+    label(160, 10, range, LightBlue, true, 10);
+    DrawLine(0, 15, 200, 0, 560, 0, Black);
+    label(5, 50, QStringLiteral("Largest value."), LightRed);
+    label(492, 50, QStringLiteral("Smallest value."), LightRed);
+    const char* titles[] = {"Upper quartile.", "Upper middle quartile.", "Lower middle quartile.", "Lower quartile."};
+    const int titleX[] = {35, 137, 249, 370};
+    const int firstX[] = {15, 127, 239, 350};
+    const int divisions[] = {122, 234, 346, 458};
+    for (int g = 0; g < 4; ++g) {
+        // The middle titles start just after the division line before them,
+        // so that they end before the next one.
+        const int16_t x = g == 1 || g == 2 ? nearestInt16(Spread * static_cast<float>(divisions[g - 1]) + 4)
+                                           : spread(titleX[g]);
+        label(x, 205, QString::fromUtf8(titles[g]), g + 1);
+        DrawLine(4, Spread * static_cast<float>(divisions[g]), 30, 0, 0, 200, LightCyan);
+    }
+    for (int g = 0; g < 4; ++g) {
+        int16_t x = spread(firstX[g]);
+        for (int k = 0; k < 12; ++k) {
+            label(x, 71 + 10 * k, QString::number(DataValues[static_cast<std::size_t>(12 * g + k)]), g + 1);
+            DrawLine(0, x, 83 + 10 * k, -1, x, 197, ButtonFace);
+            x = nearestInt16(x + static_cast<double>(Spread * 8));
+        }
+    }
+    quartileMethod(20);
+
+    CalculationsPage page(*this, 148);
+    const char* names[] = {"Upper inter-quartile range ", "Upper middle inter-quartile range ",
+                           "Lower middle inter-quartile range ", "Lower inter-quartile range "};
+    for (int g = 0; g < 4; ++g)
+        label(10, 25 + 25 * g,
+              QString::fromUtf8(names[g]) + plain(DataValues[static_cast<std::size_t>(12 * g)]) + QStringLiteral(" to ")
+                  + plain(DataValues[static_cast<std::size_t>(12 * g + 11)]),
+              g + 1);
+}
+
+void DataAnalysis::DrawCumulativeFrequency()
+{
+    const float r = MaxRange;
+    // The polygon panel (with its shadow) covers the middle of the grid.
+    const QRectF panel((125 + 65), 5 * TextScaleY, 303, 212 * TextScaleY);
+    for (int i = 0; i < 300; ++i) {
+        const QString text = QString::number(GridValues[static_cast<std::size_t>(i)]);
+        const int16_t x = static_cast<int16_t>(-20 + 40 * (i / 20));
+        const int16_t y = static_cast<int16_t>(10 + 10 * (i % 20));
+        if (!underPanel(panel, x, y, text, 8, false, true))
+            right(x, y, text, Grey);
+    }
+    label(120, 230, QStringLiteral("Total of 1000 random values between 0 and ") + plain(r), LightBlue);
+
+    // The box plot: the five statistics scaled to add up to about 1100, the
+    // median at x 230.
+    const int16_t lo = DataValues[1], q1 = DataValues[250], md = DataValues[500], q3 = DataValues[750],
+                  hi = DataValues[1000];
+    const int sum = lo + q1 + md + q3 + hi;
+    const float scale = sum > 0 ? 1100.0f / static_cast<float>(sum) : 0.0f;
+    auto p = [scale](int16_t v) { return nearestInt16(static_cast<double>(v * scale)); };
+    auto at = [&](int16_t v) { return static_cast<int16_t>(p(v) - p(md) + 230); };
+    label(-50, 235, QStringLiteral("Box Plot diagram"), Green, false, 8, 1);
+    DrawLine(0, at(q1), 270, -1, at(lo), 270, Green);
+    DrawLine(0, at(lo), 260, 0, 0, 40, Grey);
+    centred(at(lo), 303, QStringLiteral("Lowest value") + plain(lo), Grey, 7);
+    DrawLine(0, at(q1), 250, 0, p(q3) - p(q1), 40, Green, QStringLiteral("B"));
+    centred(at(q1), 293, QStringLiteral("Lower Quartile") + plain(q1), Grey, 7);
+    DrawLine(2, 230, 300, 0, 0, -55, Grey);
+    centred(230, 303, QStringLiteral("Median") + plain(md), Grey, 7);
+    DrawLine(0, at(q3), 270, -1, at(hi), 270, Green);
+    centred(at(q3), 293, QStringLiteral("Upper Quartile") + plain(q3), Grey, 7);
+    DrawLine(0, at(hi), 260, 0, 0, 40, Grey);
+    centred(at(hi), 303, QStringLiteral("Highest value") + plain(hi), Grey, 7);
+
+    {
+        CalculationsPage page(*this, 200);
+        label(10, 25, QStringLiteral("Class Interval."), Blue);
+        label(140, 25, QStringLiteral("Frequency."), LightBlue);
+        label(240, 25, QStringLiteral("Cumulative Frequency."), Green);
+        int running = 0;
+        for (int k = 1; k <= 10; ++k) {
+            const int16_t y = 12 * k + 35;
+            right(65, y, plain(ClassLowerLimits[k]) + QStringLiteral("  to "), Blue);
+            right(110, y, plain(ClassUpperLimits[k]), Blue);
+            right(180, y, plain(ValueCounts[k]), LightBlue);
+            right(270, y, plain(ValueCounts[k]) + QStringLiteral(" + "), Red);
+            right(315, y, plain(static_cast<float>(running)), Red);
+            running += ValueCounts[k];
+            label(325, y, QStringLiteral("="), Red);
+            right(375, y, plain(static_cast<float>(running)), Green);
+        }
+    }
+
+    // The polygon on a raised panel over the grid.
+    TextOffsetX = 65;
+    DrawLine(0, 128, 7, 0, 300, 210, Grey, QStringLiteral("BF"));
+    DrawLine(0, 125, 5, 0, 300, 210, ButtonFace, QStringLiteral("BF"));
+    DrawLine(0, 200, 195, -1, 400, 195, Black);
+    DrawLine(0, 200, 195, -1, 200, 25, Black);
+    label(137, 10, QStringLiteral("Cumulative Frequency Polygon."), Red);
+    label(250, 200, QStringLiteral("Statistical Values"), Blue);
+    label(127, 100, QStringLiteral("Cumulative"), Green);
+    label(127, 115, QStringLiteral("Frequency."), Green);
+    label(202, 197, QStringLiteral("0"), Blue);
+    label(380, 197, plain(r).trimmed(), Blue);
+    label(188, 193, QStringLiteral("0"), Green);
+    const int total = CumulativeFrequencies[10];
+    label(175, 37, QStringLiteral("999"), Green);
+    if (total <= 0 || r <= 0)
+        return;
+    const float v = 180.0f / static_cast<float>(total);
+    auto pointY = [&](int k) { return 195 - CumulativeFrequencies[static_cast<std::size_t>(k)] * v; };
+    DrawLine(0, 200, 195, -1, 200, pointY(1), LightMagenta);
+    for (int k = 1; k <= 10; ++k)
+        DrawLine(-3, 0, 0, 0, 201 + 20 * (k - 1), pointY(k), LightRed);
+    for (int k = 1; k <= 10; ++k)
+        DrawDot(201 + 20 * (k - 1), nearestInt16(pointY(k)), LightRed);
+}
+
+void DataAnalysis::DrawEvenDistribution()
+{
+    const bool rounded = ShowRoundedValues != 0;
+    const float low = LowerValue;
+    const float high = UpperValue;
+    DrawDot(-30, rounded ? 297 : 282, Cyan);
+    label(-70, 60, QStringLiteral("Lower Value = ") + [&] { QString t; FormatDecimal(low, t, -1); return t; }(), Blue,
+          true);
+    label(-70, 40, QStringLiteral("Upper Value = ") + [&] { QString t; FormatDecimal(high, t, -1); return t; }(), Red,
+          true);
+    label(-20, 275, QStringLiteral("(upper value - lower value) ") + Times + QStringLiteral(" RND + lower value = n"),
+          LightRed, true);
+    label(-20, 290,
+          QStringLiteral("(upper value + 1 - lower value) ") + Times + QStringLiteral(" RND + lower value = n"),
+          LightBlue, true);
+    label(0, 303, QStringLiteral("Includes both end points for rounded down values."), Grey, false, 6);
+    label(380, 20, QStringLiteral("20 Random Data Values"), LightRed, true);
+    label(60, 150, QStringLiteral("n"), Black);
+    label(435, 170, QStringLiteral("Values"), Black);
+    for (int k = 1; k <= 21; ++k) {
+        right(100, 40 + 10 * k, QString::number(55 - 5 * k), Black, 6);
+        DrawLine(0, 100, 45 + 10 * k, 0, 330, 0, ButtonFace);
+    }
+    std::array<float, 21> n{};
+    for (int i = 1; i <= 20; ++i) {
+        const float r = RandomValues[i];
+        n[i] = rounded ? static_cast<float>(std::floor(low + (high + 1 - low) * r)) : low + (high - low) * r;
+        // Numbered under the scale, where neither a grid line nor a point
+        // can cross the numbers.
+        label(97 + 15 * i, 258, QString::number(i), Black, false, 6);
+        DrawDot(100 + 15 * i, nearestInt16(155 - 2.0 * n[i]), rounded ? LightBlue : LightRed);
+    }
+
+    CalculationsPage page(*this, 347);
+    for (int i = 1; i <= 20; ++i) {
+        const int16_t y = 20 + 15 * (i - 1);
+        const QString formula = QStringLiteral("(") + fmt(high) + (rounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - "))
+                                + fmt(low) + QStringLiteral(" ) ") + Times + QStringLiteral(" ")
+                                + two(RandomValues[i]) + QStringLiteral(" + ") + fmt(low);
+        const int16_t end = worked::calcText(10, y, formula);
+        const int16_t equals = worked::calcText(end + 10, y, QStringLiteral(" = "));
+        const float value = rounded ? n[i] : static_cast<float>(roundHalfEven(n[i] * 100.0) / 100);
+        right(equals + (rounded ? 40 : 60), y, (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + fmt(std::fabs(value)),
+              worked::CalcColour);
+    }
+}
+
+void DataAnalysis::DrawSampling()
+{
+    const Sampling s = sampling();
+    const int n = std::clamp(static_cast<int>(ValueCount), 0, 24);
+    label(10, 5, QStringLiteral("Sales at each shop."), Black, true);
+    for (int i = 1; i <= std::min(n, 10); ++i) {
+        const int16_t y = 12 * i + 10;
+        label(0, y, QStringLiteral("Shop No."), Red);
+        right(70, y, QString::number(i), Red);
+        label(80, y, QStringLiteral("sold"), Blue);
+        right(123, y, QString::number(ShopSales[i]), Blue);
+    }
+    if (n > 10)
+        label(10, 142, QStringLiteral("more ..."), Red);
+    DrawDeviationRange(340, 175, 36, LightBlue, QStringLiteral("1"));
+    DrawDeviationRange(302, 190, 74, Brown, QStringLiteral("2"));
+    DrawDeviationRange(258, 205, 120, Cyan, QStringLiteral("3"));
+    label(300, 30, QStringLiteral("Normal Distribution Curve"), LightBlue, true);
+    // Without a spread the whole area counts as within the tolerance.
+    const float boundary = s.defined ? 50 - (50.0f / 30) * 10 * s.p : 0.0f;
+    DrawNormalCurve(150, LightBlue, boundary);
+    label(10, 170, QStringLiteral("No shops sampled = ") + fmt(ValueCount), Red);
+    label(10, 185, QStringLiteral("tolerance = ") + fmt(Tolerance) + QStringLiteral(" item(s)"), Brown);
+    label(10, 200, QStringLiteral("average sales = ") + fmt(s.mean) + QStringLiteral(" \u00B1") + fmt(Tolerance), Green);
+    int16_t flag = 0;
+    PrintSquareRootFraction(415, 285, 10, QString(), LightRed, 0, QStringLiteral("\u03A3 (X - \u00B5)") + Squared,
+                            QStringLiteral("N"), flag);
+    label(310, 278, QStringLiteral("Standard Deviation"), LightRed, false, 7);
+    label(352, 290, QStringLiteral("of sample = "), LightRed, false, 7);
+    label(510, 225, QStringLiteral("X = sold at individual shop"), Black, false, 7);
+    label(510, 240, QStringLiteral("\u00B5 = average sales all shops"), Black, false, 7);
+    label(510, 255, QStringLiteral("N = No. shops sampled"), Black, false, 7);
+    fraction(15, 275, QStringLiteral("P"), LightBlue, true, QStringLiteral("tolerance ") + Times + QStringLiteral(" \u221AN"),
+             QStringLiteral("Standard Deviation"));
+    const QString probability = s.defined ? s.probability : QStringLiteral("undefined");
+    label(10, 300, QStringLiteral("Probability (fractional area under curve) = ") + probability, LightBlue);
+
+    CalculationsPage page(*this, 167);
+    PrintSquareRootFraction(10, 30, 8, QStringLiteral("Standard Deviation"), worked::CalcColour, -1, fmt(s.sumSquares),
+                            fmt(ValueCount), flag);
+    worked::calcText(worked::printEnd() + 10, 30, QStringLiteral(" = ") + fmt(s.sd));
+    worked::calcFraction(10, 65, QStringLiteral("P"), true,
+                         fmt(Tolerance) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                             + fmt(std::sqrt(static_cast<float>(n))),
+                         fmt(s.sd), QStringLiteral(" = ") + (s.defined ? fmt(s.p) : QStringLiteral("undefined")));
+    if (s.defined)
+        worked::calcText(10, 95, QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ")
+                                     + fmt(0.5f - s.tail) + QStringLiteral(" ") + Times + QStringLiteral(" 100 = ")
+                                     + fmt((0.5f - s.tail) * 2 * 100));
+    worked::calcText(10, 125, QStringLiteral("Probability of sample same as population. = ") + probability);
+}
+
+void DataAnalysis::DrawCorrelation()
+{
+    const Correlation c = correlation();
+    const int n = std::clamp(static_cast<int>(ValueCount), 0, 24);
+    struct Column {
+        int16_t headX;
+        const char* head;
+        int16_t endX;
+        int32_t colour;
+    };
+    static const Column Columns[] = {{100, "X", 115, Blue},          {160, "Y", 175, Green},
+                                     {220, "X\u00B2", 235, Cyan},    {280, "Y\u00B2", 295, Red},
+                                     {335, "X \u00D7 Y", 365, Magenta}, {400, "X + Y", 430, Black},
+                                     {460, "(X + Y)\u00B2", 493, Black}};
+    // The scatter panel (with its shadow) in picture units; what it would
+    // cover is left out while it shows.
+    const bool scatter = ShowScatter != 0;
+    const QRectF panel = scatter ? QRectF(150 + 65, 80 * TextScaleY, 352, 232 * TextScaleY) : QRectF();
+    auto text = [&](int16_t x, int16_t y, const QString& t, int32_t colour, bool bold, bool rightAligned) {
+        if (underPanel(panel, x, y, t, 8, bold, rightAligned))
+            return;
+        if (rightAligned)
+            right(x, y, t, colour, 8, bold);
+        else
+            label(x, y, t, colour, bold);
+    };
+    text(3, 20, QStringLiteral("Variable Pair"), LightRed, true, false);
+    for (const Column& column : Columns)
+        text(column.headX, 20, QString::fromUtf8(column.head), column.colour, true, false);
+    const int rows = std::min(n, 10);
+    for (int j = 1; j <= rows; ++j) {
+        const float x = DataSeries1[j];
+        const float y = DataSeries2[j];
+        const float cells[7] = {x, y, x * x, y * y, x * y, x + y, (x + y) * (x + y)};
+        const int16_t rowY = static_cast<int16_t>(12 * j + 25);
+        text(40, rowY, QString(QChar(64 + j)), LightRed, true, false);
+        for (int i = 0; i < 7; ++i)
+            text(Columns[i].endX, rowY, two(cells[i]), Columns[i].colour, false, true);
+    }
+    int counter = rows + 1;
+    if (n > 10) {
+        counter = rows + 2;
+        text(40, static_cast<int16_t>(12 * counter + 15), QStringLiteral("more ..."), LightRed, false, false);
+    }
+    DrawPointerMark(46, 12 * counter + 37, LightRed);
+    const float sums[7] = {c.sumX, c.sumY, c.sumX2, c.sumY2, c.sumXY, c.sumXplusY, c.sumXplusY2};
+    for (int i = 0; i < 7; ++i)
+        text(Columns[i].endX, static_cast<int16_t>(12 * counter + 35), fmt(sums[i]), Columns[i].colour, false, true);
+    const QString rText = c.defined ? fmt(c.r) : QStringLiteral("undefined");
+    TextOffsetX = 0;
+    int16_t flag = 0;
+    if (!scatter) {
+        PrintFractionOverRoot(20, 250, 8, QStringLiteral("r"), LightBlue, -1,
+                              QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X ") + Times
+                                  + QStringLiteral(" Y)) - (SUM(X) ") + Times + QStringLiteral(" SUM(Y))"),
+                              QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X\u00B2) - (SUM(X))\u00B2) ")
+                                  + Times + QStringLiteral(" (N ") + Times
+                                  + QStringLiteral(" SUM(Y\u00B2) - (SUM(Y))\u00B2)"),
+                              flag);
+        label(worked::printEnd() + 10, 250, QStringLiteral(" = ") + rText, LightBlue);
+    }
+    text(20, 283, QStringLiteral("Check."), Black, false, false);
+    text(33, 300,
+         QStringLiteral("SUM(X) + SUM(Y) = SUM(X + Y) and SUM(X)\u00B2 + SUM(Y)\u00B2 + 2 ") + Times
+             + QStringLiteral(" SUM(X ") + Times + QStringLiteral(" Y) = SUM(X + Y)\u00B2"),
+         Black, false, false);
+    TextOffsetX = 65;
+    if (!underPanel(panel, 385, 220, QStringLiteral("Sum of values"), 8, false, false)) {
+        DrawPointerMark(393, 223, Brown);
+        label(398, 220, QStringLiteral("Sum of values"), Brown);
+    }
+    text(385, 235, QStringLiteral("N = No. pairs of observations"), Brown, false, false);
+    text(385, 250, QStringLiteral("r is the correlation coefficient"), Brown, false, false);
+    text(385, 265, QStringLiteral("when r = 1 there is a linear relationship,"), Brown, false, false);
+    text(385, 280, QStringLiteral("and where r = 0 the values are random."), Brown, false, false);
+    if (scatter) {
+        DrawLine(0, 150, 80, 0, 350, 230, LightCyan, QStringLiteral("BFS"));
+        DrawCommands(180, 100, QStringLiteral("c0 d190, r300"));
+        label(153, 190, QStringLiteral("Y"), Green);
+        label(320, 299, QStringLiteral("X"), Blue);
+        for (int k = 12; k >= 0; --k)
+            right(177, 285 - 16 * k, QString::number(3 * k), Grey, 7);
+        for (int k = 0; k <= 12; ++k)
+            label(180 + 24 * k, 290, QString::number(3 * k), Grey, false, 7);
+        // 8 units per X unit and 16 per 3 Y units, as the scales read.
+        for (int i = 1; i <= n; ++i)
+            DrawSmallDot(nearestInt16(8.0 * DataSeries1[i] + 182), nearestInt16(285 - 16.0 / 3 * DataSeries2[i]),
+                         LightRed);
+    }
+
+    CalculationsPage page(*this, 167);
+    const QString nText = fmt(static_cast<float>(n));
+    PrintFractionOverRoot(10, 35, 8, QStringLiteral("r"), worked::CalcColour, -1,
+                          QStringLiteral("(") + nText + QStringLiteral(" ") + Times + QStringLiteral(" ") + fmt(c.sumXY)
+                              + QStringLiteral(") - ( ") + fmt(c.sumX) + QStringLiteral(" ") + Times
+                              + QStringLiteral(" ") + fmt(c.sumY) + QStringLiteral(") "),
+                          QStringLiteral("((") + nText + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                              + fmt(c.sumX2) + QStringLiteral(") - ") + fmt(c.sumX) + QStringLiteral(" \u00B2) ")
+                              + Times + QStringLiteral(" ((") + nText + QStringLiteral(" ") + Times
+                              + QStringLiteral(" ") + fmt(c.sumY2) + QStringLiteral(") - ") + fmt(c.sumY)
+                              + QStringLiteral("\u00B2)"),
+                          flag);
+    worked::calcText(worked::printEnd() + 10, 35, QStringLiteral(" = ") + rText);
+    worked::calcText(10, 80, QStringLiteral("SUM X + Y = ") + fmt(c.sumX) + QStringLiteral(" + ") + fmt(c.sumY)
+                                 + QStringLiteral(" = ") + fmt(c.sumX + c.sumY));
+    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + fmt(c.sumX2) + QStringLiteral(" + ")
+                                  + fmt(c.sumY2) + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ")
+                                  + fmt(c.sumXY) + QStringLiteral(") = ") + fmt(c.sumXplusY2));
+}
+
+void DataAnalysis::writeGraphLegend(const QString& first, int16_t firstX, int32_t firstColour, const QString& second,
+                                    int16_t secondX, int32_t secondColour)
+{
+    Plotform* graph = graphWindow();
+    if (!graph || !graph->Picture1)
+        return;
+    graph->setCaption(subTopicCaption());
+    const GraphStrip strip(graph->Picture1);
+    graph->Picture1->cls();
+    label(firstX, 2, first, firstColour);
+    label(secondX, 2, second, secondColour);
+}
+
+void DataAnalysis::DrawMovingAverage()
+{
+    const Moving mv = moving();
+    const int w = std::clamp(static_cast<int>(WeekCount), 0, 50);
+    const int p = std::clamp(static_cast<int>(PointCount), 1, 50);
+    const float h = static_cast<float>(p) / 2;
+    label(50, 5, QStringLiteral("Week"), LightBlue, true);
+    label(115, 5, QStringLiteral("Data"), Blue, true);
+    label(180, 5, QStringLiteral("Sum"), LightRed, true);
+    label(237, 5, QStringLiteral("Moving"), Green, true);
+    label(237, 17, QStringLiteral("average"), Green, true);
+    for (int k = 1; k <= w; ++k) {
+        right(70, 12 * k + 20, fmt(static_cast<float>(k)), LightBlue);
+        right(140, 12 * k + 20, two(WeeklyData[k]), Blue);
+    }
+    for (int k = p; k <= w; ++k) {
+        right(205, 12 * k + 20, two(mv.sums[k]), LightRed);
+        right(270, nearestInt16((k - h) * 12 + 20), two(mv.sums[k] / static_cast<float>(p)), Green);
+    }
+    DrawLabelledArrow(220, 34, 6 * p - 18, Green, QString(), QString(), QString(), 0);
+    DrawVerticalDimension(160, 12 * p + 18, 6 * p - 15, LightRed, 0, fmt(static_cast<float>(p)) + QStringLiteral(" weeks"),
+                          -1, 0);
+    label(157, 12 * p + 17, QStringLiteral(" = "), LightRed, true);
+
+    const int e = std::clamp<int>(ExampleWeek, p, w);
+    const float before = e - 1 >= 0 ? mv.sums[e - 1] : 0.0f;
+    TextOffsetX = 100;
+    label(280, 105, QStringLiteral("Example."), Brown, true, 10, 1);
+    label(280, 130, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = Sum for wk.") + fmt(e - 1), Brown);
+    label(280, 145, QStringLiteral("+ (Data wk. ") + fmt(e) + QStringLiteral(" - Data wk. ") + fmt(e - p)
+                        + QStringLiteral(")"),
+          Brown);
+    label(280, 160, QStringLiteral(" = ") + fmt(mv.sums[e]), Brown);
+
+    {
+        CalculationsPage page(*this, 148);
+        worked::calcText(10, 25, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = ") + fmt(before)
+                                     + QStringLiteral(" + (") + fmt(WeeklyData[e]) + QStringLiteral(" - ")
+                                     + fmt(WeeklyData[e - p]) + QStringLiteral(") = ") + fmt(mv.sums[e]));
+    }
+
+    // The chart: weekly data, and the moving average only where a group's
+    // average stands; the chart's blue and green are the legend's.
+    writeGraphLegend(QStringLiteral("Weekly data"), 100, Blue, QStringLiteral("Moving average"), 240, Green);
+    Plotform* graph = graphWindow();
+    if (!graph)
+        return;
+    QVector<QVector<QVariant>> table(w + 1, QVector<QVariant>(4));
+    for (int k = 0; k <= w; ++k) {
+        table[k][1] = StandardText(static_cast<float>(k));
+        table[k][2] = static_cast<double>(WeeklyData[k]);
+        if (mv.hasAverage[k])
+            table[k][3] = static_cast<double>(mv.averages[k]);
+    }
+    const QVector<int16_t> colours{0, 1, 2, 0};
+    ActiveTopicForm = graph;
+    FillChart(table, colours, static_cast<int16_t>(w), 3, QStringLiteral("Weeks"), QStringLiteral("Data"));
+    ActiveTopicForm = this;
+}
+
+void DataAnalysis::DrawSeasonality()
+{
+    const Trend t = trend();
+    const int q = std::clamp(static_cast<int>(QuarterCount), 0, 25);
+    struct Head {
+        int b;
+        const char* text;
+        int32_t colour;
+    };
+    static const Head Heads[] = {{20, "Year", LightBlue},         {70, "Qtr.", Blue},
+                                 {110, "Data 'Y'", LightRed},     {163, "Quarters 'X'", Magenta},
+                                 {255, "X \u00D7 Y", Red},        {320, "X\u00B2", Green},
+                                 {380, "Trend 't'", Cyan},        {430, "Deviations 'Y - t'", Brown}};
+    for (const Head& head : Heads)
+        label(spread(head.b), 5, QString::fromUtf8(head.text), head.colour, true);
+    int quarter = 1;
+    int year = 0;
+    for (int k = 0; k < q; ++k) {
+        const int16_t y = 12 * k + 22;
+        const float value = QuarterlyData[k];
+        if (quarter == 1)
+            label(spread(20), y, QStringLiteral("200") + fmt(static_cast<float>(year++)), LightBlue);
+        label(spread(75), y, fmt(static_cast<float>(quarter)), Blue);
+        right(spread(135), y, two(value), LightRed);
+        right(spread(200), y, fmt(static_cast<float>(k)), Magenta);
+        right(spread(280), y, two(static_cast<float>(k) * value), Red);
+        right(spread(330), y, fmt(static_cast<float>(k * k)), Green);
+        right(spread(410), y, two(k == 0 ? t.c : t.trend[k]), Cyan);
+        right(spread(490), y, two(t.deviation[k]), Brown);
+        quarter = quarter == 4 ? 1 : quarter + 1;
+    }
+    const int16_t totals = static_cast<int16_t>(12 * q + 32);
+    right(spread(135), totals, two(t.sumY), LightRed);
+    right(spread(200), totals, fmt(t.sumX), Magenta);
+    right(spread(280), totals, two(t.sumXY), Red);
+    right(spread(330), totals, fmt(t.sumX2), Green);
+    DrawPointerMark(91, totals + 2, Black);
+    label(220, 245, QStringLiteral("Trend line 't' = mx + c"), Cyan);
+    const int e = ExampleQuarter;
+    const float example = t.m * static_cast<float>(e) + t.c;
+    label(420, 245,
+          QStringLiteral("Year 2000, Qrt.") + fmt(static_cast<float>(e + 1)) + QStringLiteral(" = m ") + Times
+              + QStringLiteral(" x + c = ") + two(example),
+          Cyan);
+    label(20, 265, QStringLiteral("where"), Black);
+    int16_t end = fraction(20, 290, QStringLiteral("m"), Black, true,
+                           QStringLiteral("(N ") + Times + QStringLiteral(" SUM( X ") + Times
+                               + QStringLiteral(" Y)) - (SUM(X) ") + Times + QStringLiteral(" SUM(Y))"),
+                           QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X\u00B2) - (SUM(X))\u00B2)"));
+    label(end + 10, 290, QStringLiteral(" = ") + fmt(t.m), Black);
+    label(345, 290, QStringLiteral("and"), Black);
+    end = fraction(385, 290, QStringLiteral("c = "), Black, false,
+                   QStringLiteral("SUM(Y) - m ") + Times + QStringLiteral(" SUM(X)"), QStringLiteral("N"));
+    label(end + 10, 290, QStringLiteral(" = ") + fmt(t.c), Black);
+
+    {
+        CalculationsPage page(*this, 300);
+        const QString n = fmt(static_cast<float>(q));
+        worked::calcFraction(10, 35, QStringLiteral("m"), true,
+                             QStringLiteral("(") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") + fmt(t.sumXY)
+                                 + QStringLiteral(" ) - ( ") + fmt(t.sumX) + QStringLiteral(" ") + Times
+                                 + QStringLiteral(" ") + fmt(t.sumY) + QStringLiteral(" )"),
+                             QStringLiteral("(") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") + fmt(t.sumX2)
+                                 + QStringLiteral(") - ") + fmt(t.sumX) + Squared,
+                             QStringLiteral(" = ") + fmt(t.m));
+        worked::calcFraction(10, 75, QStringLiteral("c"), true,
+                             QStringLiteral(" ") + fmt(t.sumY) + QStringLiteral(" - (") + fmt(t.m) + QStringLiteral(" ")
+                                 + Times + QStringLiteral(" ") + fmt(t.sumX) + QStringLiteral(")"),
+                             n, QStringLiteral(" = ") + fmt(t.c));
+        worked::calcText(10, 100, QStringLiteral("Example."));
+        worked::calcText(10, 120, QStringLiteral("Year 2000, Qrt.") + fmt(static_cast<float>(e + 1)) + QStringLiteral(" = ")
+                                      + fmt(t.m) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                                      + fmt(static_cast<float>(e)) + QStringLiteral(" + ") + fmt(t.c)
+                                      + QStringLiteral(" = ") + two(example));
+        worked::calcText(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
+        for (int j = 1; j <= 4; ++j)
+            worked::calcText(90 * j + 25, 165, QStringLiteral("Qrt.") + fmt(static_cast<float>(j)));
+        std::array<float, 5> quarterSums{};
+        std::array<int, 5> quarterCounts{};
+        int k = 0;
+        int lastYear = 0;
+        for (int yr = 0; yr <= 3 && k < q; ++yr) {
+            lastYear = yr;
+            worked::calcText(15, 15 * yr + 180, QStringLiteral("200") + fmt(static_cast<float>(yr)));
+            for (int j = 1; j <= 4 && k < q; ++j, ++k) {
+                right(90 * j + 60, 15 * yr + 180, fmt(t.deviation[k]), worked::CalcColour);
+                quarterSums[j] += t.deviation[k];
+                ++quarterCounts[j];
+            }
+        }
+        worked::calcText(15, 15 * lastYear + 200, QStringLiteral("Qrt. Avg."));
+        worked::calcText(200, 15 * lastYear + 220, QStringLiteral("(seasonal correction factors)"));
+        for (int j = 1; j <= 4; ++j)
+            if (quarterCounts[j] > 0)
+                right(90 * j + 60, 15 * lastYear + 200, fmt(quarterSums[j] / static_cast<float>(quarterCounts[j])),
+                      worked::CalcColour);
+    }
+
+    // The chart: deviations and the trend line, one quarter beyond the data
+    // for the trend only; the chart's olive and teal are the legend's.
+    writeGraphLegend(QStringLiteral("Trend line"), 50, Cyan, QStringLiteral("Deviations"), 250, Brown);
+    Plotform* graph = graphWindow();
+    if (!graph)
+        return;
+    QVector<QVector<QVariant>> table(q + 1, QVector<QVariant>(4));
+    int qtr = 1;
+    for (int row = 0; row <= q; ++row) {
+        table[row][1] = StandardText(static_cast<float>(qtr));
+        if (row < q)
+            table[row][2] = static_cast<double>(t.deviation[row]);
+        table[row][3] = static_cast<double>(t.trend[row]);
+        qtr = qtr == 4 ? 1 : qtr + 1;
+    }
+    const QVector<int16_t> colours{0, 6, 3, 0};
+    ActiveTopicForm = graph;
+    FillChart(table, colours, static_cast<int16_t>(q), 3, QStringLiteral("Quarters"), QStringLiteral("Data"));
+    ActiveTopicForm = this;
+}
