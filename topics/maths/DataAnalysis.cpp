@@ -550,10 +550,14 @@ DataAnalysis::Trend DataAnalysis::trend() const
         t.m = static_cast<float>(roundHalfEven(m * 100) / 100);
         t.c = static_cast<float>(roundHalfEven((t.sumY - static_cast<double>(t.m) * t.sumX) / n * 100) / 100);
     }
+    // Data, slope and intercept are in hundredths: so are the trend and the
+    // deviations, which then show no single-precision leftovers (a deviation
+    // of nothing reads 0, not -5.960464E-08).
+    const auto hundredths = [](double value) { return static_cast<float>(roundHalfEven(value * 100) / 100); };
     for (int k = 0; k <= q && k < 26; ++k) {
-        t.trend[k] = t.m * static_cast<float>(k) + t.c;
+        t.trend[k] = hundredths(static_cast<double>(t.m) * k + t.c);
         // The quarter after the last has no data: only its trend is known.
-        t.deviation[k] = k < q ? QuarterlyData[k] - t.trend[k] : 0.0f;
+        t.deviation[k] = k < q ? hundredths(static_cast<double>(QuarterlyData[k]) - t.trend[k]) : 0.0f;
     }
     return t;
 }

@@ -1,5 +1,6 @@
 #include "topics/maths/DataAnalysis.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -112,7 +113,7 @@ void DataAnalysis::DrawFrequencyDistribution()
     DrawLine(0, 10, 203, 0, 440, 30, Cyan, QStringLiteral("BF"));
     DrawLine(0, 10, 203, 0, 440, 30, LightCyan, QStringLiteral("B"));
     label(25, 205, QStringLiteral("Values (x)"), Yellow, true);
-    label(25, 220, QStringLiteral("Frequency  (f)"), LightGreen, true);
+    label(20, 220, QStringLiteral("Frequency  (f)"), LightGreen, true);
     label(330, 20, QStringLiteral("Random Data Values 0 - 9"), LightRed, true);
     label(165, 100, QStringLiteral("Frequency (f)"), Black);
     label(370, 170, QStringLiteral("Values (x)"), Black);
@@ -123,8 +124,9 @@ void DataAnalysis::DrawFrequencyDistribution()
     for (int v = 0; v <= 9; ++v) {
         label(305 + 20 * v, 160, QString::number(v), Black, false, 6);
         DrawLine(0, 300 + 20 * v, 155, 0, 15, -5 * ValueCounts[v], LightRed, QStringLiteral("BF"));
-        right(130 + 30 * v, 205, QString::number(v), Yellow, 8, true);
-        right(130 + 30 * v, 220, QString::number(ValueCounts[v]), LightGreen, 8, true);
+        // The columns start clear of the row titles, for counts up to 101.
+        right(140 + 30 * v, 205, QString::number(v), Yellow, 8, true);
+        right(140 + 30 * v, 220, QString::number(ValueCounts[v]), LightGreen, 8, true);
     }
     int16_t end = fraction(420, 250, QStringLiteral("Mean"), Black, true, plain(sums.sumFX), plain(sums.sumF));
     label(end + 10, 250, QStringLiteral(" = ") + plain(sums.mean), Black);
@@ -348,6 +350,38 @@ void DataAnalysis::DrawNormalCurve(int16_t base, int32_t colour, float boundary)
     }
 }
 
+namespace {
+
+// A slice's angle goes on a circle 20 units outside the pie, half way round
+// the slice; where thin neighbouring slices would print their angles over
+// each other, a little further round or further out, the first place clear
+// of the labels already placed and inside the picture.
+QPointF sliceLabelPlace(clearplace::Figure& placed, double middleDegrees, const QString& text)
+{
+    const double width = MarkupWidth(text, worked::TextSize, false).value_or(0) + 2;
+    const double height = 14 / static_cast<double>(TextScaleY);
+    const auto place = [](double radius, double degrees) {
+        const double turn = degrees * Radian;
+        return QPointF(450 + radius * std::cos(turn), 120 - radius * std::sin(turn) / TextScaleY);
+    };
+    const auto box = [&](QPointF at) { return QRectF(at.x() - width / 2, at.y(), width, height); };
+    const QRectF picture(-TextOffsetX, 0, CurrentPicture ? CurrentPicture->scaleWidth() : 701,
+                         (CurrentPicture ? CurrentPicture->scaleHeight() : 405) / static_cast<double>(TextScaleY));
+    const std::pair<double, double> tries[] = {{140, 0}, {140, 7}, {140, -7}, {158, 0}, {140, 14}, {140, -14}, {176, 0}};
+    QPointF chosen = place(140, middleDegrees);
+    for (const auto& [radius, turn] : tries) {
+        const QPointF at = place(radius, middleDegrees + turn);
+        if (clearplace::isClear(placed, box(at)) && picture.contains(box(at))) {
+            chosen = at;
+            break;
+        }
+    }
+    placed.taken.push_back(box(chosen));
+    return chosen;
+}
+
+} // namespace
+
 void DataAnalysis::DrawPieChart()
 {
     int total = 0;
@@ -358,16 +392,15 @@ void DataAnalysis::DrawPieChart()
     label(120, 205, QStringLiteral("Slice factor = ") + FormatNumber(factor, 0), Red, true);
     label(130, 30, QStringLiteral("Random values 1 to 100."), Magenta, true);
     int16_t start = 1;
+    clearplace::Figure placed;
     for (int i = 1; i <= 10; ++i) {
         const float sweep = SliceValues[i] * factor;
         int16_t finish = static_cast<int16_t>(start + nearestInt16(sweep));
         if ((i == 10 && finish < 360) || finish > 360)
             finish = 360;
-        // The label on a circle 20 units outside the pie, half way round the slice.
-        const double middle = (start + sweep / 2) * Radian;
-        const float lx = static_cast<float>(450 + 140 * std::cos(middle));
-        const float ly = static_cast<float>(120 - 140 * std::sin(middle) / TextScaleY);
-        centred(lx, ly, QString::number(static_cast<int>(std::floor(sweep))) + QStringLiteral("\u00B0"), Black);
+        const QString angle = QString::number(static_cast<int>(std::floor(sweep))) + QStringLiteral("\u00B0");
+        const QPointF at = sliceLabelPlace(placed, start + sweep / 2, angle);
+        centred(static_cast<float>(at.x()), static_cast<float>(at.y()), angle, Black);
         if (finish > start)
             DrawCircle(-4, 450, 120, 120, i, static_cast<float>((i == 1 ? 0.001 : start) * Radian),
                        static_cast<float>(finish * Radian));

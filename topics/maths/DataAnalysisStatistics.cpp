@@ -17,6 +17,7 @@
 #include "shell/ShellHost.h"
 #include "shell/ShellState.h"
 
+#include <algorithm>
 #include <cmath>
 
 using worked::fraction;
@@ -573,9 +574,11 @@ void DataAnalysis::DrawSeasonality()
                            QStringLiteral("(N ") + Times + QStringLiteral(" SUM( X ") + Times
                                + QStringLiteral(" Y)) - (SUM(X) ") + Times + QStringLiteral(" SUM(Y))"),
                            QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X\u00B2) - (SUM(X))\u00B2)"));
-    label(end + 10, 290, QStringLiteral(" = ") + fmt(t.m), Black);
-    label(345, 290, QStringLiteral("and"), Black);
-    end = fraction(385, 290, QStringLiteral("c = "), Black, false,
+    // A long slope pushes "and" and the intercept on to the right.
+    const int16_t afterSlope = label(end + 10, 290, QStringLiteral(" = ") + fmt(t.m), Black);
+    const int16_t andAt = std::max<int16_t>(345, static_cast<int16_t>(afterSlope + 8));
+    const int16_t afterAnd = label(andAt, 290, QStringLiteral("and"), Black);
+    end = fraction(std::max<int16_t>(385, static_cast<int16_t>(afterAnd + 12)), 290, QStringLiteral("c = "), Black, false,
                    QStringLiteral("SUM(Y) - m ") + Times + QStringLiteral(" SUM(X)"), QStringLiteral("N"));
     label(end + 10, 290, QStringLiteral(" = ") + fmt(t.c), Black);
 

@@ -4,8 +4,14 @@
 #include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
+#include "contents/FormNumbers.h"
+#include "shell/LateBinding.h"
+#include "shell/ShellState.h"
 #include "shell/LayoutRedraw.h"
+#include "topics/maths/Algebra0.h"
 #include "topics/maths/CircleAngles.h"
+#include "topics/maths/DataAnalysis.h"
+#include "topics/maths/LinearEquations.h"
 #include "topics/maths/TriangleAngles.h"
 
 namespace {
@@ -30,9 +36,9 @@ protected:
         TopicWindowFixture<Window>::TearDown();
     }
 
-    // The fit findings of `draws` new examples of the sub-topic, one line
-    // each with the seed that drew it.
-    QStringList findings(int subTopic, int draws)
+    // The fit findings of `draws` new examples of the sub-topic, drawn by
+    // its action button `action`, one line each with the seed that drew it.
+    QStringList findings(int subTopic, int draws, int action = 0)
     {
         QStringList found;
         if (this->open(subTopic) == nullptr) {
@@ -46,7 +52,7 @@ protected:
         }
         for (int seed = 1; seed <= draws; ++seed) {
             random->seed(static_cast<uint64_t>(seed) * 7919);
-            if (!this->pressActionButton(this->window, 0)) {
+            if (!this->pressActionButton(this->window, action)) {
                 ADD_FAILURE() << "no action button on sub-topic " << subTopic;
                 return found;
             }
@@ -83,6 +89,36 @@ protected:
     CircleAnglesFit() : RandomFigureFit(QStringLiteral("CircleAngles")) {}
 };
 
+class DataAnalysisFit : public RandomFigureFit<DataAnalysis> {
+protected:
+    DataAnalysisFit() : RandomFigureFit(QStringLiteral("DataAnalysis")) {}
+};
+
+class LinearEquationsFit : public RandomFigureFit<LinearEquations> {
+protected:
+    LinearEquationsFit() : RandomFigureFit(QStringLiteral("LinearEquations")) {}
+};
+
+// No contents entry opens the algebra lessons: each is chosen and set up by
+// name, as a caller does.
+class Algebra0Fit : public RandomFigureFit<Algebra0> {
+protected:
+    Algebra0Fit() : RandomFigureFit(QStringLiteral("Algebra0")) {}
+
+    Algebra0* open(int subTopic) override
+    {
+        SelectedSubTopic[formNumberOf("Algebra0")] = static_cast<int16_t>(subTopic);
+        Form* form = shell::loadedWindow(QStringLiteral("Algebra0"));
+        if (form)
+            shell::callByName(form, "Proc_1");
+        else
+            form = openForm(QStringLiteral("Algebra0"));
+        processEvents();
+        window = dynamic_cast<Algebra0*>(form);
+        return window;
+    }
+};
+
 constexpr int Draws = 400;
 
 TEST_F(TriangleAnglesFit, EveryRandomFigureFits)
@@ -103,6 +139,32 @@ TEST_F(CircleAnglesFit, EveryTangentLeavesTheDirectionMarksClear)
         found << shownFindings(3, QStringLiteral("contact %1").arg(angle));
     }
     EXPECT_EQ(found, QStringList());
+}
+
+// Sub-topics and the action button that draws their next random example.
+struct RandomAction {
+    int subTopic;
+    int action;
+};
+
+TEST_F(DataAnalysisFit, EveryRandomSampleFits)
+{
+    const RandomAction random[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 0}, {6, 0},
+                                   {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}};
+    for (const RandomAction& r : random)
+        EXPECT_EQ(findings(r.subTopic, 150, r.action), QStringList()) << "sub-topic " << r.subTopic;
+}
+
+TEST_F(LinearEquationsFit, EveryRandomEquationFits)
+{
+    for (const int subTopic : {4, 5, 6})
+        EXPECT_EQ(findings(subTopic, 100, 1), QStringList()) << "sub-topic " << subTopic;
+}
+
+TEST_F(Algebra0Fit, EveryRandomLessonFits)
+{
+    for (const int subTopic : {3, 6})
+        EXPECT_EQ(findings(subTopic, 100), QStringList()) << "sub-topic " << subTopic;
 }
 
 } // namespace
