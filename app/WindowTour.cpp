@@ -11,10 +11,12 @@
 #include "platform/OptionButton.h"
 #include "platform/Timer.h"
 #include "shell/InputForm.h"
+#include "shell/LateBinding.h"
 #include "shell/MDIForm1.h"
 #include "shell/MenuAccessKeys.h"
 #include "shell/TopicForm.h"
 #include "shell/ShellState.h"
+#include "toolbox/ToolboxWindows.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -175,6 +177,24 @@ void tourMenu(MDIForm1& mainWindow, FormRegistry& registry, const QString& array
     }
 }
 
+// The calculators that no menu opens, each opened by its name.
+void tourUnlistedCalculators(FormRegistry& registry, const TourVisit& visit)
+{
+    for (const QString& name : calculatorsWithoutMenu()) {
+        if (!registry.isRegistered(name))
+            continue;
+        Form* window = shell::showWindow(name);
+        settle();
+        if (!window)
+            continue;
+        TourStop stop;
+        stop.windowName = name;
+        stop.title = window->caption();
+        tourCalculator(window, stop, visit);
+        close(registry, name);
+    }
+}
+
 } // namespace
 
 void setDefaultTopicWindowSize(MDIForm1& mainWindow)
@@ -191,5 +211,6 @@ void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisi
     tourContents(registry, visit);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu3"), &MDIForm1::toolsubmenu3_Click, visit, true);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu2"), &MDIForm1::toolsubmenu2_Click, visit, true);
+    tourUnlistedCalculators(registry, visit);
     tourMenu(mainWindow, registry, QStringLiteral("editor"), &MDIForm1::editor_Click, visit, false);
 }

@@ -51,6 +51,11 @@ void showResults(ToolboxForm& form, const QList<ToolboxResult>& rows, int first 
 // Empties the captions of elements first..last of a label array.
 void clearCaptions(const ControlArray<Label>& labels, int first, int last);
 
+// Adds result row 1 below row 0 in the standard places and gives the result
+// panel and the value frame beside it the height (twips) both rows and the
+// value rows need, with the filler panel below them.
+void addSecondResult(ToolboxForm& form, int height);
+
 // Shows or hides result rows first..last (name and value).
 void showResultRows(ToolboxForm& form, int first, int last, bool visible);
 
@@ -124,6 +129,9 @@ ToolboxOption boundOption(const QString& title, const QString& example, const Va
 //    window whose controls reach below the frame's design height.
 void fitClientHeight(Form& window, int twips);
 void growClientHeight(Form& window, int twips);
+
+// The example strip's text in Comic Sans MS, 8.25 points, bold.
+void useComicExample(Label* example);
 
 // The frame of a calculator window: fixed, with no minimise or maximise box.
 void useFixedFrame(Form& window);
