@@ -112,6 +112,11 @@ void showResultRows(ToolboxForm& form, int first, int last, bool visible)
 
 void printNotes(std::initializer_list<NoteLine> notes, int16_t sizeCode, int32_t colour)
 {
+    printNotes(std::span<const NoteLine>(notes.begin(), notes.size()), sizeCode, colour);
+}
+
+void printNotes(std::span<const NoteLine> notes, int16_t sizeCode, int32_t colour)
+{
     for (const NoteLine& note : notes) {
         QStringList column;
         for (const NoteLine& other : notes) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 class Form;
 class Label;
@@ -71,6 +72,7 @@ struct NoteLine {
 // to two size codes when moving is not enough; a line that would run past
 // the bottom edge moves up.
 void printNotes(std::initializer_list<NoteLine> notes, int16_t sizeCode, int32_t colour = 0);
+void printNotes(std::span<const NoteLine> notes, int16_t sizeCode, int32_t colour = 0);
 
 // A unit formatter of the drawing library.
 using UnitFormatter = void (*)(float, QString&);

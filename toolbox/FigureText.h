@@ -2,10 +2,12 @@
 
 #include "library/DrawingState.h"
 #include "library/TextPrinting.h"
+#include "toolbox/CalculatorLayout.h"
 
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 // The texts of a calculator's formula figure: black, size code 8 unless
 // given, bold or plain.
@@ -33,10 +35,15 @@ inline void boldLines(std::initializer_list<Line> lines, int16_t sizeCode = 8)
         bold(line.x, line.y, QString::fromUtf8(line.text), sizeCode);
 }
 
+// Plain lines of explanation; where our font runs a column of them past the
+// picture's edge the column moves left (calculator::printNotes).
 inline void plainLines(std::initializer_list<Line> lines, int16_t sizeCode = 8)
 {
+    std::vector<calculator::NoteLine> notes;
+    notes.reserve(lines.size());
     for (const Line& line : lines)
-        plain(line.x, line.y, QString::fromUtf8(line.text), sizeCode);
+        notes.push_back({line.x, line.y, QString::fromUtf8(line.text)});
+    calculator::printNotes(notes, sizeCode);
 }
 
 // A figure drawn taller: absolute y positions scaled by 1.28 while it is

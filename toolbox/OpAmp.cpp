@@ -17,7 +17,7 @@ QString invertedOutputText(double sum)
 
 void drawInvertedOutputNote()
 {
-    figure::plain(67, 93, QStringLiteral("Negative sign indicates phase inverted output."));
+    figure::plainLines({{67, 93, "Negative sign indicates phase inverted output."}});
 }
 
 } // namespace opamp

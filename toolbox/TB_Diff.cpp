@@ -1,6 +1,7 @@
 #include "toolbox/TB_Diff.h"
 
 #include "library/Formulas.h"
+#include "platform/PictureBox.h"
 #include "library/UnitFormat.h"
 #include "toolbox/FigureText.h"
 
@@ -110,6 +111,8 @@ void TB_Diff::optionChosen(int index)
 
 void TB_Diff::drawFormula(int option)
 {
+    // The picture is wider than the part the set-up greys: clear it whole.
+    Picture1->cls();
     OptionTableForm::drawFormula(option);
     calculator::showResultRows(*this, 1, 1, option != Difference);
 }

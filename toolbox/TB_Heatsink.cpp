@@ -137,7 +137,7 @@ TB_Heatsink::TB_Heatsink()
     Frame3D2->setCaption(QStringLiteral("Calculate"));
     const char* captions[] = {"Thermal Resistance", "Temperatures", "Maximum Power"};
     for (int index = ThermalResistance; index <= MaximumPower; ++index) {
-        place(SelectOption(index), {240, 360 + 480 * index, 1695, 375});
+        place(SelectOption(index), {60, 360 + 480 * index, 1980, 375});
         SelectOption(index)->setCaption(QString::fromLatin1(captions[index]));
     }
     // The value pairs stand in their own frame below the options.

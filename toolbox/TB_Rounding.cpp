@@ -63,7 +63,7 @@ TB_Rounding::TB_Rounding()
     InputLabel(1)->hide();
     Label1 = new Label(QStringLiteral("Decimal Places"), Frame3D3);
     Label1->setObjectName(QStringLiteral("Label1"));
-    calculator::place(Label1, {840, 900, 1215, 255});
+    calculator::place(Label1, {600, 870, 1500, 255});
     Combo1 = new ComboBox(Frame3D3);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     calculator::place(Combo1, {2160, 840, 855, 300});

@@ -124,6 +124,29 @@ TEST_F(TB_BinaddTest, AnOptionClickEmptiesEveryRow)
     EXPECT_EQ(window->NumberA + window->NumberB, 0.0);
 }
 
+// A value-entry window left open, its number typed, while the user picks
+// the other option: emptying the labels takes nothing from it, and its OK
+// writes into the example strip, not into a value.
+TEST_F(TB_BinaddTest, AnEntryLeftOpenAcrossAnOptionStoresNothing)
+{
+    open();
+    enter(0, QStringLiteral("9"));
+    ASSERT_TRUE(pressButton(1));
+    ASSERT_TRUE(valueEntry().type(QStringLiteral("5")));
+    window->SelectOption(1)->click();
+    EXPECT_EQ(window->NumberA + window->NumberB, 0.0);
+    EXPECT_TRUE(inputLabel(0).isEmpty());
+    EXPECT_TRUE(inputLabel(1).isEmpty());
+    valueEntry().pressOk();
+    EXPECT_EQ(window->NumberA + window->NumberB, 0.0);
+    EXPECT_TRUE(inputLabel(0).isEmpty());
+    EXPECT_TRUE(inputLabel(1).isEmpty());
+    EXPECT_TRUE(result(2).isEmpty());
+    enter(1, QStringLiteral("3"));
+    EXPECT_EQ(window->NumberB, 3.0);
+    EXPECT_EQ(resultName(2), QStringLiteral("Binary Difference (3)"));
+}
+
 // ---- Ones and twos complement ------------------------------------------------
 
 TEST_F(TB_ComplementTest, OnlyNegativeNumbersAreComplemented)

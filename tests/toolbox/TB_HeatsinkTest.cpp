@@ -63,6 +63,20 @@ TEST_F(TB_HeatsinkTest, SignsByPairAndResultsAwaitingPower)
     EXPECT_EQ(result(0), QStringLiteral("10.5\u00B0C/W"));
 }
 
+// Thermal resistances that cancel (a negative entry where the sign is kept)
+// leave no divisor: the result says so instead of showing 0 W.
+TEST_F(TB_HeatsinkTest, ACancellingChainHasNoMaximumPower)
+{
+    openOn(2);
+    const QStringList entries = {"100", "20", "2", "3", "-10", "5"};
+    for (int button = 0; button < entries.size(); ++button)
+        enter(button, entries[button]);
+    EXPECT_EQ(inputLabel(4), QStringLiteral("(-10)\u00B0C/W"));
+    EXPECT_EQ(result(0), QStringLiteral("undefined"));
+    enter(4, QStringLiteral("1"));
+    EXPECT_EQ(result(0), QStringLiteral("7.27W"));
+}
+
 TEST_F(TB_HeatsinkTest, OptionsRebuildTheWindowAndTheNotes)
 {
     open();
