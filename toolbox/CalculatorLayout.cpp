@@ -80,6 +80,11 @@ void addResultRow(ToolboxForm& form, int index, const Twips& name, const Twips& 
 void addSecondResult(ToolboxForm& form, int height)
 {
     addResultRow(form, 1, {120, 840, 3135, 255}, {120, 1080, 3255, 375});
+    sizeResultArea(form, height);
+}
+
+void sizeResultArea(ToolboxForm& form, int height)
+{
     constexpr int Top = 2880;
     constexpr int ClientBottom = 5535;
     place(form.Panel3D1, {120, Top, 3495, height});

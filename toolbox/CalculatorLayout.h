@@ -52,9 +52,11 @@ void showResults(ToolboxForm& form, const QList<ToolboxResult>& rows, int first 
 // Empties the captions of elements first..last of a label array.
 void clearCaptions(const ControlArray<Label>& labels, int first, int last);
 
-// Adds result row 1 below row 0 in the standard places and gives the result
-// panel and the value frame beside it the height (twips) both rows and the
-// value rows need, with the filler panel below them.
+// Gives the result panel and the value frame beside it the height (twips)
+// their rows need, with the filler panel below them.
+void sizeResultArea(ToolboxForm& form, int height);
+// Adds result row 1 below row 0 in the standard places and sizes the result
+// area to the height.
 void addSecondResult(ToolboxForm& form, int height);
 
 // Shows or hides result rows first..last (name and value).

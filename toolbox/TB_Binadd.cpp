@@ -55,7 +55,7 @@ TB_Binadd::TB_Binadd()
     Frame3D2->setCaption(QStringLiteral("Select."));
     SelectOption(Addition)->setCaption(QStringLiteral("Addition"));
     SelectOption(Subtraction)->setCaption(QStringLiteral("Subtraction"));
-    calculator::place(Panel3D1, {120, 2880, 3495, 2415});
+    calculator::sizeResultArea(*this, 2415);
     for (int row = 1; row <= 2; ++row)
         calculator::addResultRow(*this, row, {120, 120 + 720 * row, 3135, 255}, {120, 360 + 720 * row, 3255, 375});
 }
