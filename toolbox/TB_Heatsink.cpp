@@ -269,6 +269,14 @@ void TB_Heatsink::TheoryButton()
         "sinks too.");
 }
 
+// Opens on its first calculation, shown as chosen, ready for the second value.
+void TB_Heatsink::onLoad()
+{
+    OptionTableForm::onLoad();
+    SelectOption(ThermalResistance)->setValue(true);
+    SelectButton(1)->setFocus();
+}
+
 void TB_Heatsink::onQueryUnload(bool& cancel)
 {
     OptionTableForm::onQueryUnload(cancel);

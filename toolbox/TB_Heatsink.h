@@ -35,6 +35,7 @@ protected:
     QString takeValue(int index, double value) override;
     QList<ToolboxResult> computeResultRows() override;
     void optionChosen(int index) override;
+    void onLoad() override;
     void onQueryUnload(bool& cancel) override;
 
 private:

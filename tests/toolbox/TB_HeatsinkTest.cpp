@@ -80,6 +80,7 @@ TEST_F(TB_HeatsinkTest, ACancellingChainHasNoMaximumPower)
 TEST_F(TB_HeatsinkTest, OptionsRebuildTheWindowAndTheNotes)
 {
     open();
+    EXPECT_TRUE(window->SelectOption(0)->value());
     EXPECT_EQ(resultName(0), QStringLiteral("Heatsink to ambient thermal resistance"));
     EXPECT_FALSE(window->Resultvalue(1)->isVisible());
     EXPECT_EQ(ToolbarStateByForm[0], 4);
