@@ -2,6 +2,7 @@
 
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
+#include "library/SingleSteps.h"
 #include "shell/ValueEntry.h"
 #include "toolbox/FigureText.h"
 
@@ -123,6 +124,8 @@ QString TB_DecimaltoBCD::takeValue(int index, double value)
 QString TB_DecimaltoBCD::binaryText(double magnitude)
 {
     magnitude = std::fabs(magnitude);
+    if (!std::isfinite(magnitude))
+        return outOfRangeText();
     double whole = std::floor(magnitude);
     // Every integer digit: the number's own binary form, however long.
     QString digits;

@@ -215,11 +215,12 @@ ToolboxResult TB_HextoDec::computeResult()
     case DecToOct: {
         // The octal digits as they come: a single would round them as a
         // decimal number and could show an 8 or a 9.
-        const auto digits = DecimalToOctalFraction(ShortText(DecimalValue));
+        const auto digits = std::isfinite(DecimalValue) ? DecimalToOctalFraction(ShortText(DecimalValue))
+                                                        : std::nullopt;
         return {QStringLiteral("Octal No."), digits ? octalText(*digits) : outOfRangeText()};
     }
     default: {
-        const auto digits = DecimalToHexFraction(ToSingle(DecimalValue));
+        const auto digits = std::isfinite(DecimalValue) ? DecimalToHexFraction(ToSingle(DecimalValue)) : std::nullopt;
         QString text = outOfRangeText();
         if (digits)
             FormatHex(*digits, text);

@@ -10,6 +10,9 @@
 #include "toolbox/TB_DecimaltoBCD.h"
 #include "toolbox/TB_HextoDec.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 
@@ -271,6 +274,14 @@ TEST_F(TB_DecimaltoBCDTest, TextThatIsNotBinaryKeepsTheDigitsBefore)
         EXPECT_EQ(inputLabel(0), QStringLiteral("110"));
         EXPECT_EQ(result(0), QStringLiteral("6"));
     }
+}
+
+// A number without an end has no binary digits to list.
+TEST(DecimalToBinaryText, NumbersBeyondTheRangeEnd)
+{
+    EXPECT_EQ(TB_DecimaltoBCD::binaryText(std::numeric_limits<double>::infinity()), QStringLiteral("out of range"));
+    EXPECT_EQ(TB_DecimaltoBCD::binaryText(std::nan("")), QStringLiteral("out of range"));
+    EXPECT_EQ(TB_DecimaltoBCD::binaryText(1e30).size(), 100);
 }
 
 TEST_F(TB_DecimaltoBCDTest, EachOptionDrawsItsReference)
