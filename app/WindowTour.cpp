@@ -17,6 +17,7 @@
 #include "shell/MenuAccessKeys.h"
 #include "shell/TopicForm.h"
 #include "shell/ShellState.h"
+#include "toolbox/ToolboxWindows.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -216,6 +217,24 @@ void tourMenu(MDIForm1& mainWindow, FormRegistry& registry, const QString& array
     }
 }
 
+// The calculators that no menu opens, each opened by its name.
+void tourUnlistedCalculators(FormRegistry& registry, const TourVisit& visit)
+{
+    for (const QString& name : calculatorsWithoutMenu()) {
+        if (!registry.isRegistered(name))
+            continue;
+        Form* window = shell::showWindow(name);
+        settle();
+        if (!window)
+            continue;
+        TourStop stop;
+        stop.windowName = name;
+        stop.title = window->caption();
+        tourCalculator(window, stop, visit);
+        close(registry, name);
+    }
+}
+
 } // namespace
 
 void setDefaultTopicWindowSize(MDIForm1& mainWindow)
@@ -233,5 +252,6 @@ void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisi
     tourOpenedTopics(registry, visit);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu3"), &MDIForm1::toolsubmenu3_Click, visit, true);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu2"), &MDIForm1::toolsubmenu2_Click, visit, true);
+    tourUnlistedCalculators(registry, visit);
     tourMenu(mainWindow, registry, QStringLiteral("editor"), &MDIForm1::editor_Click, visit, false);
 }

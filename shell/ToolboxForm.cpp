@@ -203,6 +203,9 @@ void ToolboxForm::SelectOption_Click(int index)
 {
     ActiveTopicForm = this;
     CurrentPicture = Picture1;
+    // A value-entry window still open takes no value into the new option:
+    // emptying the value labels must not read its text as an entry.
+    InputSuppressed = -1;
     optionChosen(index);
 }
 

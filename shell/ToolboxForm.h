@@ -56,7 +56,7 @@ struct ToolboxResult {
 // frame's and are never hidden or rewired (no second connection, no
 // handler of the same name in a calculator).  A calculator overrides a hook:
 //  Option click -> ActiveTopicForm := this, CurrentPicture := Picture1,
-//                  optionChosen(i)  (the standard reset above; a calculator
+//                  InputSuppressed := -1, optionChosen(i)  (the standard reset above; a calculator
 //                  that empties more rows does so and calls the frame's;
 //                  one that keeps its inputs replaces it)
 //  Value button -> ActiveTopicForm := this, CurrentPicture := Picture1,

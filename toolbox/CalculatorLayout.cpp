@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 
+#include <QFont>
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QStringList>
@@ -76,6 +77,22 @@ void addResultRow(ToolboxForm& form, int index, const Twips& name, const Twips& 
     form.Resultvalue.add(index, valueLabel);
 }
 
+void addSecondResult(ToolboxForm& form, int height)
+{
+    addResultRow(form, 1, {120, 840, 3135, 255}, {120, 1080, 3255, 375});
+    sizeResultArea(form, height);
+}
+
+void sizeResultArea(ToolboxForm& form, int height)
+{
+    constexpr int Top = 2880;
+    constexpr int ClientBottom = 5535;
+    place(form.Panel3D1, {120, Top, 3495, height});
+    place(form.Frame3D3, {3720, Top, 4215, height});
+    const int fillerTop = Top + height + 105;
+    place(form.Panel3D3, {120, fillerTop, 7815, std::max(0, ClientBottom - fillerTop)});
+}
+
 void showResults(ToolboxForm& form, const QList<ToolboxResult>& rows, int first)
 {
     for (int row = first; row < rows.size(); ++row) {
@@ -99,6 +116,11 @@ void showResultRows(ToolboxForm& form, int first, int last, bool visible)
 }
 
 void printNotes(std::initializer_list<NoteLine> notes, int16_t sizeCode, int32_t colour)
+{
+    printNotes(std::span<const NoteLine>(notes.begin(), notes.size()), sizeCode, colour);
+}
+
+void printNotes(std::span<const NoteLine> notes, int16_t sizeCode, int32_t colour)
 {
     for (const NoteLine& note : notes) {
         QStringList column;
@@ -166,6 +188,14 @@ void growClientHeight(Form& window, int twips)
     const int needed = platform::pixelsFromTwips(twips).value_or(0);
     if (window.clientHeight() < needed)
         window.setHeightTwips(window.heightTwips() + platform::twipsFromPixels(needed - window.clientHeight()));
+}
+
+void useComicExample(Label* example)
+{
+    QFont comic(QStringLiteral("Comic Sans MS"));
+    comic.setPointSizeF(8.25);
+    comic.setBold(true);
+    example->setFont(comic);
 }
 
 void useFixedFrame(Form& window)

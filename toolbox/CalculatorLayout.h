@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 class Form;
 class Label;
@@ -51,6 +52,13 @@ void showResults(ToolboxForm& form, const QList<ToolboxResult>& rows, int first 
 // Empties the captions of elements first..last of a label array.
 void clearCaptions(const ControlArray<Label>& labels, int first, int last);
 
+// Gives the result panel and the value frame beside it the height (twips)
+// their rows need, with the filler panel below them.
+void sizeResultArea(ToolboxForm& form, int height);
+// Adds result row 1 below row 0 in the standard places and sizes the result
+// area to the height.
+void addSecondResult(ToolboxForm& form, int height);
+
 // Shows or hides result rows first..last (name and value).
 void showResultRows(ToolboxForm& form, int first, int last, bool visible);
 
@@ -66,6 +74,7 @@ struct NoteLine {
 // to two size codes when moving is not enough; a line that would run past
 // the bottom edge moves up.
 void printNotes(std::initializer_list<NoteLine> notes, int16_t sizeCode, int32_t colour = 0);
+void printNotes(std::span<const NoteLine> notes, int16_t sizeCode, int32_t colour = 0);
 
 // A unit formatter of the drawing library.
 using UnitFormatter = void (*)(float, QString&);
@@ -124,6 +133,9 @@ ToolboxOption boundOption(const QString& title, const QString& example, const Va
 //    window whose controls reach below the frame's design height.
 void fitClientHeight(Form& window, int twips);
 void growClientHeight(Form& window, int twips);
+
+// The example strip's text in Comic Sans MS, 8.25 points, bold.
+void useComicExample(Label* example);
 
 // The frame of a calculator window: fixed, with no minimise or maximise box.
 void useFixedFrame(Form& window);

@@ -1,6 +1,23 @@
 #include "toolbox/ToolboxWindows.h"
 
 #include "platform/FormRegistry.h"
+#include "toolbox/TB_Addpos.h"
+#include "toolbox/TB_Subpos.h"
+#include "toolbox/TB_Binadd.h"
+#include "toolbox/TB_Complement.h"
+#include "toolbox/TB_DegtoRad.h"
+#include "toolbox/TB_DecimaltoBCD.h"
+#include "toolbox/TB_HextoDec.h"
+#include "toolbox/TB_Rounding.h"
+#include "toolbox/TB_Baselen.h"
+#include "toolbox/TB_SinAngle.h"
+#include "toolbox/TB_Rectadd.h"
+#include "toolbox/TB_Rectpol.h"
+#include "toolbox/TB_Diff.h"
+#include "toolbox/TB_Invert.h"
+#include "toolbox/TB_Summ.h"
+#include "toolbox/TB_Rectif.h"
+#include "toolbox/TB_Heatsink.h"
 #include "toolbox/TB_AveACVI.h"
 #include "toolbox/TB_Capscalc.h"
 #include "toolbox/TB_CurrentDiv.h"
@@ -63,4 +80,48 @@ void registerToolboxWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("TB_RLpower"), [] { return new TB_RLpower; });
     registry.registerForm(QStringLiteral("TB_SeriImped"), [] { return new TB_SeriImped; });
     registry.registerForm(QStringLiteral("TB_ParImped"), [] { return new TB_ParImped; });
+
+    // Further calculators: numbers, bases, angles, complex numbers,
+    // operational amplifiers, rectifiers and heat sinks.  No menu opens them.
+    registry.registerForm(QStringLiteral("TB_Addpos"), [] { return new TB_Addpos; });
+    registry.registerForm(QStringLiteral("TB_Subpos"), [] { return new TB_Subpos; });
+    registry.registerForm(QStringLiteral("TB_Binadd"), [] { return new TB_Binadd; });
+    registry.registerForm(QStringLiteral("TB_Complement"), [] { return new TB_Complement; });
+    registry.registerForm(QStringLiteral("TB_DegtoRad"), [] { return new TB_DegtoRad; });
+    registry.registerForm(QStringLiteral("TB_DecimaltoBCD"), [] { return new TB_DecimaltoBCD; });
+    registry.registerForm(QStringLiteral("TB_HextoDec"), [] { return new TB_HextoDec; });
+    registry.registerForm(QStringLiteral("TB_Rounding"), [] { return new TB_Rounding; });
+    registry.registerForm(QStringLiteral("TB_Baselen"), [] { return new TB_Baselen; });
+    registry.registerForm(QStringLiteral("TB_SinAngle"), [] { return new TB_SinAngle; });
+    registry.registerForm(QStringLiteral("TB_Rectadd"), [] { return new TB_Rectadd; });
+    registry.registerForm(QStringLiteral("TB_Rectpol"), [] { return new TB_Rectpol; });
+    registry.registerForm(QStringLiteral("TB_Diff"), [] { return new TB_Diff; });
+    registry.registerForm(QStringLiteral("TB_Invert"), [] { return new TB_Invert; });
+    registry.registerForm(QStringLiteral("TB_Summ"), [] { return new TB_Summ; });
+    registry.registerForm(QStringLiteral("TB_Rectif"), [] { return new TB_Rectif; });
+    registry.registerForm(QStringLiteral("TB_Heatsink"), [] { return new TB_Heatsink; });
+}
+
+const QStringList& calculatorsWithoutMenu()
+{
+    static const QStringList names = {
+        QStringLiteral("TB_Addpos"),
+        QStringLiteral("TB_Subpos"),
+        QStringLiteral("TB_Binadd"),
+        QStringLiteral("TB_Complement"),
+        QStringLiteral("TB_DegtoRad"),
+        QStringLiteral("TB_DecimaltoBCD"),
+        QStringLiteral("TB_HextoDec"),
+        QStringLiteral("TB_Rounding"),
+        QStringLiteral("TB_Baselen"),
+        QStringLiteral("TB_SinAngle"),
+        QStringLiteral("TB_Rectadd"),
+        QStringLiteral("TB_Rectpol"),
+        QStringLiteral("TB_Diff"),
+        QStringLiteral("TB_Invert"),
+        QStringLiteral("TB_Summ"),
+        QStringLiteral("TB_Rectif"),
+        QStringLiteral("TB_Heatsink"),
+    };
+    return names;
 }
