@@ -99,24 +99,25 @@ void FlipFlop::drawTableOfStates(int32_t fill, int32_t rowColour, int32_t highli
                                  int highlighted)
 {
     const Int16 rowY[] = {57, 71, 85, 100};
-    DrawLine(0, 423, 20, 0, 140, 94, fill, QStringLiteral("BF"));
+    // 146 wide, so that "change" in the last column stays inside the box.
+    constexpr float Width = 146;
+    DrawLine(0, 423, 20, 0, Width, 94, fill, QStringLiteral("BF"));
     label(450, 23, QStringLiteral("Table of States"), Black);
     int16_t x = 435;
     PrintLogicStates(x, 40, QStringLiteral("S-R-Q-OQ"), Black, 8, 0);
+    DrawLine(0, 423, 20, 0, Width, 94, Black, QStringLiteral("B"));
+    for (float y : {36.0f, 56.0f, 70.0f, 84.0f, 98.0f})
+        DrawLine(0, 423, y, 0, Width, 0, Black);
+    // The rule between Q and NOT Q stops short of the "no change" row, which
+    // reads across both columns.
+    DrawLine(0, 457, 36, 0, 0, 78, Black);
+    DrawLine(0, 493, 36, 0, 0, 78, Black);
+    DrawLine(0, 528, 36, 0, 0, 20, Black);
+    DrawLine(0, 528, 70, 0, 0, 44, Black);
+    // Each row once: the one matching the inputs in the highlight colour.
     for (int row = 0; row < rows.size() && row < 4; ++row) {
         x = 437;
-        PrintLogicStates(x, rowY[row], rows[row], static_cast<Int16>(rowColour), 8, 0);
-    }
-    DrawLine(0, 423, 20, 0, 140, 94, Black, QStringLiteral("B"));
-    for (float y : {36.0f, 56.0f, 70.0f, 84.0f, 98.0f})
-        DrawLine(0, 423, y, 0, 140, 0, Black);
-    for (float ruleX : {457.0f, 493.0f, 528.0f})
-        DrawLine(0, ruleX, 36, 0, 0, 78, Black);
-    // "no change" reads across the Q and NOT Q columns.
-    DrawLine(0, 528, 58, 0, 0, 11, fill, QStringLiteral("BF"));
-    if (highlighted >= 0 && highlighted < rows.size()) {
-        x = 437;
-        PrintLogicStates(x, rowY[highlighted], rows[highlighted], static_cast<Int16>(highlight), 8, 0);
+        PrintLogicStates(x, rowY[row], rows[row], static_cast<Int16>(row == highlighted ? highlight : rowColour), 8, 0);
     }
 }
 

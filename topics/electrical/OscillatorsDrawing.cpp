@@ -222,7 +222,8 @@ void Oscillators::DrawRfOscillator()
     DrawInductorVertical(239, 60, 0, QStringLiteral("1"), 4, Black, 0);
     label(245, 90, QStringLiteral("L1"), DarkBlue);
     label(245, 100, inductanceText(InductanceL1), DarkBlue);
-    DrawInductorVertical(205, 80, -1, QStringLiteral("2"), 2, Black, 0);
+    // L2 is named by its own label beside it.
+    DrawInductorVertical(205, 80, -1, QString(), 2, Black, 0);
     label(185, 95, QStringLiteral("L2"), Black);
     DrawResistorVertical(100, 61, QStringLiteral("1"), Black, 0.0f);
     DrawResistorVertical(100, 210, QStringLiteral("2"), Black, 0.0f);
@@ -293,8 +294,10 @@ void Oscillators::DrawPhaseShiftOscillator()
     rising(320, 295, 56, DarkBlue, QStringLiteral("Vout"));
     DrawLine(2, 30, 165, 0, 20, 0, DarkGrey);
     DrawLine(2, 30, 295, 0, 100, 0, DarkGrey);
+    // The bounds of the three RC sections, down to the phase markers; they
+    // start below the resistor labels so as not to cross them.
     for (float x : {70.0f, 170.0f, 270.0f, 370.0f})
-        DrawLine(2, x, 140, 0, 0, 170, LightGrey);
+        DrawLine(2, x, 252, 0, 0, 58, LightGrey);
 
     // f = 1 / (2 pi R C sqrt 6); each section shifts the phase by
     // arctan(1 / (2 pi f R C)), the same for any R and C.
@@ -373,7 +376,8 @@ void Oscillators::DrawWienBridgeOscillator()
     label(280, 30, QStringLiteral("Positive feedback"), DarkGreen);
     DrawCommands(440, 190, QStringLiteral("c5 l40 bl110 l30 u60 r30"));
     DrawArrowRight(290, 130, DarkMagenta, 7);
-    label(292, 185, QStringLiteral("Negative feedback"), DarkMagenta);
+    // One size smaller, to fit the gap the path leaves for it.
+    label(292, 185, QStringLiteral("Negative feedback"), DarkMagenta, false, 7);
     DrawDot(520, 140, Red);
     DrawDot(520, 270, Black);
     DrawEarth(380, 270);
@@ -456,7 +460,8 @@ void Oscillators::drawWienFrequencyMode()
     label(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), DarkGrey);
     fraction(-20, 220, QStringLiteral("I"), DarkCyan, true, QStringLiteral("Vin"), QStringLiteral("Z1 + Z2"));
     label(30, 245, QStringLiteral(" = ") + resultText(current, currentText), DarkCyan);
-    markup(10, 270, QStringLiteral("Vsub(out) = I") + Times + QStringLiteral("Z2"), DarkBlue);
+    const int16_t voutEnd = markup(10, 270, QStringLiteral("Vsub(out)"), DarkBlue);
+    label(static_cast<Int16>(voutEnd + 2), 270, QStringLiteral("= I") + Times + QStringLiteral("Z2"), DarkBlue);
     label(30, 295, QStringLiteral(" = ") + resultText(vout, voltageText), DarkBlue);
     rising(410, 270, 95, DarkRed, voltageText(vin));
     rising(285, 270, 46, DarkBlue, resultText(vout, voltageText));

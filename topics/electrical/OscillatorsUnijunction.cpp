@@ -238,10 +238,11 @@ void Oscillators::DrawUjtOscillator()
                                              numberText(vbb) + QStringLiteral(" - 2.5V"),
                                              numberText(vbb) + QStringLiteral(" - .7 \u00D7 ") + numberText(vbb)
                                                  + QStringLiteral(" - .6"));
-    calcText(static_cast<Int16>(fractionEnd + 5), 30,
-             QStringLiteral(") = ") + resultNumber(t) + (t ? QStringLiteral(" = ") + timeText(*t) : QString()));
-    const int16_t logWordEnd = calcMarkup(10, 60, QStringLiteral("Natural Log sub(e) = Log"));
-    calcMarkup(logWordEnd, 63, QStringLiteral("2.71828"));
-    calcFraction(10, 90, QStringLiteral("Frequency"), true, QStringLiteral("1"), resultNumber(t),
+    calcText(static_cast<Int16>(fractionEnd + 5), 30, QStringLiteral(")"));
+    // The period on a row of its own: the worked line is too long for one.
+    calcText(10, 60, QStringLiteral("t = ") + resultNumber(t) + (t ? QStringLiteral(" = ") + timeText(*t) : QString()));
+    const int16_t logWordEnd = calcMarkup(10, 90, QStringLiteral("Natural Log sub(e) = Log"));
+    calcMarkup(logWordEnd, 93, QStringLiteral("2.71828"));
+    calcFraction(10, 120, QStringLiteral("Frequency"), true, QStringLiteral("1"), resultNumber(t),
                  QStringLiteral(" = ") + resultText(f, unitText<valueKinds::FormatFrequencyPrefixed>));
 }

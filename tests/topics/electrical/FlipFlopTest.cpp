@@ -1,9 +1,10 @@
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
+#include "topics/electrical/DrawingProbes.h"
 #include "platform/Timer.h"
+#include "support/Timing.h"
 #include "topics/electrical/FlipFlop.h"
-#include "topics/electrical/TextAt.h"
 
 namespace {
 
@@ -242,6 +243,14 @@ TEST_F(FlipFlopTest, NotesForEverySubTopic)
         const QStringList notes = notesTexts();
         EXPECT_FALSE(notes[0].isEmpty()) << subTopic;
         EXPECT_FALSE(notes[1].isEmpty()) << subTopic;
+    }
+}
+
+TEST_F(FlipFlopTest, RedrawsQuickly)
+{
+    for (int subTopic = 0; subTopic < 7; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        EXPECT_LT(fastestRedrawMs(window), timeLimit(3)) << "sub-topic " << subTopic;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
+#include "topics/electrical/DrawingProbes.h"
 #include "topics/electrical/LogicInterfacing.h"
-#include "topics/electrical/TextAt.h"
 
 namespace {
 
@@ -124,6 +124,14 @@ TEST_F(LogicInterfacingTest, NotesForEverySubTopic)
             EXPECT_TRUE(notes[1].contains(QStringLiteral("two precise switching thresholds")));
             EXPECT_TRUE(notes[1].contains(QStringLiteral("hysteresis")));
         }
+    }
+}
+
+TEST_F(LogicInterfacingTest, RedrawsQuickly)
+{
+    for (int subTopic = 0; subTopic < 4; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        EXPECT_LT(fastestRedrawMs(window), timeLimit(3)) << "sub-topic " << subTopic;
     }
 }
 

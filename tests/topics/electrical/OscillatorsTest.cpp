@@ -1,7 +1,9 @@
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
+#include "topics/electrical/DrawingProbes.h"
 #include "platform/Timer.h"
+#include "support/Timing.h"
 #include "topics/electrical/Oscillators.h"
 
 #include <cmath>
@@ -220,6 +222,14 @@ TEST_F(OscillatorsTest, AstableTickWithoutAPeriodLeavesTheTraces)
     EXPECT_EQ(window->AstableTraceX1, trace);
     EXPECT_EQ(notNumbers(picture()), QStringList());
     EXPECT_TRUE(std::isfinite(window->OscillatorFrequency));
+}
+
+TEST_F(OscillatorsTest, RedrawsQuickly)
+{
+    for (int subTopic = 0; subTopic < 7; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        EXPECT_LT(fastestRedrawMs(window), timeLimit(3)) << "sub-topic " << subTopic;
+    }
 }
 
 } // namespace
