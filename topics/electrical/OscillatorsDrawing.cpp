@@ -219,12 +219,10 @@ void Oscillators::DrawRfOscillator()
     DrawNpnTransistor(200, 165, QStringLiteral("T1"));
     DrawCapacitorVertical(310, 61, QStringLiteral("1"), Red, CapacitanceC);
     DrawLineAtAngle(0, 300, 105, 45, 60, Red, -1);
+    // The coils' symbols name them; L1's value stands under its name.
     DrawInductorVertical(239, 60, 0, QStringLiteral("1"), 4, Black, 0);
-    label(245, 90, QStringLiteral("L1"), DarkBlue);
     label(245, 100, inductanceText(InductanceL1), DarkBlue);
-    // L2 is named by its own label beside it.
-    DrawInductorVertical(205, 80, -1, QString(), 2, Black, 0);
-    label(185, 95, QStringLiteral("L2"), Black);
+    DrawInductorVertical(205, 80, -1, QStringLiteral("2"), 2, Black, 0);
     DrawResistorVertical(100, 61, QStringLiteral("1"), Black, 0.0f);
     DrawResistorVertical(100, 210, QStringLiteral("2"), Black, 0.0f);
     DrawResistorVertical(269, 210, QStringLiteral("3"), Black, 0.0f);

@@ -8,11 +8,13 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "shell/ValueButtons.h"
 
 #include <cmath>
+#include <optional>
 
 using worked::calcFraction;
 using worked::calcMarkup;
@@ -30,6 +32,16 @@ const QString Times = QStringLiteral(" \u00D7 ");
 float peakEmitterVoltage(float vbb)
 {
     return static_cast<float>(vbb * 0.7 + 0.6);
+}
+
+// The tail that makes the "n" of a text printed from (x, y) read as the
+// Greek eta: a short stroke down from the foot of its right leg.  prefix is
+// the text printed up to and with that "n".
+void etaTail(Int16 x, Int16 y, const QString& throughN, int32_t colour, float length)
+{
+    const std::optional<int16_t> width = MarkupWidth(throughN, worked::TextSize, false);
+    if (width)
+        DrawLine(0, static_cast<float>(x + *width) - 1.5f, static_cast<float>(y) + 9, 0, 0, length, colour);
 }
 
 // A dimension rising from (x, y), its label centred in the gap.
@@ -130,10 +142,10 @@ void Oscillators::DrawUnijunctionTransistor()
     const int16_t ratioEnd = fraction(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n )"), Red, true,
                                       QStringLiteral("RB1"), QStringLiteral("RB1 + RB2"));
     label(static_cast<Int16>(ratioEnd + 10), 240, QStringLiteral(" = .7"), Red);
-    DrawLine(0, 166, 249, 0, 0, 3, Red);
+    etaTail(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n"), Red, 3);
     const int16_t peakEnd = markup(10, 270, QStringLiteral("Vsub(Epeak)"), Magenta);
     label(peakEnd, 270, QStringLiteral("= Vd + (n \u00D7 VBB) = ") + voltageText(peak), Magenta);
-    DrawLine(0, 96, 279, 0, 0, 3, Magenta);
+    etaTail(peakEnd, 270, QStringLiteral("= Vd + (n"), Magenta, 3);
     const int16_t currentEnd = fraction(-20, 295, QStringLiteral("IB2"), DarkBlue, true, QStringLiteral("VBB"),
                                         QStringLiteral("RB1 + RB2"));
     label(static_cast<Int16>(currentEnd + 10), 295, QStringLiteral(" = ") + currentText(ib2), DarkBlue);
@@ -141,7 +153,7 @@ void Oscillators::DrawUnijunctionTransistor()
     CalculationsPage page(*this, 148);
     calcFraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("7000"),
                  QStringLiteral("7000 + 3000"), QStringLiteral(" = .7"));
-    DrawLine(0, 146, 39, 0, 0, 6, worked::CalcColour);
+    etaTail(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n"), worked::CalcColour, 6);
     const int16_t end = calcMarkup(10, 60, QStringLiteral("Vsub(Epeak)"));
     calcText(static_cast<Int16>(end + 10), 60,
              QStringLiteral("= .6 + (.7 \u00D7 ") + numberText(vbb) + QStringLiteral(") = ") + voltageText(peak));
