@@ -33,9 +33,8 @@ void DrawOpAmp(Int16 x16, Int16 y16)
     filledPie(x, y + 70, 70, 35, 90);
     filledPie(x + 65, y + 35, 60, 145, 215);
     DrawCommands(x, y, QStringLiteral("c0 m+65,35 m-65,35 u70 d15 l30 bd40 r30 u20 br65 r30"));
-    // The signs stand clear of the curved left edge of the body.
-    label(x + 17, y + 10, QStringLiteral("-"), Black, true);
-    label(x + 17, y + 48, QStringLiteral("+"), Black, true);
+    label(x + 7, y + 10, QStringLiteral("-"), Black, true);
+    label(x + 7, y + 48, QStringLiteral("+"), Black, true);
     DrawCommands(x + 45, y - 5, QStringLiteral("c8 d30 bd21 d30"));
     label(x + 50, y - 3, QStringLiteral("+V"), DarkGrey, false);
     label(x + 50, y + 63, QStringLiteral("-V"), DarkGrey, false);
