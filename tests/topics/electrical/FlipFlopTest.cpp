@@ -235,6 +235,24 @@ TEST_F(FlipFlopTest, TimersStopWhereNoPulseBelongs)
     EXPECT_FALSE(window->Timer2->isRunning());
 }
 
+// A pulse cut short by switching to another window waits and completes
+// when the window is active again: T is not left set.
+TEST_F(FlipFlopTest, PulseInterruptedByAnotherWindowCompletesOnReturn)
+{
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(window->Timer1->fire());
+    EXPECT_EQ(window->InputFlag1, -1);
+    Form* contents = registry().form(QStringLiteral("CorvithTreeIndex"));
+    ASSERT_NE(contents, nullptr);
+    registry().activate(contents);
+    EXPECT_FALSE(window->Timer2->isRunning());
+    registry().activate(window);
+    ASSERT_TRUE(window->Timer2->fire());
+    EXPECT_EQ(window->InputFlag1, 0);
+    EXPECT_FALSE(window->Timer2->isRunning());
+}
+
 TEST_F(FlipFlopTest, NotesForEverySubTopic)
 {
     for (int subTopic = 0; subTopic < 7; ++subTopic) {
