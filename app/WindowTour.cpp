@@ -89,6 +89,21 @@ void tourActions(FormRegistry& registry, TourStop stop, const TourVisit& visit)
     }
 }
 
+// A sub-topic just opened, then after each of its action buttons.
+void visitOpenedSubTopic(FormRegistry& registry, Form* window, const QString& name, const QString& title,
+                         int position, int subTopic, const TourVisit& visit)
+{
+    TourStop stop;
+    stop.window = window;
+    stop.windowName = name;
+    stop.title = title;
+    stop.position = position;
+    stop.subTopic = subTopic;
+    stop.state = QStringLiteral("opened");
+    visit(stop);
+    tourActions(registry, stop, visit);
+}
+
 void tourContents(FormRegistry& registry, const TourVisit& visit)
 {
     auto* contents = qobject_cast<CorvithTreeIndex*>(registry.form(QStringLiteral("CorvithTreeIndex")));
@@ -105,54 +120,27 @@ void tourContents(FormRegistry& registry, const TourVisit& visit)
         settle();
         if (!window)
             continue;
-        TourStop stop;
-        stop.window = window;
-        stop.windowName = name;
-        stop.title = contents ? contents->TreeView1->nodeText(position) : QString();
-        stop.position = position;
-        stop.subTopic = fixedSubTopicOfPosition(position);
-        stop.state = QStringLiteral("opened");
-        visit(stop);
-        tourActions(registry, stop, visit);
+        visitOpenedSubTopic(registry, window, name, contents ? contents->TreeView1->nodeText(position) : QString(),
+                            position, fixedSubTopicOfPosition(position), visit);
     }
     if (!previousWindow.isEmpty())
         close(registry, previousWindow);
 }
 
-// Topic windows that no contents position opens (registered by name):
-// each sub-topic, selected and set up as an opener would, then its action
-// buttons.
-struct OpenedTopic {
-    const char* name;
-    int16_t subTopics;
-};
-constexpr OpenedTopic OpenedTopics[] = {{"Algebra0", 8}, {"DataFiles", 8}};
-
-void tourOpenedTopics(FormRegistry& registry, const TourVisit& visit)
+// Each sub-topic of the complete topic windows that no contents entry opens,
+// opened by name as the contents would open it, with its action buttons.
+void tourUnlistedTopics(FormRegistry& registry, const TourVisit& visit)
 {
-    for (const OpenedTopic& topic : OpenedTopics) {
-        const QString name = QString::fromLatin1(topic.name);
-        const std::optional<FormNumberEntry> entry = findFormNumberEntry(topic.name);
-        if (!entry || !registry.isRegistered(name))
+    for (const UnlistedTopicWindow& unlisted : unlistedTopicWindows()) {
+        const QString name = QString::fromLatin1(unlisted.name);
+        if (!registry.isRegistered(name))
             continue;
-        for (int16_t subTopic = 0; subTopic < topic.subTopics; ++subTopic) {
-            SelectedSubTopic[static_cast<std::size_t>(entry->formNumber)] = subTopic;
-            QPointer<Form> window = registry.loadedForm(name);
-            if (window)
-                shell::callByName(window.data(), "Proc_1");
-            else
-                window = shell::showWindow(name);
+        for (int16_t subTopic = 0; subTopic < unlisted.subTopicCount; ++subTopic) {
+            QPointer<Form> window = openTopicWindow(registry, name, subTopic);
             settle();
             if (!window)
-                break;
-            TourStop stop;
-            stop.window = window;
-            stop.windowName = name;
-            stop.title = window->caption();
-            stop.subTopic = subTopic;
-            stop.state = QStringLiteral("opened");
-            visit(stop);
-            tourActions(registry, stop, visit);
+                continue;
+            visitOpenedSubTopic(registry, window, name, window->caption(), 0, subTopic, visit);
         }
         close(registry, name);
     }
@@ -249,7 +237,7 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow)
 void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit)
 {
     tourContents(registry, visit);
-    tourOpenedTopics(registry, visit);
+    tourUnlistedTopics(registry, visit);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu3"), &MDIForm1::toolsubmenu3_Click, visit, true);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu2"), &MDIForm1::toolsubmenu2_Click, visit, true);
     tourUnlistedCalculators(registry, visit);

@@ -12,8 +12,8 @@ struct TourStop {
     Form* window = nullptr;
     QString windowName;
     QString title;     // the contents entry or the menu item
-    int position = 0;  // the contents position; 0 for windows opened from a menu
-    int subTopic = -1; // the sub-topic of a contents position
+    int position = 0;  // the contents position; 0 for windows opened from a menu or by name
+    int subTopic = -1; // the sub-topic of a contents position or of a window opened by name
     QString state;     // what was done to the window: "opened", "option E24", ...
 };
 
@@ -26,11 +26,13 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow);
 // Looks at the program as a user would, one state after another:
 //  1. every sub-topic position of the contents, opened from the contents,
 //     then after each action button it shows, pressed in turn (with a few
-//     ticks of an animation it starts), and in the same way every
-//     sub-topic of a topic window that another window opens;
-//  2. every calculator of the Toolbox menu, opened from the menu, as it
-//     opens, then in each of its options, each in the other output format
-//     as well (with the values the option starts with);
+//     ticks of an animation it starts), and likewise every sub-topic of
+//     the complete topic windows that no contents entry opens, opened by
+//     name;
+//  2. every calculator of the Toolbox menu, opened from the menu, and every
+//     calculator no menu opens, opened by name, as it opens, then in each
+//     of its options, each in the other output format as well (with the
+//     values the option starts with);
 //  3. every editor of the Editors menu as it opens.
 // Events are processed after each step, as the event loop would; a window is
 // closed when the tour leaves it.  Windows not built yet are passed over.

@@ -185,6 +185,12 @@ void DrawSmallDot(Int16 x, Int16 y, int32_t colour)
         DrawCircle(-2, x, y, 2, colour);
 }
 
+void PlotPoint(float x, float y, int32_t colour)
+{
+    if (CurrentPicture && std::isfinite(x) && std::isfinite(y))
+        CurrentPicture->pset(QPointF(x, y * TextScaleY), paletteColour(colour));
+}
+
 void DrawWedge(Int16 x, Int16 y, float angle, int32_t colour, Int16 radius)
 {
     if (x.ok() && y.ok() && radius.ok())

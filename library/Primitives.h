@@ -31,6 +31,9 @@ void DrawFilledCircle(float mode, float x, float y, float radius, int32_t colour
 
 void DrawDot(Int16 x, Int16 y, int32_t colour);
 void DrawSmallDot(Int16 x, Int16 y, int32_t colour);
+// One point in a palette colour (0-15) at x in picture units (no offset
+// added) and y times TextScaleY: curves plotted point by point.
+void PlotPoint(float x, float y, int32_t colour);
 // A filled 45-degree sector with its point at (x, y), from angle (degrees).
 void DrawWedge(Int16 x, Int16 y, float angle, int32_t colour, Int16 radius);
 // Filled arrowheads with the tip at (x, y).

@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
+#include "platform/Timer.h"
 #include "shell/InputForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
@@ -143,34 +144,30 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
 
 INSTANTIATE_TEST_SUITE_P(ContentsRows, RobustnessPerWindow, ::testing::Range(1, DispatchRowCount + 1));
 
-// The topic windows no contents entry opens: each sub-topic stored and set
-// up by name, as a caller does.
-struct NamedWindow {
-    const char* name;
-    int16_t formNumber;
-    int subTopics;
-};
+// The complete topic windows that no contents entry opens, opened by name at
+// each sub-topic; their animations also tick after everything else.
+class RobustnessUnlisted : public RobustnessTest, public ::testing::WithParamInterface<int> {};
 
-constexpr NamedWindow NamedWindows[] = {{"Algebra0", formNumberOf("Algebra0"), 8},
-                                       {"DataFiles", formNumberOf("DataFiles"), 8}};
-
-class RobustnessNamedWindow : public RobustnessTest, public ::testing::WithParamInterface<NamedWindow> {};
-
-TEST_P(RobustnessNamedWindow, EverySubTopicSurvivesEverythingAUserCanDo)
+TEST_P(RobustnessUnlisted, EverySubTopicSurvivesEverythingAUserCanDo)
 {
-    const NamedWindow& named = GetParam();
-    const QString name = QString::fromUtf8(named.name);
+    const UnlistedTopicWindow& unlisted = unlistedTopicWindows()[static_cast<std::size_t>(GetParam())];
+    const QString name = QString::fromLatin1(unlisted.name);
     if (!registry().isRegistered(name))
-        GTEST_SKIP() << named.name << " is not built yet";
-    for (int subTopic = 0; subTopic < named.subTopics; ++subTopic) {
-        SelectedSubTopic[named.formNumber] = static_cast<int16_t>(subTopic);
-        QPointer<Form> window = openForm(name);
-        ASSERT_NE(window, nullptr);
-        QMetaObject::invokeMethod(window.data(), "Proc_1");
-        exercise(window, QStringLiteral("%1 (sub-topic %2)").arg(name).arg(subTopic));
+        GTEST_SKIP() << unlisted.name << " is not built yet";
+    for (int16_t subTopic = 0; subTopic < unlisted.subTopicCount; ++subTopic) {
+        QPointer<Form> window = openTopicWindow(registry(), name, subTopic);
+        ASSERT_TRUE(window) << unlisted.name;
+        const QString where = QStringLiteral("%1 (sub-topic %2)").arg(name).arg(subTopic);
+        exercise(window, where);
+        for (int tick = 0; tick < 4 && window; ++tick) {
+            for (Timer* timer : window->findChildren<Timer*>())
+                timer->fire();
+            check(window, where + QStringLiteral(" tick %1").arg(tick));
+        }
     }
     registry().unload(name);
     processEvents();
 }
 
-INSTANTIATE_TEST_SUITE_P(Named, RobustnessNamedWindow, ::testing::ValuesIn(NamedWindows));
+INSTANTIATE_TEST_SUITE_P(ByName, RobustnessUnlisted,
+                         ::testing::Range(0, static_cast<int>(unlistedTopicWindows().size())));

@@ -179,15 +179,18 @@ protected:
         return -1;
     }
 
-    // Opens a sub-topic through the contents, as a click on its node does.
-    // A fixture that opens its window another way overrides this and sets
-    // `window`.
+    // Opens a sub-topic through the contents, as a click on its node does; a
+    // window that no contents entry opens is opened by name at the
+    // sub-topic, as the contents would.  A fixture that opens its window
+    // another way overrides this and sets `window`.
     virtual Window* open(int subTopic)
     {
         const int16_t first = firstPosition();
         if (first < 0) {
-            ADD_FAILURE() << "no contents position opens " << m_windowName.toStdString();
-            return window = nullptr;
+            window = dynamic_cast<Window*>(openTopicWindow(registry(), m_windowName, static_cast<int16_t>(subTopic)));
+            if (!window)
+                ADD_FAILURE() << "neither the contents nor its name opens " << m_windowName.toStdString();
+            return window;
         }
         window = dynamic_cast<Window*>(openContentsPosition(registry(), static_cast<int16_t>(first + subTopic)));
         return window;

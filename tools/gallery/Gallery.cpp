@@ -192,7 +192,9 @@ Shot shootPosition(PngWriter& writer, const QDir& out, const TourStop& stop)
 {
     Shot shot;
     shot.position = stop.position;
-    shot.name = number(stop.position);
+    // A window opened by name has no position: its name and sub-topic.
+    shot.name = stop.position > 0 ? number(stop.position)
+                                  : stop.windowName + QStringLiteral("-s%1").arg(stop.subTopic);
     shot.title = stop.title;
     shot.window = stop.windowName;
     shot.state = stop.state;
@@ -254,7 +256,7 @@ void writeContactSheet(const QDir& out, const std::vector<Shot>& shots)
     for (const Shot& shot : shots) {
         const QString& n = shot.name;
         page << "<div class=\"shot\"><p><b>" << htmlEscaped(n) << "</b> " << htmlEscaped(shot.title);
-        if (shot.position > 0) {
+        if (shot.redrawMs) {
             page << " <i>" << htmlEscaped(shot.window) << " " << shot.subTopic << "</i>";
             if (shot.unfit > 0)
                 page << " <b>" << shot.unfit << " unfit texts</b>";
@@ -279,7 +281,7 @@ void writeTimings(const QDir& out, const std::vector<Shot>& shots)
 {
     QString csv = QStringLiteral("position,window,subtopic,redraw_ms\n");
     for (const Shot& shot : shots) {
-        if (shot.position == 0)
+        if (!shot.redrawMs)
             continue;
         csv += QStringLiteral("%1,%2,%3,%4\n")
                    .arg(shot.position)
@@ -365,16 +367,21 @@ int main(int argc, char* argv[])
     tourAllWindows(mainWindow, registry, [&](const TourStop& stop) {
         const QVector<FitFinding> found = fitFindings(stop, &allowed);
         findings += found;
-        if (stop.position > 0 && stop.state != QLatin1String("opened")) {
+        // A topic window's sub-topic: a contents position, or a window
+        // opened by name (no position, a sub-topic).
+        const bool topicStop = stop.position > 0 || stop.subTopic >= 0;
+        if (topicStop && stop.state != QLatin1String("opened")) {
             // A state after an action: its picture beside the opening one.
-            const QString name = number(stop.position) + QStringLiteral("-a%1").arg(++actionOfPosition);
-            savePicture(writer, pictureOf(stop.window, "Picture1"), out.filePath(name + QStringLiteral("-picture.png")));
+            const QString name = shots.empty() ? number(stop.position) : shots.back().name;
+            const QString actionName = name + QStringLiteral("-a%1").arg(++actionOfPosition);
+            savePicture(writer, pictureOf(stop.window, "Picture1"),
+                        out.filePath(actionName + QStringLiteral("-picture.png")));
             if (!shots.empty())
                 shots.back().unfit += static_cast<int>(found.size());
             return;
         }
         actionOfPosition = 0;
-        Shot shot = stop.position > 0 ? shootPosition(writer, out, stop)
+        Shot shot = topicStop ? shootPosition(writer, out, stop)
                                       : shootWindow(writer, out, stop, ++statesOfWindow[stop.windowName]);
         shot.unfit = static_cast<int>(found.size());
         shots.push_back(shot);

@@ -28,6 +28,9 @@
 #include "topics/electrical/Impedance.h"
 #include "topics/electrical/Inductance.h"
 #include "topics/electrical/Inductors.h"
+#include "topics/electrical/LogicInterfacing.h"
+#include "topics/electrical/FlipFlop.h"
+#include "topics/electrical/Oscillators.h"
 #include "topics/electrical/OhmsLaw.h"
 #include "topics/electrical/PowerSupply.h"
 #include "topics/electrical/RCLparallel.h"
@@ -90,4 +93,8 @@ void registerElectricalTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("VariableVoltages"), [] { return new VariableVoltages; });
     registry.registerForm(QStringLiteral("VoltageRegulation"), [] { return new VoltageRegulation; });
     registry.registerForm(QStringLiteral("Wheatstone"), [] { return new Wheatstone; });
+    // Complete windows that no contents entry opens: they are opened by name.
+    registry.registerForm(QStringLiteral("Oscillators"), [] { return new Oscillators; });
+    registry.registerForm(QStringLiteral("FlipFlop"), [] { return new FlipFlop; });
+    registry.registerForm(QStringLiteral("LogicInterfacing"), [] { return new LogicInterfacing; });
 }

@@ -4,9 +4,6 @@
 #include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
-#include "contents/FormNumbers.h"
-#include "shell/LateBinding.h"
-#include "shell/ShellState.h"
 #include "shell/LayoutRedraw.h"
 #include "topics/maths/Algebra0.h"
 #include "topics/maths/CircleAngles.h"
@@ -99,24 +96,9 @@ protected:
     LinearEquationsFit() : RandomFigureFit(QStringLiteral("LinearEquations")) {}
 };
 
-// No contents entry opens the algebra lessons: each is chosen and set up by
-// name, as a caller does.
 class Algebra0Fit : public RandomFigureFit<Algebra0> {
 protected:
     Algebra0Fit() : RandomFigureFit(QStringLiteral("Algebra0")) {}
-
-    Algebra0* open(int subTopic) override
-    {
-        SelectedSubTopic[formNumberOf("Algebra0")] = static_cast<int16_t>(subTopic);
-        Form* form = shell::loadedWindow(QStringLiteral("Algebra0"));
-        if (form)
-            shell::callByName(form, "Proc_1");
-        else
-            form = openForm(QStringLiteral("Algebra0"));
-        processEvents();
-        window = dynamic_cast<Algebra0*>(form);
-        return window;
-    }
 };
 
 constexpr int Draws = 400;

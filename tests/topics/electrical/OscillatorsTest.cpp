@@ -1,0 +1,235 @@
+#include "support/TopicWindowFixture.h"
+
+#include "contents/FormNumbers.h"
+#include "topics/electrical/DrawingProbes.h"
+#include "platform/Timer.h"
+#include "support/Timing.h"
+#include "topics/electrical/Oscillators.h"
+
+#include <cmath>
+
+namespace {
+
+class OscillatorsTest : public TopicWindowFixture<Oscillators> {
+protected:
+    OscillatorsTest() : TopicWindowFixture(QStringLiteral("Oscillators")) {}
+
+    bool drawn(const QString& text) const { return picture().contains(text); }
+};
+
+// ---- Each sub-topic with the values the window opens with ----------------------
+
+struct DefaultsCase : SubTopicDefaults {
+    int pageHeight;
+};
+
+class OscillatorsDefaults : public OscillatorsTest, public ::testing::WithParamInterface<DefaultsCase> {};
+
+TEST_P(OscillatorsDefaults, DrawsAndWorksOutTheDefaults)
+{
+    const DefaultsCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
+    EXPECT_EQ(window->heading(), QStringLiteral("OSCILLATORS"));
+    EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
+    // Print, copy, notes, calculations and the zoom buttons; never the graph.
+    EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(TextOffsetX, 0);
+    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(window->Timer2->isRunning(), c.subTopic == 4);
+    window->TheoryButton();
+    EXPECT_FALSE(notesTexts()[0].isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OscillatorsDefaults,
+    ::testing::Values(
+        DefaultsCase{{0,
+                      "Positive Feedback.",
+                      {"Input Voltage", "Amplifier Gain", "Feedback %"},
+                      {"200mV", "5", "2.50%"},
+                      {"Original Output was 1Vp-p", "Feedback @ 2.50% = +25mVp-p",
+                       "Original gain Av was 5 now increased to 5.71", "0.025"},
+                      {"Original Output = 0.20 \u00D7 5 = 1 = 1V", "= 5.71",
+                       "Feedback = 0.20 \u00D7 5 \u00D7 0.025 = 0.025 = 25mV"}},
+                     234},
+        DefaultsCase{{1,
+                      "RF Variable Frequency Oscillator.",
+                      {"Inductor L1", "Capacitor C1"},
+                      {"250mH", "100nF"},
+                      {"f = 1.01kHz", "250mH"},
+                      {"= 1006.58 = 1.01kHz"}},
+                     148},
+        DefaultsCase{{2,
+                      "Phase Shift Oscillator.",
+                      {"Resistance R", "Capacitance C"},
+                      {"2.50k", "100nF"},
+                      {"f = 259.90Hz", "= 67.79\u00B0", "2.50k", "100nF"},
+                      {"= 259.90 = 259.90Hz", "= 67.79 = 67.79\u00B0"}},
+                     148},
+        DefaultsCase{{3,
+                      "Wien Bridge Oscillator.",
+                      {"Resistance R", "Capacitance C"},
+                      {"2.50k", "100nF"},
+                      {"f = 636.62Hz", "Note the relationship between Vin and Vout."},
+                      {"= 636.62Hz"}},
+                     148},
+        DefaultsCase{{4,
+                      "Astable Multivibrator.",
+                      {"Resistor R1", "Capacitor C1", "Resistor R2", "Capacitor C2"},
+                      {"10k", "1\u00B5F", "25k", "10\u00B5F"},
+                      {"= 7ms", "= 175ms", "= 5.49Hz", "Vcc = 6V"},
+                      {"Period t1 = 0.7 \u00D7 1E-06 \u00D7 10000  = 7ms", "= 5.49Hz"}},
+                     148},
+        DefaultsCase{{5,
+                      "Unijunction Transistor.",
+                      {"VBB"},
+                      {"5V"},
+                      {"= Vd + (n \u00D7 VBB) = 4.10V", "= 500µA", "= .7", "RB1 = 7kOhms", "RB2 = 3kOhms"},
+                      {"= .6 + (.7 \u00D7 5) = 4.10V", "= 500µA"}},
+                     148},
+        DefaultsCase{{6,
+                      "UJT Oscillator.",
+                      {"VBB", "Resistor R1", "Capacitor C1"},
+                      {"5V", "2.50k", "100nF"},
+                      {") = 255.41\u00B5s", "= 3.92kHz"},
+                      {"= 3.92kHz"}},
+                     148}));
+
+// ---- Entered values --------------------------------------------------------------
+
+class OscillatorsEntries : public OscillatorsTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(OscillatorsEntries, TakesTheEnteredValue)
+{
+    checkEntry(GetParam());
+}
+
+const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and has been restricted to ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OscillatorsEntries,
+    ::testing::Values(
+        EntryCase{0, 2, "150", "100", {}, {"Feedback @ 100% = +1Vp-p"}, Limited},
+        EntryCase{0, 2, "100", "100", {}, {"Feedback @ 100% = +1Vp-p"}},
+        // A loop gain of exactly 1: the new gain cannot be worked out.
+        EntryCase{0, 2, "20", "20", {"= undefined"}, {"Original gain Av was 5 now increased to undefined"}},
+        EntryCase{0, 1, "0", "0", {"Original Output = 0.20 \u00D7 0 = 0 = 0\u00B5V"}, {"Original Output was 0\u00B5Vp-p"}},
+        EntryCase{1, 1, "1", "1\u00B5F", {}, {"f = 318.31Hz"}},
+        EntryCase{2, 0, "5000", "5k", {}, {"f = 129.95Hz", "= 67.79\u00B0"}},
+        EntryCase{5, 0, "60", "50V", {"= .6 + (.7 \u00D7 50) = 35.60V", "= 5mA"}, {}, Limited},
+        EntryCase{6, 0, "3", "3V", {}, {") = 127.71\u00B5s"}},
+        // Between 2V and 2.5V the charge never reaches the peak point.
+        EntryCase{6, 0, "2.5", "2.50V", {}, {") = undefined", "= undefined"}},
+        EntryCase{3, 0, "60", "60V", {}, {"60V"}, {}, 0},
+        EntryCase{4, 2, "10000", "10k", {}, {"= 70ms", "= 12.99Hz"}}));
+
+// ---- The values the sub-topics share ---------------------------------------------
+
+TEST_F(OscillatorsTest, ValuesAreSharedAndOnlyTheUjtOscillatorResetsItsOwn)
+{
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0.22")));
+    ASSERT_NE(open(2), nullptr);
+    EXPECT_EQ(window->InputLabel(1)->caption(), QStringLiteral("220nF"));
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("12")));
+    ASSERT_NE(open(6), nullptr);
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"5V", "2.50k", "100nF"}));
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("5V"));
+}
+
+// ---- The Wien bridge's two modes ----------------------------------------------------
+
+TEST_F(OscillatorsTest, WienBridgeSwitchesModeAndKeepsIt)
+{
+    ASSERT_NE(open(1), nullptr); // leaves its frequency for the Wien bridge
+    ASSERT_NE(open(3), nullptr);
+    EXPECT_EQ(shownTriggerCaptions(), QStringList({"Change Freq"}));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(window->WienFrequencyMode, -1);
+    EXPECT_EQ(shownButtonCaptions(), QStringList({"Voltage Vin", "Frequency F"}));
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"5V", "1.01kHz"}));
+    EXPECT_EQ(shownTriggerCaptions(), QStringList({"RC values"}));
+    EXPECT_EQ(window->Calcbox->height(), 234);
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_NE(open(3), nullptr);
+    EXPECT_EQ(shownButtonCaptions(), QStringList({"Voltage Vin", "Frequency F"}));
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_EQ(shownButtonCaptions(), QStringList({"Resistance R", "Capacitance C"}));
+    EXPECT_EQ(window->Calcbox->height(), 148);
+}
+
+// Off resonance the two arms' impedances add as phasors: at 1kHz with the
+// defaults |Z1 + Z2| is about 4.22k, not Z1 + Z2 = 4.31k.
+TEST_F(OscillatorsTest, WienBridgeNetworkCurrentFromThePhasorSum)
+{
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1000")));
+    const QStringList drawing = picture();
+    for (const char* text : {"Natural resonate freqency 636.62Hz", "Freqency forced to 1kHz", "= 1.59k", "= 2.96k",
+                             "= 1.34k", "= 1.19mA", "= 1.59V"})
+        EXPECT_TRUE(drawing.contains(QString::fromUtf8(text))) << text << "\n in " << drawing.join(u'|').toStdString();
+    EXPECT_TRUE(calculations().contains(QStringLiteral("Z1 + Z2 added as phasors = 4.22k")));
+    // At resonance the feedback is a third of Vin.
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("636.62")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("= 1.67V")));
+    // A negative Vin is taken as its magnitude.
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("-6")));
+    EXPECT_EQ(window->AppliedVoltage, 6.0f);
+}
+
+// ---- The astable animation -------------------------------------------------------
+
+TEST_F(OscillatorsTest, AstableStepsOncePerTickAndStopsWithItsSubTopic)
+{
+    ASSERT_NE(open(4), nullptr);
+    EXPECT_EQ(window->Timer1->interval(), 500);
+    EXPECT_EQ(window->Timer2->interval(), 500);
+    const int16_t half = window->AstableHalfCycle;
+    ASSERT_TRUE(window->Timer2->fire());
+    EXPECT_NE(window->AstableHalfCycle, half);
+    const bool tr1On = window->AstableHalfCycle != 0;
+    // The step's width: t1 / (t1 + t2) or t2 / (t1 + t2) of 100 units.
+    EXPECT_EQ(window->AstableTraceX1, tr1On ? 54 : 146);
+    EXPECT_TRUE(drawn(tr1On ? QStringLiteral("OV") : QStringLiteral("6V")));
+    EXPECT_NEAR(window->OscillatorFrequency, 5.4945f, 0.001f);
+    // A redraw that only lays out steps nothing.
+    const int16_t stepped = window->AstableHalfCycle;
+    window->resize(window->width() + 16, window->height());
+    processEvents();
+    EXPECT_EQ(window->AstableHalfCycle, stepped);
+    // Nine or ten steps take the traces past the right; the next starts again.
+    for (int tick = 0; tick < 11; ++tick)
+        ASSERT_TRUE(window->Timer2->fire());
+    EXPECT_LE(window->AstableTraceX1, 480 + 100);
+    EXPECT_GE(window->AstableTraceX1, 50);
+
+    ASSERT_NE(open(5), nullptr);
+    EXPECT_FALSE(window->Timer1->isRunning());
+    EXPECT_FALSE(window->Timer2->isRunning());
+}
+
+// No periods to share: the step changes the transistors but draws no traces.
+TEST_F(OscillatorsTest, AstableTickWithoutAPeriodLeavesTheTraces)
+{
+    ASSERT_NE(open(4), nullptr);
+    window->AstableR1 = 0;
+    window->AstableR2 = 0;
+    const int16_t trace = window->AstableTraceX1;
+    ASSERT_TRUE(window->Timer2->fire());
+    EXPECT_EQ(window->AstableTraceX1, trace);
+    EXPECT_EQ(notNumbers(picture()), QStringList());
+    EXPECT_TRUE(std::isfinite(window->OscillatorFrequency));
+}
+
+TEST_F(OscillatorsTest, RedrawsQuickly)
+{
+    for (int subTopic = 0; subTopic < 7; ++subTopic) {
+        ASSERT_NE(open(subTopic), nullptr);
+        EXPECT_LT(fastestRedrawMs(window), timeLimit(3)) << "sub-topic " << subTopic;
+    }
+}
+
+} // namespace

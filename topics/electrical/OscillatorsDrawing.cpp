@@ -1,0 +1,631 @@
+#include "topics/electrical/Oscillators.h"
+
+#include "library/AmplifierSymbols.h"
+#include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Formulas.h"
+#include "library/NumberText.h"
+#include "library/PassiveSymbols.h"
+#include "library/PenCommands.h"
+#include "library/Primitives.h"
+#include "library/SingleSteps.h"
+#include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
+#include "library/TransistorSymbols.h"
+#include "library/UnitText.h"
+#include "library/Waveforms.h"
+#include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+#include "platform/Timer.h"
+#include "shell/TopicForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+using worked::calcFraction;
+using worked::calcMarkup;
+using worked::calcText;
+using worked::fraction;
+using worked::label;
+using worked::markup;
+
+namespace {
+
+// The single-precision pi of the worked examples ("3.14" on the page).
+constexpr float Pi = 3.1415927f;
+const QString Times = QStringLiteral(" \u00D7 ");
+const QString Beta = QStringLiteral("\u00DF");
+
+QString frequencyText(float hertz)
+{
+    return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
+}
+
+QString N(float value)
+{
+    return numberText(value);
+}
+
+// One sine cycle, rising first; its height is kept within the picture.
+void wave(Int16 x, Int16 y, float amplitude, int32_t colour)
+{
+    constexpr float Highest = 100;
+    int16_t xs = x;
+    int16_t ys = y;
+    DrawSineWave(xs, ys, std::clamp(amplitude, -Highest, Highest), colour, 0);
+}
+
+// The x where the picture's print position stands, without TextOffsetX.
+int16_t currentLogicalX()
+{
+    return CurrentPicture ? static_cast<int16_t>(std::lround(CurrentPicture->currentX() - TextOffsetX)) : 0;
+}
+
+// A vertical dimension rising from (x, y) with its label in the gap,
+// arrowhead at the top only.
+void rising(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred = false)
+{
+    DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, 0, -1);
+}
+
+// The frequency 1 / (2 pi sqrt(L C)) of a tuned circuit; undefined unless
+// L C is positive.
+WorkedResult resonantFrequency(float l, float c)
+{
+    const double lc = static_cast<double>(l) * c;
+    if (!(lc > 0))
+        return {std::nullopt, undefinedText()};
+    return quotientResult(1.0, std::sqrt(lc) * 2 * static_cast<double>(Pi));
+}
+
+} // namespace
+
+// ---- Sub-topic 0: positive feedback ----------------------------------------------
+
+void Oscillators::DrawPositiveFeedback()
+{
+    const float vin = InputVoltage;
+    const float av = AmplifierGain;
+    const float percent = FeedbackPercent;
+
+    DrawLine(0, 20, 115, 0, 530, 0, Black);
+    DrawLine(0, 20, 145, 0, 530, 0, Black);
+    DrawDot(20, 115, DarkGreen);
+    DrawDot(20, 145, DarkGreen);
+    DrawDot(550, 115, Red);
+    DrawDot(550, 145, Red);
+    for (Int16 x : {50, 210, 535}) {
+        DrawArrowRight(x, 115, Black, 7);
+        DrawArrowRight(x, 145, Black, 7);
+    }
+    for (Int16 x : {180, 430}) {
+        DrawArrowLeft(x, 210, Black, 7);
+        DrawArrowLeft(x, 250, Black, 7);
+    }
+    const auto block = [](float x, float y, float w, float h, int32_t fill, int32_t outline) {
+        DrawLine(0, x, y, 0, w, h, fill, QStringLiteral("BFS"));
+        DrawLine(0, x, y, 0, w, h, outline, QStringLiteral("B"));
+    };
+    block(70, 110, 100, 40, Green, DarkGreen);
+    block(250, 100, 220, 60, Yellow, Red);
+    block(250, 200, 120, 60, Cyan, Blue);
+    label(85, 120, QStringLiteral("Input stage"), Black, true);
+    label(70, 75, QStringLiteral("Combines input and"), DarkGrey);
+    label(70, 90, QStringLiteral("feedback waveforms."), DarkGrey);
+    label(318, 120, QStringLiteral("Main Amplifier"), Black, true);
+    label(300, 65, QStringLiteral("Provides voltage gain to"), DarkGrey);
+    label(300, 80, QStringLiteral("compenstate for circuit losses."), DarkGrey);
+    label(280, 215, QStringLiteral("Feedback"), Black, true);
+    label(285, 230, QStringLiteral("network"), Black, true);
+    label(230, 270, QStringLiteral("Determines level of positive feedback"), DarkGrey);
+    label(230, 285, QStringLiteral("and 360\u00B0 phase adjustment."), DarkGrey);
+    DrawCommands(100, 150, QStringLiteral("c0 d100 r150 br120 r120 u105"));
+    DrawCommands(140, 150, QStringLiteral("c0 d60 r110 br120 r110, u95"));
+
+    // The worked values; the feedback voltage is used as its printed text
+    // reads.  A loop gain of exactly 1 leaves the new gain undefined.
+    float vout0 = 0;
+    assignStep(vout0, productStep(vin, av));
+    const float vs = vout0 == 0 ? 1.0f : vout0;
+    float vfb = 0;
+    assignStep(vfb, singleStep(static_cast<double>(vin) * av * (static_cast<double>(percent) / 100)));
+    const QString vfbText = ShortText(vfb);
+    vfb = static_cast<float>(LeadingNumber(vfbText));
+    float veff = 0;
+    assignStep(veff, singleStep(static_cast<double>(vfb) + vin));
+    const float fraction100 = percent / 100;
+    const WorkedResult newGain =
+        quotientResult(av, 1 - static_cast<double>(av) * static_cast<double>(percent) / 100);
+    const WorkedResult newOutput = newGain ? productResult(*newGain, vin) : failedWith(newGain);
+    const float k = 40 / std::fabs(vs);
+
+    label(380, 50, QStringLiteral("Original Output was ") + voltageText(vout0) + QStringLiteral("p-p"), DarkCyan);
+    label(200, 180,
+          QStringLiteral("Feedback @ ") + decimalText(percent) + QStringLiteral("% = +") + voltageText(vfb)
+              + QStringLiteral("p-p"),
+          DarkMagenta);
+    label(250, 303,
+          QStringLiteral("Original gain Av was ") + decimalText(av) + QStringLiteral(" now increased to ")
+              + resultText(newGain, decimalText),
+          DarkRed);
+    rising(20, 143, 5, DarkGreen, voltageText(vin));
+    rising(190, 145, 7, DarkBlue, voltageText(veff));
+    if (newOutput)
+        rising(500, 145, 7, Red, voltageText(*newOutput));
+    rising(160, 250, 12, DarkMagenta, vfbText);
+
+    label(-20, 10, QStringLiteral("Original Output = Input") + Times + QStringLiteral("Av"), DarkCyan);
+    label(-20, 25, QStringLiteral("Feedback = Input") + Times + QStringLiteral("Av") + Times + QStringLiteral("Feedback %."),
+          DarkMagenta);
+    fraction(-20, 45, QStringLiteral("New Av"), DarkRed, true, QStringLiteral("Av"),
+             QStringLiteral("1 - (Av") + Times + Beta + QStringLiteral(")"));
+    label(320, 10, QStringLiteral("Effective Input = Input + ") + Beta, DarkBlue);
+    label(320, 25, QStringLiteral("New Output = Input voltage") + Times + QStringLiteral("New Av"), Red);
+    label(-20, 260, Beta + QStringLiteral(" = amount of feedback."), Black);
+    fraction(-20, 280, QString(), Black, true, QStringLiteral("Feedback %"), QStringLiteral("100"));
+    label(-20, 300, QStringLiteral("Av = Stage gain."), Black);
+
+    {
+        CalculationsPage page(*this, 234);
+        calcText(10, 30,
+                 QStringLiteral("Original Output = ") + N(vin) + Times + N(av) + QStringLiteral(" = ") + N(vout0)
+                     + QStringLiteral(" = ") + voltageText(vout0));
+        const int16_t end = calcFraction(10, 60, Beta, true, N(percent), QStringLiteral("100"));
+        calcText(static_cast<Int16>(end + 5), 60, QStringLiteral(" = ") + N(fraction100));
+        calcText(10, 90,
+                 QStringLiteral("Feedback = ") + N(vin) + Times + N(av) + Times + N(fraction100) + QStringLiteral(" = ")
+                     + N(vfb) + QStringLiteral(" = ") + voltageText(vfb));
+        const int16_t gainEnd = calcFraction(10, 120, QStringLiteral("New Av"), true, N(av),
+                                             QStringLiteral("1 - (") + N(av) + Times + N(fraction100) + QStringLiteral(")"));
+        calcText(static_cast<Int16>(gainEnd + 10), 120, QStringLiteral("= ") + resultNumber(newGain));
+        calcText(10, 150,
+                 QStringLiteral("Effective Input = ") + N(vin) + QStringLiteral(" + ") + N(vfb) + QStringLiteral(" = ")
+                     + N(veff) + QStringLiteral(" = ") + voltageText(veff));
+        calcText(10, 180,
+                 QStringLiteral("New Output = ") + N(vin) + Times + resultNumber(newGain)
+                     + (newOutput ? QStringLiteral(" = ") + N(*newOutput) + QStringLiteral(" = ") + voltageText(*newOutput)
+                                  : QStringLiteral(" = ") + newOutput.failure));
+    }
+
+    wave(20, 180, k * vin, DarkGreen);
+    wave(205, 230, k * vfb, DarkMagenta);
+    wave(210, 80, k * veff, DarkBlue);
+    wave(520, 240, k * vout0, DarkCyan);
+    if (newOutput)
+        wave(520, 240, k * *newOutput, Red);
+}
+
+// ---- Sub-topic 1: the RF variable-frequency oscillator ------------------------------
+
+void Oscillators::DrawRfOscillator()
+{
+    DrawLine(0, 100, 45, 0, 330, 0, Black);
+    DrawLine(0, 100, 295, 0, 330, 0, Black);
+    DrawDot(430, 45, DarkRed);
+    DrawDot(430, 295, Black);
+    label(410, 30, QStringLiteral("Vcc"), DarkRed);
+    label(410, 300, QStringLiteral("0V"), Black);
+    DrawCommands(100, 45, QStringLiteral("c0 d29 bd41 d50 nr50 d50 bd40 d40 r50 u40 bu40 u135 r55 bd45 l30 d40 r30"));
+    DrawCommands(239, 60, QStringLiteral("c0 r30 nu15 r42 br88 bd77 l59 l71 u10 l30 r71 u20"));
+    DrawCommands(269, 192, QStringLiteral("c0 d18 r61 bd50 d35 l61 u40"));
+    DrawDot(400, 137, DarkYellow);
+    wave(460, 95, 30, DarkYellow);
+    wave(490, 95, 30, DarkYellow);
+    label(340, 55, QStringLiteral("User Frequency"), Red);
+    label(340, 67, QStringLiteral("Tuning"), Red);
+    wave(160, 180, -5, DarkYellow);
+    wave(190, 180, -5, DarkYellow);
+
+    DrawNpnTransistor(200, 165, QStringLiteral("T1"));
+    DrawCapacitorVertical(310, 61, QStringLiteral("1"), Red, CapacitanceC);
+    DrawLineAtAngle(0, 300, 105, 45, 60, Red, -1);
+    // The coils' symbols name them; L1's value stands under its name.
+    DrawInductorVertical(239, 60, 0, QStringLiteral("1"), 4, Black, 0);
+    label(245, 100, inductanceText(InductanceL1), DarkBlue);
+    DrawInductorVertical(205, 80, -1, QStringLiteral("2"), 2, Black, 0);
+    DrawResistorVertical(100, 61, QStringLiteral("1"), Black, 0.0f);
+    DrawResistorVertical(100, 210, QStringLiteral("2"), Black, 0.0f);
+    DrawResistorVertical(269, 210, QStringLiteral("3"), Black, 0.0f);
+    DrawCapacitorVertical(150, 210, QStringLiteral("2"), Black, 0);
+    DrawCapacitorVertical(330, 210, QStringLiteral("3"), Black, 0);
+    DrawDot(195, 87, DarkGreen);
+    DrawDot(250, 120, DarkGreen);
+    DrawEarth(220, 295);
+    for (auto [x, y] : {std::pair{269, 45}, {269, 60}, {269, 127}, {269, 137}, {269, 210}, {100, 165}, {150, 165},
+                        {150, 295}, {220, 295}, {269, 295}, {330, 295}})
+        DrawSmallDot(static_cast<Int16>(x), static_cast<Int16>(y), Black);
+
+    label(440, 153, QStringLiteral("1"), DarkYellow, true);
+    label(375, 160, QStringLiteral("f = "), DarkYellow, true);
+    DrawLine(0, 400, 168, 0, 100, 0, DarkYellow);
+    label(400, 173, QStringLiteral("2 \u00D7 pi   L1 \u00D7 C1"), DarkYellow, true);
+    DrawCommands(435 - TextSizeIncrease, 184, QStringLiteral("c6 m+3,+3 m+5,-15 R53"));
+
+    const WorkedResult f = resonantFrequency(InductanceL1, CapacitanceC);
+    assignResult(OscillatorFrequency, f);
+    label(420, 200, QStringLiteral("f = ") + resultText(f, frequencyText), DarkYellow, true, 10);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25, QStringLiteral("f = "));
+    const int16_t end = calcText(30, 35,
+                                 QStringLiteral("2") + Times + N(Pi) + QStringLiteral(" \u00D7   ") + N(InductanceL1)
+                                     + Times + N(CapacitanceC));
+    const int16_t width = static_cast<int16_t>(end - 50);
+    DrawLine(0, 30, 30, 0, width, 0, worked::CalcColour);
+    calcText(static_cast<Int16>(30 + width + 10), 25,
+             QStringLiteral(" = ") + resultNumber(f) + (f ? QStringLiteral(" = ") + frequencyText(*f) : QString()));
+    calcText(static_cast<Int16>(width / 2 + 50), 15, QStringLiteral("1"));
+    DrawCommands(80 - TextSizeIncrease, 45, QStringLiteral("c9 m+3,+3 m+5,-15"));
+    DrawLine(-2, 0, 0, 0, static_cast<float>(width - 60), 0, worked::CalcColour);
+}
+
+// ---- Sub-topic 2: the phase-shift oscillator -----------------------------------------
+
+void Oscillators::DrawPhaseShiftOscillator()
+{
+    const float r = ResistanceR;
+    const float c = CapacitanceC;
+    DrawLine(0, 350, 45, 0, 169, 0, Black);
+    DrawLine(0, 170, 295, 0, 349, 0, Black);
+    DrawDot(519, 45, DarkRed);
+    DrawDot(519, 295, Black);
+    label(505, 30, QStringLiteral("Vcc"), DarkRed);
+    label(505, 300, QStringLiteral("0V"), Black);
+    DrawCommands(350, 45,
+                 QStringLiteral("c0 d30 bd40 d50 nd50 l40 bl40 l20 nd50 l40 bl40 l20 d50 bd50 d30 r100 nu30 r100 "
+                                "nu30 r69 u35 bu40 u20 bu70 u20 bu40 u25 bd165 r61 bd50 d35"));
+    DrawCommands(419, 120, QStringLiteral("c0 l360 d45 r20 br40 r35"));
+    DrawNpnTransistor(350, 165, QStringLiteral("T1"));
+    DrawResistorVertical(419, 61, QStringLiteral("c"), Black, 0.0f);
+    DrawResistorVertical(350, 61, QStringLiteral("b"), Black, 0.0f);
+    DrawResistorVertical(150, 210, QStringLiteral("1"), Black, r);
+    DrawResistorVertical(250, 210, QStringLiteral("2"), Black, r);
+    DrawResistorVertical(350, 210, QStringLiteral("3"), Black, 0.0f);
+    label(360, 240, QStringLiteral("Rin"), Black);
+    DrawCapacitor(70, 165, QStringLiteral("1"), Black, c, -1);
+    DrawCapacitor(170, 165, QStringLiteral("2"), Black, c, -1);
+    DrawCapacitor(270, 165, QStringLiteral("3"), Black, c, -1);
+    DrawResistorVertical(419, 210, QStringLiteral("e"), Black, 0.0f);
+    DrawCapacitorVertical(480, 210, QStringLiteral("e"), Black, 0);
+    DrawHorizontalDimension(80, 110, 150, Red, QStringLiteral("Positive feedback"), -1, 0);
+    rising(30, 295, 56, DarkRed, QStringLiteral("Vin"));
+    rising(320, 295, 56, DarkBlue, QStringLiteral("Vout"));
+    DrawLine(2, 30, 165, 0, 20, 0, DarkGrey);
+    DrawLine(2, 30, 295, 0, 100, 0, DarkGrey);
+    // The bounds of the three RC sections, down to the phase markers; they
+    // start below the resistor labels so as not to cross them.
+    for (float x : {70.0f, 170.0f, 270.0f, 370.0f})
+        DrawLine(2, x, 252, 0, 0, 58, LightGrey);
+
+    // f = 1 / (2 pi R C sqrt 6); each section shifts the phase by
+    // arctan(1 / (2 pi f R C)), the same for any R and C.
+    const WorkedResult f = quotientResult(1.0, 2 * static_cast<double>(Pi) * r * c * std::sqrt(6.0));
+    assignResult(OscillatorFrequency, f);
+    label(-20, 50, QStringLiteral("f = ") + resultText(f, frequencyText), DarkYellow, true);
+    WorkedResult phase = failedWith(f);
+    if (f) {
+        const double turn = 2 * static_cast<double>(Pi) * *f * r * c;
+        phase = turn != 0 ? singleResult(std::atan(1 / turn) / 0.0174532923847437) : WorkedResult{std::nullopt, undefinedText()};
+    }
+    const QString phaseText = resultText(phase, angleDegreesText);
+    label(200, 50, QStringLiteral(" = ") + phaseText, DarkMagenta, true);
+    for (float x : {71.0f, 171.0f, 271.0f})
+        DrawHorizontalDimension(x, 308, 47, DarkMagenta, phaseText, -1, -1);
+    wave(470, 85, 30, Blue);
+    wave(500, 85, 30, Blue);
+    DrawLine(0, 420, 130, 0, 70, 0, Black);
+    DrawDot(490, 130, Blue);
+    DrawEarth(440, 295);
+    for (auto [x, y] : {std::pair{419, 45}, {419, 120}, {419, 129}, {419, 209}, {150, 165}, {250, 165}, {350, 165},
+                        {250, 295}, {350, 295}, {419, 295}, {440, 295}, {480, 295}})
+        DrawSmallDot(static_cast<Int16>(x), static_cast<Int16>(y), Black);
+
+    label(70, 8, QStringLiteral("1"), DarkYellow, true);
+    label(-20, 15, QStringLiteral("f = "), DarkYellow, true);
+    DrawLine(0, 10, 23, 0, 125 - 5 * TextSizeIncrease, 0, DarkYellow);
+    const int16_t denominatorEnd = label(10, 28,
+                                         QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("R")
+                                             + Times + QStringLiteral("C") + QStringLiteral(" \u00D7   6"),
+                                         DarkYellow, true);
+    DrawCommands(denominatorEnd - 20, 39, QStringLiteral("c6 m+3,+3 m+5,-15 R20"));
+    fraction(200, 20, QStringLiteral("\u00F8 = tansup(-1)"), DarkMagenta, false, QStringLiteral("1"),
+             QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("f") + Times + QStringLiteral("C")
+                 + Times + QStringLiteral("R"),
+             true);
+    const int16_t betaEnd = fraction(-20, 80, QStringLiteral("Positive feedback ") + Beta, Red, true,
+                                     QStringLiteral("Vout"), QStringLiteral("Vin"), true);
+    label(static_cast<Int16>(betaEnd + 10), 80, QStringLiteral("= 29"), Red, true);
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25, QStringLiteral("f = "));
+    const int16_t end = calcText(50, 35,
+                                 QStringLiteral("2") + Times + N(Pi) + Times + N(r) + Times + N(c)
+                                     + QStringLiteral(" \u00D7   ") + N(6));
+    const int16_t width = static_cast<int16_t>(end - 50);
+    DrawLine(0, 50, 30, 0, width, 0, worked::CalcColour);
+    calcText(static_cast<Int16>(width / 2 + 50), 15, QStringLiteral("1"));
+    DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
+    calcText(static_cast<Int16>(currentLogicalX() + 10), 25,
+             QStringLiteral("= ") + resultNumber(f) + (f ? QStringLiteral(" = ") + frequencyText(*f) : QString()));
+    calcFraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
+                 QStringLiteral("2") + Times + N(Pi) + Times + resultNumber(f) + Times + N(r) + Times + N(c),
+                 QStringLiteral(" = ") + resultNumber(phase) + QStringLiteral(" = ") + phaseText);
+}
+
+// ---- Sub-topic 3: the Wien bridge oscillator ------------------------------------------
+
+void Oscillators::DrawWienBridgeOscillator()
+{
+    const bool frequencyMode = WienFrequencyMode != 0;
+    setTriggerCaption(0, frequencyMode ? QStringLiteral("RC values") : QStringLiteral("Change Freq"));
+
+    DrawOpAmp(300, 105);
+    DrawResistor(240, 65, QStringLiteral("1"), DarkMagenta, ResistanceR);
+    DrawCapacitor(340, 65, QStringLiteral("1"), DarkMagenta, CapacitanceC, 0);
+    DrawResistorVertical(150, 200, QStringLiteral("2"), DarkYellow, ResistanceR);
+    DrawCapacitorVertical(225, 200, QStringLiteral("2"), DarkYellow, CapacitanceC);
+    DrawResistorVertical(450, 140, QStringLiteral("3"), Black, 0.0f);
+    DrawResistorVertical(450, 200, QStringLiteral("4"), Black, 0.0f);
+    DrawCommands(240, 65, QStringLiteral("c0 l52 d95 nr90 d35 l38 d15 bd40 d20 r75 nr295 u20 bu40 u15 l37 u120"));
+    DrawCommands(300, 65,
+                 QStringLiteral("c0 r40 br40 r70 d75 nl70 nr70 d10 bd40 d20 bd40 nd20 bu40 u10 l200 u80 r40"));
+    DrawCommands(460, 130, QStringLiteral("c2 u95 l70 bl120 l70 d120 r80"));
+    DrawArrowRight(280, 155, DarkGreen, 7);
+    label(280, 30, QStringLiteral("Positive feedback"), DarkGreen);
+    DrawCommands(440, 190, QStringLiteral("c5 l40 bl110 l30 u60 r30"));
+    DrawArrowRight(290, 130, DarkMagenta, 7);
+    // One size smaller, to fit the gap the path leaves for it.
+    label(292, 185, QStringLiteral("Negative feedback"), DarkMagenta, false, 7);
+    DrawDot(520, 140, Red);
+    DrawDot(520, 270, Black);
+    DrawEarth(380, 270);
+    for (auto [x, y] : {std::pair{450, 140}, {188, 160}, {188, 195}, {225, 270}, {380, 270}, {450, 270}, {450, 200}})
+        DrawSmallDot(static_cast<Int16>(x), static_cast<Int16>(y), Black);
+
+    // A zero R is worked as 1 ohm (after the symbols show it as entered).
+    if (ResistanceR == 0)
+        ResistanceR = 1;
+    if (frequencyMode)
+        drawWienFrequencyMode();
+    else
+        drawWienRcMode();
+}
+
+void Oscillators::drawWienRcMode()
+{
+    const float r = ResistanceR;
+    const float c = CapacitanceC;
+    const WorkedResult f = quotientResult(1.0, 2 * static_cast<double>(Pi) * r * c);
+    label(420, 280, QStringLiteral("f = ") + resultText(f, frequencyText), Red);
+    fraction(0, 60, QStringLiteral("f"), Red, true, QStringLiteral("1"),
+             QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("R1,2") + Times
+                 + QStringLiteral("C1,2"));
+    rising(410, 270, 95, DarkRed, QStringLiteral("Vin"));
+    rising(285, 270, 46, DarkBlue, QStringLiteral("Vout"));
+    wave(500, 85, 35, Red);
+    wave(350, 225, 10, DarkMagenta);
+    label(100, 285, QStringLiteral("Note the relationship between Vin and Vout."), DarkGrey);
+    label(100, 300, QStringLiteral("This is the voltage developed across the feedback network."), DarkGrey);
+
+    CalculationsPage page(*this, 148);
+    calcFraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"),
+                 QStringLiteral("2") + Times + N(Pi) + Times + N(r) + Times + N(c),
+                 QStringLiteral(" = ") + resultText(f, frequencyText));
+}
+
+// The network driven at the forcing frequency F: Z1 is R and C1 in series,
+// Z2 R and C2 in parallel.  The two arms' impedances have different phase
+// angles away from resonance, so the current is Vin over the magnitude of
+// their phasor sum; the sum of the magnitudes is right only at resonance.
+void Oscillators::drawWienFrequencyMode()
+{
+    const double r = ResistanceR;
+    const double c = CapacitanceC;
+    const float vin = AppliedVoltage;
+    const float forced = OscillatorFrequency;
+    const double twoPi = 2 * static_cast<double>(Pi);
+    const WorkedResult fn = quotientResult(1.0, twoPi * r * c);
+    const WorkedResult xc = quotientResult(1.0, twoPi * forced * c);
+    WorkedResult z1 = failedWith(xc);
+    WorkedResult z2 = failedWith(xc);
+    WorkedResult sum = failedWith(xc);
+    if (xc) {
+        const double x = *xc;
+        const double squares = r * r + x * x;
+        z1 = singleResult(std::sqrt(squares));
+        z2 = quotientResult(x * r, std::sqrt(squares));
+        const double z2Real = squares != 0 ? r * x * x / squares : 0;
+        const double z2Imaginary = squares != 0 ? -r * r * x / squares : 0;
+        sum = squares != 0 ? singleResult(std::hypot(r + z2Real, -x + z2Imaginary)) : quotientResult(1, 0);
+    }
+    const WorkedResult current = sum ? quotientResult(vin, *sum) : failedWith(sum);
+    const WorkedResult vout = current && z2 ? productResult(*current, *z2) : failedWith(current ? z2 : current);
+
+    label(-20, 5, QStringLiteral("Natural resonate freqency ") + resultText(fn, frequencyText), Red);
+    label(-20, 20, QStringLiteral("Freqency forced to ") + frequencyText(forced), Magenta);
+    fraction(-20, 60, QStringLiteral("Xsub(c1,2)"), Blue, true, QStringLiteral("1"),
+             QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F") + Times
+                 + QStringLiteral("C1,2"));
+    label(35, 90, QStringLiteral("= ") + resultText(xc, resistanceText), Blue);
+    PrintSquareRoot(10, 115, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), DarkMagenta, -1,
+                    QStringLiteral("R\u00B2 + Xc1\u00B2"), 0);
+    label(35, 135, QStringLiteral(" = ") + resultText(z1, resistanceText), DarkMagenta);
+    const int16_t e = markup(10, 160, QStringLiteral("Z2 = Zsub(R2,C2) = "), DarkYellow);
+    fraction(static_cast<Int16>(e - 5), 160, QString(), DarkYellow, false, QStringLiteral("R \u00D7 Xc2"),
+             QString(17, QLatin1Char(' ')));
+    PrintSquareRoot(static_cast<Int16>(e - 10), 170, 8, QString(), DarkYellow, 0, QStringLiteral("R\u00B2 + Xc2\u00B2"), 0);
+    label(35, 190, QStringLiteral(" = ") + resultText(z2, resistanceText), DarkYellow);
+    label(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), DarkGrey);
+    fraction(-20, 220, QStringLiteral("I"), DarkCyan, true, QStringLiteral("Vin"), QStringLiteral("Z1 + Z2"));
+    label(30, 245, QStringLiteral(" = ") + resultText(current, currentText), DarkCyan);
+    const int16_t voutEnd = markup(10, 270, QStringLiteral("Vsub(out)"), DarkBlue);
+    label(static_cast<Int16>(voutEnd + 2), 270, QStringLiteral("= I") + Times + QStringLiteral("Z2"), DarkBlue);
+    label(30, 295, QStringLiteral(" = ") + resultText(vout, voltageText), DarkBlue);
+    rising(410, 270, 95, DarkRed, voltageText(vin));
+    rising(285, 270, 46, DarkBlue, resultText(vout, voltageText));
+    if (vout) {
+        const WorkedResult k = quotientResult(80, static_cast<double>(*vout) + vin);
+        if (k) {
+            const float a1 = *k * vin;
+            wave(500, 85, a1, Red);
+            wave(210, 100, *vout * *k, DarkGreen);
+            wave(350, 225, a1 / 3, DarkMagenta);
+        }
+    }
+
+    CalculationsPage page(*this, 234);
+    calcFraction(10, 25, QStringLiteral("Xsub(c)"), true, QStringLiteral("1"),
+                 QStringLiteral("2") + Times + N(Pi) + Times + N(forced) + Times + N(CapacitanceC),
+                 QStringLiteral(" = ") + resultText(xc, resistanceText));
+    const QString radicand = N(ResistanceR) + QStringLiteral(" \u00B2 + ") + resultNumber(xc) + QStringLiteral("\u00B2");
+    PrintSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), worked::CalcColour, -1, radicand, 0);
+    calcText(static_cast<Int16>(worked::printEnd() + 10), 60, QStringLiteral(" = ") + resultText(z1, resistanceText));
+    const int16_t end = static_cast<int16_t>(calcMarkup(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = ")) + 10);
+    calcFraction(static_cast<Int16>(end - 5), 100, QString(), false,
+                 N(ResistanceR) + Times + resultNumber(xc), QString(17, QLatin1Char(' ')));
+    PrintSquareRoot(static_cast<Int16>(end - 10), 112, 8, QString(), worked::CalcColour, 0, radicand, 0);
+    calcText(static_cast<Int16>(worked::printEnd() + 10), 100, QStringLiteral(" = ") + resultText(z2, resistanceText));
+    calcText(10, 140, QStringLiteral("Z1 + Z2 added as phasors = ") + resultText(sum, resistanceText));
+    calcFraction(10, 175, QStringLiteral("I"), true, N(vin), resultNumber(sum),
+                 QStringLiteral(" = ") + resultText(current, currentText));
+    const int16_t outEnd =
+        calcMarkup(10, 210, QStringLiteral("Vsub(out) = ") + resultNumber(current) + Times + resultNumber(z2));
+    calcText(static_cast<Int16>(outEnd + 10), 210, QStringLiteral(" = ") + resultText(vout, voltageText));
+}
+
+// ---- Sub-topic 4: the astable multivibrator -------------------------------------------
+
+void Oscillators::DrawAstableMultivibrator()
+{
+    Timer1->setInterval(500);
+    Timer2->setInterval(500);
+    Timer1->setEnabled(true);
+    AstableTraceX1 = 50;
+    AstableTraceX2 = 50;
+
+    DrawNpnTransistorFacingLeft(270, 130, QStringLiteral("T1"));
+    label(240, 150, QStringLiteral("TR1"), DarkBlue, true);
+    DrawNpnTransistor(420, 130, QStringLiteral("T2"));
+    label(420, 150, QStringLiteral("TR2"), Red, true);
+    DrawCapacitor(225, 93, QStringLiteral("1"), DarkMagenta, AstableC1, -1);
+    DrawCapacitor(415, 93, QStringLiteral("2"), DarkMagenta, AstableC2, 0);
+    DrawResistorVertical(201, 37, QString(), Black, 1000.0f);
+    DrawResistorVertical(489, 37, QString(), Black, 1000.0f);
+    DrawResistorVertical(300, 37, QStringLiteral("1"), Blue, AstableR1);
+    DrawResistorVertical(390, 37, QStringLiteral("2"), Blue, AstableR2);
+    DrawCommands(201, 27,
+                 QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 bl90 l35 bl39 l25"));
+    DrawCommands(201, 170, QStringLiteral("c0 d40 r288 nu40 r40"));
+    DrawCommands(300, 93, QStringLiteral("c0 r21 br49 r20 bd37 br29 l20 bl110 l20"));
+    DrawLine(0, 290, 130, 0, 80, -37, Black);
+    DrawLine(0, 400, 130, 0, -81, -37, Black);
+    DrawLine(0, 200, 101, 0, -40, 0, Black);
+    DrawLine(0, 200, 210, 0, -40, 0, Black);
+    DrawDot(530, 27, DarkRed);
+    DrawDot(530, 101, Red);
+    DrawDot(530, 210, Black);
+    DrawDot(160, 101, DarkBlue);
+    DrawDot(160, 210, Black);
+    label(500, 12, QStringLiteral("Vcc = 6V"), DarkRed);
+    label(510, 217, QStringLiteral("0V"), Black);
+    DrawEarth(345, 210);
+
+    const WorkedResult t1 = singleResult(0.7 * AstableR1 * AstableC1);
+    const WorkedResult t2 = singleResult(0.7 * AstableR2 * AstableC2);
+    const WorkedResult f =
+        t1 && t2 ? quotientResult(1.0, static_cast<double>(*t1) + *t2) : failedWith(t1 ? t2 : t1);
+    assignResult(OscillatorFrequency, f);
+    label(63, 110, QStringLiteral(" = ") + resultText(t1, timeText), DarkGreen);
+    label(63, 150, QStringLiteral(" = ") + resultText(t2, timeText), DarkCyan);
+    label(63, 198, QStringLiteral(" = ") + resultText(f, frequencyText), DarkYellow);
+    for (auto [x, y] : {std::pair{300, 27}, {390, 27}, {489, 27}, {201, 93}, {201, 100}, {300, 93}, {390, 93},
+                        {489, 93}, {489, 100}, {201, 210}, {345, 210}, {489, 210}})
+        DrawSmallDot(static_cast<Int16>(x), static_cast<Int16>(y), Black);
+    label(5, 90, QStringLiteral("Period t1 = 0.7") + Times + QStringLiteral("C1") + Times + QStringLiteral("R1"), DarkGreen);
+    label(5, 130, QStringLiteral("Period t2 = 0.7") + Times + QStringLiteral("C2") + Times + QStringLiteral("R2"), DarkCyan);
+    fraction(5, 175, QStringLiteral("Frequency"), DarkYellow, true, QStringLiteral("1"), QStringLiteral("t1 + t2"));
+
+    CalculationsPage page(*this, 148);
+    calcText(10, 25,
+             QStringLiteral("Period t1 = 0.7") + Times + N(AstableC1) + Times + N(AstableR1) + QStringLiteral("  = ")
+                 + resultText(t1, timeText));
+    calcText(10, 50,
+             QStringLiteral("Period t2 = 0.7") + Times + N(AstableC2) + Times + N(AstableR2) + QStringLiteral("  = ")
+                 + resultText(t2, timeText));
+    calcFraction(10, 80, QStringLiteral("Frequency"), true, QStringLiteral("1"),
+                 resultNumber(t1) + QStringLiteral(" +  ") + resultNumber(t2),
+                 QStringLiteral(" = ") + resultText(f, frequencyText));
+}
+
+// One animation step: the other transistor conducts, the collector voltages
+// and the ON/OFF words change, and each trace grows by one half-cycle whose
+// width follows that half-period.
+void Oscillators::Timer2_Timer()
+{
+    if (AstableTraceX1 < 50 || AstableTraceX1 > 480) {
+        AstableTraceX1 = 50;
+        AstableTraceX2 = 50;
+        DrawLine(0, -10, 230, 0, 600, 120, White, QStringLiteral("BF"));
+    }
+    DrawLine(0, 510, 150, 0, 35, 20, White, QStringLiteral("BF"));
+    DrawLine(0, 150, 150, 0, 30, 20, White, QStringLiteral("BF"));
+    label(500, 12, QStringLiteral("Vcc = 6V"), DarkRed);
+    label(510, 217, QStringLiteral("0V"), Black);
+    DrawDot(160, 101, DarkBlue);
+    DrawDot(160, 210, Black);
+    DrawLine(0, 220, 164, 0, 250, 30, White, QStringLiteral("BF"));
+
+    AstableHalfCycle = toggled(AstableHalfCycle);
+    const bool tr1On = AstableHalfCycle != 0;
+    DrawVerticalDimension(530, 210, 45, Red, -1, tr1On ? QStringLiteral("6V") : QStringLiteral("OV"), 0, -1);
+    DrawVerticalDimension(160, 210, 45, DarkBlue, -1, tr1On ? QStringLiteral("OV") : QStringLiteral("6V"), 0, -1);
+    label(240, 165, tr1On ? QStringLiteral("ON") : QStringLiteral("OFF"), Black, true);
+    label(420, 165, tr1On ? QStringLiteral("OFF") : QStringLiteral("ON"), Black, true);
+
+    // The widths share 100 units in the ratio of the half-periods; with no
+    // period to share (both zero or beyond range) the traces stand still.
+    const SingleStep t1 = singleStep(static_cast<double>(AstableR1) * 0.7 * AstableC1);
+    const SingleStep t2 = singleStep(static_cast<double>(AstableR2) * 0.7 * AstableC2);
+    if (!t1 || !t2)
+        return;
+    assignStep(OscillatorFrequency, quotientStep(1.0, static_cast<double>(*t1) + *t2));
+    const SingleStep k = quotientStep(100, std::fabs(static_cast<double>(*t1)) + std::fabs(static_cast<double>(*t2)));
+    if (!k)
+        return;
+    const float w1 = *t1 * *k;
+    const float w2 = *t2 * *k;
+
+    DrawLine(0, 30, 60, 0, 5, 0, Red);
+    DrawLine(-2, 0, 0, 0, 0, -20, Red);
+    DrawLine(-2, 0, 0, 0, w1, 0, Red);
+    DrawLine(-2, 0, 0, 0, 0, 20, Red);
+    DrawLine(-2, 0, 0, 0, w2, 0, Red);
+    DrawLine(-2, 0, 0, 0, 0, -20, Red);
+    DrawLine(-2, 0, 0, 0, 5, 0, Red);
+    for (float x : {35.0f, 35 + w1, 35 + w1 + w2})
+        DrawLine(2, x, 65, 0, 0, 10, DarkGrey);
+    label(static_cast<Int16>(roundHalfEven(w1 / 2 + 32)), 75, QStringLiteral("t1"), DarkGreen);
+    label(static_cast<Int16>(roundHalfEven(w2 / 2 + w1 + 32)), 75, QStringLiteral("t2"), DarkCyan);
+
+    const auto traceEnd = [] { return CurrentPicture ? static_cast<int16_t>(roundHalfEven(CurrentPicture->currentX() - TextOffsetX)) : int16_t{0}; };
+    const float x1 = AstableTraceX1;
+    if (tr1On) {
+        DrawLine(0, x1, 257, 0, 0, -25, Red);
+        DrawLine(-2, 0, 0, 0, w1, 0, Red);
+    } else {
+        DrawLine(0, x1, 232, 0, 0, 25, Red);
+        DrawLine(-2, 0, 0, 0, w2, 0, Red);
+    }
+    AstableTraceX1 = traceEnd();
+    const float x2 = AstableTraceX2;
+    if (tr1On) {
+        DrawLine(0, x2, 282, 0, 0, 25, DarkBlue);
+        DrawLine(-2, 0, 0, 0, w1, 0, DarkBlue);
+    } else {
+        DrawLine(0, x2, 307, 0, 0, -25, DarkBlue);
+        DrawLine(-2, 0, 0, 0, w2, 0, DarkBlue);
+    }
+    AstableTraceX2 = traceEnd();
+    markup(10, 215, QStringLiteral("TR2 Vsub(ce)"), Red);
+    markup(10, 263, QStringLiteral("TR1 Vsub(ce)"), DarkBlue);
+}
