@@ -127,6 +127,7 @@ void showCalculations()
     const QString name = ActiveTopicForm ? ActiveTopicForm->formName() : QString();
     if (isAlgebraWindow(name)) {
         ShowAnswers = -1;
+        AnswersWindow = ActiveTopicForm.data();
         if (name == QLatin1String("Algebra0"))
             shell::callByName(shell::referWindow(name), "results");
         else

@@ -14,6 +14,10 @@
 #include "topics/maths/TriangleAngles.h"
 #include "topics/maths/TriangleRatios.h"
 #include "topics/maths/NumberSystems.h"
+#include "topics/maths/Laws.h"
+#include "topics/maths/AlgebraRules.h"
+#include "topics/maths/Algebra2.h"
+#include "topics/maths/MathematicalRules.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -31,4 +35,8 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("NumberSystems"), [] { return new NumberSystems; });
     registry.registerForm(QStringLiteral("Ratio"), [] { return new Ratio; });
     registry.registerForm(QStringLiteral("Fractions"), [] { return new Fractions; });
+    registry.registerForm(QStringLiteral("Laws"), [] { return new Laws; });
+    registry.registerForm(QStringLiteral("AlgebraRules"), [] { return new AlgebraRules; });
+    registry.registerForm(QStringLiteral("Algebra2"), [] { return new Algebra2; });
+    registry.registerForm(QStringLiteral("MathematicalRules"), [] { return new MathematicalRules; });
 }
