@@ -1,6 +1,7 @@
 #include "library/AlgebraRulesDrawing.h"
 
 #include "library/Formulas.h"
+#include "library/ResultArithmetic.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 

@@ -120,38 +120,6 @@ inline WorkedResult failedWith(const WorkedResult& cause)
     return {std::nullopt, cause.failure.isEmpty() ? undefinedText() : cause.failure};
 }
 
-// The four operations on results kept in single precision, each step
-// rounded as the program keeps it: an operand that failed carries its
-// failure on; a division by zero is "undefined", a result beyond the range
-// "out of range".
-inline WorkedResult plusResult(const WorkedResult& x, const WorkedResult& y)
-{
-    if (!x || !y)
-        return failedWith(!x ? x : y);
-    return singleResult(static_cast<double>(*x) + *y);
-}
-
-inline WorkedResult minusResult(const WorkedResult& x, const WorkedResult& y)
-{
-    if (!x || !y)
-        return failedWith(!x ? x : y);
-    return singleResult(static_cast<double>(*x) - *y);
-}
-
-inline WorkedResult timesResult(const WorkedResult& x, const WorkedResult& y)
-{
-    if (!x || !y)
-        return failedWith(!x ? x : y);
-    return productResult(*x, *y);
-}
-
-inline WorkedResult overResult(const WorkedResult& x, const WorkedResult& y)
-{
-    if (!x || !y)
-        return failedWith(!x ? x : y);
-    return quotientResult(*x, *y);
-}
-
 inline void assignResult(float& target, const WorkedResult& result)
 {
     assignStep(target, result.value);

@@ -5,7 +5,6 @@
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace worked {
@@ -82,20 +81,6 @@ int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, con
 } // namespace worked
 
 namespace worked {
-
-QString withValues(const QString& pattern, std::initializer_list<std::pair<QChar, QString>> values)
-{
-    QString text;
-    for (const QChar letter : pattern) {
-        const auto value = std::find_if(values.begin(), values.end(),
-                                        [letter](const auto& entry) { return entry.first == letter; });
-        if (value != values.end())
-            text += value->second;
-        else
-            text += letter;
-    }
-    return text;
-}
 
 int16_t printEnd()
 {

@@ -2,11 +2,8 @@
 
 #include "library/Rounding.h"
 
-#include <QChar>
 #include <QString>
 #include <cstdint>
-#include <initializer_list>
-#include <utility>
 
 // The one set of helpers that print the texts and fractions of a drawing
 // and of a worked calculations page, on CurrentPicture.  Every topic window
@@ -55,12 +52,6 @@ int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, con
 } // namespace worked
 
 namespace worked {
-// A worked line's text from its pattern: each letter that `values` names
-// (upper-case place-holders such as 'A' for the value of a) replaced by its
-// text, every other character kept:
-//     withValues("A + (B + C) =", {{u'A', "12"}, {u'B', "3"}, {u'C', "(-4)"}})
-QString withValues(const QString& pattern, std::initializer_list<std::pair<QChar, QString>> values);
-
 // The x where the last printer left the print position (drawing units), for
 // the formula printers that hand back no end (square roots): the next piece
 // of the line follows from here.

@@ -1,5 +1,7 @@
 #include "shell/ShellState.h"
 
+#include "shell/AnswerMode.h"
+
 #include "platform/Form.h"
 #include "platform/Label.h"
 

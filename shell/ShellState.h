@@ -40,13 +40,6 @@ extern QPointer<Form> ActiveTopicForm; // cleared when the window is destroyed
 
 extern int16_t ClipboardKind;         // 0 drawing, 1 calculations, 2 notes, 3 chart, 4 sub-text
 extern int16_t ShowAnswers;           // -1: the algebra windows show their answers
-// The algebra window whose "Show calculations." set ShowAnswers: the answers
-// are that window's alone.
-extern QPointer<Form> AnswersWindow;
-// Whether a drawing of `window` shows its answers: ShowAnswers is set, and
-// it was set for this window, so that answers asked for in one algebra
-// window never show unasked in another's redraw.
-bool answersShownIn(const Form* window);
 
 // The four notes paragraphs of the notes window.
 extern QString TheoryText1, TheoryText2, TheoryText3, TheoryText4;

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
+#include "shell/AnswerMode.h"
 #include "shell/ClipboardCopy.h"
 #include "shell/LateBinding.h"
 #include "shell/LayoutRedraw.h"

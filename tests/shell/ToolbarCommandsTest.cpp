@@ -1,6 +1,7 @@
 #include "ShellAppFixture.h"
 
 #include "library/DrawingState.h"
+#include "shell/AnswerMode.h"
 #include "shell/MDIForm1.h"
 #include "shell/ToolbarCommands.h"
 

@@ -1,6 +1,7 @@
 #include "topics/maths/Algebra2.h"
 
 #include "contents/FormNumbers.h"
+#include "library/ResultArithmetic.h"
 
 #include <cmath>
 

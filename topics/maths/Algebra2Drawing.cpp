@@ -2,6 +2,7 @@
 
 #include "library/DirectedLines.h"
 #include "library/UnitText.h"
+#include "library/ValuePatterns.h"
 #include "library/WorkedText.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "contents/FormNumbers.h"
 #include "library/AlgebraRulesDrawing.h"
+#include "shell/AnswerMode.h"
 #include "shell/ShellState.h"
 
 namespace {

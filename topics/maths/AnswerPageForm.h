@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/AnswerMode.h"
 #include "shell/ShellState.h"
 #include "topics/maths/NumberTopicForm.h"
 

@@ -1,6 +1,7 @@
 #include "topics/maths/Laws.h"
 
 #include "contents/FormNumbers.h"
+#include "library/ResultArithmetic.h"
 
 namespace {
 

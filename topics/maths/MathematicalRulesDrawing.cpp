@@ -3,6 +3,7 @@
 #include "library/DirectedLines.h"
 #include "library/Primitives.h"
 #include "library/UnitText.h"
+#include "library/ValuePatterns.h"
 #include "library/WorkedText.h"
 
 namespace {

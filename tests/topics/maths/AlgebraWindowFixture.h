@@ -2,6 +2,7 @@
 
 #include "topics/maths/NumberWindowFixture.h"
 
+#include "shell/AnswerMode.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
 
