@@ -2,6 +2,8 @@
 
 #include "library/Formulas.h"
 #include "library/ResultArithmetic.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
@@ -159,8 +161,11 @@ void DrawAlgebraRules(float a, float b, int step, bool answers)
             continue;
         const QStringList pieces = algebraRuleAnswer(k, A, B, results);
         if (k == RuleCount) {
-            // Too long for its row: below the rules.
-            worked::label(270, 275, pieces.value(0), AnswerColour);
+            // Too long for its row: below the rules, moved left as far as our
+            // wider font needs.
+            const QString answer = pieces.value(0);
+            const std::optional<int16_t> width = MarkupWidth(answer, SmallSize, false);
+            worked::label(FitRightEdge(270, width.value_or(0)), 275, answer, AnswerColour);
             continue;
         }
         int16_t x = static_cast<int16_t>(ruleEnd + (k == 9 ? 15 : 10));

@@ -2,7 +2,6 @@
 
 #include "contents/FormNumbers.h"
 #include "library/AlgebraRulesDrawing.h"
-#include "shell/AnswerMode.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -23,7 +22,7 @@ const SubTopicRow<AlgebraRules> Rows[] = {
 } // namespace
 
 AlgebraRules::AlgebraRules()
-    : NumberTopicForm(QStringLiteral("AlgebraRules"), Number, QStringLiteral("ALGEBRA"))
+    : AnswerPageForm(QStringLiteral("AlgebraRules"), Number, QStringLiteral("ALGEBRA"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -42,12 +41,6 @@ SubTopicSetup AlgebraRules::subTopicSetup(int /*subTopic*/) const
 ValueButtons<AlgebraRules> AlgebraRules::buttons(int /*subTopic*/) const
 {
     return Rows[0].buttons;
-}
-
-void AlgebraRules::Proc_1()
-{
-    NumberTopicForm::Proc_1();
-    ShowAnswers = 0;
 }
 
 // A changed value leaves the calculations page out of a print until the
@@ -73,7 +66,7 @@ void AlgebraRules::triggerPressed(int index)
 
 void AlgebraRules::drawSubTopic(int subTopic)
 {
-    DrawAlgebraRules(VariableA, VariableB, subTopic, answersShownIn(this));
+    DrawAlgebraRules(VariableA, VariableB, subTopic, answersShown());
 }
 
 QStringList AlgebraRules::notes(int /*subTopic*/) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "topics/maths/NumberTopicForm.h"
+#include "topics/maths/AnswerPageForm.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,7 @@
 // The rule step (the index of the last rule shown, 0 to 11) is the
 // window's sub-topic: opening the topic from the contents shows rule 1
 // alone.
-class AlgebraRules : public NumberTopicForm<AlgebraRules> {
+class AlgebraRules : public AnswerPageForm<AlgebraRules> {
     Q_OBJECT
 public:
     AlgebraRules();
@@ -23,10 +23,6 @@ public:
 
     float VariableA = 1.3f;
     float VariableB = 2.8f;
-
-    // The set-up's own redraw shows the answers the button asked for; every
-    // later redraw shows the rules without them.
-    void Proc_1() override;
 
     // The rule step.
     int ruleStep() const { return subTopic(); }

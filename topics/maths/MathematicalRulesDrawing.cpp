@@ -13,13 +13,17 @@ constexpr int16_t ValueSize = 10;
 constexpr int16_t SmallSize = 8;
 constexpr int32_t NoteColour = 8;
 
-// The pieces of a page's texts: A, B, X and N stand for the values' texts,
-// M for the text of -x, P and Q for the product and the quotient of a and b,
-// U for n times its reciprocal.
+// The place-holders of a page's worked lines and answers: A, B, X and N
+// stand for the values' texts, M for the text of -x, P and Q for the
+// product and the quotient of a and b, U for n times its reciprocal.
+
+// A value header: its words, then the text of the value its place-holder
+// names.
 struct Header {
     int16_t x;
     int16_t y;
-    const char* text;
+    const char* words;
+    char16_t value;
     int32_t colour;
 };
 
@@ -50,7 +54,7 @@ struct RulePage {
 
 const RulePage Pages[] = {
     {5,
-     {{350, 10, "Number a = A", 1}, {350, 30, "Number b = B", 1}},
+     {{350, 10, "Number a = ", u'A', 1}, {350, 30, "Number b = ", u'B', 1}},
      {{80, "A \u00D7 B =", 9, "?", "P", 13}, {130, "A \u00F7 B =", 2, "?", "Q", 13}},
      12,
      {{235, "Multiplying          Dividing"},
@@ -62,7 +66,7 @@ const RulePage Pages[] = {
      "Example.",
      "a = -(55) : b = -(63)"},
     {14,
-     {{300, 30, "Real number x = X", 5}, {}},
+     {{300, 30, "Real number x = ", u'X', 5}, {}},
      {{80, "X + 0", 6, "= x", "= X", 12}, {120, "0 + X", 4, "= x", "= X", 12}},
      9,
      {{250, "An identity is left unchanged when"}, {270, "combined with other elements."}, {290, "Identity = 0"}},
@@ -70,7 +74,7 @@ const RulePage Pages[] = {
      "Examples.",
      "Numbers = 45.63, 12.96, -(4.5)"},
     {11,
-     {{300, 30, "Real number n = N", 6}, {}},
+     {{300, 30, "Real number n = ", u'N', 6}, {}},
      {{80, "N \u00D7 1", 4, "= n", "= N", 9}, {120, "1 \u00D7 N", 12, "= n", "= N", 9}},
      2,
      {{250, "A real number n multiplied by 1"},
@@ -81,7 +85,7 @@ const RulePage Pages[] = {
      "Examples.",
      "Numbers = 125.96, 5, 145"},
     {13,
-     {{300, 30, "Identity x = X", 1}, {}},
+     {{300, 30, "Identity x = ", u'X', 1}, {}},
      {{80, "X + M", 12, "= ?", "= 0", 5}, {120, "M + X", 2, "= ?", "= 0", 5}},
      6,
      {{250, "The identity x will be cancelled when"},
@@ -92,7 +96,7 @@ const RulePage Pages[] = {
      "Examples.",
      "Numbers = 18.56, 5.6, 99"},
     {3,
-     {{350, 10, "Value n = N", 5}, {}},
+     {{350, 10, "Value n = ", u'N', 5}, {}},
      {{90, nullptr, 12, "= ?", "= U", 9}, {}},
      2,
      {{250, "The multiplicative inverse of (n) is"}, {265, "the reciprocal of (n)."}},
@@ -140,8 +144,8 @@ void MathematicalRules::drawRulePage(int subTopic)
     const Results results = resultsOf(ValueA, ValueB, ValueN);
     const QString n = decimalText(ValueN);
     const QString reciprocal = resultNumber(results.reciprocal);
-    const auto texts = [&](const char* pattern) {
-        return worked::withValues(QString::fromUtf8(pattern),
+    const auto texts = [&](const QString& pattern) {
+        return worked::withValues(pattern,
                                   {{u'A', decimalText(ValueA)},
                                    {u'B', decimalText(ValueB)},
                                    {u'X', decimalText(ValueX)},
@@ -156,17 +160,19 @@ void MathematicalRules::drawRulePage(int subTopic)
     DrawRule(60, page.ruleColour);
     DrawRule(200, page.ruleColour);
     for (const Header& header : page.headers) {
-        if (header.text)
-            worked::label(header.x, header.y, texts(header.text), header.colour, true, ValueSize);
+        if (header.words)
+            worked::label(header.x, header.y,
+                          QString::fromUtf8(header.words) + texts(QString(QChar(header.value))),
+                          header.colour, true, ValueSize);
     }
     for (const WorkedLine& line : page.lines) {
         if (!line.placeholder)
             continue;
         const int16_t end =
-            line.text ? worked::label(200, line.y, texts(line.text), line.colour, true, ValueSize)
+            line.text ? worked::label(200, line.y, texts(QString::fromUtf8(line.text)), line.colour, true, ValueSize)
                       : worked::fraction(150, line.y, n + QStringLiteral(" \u00D7"), line.colour, false,
                                          QStringLiteral("1"), n, true, ValueSize);
-        drawResult(end, line.y, QString::fromUtf8(line.placeholder), texts(line.answer), line.resultColour);
+        drawResult(end, line.y, QString::fromUtf8(line.placeholder), texts(QString::fromUtf8(line.answer)), line.resultColour);
     }
     if (subTopic == 4 && answersShown()) {
         worked::label(20, 150, QStringLiteral("Reciprocal of n = ") + reciprocal, 6, true);

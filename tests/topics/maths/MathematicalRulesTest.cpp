@@ -107,10 +107,12 @@ TEST_F(MathematicalRulesTest, UndefinedResults)
     EXPECT_EQ(after(QStringLiteral("25 \u00F7 0 =")), QStringLiteral("undefined"));
     EXPECT_EQ(after(QStringLiteral("25 \u00D7 0 =")), QStringLiteral("0"));
 
-    ASSERT_TRUE(enterValue(window, 0, nearSingleMax()));
-    ASSERT_TRUE(enterValue(window, 1, nearSingleMax()));
+    const QString big = QStringLiteral("2") + QString(19, u'0');
+    ASSERT_TRUE(enterValue(window, 0, big));
+    ASSERT_TRUE(enterValue(window, 1, big));
     showCalculations();
-    EXPECT_TRUE(picture().contains(QStringLiteral("out of range")));
+    EXPECT_EQ(after(big + QStringLiteral(" \u00D7 ") + big + QStringLiteral(" =")), QStringLiteral("out of range"));
+    EXPECT_EQ(after(big + QStringLiteral(" \u00F7 ") + big + QStringLiteral(" =")), QStringLiteral("1"));
     EXPECT_EQ(notNumbers(picture()), QStringList());
 }
 
@@ -131,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = "Input range limited.: Your input value is out of range and has been restricted to (-100)"},
         EntryCase{.subTopic = 5, .button = 1, .typed = "25", .label = "25",
                   .drawn = {"25 > 25 is FALSE", "25 < 25 is FALSE", "25 >= 25 is TRUE", "25 <= 25 is TRUE"}},
-        EntryCase{.subTopic = 5, .button = 0, .typed = "-40.5", .label = "(-40.50)",
+        EntryCase{.subTopic = 5, .button = 0, .typed = "-40.5", .label = "(-40.5)",
                   .drawn = {"(-40.50) < (-30) is TRUE", "(-40.50) > (-30) is FALSE", "(-40.50) <= (-30) is TRUE",
                             "(-40.50) >= (-30) is FALSE"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "500", .label = "500", .drawn = {"500 \u00D7 (-30) ="}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "-5", .label = "(-5)",
                   .drawn = {"Identity x = (-5)", "(-5) + 5", "5 + (-5)"}},
-        EntryCase{.subTopic = 2, .button = 0, .typed = "2.5", .label = "2.50", .drawn = {"2.50 \u00D7 1"}}));
+        EntryCase{.subTopic = 2, .button = 0, .typed = "2.5", .label = "2.5", .drawn = {"2.50 \u00D7 1"}}));
 
 // Each value belongs to every sub-topic that names it; the window keeps
 // them while it is open and starts again from its defaults.
