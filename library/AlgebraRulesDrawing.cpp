@@ -3,7 +3,6 @@
 #include "library/Formulas.h"
 #include "library/ResultArithmetic.h"
 #include "library/TextFitting.h"
-#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
@@ -161,11 +160,14 @@ void DrawAlgebraRules(float a, float b, int step, bool answers)
             continue;
         const QStringList pieces = algebraRuleAnswer(k, A, B, results);
         if (k == RuleCount) {
-            // Too long for its row: below the rules, moved left as far as our
-            // wider font needs.
+            // Too long for its row: below the rules, after the first
+            // definition line.  Our wider font prints it a size smaller
+            // where it would run past the picture, and only a text too long
+            // even then moves left.
             const QString answer = pieces.value(0);
-            const std::optional<int16_t> width = MarkupWidth(answer, SmallSize, false);
-            worked::label(FitRightEdge(270, width.value_or(0)), 275, answer, AnswerColour);
+            const int16_t size = FitSizeCode(270, {answer}, SmallSize, false, SmallSize - 2);
+            const int16_t width = WidestText({answer}, size, false);
+            worked::label(FitRightEdge(270, width), 275, answer, AnswerColour, false, size);
             continue;
         }
         int16_t x = static_cast<int16_t>(ruleEnd + (k == 9 ? 15 : 10));
