@@ -1,5 +1,7 @@
 #include "shell/ShellState.h"
 
+#include "shell/AnswerMode.h"
+
 #include "platform/Form.h"
 #include "platform/Label.h"
 
@@ -18,6 +20,7 @@ int16_t InputSuppressed = 0;
 QPointer<Form> ActiveTopicForm;
 int16_t ClipboardKind = 0;
 int16_t ShowAnswers = 0;
+QPointer<Form> AnswersWindow;
 QString TheoryText1, TheoryText2, TheoryText3, TheoryText4;
 
 void resetShellState()
@@ -37,8 +40,14 @@ void resetShellState()
     ActiveTopicForm = nullptr;
     ClipboardKind = 0;
     ShowAnswers = 0;
+    AnswersWindow = nullptr;
     TheoryText1.clear();
     TheoryText2.clear();
     TheoryText3.clear();
     TheoryText4.clear();
+}
+
+bool answersShownIn(const Form* window)
+{
+    return ShowAnswers != 0 && window && AnswersWindow.data() == window;
 }

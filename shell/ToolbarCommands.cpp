@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
+#include "shell/AnswerMode.h"
 #include "shell/ClipboardCopy.h"
 #include "shell/LateBinding.h"
 #include "shell/LayoutRedraw.h"
@@ -127,6 +128,7 @@ void showCalculations()
     const QString name = ActiveTopicForm ? ActiveTopicForm->formName() : QString();
     if (isAlgebraWindow(name)) {
         ShowAnswers = -1;
+        AnswersWindow = ActiveTopicForm.data();
         if (name == QLatin1String("Algebra0"))
             shell::callByName(shell::referWindow(name), "results");
         else

@@ -1,6 +1,7 @@
 #include "ShellAppFixture.h"
 
 #include "library/DrawingState.h"
+#include "shell/AnswerMode.h"
 #include "shell/MDIForm1.h"
 #include "shell/ToolbarCommands.h"
 
@@ -105,6 +106,9 @@ TEST_F(ToolbarCommandsTest, CalculationsRedrawAnAlgebraWindowWithTheAnswers)
     laws->calls.clear();
     RunToolbarCommand(CommandCalculations);
     EXPECT_EQ(ShowAnswers, -1);
+    // The answers are the Laws window's alone.
+    EXPECT_TRUE(answersShownIn(laws));
+    EXPECT_FALSE(answersShownIn(openTopic()));
     EXPECT_TRUE(laws->calls.contains(QStringLiteral("defaults 0"))); // Proc_1 ran again
     const Form* calculations = registry().loadedForm(QStringLiteral("CalcForm"));
     EXPECT_TRUE(!calculations || !calculations->isShown());

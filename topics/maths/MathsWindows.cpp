@@ -24,6 +24,10 @@
 #include "topics/maths/SlopeTranslation.h"
 #include "topics/maths/DataAnalysis.h"
 #include "topics/maths/DataFiles.h"
+#include "topics/maths/Laws.h"
+#include "topics/maths/AlgebraRules.h"
+#include "topics/maths/Algebra2.h"
+#include "topics/maths/MathematicalRules.h"
 
 void registerMathsTopicWindows(FormRegistry& registry)
 {
@@ -53,4 +57,8 @@ void registerMathsTopicWindows(FormRegistry& registry)
     registry.registerForm(QStringLiteral("DataAnalysis"), [] { return new DataAnalysis; });
     // No contents entry opens the data files window; it is registered by name.
     registry.registerForm(QStringLiteral("DataFiles"), [] { return new DataFiles; });
+    registry.registerForm(QStringLiteral("Laws"), [] { return new Laws; });
+    registry.registerForm(QStringLiteral("AlgebraRules"), [] { return new AlgebraRules; });
+    registry.registerForm(QStringLiteral("Algebra2"), [] { return new Algebra2; });
+    registry.registerForm(QStringLiteral("MathematicalRules"), [] { return new MathematicalRules; });
 }
