@@ -5,6 +5,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "shell/AnswerMode.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "shell/SubTopicRow.h"
@@ -138,7 +139,7 @@ void Algebra0::drawNewExample(int subTopic)
 
 void Algebra0::results()
 {
-    if (ShowAnswers != 0)
+    if (answersShownIn(this))
         m_answers = true;
     ValueButtonForm::results();
     ShowAnswers = 0;

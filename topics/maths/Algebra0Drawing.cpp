@@ -1,6 +1,6 @@
 #include "topics/maths/Algebra0.h"
 
-#include "library/AlgebraRules.h"
+#include "library/AlgebraRulesDrawing.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"

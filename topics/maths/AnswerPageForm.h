@@ -11,27 +11,28 @@
 // the window out on its way, which may redraw it more than once: answer
 // mode ends with the set-up, not with its first redraw, so that the
 // drawing the user sees is the one with the answers.  These windows have no
-// calculations page.
-template <class Window>
-class AnswerPageForm : public NumberTopicForm<Window> {
+// calculations page.  `Base` is the window's frame: the table-driven
+// number windows' by default.
+template <class Window, class Base = NumberTopicForm<Window>>
+class AnswerPageForm : public Base {
 public:
     void Proc_1() override
     {
         m_settingUp = true;
-        NumberTopicForm<Window>::Proc_1();
+        Base::Proc_1();
         m_settingUp = false;
         ShowAnswers = 0;
     }
 
     void results() override
     {
-        NumberTopicForm<Window>::results();
+        Base::results();
         if (!m_settingUp)
             ShowAnswers = 0;
     }
 
 protected:
-    using NumberTopicForm<Window>::NumberTopicForm;
+    using Base::Base;
 
     // Whether the drawing in progress shows its answers.
     bool answersShown() const { return answersShownIn(this); }

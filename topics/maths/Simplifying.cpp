@@ -38,7 +38,7 @@ const SubTopicRow<Simplifying> Rows[] = {
 } // namespace
 
 Simplifying::Simplifying()
-    : ValueButtonForm(QStringLiteral("Simplifying"), Number, QStringLiteral("SIMPLIFYING"))
+    : AnswerPageForm(QStringLiteral("Simplifying"), Number, QStringLiteral("SIMPLIFYING"))
 {
     createValuePairs(4);
     createTriggers(3);
@@ -52,12 +52,6 @@ std::span<const SubTopicRow<Simplifying>> Simplifying::subTopicRows() const
 int16_t Simplifying::drawingOffset(int /*subTopic*/) const
 {
     return 0;
-}
-
-void Simplifying::results()
-{
-    ValueButtonForm::results();
-    ShowAnswers = 0;
 }
 
 void Simplifying::triggerPressed(int /*index*/)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ValueButtonForm.h"
+#include "topics/maths/AnswerPageForm.h"
 
 #include <QStringList>
 
@@ -10,7 +11,7 @@
 // one sub-topic to the next until the window is closed.  "Show
 // calculations." redraws the sub-topic once with every step also written
 // out in numbers.
-class Simplifying : public ValueButtonForm<Simplifying> {
+class Simplifying : public AnswerPageForm<Simplifying, ValueButtonForm<Simplifying>> {
     Q_OBJECT
 public:
     Simplifying();
@@ -19,9 +20,6 @@ public:
     float VariableA = 5;
     float VariableB = 7;
     float VariableC = 3;
-
-    // Draws the sub-topic; answer mode covers this one drawing.
-    void results() override;
 
 protected:
     std::span<const Row> subTopicRows() const override;

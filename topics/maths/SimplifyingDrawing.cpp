@@ -113,7 +113,7 @@ const QString FactorisingNote = QStringLiteral("Factorising is the opposite of r
 
 void Simplifying::drawSubTopic(int subTopic)
 {
-    const bool answers = ShowAnswers != 0;
+    const bool answers = answersShown();
     switch (subTopic) {
     case 0: RemovingBrackets1(answers); break;
     case 1: RemovingBrackets2(answers); break;

@@ -3,6 +3,7 @@
 #include "editors/EditorWindows.h"
 #include "topics/maths/MathsWindows.h"
 
+#include "shell/AnswerMode.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
 #include "topics/maths/Simplifying.h"
@@ -119,6 +120,27 @@ TEST_F(SimplifyingTest, PrintingOrCopyingAfterTheAnswersDrawsWithoutThem)
     processEvents();
     EXPECT_FALSE(shows("= 5" + X + "(5 - 7)"));
     EXPECT_TRUE(shows(QStringLiteral("= (-10)")));
+}
+
+// Answers show in the drawing that "Show calculations." asks for, even after
+// the window was resized (its set-up lays it out again on the way), and
+// never unasked because another algebra window asked for its own.
+TEST_F(SimplifyingTest, AnswersAreThisWindowsAloneAndSurviveALaidOutWindow)
+{
+    ASSERT_NE(open(3), nullptr);
+    window->setWidthTwips(window->widthTwips() + 900);
+    showCalculations();
+    EXPECT_TRUE(shows("= 5" + X + "(5 - 7)"));
+    window->setWidthTwips(window->widthTwips() - 900);
+    EXPECT_FALSE(shows("= 5" + X + "(5 - 7)"));
+
+    Form* other = openForm(QStringLiteral("Theory"));
+    ASSERT_NE(other, nullptr);
+    ShowAnswers = -1;
+    AnswersWindow = other;
+    ASSERT_NE(open(3), nullptr);
+    EXPECT_FALSE(shows("= 5" + X + "(5 - 7)"));
+    ShowAnswers = 0;
 }
 
 // ---- Entered values ------------------------------------------------------------------
