@@ -306,13 +306,20 @@ void writeFits(const QDir& out, const QVector<FitFinding>& findings, const QVect
 void printSummary(const std::vector<Shot>& shots, int subTopicPositions, const QVector<FitFinding>& findings,
                   qsizetype allowed, double startUpMs)
 {
+    // Timed redraws: every topic sub-topic, whether a contents position or
+    // a window opened by name opened it.
     std::vector<const Shot*> opened;
+    size_t positions = 0;
     for (const Shot& shot : shots) {
-        if (shot.redrawMs)
-            opened.push_back(&shot);
+        if (!shot.redrawMs)
+            continue;
+        opened.push_back(&shot);
+        if (shot.position > 0)
+            ++positions;
     }
-    std::printf("%zu of %d sub-topic positions open a window; %zu calculator and editor states\n", opened.size(),
-                subTopicPositions, shots.size() - opened.size());
+    std::printf("%zu of %d sub-topic positions open a window, and %zu sub-topics of windows opened by name; "
+                "%zu calculator and editor states\n",
+                positions, subTopicPositions, opened.size() - positions, shots.size() - opened.size());
     if (!opened.empty()) {
         std::sort(opened.begin(), opened.end(), [](const Shot* a, const Shot* b) { return *a->redrawMs < *b->redrawMs; });
         const size_t middle = opened.size() / 2;
