@@ -442,8 +442,9 @@ void ElectricalMachines::DrawDcMotor()
     filledBox(408, 195, 5, 10, Black);
     filledBox(497, 195, 5, 10, Black);
     DrawResistor(320, 200, QStringLiteral("series"), Red, MotorSeriesResistance);
-    lineBy(320, 220, 55, -45, Red);
-    DrawWedge(375, 175, 205, Red, 8);
+    // The variable resistor's arrow crosses the body between its name and value.
+    lineBy(322, 214, 73, -24, Red);
+    DrawWedge(395, 190, 180, Red, 8);
     for (int k = 1; k <= 65; k += 16)
         arcDegrees(0, static_cast<float>(385 + k), 275, 8, DarkMagenta, 1, 185);
     DrawCommands(300, 305, QStringLiteral("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));
