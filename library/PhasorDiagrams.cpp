@@ -111,15 +111,28 @@ void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, con
         return; // the arrowhead takes palette codes only
     DrawArrowHeadAt(magnitude < 0 ? angle + 180 : angle, colour, 7);
 
+    // Each part's label stands by the end of its projection, outward from
+    // the origin: the real part's below the axis, the imaginary part's on
+    // the far side of the axis from the phasor, so that neither the phasor
+    // nor its projections run through them.
+    const QString real = QLatin1Char('(') + realLabel + QLatin1Char(')');
+    const QString imaginary = QLatin1Char('(') + imagLabel + QLatin1Char(')');
+    const int16_t realWidth = WidestText({real}, 8, false);
+    const int16_t imaginaryWidth = WidestText({imaginary}, 8, false);
+    if (!SetTextFont(8, false))
+        return;
+    const double rowHeight = CurrentPicture->textHeight() / TextScaleY;
+    const bool rightwards = h >= 0;
+
     int16_t bold = 0;
     DrawLine(2, x + h, y, 0, 0, -rise, DarkGrey);
-    const QString real = QLatin1Char('(') + realLabel + QLatin1Char(')');
-    const int16_t realY = clearRow(x + h + 2, y, WidestText({real}, 8, false));
-    if (!PrintText(x + h + 2, realY, real, colour, 8, bold))
+    const double realX = rightwards ? x + h + 2 : x + h - 2 - realWidth;
+    if (!PrintText(realX, clearRow(realX, y, realWidth), real, colour, 8, bold))
         return;
     DrawLine(2, x, y - rise, 0, h, 0, DarkGrey);
     bold = 0;
-    PrintText(x + 2, y - rise, QLatin1Char('(') + imagLabel + QLatin1Char(')'), colour, 8, bold);
+    const double imaginaryX = rightwards ? x - 2 - imaginaryWidth : x + 2;
+    PrintText(imaginaryX, y - rise - rowHeight / 2, imaginary, colour, 8, bold);
 }
 
 void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up, float down, float right,

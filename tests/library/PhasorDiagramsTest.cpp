@@ -70,7 +70,10 @@ TEST_F(PhasorDiagramsTest, PhasorWithProjectionsAndLabels)
 
     EXPECT_EQ(printedTexts(), QStringList({"(1.73)", "(j1.00)"}));
     expectPoint({printed("(1.73)").x, printed("(1.73)").y}, {289, 200}, "real label");
-    expectPoint({printed("(j1.00)").x, printed("(j1.00)").y}, {202, 150}, "imaginary label");
+    // The imaginary part's label ends left of the axis, level with the end
+    // of its projection: the phasor runs up and to the right.
+    EXPECT_NEAR(printed("(j1.00)").x + labelWidth("(j1.00)"), 198, 1.0);
+    EXPECT_NEAR(printed("(j1.00)").y + picture->textHeight() / 2, 150, 1.0);
 }
 
 TEST_F(PhasorDiagramsTest, NegativeMagnitudePointsTheOtherWayWithTheHeadAwayFromTheOrigin)
