@@ -33,9 +33,6 @@ constexpr AllowedFit AllowList[] = {
     {"CircuitTheorems", nullptr, u"TH", nullptr,
      "the subscript of V and R (VTH, RTH) is printed where its letter's width ends, as every marked-up "
      "subscript is; the slanted V and R reach a pixel into the T"},
-    {"RCLseries", "Picture1", u"\u00F8", u"VR",
-     "the phasor diagram puts the right phasor's label over its middle and the angle mark 10 units from the "
-     "origin; the RCL defaults (VR 5 V against VC 10 V and VL 25 V) make VR about 29 units long, so the two meet"},
     {"BipolarTransistors", "Calcbox", u"max", u" =",
      "the markup prints the text after a subscript where the subscript's width ends; on the calculations "
      "page the box of the equals sign, blank included, reaches back over the x of Powermax, whose ink stays clear"},

@@ -314,18 +314,26 @@ void DrawFormulaTriangle(Int16 x, Int16 y, const QString& top, const QString& le
     constexpr int Bold = -1;
     const float zoom = TextSizeIncrease;
     const Int16 lowerRow = y + 43 + zoom;
+    // The top letter sits low enough for a wide one (an M) to clear the
+    // sloping sides.
     if (!PrintTextCentred(x, lowerRow, QStringLiteral("\u00D7"), DarkCyan, LetterSize, Bold, 0)
-        || !PrintTextCentred(x, y + 10 + zoom, top, topColour, LetterSize, Bold, 0)
+        || !PrintTextCentred(x, y + 13 + zoom, top, topColour, LetterSize, Bold, 0)
         || !PrintTextCentred(x - 20, lowerRow, left, leftColour, LetterSize, Bold, 0)
         || !PrintTextCentred(x + 20, lowerRow, right, rightColour, LetterSize, Bold, 0))
         return;
 
-    // The disc that covers the selected quantity.
-    const float discY = y + 62 - zoom;
-    switch (static_cast<int>(selected)) {
-    case 0: DrawCircle(-2, x, y + 20, 10, Yellow); break;
-    case 1: DrawCircle(-2, x - 30, discY, 10, Yellow); break;
-    case 2: DrawCircle(-2, x + 25, discY, 10, Yellow); break;
-    default: break;
-    }
+    // The selected quantity is covered, as a thumb covers it on paper, by a
+    // yellow card just over its letter, so that the other two show how to
+    // work it out.
+    const int letter = static_cast<int>(selected);
+    const QVector<TextLogEntry>& printed = CurrentPicture->textLog();
+    if (letter < 0 || letter > 2 || printed.size() < 3)
+        return;
+    QRectF card = printed[printed.size() - 3 + letter].ink.adjusted(-1, -2, 1, 2);
+    if (card.isEmpty())
+        return;
+    // A narrow letter (an I) still gets a card of some width.
+    const double widen = std::max(0.0, 0.6 * card.height() - card.width()) / 2;
+    card.adjust(-widen, 0, widen, 0);
+    CurrentPicture->filledBox(card.topLeft(), card.bottomRight(), colourFromCode(Yellow));
 }

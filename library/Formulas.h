@@ -53,6 +53,6 @@ bool PrintFractionOverRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name
 
 // The formula triangle with its apex at (x, y): top letter over the
 // divider, left x right below it.  selected 0 (top), 1 (left) or 2 (right)
-// covers that letter with a yellow disc; any other value covers none.
+// covers that letter with a yellow card; any other value covers none.
 void DrawFormulaTriangle(Int16 x, Int16 y, const QString& top, const QString& left, const QString& right,
                          int32_t topColour, int32_t leftColour, int32_t rightColour, Int16 selected);

@@ -38,6 +38,38 @@ bool drawAngleMark(double x, double y, Int16 length, float angle, float lift, in
     return PrintText(endX, endY - lift, QString(AngleSign), colour, sizeCode, bold);
 }
 
+// The phase-angle mark of an angle at a point (x, y in picture units) from
+// the right-hand axis to a side at `angle` degrees as seen on the screen
+// (positive upwards): "ø" centred on the bisector, as far out as it needs to
+// clear both sides, but no further than `reach` pixels.  The white line
+// without head runs out to it first.
+bool drawMarkInAngle(double x, double y, float angle, double reach, int32_t colour, Int16 sizeCode)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !std::isfinite(angle) || !SetTextFont(sizeCode, false))
+        return false;
+    const QString mark(AngleSign);
+    const double width = pic->textWidth(mark);
+    const double height = pic->textHeight(mark);
+    const double half = angle / 2 * RadiansPerDegree;
+    // The mark's letter reaches about 5 pixels from its centre.
+    constexpr double Clearance = 7;
+    constexpr double Nearest = 14;
+    const double sine = std::abs(std::sin(half));
+    double distance = sine > 0 ? std::max(Nearest, Clearance / sine) : Nearest;
+    if (reach >= Nearest)
+        distance = std::min(distance, reach);
+    const double centreX = x + TextOffsetX + distance * std::cos(half);
+    const double centreY = y * TextScaleY - distance * std::sin(half);
+    const auto length = toInt16(std::round(distance));
+    if (!length)
+        return false;
+    DrawLineAtAngle(0, x, y, *length, static_cast<float>(angle / 2), White, 0);
+    int16_t bold = 0;
+    return PrintText(centreX - width / 2 - TextOffsetX, (centreY - height / 2) / TextScaleY, mark, colour, sizeCode,
+                     bold);
+}
+
 // Labels of points on one axis row: the row at or below y, one text row
 // (10 units) at a time, where a label `width` units wide printed at x meets
 // no text already printed on that row.  Two points close together keep their
@@ -79,15 +111,28 @@ void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, con
         return; // the arrowhead takes palette codes only
     DrawArrowHeadAt(magnitude < 0 ? angle + 180 : angle, colour, 7);
 
+    // Each part's label stands by the end of its projection, outward from
+    // the origin: the real part's below the axis, the imaginary part's on
+    // the far side of the axis from the phasor, so that neither the phasor
+    // nor its projections run through them.
+    const QString real = QLatin1Char('(') + realLabel + QLatin1Char(')');
+    const QString imaginary = QLatin1Char('(') + imagLabel + QLatin1Char(')');
+    const int16_t realWidth = WidestText({real}, 8, false);
+    const int16_t imaginaryWidth = WidestText({imaginary}, 8, false);
+    if (!SetTextFont(8, false))
+        return;
+    const double rowHeight = CurrentPicture->textHeight() / TextScaleY;
+    const bool rightwards = h >= 0;
+
     int16_t bold = 0;
     DrawLine(2, x + h, y, 0, 0, -rise, DarkGrey);
-    const QString real = QLatin1Char('(') + realLabel + QLatin1Char(')');
-    const int16_t realY = clearRow(x + h + 2, y, WidestText({real}, 8, false));
-    if (!PrintText(x + h + 2, realY, real, colour, 8, bold))
+    const double realX = rightwards ? x + h + 2 : x + h - 2 - realWidth;
+    if (!PrintText(realX, clearRow(realX, y, realWidth), real, colour, 8, bold))
         return;
     DrawLine(2, x, y - rise, 0, h, 0, DarkGrey);
     bold = 0;
-    PrintText(x + 2, y - rise, QLatin1Char('(') + imagLabel + QLatin1Char(')'), colour, 8, bold);
+    const double imaginaryX = rightwards ? x - 2 - imaginaryWidth : x + 2;
+    PrintText(imaginaryX, y - rise - rowHeight / 2, imaginary, colour, 8, bold);
 }
 
 void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up, float down, float right,
@@ -115,11 +160,17 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     const float r = right * k;
     const float p = n - m;
 
-    // Phase-angle mark, halfway into the angle of the larger reactive part.
+    // Phase-angle mark on the bisector of the resultant's angle, clear of
+    // both sides.
     const bool upwards = up > down;
-    const float half =
-        vertical ? 45.0f : static_cast<float>(std::atan((upwards ? up : down) / right) / RadiansPerDegree / 2);
-    if (!(vertical && up == down) && !drawAngleMark(x0, *y0, 10, upwards ? half : -half, upwards ? 8 : 4, Black, 7))
+    const float screenAngle = vertical ? (upwards ? 90.0f : -90.0f)
+                                       : static_cast<float>(std::atan2(-p, r) / RadiansPerDegree);
+    const double resultLength = std::hypot(r, p);
+    // A resultant along the axis has no angle to mark.
+    const bool angled = !(vertical && up == down) && std::abs(screenAngle) >= 0.5f;
+    if (angled
+        && !drawMarkInAngle(x0, *y0, screenAngle, 0.6 * (vertical ? resultLength : std::min<double>(r, resultLength)),
+                            Black, 7))
         return;
     const float theta =
         vertical ? 90.0f : static_cast<float>(std::atan(std::abs(up - down) / right) / RadiansPerDegree);
@@ -175,7 +226,10 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     if (!vertical) {
         pic->line(origin, rightEnd, *rightInk);
         bold = 0;
-        if (!PrintText(x0 + r / 2 - 6, (py - 17) / scaleY, rightLabel, rightColour, 8, bold))
+        // The right-hand phasor's name on the side of it away from the
+        // resultant, where the angle mark is not.
+        const double labelTop = upwards ? py + 3 : py - 17;
+        if (!PrintText(x0 + r / 2 - 6, labelTop / scaleY, rightLabel, rightColour, 8, bold))
             return;
     }
     bold = 0;

@@ -2,6 +2,7 @@
 
 #include "library/Formulas.h"
 #include "library/DrawingState.h"
+#include "library/Primitives.h"
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
@@ -24,6 +25,19 @@ int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, 
     if (!PrintText(x, y, text, colour, sizeCode, width, decoration))
         return x.value();
     return endOf(x, width);
+}
+
+int16_t labelOnClearing(Int16 x, Int16 y, const QString& text, int32_t colour, int32_t ground, bool bold,
+                        Int16 sizeCode)
+{
+    PictureBox* picture = CurrentPicture;
+    if (picture && x.ok() && y.ok() && SetTextFont(sizeCode, bold)) {
+        const double width = picture->textWidth(text);
+        const double height = picture->textHeight(text) / TextScaleY;
+        DrawLine(0, x - 1, y, 0, static_cast<float>(width + 2), static_cast<float>(height), ground,
+                 QStringLiteral("BF"));
+    }
+    return label(x, y, text, colour, bold, sizeCode);
 }
 
 void labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, Int16 sizeCode)

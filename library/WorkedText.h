@@ -34,6 +34,11 @@ constexpr int16_t TextSize = 8;
 
 int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = TextSize,
               Int16 decoration = 0);
+// A label on a patch of `ground` (a colour code) laid just over the text's
+// box first, so that the strokes already drawn there break where the text
+// stands, as a draughtsman breaks a line for a figure.
+int16_t labelOnClearing(Int16 x, Int16 y, const QString& text, int32_t colour, int32_t ground, bool bold = false,
+                        Int16 sizeCode = TextSize);
 // A label, unless the same text already stands there uncovered: a step
 // that draws onto the picture shown prints its fixed labels once.
 void labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = TextSize);

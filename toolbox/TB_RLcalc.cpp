@@ -74,7 +74,8 @@ void drawTimeConstant()
 void drawResonantFrequency()
 {
     // 1 over 2 × pi √(L × C), the bar drawn straight on the picture.
-    PrintText(33, 47, QStringLiteral("Resonate Frequency = "), 0, 8, Bold, 0);
+    // The name ends before the fraction bar starts.
+    PrintText(13, 47, QStringLiteral("Resonate Frequency = "), 0, 8, Bold, 0);
     PrintText(200, 43, QStringLiteral("1"), 0, 8, Bold, 0);
     if (CurrentPicture)
         CurrentPicture->line({2500.0 / 15.0, 60.0}, {(2500.0 + 1280.0) / 15.0, 60.0}, QColor(Qt::black));

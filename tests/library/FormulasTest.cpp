@@ -311,13 +311,13 @@ TEST_F(FormulasTest, RootFiguresOfBlankTextsDoNotCrash)
 
 // ---- DrawFormulaTriangle ------------------------------------------------------
 
-TEST_F(FormulasTest, FormulaTriangleLettersAndSelectedDisc)
+TEST_F(FormulasTest, FormulaTriangleLettersAndSelectedCard)
 {
     DrawFormulaTriangle(550, 30, QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("R"), DarkRed, DarkBlue,
                         DarkGreen, 1);
     ASSERT_EQ(printedTexts(), (QStringList{QStringLiteral("\u00D7"), "V", "I", "R"}));
     const double centres[] = {550, 550, 530, 570};
-    const double rows[] = {73, 40, 73, 73};
+    const double rows[] = {73, 43, 73, 73};
     const QColor colours[] = {QColor(0, 128, 128), QColor(128, 0, 0), QColor(0, 0, 128), QColor(0, 128, 0)};
     for (int i = 0; i < 4; ++i) {
         EXPECT_DOUBLE_EQ(entry(i).x, centres[i] - width(entry(i).text, 20, true) / 2.0) << i;
@@ -333,39 +333,41 @@ TEST_F(FormulasTest, FormulaTriangleLettersAndSelectedDisc)
     expectPath(lines(), 0, QPointF(550, 30), {QPointF(-60, 75), QPointF(120, 0), QPointF(-60, -75)}, cyan);
     expectPath(lines(), 3, QPointF(550, 75), {QPointF(-30, 0), QPointF(60, 0)}, darkCyan);
     EXPECT_EQ(lines()[0].lineWidth, 2);
-    // The disc over the left letter is drawn after the letters.
-    const ShapeLogEntry& disc = shapes().last();
-    EXPECT_EQ(disc.kind, ShapeLogEntry::Circle);
-    EXPECT_EQ(disc.from, QPointF(520, 92));
-    EXPECT_EQ(disc.radius, 10);
-    EXPECT_TRUE(disc.filled);
-    EXPECT_EQ(disc.colour, YellowInk);
-    EXPECT_EQ(pixel(520, 92), YellowInk);
+    // A yellow card drawn after the letters covers the left one, and only it:
+    // the letter is no longer seen, its ink is yellow.
+    const ShapeLogEntry& card = shapes().last();
+    EXPECT_EQ(card.kind, ShapeLogEntry::FilledBox);
+    EXPECT_EQ(card.colour, YellowInk);
+    const QRectF cardRect = QRectF(card.from, card.to).normalized();
+    EXPECT_TRUE(cardRect.contains(entry(2).ink));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(entry(i).covered, i == 2) << i;
+    const QPoint inkCentre = entry(2).ink.center().toPoint();
+    EXPECT_EQ(pixel(inkCentre.x(), inkCentre.y()), YellowInk);
 }
 
-TEST_F(FormulasTest, FormulaTriangleDiscFollowsSelectionAndZoom)
+TEST_F(FormulasTest, FormulaTriangleCardFollowsSelectionAndZoom)
 {
     TextSizeIncrease = 2.0f;
-    struct Case {
-        int selected;
-        QPointF centre;
-    };
-    for (const Case& c : {Case{0, {550, 50}}, Case{1, {520, 90}}, Case{2, {575, 90}}}) {
+    for (int selected : {0, 1, 2}) {
         picture->cls();
         DrawFormulaTriangle(550, 30, QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("R"), DarkRed,
-                            DarkBlue, DarkGreen, c.selected);
-        ASSERT_EQ(shapes().last().kind, ShapeLogEntry::Circle) << c.selected;
-        EXPECT_EQ(shapes().last().from, c.centre) << c.selected;
-        EXPECT_EQ(entry(1).y, 42) << c.selected; // y + 10 + zoom
-        EXPECT_EQ(entry(2).y, 75) << c.selected; // y + 43 + zoom
+                            DarkBlue, DarkGreen, selected);
+        ASSERT_EQ(shapes().last().kind, ShapeLogEntry::FilledBox) << selected;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(entry(i).covered, i == selected + 1) << selected << " " << i;
+        EXPECT_EQ(entry(1).y, 45) << selected; // y + 13 + zoom
+        EXPECT_EQ(entry(2).y, 75) << selected; // y + 43 + zoom
     }
     for (int selected : {3, -1}) {
         picture->cls();
         DrawFormulaTriangle(550, 30, QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("R"), DarkRed,
                             DarkBlue, DarkGreen, selected);
         for (const auto& shape : shapes())
-            EXPECT_NE(shape.kind, ShapeLogEntry::Circle) << selected;
-        EXPECT_EQ(picture->textLog().size(), 4);
+            EXPECT_NE(shape.kind, ShapeLogEntry::FilledBox) << selected;
+        ASSERT_EQ(picture->textLog().size(), 4);
+        for (const TextLogEntry& text : picture->textLog())
+            EXPECT_FALSE(text.covered) << selected;
     }
 }
 

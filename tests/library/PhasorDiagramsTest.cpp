@@ -70,7 +70,10 @@ TEST_F(PhasorDiagramsTest, PhasorWithProjectionsAndLabels)
 
     EXPECT_EQ(printedTexts(), QStringList({"(1.73)", "(j1.00)"}));
     expectPoint({printed("(1.73)").x, printed("(1.73)").y}, {289, 200}, "real label");
-    expectPoint({printed("(j1.00)").x, printed("(j1.00)").y}, {202, 150}, "imaginary label");
+    // The imaginary part's label ends left of the axis, level with the end
+    // of its projection: the phasor runs up and to the right.
+    EXPECT_NEAR(printed("(j1.00)").x + labelWidth("(j1.00)"), 198, 1.0);
+    EXPECT_NEAR(printed("(j1.00)").y + picture->textHeight() / 2, 150, 1.0);
 }
 
 TEST_F(PhasorDiagramsTest, NegativeMagnitudePointsTheOtherWayWithTheHeadAwayFromTheOrigin)
@@ -110,10 +113,11 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramDrawsThreePhasorsTheResultantAndTheAngle
 
     const auto drawn = lines();
     ASSERT_EQ(drawn.size(), 9 + 21);
-    // The white angle mark at half the angle of up / right.
-    const double half = std::atan(30.0 / 60) / Degree / 2;
+    // The white line without head runs out along the bisector of the
+    // resultant's angle (40 up against 120 right).
+    const double half = std::atan(40.0 / 120) / Degree / 2;
     EXPECT_EQ(drawn[0].colour, QColor(Qt::white));
-    expectPoint(drawn[0].to, {100 + 10 * std::cos(half * Degree), 150 - 10 * std::sin(half * Degree)}, "mark");
+    EXPECT_NEAR(QLineF(drawn[0].from, drawn[0].to).angle(), half, 0.5);
     // Sizes scaled so that the three add up to 200: 60 up, 20 down, 120 right.
     expectPoint(drawn[1].to, {100, 90}, "up");
     EXPECT_EQ(drawn[1].colour, QColor(255, 0, 0));
@@ -147,14 +151,19 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramDrawsThreePhasorsTheResultantAndTheAngle
     EXPECT_EQ(arrows[2].radius, 6);
 
     EXPECT_EQ(printedTexts(), QStringList({AngleSign, "XL", "Xc", "R", "Z"}));
-    expectPoint({printed(AngleSign).x, printed(AngleSign).y},
-                {std::nearbyint(100 + 10 * std::cos(half * Degree)),
-                 std::nearbyint(150 - 10 * std::sin(half * Degree) - 8)}, "mark lifted 8");
+    // The mark stands on the bisector inside the angle, its letter clear of
+    // the right phasor (the axis) and of the resultant.
+    const QRectF ink = printed(AngleSign).ink;
+    const QPointF centre = ink.center() - QPointF(100, 150);
+    EXPECT_NEAR(std::atan2(-centre.y(), centre.x()) / Degree, half, 2.0);
+    EXPECT_LT(ink.bottom(), 150 - 1) << "clear of the axis";
+    const double resultantAtRight = 150 - (ink.right() - 100) / 3;
+    EXPECT_GT(ink.top(), resultantAtRight + 1) << "clear of the resultant";
     EXPECT_NEAR(printed("XL").x + labelWidth("XL"), 96, 1e-3) << "ends 4 left of the origin";
     EXPECT_NEAR(printed("XL").y, 110, 1e-3);
     EXPECT_NEAR(printed("Xc").x + labelWidth("Xc"), 96, 1e-3);
     EXPECT_NEAR(printed("Xc").y, 160, 1e-3);
-    expectPoint({printed("R").x, printed("R").y}, {154, 133}, "right label");
+    expectPoint({printed("R").x, printed("R").y}, {154, 153}, "right label below, away from the resultant");
     expectPoint({printed("Z").x, printed("Z").y}, {225, 106}, "result label");
 }
 
@@ -195,11 +204,9 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramWithEqualPartsHasAHorizontalResultant)
     DrawPhasorDiagram(x, y, 200, 20, 20, 60, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
     const auto drawn = lines();
     ASSERT_GE(drawn.size(), 5);
-    expectPoint(drawn[4].to, {100 + 120, 150}, "resultant along the right phasor");
-    // The mark goes below the axis at minus half the angle of down / right.
-    const double half = std::atan(20.0 / 60) / Degree / 2;
-    expectPoint(drawn[0].to, {100 + 10 * std::cos(half * Degree), 150 + 10 * std::sin(half * Degree)}, "mark");
-    EXPECT_NEAR(printed(AngleSign).y, std::nearbyint(150 + 10 * std::sin(half * Degree) - 4), 1e-3);
+    expectPoint(drawn[3].to, {100 + 120, 150}, "resultant along the right phasor");
+    // A resultant along the axis has no angle to mark.
+    EXPECT_FALSE(printedTexts().contains(AngleSign));
 }
 
 TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutAnUpPartHasNoArrowUp)

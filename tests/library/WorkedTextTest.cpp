@@ -1,6 +1,8 @@
 #include "support/PictureFixture.h"
 
+#include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "platform/TextFit.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
@@ -35,6 +37,38 @@ TEST_F(WorkedTextTest, EachPieceHandsBackWhereItEndsSoTheNextFollows)
     ASSERT_NE(tail, nullptr);
     EXPECT_DOUBLE_EQ(tail->x, afterFraction + 10);
     EXPECT_GT(afterTail, afterFraction + 10);
+}
+
+// A label on a clearing breaks the strokes already drawn under it: a line
+// through its place is no longer under its letters, and the label still
+// ends where a plain one would.
+TEST_F(WorkedTextTest, LabelOnClearingBreaksTheLinesUnderIt)
+{
+    PictureBox::setFitRecording(true);
+    const QString text = QStringLiteral("180\u00B0");
+    DrawLine(0, 0, 56, 0, 200, 0, Black);
+    const int16_t end = labelOnClearing(60, 50, text, Red, White);
+    const TextLogEntry* entry = entryFor(*picture, text);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(shapes().isEmpty());
+    const ShapeLogEntry& clearing = shapes().last();
+    EXPECT_EQ(clearing.kind, ShapeLogEntry::FilledBox);
+    EXPECT_EQ(clearing.colour, QColor(Qt::white));
+    EXPECT_TRUE(QRectF(clearing.from, clearing.to).normalized().contains(entry->ink));
+    EXPECT_FALSE(entry->covered) << "the label comes after its clearing";
+    EXPECT_TRUE(textFitFaults(*picture).isEmpty());
+    // The line goes on either side of the label.
+    EXPECT_EQ(picture->image().pixelColor(20, 56), QColor(Qt::black));
+    EXPECT_EQ(picture->image().pixelColor(180, 56), QColor(Qt::black));
+
+    // A plain label there is crossed by the line.
+    picture->cls();
+    DrawLine(0, 0, 56, 0, 200, 0, Black);
+    EXPECT_EQ(label(60, 50, text, Red), end);
+    const QVector<TextFitFault> faults = textFitFaults(*picture);
+    PictureBox::setFitRecording(false);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_EQ(faults[0].kind, TextFitFault::Crossed);
 }
 
 TEST_F(WorkedTextTest, CalculationsPageRowsArePlainInTheirColourWithTheValueAfterTheFraction)

@@ -321,9 +321,9 @@ void ACmeasurement::DrawFrequencyMeasurement()
     DrawVerticalDimension(162, 135, 17, DarkRed, -1, QStringLiteral("Amplitude"), 0, -1);
 
     label(50, 60, QStringLiteral("Vo"), DarkRed);
-    label(45, 80, QStringLiteral("+6V"), DarkBlue);
+    label(41, 80, QStringLiteral("+6V"), DarkBlue); // clear of the axis
     label(45, 130, QStringLiteral("0V"), DarkBlue);
-    label(45, 180, QStringLiteral("-6V"), DarkBlue);
+    label(41, 180, QStringLiteral("-6V"), DarkBlue);
     label(395, 125, QStringLiteral("Time"), Black);
 
     DrawLine(0, 190, 135, 0, 0, 60, DarkGreen);

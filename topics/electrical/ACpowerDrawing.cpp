@@ -107,7 +107,7 @@ void ACpower::DrawAmplifierGainLoss()
     DrawDot(330, 70, LightGrey);
     DrawDot(330, 100, LightGrey);
 
-    label(150, 75, QStringLiteral("Power Amplifier"), DarkBlue, true, 10);
+    label(137, 75, QStringLiteral("Power Amplifier"), DarkBlue, true, 10); // centred in its box
     label(60, 80, QStringLiteral("Power in"), Blue, true);
     label(300, 80, QStringLiteral("Power out"), Red, true);
     label(270, 150, QStringLiteral("Power in = ") + powerText(PowerIn), Blue, true);

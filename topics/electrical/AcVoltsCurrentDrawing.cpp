@@ -210,12 +210,13 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     drawVoltagePanel(160, scaledL, 4, Red);
     drawVoltagePanel(280, scaledC, 3, DarkMagenta);
 
+    // The second lines stand below where a large wave's tail ends.
     label(50, 220, QStringLiteral("Resistor."), Black);
-    label(50, 230, QStringLiteral("voltage in-phase."), Black);
+    label(50, 234, QStringLiteral("voltage in-phase."), Black);
     label(180, 220, QStringLiteral("Inductor."), Black);
-    label(180, 230, QStringLiteral("leading voltage."), Black);
+    label(180, 234, QStringLiteral("leading voltage."), Black);
     label(300, 220, QStringLiteral("Capacitor."), Black);
-    label(300, 230, QStringLiteral("lagging voltage."), Black);
+    label(300, 234, QStringLiteral("lagging voltage."), Black);
 
     CalculationsPage page(*this, 148);
     const auto workedRow = [](Int16 y, const QString& name, float current, float value, const WorkedResult& volts) {

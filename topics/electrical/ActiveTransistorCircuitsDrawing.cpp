@@ -279,8 +279,13 @@ void ActiveTransistorCircuits::drawRelayCircuit(bool thermistor)
 
     DrawLine(0, 70, 40, 0, 460, 0, Black);
     DrawCommands(120, 40, QStringLiteral("d40 bd45 d45"));
-    const Int16 vr1Y = thermistor ? 70 : 160;
-    DrawResistorVertical(120, vr1Y, QString(), White, 0.0f);
+    // VR1's hollow body; its name and value are the labels beside it, so
+    // nothing is printed (in white) inside, where the wiper points.
+    const float vr1Y = thermistor ? 70 : 160;
+    DrawLine(0, 120, vr1Y, 0, 0, 12, Black);
+    DrawLine(0, 112, vr1Y + 12, 0, 16, 32, White, QStringLiteral("BF"));
+    DrawLine(0, 112, vr1Y + 12, 0, 16, 32, DarkGrey, QStringLiteral("B"));
+    DrawLine(0, 120, vr1Y + 44, 0, 0, 12, Black);
     if (thermistor)
         DrawThermistor(120, 160, state ? -1 : 0);
     else

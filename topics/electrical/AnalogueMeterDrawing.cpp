@@ -61,9 +61,10 @@ void AnalogueMeter::drawDial(int16_t dx, int16_t dy, int32_t colour, const QStri
                              bool needleLeft, bool pivotDot)
 {
     DrawCircle(0, dx, dy, 60, colour, 42 * RadiansPerDegree, 140 * RadiansPerDegree);
-    label(dx - nameOffset, dy - 35, quantity, colour);
     DrawLine(12, dx - 50, dy - 55, 0, 100, 60, DarkGrey, QStringLiteral("B"));
     DrawLine(12, dx, dy, 0, needleLeft ? -15 : 15, -40, Black);
+    // The dial's legend is printed after the needle, which passes behind it.
+    labelOnClearing(dx - nameOffset, dy - 35, quantity, colour, White);
     if (pivotDot)
         DrawDot(dx, dy, Black);
 }
@@ -241,8 +242,8 @@ void AnalogueMeter::DrawOhmmeter()
     drawResistorResult(160, 87, QStringLiteral("m"), DarkRed, rm);
     DrawDot(350, 86, DarkMagenta);
     DrawDot(350, 146, DarkMagenta);
-    label(330, 105, QStringLiteral("Input"), Red);
-    label(330, 118, QStringLiteral("terminals."), Red);
+    label(324, 105, QStringLiteral("Input"), Red); // clear of R?'s body
+    label(324, 118, QStringLiteral("terminals."), Red);
     DrawResistorVertical(395, 90, QStringLiteral("?"), Red, QString());
     DrawCommands(355, 86, QStringLiteral("c12 r40 d8 bd45 d8 l40"));
     DrawArrowLeft(354, 86, Red, 7);

@@ -113,7 +113,8 @@ void AtomicStructures::drawElectron(int16_t x, int16_t y, int32_t colour, int16_
 void AtomicStructures::drawNucleus(int16_t x, int16_t y, int32_t colour, const QString& charge, int16_t textUp,
                                    int32_t textColour)
 {
-    DrawCircle(-3, x, y, 8, colour);
+    // Wide enough for a two-figure charge to stand inside it.
+    DrawCircle(-3, x, y, 11, colour);
     PrintTextCentred(x, y - textUp, charge, textColour, 8, 0);
 }
 
@@ -276,9 +277,10 @@ void AtomicStructures::DrawBondedAtom(int16_t x, int16_t y)
 }
 
 // An atom of the lattice with its four bond channels and electrons.
-void AtomicStructures::DrawLatticeAtom(int16_t x, int16_t y)
+void AtomicStructures::DrawLatticeAtom(int16_t x, int16_t y, bool withNucleus)
 {
-    drawNucleus(x, y, DarkRed, QStringLiteral("+4"), 8, White);
+    if (withNucleus)
+        drawNucleus(x, y, DarkRed, QStringLiteral("+4"), 8, White);
     DrawCircle(0, x + 25, y, 8, Black, 90 * Degree, 270 * Degree);
     DrawCircle(0, x, y - 20, 8, Black, Half, Full);
     DrawCircle(0, x - 25, y, 8, Black, 270 * Degree, 90 * Degree);
@@ -362,9 +364,12 @@ void AtomicStructures::DrawDopedMaterials()
     if (material == 1 || material == 2)
         drawDopedBlock(material);
 
+    // A doped crystal has its donor or acceptor at (400, 220) in place of
+    // a silicon nucleus, drawn once below.
+    const bool doped = material == 1 || material == 2;
     for (int16_t x = 250; x <= 550; x += 75) {
         for (int16_t y = 70; y <= 295; y += 75)
-            DrawLatticeAtom(x, y);
+            DrawLatticeAtom(x, y, !(doped && x == 400 && y == 220));
     }
     drawLatticeKey();
 

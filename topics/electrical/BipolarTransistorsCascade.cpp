@@ -220,7 +220,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
 
         const ImpedanceArrow firstStage[] = {
             {10, 127, 48, DarkGreen, "i1 = ", &ri1, true},
-            {160, 189, 48, Magenta, "o = ", &ro1, false},
+            {222, 189, 48, Magenta, "o = ", &ro1, false}, // from the collector's lead
             {245, 175, 48, Red, "Zo = ", &zo1, false},
             {230, 130, 50, DarkBlue, "i2 = ", &ri2, true},
         };

@@ -129,7 +129,7 @@ void BipolarTransistors::DrawSignalClipping()
     // The output graph.
     DrawCommands(436, 85, QStringLiteral("c0 d100 u50 r120"));
     label(540, 137, QStringLiteral("Time."), Black);
-    label(420, 130, QStringLiteral("0"), Black);
+    label(426, 137, QStringLiteral("0"), Black); // under the level's connector
 
     const float y0 = ToSingle(12 * std::sin(-1 * WaveRadians) + 138 - level);
     DrawCommands(426, y0, QStringLiteral("y2 c5 r120"));
@@ -317,7 +317,8 @@ void BipolarTransistors::DrawAcCurrentGain()
     for (int n = 0; n < 5; ++n) {
         DrawCircle(0, 200 - 2 * n, 60 + 20 * n, 10, Black, 1.914f, 3.132f);
         DrawLine(0, 195 - n, 52 + 20 * n, 0, 130, -5, Black);
-        label(330, 42 + 20 * n, QString::number(300 - 50 * n) + Micro + QStringLiteral("A"), DarkGreen);
+        // Each curve's base current right of where the input swing reaches.
+        label(366, 42 + 20 * n, QString::number(300 - 50 * n) + Micro + QStringLiteral("A"), DarkGreen);
     }
     label(165, 40, QStringLiteral("Ic"), Red);
     label(185, 35, QStringLiteral("p1"), Red);
@@ -370,7 +371,7 @@ void BipolarTransistors::DrawAcCurrentGain()
     label(40, 150, QStringLiteral("Output Current mA"), Red);
     label(280, 180, QStringLiteral("Output Voltage V"), DarkMagenta);
     label(300, 30, QStringLiteral("Input Current ") + Micro + QStringLiteral("A"), Blue);
-    label(260, 90, QStringLiteral("Q point"), DarkRed);
+    label(270, 92, QStringLiteral("Q point"), DarkRed); // between two curves, under the rising guide
     DrawDot(250, 100, DarkRed);
     fraction(20, 270, QStringLiteral("Stage Gain (hsub(fe))"), DarkRed, true, QStringLiteral("Ic"),
              QStringLiteral("Ib"), true);

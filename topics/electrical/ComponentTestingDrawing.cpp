@@ -25,6 +25,7 @@
 
 using worked::fraction;
 using worked::label;
+using worked::labelOnClearing;
 
 namespace {
 
@@ -197,9 +198,10 @@ void ComponentTesting::DrawVoltmeterDial(const QString& text, int16_t angle)
     box(300, 0, 100, 60, White);
     DrawCircle(0, 350, 65, 60, DarkMagenta, 0.7330383f, 2.4434609f);
     DrawCircle(-2, 350, 65, 53, White);
-    label(325, 30, text, DarkMagenta);
     DrawLine(Width2, 300, 10, 0, 100, 60, DarkGrey, QStringLiteral("B"));
     DrawLineAtAngle(Width2, 350, 55, 45, angle, Black, 0);
+    // The legend after the needle, which passes behind it.
+    labelOnClearing(325, 30, text, DarkMagenta, White);
     DrawDot(350, 55, Black);
 }
 
@@ -222,13 +224,14 @@ void ComponentTesting::DrawOhmmeter(int16_t x, int16_t y, int16_t angle, int16_t
     box(x, y, 140, 130, LightGrey);
     box(x, y, 140, 130, Black, "B");
     box(x + 10, y + 10, 120, 70, White);
-    label(x + 42, y + 35, QStringLiteral("Ohmmeter"), Red);
     label(x + 35, y + 85, QStringLiteral("Range ") + Times + QStringLiteral(" 100"), Black);
     DrawCircle(0, x + 70, y + 70, 60, Red, 0.55850536f, 2.6179938f);
     DrawLine(Width2, x + 10, y + 10, 0, 120, 70, Black, QStringLiteral("B"));
     label(x - 50, y + 110, QStringLiteral("(+V)"), Red, true, 10);
     label(x + 155, y + 110, QStringLiteral("(-V)"), Red, true, 10);
     DrawLineAtAngle(Width2, x + 70, y + 70, 45, angle, Black, 0);
+    // The legend after the needle, which passes behind it.
+    labelOnClearing(x + 42, y + 35, QStringLiteral("Ohmmeter"), Red, White);
     DrawDot(x + 70, y + 70, Black);
 
     struct Leads {

@@ -490,7 +490,9 @@ void Conductor::DrawCurrentMeasurement()
     DrawLineAtAngle(Width2, 280, 115, 50, static_cast<float>(145 - 15 * cells), colour::Black, 0);
     const int16_t p = ProbePosition;
     DrawLine(Width2, 380, 120, -1, static_cast<float>(2 * p - 84), 220, colour::LightRed);
-    label(static_cast<int16_t>(2 * p - 70), 200, voltageText(reading), colour::LightRed, false, 8);
+    // The reading stands left of the lead's end, where the lead (rising to
+    // the right) leaves room.
+    label(static_cast<int16_t>(2 * p - 124), 202, voltageText(reading), colour::LightRed, false, 8);
 }
 
 // ---- Sub-topic 3: cable resistance ------------------------------------------------

@@ -106,7 +106,6 @@ void DiodeApplications::DrawLedLogicDriver()
 {
     setTriggerCaption(0, QStringLiteral("Logic Input"));
     DrawCommands(220, 37, QStringLiteral("c0 r30 nr30 d20 bd90 d30 l30"));
-    DrawLed(250, 105, Black, QStringLiteral("LD1"));
     label(265, 23, QStringLiteral("Vcc = 5V"), DarkRed);
     DrawNotGate(120, 177);
     DrawDot(120, 177, DarkRed);
@@ -317,24 +316,6 @@ void DiodeApplications::DrawSevenSegmentDisplay()
     for (const auto& letter : letters)
         label(letter.x, letter.y, QString::fromUtf8(letter.text), DarkBlue);
 
-    for (int k = 0; k < 8; ++k) {
-        const int16_t x = TerminalX(k);
-        DrawCircle(0, x, 108, 4, Black);
-        PrintTextCentred(x, 90, QString::fromUtf8(Segments[static_cast<size_t>(k)].name), DarkRed, TextSize, 0);
-        DrawSegmentLed(x, 110, Black);
-    }
-
-    DrawCommands(230, 160,
-                 QStringLiteral("d20 r45 nu20 r45 nu20 r45 nu20 r45 nu20 r45 nu20 r45 nu20 r45 nu20"));
-    DrawLine(Solid, 388, 180, 0, 0, 30, Blue);
-    DrawCircle(0, 388, 214, 4, Blue);
-    label(330, 220, QStringLiteral("Common Cathodes."), Blue);
-    label(330, 240, QStringLiteral("Note. In practice each diode requires"), DarkGrey);
-    label(330, 250, QStringLiteral("a series current limiting resistor."), DarkGrey);
-
-    setTriggerCaption(0, QStringLiteral("Increment Count"));
-    setTriggerCaption(1, QStringLiteral("Decrement Count"));
-
     // A pending step is taken once, by the drawing that answers the button
     // (or the set-up); a redraw of the layout shows the count as it stands.
     if (redrawAnswersAction()) {
@@ -353,6 +334,26 @@ void DiodeApplications::DrawSevenSegmentDisplay()
     }
 
     const uint8_t lit = DisplayCount >= 0 && DisplayCount <= 10 ? Characters[static_cast<size_t>(DisplayCount)] : 0;
+
+    // Each segment's LED once, red while its segment is lit.
+    for (int k = 0; k < 8; ++k) {
+        const int16_t x = TerminalX(k);
+        DrawCircle(0, x, 108, 4, Black);
+        PrintTextCentred(x, 90, QString::fromUtf8(Segments[static_cast<size_t>(k)].name), DarkRed, TextSize, 0);
+        DrawSegmentLed(x, 110, (lit >> k) & 1 ? Red : Black);
+    }
+
+    DrawCommands(230, 160,
+                 QStringLiteral("d20 r45 nu20 r45 nu20 r45 nu20 r45 nu20 r45 nu20 r45 nu20 r45 nu20"));
+    DrawLine(Solid, 388, 180, 0, 0, 30, Blue);
+    DrawCircle(0, 388, 214, 4, Blue);
+    label(330, 220, QStringLiteral("Common Cathodes."), Blue);
+    label(330, 240, QStringLiteral("Note. In practice each diode requires"), DarkGrey);
+    label(330, 250, QStringLiteral("a series current limiting resistor."), DarkGrey);
+
+    setTriggerCaption(0, QStringLiteral("Increment Count"));
+    setTriggerCaption(1, QStringLiteral("Decrement Count"));
+
     for (size_t k = 0; k < Segments.size(); ++k) {
         const Segment& segment = Segments[k];
         const bool on = (lit >> k) & 1;
@@ -366,7 +367,6 @@ void DiodeApplications::DrawSevenSegmentDisplay()
         if (on) {
             const int16_t x = TerminalX(static_cast<int>(k));
             label(x - 10, 70, QStringLiteral("5V"), Red, true, 10);
-            DrawSegmentLed(x, 110, Red);
         }
     }
 }
@@ -433,7 +433,8 @@ void DiodeApplications::DrawRelayProtection()
     label(450, 105, QStringLiteral("+6V"), DarkBlue);
     if (energised) {
         DrawCommands(430, 118, QStringLiteral("c12 r55"));
-        label(450, 125, QStringLiteral("0V"), DarkBlue);
+        // The graticule breaks where a reading stands on the screen.
+        labelOnClearing(450, 125, QStringLiteral("0V"), DarkBlue, Cyan);
     } else if (diode) {
         DrawCommands(430, 118, QStringLiteral("c12 r55 d10 m+2,5 m+10,-2 r30"));
         label(523, 132, QStringLiteral("0V"), DarkBlue);
@@ -441,7 +442,7 @@ void DiodeApplications::DrawRelayProtection()
     } else {
         DrawCommands(430, 118, QStringLiteral("c12 r55 d70 m+7,-55 m+10,-5 m+20,-5 r30"));
         label(523, 108, QStringLiteral("0V"), DarkBlue);
-        label(490, 180, QStringLiteral("-301V"), DarkBlue);
+        labelOnClearing(490, 180, QStringLiteral("-301V"), DarkBlue, Cyan);
     }
 
     DrawPushSwitch(110, 55, energised ? -1 : 0, QStringLiteral("S1"));

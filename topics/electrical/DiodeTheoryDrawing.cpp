@@ -12,6 +12,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -163,7 +164,6 @@ void DiodeTheory::DrawSimpleDiodeCircuit()
     int16_t batteryTop = 120;
     DrawBattery(70, batteryTop, 4, -1);
     DrawCommands(70, 120, QStringLiteral("c0 U50 R40 br30 r40 D58 bd25 d58 L110 U49"));
-    DrawLamp(180, 140, LightGrey);
     label(130, 148, QStringLiteral("100mA"), Blue);
 
     box(220, 70, 170, 165, Cyan, "BF");
@@ -200,7 +200,7 @@ void DiodeTheory::DrawSimpleDiodeCircuit()
     label(40, 250, forward ? QStringLiteral("Forward Biased Diode.") : QStringLiteral("Reverse Biased Diode."),
           Black, true, TextSize, 1);
     DrawCircledDiode(119, 70, forward ? -1 : 0);
-    DrawLamp(180, 140, forward ? Yellow : LightGrey);
+    DrawLamp(180, 140, forward ? Yellow : LightGrey); // once, lit or not
 }
 
 // ---- Sub-topics 2 and 3: the biased junctions ----------------------------------
@@ -216,8 +216,9 @@ void DiodeTheory::drawBiasedJunction(int16_t w, int32_t junctionColour, int16_t 
     label(nTypeX, 25, QStringLiteral("n type"), Black);
     label(178, 30, QStringLiteral("Junction"), Black);
     drawCarrierLegend(27);
-    DrawLine(Dotted, 200 - w, 40, 0, 0, 70, Black);
-    DrawLine(Dotted, 200 + w, 40, 0, 0, 70, Black);
+    // The depletion region's edges start below the "Junction" label.
+    DrawLine(Dotted, 200 - w, 44, 0, 0, 66, Black);
+    DrawLine(Dotted, 200 + w, 44, 0, 0, 66, Black);
     DrawCommands(472, 68,
                  QStringLiteral("C") + NumberText(static_cast<int16_t>(sketch.axes))
                      + QStringLiteral(" D100 U50 BL70 R140"));
@@ -339,7 +340,9 @@ void DiodeTheory::DrawReverseBiasedJunction()
 
     const int16_t xm = static_cast<int16_t>(roundHalfEven(475 - w / 1.5));
     DrawLine(Dotted, xm, 93, 0, 0, 50, DarkRed);
-    label(xm, 145, voltageText(v), DarkRed);
+    // The reading ends just left of its mark and of the current axis (472).
+    int16_t plain = 0;
+    PrintTextRightAligned(std::min<int>(xm, 472) - 3, 145, voltageText(v), DarkRed, TextSize, plain);
 
     const QString lines[3] = {QStringLiteral("-I = -") + TrimBlanks(currentText(DiodeCurrent)),
                               QStringLiteral("Reverse Bias = -") + TrimBlanks(voltageText(v)),

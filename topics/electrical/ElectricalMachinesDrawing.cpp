@@ -138,9 +138,10 @@ void ElectricalMachines::DrawAcGenerator()
     label(20, 155, QStringLiteral("X"), Black);
     label(335, 48, QStringLiteral("X"), Black);
     lineBy(30, 160, 300, -105, Black, 3);
-    label(3, 220, QStringLiteral("Carbon brushes"), DarkGrey);
-    label(3, 232, QStringLiteral("contact with"), DarkGrey);
-    label(3, 244, QStringLiteral("rotating slip rings."), DarkGrey);
+    // Left of the load's lead.
+    label(-11, 220, QStringLiteral("Carbon brushes"), DarkGrey);
+    label(-11, 232, QStringLiteral("contact with"), DarkGrey);
+    label(-11, 244, QStringLiteral("rotating slip rings."), DarkGrey);
     lineBy(60, 215, 48, -61, DarkGrey);
     DrawResistorVertical(220, 190, QStringLiteral("load"), DarkYellow, 0.0f);
 
@@ -170,10 +171,11 @@ void ElectricalMachines::DrawAcGenerator()
     lineBy(415, 170, 150, 0, DarkGrey);
     label(410, 108, QStringLiteral("+E"), DarkGrey);
     label(410, 220, QStringLiteral("-E"), DarkGrey);
-    label(416, 171, QStringLiteral("0") + Degree, DarkGrey);
-    label(444, 171, QStringLiteral("90") + Degree, DarkGrey);
-    label(476, 171, QStringLiteral("180") + Degree, DarkGrey);
-    label(537, 171, QStringLiteral("360") + Degree, DarkGrey);
+    // The wave breaks where it passes an angle's figures.
+    labelOnClearing(416, 171, QStringLiteral("0") + Degree, DarkGrey, White);
+    labelOnClearing(444, 171, QStringLiteral("90") + Degree, DarkGrey, White);
+    labelOnClearing(476, 171, QStringLiteral("180") + Degree, DarkGrey, White);
+    labelOnClearing(537, 171, QStringLiteral("360") + Degree, DarkGrey, White);
 
     label(350, 233, QStringLiteral("Conductor length = ") + lengthText(ConductorLength), DarkCyan);
     QString flux;
@@ -231,12 +233,13 @@ void ElectricalMachines::drawSingleLoop()
     DrawCommands(at.loopX, at.loopY, QString::fromLatin1(at.loop));
     DrawDot(at.side.ax, at.side.ay, ColourA);
     DrawDot(at.side.bx, at.side.by, ColourB);
-    label(at.sideLetters.ax, at.sideLetters.ay, QStringLiteral("A"), ColourA);
-    label(at.sideLetters.bx, at.sideLetters.by, QStringLiteral("B"), ColourB);
+    // The conductors' letters break the flux lines they stand on.
+    labelOnClearing(at.sideLetters.ax, at.sideLetters.ay, QStringLiteral("A"), ColourA, White);
+    labelOnClearing(at.sideLetters.bx, at.sideLetters.by, QStringLiteral("B"), ColourB, White);
     DrawDot(at.end.ax, at.end.ay, ColourA);
     DrawDot(at.end.bx, at.end.by, ColourB);
-    label(at.endLetters.ax, at.endLetters.ay, QStringLiteral("A"), ColourA);
-    label(at.endLetters.bx, at.endLetters.by, QStringLiteral("B"), ColourB);
+    labelOnClearing(at.endLetters.ax, at.endLetters.ay, QStringLiteral("A"), ColourA, White);
+    labelOnClearing(at.endLetters.bx, at.endLetters.by, QStringLiteral("B"), ColourB, White);
 
     if (at.cutting) {
         lineBy(469, 58, 0, -25, DarkBlue);
@@ -442,8 +445,9 @@ void ElectricalMachines::DrawDcMotor()
     filledBox(408, 195, 5, 10, Black);
     filledBox(497, 195, 5, 10, Black);
     DrawResistor(320, 200, QStringLiteral("series"), Red, MotorSeriesResistance);
-    lineBy(320, 220, 55, -45, Red);
-    DrawWedge(375, 175, 205, Red, 8);
+    // The variable resistor's arrow crosses the body between its name and value.
+    lineBy(322, 214, 73, -24, Red);
+    DrawWedge(395, 190, 180, Red, 8);
     for (int k = 1; k <= 65; k += 16)
         arcDegrees(0, static_cast<float>(385 + k), 275, 8, DarkMagenta, 1, 185);
     DrawCommands(300, 305, QStringLiteral("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));

@@ -101,7 +101,7 @@ private:
     void drawSecondaryCircuit();
     void drawCoilFormer();
     void drawSecondaryCoil();
-    void drawInducedMarks(bool directionA, int16_t plusShift);
+    void drawInducedMarks(bool directionA);
     void DrawGalvanometer(float angle);
     void DrawCurrentChangeCurves();
 

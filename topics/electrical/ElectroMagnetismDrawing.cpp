@@ -81,9 +81,12 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     if (attract) {
         placeMagnet(0, offset + 290 - magnetWidth(), MagnetTop);
         placeMagnet(1, offset + 289, MagnetTop);
+        // The field's loops are broken where the two labels stand.
+        fieldLoops(290, 45, 120, 145, Dotted, Black);
+        DrawLine(0, 189, 163, 0, 65, 16, White, QStringLiteral("BF"));
+        DrawLine(0, 329, 163, 0, 65, 16, White, QStringLiteral("BF"));
         DrawHorizontalDimension(170, 170, 50, DarkBlue, QStringLiteral("Attraction"), 0, -1);
         DrawHorizontalDimension(310, 170, 50, DarkBlue, QStringLiteral("Attraction"), -1, 0);
-        fieldLoops(290, 45, 120, 145, Dotted, Black);
         for (int i = 1; i <= 5; ++i) {
             if (MagnetReversed[0] != 0) {
                 DrawArrowLeft(285, 121 - 18 * i, Black, 8);
@@ -188,8 +191,9 @@ void ElectroMagnetism::DrawStraightConductorField()
         label(30, 30, QStringLiteral("Current viewed looking into"), Red);
         label(30, 45, QStringLiteral("the end of the conductor."), Red);
         DrawLine(0, 190, 45, 0, 135, 55, Red);
-        DrawCircle(0, 325, 109, 15, Red, 0, 0, 0.5f);
-        DrawCircle(0, 325, 300, 15, Red, 0, 0, 0.5f);
+        // The rings round the end's sign, tall enough to clear the +.
+        DrawCircle(0, 325, 109, 15, Red, 0, 0, 0.6f);
+        DrawCircle(0, 325, 300, 15, Red, 0, 0, 0.6f);
         DrawLine(Dotted, 290, 205, 0, 0, 105, DarkBlue);
         for (int k = 1; k <= 5; ++k) {
             DrawCircle(Dotted, 290, 205, 25.0f * k, Yellow, 0, 0, 0.5f);
@@ -380,9 +384,13 @@ void ElectroMagnetism::DrawElectroMagnet()
     }
 
     if (closed) {
+        // The field runs through the bar; its lines break where the poles
+        // are lettered.
+        fieldLoops(280, 30, 72, 97, Dotted, DarkGrey);
+        DrawLine(0, 184, 73, 0, 17, 24, Magenta, QStringLiteral("BF"));
+        DrawLine(0, 357, 73, 0, 19, 24, Magenta, QStringLiteral("BF"));
         label(187, 75, reversed ? QStringLiteral("N") : QStringLiteral("S"), Yellow, true, 10);
         label(360, 75, reversed ? QStringLiteral("S") : QStringLiteral("N"), Yellow, true, 10);
-        fieldLoops(280, 30, 72, 97, Dotted, DarkGrey);
         for (int i = 1; i <= 5; ++i) {
             if (reversed) {
                 DrawArrowRight(288, static_cast<int16_t>(72 - 12 * i), DarkGrey, 8);

@@ -70,6 +70,19 @@ void filledCircle(float x, float y, float radius, int32_t fill, int32_t outline)
     CurrentPicture->setFillStyle(PictureBox::FillTransparent);
 }
 
+// The sign of the current in a turn's end seen end-on, drawn as part of the
+// small circle centred on (x, y): a bar for "-", a cross for "+", 6 pixels
+// across so that it stays inside the 10-pixel ring.
+void turnEndSign(float x, float y, bool plus, int32_t colour)
+{
+    constexpr float Half = 3;
+    DrawLine(0, x - Half, y, 0, 2 * Half, 0, colour);
+    if (plus) {
+        const float halfUnits = Half / TextScaleY;
+        DrawLine(0, x, y - halfUnits, 0, 0, 2 * halfUnits, colour);
+    }
+}
+
 } // namespace
 
 // ---- The secondary coil and its meter (sub-topics 7 and 8) -------------------------------
@@ -99,17 +112,12 @@ void ElectroMagnetism::drawSecondaryCoil()
 }
 
 // The induced current's marks on the turns and the poles it makes at the
-// coil's ends.  plusShift places the "+" of direction B at the lower ends.
-void ElectroMagnetism::drawInducedMarks(bool directionA, int16_t plusShift)
+// coil's ends, in the rings drawSecondaryCoil draws.
+void ElectroMagnetism::drawInducedMarks(bool directionA)
 {
     for (int i = 262; i <= 332; i += 10) {
-        if (directionA) {
-            label(static_cast<int16_t>(i - 2), 50, QStringLiteral("+"), Black);
-            label(static_cast<int16_t>(i - 13), 208, QStringLiteral("-"), Black);
-        } else {
-            label(static_cast<int16_t>(i - 1), 49, QStringLiteral("-"), Black);
-            label(static_cast<int16_t>(i - plusShift), 208, QStringLiteral("+"), Black);
-        }
+        turnEndSign(static_cast<float>(i), 56, directionA, Black);
+        turnEndSign(static_cast<float>(i - 12), 215, !directionA, Black);
     }
     label(230, 205, directionA ? QStringLiteral("N") : QStringLiteral("S"), directionA ? Blue : Red, true);
     label(340, 205, directionA ? QStringLiteral("S") : QStringLiteral("N"), directionA ? Red : Blue, true);
@@ -163,15 +171,16 @@ void ElectroMagnetism::DrawMagnetInduction()
     label(380, 160, QStringLiteral("The meter is shown to indicate"), Black);
     label(380, 170, QStringLiteral("the direction of current only, "), Black);
     label(380, 180, QStringLiteral("see topic notes."), Black);
-    label(45, 292, QStringLiteral("Current meter, centre zero. 5ohms "), Black);
-    label(95, 304, QStringLiteral("(Galvanometer)"), Black);
+    // Left of the meter's case.
+    label(25, 292, QStringLiteral("Current meter, centre zero. 5ohms "), Black);
+    label(86, 304, QStringLiteral("(Galvanometer)"), Black);
 
     const bool movingIn = SwitchOn != 0;
     if (movingIn)
         label(60, 170, QStringLiteral("direction of movement >>"), DarkMagenta, true);
     else
         label(60, 170, QStringLiteral("<< direction of movement "), DarkMagenta, true);
-    drawInducedMarks(movingIn, 14);
+    drawInducedMarks(movingIn);
     DrawGalvanometer(movingIn ? NeedleA : NeedleB);
 
     label(20, 20, QStringLiteral("flux = ") + fluxText(Flux), DarkGrey);
@@ -230,8 +239,8 @@ void ElectroMagnetism::DrawElectroMagneticInduction()
     for (int i = 222; i <= 372; i += 10) {
         DrawCircle(0, static_cast<float>(i), 95, 5, DarkBlue);
         DrawCircle(0, static_cast<float>(i - 12), 175, 5, DarkBlue);
-        label(static_cast<int16_t>(i - 1), 88, QStringLiteral("-"), DarkBlue);
-        label(static_cast<int16_t>(i - 14), 169, QStringLiteral("+"), DarkBlue);
+        turnEndSign(static_cast<float>(i), 95, false, DarkBlue);
+        turnEndSign(static_cast<float>(i - 12), 175, true, DarkBlue);
     }
     label(380, 150, QStringLiteral("N"), Blue, true);
     label(190, 150, QStringLiteral("S"), Red, true);
@@ -258,7 +267,7 @@ void ElectroMagnetism::DrawElectroMagneticInduction()
     DrawArrowRight(170, 155, primary, 8);
     DrawLine(0, 100, 205, 0, 70, 0, primary);
     DrawArrowLeft(100, 205, primary, 8);
-    drawInducedMarks(rising, 15);
+    drawInducedMarks(rising);
     DrawGalvanometer(rising ? NeedleA : NeedleB);
 }
 
@@ -284,9 +293,9 @@ void ElectroMagnetism::DrawSelfInduction()
     for (int i : turns) {
         const auto x = static_cast<float>(i);
         filledCircle(x, 100, 5, Cyan, Black);
-        label(static_cast<int16_t>(i - 2), 93, QStringLiteral("-"), Black);
+        turnEndSign(x, 100, false, Black);
         filledCircle(x - 10, 200, 5, Cyan, Black);
-        label(static_cast<int16_t>(i - 13), 193, QStringLiteral("+"), Black);
+        turnEndSign(x - 10, 200, true, Black);
         DrawArrowLeft(static_cast<int16_t>(i - 3), 77, DarkBlue, 6);
         DrawArrowRight(static_cast<int16_t>(i + 3), 122, DarkBlue, 6);
         DrawArrowRight(static_cast<int16_t>(i - 10), 177, DarkBlue, 6);
@@ -300,13 +309,8 @@ void ElectroMagnetism::DrawSelfInduction()
     for (int i : turns) {
         DrawCircle(0, static_cast<float>(i), 65, 5, Red);
         DrawCircle(0, static_cast<float>(i - 10), 235, 5, Red);
-        if (increasing) {
-            label(static_cast<int16_t>(i - 3), 58, QStringLiteral("+"), Red);
-            label(static_cast<int16_t>(i - 11), 228, QStringLiteral("-"), Red);
-        } else {
-            label(static_cast<int16_t>(i - 1), 58, QStringLiteral("-"), Red);
-            label(static_cast<int16_t>(i - 13), 228, QStringLiteral("+"), Red);
-        }
+        turnEndSign(static_cast<float>(i), 65, increasing, Red);
+        turnEndSign(static_cast<float>(i - 10), 235, !increasing, Red);
     }
     DrawLine(0, 20, 142, 0, 60, 0, DarkBlue);
     DrawArrowRight(80, 142, DarkBlue, 8);

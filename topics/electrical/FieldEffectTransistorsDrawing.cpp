@@ -8,6 +8,7 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
@@ -87,7 +88,7 @@ void FieldEffectTransistors::DrawChannelFet()
         line(329, 85, 0, 106, Cyan);
 
         line(319, 96, 110, -28, Black);
-        label(305, 44, QStringLiteral("Depletion Region."), Black, true);
+        label(296, 44, QStringLiteral("Depletion Region."), Black, true); // left of the supply lead
         label(20, 195, QStringLiteral("Gate Voltage -") + numberText(ChannelGateVoltage) + QStringLiteral("Volts"),
               Red, true);
     }
@@ -115,11 +116,12 @@ void FieldEffectTransistors::DrawChannelFet()
 
     line(244, 85, -60, -20, DarkYellow);
     label(120, 50, QStringLiteral("p-type gate (+)"), DarkYellow, true);
-    line(325, 197, 120, 25, DarkGreen);
-    label(400, 228, QStringLiteral("n-type channel (-)"), DarkGreen, true);
+    // The names right of the supply's lead.
+    line(325, 197, 100, 25, DarkGreen);
+    label(424, 228, QStringLiteral("n-type channel (-)"), DarkGreen, true);
 
     DrawCommands(300, 70, QStringLiteral("c7 u10 r30"));
-    label(390, 55, QStringLiteral("Electron flow."), DarkGrey, true);
+    label(424, 55, QStringLiteral("Electron flow."), DarkGrey, true);
     smallDots({{233, 140}, {290, 265}});
 }
 
@@ -154,9 +156,10 @@ void FieldEffectTransistors::DrawMosfet()
     label(70, 55, QStringLiteral("insulator"), DarkGrey);
     line(275, 197, 120, 25, DarkGreen);
     label(405, 223, QStringLiteral("p-type substrate"), DarkGreen);
-    line(230, 90, 50, -40, DarkMagenta);
-    label(285, 45, QStringLiteral("Electron flow."), DarkMagenta);
-    label(275, 55, QStringLiteral("in n-type channel."), DarkMagenta);
+    // Left of the supply's lead, the leader stopping short of the words.
+    line(230, 90, 26, -21, DarkMagenta);
+    label(269, 45, QStringLiteral("Electron flow."), DarkMagenta);
+    label(259, 55, QStringLiteral("in n-type channel."), DarkMagenta);
 
     const int step = takeStep();
     DepletionOffset = static_cast<int16_t>(std::clamp(DepletionOffset - 2 * step, -10, 16));
@@ -357,10 +360,14 @@ void FieldEffectTransistors::drawBiasPoint(const BiasPoint& point, int16_t vgsY,
 {
     const QString vgs = numberText(point.gateVoltage) + QStringLiteral("V");
     const QString current = numberText(point.drainCurrent) + QStringLiteral("mA");
-    label(110, vgsY, QStringLiteral("VGS = ") + vgs, DarkRed);
+    // The gate voltage ends left of the gate resistor and the drain current
+    // inside the graph's panel, however many figures they take.
+    int16_t plain = 0;
+    PrintTextRightAligned(179, vgsY, QStringLiteral("VGS = ") + vgs, DarkRed, TextSize, plain);
     label(currentX, 60, QStringLiteral("ID = ") + current, DarkBlue);
     label(pointX, 230, QStringLiteral("= ") + vgs, DarkRed);
-    label(460, 230, QStringLiteral("= ") + current, DarkBlue);
+    plain = 0;
+    PrintTextRightAligned(512, 230, QStringLiteral("= ") + current, DarkBlue, TextSize, plain);
     DrawLine(2, 420 + point.markerOffset, 270, 0, 0, -60, DarkRed);
 }
 
@@ -426,7 +433,7 @@ void FieldEffectTransistors::DrawDepletionEnhancement()
     drawTransferCurve();
 
     stepBiasPoint(DepletionPoint, -3, 3);
-    drawBiasPoint(DepletionPoint, 180, 180, 340);
+    drawBiasPoint(DepletionPoint, 180, 172, 340); // ID clear of RL
     drawOutputWave(420, 135);
 }
 

@@ -57,7 +57,8 @@ const SubTopicRow<Inductance> Rows[] = {
 
 // The current paths of sub-topic 0 as pen commands after their colour: the
 // charging loop through the battery and R1, the discharge loop through R2.
-const QString ChargeLoop = QStringLiteral("U20 R150 D110 L150 U20");
+// The charging loop's lower run passes 10 units above the switch's S1.
+const QString ChargeLoop = QStringLiteral("U20 R150 D100 L150 U10");
 const QString DischargeLoop = QStringLiteral("U20 R50 D110 L50 U90");
 
 // The field rings of the animation: radius of ring k while the field grows.
@@ -164,7 +165,7 @@ void Inductance::throwCoilSwitches()
         DrawArrowDown(290, 160, White, 7);
         DrawCommands(55, 90, QStringLiteral("C9 ") + ChargeLoop);
         DrawArrowUp(205, 75, Blue, 7);
-        DrawArrowUp(205, 170, Blue, 7);
+        DrawArrowUp(205, 160, Blue, 7);
         worked::labelOnce(80, 80, QStringLiteral("I1"), Blue);
         worked::labelOnce(200, 35, QStringLiteral("+"), Red, true, 10);
         worked::labelOnce(200, 200, QStringLiteral("-"), Red, true, 10);
@@ -172,7 +173,7 @@ void Inductance::throwCoilSwitches()
     } else {
         DrawCommands(55, 90, QStringLiteral("C15 ") + ChargeLoop);
         DrawArrowUp(205, 75, White, 7);
-        DrawArrowUp(205, 170, White, 7);
+        DrawArrowUp(205, 160, White, 7);
         DrawCommands(240, 90, QStringLiteral("C2 ") + DischargeLoop);
         DrawArrowDown(290, 95, DarkGreen, 7);
         DrawArrowDown(290, 160, DarkGreen, 7);

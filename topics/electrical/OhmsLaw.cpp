@@ -558,7 +558,7 @@ void OhmsLaw::DrawFormulaTransformation()
     multipliedRow(90, QStringLiteral("3).  "));
     calcText(10, 120, QStringLiteral("4).  ") + product + QStringLiteral(" = ") + nv);
     calcText(10, 150, QStringLiteral("5).  ") + nv + QStringLiteral(" = ") + product);
-    DrawLine(0, 10, 180, 0, 520, 0, Red);
+    DrawLine(0, 10, 180, 0, 430, 0, Red); // the rule ends inside the page
     calcText(10, 190, QStringLiteral("1).  ") + product + QStringLiteral(" = ") + nv);
     const int16_t end = calcFraction(10, 220, QStringLiteral("2).  "), false, product, ni);
     calcFraction(end + 10, 220, QString(), true, nv, ni);

@@ -533,9 +533,11 @@ void PowerSupply::DrawZenerPowerRating()
     DrawCommands(150, 68, QStringLiteral("C1 R32 D120"));
     DrawArrowDown(182, 188, DarkBlue, 7);
     label(155, 120, QStringLiteral("Iz."), DarkBlue);
-    DrawCommands(150, 58, QStringLiteral("C5 R62 D60 R25 D70"));
-    DrawArrowDown(237, 188, DarkMagenta, 7);
-    label(215, 65, QStringLiteral("Iload."), DarkMagenta);
+    // The load current's path keeps right of R1's figures and stops above
+    // the zener's, beside the load.
+    DrawCommands(150, 58, QStringLiteral("C5 R80 D60 R7 D30"));
+    DrawArrowDown(237, 148, DarkMagenta, 7);
+    label(234, 72, QStringLiteral("Iload."), DarkMagenta);
     label(100, 40, QStringLiteral("Voltage Source Vin."), Blue);
     label(260, 100, QStringLiteral("Regulated Output"), DarkYellow);
     label(260, 113, QStringLiteral("Vout"), DarkYellow);

@@ -440,12 +440,18 @@ void RCLparallel::DrawRclWaveforms()
         const float ar = amplitude(*ir);
         const float ac = amplitude(*ic);
         const float al = amplitude(*il);
+        // Each panel's axes and their marks once, with the reference wave;
+        // the current's wave on the same axes.
+        const auto currentWave = [](int16_t left, float height, int16_t kind, int32_t colour) {
+            int16_t axis = 180;
+            DrawPhasedSineWave(left, axis, height, 0, kind, colour);
+        };
         DrawPhaseWave(35, 180, 4, 0, 1, DarkGreen);
-        DrawPhaseWave(35, 180, ar, 0, 1, DarkYellow);
+        currentWave(35, ar, 1, DarkYellow);
         DrawPhaseWave(160, 180, 4, 0, 1, DarkGreen);
-        DrawPhaseWave(160, 180, ac, 0, 4, Red);
+        currentWave(160, ac, 4, Red);
         DrawPhaseWave(280, 180, 4, 0, 1, DarkGreen);
-        DrawPhaseWave(280, 180, al, 0, 3, DarkMagenta);
+        currentWave(280, al, 3, DarkMagenta);
         drawWaveLabel(70, 180 - ar, 30, -7, DarkYellow, QStringLiteral("IR"));
         drawWaveLabel(170, 180 - ac, 30, -7, Red, QStringLiteral("IC"));
         drawWaveLabel(340, 180 - al, 10, -7, DarkMagenta, QStringLiteral("IL"));

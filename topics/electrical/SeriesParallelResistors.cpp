@@ -118,7 +118,7 @@ struct ScaleTicks {
     int32_t longColour;
     int32_t shortColour;
     float longDx, longDy, shortDx, shortDy;
-    float labelDy;
+    float labelDx, labelDy; // the label's corner from the long tick's end
     bool labelAtZero;
 };
 
@@ -130,7 +130,7 @@ void drawAngledScale(const ScaleTicks& s, int32_t lineColour)
         if (major) {
             DrawLine(-2, 0, 0, 0, s.longDx, s.longDy, s.longColour);
             if (CurrentPicture) {
-                label(roundHalfEven(CurrentPicture->currentX() - 15),
+                label(roundHalfEven(CurrentPicture->currentX() + s.labelDx),
                       roundHalfEven(CurrentPicture->currentY() + s.labelDy), FormatNumber(i, 0), s.longColour);
             }
         } else {
@@ -596,24 +596,29 @@ void SeriesParallelResistors::drawTriangleScales()
     }
 
     // R2 at 120 degrees, with dotted guides down to the baseline and the
-    // baseline's extension to the left.
-    drawAngledScale({120, Blue, Blue, -10, 5, -5, 3, 0, true}, Blue);
+    // baseline's extension to the left, each broken where it would run
+    // through the proof written at the left.
+    drawAngledScale({120, Blue, Blue, -10, 5, -5, 3, -15, 0, true}, Blue);
     if (CurrentPicture) {
         const float endX = CurrentPicture->currentX();
         const float endY = CurrentPicture->currentY();
-        DrawLine(2, endX, endY, -1, endX, OriginY, LightGrey);
+        DrawLine(2, endX, endY, -1, endX, 212, LightGrey);
     }
-    DrawLine(2, 140, OriginY, -1, OriginX, OriginY, LightGrey);
+    DrawLine(2, 192, OriginY, -1, OriginX, OriginY, LightGrey);
 
-    // Requ at 60 degrees: the short ticks (and 0) in black.
-    drawAngledScale({60, DarkGreen, Black, -10, -5, -5, -3, -10, false}, DarkGreen);
+    // Requ at 60 degrees: the short ticks (and 0) in black on the left; the
+    // figures stand on the right of the scale, clear of the construction
+    // and reading lines that cross its left side.
+    drawAngledScale({60, DarkGreen, Black, -10, -5, -5, -3, 17, -2, false}, DarkGreen);
 
     // Angle marks and scale names.
     DrawCircle(0, OriginX, OriginY, 25, DarkMagenta, 1 * Degree, 180 * Degree);
     const QString sixty = QStringLiteral("60\u00B0");
-    label(220, 260, sixty, Black);
-    label(250, 235, sixty, Black);
-    label(285, 255, sixty, Black);
+    // Each angle's mark inside its angle, clear of the arc, the scales and,
+    // at the default pointers, the construction line.
+    label(210, 258, sixty, Black);
+    label(245, 236, sixty, Black);
+    label(300, 255, sixty, Black);
     label(120, 40, QStringLiteral("R2"), Blue);
     label(330, 30, QStringLiteral("Requ"), DarkGreen);
     label(520, 270, QStringLiteral("R1"), Red);

@@ -56,12 +56,13 @@ void drawWave(int x0, int steps, float amplitude, int32_t colour)
     }
 }
 
-// The angle labels under one axis.
+// The angle labels under one axis, drawn after its waves: each wave breaks
+// where it passes a label.
 void drawAngleLabels(const std::array<int, 5>& xs)
 {
     const char* angles[] = {"0", "90", "180", "270", "360"};
     for (std::size_t i = 0; i < xs.size(); ++i)
-        label(xs[i], 152, QString::fromLatin1(angles[i]) + Degree, White);
+        labelOnClearing(xs[i], 152, QString::fromLatin1(angles[i]) + Degree, White, Black);
 }
 
 // The two magnet poles and the rotation arrow of a generator centred on
@@ -107,10 +108,11 @@ void ThreePhase::drawSupplyLine(int32_t colour, int x, int y, int length, int tu
 void ThreePhase::drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, float headAngle,
                                   const QString& name, QPoint namePlace)
 {
+    // The name breaks an outline it stands on; the arrow comes after it.
+    labelOnClearing(namePlace.x(), namePlace.y(), name, colour, Black);
     DrawLine(0, static_cast<float>(from.x()), static_cast<float>(from.y()), 0, static_cast<float>(by.x()),
              static_cast<float>(by.y()), colour);
     DrawWedge(head.x(), head.y(), headAngle, colour, 6);
-    label(namePlace.x(), namePlace.y(), name, colour);
 }
 
 void ThreePhase::writeRootThree()
@@ -156,9 +158,9 @@ void ThreePhase::DrawGenerationOfEmf()
     drawCoilEnds(140, step.single[0], step.single[1], step.single[2]);
     DrawCircle(0, 140, 65, 22, DarkYellow);
     DrawCommands(50, 100, QStringLiteral("c15 d50 nr180 d50"));
-    drawAngleLabels({52, 89, 127, 172, 215});
     label(150, 125, QStringLiteral("Induced EMF"), White);
     drawWave(50, 90, 40, DarkYellow);
+    drawAngleLabels({52, 89, 127, 172, 215});
     label(60, 210, QStringLiteral("Single Phase System."), White, true, TextSize, 1);
 
     // The three-phase generator and its three waves, each 120 degrees on.
@@ -166,8 +168,8 @@ void ThreePhase::DrawGenerationOfEmf()
     DrawCircle(0, 440, 65, 22, DarkCyan);
     drawCoilEnds(440, step.three[0], step.three[1], step.three[2]);
     DrawCommands(330, 100, QStringLiteral("c15 d50 nr220 d50"));
-    drawAngleLabels({332, 369, 407, 452, 495});
-    label(430, 125, QStringLiteral("Induced EMF"), White);
+    // Right of the waves, level with their crests.
+    label(556, 105, QStringLiteral("Induced EMF"), White);
     drawWave(330, 100, 40, Red);
     drawWave(300, 120, -40, Yellow);
     drawWave(270, 130, 40, Blue);
@@ -175,6 +177,7 @@ void ThreePhase::DrawGenerationOfEmf()
     // The yellow and blue waves start before the axis: wipe them back to it.
     DrawLine(0, 330, 100, 0, -60, 100, Black, QStringLiteral("BF"));
     DrawLine(0, 330, 100, -1, 330, 200, White);
+    drawAngleLabels({332, 369, 407, 452, 495});
     for (int x : {345, 405, 465, 525})
         DrawLine(0, static_cast<float>(x), 200, 0, 0, 20, DarkGrey);
     for (int x : {345, 405, 465})
@@ -250,7 +253,7 @@ void ThreePhase::DrawBalancedStarGenerator()
     DrawVerticalDimension(320, 242, 42, Blue, 0, QStringLiteral("Vb phase"), -1, 0);
     DrawLine(0, 90, 130, 0, 0, -70, Red);
     DrawArrowUp(90, 60, Red, 6);
-    label(45, 90, QStringLiteral("Ir phase"), Red);
+    label(38, 90, QStringLiteral("Ir phase"), Red); // clear of its arrow
     drawCurrentArrow(Blue, {95, 155}, {-45, 28}, {50, 183}, 7, QStringLiteral("Ib phase"), {70, 180});
     drawCurrentArrow(Yellow, {123, 150}, {45, 28}, {168, 178}, 125, QStringLiteral("Iy phase"), {145, 148});
     DrawHorizontalDimension(110, 133, 30, White, QStringLiteral("In"), -1, 0);

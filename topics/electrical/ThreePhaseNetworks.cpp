@@ -342,7 +342,8 @@ void ThreePhase::DrawPhasorOutput()
         if (total > 0 && std::isfinite(total)) {
             const double k = 200 / total;
             phasor(k * *ir, 105, Red, QStringLiteral("IR"), 20, -10);
-            phasor(k * *iy, 330 - *theta, Yellow, QStringLiteral("IY"), 20, 2);
+            // IY's name left of its tip, clear of IB passing on the right.
+            phasor(k * *iy, 330 - *theta, Yellow, QStringLiteral("IY"), -16, 2);
             phasor(k * *ib, 300, Blue, QStringLiteral("IB"), 20, 2);
         }
     }

@@ -274,7 +274,8 @@ void Transformers::DrawMaximumPowerTransfer()
 
     const QString v1Text = voltageText(PrimaryVoltage);
     upArrow(85, 210, 15, DarkRed, v1Text);
-    DrawLine(2, 20, 60, 0, 90, 180, DarkGrey, QStringLiteral("B"));
+    // The source's dashed outline takes in the voltage beside its arrow.
+    DrawLine(2, 20, 60, 0, 100, 180, DarkGrey, QStringLiteral("B"));
     DrawDot(110, 75, DarkCyan);
     DrawDot(110, 225, DarkCyan);
     label(35, 245, QStringLiteral("AC source"), DarkGrey);

@@ -176,7 +176,7 @@ void TransistorConfigurations::DrawInputImpedance()
     DrawLine(2, 240, 35, 0, 0, 220, LightGrey);
     DrawLine(2, 400, 35, 0, 0, 220, LightGrey);
     label(100, 220, QStringLiteral("Signal Source."), Red);
-    label(262, 220, QStringLiteral("Emitter Follower Buffer."), DarkRed);
+    label(254, 220, QStringLiteral("Emitter Follower Buffer."), DarkRed); // left of the divide
     label(440, 220, QStringLiteral("Load."), Blue);
     label(150, 78, QStringLiteral("Input"), DarkYellow);
     label(150, 90, QStringLiteral("impedance Zin"), DarkYellow);

@@ -88,7 +88,8 @@ void TransistorConfigurations::DrawBiasingVoltage()
     filledBox(115, 50, 300, 30, Cyan);
     label(160, 58, QStringLiteral("Output Waveform Saturation Region."), DarkRed);
     filledBox(115, 152, 300, 30, Cyan);
-    label(160, 160, QStringLiteral("Output Waveform Clipping Region."), DarkRed);
+    // Low in its band, under the input wave's troughs at the default bias.
+    label(160, 166, QStringLiteral("Output Waveform Clipping Region."), DarkRed);
     DrawLine(0, 114, 80, 0, 0, 72, Black);
     label(87, 80, QStringLiteral("+5V"), Blue);
     label(90, 145, QStringLiteral("0V"), Blue);

@@ -203,8 +203,6 @@ void TransistorTheory::DrawDcOperatingConditions()
     DrawNpnTransistor(200, 125, QString());
     battery(100, 60, 4);
     battery(100, 161, 1);
-    DrawResistorVertical(269, 40, QStringLiteral("c"), DarkYellow, 0);
-    DrawResistor(140, 125, QStringLiteral("b"), DarkGreen, 0);
 
     DrawCommands(100, 60, QStringLiteral("c0 U30 R169 D20 BD96 D64 L169 U39 BU8 U59 D21 R40"));
     DrawCommands(110, 50, QStringLiteral("C12 U15 R145 D58 BD60 c1 D52 L148 U25 BU25 U25"));
@@ -219,6 +217,7 @@ void TransistorTheory::DrawDcOperatingConditions()
 
     // The base resistor sets IB from the 0.9V left after the base-emitter
     // drop; IC is 100 times IB; the two batteries in series give 10.5V.
+    // Each resistor once, with its value.
     DrawResistor(140, 125, QStringLiteral("b"), Blue, BaseResistance);
     label(400, 30, QStringLiteral("Rb = ") + signedResistanceText(BaseResistance), Blue);
     const WorkedResult ib = quotientResult(1.5 - 0.6, BaseResistance);
@@ -412,7 +411,7 @@ void TransistorTheory::DrawTransistorConfigurations()
     const QString ib = currentText(BaseCurrent);
     const QString emitter = resultText(ie, currentText);
 
-    DrawLine(2, 240, 0, 0, 0, 330, LightGrey);
+    DrawLine(2, 240, 0, 0, 0, 318, LightGrey); // down to the picture's foot
     DrawLine(2, 240, 165, 0, 340, 0, LightGrey);
     DrawLine(2, 0, 255, 0, 240, 0, LightGrey);
 

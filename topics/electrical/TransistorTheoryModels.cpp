@@ -110,8 +110,9 @@ void TransistorTheory::DrawDcAmplifierDesign()
     DrawSmallDot(170, 204, Black);
     DrawEarth(170, 204);
 
-    DrawCommands(238, 195, QStringLiteral("C2 U40"));
-    DrawArrowDown(238, 195, DarkGreen, 6);
+    // The emitter current's arrow right of Re's value.
+    DrawCommands(275, 195, QStringLiteral("C2 U40"));
+    DrawArrowDown(275, 195, DarkGreen, 6);
     DrawCommands(193, 90, QStringLiteral("c4 U50"));
     DrawArrowDown(193, 90, DarkRed, 6);
     DrawCommands(190, 185, QStringLiteral("C1 U30 M-30,-20 L20 U55"));

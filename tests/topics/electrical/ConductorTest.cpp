@@ -336,8 +336,8 @@ TEST_F(ConductorTest, StepVoltsWalksTheProbeAlongTheCells)
         double readingX; // drawing x of the reading
         double needleAngle;
     };
-    const Step steps[] = {{"0µV", 30, 145},   {"1.50V", 130, 130}, {"3V", 230, 115}, {"4.50V", 330, 100},
-                          {"6V", 430, 85},     {"7.50V", 530, 70},  {"0µV", 30, 145}};
+    const Step steps[] = {{"0µV", -24, 145},  {"1.50V", 76, 130}, {"3V", 176, 115}, {"4.50V", 276, 100},
+                          {"6V", 376, 85},     {"7.50V", 476, 70}, {"0µV", -24, 145}};
     for (int press = 0; press < 7; ++press) {
         const Step& step = steps[press];
         if (press > 0) {

@@ -15,11 +15,12 @@ protected:
     DiodeTheoryTest() : OpeningCaseFixture(QStringLiteral("DiodeTheory")) {}
 
     // Where the drawing printed a text (logical x); -1 when it did not.
-    double textX(const QString& text) const
+    // Where a printed text ends (its x plus its width), -1 when not printed.
+    double textEnd(const QString& text) const
     {
         for (const TextLogEntry& entry : window->Picture1->textLog()) {
             if (entry.text == text)
-                return entry.x;
+                return entry.x + entry.width;
         }
         return -1;
     }
@@ -132,10 +133,11 @@ TEST_F(DiodeTheoryTest, ReverseBiasBandsPlaceTheVoltageMarker)
         const char* text;
         double x;
     } cases[] = {{"5", "5V", 462}, {"11", "11V", 448}, {"21", "21V", 435}, {"31", "31V", 422}, {"41", "41V", 408}};
+    // The reading ends 3 units left of its marker, clear of the dotted mark.
     for (const auto& c : cases) {
         ASSERT_NE(open(3), nullptr);
         ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(c.typed)));
-        EXPECT_EQ(textX(QString::fromUtf8(c.text)), c.x + 60) << c.typed;
+        EXPECT_NEAR(textEnd(QString::fromUtf8(c.text)), c.x - 3 + 60, 0.5) << c.typed;
     }
 }
 
