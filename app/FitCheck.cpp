@@ -53,6 +53,12 @@ constexpr AllowedFit AllowList[] = {
      TextFitFault::Crossed},
     {"NumberSystems", "Picture1", u"7", nullptr, "as \"0\": the struck-through top digit of a borrow",
      TextFitFault::Crossed},
+    {"Oscillators", nullptr, u"Intrinsic stand-off ratio ( n ) =", nullptr,
+     "the short stroke down from the n's right leg is the tail that makes it the Greek eta: it is part of "
+     "the letter",
+     TextFitFault::Crossed},
+    {"Oscillators", "Picture1", u"= Vd + (n \u00D7 VBB) = 4.10V", nullptr,
+     "as the stand-off ratio's name: the eta's tail under the n", TextFitFault::Crossed},
 };
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)
