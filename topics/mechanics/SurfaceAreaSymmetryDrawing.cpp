@@ -126,7 +126,8 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea()
         DrawCircle(0, 400, 135, 75, Blue, k == 0 ? 0.0001f : arcAngle(15 * k), arcAngle(15 * k + 5), 0.25f);
     DrawCircle(0, 400, 135, 75, Blue, arcAngle(180), 0.0001f, 0.25f);
     DrawLineAtAngle(0, 400, 135, 75, 45, DarkRed, 1);
-    text(458, 63, QStringLiteral("Radius."), DarkGreen, Style::Plain);
+    // Beyond the diameter's right extension line, clear of it at every zoom step.
+    text(roundHalfEven(480 + 2 * z), 63, QStringLiteral("Radius."), DarkGreen, Style::Plain);
     DrawHorizontalDimension(325 - 2 * z, 41.25f, roundHalfEven(2 * z + 75), DarkRed, QStringLiteral("d"), 1, 1);
     DrawLine(0, 325 - 2 * z, 135, 0, 0, -93.75f, DarkMagenta);
     DrawLine(0, 475 + 2 * z, 135, 0, 0, -93.75f, DarkMagenta);

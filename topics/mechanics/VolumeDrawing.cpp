@@ -347,7 +347,8 @@ void Volume::DrawSphereVolume()
     DrawCircle(2, 500, 165, 75, Blue, 0, 0, 0.25f);
     DrawLineAtAngle(0, 500, 165, 75, 45, DarkRed, -1);
     if (CurrentPicture) {
-        const double x = CurrentPicture->currentX() + 5;
+        // By the radius's tip, beyond the diameter's right extension line.
+        const double x = std::max(CurrentPicture->currentX() + 5, 580.0);
         const double y = CurrentPicture->currentY() - 10;
         label(roundHalfEven(x), roundHalfEven(y), QStringLiteral("radius."), DarkGreen);
     }
