@@ -12,6 +12,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <QPointF>
 #include <array>
 #include <cmath>
@@ -256,8 +257,9 @@ void AreaOccupied::DrawTriangleArea()
     // The middle of side 1 and its apex, as whole units along the side.
     const QPointF middle = endAtAngle(225, 260, roundHalfEven(r.drawnSide / 2), a);
     int16_t width = 0;
-    PrintTextRightAligned(roundHalfEven(middle.x() - 10), roundHalfEven(middle.y()), QStringLiteral("side 1."), DarkBlue, 8,
-                          width);
+    // Left of the side and of the dotted box's left edge (x 225).
+    PrintTextRightAligned(roundHalfEven(std::min(middle.x() - 10, 221.0)), roundHalfEven(middle.y()),
+                          QStringLiteral("side 1."), DarkBlue, 8, width);
     const QPointF apex = endAtAngle(225, 260, roundHalfEven(r.drawnSide), a);
 
     DrawLine(2, 225, 260, 0, B, -(260 - apex.y()), DarkGrey, QStringLiteral("B"));
