@@ -154,32 +154,17 @@ TEST_F(TB_BinaddTest, AnEntryLeftOpenAcrossAnOptionStoresNothing)
 
 TEST_F(TB_ComplementTest, OnlyNegativeNumbersAreComplemented)
 {
-    struct Case {
-        int option;
-        const char* entry;
-        const char* label;
-        const char* name;
-        const char* digits;
-    };
-    const Case cases[] = {
-        {0, "-64321", "(-64321)", "Ones Complement No. -64321", "1 0000010010111110"},
-        {0, "87", "87", "Ones Complement No. 87", "0 01010111"},
-        {0, "-87", "(-87)", "Ones Complement No. -87", "1 10101000"},
-        {0, "0", "0", "Ones Complement No. 0", "0 00000000"},
-        {1, "0", "0", "Twos Complement No. 0", "0 00000000"},
-        {1, "87", "87", "Twos Complement No. 87", "0 01010111"},
-        {1, "-87", "(-87)", "Twos Complement No. -87", "1 10101001"},
-        {1, "-256", "(-256)", "Twos Complement No. -256", "1 1111111100000000"},
-        {1, "-1", "(-1)", "Twos Complement No. -1", "1 11111111"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        openOn(c.option);
-        enter(0, QString::fromLatin1(c.entry));
-        EXPECT_EQ(inputLabel(0), QString::fromLatin1(c.label));
-        EXPECT_EQ(resultName(0), QString::fromLatin1(c.name));
-        EXPECT_EQ(result(0), QString::fromLatin1(c.digits));
-    }
+    checkCases({
+        {0, {"-64321"}, {"(-64321)"}, {"Ones Complement No. -64321"}, {"1 0000010010111110"}},
+        {0, {"87"}, {"87"}, {"Ones Complement No. 87"}, {"0 01010111"}},
+        {0, {"-87"}, {"(-87)"}, {"Ones Complement No. -87"}, {"1 10101000"}},
+        {0, {"0"}, {"0"}, {"Ones Complement No. 0"}, {"0 00000000"}},
+        {1, {"0"}, {"0"}, {"Twos Complement No. 0"}, {"0 00000000"}},
+        {1, {"87"}, {"87"}, {"Twos Complement No. 87"}, {"0 01010111"}},
+        {1, {"-87"}, {"(-87)"}, {"Twos Complement No. -87"}, {"1 10101001"}},
+        {1, {"-256"}, {"(-256)"}, {"Twos Complement No. -256"}, {"1 1111111100000000"}},
+        {1, {"-1"}, {"(-1)"}, {"Twos Complement No. -1"}, {"1 11111111"}},
+    });
 }
 
 TEST_F(TB_ComplementTest, EachOptionDrawsItsMethod)
@@ -213,39 +198,24 @@ TEST_F(TB_ComplementTest, MagnitudesAreHeldWithinSixteenDigits)
 
 TEST_F(TB_DecimaltoBCDTest, EachConversionOfItsEntries)
 {
-    struct Case {
-        int option;
-        const char* entry;
-        const char* label;
-        const char* name;
-        const char* result;
-    };
-    const Case cases[] = {
-        {0, "98678", "98678", "Binary Coded Decimal No.", " 1001 1000 0110 0111 1000"},
-        {0, "0", "0", "Binary Coded Decimal No.", " 0000"},
-        {1, "125.479", "125.48", "Binary equivalent", "1111101.01111"},
-        {1, "10", "10", "Binary equivalent", "1010"},
-        {1, "0.479", "0.48", "Binary equivalent", "0.01111010100"},
-        {1, "4096.5", "4096.50", "Binary equivalent", "1000000000000.1"},
+    checkCases({
+        {0, {"98678"}, {"98678"}, {"Binary Coded Decimal No."}, {" 1001 1000 0110 0111 1000"}},
+        {0, {"0"}, {"0"}, {"Binary Coded Decimal No."}, {" 0000"}},
+        {1, {"125.479"}, {"125.48"}, {"Binary equivalent"}, {"1111101.01111"}},
+        {1, {"10"}, {"10"}, {"Binary equivalent"}, {"1010"}},
+        {1, {"0.479"}, {"0.48"}, {"Binary equivalent"}, {"0.01111010100"}},
+        {1, {"4096.5"}, {"4096.50"}, {"Binary equivalent"}, {"1000000000000.1"}},
         // Every integer digit, beyond fourteen too.
-        {1, "16384", "16384", "Binary equivalent", "100000000000000"},
-        {1, "100000", "100000", "Binary equivalent", "11000011010100000"},
+        {1, {"16384"}, {"16384"}, {"Binary equivalent"}, {"100000000000000"}},
+        {1, {"100000"}, {"100000"}, {"Binary equivalent"}, {"11000011010100000"}},
         // Every binary digit counts, as entered.
-        {2, "1101.101", "1101.101", "Decimal Equivalent", "13.63"},
-        {2, "1101", "1101", "Decimal equivalent", "13"},
-        {2, "0.01", "0.01", "Decimal Equivalent", "0.25"},
-        {2, "11111111", "11111111", "Decimal equivalent", "255"},
-        {2, "101010101", "101010101", "Decimal equivalent", "341"},
-        {2, "0.0001", "0.0001", "Decimal Equivalent", "0.062"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry);
-        openOn(c.option);
-        enter(0, QString::fromLatin1(c.entry));
-        EXPECT_EQ(inputLabel(0), QString::fromLatin1(c.label));
-        EXPECT_EQ(resultName(0), QString::fromLatin1(c.name));
-        EXPECT_EQ(result(0), QString::fromLatin1(c.result));
-    }
+        {2, {"1101.101"}, {"1101.101"}, {"Decimal Equivalent"}, {"13.63"}},
+        {2, {"1101"}, {"1101"}, {"Decimal equivalent"}, {"13"}},
+        {2, {"0.01"}, {"0.01"}, {"Decimal Equivalent"}, {"0.25"}},
+        {2, {"11111111"}, {"11111111"}, {"Decimal equivalent"}, {"255"}},
+        {2, {"101010101"}, {"101010101"}, {"Decimal equivalent"}, {"341"}},
+        {2, {"0.0001"}, {"0.0001"}, {"Decimal Equivalent"}, {"0.062"}},
+    });
 }
 
 TEST_F(TB_DecimaltoBCDTest, BcdTakesWholeNumbersUpToSixDigits)
@@ -302,41 +272,26 @@ TEST_F(TB_DecimaltoBCDTest, EachOptionDrawsItsReference)
 
 TEST_F(TB_HextoDecTest, EachConversionOfItsEntries)
 {
-    struct Case {
-        int option;
-        const char* entry;
-        const char* label;
-        const char* name;
-        const char* result;
-    };
-    const Case cases[] = {
-        {0, "156.7589", "156.76", "Hexadecimal No.", "9C.C246h"},
-        {0, "255", "255", "Hexadecimal No.", "FFh"},
-        {0, "10.5", "10.50", "Hexadecimal No.", "A.8h"},
-        {0, "0.1", "0.10", "Hexadecimal No.", "0.18h"},
-        {0, "40000", "40000", "Hexadecimal No.", "out of range"},
-        {1, "AA23.F1C", "AA23.F1Ch", "Decimal equivalent", "43555.94"},
-        {1, "FF", "FFh", "Decimal equivalent", "255"},
-        {1, "A.8", "A.8h", "Decimal equivalent", "10.50"},
-        {1, "FFFFFFFF", "FFFFFFFFh", "Decimal equivalent", "out of range"},
-        {2, "459.12", "459.12", "Octal No.", " 713.075o"},
-        {2, "8", "8", "Octal No.", " 10o"},
-        {2, "0.5", "0.50", "Octal No.", " .4o"},
-        {2, "0.123456789", "0.12", "Octal No.", "out of range"},
+    checkCases({
+        {0, {"156.7589"}, {"156.76"}, {"Hexadecimal No."}, {"9C.C246h"}},
+        {0, {"255"}, {"255"}, {"Hexadecimal No."}, {"FFh"}},
+        {0, {"10.5"}, {"10.50"}, {"Hexadecimal No."}, {"A.8h"}},
+        {0, {"0.1"}, {"0.10"}, {"Hexadecimal No."}, {"0.18h"}},
+        {0, {"40000"}, {"40000"}, {"Hexadecimal No."}, {"out of range"}},
+        {1, {"AA23.F1C"}, {"AA23.F1Ch"}, {"Decimal equivalent"}, {"43555.94"}},
+        {1, {"FF"}, {"FFh"}, {"Decimal equivalent"}, {"255"}},
+        {1, {"A.8"}, {"A.8h"}, {"Decimal equivalent"}, {"10.50"}},
+        {1, {"FFFFFFFF"}, {"FFFFFFFFh"}, {"Decimal equivalent"}, {"out of range"}},
+        {2, {"459.12"}, {"459.12"}, {"Octal No."}, {" 713.075o"}},
+        {2, {"8"}, {"8"}, {"Octal No."}, {" 10o"}},
+        {2, {"0.5"}, {"0.50"}, {"Octal No."}, {" .4o"}},
+        {2, {"0.123456789"}, {"0.12"}, {"Octal No."}, {"out of range"}},
         // Every octal digit as it comes, none rounded into an 8 or a 9.
-        {2, "32767.123", "32767.12", "Octal No.", " 77777.0767o"},
-        {3, "127.521", " 127.521o", "Decimal No.", "87.66"},
-        {3, "17", " 17o", "Decimal No.", "15"},
-        {3, "17.", " 17o", "Decimal No.", "15"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.entry);
-        openOn(c.option);
-        enter(0, QString::fromLatin1(c.entry));
-        EXPECT_EQ(inputLabel(0), QString::fromLatin1(c.label));
-        EXPECT_EQ(resultName(0), QString::fromLatin1(c.name));
-        EXPECT_EQ(result(0), QString::fromLatin1(c.result));
-    }
+        {2, {"32767.123"}, {"32767.12"}, {"Octal No."}, {" 77777.0767o"}},
+        {3, {"127.521"}, {" 127.521o"}, {"Decimal No."}, {"87.66"}},
+        {3, {"17"}, {" 17o"}, {"Decimal No."}, {"15"}},
+        {3, {"17."}, {" 17o"}, {"Decimal No."}, {"15"}},
+    });
 }
 
 // A number beyond the range never shows the previous result again.
