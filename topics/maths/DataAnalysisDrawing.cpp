@@ -408,11 +408,14 @@ void DataAnalysis::DrawPieChart()
     }
     for (int i = 1; i <= 10; ++i) {
         DrawLine(0, 10, 15 * i, 0, 10, 7, i, QStringLiteral("BF"));
-        label(35, 15 * i, QString::number(SliceValues[i]), i);
+        // The light grey slice's legend is written in black: light grey
+        // letters on the white picture cannot be read.
+        const int32_t legendColour = i == LightGrey ? Black : i;
+        label(35, 15 * i, QString::number(SliceValues[i]), legendColour);
         label(60, 15 * i,
               QStringLiteral("\u00F8 = ") + QString::number(static_cast<int>(std::floor(factor * SliceValues[i])))
                   + QStringLiteral("\u00B0"),
-              i);
+              legendColour);
     }
     fraction(20, 260, QStringLiteral("Slice factor"), Green, true, QStringLiteral("360\u00B0"),
              QStringLiteral("Total of all values"), true);

@@ -291,6 +291,15 @@ TEST_F(DataAnalysisTest, TwoHeadsWithThreeCoinsIsThreeEighths)
     EXPECT_TRUE(pageHas(QStringLiteral("Two Heads, with three coins = .125 + .125 + .125 = .375")));
 }
 
+// Every slice's legend can be read on the white picture: the light grey
+// slice's figures are not written in its own colour.
+TEST_F(DataAnalysisTest, PieLegendIsReadableForEverySliceColour)
+{
+    ASSERT_NE(open(2), nullptr);
+    for (const TextLogEntry& text : window->Picture1->textLog())
+        EXPECT_LT(text.colour.lightness(), 200) << text.text.toStdString();
+}
+
 TEST_F(DataAnalysisTest, ClassesCoverEveryValueOnce)
 {
     ASSERT_NE(open(7), nullptr);
