@@ -128,6 +128,9 @@ TEST_F(ComponentTestingTest, CapacitorChargesAndDischargesThroughTheMeter)
     EXPECT_EQ(window->ToggleFlag, 0);
     EXPECT_EQ(window->NeedleAngle, 140);
     ASSERT_TRUE(window->Timer1->enabled());
+    // The circuit and the meter show before the first tick.
+    EXPECT_TRUE(drawnText("Voltmeter")) << drawn().toStdString();
+    EXPECT_TRUE(drawnText("Charge measured across 'C'")) << drawn().toStdString();
     const float capacitance = window->Capacitance;
 
     for (int tick = 0; tick < 11; ++tick)
