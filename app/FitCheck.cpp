@@ -36,11 +36,6 @@ constexpr AllowedFit AllowList[] = {
     {"BipolarTransistors", "Calcbox", u"max", u" =",
      "the markup prints the text after a subscript where the subscript's width ends; on the calculations "
      "page the box of the equals sign, blank included, reaches back over the x of Powermax, whose ink stays clear"},
-    {"ComponentTesting", "Picture1", u"R", nullptr,
-     "not mended yet: each tick of the capacitor test's animation draws the circuit again, and the shared "
-     "resistor figure prints its designation with every drawing; a print-once for marked-up designations is "
-     "still to come",
-     TextFitFault::Overprinted},
     {"ElectroMagnetism", "Picture1", u"+", u"Increasing current.",
      "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
      "the change of its current; the larger terminal sign reaches into the label's first letter"},

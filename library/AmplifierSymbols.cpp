@@ -33,8 +33,10 @@ void DrawOpAmp(Int16 x16, Int16 y16)
     filledPie(x, y + 70, 70, 35, 90);
     filledPie(x + 65, y + 35, 60, 145, 215);
     DrawCommands(x, y, QStringLiteral("c0 m+65,35 m-65,35 u70 d15 l30 bd40 r30 u20 br65 r30"));
-    label(x + 7, y + 10, QStringLiteral("-"), Black, true);
-    label(x + 7, y + 48, QStringLiteral("+"), Black, true);
+    // The input signs stand clear of the body's curved left edge, centred
+    // one over the other.
+    label(x + 13, y + 10, QStringLiteral("-"), Black, true);
+    label(x + 10, y + 48, QStringLiteral("+"), Black, true);
     DrawCommands(x + 45, y - 5, QStringLiteral("c8 d30 bd21 d30"));
     label(x + 50, y - 3, QStringLiteral("+V"), DarkGrey, false);
     label(x + 50, y + 63, QStringLiteral("-V"), DarkGrey, false);

@@ -220,7 +220,7 @@ TEST_F(DiodeSymbolsTest, OpAmpFilledTriangleLeadsAndSupplies)
     const auto& log = picture->textLog();
     ASSERT_EQ(printedTexts(), QStringList({"-", "+", "+V", "-V"}));
     const struct { int dx, dy; QColor colour; bool bold; } labels[] = {
-        {7, 10, Qt::black, true}, {7, 48, Qt::black, true}, {50, -3, QColor(128, 128, 128), false},
+        {13, 10, Qt::black, true}, {10, 48, Qt::black, true}, {50, -3, QColor(128, 128, 128), false},
         {50, 63, QColor(128, 128, 128), false}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(near(QPointF(log[i].x, log[i].y), anchor + QPointF(labels[i].dx, labels[i].dy)));

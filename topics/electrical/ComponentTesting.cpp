@@ -108,16 +108,16 @@ void ComponentTesting::drawSubTopic(int subTopic)
 void ComponentTesting::triggerPressed(int /*index*/)
 {
     CurrentPicture = Picture1;
-    ToggleFlag = toggled(ToggleFlag);
     const int sub = subTopic();
+    // The capacitor test's drawing itself switches between charging and
+    // discharging when a press draws it.
+    if (sub != Capacitors)
+        ToggleFlag = toggled(ToggleFlag);
     if (sub < 0 || sub >= SubTopicCount)
         return;
-    if (sub == Capacitors) {
-        CapacitorAction(true);
-        return;
-    }
-    if (sub != Resistors && ++TestCounter > LastCounterStep[sub])
+    if (sub != Resistors && sub != Capacitors && ++TestCounter > LastCounterStep[sub])
         TestCounter = 0;
+    // A new run of the capacitor test starts on a cleared picture and page.
     results();
 }
 

@@ -74,8 +74,9 @@ private:
     void pickResistor();
     void drawResistorBands();
     void drawOhmmeterReadout();
-    // Sub-topic 1: the press's action (restart: a new run of the animation),
-    // one animation step, and the animation as far as it has run.
+    // Sub-topic 1: the start of its drawing (restart: a new run of the
+    // animation), one animation step (only what moves), and the circuit with
+    // the animation as far as it has run.
     void CapacitorAction(bool restart);
     void CapacitorStep();
     void drawAnimationSoFar();

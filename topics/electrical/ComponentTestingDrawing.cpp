@@ -39,6 +39,8 @@ constexpr int16_t Width4 = 14;
 constexpr float Pi = 3.1415927f;
 // The width of the drawing area in drawing units.
 constexpr int DrawingWidth = 700;
+// The upright axis of the capacitor test's graph.
+constexpr float GraphAxisX = 509;
 constexpr float Degrees = RadiansPerDegree;
 
 const QString Times = QStringLiteral("\u00D7");
@@ -193,9 +195,11 @@ void ComponentTesting::drawDisplayWindow(int16_t x, int16_t y, int16_t width, in
     DrawLine(Solid, x + width, y, 0, 0, height, White);
 }
 
+// The voltmeter with its needle at `angle`.  It clears the ground of its
+// whole figure first, so that an animation step draws it over the last one.
 void ComponentTesting::DrawVoltmeterDial(const QString& text, int16_t angle)
 {
-    box(300, 0, 100, 60, White);
+    box(299, 0, 103, 72, White);
     DrawCircle(0, 350, 65, 60, DarkMagenta, 0.7330383f, 2.4434609f);
     DrawCircle(-2, 350, 65, 53, White);
     DrawLine(Width2, 300, 10, 0, 100, 60, DarkGrey, QStringLiteral("B"));
@@ -331,11 +335,12 @@ void ComponentTesting::DrawLogicProbe(int16_t x, int16_t y, int16_t state)
     DrawCircle(-4, x + 22, y + 165, 10, DarkGrey, 75 * Degrees, 105 * Degrees);
     DrawCommands(x - 6, y - 20, QStringLiteral("w2 c0 r20 d40 r20 c12 u40 r20"));
     label(x - 30, y - 25, QStringLiteral("OV"), Black, true);
-    // The supply label stays inside the drawing area when the probe sits
-    // at its right-hand edge.
+    // The supply label stands over the end of its lead, clear of the
+    // dividing lines beside the probe, and inside the drawing area when the
+    // probe sits at its right-hand edge.
     const QString supply = QStringLiteral("+5V");
     const int16_t supplyWidth = MarkupWidth(supply, 8, true).value_or(0);
-    label(std::min<int>(x + 55, DrawingWidth - supplyWidth), y - 25, supply, Red, true);
+    label(std::min<int>(x + 30, DrawingWidth - supplyWidth), std::max(0, y - 33), supply, Red, true);
     box(x, y, 45, 120, DarkCyan);
     static const char* const Lamps[] = {"High", "Low", "Pulse", "Memory"};
     static const int16_t TextX[] = {10, 12, 5, 1};
@@ -479,10 +484,11 @@ void ComponentTesting::DrawResistors()
 
 // ---- Sub-topic 1: capacitors ------------------------------------------------------
 
-// The press's action: a new run of the voltmeter animation, charging a new
-// random capacitor or discharging the last one; a layout redraw draws the
-// state as it stands.  Then the capacitance meter, the short-circuit test's
-// capacitor and the calculations page.
+// The start of the capacitor test's drawing.  An arrival or a press starts
+// a new run of the voltmeter animation, charging a new random capacitor or
+// discharging the last one; a layout redraw draws the state as it stands.
+// Then the capacitance meter, the short-circuit test's capacitor and the
+// calculations page.
 void ComponentTesting::CapacitorAction(bool restart)
 {
     const bool discharging = ToggleFlag != 0;
@@ -500,9 +506,6 @@ void ComponentTesting::CapacitorAction(bool restart)
     }
     setTriggerCaption(discharging ? QStringLiteral("Charge C") : QStringLiteral("Discharge C"));
     const float c = Capacitance;
-    box(495, 0, 300, 150, White);
-
-    box(10, 35, 180, 100, White);
     DrawCommands(50, 45, QStringLiteral("c0 l25 d65 r55 br40 r55 u65 l25"));
     box(50, 30, 100, 30, DarkGrey);
     drawDisplayWindow(55, 35, 90, 20);
@@ -513,7 +516,6 @@ void ComponentTesting::CapacitorAction(bool restart)
     DrawSineWave(waveX, waveY, 15, DarkGreen, 0);
     label(35, 84, frequencyText(1000), DarkGreen);
 
-    box(70, 260, 120, 40, White);
     DrawCapacitorVertical(80, 250, QString(), Black, c);
 
     // A capacitor of 0 F (a random draw of exactly 0) has no reactance to
@@ -533,21 +535,28 @@ double ComponentTesting::curveValue(float time) const
     return ToggleFlag != 0 ? 3.5 - decay : 2.5 - (1 - decay);
 }
 
+// One segment of the curve; the part of a segment left of the graph's
+// upright axis is not drawn.
 void ComponentTesting::drawCurveSegment(float fromTime, float fromValue, float toTime, float toValue) const
 {
     const float base = ToggleFlag != 0 ? -240.0f : -120.0f;
-    DrawLine(Width2, fromTime * 100 + 495, fromValue * 100 + base, -1, toTime * 100 + 495, toValue * 100 + base,
-             Blue);
+    float fromX = fromTime * 100 + 495;
+    const float toX = toTime * 100 + 495;
+    if (toX <= GraphAxisX)
+        return;
+    if (fromX < GraphAxisX) {
+        fromValue += (toValue - fromValue) * (GraphAxisX - fromX) / (toX - fromX);
+        fromX = GraphAxisX;
+    }
+    DrawLine(Width2, fromX, fromValue * 100 + base, -1, toX, toValue * 100 + base, Blue);
 }
 
 // The graph's axes and the charge and discharge circuit around the meter.
 void ComponentTesting::drawChargeTestCircuit()
 {
-    box(500, 0, 8, 130, White);
-    DrawCommands(509, 17, QStringLiteral("c0 w2 d92 r140"));
-    // Each tick of the animation draws the circuit again: its labels print once.
-    worked::labelOnce(490, 19, QStringLiteral("+"), Black, true, 10);
-    worked::labelOnce(510, 115, QStringLiteral("Charge measured across 'C'"), Black);
+    DrawCommands(GraphAxisX, 17, QStringLiteral("c0 w2 d92 r140"));
+    label(490, 19, QStringLiteral("+"), Black, true, 10);
+    label(510, 115, QStringLiteral("Charge measured across 'C'"), Black);
 
     DrawArrowDown(321, 140, Black, 10);
     DrawArrowDown(375, 140, Red, 10);
@@ -563,20 +572,21 @@ void ComponentTesting::drawChargeTestCircuit()
     DrawResistor(250, 140, QString(), DarkCyan, 0.0f);
     box(416, 133, 2, 15, DarkRed);
     box(408, 128, 2, 25, DarkRed);
-    worked::labelOnce(395, 123, QStringLiteral("+"), DarkRed, true);
+    label(395, 123, QStringLiteral("+"), DarkRed, true);
     box(343, 133, 4, 15, Black);
     box(352, 133, 4, 15, Black, "B");
-    worked::labelOnce(345, 153, QStringLiteral("C"), DarkCyan);
+    label(345, 153, QStringLiteral("C"), DarkCyan);
 }
 
-// One tick of the voltmeter animation; the twelfth tick of a run stops it.
+// One tick of the voltmeter animation draws only what moves: the needle
+// (the dial clears its own ground) and the curve's next segment.  The
+// twelfth tick of a run stops it.
 void ComponentTesting::CapacitorStep()
 {
     if (NeedleAngle < 40 || NeedleAngle > 140) {
         Timer1->setEnabled(false);
         return;
     }
-    DrawCommands(297, 30, QStringLiteral("w2 c0 l40 d80 r65 d30 br54 c12 u30 r65 u80 l40"));
     NeedleAngle = static_cast<int16_t>(NeedleAngle + (ToggleFlag != 0 ? 10 : -10));
     DrawVoltmeterDial(QStringLiteral("Voltmeter"), NeedleAngle);
     CurveTime += 0.14f;
@@ -585,16 +595,14 @@ void ComponentTesting::CapacitorStep()
     PreviousCurveTime = CurveTime;
     PreviousCurveValue = CurveValue;
     ++CurveSteps;
-    drawChargeTestCircuit();
 }
 
-// The animation as far as the run has gone, for a redraw that only lays
-// the window out: the dial, the curve so far and the circuit.
+// The circuit, the dial and the curve as far as the run has gone.  The
+// curve comes last, as each tick draws its next segment over the graph.
 void ComponentTesting::drawAnimationSoFar()
 {
-    if (CurveSteps <= 0)
-        return;
     DrawCommands(297, 30, QStringLiteral("w2 c0 l40 d80 r65 d30 br54 c12 u30 r65 u80 l40"));
+    drawChargeTestCircuit();
     DrawVoltmeterDial(QStringLiteral("Voltmeter"), NeedleAngle);
     float time = 0;
     float value = 0;
@@ -605,7 +613,6 @@ void ComponentTesting::drawAnimationSoFar()
         time = next;
         value = nextValue;
     }
-    drawChargeTestCircuit();
 }
 
 void ComponentTesting::DrawCapacitors()
@@ -643,7 +650,7 @@ void ComponentTesting::DrawCapacitors()
     label(10, 275, QStringLiteral("S/C"), Black);
     DrawEarth(80, 300);
     DrawMeterSymbol(90, 195, DarkRed, QStringLiteral("12V"));
-    DrawCommands(205, 10, QStringLiteral("y3 c8 d165 nl200 d15 nr500 d135"));
+    DrawCommands(205, 10, QStringLiteral("y3 c8 d165 nl200 d15 nr495 d126"));
     fraction(25, 145, QStringLiteral("C"), DarkYellow, true, QStringLiteral("1"),
              QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" f ") + Times
                  + QStringLiteral(" Xc"));
@@ -896,7 +903,8 @@ void ComponentTesting::DrawLogicProbeTests()
     label(495, 130, QStringLiteral("Single Pulse"), Black, true, 9, 1);
     label(495, 150, QStringLiteral("Memory"), Black, true, 9, 1);
     label(80, 245, QStringLiteral("Logic Inverter"), Black);
-    label(305, 303, QStringLiteral("Clock Pulse Generator"), Black);
+    // Below the gates' bodies.
+    label(305, 306, QStringLiteral("Clock Pulse Generator"), Black);
     label(535, 280, QStringLiteral("Logic Gating"), Black);
 
     switch (TestCounter) {

@@ -1,10 +1,13 @@
 #include "OpeningCaseFixture.h"
 
 #include "app/FitCheck.h"
+#include "platform/PictureBox.h"
 #include "platform/Timer.h"
 #include "shell/LayoutRedraw.h"
 #include "topics/electrical/ComponentTesting.h"
 
+#include <QImage>
+#include <QSet>
 #include <ostream>
 
 namespace {
@@ -125,6 +128,9 @@ TEST_F(ComponentTestingTest, CapacitorChargesAndDischargesThroughTheMeter)
     EXPECT_EQ(window->ToggleFlag, 0);
     EXPECT_EQ(window->NeedleAngle, 140);
     ASSERT_TRUE(window->Timer1->enabled());
+    // The circuit and the meter show before the first tick.
+    EXPECT_TRUE(drawnText("Voltmeter")) << drawn().toStdString();
+    EXPECT_TRUE(drawnText("Charge measured across 'C'")) << drawn().toStdString();
     const float capacitance = window->Capacitance;
 
     for (int tick = 0; tick < 11; ++tick)
@@ -156,6 +162,46 @@ TEST_F(ComponentTestingTest, CapacitorChargesAndDischargesThroughTheMeter)
     ASSERT_NE(open(Diodes), nullptr);
     EXPECT_FALSE(window->Timer1->enabled());
     EXPECT_FALSE(window->Timer2->enabled());
+}
+
+// A tick of the voltmeter animation draws only what moves.  Whether the run
+// came from the arrival or a press, and however far it has gone, the
+// picture is the one a single drawing of the same state gives (a tick that
+// drew a line or a text again over itself would darken its edges), each
+// text is printed once, and the press writes the calculations page once.
+TEST_F(ComponentTestingTest, CapacitorTicksDrawWhatOneDrawingOfTheirStateDraws)
+{
+    ASSERT_NE(open(Capacitors), nullptr);
+    struct Step {
+        const char* name;
+        bool press;
+        int ticks;
+    };
+    const Step steps[] = {
+        {"opened", false, 0},      {"charging", false, 3},   {"charged", false, 9},
+        {"discharge pressed", true, 0}, {"discharging", true, 1}, {"discharged", false, 11},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.press)
+            ASSERT_TRUE(pressActionButton(window, 0));
+        for (int tick = 0; tick < step.ticks; ++tick)
+            ASSERT_TRUE(window->Timer1->fire());
+        const QImage ticked = window->Picture1->image();
+        const QStringList page = calculations();
+        QStringList placed;
+        for (const TextLogEntry& text : window->Picture1->textLog()) {
+            if (!text.covered) // not printed again on ground cleared for it
+                placed << QStringLiteral("%1 at %2,%3").arg(text.text).arg(text.x).arg(text.y);
+        }
+        EXPECT_EQ(placed.size(), QSet<QString>(placed.begin(), placed.end()).size()) << placed.join(" | ").toStdString();
+
+        const int16_t steps = window->CurveSteps;
+        layoutRedraw();
+        EXPECT_EQ(window->CurveSteps, steps);
+        EXPECT_TRUE(ticked == window->Picture1->image());
+        EXPECT_EQ(page, calculations());
+    }
 }
 
 // A random capacitance of exactly 0 has no reactance: the page shows
@@ -220,9 +266,12 @@ TEST_F(ComponentTestingTest, EverySubTopicHasFourNotes)
 }
 
 // Every step of every test list, and the animated states, keep their texts
-// inside the picture and clear of one another.
+// inside the picture, clear of one another and of the drawing's lines, and
+// their figures inside the picture.
 TEST_F(ComponentTestingTest, EveryStepFitsItsPicture)
 {
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
     const int steps[] = {1, 1, 6, 4, 9, 4, 11, 4};
     QStringList unfit;
     auto check = [&](int sub, const QString& state) {
@@ -246,6 +295,7 @@ TEST_F(ComponentTestingTest, EveryStepFitsItsPicture)
         ASSERT_TRUE(pressActionButton(window, 0));
     window->Timer1->fire();
     check(LogicProbe, QStringLiteral("single pulse"));
+    PictureBox::setFitRecording(wasRecording);
     EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
 }
 
