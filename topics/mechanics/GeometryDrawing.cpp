@@ -306,7 +306,10 @@ void Geometry::DrawBisectAngle()
 
     dot(o, Blue);
     letter(135, 270, QStringLiteral("O"), Blue);
-    dot(ray(o, 300, a, DarkGrey, 0, QStringLiteral("X ") + angleText(a) + Degree, true), Red);
+    // An upper line steeper than 55 degrees would run through the instructions:
+    // it ends under them, so that its label stays clear of them.
+    const float upper = a > 55 ? std::min(300.0f, 172 / std::sin(a * RadiansPerDegree)) : 300.0f;
+    dot(ray(o, upper, a, DarkGrey, 0, QStringLiteral("X ") + angleText(a) + Degree, true), Red);
     dot(ray(o, 300, 0, DarkGrey, 0, QStringLiteral("Y"), true), Red);
 
     if (!shows(1))
@@ -346,17 +349,20 @@ void Geometry::DrawRhombusCentre()
 
     dot(pointA, Blue);
     label(135, 245, QStringLiteral("A"), Black);
-    const QPointF pointB = ray(pointA, 225, a, Black, 0, QStringLiteral("B"));
+    // A steep rhombus is drawn with shorter sides, so that B stays under
+    // the instructions.
+    const float side = std::min(225.0f, 200 / std::sin(a * RadiansPerDegree));
+    const QPointF pointB = ray(pointA, side, a, Black, 0, QStringLiteral("B"));
     dot(pointB, Blue);
-    const QPointF pointD = ray(pointA, 225, 0, Black);
+    const QPointF pointD = ray(pointA, side, 0, Black);
     dot(pointD, Blue);
     // D stands under the corner, clear of the side rising from it.
     letterBeside(pointD, a / 2 - 90, QStringLiteral("D"), Black, false);
     if (shows(1))
         line(pointB, pointD, Red, 1);
-    const QPointF pointC = ray(pointB, 225, 0, Black, 0, QStringLiteral("C"));
+    const QPointF pointC = ray(pointB, side, 0, Black, 0, QStringLiteral("C"));
     dot(pointC, Blue);
-    ray(pointD, 225, a, Black);
+    ray(pointD, side, a, Black);
     if (shows(1)) {
         instruction(20, 65, QStringLiteral("2. Connect the diagonals."));
         line(pointA, pointC, Red, 1);
