@@ -8,6 +8,7 @@
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -37,6 +38,19 @@ void letter(Int16 x, Int16 y, const QString& text, int32_t colour)
 void dot(QPointF point, int32_t colour)
 {
     DrawDot(point.x(), point.y(), colour);
+}
+
+// A point's letter set in the clear wedge beside it: the letter's middle
+// stands `gap` pixels from the point in a screen direction (degrees, 0 right,
+// 90 up), away from the strokes that meet there.  inkMiddle is how far the
+// letter's ink middle lies below the top of its text cell, in pixels.
+void letterBeside(QPointF point, float direction, const QString& text, int32_t colour, bool bold = true,
+                  Int16 sizeCode = 8, float inkMiddle = 8, float gap = 15)
+{
+    const double radians = direction * RadiansPerDegree;
+    const double x = point.x() + gap * std::cos(radians);
+    const double middle = point.y() * TextScaleY - gap * std::sin(radians);
+    PrintTextCentred(x, (middle - inkMiddle) / TextScaleY, text, colour, sizeCode, bold ? -1 : 0);
 }
 
 // A line between two points, in a line style (0 solid, 1 dashed, 2 dotted).
@@ -86,10 +100,19 @@ void Geometry::arc(QPointF centre, float radius, int32_t colour, float from, flo
                start * RadiansPerDegree, to * RadiansPerDegree);
 }
 
+// The angle's line is bisected in both constructions that mark it, so the
+// sign stands in the upper half of the angle, just beyond the arc and far
+// enough out to clear both lines; an angle too narrow for that has its sign
+// just outside it, above the upper line.
 void Geometry::angleMark(QPointF vertex) const
 {
-    label(vertex.x() + 20, vertex.y() - 17, QStringLiteral("\u00F8"), DarkBlue, true, 10);
-    arc(vertex, 40, DarkBlue, 0.001f, ConstructionAngle, 2);
+    const float a = ConstructionAngle;
+    constexpr float Clearance = 11;
+    const float inside = Clearance / std::sin(a / 4 * RadiansPerDegree);
+    const bool fitsInside = inside <= 90;
+    letterBeside(vertex, fitsInside ? 0.75f * a : a + 20, QStringLiteral("\u00F8"), DarkBlue, true, 10, 13,
+                 fitsInside ? std::max(52.0f, inside) : 52.0f);
+    arc(vertex, 40, DarkBlue, 0.001f, a, 2);
 }
 
 void Geometry::bisectionPattern(Int16 x1, Int16 y, const QString& note, int32_t colour)
@@ -283,16 +306,23 @@ void Geometry::DrawBisectAngle()
 
     dot(o, Blue);
     letter(135, 270, QStringLiteral("O"), Blue);
-    dot(ray(o, 300, a, DarkGrey, 0, QStringLiteral("X ") + angleText(a) + Degree, true), Red);
+    // An upper line steeper than 55 degrees would run through the instructions:
+    // it ends under them, so that its label stays clear of them.
+    const float upper = a > 55 ? std::min(300.0f, 172 / std::sin(a * RadiansPerDegree)) : 300.0f;
+    dot(ray(o, upper, a, DarkGrey, 0, QStringLiteral("X ") + angleText(a) + Degree, true), Red);
     dot(ray(o, 300, 0, DarkGrey, 0, QStringLiteral("Y"), true), Red);
 
     if (!shows(1))
         return;
     instruction(20, 70, QStringLiteral("2. Scribe two lines at A and B."));
-    const QPointF pointA = ray(o, 150, a, DarkMagenta, 0, QStringLiteral("A"), true);
+    // A and B stand off the lines that run on through them, on the outer
+    // side of A and under B.
+    const QPointF pointA = ray(o, 150, a, DarkMagenta);
     dot(pointA, DarkMagenta);
-    const QPointF pointB = ray(o, 150, 0, DarkMagenta, 0, QStringLiteral("B"), true);
+    letterBeside(pointA, a + 135, QStringLiteral("A"), DarkMagenta);
+    const QPointF pointB = ray(o, 150, 0, DarkMagenta);
     dot(pointB, DarkMagenta);
+    letterBeside(pointB, 315, QStringLiteral("B"), DarkMagenta);
     arc(o, 150, Red, a - 10, a + 10);
     arc(o, 150, Red, 350, 10);
 
@@ -319,15 +349,20 @@ void Geometry::DrawRhombusCentre()
 
     dot(pointA, Blue);
     label(135, 245, QStringLiteral("A"), Black);
-    const QPointF pointB = ray(pointA, 225, a, Black, 0, QStringLiteral("B"));
+    // A steep rhombus is drawn with shorter sides, so that B stays under
+    // the instructions.
+    const float side = std::min(225.0f, 200 / std::sin(a * RadiansPerDegree));
+    const QPointF pointB = ray(pointA, side, a, Black, 0, QStringLiteral("B"));
     dot(pointB, Blue);
-    const QPointF pointD = ray(pointA, 225, 0, Black, 0, QStringLiteral("D"));
+    const QPointF pointD = ray(pointA, side, 0, Black);
     dot(pointD, Blue);
+    // D stands under the corner, clear of the side rising from it.
+    letterBeside(pointD, a / 2 - 90, QStringLiteral("D"), Black, false);
     if (shows(1))
         line(pointB, pointD, Red, 1);
-    const QPointF pointC = ray(pointB, 225, 0, Black, 0, QStringLiteral("C"));
+    const QPointF pointC = ray(pointB, side, 0, Black, 0, QStringLiteral("C"));
     dot(pointC, Blue);
-    ray(pointD, 225, a, Black);
+    ray(pointD, side, a, Black);
     if (shows(1)) {
         instruction(20, 65, QStringLiteral("2. Connect the diagonals."));
         line(pointA, pointC, Red, 1);
@@ -382,12 +417,13 @@ void Geometry::DrawCopyAngle()
     QPointF y = o;
     if (shows(1)) {
         instruction(320, 45, QStringLiteral("2. Draw an arc to determine points X and Y."));
+        // X and Y stand outside the angle, clear of their dots and the arc.
         x = ray(o, 75, half, Black);
-        letter(x.x() - 10, x.y() - 10, QStringLiteral("X"), Blue);
         dot(x, Red);
+        letterBeside(x, 90 + half, QStringLiteral("X"), Blue);
         y = ray(o, 75, 360 - half, Black);
-        letter(y.x() - 10, y.y() + 5, QStringLiteral("Y"), Blue);
         dot(y, Red);
+        letterBeside(y, 270 - half, QStringLiteral("Y"), Blue);
         arc(o, 75, Red, 360 - half, half);
     }
     if (shows(2)) {
@@ -413,8 +449,10 @@ void Geometry::DrawCopyAngle()
         instruction(320, 105, QStringLiteral("6. Draw arc using distance X to Y to cut radius at R."));
         const float chord = chordOf(75, a);
         const float direction = static_cast<float>(roundHalfEven(90 + half));
-        ray(q, chord, direction, DarkGrey, 2, QStringLiteral("R"), true);
+        const QPointF r = ray(q, chord, direction, DarkGrey, 2);
         arc(q, chord, Red, direction - 10, direction + 10);
+        // R stands above the crossing, between the line J-K and the arc.
+        letterBeside(r, a + 45, QStringLiteral("R"), DarkGrey);
     }
     if (shows(6)) {
         instruction(320, 120, QStringLiteral("7. Draw line J,K to reproduce original angle."));
@@ -534,7 +572,7 @@ void Geometry::DrawAngles90And45()
         arc(p, 1.25f * (chord + 2), DarkGreen, 355, 5);
         DrawDot(170, 128, DarkGreen);
         DrawDot(360, 275, DarkGreen);
-        letter(180, 128, QStringLiteral("A"), DarkGreen);
+        letter(180, 131, QStringLiteral("A"), DarkGreen);
         letter(362, 280, QStringLiteral("B"), DarkGreen);
     }
     if (shows(6)) {

@@ -2,6 +2,7 @@
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
+#include "platform/TextFit.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/Geometry.h"
 
@@ -170,6 +171,27 @@ TEST_F(GeometryTest, ANewAngleInStepModeRedrawsTheSameStages)
     EXPECT_TRUE(drawing.contains(QStringLiteral("Steps to bisect an angle of  70\u00B0")));
     EXPECT_TRUE(drawing.contains(QStringLiteral("2. Scribe two lines at A and B.")));
     EXPECT_FALSE(drawing.contains(QStringLiteral("3. From points A and B scribe two futher lines.")));
+}
+
+// Whatever the angle, the angle sign, the point letters and the
+// instructions stand clear of the lines, arcs and dots of the construction,
+// apart from one another and inside the picture: the sign moves out of a
+// narrow angle, and a steep line ends under the instructions.
+TEST_F(GeometryTest, TextsStayClearOfTheConstructionAtEveryAngle)
+{
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
+    for (const int subTopic : {3, 4, 6}) {
+        for (const char* angle : {"10", "20", "30", "35", "50", "55", "56", "60", "70", "90"}) {
+            ASSERT_NE(open(subTopic), nullptr);
+            ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(angle)));
+            for (const TextFitFault& fault : textFitFaults(*window->Picture1))
+                ADD_FAILURE() << "sub-topic " << subTopic << " at " << angle << " degrees: kind " << fault.kind
+                              << ", \"" << fault.text.text.toStdString() << "\" " << fault.other.text.toStdString()
+                              << " " << fault.detail.toStdString();
+        }
+    }
+    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(GeometryTest, NotesFollowTheSubTopic)
