@@ -218,7 +218,7 @@ void ElectricalMachines::drawSingleLoop()
     };
     static const Position Positions[4] = {
         {120, 120, "w2 c2 m60,-20 u15 c3 m50,-16 c4 d50 c3 m-50,16 c5 u15 m-90,28", {120, 119, 90, 150},
-         {160, 90, 160, 131}, {490, 41, 490, 75}, {486, 22, 486, 82}, false, 0},
+         {160, 90, 168, 127}, {490, 41, 490, 75}, {486, 22, 486, 82}, false, 0},
         {80, 136, "w2 c5 m85,-28 m-15,-5 c3 m45,-15 c4 m48,12 c3 m-45,15 c2 m-15,-3 m-50,18", {131, 130, 80, 136},
          {175, 120, 130, 105}, {510, 58, 469, 58}, {517, 52, 455, 52}, true, 450},
         {90, 129, "w2 c5 m80,-24 u15 c3 m50,-16 c4 d50 c3 m-50,16 c2 u14 m-47,15", {120, 141, 90, 127},
@@ -394,7 +394,8 @@ void ElectricalMachines::drawCommutatedCoil()
         DrawCommands(180, 100, QStringLiteral("w2 c8 l18 m+28,-17 r70 m-28,17 l5"));
         drawCommutator(285, 75, swapped ? SegmentB : SegmentA, 105, 255, swapped ? SegmentA : SegmentB);
         label(220, 115, swapped ? QStringLiteral("B") : QStringLiteral("A"), swapped ? LetterB : LetterA);
-        label(170, 115, swapped ? QStringLiteral("A") : QStringLiteral("B"), swapped ? LetterA : LetterB);
+        // Below the brush, clear of the X - X axis and the lead.
+        label(177, 122, swapped ? QStringLiteral("A") : QStringLiteral("B"), swapped ? LetterA : LetterB);
         // The current through the load; its polarity is the same in both
         // flat positions.
         lineBy(230, 130, 40, 40, Blue);
@@ -579,14 +580,11 @@ void ElectricalMachines::DrawStepperMotor()
     label(200, 345, clockwise ? QStringLiteral("Clockwise sequence.") : QStringLiteral("Anti clockwise sequence."),
           Black);
 
-    label(197, 62, QStringLiteral("A"), Yellow, true);
-    label(197, 223, QStringLiteral("A"), Yellow, true);
-    label(113, 142, QStringLiteral("C"), Yellow, true);
-    label(277, 142, QStringLiteral("C"), Yellow, true);
-    label(252, 88, QStringLiteral("B"), Yellow, true);
-    label(137, 199, QStringLiteral("B"), Yellow, true);
-    label(137, 88, QStringLiteral("D"), Yellow, true);
-    label(252, 202, QStringLiteral("D"), Yellow, true);
+    // The pole letters stand on the yoke; its flux path and the flux through
+    // the energised poles break around them.
+    for (const auto& [x, y, letter] : {std::tuple{197, 62, "A"}, {197, 223, "A"}, {113, 142, "C"}, {277, 142, "C"},
+                                        {252, 88, "B"}, {137, 199, "B"}, {137, 88, "D"}, {252, 202, "D"}})
+        labelOnClearing(x, y, QString::fromLatin1(letter), Yellow, DarkCyan, true);
 
     // The drivers: one transistor per coil pair, D, C, B, A.
     static const char* const Pairs[4] = {"D", "C", "B", "A"};

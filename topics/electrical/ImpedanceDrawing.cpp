@@ -354,7 +354,6 @@ struct Impedance::ParallelBranch {
     int32_t impedanceColour; // Z and its formula
     int32_t phaseColour;     // the phase angle and its formula
     int16_t voltageArrowX;
-    int16_t currentArrowX;   // the reactive branch's current arrow
     int16_t resistorY;
     int16_t phasorX;
     int16_t phasorY;
@@ -372,13 +371,13 @@ void Impedance::drawParallelLoop(int32_t sourceColour)
 void Impedance::DrawRcParallelImpedance()
 {
     drawTwoBranchParallel({false, QStringLiteral("IC"), QStringLiteral("Xc"), DarkYellow, Red, DarkGreen, Blue, 302,
-                           220, 71, 350, 280, -5, 10, {20, 50, 80, 112, 155}});
+                           71, 350, 280, -5, 10, {20, 50, 80, 112, 155}});
 }
 
 void Impedance::DrawRlParallelImpedance()
 {
     drawTwoBranchParallel({true, QStringLiteral("IL"), QStringLiteral("XL"), DarkGrey, DarkGreen, Red, DarkYellow,
-                           303, 230, 72, 300, 200, 0, 5, {30, 60, 90, 122, 160}});
+                           303, 72, 300, 200, 0, 5, {30, 60, 90, 122, 160}});
 }
 
 void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
@@ -408,7 +407,8 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     DrawArrowUp(branch.voltageArrowX, 60, branch.supplyColour, 7);
     DrawCommands(105, 53, QStringLiteral("C1 R85 D15"));
     DrawArrowDown(190, 68, DarkBlue, 7);
-    DrawVerticalDimension(branch.currentArrowX, 120, 15, DarkMagenta, -1, ixName, -1, 0);
+    // The reactive branch's current, left of the capacitor or the coil.
+    DrawVerticalDimension(220, 120, 15, DarkMagenta, -1, ixName, -1, 0);
     DrawVerticalDimension(140, 120, 15, branch.resistorColour, -1, QStringLiteral("IR"), -1, 0);
     label(175, 55, QStringLiteral("I"), DarkBlue);
     label(300, 95, supply, branch.supplyColour);

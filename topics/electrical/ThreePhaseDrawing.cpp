@@ -361,7 +361,13 @@ void ThreePhase::DrawBalancedStarLoad()
 void ThreePhase::DrawUnbalancedStarLoad()
 {
     label(275, 5, QStringLiteral("3-phase Star Resistive Load."), White);
-    DrawLine(3, 260, 20, 0, 180, 210, White, QStringLiteral("B"));
+    // The load's boundary; its left side breaks where the neutral current's
+    // label crosses it.
+    DrawLine(3, 260, 20, 0, 180, 0, White);
+    DrawLine(3, 440, 20, 0, 0, 210, White);
+    DrawLine(3, 260, 230, 0, 180, 0, White);
+    DrawLine(3, 260, 20, 0, 0, 85, White);
+    DrawLine(3, 260, 121, 0, 0, 109, White);
 
     const WorkedResult vl = limitResult(SupplyVoltage);
     const WorkedResult vp = quotientResult(SupplyVoltage, RootThree);

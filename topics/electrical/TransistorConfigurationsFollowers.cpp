@@ -142,7 +142,9 @@ void TransistorConfigurations::DrawShiftingBias()
     captionActionButton();
     const bool emitterSelected = SwitchS1 != 0;
 
-    DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d65 bd55 nr80 bd77 r80 nr70 l250 bu97 r150"));
+    // The lead to S1 leaves the emitter below its letter and steps up into
+    // the contact.
+    DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d65 bd61 r76 m5,-6 bl81 bd77 r80 nr70 l250 bu97 r150"));
     DrawNpnTransistor(250, 150, QString());
     DrawResistorVertical(180, 70, QStringLiteral("1"), DarkGrey, 120000.0f);
     DrawResistorVertical(180, 170, QStringLiteral("2"), DarkGrey, 120000.0f);
