@@ -1,5 +1,6 @@
 #include "library/PhasorDiagrams.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Primitives.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -70,69 +72,131 @@ bool drawMarkInAngle(double x, double y, float angle, double reach, int32_t colo
                      bold);
 }
 
-// Labels of points on one axis row: the row at or below y, one text row
-// (10 units) at a time, where a label `width` units wide printed at x meets
-// no text already printed on that row.  Two points close together keep their
-// labels at their points, the second one row lower.
-int16_t clearRow(double x, int16_t y, int16_t width)
+// The place of one phasor label: its cell in picture units.
+struct LabelCell {
+    QString text;
+    int32_t colour = 0;
+    double width = 0;
+    std::vector<QPointF> candidates; // cell centres, the usual place first
+};
+
+// The lines of one phasor in picture units: the phasor, the two strokes at
+// the edge of its arrowhead and its two projections.
+void addPhasorLines(clearplace::Figure& figure, QPointF origin, QPointF tip, QPointF foot, QPointF level)
 {
-    const PictureBox* pic = CurrentPicture;
-    if (!pic)
-        return y;
-    constexpr int RowUnits = 10;
-    constexpr int MaxRowsDown = 3;
-    const double left = x + TextOffsetX;
-    const double right = left + width;
-    for (int row = 0; row < MaxRowsDown; ++row) {
-        const double top = (y + row * RowUnits) * TextScaleY;
-        const bool taken = std::any_of(pic->textLog().begin(), pic->textLog().end(), [&](const TextLogEntry& text) {
-            return text.visible && !text.covered && text.x < right && text.x + text.width > left
-                   && std::abs(text.y - top) < RowUnits * TextScaleY;
-        });
-        if (!taken)
-            return static_cast<int16_t>(y + row * RowUnits);
+    figure.lines.push_back({origin, tip});
+    const double back = std::atan2(origin.y() - tip.y(), origin.x() - tip.x());
+    constexpr double HeadLength = 10;
+    for (const double spread : {-20.0, 20.0}) {
+        const double a = back + spread * RadiansPerDegree;
+        figure.lines.push_back({tip, tip + QPointF(HeadLength * std::cos(a), HeadLength * std::sin(a))});
     }
-    return y;
+    figure.lines.push_back({foot, tip});
+    figure.lines.push_back({level, tip});
+}
+
+// The texts already on the picture, so that no label is printed over one.
+void addPrintedTexts(clearplace::Figure& figure, const PictureBox& pic)
+{
+    for (const TextLogEntry& text : pic.textLog())
+        if (text.visible && !text.covered && !text.ink.isEmpty())
+            figure.taken.push_back(text.ink.adjusted(-1, -1, 1, 1));
 }
 
 } // namespace
 
-void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
-                const QString& imagLabel, int32_t colour)
+void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
 {
     if (!CurrentPicture || !x.ok() || !y.ok())
         return;
-    const float h = magnitude * scale * static_cast<float>(std::sin(radians(90 - angle)));
-    const float v = magnitude * scale * static_cast<float>(std::cos(radians(90 - angle)));
-    const float rise = v / TextScaleY; // the screen length stays magnitude * scale
-    DrawLine(0, x, y, 0, h, -rise, colour);
+    PictureBox* pic = CurrentPicture;
+    const double ox = x.value() + TextOffsetX;
+    const double oy = y.value() * TextScaleY;
+    // The caller's axes run through the origin.
+    constexpr double Reach = 10000;
+    clearplace::Figure figure{{{{ox - Reach, oy}, {ox + Reach, oy}}, {{ox, oy - Reach}, {ox, oy + Reach}}}, {}};
 
-    if (!paletteColour(colour))
-        return; // the arrowhead takes palette codes only
-    DrawArrowHeadAt(magnitude < 0 ? angle + 180 : angle, colour, 7);
+    // Every phasor with its projections first, so that no label is placed
+    // where a later line runs.
+    std::vector<LabelCell> cells;
+    double rowHeight = 0;
+    for (const Phasor& p : phasors) {
+        const float h = p.magnitude * scale * static_cast<float>(std::sin(radians(90 - p.angle)));
+        const float v = p.magnitude * scale * static_cast<float>(std::cos(radians(90 - p.angle)));
+        const float rise = v / TextScaleY; // the screen length stays magnitude * scale
+        DrawLine(0, x, y, 0, h, -rise, p.colour);
+        if (!paletteColour(p.colour))
+            return; // the arrowhead takes palette codes only
+        DrawArrowHeadAt(p.magnitude < 0 ? p.angle + 180 : p.angle, p.colour, 7);
+        DrawLine(2, x + h, y, 0, 0, -rise, DarkGrey);
+        DrawLine(2, x, y - rise, 0, h, 0, DarkGrey);
 
-    // Each part's label stands by the end of its projection, outward from
-    // the origin: the real part's below the axis, the imaginary part's on
-    // the far side of the axis from the phasor, so that neither the phasor
-    // nor its projections run through them.
-    const QString real = QLatin1Char('(') + realLabel + QLatin1Char(')');
-    const QString imaginary = QLatin1Char('(') + imagLabel + QLatin1Char(')');
-    const int16_t realWidth = WidestText({real}, 8, false);
-    const int16_t imaginaryWidth = WidestText({imaginary}, 8, false);
-    if (!SetTextFont(8, false))
-        return;
-    const double rowHeight = CurrentPicture->textHeight() / TextScaleY;
-    const bool rightwards = h >= 0;
+        const QPointF tip(ox + h, oy - v);
+        const QPointF foot(tip.x(), oy);
+        const QPointF level(ox, tip.y());
+        addPhasorLines(figure, {ox, oy}, tip, foot, level);
+        if (!SetTextFont(8, false))
+            return;
+        rowHeight = pic->textHeight();
 
-    int16_t bold = 0;
-    DrawLine(2, x + h, y, 0, 0, -rise, DarkGrey);
-    const double realX = rightwards ? x + h + 2 : x + h - 2 - realWidth;
-    if (!PrintText(realX, clearRow(realX, y, realWidth), real, colour, 8, bold))
-        return;
-    DrawLine(2, x, y - rise, 0, h, 0, DarkGrey);
-    bold = 0;
-    const double imaginaryX = rightwards ? x - 2 - imaginaryWidth : x + 2;
-    PrintText(imaginaryX, y - rise - rowHeight / 2, imaginary, colour, 8, bold);
+        // Each part's label stands by the end of its projection.  The usual
+        // place is outward from the origin: the real part's below the axis
+        // beyond the foot, the imaginary part's on the far side of the axis
+        // from the phasor.  Where a line or a text is there already, the
+        // label keeps to its point: the other side of the axis row or of the
+        // projection, or a row further out.
+        const QString real = QLatin1Char('(') + p.realLabel + QLatin1Char(')');
+        const QString imaginary = QLatin1Char('(') + p.imagLabel + QLatin1Char(')');
+        const double realWidth = WidestText({real}, 8, false);
+        const double imaginaryWidth = WidestText({imaginary}, 8, false);
+        const bool rightwards = h >= 0;
+        const double half = rowHeight / 2;
+
+        const double outX = (rightwards ? foot.x() + 2 : foot.x() - 2 - realWidth) + realWidth / 2;
+        const double inX = (rightwards ? foot.x() - 2 - realWidth : foot.x() + 2) + realWidth / 2;
+        // A label off its usual row keeps a gap from the line it stands by:
+        // its round brackets reach the bottom of the cell.
+        constexpr double Gap = 2;
+        const double below = oy + half;
+        const double above = oy - half - Gap;
+        cells.push_back({real,
+                         p.colour,
+                         realWidth,
+                         {{outX, below}, {outX, above}, {outX, below + rowHeight}, {outX, below + 2 * rowHeight},
+                          {inX, below}, {inX, above}, {inX, below + rowHeight}}});
+
+        const double farX = (rightwards ? ox - 2 - imaginaryWidth : ox + 2) + imaginaryWidth / 2;
+        const double nearX = (rightwards ? ox + 2 : ox - 2 - imaginaryWidth) + imaginaryWidth / 2;
+        const bool upwards = v >= 0;
+        const double away = upwards ? tip.y() - half - Gap : tip.y() + half + Gap;
+        const double toward = upwards ? tip.y() + half + Gap : tip.y() - half - Gap;
+        cells.push_back({imaginary,
+                         p.colour,
+                         imaginaryWidth,
+                         {{farX, tip.y()}, {farX, away}, {farX, toward}, {nearX, away}, {nearX, toward}}});
+    }
+
+    // Then the labels, each at the first of its places that no line, no
+    // text and no label placed before runs through, inside the picture.
+    addPrintedTexts(figure, *pic);
+    const QRectF within(pic->scaleLeft(), pic->scaleTop(), pic->scaleWidth(), pic->scaleHeight());
+    for (const LabelCell& cell : cells) {
+        // The glyphs keep a pixel inside the cell's top and bottom.
+        const QSizeF ink(cell.width, rowHeight - 2);
+        const QPointF centre = clearplace::firstClear(figure, cell.candidates, ink, within);
+        figure.taken.push_back(clearplace::boxAbout(centre, ink));
+        int16_t bold = 0;
+        if (!PrintText(centre.x() - cell.width / 2 - TextOffsetX, (centre.y() - rowHeight / 2) / TextScaleY, cell.text,
+                       cell.colour, 8, bold))
+            return;
+    }
+}
+
+void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
+                const QString& imagLabel, int32_t colour)
+{
+    const Phasor phasor{magnitude, angle, realLabel, imagLabel, colour};
+    DrawPhasors(x, y, scale, std::span(&phasor, 1));
 }
 
 void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up, float down, float right,

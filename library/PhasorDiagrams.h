@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 // Phasor figures of the alternating-current and complex-number topics on
 // CurrentPicture.  Angles are degrees counterclockwise from the right; the
@@ -17,6 +18,21 @@
 // and "(imagLabel)".  A negative magnitude points the other way.
 void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
                 const QString& imagLabel, int32_t colour);
+
+// One complex number of a diagram that holds several.
+struct Phasor {
+    float magnitude;
+    float angle;
+    QString realLabel;
+    QString imagLabel;
+    int32_t colour;
+};
+// Several complex numbers from one origin, drawn as DrawPhasor draws each:
+// all the phasors and projections first, then the labels, each by the end of
+// its projection where no line, text or other label runs through it (the
+// usual place when it is clear, else the other side of the axis row or of
+// the projection, or a row further out).
+void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors);
 
 // Three phasors from one origin (up, down and right) with their resultant and
 // the phase-angle mark "ø"; the three together are size long.  x and y are

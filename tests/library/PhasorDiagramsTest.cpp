@@ -1,9 +1,12 @@
+#include "library/ClearPlace.h"
 #include "library/PhasorDiagrams.h"
+#include "library/Primitives.h"
 #include "library/TextPrinting.h"
 #include "support/PictureFixture.h"
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace {
 const double Degree = 0.017453292;
@@ -101,6 +104,91 @@ TEST_F(PhasorDiagramsTest, PhasorColourOutsideThePaletteStopsAtTheArrowhead)
     EXPECT_EQ(lines().size(), 1);
     EXPECT_TRUE(printedTexts().isEmpty());
 }
+
+// Several phasors from one origin, as the complex-number sums, products and
+// quotients draw them: each label stays by the end of its projection, and no
+// line of the diagram, no other label and no axis runs through its letters.
+struct CrowdedCase {
+    const char* name;
+    std::vector<Phasor> phasors;
+};
+
+void PrintTo(const CrowdedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CrowdedPhasorsTest : public PhasorDiagramsTest, public ::testing::WithParamInterface<CrowdedCase> {};
+
+TEST_P(CrowdedPhasorsTest, EveryLabelStaysByItsPointClearOfEveryLineAndLabel)
+{
+    const CrowdedCase& c = GetParam();
+    // The complex-number window's plane: origin (200, 140), axes drawn first.
+    TextOffsetX = 60;
+    TextScaleY = 1.28f;
+    DrawLine(0, 75, 140, 0, 240, 0, Black);
+    DrawLine(0, 200, 40, 0, 0, 200, Black);
+    int16_t bold = 0;
+    PrintText(60, 135, "-r", Black, 8, bold);
+    bold = 0;
+    PrintText(320, 135, "+r", Black, 8, bold);
+    double total = 0;
+    for (const Phasor& p : c.phasors)
+        total += std::fabs(p.magnitude);
+    DrawPhasors(200, 140, static_cast<float>(300 / total), c.phasors);
+
+    const QPointF origin(260, 140 * 1.28);
+    const auto drawn = lines();
+    SetTextFont(8, false);
+    const double row = picture->textHeight();
+    for (const Phasor& p : c.phasors) {
+        const double length = std::fabs(p.magnitude) * 300 / total;
+        const double a = (p.magnitude < 0 ? p.angle + 180 : p.angle) * Degree;
+        const QPointF tip = origin + QPointF(length * std::cos(a), -length * std::sin(a));
+        const struct {
+            QString text;
+            QPointF point;
+        } labels[] = {{"(" + p.realLabel + ")", {tip.x(), origin.y()}}, {"(" + p.imagLabel + ")", {origin.x(), tip.y()}}};
+        for (const auto& label : labels) {
+            const std::string what = std::string(c.name) + " " + label.text.toStdString();
+            const QRectF ink = printed(label.text).ink;
+            ASSERT_FALSE(ink.isEmpty()) << what;
+            // Within two rows of its point.
+            const double dx = std::max({ink.left() - label.point.x(), 0.0, label.point.x() - ink.right()});
+            const double dy = std::max({ink.top() - label.point.y(), 0.0, label.point.y() - ink.bottom()});
+            EXPECT_LE(std::hypot(dx, dy), 2 * row) << what;
+            for (const auto& line : drawn)
+                EXPECT_FALSE(clearplace::crossesBox({line.from, line.to}, ink))
+                    << what << " crossed by " << line.from.x() << "," << line.from.y() << " - " << line.to.x()
+                    << "," << line.to.y();
+            for (const auto& other : picture->textLog())
+                if (other.text != label.text)
+                    EXPECT_FALSE(other.ink.intersects(ink)) << what << " over " << other.text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Diagrams, CrowdedPhasorsTest,
+    ::testing::Values(
+        // A result's projection through the first real label, its phasor
+        // through the second imaginary label.
+        CrowdedCase{"product", {{2, 45, "1.41", "+j1.41", Blue}, {3, 250, "(-1.03)", "-j2.82", Red},
+                                {6, 295, "2.54", "-j5.44", Magenta}}},
+        // Two real labels side by side, the short result's imaginary label
+        // on the first phasor.
+        CrowdedCase{"quotient", {{2, 45, "1.41", "+j1.41", Blue}, {3, 250, "(-1.03)", "-j2.82", Green},
+                                 {0.67f, -205, "(-.6)", "+j.28", Magenta}}},
+        // A real label on the axis label's row goes a row lower.
+        CrowdedCase{"sum", {{4.14f, -37.15f, "3.3", "-j2.5", Green}, {10.04f, 133.39f, "(-6.9)", "+j7.3", Blue},
+                            {6, 126.87f, "(-3.6)", "+j4.8", DarkYellow}}},
+        // Two phasors a few degrees apart.
+        CrowdedCase{"close pair", {{5, 60, "2.5", "+j4.33", Blue}, {5.2f, 63, "2.36", "+j4.63", Red}}}),
+    [](const ::testing::TestParamInfo<CrowdedCase>& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        return name.toStdString();
+    });
 
 // ---------------------------------------------------------------- three-phasor diagram
 

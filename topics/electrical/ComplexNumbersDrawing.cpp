@@ -16,6 +16,7 @@
 #include "shell/ValueButtons.h"
 
 #include <cmath>
+#include <vector>
 
 using namespace worked;
 
@@ -304,13 +305,16 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     if (first && second && result)
         scale = scaleFor(300, static_cast<double>(*first) + *second + *result);
 
-    const auto drawNumber = [&](const WorkedResult& magnitude, const WorkedResult& direction, const QString& rText,
-                                const QString& xText, int32_t colour) {
+    // The three phasors are drawn together, so that each label finds a place
+    // clear of all of them.
+    std::vector<Phasor> phasors;
+    const auto addNumber = [&](const WorkedResult& magnitude, const WorkedResult& direction, const QString& rText,
+                               const QString& xText, int32_t colour) {
         if (scale && magnitude && direction)
-            DrawPhasor(200, 140, *scale, *magnitude, *direction, rText, xText, colour);
+            phasors.push_back({*magnitude, *direction, rText, xText, colour});
     };
-    drawNumber(first, directionOf(r1, x1), r1Text, x1Text, operation.colourA);
-    drawNumber(second, directionOf(r2, x2), r2Text, x2Text, operation.colourB);
+    addNumber(first, directionOf(r1, x1), r1Text, x1Text, operation.colourA);
+    addNumber(second, directionOf(r2, x2), r2Text, x2Text, operation.colourB);
 
     const auto realText = [](float v) { return FormatComplexPart(v, Part::Real); };
     const auto imaginaryText = [](float v) { return FormatComplexPart(v, Part::Imaginary); };
@@ -319,7 +323,9 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     const QString magnitudeText = resultText(result, realText);
     const WorkedResult direction = realSum && imaginarySum ? directionOf(*realSum, *imaginarySum) : failedWith(result);
     const QString directionText = resultText(direction, angleText);
-    drawNumber(result, direction, rText, xText, operation.colourR);
+    addNumber(result, direction, rText, xText, operation.colourR);
+    if (scale)
+        DrawPhasors(200, 140, *scale, phasors);
 
     label(400, 160, QStringLiteral("Result = ") + rText + blank + xText, operation.colourR, true);
     PrintPolarForm(400, 180, magnitudeText, directionText, operation.colourP, true);
@@ -379,10 +385,13 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     SingleStep scale;
     if (m)
         scale = scaleFor(300, static_cast<double>(std::fabs(a)) + std::fabs(b) + std::fabs(*m));
-    const auto drawNumber = [&](float amplitude, float angle, int32_t colour) {
+    // The three phasors are drawn together, so that each label finds a place
+    // clear of all of them.
+    std::vector<Phasor> phasors;
+    const auto addNumber = [&](float amplitude, float angle, int32_t colour) {
         if (scale)
-            DrawPhasor(200, 140, *scale, amplitude, angle, realText(amplitude * cosine(angle)),
-                       FormatComplexPart(amplitude * sine(angle), Part::Imaginary), colour);
+            phasors.push_back({amplitude, angle, realText(amplitude * cosine(angle)),
+                               FormatComplexPart(amplitude * sine(angle), Part::Imaginary), colour});
     };
 
     const QString aText = realText(a);
@@ -390,7 +399,7 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     label(400, 40, QStringLiteral("Phase Angle A = ") + angleText(angleA), operation.colourA2, true);
     PrintPolarForm(400, 60, aText, angleText(angleA), DarkYellow, true);
     label(400, 80, rectangular(a, angleA), operation.colourA1, true);
-    drawNumber(a, angleA, operation.colourA1);
+    addNumber(a, angleA, operation.colourA1);
     DrawLine(2, 400, 96, 0, 175, 0, DarkGrey);
 
     const QString bText = realText(b);
@@ -399,7 +408,7 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     PrintPolarForm(400, 140, bText, angleText(angleB), DarkYellow, true);
     label(400, 160, rectangular(b, angleB), operation.colourB1, true);
     DrawLine(2, 400, 176, 0, 175, 0, DarkGrey);
-    drawNumber(b, angleB, operation.colourB1);
+    addNumber(b, angleB, operation.colourB1);
 
     const QString mText = resultText(m, realText);
     label(400, 180, QStringLiteral("Resultant Amplitude = ") + mText, operation.colourR1, true);
@@ -407,7 +416,9 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     PrintPolarForm(400, 220, mText, angleText(p), DarkYellow, true);
     label(400, 240, m ? rectangular(*m, p) : QStringLiteral("Rectangular form ") + m.failure, operation.colourR1, true);
     if (m)
-        drawNumber(*m, p, operation.colourR1);
+        addNumber(*m, p, operation.colourR1);
+    if (scale)
+        DrawPhasors(200, 140, *scale, phasors);
 
     const QString phaseOperator = operation.divide ? QStringLiteral(" - ") : QStringLiteral(" + ");
     if (operation.divide)

@@ -441,8 +441,11 @@ void Optics::DrawPlaneMirrorImage()
     // A ray from the red ball to the mirror at (350, y), reflected at the
     // same angle and traced back (dotted) to the image; its marks show the
     // two angles about the normal at that point.
+    // The first ray's reflection runs down through the second ray's angle of
+    // incidence close to the mirror, so the second ray's "i'" stands beyond
+    // its arc, halfway between the two normals (`markBeyondArc`).
     const auto ray = [&](float y, float angle, int32_t colour, const QString& mark, const QString& incidentText,
-                         const QString& reflectedText, float textY) {
+                         const QString& reflectedText, float textY, bool markBeyondArc) {
         DrawLine(0, 350, y, -1, 350 + d, 100, colour);
         const QString t = angleText(angle);
         if (!complex)
@@ -455,21 +458,29 @@ void Optics::DrawPlaneMirrorImage()
         DrawLine(2, 350, y, -1, 350 - d, 100, colour);
         if (complex)
             return;
-        const QPoint i = tipOf(350, y, 20, angle / 2);
-        label(i.x(), i.y() - 8, QStringLiteral("i") + mark, colour);
+        constexpr int ArcRadius = 35;
+        if (markBeyondArc) {
+            // Text rows are about 15 units high: a narrow band keeps the
+            // mark wholly above the second normal.
+            const float centre = y - std::max(s / 2, 9.0f);
+            label(350 + ArcRadius + 4, whole(centre - 8), QStringLiteral("i") + mark, colour);
+        } else {
+            const QPoint i = tipOf(350, y, 20, angle / 2);
+            label(i.x(), i.y() - 8, QStringLiteral("i") + mark, colour);
+        }
         const QPoint r = tipOf(350, y, 20, -angle / 2);
         label(r.x(), r.y() - 8, QStringLiteral("r") + mark, colour);
-        arc(350, y, 35, colour, 360 - angle, angle);
+        arc(350, y, ArcRadius, colour, 360 - angle, angle);
     };
     ray(200, m.angle1, Cyan, QString(), QStringLiteral("Incident ray angle i = "), QStringLiteral("Reflected ray r "),
-        120);
+        120, false);
     if (!complex) {
         DrawLine(3, 350, 200, -1, 500, 200, LightGrey);
         DrawLine(0, 500, 200, -1, 500, 180, LightGrey);
         DrawArrowDown(500, 200, LightGrey, 6);
     }
     ray(200 + s, m.angle2, Yellow, QStringLiteral("'"), QStringLiteral("Incident ray angle i' = "),
-        QStringLiteral("Reflected ray r' "), 135);
+        QStringLiteral("Reflected ray r' "), 135, true);
     if (!complex) {
         DrawLine(3, 350, 200 + s, -1, 500, 200 + s, LightGrey);
         DrawLine(0, 500, 200 + s, -1, 500, 220 + s, LightGrey);
