@@ -197,7 +197,6 @@ void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, int32_t colour, cons
     const double arrowAngle = clockwise ? 0.34906584 : 2.7925267;
     const double tipX = x + std::cos(arrowAngle) * reach / 2;
     const double tipY = y - std::sin(arrowAngle) * reach / 2 / TextScaleY;
-    DrawLine(0, x, y, -1, static_cast<float>(tipX), static_cast<float>(tipY), colour);
     DrawWedge(whole(tipX), whole(tipY), clockwise ? 90 : 35, White, 10);
     PrintTextCentred(x, y - 18, name, Yellow, 8, -1);
     PrintTextCentred(x - 2, y - 5, num(static_cast<int>(teeth)) + QStringLiteral(" Teeth"), Yellow, 8, -1);
