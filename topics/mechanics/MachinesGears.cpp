@@ -209,7 +209,6 @@ void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int
     if (rotation == -1 || rotation == 0) {
         const float angle = rotation == -1 ? 65 : 115;
         const Int16 length = radius + 20;
-        DrawLineAtAngle(0, x, y, length, angle, White, 0);
         const double a = angle * RadiansPerDegree;
         const int16_t tipX = whole(x + length * std::cos(a));
         const int16_t tipY = whole(y - length * std::sin(a) / TextScaleY);
