@@ -51,23 +51,41 @@ void drawHeadStrokes(QPoint tip, float angle, int length, int32_t colour)
     }
 }
 
+// Where a vector's label stands beside its end, by the angle: the offset of
+// its reference point from the end and which of its edges that point is.
+struct VectorLabelPlace {
+    enum Align { Left, Centred, Right };
+    int dx;
+    int dy;
+    Align align;
+};
+
+VectorLabelPlace vectorLabelPlace(float angle)
+{
+    if (angle == 0)
+        return {5, -8, VectorLabelPlace::Left};
+    if (angle == 90)
+        return {0, -15, VectorLabelPlace::Centred};
+    if (angle == 270)
+        return {0, 5, VectorLabelPlace::Centred};
+    if (angle > 270)
+        return {5, 5, VectorLabelPlace::Left};
+    if (angle > 90 && angle < 270)
+        return {-5, -10, VectorLabelPlace::Right};
+    return {5, -10, VectorLabelPlace::Left};
+}
+
 // The label of a vector, placed beside its end (ex, ey) by the angle.
 void printVectorLabel(QPoint end, float angle, const QString& label, int32_t colour, int16_t& labelMode)
 {
-    const int ex = end.x();
-    const int ey = end.y();
-    if (angle == 0)
-        PrintText(ex + 5, ey - 8, label, colour, 8, labelMode);
-    else if (angle == 90)
-        PrintTextCentred(ex, ey - 15, label, colour, 8, labelMode);
-    else if (angle == 270)
-        PrintTextCentred(ex, ey + 5, label, colour, 8, labelMode);
-    else if (angle > 270)
-        PrintText(ex + 5, ey + 5, label, colour, 8, labelMode);
-    else if (angle > 90 && angle < 270)
-        PrintTextRightAligned(ex - 5, ey - 10, label, colour, 8, labelMode);
-    else
-        PrintText(ex + 5, ey - 10, label, colour, 8, labelMode);
+    const VectorLabelPlace place = vectorLabelPlace(angle);
+    const int x = end.x() + place.dx;
+    const int y = end.y() + place.dy;
+    switch (place.align) {
+    case VectorLabelPlace::Left: PrintText(x, y, label, colour, 8, labelMode); break;
+    case VectorLabelPlace::Centred: PrintTextCentred(x, y, label, colour, 8, labelMode); break;
+    case VectorLabelPlace::Right: PrintTextRightAligned(x, y, label, colour, 8, labelMode); break;
+    }
 }
 
 // The figure both vertical dimension routines draw; bold goes to the label's
@@ -149,6 +167,16 @@ void DrawVector(Int16 style, Int16 x, Int16 y, Int16 length, float angle, int32_
         drawHeadStrokes(*end, angle, length, lineColour);
     printVectorLabel(*end, angle, label, colour, labelMode.get());
     pic->setCurrentPoint(*end);
+}
+
+QPointF VectorLabelCorner(QPointF end, float angle, double width)
+{
+    const VectorLabelPlace place = vectorLabelPlace(angle);
+    const double x = end.x() + place.dx;
+    const double left = place.align == VectorLabelPlace::Left      ? x
+                        : place.align == VectorLabelPlace::Centred ? x - width / 2
+                                                                   : x - width;
+    return {left, end.y() + place.dy};
 }
 
 void DrawArrowHeadAt(float angle, int32_t colour, Int16 size)

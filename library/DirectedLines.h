@@ -3,6 +3,7 @@
 #include "library/ByRef.h"
 #include "library/Rounding.h"
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 
@@ -30,6 +31,11 @@ void DrawLineAtAngle(Int16 style, Int16 x, Int16 y, Int16 length, float angle, i
 // current point is left on the end in the caller's units.
 void DrawVector(Int16 style, Int16 x, Int16 y, Int16 length, float angle, int32_t colour, Int16 withHead,
                 const QString& label, ByRef<int16_t> labelMode);
+
+// The top-left corner (caller units) at which DrawVector prints a label
+// `width` units wide for a vector ending at `end` at the angle: a figure can
+// keep its other labels clear of it.
+QPointF VectorLabelCorner(QPointF end, float angle, double width);
 
 // A fan of 21 strokes (size + 3 long) at the current point pointing along the
 // angle, in the palette colour of code 0-15 (7 is light grey); the current

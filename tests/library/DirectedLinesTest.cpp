@@ -139,6 +139,24 @@ TEST_F(DirectedLinesTest, VectorLabelIsPlacedByTheAngle)
     }
 }
 
+TEST_F(DirectedLinesTest, VectorLabelCornerIsWhereTheLabelIsPrinted)
+{
+    // A figure that keeps its own labels clear of a vector's label relies on
+    // the corner naming the very place DrawVector prints at.
+    const QString label = QStringLiteral("R = 20N");
+    const double width = std::nearbyint(labelWidth(label));
+    for (const float angle : {0.0f, 30.0f, 90.0f, 135.0f, 180.0f, 270.0f, 300.0f, -51.7f, 400.0f}) {
+        picture->cls();
+        int16_t labelMode = 0;
+        DrawVector(0, 200, 200, 50, angle, Blue, -1, label, labelMode);
+        ASSERT_EQ(picture->textLog().size(), 1) << angle;
+        const auto& entry = picture->textLog().front();
+        const QPointF end(std::nearbyint(200 + 50 * std::cos(angle * Degree)),
+                          std::nearbyint(200 - 50 * std::sin(angle * Degree)));
+        expectPoint(VectorLabelCorner(end, angle, width), {entry.x, entry.y}, "corner of the printed label", 0.5);
+    }
+}
+
 TEST_F(DirectedLinesTest, VectorLabelModeIsTheBoldFlag)
 {
     int16_t labelMode = 1;

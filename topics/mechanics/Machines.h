@@ -5,9 +5,11 @@
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
+#include <QPointF>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 
 // "Machines": moments, levers, the inclined plane, the screw jack, pulleys,
 // a belt drive, gears and force vectors.  Lengths are held in cm, forces in
@@ -138,8 +140,9 @@ private:
                        bool meshOffset, bool clockwise);
     void DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int16 rotation, bool labelBelow,
                        const QString& label);
-    // The grey 40 x 40 object square centred on (x, y).
-    void drawObjectSquare(Int16 x, Int16 y);
+    // The grey 40 x 40 object square centred on (x, y), its name clear of the
+    // forces drawn from its centre to the tips.
+    void drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips);
     // The five-force figures' shared texts and calculations page.
     struct ForceSums;
     void drawForceSumTexts(const ForceSums& sums);

@@ -116,11 +116,15 @@ void Machines::DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, I
 void Machines::DrawHangingLoad(Int16 x, Int16 y, const QString& label)
 {
     DrawCircle(12, x, y, 5, Black, 0, 0, 1.5f);
-    DrawLine(0, x - 15, y + 5, 0, 30, 40, DarkGrey, QStringLiteral("BF"));
+    // The flaring sides first, then the solid body over them, wide enough
+    // where the label stands that the label lies on the body alone.
     for (int i = 1; i <= 15; ++i) {
         DrawLine(12, x - 15, y + 5, 0, -i, 41, DarkGrey);
         DrawLine(12, x + 15, y + 5, 0, i, 41, DarkGrey);
     }
+    const QString bf = QStringLiteral("BF");
+    DrawLine(0, x - 15, y + 5, 0, 30, 40, DarkGrey, bf);
+    DrawLine(0, x - 20, y + 20, 0, 40, 25, DarkGrey, bf);
     PrintTextCentred(x, y + 25, label, White, 8, 0);
 }
 
@@ -133,7 +137,17 @@ void Machines::drawShaftPulleys(const ShaftPulley& a, const ShaftPulley& b, bool
         // The arrow's tip 40 picture units beyond the rope's end.
         const int16_t tipY = p.ropeUp ? whole((50 * TextScaleY - 40) / TextScaleY)
                                       : whole((250 * TextScaleY + 40) / TextScaleY);
-        DrawForceArrow(ropeX, tipY, p.arrowColour, p.name, p.valueText, p.ropeUp ? -1 : 0, 0);
+        DrawForceArrow(ropeX, tipY, p.arrowColour, QString(), QString(), p.ropeUp ? -1 : 0, 0);
+        // The value under the name beside the arrow, on the side away from the
+        // shaft: at the arrow's tail they would stand on the disc by its outline.
+        const int16_t top = p.ropeUp ? tipY + 7 : tipY - 33;
+        if (ropeX >= 370) {
+            PrintText(ropeX + 13, top + 13, p.valueText, Black, 8, 0);
+            PrintText(ropeX + 13, top, p.name, Black, 8, 0);
+        } else {
+            PrintTextRightAligned(ropeX - 13, top + 13, p.valueText, Black, 8, 0);
+            PrintTextRightAligned(ropeX - 13, top, p.name, Black, 8, 0);
+        }
     };
     if (bFirst) {
         draw(b);
@@ -433,7 +447,8 @@ void Machines::DrawScrewJack()
     DrawCommands(150, 190, QStringLiteral("c9 d25 r95 bd20 l95 d25"));
     DrawArrowDown(150, 215, Blue, 7);
     DrawArrowUp(150, 235, Blue, 7);
-    label(110, 217, QStringLiteral("Pitch = ") + lengthText(pitch), Blue);
+    // Right-aligned a few units clear of the jack's leg, however long the value.
+    PrintTextRightAligned(192, 217, QStringLiteral("Pitch = ") + lengthText(pitch), Blue, 8, 0);
     DrawForceArrow(290, 87, DarkGreen, QStringLiteral("Load Force"), resultText(load, forceText), 0, -1);
     DrawCircle(13, 450, 180, 50, Black, 270 * RadiansPerDegree, 45 * RadiansPerDegree, 0.25f);
     DrawArrowLeft(440, 190, Black, 12);

@@ -1,5 +1,6 @@
 #include "topics/mechanics/Machines.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -14,9 +15,12 @@
 #include "platform/PictureBox.h"
 
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 using namespace worked;
 
@@ -74,6 +78,48 @@ float component(double trig, float force)
     return static_cast<float>(roundHalfEven(trig * force * 100) / 100);
 }
 
+// A row of text at size code 7 or 8 is about this many drawing units high.
+constexpr double RowHeight = 12;
+
+double textWidth(const QString& text, int16_t sizeCode)
+{
+    return MarkupWidth(text, sizeCode, false).value_or(0);
+}
+
+// The picture in drawing units, a little inside its edges.
+QRectF drawingArea()
+{
+    const PictureBox* pic = CurrentPicture;
+    if (!pic)
+        return {};
+    return {pic->scaleLeft() + 2 - TextOffsetX, (pic->scaleTop() + 2) / TextScaleY, pic->scaleWidth() - 4,
+            (pic->scaleHeight() - 4) / TextScaleY};
+}
+
+// The first of the candidate top-left corners at which a row of text `width`
+// units wide stands clear of the figure's lines and of the labels already
+// placed, inside the picture; the first candidate when none is.  The place
+// chosen is then taken.
+QPointF clearCorner(clearplace::Figure& figure, const std::vector<QPointF>& corners, double width)
+{
+    const QSizeF size(width + 2, RowHeight);
+    const QPointF half(width / 2, RowHeight / 2);
+    std::vector<QPointF> centres;
+    centres.reserve(corners.size());
+    for (const QPointF& corner : corners)
+        centres.push_back(corner + half);
+    const QPointF centre = clearplace::firstClear(figure, centres, size, drawingArea());
+    figure.taken.push_back(clearplace::boxAbout(centre, size));
+    return centre - half;
+}
+
+// The box of a vector's label as DrawVector places it.
+QRectF vectorLabelBox(QPointF tip, float angle, const QString& text)
+{
+    const double width = textWidth(text, 8);
+    return {VectorLabelCorner(tip, angle, width) - QPointF(1, 0), QSizeF(width + 2, RowHeight)};
+}
+
 } // namespace
 
 // The five forces of the addition and the polygon: their components, sums,
@@ -110,11 +156,26 @@ Machines::ForceSums Machines::sumForces() const
 
 // ---- Shared figures ----------------------------------------------------------------------------
 
-void Machines::drawObjectSquare(Int16 x, Int16 y)
+void Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips)
 {
     DrawLine(0, x - 20, y - 20 / TextScaleY, 0, 40, 40 / TextScaleY, LightGrey, QStringLiteral("BF"));
     DrawLine(0, x - 20, y - 20 / TextScaleY, 0, 40, 40 / TextScaleY, DarkGrey, QStringLiteral("B"));
-    PrintTextCentred(x, y + 20, QStringLiteral("Object"), DarkGrey, 8, 0);
+    // The name under the square, or beside or over it where a force leaves
+    // the square through that place.
+    const QPointF centre(x, y);
+    clearplace::Figure figure;
+    for (const QPointF& tip : tips)
+        figure.lines.push_back({centre, tip});
+    const QString name = QStringLiteral("Object");
+    const double w = textWidth(name, 8);
+    const double halfSide = 20 / TextScaleY;
+    const QPointF corner = clearCorner(figure,
+                                       {{x - w / 2, y + 20.0},
+                                        {x + 24.0, y - RowHeight / 2},
+                                        {x - 24 - w, y - RowHeight / 2},
+                                        {x - w / 2, y - halfSide - RowHeight - 2}},
+                                       w);
+    PrintTextCentred(whole(corner.x() + w / 2), whole(corner.y()), name, DarkGrey, 8, 0);
 }
 
 void Machines::drawForceSumTexts(const ForceSums& s)
@@ -182,12 +243,14 @@ void Machines::DrawResolutionOfForces()
     const float theta = direction(hc, vc);
     const float k = scaleFor(300, static_cast<double>(hc) + vc);
 
-    drawObjectSquare(ox, oy);
+    const int16_t length = vectorLength(std::sqrt(std::pow(k * hc, 2.0) + std::pow(k * vc, 2.0)));
+    const QPointF tips[] = {tipOf(ox, oy, vectorLength(k * hc), 0), tipOf(ox, oy, vectorLength(k * vc), 90),
+                            tipOf(ox, oy, length, theta)};
+    drawObjectSquare(ox, oy, tips);
     DrawVector(0, ox, oy, vectorLength(k * hc), 0, DarkGreen, -1,
                QStringLiteral("Horizontal Component ") + forceText(hc) + At + angleDegreesText(0), 0);
     DrawVector(0, ox, oy, vectorLength(k * vc), 90, DarkBlue, -1,
                QStringLiteral("Vertical Component ") + forceText(vc) + At + angleDegreesText(90), 0);
-    const int16_t length = vectorLength(std::sqrt(std::pow(k * hc, 2.0) + std::pow(k * vc, 2.0)));
     DrawVector(0, ox, oy, length, theta, Red, -1,
                QStringLiteral("Resultant ") + forceText(resultant) + At + angleDegreesText(theta), 0);
     const QPointF tip = tipOf(ox, oy, length, theta);
@@ -272,8 +335,11 @@ void Machines::DrawParallelogramOfForces()
 void Machines::DrawTriangleOfForces()
 {
     setCaption(subTopicCaption());
-    drawObjectSquare(250, 150);
     const float k = scaleFor(400, static_cast<double>(ForceMagnitude[1]) + ForceMagnitude[2] + ForceMagnitude[3]);
+    std::array<QPointF, 3> tips;
+    for (size_t i = 1; i <= 3; ++i)
+        tips[i - 1] = tipOf(250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i]);
+    drawObjectSquare(250, 150, tips);
     for (int i = 1; i <= 3; ++i) {
         const float force = ForceMagnitude[static_cast<size_t>(i)];
         DrawVector(0, 250, 150, vectorLength(k * force), ForceAngle[static_cast<size_t>(i)], i, -1,
@@ -330,24 +396,64 @@ void Machines::DrawAdditionOfForces()
     const float k = scaleFor(600, static_cast<double>(s.total) + s.resultant);
     const int16_t resultantLength = vectorLength(s.resultant * k);
     DrawCircle(-3, ox, oy, 25, Yellow);
+    // The figure's lines and labels, so that the resultant's label can keep
+    // clear of them: five forces crowd round its tip.
+    const QPointF origin(ox, oy);
+    clearplace::Figure figure;
+    figure.marks.push_back({origin, 25});
+    figure.taken.push_back({375, 236, 300, 80}); // the sums under the figure
+    const auto addVector = [&](int length, float angle, const QString& text) {
+        const QPointF tip = tipOf(ox, oy, length, angle);
+        figure.lines.push_back({origin, tip});
+        figure.lines.push_back({tip, {origin.x(), tip.y()}});
+        figure.lines.push_back({tip, {tip.x(), origin.y()}});
+        if (!text.isEmpty())
+            figure.taken.push_back(vectorLabelBox(tip, angle, text));
+    };
     // The projections of a vector's tip onto the two axes.
     const auto project = [&](int length, float angle) {
         const QPointF tip = tipOf(ox, oy, length, angle);
         DrawLine(2, tip.x(), tip.y(), -1, ox, tip.y(), DarkGrey);
         DrawLine(2, tip.x(), tip.y(), -1, tip.x(), oy, DarkGrey);
     };
+    for (int i = 0; i < 4; ++i) {
+        const QPointF tip = tipOf(ox, oy, 150, 90.0 * i);
+        figure.lines.push_back({origin, tip});
+        figure.taken.push_back(vectorLabelBox(tip, 90.0f * i, QString::fromUtf8(axes[i])));
+    }
+    QStringList names;
+    for (size_t i = 0; i < 5; ++i) {
+        names << QStringLiteral("F") + QString::number(i + 1) + Equals + TrimBlanks(StandardText(s.force[i]))
+                     + QStringLiteral("N @") + StandardText(s.angle[i]) + QStringLiteral("\u00B0");
+        addVector(vectorLength(k * s.force[i]), s.angle[i], names.back());
+    }
+    const QString equilibrant = QStringLiteral("Equilibrant");
+    addVector(resultantLength, s.theta + 180, equilibrant);
+    addVector(resultantLength, s.theta, QString());
+    const QString resultantName =
+        QStringLiteral("R = ") + forceText(s.resultant) + QStringLiteral(" @") + angleDegreesText(s.theta);
+    const QPointF resultantTip = tipOf(ox, oy, resultantLength, s.theta);
+    const double w = textWidth(resultantName, 8);
+    // The usual place first, then the other corners of the tip, then farther
+    // out to either side.
+    std::vector<QPointF> corners = {VectorLabelCorner(resultantTip, s.theta, w)};
+    for (double dx = 5; dx <= 80; dx += 5) {
+        for (const double dy : {-10.0, 5.0}) {
+            corners.push_back(resultantTip + QPointF(dx, dy));
+            corners.push_back(resultantTip + QPointF(-dx - w, dy));
+        }
+    }
+    const QPointF resultantCorner = clearCorner(figure, corners, w);
+
     for (size_t i = 0; i < 5; ++i) {
         const int16_t length = vectorLength(k * s.force[i]);
-        DrawVector(0, ox, oy, length, s.angle[i], DarkBlue, -1,
-                   QStringLiteral("F") + QString::number(i + 1) + Equals + TrimBlanks(StandardText(s.force[i]))
-                       + QStringLiteral("N @") + StandardText(s.angle[i]) + QStringLiteral("\u00B0"),
-                   0);
+        DrawVector(0, ox, oy, length, s.angle[i], DarkBlue, -1, names.at(static_cast<qsizetype>(i)), 0);
         project(length, s.angle[i]);
     }
-    DrawVector(0, ox, oy, resultantLength, s.theta, Red, -1,
-               QStringLiteral("R = ") + forceText(s.resultant) + QStringLiteral(" @") + angleDegreesText(s.theta), 0);
+    DrawVector(0, ox, oy, resultantLength, s.theta, Red, -1, QString(), 0);
+    PrintText(whole(resultantCorner.x()), whole(resultantCorner.y()), resultantName, Red, 8, 0);
     project(resultantLength, s.theta);
-    DrawVector(2, ox, oy, resultantLength, s.theta + 180, Red, -1, QStringLiteral("Equilibrant"), 0);
+    DrawVector(2, ox, oy, resultantLength, s.theta + 180, Red, -1, equilibrant, 0);
     project(resultantLength, s.theta + 180);
 
     drawForceSumTexts(s);
@@ -361,24 +467,46 @@ void Machines::DrawPolygonOfForces()
 
     label(20, 280, QStringLiteral("\u00B1 180\u00B0 to transfer push and pull forces."), DarkGrey);
     label(20, 295, QStringLiteral("Make unused forces = 0N : 0\u00B0"), DarkGrey);
-    drawObjectSquare(250, 150);
     const float k = scaleFor(400, s.total);
+    std::array<QPointF, 5> tips;
+    for (size_t i = 0; i < 5; ++i)
+        tips[i] = tipOf(250, 150, vectorLength(k * s.force[i]), s.angle[i]);
+    drawObjectSquare(250, 150, tips);
     for (size_t i = 0; i < 5; ++i) {
         DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1,
                    QStringLiteral("F") + QString::number(i + 1) + StandardText(s.force[i]) + QStringLiteral("N"), 0);
     }
     const QPointF start(Slider1->value() + 500, Slider2->value() + 100);
-    QPointF pen = start;
+    // The corners of the polygon: each side starts where the last ended.
+    std::array<QPointF, 6> corner;
+    corner[0] = start;
+    for (size_t i = 0; i < 5; ++i)
+        corner[i + 1] = tipOf(corner[i].x(), corner[i].y(), vectorLength(k * s.force[i]), s.angle[i]);
     for (size_t i = 0; i < 5; ++i) {
         const int16_t length = vectorLength(k * s.force[i]);
         const int32_t colour = static_cast<int32_t>(i);
-        DrawVector(0, pen.x(), pen.y(), length, s.angle[i], colour, 0, QString(), 0);
-        const QPointF side = pen;
-        pen = tipOf(side.x(), side.y(), length, s.angle[i]);
+        const QPointF side = corner[i];
+        DrawVector(0, side.x(), side.y(), length, s.angle[i], colour, 0, QString(), 0);
         DrawVector(0, side.x(), side.y(), vectorLength(s.force[i] * 0.5 * k), s.angle[i], colour, -1, QString(), 0);
-        label(side.x() + 5, side.y(), QStringLiteral("F") + QString::number(i + 1), Black, false, 7);
     }
-    DrawLine(1, start.x(), start.y(), -1, pen.x(), pen.y(), Red);
+    const QPointF end = corner[5];
+    DrawLine(1, start.x(), start.y(), -1, end.x(), end.y(), Red);
+    // Each side's name at its start, on the first side of the corner that
+    // neither side nor the closing line runs through.
+    clearplace::Figure figure;
+    for (size_t i = 0; i < 5; ++i)
+        figure.lines.push_back({corner[i], corner[i + 1]});
+    figure.lines.push_back({end, start});
+    for (size_t i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("F") + QString::number(i + 1);
+        const double w = textWidth(name, 7);
+        const QPointF at = corner[i];
+        const QPointF place = clearCorner(figure,
+                                          {at + QPointF(5, 0), at + QPointF(5, -RowHeight), at + QPointF(-5 - w, -RowHeight),
+                                           at + QPointF(-5 - w, 0)},
+                                          w);
+        label(whole(place.x()), whole(place.y()), name, Black, false, 7);
+    }
 
     drawForceSumTexts(s);
     writeForceSumPage(s);

@@ -197,7 +197,6 @@ void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, int32_t colour, cons
     const double arrowAngle = clockwise ? 0.34906584 : 2.7925267;
     const double tipX = x + std::cos(arrowAngle) * reach / 2;
     const double tipY = y - std::sin(arrowAngle) * reach / 2 / TextScaleY;
-    DrawLine(0, x, y, -1, static_cast<float>(tipX), static_cast<float>(tipY), colour);
     DrawWedge(whole(tipX), whole(tipY), clockwise ? 90 : 35, White, 10);
     PrintTextCentred(x, y - 18, name, Yellow, 8, -1);
     PrintTextCentred(x - 2, y - 5, num(static_cast<int>(teeth)) + QStringLiteral(" Teeth"), Yellow, 8, -1);
@@ -210,7 +209,6 @@ void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int
     if (rotation == -1 || rotation == 0) {
         const float angle = rotation == -1 ? 65 : 115;
         const Int16 length = radius + 20;
-        DrawLineAtAngle(0, x, y, length, angle, White, 0);
         const double a = angle * RadiansPerDegree;
         const int16_t tipX = whole(x + length * std::cos(a));
         const int16_t tipY = whole(y - length * std::sin(a) / TextScaleY);

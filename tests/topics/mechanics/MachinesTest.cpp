@@ -4,12 +4,15 @@
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
+#include "platform/TextFit.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/Machines.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -357,6 +360,43 @@ TEST_F(MachinesTest, SlidersShiftTheFigureAtOnce)
     ASSERT_EQ(open(17), window);
     EXPECT_EQ(window->Slider1->value(), 0);
     EXPECT_EQ(window->Slider2->value(), 0);
+}
+
+// ---- The force figures keep their own labels clear of the forces ------------------------------------------
+
+TEST_F(MachinesTest, PlacedLabelsStandClearOfTheForces)
+{
+    // "Object", the resultant's label and the polygon's corner names go to
+    // the first place no force runs through; the forces here run through
+    // their usual places.
+    const struct {
+        int subTopic;
+        std::vector<std::pair<int, const char*>> entries;
+    } cases[] = {
+        {15, {}},                        // the resultant between F5 and the downward axis
+        {16, {}},                        // F3 through the place under the square
+        {16, {{1, "270"}, {3, "0"}}},    // under and to the right taken
+        {17, {}},                        // F4 under the square, F5 along its corner's name
+        {17, {{1, "300"}, {9, "20"}}},
+    };
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, value] : c.entries)
+            ASSERT_TRUE(enterValue(window, button, QString::fromLatin1(value))) << c.subTopic << " " << value;
+        const QRegularExpression placed(QStringLiteral("^(Object|R = .*|F[1-5])$"));
+        bool objectSeen = false;
+        for (const TextLogEntry& entry : window->Picture1->textLog())
+            objectSeen = objectSeen || entry.text == QStringLiteral("Object");
+        EXPECT_EQ(objectSeen, c.subTopic != 15) << c.subTopic;
+        for (const TextFitFault& fault : textFitFaults(*window->Picture1)) {
+            EXPECT_FALSE(fault.kind == TextFitFault::Crossed && placed.match(fault.text.text).hasMatch())
+                << "sub-topic " << c.subTopic << ": \"" << fault.text.text.toStdString() << "\" " << fault.detail.toStdString();
+            EXPECT_NE(fault.kind, TextFitFault::Overlap) << c.subTopic << " " << fault.text.text.toStdString();
+        }
+    }
+    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
