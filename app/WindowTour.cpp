@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
 #include "platform/OptionButton.h"
+#include "platform/PictureBox.h"
 #include "platform/Timer.h"
 #include "shell/InputForm.h"
 #include "shell/LateBinding.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSet>
 
 namespace {
 
@@ -45,10 +47,56 @@ QString windowOfMenuItem(const MDIForm1& mainWindow, const QString& array, int i
 
 // Ticks of a running animation the tour lets pass after an action.
 constexpr int AnimationTicks = 3;
+// Presses of one action button at most: a button that steps a construction
+// or a sequence on is pressed again until its state repeats; one that draws
+// new random values never repeats and stops here.
+constexpr int MaxPressesPerButton = 6;
+
+// What the window's pictures show, as one number: their texts with their
+// places and colours, and their strokes.  Two states with one signature
+// look alike to the fit checks.
+std::size_t pictureSignature(const Form& window)
+{
+    std::size_t seed = 0;
+    for (const PictureBox* picture : window.findChildren<PictureBox*>()) {
+        seed = qHashMulti(seed, picture->objectName(), picture->textLog().size(), picture->strokeLog().size());
+        for (const TextLogEntry& text : picture->textLog())
+            seed = qHashMulti(seed, text.text, text.x, text.y, text.colour.rgba());
+        for (const StrokeLogEntry& stroke : picture->strokeLog()) {
+            const QRectF box = stroke.kind == StrokeLogEntry::Path ? stroke.path.boundingRect() : stroke.rect;
+            seed = qHashMulti(seed, stroke.line.x1(), stroke.line.y1(), stroke.line.x2(), stroke.line.y2(), box.x(),
+                              box.y(), box.width(), box.height());
+        }
+    }
+    return seed;
+}
+
+// Presses one action button as a user does: a value-entry window it opens is
+// cancelled, and a few ticks of any animation it starts pass.  False when
+// the press closed the window.
+bool pressAction(FormRegistry& registry, TopicForm& topic, int index, const QPointer<Form>& alive)
+{
+    topic.pressTrigger(index);
+    settle();
+    auto* input = qobject_cast<InputForm*>(registry.loadedForm(QString::fromLatin1(InputForm::FormName)));
+    if (input && !input->isClosed())
+        input->pressCancel();
+    for (int tick = 0; tick < AnimationTicks && alive; ++tick) {
+        QList<QPointer<Timer>> timers;
+        for (Timer* timer : topic.findChildren<Timer*>())
+            timers << timer;
+        for (const QPointer<Timer>& timer : timers) {
+            if (alive && timer)
+                timer->fire();
+        }
+    }
+    settle();
+    return !alive.isNull();
+}
 
 // After the opening state, each action button the sub-topic shows, pressed
-// in turn as a user steps through them, with a few ticks of any animation it
-// starts.  A value-entry window an action opens is cancelled.
+// in turn as a user steps through them: each again while every press shows
+// a state not seen yet in this sub-topic.
 void tourActions(FormRegistry& registry, TourStop stop, const TourVisit& visit)
 {
     QPointer<Form> alive = stop.window;
@@ -60,32 +108,28 @@ void tourActions(FormRegistry& registry, TourStop stop, const TourVisit& visit)
         if (button->isVisibleTo(topic) && button->isEnabled())
             shown << index;
     });
+    QSet<std::size_t> seen{pictureSignature(*topic)};
     for (int index : shown) {
-        if (!alive)
-            return;
-        CommandButton* button = topic->Trigger(index);
-        if (!button || !button->isVisibleTo(topic) || !button->isEnabled())
-            continue;
-        const QString caption = button->caption();
-        topic->pressTrigger(index);
-        settle();
-        auto* input = qobject_cast<InputForm*>(registry.loadedForm(QString::fromLatin1(InputForm::FormName)));
-        if (input && !input->isClosed())
-            input->pressCancel();
-        for (int tick = 0; tick < AnimationTicks && alive; ++tick) {
-            QList<QPointer<Timer>> timers;
-            for (Timer* timer : topic->findChildren<Timer*>())
-                timers << timer;
-            for (const QPointer<Timer>& timer : timers) {
-                if (alive && timer)
-                    timer->fire();
+        for (int press = 1; press <= MaxPressesPerButton; ++press) {
+            CommandButton* button = topic->Trigger(index);
+            if (!button || !button->isVisibleTo(topic) || !button->isEnabled())
+                break;
+            const QString caption = button->caption();
+            if (!pressAction(registry, *topic, index, alive))
+                return;
+            const std::size_t signature = pictureSignature(*topic);
+            const bool repeated = seen.contains(signature);
+            if (press == 1 || !repeated) {
+                stop.state = press == 1 ? QStringLiteral("action \"%1\"").arg(caption)
+                                        : QStringLiteral("action \"%1\", press %2").arg(caption).arg(press);
+                visit(stop);
+                if (!alive)
+                    return;
             }
+            if (repeated)
+                break;
+            seen.insert(signature);
         }
-        settle();
-        if (!alive)
-            return;
-        stop.state = QStringLiteral("action \"%1\"").arg(caption);
-        visit(stop);
     }
 }
 

@@ -26,7 +26,9 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow);
 // Looks at the program as a user would, one state after another:
 //  1. every sub-topic position of the contents, opened from the contents,
 //     then after each action button it shows, pressed in turn (with a few
-//     ticks of an animation it starts), and likewise every sub-topic of
+//     ticks of an animation it starts) and pressed again while each press
+//     shows a state not seen yet, up to six presses, as a user steps
+//     through a construction or a sequence; and likewise every sub-topic of
 //     the complete topic windows that no contents entry opens, opened by
 //     name;
 //  2. every calculator of the Toolbox menu, opened from the menu, and every
