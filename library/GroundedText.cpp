@@ -58,6 +58,13 @@ void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bo
     PrintTextRightAligned(x, y, text, colour, DimensionSize, bold ? -1 : 0);
 }
 
+void centred(Int16 x, Int16 y, const QString& text, int32_t colour)
+{
+    if (const std::optional<Extent> extent = extentOf(text.trimmed(), DimensionSize, false))
+        clearBox(x - extent->width / 2, y, *extent);
+    PrintTextCentred(x, y, text, colour, DimensionSize, 0);
+}
+
 void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);

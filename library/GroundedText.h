@@ -18,6 +18,8 @@ namespace grounded {
 int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = 8);
 // A plain label of size code 8 ending at x.
 void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false);
+// A plain label of size code 8 centred on x.
+void centred(Int16 x, Int16 y, const QString& text, int32_t colour);
 
 // Dimension lines with arrowheads at both ends and their labels grounded.
 // A dimension too short to hold its label between its arrowheads is drawn

@@ -2,6 +2,7 @@
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/GroundedText.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
@@ -223,7 +224,9 @@ void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int
     DrawLine(3, x - radius * 0.5f, y, 0, radius, 0, DarkGrey);
     DrawLine(3, x, y - radius * 0.5f, 0, 0, radius, DarkGrey);
     DrawDot(x, y, colour);
-    PrintTextCentred(x, labelBelow ? y + radius + 20 : y - radius - 40, label, colour, 8, 0);
+    // On white: a small wheel's label can fall on the larger wheel it is
+    // fixed to.
+    grounded::centred(x, labelBelow ? y + radius + 20 : y - radius - 40, label, colour);
 }
 
 // ---- Sub-topic 10: gearing ---------------------------------------------------------------------------
