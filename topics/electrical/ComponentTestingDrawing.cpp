@@ -342,11 +342,12 @@ void ComponentTesting::DrawLogicProbe(int16_t x, int16_t y, int16_t state)
     const int16_t supplyWidth = MarkupWidth(supply, 8, true).value_or(0);
     label(std::min<int>(x + 30, DrawingWidth - supplyWidth), std::max(0, y - 33), supply, Red, true);
     box(x, y, 45, 120, DarkCyan);
+    // The lamps' names are centred on the body, in a smaller size than the
+    // labels round it so that the longest stands clear of the body's edges.
     static const char* const Lamps[] = {"High", "Low", "Pulse", "Memory"};
-    static const int16_t TextX[] = {10, 12, 5, 1};
     for (int16_t lamp = 0; lamp < 4; ++lamp) {
         DrawProbeLamp(x + 22, y + 15 + 25 * lamp, LightGrey);
-        label(x + TextX[lamp], y + 20 + 25 * lamp, QString::fromLatin1(Lamps[lamp]), White);
+        PrintTextCentred(x + 22, y + 21 + 25 * lamp, QString::fromLatin1(Lamps[lamp]), White, 6, 0);
     }
     switch (state) {
     case 0: DrawProbeLamp(x + 22, y + 15, Red); break;
