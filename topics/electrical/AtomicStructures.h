@@ -57,7 +57,7 @@ private:
     void DrawValenceAtom(int16_t x, int16_t y, int16_t electrons, const QString& name);
     void DrawBondedAtom(int16_t x, int16_t y);
     // An atom of the lattice; without its nucleus where a dopant's stands.
-    void DrawLatticeAtom(int16_t x, int16_t y, bool withNucleus = true);
+    void DrawLatticeAtom(int16_t x, int16_t y, bool withNucleus = true, bool withLowerElectron = true);
     void drawDopedBlock(int16_t material);
     void drawLatticeKey();
 

@@ -277,7 +277,7 @@ void AtomicStructures::DrawBondedAtom(int16_t x, int16_t y)
 }
 
 // An atom of the lattice with its four bond channels and electrons.
-void AtomicStructures::DrawLatticeAtom(int16_t x, int16_t y, bool withNucleus)
+void AtomicStructures::DrawLatticeAtom(int16_t x, int16_t y, bool withNucleus, bool withLowerElectron)
 {
     if (withNucleus)
         drawNucleus(x, y, DarkRed, QStringLiteral("+4"), 8, White);
@@ -290,7 +290,8 @@ void AtomicStructures::DrawLatticeAtom(int16_t x, int16_t y, bool withNucleus)
     drawElectron(x + 25, y, Red, 1, 9);
     drawElectron(x, y - 20, Red, 1, 9);
     drawElectron(x - 25, y, Red, 1, 9);
-    drawElectron(x, y + 20, Red, 1, 9);
+    if (withLowerElectron)
+        drawElectron(x, y + 20, Red, 1, 9);
 }
 
 void AtomicStructures::DrawCovalentBonds()
@@ -365,11 +366,14 @@ void AtomicStructures::DrawDopedMaterials()
         drawDopedBlock(material);
 
     // A doped crystal has its donor or acceptor at (400, 220) in place of
-    // a silicon nucleus, drawn once below.
+    // a silicon nucleus, drawn once below; the acceptor's bond below it has
+    // a hole where the lattice has an electron.
     const bool doped = material == 1 || material == 2;
     for (int16_t x = 250; x <= 550; x += 75) {
-        for (int16_t y = 70; y <= 295; y += 75)
-            DrawLatticeAtom(x, y, !(doped && x == 400 && y == 220));
+        for (int16_t y = 70; y <= 295; y += 75) {
+            const bool impurity = doped && x == 400 && y == 220;
+            DrawLatticeAtom(x, y, !impurity, !(impurity && material == 2));
+        }
     }
     drawLatticeKey();
 

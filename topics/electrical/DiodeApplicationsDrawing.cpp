@@ -437,8 +437,9 @@ void DiodeApplications::DrawRelayProtection()
         labelOnClearing(450, 125, QStringLiteral("0V"), DarkBlue, Cyan);
     } else if (diode) {
         DrawCommands(430, 118, QStringLiteral("c12 r55 d10 m+2,5 m+10,-2 r30"));
-        label(523, 132, QStringLiteral("0V"), DarkBlue);
-        label(490, 120, QStringLiteral("-0.732V"), DarkBlue);
+        // Both readings stand clear of the dip's trace, one above and one below it.
+        labelOnClearing(523, 133, QStringLiteral("0V"), DarkBlue, Cyan);
+        labelOnClearing(490, 118, QStringLiteral("-0.732V"), DarkBlue, Cyan);
     } else {
         DrawCommands(430, 118, QStringLiteral("c12 r55 d70 m+7,-55 m+10,-5 m+20,-5 r30"));
         label(523, 108, QStringLiteral("0V"), DarkBlue);

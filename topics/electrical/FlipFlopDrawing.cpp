@@ -565,12 +565,14 @@ void FlipFlop::DrawJkFlipFlop()
 
     if (j && k) {
         label(80, 250, QStringLiteral("Output Toggles."), Black);
+        // Each note stands, a size smaller, in the break of its leader, clear
+        // of the wires either side.
         DrawCommands(170, 65, QStringLiteral("C8 U10 R20 BR117 R20 D10"));
         DrawArrowDown(327, 70, DarkGrey, 8);
-        label(192, 50, QStringLiteral("On next clock pulse"), DarkGrey);
+        label(196, 50, QStringLiteral("On next clock pulse"), DarkGrey, false, 7);
         DrawCommands(345, 165, QStringLiteral("C5 M+40,+40 R10 BR127 R20 U40"));
         DrawArrowUp(542, 160, DarkMagenta, 8);
-        label(397, 200, QStringLiteral("On clock trailing edge."), DarkMagenta);
+        label(399, 200, QStringLiteral("On clock trailing edge."), DarkMagenta, false, 7);
     } else if (!j && !k) {
         label(80, 250, QStringLiteral("No change both AND gates inhibited."), DarkGrey);
     } else {

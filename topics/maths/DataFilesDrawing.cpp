@@ -10,6 +10,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -488,8 +489,16 @@ void DataFiles::DrawParityCheck()
           QStringLiteral("Total number of received binary 1s = ") + plain(p.onesReceived)
               + (p.onesReceived % 2 == 1 ? QStringLiteral(", is Odd") : QStringLiteral(", is Even")),
           Grey);
+    // The verdict stands centred in the break of its arrow; the arrow moves
+    // left just enough for a long verdict to end inside the picture.  The
+    // centring measures the plain text, the verdict is printed bold.
+    constexpr int16_t ArrowX = 630;
+    const int16_t plainWidth = MarkupWidth(p.verdict, worked::TextSize, false).value_or(0);
+    const int16_t boldWidth = MarkupWidth(p.verdict, worked::TextSize, true).value_or(0);
+    const auto verdictStart = static_cast<int16_t>(ArrowX - plainWidth / 2);
+    const int16_t shift = static_cast<int16_t>(verdictStart - FitRightEdge(verdictStart, boldWidth, 4));
     int16_t flag = -1;
-    DrawVerticalArrowLabel(630, 260, 50, Brown, -1, p.verdict, -1, -1, flag);
+    DrawVerticalArrowLabel(ArrowX - shift, 260, 50, Brown, -1, p.verdict, -1, -1, flag);
 }
 
 void DataFiles::DrawCyclicRedundancyCheck()

@@ -199,6 +199,25 @@ TEST_F(AtomicStructuresTest, CarriersFillTheBlockOfDopedMaterial)
     }
 }
 
+// The acceptor's bond below it holds a hole: no lattice electron is drawn
+// under it, where the donor's and the pure crystal's bonds have one.
+TEST_F(AtomicStructuresTest, AcceptorBondHasAHoleInPlaceOfItsElectron)
+{
+    ASSERT_NE(open(7), nullptr);
+    const QRectF holePlace(395, 228, 10, 17); // the hole's disc, with the electron's dash above its centre
+    const std::pair<int, int> electronsUnderHole[] = {{1, 1}, {2, 0}, {0, 1}}; // material, electrons
+    for (const auto& [material, electrons] : electronsUnderHole) {
+        ASSERT_TRUE(pressActionButton(window, 0));
+        ASSERT_EQ(window->MaterialState, material);
+        int found = 0;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == QStringLiteral("-") && holePlace.contains(entry.x, entry.y))
+                ++found;
+        }
+        EXPECT_EQ(found, electrons) << "material " << material;
+    }
+}
+
 // The material lasts while the window is open; a redraw that only lays out
 // does not step it; leaving the sub-topic hides the panel again.
 TEST_F(AtomicStructuresTest, MaterialLastsAcrossSubTopicsAndRedraws)
