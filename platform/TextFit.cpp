@@ -204,10 +204,8 @@ QRectF shownPart(const PictureBox& picture, const QRectF& area)
     const QRect shown = picture.geometry().intersected(holder->rect()).translated(-picture.pos());
     if (shown.isEmpty())
         return {};
-    const QRectF logical =
-        QRectF(picture.toLogical(shown.topLeft()), picture.toLogical(QPointF(shown.x() + shown.width(), shown.y() + shown.height())))
-            .normalized();
-    return area.intersected(logical);
+    const QPointF far(shown.x() + shown.width(), shown.y() + shown.height());
+    return area.intersected(QRectF(picture.toLogical(shown.topLeft()), picture.toLogical(far)).normalized());
 }
 
 bool cutByEdge(const StrokeLogEntry& stroke, const QRectF& image, const QRectF& reach)
@@ -247,10 +245,9 @@ QVector<TextFitFault> textFitFaults(const PictureBox& picture)
     const double unitsY = 1 / std::abs(picture.pixelsPerUnitY());
     const double dx = EdgeSlackPixels * unitsX;
     const double dy = EdgeSlackPixels * unitsY;
-    const QRectF area = shownPart(picture,
-                                  QRectF(picture.scaleLeft(), picture.scaleTop(), picture.scaleWidth(), picture.scaleHeight())
-                                      .normalized())
-                            .adjusted(-dx, -dy, dx, dy);
+    const QRectF scale =
+        QRectF(picture.scaleLeft(), picture.scaleTop(), picture.scaleWidth(), picture.scaleHeight()).normalized();
+    const QRectF area = shownPart(picture, scale).adjusted(-dx, -dy, dx, dy);
 
     QVector<const TextLogEntry*> texts;
     for (const TextLogEntry& entry : picture.textLog()) {

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <QVector>
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -140,7 +141,8 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     const Column columns[] = {
         {10, curve.componentText, Red, QStringLiteral("Frequency = ") + frequencyText(frequency), DarkGreen},
         {curve.middleX,
-         QStringLiteral("Reactance @ ") + frequencyText(frequency) + QStringLiteral(" = ") + resultText(atSupply, resistanceText),
+         QStringLiteral("Reactance @ ") + frequencyText(frequency) + QStringLiteral(" = ")
+             + resultText(atSupply, resistanceText),
          DarkBlue,
          QStringLiteral("Freq. range = ") + frequencyText(LowestFrequency) + QStringLiteral(" to ")
              + (ranged ? frequencyText(top) : outOfRangeText()),
@@ -152,24 +154,27 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     QVector<int16_t> wanted;
     for (const Column& column : columns)
         wanted << column.x;
-    int16_t size = worked::TextSize;
-    std::optional<QVector<int16_t>> starts;
-    for (; size >= SmallestStripSize; --size) {
+    const auto widthsAt = [&columns](int16_t size) {
         QVector<int16_t> widths;
         for (const Column& column : columns)
             widths << WidestText({column.upper, column.lower}, size, false);
-        starts = FitColumns(wanted, widths, ColumnGap, StripMargin, right);
-        if (starts)
-            break;
+        return widths;
+    };
+    int16_t size = worked::TextSize;
+    std::optional<QVector<int16_t>> starts = FitColumns(wanted, widthsAt(size), ColumnGap, StripMargin, right);
+    while (!starts && size > SmallestStripSize) {
+        --size;
+        starts = FitColumns(wanted, widthsAt(size), ColumnGap, StripMargin, right);
     }
-    // Values too long for the strip at any size start where they are meant to.
+    // Values too long for the strip at any size still keep clear of each
+    // other.
     if (!starts)
-        starts = wanted;
-    size = std::max(size, SmallestStripSize);
+        starts = FitColumns(wanted, widthsAt(size), ColumnGap, StripMargin, std::numeric_limits<int16_t>::max());
+    const QVector<int16_t> at = starts.value_or(wanted);
     for (qsizetype k = 0; k < std::ssize(columns); ++k) {
         const Column& column = columns[k];
-        worked::label((*starts)[k], 2, column.upper, column.upperColour, false, size);
-        worked::label((*starts)[k], 20, column.lower, column.lowerColour, false, size);
+        worked::label(at[k], 2, column.upper, column.upperColour, false, size);
+        worked::label(at[k], 20, column.lower, column.lowerColour, false, size);
     }
     TextSizeIncrease = zoom;
     CurrentPicture = picture;
