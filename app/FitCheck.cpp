@@ -2,6 +2,10 @@
 
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
+#include "shell/LateBinding.h"
+#include "shell/TopicForm.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +40,9 @@ constexpr AllowedFit AllowList[] = {
     {"BipolarTransistors", "Calcbox", u"max", u" =",
      "the markup prints the text after a subscript where the subscript's width ends; on the calculations "
      "page the box of the equals sign, blank included, reaches back over the x of Powermax, whose ink stays clear"},
+    {"BipolarTransistors", "Plotform Picture1", u"tot", nullptr,
+     "as \"ie\": on the graph window's strip the subscript of Ptot meets the closing bracket printed where its "
+     "width ends; the bracket's box reaches back over the t, whose ink stays clear"},
     {"ElectroMagnetism", "Picture1", u"+", u"Increasing current.",
      "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
      "the change of its current; the larger terminal sign reaches into the label's first letter"},
@@ -99,7 +106,48 @@ QString placed(const TextLogEntry& text)
         .arg(text.width, 0, 'f', 1);
 }
 
+// Texts printed wholly outside the picture, each once.
+QVector<TextLogEntry> printedOutside(const PictureBox& picture)
+{
+    QVector<TextLogEntry> texts;
+    for (const TextLogEntry& entry : picture.textLog()) {
+        const bool again = std::any_of(texts.begin(), texts.end(), [&](const TextLogEntry& earlier) {
+            return earlier.text == entry.text && earlier.x == entry.x && earlier.y == entry.y;
+        });
+        if (!entry.visible && !entry.ink.isEmpty() && !again)
+            texts.append(entry);
+    }
+    return texts;
+}
+
 } // namespace
+
+QVector<NamedPicture> filledSharedPictures(const Form* window)
+{
+    QVector<NamedPicture> pictures;
+    // The tour closes the graph window with the topic window that filled it.
+    if (!qobject_cast<const TopicForm*>(window))
+        return pictures;
+    if (const Form* graph = shell::loadedWindow(QStringLiteral("Plotform"))) {
+        for (PictureBox* picture : graph->findChildren<PictureBox*>())
+            pictures.append({graph->formName() + QLatin1Char(' ') + picture->objectName(), picture, true});
+    }
+    return pictures;
+}
+
+QVector<NamedPicture> checkedPictures(const Form* window)
+{
+    QVector<NamedPicture> pictures;
+    if (!window)
+        return pictures;
+    for (PictureBox* picture : window->findChildren<PictureBox*>()) {
+        // The calculations page is hidden in the window and shown by the
+        // calculations window.
+        if (picture->isVisibleTo(window) || picture->objectName() == QLatin1String("Calcbox"))
+            pictures.append({picture->objectName(), picture});
+    }
+    return pictures + filledSharedPictures(window);
+}
 
 QVector<FitFinding> fitFindings(const TourStop& stop, QVector<FitFinding>* allowed)
 {
@@ -112,15 +160,14 @@ QVector<FitFinding> fitFindings(const TourStop& stop, QVector<FitFinding>* allow
     };
     if (!stop.window)
         return findings;
-    for (const PictureBox* picture : stop.window->findChildren<PictureBox*>()) {
-        // The calculations page is hidden in the window and shown by the
-        // calculations window.
-        const bool seen = picture->isVisibleTo(stop.window) || picture->objectName() == QLatin1String("Calcbox");
-        if (!seen)
+    for (const NamedPicture& checked : checkedPictures(stop.window)) {
+        for (const TextFitFault& fault : textFitFaults(*checked.picture))
+            keep({stop.windowName, stop.position, stop.subTopic, stop.state, checked.name, fault});
+        if (!checked.shared)
             continue;
-        for (const TextFitFault& fault : textFitFaults(*picture)) {
-            keep({stop.windowName, stop.position, stop.subTopic, stop.state, picture->objectName(), fault});
-        }
+        for (const TextLogEntry& text : printedOutside(*checked.picture))
+            keep({stop.windowName, stop.position, stop.subTopic, stop.state, checked.name,
+                  {TextFitFault::Outside, text, {}, {}}});
     }
     for (const CaptionFitFault& caption : captionFitFaults(*stop.window)) {
         TextFitFault fault;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+class Form;
+
 // A text that does not fit, found on a window at one stop of the tour.
 struct FitFinding {
     QString windowName;
@@ -16,8 +18,28 @@ struct FitFinding {
     TextFitFault fault;
 };
 
+// A picture the fit checks look at, named as its findings name it:
+// "Picture1", or "Plotform Picture1" for a shared window's.
+struct NamedPicture {
+    QString name;
+    PictureBox* picture = nullptr;
+    bool shared = false; // a shared window's, printed on by a topic window
+};
+
+// The pictures of the shared windows that a topic window prints on, while
+// they are loaded: the graph window's.  The graph window is taken to be the
+// topic window's own, as it is on the tour, which closes it with the window
+// that filled it.
+QVector<NamedPicture> filledSharedPictures(const Form* window);
+
+// The pictures a user sees of a window: those shown in it, its calculations
+// page, and the shared pictures it fills.
+QVector<NamedPicture> checkedPictures(const Form* window);
+
 // The fit faults of the pictures a user sees on the window at a stop (its
-// calculations page included) and of its controls' captions, less the cases
+// calculations page and the shared windows it fills included; on a shared
+// window's picture, a text printed wholly outside it is outside too, as
+// nothing is measured there) and of its controls' captions, less the cases
 // drawn that way on purpose, which go to `allowed` when given.  Strokes are
 // checked only while PictureBox::fitRecording() is on.
 QVector<FitFinding> fitFindings(const TourStop& stop, QVector<FitFinding>* allowed = nullptr);

@@ -32,9 +32,12 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// Closes a window the tour leaves, and the graph window with it: the graph
+// window a stop finds loaded was filled by that stop's window.
 void close(FormRegistry& registry, const QString& name)
 {
     registry.unload(name);
+    registry.unload(QStringLiteral("Plotform"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

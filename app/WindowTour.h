@@ -37,5 +37,6 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow);
 //     values the option starts with);
 //  3. every editor of the Editors menu as it opens.
 // Events are processed after each step, as the event loop would; a window is
-// closed when the tour leaves it.  Windows not built yet are passed over.
+// closed when the tour leaves it, and the graph window with it.  Windows not
+// built yet are passed over.
 void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit);

@@ -51,3 +51,26 @@ int16_t FitSizeCode(int16_t x, const QStringList& texts, int16_t sizeCode, bool 
     }
     return smallest;
 }
+
+std::optional<QVector<int16_t>> FitColumns(const QVector<int16_t>& wanted, const QVector<int16_t>& widths, int16_t gap,
+                                           int16_t left, int16_t right)
+{
+    const qsizetype count = std::min(wanted.size(), widths.size());
+    QVector<int> starts(count);
+    int end = left - gap;
+    for (qsizetype k = 0; k < count; ++k) {
+        starts[k] = std::max<int>({wanted[k], end + gap, left});
+        end = starts[k] + widths[k];
+    }
+    int limit = right;
+    for (qsizetype k = count - 1; k >= 0; --k) {
+        starts[k] = std::min(starts[k], limit - widths[k]);
+        if (starts[k] < left)
+            return std::nullopt;
+        limit = starts[k] - gap;
+    }
+    QVector<int16_t> fitted;
+    for (int start : starts)
+        fitted << static_cast<int16_t>(start);
+    return fitted;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QStringList>
+#include <QVector>
 #include <cstdint>
+#include <optional>
 
 // Our fonts can run wider than the ones a layout was measured with.  The x
 // at which a text `width` drawing units wide, meant to start at x, ends
@@ -27,3 +29,12 @@ int16_t WidestText(const QStringList& texts, int16_t sizeCode, bool bold);
 // without running into its neighbours.
 int16_t FitSizeCode(int16_t x, const QStringList& texts, int16_t sizeCode, bool bold, int16_t smallest,
                     int16_t margin = 2);
+
+// Columns of text side by side: the x at which each starts, column k meant
+// to start at wanted[k] and widths[k] units wide.  A column starts at least
+// `gap` units after the one before ends, pushed on when that one reaches
+// further; when the last would end past `right`, columns move left just
+// enough, keeping their gaps.  Nothing when they cannot all fit between
+// `left` and `right`.
+std::optional<QVector<int16_t>> FitColumns(const QVector<int16_t>& wanted, const QVector<int16_t>& widths, int16_t gap,
+                                           int16_t left, int16_t right);

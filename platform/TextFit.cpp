@@ -193,6 +193,21 @@ QString crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntr
     return QStringLiteral("strokes drawn before it");
 }
 
+// The part of the picture's logical area that shows: a picture placed in
+// another picture shows only as much as its holder reaches (the graph
+// window's caption strip is wider than the box that holds it).
+QRectF shownPart(const PictureBox& picture, const QRectF& area)
+{
+    const auto* holder = qobject_cast<const PictureBox*>(picture.parentWidget());
+    if (!holder)
+        return area;
+    const QRect shown = picture.geometry().intersected(holder->rect()).translated(-picture.pos());
+    if (shown.isEmpty())
+        return {};
+    const QPointF far(shown.x() + shown.width(), shown.y() + shown.height());
+    return area.intersected(QRectF(picture.toLogical(shown.topLeft()), picture.toLogical(far)).normalized());
+}
+
 bool cutByEdge(const StrokeLogEntry& stroke, const QRectF& image, const QRectF& reach)
 {
     if (stroke.pen.style() == Qt::NoPen || stroke.background)
@@ -202,6 +217,27 @@ bool cutByEdge(const StrokeLogEntry& stroke, const QRectF& image, const QRectF& 
 
 } // namespace
 
+std::optional<TextFitFault> figureLeavingFault(const PictureBox& picture)
+{
+    if (!PictureBox::fitRecording())
+        return std::nullopt;
+    const QRectF image(0, 0, picture.image().width(), picture.image().height());
+    const QRectF reach = image.adjusted(-EdgeCutPixels, -EdgeCutPixels, EdgeCutPixels, EdgeCutPixels);
+    const StrokeLogEntry* first = nullptr;
+    int cut = 0;
+    for (const StrokeLogEntry& stroke : picture.strokeLog()) {
+        if (cutByEdge(stroke, image, reach)) {
+            ++cut;
+            if (!first)
+                first = &stroke;
+        }
+    }
+    if (!first)
+        return std::nullopt;
+    return TextFitFault{TextFitFault::LeavesPicture, {}, {},
+                        QStringLiteral("%1 strokes, the first a %2").arg(cut).arg(strokeName(picture, *first))};
+}
+
 QVector<TextFitFault> textFitFaults(const PictureBox& picture)
 {
     QVector<TextFitFault> faults;
@@ -209,9 +245,9 @@ QVector<TextFitFault> textFitFaults(const PictureBox& picture)
     const double unitsY = 1 / std::abs(picture.pixelsPerUnitY());
     const double dx = EdgeSlackPixels * unitsX;
     const double dy = EdgeSlackPixels * unitsY;
-    const QRectF area = QRectF(picture.scaleLeft(), picture.scaleTop(), picture.scaleWidth(), picture.scaleHeight())
-                            .normalized()
-                            .adjusted(-dx, -dy, dx, dy);
+    const QRectF scale =
+        QRectF(picture.scaleLeft(), picture.scaleTop(), picture.scaleWidth(), picture.scaleHeight()).normalized();
+    const QRectF area = shownPart(picture, scale).adjusted(-dx, -dy, dx, dy);
 
     QVector<const TextLogEntry*> texts;
     for (const TextLogEntry& entry : picture.textLog()) {
@@ -280,22 +316,8 @@ QVector<TextFitFault> textFitFaults(const PictureBox& picture)
         }
         shown << &entry;
     }
-    if (PictureBox::fitRecording()) {
-        const QRectF image(0, 0, picture.image().width(), picture.image().height());
-        const QRectF reach = image.adjusted(-EdgeCutPixels, -EdgeCutPixels, EdgeCutPixels, EdgeCutPixels);
-        const StrokeLogEntry* first = nullptr;
-        int cut = 0;
-        for (const StrokeLogEntry& stroke : picture.strokeLog()) {
-            if (cutByEdge(stroke, image, reach)) {
-                ++cut;
-                if (!first)
-                    first = &stroke;
-            }
-        }
-        if (first)
-            faults.append({TextFitFault::LeavesPicture, {}, {},
-                           QStringLiteral("%1 strokes, the first a %2").arg(cut).arg(strokeName(picture, *first))});
-    }
+    if (std::optional<TextFitFault> leaving = figureLeavingFault(picture))
+        faults.append(*leaving);
     return faults;
 }
 

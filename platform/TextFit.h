@@ -3,11 +3,13 @@
 #include "platform/PictureBox.h"
 
 #include <QVector>
+#include <optional>
 
 // How the texts on a picture fit, read from its text log and, while fit
 // recording is on, its stroke log:
 //  - Outside: a text a person sees (visible, not painted over) whose glyphs
-//    do not lie wholly inside the picture;
+//    do not lie wholly inside the picture, or inside the part of it that
+//    shows when it stands in another picture;
 //  - Overlap: two such texts whose glyph boxes overlap (glyph boxes, not
 //    text cells, so lines printed close together do not count; a text
 //    printed again on the same spot, or over its own beginning, is one text);
@@ -29,6 +31,10 @@ struct TextFitFault {
 };
 
 QVector<TextFitFault> textFitFaults(const PictureBox& picture);
+
+// Only the LeavesPicture fault of textFitFaults, which is cheap: for runs
+// that count figures leaving their picture and nothing else.
+std::optional<TextFitFault> figureLeavingFault(const PictureBox& picture);
 
 // Captions of the controls shown in `window` (buttons, labels, panels,
 // option buttons, check boxes, frames) that do not fit their control at

@@ -33,6 +33,9 @@ Plotform::Plotform()
     Picture2->setBackColour(Qt::white);
     placeInTwips(*MSChart1, -240, -120, 7905, 5115);
     placeInTwips(*Picture1, 0, 4920, 9500, 615);
+    // A hidden picture takes its size only when first shown: the strip is
+    // printed on while the window is still hidden.
+    Picture1->setPixelSize(Picture1->width(), Picture1->height());
     Picture1->setBackColour(platform::colourFromValue(platform::WindowBackgroundColour));
     Picture1->setForeColour(platform::colourFromValue(platform::WindowTextColour));
 }

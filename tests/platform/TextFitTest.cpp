@@ -120,6 +120,41 @@ TEST_F(TextFitTest, AStrokePastThePicturesEdgeLeavesThePicture)
     ASSERT_EQ(faults.size(), 1);
     EXPECT_EQ(faults.front().kind, TextFitFault::LeavesPicture);
     EXPECT_TRUE(faults.front().detail.startsWith(QStringLiteral("2 strokes"))) << faults.front().detail.toStdString();
+    // The cheap check alone finds the same.
+    const std::optional<TextFitFault> leaving = figureLeavingFault(picture);
+    ASSERT_TRUE(leaving);
+    EXPECT_EQ(leaving->detail, faults.front().detail);
+
+    // Without stroke recording nothing is known to leave.
+    PictureBox::setFitRecording(false);
+    picture.cls();
+    picture.line({100, 50}, {260, 50});
+    EXPECT_FALSE(figureLeavingFault(picture));
+}
+
+// A picture placed in a narrower picture shows only the part its holder
+// reaches: a text beyond that is outside, wherever the picture's own edge is.
+TEST(HeldPictureFit, ATextPastTheHoldersEdgeIsOutside)
+{
+    PictureBox holder;
+    holder.setPixelSize(150, 60);
+    auto* strip = new PictureBox(&holder);
+    strip->setGeometry(0, 10, 300, 40);
+    strip->setPixelSize(300, 40);
+    strip->setFontName(QStringLiteral("Arial"));
+    strip->setFontSize(9);
+    const struct {
+        double x;
+        bool outside;
+    } cases[] = {{10, false}, {140, true}, {200, true}};
+    for (const auto& c : cases) {
+        strip->cls();
+        strip->setCurrentPoint({c.x, 2});
+        strip->print(QStringLiteral("Max = 15"));
+        const QVector<TextFitFault> faults = textFitFaults(*strip);
+        const bool outside = !faults.isEmpty() && faults.front().kind == TextFitFault::Outside;
+        EXPECT_EQ(outside, c.outside) << "at x " << c.x;
+    }
 }
 
 TEST(CaptionFit, ACaptionWiderThanItsControlIsCut)

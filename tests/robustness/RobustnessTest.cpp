@@ -4,11 +4,13 @@
 #include "contents/ContentsWindows.h"
 #include "contents/FormNumbers.h"
 #include "app/AllWindows.h"
+#include "app/FitCheck.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
+#include "platform/TextFit.h"
 #include "platform/Timer.h"
 #include "shell/InputForm.h"
 #include "shell/MDIForm1.h"
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdio>
 
 // Every sub-topic of every topic window the program has is driven through
 // everything a user can do to it: each shown value button with awkward
@@ -25,6 +28,11 @@
 // may crash (CI runs this under the sanitizers) and no "NaN" or "inf" text
 // may reach a picture.  Windows added later are picked up from the dispatch
 // table.
+//
+// Figures that an extreme entry drives off their picture are counted and
+// reported (the property figuresLeavingPicture and one line per window),
+// never failed: no drawing can scale 1e30 into its picture.  Strokes are
+// recorded only while an entry redraws, so that the run stays cheap.
 class RobustnessTest : public AppFixture {
 protected:
     void SetUp() override
@@ -34,6 +42,8 @@ protected:
     }
     void TearDown() override
     {
+        PictureBox::setFitRecording(false);
+        reportLeavingFigures();
         AppFixture::TearDown();
         resetContentsState();
     }
@@ -85,6 +95,34 @@ protected:
         EXPECT_TRUE(bad.isEmpty()) << step.toStdString() << ": " << bad.join(QStringLiteral(" | ")).toStdString();
     }
 
+    // Enters a value with the strokes of the redraw recorded, and notes it
+    // when a figure of the window then leaves its picture.
+    void enterWatchingFigures(const QPointer<Form>& window, int button, const QString& entry, const QString& where)
+    {
+        PictureBox::setFitRecording(true);
+        enterValue(window, button, entry);
+        closeValueEntry();
+        PictureBox::setFitRecording(false);
+        QStringList leaving;
+        for (const NamedPicture& checked : checkedPictures(window)) {
+            if (figureLeavingFault(*checked.picture))
+                leaving << checked.name;
+        }
+        if (!leaving.isEmpty())
+            m_leaving << QStringLiteral("%1 value %2 = \"%3\" (%4)")
+                             .arg(where)
+                             .arg(button)
+                             .arg(entry.left(12), leaving.join(QStringLiteral(", ")));
+    }
+
+    void reportLeavingFigures()
+    {
+        RecordProperty("figuresLeavingPicture", static_cast<int>(m_leaving.size()));
+        if (!m_leaving.isEmpty())
+            std::printf("figures leaving the picture: %d: %s\n", static_cast<int>(m_leaving.size()),
+                        qPrintable(m_leaving.join(QStringLiteral("; "))));
+    }
+
     // Everything a user can do to one opened sub-topic.
     void exercise(QPointer<Form> window, const QString& where)
     {
@@ -95,8 +133,7 @@ protected:
             for (const QString& entry : entries) {
                 if (!window)
                     return;
-                enterValue(window, button, entry);
-                closeValueEntry();
+                enterWatchingFigures(window, button, entry, where);
                 check(window, where + QStringLiteral(" value %1 = \"%2\"").arg(button).arg(entry.left(12)));
             }
         }
@@ -115,6 +152,9 @@ protected:
             check(window, where + QStringLiteral(" toolbar %1").arg(command));
         }
     }
+
+private:
+    QStringList m_leaving; // each entry after which a figure left its picture
 };
 
 // One case per row of the contents dispatch table, so that the rows run in

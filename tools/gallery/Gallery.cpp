@@ -9,8 +9,10 @@
 // leave their picture, overlap, are crossed by the drawing or printed over
 // themselves, captions their controls cut, figures that leave the picture),
 // the allow-listed ones apart.  After each action button of a position it
-// writes NNN-aK-picture.png.  It prints how many positions open a window,
-// the median and worst redraw times, the start-up time and the fit counts.
+// writes NNN-aK-picture.png; the graph window's pictures, where a position
+// prints on them, go beside its own (NNN-Plotform-Picture1.png).  It prints
+// how many positions open a window, the median and worst redraw times, the
+// start-up time and the fit counts.
 
 #include "app/AllWindows.h"
 #include "app/FitCheck.h"
@@ -187,6 +189,17 @@ QStringList notesOf(Form* window)
     return {TheoryText1, TheoryText2, TheoryText3, TheoryText4};
 }
 
+// The pictures of the shared windows the stop's window prints on, as
+// STEM-Plotform-Picture1.png.
+void saveSharedPictures(PngWriter& writer, const QDir& out, const TourStop& stop, const QString& stem)
+{
+    for (const NamedPicture& shared : filledSharedPictures(stop.window)) {
+        QString name = shared.name;
+        name.replace(QLatin1Char(' '), QLatin1Char('-'));
+        savePicture(writer, shared.picture, out.filePath(stem + QLatin1Char('-') + name + QStringLiteral(".png")));
+    }
+}
+
 // A contents position: times a redraw and writes its pictures and texts.
 Shot shootPosition(PngWriter& writer, const QDir& out, const TourStop& stop)
 {
@@ -212,6 +225,7 @@ Shot shootPosition(PngWriter& writer, const QDir& out, const TourStop& stop)
     const PictureBox* calcs = pictureOf(stop.window, "Calcbox");
     shot.picture = savePicture(writer, picture, out.filePath(shot.name + QStringLiteral("-picture.png")));
     shot.calcs = savePicture(writer, calcs, out.filePath(shot.name + QStringLiteral("-calcs.png")));
+    saveSharedPictures(writer, out, stop, shot.name);
     QStringList lines = visibleTexts(picture);
     lines << QStringLiteral("--- calculations") << visibleTexts(calcs);
     lines << QStringLiteral("--- notes") << notesOf(stop.window);
@@ -383,6 +397,7 @@ int main(int argc, char* argv[])
             const QString actionName = name + QStringLiteral("-a%1").arg(++actionOfPosition);
             savePicture(writer, pictureOf(stop.window, "Picture1"),
                         out.filePath(actionName + QStringLiteral("-picture.png")));
+            saveSharedPictures(writer, out, stop, actionName);
             if (!shots.empty())
                 shots.back().unfit += static_cast<int>(found.size());
             return;

@@ -14,13 +14,16 @@
 #include <QVariant>
 #include <QVector>
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace {
 
 constexpr int ChartSteps = 50;
-// The least room between two columns of the strip.
-constexpr int ColumnGap = 12;
-// The smallest size code a strip column is shrunk to.
+// The least room between two columns of the strip, and at its left edge.
+constexpr int16_t ColumnGap = 8;
+constexpr int16_t StripMargin = 2;
+// The smallest size code the strip's texts are shrunk to.
 constexpr int16_t SmallestStripSize = 6;
 // The lowest frequency of the range the strip names.
 constexpr float LowestFrequency = 0.001f;
@@ -122,33 +125,57 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     TextScaleY = 1;
     TextOffsetX = 0;
     TextSizeIncrease = 0;
-    // Three columns of two lines, each at its own x unless the column before
-    // it reaches that far: long values push the next column on.  The graph
-    // window shows its strip only as far as its picture reaches; a column
-    // that would run past that is printed smaller.
-    const int right = std::min<int>(graph->Picture1->width(), graph->Picture2->width()) - 2;
-    const auto column = [right](int16_t x, int after, const QString& upper, int32_t upperColour,
-                                const QString& lower, int32_t lowerColour) {
-        const auto start = static_cast<int16_t>(std::max<int>(x, after + ColumnGap));
-        int16_t size = worked::TextSize;
-        while (size > SmallestStripSize && start + WidestText({upper, lower}, size, false) > right)
-            --size;
-        const int16_t upperEnd = worked::label(start, 2, upper, upperColour, false, size);
-        const int16_t lowerEnd = worked::label(start, 20, lower, lowerColour, false, size);
-        return std::max(upperEnd, lowerEnd);
+    // Three columns of two lines, all at one size, each at its own x unless
+    // the column before reaches that far: long values push the next column
+    // on.  The graph window shows its strip only as far as its picture
+    // reaches: columns that would run past that move left, closing up to
+    // their gaps, and only when that is not enough are all of them printed
+    // a size smaller.
+    struct Column {
+        int16_t x;
+        QString upper;
+        int32_t upperColour;
+        QString lower;
+        int32_t lowerColour;
     };
-    constexpr int NothingBefore = -ColumnGap;
-    int16_t end = column(10, NothingBefore, curve.componentText, Red, QStringLiteral("Frequency = ") + frequencyText(frequency),
-                         DarkGreen);
-    end = column(curve.middleX, end,
-                 QStringLiteral("Reactance @ ") + frequencyText(frequency) + QStringLiteral(" = ")
-                     + resultText(atSupply, resistanceText),
-                 DarkBlue,
-                 QStringLiteral("Freq. range = ") + frequencyText(LowestFrequency) + QStringLiteral(" to ")
-                     + (ranged ? frequencyText(top) : outOfRangeText()),
-                 Black);
-    column(350, end, (curve.rising ? highest : lowest) + atTop, DarkGrey, (curve.rising ? lowest : highest) + atBottom,
-           DarkGrey);
+    const Column columns[] = {
+        {10, curve.componentText, Red, QStringLiteral("Frequency = ") + frequencyText(frequency), DarkGreen},
+        {curve.middleX,
+         QStringLiteral("Reactance @ ") + frequencyText(frequency) + QStringLiteral(" = ")
+             + resultText(atSupply, resistanceText),
+         DarkBlue,
+         QStringLiteral("Freq. range = ") + frequencyText(LowestFrequency) + QStringLiteral(" to ")
+             + (ranged ? frequencyText(top) : outOfRangeText()),
+         Black},
+        {350, (curve.rising ? highest : lowest) + atTop, DarkGrey, (curve.rising ? lowest : highest) + atBottom,
+         DarkGrey},
+    };
+    const auto right = static_cast<int16_t>(std::min<int>(graph->Picture1->width(), graph->Picture2->width()) - 2);
+    QVector<int16_t> wanted;
+    for (const Column& column : columns)
+        wanted << column.x;
+    const auto widthsAt = [&columns](int16_t size) {
+        QVector<int16_t> widths;
+        for (const Column& column : columns)
+            widths << WidestText({column.upper, column.lower}, size, false);
+        return widths;
+    };
+    int16_t size = worked::TextSize;
+    std::optional<QVector<int16_t>> starts = FitColumns(wanted, widthsAt(size), ColumnGap, StripMargin, right);
+    while (!starts && size > SmallestStripSize) {
+        --size;
+        starts = FitColumns(wanted, widthsAt(size), ColumnGap, StripMargin, right);
+    }
+    // Values too long for the strip at any size still keep clear of each
+    // other.
+    if (!starts)
+        starts = FitColumns(wanted, widthsAt(size), ColumnGap, StripMargin, std::numeric_limits<int16_t>::max());
+    const QVector<int16_t> at = starts.value_or(wanted);
+    for (qsizetype k = 0; k < std::ssize(columns); ++k) {
+        const Column& column = columns[k];
+        worked::label(at[k], 2, column.upper, column.upperColour, false, size);
+        worked::label(at[k], 20, column.lower, column.lowerColour, false, size);
+    }
     TextSizeIncrease = zoom;
     CurrentPicture = picture;
     TextOffsetX = offsetX;

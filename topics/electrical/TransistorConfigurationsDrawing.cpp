@@ -9,6 +9,7 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
@@ -21,6 +22,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -89,6 +91,16 @@ const BiasGraph BiasGraphs[] = {
     {"IE for changes in Supply Potential Vs.", 13},
     {"IE for spread of VBE values.", 10},
 };
+
+// A text of the graph window's strip, meant to start at x.
+struct StripText {
+    int16_t x;
+    QString text;
+    int32_t colour;
+};
+// The least room between two texts of the strip, and at its left edge.
+constexpr int16_t StripGap = 10;
+constexpr int16_t StripMargin = 4;
 
 // The gain graph starts at this hFE, the supply graph at this many volts,
 // and the VBE graph at this VBE, rising by the step per row.
@@ -321,19 +333,38 @@ void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& current
 void TransistorConfigurations::writeBiasGraphHeader()
 {
     Plotform* graph = graphWindow();
-    if (!graph || !graph->Picture1)
+    if (!graph || !graph->Picture1 || !graph->Picture2)
         return;
+    const auto selector = static_cast<std::size_t>(GraphSelector) % std::size(BiasGraphs);
     const GraphPictureScope onGraph(graph->Picture1);
     TextScaleY = 1;
     // The header keeps its size whatever the zoom.
     const float zoom = TextSizeIncrease;
     TextSizeIncrease = 0;
-    label(20, 2, QStringLiteral("Vs = ") + voltageText(SupplyVoltage), Red);
-    label(150, 2, QStringLiteral("VBE = ") + voltageText(BaseEmitterVoltage), Blue);
-    label(300, 2, QStringLiteral("hFE = ") + numberText(Gain), Magenta);
-    label(100, 20, QStringLiteral("Voltage biasing."), DarkBlue);
-    label(200, 20, QStringLiteral("Current biasing."), DarkRed);
-    label(300, 20, QStringLiteral("Simple current biasing."), DarkGreen);
+    // Two rows on the strip: what the chart shows with the supply and VBE it
+    // is worked at, then the three circuits in their chart colours with the
+    // gain.  Long values push the texts after them on, and texts that would
+    // run past what the window shows of the strip move left.
+    const auto right = static_cast<int16_t>(std::min(graph->Picture1->width(), graph->Picture2->width()) - 2);
+    const auto row = [right](int16_t y, std::initializer_list<StripText> texts) {
+        QVector<int16_t> wanted;
+        QVector<int16_t> widths;
+        for (const StripText& text : texts) {
+            wanted << text.x;
+            widths << WidestText({text.text}, TextSize, false);
+        }
+        const QVector<int16_t> starts = FitColumns(wanted, widths, StripGap, StripMargin, right).value_or(wanted);
+        qsizetype k = 0;
+        for (const StripText& text : texts)
+            label(starts[k++], y, text.text, text.colour);
+    };
+    row(2, {{20, QStringLiteral("Graph showing ") + QString::fromUtf8(BiasGraphs[selector].description), Black},
+            {350, QStringLiteral("Vs = ") + voltageText(SupplyVoltage), Red},
+            {420, QStringLiteral("VBE = ") + voltageText(BaseEmitterVoltage), Blue}});
+    row(20, {{20, QStringLiteral("Voltage biasing."), DarkBlue},
+             {125, QStringLiteral("Current biasing."), DarkRed},
+             {230, QStringLiteral("Simple current biasing."), DarkGreen},
+             {420, QStringLiteral("hFE = ") + numberText(Gain), Magenta}});
     TextSizeIncrease = static_cast<float>(roundHalfEven(zoom));
 }
 
@@ -382,9 +413,4 @@ void TransistorConfigurations::fillBiasGraph(float firstCurrent)
     ActiveTopicForm = graph;
     FillChart(table, colours, shown.lastRow, 4, description, scale.unit);
 
-    if (!graph->Picture1)
-        return;
-    const GraphPictureScope onGraph(graph->Picture1);
-    TextScaleY = 1.28f;
-    label(250, 300, QStringLiteral("Graph showing ") + description, Black);
 }

@@ -97,11 +97,19 @@ TEST_F(InductorsTest, ReactanceFillsTheGraphWindowHidden)
     EXPECT_EQ(strip(), QStringList({"Inductance = 250mH", "Frequency = 10kHz", "Reactance @ 10kHz = 15.71k",
                                     "Freq. range = 0.001Hz to 100kHz", "Max Reactance = 157.08k",
                                     "Min Reactance = 0.002R"}));
-    // The range pushes the last column on from 350.
+    // The range pushes the last column on from 350; to end inside what
+    // shows of the strip the columns close up, moving left a little, rather
+    // than the last taking a smaller size.
     const QList<double> xs = stripPositions();
     ASSERT_EQ(xs.size(), 6);
-    EXPECT_EQ(xs.mid(0, 4), QList<double>({10, 10, 150, 150}));
+    EXPECT_EQ(xs[0], xs[1]);
+    EXPECT_EQ(xs[2], xs[3]);
+    EXPECT_EQ(xs[4], xs[5]);
+    EXPECT_LT(xs[0], 10);
+    EXPECT_LT(xs[2], 150);
     EXPECT_GT(xs[4], 350);
+    for (const TextLogEntry& entry : graph->Picture1->textLog())
+        EXPECT_EQ(entry.pointSize, graph->Picture1->textLog().front().pointSize) << entry.text.toStdString();
     ASSERT_EQ(chart()->rowCount(), 51);
     EXPECT_EQ(chart()->categoryTitle(), QStringLiteral("Frequency"));
     EXPECT_EQ(chart()->valueTitle(), QStringLiteral("kOhms"));

@@ -145,13 +145,19 @@ void PrintTo(const StripCase& c, std::ostream* out)
 
 class ReactanceStripTest : public ReactanceTest<StripCase> {};
 
-// The strip's texts keep to their columns, also with long values.
+// The strip's texts keep to their columns, also with long values, and all
+// of them take one size: columns that need room close up, and only when
+// that is not enough do all of them take a smaller size.
 TEST_P(ReactanceStripTest, StripTextsDoNotRunIntoEachOther)
 {
     ASSERT_NE(open(0), nullptr);
     for (const auto& [button, typed] : GetParam().entries)
         ASSERT_TRUE(enterSigned(button, typed));
     EXPECT_EQ(crowdedStripTexts(), QStringList()) << joined(strip());
+    const QList<TextLogEntry> log = graphWindow()->Picture1->textLog();
+    ASSERT_FALSE(log.isEmpty());
+    for (const TextLogEntry& entry : log)
+        EXPECT_EQ(entry.pointSize, log.front().pointSize) << entry.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, ReactanceStripTest,
