@@ -484,7 +484,8 @@ void Capacitance::transientStep()
     SwitchS1Closed = SwitchS1Closed != 0 ? 0 : -1;
     drawSwitchState();
     if (StepPosition == 50) {
-        DrawLine(0, 10, 148, 0, 400, 115, White, QStringLiteral("BF"));
+        // The curves end at 348; the labels right of them stay.
+        DrawLine(0, 10, 148, 0, 339, 115, White, QStringLiteral("BF"));
         m_lastSegment = 0;
     }
     DrawTransientStep(SwitchS1Closed, StepPosition);

@@ -473,7 +473,8 @@ void Conductor::DrawCurrentMeasurement()
 
     // The meter.
     DrawCircle(Outline, 280, 115, 60, colour::Red, 0.7330383f, 2.443461f);
-    label(260, 80, QStringLiteral("Current"), colour::Red, false, 8);
+    // Under the case: the needle sweeps the whole dial above its pivot.
+    label(258, 124, QStringLiteral("Current"), colour::Red, false, 8);
     DrawLine(Width2, 230, 60, 0, 100, 60, colour::Grey, QStringLiteral("B"));
     DrawDot(280, 115, colour::Black);
 
@@ -489,10 +490,14 @@ void Conductor::DrawCurrentMeasurement()
     const float reading = 1.5f * static_cast<float>(cells);
     DrawLineAtAngle(Width2, 280, 115, 50, static_cast<float>(145 - 15 * cells), colour::Black, 0);
     const int16_t p = ProbePosition;
-    DrawLine(Width2, 380, 120, -1, static_cast<float>(2 * p - 84), 220, colour::LightRed);
-    // The reading stands left of the lead's end, where the lead (rising to
-    // the right) leaves room.
-    label(static_cast<int16_t>(2 * p - 124), 202, voltageText(reading), colour::LightRed, false, 8);
+    constexpr int16_t LeadStartX = 380;
+    const auto leadEnd = static_cast<int16_t>(2 * p - 84);
+    DrawLine(Width2, LeadStartX, 120, -1, leadEnd, 220, colour::LightRed);
+    // The reading stands beside the lead's end on the side the lead leaves
+    // free: left of it while the lead comes down from the right, right of it
+    // once the lead comes down from the left.
+    const auto readingX = static_cast<int16_t>(leadEnd > LeadStartX ? leadEnd + 8 : leadEnd - 40);
+    label(readingX, 202, voltageText(reading), colour::LightRed, false, 8);
 }
 
 // ---- Sub-topic 3: cable resistance ------------------------------------------------

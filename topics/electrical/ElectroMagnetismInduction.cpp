@@ -163,11 +163,13 @@ void ElectroMagnetism::DrawMagnetInduction()
     DrawLine(0, p, 120, 0, 30, 30, Red, QStringLiteral("BF"));
     DrawLine(0, p + 110, 120, 0, 30, 30, Blue, QStringLiteral("BF"));
     DrawLine(0, p, 120, 0, 140, 30, Black, QStringLiteral("B"));
-    label(static_cast<int16_t>(MagnetPosition + 7), 125, QStringLiteral("S"), Yellow, true, 14);
-    label(static_cast<int16_t>(MagnetPosition + 116), 125, QStringLiteral("N"), Yellow, true, 14);
 
     drawCoilFormer();
     drawSecondaryCoil();
+    // The poles' letters break the former's edge and the turns the magnet
+    // passes behind, so that they stay legible at every position.
+    labelOnClearing(static_cast<int16_t>(MagnetPosition + 7), 125, QStringLiteral("S"), Yellow, Red, true, 14);
+    labelOnClearing(static_cast<int16_t>(MagnetPosition + 116), 125, QStringLiteral("N"), Yellow, Blue, true, 14);
     label(380, 160, QStringLiteral("The meter is shown to indicate"), Black);
     label(380, 170, QStringLiteral("the direction of current only, "), Black);
     label(380, 180, QStringLiteral("see topic notes."), Black);

@@ -167,8 +167,9 @@ void SCR::DrawBasicScrOperation()
     label(200, 112, QStringLiteral("TR1 base current."), DarkBlue);
     DrawCommands(165, 223, QStringLiteral("c4 u20 m-25,-20 l75 u120"));
     DrawArrowDown(165, 223, DarkRed, 7);
-    label(48, 190, QStringLiteral("TR1 collector and"), DarkRed);
-    label(48, 202, QStringLiteral("TR2 base current."), DarkRed);
+    // Below the path's slant, which would cross the first line's end.
+    label(48, 199, QStringLiteral("TR1 collector and"), DarkRed);
+    label(48, 211, QStringLiteral("TR2 base current."), DarkRed);
 }
 
 // ---- Sub-topics 1 and 2: the latch with a loop or a timing network ---------------------

@@ -1,6 +1,6 @@
 #include "OpeningCaseFixture.h"
+#include "support/FitFindings.h"
 
-#include "app/FitCheck.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
 #include "shell/LayoutRedraw.h"
@@ -270,14 +270,12 @@ TEST_F(ComponentTestingTest, EverySubTopicHasFourNotes)
 // their figures inside the picture.
 TEST_F(ComponentTestingTest, EveryStepFitsItsPicture)
 {
-    const bool wasRecording = PictureBox::fitRecording();
-    PictureBox::setFitRecording(true);
+    const FitRecording recording;
     const int steps[] = {1, 1, 6, 4, 9, 4, 11, 4};
     QStringList unfit;
     auto check = [&](int sub, const QString& state) {
         const TourStop stop{window, QStringLiteral("ComponentTesting"), QString(), firstPosition() + sub, sub, state};
-        for (const FitFinding& finding : fitFindings(stop))
-            unfit << describeFinding(finding);
+        unfit << shownFitFindings(stop);
     };
     for (int sub = Resistors; sub <= LogicProbe; ++sub) {
         ASSERT_NE(open(sub), nullptr);
@@ -295,7 +293,6 @@ TEST_F(ComponentTestingTest, EveryStepFitsItsPicture)
         ASSERT_TRUE(pressActionButton(window, 0));
     window->Timer1->fire();
     check(LogicProbe, QStringLiteral("single pulse"));
-    PictureBox::setFitRecording(wasRecording);
     EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -333,11 +333,13 @@ TEST_F(ConductorTest, StepVoltsWalksTheProbeAlongTheCells)
 
     struct Step {
         const char* reading;
-        double readingX; // drawing x of the reading
+        // Drawing x of the reading: left of the lead's end, right of it once
+        // the lead comes down from the left.
+        double readingX;
         double needleAngle;
     };
     const Step steps[] = {{"0µV", -24, 145},  {"1.50V", 76, 130}, {"3V", 176, 115}, {"4.50V", 276, 100},
-                          {"6V", 376, 85},     {"7.50V", 476, 70}, {"0µV", -24, 145}};
+                          {"6V", 424, 85},     {"7.50V", 524, 70}, {"0µV", -24, 145}};
     for (int press = 0; press < 7; ++press) {
         const Step& step = steps[press];
         if (press > 0) {

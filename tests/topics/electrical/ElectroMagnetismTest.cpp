@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "platform/Label.h"
@@ -276,6 +277,33 @@ TEST_F(ElectroMagnetismTest, TheMagnetMovesInStepsWithinItsTravel)
     EXPECT_TRUE(picture().contains(QStringLiteral("<< direction of movement")));
     ASSERT_NE(open(7), nullptr);
     EXPECT_EQ(window->MagnetPosition, 90);
+}
+
+// The tour steps the magnet only part of its way; the pole letters, the
+// coil and every text stay legible at each step of its whole travel, in and
+// out again.
+TEST_F(ElectroMagnetismTest, TheMagnetsTravelKeepsEveryTextClear)
+{
+    const FitRecording recording;
+    ASSERT_NE(open(7), nullptr);
+    QStringList unfit;
+    auto check = [&](const QString& way) {
+        const TourStop stop{window, QStringLiteral("ElectroMagnetism"), QString(), firstPosition() + 7, 7,
+                            way + QString::number(window->MagnetPosition)};
+        unfit << shownFitFindings(stop);
+    };
+    // 26 steps of 5 each way between 90 and 220.
+    for (int press = 0; press < 26; ++press) {
+        ASSERT_TRUE(pressActionButton(window, 0));
+        check(QStringLiteral("in to "));
+    }
+    EXPECT_EQ(window->MagnetPosition, 220);
+    for (int press = 0; press < 26; ++press) {
+        ASSERT_TRUE(pressActionButton(window, 1));
+        check(QStringLiteral("out to "));
+    }
+    EXPECT_EQ(window->MagnetPosition, 90);
+    EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ElectroMagnetismTest, TheCurrentButtonsToggleTheirStates)

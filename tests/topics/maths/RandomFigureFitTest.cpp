@@ -1,6 +1,6 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
-#include "app/FitCheck.h"
 #include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -66,10 +66,7 @@ protected:
         stop.windowName = m_name;
         stop.subTopic = subTopic;
         stop.state = state;
-        QStringList found;
-        for (const FitFinding& finding : fitFindings(stop))
-            found << describeFinding(finding);
-        return found;
+        return shownFitFindings(stop);
     }
 
 private:
