@@ -107,12 +107,9 @@ void verticalDimension(float x, float y, float h, int32_t colour, Int16 centred,
 
     const float labelY = y - (h + 13);
     if (centred == -1) {
-        pic->setFontName(QStringLiteral("Verdana"));
-        if (!pic->setFontSize(TextSizeIncrease + 9))
-            return;
-        pic->setFontBold(false);
-        pic->setFontItalic(false);
-        const auto w = toInt16(pic->textWidth(label));
+        // Measured as it is printed, bold and marked-up parts included, so
+        // that it stands centred on the line.
+        const std::optional<int16_t> w = MarkupWidth(label, 8, bold != 0);
         if (!w)
             return;
         if (!PrintMarkup(x - *w / 2.0, labelY, label, colour, 8, bold))

@@ -354,6 +354,28 @@ TEST_F(DirectedLinesTest, VerticalDimensionCentresTheLabelMeasuredAtTheZoomedSiz
     EXPECT_NEAR(picture->currentY(), 145 * 1.28f, 1e-3) << "the upper end in picture units";
 }
 
+// A centred label stands centred on its line as printed: bold, and with its
+// marked-up subscript measured at its own size rather than as raw markup.
+TEST_F(DirectedLinesTest, VerticalDimensionCentresBoldAndMarkedUpLabelsAsPrinted)
+{
+    struct Case {
+        const char* label;
+        int16_t bold;
+    };
+    for (const Case& c : {Case{"Data Error.", 1}, Case{"Isub(n) = 1.61mA", 0}, Case{"Amplitude.", 0}}) {
+        picture->cls();
+        int16_t bold = c.bold;
+        DrawVerticalArrowLabel(300, 200, 20, Black, -1, QString::fromLatin1(c.label), 0, 0, bold);
+        ASSERT_FALSE(picture->textLog().isEmpty()) << c.label;
+        double left = 1e9, right = -1e9;
+        for (const TextLogEntry& text : picture->textLog()) {
+            left = std::min(left, text.x);
+            right = std::max(right, text.x + text.width);
+        }
+        EXPECT_NEAR((left + right) / 2, 300, 1.0) << c.label;
+    }
+}
+
 TEST_F(DirectedLinesTest, VerticalArrowLabelPrintsBoldAndHandsTheWidthBack)
 {
     int16_t bold = 1;

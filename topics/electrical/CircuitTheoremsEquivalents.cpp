@@ -287,7 +287,7 @@ void CircuitTheorems::DrawNorton()
     DrawResistorVertical(360, 230, QStringLiteral("n"), Black, rn);
     DrawCommands(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
     DrawResistorVertical(520, 230, QStringLiteral("load"), DarkGrey, rl);
-    DrawVerticalDimension(245, 300, 33, Red, -1, QStringLiteral("Isub(n) = ") + g, 0, -1);
+    DrawVerticalDimension(238, 300, 33, Red, -1, QStringLiteral("Isub(n) = ") + g, 0, -1);
     label(320, 305, QStringLiteral("Norton equivalent circuit."), Black);
     DrawDot(446, 212, Magenta);
     DrawDot(446, 302, Magenta);
