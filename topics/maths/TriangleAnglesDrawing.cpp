@@ -6,6 +6,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -196,6 +197,45 @@ QString angleSum(const std::vector<int>& angles)
     const QString plus = QStringLiteral(" + ");
     return QStringLiteral("angles ") + letters.join(plus) + QStringLiteral(" = ") + values.join(plus)
            + QStringLiteral(" = ") + numberText(static_cast<float>(sum)) + Degree;
+}
+
+// A horizontal dimension from x `from` to `to` with arrowheads at both
+// ends and its name in a gap of the line: in the middle when that place is
+// clear of the figure, otherwise at the nearest clear place along the line,
+// the line running on past the gap to its end.
+void dimensionNamedClear(const Figure& figure, float from, float to, float y, int32_t colour, const QString& name)
+{
+    const auto middle = static_cast<int16_t>(roundHalfEven((to - from) / 2 - 1));
+    const std::optional<int16_t> width = MarkupWidth(name, 8, false);
+    if (!width)
+        return;
+    // The name's gap centred on a place; the middle one is where
+    // DrawHorizontalDimension puts it.
+    const double gap = *width + 4.0;
+    const double centre = from + middle + 2;
+    std::vector<QPointF> places;
+    for (double step = 0; step <= (to - from) / 2; step += 2)
+        for (const double x : {centre - step, centre + step})
+            if (x - gap / 2 >= from + 6 && x + gap / 2 <= to - 6)
+                places.emplace_back(x, y);
+    const QPointF at = places.empty() ? QPointF(centre, y) : clearplace::firstClear(figure, places, {gap, LabelHeight});
+    if (at.x() == centre) {
+        DrawHorizontalDimension(from, y, middle, colour, name, -1, -1);
+        return;
+    }
+    // The part of the line symmetric about the name is a dimension line of
+    // its own; the rest runs on to the ends, where the arrowheads go.
+    const double reach = std::min(at.x() - from, to - at.x());
+    const auto start = static_cast<float>(at.x() - reach);
+    const auto half = static_cast<int16_t>(roundHalfEven(reach - 2));
+    DrawHorizontalDimension(start, y, half, colour, name, 0, 0);
+    const float end = start + 2.0f * half + 2;
+    if (start > from)
+        DrawLine(0, from, y, -1, start, y, colour);
+    if (end < to)
+        DrawLine(0, end, y, -1, to, y, colour);
+    DrawArrowLeft(roundHalfEven(from), y, colour, 5);
+    DrawArrowRight(roundHalfEven(to), y, colour, 5);
 }
 
 } // namespace
@@ -671,7 +711,16 @@ void TriangleAngles::DrawNegativeScaleFactor()
     const float d2 = 250 - d1;
     DrawLine(2, OX + d1, 100, -1, OX + d1, 200, DarkMagenta);
     DrawHorizontalDimension(OX, 200, roundHalfEven(d1 / 2 - 1), DarkYellow, QStringLiteral("d1"), -1, -1);
-    DrawHorizontalDimension(OX + d1, 200, roundHalfEven(d2 / 2 - 1), DarkYellow, QStringLiteral("d2"), -1, -1);
+    // At the larger factors the image's left face comes down across the
+    // middle of d2: its name then moves along the line to the nearest
+    // place clear of the face, the circle and the projection lines.
+    Figure image{{{{IX - 20.0 * f, IY - 30.0 * f}, {IX - 20.0 * f, IY + 20.0 * f}},
+                  {{OX + d1, 100}, {OX + d1, 200}},
+                  {{IX, IY}, {IX, 200}}},
+                 {{{IX, IY}, 10.0 * f}}};
+    for (const auto& [dx, dy] : points)
+        image.lines.push_back({{OX + dx, OY + dy}, {IX - double(dx) * f, IY - double(dy) * f}});
+    dimensionNamedClear(image, OX + d1, IX, 200, DarkYellow, QStringLiteral("d2"));
     label(20, 245, QStringLiteral("Distance d1 = ") + numberText(d1), DarkYellow);
     label(20, 260, QStringLiteral("Distance d2 = ") + numberText(d2), DarkYellow);
 
