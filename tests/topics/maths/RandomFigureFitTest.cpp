@@ -118,9 +118,9 @@ TEST_F(TriangleAnglesFit, EverySizeTheButtonsReachFits)
         int action;
         int presses;
     };
-    // From the default size down to the smallest, then up past the largest;
-    // from the default factor up past the largest.
-    const Walk walks[] = {{4, 1, 6}, {4, 0, 12}, {6, 0, 3}, {7, 0, 3}};
+    // From the defaults (size 100, factor 3) down to the smallest, then up
+    // past the largest.
+    const Walk walks[] = {{4, 1, 6}, {4, 0, 12}, {6, 1, 3}, {6, 0, 5}, {7, 1, 3}, {7, 0, 5}};
     QStringList found;
     int opened = -1;
     for (const Walk& walk : walks) {
