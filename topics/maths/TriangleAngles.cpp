@@ -37,6 +37,11 @@ const SubTopicRow<TriangleAngles> Rows[] = {
 };
 
 constexpr int LocusSubTopic = 5;
+// The octagon's sizes: "Maximise" stops at the largest octagon that stays
+// inside the picture, its top vertex 5 units below the top edge (its centre
+// stands 125 units down) and its bottom vertex clear of the texts under it.
+constexpr int16_t SmallestOctagon = 50;
+constexpr int16_t LargestOctagon = 120;
 constexpr float ObjectTop = 105;
 // The object is 495 twips square.
 constexpr int ObjectPixels = 33;
@@ -128,9 +133,9 @@ void TriangleAngles::triggerPressed(int index)
     const int sub = subTopic();
     if (sub == 4) {
         if (index == 0)
-            OctagonSize = static_cast<int16_t>(std::min(200, OctagonSize + 10));
+            OctagonSize = static_cast<int16_t>(std::min<int>(LargestOctagon, OctagonSize + 10));
         else if (index == 1)
-            OctagonSize = static_cast<int16_t>(std::max(50, OctagonSize - 10));
+            OctagonSize = static_cast<int16_t>(std::max<int>(SmallestOctagon, OctagonSize - 10));
     } else if (sub == 6 || sub == 7) {
         if (index == 0)
             ScaleFactor = static_cast<int16_t>(std::min(5, ScaleFactor + 1));

@@ -28,7 +28,8 @@ public:
     TriangleAngles();
     ~TriangleAngles() override;
 
-    // Distance from the octagon's centre to each vertex, 50 to 200 units.
+    // Distance from the octagon's centre to each vertex, 50 to 120 units:
+    // the largest octagon still fits the picture.
     int16_t OctagonSize = 100;
     // Where the moving object of the locus stands (its left edge).
     float LocusX = 300;

@@ -3,9 +3,11 @@
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/GroundedText.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -196,6 +198,61 @@ QString angleSum(const std::vector<int>& angles)
     const QString plus = QStringLiteral(" + ");
     return QStringLiteral("angles ") + letters.join(plus) + QStringLiteral(" = ") + values.join(plus)
            + QStringLiteral(" = ") + numberText(static_cast<float>(sum)) + Degree;
+}
+
+// A label left-aligned in a box of the width centred on the first place
+// clear of the figure by `margin` on either side; when the construction
+// lines leave no place clear, at the first place on a ground of its own,
+// the lines breaking under it.
+void labelClearOrGrounded(const Figure& figure, const std::vector<QPointF>& places, double width, const QString& text,
+                          int32_t colour, double margin = 0)
+{
+    const QPointF at = firstClear(figure, places, width + 2 * margin);
+    const auto x = static_cast<int16_t>(roundHalfEven(at.x() - width / 2));
+    const auto y = static_cast<int16_t>(roundHalfEven(at.y() - LabelHeight / 2));
+    if (clearplace::isClear(figure, labelBox(at, width + 2 * margin)))
+        label(x, y, text, colour);
+    else
+        grounded::label(x, y, text, colour);
+}
+
+// A horizontal dimension from x `from` to `to` with arrowheads at both
+// ends and its name in a gap of the line: in the middle when that place is
+// clear of the figure, otherwise at the nearest clear place along the line,
+// the line running on past the gap to its end.
+void dimensionNamedClear(const Figure& figure, float from, float to, float y, int32_t colour, const QString& name)
+{
+    const auto middle = static_cast<int16_t>(roundHalfEven((to - from) / 2 - 1));
+    const std::optional<int16_t> width = MarkupWidth(name, 8, false);
+    if (!width)
+        return;
+    // The name's gap centred on a place; the middle one is where
+    // DrawHorizontalDimension puts it.
+    const double gap = *width + 4.0;
+    const double centre = from + middle + 2;
+    std::vector<QPointF> places;
+    for (double step = 0; step <= (to - from) / 2; step += 2)
+        for (const double x : {centre - step, centre + step})
+            if (x - gap / 2 >= from + 6 && x + gap / 2 <= to - 6)
+                places.emplace_back(x, y);
+    const QPointF at = places.empty() ? QPointF(centre, y) : clearplace::firstClear(figure, places, {gap, LabelHeight});
+    if (at.x() == centre) {
+        DrawHorizontalDimension(from, y, middle, colour, name, -1, -1);
+        return;
+    }
+    // The part of the line symmetric about the name is a dimension line of
+    // its own; the rest runs on to the ends, where the arrowheads go.
+    const double reach = std::min(at.x() - from, to - at.x());
+    const auto start = static_cast<float>(at.x() - reach);
+    const auto half = static_cast<int16_t>(roundHalfEven(reach - 2));
+    DrawHorizontalDimension(start, y, half, colour, name, 0, 0);
+    const float end = start + 2.0f * half + 2;
+    if (start > from)
+        DrawLine(0, from, y, -1, start, y, colour);
+    if (end < to)
+        DrawLine(0, end, y, -1, to, y, colour);
+    DrawArrowLeft(roundHalfEven(from), y, colour, 5);
+    DrawArrowRight(roundHalfEven(to), y, colour, 5);
 }
 
 } // namespace
@@ -603,7 +660,6 @@ void TriangleAngles::DrawEnlargement()
     label(190, 30, QStringLiteral("Image."), DarkGreen, true);
     DrawCommands(90, 125, QStringLiteral("C1") + staircase);
     label(70, 160, QStringLiteral("50"), DarkCyan);
-    label(110, 175, QStringLiteral("50"), DarkCyan);
     DrawCommands(240, 50, QStringLiteral("s") + QString::number(f) + staircase);
 
     const std::array<std::array<int, 4>, 12> projections = {{
@@ -618,14 +674,27 @@ void TriangleAngles::DrawEnlargement()
     }
 
     // The image's height beside its left face, where no projection line
-    // runs through it: from the lower part of the face upwards.
+    // runs through it: from the lower part of the face upwards.  Its width
+    // under its base, lower down or along it when a projection line runs
+    // under the base (the smaller factors).
     const double width = 24;
     std::vector<QPointF> rows;
     for (double y = 50 + 40.0 * f; y >= 50 + 5.0 * f; y -= 2)
         rows.emplace_back(236 - width / 2, y + LabelHeight / 2);
-    const QPointF height = firstClear(figure, rows, width);
-    label(roundHalfEven(height.x() - width / 2), roundHalfEven(height.y() - LabelHeight / 2), number(50 * f), DarkCyan);
-    label(250, 50 + 52 * f, number(50 * f), DarkCyan);
+    labelClearOrGrounded(figure, rows, width, number(50 * f), DarkCyan);
+    // The object's width under its base, where the projection line from its
+    // lower left corner does not run at this factor.
+    const double objectWidth = 16;
+    std::vector<QPointF> underObject;
+    for (double down = 0; down <= 8; down += 2)
+        for (const double along : {0.0, 4.0, 8.0, 12.0, 16.0})
+            underObject.emplace_back(110 + along + objectWidth / 2, 175 + down + LabelHeight / 2);
+    labelClearOrGrounded(figure, underObject, objectWidth, QStringLiteral("50"), DarkCyan, 3);
+    std::vector<QPointF> under;
+    for (double down = 0; down <= 12; down += 2)
+        for (const double along : {0.0, 4.0, -4.0, 8.0, 12.0, 16.0})
+            under.emplace_back(250 + along + width / 2, 50 + 52.0 * f + down + LabelHeight / 2);
+    labelClearOrGrounded(figure, under, width, number(50 * f), DarkCyan);
     label(330, 320, QStringLiteral("Multiplies all lengths by the same scale factor."), DarkRed, true);
     label(330, 335, QStringLiteral("Scale factors greater than 1 result in enlargement"), DarkRed, true);
     label(330, 350, QStringLiteral("of the image."), DarkRed, true);
@@ -659,7 +728,10 @@ void TriangleAngles::DrawNegativeScaleFactor()
     DrawCommands(OX, OY, QStringLiteral("C1 BL30 BU30 R60 D10 L10 D50 L40 U50 L10 U10"));
     DrawCommands(IX, IY, QStringLiteral("c12 s") + QString::number(f)
                              + QStringLiteral("BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10"));
-    label(IX - 5, IY + 31 * f, number(60 * f), Red);
+    // The image's width under its base; at the smallest factor the line
+    // down from its centre runs on past the base, and the width stands just
+    // right of that line.
+    label(IY + 30 * f < 200 ? IX + 3 : IX - 5, IY + 31 * f, number(60 * f), Red);
     label(IX + 21 * f, IY - 5 * f, number(80 * f), Red);
 
     DrawLine(2, OX, OY, -1, OX, 200, DarkCyan);
@@ -671,7 +743,16 @@ void TriangleAngles::DrawNegativeScaleFactor()
     const float d2 = 250 - d1;
     DrawLine(2, OX + d1, 100, -1, OX + d1, 200, DarkMagenta);
     DrawHorizontalDimension(OX, 200, roundHalfEven(d1 / 2 - 1), DarkYellow, QStringLiteral("d1"), -1, -1);
-    DrawHorizontalDimension(OX + d1, 200, roundHalfEven(d2 / 2 - 1), DarkYellow, QStringLiteral("d2"), -1, -1);
+    // At the larger factors the image's left face comes down across the
+    // middle of d2: its name then moves along the line to the nearest
+    // place clear of the face, the circle and the projection lines.
+    Figure image{{{{IX - 20.0 * f, IY - 30.0 * f}, {IX - 20.0 * f, IY + 20.0 * f}},
+                  {{OX + d1, 100}, {OX + d1, 200}},
+                  {{IX, IY}, {IX, 200}}},
+                 {{{IX, IY}, 10.0 * f}}};
+    for (const auto& [dx, dy] : points)
+        image.lines.push_back({{OX + dx, OY + dy}, {IX - double(dx) * f, IY - double(dy) * f}});
+    dimensionNamedClear(image, OX + d1, IX, 200, DarkYellow, QStringLiteral("d2"));
     label(20, 245, QStringLiteral("Distance d1 = ") + numberText(d1), DarkYellow);
     label(20, 260, QStringLiteral("Distance d2 = ") + numberText(d2), DarkYellow);
 

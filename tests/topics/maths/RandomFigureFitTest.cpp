@@ -106,6 +106,33 @@ TEST_F(TriangleAnglesFit, EveryRandomFigureFits)
         EXPECT_EQ(findings(subTopic, Draws), QStringList()) << "sub-topic " << subTopic;
 }
 
+// Every octagon the buttons reach, and every scale factor of the two
+// enlargements, keeps its figure in the picture and its texts clear of it.
+TEST_F(TriangleAnglesFit, EverySizeTheButtonsReachFits)
+{
+    struct Walk {
+        int subTopic;
+        int action;
+        int presses;
+    };
+    // From the defaults (size 100, factor 3) down to the smallest, then up
+    // past the largest.
+    const Walk walks[] = {{4, 1, 6}, {4, 0, 12}, {6, 1, 3}, {6, 0, 5}, {7, 1, 3}, {7, 0, 5}};
+    QStringList found;
+    int opened = -1;
+    for (const Walk& walk : walks) {
+        if (walk.subTopic != opened) {
+            ASSERT_NE(open(walk.subTopic), nullptr);
+            opened = walk.subTopic;
+        }
+        for (int press = 1; press <= walk.presses; ++press) {
+            ASSERT_TRUE(pressActionButton(window, walk.action));
+            found << shownFindings(walk.subTopic, QStringLiteral("button %1, press %2").arg(walk.action).arg(press));
+        }
+    }
+    EXPECT_EQ(found, QStringList());
+}
+
 TEST_F(CircleAnglesFit, EveryTangentLeavesTheDirectionMarksClear)
 {
     EXPECT_EQ(findings(3, 50), QStringList());

@@ -191,12 +191,13 @@ TEST_F(TriangleAnglesTest, NewAnglesMakesANewFigureAndRedrawsKeepIt)
 
 // ---- The buttons -------------------------------------------------------------------------
 
-TEST_F(TriangleAnglesTest, OctagonSizeStaysWithin50And200)
+// "Maximise" stops at the largest octagon that fits the picture.
+TEST_F(TriangleAnglesTest, OctagonSizeStaysWithin50And120)
 {
     ASSERT_NE(open(4), nullptr);
     for (int press = 0; press < 11; ++press)
         ASSERT_TRUE(pressActionButton(window, 0));
-    EXPECT_EQ(window->OctagonSize, 200);
+    EXPECT_EQ(window->OctagonSize, 120);
     ASSERT_NE(open(4), nullptr);
     EXPECT_EQ(window->OctagonSize, 100);
     for (int press = 0; press < 6; ++press)
