@@ -16,14 +16,12 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/ChildPlacement.h"
+#include "shell/DraggedControls.h"
 #include "shell/ShellState.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRubberBand>
 
 #include <cmath>
 
@@ -178,9 +176,14 @@ SeriesParallelResistors::SeriesParallelResistors()
     createValuePairs(PairCount);
     Picture3 = makePointer(Picture1, QStringLiteral("Picture3"), false);
     Picture4 = makePointer(Picture1, QStringLiteral("Picture4"), true);
-    Picture3->installEventFilter(this);
-    Picture4->installEventFilter(this);
+    m_drag = std::make_unique<DraggedControls>(*Picture1, [this](QWidget* pointer, QPointF at) {
+        dropOnPicture(pointer, at);
+    });
+    m_drag->add(Picture3);
+    m_drag->add(Picture4);
 }
+
+SeriesParallelResistors::~SeriesParallelResistors() = default;
 
 void SeriesParallelResistors::setDefaults(int subTopic)
 {
@@ -742,73 +745,6 @@ void SeriesParallelResistors::dropOnPicture(QWidget* source, QPointF position)
         placeInPicture(*Picture1, *source, position);
     }
     results();
-}
-
-bool SeriesParallelResistors::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* pointer = qobject_cast<PictureBox*>(watched);
-    if (!pointer || (pointer != Picture3 && pointer != Picture4))
-        return TopicForm::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            startDrag(pointer, mouse->position().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove:
-        if (m_dragged == pointer)
-            moveDrag(static_cast<QMouseEvent*>(event)->position().toPoint());
-        return true;
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (m_dragged == pointer && mouse->button() == Qt::LeftButton)
-            endDrag(mouse->position().toPoint());
-        return true;
-    }
-    default:
-        return TopicForm::eventFilter(watched, event);
-    }
-}
-
-// A press starts the drag at once; an outline of the pointer follows the
-// mouse while the pointer itself stays until it is dropped.
-void SeriesParallelResistors::startDrag(PictureBox* pointer, QPoint pressAt)
-{
-    m_dragged = pointer;
-    m_grab = pressAt;
-    if (!m_outline)
-        m_outline = new QRubberBand(QRubberBand::Rectangle, Picture1);
-    m_outline->setGeometry(pointer->geometry());
-    m_outline->show();
-    m_outline->raise();
-}
-
-void SeriesParallelResistors::moveDrag(QPoint at)
-{
-    if (!m_dragged || !m_outline)
-        return;
-    m_outline->move(m_dragged->mapTo(Picture1, at) - m_grab);
-}
-
-// The release drops the pointer on the drawing area only where nothing else
-// lies: over a pointer (its own place included), another control or outside
-// the drawing area nothing happens.
-void SeriesParallelResistors::endDrag(QPoint at)
-{
-    PictureBox* source = m_dragged;
-    m_dragged = nullptr;
-    if (m_outline)
-        m_outline->hide();
-    if (!source)
-        return;
-    const QPoint onPicture = source->mapTo(Picture1, at);
-    if (!Picture1->rect().contains(onPicture) || Picture1->childAt(onPicture))
-        return;
-    // Another window in front of the drawing area takes the drop.
-    if (QWidget* top = QApplication::widgetAt(source->mapToGlobal(at)); top && top != Picture1)
-        return;
-    dropOnPicture(source, Picture1->toLogical(QPointF(onPicture)));
 }
 
 // ---- Notes -----------------------------------------------------------------

@@ -7,9 +7,10 @@
 #include <QPoint>
 #include <QPointF>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
-class QRubberBand;
+class DraggedControls;
 
 // "Series/Parallel Resistors": resistors in series, two and three in
 // parallel, two series-parallel networks and the triangle method, a
@@ -20,6 +21,7 @@ class SeriesParallelResistors : public ValueButtonForm<SeriesParallelResistors> 
     Q_OBJECT
 public:
     SeriesParallelResistors();
+    ~SeriesParallelResistors() override;
 
     // The pointers of the triangle method: Picture3 on the R1 scale,
     // Picture4 beside the R2 scale.  Both are children of Picture1.
@@ -47,8 +49,6 @@ protected:
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void DrawSeriesResistors();
     void DrawTwoParallelResistors();
@@ -70,12 +70,6 @@ private:
                                                 int16_t bold);
 
 
-    // Dragging a pointer: the pointer pressed, the press position inside it
-    // and the outline that follows the mouse.
-    void startDrag(PictureBox* pointer, QPoint pressAt);
-    void moveDrag(QPoint at);
-    void endDrag(QPoint at);
-
     float SupplyVoltage = 25;
     float Resistance1 = 4700;
     float Resistance2 = 2500;
@@ -92,7 +86,5 @@ private:
     int32_t ReadingR1 = 0;
     int32_t ReadingR2 = 0;
 
-    PictureBox* m_dragged = nullptr;
-    QPoint m_grab;                      // press position inside the dragged pointer
-    QRubberBand* m_outline = nullptr;
+    std::unique_ptr<DraggedControls> m_drag; // the two pointers
 };
