@@ -59,17 +59,6 @@ void plotDecay(float left, int32_t colour, Height height)
     }
 }
 
-// A circle filled in one colour and outlined in another.
-void filledCircle(float x, float y, float radius, int32_t fill, int32_t outline)
-{
-    if (!CurrentPicture)
-        return;
-    CurrentPicture->setFillColour(colourFromCode(fill));
-    CurrentPicture->setFillStyle(PictureBox::FillSolid);
-    DrawCircle(0, x, y, radius, outline);
-    CurrentPicture->setFillStyle(PictureBox::FillTransparent);
-}
-
 // The sign of the current in a turn's end seen end-on, drawn as part of the
 // small circle centred on (x, y): a bar for "-", a cross for "+", 6 pixels
 // across so that it stays inside the 10-pixel ring.
@@ -128,7 +117,7 @@ void ElectroMagnetism::DrawGalvanometer(float angle)
 {
     DrawCircle(Width3, 290, 305, 62, White, 0.7853982f, 2.3561945f);
     DrawCircle(0, 290, 305, 60, Magenta, 0.7330383f, 2.4434609f);
-    filledCircle(290, 305, 53, White, White);
+    DrawFilledCircle(0, 290, 305, 53, White, White);
     label(270, 270, QStringLiteral("Current"), DarkRed);
     DrawLineAtAngle(Width2, 290, 305, 50, angle, Black, 0);
     DrawLine(Width2, 240, 250, 0, 100, 60, DarkGrey, QStringLiteral("B"));
@@ -294,9 +283,9 @@ void ElectroMagnetism::DrawSelfInduction()
     }
     for (int i : turns) {
         const auto x = static_cast<float>(i);
-        filledCircle(x, 100, 5, Cyan, Black);
+        DrawFilledCircle(0, x, 100, 5, Black, Cyan);
         turnEndSign(x, 100, false, Black);
-        filledCircle(x - 10, 200, 5, Cyan, Black);
+        DrawFilledCircle(0, x - 10, 200, 5, Black, Cyan);
         turnEndSign(x - 10, 200, true, Black);
         DrawArrowLeft(static_cast<int16_t>(i - 3), 77, DarkBlue, 6);
         DrawArrowRight(static_cast<int16_t>(i + 3), 122, DarkBlue, 6);
