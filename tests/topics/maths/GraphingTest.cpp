@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "platform/Chart.h"
@@ -280,8 +281,7 @@ TEST_F(GraphingTest, AClickOnTheChartHidesTheNotes)
 // The line through two points runs on past them only as far as the grid.
 TEST_F(GraphingTest, LinesThroughFarPointsStayOnTheGrid)
 {
-    const bool wasRecording = PictureBox::fitRecording();
-    PictureBox::setFitRecording(true);
+    const FitRecording recording;
     struct Case {
         int subTopic;
         QList<QPair<int, QString>> entries;
@@ -299,7 +299,6 @@ TEST_F(GraphingTest, LinesThroughFarPointsStayOnTheGrid)
         for (const TextFitFault& fault : textFitFaults(*window->Picture1))
             EXPECT_NE(fault.kind, TextFitFault::LeavesPicture) << c.subTopic << " " << fault.detail.toStdString();
     }
-    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(GraphingTest, SettingUpAgainRestoresTheDefaults)

@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "platform/TextFit.h"
@@ -176,8 +177,7 @@ TEST_F(SlopeTranslationTest, TheTriangleKeepsItsShapeAndStaysInThePicture)
 // drawing area.
 TEST_F(SlopeTranslationTest, ExtremeSidesKeepTheTriangleInThePicture)
 {
-    const bool wasRecording = PictureBox::fitRecording();
-    PictureBox::setFitRecording(true);
+    const FitRecording recording;
     const QList<QPair<QString, QString>> sides = {{"0", "15"}, {"1", "500"}, {"5000", "1"}, {"0", "0"}, {"20", "0"}};
     for (int subTopic : {0, 1}) {
         for (const auto& [distance, height] : sides) {
@@ -193,7 +193,6 @@ TEST_F(SlopeTranslationTest, ExtremeSidesKeepTheTriangleInThePicture)
             EXPECT_EQ(notNumbers(picture()), QStringList());
         }
     }
-    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(SlopeTranslationTest, SettingUpAgainRestoresEveryValue)

@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
@@ -179,8 +180,7 @@ TEST_F(GeometryTest, ANewAngleInStepModeRedrawsTheSameStages)
 // narrow angle, and a steep line ends under the instructions.
 TEST_F(GeometryTest, TextsStayClearOfTheConstructionAtEveryAngle)
 {
-    const bool wasRecording = PictureBox::fitRecording();
-    PictureBox::setFitRecording(true);
+    const FitRecording recording;
     for (const int subTopic : {3, 4, 6}) {
         for (const char* angle : {"10", "20", "30", "35", "50", "55", "56", "60", "70", "90"}) {
             ASSERT_NE(open(subTopic), nullptr);
@@ -191,7 +191,6 @@ TEST_F(GeometryTest, TextsStayClearOfTheConstructionAtEveryAngle)
                               << " " << fault.detail.toStdString();
         }
     }
-    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(GeometryTest, NotesFollowTheSubTopic)

@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 
 #include "contents/FormNumbers.h"
@@ -379,8 +380,7 @@ TEST_F(MachinesTest, PlacedLabelsStandClearOfTheForces)
         {17, {}},                        // F4 under the square, F5 along its corner's name
         {17, {{1, "300"}, {9, "20"}}},
     };
-    const bool wasRecording = PictureBox::fitRecording();
-    PictureBox::setFitRecording(true);
+    const FitRecording recording;
     for (const auto& c : cases) {
         ASSERT_NE(open(c.subTopic), nullptr);
         for (const auto& [button, value] : c.entries)
@@ -396,7 +396,6 @@ TEST_F(MachinesTest, PlacedLabelsStandClearOfTheForces)
             EXPECT_NE(fault.kind, TextFitFault::Overlap) << c.subTopic << " " << fault.text.text.toStdString();
         }
     }
-    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
