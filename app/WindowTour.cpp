@@ -17,12 +17,14 @@
 #include "shell/MDIForm1.h"
 #include "shell/MenuAccessKeys.h"
 #include "shell/TopicForm.h"
+#include "shell/ToolbarCommands.h"
 #include "shell/ShellState.h"
 #include "toolbox/ToolboxWindows.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace {
@@ -30,6 +32,21 @@ namespace {
 void settle()
 {
     QCoreApplication::processEvents();
+}
+
+// Whether the tour under way maximises each window it opens.
+bool MaximiseWindows = false;
+
+// A window just opened, maximised when the tour asks for it.
+void sizeOpened(Form* window)
+{
+    if (!MaximiseWindows || !window)
+        return;
+    QWidget* frame = window->frameWidget();
+    if (frame->isMaximized())
+        return;
+    frame->showMaximized();
+    settle();
 }
 
 // Closes a window the tour leaves, and the graph window with it: the graph
@@ -167,6 +184,9 @@ void tourContents(FormRegistry& registry, const TourVisit& visit)
         settle();
         if (!window)
             continue;
+        sizeOpened(window);
+        if (!window)
+            continue;
         visitOpenedSubTopic(registry, window, name, contents ? contents->TreeView1->nodeText(position) : QString(),
                             position, fixedSubTopicOfPosition(position), visit);
     }
@@ -185,6 +205,9 @@ void tourUnlistedTopics(FormRegistry& registry, const TourVisit& visit)
         for (int16_t subTopic = 0; subTopic < unlisted.subTopicCount; ++subTopic) {
             QPointer<Form> window = openTopicWindow(registry, name, subTopic);
             settle();
+            if (!window)
+                continue;
+            sizeOpened(window);
             if (!window)
                 continue;
             visitOpenedSubTopic(registry, window, name, window->caption(), 0, subTopic, visit);
@@ -234,7 +257,8 @@ void tourMenu(MDIForm1& mainWindow, FormRegistry& registry, const QString& array
             continue;
         (mainWindow.*open)(index);
         settle();
-        Form* window = registry.loadedForm(name);
+        QPointer<Form> window = registry.loadedForm(name);
+        sizeOpened(window);
         if (!window)
             continue;
         TourStop stop;
@@ -258,8 +282,9 @@ void tourUnlistedCalculators(FormRegistry& registry, const TourVisit& visit)
     for (const QString& name : calculatorsWithoutMenu()) {
         if (!registry.isRegistered(name))
             continue;
-        Form* window = shell::showWindow(name);
+        QPointer<Form> window = shell::showWindow(name);
         settle();
+        sizeOpened(window);
         if (!window)
             continue;
         TourStop stop;
@@ -281,8 +306,32 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow)
     RememberedFormHeight = 8055;
 }
 
-void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit)
+QString tourSizeName(TourSize size)
 {
+    switch (size) {
+    case TourSize::Default: return QStringLiteral("default size");
+    case TourSize::Screen1280x1024: return QStringLiteral("opened on 1280x1024");
+    case TourSize::Screen1024x768: return QStringLiteral("opened on 1024x768");
+    case TourSize::Maximised1280x1024: return QStringLiteral("maximised on 1280x1024");
+    }
+    return {};
+}
+
+void setTourSize(MDIForm1& mainWindow, TourSize size)
+{
+    setDefaultTopicWindowSize(mainWindow);
+    if (size == TourSize::Default)
+        return;
+    const QSize screen = size == TourSize::Screen1024x768 ? QSize(1024, 768) : QSize(1280, 1024);
+    mainWindow.resize(screen);
+    settle();
+    SizeTopicWindowsForScreen(mainWindow.mainHeightTwips());
+}
+
+void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit, TourSize size)
+{
+    MaximiseWindows = size == TourSize::Maximised1280x1024;
+    const auto restore = qScopeGuard([] { MaximiseWindows = false; });
     tourContents(registry, visit);
     tourUnlistedTopics(registry, visit);
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu3"), &MDIForm1::toolsubmenu3_Click, visit, true);

@@ -23,6 +23,18 @@ using TourVisit = std::function<void(const TourStop&)>;
 // start-up saw.
 void setDefaultTopicWindowSize(MDIForm1& mainWindow);
 
+// The window sizes the tour looks at: the default size, the size windows
+// open with from the contents on a 1280 x 1024 and on a 1024 x 768 screen,
+// and maximised on 1280 x 1024.
+enum class TourSize { Default, Screen1280x1024, Screen1024x768, Maximised1280x1024 };
+inline constexpr TourSize AllTourSizes[] = {TourSize::Default, TourSize::Screen1280x1024, TourSize::Screen1024x768,
+                                           TourSize::Maximised1280x1024};
+QString tourSizeName(TourSize size);
+
+// Sizes the main window as on that size's screen and the topic windows as
+// the start-up sizes them there (the default size for TourSize::Default).
+void setTourSize(MDIForm1& mainWindow, TourSize size);
+
 // Looks at the program as a user would, one state after another:
 //  1. every sub-topic position of the contents, opened from the contents,
 //     then after each action button it shows, pressed in turn (with a few
@@ -38,5 +50,8 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow);
 //  3. every editor of the Editors menu as it opens.
 // Events are processed after each step, as the event loop would; a window is
 // closed when the tour leaves it, and the graph window with it.  Windows not
-// built yet are passed over.
-void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit);
+// built yet are passed over.  At TourSize::Maximised1280x1024 each window is
+// maximised as it opens; the other sizes leave windows at the size they open
+// with (call setTourSize first).
+void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit,
+                    TourSize size = TourSize::Default);

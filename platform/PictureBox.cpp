@@ -120,14 +120,27 @@ double PictureBox::scaleHeight() const
     return m_customScale ? m_scaleHeight : m_image.height();
 }
 
+double PictureBox::pixelsPerUnit() const
+{
+    if (!m_customScale)
+        return 1;
+    return std::min(m_image.width() / std::abs(m_scaleWidth), m_image.height() / std::abs(m_scaleHeight));
+}
+
 double PictureBox::pixelsPerUnitX() const
 {
-    return m_image.width() / scaleWidth();
+    return std::copysign(pixelsPerUnit(), scaleWidth());
 }
 
 double PictureBox::pixelsPerUnitY() const
 {
-    return m_image.height() / scaleHeight();
+    return std::copysign(pixelsPerUnit(), scaleHeight());
+}
+
+void PictureBox::setTextScale(double factor)
+{
+    if (std::isfinite(factor) && factor > 0)
+        m_textScale = factor;
 }
 
 QPointF PictureBox::toPixel(QPointF logical) const
@@ -365,8 +378,8 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
     QPointF b = clampPixel(toPixel(to));
     if (m_lineWidth == 1) {
         // Pixel-centred one-pixel lines, as the classic surface draws them.
-        a = QPointF(std::floor(a.x()), std::floor(a.y()));
-        b = QPointF(std::floor(b.x()), std::floor(b.y()));
+        a = gridPixel(a);
+        b = gridPixel(b);
     }
     p.drawLine(a, b);
     if (FitRecording) {
@@ -400,15 +413,38 @@ void PictureBox::lineTo(QPointF to, std::optional<QColor> colour)
     line(m_current, to, colour);
 }
 
+// The whole pixel a one-pixel stroke at `pixel` covers.  A picture drawn
+// larger than its design size (its text scale above 1) puts it on the
+// enlarged pixel of the design-size picture, so that a stroke stands where
+// it stands there, relative to the texts.
+double PictureBox::gridPixel(double pixel) const
+{
+    if (m_textScale == 1)
+        return std::floor(pixel);
+    return std::floor((std::floor(pixel / m_textScale) + 0.5) * m_textScale);
+}
+
+QPointF PictureBox::gridPixel(QPointF pixel) const
+{
+    return QPointF(gridPixel(pixel.x()), gridPixel(pixel.y()));
+}
+
 QRectF PictureBox::pixelRect(QPointF a, QPointF b) const
 {
     const QPointF pa = clampPixel(toPixel(a));
     const QPointF pb = clampPixel(toPixel(b));
-    const double left = std::floor(std::min(pa.x(), pb.x()));
-    const double top = std::floor(std::min(pa.y(), pb.y()));
-    const double right = std::floor(std::max(pa.x(), pb.x()));
-    const double bottom = std::floor(std::max(pa.y(), pb.y()));
-    return QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
+    // The box covers the whole pixels of its corners, those of the
+    // design-size picture enlarged where this one is larger.
+    const auto edge = [this](double pixel, int side) {
+        if (m_textScale == 1)
+            return std::floor(pixel) + side;
+        return std::round((std::floor(pixel / m_textScale) + side) * m_textScale);
+    };
+    const double left = edge(std::min(pa.x(), pb.x()), 0);
+    const double top = edge(std::min(pa.y(), pb.y()), 0);
+    const double right = edge(std::max(pa.x(), pb.x()), 1);
+    const double bottom = edge(std::max(pa.y(), pb.y()), 1);
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 void PictureBox::box(QPointF corner1, QPointF corner2, std::optional<QColor> colour)
@@ -469,7 +505,7 @@ void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> col
         return;
     if (end && !std::isfinite(*end))
         return;
-    const double r = std::abs(radius) * pixelsPerUnitX();
+    const double r = std::abs(radius) * pixelsPerUnit();
     if (r > PixelLimit)
         return;
     double rx = r, ry = r * aspect;
@@ -572,7 +608,7 @@ void PictureBox::pset(QPointF pt, std::optional<QColor> colour)
         p.setPen(Qt::NoPen);
         p.setBrush(col);
         stroke.kind = StrokeLogEntry::Rect;
-        stroke.rect = QRectF(std::floor(c.x()), std::floor(c.y()), 1, 1);
+        stroke.rect = QRectF(gridPixel(c.x()), gridPixel(c.y()), 1, 1);
         p.drawRect(stroke.rect);
     } else {
         p.setPen(Qt::NoPen);
@@ -621,12 +657,13 @@ void PictureBox::print(const QString& text)
         p.setFont(m_font);
         p.setPen(m_foreColour);
         const QPointF at = clampPixel(toPixel(m_current));
-        p.drawStaticText(at, shaped.layout);
+        drawShapedText(p, at, shaped.layout, m_textScale);
+        const double width = shaped.width * m_textScale;
         // Text printed wholly outside the picture, as callers do to measure
         // it, is logged as not visible.
         const QRectF area(0, 0, m_image.width(), m_image.height());
         const bool visible = area.contains(at)
-            || QRectF(at, QSizeF(shaped.width, metrics().height())).intersects(area);
+            || QRectF(at, QSizeF(width, metrics().height() * m_textScale)).intersects(area);
         TextLogEntry entry;
         entry.text = text;
         entry.x = m_current.x();
@@ -639,15 +676,32 @@ void PictureBox::print(const QString& text)
         entry.fontName = m_font.family();
         entry.font = m_font;
         entry.pixel = at;
-        entry.width = shaped.width / pixelsPerUnitX();
+        entry.scale = m_textScale;
+        entry.width = width / pixelsPerUnitX();
         if (!shaped.ink.isEmpty()) {
-            const QRectF ink = shaped.ink.translated(at);
+            const QRectF scaledInk(shaped.ink.topLeft() * m_textScale, shaped.ink.size() * m_textScale);
+            const QRectF ink = scaledInk.translated(at);
             entry.ink = QRectF(toLogical(ink.topLeft()), toLogical(ink.bottomRight())).normalized();
         }
         m_textLog.append(entry);
         update();
     }
     m_current = QPointF(m_scaleLeft, m_current.y() + lineHeight);
+}
+
+void drawShapedText(QPainter& painter, QPointF at, const QStaticText& layout, double scale)
+{
+    if (scale == 1) {
+        painter.drawStaticText(at, layout);
+        return;
+    }
+    // Laid out at the design size and drawn scaled, so that the text keeps
+    // its measure relative to the drawing.
+    painter.save();
+    painter.translate(at);
+    painter.scale(scale, scale);
+    painter.drawStaticText(QPointF(0, 0), layout);
+    painter.restore();
 }
 
 const PictureBox::ShapedText& PictureBox::shapedText(const QString& text) const
@@ -701,13 +755,13 @@ void PictureBox::paintImage(const QImage& picture, QPointF topLeft, std::optiona
 
 double PictureBox::textWidth(const QString& text) const
 {
-    return shapedText(text).width / pixelsPerUnitX();
+    return shapedText(text).width * m_textScale / pixelsPerUnitX();
 }
 
 double PictureBox::textHeight(const QString& text) const
 {
     Q_UNUSED(text);
-    return metrics().height() / pixelsPerUnitY();
+    return metrics().height() * m_textScale / pixelsPerUnitY();
 }
 
 QImage PictureBox::image() const

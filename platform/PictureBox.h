@@ -35,7 +35,12 @@ struct TextLogEntry {
     bool covered = false;  // a later opaque filled box hides all of its glyphs
     QFont font;            // the font it was printed in
     QPointF pixel;         // pixel position of the cell's top left
+    double scale = 1;      // the picture's text scale it was printed at
 };
+
+// Draws a laid-out text with its cell's top left at a pixel point, `scale`
+// times its laid-out size.
+void drawShapedText(QPainter& painter, QPointF at, const QStaticText& layout, double scale);
 
 // One stroke or painted area on a picture, in pixels, kept while fit
 // recording is on: the fit checks replay the strokes near a text to find
@@ -74,9 +79,13 @@ struct ShapeLogEntry {
 // until cls()), maps a logical scale onto its pixel size and carries the
 // drawing attributes that the drawing routines set and rely on: current
 // point, colours, line style and width, fill style, draw mode and font.
-// Line widths are pixels and font sizes points: the logical scale changes
-// neither.  Setters that can reject a value return false and leave the
-// attribute unchanged.
+// One logical unit is the same number of pixels across and down, so a circle
+// stays round and an angle shows as drawn: the scale fills the box as far as
+// its shape allows and the spare band lies right or below, in the back
+// colour.  Line widths are pixels; texts print at their point size times
+// the text scale, which the owner of the picture sets so that texts grow and
+// shrink with the drawing.  Setters that can reject a value return false and
+// leave the attribute unchanged.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -100,6 +109,12 @@ public:
     double scaleTop() const { return m_scaleTop; }
     double scaleWidth() const;
     double scaleHeight() const;
+
+    // Texts print this many times their point size: a picture drawn larger
+    // than its design size scales its texts with it, and a layout that
+    // measures a text places against the same measure at every size.
+    void setTextScale(double factor);
+    double textScale() const { return m_textScale; }
 
     // Pixel size of the surface; resizing keeps what was drawn.
     void setPixelSize(int width, int height);
@@ -188,6 +203,7 @@ public:
     // Logical <-> pixel conversion.
     QPointF toPixel(QPointF logical) const;
     QPointF toLogical(QPointF pixel) const;
+    // Pixels per unit across and down: the same size, signed as the scale is.
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
 
@@ -220,6 +236,8 @@ private:
     };
     const ShapedText& shapedText(const QString& text) const;
     QRectF pixelRect(QPointF a, QPointF b) const;
+    double gridPixel(double pixel) const;
+    QPointF gridPixel(QPointF pixel) const;
 
     mutable QImage m_image;
     mutable std::unique_ptr<QPainter> m_painter;
@@ -239,6 +257,8 @@ private:
     static constexpr int MaxShapedTexts = 4096;
     mutable QHash<QString, ShapedText> m_shapedTexts;
     double m_fontPoints = 8.25;
+    double m_textScale = 1;
+    double pixelsPerUnit() const;
     QVector<TextLogEntry> m_textLog;
     bool m_recordShapes = false;
     QVector<ShapeLogEntry> m_shapeLog;

@@ -99,7 +99,7 @@ QImage glyphMask(const TextLogEntry& text, const QRect& area)
     painter.setPen(Qt::white);
     QStaticText layout(text.text);
     layout.setTextFormat(Qt::PlainText);
-    painter.drawStaticText(text.pixel, layout);
+    drawShapedText(painter, text.pixel, layout, text.scale);
     return mask;
 }
 
@@ -222,7 +222,8 @@ std::optional<TextFitFault> figureLeavingFault(const PictureBox& picture)
     if (!PictureBox::fitRecording())
         return std::nullopt;
     const QRectF image(0, 0, picture.image().width(), picture.image().height());
-    const QRectF reach = image.adjusted(-EdgeCutPixels, -EdgeCutPixels, EdgeCutPixels, EdgeCutPixels);
+    const double slack = EdgeCutPixels * picture.textScale();
+    const QRectF reach = image.adjusted(-slack, -slack, slack, slack);
     const StrokeLogEntry* first = nullptr;
     int cut = 0;
     for (const StrokeLogEntry& stroke : picture.strokeLog()) {
@@ -241,8 +242,10 @@ std::optional<TextFitFault> figureLeavingFault(const PictureBox& picture)
 QVector<TextFitFault> textFitFaults(const PictureBox& picture)
 {
     QVector<TextFitFault> faults;
-    const double unitsX = 1 / std::abs(picture.pixelsPerUnitX());
-    const double unitsY = 1 / std::abs(picture.pixelsPerUnitY());
+    // Slack in pixels of the design-size picture, which a larger one
+    // enlarges by its text scale.
+    const double unitsX = picture.textScale() / std::abs(picture.pixelsPerUnitX());
+    const double unitsY = picture.textScale() / std::abs(picture.pixelsPerUnitY());
     const double dx = EdgeSlackPixels * unitsX;
     const double dy = EdgeSlackPixels * unitsY;
     const QRectF scale =
@@ -391,7 +394,52 @@ bool inView(const QWidget& control, const QWidget& window)
     return true;
 }
 
+// How a control's caption misfits it at its font; empty when it fits or the
+// control shows no caption.  `caption` receives the caption.
+QString captionMisfit(const QWidget& control, QString& caption)
+{
+    caption.clear();
+    QString detail;
+    if (const auto* tool = qobject_cast<const QToolButton*>(&control)) {
+        // A tool bar's button shows its icon, its caption as a tip.
+        const bool showsCaption = tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
+        caption = tool->text();
+        if (showsCaption && !caption.isEmpty())
+            detail = misfit(captionSize(*tool, caption, tool->rect(), false), tool->rect().adjusted(2, 2, -2, -2));
+    } else if (const auto* command = qobject_cast<const CommandButton*>(&control)) {
+        caption = command->text();
+        const QRect room = command->captionRoom();
+        if (!caption.isEmpty())
+            detail = misfit(QFontMetrics(command->captionFont()).boundingRect(QRect(), Qt::TextShowMnemonic, caption).size(), room);
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        caption = button->text();
+        if (!caption.isEmpty())
+            detail = buttonMisfit(*button);
+    } else if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        caption = label->text();
+        if (!caption.isEmpty())
+            detail = labelMisfit(*label);
+    } else if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
+        caption = frame->title();
+        const QRect room = frame->rect().adjusted(8, 0, -8, 0);
+        if (!caption.isEmpty())
+            detail = misfit(QSize(frame->fontMetrics().horizontalAdvance(caption), 0), room);
+    } else if (const auto* panel = qobject_cast<const Panel*>(&control)) {
+        caption = panel->caption();
+        const QRect room = control.contentsRect().adjusted(4, 0, -4, 0);
+        if (!caption.isEmpty())
+            detail = misfit(captionSize(control, caption, room, true), room);
+    }
+    return detail;
+}
+
 } // namespace
+
+bool captionFits(const QWidget& control)
+{
+    QString caption;
+    return captionMisfit(control, caption).isEmpty();
+}
 
 QVector<CaptionFitFault> captionFitFaults(const QWidget& window)
 {
@@ -400,37 +448,7 @@ QVector<CaptionFitFault> captionFitFaults(const QWidget& window)
         if (!control->isVisibleTo(&window) || control->isWindow() || !inView(*control, window))
             continue;
         QString caption;
-        QString detail;
-        if (const auto* tool = qobject_cast<const QToolButton*>(control)) {
-            // A tool bar's button shows its icon, its caption as a tip.
-            const bool showsCaption = tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
-            caption = tool->text();
-            if (showsCaption && !caption.isEmpty())
-                detail = misfit(captionSize(*tool, caption, tool->rect(), false), tool->rect().adjusted(2, 2, -2, -2));
-        } else if (const auto* command = qobject_cast<const CommandButton*>(control)) {
-            caption = command->text();
-            const QRect room = command->captionRoom();
-            if (!caption.isEmpty())
-                detail = misfit(QFontMetrics(command->captionFont()).boundingRect(QRect(), Qt::TextShowMnemonic, caption).size(), room);
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-            caption = button->text();
-            if (!caption.isEmpty())
-                detail = buttonMisfit(*button);
-        } else if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            caption = label->text();
-            if (!caption.isEmpty())
-                detail = labelMisfit(*label);
-        } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
-            caption = frame->title();
-            const QRect room = frame->rect().adjusted(8, 0, -8, 0);
-            if (!caption.isEmpty())
-                detail = misfit(QSize(frame->fontMetrics().horizontalAdvance(caption), 0), room);
-        } else if (const auto* panel = qobject_cast<const Panel*>(control)) {
-            caption = panel->caption();
-            const QRect room = control->contentsRect().adjusted(4, 0, -4, 0);
-            if (!caption.isEmpty())
-                detail = misfit(captionSize(*control, caption, room, true), room);
-        }
+        const QString detail = captionMisfit(*control, caption);
         if (!detail.isEmpty())
             faults.append({controlName(*control), caption, detail});
     }

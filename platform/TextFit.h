@@ -48,3 +48,7 @@ struct CaptionFitFault {
 };
 
 QVector<CaptionFitFault> captionFitFaults(const QWidget& window);
+
+// Whether a control's caption fits it at its font, as captionFitFaults
+// judges it.
+bool captionFits(const QWidget& control);

@@ -287,8 +287,13 @@ void TopicForm::results()
     {
         BusyPointer busy;
         const DrawingMessages messages(m_messageAnswers, LayoutRedrawScope::messagesSilent());
+        // The drawing and the calculations page are their default-size
+        // pictures scaled to their areas, texts included (the layout sets
+        // their text scales), so they draw at zoom step 0.
+        TextSizeIncrease = 0;
         if (sub >= 0 && sub < subTopicCount())
             drawSubTopic(sub);
+        TextSizeIncrease = m_drawnSizeIncrease;
         TextOffsetX = restingOffset();
     }
     updateCaptionStrip();
@@ -297,14 +302,14 @@ void TopicForm::results()
 }
 
 // The caption strip shows the window caption while the value panel shows
-// and the strip has a readable width beside it.
+// and the strip has room beside it to show the caption whole.
 void TopicForm::updateCaptionStrip()
 {
     if (!SSPanel1)
         return;
-    ShowCaptionStripWhenReadable(SSPanel1, Panel3D1, clientWidth());
     if (Panel3D1 && !Panel3D1->isHidden())
         SSPanel1->setCaption(caption());
+    ShowCaptionStripWhenReadable(SSPanel1, Panel3D1, clientWidth());
 }
 
 void TopicForm::TheoryButton()
@@ -402,7 +407,7 @@ TopicDrawingState::TopicDrawingState(TopicForm& window)
     CurrentPicture = window.Picture1;
     TextOffsetX = window.drawingOffset(window.subTopic());
     TextScaleY = TopicForm::DrawingScaleY;
-    TextSizeIncrease = window.m_drawnSizeIncrease;
+    TextSizeIncrease = 0; // the drawing's zoom step: results draws at step 0
 }
 
 TopicDrawingState::~TopicDrawingState()
@@ -430,8 +435,11 @@ CalculationsPage::CalculationsPage(TopicForm& window)
     , m_offsetX(TextOffsetX)
     , m_scaleY(TextScaleY)
 {
-    if (window.Calcbox)
+    if (window.Calcbox) {
         CurrentPicture = window.Calcbox;
+        // Enlarged as its scale is: one unit is one pixel at zoom step 0.
+        window.Calcbox->setTextScale(std::abs(window.Calcbox->pixelsPerUnitX()));
+    }
     TextOffsetX = 0;
     TextScaleY = 1;
 }

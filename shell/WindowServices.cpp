@@ -9,6 +9,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
+#include "platform/TextFit.h"
 #include "shell/LateBinding.h"
 #include "shell/OutputRedraw.h"
 #include "shell/ShellHost.h"
@@ -66,6 +67,33 @@ QWidget* arrayElement(const QObject* window, const char* name, int index)
 void setPictureHeight(PictureBox& picture, int height)
 {
     picture.setPixelSize(picture.width(), height);
+}
+
+// Pixels per drawing unit of a drawing area laid out in a client area of
+// `client` pixels; 0 when it has no room.
+double drawingPixelsPerUnit(QSize client, bool panelShown, double scaleHeight)
+{
+    const double width = client.width() - 15;
+    const double height = client.height() - 100 + (panelShown ? 0 : NoPanelExtraHeight);
+    if (width <= 0 || height <= 0)
+        return 0;
+    return std::min(width / DrawingScaleWidth, height / scaleHeight);
+}
+
+// How much larger than their point size the drawing's texts print: as much
+// as the drawing is larger than at the default window size, so that the
+// picture at any size is the default-size picture scaled, texts included.
+double drawingTextScale(const Form& window, bool panelShown, double scaleHeight)
+{
+    // The frame's border: the frame's size less the client area's.
+    const QSize border(qRound(window.widthTwips() / 15.0) - window.width(),
+                       qRound(window.heightTwips() / 15.0) - window.height());
+    const QSize defaultClient(qRound(DefaultFormWidth / 15.0) - border.width(),
+                              qRound(DefaultFormHeight / 15.0) - border.height());
+    const double designHeight = panelShown ? DrawingScaleHeight : DrawingScaleHeightNoPanel;
+    const double design = drawingPixelsPerUnit(defaultClient, panelShown, designHeight);
+    const double now = drawingPixelsPerUnit(window.size(), panelShown, scaleHeight);
+    return design > 0 && now > 0 ? now / design : 1.0;
 }
 
 // Puts `first` ahead of every other tab stop of the window.
@@ -230,8 +258,12 @@ void LayoutTopicForm()
         picture->setScaleWidth(DrawingScaleWidth);
     };
 
-    if (!panel || !panel->isHidden()) {
-        sizePicture(DrawingScaleHeight + 4.0 * TextSizeIncrease);
+    const bool panelShown = !panel || !panel->isHidden();
+    const double scaleHeight = panelShown ? DrawingScaleHeight + 4.0 * TextSizeIncrease : DrawingScaleHeightNoPanel;
+    if (picture)
+        picture->setTextScale(drawingTextScale(*window, panelShown, scaleHeight));
+    if (panelShown) {
+        sizePicture(scaleHeight);
         if (panel && picture)
             panel->move(panel->x(), picture->height() + 20);
         if (strip && panel) {
@@ -242,7 +274,7 @@ void LayoutTopicForm()
             ShowCaptionStripWhenReadable(strip, panel, clientWidth);
         }
     } else {
-        sizePicture(DrawingScaleHeightNoPanel);
+        sizePicture(scaleHeight);
         if (picture)
             setPictureHeight(*picture, picture->height() + NoPanelExtraHeight);
     }
@@ -253,7 +285,9 @@ void ShowCaptionStripWhenReadable(QWidget* strip, const QWidget* panel, int clie
     if (!strip)
         return;
     const bool panelShown = panel && !panel->isHidden();
-    const bool readable = strip->width() >= ReadableCaptionStripWidth && strip->geometry().right() < clientWidth;
+    // Read whole: wide enough to read and tall enough for every line.
+    const bool readable = strip->width() >= ReadableCaptionStripWidth && strip->geometry().right() < clientWidth
+        && captionFits(*strip);
     strip->setVisible(panelShown && readable);
 }
 
@@ -267,9 +301,13 @@ void ScaleCalcbox()
         page->setScaleHeight(page->height());
     } else {
         page->setPixelSize(CalcPageZoomedWidth, 2 * page->height());
-        page->setScaleHeight(page->height() / 2.0);
+        // One unit as many pixels down as across.
+        page->setScaleHeight(page->height() * CalcPageScaleWidth / CalcPageZoomedWidth);
         page->setScaleWidth(CalcPageScaleWidth);
     }
+    // The page at a zoom step is the page of step 0 enlarged, texts
+    // included: at step 0 one unit is one pixel.
+    page->setTextScale(std::abs(page->pixelsPerUnitX()));
 }
 
 void SetTriggerButtons(int16_t show0, int16_t show1, int16_t show2)

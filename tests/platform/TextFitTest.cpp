@@ -9,14 +9,20 @@
 
 namespace {
 
-// A 200 x 100 pixel picture recording its strokes, with a text printed at
-// (20, 20) in 12 points: its letters span roughly x 21..90, y 24..38.
-class TextFitTest : public ::testing::Test {
+// A picture 200 x 100 units recording its strokes, with a text printed at
+// (20, 20) in 12 points: its letters span roughly x 21..90, y 24..38.  It is
+// drawn at one pixel a unit, as at the default window size, and larger, as
+// in a window opened on a larger screen or maximised, where its texts grow
+// with it: every kind of finding is caught at each size.
+class TextFitTest : public ::testing::TestWithParam<double> {
 protected:
     void SetUp() override
     {
         PictureBox::setFitRecording(true);
-        picture.setPixelSize(200, 100);
+        const double pixelsPerUnit = GetParam();
+        picture.setPixelSize(qRound(200 * pixelsPerUnit), qRound(100 * pixelsPerUnit));
+        picture.setScale(0, 0, 200, 100);
+        picture.setTextScale(pixelsPerUnit);
         picture.cls();
         picture.setFontName(QStringLiteral("Arial"));
         picture.setFontSize(12);
@@ -41,7 +47,7 @@ protected:
     const QString text = QStringLiteral("Voltage");
 };
 
-TEST_F(TextFitTest, ALineThroughTheLettersCrossesTheTextDrawnBeforeOrAfterIt)
+TEST_P(TextFitTest, ALineThroughTheLettersCrossesTheTextDrawnBeforeOrAfterIt)
 {
     printAt(20, 20, text);
     const QRectF ink = picture.textLog().front().ink;
@@ -55,7 +61,7 @@ TEST_F(TextFitTest, ALineThroughTheLettersCrossesTheTextDrawnBeforeOrAfterIt)
     EXPECT_EQ(count(TextFitFault::Crossed), 1);
 }
 
-TEST_F(TextFitTest, StrokesClearOfTheLettersOrHiddenBeforeThePrintDoNotCross)
+TEST_P(TextFitTest, StrokesClearOfTheLettersOrHiddenBeforeThePrintDoNotCross)
 {
     printAt(20, 20, text);
     const QRectF ink = picture.textLog().front().ink;
@@ -74,7 +80,7 @@ TEST_F(TextFitTest, StrokesClearOfTheLettersOrHiddenBeforeThePrintDoNotCross)
     EXPECT_EQ(count(TextFitFault::Crossed), 0);
 }
 
-TEST_F(TextFitTest, AFilledBoxHidingPartOfTheLettersCrossesThemAndAllOfThemHidesTheText)
+TEST_P(TextFitTest, AFilledBoxHidingPartOfTheLettersCrossesThemAndAllOfThemHidesTheText)
 {
     printAt(20, 20, text);
     const QRectF ink = picture.textLog().front().ink;
@@ -85,7 +91,7 @@ TEST_F(TextFitTest, AFilledBoxHidingPartOfTheLettersCrossesThemAndAllOfThemHides
     EXPECT_EQ(count(TextFitFault::Crossed), 0);
 }
 
-TEST_F(TextFitTest, ATextPrintedAgainOnItsSpotIsPrintedOverItselfUnlessClearedBetween)
+TEST_P(TextFitTest, ATextPrintedAgainOnItsSpotIsPrintedOverItselfUnlessClearedBetween)
 {
     printAt(20, 20, text);
     printAt(20, 20, text);
@@ -107,7 +113,7 @@ TEST_F(TextFitTest, ATextPrintedAgainOnItsSpotIsPrintedOverItselfUnlessClearedBe
     EXPECT_EQ(count(TextFitFault::Overprinted), 0);
 }
 
-TEST_F(TextFitTest, AStrokePastThePicturesEdgeLeavesThePicture)
+TEST_P(TextFitTest, AStrokePastThePicturesEdgeLeavesThePicture)
 {
     // A frame on the edge and a line to the corner stay inside.
     picture.box({0, 0}, {199, 99});
@@ -131,6 +137,17 @@ TEST_F(TextFitTest, AStrokePastThePicturesEdgeLeavesThePicture)
     picture.line({100, 50}, {260, 50});
     EXPECT_FALSE(figureLeavingFault(picture));
 }
+
+TEST_P(TextFitTest, ATextPastTheEdgeIsOutsideAndTextsOnOneSpotOverlap)
+{
+    printAt(20, 20, text);
+    printAt(170, 20, text);
+    printAt(30, 24, QStringLiteral("Current"));
+    EXPECT_EQ(count(TextFitFault::Outside), 1);
+    EXPECT_EQ(count(TextFitFault::Overlap), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureSizes, TextFitTest, ::testing::Values(1.0, 1.72, 2.4));
 
 // A picture placed in a narrower picture shows only the part its holder
 // reaches: a text beyond that is outside, wherever the picture's own edge is.

@@ -298,8 +298,10 @@ TEST_F(TopicFrameTest, ScaleCalcboxByZoomStep)
     ScaleCalcbox();
     EXPECT_EQ(page.width(), 641);
     EXPECT_EQ(page.height(), 400);
-    EXPECT_EQ(page.scaleHeight(), 200);
     EXPECT_EQ(page.scaleWidth(), 417);
+    // One unit as many pixels down as across.
+    EXPECT_DOUBLE_EQ(page.pixelsPerUnitY(), page.pixelsPerUnitX());
+    EXPECT_NEAR(page.scaleHeight(), 400 * 417 / 641.0, 1e-9);
 
     // Back at step 0 the logical width stays 417.
     TextSizeIncrease = 0;

@@ -1,6 +1,6 @@
-// tutor_gallery OUTDIR: looks at every window as a user would, headless, at
-// the default window size: every sub-topic of the contents, every toolbox
-// calculator in each option and output format, every editor as it opens.
+// tutor_gallery OUTDIR: looks at every window as a user would, headless:
+// every sub-topic of the contents, every toolbox calculator in each option
+// and output format, every editor as it opens, at each size a user meets.
 // It leaves in OUTDIR for each contents position NNN its drawing area
 // (NNN-picture.png), its calculations page (NNN-calcs.png) and its texts
 // (NNN.txt); for each calculator and editor state a picture of the whole
@@ -10,9 +10,13 @@
 // themselves, captions their controls cut, figures that leave the picture),
 // the allow-listed ones apart.  After each action button of a position it
 // writes NNN-aK-picture.png; the graph window's pictures, where a position
-// prints on them, go beside its own (NNN-Plotform-Picture1.png).  It prints
-// how many positions open a window, the median and worst redraw times, the
-// start-up time and the fit counts.
+// prints on them, go beside its own (NNN-Plotform-Picture1.png).  That is
+// at the default size; at the other sizes (opened on 1280x1024 and on
+// 1024x768, maximised on 1280x1024) every state is fit-checked and the
+// picture each one opens with goes to a folder of its own
+// (OUTDIR/opened-1280x1024/NNN-picture.png ...).  It prints how many
+// positions open a window, the median and worst redraw times, the start-up
+// time and the fit counts at each size.
 
 #include "app/AllWindows.h"
 #include "app/FitCheck.h"
@@ -306,18 +310,27 @@ void writeTimings(const QDir& out, const std::vector<Shot>& shots)
     writeText(out.filePath(QStringLiteral("timings.csv")), csv);
 }
 
-void writeFits(const QDir& out, const QVector<FitFinding>& findings, const QVector<FitFinding>& allowed)
+// The findings of the tour at one window size.
+struct SizeFindings {
+    TourSize size;
+    QVector<FitFinding> findings;
+};
+
+void writeFits(const QDir& out, const QList<SizeFindings>& bySize, const QVector<FitFinding>& allowed)
 {
     QString text;
-    for (const FitFinding& finding : findings)
-        text += describeFinding(finding) + QLatin1Char('\n');
+    for (const SizeFindings& found : bySize) {
+        text += QStringLiteral("--- %1\n").arg(tourSizeName(found.size));
+        for (const FitFinding& finding : found.findings)
+            text += describeFinding(finding) + QLatin1Char('\n');
+    }
     text += QStringLiteral("--- allow-listed\n");
     for (const FitFinding& finding : allowed)
         text += describeFinding(finding) + QLatin1Char('\n');
     writeText(out.filePath(QStringLiteral("fits.txt")), text);
 }
 
-void printSummary(const std::vector<Shot>& shots, int subTopicPositions, const QVector<FitFinding>& findings,
+void printSummary(const std::vector<Shot>& shots, int subTopicPositions, const QList<SizeFindings>& bySize,
                   qsizetype allowed, double startUpMs)
 {
     // Timed redraws: every topic sub-topic, whether a contents position or
@@ -344,8 +357,88 @@ void printSummary(const std::vector<Shot>& shots, int subTopicPositions, const Q
                     worst.position, qPrintable(worst.window), worst.subTopic);
     }
     std::printf("start-up: %.1f ms\n", startUpMs);
-    std::printf("fit: %s; %lld allow-listed (fits.txt)\n", qPrintable(fitSummary(findings)),
-                static_cast<long long>(allowed));
+    for (const SizeFindings& found : bySize)
+        std::printf("fit %s: %s\n", qPrintable(tourSizeName(found.size)), qPrintable(fitSummary(found.findings)));
+    std::printf("%lld allow-listed findings over all sizes (fits.txt)\n", static_cast<long long>(allowed));
+}
+
+
+// The tour at the default size: every picture, text and timing, as the
+// contact sheet shows them.
+std::vector<Shot> tourAtDefaultSize(MDIForm1& mainWindow, FormRegistry& registry, const QDir& out,
+                                    QVector<FitFinding>& findings, QVector<FitFinding>& allowed)
+{
+    std::vector<Shot> shots;
+    int actionOfPosition = 0;
+    QHash<QString, int> statesOfWindow;
+    PngWriter writer;
+    tourAllWindows(mainWindow, registry, [&](const TourStop& stop) {
+        const QVector<FitFinding> found = fitFindings(stop, &allowed);
+        findings += found;
+        // A topic window's sub-topic: a contents position, or a window
+        // opened by name (no position, a sub-topic).
+        const bool topicStop = stop.position > 0 || stop.subTopic >= 0;
+        if (topicStop && stop.state != QLatin1String("opened")) {
+            // A state after an action: its picture beside the opening one.
+            const QString name = shots.empty() ? number(stop.position) : shots.back().name;
+            const QString actionName = name + QStringLiteral("-a%1").arg(++actionOfPosition);
+            savePicture(writer, pictureOf(stop.window, "Picture1"),
+                        out.filePath(actionName + QStringLiteral("-picture.png")));
+            saveSharedPictures(writer, out, stop, actionName);
+            if (!shots.empty())
+                shots.back().unfit += static_cast<int>(found.size());
+            return;
+        }
+        actionOfPosition = 0;
+        Shot shot = topicStop ? shootPosition(writer, out, stop)
+                              : shootWindow(writer, out, stop, ++statesOfWindow[stop.windowName]);
+        shot.unfit = static_cast<int>(found.size());
+        shots.push_back(shot);
+    });
+    if (const int failures = writer.finish())
+        std::fprintf(stderr, "tutor_gallery: %d pictures could not be written\n", failures);
+    return shots;
+}
+
+// The folder of a size's pictures: "opened on 1280x1024" -> opened-1280x1024.
+QString sizeFolder(TourSize size)
+{
+    QString name = tourSizeName(size);
+    name.remove(QStringLiteral(" on"));
+    name.replace(QLatin1Char(' '), QLatin1Char('-'));
+    return name;
+}
+
+// The tour at another size: the fit checks at every state, and the picture
+// each sub-topic, calculator and editor opens with, in a folder of its own.
+void tourAtOtherSize(MDIForm1& mainWindow, FormRegistry& registry, const QDir& out, TourSize size,
+                     QVector<FitFinding>& findings, QVector<FitFinding>& allowed)
+{
+    const QString folder = sizeFolder(size);
+    QDir().mkpath(out.filePath(folder));
+    const QDir sizeOut(out.filePath(folder));
+    QHash<QString, int> statesOfWindow;
+    PngWriter writer;
+    tourAllWindows(
+        mainWindow, registry,
+        [&](const TourStop& stop) {
+            findings += fitFindings(stop, &allowed);
+            const bool topicStop = stop.position > 0 || stop.subTopic >= 0;
+            if (topicStop && stop.state != QLatin1String("opened"))
+                return;
+            if (topicStop) {
+                const QString name = stop.position > 0 ? number(stop.position)
+                                                       : stop.windowName + QStringLiteral("-s%1").arg(stop.subTopic);
+                savePicture(writer, pictureOf(stop.window, "Picture1"),
+                            sizeOut.filePath(name + QStringLiteral("-picture.png")));
+            } else {
+                const QString name = stop.windowName + QStringLiteral("-%1").arg(++statesOfWindow[stop.windowName]);
+                writer.save(stop.window->grab().toImage(), sizeOut.filePath(name + QStringLiteral(".png")));
+            }
+        },
+        size);
+    if (const int failures = writer.finish())
+        std::fprintf(stderr, "tutor_gallery: %d pictures could not be written\n", failures);
 }
 
 } // namespace
@@ -376,49 +469,29 @@ int main(int argc, char* argv[])
     const double startUpMs = millisecondsSince(start);
     mainWindow.finishStartUp();
 
-    setDefaultTopicWindowSize(mainWindow);
-
     PictureBox::setFitRecording(true);
     std::vector<Shot> shots;
-    QVector<FitFinding> findings;
     QVector<FitFinding> allowed;
-    int actionOfPosition = 0;
-    QHash<QString, int> statesOfWindow;
-    PngWriter writer;
-    tourAllWindows(mainWindow, registry, [&](const TourStop& stop) {
-        const QVector<FitFinding> found = fitFindings(stop, &allowed);
-        findings += found;
-        // A topic window's sub-topic: a contents position, or a window
-        // opened by name (no position, a sub-topic).
-        const bool topicStop = stop.position > 0 || stop.subTopic >= 0;
-        if (topicStop && stop.state != QLatin1String("opened")) {
-            // A state after an action: its picture beside the opening one.
-            const QString name = shots.empty() ? number(stop.position) : shots.back().name;
-            const QString actionName = name + QStringLiteral("-a%1").arg(++actionOfPosition);
-            savePicture(writer, pictureOf(stop.window, "Picture1"),
-                        out.filePath(actionName + QStringLiteral("-picture.png")));
-            saveSharedPictures(writer, out, stop, actionName);
-            if (!shots.empty())
-                shots.back().unfit += static_cast<int>(found.size());
-            return;
-        }
-        actionOfPosition = 0;
-        Shot shot = topicStop ? shootPosition(writer, out, stop)
-                                      : shootWindow(writer, out, stop, ++statesOfWindow[stop.windowName]);
-        shot.unfit = static_cast<int>(found.size());
-        shots.push_back(shot);
-    });
+    QList<SizeFindings> findingsBySize;
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow, size);
+        SizeFindings found{size, {}};
+        if (size == TourSize::Default)
+            shots = tourAtDefaultSize(mainWindow, registry, out, found.findings, allowed);
+        else
+            tourAtOtherSize(mainWindow, registry, out, size, found.findings, allowed);
+        findingsBySize << found;
+    }
+    setDefaultTopicWindowSize(mainWindow);
 
-    if (const int failures = writer.finish())
-        std::fprintf(stderr, "tutor_gallery: %d pictures could not be written\n", failures);
     writeContactSheet(out, shots);
     writeTimings(out, shots);
-    writeFits(out, findings, allowed);
+    writeFits(out, findingsBySize, allowed);
     int subTopicPositions = 0;
     for (int position = 1; position < EndMarkPosition; ++position) {
         if (!windowOfPosition(static_cast<int16_t>(position)).isEmpty())
             ++subTopicPositions;
     }
-    printSummary(shots, subTopicPositions, findings, allowed.size(), startUpMs);
+    printSummary(shots, subTopicPositions, findingsBySize, allowed.size(), startUpMs);
     return 0;
 }

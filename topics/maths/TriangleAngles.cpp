@@ -77,8 +77,8 @@ TriangleAngles::TriangleAngles()
     Picture2 = new PictureBox(Picture1);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setPixelSize(ObjectPixels, ObjectPixels);
+    Picture2->setScale(0, 0, ObjectPixels, ObjectPixels);
     Picture2->setBackColour(Qt::white);
-    Picture2->paintImage(objectImage(), QPointF(0, 0));
     Picture2->setToolTip(QStringLiteral("Drag the object in the direction of travel."));
     Picture2->hide();
     m_drag = std::make_unique<DraggedControls>(*Picture1, [this](QWidget* control, QPointF at) {
@@ -108,10 +108,16 @@ void TriangleAngles::setDefaults(int subTopic)
     placeObject();
 }
 
+// The object stands at its stored place on the drawing and takes the
+// drawing's scale, so that it stays on its path at every window size.
 void TriangleAngles::placeObject()
 {
-    if (Picture1 && Picture2)
-        placeInPicture(*Picture1, *Picture2, QPointF(LocusX, ObjectTop));
+    if (!Picture1 || !Picture2)
+        return;
+    if (!placeInPicture(*Picture1, *Picture2, QRectF(LocusX, ObjectTop, ObjectPixels, ObjectPixels)))
+        return;
+    Picture2->cls();
+    Picture2->paintImage(objectImage(), QPointF(0, 0), QSizeF(ObjectPixels, ObjectPixels));
 }
 
 void TriangleAngles::makeFigure(int subTopic)

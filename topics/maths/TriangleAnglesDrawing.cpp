@@ -595,6 +595,7 @@ void TriangleAngles::DrawOctagonalAngles()
 
 void TriangleAngles::DrawLocus()
 {
+    placeObject();
     if (Picture1)
         Picture1->setToolTip(QStringLiteral("Drag the object in the direction of travel."));
     DrawCircle(-2, 200, 50, 3, Red);

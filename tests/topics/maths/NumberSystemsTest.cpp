@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "app/WindowTour.h"
 #include "support/Timing.h"
 
 #include "contents/FormNumbers.h"
@@ -9,6 +10,7 @@
 #include "shell/ShellState.h"
 #include "topics/maths/NumberSystems.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -404,5 +406,147 @@ TEST_F(NumberSystemsTest, EverySubTopicRedrawsQuickly)
 {
     checkRedrawTimes(14);
 }
+
+
+// ---- Column sums at every window size ------------------------------------------------------
+
+// The written column sums read alike at every size a user meets: the sign
+// stands left of every digit, the answer lines reach from left of the
+// leftmost digit past the units, and each carry and borrow stands on its
+// column.
+class ColumnSumsAtEverySize : public NumberSystemsTest, public ::testing::WithParamInterface<TourSize> {
+protected:
+    // Opens a sub-topic at the size, with its figure recorded.
+    void openAtSize(int subTopic)
+    {
+        setTourSize(mainWindow(), GetParam());
+        ASSERT_TRUE(open(subTopic));
+        if (GetParam() == TourSize::Maximised1280x1024) {
+            window->frameWidget()->showMaximized();
+            QCoreApplication::processEvents();
+        }
+        window->Picture1->setShapeRecording(true);
+    }
+
+    const TextLogEntry* drawn(const QString& text, double y) const
+    {
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == text && std::abs(entry.y - y) < 0.5)
+                return &entry;
+        }
+        return nullptr;
+    }
+
+    // The ink of the digits printed on a row.
+    QVector<QRectF> digitsOnRow(double y) const
+    {
+        QVector<QRectF> inks;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (std::abs(entry.y - y) < 0.5 && entry.text.size() == 1 && entry.text.front().isDigit())
+                inks << entry.ink;
+        }
+        return inks;
+    }
+
+    // The horizontal lines drawn at a height.
+    QVector<QLineF> rulesAt(double y) const
+    {
+        QVector<QLineF> rules;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            if (shape.kind == ShapeLogEntry::Line && std::abs(shape.from.y() - y) < 0.5 && shape.from.y() == shape.to.y())
+                rules << QLineF(shape.from, shape.to);
+        }
+        return rules;
+    }
+};
+
+double leftmost(const QVector<QRectF>& inks)
+{
+    double x = 1e9;
+    for (const QRectF& ink : inks)
+        x = std::min(x, ink.left());
+    return x;
+}
+
+double rightmost(const QVector<QRectF>& inks)
+{
+    double x = -1e9;
+    for (const QRectF& ink : inks)
+        x = std::max(x, ink.right());
+    return x;
+}
+
+TEST_P(ColumnSumsAtEverySize, AdditionSignRulesAndCarriesStandOnTheirColumns)
+{
+    ASSERT_NO_FATAL_FAILURE(openAtSize(0));
+    window->ValueA = 9999999;
+    window->ValueB = 1;
+    window->ValueC = 19;
+    window->results();
+
+    QVector<QRectF> numbers = digitsOnRow(62) + digitsOnRow(74) + digitsOnRow(86);
+    ASSERT_EQ(numbers.size(), 7 + 1 + 2);
+    const TextLogEntry* plus = drawn(QStringLiteral(" +"), 86);
+    ASSERT_TRUE(plus);
+    EXPECT_LT(plus->ink.right(), leftmost(numbers));
+
+    const QVector<QRectF> answer = digitsOnRow(102);
+    ASSERT_EQ(answer.size(), 8);
+    numbers += answer;
+    for (const double y : {102.0, 120.0}) {
+        const QVector<QLineF> rules = rulesAt(y);
+        ASSERT_EQ(rules.size(), 1) << "rule at " << y;
+        const double left = std::min(rules[0].x1(), rules[0].x2());
+        const double right = std::max(rules[0].x1(), rules[0].x2());
+        EXPECT_LE(left, leftmost(numbers)) << "rule at " << y;
+        EXPECT_GE(right, rightmost(numbers)) << "rule at " << y;
+    }
+
+    // Every column carries one: each "1" under the answer line stands under
+    // the answer's digit of the column it carries into.
+    const QVector<QRectF> carries = digitsOnRow(119);
+    ASSERT_EQ(carries.size(), 6);
+    for (const QRectF& carry : carries) {
+        const bool onAColumn = std::any_of(answer.begin(), answer.end(), [&](const QRectF& digit) {
+            return carry.center().x() > digit.left() - 1 && carry.center().x() < digit.right() + 1;
+        });
+        EXPECT_TRUE(onAColumn) << "carry at x " << carry.center().x();
+    }
+}
+
+TEST_P(ColumnSumsAtEverySize, SubtractionBorrowsStandOnTheDigitsTheyChange)
+{
+    ASSERT_NO_FATAL_FAILURE(openAtSize(1)); // 2700 - 132
+    const QVector<QRectF> top = digitsOnRow(69);
+    ASSERT_EQ(top.size(), 4);
+    const QVector<QRectF> borrowed = digitsOnRow(60);
+    ASSERT_FALSE(borrowed.isEmpty());
+    for (const QRectF& digit : borrowed) {
+        const bool overADigit = std::any_of(top.begin(), top.end(), [&](const QRectF& changed) {
+            return digit.center().x() > changed.left() && digit.center().x() < changed.right();
+        });
+        EXPECT_TRUE(overADigit) << "borrowed digit at x " << digit.center().x();
+    }
+    // Each red stroke crosses the top digit it changes.
+    int strokes = 0;
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+        if (shape.kind != ShapeLogEntry::Line || shape.colour != QColor(255, 0, 0))
+            continue;
+        ++strokes;
+        const QRectF stroke = QRectF(shape.from, shape.to).normalized();
+        const bool crosses = std::any_of(top.begin(), top.end(), [&](const QRectF& digit) {
+            return digit.intersects(stroke.adjusted(-0.5, -0.5, 0.5, 0.5));
+        });
+        EXPECT_TRUE(crosses) << "stroke at x " << stroke.left();
+    }
+    EXPECT_EQ(strokes, borrowed.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, ColumnSumsAtEverySize, ::testing::ValuesIn(AllTourSizes),
+                         [](const ::testing::TestParamInfo<TourSize>& info) {
+                             QString name = tourSizeName(info.param);
+                             name.remove(QLatin1Char(' '));
+                             return name.toStdString();
+                         });
 
 } // namespace
