@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
-#include <cctype>
 #include <cmath>
 
 namespace script {
@@ -317,7 +316,7 @@ QString escaped(const QString& text)
     QString out;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if ((u < 128 && std::isalnum(static_cast<unsigned char>(u))) || Kept.contains(c))
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || Kept.contains(c))
             out += c;
         else if (u < 256)
             out += u'%' + QString::number(u, 16).toUpper().rightJustified(2, u'0');
