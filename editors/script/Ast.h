@@ -120,6 +120,9 @@ struct IndexExpr : Expr {
 struct ApplyExpr : Expr {
     ExprPtr target;
     ExprList indexes;
+    // The procedure slot where a procedure is named alone in brackets:
+    // (F)(x) calls F with x when F takes parameters, else indexes F's result.
+    int procedureSlot = -1;
     ScriptValue eval(Interpreter& in) const override;
 };
 
@@ -244,6 +247,7 @@ struct DimStmt : Stmt {
 
 struct EraseStmt : Stmt {
     ExprPtr variable;
+    bool fixedLocal = false; // a local that its procedure dimensions with a size
     Flow exec(Interpreter& in) const override;
 };
 

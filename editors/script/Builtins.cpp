@@ -1,11 +1,13 @@
 #include "editors/script/Builtins.h"
 
+#include "editors/script/Compiler.h"
 #include "editors/script/Interpreter.h"
 #include "editors/script/NumberText.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace script {
@@ -22,6 +24,7 @@ enum Id {
     IsNumeric, IsEmpty, IsNull, IsArray, IsObject, UBound, LBound, Array, Split, Join,
     Date, Time, Now, Timer, Year, Month, Day, Hour, Minute, Second, Weekday, FormatNumber,
     TypeName, VarType, InputBox, MsgBox,
+    FormatPercent, FormatCurrency, CByte, Filter, Rgb, MonthName, WeekdayName, Escape, Eval, IsDate, CDate,
 };
 
 struct Entry {
@@ -49,7 +52,10 @@ constexpr Entry Table[] = {
     {"year", Year, 1, 1}, {"month", Month, 1, 1}, {"day", Day, 1, 1}, {"hour", Hour, 1, 1},
     {"minute", Minute, 1, 1}, {"second", Second, 1, 1}, {"weekday", Weekday, 1, 2},
     {"formatnumber", FormatNumber, 1, 5}, {"typename", TypeName, 1, 1}, {"vartype", VarType, 1, 1},
-    {"inputbox", InputBox, 1, 7}, {"msgbox", MsgBox, 1, 5},
+    {"inputbox", InputBox, 1, 7}, {"msgbox", MsgBox, 1, 5}, {"formatpercent", FormatPercent, 1, 5},
+    {"formatcurrency", FormatCurrency, 1, 5}, {"cbyte", CByte, 1, 1}, {"filter", Filter, 2, 4}, {"rgb", Rgb, 3, 3},
+    {"monthname", MonthName, 1, 2}, {"weekdayname", WeekdayName, 1, 3}, {"escape", Escape, 1, 1},
+    {"eval", Eval, 1, 1}, {"isdate", IsDate, 1, 1}, {"cdate", CDate, 1, 1},
 };
 
 [[noreturn]] void invalid()
@@ -79,27 +85,84 @@ double realArgument(const ScriptValue& v)
     return toDouble(v);
 }
 
+double oleDate(const QDateTime& t)
+{
+    const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(t.date()));
+    return days + t.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// The year of a date text: two digits mean 1930 to 2029.
+int fullYear(const QString& digits)
+{
+    const int year = digits.toInt();
+    if (digits.size() > 2)
+        return year;
+    return year < 30 ? 2000 + year : 1900 + year;
+}
+
+// Whether the system's short date names the month before the day (12/14/2026).
+bool monthFirst()
+{
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    return format.indexOf(u'M', 0, Qt::CaseInsensitive) < format.indexOf(u'd', 0, Qt::CaseInsensitive);
+}
+
+// A date or time as a user types it: 2026-12-14, 14/12/2026, 12/14/2026 or
+// 14.12.26, optionally followed by a time (13:45, 1:45:30 PM), or a time
+// alone; as days since 30 December 1899.  A day and month that could be
+// either way round follow the system's short date.
+std::optional<double> dateFromText(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^\s*(?:(\d{1,4})([-/.])(\d{1,2})\2(\d{1,4}))?(?:(?:^\s*|[T ]\s*)(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?\s*([AaPp][Mm])?)?\s*$)"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(5).isEmpty()))
+        return std::nullopt;
+    QDate date(1899, 12, 30);
+    if (!m.captured(1).isEmpty()) {
+        const QString first = m.captured(1);
+        const int a = first.toInt();
+        const int b = m.captured(3).toInt();
+        if (first.size() > 2) {
+            date = QDate(a, b, m.captured(4).toInt());
+        } else {
+            const bool dayFirst = a > 12 || (b <= 12 && !monthFirst());
+            date = QDate(fullYear(m.captured(4)), dayFirst ? b : a, dayFirst ? a : b);
+        }
+        if (!date.isValid())
+            return std::nullopt;
+    }
+    QTime time(0, 0);
+    if (!m.captured(5).isEmpty()) {
+        int hour = m.captured(5).toInt();
+        if (const QString half = m.captured(8).toLower(); !half.isEmpty()) {
+            if (hour < 1 || hour > 12)
+                return std::nullopt;
+            hour = hour % 12 + (half == u"pm" ? 12 : 0);
+        }
+        time = QTime(hour, m.captured(6).toInt(), m.captured(7).toInt());
+        if (!time.isValid())
+            return std::nullopt;
+    }
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(date)) + time.msecsSinceStartOfDay() / 86400000.0;
+}
+
 QDateTime dateOf(const ScriptValue& v)
 {
     double ole = 0;
     if (v.isString()) {
-        const QDateTime parsed = QDateTime::fromString(v.text(), Qt::ISODate);
-        if (!parsed.isValid())
+        const std::optional<double> parsed = dateFromText(v.text());
+        if (!parsed)
             raise(err::TypeMismatch);
-        return parsed;
+        ole = *parsed;
+    } else {
+        ole = toDouble(v);
     }
-    ole = toDouble(v);
     if (!(std::fabs(ole) < 3e6))
         invalid();
     const double days = std::floor(ole);
     const qint64 ms = std::llround((ole - days) * 86400000.0);
     return QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(days)), QTime(0, 0)).addMSecs(ms);
-}
-
-double oleDate(const QDateTime& t)
-{
-    const double days = static_cast<double>(QDate(1899, 12, 30).daysTo(t.date()));
-    return days + t.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 ScriptValue keepWhole(const ScriptValue& v, double result)
@@ -179,6 +242,122 @@ QString formatNumber(double x, int digits)
         invalid();
     QLocale locale(QLocale::English, QLocale::UnitedStates);
     return locale.toString(x, 'f', digits);
+}
+
+// FormatNumber, FormatPercent and FormatCurrency: the number with its digits
+// after the point (2 unless given), as a United States system writes it.
+ScriptValue formatted(int id, const QList<ScriptValue>& a)
+{
+    const double x = toDouble(a[0]);
+    const int digits = a.size() > 1 && !a[1].isEmpty() ? toLong(a[1]) : -1;
+    switch (id) {
+    case FormatPercent: return ScriptValue(formatNumber(x * 100, digits) + u'%');
+    case FormatCurrency: {
+        const QString amount = u'$' + formatNumber(std::fabs(x), digits);
+        return ScriptValue(x < 0 ? u'(' + amount + u')' : amount);
+    }
+    default: return ScriptValue(formatNumber(x, digits));
+    }
+}
+
+// Filter(texts, part[, include[, compare]]): the texts that hold the part (or, not included, do not).
+ScriptValue filterTexts(const QList<ScriptValue>& a)
+{
+    const ScriptArray& array = arrayArgument(a[0]);
+    if (array.upper.size() != 1)
+        raise(err::SubscriptRange);
+    const QString part = toText(a[1]);
+    const bool include = a.size() < 3 || toBool(a[2]);
+    const Qt::CaseSensitivity cs = compareMode(a.size() > 3 ? &a[3] : nullptr);
+    QList<ScriptValue> kept;
+    for (const ScriptValue& item : array.items) {
+        const QString text = toText(item);
+        if (text.contains(part, cs) == include)
+            kept.append(ScriptValue(text));
+    }
+    return arrayOf(kept);
+}
+
+// RGB(red, green, blue): the colour number red + green * 256 + blue * 65536.
+ScriptValue rgb(const QList<ScriptValue>& a)
+{
+    int32_t colour = 0;
+    for (int i = 2; i >= 0; --i) {
+        const int32_t part = toLong(a[i]);
+        if (part < 0)
+            invalid();
+        colour = colour * 256 + std::min(part, 255);
+    }
+    return ScriptValue::fromLong(colour);
+}
+
+// MonthName(month[, short]) and WeekdayName(day[, short[, first day]]) in English.
+ScriptValue calendarName(int id, const QList<ScriptValue>& a)
+{
+    const int32_t number = toLong(a[0]);
+    const QLocale::FormatType format = a.size() > 1 && toBool(a[1]) ? QLocale::ShortFormat : QLocale::LongFormat;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    if (id == MonthName) {
+        if (number < 1 || number > 12)
+            invalid();
+        return ScriptValue(english.monthName(number, format));
+    }
+    const int32_t first = a.size() > 2 ? toLong(a[2]) : 1; // vbSunday; 0 (the system's) is Sunday too
+    if (number < 1 || number > 7 || first < 0 || first > 7)
+        invalid();
+    const int sundayBased = (number - 1 + std::max(first, 1) - 1) % 7 + 1; // Sunday = 1
+    return ScriptValue(english.dayName(sundayBased == 1 ? 7 : sundayBased - 1, format));
+}
+
+// Escape(text): letters, digits and @*_+-./ stay; other characters become %XX or %uXXXX.
+QString escaped(const QString& text)
+{
+    static const QString Kept = QStringLiteral("@*_+-./");
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || Kept.contains(c))
+            out += c;
+        else if (u < 256)
+            out += u'%' + QString::number(u, 16).toUpper().rightJustified(2, u'0');
+        else
+            out += QStringLiteral("%u") + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+        if (out.size() > MaxTextLength)
+            raise(err::OutOfMemory);
+    }
+    return out;
+}
+
+// Eval(text): the value of the expression in the text, in the global scope.
+ScriptValue evalText(Interpreter& in, const ScriptValue& text)
+{
+    in.checkStack();
+    ExprPtr tree;
+    try {
+        tree = compileExpression(in, toText(text));
+    } catch (ScriptException& e) {
+        e.line = 0; // the error belongs to the statement that called Eval
+        e.column = 0;
+        throw;
+    }
+    return tree->eval(in);
+}
+
+ScriptValue toDate(const ScriptValue& v)
+{
+    if (v.kind() == Kind::Date)
+        return v;
+    double ole = 0;
+    if (v.isString()) {
+        const std::optional<double> parsed = dateFromText(v.text());
+        ole = parsed ? *parsed : toDouble(v);
+    } else {
+        ole = toDouble(v);
+    }
+    // 1 January 100 to 31 December 9999
+    if (!(ole >= -657434 && ole < 2958466))
+        raise(err::Overflow);
+    return ScriptValue::fromDate(ole);
 }
 
 ScriptValue messageBox(Interpreter& in, const QList<ScriptValue>& a)
@@ -557,8 +736,22 @@ ScriptValue callBuiltin(Interpreter& in, int id, const ExprList& args)
     case Date: case Time: case Now: case Timer: case Year: case Month: case Day: case Hour: case Minute:
     case Second: case Weekday:
         return dateFunction(id, a);
-    case FormatNumber:
-        return ScriptValue(formatNumber(toDouble(a[0]), a.size() > 1 && !a[1].isEmpty() ? toLong(a[1]) : -1));
+    case FormatNumber: case FormatPercent: case FormatCurrency:
+        return formatted(id, a);
+    case CByte: {
+        const int32_t n = toLong(a[0]);
+        if (n < 0 || n > 255)
+            raise(err::Overflow);
+        return ScriptValue::fromInteger(static_cast<int16_t>(n));
+    }
+    case Filter: return filterTexts(a);
+    case Rgb: return rgb(a);
+    case MonthName: case WeekdayName: return calendarName(id, a);
+    case Escape: return a[0].isNull() ? a[0] : ScriptValue(escaped(toText(a[0])));
+    case Eval: return evalText(in, a[0]);
+    case IsDate:
+        return ScriptValue::fromBool(a[0].kind() == Kind::Date || (a[0].isString() && dateFromText(a[0].text())));
+    case CDate: return toDate(a[0]);
     case TypeName: return ScriptValue(a[0].typeName());
     case VarType: return ScriptValue::fromInteger(static_cast<int16_t>(a[0].varType()));
     case InputBox: return inputBox(in, a);

@@ -116,7 +116,9 @@ StmtPtr Compiler::statement(bool topLevel)
     case Kw::Erase: {
         ++pos;
         auto erase = node<EraseStmt>(t);
-        erase->variable = variable(identifier(), true);
+        const Token& name = identifier();
+        erase->variable = variable(name, true);
+        erase->fixedLocal = scope && scope->fixedArrays.contains(name.text);
         return erase;
     }
     default:
@@ -479,7 +481,7 @@ StmtPtr Compiler::onError()
     if (isWord("resume") && isKw(Kw::Next, 1)) {
         pos += 2;
         s->resumeNext = true;
-    } else if (isWord("goto") && peek(1).type == Tok::Number && peek(1).value.toNumber() == 0) {
+    } else if (isWord("goto") && peek(1).type == Tok::Number && peek(1).number == 0) {
         pos += 2;
     } else {
         fail(err::Syntax);

@@ -70,6 +70,7 @@ struct ScriptException {
     QString description;
     int line = 0;
     int column = 0;
+    QString source = {}; // what Err.Raise named as the error's source
 };
 
 // Throws the error with its standard description, or with the given one.

@@ -408,16 +408,25 @@ ExprPtr Compiler::primary()
     case Tok::Text: {
         ++pos;
         auto literal = node<LiteralExpr>(t);
-        literal->value = t.value;
+        literal->value = t.value();
         literal->literal = true;
         return literal;
     }
     case Tok::Op:
         if (t.text == u"(") {
             ++pos;
+            const bool nameAlone = peek().type == Tok::Name && isOp(")", 1) && isOp("(", 2);
             ExprPtr inner = expr();
             expectOp(")", err::ExpectedRParen);
             inner->paren = true;
+            if (const auto* call = nameAlone ? dynamic_cast<const ProcCallExpr*>(inner.get()) : nullptr) {
+                // (F)(x): the brackets that follow may hold F's arguments.
+                auto apply = node<ApplyExpr>(peek());
+                apply->procedureSlot = call->slot;
+                apply->target = std::move(inner);
+                apply->indexes = parenArgs();
+                inner = std::move(apply);
+            }
             return members(std::move(inner));
         }
         break;

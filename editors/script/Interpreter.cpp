@@ -62,8 +62,11 @@ int ErrObject::call(const QString& name, const QList<ScriptValue>& arguments, Sc
         const int32_t code = toLong(arguments[0]);
         if (code <= 0 || code > 65535)
             return err::InvalidCall;
-        const QString text = arguments.size() > 2 ? toText(arguments[2]) : errorDescription(code);
-        raise(code, text);
+        // Err.Raise number[, source[, description]]
+        ScriptException e{code, arguments.size() > 2 ? toText(arguments[2]) : errorDescription(code)};
+        if (arguments.size() > 1)
+            e.source = toText(arguments[1]);
+        throw e;
     } else {
         return err::NoSuchMember;
     }
@@ -141,6 +144,7 @@ Flow Interpreter::execBlock(const Block& block)
                 throw;
             err->number = e.number;
             err->description = e.description;
+            err->source = e.source;
         }
     }
     return Flow::Normal;
@@ -151,6 +155,7 @@ void Interpreter::setResumeNext(bool on)
     m_frame->resumeNext = on;
     err->number = 0;
     err->description.clear();
+    err->source.clear();
 }
 
 void Interpreter::runTopLevel(const Block& block)
@@ -440,6 +445,11 @@ ScriptValue IndexExpr::eval(Interpreter& in) const
 
 ScriptValue ApplyExpr::eval(Interpreter& in) const
 {
+    if (procedureSlot >= 0) {
+        const std::shared_ptr<Procedure> procedure = in.procedures[static_cast<size_t>(procedureSlot)];
+        if (procedure && procedure->paramCount > 0)
+            return in.callProcedure(*procedure, indexes);
+    }
     const ScriptValue value = target->eval(in);
     const ScriptArray* array = value.array();
     if (!array)

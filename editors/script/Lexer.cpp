@@ -3,6 +3,7 @@
 #include "editors/script/Errors.h"
 
 #include <QHash>
+#include <QSet>
 #include <cmath>
 
 namespace script {
@@ -42,7 +43,12 @@ bool isDigit(QChar c)
 
 class Lexer {
 public:
-    explicit Lexer(const QString& source) : s(source) {}
+    explicit Lexer(const QString& source) : s(source)
+    {
+        // Program text averages more than four characters a token: most
+        // texts then fill the list without moving it.
+        tokens.reserve(static_cast<size_t>(s.size() / 4 + 16));
+    }
 
     std::vector<Token> run()
     {
@@ -82,6 +88,18 @@ private:
     int line = 1;
     qsizetype lineStart = 0;
     std::vector<Token> tokens;
+    // One copy of each spelling of a name or operator, shared by its tokens.
+    QSet<QString> spellings;
+    QString scratch; // never shared, so filling it allocates nothing
+
+    // The shared copy of the text in scratch.
+    const QString& spelling()
+    {
+        auto found = spellings.constFind(scratch);
+        if (found == spellings.constEnd())
+            found = spellings.insert(QString(scratch.constData(), scratch.size()));
+        return *found;
+    }
 
     [[noreturn]] void fail(int number, qsizetype at)
     {
@@ -168,14 +186,18 @@ private:
             ++i;
         if (i - start > 255)
             fail(err::Syntax, start);
-        const QString word = s.mid(start, i - start).toLower();
-        if (word == u"rem" && !afterDot()) { // obj.Rem names a member
+        scratch.resize(i - start);
+        for (qsizetype k = start; k < i; ++k) {
+            const char16_t c = s[k].unicode();
+            scratch[k - start] = QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+        }
+        if (scratch == u"rem" && !afterDot()) { // obj.Rem names a member
             skipToLineEnd();
             return;
         }
         Token& t = push(Tok::Name, start, space);
-        t.kw = keywords().value(word, Kw::None);
-        t.text = word;
+        t.kw = keywords().value(scratch, Kw::None);
+        t.text = spelling();
     }
 
     void number(bool space)
@@ -205,16 +227,15 @@ private:
         }
         if (i < s.size() && isNameChar(s[i]))
             fail(err::ExpectedEndOfStatement, i);
-        const QString digits = s.mid(start, i - start);
-        const double value = digits.toDouble();
+        const double value = QStringView(s).mid(start, i - start).toDouble();
         if (!std::isfinite(value))
             fail(err::InvalidNumber, start);
         Token& t = push(Tok::Number, start, space);
-        t.text = digits;
-        if (whole && value <= 2147483647.0)
-            t.value = ScriptValue::fromWhole(static_cast<int64_t>(value));
-        else
-            t.value = ScriptValue(value);
+        t.number = value;
+        if (whole && value <= 32767.0)
+            t.numberKind = ScriptValue::Kind::Integer;
+        else if (whole && value <= 2147483647.0)
+            t.numberKind = ScriptValue::Kind::Long;
     }
 
     // The digits of a "&H" (hexadecimal) or "&O" (octal) number whose letter
@@ -232,13 +253,14 @@ private:
         return j - at - 1;
     }
 
-    // &HFFFF is the Integer -1; a closing "&" makes the number a Long (&HFFFF& is 65535).
+    // &HFFFF is the Integer -1; a closing "&" reads the digits unsigned, so
+    // &HFFFF& is the Long 65535 while &H10& stays the Integer 16.
     void radixNumber(bool space)
     {
         const qsizetype start = i;
         const bool hex = s[i + 1] == u'H' || s[i + 1] == u'h';
         const qsizetype count = radixDigits(i + 1);
-        const QString digits = s.mid(i + 2, count);
+        const QStringView digits = QStringView(s).mid(i + 2, count);
         i += 2 + count;
         const bool longSuffix = i < s.size() && s[i] == u'&';
         if (longSuffix)
@@ -248,11 +270,13 @@ private:
         if (!ok || raw > 0xFFFFFFFFull)
             fail(err::InvalidNumber, start);
         Token& t = push(Tok::Number, start, space);
-        t.text = s.mid(start, i - start);
-        if (raw <= 0xFFFF && !longSuffix)
-            t.value = ScriptValue::fromInteger(static_cast<int16_t>(static_cast<uint16_t>(raw)));
-        else
-            t.value = ScriptValue::fromLong(static_cast<int32_t>(static_cast<uint32_t>(raw)));
+        if (longSuffix ? raw <= 0x7FFF : raw <= 0xFFFF) {
+            t.numberKind = ScriptValue::Kind::Integer;
+            t.number = static_cast<int16_t>(static_cast<uint16_t>(raw));
+        } else {
+            t.numberKind = ScriptValue::Kind::Long;
+            t.number = static_cast<int32_t>(static_cast<uint32_t>(raw));
+        }
     }
 
     void text(bool space)
@@ -275,21 +299,21 @@ private:
             value += s[i++];
         }
         Token& t = push(Tok::Text, start, space);
-        t.value = ScriptValue(value);
+        t.text = value;
     }
 
     void op(bool space)
     {
         const qsizetype start = i;
         const QChar c = s[i];
-        QString text(c);
+        scratch = c;
         const QChar next = i + 1 < s.size() ? s[i + 1] : QChar();
         if ((c == u'<' && (next == u'>' || next == u'=')) || (c == u'>' && next == u'='))
-            text += next;
+            scratch += next;
         // The reversed spellings "=>", "=<" and "><" mean ">=", "<=" and "<>".
-        qsizetype length = text.size();
+        qsizetype length = scratch.size();
         if ((c == u'=' && (next == u'>' || next == u'<')) || (c == u'>' && next == u'<')) {
-            text = c == u'>' ? QStringLiteral("<>") : QString(next) + u'=';
+            scratch = c == u'>' ? QStringLiteral("<>") : QString(next) + u'=';
             length = 2;
         }
         switch (c.unicode()) {
@@ -301,11 +325,22 @@ private:
         }
         i += length;
         Token& t = push(Tok::Op, start, space);
-        t.text = text;
+        t.text = spelling();
     }
 };
 
 } // namespace
+
+ScriptValue Token::value() const
+{
+    if (type == Tok::Text)
+        return ScriptValue(text);
+    switch (numberKind) {
+    case ScriptValue::Kind::Integer: return ScriptValue::fromInteger(static_cast<int16_t>(number));
+    case ScriptValue::Kind::Long: return ScriptValue::fromLong(static_cast<int32_t>(number));
+    default: return ScriptValue(number);
+    }
+}
 
 std::vector<Token> tokenize(const QString& source)
 {

@@ -27,14 +27,20 @@ enum class Kw : uint8_t {
     True, False, Empty, Null, Nothing, ByVal, ByRef, New, Class, With, Erase
 };
 
+// 48 bytes and, for names, operators and numbers, no memory of its own
+// (a text's names and operators share their characters): a long text costs
+// little per token.
 struct Token {
     Tok type = Tok::End;
     Kw kw = Kw::None;
     bool spaceBefore = false;
+    ScriptValue::Kind numberKind = ScriptValue::Kind::Double; // a Number's subtype
     int line = 1;
     int column = 1;
-    QString text;
-    ScriptValue value;
+    double number = 0; // a Number's value
+    QString text;      // a name (lower case), an operator or a Text's characters
+    // The value of a Number or Text token.
+    ScriptValue value() const;
 };
 
 // Throws ScriptException (with line and column) for an invalid character,

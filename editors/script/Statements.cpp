@@ -161,10 +161,10 @@ Flow SelectStmt::exec(Interpreter& in) const
 
 namespace {
 
-// New array of the given upper bounds; Out of memory for huge ones.
-std::shared_ptr<ScriptArray> makeArray(const std::vector<int32_t>& upper)
+// The number of elements of an array of the given upper bounds; 9 for a
+// bound below -1, Out of memory for huge ones.
+qsizetype elementCount(const std::vector<int32_t>& upper)
 {
-    auto array = std::make_shared<ScriptArray>();
     qsizetype total = upper.empty() ? 0 : 1;
     for (int32_t u : upper) {
         if (u < -1)
@@ -173,22 +173,44 @@ std::shared_ptr<ScriptArray> makeArray(const std::vector<int32_t>& upper)
         if (total > MaxArrayElements)
             raise(err::OutOfMemory);
     }
+    return total;
+}
+
+std::shared_ptr<ScriptArray> makeArray(const std::vector<int32_t>& upper)
+{
+    auto array = std::make_shared<ScriptArray>();
+    array->items.resize(static_cast<size_t>(elementCount(upper)));
     array->upper = upper;
-    array->items.resize(static_cast<size_t>(total));
     return array;
 }
 
-// Copies the elements that both shapes hold (ReDim Preserve changes only the last bound).
-void preserveInto(const ScriptArray& old, ScriptArray& fresh)
+// ReDim Preserve of an array that has bounds.  Only the last bound may
+// change; as the last index runs slowest, the elements kept stay where they
+// are, so the storage is resized in place.  It grows geometrically: a list
+// that grows one element at a time costs amortised constant time per element.
+void resizePreserved(ScriptValue& target, const std::vector<int32_t>& upper)
 {
-    if (old.upper.size() != fresh.upper.size())
+    const ScriptArray& current = *target.array();
+    if (current.upper.size() != upper.size())
         raise(err::SubscriptRange);
-    for (size_t d = 0; d + 1 < old.upper.size(); ++d)
-        if (old.upper[d] != fresh.upper[d])
+    for (size_t d = 0; d + 1 < upper.size(); ++d)
+        if (current.upper[d] != upper[d])
             raise(err::SubscriptRange);
-    // The last index runs slowest, so the elements kept are the first ones.
-    const size_t keep = std::min(old.items.size(), fresh.items.size());
-    std::copy(old.items.begin(), old.items.begin() + static_cast<std::ptrdiff_t>(keep), fresh.items.begin());
+    const auto total = static_cast<size_t>(elementCount(upper));
+    ScriptArray& array = *target.ownArray();
+    std::vector<ScriptValue>& items = array.items;
+    if (total > items.capacity())
+        items.reserve(std::min(std::max(total, 2 * items.capacity()), static_cast<size_t>(MaxArrayElements)));
+    items.resize(total);
+    if (total < items.capacity() / 4)
+        items.shrink_to_fit(); // a list cut far down gives its memory back
+    array.upper = upper;
+}
+
+// Whether the variable holds an array with bounds (Dim a() and Erase leave none).
+bool hasBounds(const ScriptValue& v)
+{
+    return v.array() && !v.array()->upper.empty();
 }
 
 } // namespace
@@ -198,18 +220,18 @@ Flow DimStmt::exec(Interpreter& in) const
     for (const DimItem& item : items) {
         if (!item.isArray)
             continue;
+        ScriptValue* target = item.variable->ref(in);
+        // A fixed array keeps its size whatever the bounds asked for.
+        if (redim && (item.fixedLocal || in.fixedArrays.contains(target)))
+            raise(err::FixedArray);
         std::vector<int32_t> upper;
         for (const ExprPtr& bound : item.bounds)
             upper.push_back(toLong(bound->eval(in)));
-        ScriptValue* target = item.variable->ref(in);
-        if (redim && (item.fixedLocal || in.fixedArrays.contains(target)))
-            raise(err::FixedArray);
-        auto fresh = makeArray(upper);
-        if (preserve) {
-            if (const ScriptArray* old = target->array())
-                preserveInto(*old, *fresh);
+        if (preserve && hasBounds(*target)) {
+            resizePreserved(*target, upper);
+            continue;
         }
-        *target = ScriptValue::fromArray(std::move(fresh));
+        *target = ScriptValue::fromArray(makeArray(upper));
         if (!redim && item.global && !upper.empty())
             in.fixedArrays.insert(target);
     }
@@ -221,6 +243,11 @@ Flow EraseStmt::exec(Interpreter& in) const
     ScriptValue* target = variable->ref(in);
     if (!target->isArray())
         raise(err::TypeMismatch);
+    if (!fixedLocal && !in.fixedArrays.contains(target)) {
+        // A dynamic array gives its storage back and has no bounds until the next ReDim.
+        *target = ScriptValue::fromArray(std::make_shared<ScriptArray>());
+        return Flow::Normal;
+    }
     ScriptArray* array = target->ownArray();
     for (ScriptValue& v : array->items)
         v = ScriptValue();

@@ -1,6 +1,8 @@
 // Times one loop-heavy program (nested arithmetic loops, text building, an
 // array filled and summed, a function call per iteration) in the script
-// engine and the same program in python3, and prints both times.
+// engine and the same program in python3 and, where installed, Lua 5.4.
+// Each language times its own work inside its own process, so interpreter
+// start-up stays out; the engine's time is printed as a multiple of each.
 #include "editors/script/ScriptEngine.h"
 
 #include <QCoreApplication>
@@ -9,7 +11,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -47,7 +51,12 @@ Function Work()
 End Function
 )";
 
+// Each foreign program times its own work (best of Runs) and prints
+// "milliseconds result": the interpreter's start-up, and any wrapper script
+// in front of it, stay out of the figure.
 const char* const PythonProgram = R"(
+import time
+
 def twice(v):
     return v * 2 + 1
 
@@ -71,8 +80,116 @@ def work():
         calls = calls + twice(i)
     return "%d %d %s %d" % (round(total), len(s), sum_, calls)
 
-print(work())
+best = None
+for run in range(RUNS):
+    start = time.perf_counter()
+    result = work()
+    elapsed = (time.perf_counter() - start) * 1000
+    best = elapsed if best is None else min(best, elapsed)
+print("%.1f %s" % (best, result))
 )";
+
+// os.clock is the process's processor time: the program is all computation.
+const char* const LuaProgram = R"(
+if _VERSION ~= "Lua 5.4" then
+    print("version " .. _VERSION)
+    return
+end
+
+local function twice(v)
+    return v * 2 + 1
+end
+
+local function work()
+    local a = {}
+    local total = 0
+    for i = 1, 300 do
+        for j = 1, 1000 do
+            total = total + (i * j) % 7 - j / 3
+        end
+    end
+    local s = ""
+    for i = 1, 20000 do
+        s = s .. string.char(65 + i % 26)
+    end
+    for i = 0, 20000 do
+        a[i] = i * 1.5
+    end
+    local sum = 0
+    for r = 1, 10 do
+        for i = 0, 20000 do
+            sum = sum + a[i]
+        end
+    end
+    local calls = 0
+    for i = 1, 200000 do
+        calls = calls + twice(i)
+    end
+    return string.format("%d %d %s %d", math.floor(total + 0.5), #s, sum, calls)
+end
+
+local best, result
+for run = 1, RUNS do
+    local start = os.clock()
+    result = work()
+    local elapsed = (os.clock() - start) * 1000
+    if not best or elapsed < best then
+        best = elapsed
+    end
+end
+print(string.format("%.1f %s", best, result))
+)";
+
+constexpr int Runs = 3;
+
+// Runs a program with an interpreter found on the path; its line "ms result",
+// or an empty text with the reason in why.
+QByteArray runForeign(const QStringList& interpreters, const char* program, const char* suffix, QString& why)
+{
+    QString interpreter;
+    for (const QString& name : interpreters) {
+        interpreter = QStandardPaths::findExecutable(name);
+        if (!interpreter.isEmpty())
+            break;
+    }
+    if (interpreter.isEmpty()) {
+        why = QStringLiteral("not installed");
+        return {};
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench") + QString::fromLatin1(suffix));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        why = QStringLiteral("cannot write %1").arg(path);
+        return {};
+    }
+    file.write(QByteArray(program).replace("RUNS", QByteArray::number(Runs)));
+    file.close();
+    QProcess process;
+    process.start(interpreter, {path});
+    process.waitForFinished(-1);
+    const QByteArray line = process.readAllStandardOutput().trimmed();
+    if (process.exitCode() != 0 || line.isEmpty() || line.startsWith("version")) {
+        why = line.startsWith("version") ? QString::fromUtf8(line) : QString::fromUtf8(process.readAllStandardError().trimmed());
+        return {};
+    }
+    return line;
+}
+
+// Prints one foreign language's own time, its result and the engine's time as a multiple of it.
+void compare(const char* label, const QStringList& interpreters, const char* program, const char* suffix, double ours)
+{
+    QString why;
+    const QByteArray line = runForeign(interpreters, program, suffix, why);
+    if (line.isEmpty()) {
+        std::printf("%-14s skipped (%s)\n", label, qPrintable(why));
+        return;
+    }
+    const qsizetype space = line.indexOf(' ');
+    const double theirs = line.left(space).toDouble();
+    std::printf("%-14s %8.1f ms (%s); the engine takes %.2f times as long\n", label, theirs,
+                line.mid(space + 1).constData(), theirs > 0 ? ours / theirs : 0.0);
+}
 
 } // namespace
 
@@ -81,35 +198,26 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
 
     script::ScriptEngine engine;
-    QElapsedTimer timer;
-    timer.start();
-    const bool compiled = engine.addCode(QString::fromUtf8(ScriptProgram));
-    const auto result = compiled ? engine.eval(QStringLiteral("Work()")) : std::nullopt;
-    const qint64 ours = timer.elapsed();
-    if (!result) {
+    if (!engine.addCode(QString::fromUtf8(ScriptProgram))) {
         std::printf("script engine: error %d %s\n", engine.error().number, qPrintable(engine.error().description));
         return 1;
     }
-    std::printf("script engine: %lld ms (%s)\n", static_cast<long long>(ours), qPrintable(result->toText()));
-
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty()) {
-        std::printf("python3: not found, skipped\n");
-        return 0;
+    // The work alone, best of Runs, as the other languages time theirs.
+    double ours = 0;
+    std::optional<script::ScriptValue> result;
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        result = engine.eval(QStringLiteral("Work()"));
+        const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (!result) {
+            std::printf("script engine: error %d %s\n", engine.error().number, qPrintable(engine.error().description));
+            return 1;
+        }
+        ours = run == 0 ? elapsed : std::min(ours, elapsed);
     }
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.py"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(PythonProgram);
-    file.close();
-    QProcess process;
-    timer.restart();
-    process.start(python, {path});
-    process.waitForFinished(-1);
-    const qint64 theirs = timer.elapsed();
-    std::printf("python3:       %lld ms (%s)\n", static_cast<long long>(theirs),
-                process.readAllStandardOutput().trimmed().constData());
+    std::printf("%-14s %8.1f ms (%s)\n", "script engine:", ours, qPrintable(result->toText()));
+    compare("python3:", {QStringLiteral("python3")}, PythonProgram, ".py", ours);
+    compare("lua 5.4:", {QStringLiteral("lua5.4"), QStringLiteral("lua54"), QStringLiteral("lua")}, LuaProgram, ".lua", ours);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Small programs whose results follow the language where a first guess
-// could differ: array order, chained subscripts, fixed arrays and Nothing,
-// number spellings, comparison spellings, Stop, Rem, one-line If and
-// procedures, Imp with Null, truth texts and the sign before "^".
+// could differ: array order, chained subscripts, fixed and growing arrays,
+// Nothing, number spellings, comparison spellings, Stop, Rem, one-line If
+// and procedures, Imp with Null, truth texts, the sign before "^", and the
+// built-in functions a learner types.
 #include "ScriptTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,60 @@ TEST(ScriptLanguage, ProgramsGiveTheLanguagesResults)
         {"#TRUE# and #FALSE# are truth values",
          "If \"#TRUE#\" Then Show CBool(\"#FALSE#\") & \" \" & (Not \"#FALSE#\") & \" \" & CBool(\" #true# \")",
          "False True True"},
+        {"Dim a() takes a ReDim; ReDim Preserve grows a list from nothing, keeps a copy apart and shrinks; "
+         "Erase frees a dynamic array until the next ReDim",
+         "Dim a()\nReDim a(3)\nShow UBound(a)\nDim b()\nn = 0\nFor i = 1 To 5\n ReDim Preserve b(n)\n b(n) = i * i\n"
+         " n = n + 1\nNext\nShow Join(b, \",\")\nReDim c(-1)\nFor i = 1 To 3\n ReDim Preserve c(UBound(c) + 1)\n"
+         " c(UBound(c)) = i\nNext\nkept = c\nReDim Preserve c(5)\nc(0) = 9\nShow Join(kept, \",\") & \" \" & UBound(c) & c(0)\n"
+         "ReDim Preserve c(0)\nShow UBound(c) & c(0)\nErase b\nOn Error Resume Next\nx = UBound(b)\nShow Err.Number\n"
+         "On Error GoTo 0\nReDim Preserve b(1)\nb(1) = \"z\"\nShow UBound(b) & b(0) & b(1)\n"
+         "Sub P()\n Dim d()\n ReDim Preserve d(1)\n d(1) = 7\n Erase d\n ReDim Preserve d(2)\n Show UBound(d) & d(1)\nEnd Sub\nP\n"
+         "Dim f(2)\nf(1) = 4\nErase f\nShow UBound(f) & \"[\" & f(1) & \"]\"",
+         "3|1,4,9,16,25|1,2,3 59|09|9|1z|2|2[]"},
+        {"(F)(x) calls F with x where F takes parameters",
+         "Function Twice(v)\n Twice = v * 2 + 1\nEnd Function\nSub Note(t)\n Show \"note \" & t\nEnd Sub\n"
+         "y = (Twice)(3)\nShow y & \" \" & ((Twice)(1) + 1)\nCall (Note)(\"x\")\nz = (Twice)(1, 2)",
+         "7 4|note x|error 450 Wrong number of arguments or invalid property assignment"},
+        {"a ReDim of a fixed array is error 10 whatever its bounds",
+         "Dim f(3)\nOn Error Resume Next\nReDim f(\"abc\")\nShow Err.Number\nErr.Clear\nReDim Preserve f(\"abc\", 2)\n"
+         "Show Err.Number\nErr.Clear\nSub P()\n Dim h(2)\n ReDim h(\"x\")\nEnd Sub\nP\nShow Err.Number",
+         "10|10|10"},
+        {"a closing & makes a Long only of what an Integer cannot hold",
+         "Show TypeName(&h10&) & \" \" & &h10& & \" \" & TypeName(&h7FFF&) & \" \" & TypeName(&h8000&) & \" \" & &h8000& "
+         "& \" \" & TypeName(&o17&)",
+         "Integer 16 Integer Long 32768 Integer"},
+        {"FormatPercent, FormatCurrency, CByte, RGB",
+         "Show FormatPercent(0.256) & \" \" & FormatPercent(0.5, 0) & \" \" & FormatPercent(12.5)\n"
+         "Show FormatCurrency(1234.5) & \" \" & FormatCurrency(-5) & \" \" & FormatCurrency(2, 0)\n"
+         "Show CByte(254.6) & \" \" & CByte(\"7\") & \" \" & RGB(255, 0, 0) & \" \" & RGB(0, 0, 255) & \" \" & RGB(300, 1, 0)\n"
+         "On Error Resume Next\nx = CByte(256)\nShow Err.Number\nErr.Clear\nx = RGB(-1, 0, 0)\nShow Err.Number",
+         "25.60% 50% 1,250.00%|$1,234.50 ($5.00) $2|255 7 255 16711680 511|6|5"},
+        {"Filter keeps the texts that hold a part, or those that do not",
+         "f = Array(\"apple\", \"banana\", \"Cherry\", 12)\nShow Join(Filter(f, \"an\"), \",\") & \" \" "
+         "& Join(Filter(f, \"an\", False), \",\") & \" \" & Join(Filter(f, \"c\", True, 1), \",\") & \" \" "
+         "& Join(Filter(f, \"1\"), \",\") & \" \" & UBound(Filter(f, \"q\"))",
+         "banana apple,Cherry,12 Cherry 12 -1"},
+        {"MonthName, WeekdayName and Escape",
+         "Show MonthName(12) & \" \" & MonthName(2, True) & \" \" & WeekdayName(1) & \" \" & WeekdayName(2, True) "
+         "& \" \" & WeekdayName(1, False, 2) & \" \" & WeekdayName(7, True, 3)\n"
+         "Show Escape(\"a b&\" & ChrW(252) & ChrW(8364) & \"@*_+-./\")\nOn Error Resume Next\nx = MonthName(13)\n"
+         "Show Err.Number",
+         "December Feb Sunday Mon Monday Mon|a%20b%26%FC%u20AC@*_+-./|5"},
+        {"Eval works out an expression text in the global scope",
+         "x = 5\nShow Eval(\"1 + 2 * 3\") & \" \" & Eval(\"x * 2\") & \" \" & Eval(\"x = 5\") & \" \" & Eval(\"Eval(\"\"x\"\")\")\n"
+         "On Error Resume Next\nv = Eval(\"1 +\")\nShow Err.Number",
+         "7 10 True 5|1023"},
+        {"IsDate and CDate read the date texts a user types",
+         "Show IsDate(\"14/12/2026\") & IsDate(\"2026-12-14\") & IsDate(\"14.12.2026 13:45\") & IsDate(\"hello\") "
+         "& IsDate(\"31/02/2026\") & IsDate(3)\n"
+         "d = CDate(\"14/12/2026\")\nShow TypeName(d) & \" \" & Year(d) & Month(d) & Day(d) & \" \" & CLng(d) & \" \" "
+         "& (d = CDate(\"2026-12-14\")) & \" \" & Hour(CDate(\"2026-12-14 1:45 PM\")) & \" \" & Weekday(\"14/12/2026\")\n"
+         "On Error Resume Next\nx = CDate(\"hello\")\nShow Err.Number",
+         "TrueTrueTrueFalseFalseFalse|Date 20261214 46370 True 13 2|13"},
+        {"Err.Raise keeps its source in Err.Source",
+         "On Error Resume Next\nErr.Raise 1000, \"MyList\", \"List is full\"\n"
+         "Show Err.Number & \";\" & Err.Source & \";\" & Err.Description\nErr.Clear\nShow \"[\" & Err.Source & \"]\"",
+         "1000;MyList;List is full|[]"},
         {"a sign binds more tightly than ^; chains of ^ lean to the left",
          "m = 2\nShow -3^2 & \" \" & 2 ^ -1 & \" \" & -m ^ -m ^ -m & \" \" & 2 ^ 3 ^ 2 & \" \" & -(3 ^ 2) & \" \" & 2 * -3 ^ 2",
          "9 0.5 16 64 -9 18"},

@@ -1,8 +1,12 @@
 // Program texts of any size or shape end with a result or an error, never a
 // crash: long operator chains, long statement lists, deep nesting, long
-// member chains and arrays nested without limit.
+// member chains, arrays nested without limit and lists grown one element
+// at a time, at a cost that grows with their length, not its square.
 #include "ScriptTestSupport.h"
 
+#include "editors/script/Lexer.h"
+
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -110,6 +114,49 @@ TEST(ScriptLongText, DeepNestingIsOutOfStackSpace)
         EXPECT_FALSE(engine.executeStatement(program)) << program.left(40).toStdString();
         EXPECT_EQ(engine.error().number, 28) << program.left(40).toStdString();
     }
+}
+
+// ReDim Preserve to one more element grows the list in place: 100,000
+// appends take a fraction of a second.  A fresh copy per append took
+// minutes (16,000 appends took 38 s), far beyond the generous bound here.
+TEST(ScriptLongText, ListGrownOneElementAtATimeTakesLinearTime)
+{
+    ScriptEngine engine;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(engine.executeStatement("Dim a()\nFor i = 0 To 99999\n ReDim Preserve a(i)\n a(i) = i\nNext"))
+        << engine.error().number;
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_EQ(engine.eval("UBound(a) & \" \" & a(0) & \" \" & a(54321) & \" \" & a(99999)")->toText(), "99999 0 54321 99999");
+}
+
+// A long text's repeated names and operators share one copy of their
+// characters: tokens cost a fixed small size each, not an allocation each.
+TEST(ScriptLongText, RepeatedNamesAndOperatorsShareTheirCharacters)
+{
+    const std::vector<script::Token> tokens = script::tokenize("x = o1E148+7 + O1e148+7 + o1e148");
+    ASSERT_EQ(tokens.size(), 12u); // with the end
+    EXPECT_EQ(tokens[2].text, "o1e148");
+    EXPECT_EQ(tokens[2].text.constData(), tokens[6].text.constData());
+    EXPECT_EQ(tokens[2].text.constData(), tokens[10].text.constData());
+    EXPECT_EQ(tokens[3].text.constData(), tokens[5].text.constData());
+    EXPECT_EQ(tokens[4].value().toText(), "7");
+    EXPECT_EQ(tokens[4].value().typeName(), "Integer");
+}
+
+// The fuzzer's long chains: each public operation compiles and runs a
+// 20,000-term statement of names, numbers and operators.
+TEST(ScriptLongText, LongChainOfNamesAndNumbersRunsInEveryOperation)
+{
+    const QString text = "x = " + chain("o1E148+7", " + ", 20000);
+    ScriptEngine engine;
+    EXPECT_TRUE(engine.addCode(text));
+    EXPECT_EQ(engine.eval("x")->toText(), "140000");
+    EXPECT_EQ(engine.eval(text)->toText(), "True");
+    EXPECT_TRUE(engine.executeStatement(text));
+    const auto compiled = engine.compile(text);
+    ASSERT_TRUE(compiled.has_value());
+    EXPECT_EQ(engine.evaluate(*compiled)->toText(), "True");
 }
 
 TEST(ScriptLongText, ArraysNestedWithoutLimitAreFreed)
