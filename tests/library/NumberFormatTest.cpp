@@ -64,12 +64,15 @@ TEST(NumberTextTest, SignedAndStandardTextsGiveTheSignPlace)
     EXPECT_EQ(StandardText(0.00001f), " 1E-05");
 }
 
-TEST(NumberTextTest, TwoDecimalTextRoundsTheShortTextHalfAwayFromZero)
+TEST(NumberTextTest, TwoDecimalTextRoundsOnceHalfAwayFromZero)
 {
+    // Rounded once from the shortest digits of the single: 1238.8247 is not
+    // first made 1238.825 by the seven-digit short text.
     const TextCase cases[] = {
+        {1238.8247f, "1238.82"}, {3421.1946f, "3421.19"}, {220893.23f, "220893.23"}, {-1238.8247f, "-1238.82"},
         {0.125f, "0.13"}, {2.675f, "2.68"}, {1.005f, "1.01"}, {2.5f, "2.50"}, {12.0f, "12.00"},
         {0.0f, "0.00"}, {-2.675f, "-2.68"}, {9.995f, "10.00"}, {99.999f, "100.00"}, {0.004f, "0.00"},
-        {0.005f, "0.01"}, {-0.001f, "0.00"}, {0.00001f, "0.00"}, {12345678.0f, "12345680.00"},
+        {0.005f, "0.01"}, {-0.001f, "0.00"}, {0.00001f, "0.00"}, {12345678.0f, "12345678.00"},
         {1e38f, "100000000000000000000000000000000000000.00"},
     };
     for (const auto& c : cases)
@@ -93,6 +96,7 @@ TEST(NumberTextTest, OtherPatterns)
     EXPECT_EQ(ScientificText(0.0f), "0.00E+00");
     EXPECT_EQ(ScientificText(9.995f), "1.00E+01");
     EXPECT_EQ(ScientificText(1.235f), "1.24E+00");
+    EXPECT_EQ(ScientificText(1.2349996f), "1.23E+00"); // rounded once, not through 1.235
 
     EXPECT_EQ(MoneyText(0.00012f), "0.0001");
     EXPECT_EQ(MoneyText(2.5f), "2.5");

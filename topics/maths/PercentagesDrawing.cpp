@@ -74,11 +74,12 @@ QString availability(float factor)
     return ShortText(factor * 100.0f);
 }
 
-// A yearly change, rounded to currency precision (four decimals, halves to
-// even); none beyond the single range.
-SingleStep currencyStep(double value)
+// A yearly change in whole pennies, as the table prints it, so that each
+// row adds up as printed; none beyond the single range.
+SingleStep pennyStep(double value)
 {
-    return singleStep(roundHalfEven(value * 10000.0) / 10000.0);
+    const SingleStep change = singleStep(value);
+    return change ? SingleStep(WholePennies(*change)) : change;
 }
 
 } // namespace
@@ -333,7 +334,7 @@ void Percentages::drawYearTable(Growth growth)
         const SingleStep opening = total;
         SingleStep change;
         if (opening)
-            change = currencyStep(static_cast<double>(RatePercent / 100.0f * *opening));
+            change = pennyStep(static_cast<double>(RatePercent / 100.0f * *opening));
         const auto y = static_cast<int16_t>(60 + 20 * (year - 1));
         const QString gap = interest ? QStringLiteral(".  \u00A3") : QStringLiteral(".") + QString(10, u' ')
                                                                          + QStringLiteral("\u00A3");
