@@ -470,7 +470,9 @@ void DataAnalysis::DrawMovingAverage()
     const Moving mv = moving();
     const int w = std::clamp(static_cast<int>(WeekCount), 0, 50);
     const int p = std::clamp(static_cast<int>(PointCount), 1, 50);
-    const float h = static_cast<float>(p) / 2;
+    // Each average stands level with its group's middle week, or between
+    // the two middle weeks of an even group.
+    const float h = static_cast<float>(p - 1) / 2;
     label(50, 5, QStringLiteral("Week"), LightBlue, true);
     label(115, 5, QStringLiteral("Data"), Blue, true);
     label(180, 5, QStringLiteral("Sum"), LightRed, true);

@@ -409,12 +409,17 @@ TEST_F(DataAnalysisTest, ChartsMatchTheirLegendsAndHoldOnlyWorkedValues)
     EXPECT_EQ(chart->rowCount(), 21);
     EXPECT_EQ(chart->seriesColour(1), graph->MSChart1->seriesColour(1));
     EXPECT_FALSE(std::isnan(chart->value(1, 1)));
-    // Five-week groups: averages stand at weeks 2 to 17 only.
+    // Five-week groups: each average stands at its middle week, weeks 3 to
+    // 18 only; weeks 1 to 5 average at week 3.
     EXPECT_TRUE(std::isnan(chart->value(1, 2)));
-    EXPECT_TRUE(std::isnan(chart->value(2, 2)));
-    EXPECT_FALSE(std::isnan(chart->value(3, 2)));
-    EXPECT_FALSE(std::isnan(chart->value(18, 2)));
-    EXPECT_TRUE(std::isnan(chart->value(19, 2)));
+    EXPECT_TRUE(std::isnan(chart->value(3, 2)));
+    EXPECT_FALSE(std::isnan(chart->value(4, 2)));
+    EXPECT_FALSE(std::isnan(chart->value(19, 2)));
+    EXPECT_TRUE(std::isnan(chart->value(20, 2)));
+    float firstFive = 0;
+    for (int week = 1; week <= 5; ++week)
+        firstFive += window->WeeklyData[week];
+    EXPECT_NEAR(chart->value(4, 2), firstFive / 5, 1e-4);
     const int32_t dataColour = chart->seriesColour(1);
     const int32_t averageColour = chart->seriesColour(2);
     EXPECT_NE(dataColour, averageColour);
