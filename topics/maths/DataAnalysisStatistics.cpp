@@ -276,12 +276,14 @@ void DataAnalysis::DrawEvenDistribution()
         DrawDot(100 + 15 * i, nearestInt16(155 - 2.0 * n[i]), rounded ? LightBlue : LightRed);
     }
 
+    // Each random number is printed with all its figures: rounded to two
+    // places (.83 for .8346) the line would not give its own result.
     CalculationsPage page(*this, 347);
     for (int i = 1; i <= 20; ++i) {
         const int16_t y = 20 + 15 * (i - 1);
         const QString formula = QStringLiteral("(") + fmt(high) + (rounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - "))
                                 + fmt(low) + QStringLiteral(" ) ") + Times + QStringLiteral(" ")
-                                + two(RandomValues[i]) + QStringLiteral(" + ") + fmt(low);
+                                + StandardText(RandomValues[i]) + QStringLiteral(" + ") + fmt(low);
         const int16_t end = worked::calcText(10, y, formula);
         const int16_t equals = worked::calcText(end + 10, y, QStringLiteral(" = "));
         const float value = rounded ? n[i] : static_cast<float>(roundHalfEven(n[i] * 100.0) / 100);

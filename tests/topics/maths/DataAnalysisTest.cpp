@@ -229,6 +229,17 @@ TEST_F(DataAnalysisTest, ActionButtonsStepTheirState)
     EXPECT_EQ(window->DataSeries1, series);
 }
 
+// Each worked line of the even distribution gives its own result: the
+// random number is printed with all its figures.
+TEST_F(DataAnalysisTest, EvenDistributionLinesHoldAsPrinted)
+{
+    ASSERT_NE(open(8), nullptr);
+    window->RandomValues[1] = 0.834f;
+    window->results();
+    EXPECT_TRUE(pageHas(QStringLiteral("(50 - (-25) ) \u00D7  .834 + (-25)")));
+    EXPECT_TRUE(pageHas(QStringLiteral("+37.55")));
+}
+
 TEST_F(DataAnalysisTest, PointerMakesEightTriesThenOffersNewBalls)
 {
     ASSERT_NE(open(4), nullptr);
