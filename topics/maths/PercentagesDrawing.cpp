@@ -397,10 +397,13 @@ void Percentages::drawYearTable(Growth growth)
         label(20, 245, QStringLiteral("Example over four years."), Black, false, 8, 1);
     }
 
-    // The closed form, with the end value of the table.
+    // The closed form, worked by its own formula: the table pays each year's
+    // change in whole pennies, so its end may differ from it by a penny.
+    const double factor = 1 + (falling ? -1.0 : 1.0) * static_cast<double>(RatePercent) / 100;
+    const SingleStep closedForm = singleStep(static_cast<double>(Principal) * std::pow(factor, years));
     CalculationsPage page(*this, 148);
     const int32_t c = worked::CalcColour;
-    const QString result = QStringLiteral(" = \u00A3") + money(total);
+    const QString result = QStringLiteral(" = \u00A3") + money(closedForm);
     if (interest) {
         end = fraction(10, 30, QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 [  1 + "),
                        c, false, rate, QStringLiteral("100"));
