@@ -79,6 +79,26 @@ TEST(NumberTextTest, TwoDecimalTextRoundsOnceHalfAwayFromZero)
         EXPECT_EQ(TwoDecimalText(c.value), c.expected) << c.value;
 }
 
+TEST(NumberTextTest, PaidMoneyIsWholePennies)
+{
+    EXPECT_EQ(WholePennies(184.375f), 184.38f);
+    EXPECT_EQ(WholePennies(58.025f), 58.03f); // as its text reads, not as its single lies
+    EXPECT_EQ(WholePennies(-2.675f), -2.68f);
+    EXPECT_EQ(WholePennies(12.0f), 12.0f);
+    EXPECT_EQ(TwoDecimalText(WholePennies(184.375f) + 2071.92f - 1475.0f), "781.30");
+    EXPECT_TRUE(std::isinf(WholePennies(Inf)));
+}
+
+TEST(NumberTextTest, PlainStandardTextWritesEveryDigit)
+{
+    EXPECT_EQ(PlainStandardText(6.5e-5), " .000065");
+    EXPECT_EQ(PlainStandardText(1e-11), " .00000000001");
+    EXPECT_EQ(PlainStandardText(1e11), " 100000000000");
+    EXPECT_EQ(PlainStandardText(-650000.0), "-650000");
+    EXPECT_EQ(PlainStandardText(1.23), " 1.23");
+    EXPECT_EQ(PlainStandardText(1e300), " 1E+300"); // beyond the places written out
+}
+
 TEST(NumberTextTest, OtherPatterns)
 {
     EXPECT_EQ(OneToEightDecimalsText(2.5f), "2.5");
