@@ -82,7 +82,7 @@ TEST(NumberTextTest, TwoDecimalTextRoundsOnceHalfAwayFromZero)
 TEST(NumberTextTest, PaidMoneyIsWholePennies)
 {
     EXPECT_EQ(WholePennies(184.375f), 184.38f);
-    EXPECT_EQ(WholePennies(58.025f), 58.03f); // as its text reads, not as its single lies
+    EXPECT_EQ(WholePennies(1.005f), 1.01f); // as its text reads, not as its single lies
     EXPECT_EQ(WholePennies(-2.675f), -2.68f);
     EXPECT_EQ(WholePennies(12.0f), 12.0f);
     EXPECT_EQ(TwoDecimalText(WholePennies(184.375f) + 2071.92f - 1475.0f), "781.30");
