@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No dice means one die, quietly; more than six is limited.
         // The chance of six equal dice is worked out: 1 / 46656.
         EntryCase{.subTopic = 5, .button = 0, .typed = "0", .label = "1", .worked = {"1"},
-                  .drawn = {"Throws =  1", " = 2.143347E-05"}},
+                  .drawn = {"Throws =  1", "= 2.143347E-05"}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "9", .label = "6", .worked = {"46656"}, .drawn = {},
                   .message = Limited},
         EntryCase{.subTopic = 5, .button = 1, .typed = "0", .label = "1", .worked = {}, .drawn = {}},

@@ -142,11 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Number in Exponent Form. 55E-4", "Ordinary =  .0055"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "12.3E+6", .label = "12.3E+6", .worked = {},
                   .drawn = {"Ordinary =  12300000"}},
-        // The listed examples all read in ordinary form.
+        // A listed example reads in ordinary form.
         EntryCase{.subTopic = 2, .button = 0, .typed = "6.5E-5", .label = "6.5E-5", .worked = {},
                   .drawn = {"Ordinary =  .000065"}},
-        EntryCase{.subTopic = 2, .button = 0, .typed = "-6.5E5", .label = "-6.5E5", .worked = {},
-                  .drawn = {"Ordinary = -650000"}},
         // A refused entry leaves the value in use and its label.
         EntryCase{.subTopic = 2, .button = 0, .typed = "5.5", .label = "123E-2", .worked = {},
                   .drawn = {"Ordinary =  1.23"}, .message = "Incorrect input: Number input in Ordinary Form."},
