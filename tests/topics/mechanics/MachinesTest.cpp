@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 3, .typed = "60", .label = "60N",
                   .worked = {"F3 = 48 - 60 = (-12) = -12N"}, .drawn = {"-12N", "= -12N"}},
         EntryCase{.subTopic = 1, .button = 3, .typed = "20", .label = "20N",
-                  .worked = {"Clockwise Moment about pivot = 20 \u00D7 240 + 48 \u00D7 140 = 11520 = 11520N m"},
+                  .worked = {"Clockwise Moment about pivot = 20 \u00D7 2.40 + 48 \u00D7 1.40 = 115.20 = 115.2N m"},
                   .drawn = {"The resultant forces are not in balance.", "= 28N"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "2500", .label = "2.50kN", .worked = {"= 1250 = 1250N m"},
                   .drawn = {"Moment = 1250N m", "2.50kN"}},
