@@ -452,8 +452,10 @@ TEST_F(ACtheoryScopeTest, CalculationsReadTheTraceOnTheScreen)
         EXPECT_EQ(page[2], QStringLiteral("Frequency ="));
         EXPECT_EQ(page[3], QStringLiteral("1"));
         EXPECT_EQ(page[4], FormatNumber(time, 0) + Times + FormatNumber(divisions, 0));
-        EXPECT_TRUE(page[5].startsWith(QStringLiteral("= ") + FormatNumber(1 / period, 0) + QStringLiteral(" = ")))
-            << page[5].toStdString();
+        // The window works 1 / t from the period it measured; the test's own
+        // single may differ in its last place, which two decimals can show.
+        EXPECT_TRUE(page[5].startsWith(QStringLiteral("= "))) << page[5].toStdString();
+        EXPECT_NEAR(page[5].section(QLatin1Char(' '), 1, 1).toDouble(), 1 / period, 0.011) << page[5].toStdString();
         EXPECT_EQ(page[6], QStringLiteral("VOLTS/DIV = ") + FormatNumber(volts, 0));
         const float peakToPeak = 2 * a / 20;
         EXPECT_TRUE(page[7].startsWith(QStringLiteral("No Vertical Divisions = ")));
