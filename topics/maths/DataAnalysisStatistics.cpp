@@ -278,14 +278,18 @@ void DataAnalysis::DrawEvenDistribution()
 
     // Each random number is printed with all its figures: rounded to two
     // places (.83 for .8346) the line would not give its own result.
+    // The results stand in one column after the longest line.
     CalculationsPage page(*this, 347);
+    int16_t longest = 10;
     for (int i = 1; i <= 20; ++i) {
-        const int16_t y = 20 + 15 * (i - 1);
         const QString formula = QStringLiteral("(") + fmt(high) + (rounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - "))
                                 + fmt(low) + QStringLiteral(" ) ") + Times + QStringLiteral(" ")
                                 + StandardText(RandomValues[i]) + QStringLiteral(" + ") + fmt(low);
-        const int16_t end = worked::calcText(10, y, formula);
-        const int16_t equals = worked::calcText(end + 10, y, QStringLiteral(" = "));
+        longest = std::max(longest, worked::calcText(10, static_cast<int16_t>(20 + 15 * (i - 1)), formula));
+    }
+    for (int i = 1; i <= 20; ++i) {
+        const int16_t y = 20 + 15 * (i - 1);
+        const int16_t equals = worked::calcText(longest + 10, y, QStringLiteral(" = "));
         const float value = rounded ? n[i] : static_cast<float>(roundHalfEven(n[i] * 100.0) / 100);
         right(equals + (rounded ? 40 : 60), y, (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + fmt(std::fabs(value)),
               worked::CalcColour);
