@@ -56,15 +56,10 @@ struct Digits {
     bool negative = false;
 };
 
-template <class T>
-Digits significantDigits(T value, int precision)
+// The digits of a "d.ddde+XX" text written by std::to_chars.
+Digits parsedDigits(const char* p, const char* const end, bool negative)
 {
     Digits d;
-    char text[48];
-    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
-                                      precision - 1);
-    const char* p = text;
-    const char* const end = result.ptr; // "d.dddddde+XX"
     int n = 0;
     for (; p < end && *p != 'e'; ++p) {
         if (*p != '.' && n < static_cast<int>(sizeof d.digit))
@@ -80,8 +75,27 @@ Digits significantDigits(T value, int precision)
         --n;
     d.count = n;
     d.exponent = n == 0 ? 0 : (exponentNegative ? -exponent : exponent);
-    d.negative = n > 0 && value < 0;
+    d.negative = n > 0 && negative;
     return d;
+}
+
+template <class T>
+Digits significantDigits(T value, int precision)
+{
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific,
+                                      precision - 1);
+    return parsedDigits(text, result.ptr, value < 0);
+}
+
+// The fewest decimal digits that read back as the same single (at most 9):
+// the digits a rounding to fewer places starts from, so that it rounds once.
+// 1238.8247 keeps its 8 digits where the short text would give 1238.825.
+Digits shortestDigits(float value)
+{
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
+    return parsedDigits(text, result.ptr, value < 0);
 }
 
 // Words for a value that is not a number; false for a finite value.
@@ -109,9 +123,13 @@ void writeExponent(TextBuffer& out, int exponent)
     out.add(digits, static_cast<int>(result.ptr - digits));
 }
 
+// Widest exponent that a text without exponent form writes out in full.
+constexpr int PlainExponentLimit = 40;
+
 // The short text of the digits; without the leading zero the text of a value
-// below 1 starts at the point.
-void writeShort(TextBuffer& out, const Digits& d, int precision, bool leadingZero)
+// below 1 starts at the point.  A plain text writes every digit out instead
+// of the exponent form, up to PlainExponentLimit.
+void writeShort(TextBuffer& out, const Digits& d, int precision, bool leadingZero, bool plain = false)
 {
     if (d.count == 0) {
         out.add('0');
@@ -120,7 +138,8 @@ void writeShort(TextBuffer& out, const Digits& d, int precision, bool leadingZer
     if (d.negative)
         out.add('-');
     const int e = d.exponent;
-    if (e < -4 || e >= precision) {
+    const bool exponentForm = plain ? std::abs(e) > PlainExponentLimit : e < -4 || e >= precision;
+    if (exponentForm) {
         out.add(d.digit[0]);
         if (d.count > 1) {
             out.add('.');
@@ -144,16 +163,16 @@ void writeShort(TextBuffer& out, const Digits& d, int precision, bool leadingZer
 }
 
 template <class T>
-QString shortText(T value, int precision, bool leadingZero)
+QString shortText(T value, int precision, bool leadingZero, bool plain = false)
 {
     TextBuffer out;
     if (!writeNonFinite(out, value))
-        writeShort(out, significantDigits(value, precision), precision, leadingZero);
+        writeShort(out, significantDigits(value, precision), precision, leadingZero, plain);
     return out.toString();
 }
 
-// The digits of a single's short text rounded to a number of decimals,
-// halves away from zero, with at least one integer digit.
+// Digits rounded to a number of decimals, halves away from zero, with at
+// least one integer digit.
 void writeFixed(TextBuffer& out, const Digits& d, int decimals)
 {
     const int integerDigits = std::max(d.exponent + 1, 1);
@@ -190,11 +209,12 @@ void writeFixed(TextBuffer& out, const Digits& d, int decimals)
     }
 }
 
-QString fixedText(float value, int decimals)
+template <class DigitsOf>
+QString fixedText(float value, int decimals, DigitsOf digitsOf)
 {
     TextBuffer out;
     if (!writeNonFinite(out, value))
-        writeFixed(out, significantDigits(value, SingleDigits), decimals);
+        writeFixed(out, digitsOf(value), decimals);
     return out.toString();
 }
 
@@ -227,14 +247,27 @@ QString StandardText(double value)
     return value < 0 ? text : QLatin1Char(' ') + text;
 }
 
+QString PlainStandardText(double value)
+{
+    const QString text = shortText(value, DoubleDigits, false, true);
+    return value < 0 ? text : QLatin1Char(' ') + text;
+}
+
 QString TwoDecimalText(float value)
 {
-    return fixedText(value, 2);
+    return fixedText(value, 2, shortestDigits);
+}
+
+float WholePennies(float amount)
+{
+    if (!std::isfinite(amount))
+        return amount;
+    return ToSingle(LeadingNumber(TwoDecimalText(amount)));
 }
 
 QString OneToEightDecimalsText(float value)
 {
-    QString text = fixedText(value, 8);
+    QString text = fixedText(value, 8, [](float v) { return significantDigits(v, SingleDigits); });
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point < 0)
         return text; // not a number
@@ -250,7 +283,7 @@ QString ScientificText(float value)
     TextBuffer out;
     if (writeNonFinite(out, value))
         return out.toString();
-    const Digits d = significantDigits(value, SingleDigits);
+    const Digits d = shortestDigits(value);
     char mantissa[3] = {'0', '0', '0'};
     std::copy(d.digit, d.digit + std::min(d.count, 3), mantissa);
     int exponent = d.exponent;

@@ -39,15 +39,28 @@ QString SignedShortText(float value);
 QString StandardText(float value);
 // The same for a double, with up to 15 significant digits: " .714285714285714".
 QString StandardText(double value);
+// The standard text of a double with every digit written out instead of the
+// exponent form, for a page that shows the ordinary form of a number:
+// " .000065", " 100000000000", " .00000000001".  Beyond 40 places either
+// side of the point it keeps the exponent form.
+QString PlainStandardText(double value);
 
 // Two-decimal text ("0.00", "#0.00"): exactly two decimals and at least one
-// integer digit.  Rounds the decimal digits of the short text, halves away
-// from zero, so 2.675 gives 2.68 and 1.005 gives 1.01 although their singles
-// lie just below the half.  A value that rounds to zero has no minus sign.
+// integer digit.  Rounds once, halves away from zero, from the fewest decimal
+// digits that read back as the same single (up to 9 significant digits), so
+// 2.675 gives 2.68 and 1.005 gives 1.01 although their singles lie just below
+// the half, while 1238.8247 gives 1238.82.  A value that rounds to zero has no
+// minus sign.
 QString TwoDecimalText(float value);
 
+// An amount of money as it is paid: whole pennies, the value its two-decimal
+// text reads (184.375 gives 184.38), so that a sum of paid amounts adds up
+// as its lines print them.  A value that is not a number stays as it is.
+float WholePennies(float amount);
+
 // The pattern "0.0#######": one to eight decimals, trailing zeros after the
-// first decimal dropped, rounded like the two-decimal text: 2.5, 0.125, 3.0.
+// first decimal dropped, the short text's digits rounded half away from zero:
+// 2.5, 0.125, 3.0.
 QString OneToEightDecimalsText(float value);
 
 // The pattern "Scientific": one integer digit, two decimals, "E", sign and

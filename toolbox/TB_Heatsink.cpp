@@ -234,8 +234,12 @@ QList<ToolboxResult> TB_Heatsink::computeResultRows()
         const double chain = ThermalResistanceJc + ThermalResistanceCh + ThermalResistanceMw + ThermalResistanceHa;
         if (chain == 0)
             return {{first, undefinedText()}, {second, QString()}};
-        return {{first, calculator::resultText((JunctionTemperatureTj - AmbientTemperatureTa) / chain, FormatPower)},
-                {second, QString()}};
+        // Below nothing the junction passes Tj whatever little it dissipates
+        // (the power text shows magnitudes only).
+        const double power = (JunctionTemperatureTj - AmbientTemperatureTa) / chain;
+        if (power < 0)
+            return {{first, QStringLiteral("No safe power at these values.")}, {second, QString()}};
+        return {{first, calculator::resultText(power, FormatPower)}, {second, QString()}};
     }
     default: {
         if (!m_junctionEntered || !m_ambientEntered
@@ -243,6 +247,9 @@ QList<ToolboxResult> TB_Heatsink::computeResultRows()
             return empty;
         ThermalResistanceHa = (JunctionTemperatureTj - AmbientTemperatureTa) / PowerDissipationP
                               - (ThermalResistanceJc + ThermalResistanceCh + ThermalResistanceMw);
+        // A thermal resistance below nothing is one no heat sink has.
+        if (ThermalResistanceHa < 0)
+            return {{first, QStringLiteral("No heat sink meets these values.")}, {second, QString()}};
         return {{first, calculator::resultText(ThermalResistanceHa, formatPerWatt)}, {second, QString()}};
     }
     }

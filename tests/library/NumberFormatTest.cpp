@@ -64,16 +64,39 @@ TEST(NumberTextTest, SignedAndStandardTextsGiveTheSignPlace)
     EXPECT_EQ(StandardText(0.00001f), " 1E-05");
 }
 
-TEST(NumberTextTest, TwoDecimalTextRoundsTheShortTextHalfAwayFromZero)
+TEST(NumberTextTest, TwoDecimalTextRoundsOnceHalfAwayFromZero)
 {
+    // Rounded once from the shortest digits of the single: 1238.8247 is not
+    // first made 1238.825 by the seven-digit short text.
     const TextCase cases[] = {
+        {1238.8247f, "1238.82"}, {3421.1946f, "3421.19"}, {220893.23f, "220893.23"}, {-1238.8247f, "-1238.82"},
         {0.125f, "0.13"}, {2.675f, "2.68"}, {1.005f, "1.01"}, {2.5f, "2.50"}, {12.0f, "12.00"},
         {0.0f, "0.00"}, {-2.675f, "-2.68"}, {9.995f, "10.00"}, {99.999f, "100.00"}, {0.004f, "0.00"},
-        {0.005f, "0.01"}, {-0.001f, "0.00"}, {0.00001f, "0.00"}, {12345678.0f, "12345680.00"},
+        {0.005f, "0.01"}, {-0.001f, "0.00"}, {0.00001f, "0.00"}, {12345678.0f, "12345678.00"},
         {1e38f, "100000000000000000000000000000000000000.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TwoDecimalText(c.value), c.expected) << c.value;
+}
+
+TEST(NumberTextTest, PaidMoneyIsWholePennies)
+{
+    EXPECT_EQ(WholePennies(184.375f), 184.38f);
+    EXPECT_EQ(WholePennies(1.005f), 1.01f); // as its text reads, not as its single lies
+    EXPECT_EQ(WholePennies(-2.675f), -2.68f);
+    EXPECT_EQ(WholePennies(12.0f), 12.0f);
+    EXPECT_EQ(TwoDecimalText(WholePennies(184.375f) + 2071.92f - 1475.0f), "781.30");
+    EXPECT_TRUE(std::isinf(WholePennies(Inf)));
+}
+
+TEST(NumberTextTest, PlainStandardTextWritesEveryDigit)
+{
+    EXPECT_EQ(PlainStandardText(6.5e-5), " .000065");
+    EXPECT_EQ(PlainStandardText(1e-11), " .00000000001");
+    EXPECT_EQ(PlainStandardText(1e11), " 100000000000");
+    EXPECT_EQ(PlainStandardText(-650000.0), "-650000");
+    EXPECT_EQ(PlainStandardText(1.23), " 1.23");
+    EXPECT_EQ(PlainStandardText(1e300), " 1E+300"); // beyond the places written out
 }
 
 TEST(NumberTextTest, OtherPatterns)
@@ -93,6 +116,7 @@ TEST(NumberTextTest, OtherPatterns)
     EXPECT_EQ(ScientificText(0.0f), "0.00E+00");
     EXPECT_EQ(ScientificText(9.995f), "1.00E+01");
     EXPECT_EQ(ScientificText(1.235f), "1.24E+00");
+    EXPECT_EQ(ScientificText(1.2349996f), "1.23E+00"); // rounded once, not through 1.235
 
     EXPECT_EQ(MoneyText(0.00012f), "0.0001");
     EXPECT_EQ(MoneyText(2.5f), "2.5");
@@ -143,7 +167,7 @@ TEST_F(NumberFormatTest, FormatNumberRoundsForDisplay)
         {0.0f, "0"}, {-3.25f, "(-3.25)"}, {-3.0f, "(-3)"}, {2.675f, "2.68"}, {1.005f, "1.01"},
         {419.7754f, "419.78"}, {0.2142857f, "0.21"}, {0.1f, "0.10"}, {0.0567f, "0.057"}, {0.0625f, "0.062"},
         {0.0011765f, "0.001"}, {0.0004f, "0.0004"}, {0.0995f, "0.10"}, {0.094f, "0.094"}, {99.999f, "100"},
-        {-0.0f, "0"}, {12345678.0f, "12345680"}, {-1e-30f, "(-1E-30)"},
+        {-0.0f, "0"}, {12345678.0f, "12345678"}, {-1e-30f, "(-1E-30)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value, 0), c.expected) << c.value;

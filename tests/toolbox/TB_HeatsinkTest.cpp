@@ -77,6 +77,16 @@ TEST_F(TB_HeatsinkTest, ACancellingChainHasNoMaximumPower)
     EXPECT_EQ(result(0), QStringLiteral("7.27W"));
 }
 
+// Values that no heat sink can meet say so, rather than showing a negative
+// thermal resistance or a power without its sign.
+TEST_F(TB_HeatsinkTest, ValuesBeyondAnyHeatSinkSaySo)
+{
+    checkCases({
+        {0, {"150", "40", "15", "2", "0.5", "6"}, {}, {}, {"No heat sink meets these values."}},
+        {2, {"25", "145", "3", "2", "1", "14.2"}, {}, {}, {"No safe power at these values."}},
+    });
+}
+
 TEST_F(TB_HeatsinkTest, OptionsRebuildTheWindowAndTheNotes)
 {
     open();

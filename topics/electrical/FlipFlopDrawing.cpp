@@ -391,21 +391,22 @@ void FlipFlop::DrawTTypeFlipFlop()
     DrawLogicDigit(40, 35, Blue, InputFlag1);
     setTriggerCaption(0, QStringLiteral("Toggle"));
 
-    // The latch shows the stored state (Q is its complement); the exclusive
-    // OR presents the next state, which the latch takes when the drawing
-    // answers the user's pulse, never on a redraw that only lays out.
+    // The latch shows the stored state (Q is its complement), which steps
+    // only at the clock's rising edge.  While T is high the feedback still
+    // carries the state from before that edge, so the exclusive OR's output
+    // is the state the latch took and every gate agrees with its inputs.
     drawOutputs(LatchPlaces, !stored, DarkBlue);
-    DrawLogicDigit(50, 88, DarkBlue, InputFlag3);
-    const bool next = t != stored;
+    const bool fedBack = t ? !stored : stored;
+    DrawLogicDigit(50, 88, DarkBlue, flagOf(fedBack));
+    const bool next = t != fedBack;
     DrawLogicDigit(210, 47, DarkBlue, flagOf(next));
     DrawLogicDigit(210, 193, DarkBlue, flagOf(!next));
-    if (redrawAnswersAction())
-        InputFlag3 = flagOf(next);
 }
 
 void FlipFlop::TTypeRisingEdge()
 {
     InputFlag1 = -1;
+    InputFlag3 = toggled(InputFlag3);
     results();
     DrawCommands(80, 260, QStringLiteral("c9 r15 u25 d10"));
     DrawArrowUp(95, 245, Blue, 7);

@@ -123,7 +123,9 @@ void Oscillators::DrawPositiveFeedback()
     DrawCommands(140, 150, QStringLiteral("c0 d60 r110 br120 r110, u95"));
 
     // The worked values; the feedback voltage is used as its printed text
-    // reads.  A loop gain of exactly 1 leaves the new gain undefined.
+    // reads.  A loop gain of exactly 1 leaves the new gain undefined; above 1
+    // the formula turns negative, but the stage oscillates or saturates and
+    // has no steady gain to show.
     float vout0 = 0;
     assignStep(vout0, productStep(vin, av));
     const float vs = vout0 == 0 ? 1.0f : vout0;
@@ -134,8 +136,10 @@ void Oscillators::DrawPositiveFeedback()
     float veff = 0;
     assignStep(veff, singleStep(static_cast<double>(vfb) + vin));
     const float fraction100 = percent / 100;
-    const WorkedResult newGain =
-        quotientResult(av, 1 - static_cast<double>(av) * static_cast<double>(percent) / 100);
+    const double loopGain = static_cast<double>(av) * static_cast<double>(percent) / 100;
+    const bool runaway = loopGain > 1;
+    const WorkedResult newGain = runaway ? WorkedResult{std::nullopt, QStringLiteral("none: the stage oscillates or saturates")}
+                                         : quotientResult(av, 1 - loopGain);
     const WorkedResult newOutput = newGain ? productResult(*newGain, vin) : failedWith(newGain);
     const float k = 40 / std::fabs(vs);
 
@@ -145,8 +149,9 @@ void Oscillators::DrawPositiveFeedback()
               + QStringLiteral("p-p"),
           DarkMagenta);
     label(250, 303,
-          QStringLiteral("Original gain Av was ") + decimalText(av) + QStringLiteral(" now increased to ")
-              + resultText(newGain, decimalText),
+          runaway ? QStringLiteral("Av") + Times + Beta + QStringLiteral(" over 1: the stage oscillates or saturates")
+                  : QStringLiteral("Original gain Av was ") + decimalText(av) + QStringLiteral(" now increased to ")
+                        + resultText(newGain, decimalText),
           DarkRed);
     rising(20, 143, 5, DarkGreen, voltageText(vin));
     rising(190, 145, 7, DarkBlue, voltageText(veff));
@@ -182,9 +187,11 @@ void Oscillators::DrawPositiveFeedback()
                  QStringLiteral("Effective Input = ") + N(vin) + QStringLiteral(" + ") + N(vfb) + QStringLiteral(" = ")
                      + N(veff) + QStringLiteral(" = ") + voltageText(veff));
         calcText(10, 180,
-                 QStringLiteral("New Output = ") + N(vin) + Times + resultNumber(newGain)
-                     + (newOutput ? QStringLiteral(" = ") + N(*newOutput) + QStringLiteral(" = ") + voltageText(*newOutput)
-                                  : QStringLiteral(" = ") + newOutput.failure));
+                 runaway ? QStringLiteral("New Output = ") + newOutput.failure
+                         : QStringLiteral("New Output = ") + N(vin) + Times + resultNumber(newGain)
+                               + (newOutput ? QStringLiteral(" = ") + N(*newOutput) + QStringLiteral(" = ")
+                                                  + voltageText(*newOutput)
+                                            : QStringLiteral(" = ") + newOutput.failure));
     }
 
     wave(20, 180, k * vin, DarkGreen);
@@ -334,7 +341,9 @@ void Oscillators::DrawPhaseShiftOscillator()
              true);
     const int16_t betaEnd = fraction(-20, 80, QStringLiteral("Positive feedback ") + Beta, Red, true,
                                      QStringLiteral("Vout"), QStringLiteral("Vin"), true);
-    label(static_cast<Int16>(betaEnd + 10), 80, QStringLiteral("= 29"), Red, true);
+    // The ladder passes a 29th of its input: the attenuation of 29 is made
+    // up by the stage gain.
+    label(static_cast<Int16>(betaEnd + 10), 80, QStringLiteral("= 1/29"), Red, true);
 
     CalculationsPage page(*this, 148);
     calcText(10, 25, QStringLiteral("f = "));

@@ -226,10 +226,11 @@ void Oscillators::DrawUjtOscillator()
     DrawLine(3, 350, 118, 0, 200, 0, LightGrey);
 
     // t = C1 R1 ln((VBB - VEB1sat) / (VBB - n VBB - Vd)): the charge from the
-    // valley at 2.5V up to the peak point.  Between 2V and 2.5V the ratio is
-    // not positive and no period can be worked out.
+    // valley at 2.5V up to the peak point.  At 2.5V and below the charge
+    // never passes the valley, the device cannot fire and there is no period
+    // (below 2V the ratio's two negative terms would give one).
     const double ratio = (static_cast<double>(vbb) - 2.5) / (vbb - vbb * 0.7 - 0.6);
-    const WorkedResult t = std::isfinite(ratio) && ratio > 0
+    const WorkedResult t = vbb > 2.5f && std::isfinite(ratio) && ratio > 0
                                ? singleResult(static_cast<double>(c1) * r1 * (std::log(ratio) / std::log(2.71828)))
                                : WorkedResult{std::nullopt, undefinedText()};
     const WorkedResult f = t ? quotientResult(1.0, *t) : failedWith(t);

@@ -572,9 +572,10 @@ DataAnalysis::Moving DataAnalysis::moving() const
         for (int j = k - p + 1; j <= k; ++j)
             sum += WeeklyData[j];
         mv.sums[k] = sum;
-        // An odd group's middle lies between two weeks: its average goes to
-        // the earlier of the two.
-        const int slot = k - (p + 1) / 2;
+        // The average stands at the group's middle week (weeks 1 to 5 at
+        // week 3); an even group's middle lies between two weeks, and its
+        // average goes to the earlier of the two.
+        const int slot = k - p / 2;
         if (slot >= 0) {
             mv.averages[slot] = sum / static_cast<float>(p);
             mv.hasAverage[slot] = true;

@@ -677,8 +677,9 @@ void DataAnalysis::DrawMultiplicationLaw()
     for (int i = 0; i < 5; ++i)
         x = fraction(x + 10, 280, QStringLiteral(" ") + Times + QStringLiteral(" "), Cyan, false, QStringLiteral("1"),
                      QStringLiteral("6"), true);
-    x = fraction(x + 10, 280, QString(), Cyan, true, QStringLiteral("1"), QStringLiteral("46656"), true);
-    label(x + 10, 280, QStringLiteral(" = 2.14337E-05"), Cyan, true);
+    constexpr int SixDiceOutcomes = 6 * 6 * 6 * 6 * 6 * 6;
+    x = fraction(x + 10, 280, QString(), Cyan, true, QStringLiteral("1"), QString::number(SixDiceOutcomes), true);
+    label(x + 10, 280, QStringLiteral(" = ") + ShortText(1.0f / SixDiceOutcomes), Cyan, true);
     label(130, 303, QStringLiteral("Probability range.  0 can never occur to 1 certainty."), LightRed);
 
     CalculationsPage page(*this, 148);

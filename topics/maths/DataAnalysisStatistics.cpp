@@ -276,14 +276,20 @@ void DataAnalysis::DrawEvenDistribution()
         DrawDot(100 + 15 * i, nearestInt16(155 - 2.0 * n[i]), rounded ? LightBlue : LightRed);
     }
 
+    // Each random number is printed with all its figures: rounded to two
+    // places (.83 for .8346) the line would not give its own result.
+    // The results stand in one column after the longest line.
     CalculationsPage page(*this, 347);
+    int16_t longest = 10;
     for (int i = 1; i <= 20; ++i) {
-        const int16_t y = 20 + 15 * (i - 1);
         const QString formula = QStringLiteral("(") + fmt(high) + (rounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - "))
                                 + fmt(low) + QStringLiteral(" ) ") + Times + QStringLiteral(" ")
-                                + two(RandomValues[i]) + QStringLiteral(" + ") + fmt(low);
-        const int16_t end = worked::calcText(10, y, formula);
-        const int16_t equals = worked::calcText(end + 10, y, QStringLiteral(" = "));
+                                + StandardText(RandomValues[i]) + QStringLiteral(" + ") + fmt(low);
+        longest = std::max(longest, worked::calcText(10, static_cast<int16_t>(20 + 15 * (i - 1)), formula));
+    }
+    for (int i = 1; i <= 20; ++i) {
+        const int16_t y = 20 + 15 * (i - 1);
+        const int16_t equals = worked::calcText(longest + 10, y, QStringLiteral(" = "));
         const float value = rounded ? n[i] : static_cast<float>(roundHalfEven(n[i] * 100.0) / 100);
         right(equals + (rounded ? 40 : 60), y, (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + fmt(std::fabs(value)),
               worked::CalcColour);
@@ -470,7 +476,9 @@ void DataAnalysis::DrawMovingAverage()
     const Moving mv = moving();
     const int w = std::clamp(static_cast<int>(WeekCount), 0, 50);
     const int p = std::clamp(static_cast<int>(PointCount), 1, 50);
-    const float h = static_cast<float>(p) / 2;
+    // Each average stands level with its group's middle week, or between
+    // the two middle weeks of an even group.
+    const float h = static_cast<float>(p - 1) / 2;
     label(50, 5, QStringLiteral("Week"), LightBlue, true);
     label(115, 5, QStringLiteral("Data"), Blue, true);
     label(180, 5, QStringLiteral("Sum"), LightRed, true);

@@ -88,7 +88,11 @@ std::span<const NumberDrawing<LinearEquations>> LinearEquations::drawings() cons
 QString LinearEquations::answerText(int subTopic, int n1, int result)
 {
     switch (subTopic) {
-    case 0: return resultText(quotientResult(result, n1), [](float x) { return numberText(x); });
+    // 0x = 0 holds whatever x is; 0x = c for any other c has no answer.
+    case 0:
+        if (n1 == 0 && result == 0)
+            return QStringLiteral("any number");
+        return resultText(quotientResult(result, n1), [](float x) { return numberText(x); });
     case 1: return wholeText(int64_t{result} - n1);
     case 2: return wholeText(int64_t{result} + n1);
     // x ÷ 0 stands for no number, so no x makes it equal the Result.

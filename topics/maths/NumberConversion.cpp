@@ -4,6 +4,7 @@
 #include "library/NumberText.h"
 #include "shell/ValueEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -199,6 +200,39 @@ NumberConversion::DecimalDigits NumberConversion::digitsOf(const QString& text)
     return d;
 }
 
+namespace {
+
+// Keeps the first `keep` of the digits, rounding half away from zero on the
+// figure after them; a carry out of the first figure adds a new one and moves
+// the point.  Trailing zeros may be left for the caller to drop.
+void roundDigits(NumberConversion::DecimalDigits& d, int keep)
+{
+    if (keep < 0) { // every figure lies beyond the deciding one
+        d.digits.clear();
+        return;
+    }
+    if (keep >= d.digits.size())
+        return;
+    const bool up = d.digits.at(keep) >= u'5';
+    d.digits.truncate(keep);
+    if (!up)
+        return;
+    int k = keep - 1;
+    while (k >= 0 && d.digits.at(k) == u'9') {
+        d.digits[k] = u'0';
+        --k;
+    }
+    if (k >= 0) {
+        d.digits[k] = QChar(d.digits.at(k).unicode() + 1);
+    } else {
+        // 9.96 carries into a new leading figure: 10.
+        d.digits.prepend(u'1');
+        ++d.point;
+    }
+}
+
+} // namespace
+
 NumberConversion::Rounding NumberConversion::roundToPlaces(float number, int places)
 {
     Rounding r;
@@ -214,15 +248,25 @@ NumberConversion::Rounding NumberConversion::roundToPlaces(float number, int pla
         r.error = RoundingError::TooManyPlaces;
         return r;
     }
-    const long double scale = std::pow(10.0L, places);
-    const float rounded = static_cast<float>(std::floor(static_cast<long double>(v) * scale + 0.5L) / scale);
+    places = std::max(places, 0);
+    // Rounded on the figures written, not on the binary value: 2.675 to 2
+    // places is 2.68 although its single lies just below the half.
+    DecimalDigits d = digitsOf(r.number);
+    roundDigits(d, d.point + places);
     // The rounded number shows every place asked for: 1.9996 to 3 places is 2.000.
-    QString text = QString::number(static_cast<double>(rounded), 'f', places);
-    if (text.startsWith(QStringLiteral("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QStringLiteral("-0.")))
-        text.remove(1, 1);
-    r.rounded = text;
+    const auto figure = [&d](int index) { return index >= 0 && index < d.digits.size() ? d.digits.at(index) : QChar(u'0'); };
+    QString text;
+    for (int i = 0; i < d.point; ++i)
+        text += figure(i);
+    if (places > 0) {
+        text += u'.';
+        for (int i = 0; i < places; ++i)
+            text += figure(d.point + i);
+    } else if (text.isEmpty()) {
+        text = QStringLiteral("0");
+    }
+    const bool zero = std::all_of(d.digits.cbegin(), d.digits.cend(), [](QChar c) { return c == u'0'; });
+    r.rounded = d.negative && !zero ? u'-' + text : text;
     return r;
 }
 
@@ -231,27 +275,9 @@ QString NumberConversion::significantFigures(const QString& text, int figures)
     DecimalDigits d = digitsOf(text);
     if (figures <= 0 || d.digits.isEmpty())
         return QStringLiteral("0");
+    roundDigits(d, figures);
     QString digits = d.digits;
-    int point = d.point;
-    if (figures < digits.size()) {
-        const bool up = digits.at(figures) >= u'5';
-        digits.truncate(figures);
-        if (up) {
-            int k = figures - 1;
-            while (k >= 0 && digits.at(k) == u'9') {
-                digits[k] = u'0';
-                --k;
-            }
-            if (k >= 0) {
-                digits[k] = QChar(digits.at(k).unicode() + 1);
-            } else {
-                // 9.96 to 2 figures carries into a new leading figure: 10.
-                digits.prepend(u'1');
-                digits.chop(1);
-                ++point;
-            }
-        }
-    }
+    const int point = d.point;
     while (digits.endsWith(u'0'))
         digits.chop(1);
     if (digits.isEmpty())

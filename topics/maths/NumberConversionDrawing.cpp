@@ -83,7 +83,7 @@ void NumberConversion::DrawSignificantFigures()
 void NumberConversion::DrawExponentForm()
 {
     label(100, 70, QStringLiteral("Number in Exponent Form. ") + ExponentText, DarkGreen, true, 10);
-    label(100, 90, QStringLiteral("Ordinary = ") + StandardText(LeadingNumber(ExponentText)), Red, true, 10);
+    label(100, 90, QStringLiteral("Ordinary = ") + PlainStandardText(LeadingNumber(ExponentText)), Red, true, 10);
     label(20, 260, QStringLiteral("Conversion of number from Exponent to Ordinary form."), Blue, true);
     label(20, 275, QStringLiteral("A negative exponent (E) value moves the decimal point"), Blue, true);
     label(20, 290, QStringLiteral("n places to the left. Positive exponent n places to the right."), Blue, true);
@@ -111,7 +111,7 @@ void NumberConversion::DrawStandardToOrdinary()
     const double base = LeadingNumber(s);
     const double tens = std::pow(10.0, steps);
     const double ordinary = Places >= 0 ? base * tens : base / tens;
-    label(100, 125, QStringLiteral("Ordinary form = ") + TrimBlanks(StandardText(ordinary)), DarkMagenta, true, 10);
+    label(100, 125, QStringLiteral("Ordinary form = ") + TrimBlanks(PlainStandardText(ordinary)), DarkMagenta, true, 10);
     label(20, 260, QStringLiteral("Conversion of number from Standard to Ordinary form."), DarkBlue, true);
     label(20, 275, QStringLiteral("Positive Power moves decimal point n places to the right."), DarkBlue, true);
     label(20, 290, QStringLiteral("Negative Power moves decimal point n places to the left."), DarkBlue, true);

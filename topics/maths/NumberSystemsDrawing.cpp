@@ -98,6 +98,22 @@ QList<DivisionStep> divisionSteps(const QString& dividend, int64_t divisor)
     return steps;
 }
 
+// The quotient of two whole numbers to two decimals, worked in whole
+// numbers as the drawing works them (999999999 / 7 = 142857142.71), where a
+// single would keep only seven figures.  A quotient below 1 takes the
+// rounded display text.
+QString quotientText(int64_t dividend, int64_t divisor)
+{
+    const int64_t whole = dividend / divisor;
+    if (whole == 0)
+        return FormatNumber(static_cast<float>(static_cast<double>(dividend) / static_cast<double>(divisor)), 0);
+    // The remainder in hundredths of the divisor, halves rounded up.
+    const int64_t hundredths = (200 * (dividend % divisor) + divisor) / (2 * divisor);
+    const QString wholeText = QString::number(whole + hundredths / 100);
+    return hundredths % 100 == 0 ? wholeText
+                                 : wholeText + u'.' + QString::number(hundredths % 100).rightJustified(2, u'0');
+}
+
 } // namespace
 
 // ---- Texts and positions the drawings share ----------------------------------------
@@ -370,8 +386,7 @@ void NumberSystems::DrawLongDivision()
     label(450, 280, QStringLiteral("b / a"), DarkGrey);
 
     CalculationsPage page(*this, 148);
-    const QString quotient =
-        d > 0 ? FormatNumber(static_cast<float>(static_cast<double>(n) / static_cast<double>(d)), 0) : undefinedText();
+    const QString quotient = d > 0 ? quotientText(n, d) : undefinedText();
     calcText(10, 25, nS + QStringLiteral(" ") + Divide + QStringLiteral(" ") + dS + QStringLiteral(" = ") + quotient);
 }
 

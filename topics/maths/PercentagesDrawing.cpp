@@ -74,11 +74,12 @@ QString availability(float factor)
     return ShortText(factor * 100.0f);
 }
 
-// A yearly change, rounded to currency precision (four decimals, halves to
-// even); none beyond the single range.
-SingleStep currencyStep(double value)
+// A yearly change in whole pennies, as the table prints it, so that each
+// row adds up as printed; none beyond the single range.
+SingleStep pennyStep(double value)
 {
-    return singleStep(roundHalfEven(value * 10000.0) / 10000.0);
+    const SingleStep change = singleStep(value);
+    return change ? SingleStep(WholePennies(*change)) : change;
 }
 
 } // namespace
@@ -333,7 +334,7 @@ void Percentages::drawYearTable(Growth growth)
         const SingleStep opening = total;
         SingleStep change;
         if (opening)
-            change = currencyStep(static_cast<double>(RatePercent / 100.0f * *opening));
+            change = pennyStep(static_cast<double>(RatePercent / 100.0f * *opening));
         const auto y = static_cast<int16_t>(60 + 20 * (year - 1));
         const QString gap = interest ? QStringLiteral(".  \u00A3") : QStringLiteral(".") + QString(10, u' ')
                                                                          + QStringLiteral("\u00A3");
@@ -396,10 +397,13 @@ void Percentages::drawYearTable(Growth growth)
         label(20, 245, QStringLiteral("Example over four years."), Black, false, 8, 1);
     }
 
-    // The closed form, with the end value of the table.
+    // The closed form, worked by its own formula: the table pays each year's
+    // change in whole pennies, so its end may differ from it by a penny.
+    const double factor = 1 + (falling ? -1.0 : 1.0) * static_cast<double>(RatePercent) / 100;
+    const SingleStep closedForm = singleStep(static_cast<double>(Principal) * std::pow(factor, years));
     CalculationsPage page(*this, 148);
     const int32_t c = worked::CalcColour;
-    const QString result = QStringLiteral(" = \u00A3") + money(total);
+    const QString result = QStringLiteral(" = \u00A3") + money(closedForm);
     if (interest) {
         end = fraction(10, 30, QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 [  1 + "),
                        c, false, rate, QStringLiteral("100"));

@@ -57,6 +57,13 @@ WorkedResult single(float v)
     return singleResult(static_cast<double>(v));
 }
 
+// An amount paid (a deposit, a wage, a tax, a year's interest): whole
+// pennies before it enters a sum, so every money line adds up as printed.
+WorkedResult paid(float v)
+{
+    return single(WholePennies(v));
+}
+
 // Bold size code 8, the style of every figure line.
 int16_t figure(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 size = 8)
 {
@@ -75,11 +82,11 @@ void rules(int32_t colour, Int16 top, Int16 middle, Int16 bottom)
 
 void PersonalFinance::DrawWagesAndSalaries()
 {
-    const WorkedResult gross = single(AnnualSalary / 12.0f);
+    const WorkedResult gross = paid(AnnualSalary / 12.0f);
     const WorkedResult net = gross ? single(*gross - MonthlyDeductions) : failedWith(gross);
-    const WorkedResult basic = single(BasicHours * HourlyRate);
-    const WorkedResult standard = single(StandardOvertimeRate * asShown(StandardOvertimeHours) * HourlyRate);
-    const WorkedResult higher = single(HigherOvertimeRate * asShown(HigherOvertimeHours) * HourlyRate);
+    const WorkedResult basic = paid(BasicHours * HourlyRate);
+    const WorkedResult standard = paid(StandardOvertimeRate * asShown(StandardOvertimeHours) * HourlyRate);
+    const WorkedResult higher = paid(HigherOvertimeRate * asShown(HigherOvertimeHours) * HourlyRate);
     const WorkedResult total = basic && standard && higher ? single(*basic + *standard + *higher)
                                                            : failedWith(basic ? (standard ? higher : standard) : basic);
     // Overtime of nothing still reads as an amount.
@@ -148,7 +155,7 @@ void PersonalFinance::DrawWagesAndSalaries()
 
 void PersonalFinance::DrawValueAddedTax()
 {
-    const WorkedResult vat = single(ProductCost / 100.0f * VatRate);
+    const WorkedResult vat = paid(ProductCost / 100.0f * VatRate);
     const WorkedResult total = vat ? single(ProductCost + *vat) : failedWith(vat);
     assignResult(VatAmount, vat);
     assignResult(TotalCost, total);
@@ -172,8 +179,8 @@ void PersonalFinance::DrawValueAddedTax()
 
 void PersonalFinance::DrawHirePurchase()
 {
-    const WorkedResult deposit = single(CashPrice / 100.0f * DepositPercent);
-    const WorkedResult repayments = single(RepaymentMonths * MonthlyRepayment);
+    const WorkedResult deposit = paid(CashPrice / 100.0f * DepositPercent);
+    const WorkedResult repayments = paid(RepaymentMonths * MonthlyRepayment);
     const WorkedResult credit =
         deposit && repayments ? single(*deposit + *repayments) : failedWith(deposit ? repayments : deposit);
     const WorkedResult saving = credit ? single(*credit - CashPrice) : failedWith(credit);
@@ -210,7 +217,7 @@ void PersonalFinance::DrawHirePurchase()
 void PersonalFinance::DrawSimpleInterest()
 {
     const QString years = shown(InvestmentYears);
-    const WorkedResult interest = single(asShown(InvestmentYears) * (Principal * InterestRate) / 100.0f);
+    const WorkedResult interest = paid(asShown(InvestmentYears) * (Principal * InterestRate) / 100.0f);
     const WorkedResult amount = interest ? single(*interest + Principal) : failedWith(interest);
 
     rules(Magenta, 25, 125, 295);
@@ -270,8 +277,8 @@ void PersonalFinance::DrawIncomeTax()
     const bool aboveBand = taxable && *taxable > LowerTaxBand;
     const WorkedResult lowerPart = taxable ? single(std::min(*taxable, LowerTaxBand)) : failedWith(taxable);
     const WorkedResult upperPart = taxable ? single(std::max(*taxable - LowerTaxBand, 0.0f)) : failedWith(taxable);
-    const WorkedResult lower = lowerPart ? single(*lowerPart / 100.0f * LowerTaxRate) : failedWith(lowerPart);
-    const WorkedResult higher = upperPart ? single(*upperPart / 100.0f * HigherTaxRate) : failedWith(upperPart);
+    const WorkedResult lower = lowerPart ? paid(*lowerPart / 100.0f * LowerTaxRate) : failedWith(lowerPart);
+    const WorkedResult higher = upperPart ? paid(*upperPart / 100.0f * HigherTaxRate) : failedWith(upperPart);
     const WorkedResult total = lower && higher ? single(*lower + *higher) : failedWith(lower ? higher : lower);
     const QString lowRate = shown(LowerTaxRate);
     const QString highRate = shown(HigherTaxRate);

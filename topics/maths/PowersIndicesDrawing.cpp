@@ -255,9 +255,13 @@ void PowersIndices::DrawStandardForm()
     DrawLine(0, 200, 58, 0, static_cast<float>(widest - 200), 0, Black);
 
     const auto text = [](const WorkedResult& result) { return resultNumber(result); };
+    // The powers with all the figures a single holds: rounded for display
+    // (6 to the -3 as 0.005) the next line's products would not follow.
+    const auto factor = [](const WorkedResult& result) { return result ? FormatNumber(*result, 1) : result.failure; };
     worked::fraction(180, 100, QString(), DarkRed, true,
-                     text(powers[0]) + QStringLiteral(" ") + Multiply + QStringLiteral(" ") + text(powers[1]),
-                     text(powers[2]) + QStringLiteral(" ") + Divide + QStringLiteral(" ") + text(powers[3]), true, 10);
+                     factor(powers[0]) + QStringLiteral(" ") + Multiply + QStringLiteral(" ") + factor(powers[1]),
+                     factor(powers[2]) + QStringLiteral(" ") + Divide + QStringLiteral(" ") + factor(powers[3]), true,
+                     10);
     const auto failed = [](const WorkedResult& a, const WorkedResult& b) { return failedWith(a ? b : a); };
     const WorkedResult numerator =
         powers[0] && powers[1] ? productResult(*powers[0], *powers[1]) : failed(powers[0], powers[1]);

@@ -142,7 +142,9 @@ void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float
     // The symbol on the bisector of the angle, a fifth of the adjacent side out.
     const QPointF mark = pointFrom({250, 260}, roundHalfEven(A / 5), angle / 2);
     label(mark.x(), mark.y() - 10, Phi, markColour);
-    if (angle != 0)
+    // The arc runs from 1 degree: an angle under a degree has no room for it
+    // (its end would come before its start, round the whole circle).
+    if (angle >= 1)
         DrawCircle(0, 250, 260, A / 3, markColour, K, static_cast<float>(angle) * K);
 }
 

@@ -41,9 +41,12 @@ public:
     // The sum of the two vectors: its length (the house rule's word when it
     // leaves single precision) and its direction, -90 to 270 degrees; 0 when
     // the vectors cancel.
+    // A resultant too small for the lengths' seven figures to tell from
+    // nothing is 0, and has no direction.
     struct Resultant {
         WorkedResult length;
         double phase = 0;
+        bool directed = true; // false: the phase is undefined
     };
     static Resultant resultantOf(float lengthA, float angleA, float lengthB, float angleB);
 

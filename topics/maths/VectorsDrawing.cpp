@@ -58,7 +58,16 @@ Vectors::Resultant Vectors::resultantOf(float lengthA, float angleA, float lengt
     const double horizontal = lengthA * cosDegrees(angleA) + lengthB * cosDegrees(angleB);
     const double vertical = lengthA * sinDegrees(angleA) + lengthB * sinDegrees(angleB);
     Resultant r;
-    r.length = singleResult(std::hypot(horizontal, vertical));
+    const double length = std::hypot(horizontal, vertical);
+    // Single-precision lengths hold about seven figures: a sum below a
+    // millionth of the two lengths is rounding left from vectors that cancel.
+    const double precision = 1e-6 * (std::fabs(static_cast<double>(lengthA)) + std::fabs(static_cast<double>(lengthB)));
+    if (length <= precision) {
+        r.length = limitResult(0);
+        r.directed = false;
+        return r;
+    }
+    r.length = singleResult(length);
     r.phase = atan2Degrees(vertical, horizontal);
     if (r.phase < -90)
         r.phase += 360;
@@ -213,7 +222,9 @@ void Vectors::DrawVectorParallelogram()
     DrawLine(2, tipA.x(), tipA.y(), -1, tipR.x(), tipR.y(), DarkYellow);
     DrawLine(2, tipB.x(), tipB.y(), -1, tipR.x(), tipR.y(), DarkYellow);
 
-    label(420, 300, QStringLiteral("Phase = ") + angleDegreesText(static_cast<float>(r.phase)), Blue, true);
+    label(420, 300,
+          QStringLiteral("Phase = ") + (r.directed ? angleDegreesText(static_cast<float>(r.phase)) : undefinedText()),
+          Blue, true);
     label(-50, 335, QStringLiteral("The bearing length and angle"), DarkCyan, true);
     label(-50, 355, QStringLiteral("may be found by drawing a parallelogram."), DarkCyan, true);
     label(-50, 375, QStringLiteral("Positive (+) angles are shown anti-clockwise Negative (-) clockwise."), DarkCyan,

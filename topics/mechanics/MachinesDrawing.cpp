@@ -48,7 +48,7 @@ QPointF endAt(double x, double y, double length, double angle)
 
 struct Equilibrium {
     float f3;
-    float clockwise;
+    float clockwise;     // N m: the distances are held in cm
     float anticlockwise;
     int16_t pivotX = 0; // 0 when the beam has no length
     int16_t loadX = 0;
@@ -58,8 +58,8 @@ Equilibrium equilibrium(float length, float d1, float d2, float f1, float f2)
 {
     Equilibrium e{};
     e.f3 = f2 - f1;
-    e.clockwise = f1 * d1 + f2 * d2;
-    e.anticlockwise = (length - d1) * e.f3;
+    e.clockwise = (f1 * d1 + f2 * d2) / 100.0f;
+    e.anticlockwise = (length - d1) * e.f3 / 100.0f;
     if (const SingleStep p = quotientStep(d1, length))
         e.pivotX = whole(*p * 440 + 55);
     if (const SingleStep q = quotientStep(static_cast<double>(d1) + d2, length))
@@ -240,10 +240,13 @@ void Machines::DrawMomentsInEquilibrium()
     const auto fittedRow = [](Int16 y, const QString& text) {
         label(10, y, text, CalcColour, false, FitSizeCode(10, {text}, TextSize, false, 6));
     };
-    fittedRow(100, QStringLiteral("Clockwise Moment about pivot = ") + num(f1) + Times + num(d1) + QStringLiteral(" + ")
-                       + num(f2) + Times + num(d2) + Equals + num(e.clockwise) + Equals + torqueText(e.clockwise));
-    fittedRow(125, QStringLiteral("Anti-Clockwise Moment = ") + num(e.f3) + QStringLiteral(" \u00D7 (") + num(l1)
-                       + QStringLiteral(" - ") + num(d1) + QStringLiteral(") = ") + num(e.anticlockwise) + Equals
+    // The moments are worked in metres, as the drawing shows the distances.
+    const auto metres = [](float centimetres) { return num(centimetres / 100.0f); };
+    fittedRow(100, QStringLiteral("Clockwise Moment about pivot = ") + num(f1) + Times + metres(d1)
+                       + QStringLiteral(" + ") + num(f2) + Times + metres(d2) + Equals + num(e.clockwise) + Equals
+                       + torqueText(e.clockwise));
+    fittedRow(125, QStringLiteral("Anti-Clockwise Moment = ") + num(e.f3) + QStringLiteral(" \u00D7 (") + metres(l1)
+                       + QStringLiteral(" - ") + metres(d1) + QStringLiteral(") = ") + num(e.anticlockwise) + Equals
                        + torqueText(e.anticlockwise));
 }
 

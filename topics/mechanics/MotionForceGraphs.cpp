@@ -298,13 +298,15 @@ void MotionForce::DrawVelocityTimeGraph()
     acrossDimension.draw();
     upDimension.draw();
 
-    // The line's angle above the time axis; a vertical line stands at 90
-    // degrees, and two points in one place give no line.
+    // The line's angle above the time axis, below it (negative) for a
+    // falling line, a deceleration; a vertical line stands at 90 degrees,
+    // and two points in one place give no line.
+    const bool falling = (static_cast<double>(GraphY2) - GraphY1) * (static_cast<double>(GraphX2) - GraphX1) < 0;
     const double dy = LeadingNumber(ShortText(std::fabs(GraphY1 - GraphY2)));
     const double dx = LeadingNumber(ShortText(std::fabs(GraphX1 - GraphX2)));
     WorkedResult angle;
     if (dx != 0)
-        angle = singleResult(std::atan(dy / dx) / RadiansPerDegree);
+        angle = singleResult((falling ? -1 : 1) * std::atan(dy / dx) / RadiansPerDegree);
     else if (dy != 0)
         angle = limitResult(90);
     else
@@ -312,8 +314,9 @@ void MotionForce::DrawVelocityTimeGraph()
     assignResult(GradientAngle, angle);
     const QString angleShown = Equals + resultText(angle, angleDegreesText);
 
-    const bool y1First = GraphY1 >= GraphY2;
+    // The differences are taken in time order, so the rise carries the sign.
     const bool x1First = GraphX1 >= GraphX2;
+    const bool y1First = x1First;
     const QString minus = QStringLiteral(" - ");
     const QString name = QStringLiteral("Gradient of the line = tansup(-1)");
     int16_t end = fraction(-20, 340, name, DarkYellow, false,
@@ -322,9 +325,10 @@ void MotionForce::DrawVelocityTimeGraph()
     label(end + 10, 340, angleShown, DarkYellow);
 
     // The distance is the area under the line between the two times: the
-    // average of the two velocities times the time between them.
+    // average of the two velocities times the time between them, whichever
+    // point comes first.
     const double velocitySum = (static_cast<double>(GraphY1) + GraphY2) * YScalePerDiv;
-    const double time = (static_cast<double>(GraphX2) - GraphX1) * XScalePerDiv;
+    const double time = std::fabs(static_cast<double>(GraphX2) - GraphX1) * XScalePerDiv;
     const WorkedResult distance = singleResult(0.5 * velocitySum * time);
     const QString distanceShown = mensuration::lengthResult(distance);
     label(-20, 375, QStringLiteral("distance travelled = average velocity \u00D7 time = ") + distanceShown, DarkMagenta);
@@ -333,7 +337,8 @@ void MotionForce::DrawVelocityTimeGraph()
     end = calcFraction(10, 30, name, false, y1First ? y1Text + minus + y2Text : y2Text + minus + y1Text,
                        x1First ? x1Text + minus + x2Text : x2Text + minus + x1Text);
     end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false,
-                       numberText(std::fabs(GraphY1 - GraphY2)), numberText(std::fabs(GraphX1 - GraphX2)));
+                       numberText((falling ? -1 : 1) * std::fabs(GraphY1 - GraphY2)),
+                       numberText(std::fabs(GraphX1 - GraphX2)));
     calcText(end + 10, 30, angleShown);
     calcText(10, 60,
              QStringLiteral("distance travelled = (0.5 \u00D7 ") + numberText(static_cast<float>(velocitySum))

@@ -452,7 +452,11 @@ TEST_F(ACtheoryScopeTest, CalculationsReadTheTraceOnTheScreen)
         EXPECT_EQ(page[2], QStringLiteral("Frequency ="));
         EXPECT_EQ(page[3], QStringLiteral("1"));
         EXPECT_EQ(page[4], FormatNumber(time, 0) + Times + FormatNumber(divisions, 0));
-        EXPECT_TRUE(page[5].startsWith(QStringLiteral("= ") + FormatNumber(1 / period, 0) + QStringLiteral(" = ")))
+        // The window works 1 / t from the period it measured; the test's own
+        // single may differ in its last places, which two decimals can show.
+        const double frequency = 1 / period;
+        EXPECT_TRUE(page[5].startsWith(QStringLiteral("= "))) << page[5].toStdString();
+        EXPECT_NEAR(page[5].section(QLatin1Char(' '), 1, 1).toDouble(), frequency, 0.006 + 1e-6 * frequency)
             << page[5].toStdString();
         EXPECT_EQ(page[6], QStringLiteral("VOLTS/DIV = ") + FormatNumber(volts, 0));
         const float peakToPeak = 2 * a / 20;

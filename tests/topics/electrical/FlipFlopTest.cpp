@@ -82,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{3, "D Type Flip-flop.", {"Data", "Clock"},
                     {{40, 55, "1"}, {40, 195, "0"}, {80, 75, "0"}, {280, 47, "1"}, {280, 193, "1"}, {445, 60, "?"}},
                     {"D Type symbol."}},
-        // T held at 1 from the start: the drawing shows Q before the toggle.
-        OpeningCase{4, "T Type Flip-flop.", {"Toggle"}, {{40, 35, "1"}, {445, 60, "1"}, {210, 47, "1"}}},
+        // T held at 1 from the start; the gates agree with their inputs.
+        OpeningCase{4, "T Type Flip-flop.", {"Toggle"},
+                    {{40, 35, "1"}, {50, 88, "1"}, {210, 47, "0"}, {210, 193, "1"}, {445, 60, "1"}, {445, 182, "0"}}},
         OpeningCase{5, "Master Slave Flip-flop.", {"Set", "Reset", "Clock"}, {{60, 82, "1"}, {60, 140, "0"}, {60, 113, "0"}}},
         OpeningCase{6, "JK Flip-flop.", {"J input", "K input", "Clock"}, {{15, 85, "1"}, {15, 140, "0"}},
                     {"Clocked R-S Flip-flop."}}));
@@ -137,18 +138,34 @@ TEST_F(FlipFlopTest, ClockedLatchesHoldTheirStateWhileTheClockIsLow)
 }
 
 // The T type toggles once per pulse, at its rising edge, and never on a
-// redraw that only lays out.
+// redraw, whether it only lays out or draws again; its NAND latch always
+// agrees with its inputs.
 TEST_F(FlipFlopTest, TTypeTogglesOncePerPulseOnly)
 {
+    const auto latchAgrees = [this] {
+        const auto on = [this](double x, double y) { return at(x, y) == QStringLiteral("1"); };
+        const bool q = on(445, 60);
+        const bool notQ = on(445, 182);
+        return q == !(on(210, 47) && on(300, 92)) && notQ == !(on(210, 193) && on(300, 148)) && q != notQ;
+    };
     ASSERT_NE(open(4), nullptr);
+    EXPECT_TRUE(latchAgrees());
     const int16_t opened = window->InputFlag3;
     resizeWindow();
     resizeWindow();
+    window->results();
+    window->results();
     EXPECT_EQ(window->InputFlag3, opened);
+    EXPECT_EQ(at(445, 60), QStringLiteral("1"));
 
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_TRUE(window->Timer1->isRunning());
-    pulse();
+    ASSERT_TRUE(window->Timer1->fire());
+    EXPECT_EQ(at(445, 60), QStringLiteral("0")) << "the first pulse toggles at its rising edge";
+    EXPECT_TRUE(latchAgrees());
+    ASSERT_TRUE(window->Timer2->fire());
+    EXPECT_EQ(at(445, 60), QStringLiteral("0")) << "and only once";
+    EXPECT_TRUE(latchAgrees());
     EXPECT_EQ(window->InputFlag1, 0); // T released
     const QString q = at(445, 60);
     EXPECT_TRUE(picture().contains(QStringLiteral("Toggle Clock Pulse.")));

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Phase Shift Oscillator.",
                       {"Resistance R", "Capacitance C"},
                       {"2.50k", "100nF"},
-                      {"f = 259.90Hz", "= 67.79\u00B0", "2.50k", "100nF"},
+                      {"f = 259.90Hz", "= 67.79\u00B0", "2.50k", "100nF", "= 1/29"},
                       {"= 259.90 = 259.90Hz", "= 67.79 = 67.79\u00B0"}},
                      148},
         DefaultsCase{{3,
@@ -120,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{6, 0, "3", "3V", {}, {") = 127.71\u00B5s"}},
         // Between 2V and 2.5V the charge never reaches the peak point.
         EntryCase{6, 0, "2.5", "2.50V", {}, {") = undefined", "= undefined"}},
+        EntryCase{6, 0, "1", "1V", {}, {") = undefined", "= undefined"}},
+        // Above a loop gain of 1 there is no steady gain, and no negative one.
+        EntryCase{0, 2, "30", "30", {"= none: the stage oscillates or saturates",
+                                      "New Output = none: the stage oscillates or saturates"},
+                  {"Av \u00D7 \u00DF over 1: the stage oscillates or saturates"}},
         EntryCase{3, 0, "60", "60V", {}, {"60V"}, {}, 0},
         EntryCase{4, 2, "10000", "10k", {}, {"= 70ms", "= 12.99Hz"}}));
 

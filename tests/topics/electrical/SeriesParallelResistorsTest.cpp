@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 3, "700", "700R", "Total R = 4700 + 2500 + 700 = 7900 = 7.90k", "Total R = 7.90k"},
         // Two equal resistors give half of either.
         EntryCase{1, 1, "4700", "4.70k", "= 2350 = 2.35k", "Equiv R = 2.35k"},
-        EntryCase{2, 2, "2500", "2.50k", "= 987.40 = 987.40R", "Equiv R = 987.40R"},
+        EntryCase{2, 2, "2500", "2.50k", "= 987.39 = 987.39R", "Equiv R = 987.39R"},
         EntryCase{3, 0, "50", "50V", "= 0.01 = 10.43mA", "I = 10.43mA"},
         EntryCase{4, 4, "33", "33R", "= 1748.44 = 1.75k", "Equiv R = 1.75k"},
         EntryCase{4, 3, "1000000", "1M", "1000000 + 66", "Equiv R = 1.80k"}));

@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
     Values, DataAnalysisEntryTest,
     ::testing::Values(
         // No dice means one die, quietly; more than six is limited.
-        EntryCase{.subTopic = 5, .button = 0, .typed = "0", .label = "1", .worked = {"1"}, .drawn = {"Throws =  1"}},
+        // The chance of six equal dice is worked out: 1 / 46656.
+        EntryCase{.subTopic = 5, .button = 0, .typed = "0", .label = "1", .worked = {"1"},
+                  .drawn = {"Throws =  1", "= 2.143347E-05"}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "9", .label = "6", .worked = {"46656"}, .drawn = {},
                   .message = Limited},
         EntryCase{.subTopic = 5, .button = 1, .typed = "0", .label = "1", .worked = {}, .drawn = {}},
@@ -225,6 +227,17 @@ TEST_F(DataAnalysisTest, ActionButtonsStepTheirState)
     ASSERT_TRUE(pressActionButton(window, 1));
     EXPECT_FALSE(drawingHas(QStringLiteral("36")));
     EXPECT_EQ(window->DataSeries1, series);
+}
+
+// Each worked line of the even distribution gives its own result: the
+// random number is printed with all its figures.
+TEST_F(DataAnalysisTest, EvenDistributionLinesHoldAsPrinted)
+{
+    ASSERT_NE(open(8), nullptr);
+    window->RandomValues[1] = 0.834f;
+    window->results();
+    EXPECT_TRUE(pageHas(QStringLiteral("(50 - (-25) ) \u00D7  .834 + (-25)")));
+    EXPECT_TRUE(pageHas(QStringLiteral("+37.55")));
 }
 
 TEST_F(DataAnalysisTest, PointerMakesEightTriesThenOffersNewBalls)
@@ -407,12 +420,17 @@ TEST_F(DataAnalysisTest, ChartsMatchTheirLegendsAndHoldOnlyWorkedValues)
     EXPECT_EQ(chart->rowCount(), 21);
     EXPECT_EQ(chart->seriesColour(1), graph->MSChart1->seriesColour(1));
     EXPECT_FALSE(std::isnan(chart->value(1, 1)));
-    // Five-week groups: averages stand at weeks 2 to 17 only.
+    // Five-week groups: each average stands at its middle week, weeks 3 to
+    // 18 only; weeks 1 to 5 average at week 3.
     EXPECT_TRUE(std::isnan(chart->value(1, 2)));
-    EXPECT_TRUE(std::isnan(chart->value(2, 2)));
-    EXPECT_FALSE(std::isnan(chart->value(3, 2)));
-    EXPECT_FALSE(std::isnan(chart->value(18, 2)));
-    EXPECT_TRUE(std::isnan(chart->value(19, 2)));
+    EXPECT_TRUE(std::isnan(chart->value(3, 2)));
+    EXPECT_FALSE(std::isnan(chart->value(4, 2)));
+    EXPECT_FALSE(std::isnan(chart->value(19, 2)));
+    EXPECT_TRUE(std::isnan(chart->value(20, 2)));
+    float firstFive = 0;
+    for (int week = 1; week <= 5; ++week)
+        firstFive += window->WeeklyData[week];
+    EXPECT_NEAR(chart->value(4, 2), firstFive / 5, 1e-4);
     const int32_t dataColour = chart->seriesColour(1);
     const int32_t averageColour = chart->seriesColour(2);
     EXPECT_NE(dataColour, averageColour);

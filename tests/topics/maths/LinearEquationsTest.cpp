@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Dividing by n1 = 0 has no answer.
         EntryCase{0, 0, "0", "0", {}, {"x = undefined"}},
         EntryCase{3, 0, "0", "0", {}, {"x = undefined"}},
+        // 0x = 0 holds for every x.
+        EntryCase{0, 0, "0", "0", {}, {"x = any number"}, {}, -1, {{1, "0"}}},
         EntryCase{1, 0, "0", "0", {}, {"x = 2"}},
         // A number beyond the whole-number range is limited, with the message.
         EntryCase{1, 0, "40000", "32767", {}, {"n1 = 32767", "x = (-32765)"}, Limited},
@@ -103,7 +105,7 @@ TEST_F(LinearEquationsTest, AnswersOfTheSimpleEquations)
         const char* answer;
     };
     const Case cases[] = {
-        {0, 5, 2, "0.40"},    {0, 2, 10, "5"},         {0, -5, 2, "(-0.40)"},   {0, 0, 0, "undefined"},
+        {0, 5, 2, "0.40"},    {0, 2, 10, "5"},         {0, -5, 2, "(-0.40)"},   {0, 0, 0, "any number"}, {0, 0, 2, "undefined"},
         {1, 5, 2, "(-3)"},    {1, -32767, 32767, "65534"}, {2, 5, 2, "7"},      {2, -32767, -32767, "(-65534)"},
         {3, 5, 2, "10"},      {3, -200, 200, "(-40000)"},  {3, 0, 7, "undefined"},
     };

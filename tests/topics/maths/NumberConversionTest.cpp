@@ -88,6 +88,10 @@ TEST(NumberConversionSums, RoundingKeepsEveryPlaceAsked)
         {1.99567f, 3, R::None, "1.996"},  {1.99567f, 5, R::None, "1.99567"}, {1.99567f, 6, R::TooManyPlaces, ""},
         {1.9996f, 3, R::None, "2.000"},   {1.2345f, 0, R::None, "1"},        {5, 2, R::WholeNumber, ""},
         {12345678.5f, 1, R::WholeNumber, ""}, {0.125f, 2, R::None, ".13"},
+        // Rounded on the figures written, not on the single just below the half.
+        {2.675f, 2, R::None, "2.68"},     {1.005f, 2, R::None, "1.01"},      {0.285f, 2, R::None, ".29"},
+        {4.365f, 2, R::None, "4.37"},     {0.004f, 2, R::None, ".00"},       {0.006f, 2, R::None, ".01"},
+        {0.5f, 0, R::None, "1"},          {0.4f, 0, R::None, "0"},           {9.995f, 2, R::None, "10.00"},
     };
     for (const Case& c : cases) {
         const NumberConversion::Rounding r = NumberConversion::roundToPlaces(c.number, c.places);
@@ -138,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Number in Exponent Form. 55E-4", "Ordinary =  .0055"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "12.3E+6", .label = "12.3E+6", .worked = {},
                   .drawn = {"Ordinary =  12300000"}},
+        // A listed example reads in ordinary form.
+        EntryCase{.subTopic = 2, .button = 0, .typed = "6.5E-5", .label = "6.5E-5", .worked = {},
+                  .drawn = {"Ordinary =  .000065"}},
         // A refused entry leaves the value in use and its label.
         EntryCase{.subTopic = 2, .button = 0, .typed = "5.5", .label = "123E-2", .worked = {},
                   .drawn = {"Ordinary =  1.23"}, .message = "Incorrect input: Number input in Ordinary Form."},
@@ -145,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Ordinary =  1.23"}, .message = ": Error. Exponent number format incorrect."},
         // Out of range: the limit in exponent form, which then converts.
         EntryCase{.subTopic = 2, .button = 0, .typed = "0E0", .label = "1.00E-11", .worked = {},
-                  .drawn = {"Ordinary =  1E-11"}, .message = Limited + "must be greater than 1.00E-11"},
+                  .drawn = {"Ordinary =  .00000000001"}, .message = Limited + "must be greater than 1.00E-11"},
         EntryCase{.subTopic = 2, .button = 0, .typed = "2E12", .label = "1.00E+11", .worked = {},
                   .drawn = {"Ordinary =  100000000000"}, .message = Limited + "has been restricted to 1.00E+11"},
         // A whole-number base is named as not in standard form, and then worked as entered.
@@ -159,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Ordinary form = .002123456", "Index = (-3)", "\u00F7 10"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "0", .label = "0", .worked = {},
                   .drawn = {"Ordinary form = 2.123456"}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "-9", .label = "(-9)", .worked = {},
+                  .drawn = {"Ordinary form = .000000002123456"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "12", .label = "9", .worked = {},
                   .drawn = {"Index = 9"}, .message = Limited + "has been restricted to 9"},
         EntryCase{.subTopic = 3, .button = 0, .typed = "12", .label = "9.9", .worked = {},

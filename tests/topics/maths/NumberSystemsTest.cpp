@@ -180,7 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "150", "99", {"45656 " + Divide + " 99 = 461.17"}, {}, Limited + "has been restricted to 99"},
         // The dividend is worked as the whole number typed, beyond single
         // precision too.
-        EntryCase{3, 1, "123456789", "123456789", {}, {"123456789", "7262164", "remainder 1"}},
+        EntryCase{3, 1, "123456789", "123456789", {"123456789 " + Divide + " 17 = 7262164.06"},
+                  {"123456789", "7262164", "remainder 1"}},
+        // The page works the same whole numbers as the drawing, past single precision.
+        EntryCase{3, 0, "1", "1", {"123456789 " + Divide + " 1 = 123456789"}, {}, {}, -1, {{1, "123456789"}}},
+        EntryCase{3, 0, "7", "7", {"999999999 " + Divide + " 7 = 142857142.71"}, {"142857142", "remainder 5"}, {}, -1,
+                  {{1, "999999999"}}},
+        EntryCase{3, 0, "99", "99", {"45 " + Divide + " 99 = 0.45"}, {}, {}, -1, {{1, "45"}}},
         EntryCase{3, 1, "5555555555", "999999999", {}, {"999999999"}, Limited + "has been restricted to 999999999"},
         // 1734: the leading 17 does not exceed the divisor.
         EntryCase{3, 1, "1734", "1734", {}, {"173 " + Divide + " 17 = 10 remainder 3", "34 " + Divide + " 17 = 2 remainder 0"}},

@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Principal. = \u00A31000", "Interest. = 5.50%", "Period = 5 years",
                           "Principal year. 1.  \u00A31000", "interest year. 1.  =  \u00A355",
                           "Principal year. 5.  \u00A31238.83", "interest year. 5.  =  \u00A368.14",
-                          "Principal plus interest end year  5.     \u00A31306.96", "a \u00D7 (1 + (b/100)) ^c"},
+                          "Principal plus interest end year  5.     \u00A31306.97", "a \u00D7 (1 + (b/100)) ^c"},
                          {"= \u00A31306.96", "5"}},
         SubTopicDefaults{6, "Appreciation.", {"Initial Cost \u00A3", "Appreciation %", "Period years"},
                          {"1000", "5.50", "5"},
                          {"Initial cost. = \u00A31000", "Appreciation. = 5.50%",
                           "Value year. 2.          \u00A31055", "Appreciation year. 2.  =  \u00A358.03",
-                          "Total Appreciation = Value end of year  5.  \u00A31306.96 - Initial cost of \u00A31000 = "
-                          "\u00A3306.96",
+                          "Total Appreciation = Value end of year  5.  \u00A31306.97 - Initial cost of \u00A31000 = "
+                          "\u00A3306.97",
                           "Value year 4 = Value year 3 + % Appreciation", "Example over four years."},
                          {"= \u00A31306.96", "100 + 5.50"}},
         SubTopicDefaults{7, "Depreciation.", {"Initial Cost \u00A3", "Depreciation %", "Period years"},
@@ -121,8 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{1, "55"}}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "150", .label = "100", .drawn = {"Percentage Change. = 100%"},
                   .message = Limited + "100"},
-        EntryCase{.subTopic = 5, .button = 2, .typed = "12", .label = "8",
-                  .drawn = {"Principal year. 8.  \u00A31454.68", "Principal plus interest end year  8.     \u00A31534.69"},
+        // Each year's interest is paid in whole pennies, so the table adds
+        // up as printed; the closed form is worked by its formula.
+        EntryCase{.subTopic = 5, .button = 2, .typed = "12", .label = "8", .worked = {"= \u00A31534.69"},
+                  .drawn = {"Principal year. 8.  \u00A31454.69", "interest year. 8.  =  \u00A380.01",
+                            "Principal plus interest end year  8.     \u00A31534.70"},
                   .message = Limited + "8"},
         EntryCase{.subTopic = 7, .button = 1, .typed = "120", .label = "120",
                   .drawn = {"Value year. 2.          \u00A3(-200)"}},

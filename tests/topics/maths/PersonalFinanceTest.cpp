@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Credit price = deposit + total of repayments = \u00A32256.30"},
                          {"Total of repayments = 24 \u00D7 86.33 = \u00A32071.92",
                           "Credit price = 184.38 + 2071.92 = \u00A32256.30",
-                          "Saving for cash payment = 2256.30 - 1475 = \u00A3781.29"}},
+                          "Saving for cash payment = 2256.30 - 1475 = \u00A3781.30"}},
         SubTopicDefaults{3, "Simple Interest.", {"Principal", "Rate %", "Years"}, {"\u00A315000.00", "4.50", "8"},
                          {"Amount Invested (Principal) = \u00A315000.00", "Period of Investment (Years) = 8",
                           "= \u00A35400.00", "End of year 8. = principal + simple interest = \u00A320400.00"},

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "b^(x - y)"}, {}},
         SubTopicDefaults{4, "Multiplying and Dividing Standard Form or Index (SI) Numbers.",
                          {"Index i1", "Index i2", "Index i3", "Index i4"}, {"4", "2", "5", "(-3)"},
-                         {"n1", "= 3", "= 6", "81 \u00D7 25", "32768 \u00F7 0.005", "2025", "7077888",
+                         {"n1", "= 3", "= 6", "81 \u00D7 25", "32768 \u00F7 0.00462963", "2025", "7077888",
                           "First calculate the value of each base to the power of the index."}, {}}));
 
 TEST_F(PowersIndicesTest, DividingShowsNoValueForANegativeTotal)
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"= 1", "4 + 2 + (-6)"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "0", .label = "0", .worked = {}, .drawn = {"= 0"}},
         EntryCase{.subTopic = 4, .button = 2, .typed = "0", .label = "0", .worked = {},
-                  .drawn = {"81 \u00D7 25", "1 \u00F7 0.005", "216"}}));
+                  .drawn = {"81 \u00D7 25", "1 \u00F7 0.00462963", "216"}}));
 
 TEST_F(PowersIndicesTest, TheInputSetSwitchesAndKeepsTheValues)
 {

@@ -3,10 +3,13 @@
 #include "contents/FormNumbers.h"
 #include "editors/EquationEditor.h"
 #include "library/DrawingState.h"
+#include "library/Primitives.h"
 #include "platform/PictureBox.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "topics/maths/TriangleRatios.h"
+
+#include <cmath>
 
 namespace {
 
@@ -33,6 +36,27 @@ protected:
     // Whether a line of the triangle figure was drawn: its side labels.
     bool drawsTriangle() const { return picture().contains(QStringLiteral("side opposite")); }
 };
+
+// The angle's arc starts at 1 degree: an angle under a degree gets no arc,
+// not one drawn the long way round the circle.
+TEST_F(TriangleRatiosTest, AnAngleUnderADegreeHasNoArc)
+{
+    ASSERT_NE(open(3), nullptr);
+    const auto arcs = [this] {
+        window->Picture1->setShapeRecording(true);
+        window->results();
+        window->Picture1->setShapeRecording(false);
+        int count = 0;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog())
+            count += shape.kind == ShapeLogEntry::Circle && shape.start && std::abs(*shape.start - RadiansPerDegree) < 1e-6;
+        return count;
+    };
+    EXPECT_EQ(arcs(), 1);
+    window->SideOpposite = 1;
+    window->SideAdjacent = 100;
+    EXPECT_EQ(arcs(), 0);
+    EXPECT_TRUE(drawsTriangle());
+}
 
 // ---- Each sub-topic with its defaults --------------------------------------------------
 

@@ -97,6 +97,7 @@ TEST_F(VectorsTest, PointsTogetherMakeALegOfNoLength)
 struct ResultantCase {
     float lengthA, angleA, lengthB, angleB;
     double length, phase;
+    bool directed = true;
 };
 
 class VectorsResultantTest : public ::testing::TestWithParam<ResultantCase> {};
@@ -107,7 +108,9 @@ TEST_P(VectorsResultantTest, AddsTheTwoVectors)
     const Vectors::Resultant r = Vectors::resultantOf(c.lengthA, c.angleA, c.lengthB, c.angleB);
     ASSERT_TRUE(r.length);
     EXPECT_NEAR(*r.length, c.length, 0.005);
-    EXPECT_NEAR(r.phase, c.phase, 0.005);
+    EXPECT_EQ(r.directed, c.directed);
+    if (c.directed)
+        EXPECT_NEAR(r.phase, c.phase, 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,8 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
                       // of 1 put in place of 0.
                       ResultantCase{100, 90, 0, 0, 100, 90}, ResultantCase{30, -90, 10, 90, 20, -90},
                       ResultantCase{10, 180, 30, 270, 31.62, 251.57},
-                      // Vectors that cancel have no direction: 0.
-                      ResultantCase{100, 0, 100, 180, 0, 0}));
+                      // Vectors that cancel have no direction, also where
+                      // the rounding of their angles leaves a trace.
+                      ResultantCase{100, 0, 100, 180, 0, 0, false}, ResultantCase{100, 56, 100, -124, 0, 0, false},
+                      ResultantCase{0, 0, 0, 0, 0, 0, false}));
+
+TEST_F(VectorsTest, OppositeVectorsHaveAResultantOfNothing)
+{
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterSigned(2, QStringLiteral("100")));
+    ASSERT_TRUE(enterSigned(3, QStringLiteral("-124")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Resultant line = 0cm"))) << drawing().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Phase = undefined"))) << drawing().toStdString();
+}
 
 TEST_F(VectorsTest, AVerticalResultantReadsNinetyDegrees)
 {
@@ -141,7 +155,7 @@ TEST_F(VectorsTest, TwoVectorsOfNoLengthDrawAtTheOrigin)
     ASSERT_TRUE(enterSigned(0, QStringLiteral("0")));
     ASSERT_TRUE(enterSigned(2, QStringLiteral("0")));
     EXPECT_TRUE(picture().contains(QStringLiteral("Resultant line = 0cm"))) << drawing().toStdString();
-    EXPECT_TRUE(picture().contains(QStringLiteral("Phase =  0") + D)) << drawing().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Phase = undefined"))) << drawing().toStdString();
     EXPECT_EQ(notNumbers(picture()), QStringList());
 }
 

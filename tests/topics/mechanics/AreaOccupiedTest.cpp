@@ -56,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Pi is shown as 3.142 and worked as 3.1415927; the results follow
         // the two-decimal display rule.
         SubTopicDefaults{3, "Annulus Area.", {"radius Ra", "radius Rb"}, {"33cm", "22cm"},
-                         {"Area within A = 3421.20cm\u00B2", "Area within B = 1520.53cm\u00B2",
+                         {"Area within A = 3421.19cm\u00B2", "Area within B = 1520.53cm\u00B2",
                           "Annulus area = 1900.66cm\u00B2", "pi (c) = 3.142"},
-                         {"Area within A = 3.142 \u00D7 33\u00B2 = 3421.20cm\u00B2",
+                         {"Area within A = 3.142 \u00D7 33\u00B2 = 3421.19cm\u00B2",
                           "Area within B = 3.142 \u00D7 22\u00B2 = 1520.53cm\u00B2",
-                          "Annulus area = 3421.20 - 1520.53 = 1900.66cm\u00B2"}},
+                          "Annulus area = 3421.19 - 1520.53 = 1900.66cm\u00B2"}},
         SubTopicDefaults{4, "Cylinder Surface Area.", {"radius", "length"}, {"10cm", "15cm"},
                          {"End Area = 314.16cm\u00B2", "Curved area = 942.48cm\u00B2",
                           "Total surface area = 1570.80cm\u00B2", "circumference", "length"},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 0, .typed = "10", .label = "22cm",
                   .drawn = {"Annulus area = 0cm\u00B2"}, .message = GreaterThan + QStringLiteral("22cm")},
         EntryCase{.subTopic = 3, .button = 1, .typed = "40", .label = "33cm",
-                  .worked = {"Annulus area = 3421.20 - 3421.20 = 0cm\u00B2"},
+                  .worked = {"Annulus area = 3421.19 - 3421.19 = 0cm\u00B2"},
                   .message = Restricted + QStringLiteral("33cm")},
         EntryCase{.subTopic = 3, .button = 0, .typed = "100", .label = "1m",
                   .worked = {"Area within A = 3.142 \u00D7 100\u00B2 = 31415.93cm\u00B2",

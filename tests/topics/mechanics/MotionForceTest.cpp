@@ -129,9 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"\u00D7100/div"}, .message = Limited + "has been restricted to 100"},
         EntryCase{.subTopic = 2, .button = 5, .typed = "25", .label = "25", .worked = {},
                   .drawn = {"\u00D725/div", "distance travelled = average velocity \u00D7 time = 7.84m"}},
-        // Point 2 before point 1: the dimensions keep their size, the time runs backwards.
-        EntryCase{.subTopic = 2, .button = 2, .typed = "9", .label = "9", .worked = {"12 - 9"},
-                  .drawn = {"3", "distance travelled = average velocity \u00D7 time = (-313.50)cm"}},
+        // Point 2 before point 1: the distance is still the area under the
+        // line, and the falling line's gradient is negative.
+        EntryCase{.subTopic = 2, .button = 2, .typed = "9", .label = "9",
+                  .worked = {"12 - 9", "8.40 - 12.50", "(-4.10)", "= -53.81\u00B0",
+                             "distance travelled = (0.5 \u00D7 209) \u00D7 3 = 3.14m"},
+                  .drawn = {"3", "= -53.81\u00B0", "distance travelled = average velocity \u00D7 time = 3.14m"}},
         // The momentum's speeds stay in order.
         EntryCase{.subTopic = 4, .button = 3, .typed = "1000", .label = "15m/s", .worked = {"1500 - 1500"},
                   .drawn = {"= 0N", "= 0cm/s" + Sq}, .message = Limited + "must be greater than 15m/s"},

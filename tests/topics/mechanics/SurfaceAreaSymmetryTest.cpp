@@ -37,20 +37,20 @@ TEST_P(SurfaceDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(TextScaleY, 1.28f);
 }
 
-// 3.1415927 x 37.5 x 100 = 11780.97, 3.1415927 x 37.5² = 4417.87 and
+// 3.1415927 x 37.5 x 100 = 11780.97, 3.1415927 x 37.5² = 4417.86 and
 // 4 x 3.1415927 x 37.5² = 17671.46, shown in m² from 10000 cm².
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, SurfaceDefaultsTest,
     ::testing::Values(
         SubTopicDefaults{0, "Surface Area of a Cone.", {"Slant height", "Diameter"}, {"1m", "75cm"},
                          {"Diameter = 75cm", "Radius = 37.50cm", "Slant height = 1m", "Sector angle =  135\u00B0",
-                          "Curved Surface Area  = 1.18m\u00B2", "base area  = 4417.87cm\u00B2",
+                          "Curved Surface Area  = 1.18m\u00B2", "base area  = 4417.86cm\u00B2",
                           "Total Surface Area  = 1.62m\u00B2", "Sector angle \u00F8 =", "Radius", "Slant height",
                           "\u00D7 360", "d", "pi (c) = 3.142"},
                          {"Sector angle \u00F8 =", "37.50", "100", "\u00D7 360 =  135\u00B0",
                           "Surface Area of Cone  3.142 \u00D7 37.50 \u00D7 100 = 1.18m\u00B2",
-                          "Area of Base = 3.142 \u00D7 37.50\u00B2", "= 4417.87cm\u00B2",
-                          "Total Surface Area = 4417.87 + 11780.97 = 1.62m\u00B2"}},
+                          "Area of Base = 3.142 \u00D7 37.50\u00B2", "= 4417.86cm\u00B2",
+                          "Total Surface Area = 4417.86 + 11780.97 = 1.62m\u00B2"}},
         SubTopicDefaults{1, "Sphere Surface Area.", {"Diameter"}, {"75cm"},
                          {"Sphere diameter = 75cm", "Sphere radius = 37.50cm", "Surface Area = 1.77m\u00B2",
                           "Radius.", "d", "Surface Area =  4 \u00D7 pi \u00D7 r\u00B2"},

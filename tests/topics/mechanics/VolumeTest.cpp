@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                          {"base area = 3.142 \u00D7 2.50\u00B2 = 19.63cm\u00B2", "Volume = 19.63 \u00D7", "10", "3",
                           "= 65.45cm\u00B3"}},
         SubTopicDefaults{4, "Sphere Volume.", {"Diameter"}, {"75cm"},
-                         {"sphere diameter = 75cm", "sphere radius = 37.50cm", "Volume = 220893.20cm\u00B3", "75cm",
+                         {"sphere diameter = 75cm", "sphere radius = 37.50cm", "Volume = 220893.23cm\u00B3", "75cm",
                           "radius.", "\u00D7 pi \u00D7 radius\u00B3", "4 / 3 \u00D7 c \u00D7 (d / 2) ^3"},
-                         {"Volume =", "4", "3", "\u00D7 3.142 \u00D7 37.50\u00B3 = 220893.20cm\u00B3"}}));
+                         {"Volume =", "4", "3", "\u00D7 3.142 \u00D7 37.50\u00B3 = 220893.23cm\u00B3"}}));
 
 // ---- Entered values --------------------------------------------------------------------
 
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"\u00D7 9801 \u00D7 99 = 323433cm\u00B3"}, .drawn = {"Volume 323433cm\u00B3"},
                   .typedFirst = {{0, "99"}}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "99", .label = "99cm",
-                  .drawn = {"base area = 3.08m\u00B2", "Volume = 1016095cm\u00B3"}, .typedFirst = {{0, "99"}}},
+                  .drawn = {"base area = 3.08m\u00B2", "Volume = 1016094.75cm\u00B3"}, .typedFirst = {{0, "99"}}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "10", .label = "10cm",
                   .worked = {"\u00D7 3.142 \u00D7 5\u00B3 = 523.60cm\u00B3"},
                   .drawn = {"sphere radius = 5cm", "Volume = 523.60cm\u00B3", "10cm"}},
