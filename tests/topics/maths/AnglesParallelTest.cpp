@@ -1,5 +1,7 @@
 #include "support/TopicWindowFixture.h"
 
+#include <QMap>
+
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/Label.h"
@@ -112,19 +114,24 @@ TEST_F(AnglesParallelTest, NamesEachAngleBySize)
     }
 }
 
-TEST_F(AnglesParallelTest, ScaleMarksMoveOutWithTheZoomStep)
+// A zoom step enlarges the whole picture with its window, texts included:
+// the scale marks keep their places in the drawing.
+TEST_F(AnglesParallelTest, ScaleMarksKeepTheirPlacesAtEveryZoomStep)
 {
     ASSERT_NE(open(0), nullptr);
+    const auto marks = [&] {
+        QMap<QString, double> at;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == "0" + D || entry.text == "90" + D || entry.text == "180" + D)
+                at[entry.text] = entry.x;
+        }
+        return at;
+    };
+    const QMap<QString, double> atStepZero = marks();
+    ASSERT_EQ(atStepZero.size(), 3);
     TextSizeIncrease = 2;
     window->results();
-    for (const TextLogEntry& entry : window->Picture1->textLog()) {
-        if (entry.text == "0" + D)
-            EXPECT_EQ(entry.x, 502);
-        if (entry.text == "90" + D)
-            EXPECT_EQ(entry.x, 328);
-        if (entry.text == "180" + D)
-            EXPECT_EQ(entry.x, 155);
-    }
+    EXPECT_EQ(marks(), atStepZero);
     TextSizeIncrease = 0;
 }
 

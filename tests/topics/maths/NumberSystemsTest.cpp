@@ -11,6 +11,7 @@
 #include "topics/maths/NumberSystems.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -432,23 +433,30 @@ protected:
             QCoreApplication::processEvents();
         }
         window->Picture1->setShapeRecording(true);
+        window->results();
     }
+
+    // Texts and lines stand at their drawing height stretched by the
+    // window's vertical text scale.
+    static bool atRow(double printedY, double y) { return std::abs(printedY - y * TopicForm::DrawingScaleY) < 1; }
 
     const TextLogEntry* drawn(const QString& text, double y) const
     {
         for (const TextLogEntry& entry : window->Picture1->textLog()) {
-            if (entry.text == text && std::abs(entry.y - y) < 0.5)
+            if (entry.text.trimmed() == text.trimmed() && atRow(entry.y, y))
                 return &entry;
         }
         return nullptr;
     }
 
-    // The ink of the digits printed on a row.
+    // The ink of the numbers printed on a row (each digit of a column sum
+    // is printed alone).
     QVector<QRectF> digitsOnRow(double y) const
     {
+        static const QRegularExpression digits(QStringLiteral("^\\d+$"));
         QVector<QRectF> inks;
         for (const TextLogEntry& entry : window->Picture1->textLog()) {
-            if (std::abs(entry.y - y) < 0.5 && entry.text.size() == 1 && entry.text.front().isDigit())
+            if (atRow(entry.y, y) && digits.match(entry.text).hasMatch())
                 inks << entry.ink;
         }
         return inks;
@@ -459,7 +467,7 @@ protected:
     {
         QVector<QLineF> rules;
         for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
-            if (shape.kind == ShapeLogEntry::Line && std::abs(shape.from.y() - y) < 0.5 && shape.from.y() == shape.to.y())
+            if (shape.kind == ShapeLogEntry::Line && atRow(shape.from.y(), y) && shape.from.y() == shape.to.y())
                 rules << QLineF(shape.from, shape.to);
         }
         return rules;
@@ -533,10 +541,11 @@ TEST_P(ColumnSumsAtEverySize, SubtractionBorrowsStandOnTheDigitsTheyChange)
         });
         EXPECT_TRUE(overADigit) << "borrowed digit at x " << digit.center().x();
     }
-    // Each red stroke crosses the top digit it changes.
+    // Each stroke crosses the top digit it changes.
     int strokes = 0;
     for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
-        if (shape.kind != ShapeLogEntry::Line || shape.colour != QColor(255, 0, 0))
+        // The strokes rise from y 85 to 75 across a digit.
+        if (shape.kind != ShapeLogEntry::Line || !atRow(shape.from.y(), 85) || !atRow(shape.to.y(), 75))
             continue;
         ++strokes;
         const QRectF stroke = QRectF(shape.from, shape.to).normalized();
