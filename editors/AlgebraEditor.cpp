@@ -1,7 +1,7 @@
 #include "editors/AlgebraEditor.h"
 
 #include "editors/ScriptResultText.h"
-#include "editors/ValueLabel.h"
+#include "editors/EditorValues.h"
 #include "editors/script/ScriptEngine.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -212,15 +212,9 @@ void AlgebraEditor::createValuePanels()
     bold.setBold(true);
     for (Label* heading : {Label2, Label3, Label5(0)})
         heading->setFont(bold);
-    for (int index = 0; index < ValueCount; ++index) {
-        QWidget* parent = index < 7 ? static_cast<QWidget*>(Panel3D1) : SSPanel1;
-        auto* button = new CommandButton(parent);
-        SelectButton.add(index, button);
-        connect(button, &QAbstractButton::clicked, this, [this, index] { SelectButton_Click(index); });
-        auto* value = newValueLabel(parent);
-        InputLabel.add(index, value);
-        connect(value, &Label::changed, this, [this, index] { InputLabel_Change(index); });
-    }
+    createEditorValuePairs(*this, SelectButton, InputLabel, ValueCount, 7, Panel3D1, SSPanel1,
+                           [this](int index) { SelectButton_Click(index); },
+                           [this](int index) { InputLabel_Change(index); });
 }
 
 void AlgebraEditor::layoutControls()
@@ -365,18 +359,10 @@ bool AlgebraEditor::send(const QString& statement)
     return ScriptControl1 && ScriptControl1->executeStatement(statement);
 }
 
-void AlgebraEditor::writeLabelQuietly(int index, const QString& text)
-{
-    const int16_t before = InputSuppressed;
-    InputSuppressed = -1;
-    InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(text); });
-    InputSuppressed = before;
-}
-
 void AlgebraEditor::SetSampleValues()
 {
     for (int index = 0; index < ValueCount; ++index)
-        writeLabelQuietly(index, QString::fromLatin1(SampleValues[index]));
+        writeLabelQuietly(InputLabel, index, QString::fromLatin1(SampleValues[index]));
     for (int index = 0; index < ValueCount; ++index)
         send(QString::fromLatin1(Variables[index]) + QStringLiteral(" = ") + QString::fromLatin1(SampleValues[index]));
     send(QStringLiteral("pi = 3.142"));
@@ -521,7 +507,7 @@ void AlgebraEditor::clearLines()
 void AlgebraEditor::zeroValues()
 {
     for (int index = 0; index < ValueCount; ++index)
-        writeLabelQuietly(index, QStringLiteral("0"));
+        writeLabelQuietly(InputLabel, index, QStringLiteral("0"));
     for (int line = 0; line < LineCount; ++line)
         Label4(line)->setCaption(QStringLiteral("0"));
     for (const char* variable : Variables)
@@ -578,17 +564,8 @@ void AlgebraEditor::SelectButton_Click(int index)
 {
     if (!InputLabel(index))
         return;
-    ActiveTopicForm = this;
-    InputSuppressed = -1;
-    ActiveInputLabel = InputLabel(index);
-    shell::hideWindow(QStringLiteral("CalcForm"));
-    shell::hideWindow(QStringLiteral("Plotform"));
-    if (shell::windowShown(QStringLiteral("Theory")))
-        shell::bringWindowToFront(QStringLiteral("Theory"));
-    if (SelectedSubTopic[AlgebraFormNumber] == 0 && index >= 0 && index < ValueCount)
-        InputValueType = DecimalKind;
-    OpenValueInput(InputValueType, static_cast<int16_t>(index));
-    InputSuppressed = 0;
+    const bool decimal = SelectedSubTopic[AlgebraFormNumber] == 0 && index >= 0 && index < ValueCount;
+    openEditorValueEntry(*this, InputLabel(index), index, decimal ? DecimalKind : QString());
 }
 
 void AlgebraEditor::InputLabel_Change(int index)

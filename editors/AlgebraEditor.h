@@ -116,8 +116,6 @@ private:
     void clearLines();
     // Every value label and result "0" and every variable and R1 .. R8 at 0.
     void zeroValues();
-    // Writes a value label without its change handler sending anything.
-    void writeLabelQuietly(int index, const QString& text);
     bool send(const QString& statement);
     void showEvaluationError(const QString& suffix);
 

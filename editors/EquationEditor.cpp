@@ -1,7 +1,7 @@
 #include "editors/EquationEditor.h"
 
 #include "editors/ScriptResultText.h"
-#include "editors/ValueLabel.h"
+#include "editors/EditorValues.h"
 #include "editors/script/ScriptEngine.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -187,14 +187,9 @@ void EquationEditor::createValuePanel()
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    for (int index = 0; index < ValueCount; ++index) {
-        auto* button = new CommandButton(Panel3D1);
-        SelectButton.add(index, button);
-        connect(button, &QAbstractButton::clicked, this, [this, index] { SelectButton_Click(index); });
-        auto* value = newValueLabel(Panel3D1);
-        InputLabel.add(index, value);
-        connect(value, &Label::changed, this, [this, index] { InputLabel_Change(index); });
-    }
+    createEditorValuePairs(*this, SelectButton, InputLabel, ValueCount, ValueCount, Panel3D1, Panel3D1,
+                           [this](int index) { SelectButton_Click(index); },
+                           [this](int index) { InputLabel_Change(index); });
 }
 
 void EquationEditor::layoutControls()

@@ -1,6 +1,6 @@
 #include "editors/GraphEditor.h"
 
-#include "editors/ValueLabel.h"
+#include "editors/EditorValues.h"
 #include "editors/script/ScriptEngine.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -271,15 +271,9 @@ void GraphEditor::createValuePanels()
     Check1->setObjectName(QStringLiteral("Check1"));
     connect(Check1, &CheckBox::clicked, this, &GraphEditor::Check1_Click);
 
-    for (int index = 0; index < ValueCount; ++index) {
-        QWidget* parent = index < 9 ? static_cast<QWidget*>(Panel3D1) : SSPanel1;
-        auto* button = new CommandButton(parent);
-        SelectButton.add(index, button);
-        connect(button, &QAbstractButton::clicked, this, [this, index] { SelectButton_Click(index); });
-        auto* value = newValueLabel(parent);
-        InputLabel.add(index, value);
-        connect(value, &Label::changed, this, [this, index] { InputLabel_Change(index); });
-    }
+    createEditorValuePairs(*this, SelectButton, InputLabel, ValueCount, 9, Panel3D1, SSPanel1,
+                           [this](int index) { SelectButton_Click(index); },
+                           [this](int index) { InputLabel_Change(index); });
 }
 
 void GraphEditor::createDisplay()
@@ -439,19 +433,11 @@ void GraphEditor::send(const QString& statement)
         ScriptControl1->executeStatement(statement);
 }
 
-void GraphEditor::writeLabelQuietly(int index, const QString& text)
-{
-    const int16_t before = InputSuppressed;
-    InputSuppressed = -1;
-    InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(text); });
-    InputSuppressed = before;
-}
-
 void GraphEditor::SetDefaultValues()
 {
     for (const DefaultValue& value : DefaultValues) {
         if (value.index >= 0)
-            writeLabelQuietly(value.index, QString::fromLatin1(value.label));
+            writeLabelQuietly(InputLabel, value.index, QString::fromLatin1(value.label));
     }
     for (const DefaultValue& value : DefaultValues) {
         if (value.statement)
@@ -467,18 +453,11 @@ void GraphEditor::SetDefaultEquations()
 
 void GraphEditor::SelectButton_Click(int index)
 {
-    ActiveTopicForm = this;
     CurrentPicture = Picture1;
-    InputSuppressed = -1;
-    ActiveInputLabel = InputLabel(index);
-    shell::hideWindow(QStringLiteral("CalcForm"));
-    shell::hideWindow(QStringLiteral("Plotform"));
-    if (shell::windowShown(QStringLiteral("Theory")))
-        shell::bringWindowToFront(QStringLiteral("Theory"));
+    QString kind;
     if (SelectedSubTopic[GraphFormNumber] == 0)
-        InputValueType = (index == X1Index || index == X2Index) ? IntegerKind : DecimalKind;
-    OpenValueInput(InputValueType, static_cast<int16_t>(index));
-    InputSuppressed = 0;
+        kind = (index == X1Index || index == X2Index) ? IntegerKind : DecimalKind;
+    openEditorValueEntry(*this, InputLabel(index), index, kind);
 }
 
 int32_t GraphEditor::enteredRangeValue()
@@ -534,9 +513,9 @@ void GraphEditor::Combo2_Click()
     RangeX1 = -100;
     RangeX2 = 100;
     auto setRangeLabels = [this](const char* x, const char* x1, const char* x2) {
-        writeLabelQuietly(XIndex, QString::fromLatin1(x));
-        writeLabelQuietly(X1Index, QString::fromLatin1(x1));
-        writeLabelQuietly(X2Index, QString::fromLatin1(x2));
+        writeLabelQuietly(InputLabel, XIndex, QString::fromLatin1(x));
+        writeLabelQuietly(InputLabel, X1Index, QString::fromLatin1(x1));
+        writeLabelQuietly(InputLabel, X2Index, QString::fromLatin1(x2));
     };
     setRangeLabels("10", "-100", "100");
     if (item >= 1 && item <= 8) {
@@ -577,7 +556,7 @@ void GraphEditor::Clear_Click(int index)
         if (clearing) {
             Clear(1)->setCaption(QStringLiteral("Default Values"));
             for (int i = 0; i < ValueCount; ++i)
-                writeLabelQuietly(i, QStringLiteral("0"));
+                writeLabelQuietly(InputLabel, i, QStringLiteral("0"));
             for (const ValueButton& value : ValueButtons) {
                 if (value.statement)
                     send(QString::fromLatin1(value.statement) + QLatin1Char('0'));

@@ -124,8 +124,6 @@ private:
     void sendValue(int index);
     // Sends a statement; an error leaves the variable as it was.
     void send(const QString& statement);
-    // Writes a value label without its change handler sending anything.
-    void writeLabelQuietly(int index, const QString& text);
     // The range value of label 7 or 8 from the typed text, limited to ±1000.
     int32_t enteredRangeValue();
 

@@ -219,10 +219,15 @@ protected:
     template <class Sender, class Signal, class Handler>
     void runHandler(Sender* sender, Signal signal, Handler handler)
     {
-        connect(sender, signal, this, [this, handler](auto&&...) {
-            ActiveTopicForm = this;
-            handler();
-        });
+        connect(sender, signal, this, [this, handler](auto&&...) { runAsHandler(handler); });
+    }
+    // Runs one of the window's own handlers from an event the frame does not
+    // connect (an event filter, a drop): ActiveTopicForm is this window.
+    template <class Handler>
+    void runAsHandler(const Handler& handler)
+    {
+        ActiveTopicForm = this;
+        handler();
     }
 
     void onLoad() override;

@@ -12,18 +12,32 @@
 
 // The checks of rules that depend on another value of the window, for a
 // row's `check`: `Value` is kept at most (or at least) the window's `Limit`,
-// through the range check and its message.  A window names the pair:
+// through the range check and its message (members of a base of the window
+// too).  A window names the pair:
 //     constexpr auto ZenerBelowInput = keepAtMost<T, &T::ZenerVoltage, &T::InputVoltage>;
-template <class Window, float Window::*Value, float Window::*Limit>
+template <class Window, auto Value, auto Limit>
 void keepAtMost(Window& window)
 {
     CheckInputValue(window.*Value, window.*Limit, -1);
 }
 
-template <class Window, float Window::*Value, float Window::*Limit>
+template <class Window, auto Value, auto Limit>
 void keepAtLeast(Window& window)
 {
     CheckInputValue(window.*Value, window.*Limit, 0);
+}
+
+// A rule against a limit worked out from the window's other values, for a
+// row's `check`: `Value` is kept within `Rule` of LimitOf(window), through
+// the range check and its message (a limit that is not a number checks
+// nothing).  A window names the rule with the function of its limit:
+//     double baseRadius(const SurfaceAreaSymmetry& w) { return w.Diameter / 2.0; }
+//     constexpr auto SlantAtLeastRadius = keepWithin<T, &T::SlantHeight, Limit::AtLeast, baseRadius>;
+template <class Window, auto Value, Limit Rule, double (*LimitOf)(const Window&)>
+void keepWithin(Window& window)
+{
+    static_assert(Rule != Limit::None);
+    CheckInputValue(window.*Value, LimitOf(window), *rangeCheckMode(Rule));
 }
 
 // A topic window whose value buttons are rows of ValueButtons: the rows give
@@ -138,7 +152,7 @@ protected:
     void applyRules(const Button& button, Value& target)
     {
         for (const RangeRule& rule : button.rules) {
-            if (const std::optional<int16_t> mode = checkMode(rule.limit))
+            if (const std::optional<int16_t> mode = rangeCheckMode(rule.limit))
                 CheckInputValue(target, rule.value, *mode);
         }
         if (button.check)
@@ -148,17 +162,4 @@ protected:
 private:
     Window& window() { return static_cast<Window&>(*this); }
     const Window& window() const { return static_cast<const Window&>(*this); }
-
-    static std::optional<int16_t> checkMode(Limit limit)
-    {
-        switch (limit) {
-        case Limit::AtMost: return -1;
-        case Limit::AtLeast: return 0;
-        case Limit::AtLeastOrEqual: return 2;
-        case Limit::NotBelow: return 3;
-        case Limit::NotBelowQuietly: return 4;
-        case Limit::None: break;
-        }
-        return std::nullopt;
-    }
 };

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -158,6 +159,21 @@ constexpr RangeRule atLeast(double limit) { return {Limit::AtLeast, limit}; }
 constexpr RangeRule atLeastOrEqual(double limit) { return {Limit::AtLeastOrEqual, limit}; }
 constexpr RangeRule notBelow(double limit) { return {Limit::NotBelow, limit}; }
 constexpr RangeRule notBelowQuietly(double limit) { return {Limit::NotBelowQuietly, limit}; }
+
+// The range check's mode of a rule (CheckInputValue, shell/ValueEntry.h);
+// none for Limit::None.
+constexpr std::optional<int16_t> rangeCheckMode(Limit limit)
+{
+    switch (limit) {
+    case Limit::AtMost: return -1;
+    case Limit::AtLeast: return 0;
+    case Limit::AtLeastOrEqual: return 2;
+    case Limit::NotBelow: return 3;
+    case Limit::NotBelowQuietly: return 4;
+    case Limit::None: break;
+    }
+    return std::nullopt;
+}
 
 // How an entry is taken before the range rules: as typed (through single
 // precision; a number beyond it leaves the value as it was), as its

@@ -52,8 +52,11 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
 # The sanitizer build is built and tested at the normal build's path, with the
 # normal build moved aside meanwhile: the tests' own objects compile with the
-# same flags in both builds, and there they come from the compiler cache
-# instead of compiling a second time.
+# same flags in both builds, and the normal build's tests folder (objects,
+# their dependency records and the tests' precompiled header, which holds the
+# build folder's absolute path) is copied in, so that they are not compiled a
+# second time, with the compiler cache or without it.  Only the program's
+# libraries, the test timing object and the links are built again.
 normal_aside="$root/build.normal"
 restore_normal_build() {
     [[ -d "$normal_aside" ]] || return 0
@@ -68,6 +71,9 @@ move_sanitizer_build_in() {
     if [[ -d "$root/build-sanitize" ]]; then
         mv "$root/build-sanitize" "$root/build"
     fi
+    mkdir -p "$root/build"
+    rm -rf "$root/build/tests"
+    cp -a "$normal_aside/tests" "$root/build/tests"
 }
 
 # Wall time and CPU time (user + system of all child processes) of a stage.

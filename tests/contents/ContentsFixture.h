@@ -12,17 +12,12 @@
 #include "platform/FormRegistry.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
+#include "support/QtPrinters.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The application with the contents window and test topic windows under
 // the names in `topics` (set them before SetUp).  The contents state starts

@@ -7,17 +7,13 @@
 #include "platform/PictureBox.h"
 #include "shell/InputForm.h"
 #include "shell/ShellState.h"
+#include "support/QtPrinters.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <iostream>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -6,16 +6,12 @@
 #include "platform/FormRegistry.h"
 #include "shell/InputForm.h"
 #include "shell/ShellState.h"
+#include "support/QtPrinters.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <iostream>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,16 +1,12 @@
 #include "editors/ExpressionKeypad.h"
 #include "platform/TestDoubles.h"
+#include "support/QtPrinters.h"
 
 #include <QFontMetrics>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

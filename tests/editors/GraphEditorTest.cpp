@@ -8,6 +8,7 @@
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
 #include "shell/ShellState.h"
+#include "support/QtPrinters.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,11 +19,6 @@
 #include <cmath>
 #include <iostream>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 #include "shell/InputForm.h"
 #include "shell/ShellState.h"
+#include "support/QtPrinters.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -16,11 +17,6 @@
 #include <iostream>
 #include <optional>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

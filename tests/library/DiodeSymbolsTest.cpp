@@ -25,7 +25,7 @@ struct Segment {
     QPointF from, to;
 };
 
-struct Label {
+struct ExpectedLabel {
     QString text;
     int dx, dy;
 };
@@ -69,7 +69,7 @@ protected:
     }
 
     // The texts printed, in order, at their places relative to the anchor.
-    void expectLabels(const std::vector<Label>& labels, QColor colour) const
+    void expectLabels(const std::vector<ExpectedLabel>& labels, QColor colour) const
     {
         const auto& log = picture->textLog();
         ASSERT_EQ(log.size(), qsizetype(labels.size()));

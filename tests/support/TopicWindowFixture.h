@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/AppFixture.h"
+#include "support/QtPrinters.h"
 #include "support/Timing.h"
 
 #include "contents/ContentsState.h"
@@ -26,11 +27,6 @@
 #include <initializer_list>
 #include <ostream>
 #include <utility>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A number so small that it reads as zero in single precision: it passes
 // the value-entry window's zero check and reaches the window as 0.

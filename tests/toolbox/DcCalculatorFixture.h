@@ -10,6 +10,7 @@
 #include "shell/InputForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
+#include "support/QtPrinters.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -17,11 +18,6 @@
 #include <QString>
 #include <QStringList>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // One option of a calculator with its worked example entered: the row of
 // every calculator's table of options (chooseOption and enterOptionValues

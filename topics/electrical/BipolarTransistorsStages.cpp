@@ -16,6 +16,7 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
 #include "shell/LateBinding.h"
 #include "shell/SharedWindows.h"
@@ -188,7 +189,7 @@ void BipolarTransistors::fillCollectorPowerCurve()
     if (!plot)
         return;
     const float ptot = MaxPowerPtot;
-    ActiveTopicForm = plot;
+    const ActiveFormScope graphActive(plot);
     if (PictureBox* strip = pictureNamed(plot, QStringLiteral("Picture1"))) {
         PictureBox* const picture = CurrentPicture;
         const int16_t offsetX = TextOffsetX;

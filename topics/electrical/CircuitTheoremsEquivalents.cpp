@@ -1,6 +1,7 @@
 // The drawings of the circuit theorems window's equivalent-circuit
 // sub-topics: Thévenin, Norton and maximum power transfer.
 
+#include "shell/ActiveFormScope.h"
 #include "topics/electrical/CircuitTheorems.h"
 
 #include "library/DirectedLines.h"
@@ -424,7 +425,7 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     // The graph window: its strip, then its chart.
     Form* plot = shell::referWindow(QStringLiteral("Plotform"));
     if (plot) {
-        ActiveTopicForm = plot;
+        const ActiveFormScope graphActive(plot);
         if (PictureBox* strip = pictureNamed(plot, QStringLiteral("Picture1"))) {
             // A hidden strip has not yet taken its size: give its image the
             // size of its place, so that the lines are not cut off.

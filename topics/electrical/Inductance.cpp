@@ -9,6 +9,7 @@
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
+#include "shell/ActiveFormScope.h"
 #include "shell/ShellState.h"
 #include "shell/WindowServices.h"
 
@@ -237,10 +238,8 @@ void Inductance::Timer1_Timer(int index)
         if (!growing)
             DrawCommands(240, 90, QStringLiteral("C2 ") + DischargeLoop);
         // The action button of this window, whichever window is active.
-        const QPointer<Form> active = ActiveTopicForm;
-        ActiveTopicForm = this;
+        const ActiveFormScope self(this);
         SetTriggerButtons(-1, 0, 0);
-        ActiveTopicForm = active;
     }
     DrawFieldCoil();
 }

@@ -16,6 +16,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
 #include "shell/LateBinding.h"
 #include "shell/Plotform.h"
@@ -274,7 +275,7 @@ void fillGraphWindow(const GraphContents& contents)
             table[k][2] = *scaled.value;
     }
     const QVector<int16_t> colours = {0, static_cast<int16_t>(contents.seriesColour), 0};
-    ActiveTopicForm = graph;
+    const ActiveFormScope graphActive(graph);
     FillChart(table, colours, 9, 2, contents.xTitle, unit.text);
 }
 
@@ -289,32 +290,6 @@ OhmsLaw::OhmsLaw()
 std::span<const SubTopicRow<OhmsLaw>> OhmsLaw::subTopicRows() const
 {
     return Rows;
-}
-
-void OhmsLaw::Proc_1()
-{
-    // Every set-up starts without the graph window; the next redraw loads it
-    // again, hidden.
-    shell::closeWindow(QStringLiteral("Plotform"));
-    TopicForm::Proc_1();
-}
-
-void OhmsLaw::results()
-{
-    if (m_unloaded)
-        return;
-    if (auto* graph = dynamic_cast<Plotform*>(shell::referWindow(QStringLiteral("Plotform")))) {
-        CurrentPicture = graph->Picture1;
-        if (graph->Picture1)
-            graph->Picture1->cls();
-    }
-    TopicForm::results();
-}
-
-void OhmsLaw::onUnload()
-{
-    m_unloaded = true;
-    TopicForm::onUnload();
 }
 
 // Whatever the sub-topic, every set-up starts from the three defaults.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/GraphWindowForm.h"
 #include "shell/ValueButtonForm.h"
 
 #include <QString>
@@ -10,15 +11,10 @@
 // sub-topics.  Three of them take two of the values, compute the third,
 // draw a one-resistor circuit with a sketch graph and fill the graph
 // window's chart; the fourth transposes the formula in two worked examples.
-class OhmsLaw : public ValueButtonForm<OhmsLaw> {
+class OhmsLaw : public ValueButtonForm<OhmsLaw, GraphWindowForm> {
     Q_OBJECT
 public:
     OhmsLaw();
-
-    // Closes the graph window before setting up the sub-topic.
-    Q_INVOKABLE void Proc_1() override;
-    // Clears the graph window's strip as well as the window's own pictures.
-    Q_INVOKABLE void results() override;
 
     // The window's values, single precision; every Proc_1 writes the
     // defaults again.
@@ -31,10 +27,8 @@ protected:
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
     QStringList notes(int subTopic) const override;
-    bool fillsGraphWindow() const override { return true; }
     // The compound-measures window shares the form number.
     bool keepsOwnSetUp() const override { return true; }
-    void onUnload() override;
 
 private:
     // Drawing procedures, one per sub-topic.
@@ -43,6 +37,4 @@ private:
     void DrawOhmsLawResistance();
     void DrawFormulaTransformation();
 
-
-    bool m_unloaded = false;
 };

@@ -47,11 +47,11 @@ constexpr auto MaximumLoadAboveMinimum = keepAtLeast<T, &T::MaximumLoadResistanc
 // was.
 constexpr Entry AsTyped = Entry::AsTyped;
 constexpr Entry Magnitude = Entry::Magnitude;
-const Button HalfWave[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage},
+const Button HalfWave[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage, {atLeast(InputVoltageMinimum)}},
                            {"Series Resistor", &T::SeriesResistance, &Resistance},
                            {"Resistor Load", &T::LoadResistance, &Resistance},
                            {"Smoothing C", &T::SmoothingCapacitance, &Capacitance}};
-const Button Bridge[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage},
+const Button Bridge[] = {{"AC Input V", &T::InputVoltage, &PositiveVoltage, {atLeast(InputVoltageMinimum)}},
                          {"Resistor Load", &T::LoadResistance, &Resistance},
                          {"Smoothing C", &T::SmoothingCapacitance, &Capacitance}};
 const Button Characteristics[] = {{"Zener Voltage",
@@ -59,20 +59,20 @@ const Button Characteristics[] = {{"Zener Voltage",
                                    &PositiveVoltage,
                                    {atMost(CurveZenerMaximum), atLeast(CurveZenerMinimum)},
                                    Magnitude}};
-const Button Regulator[] = {{"DC Input V", &T::InputVoltage, &PositiveVoltage, {}, AsTyped, InputAboveZener},
+const Button Regulator[] = {{"DC Input V", &T::InputVoltage, &PositiveVoltage, {atLeast(InputVoltageMinimum)}, AsTyped, InputAboveZener},
                             {"R1", &T::RegulatorSeriesResistance, &Resistance},
                             {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage, {}, AsTyped, ZenerBelowInput}};
 const Button SeriesResistor[] = {
-    {"Input V", &T::InputVoltage, &PositiveVoltage, {}, AsTyped, InputAboveZener},
+    {"Input V", &T::InputVoltage, &PositiveVoltage, {atLeast(InputVoltageMinimum)}, AsTyped, InputAboveZener},
     {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage, {}, AsTyped, ZenerBelowInput},
     {"Load Current", &T::LoadOrTotalCurrent, &Current},
     {"Zener Current", &T::ZenerCurrent, &Current, {}, AsTyped, ZenerCurrentWithinTotal}};
-const Button Currents[] = {{"Input V", &T::InputVoltage, &PositiveVoltage, {}, AsTyped, InputAboveZener},
+const Button Currents[] = {{"Input V", &T::InputVoltage, &PositiveVoltage, {atLeast(InputVoltageMinimum)}, AsTyped, InputAboveZener},
                            {"Zener Voltage", &T::ZenerVoltage, &PositiveVoltage, {}, AsTyped, ZenerBelowInput},
                            {"Total Current", &T::LoadOrTotalCurrent, &Current},
                            {"Load Current", &T::LoadCurrent, &Current, {}, AsTyped, LoadCurrentWithinTotal}};
 const Button PowerRating[] = {
-    {"Voltage Input", &T::InputVoltage, &PositiveVoltage, {}, AsTyped, InputAboveOutput},
+    {"Voltage Input", &T::InputVoltage, &PositiveVoltage, {atLeast(InputVoltageMinimum)}, AsTyped, InputAboveOutput},
     {"Voltage Output", &T::OutputVoltage, &PositiveVoltage, {}, AsTyped, OutputBelowInput},
     {"Load min", &T::MinimumLoadResistance, &Resistance, {}, AsTyped, MinimumLoadBelowMaximum},
     {"Load max", &T::MaximumLoadResistance, &Resistance, {}, AsTyped, MaximumLoadAboveMinimum}};
@@ -125,15 +125,6 @@ void PowerSupply::setDefaults(int /*subTopic*/)
     PrimaryVoltage = 250;
     SecondaryVoltage = 38;
     PrimaryTurnsPerVolt = 5;
-}
-
-void PowerSupply::valueEntered(int index, double value)
-{
-    storeEntry(index, value);
-    // After the row's own limits, whatever was entered: the supply voltage
-    // never falls below 1 V, so the wave scale is defined.
-    CheckInputValue(InputVoltage, InputVoltageMinimum, 0);
-    results();
 }
 
 void PowerSupply::drawSubTopic(int subTopic)

@@ -56,32 +56,6 @@ std::span<const SubTopicRow<RCLparallel>> RCLparallel::subTopicRows() const
     return Rows;
 }
 
-void RCLparallel::Proc_1()
-{
-    // Every set-up starts without the graph window; the next redraw loads it
-    // again, hidden.
-    shell::closeWindow(QStringLiteral("Plotform"));
-    TopicForm::Proc_1();
-}
-
-void RCLparallel::results()
-{
-    if (m_unloaded)
-        return;
-    if (auto* graph = dynamic_cast<Plotform*>(shell::referWindow(QStringLiteral("Plotform")))) {
-        CurrentPicture = graph->Picture1;
-        if (graph->Picture1)
-            graph->Picture1->cls();
-    }
-    TopicForm::results();
-}
-
-void RCLparallel::onUnload()
-{
-    m_unloaded = true;
-    TopicForm::onUnload();
-}
-
 void RCLparallel::setDefaults(int subTopic)
 {
     ResistorCurrent = 0.2f;

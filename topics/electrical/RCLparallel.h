@@ -2,6 +2,7 @@
 
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "shell/GraphWindowForm.h"
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
@@ -17,15 +18,10 @@
 // the resistance and the two reactances and draws one cycle of each.  Every
 // drawing also writes the graph window's strip and fills its chart with the
 // current waves over one cycle.
-class RCLparallel : public ValueButtonForm<RCLparallel> {
+class RCLparallel : public ValueButtonForm<RCLparallel, GraphWindowForm> {
     Q_OBJECT
 public:
     RCLparallel();
-
-    // Closes the graph window before setting up the sub-topic.
-    Q_INVOKABLE void Proc_1() override;
-    // Clears the graph window's strip as well as the window's own pictures.
-    Q_INVOKABLE void results() override;
 
     // The window's values, single precision (amperes, volts, ohms).  Every
     // set-up restores the currents; setting up the waveforms restores the
@@ -44,8 +40,6 @@ protected:
     void drawSubTopic(int subTopic) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }
-    bool fillsGraphWindow() const override { return true; }
-    void onUnload() override;
 
 private:
     // What sub-topics 0 and 1 draw differently: the reactive branch, its
@@ -92,10 +86,7 @@ private:
     // Fills the graph window's chart with the waves over 0 to 360 degrees,
     // one row a degree, in the unit that suits the largest current (none
     // when it could not be worked out), with their sum as the last series
-    // when sumColour is given.  The graph window is the active window
-    // afterwards.
+    // when sumColour is given.
     void plotWaves(const QList<ChartWave>& waves, std::optional<int16_t> sumColour,
                    std::optional<float> largest);
-
-    bool m_unloaded = false;
 };

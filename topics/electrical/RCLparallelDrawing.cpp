@@ -13,6 +13,7 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
 #include "shell/LateBinding.h"
 #include "shell/Plotform.h"
@@ -175,7 +176,7 @@ void RCLparallel::plotWaves(const QList<ChartWave>& waves, std::optional<int16_t
                 row[columns + 1] = *total;
         }
     }
-    ActiveTopicForm = graph;
+    const ActiveFormScope graphActive(graph);
     FillChart(table, colours, ChartRows, static_cast<int16_t>(columns), QStringLiteral("Degrees"), unit.text);
 }
 

@@ -17,6 +17,7 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
@@ -273,7 +274,7 @@ void writeStrip(Form& graph, const SeriesLayout& at, const SeriesSum& sum)
 
 // One cycle of each voltage and of their resultant, 0 to 360 degrees; with
 // one reactance also the current, in phase with VR at a quarter of its
-// height.  The graph window is ActiveTopicForm afterwards.
+// height.
 void fillWaveformChart(Form& graph, const SeriesLayout& at, const SeriesSum& sum)
 {
     const ChartUnit unit = chartUnit(sum.resultant);
@@ -310,7 +311,7 @@ void fillWaveformChart(Form& graph, const SeriesLayout& at, const SeriesSum& sum
             cells[5] = chartCell(0.25 * r, unit.factor);
         }
     }
-    ActiveTopicForm = &graph;
+    const ActiveFormScope graphActive(&graph);
     FillChart(grid, colours, ChartRows, ChartColumns, QStringLiteral("Degrees"), unit.text);
 }
 

@@ -6,6 +6,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
 #include "shell/LateBinding.h"
 #include "shell/Plotform.h"
@@ -47,35 +48,9 @@ ChartUnit chartUnit(const WorkedResult& atSupply)
 } // namespace
 
 ReactanceWindow::ReactanceWindow(const QString& name, int16_t formNumber, const QString& heading)
-    : TopicForm(name, formNumber, heading)
+    : GraphWindowForm(name, formNumber, heading)
 {
     createValuePairs(5);
-}
-
-void ReactanceWindow::Proc_1()
-{
-    // Every set-up starts without the graph window; the next redraw loads it
-    // again, hidden.
-    shell::closeWindow(QStringLiteral("Plotform"));
-    TopicForm::Proc_1();
-}
-
-void ReactanceWindow::results()
-{
-    if (m_unloaded)
-        return;
-    if (auto* graph = dynamic_cast<Plotform*>(shell::referWindow(QStringLiteral("Plotform")))) {
-        CurrentPicture = graph->Picture1;
-        if (graph->Picture1)
-            graph->Picture1->cls();
-    }
-    TopicForm::results();
-}
-
-void ReactanceWindow::onUnload()
-{
-    m_unloaded = true;
-    TopicForm::onUnload();
 }
 
 QString ReactanceWindow::frequencyText(float hertz)
@@ -120,7 +95,7 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     const int16_t offsetX = TextOffsetX;
     const float scaleY = TextScaleY;
     const float zoom = TextSizeIncrease;
-    ActiveTopicForm = graph;
+    const ActiveFormScope graphActive(graph);
     CurrentPicture = graph->Picture1;
     TextScaleY = 1;
     TextOffsetX = 0;

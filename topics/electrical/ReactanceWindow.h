@@ -2,29 +2,19 @@
 
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
-#include "shell/TopicForm.h"
+#include "shell/GraphWindowForm.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 
-// What the capacitor and inductor windows share: the graph window's road
-// (every set-up closes it, every redraw clears its strip and so loads it
-// again, hidden) and the reactance graph of their first sub-topic, with the
-// working that both windows' combinations use.
-class ReactanceWindow : public TopicForm {
+// What the capacitor and inductor windows share beside the graph window's
+// road (GraphWindowForm): the reactance graph of their first sub-topic, with
+// the working that both windows' combinations use.
+class ReactanceWindow : public GraphWindowForm {
     Q_OBJECT
-public:
-    // Closes the graph window before setting up the sub-topic.
-    Q_INVOKABLE void Proc_1() override;
-    // Clears the graph window's strip as well as the window's own pictures.
-    Q_INVOKABLE void results() override;
-
 protected:
     ReactanceWindow(const QString& name, int16_t formNumber, const QString& heading);
-
-    bool fillsGraphWindow() const override { return true; }
-    void onUnload() override;
 
     // A component's reactance over frequency, for the graph window.
     struct ReactanceCurve {
@@ -38,7 +28,6 @@ protected:
     // Writes the graph window's strip and fills its chart with the reactance
     // from 0 to the next decade above the supply frequency, 50 steps of
     // fmax / 50, each row labelled with the frequency its value is taken at.
-    // The graph window is the active window afterwards.
     static void drawReactanceGraph(float frequency, const ReactanceCurve& curve);
 
     // 2π as the drawings and their calculations pages take it, as the graph
@@ -61,7 +50,4 @@ protected:
     {
         return given ? next(*given) : failedWith(given);
     }
-
-private:
-    bool m_unloaded = false;
 };

@@ -14,6 +14,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
 #include "shell/LateBinding.h"
 #include "shell/Plotform.h"
@@ -410,7 +411,7 @@ void TransistorConfigurations::fillBiasGraph(float firstCurrent)
     }
     const QString description = QString::fromUtf8(shown.description);
     const QVector<int16_t> colours{0, DarkBlue, DarkRed, DarkGreen, 0};
-    ActiveTopicForm = graph;
+    const ActiveFormScope graphActive(graph);
     FillChart(table, colours, shown.lastRow, 4, description, scale.unit);
 
 }

@@ -70,10 +70,11 @@ void orderedRange(DataAnalysis& window)
 }
 
 // Weeks: at least ten more than the points averaged.
-void weeksAbovePoints(DataAnalysis& window)
+double pointsAndTen(const DataAnalysis& window)
 {
-    CheckInputValue(window.WeekCount, window.PointCount + 10, 0);
+    return window.PointCount + 10;
 }
+constexpr auto weeksAbovePoints = keepWithin<DataAnalysis, &DataAnalysis::WeekCount, Limit::AtLeast, pointsAndTen>;
 
 const Button Dice[] = {
     {"No. Dice 1-6", &DataAnalysis::DiceCount, &PositiveInteger, {atMost(6)}, Entry::Magnitude, atLeastOneDie},

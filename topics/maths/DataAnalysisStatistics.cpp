@@ -11,6 +11,7 @@
 #include "library/TextPrinting.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
 #include "shell/LateBinding.h"
 #include "shell/Plotform.h"
@@ -528,9 +529,8 @@ void DataAnalysis::DrawMovingAverage()
             table[k][3] = static_cast<double>(mv.averages[k]);
     }
     const QVector<int16_t> colours{0, 1, 2, 0};
-    ActiveTopicForm = graph;
+    const ActiveFormScope graphActive(graph);
     FillChart(table, colours, static_cast<int16_t>(w), 3, QStringLiteral("Weeks"), QStringLiteral("Data"));
-    ActiveTopicForm = this;
 }
 
 void DataAnalysis::DrawSeasonality()
@@ -649,7 +649,6 @@ void DataAnalysis::DrawSeasonality()
         qtr = qtr == 4 ? 1 : qtr + 1;
     }
     const QVector<int16_t> colours{0, 6, 3, 0};
-    ActiveTopicForm = graph;
+    const ActiveFormScope graphActive(graph);
     FillChart(table, colours, static_cast<int16_t>(q), 3, QStringLiteral("Quarters"), QStringLiteral("Data"));
-    ActiveTopicForm = this;
 }

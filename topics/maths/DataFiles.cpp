@@ -38,18 +38,13 @@ void indexAtLeastOne(DataFiles& window)
         window.IndexKey = 1;
 }
 
-// The record searched for lies at or after the first key, and within the
-// keys a bucket number can reach.
-void searchKeyInRange(DataFiles& window)
-{
-    CheckInputValue(window.SearchRecordKey, window.FirstBucketKey, 0);
-    CheckInputValue(window.SearchRecordKey, 20000, -1);
-}
-
 const Button Index[] = {
     {"Index", &DataFiles::IndexKey, &PositiveInteger, {atMost(2000)}, Entry::Magnitude, indexAtLeastOne}};
 const Button Buckets[] = {
-    {"Search Record", &DataFiles::SearchRecordKey, &PositiveInteger, {}, Entry::Magnitude, searchKeyInRange},
+    // The record searched for lies within the keys a bucket number can
+    // reach, and at or after the first key.
+    {"Search Record", &DataFiles::SearchRecordKey, &PositiveInteger, {atMost(20000)}, Entry::Magnitude,
+     keepAtLeast<DataFiles, &DataFiles::SearchRecordKey, &DataFiles::FirstBucketKey>},
     {"Bucket No", &DataFiles::BucketNumber, &PositiveInteger, {atMost(20000)}, Entry::Magnitude},
     {"Records", &DataFiles::RecordsPerBucket, &PositiveInteger, {atMost(20000)}, Entry::Magnitude},
     {"1st Bucket Key", &DataFiles::FirstBucketKey, &PositiveInteger, {}, Entry::Magnitude,

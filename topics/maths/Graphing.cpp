@@ -101,10 +101,8 @@ std::span<const SubTopicRow<Graphing>> Graphing::subTopicRows() const
 
 bool Graphing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == MSChart1 && event->type() == QEvent::MouseButtonPress) {
-        ActiveTopicForm = this;
-        pictureClicked();
-    }
+    if (watched == MSChart1 && event->type() == QEvent::MouseButtonPress)
+        runAsHandler([this] { pictureClicked(); });
     return ValueButtonForm::eventFilter(watched, event);
 }
 

@@ -28,17 +28,6 @@ constexpr ValueKind Fahrenheit{"Temperature F.", formatFahrenheit};
 constexpr auto FromAtLeastAway = keepAtLeast<NumberSystems, &NumberSystems::ValueA, &NumberSystems::ValueB>;
 constexpr auto AwayAtMostFrom = keepAtMost<NumberSystems, &NumberSystems::ValueB, &NumberSystems::ValueA>;
 
-// The Fahrenheit scale of the thermometer runs from 32 to 212: a reading
-// below freezing, a negative one too, is raised to 32, one above boiling
-// restricted to 212.  (A check on the size alone would let -40 through.)
-void fahrenheitOnScale(NumberSystems& window)
-{
-    if (window.Temperature < 0)
-        window.Temperature = 0;
-    CheckInputValue(window.Temperature, 212, -1);
-    CheckInputValue(window.Temperature, 32, 0);
-}
-
 const Button AdditionButtons[] = {{"Value a", &NumberSystems::ValueA, &PositiveInteger, {atMost(9999999)}},
                                   {"Value b", &NumberSystems::ValueB, &PositiveInteger, {atMost(9999999)}},
                                   {"Value c", &NumberSystems::ValueC, &PositiveInteger, {atMost(9999999)}}};
@@ -63,9 +52,12 @@ const Button SequenceButtons[] = {
     {"First Term", &NumberSystems::FirstTerm, &DecimalRounded, {atMost(100)}},
     {"Difference", &NumberSystems::CommonDifference, &DecimalRounded, {atMost(99)}},
     {"No. Terms", &NumberSystems::TermCount, &PositiveInteger, {atMost(8), atLeastOrEqual(2)}}};
+// The Fahrenheit scale of the thermometer runs from 32 to 212: a reading
+// below freezing, a negative one too, is raised to 32, one above boiling
+// restricted to 212.  (A check on the size alone would let -40 through: a
+// negative reading first becomes 0, quietly.)
 const Button FahrenheitButtons[] = {
-    {.caption = "Temp. \u00B0F", .member = &NumberSystems::Temperature, .kind = &Fahrenheit,
-     .check = fahrenheitOnScale}};
+    {"Temp. \u00B0F", &NumberSystems::Temperature, &Fahrenheit, {notBelowQuietly(0), atMost(212), atLeast(32)}}};
 // Celsius from 0 to 100; a negative reading becomes 0 without a message.
 const Button CelsiusButtons[] = {
     {"Temp. \u00B0C", &NumberSystems::Temperature, &Celsius, {atMost(100), notBelowQuietly(0)}}};

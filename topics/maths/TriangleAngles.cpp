@@ -82,8 +82,7 @@ TriangleAngles::TriangleAngles()
     Picture2->setToolTip(QStringLiteral("Drag the object in the direction of travel."));
     Picture2->hide();
     m_drag = std::make_unique<DraggedControls>(*Picture1, [this](QWidget* control, QPointF at) {
-        ActiveTopicForm = this;
-        dropOnPicture(control, at);
+        runAsHandler([&] { dropOnPicture(control, at); });
     });
     m_drag->add(Picture2);
 }

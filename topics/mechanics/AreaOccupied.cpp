@@ -29,15 +29,8 @@ using Button = ValueButton<AreaOccupied>;
 
 // The annulus's ring never turns inside out: the outer radius is at least
 // the inner one, and the inner at most the outer one.
-void outerAtLeastInner(AreaOccupied& w)
-{
-    CheckInputValue(w.OuterRadius, w.InnerRadius, 0);
-}
-
-void innerAtMostOuter(AreaOccupied& w)
-{
-    CheckInputValue(w.InnerRadius, w.OuterRadius, -1);
-}
+constexpr auto outerAtLeastInner = keepAtLeast<AreaOccupied, &AreaOccupied::OuterRadius, &AreaOccupied::InnerRadius>;
+constexpr auto innerAtMostOuter = keepAtMost<AreaOccupied, &AreaOccupied::InnerRadius, &AreaOccupied::OuterRadius>;
 
 const Button ParallelogramButtons[] = {{"base", &AreaOccupied::BaseLength, &Length},
                                 {"slant height", &AreaOccupied::SideLength, &Length},

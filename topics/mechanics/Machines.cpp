@@ -20,18 +20,21 @@ using valueKinds::Length;
 
 // The beam of sub-topic 1 holds both distances; each distance fits between
 // the beam's ends and the other distance, as the values stand at the entry.
-void beamHoldsDistances(Machines& m)
+double bothDistances(const Machines& m)
 {
-    CheckInputValue(m.BeamLength, static_cast<double>(m.DistanceD1) + m.DistanceD2, 0);
+    return static_cast<double>(m.DistanceD1) + m.DistanceD2;
 }
-void d1FitsBeam(Machines& m)
+double beamBesideD2(const Machines& m)
 {
-    CheckInputValue(m.DistanceD1, static_cast<double>(m.BeamLength) - m.DistanceD2, -1);
+    return static_cast<double>(m.BeamLength) - m.DistanceD2;
 }
-void d2FitsBeam(Machines& m)
+double beamBesideD1(const Machines& m)
 {
-    CheckInputValue(m.DistanceD2, static_cast<double>(m.BeamLength) - m.DistanceD1, -1);
+    return static_cast<double>(m.BeamLength) - m.DistanceD1;
 }
+constexpr auto beamHoldsDistances = keepWithin<Machines, &Machines::BeamLength, Limit::AtLeast, bothDistances>;
+constexpr auto d1FitsBeam = keepWithin<Machines, &Machines::DistanceD1, Limit::AtMost, beamBesideD2>;
+constexpr auto d2FitsBeam = keepWithin<Machines, &Machines::DistanceD2, Limit::AtMost, beamBesideD1>;
 
 template <int I>
 float& forceMagnitude(Machines& m)

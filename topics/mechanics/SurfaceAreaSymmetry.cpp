@@ -27,15 +27,20 @@ using Button = ValueButton<SurfaceAreaSymmetry>;
 // A cone's slant height runs from the rim of its base to the apex, so it is
 // never shorter than the base's radius: a shorter one leaves no cone to
 // draw or to work out (its sector would pass 360 degrees).
-void slantAtLeastRadius(SurfaceAreaSymmetry& w)
+double baseRadius(const SurfaceAreaSymmetry& w)
 {
-    CheckInputValue(w.SlantHeight, static_cast<double>(w.Diameter) / 2, 0);
+    return static_cast<double>(w.Diameter) / 2;
 }
 
-void diameterAtMostTwiceSlant(SurfaceAreaSymmetry& w)
+double twiceSlant(const SurfaceAreaSymmetry& w)
 {
-    CheckInputValue(w.Diameter, static_cast<double>(w.SlantHeight) * 2, -1);
+    return static_cast<double>(w.SlantHeight) * 2;
 }
+
+constexpr auto slantAtLeastRadius =
+    keepWithin<SurfaceAreaSymmetry, &SurfaceAreaSymmetry::SlantHeight, Limit::AtLeast, baseRadius>;
+constexpr auto diameterAtMostTwiceSlant =
+    keepWithin<SurfaceAreaSymmetry, &SurfaceAreaSymmetry::Diameter, Limit::AtMost, twiceSlant>;
 
 // Lengths are taken as their magnitudes.
 const Button ConeButtons[] = {

@@ -3,6 +3,7 @@
 // A recording output object and a scripted host for the engine's tests.
 
 #include "editors/script/ScriptEngine.h"
+#include "support/QtPrinters.h"
 
 #include <QStringList>
 
@@ -59,10 +60,3 @@ public:
 
 } // namespace scripttest
 
-#include <ostream>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}

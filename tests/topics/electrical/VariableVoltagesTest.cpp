@@ -7,17 +7,13 @@
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "support/AppFixture.h"
+#include "support/QtPrinters.h"
 
 #include <QColor>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
