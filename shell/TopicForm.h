@@ -274,7 +274,8 @@ private:
 //
 // Starting: ActiveTopicForm := the window, CurrentPicture := Picture1,
 // TextOffsetX := drawingOffset(sub-topic), TextScaleY := DrawingScaleY,
-// TextSizeIncrease := the zoom step of the window's last redraw.  Ending
+// TextSizeIncrease := 0, the zoom step results draws at (the window's own
+// step enlarges the whole picture with the window).  Ending
 // puts all five back as they were when it started.
 class TopicDrawingState {
 public:

@@ -16,9 +16,9 @@
 // contents and after each of its action buttons, every calculator in each
 // option and output format, and every editor as it opens, at each size a
 // user meets: the default size, as opened from the contents on a 1280 x 1024
-// and on a 1024 x 768 screen, and maximised on 1280 x 1024.  A case drawn
-// that way on purpose is in the allow-list of app/FitCheck.cpp, with its
-// reason.
+// and on a 1024 x 768 screen, and maximised on 1280 x 1024 (the default size
+// fails on a finding; the others report theirs).  A case drawn that way on
+// purpose is in the allow-list of app/FitCheck.cpp, with its reason.
 class FitCheckTest : public AppFixture, public ::testing::WithParamInterface<TourSize> {
 protected:
     void SetUp() override
