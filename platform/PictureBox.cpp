@@ -696,11 +696,13 @@ void drawShapedText(QPainter& painter, QPointF at, const QStaticText& layout, do
         return;
     }
     // Laid out at the design size and drawn scaled, so that the text keeps
-    // its measure relative to the drawing.
+    // its measure relative to the drawing.  Drawn from its baseline as plain
+    // text: a laid-out text drawn through a transform puts its underline
+    // in the wrong place.
     painter.save();
     painter.translate(at);
     painter.scale(scale, scale);
-    painter.drawStaticText(QPointF(0, 0), layout);
+    painter.drawText(QPointF(0, QFontMetricsF(painter.font()).ascent()), layout.text());
     painter.restore();
 }
 
