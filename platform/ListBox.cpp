@@ -12,8 +12,8 @@ ListBox::ListBox(QWidget* parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_settingIndex && row >= 0)
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
             notifyClicked();
     });
 }
@@ -28,9 +28,7 @@ int ListBox::addEntry(const QString& text, int itemData)
     }
     auto* entry = new QListWidgetItem(text);
     entry->setData(ItemDataRole, itemData);
-    m_settingIndex = true;
     insertItem(row, entry);
-    m_settingIndex = false;
     return row;
 }
 
@@ -38,9 +36,7 @@ void ListBox::removeEntry(int index)
 {
     if (index < 0 || index >= count())
         return;
-    m_settingIndex = true;
     delete takeItem(index);
-    m_settingIndex = false;
 }
 
 QString ListBox::list(int index) const
@@ -68,9 +64,7 @@ bool ListBox::setListIndex(int index)
 {
     if (index < -1 || index >= count())
         return false;
-    m_settingIndex = true;
     setCurrentRow(index);
-    m_settingIndex = false;
     if (index >= 0)
         notifyClicked();
     return true;

@@ -6,9 +6,10 @@
 
 // A list of text entries, each holding a whole number as its item data.  A
 // sorted list keeps its entries in alphabetical order (ignoring case; equal
-// texts in the order added).  clicked() comes when the user selects an entry
-// (Enter chooses the highlighted one again) and when the program selects one
-// with setListIndex.
+// texts in the order added).  clicked() comes when the user clicks an entry
+// or presses Enter on the highlighted one, and when the program selects one
+// with setListIndex.  Moving the highlight with the keys only selects, so
+// that a keyboard user can go through the list before choosing.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -41,6 +42,5 @@ private:
     void notifyClicked();
 
     bool m_sorted = false;
-    bool m_settingIndex = false;
     NotificationDepth m_depth;
 };

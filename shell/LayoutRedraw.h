@@ -9,10 +9,8 @@
 // and copy commands' redraws at the default size and back, the scale
 // commands - answers no user action.  A drawing draws its state as it
 // stands during such a redraw: it does not step toggles, animations,
-// counters or random examples.  A resize shows no message either (a
-// message answers the action that caused it); a toolbar command that
-// redraws is itself an action, and its messages show once for it
-// (OutputRedrawScope).
+// counters or random examples.  It shows no message either: a message
+// answers the action that caused it, and the user has answered it already.
 //
 // While a LayoutRedrawScope is open, redraws are layout-only; a
 // UserActionScope opened inside it (a set-up, which lays the window out on

@@ -50,6 +50,31 @@ const char* const ToolTips[] = {
     "Scale Up",
 };
 
+// The keyboard's route to each toolbar button: the standard keys where
+// there are some, a function key for the rest.  The first key of each is
+// named in the button's tool tip.  A text box with the focus keeps Ctrl+C
+// for its own text.
+QList<QKeySequence> toolbarKeys(int index)
+{
+    switch (index) {
+    case 1: return {QKeySequence(QKeySequence::Print)};
+    case 2: return {QKeySequence(QKeySequence::Copy)};
+    case 3: return {QKeySequence(Qt::Key_F1)};
+    case 4: return {QKeySequence(Qt::Key_F2)};
+    case 5: return {QKeySequence(Qt::Key_F3)};
+    case 6: return {QKeySequence(Qt::CTRL | Qt::Key_Minus)};
+    case 7: return {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)};
+    default: return {};
+    }
+}
+
+QString toolTipWithKey(const QString& tip, const QList<QKeySequence>& keys)
+{
+    if (keys.isEmpty())
+        return tip;
+    return tip + QStringLiteral(" (") + keys.first().toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
+
 // Property of a menu item that names the window it opens.
 const char* const WindowProperty = "window";
 
@@ -145,8 +170,10 @@ void MDIForm1::createToolbar()
     Toolbar1->setIconSize(QSize(20, 20));
     addToolBar(Qt::TopToolBarArea, Toolbar1);
     for (int index = 1; index <= ToolbarButtonCount; ++index) {
-        QAction* button = Toolbar1->addAction(toolbarIcon(index), QString::fromLatin1(ToolTips[index]));
-        button->setToolTip(QString::fromLatin1(ToolTips[index]));
+        const QString tip = QString::fromLatin1(ToolTips[index]);
+        QAction* button = Toolbar1->addAction(toolbarIcon(index), tip);
+        button->setShortcuts(toolbarKeys(index));
+        button->setToolTip(toolTipWithKey(tip, button->shortcuts()));
         connect(button, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
         m_buttons[static_cast<size_t>(index)] = button;
         m_buttonEnabled[static_cast<size_t>(index)] = true;

@@ -28,7 +28,7 @@ Plotform::Plotform()
     MSChart1->setObjectName(QStringLiteral("MSChart1"));
     Picture1->setObjectName(QStringLiteral("Picture1"));
     setCaption(QStringLiteral("Plotform"));
-    makeSharedWindow(*this, 3075, 2055, 7950, 5925);
+    makeSharedWindow(*this, 3075, 2055, 7950, 5925, KeyClose::Hide);
     placeInTwips(*Picture2, 120, 120, 7695, 5655);
     Picture2->setBackColour(Qt::white);
     placeInTwips(*MSChart1, -240, -120, 7905, 5115);

@@ -19,6 +19,7 @@
 #include "shell/TopicForm.h"
 
 #include <QPalette>
+#include <QShortcut>
 
 void registerSharedWindows(FormRegistry& registry)
 {
@@ -81,8 +82,18 @@ void placeInTwips(QWidget& control, double left, double top, double width, doubl
         control.setGeometry(*x, *y, qMax(1, *w), qMax(1, *h));
 }
 
-void makeSharedWindow(Form& window, double left, double top, double width, double height)
+void makeSharedWindow(Form& window, double left, double top, double width, double height, KeyClose keyClose)
 {
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &window, [&window, keyClose] {
+            if (keyClose == KeyClose::Hide)
+                window.hideForm();
+            else
+                window.unloadForm();
+        });
+    }
     window.setMdiChild(false);
     window.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::MSWindowsFixedSizeDialogHint);

@@ -34,10 +34,16 @@ void centreInMainWindow(Form& window);
 // Places a control at a position and size given in twips inside its parent.
 void placeInTwips(QWidget& control, double left, double top, double width, double height);
 
+// How Escape or Enter closes a shared window: unloaded, as the main
+// window's click closes the notes, or only hidden, as the graph window is.
+enum class KeyClose { Unload, Hide };
+
 // Makes a form a window of its own as the shared windows are: a fixed
 // border with a caption but no control box, no minimise or maximise button
 // and no task-bar entry; placed at its design position and size in twips.
-void makeSharedWindow(Form& window, double left, double top, double width, double height);
+// Escape or Enter closes it, as they close a dialog.
+void makeSharedWindow(Form& window, double left, double top, double width, double height,
+                      KeyClose keyClose = KeyClose::Unload);
 
 // The frame the notes and text windows share: a white picture box holding a
 // label in Verdana that wraps its words and grows downwards to fit them.

@@ -79,21 +79,54 @@ void commonEnding()
     }
 }
 
+// The active window's frame and zoom step, put back after an output redraw.
+struct ActiveLayout {
+    QPointer<Form> form;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    float zoom = 0;
+
+    static ActiveLayout capture()
+    {
+        Form* form = ActiveTopicForm.data();
+        if (!form)
+            return {};
+        return {form, form->leftTwips(), form->topTwips(), form->widthTwips(), form->heightTwips(),
+                TextSizeIncrease};
+    }
+
+    // Size first, then place: a default size that had to move the window to
+    // stay inside the main window leaves it where it was once it is back at
+    // its own size.
+    void restore() const
+    {
+        TextSizeIncrease = zoom;
+        if (!form)
+            return;
+        form->setWidthTwips(width);
+        form->setHeightTwips(height);
+        form->setLeftTwips(left);
+        form->setTopTwips(top);
+    }
+};
+
 // Print and copy: redraw at the default size and zoom step 0 for the
-// output, then restore the zoom state and redraw.
+// output, then put the window back at the size, place and zoom step it had
+// and redraw.  Both redraws only lay the window out: a message the drawing
+// raises was answered when the values were entered and does not come back.
 void outputAtDefaultSize(const std::function<void()>& output)
 {
-    const LayoutRedrawScope zooming(LayoutRedrawScope::ShownOnce);
+    const LayoutRedrawScope layoutOnly;
     Form::setBusyPointer(true);
-    const float saved = static_cast<float>(roundHalfEven(TextSizeIncrease));
+    const ActiveLayout own = ActiveLayout::capture();
     setActiveWidth(DefaultFormWidth);
     TextSizeIncrease = 0;
     setActiveHeight(DefaultFormHeight);
     results();
     output();
-    TextSizeIncrease = saved;
-    setActiveWidth(RememberedFormWidth);
-    setActiveHeight(RememberedFormHeight);
+    own.restore();
     results();
     Form::setBusyPointer(false);
 }

@@ -257,7 +257,7 @@ int timesShown(const platform::RecordingMessageBoxes& boxes, const QString& text
     return count;
 }
 
-TEST_F(ToolbarCommandsTest, MessageOfTheDrawingShowsOncePerAction)
+TEST_F(ToolbarCommandsTest, OutputAndZoomRedrawsDoNotRepeatTheDrawingsMessage)
 {
     TextSizeIncrease = 2;
     RememberedFormWidth = 13050;
@@ -265,10 +265,16 @@ TEST_F(ToolbarCommandsTest, MessageOfTheDrawingShowsOncePerAction)
     FrameTestTopic* topic = openTopic();
     const QString note = QStringLiteral("Value out of range.");
     topic->message = note;
-
-    RunToolbarCommand(CommandPrint); // four redraws
+    topic->results(); // the entry that raised it: the user answers it here
     EXPECT_EQ(timesShown(messageBoxes(), note), 1);
-    // Zooming only lays the drawing out again: its message does not return.
+
+    // Print and copy only lay the drawing out again, at the default size
+    // and back: the message the user dismissed does not return.
+    for (int16_t output : {CommandPrint, CommandCopy}) {
+        RunToolbarCommand(output);
+        EXPECT_EQ(timesShown(messageBoxes(), note), 1) << output;
+    }
+    // Nor does zooming bring it back.
     for (int16_t zoom : {CommandScaleDown, CommandScaleUp, CommandScaleDown}) {
         topic->redraws.clear();
         RunToolbarCommand(zoom);
@@ -285,6 +291,35 @@ TEST_F(ToolbarCommandsTest, MessageOfTheDrawingShowsOncePerAction)
     EXPECT_EQ(timesShown(messageBoxes(), note), 2);
     topic->results(); // a new entry: its own action
     EXPECT_EQ(timesShown(messageBoxes(), note), 3);
+}
+
+// A window the user dragged to its own size and place comes back from
+// print and copy exactly as it was, whatever size the zoom buttons last
+// remembered (another window's).
+TEST_F(ToolbarCommandsTest, OutputPutsTheWindowBackAtItsOwnSizePlaceAndZoom)
+{
+    makeMainWindowTall();
+    processEvents();
+    TextSizeIncrease = 2;
+    FrameTestTopic* topic = openTopic();
+    ASSERT_TRUE(topic->setWidthTwips(900 * 15));
+    ASSERT_TRUE(topic->setHeightTwips(740 * 15));
+    ASSERT_TRUE(topic->setLeftTwips(200 * 15));
+    ASSERT_TRUE(topic->setTopTwips(90 * 15));
+    RememberedFormWidth = 13050; // another window's zoomed size
+    RememberedFormHeight = 9510;
+    for (int16_t output : {CommandPrint, CommandCopy}) {
+        topic->redraws.clear();
+        RunToolbarCommand(output);
+        EXPECT_EQ(topic->widthTwips(), 900 * 15) << output;
+        EXPECT_EQ(topic->heightTwips(), 740 * 15) << output;
+        EXPECT_EQ(topic->leftTwips(), 200 * 15) << output;
+        EXPECT_EQ(topic->topTwips(), 90 * 15) << output;
+        EXPECT_EQ(TextSizeIncrease, 2.0f) << output;
+        ASSERT_FALSE(topic->redraws.isEmpty()) << output;
+        EXPECT_EQ(topic->redraws.last().widthTwips, 900 * 15) << output;
+        EXPECT_EQ(topic->redraws.last().zoom, 2.0f) << output;
+    }
 }
 
 TEST_F(ToolbarCommandsTest, CommandsWithoutAnActiveWindowOnlyEnableTheButtons)
