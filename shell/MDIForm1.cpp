@@ -435,7 +435,8 @@ void MDIForm1::refreshMenuStates()
     refresh(ContentsMenu);
 }
 
-// The open-window list below the Window menu's own items.
+// The open-window list below the Window menu's own items; the first nine
+// are numbered, each number its access key.
 void MDIForm1::updateWindowList()
 {
     qDeleteAll(m_windowList);
@@ -444,7 +445,9 @@ void MDIForm1::updateWindowList()
     for (QMdiSubWindow* window : m_area->subWindowList()) {
         if (window->isHidden())
             continue;
-        QAction* item = WinMenu->addAction(literalMenuText(window->windowTitle()));
+        const int number = static_cast<int>(m_windowList.size()) + 1;
+        const QString caption = literalMenuText(window->windowTitle());
+        QAction* item = WinMenu->addAction(number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);
         item->setCheckable(true);
         item->setChecked(window == active);
         connect(item, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(window)] {

@@ -10,6 +10,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <functional>
+#include <string>
 
 // The shell from the keyboard alone: a key for every toolbar command, the
 // side windows closed by Escape and Enter, the first value button taking
@@ -78,18 +80,59 @@ TEST_F(KeyboardUseTest, EveryToolbarCommandHasAKeyNamedInItsTip)
     }
 }
 
-TEST_F(KeyboardUseTest, KeysOpenTheSideWindowsAndZoom)
-{
-    FrameTestTopic* topic = openFocusedTopic();
-    ASSERT_NE(topic, nullptr);
-    QTest::keyClick(topic->SelectButton(0), Qt::Key_F1);
-    processEvents();
-    EXPECT_TRUE(isShown("Theory"));
-}
-
 TEST_F(KeyboardUseTest, ATopicWindowOpensWithTheFocusOnItsFirstValueButton)
 {
     FrameTestTopic* topic = openFocusedTopic();
     ASSERT_NE(topic, nullptr);
     EXPECT_EQ(focused(), topic->SelectButton(0));
+}
+
+// Escape or Enter closes each side window, as it closes a dialog; the graph
+// window is only hidden, as a click on the main window hides it.
+TEST_F(KeyboardUseTest, EscapeOrEnterClosesTheSideWindows)
+{
+    struct SideCase {
+        const char* name;
+        std::function<void()> open;
+        bool staysLoaded;
+    };
+    const SideCase cases[] = {
+        {"Theory", [] { RunToolbarCommand(CommandNotes); }, false},
+        {"CalcForm", [] { RunToolbarCommand(CommandCalculations); }, false},
+        {"Plotform", [] { RunToolbarCommand(CommandGraph); }, true},
+        {"Theory", [this] { mainWindow().CasWindows_Click(11); }, false}, // Acknowledgement.
+        {"SubText", [this] { registry().show(QStringLiteral("SubText")); }, false},
+    };
+    ASSERT_NE(openFocusedTopic(), nullptr);
+    for (const SideCase& c : cases) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(key));
+            c.open();
+            processEvents();
+            Form* side = registry().loadedForm(QString::fromLatin1(c.name));
+            ASSERT_NE(side, nullptr);
+            ASSERT_TRUE(side->isShown());
+            QApplication::setActiveWindow(side);
+            QTest::keyClick(side, key);
+            processEvents();
+            EXPECT_FALSE(isShown(c.name));
+            EXPECT_EQ(registry().isLoaded(QString::fromLatin1(c.name)), c.staysLoaded);
+        }
+    }
+}
+
+TEST_F(KeyboardUseTest, TheWindowMenuNumbersTheOpenWindowsAsAccessKeys)
+{
+    FrameTestTopic* first = openFocusedTopic();
+    FrameTestTopic* second = openTopic(QStringLiteral("FrameTest2"));
+    ASSERT_TRUE(first && second);
+    QApplication::setActiveWindow(&mainWindow());
+    // Contents, FrameTest, FrameTest2: "2" brings FrameTest to the front.
+    mainWindow().WinMenu->popup(QPoint(0, 0));
+    processEvents();
+    QTest::keyClick(mainWindow().WinMenu, Qt::Key_2);
+    processEvents();
+    EXPECT_FALSE(mainWindow().WinMenu->isVisible());
+    EXPECT_EQ(mainWindow().mdiArea()->activeSubWindow(), first->subWindow());
+    EXPECT_EQ(ActiveTopicForm.data(), first);
 }

@@ -295,8 +295,10 @@ TEST_F(StartUpTest, WindowMenuListsTheOpenWindows)
     QStringList listed;
     for (QAction* item : mainWindow().WinMenu->actions())
         listed << item->text();
-    EXPECT_TRUE(listed.contains(QStringLiteral("FRAME TEST:   All Buttons."))) << listed.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(listed.contains(QStringLiteral("Contents : Corvith Tutor V10")));
+    // Numbered in the order they opened, each number the item's access key.
+    EXPECT_TRUE(listed.contains(QStringLiteral("&1 Contents : Corvith Tutor V10")))
+        << listed.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("&2 FRAME TEST:   All Buttons.")));
 }
 
 TEST_F(StartUpTest, StartUpIsQuick)
