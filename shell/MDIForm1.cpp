@@ -103,6 +103,8 @@ MDIForm1::MDIForm1(FormRegistry& registry, QWidget* parent)
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCentralWidget(m_area);
     m_registry.setMdiArea(m_area);
+    // After the area and the registry have settled the windows' states.
+    connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::followWindowInFront, Qt::QueuedConnection);
 
     createToolbar();
     createMenus();
@@ -245,6 +247,28 @@ int MDIForm1::mainHeightTwips() const
     if (isMaximized() && screen())
         height = qMax(height, screen()->availableGeometry().height());
     return platform::twipsFromPixels(height);
+}
+
+// ---- The window in front ------------------------------------------------
+
+// The caption and the menu bar's window buttons name the window in front.  A
+// maximised window left beneath a window that keeps its size (a calculator)
+// stays maximised, but while it is not in front they are not its own; the
+// area gives them back when it comes to the front again.
+void MDIForm1::followWindowInFront()
+{
+    const QMdiSubWindow* front = m_area->activeSubWindow();
+    if (front && front->isMaximized())
+        return;
+    // Taken off the bar, the buttons no longer tie the caption to their window.
+    for (const Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+        if (QWidget* buttons = menuBar()->cornerWidget(corner)) {
+            buttons->hide();
+            menuBar()->setCornerWidget(nullptr, corner);
+        }
+    }
+    if (!ProgramTitle.isEmpty())
+        setWindowTitle(ProgramTitle);
 }
 
 // ---- Menus --------------------------------------------------------------

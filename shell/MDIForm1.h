@@ -85,6 +85,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followWindowInFront();
     using MenuArray = std::map<int, QAction*>;
 
     void createToolbar();

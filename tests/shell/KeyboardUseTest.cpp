@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QMenuBar>
 #include <functional>
 #include <string>
 
@@ -135,4 +136,56 @@ TEST_F(KeyboardUseTest, TheWindowMenuNumbersTheOpenWindowsAsAccessKeys)
     EXPECT_FALSE(mainWindow().WinMenu->isVisible());
     EXPECT_EQ(mainWindow().mdiArea()->activeSubWindow(), first->subWindow());
     EXPECT_EQ(ActiveTopicForm.data(), first);
+}
+
+// A maximised topic left beneath a calculator keeps its state, but the
+// main caption and the menu bar's window buttons follow the window in
+// front, also as windows are closed with Ctrl+W.
+TEST_F(KeyboardUseTest, TheCaptionAndTheMenuBarButtonsFollowTheWindowInFront)
+{
+    const QString plain = ProgramTitle;
+    const QString maximised = plain + QStringLiteral(" - [FRAME TEST:   All Buttons.]");
+    auto buttonsShown = [this] {
+        const QWidget* buttons = mainWindow().menuBar()->cornerWidget(Qt::TopRightCorner);
+        return buttons && buttons->isVisible();
+    };
+    auto closeFrontWithKeys = [this] {
+        QApplication::setActiveWindow(&mainWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        processEvents();
+    };
+    FrameTestTopic* topic = openFocusedTopic();
+    ASSERT_NE(topic, nullptr);
+    topic->subWindow()->showMaximized();
+    processEvents();
+    ASSERT_EQ(mainWindow().windowTitle(), maximised);
+    EXPECT_TRUE(buttonsShown());
+
+    Form* calculator = registry().show(QStringLiteral("TB_TestCalc"));
+    processEvents();
+    ASSERT_EQ(mainWindow().mdiArea()->activeSubWindow(), calculator->subWindow());
+    ASSERT_TRUE(topic->subWindow()->isMaximized());
+    EXPECT_EQ(mainWindow().windowTitle(), plain);
+    EXPECT_FALSE(buttonsShown());
+
+    registry().show(topic);
+    processEvents();
+    EXPECT_EQ(mainWindow().windowTitle(), maximised);
+    EXPECT_TRUE(buttonsShown());
+
+    registry().show(calculator);
+    processEvents();
+    EXPECT_EQ(mainWindow().windowTitle(), plain);
+    EXPECT_FALSE(buttonsShown());
+    // Closing windows one by one, whichever comes to the front.
+    for (int closed = 0; closed < 2; ++closed) {
+        closeFrontWithKeys();
+        const QMdiSubWindow* front = mainWindow().mdiArea()->activeSubWindow();
+        ASSERT_NE(front, nullptr);
+        const bool frontMaximised = front->isMaximized();
+        EXPECT_EQ(mainWindow().windowTitle(),
+                  frontMaximised ? plain + QStringLiteral(" - [") + front->windowTitle() + QLatin1Char(']') : plain)
+            << closed;
+        EXPECT_EQ(buttonsShown(), frontMaximised) << closed;
+    }
 }
