@@ -99,7 +99,7 @@ void formatUnit(float value, QString& out, const UnitRow& row, Int16 plainFlag =
     const bool modeAware = row.plain.digits != PlainDigits::None;
     if (modeAware && NumberFormatMode != 0 && NumberFormatMode != -1)
         return;
-    const bool minus = row.sign == Sign::Minus && value < 0;
+    bool minus = row.sign == Sign::Minus && value < 0;
     const float v = row.sign == Sign::Signed ? value : std::fabs(value);
     if (modeAware && NumberFormatMode == -1) {
         assemble(out, minus, plainDigits(v, row.plain), row.plain.unit);
@@ -110,7 +110,13 @@ void formatUnit(float value, QString& out, const UnitRow& row, Int16 plainFlag =
         if (holds(step.test, v, step.threshold))
             unit = step.unit;
     }
-    assemble(out, minus, FormatNumber(scaled(v, unit), plainFlag), unit.name);
+    QString digits = FormatNumber(scaled(v, unit), plainFlag);
+    // A value that reads zero is no small quantity: "0V", not "0µV" or "-0µV".
+    if (digits == u"0") {
+        unit = row.base;
+        minus = false;
+    }
+    assemble(out, minus, digits, unit.name);
 }
 
 // The usual milli and micro steps below 1 and below 0.001.

@@ -75,7 +75,7 @@ void drawResonantFrequency()
 {
     // 1 over 2 × pi √(L × C), the bar drawn straight on the picture.
     // The name ends before the fraction bar starts.
-    PrintText(13, 47, QStringLiteral("Resonate Frequency = "), 0, 8, Bold, 0);
+    PrintText(13, 47, QStringLiteral("Resonant Frequency = "), 0, 8, Bold, 0);
     PrintText(200, 43, QStringLiteral("1"), 0, 8, Bold, 0);
     if (CurrentPicture)
         CurrentPicture->line({2500.0 / 15.0, 60.0}, {(2500.0 + 1280.0) / 15.0, 60.0}, QColor(Qt::black));
@@ -183,7 +183,7 @@ ToolboxResult TB_RLcalc::resonantFrequency() const
     const bool blank = calculator::anyZero({Capacitance, Inductance});
     const double divisor = reactance::TwoPi * std::sqrt(Inductance * Capacitance);
     const double frequency = divisor == 0 ? HUGE_VAL : 1.0 / divisor;
-    return {QStringLiteral("Resonate frequency L,C"),
+    return {QStringLiteral("Resonant frequency L,C"),
             blank ? QString() : calculator::resultText(frequency, valueKinds::FormatFrequencyPrefixed)};
 }
 

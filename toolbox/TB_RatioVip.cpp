@@ -27,7 +27,7 @@ const Button VoltageRows[] = {
     {"Output impedance", &TB_RatioVip::Rout, &valueKinds::Resistance},
 };
 const Button CurrentRows[] = {
-    {"Currrent Iin", &TB_RatioVip::Iin, &valueKinds::Current},
+    {"Current Iin", &TB_RatioVip::Iin, &valueKinds::Current},
     {"Input impedance", &TB_RatioVip::Rin, &valueKinds::Resistance},
     {"Current Iout", &TB_RatioVip::Iout, &valueKinds::Current},
     {"Output impedance", &TB_RatioVip::Rout, &valueKinds::Resistance},

@@ -80,6 +80,23 @@ TEST_F(UnitFormatTest, PrefixByMagnitude)
     });
 }
 
+// Zero, and a value too small to show a digit, read as zero in the base
+// unit, without a sign.
+TEST_F(UnitFormatTest, ZeroReadsInTheBaseUnit)
+{
+    expectAll({
+        {UNIT(FormatVoltage), 1e-12f, "0V"},
+        {UNIT(FormatVoltage), -1e-12f, "0V"},
+        {UNIT(FormatCurrent), -0.0f, "0A"},
+        {UNIT(FormatInductance), 0, "0H"},
+        {UNIT(FormatApparentPower), 0, "0VA"},
+        {UNIT(FormatTime), 0, "0s"},
+        {UNIT(FormatCharge), 0, "0C"},
+        {UNIT(FormatResistance), 0, "0R"},
+        {UNIT(FormatVoltage), 1e-6f, "1µV"},
+    });
+}
+
 TEST_F(UnitFormatTest, StepsBelowAndAboveTheBaseUnit)
 {
     expectAll({
@@ -89,7 +106,7 @@ TEST_F(UnitFormatTest, StepsBelowAndAboveTheBaseUnit)
         {UNIT(FormatCapacitance), 1e-12f, "1pF"},
         {UNIT(FormatCapacitance), 1, "1000000µF"},
         {UNIT(FormatCapacitance), 1e-6f, "1µF"},
-        {UNIT(FormatCapacitance), 0, "0pF"},
+        {UNIT(FormatCapacitance), 0, "0µF"},
         {UNIT(FormatInductance), 0.25f, "250mH"},
         {UNIT(FormatInductance), 2, "2H"},
         {UNIT(FormatInductance), 0.0005f, "500µH"},
@@ -99,15 +116,15 @@ TEST_F(UnitFormatTest, StepsBelowAndAboveTheBaseUnit)
         {UNIT(FormatVoltage), 11000, "11kV"},
         {UNIT(FormatVoltage), -0.5f, "-500mV"},
         {UNIT(FormatVoltage), 0.001f, "1mV"},
-        {UNIT(FormatVoltage), 0, "0µV"},
+        {UNIT(FormatVoltage), 0, "0V"},
         {UNIT(FormatVoltage), -5, "-5V"},
         {UNIT(FormatCurrent), -0.0025f, "-2.50mA"},
         {UNIT(FormatCurrent), 1.2f, "1.20A"},
-        {UNIT(FormatCurrent), 0, "0µA"},
+        {UNIT(FormatCurrent), 0, "0A"},
         {UNIT(FormatPower), 0.4f, "400mW"},
         {UNIT(FormatPower), -15.5556f, "15.56W"},
         {UNIT(FormatPower), 2500, "2.50kW"},
-        {UNIT(FormatPower), 0, "0µW"},
+        {UNIT(FormatPower), 0, "0W"},
         {UNIT(FormatApparentPower), 0.001f, "1000µVA"},
         {UNIT(FormatApparentPower), 0.002f, "2mVA"},
         {UNIT(FormatApparentPower), 5000000, "5MVA"},
@@ -122,7 +139,7 @@ TEST_F(UnitFormatTest, StepsBelowAndAboveTheBaseUnit)
         {UNIT(FormatTime), -5, "5s"},
         {UNIT(FormatCharge), 0.005f, "5mC"},
         {UNIT(FormatEnergy), 700, "700J"},
-        {UNIT(FormatEnergy), 0, "0µJ"},
+        {UNIT(FormatEnergy), 0, "0J"},
         {UNIT(FormatConductance), 0.0001f, "100µS"},
         {UNIT(FormatFlux), 0.02f, "20mWb"},
         {UNIT(FormatTransconductance), -0.004f, "-4mA/V"},

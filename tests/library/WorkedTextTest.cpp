@@ -117,7 +117,7 @@ TEST(UnworkableResultRule, TheValueOrTheWordInItsPlace)
         {"quotient beyond single", quotientResult(beyond, 1), "out of range"},
         {"product beyond single", productResult(3e38, 10), "out of range"},
         {"not a number", singleResult(std::numeric_limits<double>::quiet_NaN()), "out of range"},
-        {"open branch limit", limitResult(0), "0\u00B5A"},
+        {"open branch limit", limitResult(0), "0A"},
     };
     for (const RuleCase& c : cases) {
         EXPECT_EQ(resultText(c.result, currentText), QString::fromUtf8(c.shown)) << c.name;

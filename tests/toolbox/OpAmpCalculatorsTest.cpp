@@ -31,7 +31,7 @@ TEST_F(TB_DiffTest, EachCircuitWorksItsExample)
 {
     const QStringList rate = {"Input voltage Vin", "Time t", "Resistor R", "Capacitor C"};
     checkCases({
-        {0, {"10000", "20000", "0.3", "0.3"}, {}, {}, {"0\u00B5V"}},
+        {0, {"10000", "20000", "0.3", "0.3"}, {}, {}, {"0V"}},
         {0, {"10000", "10000", "0.6", "0.2"}, {"10k", "10k", "600mV", "200mV"}, {"Voltage difference \u00D7 Av"},
          {"-400mV"}},
         {1, {"0.5", "0.005", "200000", "0.001"}, {"500mV", "5ms", "200k", "1nF"}, {"dVout", "Slope"},
@@ -57,7 +57,7 @@ TEST_F(TB_DiffTest, OneInputAtZeroVolts)
     enter(3, QStringLiteral("0.5"));
     EXPECT_EQ(result(0), QStringLiteral("1V"));
     enter(2, QStringLiteral("0.5"));
-    EXPECT_EQ(result(0), QStringLiteral("0\u00B5V"));
+    EXPECT_EQ(result(0), QStringLiteral("0V"));
 }
 
 TEST_F(TB_DiffTest, OptionsShowTheirResultRowsAndForgetTheValues)
@@ -119,7 +119,7 @@ TEST_F(TB_SummTest, TheExampleAndTheCounts)
     EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("Sum of Input Voltages."));
     EXPECT_EQ(window->InputCount, 2);
     EXPECT_EQ(resultName(0), QStringLiteral("Voltage Output "));
-    EXPECT_EQ(result(0), QStringLiteral("-0\u00B5V"));
+    EXPECT_EQ(result(0), QStringLiteral("-0V"));
     EXPECT_FALSE(window->SelectButton(3)->isVisible());
     EXPECT_TRUE(window->SelectButton(5)->isVisible());
     const struct {

@@ -108,12 +108,12 @@ TEST_F(TB_CurrentDivTest, MissingValues)
     enter(1, QStringLiteral("100"));
     EXPECT_EQ(result(0), QStringLiteral("100R"));
     // No total current yet: every branch with a resistance carries 0.
-    EXPECT_EQ(result(1), QStringLiteral("I1 = 0\u00B5A\nI2 = \n"));
+    EXPECT_EQ(result(1), QStringLiteral("I1 = 0A\nI2 = \n"));
     enter(0, QStringLiteral("0.5"));
     EXPECT_EQ(result(1), QStringLiteral("I1 = 500mA\nI2 = \n"));
     // A zero current passes through without a message.
     enter(0, QStringLiteral("0"));
-    EXPECT_EQ(result(1), QStringLiteral("I1 = 0\u00B5A\nI2 = \n"));
+    EXPECT_EQ(result(1), QStringLiteral("I1 = 0A\nI2 = \n"));
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
 }
 

@@ -78,13 +78,13 @@ TEST_F(TB_KirchhoffsTest, ValueButtonShowsTheEquationsOfTheStoredValues)
     open();
     ASSERT_TRUE(pressValueButton(window, 2));
     // No value is tested for 0: the rows show the zero values at once.
-    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "-0µA × 0R - 0µA × 0R = -0µV", "Anti-clockwise.",
-                                   "0µA × 0R + 0µA × 0R = 0µV"}));
+    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "-0A × 0R - 0A × 0R = -0V", "Anti-clockwise.",
+                                   "0A × 0R + 0A × 0R = 0V"}));
     EXPECT_EQ(InputValueType, QStringLiteral("Current."));
     EXPECT_EQ(InputSuppressed, 0); // the entry is still to come
     ASSERT_TRUE(valueEntry().type(QStringLiteral("0.002")));
     ASSERT_TRUE(valueEntry().pressOk());
-    EXPECT_EQ(result(1), QStringLiteral("2mA × 0R + 2mA × 0R = 0µV"));
+    EXPECT_EQ(result(1), QStringLiteral("2mA × 0R + 2mA × 0R = 0V"));
 }
 
 TEST_F(TB_KirchhoffsTest, CurrentLawSumsTheBranchCurrents)
@@ -98,7 +98,7 @@ TEST_F(TB_KirchhoffsTest, CurrentLawSumsTheBranchCurrents)
     EXPECT_FALSE(window->InputLabel(2)->isVisibleTo(window));
     EXPECT_EQ(pictureTexts(window).first(), QStringLiteral("Currents I1 + I3 = I2."));
     EXPECT_EQ(pictureTexts(window).size(), 6); // the voltage law's figure is gone
-    EXPECT_EQ(rows(), (QStringList{"Sum of currents.", "I2 =  0µA + 0µA = 0µA", "or", "0µA + 0µA - 0µA = 0"}));
+    EXPECT_EQ(rows(), (QStringList{"Sum of currents.", "I2 =  0A + 0A = 0A", "or", "0A + 0A - 0A = 0"}));
 
     enter(0, QStringLiteral("0.01"));
     enterNegative(1, QStringLiteral("0.005")); // a branch current counts by its magnitude
@@ -126,8 +126,8 @@ TEST_F(TB_KirchhoffsTest, ChoosingALawStartsFromZero)
     enter(0, QStringLiteral("0.01"));
     window->SelectOption(0)->click();
     EXPECT_EQ(window->I1, 0.0);
-    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "-0µA × 0R - 0µA × 0R = -0µV", "Anti-clockwise.",
-                                   "0µA × 0R + 0µA × 0R = 0µV"}));
+    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "-0A × 0R - 0A × 0R = -0V", "Anti-clockwise.",
+                                   "0A × 0R + 0A × 0R = 0V"}));
 }
 
 TEST_F(TB_KirchhoffsTest, AwkwardEntriesNeverBreakTheResults)

@@ -30,7 +30,7 @@ TEST_F(TB_ParallelCTest, OpensWithTwoCapacitorsAndAResult)
     EXPECT_EQ(window->SelectButton(6)->caption(), QStringLiteral("C6"));
     // The load computes: nothing entered sums to 0.
     EXPECT_EQ(resultName(0), QStringLiteral("Equivalent Capacitance"));
-    EXPECT_EQ(result(0), QStringLiteral("0pF"));
+    EXPECT_EQ(result(0), QStringLiteral("0\u00B5F"));
     window->TestInput->click();
     EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("C1 = 2.5\u00B5F : C2 = 10\u00B5F : C3 = 4.7\u00B5F"));
 }

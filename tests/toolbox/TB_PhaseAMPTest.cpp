@@ -52,7 +52,7 @@ TEST_F(TB_PhaseAMPTest, TheSignOfTheAngleCounts)
 {
     open();
     enter(0, QStringLiteral("0.01"));
-    EXPECT_EQ(result(0), QStringLiteral("0\u00B5A")) << "angle still 0";
+    EXPECT_EQ(result(0), QStringLiteral("0A")) << "angle still 0";
     struct Case {
         bool negative;
         const char* angle;
@@ -85,8 +85,8 @@ TEST_F(TB_PhaseAMPTest, WholeQuarterTurnsAreExact)
         const char* angle;
         const char* rounded;
         const char* full;
-    } cases[] = {{"90", "10mA", "0.01A"}, {"180", "0\u00B5A", "0A"}, {"270", "-10mA", "-0.01A"},
-                 {"360", "0\u00B5A", "0A"}};
+    } cases[] = {{"90", "10mA", "0.01A"}, {"180", "0A", "0A"}, {"270", "-10mA", "-0.01A"},
+                 {"360", "0A", "0A"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.angle);
         enter(1, QString::fromLatin1(c.angle));

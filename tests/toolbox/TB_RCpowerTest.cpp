@@ -67,7 +67,7 @@ TEST_F(TB_RCpowerTest, WhatEachPowerWaitsFor)
     open();
     // The true power needs only the current: with R not yet entered it is 0.
     enter(0, QStringLiteral("0.02"));
-    EXPECT_EQ(result(0), QStringLiteral("0\u00B5W"));
+    EXPECT_EQ(result(0), QStringLiteral("0W"));
 
     // The apparent power is I² × Xc while R is not entered.
     window->SelectOption(1)->click();

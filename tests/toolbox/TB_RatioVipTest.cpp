@@ -29,7 +29,7 @@ const CalculatorOptionCase ratioCases[] = {
       "Rin = Input impedance.", "Rout = Output impedance."},
      "Vin =  .2V : Rin =  10kOhms : Vout =  5V : Rout =  5Ohms.", {"0.2", "10000", "5", "5"},
      {"200mV", "10k", "5V", "5R"}, "Voltage Gain", "60.97dB", "60.9691dB"},
-    {1, "Current Ratio Decibels.", {"Currrent Iin", "Input impedance", "Current Iout", "Output impedance"},
+    {1, "Current Ratio Decibels.", {"Current Iin", "Input impedance", "Current Iout", "Output impedance"},
      {"Current.", "Resistance.", "Current.", "Resistance."},
      {"dB = 20 log", "Iout", "Rout", "Iin", "Rin", "Iin = Input current.", "Iout = Output current.",
       "Rin = Input impedance.", "Rout = Output impedance."},

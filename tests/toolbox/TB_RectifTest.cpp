@@ -30,8 +30,8 @@ TEST_F(TB_RectifTest, SmallCapacitorsAndSmallInputs)
 {
     checkCases({
         {0, {"10", "1", "10", "100"}, {}, resultNames, {"8.55V", "8.55V"}},
-        {0, {"0.5", "5", "100", "1000"}, {}, resultNames, {"0\u00B5V", "0\u00B5V"}},
-        {1, {"1.2", "5", "100", "1000"}, {}, resultNames, {"0\u00B5V", "0\u00B5V"}},
+        {0, {"0.5", "5", "100", "1000"}, {}, resultNames, {"0V", "0V"}},
+        {1, {"1.2", "5", "100", "1000"}, {}, resultNames, {"0V", "0V"}},
     });
 }
 

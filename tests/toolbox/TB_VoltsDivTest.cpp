@@ -54,7 +54,7 @@ TEST_F(TB_VoltsDivTest, OpensOnTwoResistorsTappedAfterTheFirst)
         EXPECT_TRUE(inputLabel(i).isEmpty());
     EXPECT_EQ((QStringList{resultName(0), resultName(1), resultName(2)}),
               (QStringList{"Total chain resistance", "Total Current ", "Voltage at tapping point "}));
-    EXPECT_EQ(results(), (QStringList{"0R", "0\u00B5A", "0\u00B5V"}));
+    EXPECT_EQ(results(), (QStringList{"0R", "0A", "0V"}));
     EXPECT_EQ(window->widthTwips(), 8070);
     // The lowest result fits the window.
     const QWidget* last = window->Resultvalue(2);

@@ -85,7 +85,7 @@ TEST_F(TB_WheatstoneTest, SignShowsTheSideOfTheImbalance)
         const char* current;
     };
     // R1 = 1k, R5 = 5k, Vcc = 10V.
-    const Case cases[] = {{"1000", "0µA"}, {"2500", "-428.57µA"}, {"500", "333.33µA"}, {"-500", "333.33µA"}};
+    const Case cases[] = {{"1000", "0A"}, {"2500", "-428.57µA"}, {"500", "333.33µA"}, {"-500", "333.33µA"}};
     open();
     enterAll(QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("10"));
     for (const Case& c : cases) {

@@ -26,7 +26,7 @@ const Button Combined[] = {{"Current 1.", &ACtheory::CurrentA, &Current},
 const Button Waves[] = {{"Peak Voltage V", &ACtheory::SupplyVoltage, &PositiveVoltage},
                         {"Peak Current I", &ACtheory::PeakCurrent, &Current},
                         {"Phase angle", &ACtheory::PhaseAngle, &Angle}};
-const Button Phasors[] = {{"Currrent Ia", &ACtheory::CurrentA, &Current},
+const Button Phasors[] = {{"Current Ia", &ACtheory::CurrentA, &Current},
                           {"Ia Phase.\u00F8", &ACtheory::PhaseA, &Angle, {atMost(PhaseLimit)}},
                           {"Current Ib", &ACtheory::CurrentB, &Current},
                           {"Ib Phase \u00F8", &ACtheory::PhaseB, &Angle, {atMost(PhaseLimit)}}};

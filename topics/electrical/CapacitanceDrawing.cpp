@@ -260,15 +260,15 @@ void Capacitance::DrawChargeDischargeCycle()
     label(360, 70, QStringLiteral("Initial Charge I1 = ") + resultText(chargeCurrent, currentText), Blue, true);
     label(360, 85, QStringLiteral("Initial Discharge I2 = ") + resultText(dischargeCurrent, currentText), Red, true);
 
-    fraction(20, 260, QStringLiteral("Initial Charge Currrent"), Blue, true, QStringLiteral("Battery Voltage."),
+    fraction(20, 260, QStringLiteral("Initial Charge Current"), Blue, true, QStringLiteral("Battery Voltage."),
              QStringLiteral("R1"), true);
-    fraction(20, 290, QStringLiteral("Initial Discharge Currrent"), Red, true,
+    fraction(20, 290, QStringLiteral("Initial Discharge Current"), Red, true,
              QStringLiteral("Voltage Developed Across C."), QStringLiteral("R2"), true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Initial Charge Currrent"), true, numberText(SupplyVoltage),
+    calcFraction(10, 25, QStringLiteral("Initial Charge Current"), true, numberText(SupplyVoltage),
                  numberText(ResistorR1), resultTail(chargeCurrent, currentText));
-    calcFraction(10, 55, QStringLiteral("Initial Discharge Currrent"), true, numberText(SupplyVoltage),
+    calcFraction(10, 55, QStringLiteral("Initial Discharge Current"), true, numberText(SupplyVoltage),
                  numberText(ResistorR2), resultTail(dischargeCurrent, currentText));
 }
 

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                      148},
         // 8.2 mA at 45 degrees and 12.5 mA at -72 degrees: 11.42 mA lagging by 32.23 degrees.
         DefaultsCase{{5, "Capacitive and Inductive Current Phasors.",
-                      {"Currrent Ia", "Ia Phase.\u00F8", "Current Ib", "Ib Phase \u00F8"},
+                      {"Current Ia", "Ia Phase.\u00F8", "Current Ib", "Ib Phase \u00F8"},
                       {"8.20mA", " 45\u00B0", "12.50mA", "-72\u00B0"},
                       {"Capacitive", "Currents.", "Inductive", "Ia = 8.20mA", "Ia angle =  45\u00B0", "Ib = 12.50mA",
                        "Ib angle = -72\u00B0", "Resultant = 11.42mA", "Phase = -32.23\u00B0", "Current Ia.",

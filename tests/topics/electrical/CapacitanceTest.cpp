@@ -109,9 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {"10V", "1k", "5k"},
                       {"Battery Voltage = 10V", "R1 = 1k", "R2 = 5k", "Initial Charge I1 = 10mA",
                        "Initial Discharge I2 = 2mA", "I1", "Charge/Discharge waveform across C",
-                       "Initial Charge Currrent =", "Battery Voltage.", "Initial Discharge Currrent =",
+                       "Initial Charge Current =", "Battery Voltage.", "Initial Discharge Current =",
                        "Voltage Developed Across C."},
-                      {"Initial Charge Currrent =", "10", "1000", "= 0.01 = 10mA", "Initial Discharge Currrent =", "10",
+                      {"Initial Charge Current =", "10", "1000", "= 0.01 = 10mA", "Initial Discharge Current =", "10",
                        "5000", "= 0.002 = 2mA"}},
                      {"Discharge C", "Reverse Charge"}, 148},
         // 300 cm² 2 mm apart with k 8: 1061.95 pF.

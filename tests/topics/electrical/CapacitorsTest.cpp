@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A capacitance that reads as 0 has no reactance.
         TypedCase{0, {{0, zeroInSingle()}}, {"Xc = undefined"}, {"= undefined"}},
-        TypedCase{1, {{2, zeroInSingle()}}, {"Total C = 0pF", "Total Xc = undefined", "I = undefined",
+        TypedCase{1, {{2, zeroInSingle()}}, {"Total C = 0µF", "Total Xc = undefined", "I = undefined",
                                               "V2 = undefined"}, {"= undefined"}},
         TypedCase{2, {{3, zeroInSingle()}}, {"Total C = 200nF", "I2 = undefined", "I1 = 6.28mA"}, {"= undefined"}},
         TypedCase{2, {{0, nearSingleMax()}, {2, nearSingleMax()}}, {"I1 = out of range"}, {}}));

@@ -338,8 +338,8 @@ TEST_F(ConductorTest, StepVoltsWalksTheProbeAlongTheCells)
         double readingX;
         double needleAngle;
     };
-    const Step steps[] = {{"0µV", -24, 145},  {"1.50V", 76, 130}, {"3V", 176, 115}, {"4.50V", 276, 100},
-                          {"6V", 424, 85},     {"7.50V", 524, 70}, {"0µV", -24, 145}};
+    const Step steps[] = {{"0V", -24, 145},  {"1.50V", 76, 130}, {"3V", 176, 115}, {"4.50V", 276, 100},
+                          {"6V", 424, 85},     {"7.50V", 524, 70}, {"0V", -24, 145}};
     for (int press = 0; press < 7; ++press) {
         const Step& step = steps[press];
         if (press > 0) {
@@ -376,7 +376,7 @@ TEST_F(ConductorTest, SettingUpTheMeterAgainStartsAtZeroVolts)
     EXPECT_TRUE(shows(window, QStringLiteral("3V")));
     window->Proc_1();
     EXPECT_EQ(window->ProbePosition, 50);
-    EXPECT_TRUE(shows(window, QStringLiteral("0µV")));
+    EXPECT_TRUE(shows(window, QStringLiteral("0V")));
 }
 
 // ---- Sub-topic 3: the cable ---------------------------------------------------------
@@ -481,8 +481,8 @@ TEST_F(ConductorTest, NegativeCableResistanceIsAcceptedAndAZeroTotalLeavesCurren
     ASSERT_TRUE(pasteValue(window, 0, QStringLiteral("-0.125")));
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("25")));
     const QStringList drawn = pictureTexts(window);
-    EXPECT_TRUE(drawn.contains(QStringLiteral("= 0µA"))) << drawn.join('|').toStdString();
-    EXPECT_TRUE(drawn.contains(QStringLiteral("Vout = I × R Load = 0µV"))) << drawn.join('|').toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("= 0A"))) << drawn.join('|').toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Vout = I × R Load = 0V"))) << drawn.join('|').toStdString();
     EXPECT_FALSE(anyBadNumber(drawn));
     EXPECT_FALSE(anyBadNumber(pictureTexts(window, QStringLiteral("Calcbox"))));
 }

@@ -236,11 +236,11 @@ TEST_F(SwitchTypesTest, PushSwitchClosesAndReleases)
     // Opened: S1 open, lamp unlit, no current.
     EXPECT_EQ(caption(window, 0), QStringLiteral("Close S1"));
     EXPECT_EQ(lampColour(window, 370, 140), LampUnlit);
-    EXPECT_TRUE(drawn(window).contains(QStringLiteral("I = 0µA")));
+    EXPECT_TRUE(drawn(window).contains(QStringLiteral("I = 0A")));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("9V")));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("Bulb resistance = 42ohms")));
     EXPECT_EQ(calculations(window),
-              (QStringList{"Circuit Current =", "0", "42", "= 0 = 0µA"}));
+              (QStringList{"Circuit Current =", "0", "42", "= 0 = 0A"}));
 
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_EQ(caption(window, 0), QStringLiteral("Release S1"));
@@ -261,7 +261,7 @@ TEST_F(SwitchTypesTest, PushSwitchTakesTheBatteryVoltage)
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("12V"));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("12V")));
     // The open switch keeps the current at zero whatever the battery.
-    EXPECT_TRUE(drawn(window).contains(QStringLiteral("I = 0µA")));
+    EXPECT_TRUE(drawn(window).contains(QStringLiteral("I = 0A")));
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("I = 285.71mA")));
     EXPECT_TRUE(calculations(window).contains(QStringLiteral("= 0.29 = 285.71mA")));
@@ -345,7 +345,7 @@ TEST_F(SwitchTypesTest, ZeroLoadBecomesOneOhmAndUnusableLoadsAreSkipped)
     // current is not computed and keeps its start value.
     ASSERT_TRUE(pasteValue(window, 1, QStringLiteral("-2")));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("Lamp resistance = 2R")));
-    EXPECT_TRUE(drawn(window).contains(QStringLiteral("Circuit Current I = 0µA")));
+    EXPECT_TRUE(drawn(window).contains(QStringLiteral("Circuit Current I = 0A")));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("Loaded battery voltage PD = 9V")));
 
     // A number beyond single precision is not stored: the load keeps its value.

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The slider at 0: nothing flows.
         SubTopicDefaults{2, "Regulated Power Supply.", {"Load R"}, {"1k"},
                      {"T1", "T2", "T3", "T4", "0 - 30V DC unstabilized.", "Rload", "1k", "0\u00B5V", "0\u00B5A",
-                      "1.20V", "Voltage across R4 = 0\u00B5V", "1000\u00B5F", "250pF", "10k"},
+                      "1.20V", "Voltage across R4 = 0V", "1000\u00B5F", "250pF", "10k"},
                      {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0\u00B5V"}}));
 
 // ---- Entered values -----------------------------------------------------------
