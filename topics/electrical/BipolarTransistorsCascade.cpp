@@ -57,6 +57,16 @@ WorkedResult differenceResult(double a, double b)
     return singleResult(std::fabs(a - b) <= rounding ? 0.0 : a - b);
 }
 
+// A stage's output resistance Ro = 1 / yo beside its load resistor R:
+// Ro R / (Ro + R).  With no output admittance Ro is infinite and the
+// impedance tends to R itself, the true limit.
+WorkedResult outputImpedance(const WorkedResult& yo, const WorkedResult& ro, float r)
+{
+    if (yo && *yo == 0)
+        return limitResult(r);
+    return from({&ro}, [&] { return quotientResult(d(ro) * r, d(ro) + r); });
+}
+
 QString transconductanceText(float amperesPerVolt)
 {
     return unitText<FormatTransconductance>(amperesPerVolt);
@@ -146,14 +156,14 @@ void BipolarTransistors::DrawCascadedAmplifier()
     const WorkedResult feedback = quotientResult(static_cast<double>(hfe) * hre, static_cast<double>(hie) + rs);
     const WorkedResult yo1 = from({&feedback}, [&] { return differenceResult(hoe, d(feedback)); });
     const WorkedResult ro1 = from({&yo1}, [&] { return quotientResult(1, d(yo1)); });
-    const WorkedResult zo1 = from({&ro1}, [&] { return quotientResult(d(ro1) * rc, d(ro1) + rc); });
+    const WorkedResult zo1 = outputImpedance(yo1, ro1, rc);
     const WorkedResult v2 = from({&av1}, [&] { return productResult(*av1, v1); });
     const WorkedResult yo2 = from({&zo1}, [&] {
         const WorkedResult back = quotientResult(static_cast<double>(hfc) * hrc, d(zo1) + hic);
         return back ? differenceResult(hoc, d(back)) : back;
     });
     const WorkedResult ro2 = from({&yo2}, [&] { return quotientResult(1, d(yo2)); });
-    const WorkedResult zo2 = from({&ro2}, [&] { return quotientResult(d(ro2) * re, d(ro2) + re); });
+    const WorkedResult zo2 = outputImpedance(yo2, ro2, re);
     const WorkedResult ai = from({&ai2, &ai1, &ri2}, [&] {
         const WorkedResult split = quotientResult(rc, d(ri2) + rc);
         return split ? singleResult(static_cast<double>(ToSingle(d(ai2) * d(ai1))) * *split) : split;
@@ -220,7 +230,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
 
         const ImpedanceArrow firstStage[] = {
             {10, 127, 48, DarkGreen, "i1 = ", &ri1, true},
-            {222, 189, 48, Magenta, "o = ", &ro1, false}, // from the collector's lead
+            {222, 189, 48, Magenta, "Ro = ", &ro1, false}, // from the collector's lead
             {245, 175, 48, Red, "Zo = ", &zo1, false},
             {230, 130, 50, DarkBlue, "i2 = ", &ri2, true},
         };

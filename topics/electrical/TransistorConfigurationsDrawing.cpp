@@ -145,7 +145,10 @@ Plotform* graphWindow()
 
 void TransistorConfigurations::DrawEmitterFollower()
 {
-    const float outputVoltage = InputVoltage - BaseEmitterDrop;
+    // Below the base-emitter drop the transistor is off: no emitter current,
+    // and the output stays at 0.
+    const bool conducting = InputVoltage > BaseEmitterDrop;
+    const float outputVoltage = conducting ? InputVoltage - BaseEmitterDrop : 0.0f;
 
     DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d35 bd75 nr80 bd57 r80 l250 bu97 r150"));
     DrawNpnTransistor(250, 120, QString());
@@ -163,6 +166,11 @@ void TransistorConfigurations::DrawEmitterFollower()
     label(20, 290, QStringLiteral("Vout = Vin - 0.6"), DarkBlue, true, 10);
 
     CalculationsPage page(*this, EmitterFollowerPage);
+    if (!conducting) {
+        calcText(10, 25, QStringLiteral("Vout = ") + voltageText(outputVoltage));
+        calcText(10, 45, QStringLiteral("Vin is below the 0.6V base-emitter drop: the transistor is off."));
+        return;
+    }
     calcText(10, 25,
              QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" - 0.6 = ")
                  + voltageText(outputVoltage));

@@ -389,16 +389,18 @@ TEST_F(BipolarTransistorsTest, AnHParameterFeedsTheWholeAnalysis)
 }
 
 // T1 hfe = 75 makes hfe x hre / (hie + Rs) equal hoe: the output admittance
-// Yo1 is exactly 0, and Ro1 = 1 / Yo1 and what follows from it cannot be
-// worked out.
-TEST_F(BipolarTransistorsTest, AnOutputAdmittanceOfZeroLeavesTheOutputResistanceUndefined)
+// Yo1 is exactly 0, Ro1 = 1 / Yo1 cannot be worked out, and the output
+// impedance Rc Ro1 / (Rc + Ro1) tends to Rc.
+TEST_F(BipolarTransistorsTest, AnOutputAdmittanceOfZeroLeavesRoUndefinedAndZoAtRc)
 {
     ASSERT_NE(open(8), nullptr);
     ASSERT_TRUE(pressActionButton(window, 0));
     ASSERT_TRUE(enterSigned(1, QStringLiteral("75")));
     const QString drawing = joinedTexts(picture());
     EXPECT_TRUE(drawing.contains(QStringLiteral(" = 0") + Micro + QStringLiteral("A/V"))) << drawing.toStdString();
-    EXPECT_TRUE(drawing.contains(QStringLiteral(" = undefined"))) << drawing.toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Ro = undefined"))) << drawing.toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Zo = 1k"))) << drawing.toStdString();
+    EXPECT_FALSE(drawing.contains(QStringLiteral("Zo = undefined")));
     EXPECT_FALSE(drawing.contains(QStringLiteral("549.76G"))) << "no giant resistance from a leftover";
     EXPECT_TRUE(joinedTexts(calculations()).contains(QStringLiteral("= 0 = 0") + Micro + QStringLiteral("A/V")))
         << joinedTexts(calculations()).toStdString();

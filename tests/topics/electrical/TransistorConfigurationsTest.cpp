@@ -93,9 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{0, 0, "20", "12V", {"Vout = 12 - 0.6 = 11.40V"}, {"11.40V"}, Restricted + "12V"},
         EntryCase{0, 0, "-5", "5V", {"Vout = 5 - 0.6 = 4.40V"}, {"4.40V"}},
-        // The sub-topic teaches the formula Vout = Vin - 0.6: below the drop
-        // the page and the figure show what the formula gives.
-        EntryCase{0, 0, "0.3", "300mV", {"Vout = 0.30 - 0.6 = -300mV"}, {"-300mV"}},
+        // Below the base-emitter drop the transistor is off: the output is 0,
+        // and the page says why.
+        EntryCase{0, 0, "0.3", "300mV",
+                  {"Vout = 0V", "Vin is below the 0.6V base-emitter drop: the transistor is off."}, {"0V"}},
         EntryCase{1, 0, "400", "400", {"Zin = (400 + 1) " + Times + " 1000 = 401000 = 401k"}, {}},
         EntryCase{2, 0, "7", "5V", {}, {"Saturated"}, Restricted + "5V"},
         EntryCase{2, 0, "2.5", "2.50V", {}, {"Clipped", "= 2.50V"}},
