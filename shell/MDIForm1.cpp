@@ -617,8 +617,14 @@ void MDIForm1::MDIForm_Unload()
 void MDIForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (m_startUpSettled)
+    if (m_startUpSettled) {
         MDIForm_Resize();
+        return;
+    }
+    // The window system maximises the main window after the splash has
+    // shown: the splash follows it to the middle.
+    if (Form* splash = m_registry.loadedForm(SplashWindow); splash && splash->isShown())
+        splash->centreOnMainWindow();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event)

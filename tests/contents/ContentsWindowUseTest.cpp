@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 // The contents window as a user meets it beside maximised topic windows and
 // from the keyboard, and its tree following the sub-topic on show.
@@ -105,6 +106,37 @@ TEST_F(ContentsWindowUseTest, EnterOpensTheHighlightedNodeOrHitAsAClickDoes)
     EXPECT_EQ(ContentsPosition, 12);
     ASSERT_NE(topic(QStringLiteral("BasicElectronics")), nullptr);
     EXPECT_EQ(topic(QStringLiteral("BasicElectronics"))->setUps.last(), 2);
+}
+
+// The arrow keys move through the hits without opening any; Enter, a click
+// or a double-click opens the highlighted one.
+TEST_F(ContentsWindowUseTest, ArrowKeysMoveThroughTheHitsWithoutOpeningThem)
+{
+    contents()->Text1->setText(QStringLiteral("entry 1"));
+    ListBox* hits = contents()->List1;
+    ASSERT_GE(hits->listCount(), 3);
+    hits->setFocus();
+    ContentsPosition = 5;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(hits, key);
+        processEvents();
+    }
+    EXPECT_GE(hits->listIndex(), 0);
+    EXPECT_EQ(ContentsPosition, 5);
+    for (const QString& name : topics)
+        EXPECT_EQ(registry().loadedForm(name), nullptr) << qPrintable(name);
+
+    QTest::keyClick(hits, Qt::Key_Down);
+    const int chosen = hits->itemData(hits->listIndex());
+    QTest::keyClick(hits, Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(ContentsPosition, chosen);
+
+    ContentsPosition = 5;
+    const int row = hits->listIndex() == 0 ? 1 : 0;
+    QTest::mouseClick(hits->viewport(), Qt::LeftButton, {}, hits->visualItemRect(hits->item(row)).center());
+    processEvents();
+    EXPECT_EQ(ContentsPosition, hits->itemData(row));
 }
 
 TEST_F(ContentsWindowUseTest, SearchListsNoHitWhoseTopicCannotOpen)
