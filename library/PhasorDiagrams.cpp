@@ -212,13 +212,15 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     const double py = y.get();
     const int x0 = x.get() - TextOffsetX;
     const auto y0 = toInt16(py / scaleY);
-    const float total = std::abs(up) + std::abs(down) + std::abs(right);
-    if (!pic || !y0 || total == 0)
+    const float upright = std::abs(up) + std::abs(down);
+    if (!pic || !y0 || upright + std::abs(right) == 0)
         return;
     // Without a right-hand phasor the resultant lies on the vertical, a
-    // quarter turn from the right; the phasors that have length are drawn.
+    // quarter turn from the right; the phasors that have length are drawn,
+    // at the height they have beside a right-hand phasor as long as they
+    // are, not stretched over the whole size.
     const bool vertical = right == 0;
-    const float k = size / total;
+    const float k = size / (upright + (vertical ? upright : std::abs(right)));
     const float m = up * k;
     const float n = down * k;
     const float r = right * k;

@@ -320,11 +320,13 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutARightPartDrawsTheVerticalPhasors
     for (const char* label : {"XL", "Xc", "Z"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(label))) << label;
     EXPECT_FALSE(texts.contains(QStringLiteral("R")));
-    // Up 150, down 50: the resultant runs 100 straight up from the origin.
+    // At the height they have beside a right-hand phasor as long as they
+    // are, not over the whole size: up 75, down 25, and the resultant runs
+    // 50 straight up from the origin.
     bool upright = false;
     for (const auto& line : lines()) {
         if (line.colour == *paletteColour(Magenta) && line.from == QPointF(160, 150))
-            upright = std::abs(line.to.x() - 160) < 1e-6 && std::abs(line.to.y() - 50) < 1e-6;
+            upright = std::abs(line.to.x() - 160) < 1e-6 && std::abs(line.to.y() - 100) < 1e-6;
     }
     EXPECT_TRUE(upright);
     EXPECT_EQ(circles().size(), 2) << "the arrows up and down; none to the right";

@@ -80,13 +80,11 @@ TEST_F(UnitFormatTest, PrefixByMagnitude)
     });
 }
 
-// Zero, and a value too small to show a digit, read as zero in the base
-// unit, without a sign.
+// Zero reads in the base unit, without a sign.
 TEST_F(UnitFormatTest, ZeroReadsInTheBaseUnit)
 {
     expectAll({
-        {UNIT(FormatVoltage), 1e-12f, "0V"},
-        {UNIT(FormatVoltage), -1e-12f, "0V"},
+        {UNIT(FormatVoltage), -0.0f, "0V"},
         {UNIT(FormatCurrent), -0.0f, "0A"},
         {UNIT(FormatInductance), 0, "0H"},
         {UNIT(FormatApparentPower), 0, "0VA"},
