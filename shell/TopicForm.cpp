@@ -160,6 +160,7 @@ void TopicForm::onActivate()
     NumberFormatMode = 0;
     ActiveTopicForm = this;
     applyStoredToolbarState();
+    focusFirstValueButton();
     // The animations paused while another window was active go on.
     const QList<QPointer<Timer>> paused = std::exchange(m_pausedTimers, {});
     for (const QPointer<Timer>& timer : paused) {
@@ -264,8 +265,22 @@ void TopicForm::Proc_1()
     if (hasValueButtons)
         ShowInputPairs(static_cast<int16_t>(SelectButton.count()));
     // The redraws of the layout above keep the state; this one sets it up.
-    const UserActionScope openingState;
-    results();
+    {
+        const UserActionScope openingState;
+        results();
+    }
+    m_firstFocusDue = true;
+    focusFirstValueButton();
+}
+
+void TopicForm::focusFirstValueButton()
+{
+    if (!m_firstFocusDue || !isVisible())
+        return;
+    m_firstFocusDue = false;
+    CommandButton* first = SelectButton(0);
+    if (first && first->isVisibleTo(this))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void TopicForm::results()

@@ -246,6 +246,9 @@ protected:
 private:
     void updateCaptionStrip();
     void applyStoredToolbarState();
+    // Once a set-up has shown the window: the keyboard starts on its first
+    // value button.
+    void focusFirstValueButton();
 
     // SelectedSubTopic at the window's form number.
     int16_t storedSubTopic() const;
@@ -257,6 +260,7 @@ private:
     bool m_loaded = false;       // onLoad has begun: resizes redraw from now on
     bool m_closed = false;       // unloaded: nothing redraws any more
     bool m_takingValue = false;  // inside valueEntered: label writes are the window's own
+    bool m_firstFocusDue = false; // a set-up has not yet put the focus on the first value button
     MessageAnswers m_messageAnswers; // the user's answers to the drawings' messages
     float m_drawnSizeIncrease = 0;   // TextSizeIncrease of the last redraw
     QList<QPointer<Timer>> m_timers;       // created by createTimer

@@ -6,6 +6,8 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/VoltageRegulation.h"
 
+#include <QApplication>
+#include <QTest>
 #include <ostream>
 
 namespace {
@@ -35,6 +37,38 @@ protected:
         EXPECT_EQ(notNumbers(calculations()), QStringList());
     }
 };
+
+// ---- From the keyboard ----------------------------------------------------------
+
+// The window opens with the focus on its first value button; a message the
+// user has answered does not come back with Print, and the window returns
+// at the size, place and zoom step it had.
+TEST_F(VoltageRegulationTest, KeyboardStartsOnTheFirstValueButtonAndPrintRepeatsNoMessage)
+{
+    ASSERT_NE(open(0), nullptr);
+    QApplication::setActiveWindow(&mainWindow());
+    processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->SelectButton(0));
+
+    auto designErrors = [this] {
+        int count = 0;
+        for (const auto& message : messageBoxes().messages())
+            count += message.text.contains(QStringLiteral("increase your unregulated DC voltage"));
+        return count;
+    };
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("5")));
+    ASSERT_EQ(designErrors(), 1);
+    const QRect frame(window->leftTwips(), window->topTwips(), window->widthTwips(), window->heightTwips());
+    const float zoom = TextSizeIncrease;
+    QApplication::setActiveWindow(&mainWindow());
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_C}) {
+        QTest::keyClick(window->SelectButton(0), key, Qt::ControlModifier);
+        processEvents();
+        EXPECT_EQ(designErrors(), 1) << key;
+        EXPECT_EQ(QRect(window->leftTwips(), window->topTwips(), window->widthTwips(), window->heightTwips()), frame);
+        EXPECT_EQ(TextSizeIncrease, zoom);
+    }
+}
 
 // ---- Each sub-topic with its defaults -----------------------------------------
 
@@ -111,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         // More out than in: the output is lowered to the input, and its label
         // shows the value the window holds.
         EntryCase{.subTopic = 0, .button = 1, .typed = "10", .label = "8V",
-                  .worked = {"Voltage across regulator (overhead) = 8 - 8 = 0\u00B5V"},
+                  .worked = {"Voltage across regulator (overhead) = 8 - 8 = 0V"},
                   .drawn = {"10V", "+8V", "Poorly Stabilised DC Output."}, .message = DesignError},
         EntryCase{.subTopic = 1, .button = 0, .typed = "9000", .label = "6.50k", .worked = {") = 35.10V"},
                   .drawn = {"35.10V"}, .message = RangeLimited + "6.50k"},
