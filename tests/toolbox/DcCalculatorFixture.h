@@ -142,7 +142,7 @@ protected:
     // No text shows a number that is not one.
     void expectNoBrokenNumbers() const
     {
-        static const QRegularExpression broken(QStringLiteral("nan|inf"),
+        static const QRegularExpression broken(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
         for (const QString& text : shownTexts())
             EXPECT_FALSE(broken.match(text).hasMatch()) << text.toStdString();

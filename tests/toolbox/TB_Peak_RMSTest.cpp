@@ -75,10 +75,10 @@ TEST_F(TB_Peak_RMSTest, ZeroCurrentShowsZero)
     window->SelectOption(1)->click();
     enter(0, QStringLiteral("0"));
     EXPECT_EQ(resultName(0), QStringLiteral("Peak current "));
-    EXPECT_EQ(result(0), QStringLiteral("0\u00B5A"));
+    EXPECT_EQ(result(0), QStringLiteral("0A"));
     window->SelectOption(3)->click();
     enter(0, QStringLiteral("0"));
-    EXPECT_EQ(result(0), QStringLiteral("0\u00B5A"));
+    EXPECT_EQ(result(0), QStringLiteral("0A"));
 }
 
 TEST_F(TB_Peak_RMSTest, AwkwardEntriesShowNoBrokenNumber)

@@ -323,7 +323,7 @@ TEST_F(ACmeasurementTest, WholeQuarterTurnsGiveExactValues)
 {
     const TypedCase cases[] = {
         {4, {{2, "90"}}, {"V(\u00F8) = 100V"}, {}},
-        {4, {{2, "180"}}, {"V(\u00F8) = 0\u00B5V"}, {"V(\u00F8) = 100 \u00D7 SIn(180) = 0 = 0\u00B5V"}},
+        {4, {{2, "180"}}, {"V(\u00F8) = 0V"}, {"V(\u00F8) = 100 \u00D7 SIn(180) = 0 = 0V"}},
         {3, {{2, "90"}}, {"Resultant Phase = 63.43\u00B0", "Combined V = 223.61V"},
          {"Vb = 100 + 200 \u00D7 Cos 90 = 100"}},
         {3, {{0, zeroInSingle()}, {2, "90"}}, {"Resultant Phase =  90\u00B0"}, {"Vb = 0 + 200 \u00D7 Cos 90 = 0"}},

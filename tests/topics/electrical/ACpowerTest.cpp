@@ -134,21 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
         // below 3.
         EntryCase{0, 1, "1", "1W", {"= 30dB"}, {"Power Gain/Loss. = 30dB"}},
         // No output power is no finite loss, and no input power no ratio.
-        EntryCase{0, 1, "0", "0" + Micro + "W", {"= out of range"}, {"Power Gain/Loss. = out of range"}},
-        EntryCase{0, 0, "0", "0" + Micro + "W", {"= undefined"}, {"Power Gain/Loss. = undefined"}},
+        EntryCase{0, 1, "0", "0W", {"= out of range"}, {"Power Gain/Loss. = out of range"}},
+        EntryCase{0, 0, "0", "0W", {"= undefined"}, {"Power Gain/Loss. = undefined"}},
         EntryCase{1, 1, "0.5", "500mW", {}, {"= 0.5", "Represents a loss of 0.5", "(0.5) = -0.3", "(0.5) = -3.01dB"},
                   {}, -1, {{0, "1"}}},
         EntryCase{1, 1, "1", "1W", {}, {"= 1", "Represents a loss of 1", "(1) = 0", "(1) = 0dB"}, {}, -1, {{0, "1"}}},
-        EntryCase{1, 1, "0", "0" + Micro + "W", {}, {"Represents a loss of 0", "(0) = out of range"}},
-        EntryCase{1, 0, "0", "0" + Micro + "W", {}, {"= undefined", "Represents a gain of undefined"}},
+        EntryCase{1, 1, "0", "0W", {}, {"Represents a loss of 0", "(0) = out of range"}},
+        EntryCase{1, 0, "0", "0W", {}, {"= undefined", "Represents a gain of undefined"}},
         EntryCase{2, 0, "0.01", "10mA", {"True = 0.01" + Squared + " " + Times + " 1000 = 100mW"},
                   {"Irms = 10mA", "10V", "Vrms = 20.41V", "Angle " + Phi + " = -60.66" + Degree}},
         EntryCase{3, 3, "50", "50Hz", {}, {"@ 50Hz = 78.50R", "Angle =  4" + Degree}},
         EntryCase{4, 0, "230", "230V", {"Rp = 230 " + Times + " 0.13 = 29.73 = 29.73VA"},
                   {"Vrms = 230V", "Irms = 129.27mA", "Reactive Power = 29.73VA"}},
         // Without a current the inductor has no voltage and no power.
-        EntryCase{5, 0, "0", "0" + Micro + "A", {"Rp = 0 " + Times + " 0 = 0 = 0" + Micro + "VA"},
-                  {"Vrms = 0" + Micro + "V", "Reactive Power = 0" + Micro + "VA"}},
+        EntryCase{5, 0, "0", "0A", {"Rp = 0 " + Times + " 0 = 0 = 0VA"},
+                  {"Vrms = 0V", "Reactive Power = 0VA"}},
         // The true power does not depend on the compensation; the supply
         // current falls as it approaches full compensation.
         EntryCase{6, 4, "2", "2" + Micro + "F", {"= 0.16 = 157.08mA"},
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{4, {{1, zeroInSingle()}}, {"Reactance C = undefined", "Irms = undefined"}, {"= undefined"}},
         TypedCase{2, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"True = out of range"}, {}},
         // Without resistance the angle is the reactance's own, 90 degrees.
-        TypedCase{2, {{1, zeroInSingle()}}, {"Angle " + Phi + " = -90" + Degree, "True = 0" + Micro + "W",
+        TypedCase{2, {{1, zeroInSingle()}}, {"Angle " + Phi + " = -90" + Degree, "True = 0W",
                                              "Vrms = 35.58V", "React = 711.67mVA"}, {"Sin (90)"}},
         TypedCase{3, {{1, zeroInSingle()}}, {"Angle =  90" + Degree, "Vrms = 28.10V", "React = 562.06mVA"}, {}},
         TypedCase{5, {{0, nearSingleMax()}}, {"Vrms = out of range", "Reactive Power = out of range"}, {}},

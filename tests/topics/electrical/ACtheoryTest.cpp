@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 2, .typed = "120", .label = " 120\u00B0",
                   .drawn = {"V @  120\u00B0 = 43.30V", "I @  120\u00B0 = 17.32mA"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "-90", .label = "-90\u00B0",
-                  .worked = {"V @ -90\u00B0 = 50 \u00D7 -Cos((-90)) = 0 = 0\u00B5V"},
-                  .drawn = {"V @ -90\u00B0 = 0\u00B5V", "I @ -90\u00B0 = -20mA"}},
+                  .worked = {"V @ -90\u00B0 = 50 \u00D7 -Cos((-90)) = 0 = 0V"},
+                  .drawn = {"V @ -90\u00B0 = 0V", "I @ -90\u00B0 = -20mA"}},
         EntryCase{.subTopic = 4, .button = 1, .typed = "0.1", .label = "100mA",
                   .worked = {"I @  60\u00B0 = 0.10 \u00D7 -Cos(60) = (-0.05) = -50mA"},
                   .drawn = {"Peak Current = 100mA"}},
@@ -345,7 +345,7 @@ TEST_F(ACtheoryTest, TwoZeroCurrentsHaveNoPhaseAndNoWaves)
     window->Picture1->setShapeRecording(true);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0")));
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0")));
-    EXPECT_TRUE(picture().contains(QStringLiteral("Combined I = 0\u00B5A"))) << drawn().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Combined I = 0A"))) << drawn().toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("Resultant Phase = undefined"))) << drawn().toStdString();
     EXPECT_TRUE(calculations().contains(QStringLiteral("= undefined"))) << worked().toStdString();
     int waveSegments = 0;
@@ -392,9 +392,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative current: the sum points back beyond a quarter cycle.
         PhasorCase{{{0, "-0.02"}, {1, "0"}, {3, "90"}}, "23.58mA", "147.99\u00B0"},
         // Equal and opposite: no sum and no phase.
-        PhasorCase{{{0, "0.01"}, {1, "90"}, {2, "0.01"}, {3, "-90"}}, "0\u00B5A", "undefined"},
+        PhasorCase{{{0, "0.01"}, {1, "90"}, {2, "0.01"}, {3, "-90"}}, "0A", "undefined"},
         // Two currents of 0.
-        PhasorCase{{{0, "0"}, {2, "0"}}, "0\u00B5A", "undefined"}));
+        PhasorCase{{{0, "0"}, {2, "0"}}, "0A", "undefined"}));
 
 // ---- The oscilloscope exercise -----------------------------------------------------------
 

@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PhasorCase{"2", "0", "1", "0", "3V", " 0" + Degree, 0},
                       PhasorCase{"1", "10", "2", "-20", "2.91V", "-10.10" + Degree, -10.10f},
                       PhasorCase{"100", "0", "75", "0", "175V", " 0" + Degree, 0},
-                      PhasorCase{"50", "90", "50", "-90", "0\u00B5V", "undefined", NAN}));
+                      PhasorCase{"50", "90", "50", "-90", "0V", "undefined", NAN}));
 
 // ---- Waves -----------------------------------------------------------------------
 
@@ -401,10 +401,10 @@ TEST_F(AcVoltsCurrentTest, ZeroSeriesCurrentDrawsNoVoltageWave)
     ASSERT_NE(open(3), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0")));
     const QStringList drawn = picture();
-    for (const char* text : {"VR = 0\u00B5V", "VL = 0\u00B5V", "VC = 0\u00B5V"})
+    for (const char* text : {"VR = 0V", "VL = 0V", "VC = 0V"})
         EXPECT_TRUE(drawn.contains(QString::fromUtf8(text))) << drawn.join(u'|').toStdString();
-    EXPECT_EQ(calculations(), QStringList({"VR = 0" + Times + "200 = 0 = 0\u00B5V", "VL = 0" + Times + "1500 = 0 = 0\u00B5V",
-                                           "VC = 0" + Times + "2000 = 0 = 0\u00B5V"}));
+    EXPECT_EQ(calculations(), QStringList({"VR = 0" + Times + "200 = 0 = 0V", "VL = 0" + Times + "1500 = 0 = 0V",
+                                           "VC = 0" + Times + "2000 = 0 = 0V"}));
     const auto shapes = redrawnShapes();
     EXPECT_EQ(waveHeight(shapes, Red, 220, 315, 230), -1);
     EXPECT_EQ(waveHeight(shapes, DarkMagenta, 340, 435, 230), -1);

@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Current through R = 10mA"}},
         EntryCase{7, 1, "-11", "-11V", {"20 - (-11) = 31 = 31V"}, {"Potential Difference = 31V"}},
         // Currents are not adjusted: a zero current stays zero.
-        EntryCase{8, 0, "0", "0\u00B5A", {"0 - 0.03 = (-0.03) = -30mA"}, {"Result = -30mA"}}));
+        EntryCase{8, 0, "0", "0A", {"0 - 0.03 = (-0.03) = -30mA"}, {"Result = -30mA"}}));
 
 TEST_F(BasicElectronicsTest, EverySetUpWritesTheDefaultsAgain)
 {
@@ -466,8 +466,8 @@ TEST_F(BasicElectronicsTest, BothCurrentsZeroLeavesTheBarsEmpty)
     ASSERT_EQ(widths.size(), 3);
     for (double width : widths)
         EXPECT_EQ(width, 0);
-    EXPECT_TRUE(pictureTexts(window).contains(QStringLiteral("Result = 0µA")));
-    EXPECT_EQ(calculations(window), QStringList{QStringLiteral("0 - 0 = 0 = 0µA")});
+    EXPECT_TRUE(pictureTexts(window).contains(QStringLiteral("Result = 0A")));
+    EXPECT_EQ(calculations(window), QStringList{QStringLiteral("0 - 0 = 0 = 0A")});
 }
 
 TEST_F(BasicElectronicsTest, ZeroCircuitResistanceKeepsTheLastCurrent)
@@ -496,7 +496,7 @@ TEST_F(BasicElectronicsTest, ZeroVoltagesLeaveTheLevelsOnTheZeroLine)
     window->results();
     const QStringList texts = pictureTexts(window) + calculations(window);
     EXPECT_FALSE(hasBadNumber(texts));
-    EXPECT_TRUE(texts.contains(QStringLiteral("0 - 0 = 0 = 0µV")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("0 - 0 = 0 = 0V")));
 
     SelectedSubTopic[FormNumber] = 5;
     window->results();

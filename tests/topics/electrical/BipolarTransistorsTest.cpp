@@ -297,7 +297,7 @@ TEST_F(BipolarTransistorsTest, UnworkableResultsShowTheWordNotAZero)
     ASSERT_NE(open(3), nullptr);
     ASSERT_TRUE(enterSigned(0, zeroInSingle()));
     EXPECT_TRUE(calculations().contains(QStringLiteral("= undefined"))) << joinedTexts(calculations()).toStdString();
-    EXPECT_TRUE(picture().contains(QStringLiteral("Ic = 0") + Micro + QStringLiteral("A")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Ic = 0A")));
 }
 
 // Two 16-bit stage gains whose product is beyond 16 bits: the overall gain
@@ -384,7 +384,7 @@ TEST_F(BipolarTransistorsTest, AnHParameterFeedsTheWholeAnalysis)
     ASSERT_TRUE(pressActionButton(window, 0));
     ASSERT_TRUE(pressActionButton(window, 0));
     ASSERT_TRUE(pressActionButton(window, 0));
-    EXPECT_TRUE(picture().contains(QStringLiteral("V2 = 0") + Micro + QStringLiteral("V")))
+    EXPECT_TRUE(picture().contains(QStringLiteral("V2 = 0V")))
         << joinedTexts(picture()).toStdString();
 }
 
@@ -397,12 +397,12 @@ TEST_F(BipolarTransistorsTest, AnOutputAdmittanceOfZeroLeavesRoUndefinedAndZoAtR
     ASSERT_TRUE(pressActionButton(window, 0));
     ASSERT_TRUE(enterSigned(1, QStringLiteral("75")));
     const QString drawing = joinedTexts(picture());
-    EXPECT_TRUE(drawing.contains(QStringLiteral(" = 0") + Micro + QStringLiteral("A/V"))) << drawing.toStdString();
+    EXPECT_TRUE(drawing.contains(QStringLiteral(" = 0A/V"))) << drawing.toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("Ro = undefined"))) << drawing.toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("Zo = 1k"))) << drawing.toStdString();
     EXPECT_FALSE(drawing.contains(QStringLiteral("Zo = undefined")));
     EXPECT_FALSE(drawing.contains(QStringLiteral("549.76G"))) << "no giant resistance from a leftover";
-    EXPECT_TRUE(joinedTexts(calculations()).contains(QStringLiteral("= 0 = 0") + Micro + QStringLiteral("A/V")))
+    EXPECT_TRUE(joinedTexts(calculations()).contains(QStringLiteral("= 0 = 0A/V")))
         << joinedTexts(calculations()).toStdString();
     EXPECT_EQ(notNumbers(picture()), QStringList());
 }

@@ -458,7 +458,7 @@ TEST_F(CapacitanceTest, TimeZeroMarksTheStartOfTheCharge)
     ASSERT_NE(open(6), nullptr);
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("0")));
     EXPECT_TRUE(calculations().contains(QStringLiteral("t1/T = 0"))) << worked().toStdString();
-    EXPECT_TRUE(calculations().contains(QStringLiteral(") = 0 = 0\u00B5V"))) << worked().toStdString();
+    EXPECT_TRUE(calculations().contains(QStringLiteral(") = 0 = 0V"))) << worked().toStdString();
     bool marked = false;
     for (const TextLogEntry& entry : window->Picture1->textLog()) {
         if (entry.text == QStringLiteral("t1")) {

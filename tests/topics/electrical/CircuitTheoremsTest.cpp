@@ -346,7 +346,7 @@ TEST_F(CircuitTheoremsTest, TheveninLoadFollowsTheLoadCurrent)
     const QString message = QStringLiteral("Your inputs have produced a negative Th\u00E9venin equivalent voltage.");
     const LoadCase cases[] = {
         // VTH exactly 0: the message, and no load resistance to show.
-        {{"2", "1", "1", "2"}, true, 0, "Th\u00E9venin", {"V", "TH", " = 1  - (2 \u00D7 0.50) = 0 = 0\u00B5V"}},
+        {{"2", "1", "1", "2"}, true, 0, "Th\u00E9venin", {"V", "TH", " = 1  - (2 \u00D7 0.50) = 0 = 0V"}},
         // VTH below 0: the message; the load shows its magnitude.
         {{"", "", "", "0.01"}, true, -714.2857f, "714.29R", {"Rload =", "(-7.14)", "0.01", "= (-714.29) = 714.29R"}},
         // No load current: an open-circuit load, "undefined", never the one drawn before.
@@ -387,7 +387,7 @@ TEST_F(CircuitTheoremsTest, TheveninTwoDrawsInFullWhenRsAndR1CancelOut)
     window->R1 = -4.2f; // R1 + Rs = 0: both Thévenin values fail
     window->results();
     const QStringList drawn = picture();
-    EXPECT_TRUE(containsRun(drawn, {"Equivalent generator source.", "0\u00B5V", "Rload"})) << joined(drawn).toStdString();
+    EXPECT_TRUE(containsRun(drawn, {"Equivalent generator source.", "0V", "Rload"})) << joined(drawn).toStdString();
     EXPECT_TRUE(drawn.contains(QStringLiteral("+ R2 = 0R")));
     EXPECT_EQ(calculations().size(), 12);
     EXPECT_TRUE(calculations().contains(QStringLiteral("+ 2000 = 0 = 0R")));
@@ -599,10 +599,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Voltage appearing across Rs = 25 - undefined = undefined"}},
         // A shorted load takes all of Is; Rp carries none.
         TypedCase{3, {{2, zeroInSingle()}},
-                  {"Rload | = 300mA", "Rp | = 0\u00B5A", "Is = IRp + Iload = 300mA"},
+                  {"Rload | = 300mA", "Rp | = 0A", "Is = IRp + Iload = 300mA"},
                   {"= 0.30 = 300mA", "Total generator current Is = 0 + 0.30 = 0.30 = 300mA"}},
         // A shorted Rp takes all of Is; the load carries none.
-        TypedCase{3, {{1, zeroInSingle()}}, {"Rload | = 0\u00B5A", "Rp | = 300mA"}, {"= 0.30 = 300mA"}},
+        TypedCase{3, {{1, zeroInSingle()}}, {"Rload | = 0A", "Rp | = 300mA"}, {"= 0.30 = 300mA"}},
         // Both shorted: the split of Is cannot be worked out.
         TypedCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}},
                   {"Rload | = undefined", "Rp | = undefined", "Is = IRp + Iload = undefined"},

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"NPN Transistor Tests.", "Collector Base Forward Bias.", "1k", "T1"}, {}},
         OpeningCase{TransistorTypes, {}, {"Select Test."}, true, false,
                     {"NPN or PNP Type Test.", "= NPN", "= PNP", "See topic notes.", "T1"}, {}},
-        OpeningCase{DiodeProbe, {}, {"Ramp Period"}, true, false, {"0\u00B5V", "50V", "Charge developed across 'C'"}, {}},
+        OpeningCase{DiodeProbe, {}, {"Ramp Period"}, true, false, {"0V", "50V", "Charge developed across 'C'"}, {}},
         OpeningCase{LogicProbe, {}, {"Logic Test"}, true, false, {"High", "Memory", "Xtal 1", "2MHz"}, {}}));
 
 // Each press steps the test list once and wraps after its last test; the
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"0R", ">10M", "5M", "1k", "0R", ">10M", "Rleakage", "0R", "1k"}},
         StepCase{TransistorTypes, {1, 2, 3, 0}, {"T1", "T2", "T2", "T1"}},
         StepCase{DiodeProbe, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0},
-                 {"5V", "10V", "15V", "20V", "25V", "30V", "35V", "40V", "45V", "50V", "0\u00B5V"}},
+                 {"5V", "10V", "15V", "20V", "25V", "30V", "35V", "40V", "45V", "50V", "0V"}},
         StepCase{LogicProbe, {1, 2, 3, 0}, {"Low", "Pulse", "Memory", "High"}}));
 
 // The resistor is measured three ways; a layout redraw keeps the resistor

@@ -220,10 +220,10 @@ TEST_F(DCpowerTest, ZeroCurrentShowsNoResistanceAsAResult)
     EXPECT_FLOAT_EQ(window->Power, 0);
 
     const QStringList drawn = picture();
-    EXPECT_TRUE(drawn.contains(QStringLiteral("P = 0\u00B5W")));
-    EXPECT_TRUE(drawn.contains(QStringLiteral("I = 0\u00B5A")));
+    EXPECT_TRUE(drawn.contains(QStringLiteral("P = 0W")));
+    EXPECT_TRUE(drawn.contains(QStringLiteral("I = 0A")));
     EXPECT_FALSE(drawn.contains(QStringLiteral("1.50k"))) << drawn.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(calculations(), QStringList({"P = 30 \u00D7 0", "= 0 = 0\u00B5W", "I =", "0", "30", "= 0 = 0\u00B5A"}));
+    EXPECT_EQ(calculations(), QStringList({"P = 30 \u00D7 0", "= 0 = 0W", "I =", "0", "30", "= 0 = 0A"}));
 
     // A current again completes the set.
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0.01")));

@@ -277,7 +277,7 @@ TEST_F(DcCurrentTest, AZeroSupplyCurrentGivesZeroVoltsAndBranchCurrents)
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0")));
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
     const QStringList texts = picture();
-    for (const char* text : {"V = 0\u00B5V", "I1 = 0\u00B5A", "I2 = 0\u00B5A", "I3 = 0\u00B5A"})
+    for (const char* text : {"V = 0V", "I1 = 0A", "I2 = 0A", "I3 = 0A"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
 }
 
@@ -414,20 +414,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"R2 = 0R", "Equiv R = 718.73R", "I2 = 15.29mA", "V = 71.87V"},
                     "= 0.015 = 15.29mA"},
         // I x Req beyond the single range: the voltage shown stays 0.
-        FailureCase{1, {0}, nearSingleMax(), {"V = 0\u00B5V", "Equiv R = 718.73R"}, "I2 = " + nearSingleMax() + " \u00D7"},
+        FailureCase{1, {0}, nearSingleMax(), {"V = 0V", "Equiv R = 718.73R"}, "I2 = " + nearSingleMax() + " \u00D7"},
         // R4 = R5 = 0: their section and its currents stay 0.
         FailureCase{2,
                     {4, 5},
                     zeroInSingle(),
-                    {"Total R = 818.73R", "IR4 = 0\u00B5A", "IR5 = 0\u00B5A", "IR6 = 122.14mA"},
-                    "I (IR4 + IR5) = 0\u00B5A + 0\u00B5A = 122.14mA"},
+                    {"Total R = 818.73R", "IR4 = 0A", "IR5 = 0A", "IR6 = 122.14mA"},
+                    "I (IR4 + IR5) = 0A + 0A = 122.14mA"},
         // Ia + Ib beyond the single range: IR3 stays 0 and the differences
         // are taken from 0.
         FailureCase{3,
                     {0, 1},
                     nearSingleMax(),
                     {"IR3 = Ia + Ib"},
-                    "IR3 = " + nearSingleMax() + " + " + nearSingleMax() + " = 0 = 0\u00B5A"}));
+                    "IR3 = " + nearSingleMax() + " + " + nearSingleMax() + " = 0 = 0A"}));
 
 // Every value button of every sub-topic with awkward entries: no crash, no
 // text that is not a number, a message only where the entry was changed.

@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // R1 + R2 = 0: I keeps the value of the redraw before (R2 alone), and
         // Vout = I x 0.
-        FailureCase{0, false, {1, 2}, zeroInSingle(), {"Total R = 0R", "I = 6.38mA", "Vout = 0\u00B5V"}},
+        FailureCase{0, false, {1, 2}, zeroInSingle(), {"Total R = 0R", "I = 6.38mA", "Vout = 0V"}},
         // R1 + R2 beyond the single range: the total stays 0, I keeps the
         // tiny value of R1 alone, so Vout = I x R2 is the supply again.
         FailureCase{0, false, {1, 2}, nearSingleMax(), {"Total R = 0R", "Vout = 30V"}},

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Logic Input"},
                     true,
                     true,
-                    {"R1 = 390R", "Vf = 0V", "If = 0" + Micro + "A", "= 5V"},
-                    {"Iforward =", "5 - 5", "390", "= 0" + Micro + "A"}},
+                    {"R1 = 390R", "Vf = 0V", "If = 0A", "= 5V"},
+                    {"Iforward =", "5 - 5", "390", "= 0A"}},
         OpeningCase{LedSeriesResistor,
                     {"6V", "390R"},
                     {},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, DiodeApplicationsEntryTest,
     ::testing::Values(
         EntryCase{LedLogicDriver, 0, "100", "100R", {"5 - 1.7", "= 33mA"}, {"If = 33mA", "Vf = 1.7V"}, {}, 0},
-        EntryCase{LedLogicDriver, 0, "1000000", "1M", {"= 0" + Micro + "A"}, {"R1 = 1M"}},
+        EntryCase{LedLogicDriver, 0, "1000000", "1M", {"= 0A"}, {"R1 = 1M"}},
         EntryCase{LedSeriesResistor, 0, "15", "12V", {"VR = 12 - 1.9 = 10.10 = 10.10V"}, {"Battery V = 12V"},
                   RangeLimited + "12V"},
         EntryCase{LedSeriesResistor, 1, "1000000", "1M", {}, {"R1 = 1M", "If = 4.10" + Micro + "A"}},
@@ -85,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "1.5",
                   "1.50V",
-                  {"Battery V = 1.50V is below Vf = 1.9V: LD1 does not conduct.", "= 0 = 0" + Micro + "A"},
-                  {"VR = 0" + Micro + "V", "If = 0" + Micro + "A", "1.50V"}},
-        EntryCase{LedSeriesResistor, 0, "1.9", "1.90V", {"VR = 1.90 - 1.9 = 0 = 0" + Micro + "V"}, {"If = 0" + Micro + "A"}}));
+                  {"Battery V = 1.50V is below Vf = 1.9V: LD1 does not conduct.", "= 0 = 0A"},
+                  {"VR = 0V", "If = 0A", "1.50V"}},
+        EntryCase{LedSeriesResistor, 0, "1.9", "1.90V", {"VR = 1.90 - 1.9 = 0 = 0V"}, {"If = 0A"}}));
 
 // A resistor of no resistance leaves the current undefined.
 TEST_F(DiodeApplicationsTest, NoResistanceLeavesTheCurrentUndefined)

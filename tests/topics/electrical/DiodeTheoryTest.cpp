@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{4, 1, "0.02", "15mA", {"= 42.67 = 42.67R"}, {"I = 15mA"}, RangeLimited + "15mA"},
         EntryCase{4, 1, "0.015", "15mA", {}, {}, {}, -1, {{0, "0.9"}}, {"900mV", "15mA"}},
         // No current through the point: its resistance cannot be worked out.
-        EntryCase{4, 1, "0", "0" + Micro + "A", {"= undefined"}, {"= undefined"}}));
+        EntryCase{4, 1, "0", "0A", {"= undefined"}, {"= undefined"}}));
 
 // A bias that reads as zero drives no current through the model's
 // resistance; no current through the point leaves its resistance undefined.
@@ -119,8 +119,8 @@ TEST_F(DiodeTheoryTest, TheCharacteristicStaysJoinedAtEveryZoomStep)
 TEST_F(DiodeTheoryTest, ZeroValuesShowNoStaleResults)
 {
     const TypedCase cases[] = {
-        {2, {{0, zeroInSingle()}}, {"+I = 0" + Micro + "A", "Diode Resistance = 22.13k"}, {"= 0 = 0" + Micro + "A"}},
-        {4, {{1, zeroInSingle()}}, {"I = 0" + Micro + "A", "= undefined"}, {"= undefined"}}};
+        {2, {{0, zeroInSingle()}}, {"+I = 0A", "Diode Resistance = 22.13k"}, {"= 0 = 0A"}},
+        {4, {{1, zeroInSingle()}}, {"I = 0A", "= undefined"}, {"= undefined"}}};
     for (const TypedCase& c : cases)
         checkTyped(c);
 }

@@ -10,7 +10,6 @@
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
-const QString Micro = QStringLiteral("\u00B5");
 const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and has been "
                                        "restricted to ");
 const QString NegativeBackEmf = QStringLiteral("Inputs out of design range.: Your inputs produce a negative "
@@ -165,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 2, "40000", "3000", {"200", "= 800 = 800V"}, {"Revolutions = 3000/min", "= 800V"},
                   "Input range limited.: Your input value is out of range and has not been used"},
         // A standing armature: no quarter-turn time, and no EMF.
-        EntryCase{1, 2, "0", "0", {"= undefined", "= 0 = 0" + Micro + "V"}, {"= undefined", "= 0" + Micro + "V"}},
+        EntryCase{1, 2, "0", "0", {"= undefined", "= 0 = 0V"}, {"= undefined", "= 0V"}},
         // Ra is limited to 5 ohms and R to 200 ohms; the limits pass.
         EntryCase{3, 2, "10", "5R", {}, {"Armature Resistance Ra = 5R"}, Limited + "5R"},
         EntryCase{3, 2, "5", "5R", {}, {"Armature Resistance Ra = 5R"}},

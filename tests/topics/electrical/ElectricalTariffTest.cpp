@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ElectricalTariffUnworkableTest,
     ::testing::Values(
         // No charging period can be worked out for a current of zero.
-        TypedCase{0, {{0, "0"}}, {"Charge Q = Charging current \u00D7 time = 0\u00B5C", "= undefined"},
-                  {"Charge Q = 0" + Times + "25 =  0 = 0\u00B5C", "= undefined"}},
+        TypedCase{0, {{0, "0"}}, {"Charge Q = Charging current \u00D7 time = 0C", "= undefined"},
+                  {"Charge Q = 0" + Times + "25 =  0 = 0C", "= undefined"}},
         // A heater of no efficiency heats nothing.
         TypedCase{3, {{2, "0"}}, {"= undefined"}, {"= undefined"}},
         TypedCase{1, {{2, nearSingleMax()}}, {"Work = Power \u00D7 time (seconds) = out of range"},

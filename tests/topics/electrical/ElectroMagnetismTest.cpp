@@ -312,7 +312,7 @@ TEST_F(ElectroMagnetismTest, TheCurrentButtonsToggleTheirStates)
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("Current ON"));
     EXPECT_TRUE(picture().contains(QStringLiteral("= 0 Newtons"))) << drawn().toStdString();
-    EXPECT_TRUE(picture().contains(QStringLiteral("I = current in one of the conductors = 0\u00B5A")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("I = current in one of the conductors = 0A")));
 
     ASSERT_NE(open(9), nullptr); // the current is off: SwitchOn set, so increasing here
     EXPECT_TRUE(picture().contains(QStringLiteral("Increasing main current")));

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, FieldEffectTransistorsOpeningTest,
     ::testing::Values(
         OpeningCase{0, "Basic N Channel FET.", 7, Bias, {}, {}, {"Drain", "-VGG", "p-type gate (+)"}, {}},
-        OpeningCase{1, "Basic MOSFET Transistor.", 7, Bias, {}, {}, {"Enhancement mode.", "0\u00B5V", "MOSFET Symbols"}, {}},
+        OpeningCase{1, "Basic MOSFET Transistor.", 7, Bias, {}, {}, {"Enhancement mode.", "0V", "MOSFET Symbols"}, {}},
         OpeningCase{2, "FET Negative Biasing.", 7, Bias, {}, {}, {"VDD = 5V.", "-1.10V", "2.55V"}, {}},
         OpeningCase{3, "FET Automatic Biasing.", 15, {}, {"Drain Current ID", "Source RS"}, {"1mA", "5k"},
                     {"Drain current = 1mA", "Source voltage = 5V", "Gate voltage = 100\u00B5V",

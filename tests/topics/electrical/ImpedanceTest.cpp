@@ -205,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"= out of range"}},
         // No frequency: the capacitor's reactance is unbounded, so it carries
         // no current and the circuit is the resistor alone.
-        TypedCase{6, {{2, zeroInSingle()}}, {"Xc = undefined", "Y = 10mS", "Z = 100R", "= 0" + Micro + "S"},
-                  {"undefined", "= 0 = 0" + Micro + "S", "= 100 = 100R"}},
-        TypedCase{3, {{3, zeroInSingle()}}, {"Xc = undefined", "IC = 0" + Micro + "A", "Z = 100R",
+        TypedCase{6, {{2, zeroInSingle()}}, {"Xc = undefined", "Y = 10mS", "Z = 100R", "= 0S"},
+                  {"undefined", "= 0 = 0S", "= 100 = 100R"}},
+        TypedCase{3, {{3, zeroInSingle()}}, {"Xc = undefined", "IC = 0A", "Z = 100R",
                                              "Phase " + Phi + " =  0" + Degree},
                   {"= 0.50 = 500mA"}},
         TypedCase{5, {{4, zeroInSingle()}}, {"Xc = undefined", "XL = 0R", "IL = undefined", "Z = 0R"}, {}},

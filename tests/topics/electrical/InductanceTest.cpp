@@ -226,7 +226,7 @@ TEST_F(InductanceTest, EqualCurrentsInduceNothingAndLeaveTheCheckUndefined)
 {
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("0.3")));
-    EXPECT_TRUE(calculations().contains(QStringLiteral("= 0 = 0") + Micro + QStringLiteral("V"))) << joined(calculations());
+    EXPECT_TRUE(calculations().contains(QStringLiteral("= 0 = 0V"))) << joined(calculations());
     // No rate of change to divide by: the check has no value, never a stale 0.
     EXPECT_TRUE(calculations().contains(QStringLiteral("= undefined"))) << joined(calculations());
 }

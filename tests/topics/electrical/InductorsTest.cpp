@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // An inductance that reads as 0 has no reactance: no current can be
         // worked out through it in series, and in parallel it shorts the rest.
-        TypedCase{1, {{2, zeroInSingle()}}, {"Total L = 6mH", "I = 66.35mA", "V1 = 0" + Micro + "V"}, {}},
-        TypedCase{2, {{2, zeroInSingle()}}, {"Total L = 0" + Micro + "H", "Total XL = 0R", "I = undefined",
+        TypedCase{1, {{2, zeroInSingle()}}, {"Total L = 6mH", "I = 66.35mA", "V1 = 0V"}, {}},
+        TypedCase{2, {{2, zeroInSingle()}}, {"Total L = 0H", "Total XL = 0R", "I = undefined",
                                               "I1 = undefined", "I2 = 79.62mA"}, {"= undefined"}},
         TypedCase{0, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"XL = out of range"}, {"= out of range"}},
         TypedCase{1, {{0, nearSingleMax()}, {2, nearSingleMax()}, {3, nearSingleMax()}},

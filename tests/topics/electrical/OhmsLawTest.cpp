@@ -435,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, OhmsLawFailureTest,
     ::testing::Values(
         // A zero current leaves the resistance undefined; the resistor shows no value.
-        FailureCase{2, 1, "0", {"I = 0\u00B5A", "R = undefined"}, "= undefined", {"R = 6.25k", "6.25k"}},
+        FailureCase{2, 1, "0", {"I = 0A", "R = undefined"}, "= undefined", {"R = 6.25k", "6.25k"}},
         FailureCase{0, 1, zeroInSingle(), {"R = 0R", "I = undefined"}, "= undefined", {"I = 1.25A"}},
         FailureCase{3, 1, zeroInSingle(), {"Current = undefined"}, "4).  undefined \u00D7 0 = 125", {"Current = 1.25A"}},
         FailureCase{1, 0, nearSingleMax(), {"V = out of range"}, "V = " + nearSingleMax() + " \u00D7 100 = out of range",
@@ -446,7 +446,7 @@ TEST_F(OhmsLawTest, AZeroCurrentPlotsZeroCurrentLabels)
     ASSERT_NE(open(2), nullptr);
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0")));
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
-    EXPECT_EQ(chartLabels(), QStringList(10, QStringLiteral("0\u00B5A")));
+    EXPECT_EQ(chartLabels(), QStringList(10, QStringLiteral("0A")));
     EXPECT_NEAR(chartValues().last(), 125, 1e-3);
 }
 

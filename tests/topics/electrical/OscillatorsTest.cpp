@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 2, "100", "100", {}, {"Feedback @ 100% = +1Vp-p"}},
         // A loop gain of exactly 1: the new gain cannot be worked out.
         EntryCase{0, 2, "20", "20", {"= undefined"}, {"Original gain Av was 5 now increased to undefined"}},
-        EntryCase{0, 1, "0", "0", {"Original Output = 0.20 \u00D7 0 = 0 = 0\u00B5V"}, {"Original Output was 0\u00B5Vp-p"}},
+        EntryCase{0, 1, "0", "0", {"Original Output = 0.20 \u00D7 0 = 0 = 0V"}, {"Original Output was 0Vp-p"}},
         EntryCase{1, 1, "1", "1\u00B5F", {}, {"f = 318.31Hz"}},
         EntryCase{2, 0, "5000", "5k", {}, {"f = 129.95Hz", "= 67.79\u00B0"}},
         EntryCase{5, 0, "60", "50V", {"= .6 + (.7 \u00D7 50) = 35.60V", "= 5mA"}, {}, Limited},

@@ -224,16 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 0, .typed = "-3", .label = "3V",
                   .worked = {"Volts drop across R1 = 12 - 3 = 9V"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "3", .label = "5.10V",
-                  .worked = {"= 0 = 0\u00B5A"}, .message = RangeLimited},
+                  .worked = {"= 0 = 0A"}, .message = RangeLimited},
         EntryCase{.subTopic = 3, .button = 1, .typed = "1000", .label = "1k", .worked = {"= 0.095 = 94.90mA"}},
         // No current at all: the series resistor cannot be worked out.
-        EntryCase{.subTopic = 4, .button = 2, .typed = zeroInSingle(), .label = "0\u00B5A",
+        EntryCase{.subTopic = 4, .button = 2, .typed = zeroInSingle(), .label = "0A",
                   .worked = {"= undefined = undefined"}, .drawn = {"Resistor value = undefined", "undefined"},
                   .typedFirst = {{3, zeroInSingle()}}},
         EntryCase{.subTopic = 5, .button = 3, .typed = "0.1", .label = "72mA",
-                  .worked = {"Zener Current = 0.072 - 0.072 = 0 = 0\u00B5A"}, .message = RangeLimited},
+                  .worked = {"Zener Current = 0.072 - 0.072 = 0 = 0A"}, .message = RangeLimited},
         // No current at all: R1 cannot be worked out.
-        EntryCase{.subTopic = 5, .button = 2, .typed = zeroInSingle(), .label = "0\u00B5A",
+        EntryCase{.subTopic = 5, .button = 2, .typed = zeroInSingle(), .label = "0A",
                   .worked = {"= undefined = undefined"}, .typedFirst = {{3, zeroInSingle()}}},
         EntryCase{.subTopic = 6, .button = 2, .typed = "6000", .label = "5k", .message = RangeLimited},
         // Barely above the output: the zener current goes negative, its sign shown.

@@ -24,7 +24,6 @@ constexpr int16_t Number = formNumberOf("RCLparallel");
 const QString Degree = QStringLiteral("\u00B0");
 const QString Phi = QStringLiteral("\u00F8");
 const QString Squared = QStringLiteral("\u00B2");
-const QString Micro = QStringLiteral("\u00B5");
 
 class RCLparallelTest : public TopicWindowFixture<RCLparallel> {
 protected:
@@ -273,15 +272,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // With no resistor current the resultant is wholly reactive: +90°
         // leading, -90° lagging.
-        TypedCase{0, {{1, "0"}}, {"Current IR = 0" + Micro + "A", "Resultant I = 85mA", "Resultant " + Phi + " =  90" + Degree},
+        TypedCase{0, {{1, "0"}}, {"Current IR = 0A", "Resultant I = 85mA", "Resultant " + Phi + " =  90" + Degree},
                   {"(undefined) =  90" + Degree}},
         TypedCase{1, {{1, "0"}}, {"Resultant I = 180mA", "Resultant " + Phi + " = -90" + Degree}, {}},
         TypedCase{2, {{2, "0"}}, {"Resultant I = 95mA", "Resultant " + Phi + " = -90" + Degree},
                   {") = -90" + Degree}},
         // A resultant of 0 A has no phase.
-        TypedCase{0, {{1, "0"}, {0, "0"}}, {"Resultant I = 0" + Micro + "A", "Resultant " + Phi + " = undefined"},
+        TypedCase{0, {{1, "0"}, {0, "0"}}, {"Resultant I = 0A", "Resultant " + Phi + " = undefined"},
                   {"(undefined) = undefined"}},
-        TypedCase{2, {{2, "0"}, {0, "0.18"}}, {"Resultant I = 0" + Micro + "A", "Resultant " + Phi + " = undefined"},
+        TypedCase{2, {{2, "0"}, {0, "0.18"}}, {"Resultant I = 0A", "Resultant " + Phi + " = undefined"},
                   {" = undefined"}},
         // Equal reactive currents cancel: the resultant is IR, in phase.
         TypedCase{2, {{0, "0.18"}}, {"Resultant I = 200mA", "Resultant " + Phi + " =  0" + Degree},
@@ -302,8 +301,8 @@ TEST_F(RCLparallelTest, ZeroResistorCurrentStaysZeroOnRedraw)
         processEvents();
         window->results();
         EXPECT_EQ(window->ResistorCurrent, 0.0f);
-        EXPECT_TRUE(picture().contains(QStringLiteral("Current IR = 0\u00B5A"))) << joined(picture());
-        EXPECT_TRUE(strip().contains(QStringLiteral("IR = 0\u00B5A"))) << joined(strip());
+        EXPECT_TRUE(picture().contains(QStringLiteral("Current IR = 0A"))) << joined(picture());
+        EXPECT_TRUE(strip().contains(QStringLiteral("IR = 0A"))) << joined(strip());
         // The resistor's wave is flat.
         const int resistorSeries = subTopic == 0 ? 2 : 1;
         for (int degree = 0; degree <= 360; degree += 30)

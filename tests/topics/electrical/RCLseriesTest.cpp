@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RCLseriesTest, WholeQuarterTurnsResolveExactly)
 {
     const TypedCase cases[] = {
-        {6, {{1, "90"}}, {"VR = 0\u00B5V", "VL = 100V"}, {"= 0 = 0\u00B5V"}},
-        {6, {{1, "180"}}, {"VR = -100V", "VL = 0\u00B5V"}, {"= 0 = 0\u00B5V"}},
-        {6, {{1, "270"}}, {"VR = 0\u00B5V", "VL = -100V"}, {"= 0 = 0\u00B5V"}},
+        {6, {{1, "90"}}, {"VR = 0V", "VL = 100V"}, {"= 0 = 0V"}},
+        {6, {{1, "180"}}, {"VR = -100V", "VL = 0V"}, {"= 0 = 0V"}},
+        {6, {{1, "270"}}, {"VR = 0V", "VL = -100V"}, {"= 0 = 0V"}},
     };
     for (const TypedCase& c : cases) {
         checkTyped(c);
@@ -471,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TypedCase{0, {{0, zeroInSingle()}}, {"Resultant Voltage = 10V", "Resultant Phase = -90\u00B0"}, {"= -90\u00B0"}},
         TypedCase{0, {{0, zeroInSingle()}, {1, zeroInSingle()}},
-                  {"Resultant Voltage = 0\u00B5V", "Resultant Phase = undefined"}, {"= undefined"}},
+                  {"Resultant Voltage = 0V", "Resultant Phase = undefined"}, {"= undefined"}},
         // The worked lines of such numbers run past the page's edge.
         TypedCase{2, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"Resultant or Applied Voltage = out of range"}, {}},
         TypedCase{3, {{0, nearSingleMax()}, {1, nearSingleMax()}},
@@ -480,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Impedance Z = 0R", "Angle \u00F8 = undefined"}, {") = undefined"}},
         TypedCase{5, {{0, zeroInSingle()}}, {"Angle \u00F8 =  90\u00B0"}, {"=  90\u00B0"}},
         TypedCase{5, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"Impedance Z = out of range"}, {}},
-        TypedCase{6, {{0, zeroInSingle()}}, {"VR = 0\u00B5V", "VL = 0\u00B5V"}, {"= 0 = 0\u00B5V"}}));
+        TypedCase{6, {{0, zeroInSingle()}}, {"VR = 0V", "VL = 0V"}, {"= 0 = 0V"}}));
 
 // ---- Redraw time -----------------------------------------------------------------
 

@@ -539,8 +539,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Total R = 0 + 0 + 0 = 0 = 0R", "= undefined", "V1 = 0 \u00D7 undefined = undefined"}},
         TypedCase{0, {{1, Huge}, {2, Huge}}, {"Total R = out of range"}, {"= out of range"}},
         // A shorted R2 carries all of I; R3 carries none.
-        TypedCase{3, {{2, zeroInSingle()}}, {"I = 5.32mA", "I1 = 5.32mA", "I2 = 0\u00B5A"}, {"= 0.005 = 5.32mA"}},
-        TypedCase{3, {{3, zeroInSingle()}}, {"I1 = 0\u00B5A", "I2 = 5.32mA"}, {}},
+        TypedCase{3, {{2, zeroInSingle()}}, {"I = 5.32mA", "I1 = 5.32mA", "I2 = 0A"}, {"= 0.005 = 5.32mA"}},
+        TypedCase{3, {{3, zeroInSingle()}}, {"I1 = 0A", "I2 = 5.32mA"}, {}},
         // Two shorted branches share I in no way that can be worked out.
         TypedCase{3, {{2, zeroInSingle()}, {3, zeroInSingle()}},
                   {"Equiv R = 4.70k", "I = 5.32mA", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},

@@ -261,17 +261,17 @@ INSTANTIATE_TEST_SUITE_P(
     Resistances, SimpleDCFailureTest,
     ::testing::Values(
         // R1 + R2 + R3 = 0: I keeps the value of the redraw before (R3 alone).
-        FailureCase{0, {1, 2, 3}, zeroInSingle(), {"Total R = 0R", "I = 28.64mA", "VR3 = 0\u00B5V"}},
+        FailureCase{0, {1, 2, 3}, zeroInSingle(), {"Total R = 0R", "I = 28.64mA", "VR3 = 0V"}},
         // R1 + R2 + R3 beyond the single range: the total stays 0.
         FailureCase{0, {1, 2}, nearSingleMax(), {"Total R = 0R", "Battery Voltage = 6.30V"}},
         // R1 = 0: Req = 0, so I keeps its value and I1 stays 0.
-        FailureCase{1, {1}, zeroInSingle(), {"Requiv (R1 || R2) = 0R", "I = 76.40mA", "I1 = 0\u00B5A", "I2 = 13.40mA"}},
+        FailureCase{1, {1}, zeroInSingle(), {"Requiv (R1 || R2) = 0R", "I = 76.40mA", "I1 = 0A", "I2 = 13.40mA"}},
         // R1 + R2 = 0: Req cannot be found either.
-        FailureCase{1, {1, 2}, zeroInSingle(), {"Requiv (R1 || R2) = 0R", "I1 = 0\u00B5A", "I2 = 0\u00B5A"}},
-        FailureCase{2, {1, 2}, zeroInSingle(), {"Ra = 0R", "Rb = 0R", "I = 2.86mA", "Vout = 0\u00B5V"}},
+        FailureCase{1, {1, 2}, zeroInSingle(), {"Requiv (R1 || R2) = 0R", "I1 = 0A", "I2 = 0A"}},
+        FailureCase{2, {1, 2}, zeroInSingle(), {"Ra = 0R", "Rb = 0R", "I = 2.86mA", "Vout = 0V"}},
         // RL = 0: Rx = 0 and the load current 0 / 0 stays 0.
-        FailureCase{3, {3}, zeroInSingle(), {"RL = 0R", "Vout = 0\u00B5V", "Iout = 0\u00B5A", "I = 134.04\u00B5A"}},
-        FailureCase{3, {1, 2}, zeroInSingle(), {"Ra = 0R", "I = 2.93mA", "Iout = 0\u00B5A"}}));
+        FailureCase{3, {3}, zeroInSingle(), {"RL = 0R", "Vout = 0V", "Iout = 0A", "I = 134.04\u00B5A"}},
+        FailureCase{3, {1, 2}, zeroInSingle(), {"Ra = 0R", "I = 2.93mA", "Iout = 0A"}}));
 
 // Every value button of every sub-topic with awkward entries: no crash, no
 // text that is not a number, a message only where the entry was changed.
@@ -321,7 +321,7 @@ TEST_F(SimpleDCTest, SwitchTogglesBothCircuits)
     EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("Press Switch"));
     // The output labels follow S2: left (pull-down) then right (pull-up).
     EXPECT_EQ(textAfter(QStringLiteral("S2"), 1), QStringLiteral("6.30V"));
-    EXPECT_EQ(textAfter(QStringLiteral("S2"), 2), QStringLiteral("0\u00B5V"));
+    EXPECT_EQ(textAfter(QStringLiteral("S2"), 2), QStringLiteral("0V"));
     // Both resistors show Ra's value.
     EXPECT_EQ(textAfter(QStringLiteral("Ra")), QStringLiteral("47k"));
     EXPECT_EQ(textAfter(QStringLiteral("Rb")), QStringLiteral("47k"));
@@ -332,7 +332,7 @@ TEST_F(SimpleDCTest, SwitchTogglesBothCircuits)
     EXPECT_EQ(window->switchClosed(), -1);
     EXPECT_EQ(ActiveTopicForm, window);
     EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("Release Switch"));
-    EXPECT_EQ(textAfter(QStringLiteral("S2"), 1), QStringLiteral("0\u00B5V"));
+    EXPECT_EQ(textAfter(QStringLiteral("S2"), 1), QStringLiteral("0V"));
     EXPECT_EQ(textAfter(QStringLiteral("S2"), 2), QStringLiteral("6.30V"));
 
     ASSERT_TRUE(pressActionButton(window, 0));
@@ -351,7 +351,7 @@ TEST_F(SimpleDCTest, SwitchStateLastsAsLongAsTheWindow)
     ASSERT_EQ(open(4), window);
     EXPECT_EQ(window->switchClosed(), -1);
     EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("Release Switch"));
-    EXPECT_EQ(textAfter(QStringLiteral("S2"), 1), QStringLiteral("0\u00B5V"));
+    EXPECT_EQ(textAfter(QStringLiteral("S2"), 1), QStringLiteral("0V"));
 
     // A window opened anew starts open.
     ASSERT_TRUE(registry().unload(window));

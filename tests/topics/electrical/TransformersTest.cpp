@@ -149,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Input power = I1" + Squared + " " + Times + " Rin = 31.25W",
                    "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"}},
         // The tap cannot give more than the input: 300 V becomes 250 V.
-        EntryCase{3, 1, "300", "250V", {"Current in lower winding = 80 - 80 = 0 = 0" + Micro + "A"},
-                  {"Current in lower winding = I2 - I1 = 0" + Micro + "A"}, Limited + "250V"},
+        EntryCase{3, 1, "300", "250V", {"Current in lower winding = 80 - 80 = 0 = 0A"},
+                  {"Current in lower winding = I2 - I1 = 0A"}, Limited + "250V"},
         EntryCase{3, 1, "250", "250V", {"= 80 = 80A"}, {"= 80A"}},
         // V1 lowered below V2 afterwards is not limited: the common winding's current turns round.
         EntryCase{3, 0, "50", "50V", {"Current in lower winding = 200 - 400 = (-200) = -200A"},
@@ -179,19 +179,19 @@ INSTANTIATE_TEST_SUITE_P(
         // No secondary turns: the primary voltage, the ratio and Zin cannot be worked out.
         TypedCase{1, {{3, "0"}}, {"= undefined", "= 1 : 0"}, {"V1 = 100 " + Times + " | 100 | 0 | = undefined"}},
         // No primary turns: V1 is 0 and the voltage ratio divides by it.
-        TypedCase{1, {{2, "0"}}, {"= 0" + Micro + "V", "= 1 : undefined"}, {"I1 = 0.50 " + Times + " | 200 | 0 | = undefined"}},
+        TypedCase{1, {{2, "0"}}, {"= 0V", "= 1 : undefined"}, {"I1 = 0.50 " + Times + " | 200 | 0 | = undefined"}},
         // No current in the secondary: an open circuit, its load undefined.
-        TypedCase{1, {{1, "0"}}, {"= undefined", "= 0" + Micro + "A"},
+        TypedCase{1, {{1, "0"}}, {"= undefined", "= 0A"},
                   {"Rload = | 100 | 0 | = undefined", "Zin = undefined " + Times}},
         // No secondary turns: I2 undefined; no primary turns: Rload undefined.
         TypedCase{2, {{3, "0"}}, {"= undefined", "Output power = I2" + Squared + " " + Times + " Rload = undefined"},
                   {"Secondary current I2 = 0.25 " + Times + " | 100 | 0 | = undefined"}},
-        TypedCase{2, {{2, "0"}}, {"= 0" + Micro + "A", "Output power = I2" + Squared + " " + Times + " Rload = undefined"},
+        TypedCase{2, {{2, "0"}}, {"= 0A", "Output power = I2" + Squared + " " + Times + " Rload = undefined"},
                   {"Rload = 500 " + Times + " | 200" + Squared + " | 0" + Squared + " | = undefined"}},
         TypedCase{2, {{3, nearSingleMax()}}, {"= out of range"}, {"= out of range"}},
         // No rating: no current.
-        TypedCase{3, {{2, "0"}}, {"= 0" + Micro + "A", "Current in lower winding = I2 - I1 = 0" + Micro + "A"},
-                  {"Current in lower winding = 0 - 0 = 0 = 0" + Micro + "A"}}));
+        TypedCase{3, {{2, "0"}}, {"= 0A", "Current in lower winding = I2 - I1 = 0A"},
+                  {"Current in lower winding = 0 - 0 = 0 = 0A"}}));
 
 // ---- Set-up and carried values ------------------------------------------------------
 

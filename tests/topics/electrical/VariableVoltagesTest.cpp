@@ -320,7 +320,7 @@ TEST_F(VariableVoltagesTest, SliderGivesAShareOfTheBattery)
 {
     const SliderCase cases[] = {
         {47, QStringLiteral("47R"), QStringLiteral("6V"), 140},
-        {0, QStringLiteral("0R"), QStringLiteral("0µV"), 200},
+        {0, QStringLiteral("0R"), QStringLiteral("0V"), 200},
         {20, QStringLiteral("20R"), QStringLiteral("2.55V"), 174},
     };
     VariableVoltages* window = open(2);

@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"+Vout = 1.25 " + Times + " (1 +", "2500", "240", ") = 14.27V"}},
         // The slider at 0: nothing flows.
         SubTopicDefaults{2, "Regulated Power Supply.", {"Load R"}, {"1k"},
-                     {"T1", "T2", "T3", "T4", "0 - 30V DC unstabilized.", "Rload", "1k", "0\u00B5V", "0\u00B5A",
+                     {"T1", "T2", "T3", "T4", "0 - 30V DC unstabilized.", "Rload", "1k", "0V", "0A",
                       "1.20V", "Voltage across R4 = 0V", "1000\u00B5F", "250pF", "10k"},
-                     {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0\u00B5V"}}));
+                     {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0V"}}));
 
 // ---- Entered values -----------------------------------------------------------
 
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 0, .typed = "1000", .label = "1k", .worked = {"1000", ") = 6.46V"},
                   .drawn = {"6.46V"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "10", .label = "10R",
-                  .worked = {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0\u00B5V"}, .drawn = {"10R"}}));
+                  .worked = {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0V"}, .drawn = {"10R"}}));
 
 TEST_F(VoltageRegulationTest, NumberBeyondSingleRangeKeepsValueAndLabel)
 {
@@ -211,7 +211,7 @@ TEST_P(VoltageRegulationSupplyTest, SliderSetsTheOutput)
         ASSERT_TRUE(enterSigned(0, c.load));
     moveSlider(c.volts);
     EXPECT_EQ(window->AdjustVolts, static_cast<float>(c.volts));
-    EXPECT_EQ(window->Label2->caption(), c.volts == 0 ? QStringLiteral("0\u00B5V") : QString::number(c.volts) + "V");
+    EXPECT_EQ(window->Label2->caption(), c.volts == 0 ? QStringLiteral("0V") : QString::number(c.volts) + "V");
     expectShown(c.drawn);
     EXPECT_EQ(worked(), c.worked);
 }
@@ -231,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "IL = 600mV \u00F7 .5 = 1.2A | VL = 10 " + Times + " 1.2A | = 12V"},
         // A shorted output: the limit holds the current, nothing is left across the load.
         SupplyCase{5, zeroInSingle(), {"1.20A", "600mV", "Current overload T3 conducts"},
-                   "IL = 600mV \u00F7 .5 = 1.2A | VL = 0 " + Times + " 1.2A | = 0\u00B5V"},
-        SupplyCase{0, zeroInSingle(), {"0\u00B5A"}, "R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0\u00B5V"}));
+                   "IL = 600mV \u00F7 .5 = 1.2A | VL = 0 " + Times + " 1.2A | = 0V"},
+        SupplyCase{0, zeroInSingle(), {"0A"}, "R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0V"}));
 
 TEST_F(VoltageRegulationTest, OverloadLimitsTheOutputButNotTheSetting)
 {

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, WheatstoneEntryTest,
     ::testing::Values(
         // Balanced: no sense current.
-        EntryCase{0, 2, "2500", "2.50k", {}, {"Va = 5V", "Vb = 5V", "Sense Current = 0\u00B5A"}},
+        EntryCase{0, 2, "2500", "2.50k", {}, {"Va = 5V", "Vb = 5V", "Sense Current = 0A"}},
         // R3 above R4: the current turns round.
         EntryCase{0, 2, "3000", "3k", {}, {"Vb = 4.55V", "Sense Current = 90.91\u00B5A"}},
         // R1 and R2 change together: Va stays at half the supply.

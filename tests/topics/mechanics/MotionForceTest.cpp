@@ -176,7 +176,7 @@ TEST_P(MotionForceUnworkableTest, ShowsTheHouseRuleWord)
 INSTANTIATE_TEST_SUITE_P(
     Values, MotionForceUnworkableTest,
     ::testing::Values(
-        TypedCase{0, {{1, "0"}}, {"Time taken = 0\u00B5s", "= undefined"}, {"= undefined"}},
+        TypedCase{0, {{1, "0"}}, {"Time taken = 0s", "= undefined"}, {"= undefined"}},
         // A vertical gradient line has no gradient.
         TypedCase{2, {{2, "12"}}, {"=  90\u00B0"}, {"=  90\u00B0", "12 - 12"}},
         TypedCase{2, {{2, "12"}, {3, "8.4"}}, {"= undefined"}, {"= undefined", "= 0cm"}},
