@@ -3,7 +3,6 @@
 namespace {
 
 int s_layoutDepth = 0;
-int s_silentDepth = 0;
 
 QString messageKey(const QString& text, const QString& title, platform::MessageButtons buttons)
 {
@@ -12,19 +11,14 @@ QString messageKey(const QString& text, const QString& title, platform::MessageB
 
 } // namespace
 
-LayoutRedrawScope::LayoutRedrawScope(Messages messages)
-    : m_messages(messages)
+LayoutRedrawScope::LayoutRedrawScope()
 {
     ++s_layoutDepth;
-    if (m_messages == Silent)
-        ++s_silentDepth;
 }
 
 LayoutRedrawScope::~LayoutRedrawScope()
 {
     --s_layoutDepth;
-    if (m_messages == Silent)
-        --s_silentDepth;
 }
 
 bool LayoutRedrawScope::inProgress()
@@ -32,23 +26,15 @@ bool LayoutRedrawScope::inProgress()
     return s_layoutDepth > 0;
 }
 
-bool LayoutRedrawScope::messagesSilent()
-{
-    return s_silentDepth > 0;
-}
-
 UserActionScope::UserActionScope()
     : m_savedDepth(s_layoutDepth)
-    , m_savedSilentDepth(s_silentDepth)
 {
     s_layoutDepth = 0;
-    s_silentDepth = 0;
 }
 
 UserActionScope::~UserActionScope()
 {
     s_layoutDepth = m_savedDepth;
-    s_silentDepth = m_savedSilentDepth;
 }
 
 platform::MessageAnswer MessageAnswers::answerFor(const QString& key, platform::MessageButtons buttons) const

@@ -17,19 +17,13 @@
 // its way) makes the redraws within answer an action again.  Both nest.
 class LayoutRedrawScope {
 public:
-    enum Messages { Silent, ShownOnce };
-    explicit LayoutRedrawScope(Messages messages = Silent);
+    LayoutRedrawScope();
     ~LayoutRedrawScope();
     LayoutRedrawScope(const LayoutRedrawScope&) = delete;
     LayoutRedrawScope& operator=(const LayoutRedrawScope&) = delete;
 
     // Whether the redraw in progress only lays out or zooms.
     static bool inProgress();
-    // Whether it is a resize whose drawing shows no message.
-    static bool messagesSilent();
-
-private:
-    Messages m_messages;
 };
 
 class UserActionScope {
@@ -41,7 +35,6 @@ public:
 
 private:
     int m_savedDepth;
-    int m_savedSilentDepth;
 };
 
 // The answers a window's user gave to the messages of its drawings, so
@@ -57,9 +50,9 @@ private:
 };
 
 // For the lifetime of one drawing: while messages show, the boxes show as
-// usual and the answers are remembered; while they are silent (a resize) no
-// box shows and each message gets the remembered answer (the default
-// button when there is none).
+// usual and the answers are remembered; while they are silent (a layout-only
+// redraw) no box shows and each message gets the remembered answer (the
+// default button when there is none).
 class DrawingMessages : public platform::MessageBoxes {
 public:
     DrawingMessages(MessageAnswers& answers, bool silent);

@@ -49,6 +49,15 @@ void setActiveHeight(double twips)
         ActiveTopicForm->setHeightTwips(twips);
 }
 
+// The default size at zoom step 0.  The step goes first: each resize lays
+// the window out for the step it finds.
+void toDefaultSize()
+{
+    TextSizeIncrease = 0;
+    setActiveWidth(DefaultFormWidth);
+    setActiveHeight(DefaultFormHeight);
+}
+
 // Every command first captions the calculations window with the active
 // window's caption (loading it hidden) and refreshes the notes texts.
 void commonFirstSteps()
@@ -121,9 +130,7 @@ void outputAtDefaultSize(const std::function<void()>& output)
     const LayoutRedrawScope layoutOnly;
     Form::setBusyPointer(true);
     const ActiveLayout own = ActiveLayout::capture();
-    setActiveWidth(DefaultFormWidth);
-    TextSizeIncrease = 0;
-    setActiveHeight(DefaultFormHeight);
+    toDefaultSize();
     results();
     output();
     own.restore();
@@ -190,9 +197,7 @@ void scaleDown()
     // Zooming lays the window out again: a drawing's message has answered
     // the action that caused it and does not come back.
     const LayoutRedrawScope zooming;
-    setActiveWidth(DefaultFormWidth);
-    TextSizeIncrease = 0;
-    setActiveHeight(DefaultFormHeight);
+    toDefaultSize();
     if (!ActiveTopicForm)
         return;
     const auto width = toInt16(ActiveTopicForm->widthTwips());

@@ -301,7 +301,7 @@ void TopicForm::results()
     InputSuppressed = 0;
     {
         BusyPointer busy;
-        const DrawingMessages messages(m_messageAnswers, LayoutRedrawScope::messagesSilent());
+        const DrawingMessages messages(m_messageAnswers, LayoutRedrawScope::inProgress());
         // The drawing and the calculations page are their default-size
         // pictures scaled to their areas, texts included (the layout sets
         // their text scales), so they draw at zoom step 0.

@@ -64,6 +64,19 @@ protected:
         mainWindow().showNormal();
         mainWindow().resize(1400, 1100);
     }
+
+    // Whether a redraw drew the output picture: the default size, laid out
+    // for zoom step 0 (the drawing's height in units grows with the step).
+    static bool drewForOutput(const FrameTestTopic& topic)
+    {
+        constexpr double StepZeroScaleHeight = 405;
+        for (const FrameTestTopic::Redraw& redraw : topic.redraws) {
+            if (redraw.widthTwips == 10875 && redraw.heightTwips == 8055
+                && redraw.pictureScaleHeight == StepZeroScaleHeight)
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(ToolbarCommandsTest, StartUpCodeOnlyEnablesTheButtons)
@@ -219,10 +232,7 @@ TEST_F(ToolbarCommandsTest, PrintDrawsAtTheDefaultSizeThenRestoresTheZoom)
     topic->redraws.clear();
 
     RunToolbarCommand(CommandPrint);
-    bool drewForOutput = false;
-    for (const auto& redraw : topic->redraws)
-        drewForOutput |= redraw.zoom == 0 && redraw.widthTwips == 10875 && redraw.heightTwips == 8055;
-    EXPECT_TRUE(drewForOutput);
+    EXPECT_TRUE(drewForOutput(*topic));
     ASSERT_FALSE(topic->redraws.isEmpty());
     EXPECT_EQ(topic->redraws.last().widthTwips, 13050);
     EXPECT_EQ(topic->redraws.last().heightTwips, 9510);
@@ -240,10 +250,7 @@ TEST_F(ToolbarCommandsTest, CopyDrawsAtTheDefaultSizeThenRestoresTheZoom)
     topic->redraws.clear();
     RunToolbarCommand(CommandCopy);
     ASSERT_GE(topic->redraws.size(), 2);
-    bool drewForOutput = false;
-    for (const auto& redraw : topic->redraws)
-        drewForOutput |= redraw.zoom == 0 && redraw.widthTwips == 10875;
-    EXPECT_TRUE(drewForOutput);
+    EXPECT_TRUE(drewForOutput(*topic));
     EXPECT_EQ(TextSizeIncrease, 2.0f);
     EXPECT_EQ(topic->widthTwips(), 13050);
     EXPECT_EQ(ClipboardKind, 0);
@@ -295,30 +302,35 @@ TEST_F(ToolbarCommandsTest, OutputAndZoomRedrawsDoNotRepeatTheDrawingsMessage)
 
 // A window the user dragged to its own size and place comes back from
 // print and copy exactly as it was, whatever size the zoom buttons last
-// remembered (another window's).
+// remembered (another window's); the output is the default-size picture at
+// zoom step 0, also when the window had the default height already.
 TEST_F(ToolbarCommandsTest, OutputPutsTheWindowBackAtItsOwnSizePlaceAndZoom)
 {
+    const QRect ownFrames[] = {{200, 90, 900, 740}, {150, 40, 870, 537}};
     makeMainWindowTall();
     processEvents();
     TextSizeIncrease = 2;
     FrameTestTopic* topic = openTopic();
-    ASSERT_TRUE(topic->setWidthTwips(900 * 15));
-    ASSERT_TRUE(topic->setHeightTwips(740 * 15));
-    ASSERT_TRUE(topic->setLeftTwips(200 * 15));
-    ASSERT_TRUE(topic->setTopTwips(90 * 15));
-    RememberedFormWidth = 13050; // another window's zoomed size
-    RememberedFormHeight = 9510;
-    for (int16_t output : {CommandPrint, CommandCopy}) {
-        topic->redraws.clear();
-        RunToolbarCommand(output);
-        EXPECT_EQ(topic->widthTwips(), 900 * 15) << output;
-        EXPECT_EQ(topic->heightTwips(), 740 * 15) << output;
-        EXPECT_EQ(topic->leftTwips(), 200 * 15) << output;
-        EXPECT_EQ(topic->topTwips(), 90 * 15) << output;
-        EXPECT_EQ(TextSizeIncrease, 2.0f) << output;
-        ASSERT_FALSE(topic->redraws.isEmpty()) << output;
-        EXPECT_EQ(topic->redraws.last().widthTwips, 900 * 15) << output;
-        EXPECT_EQ(topic->redraws.last().zoom, 2.0f) << output;
+    for (const QRect& own : ownFrames) {
+        ASSERT_TRUE(topic->setWidthTwips(own.width() * 15));
+        ASSERT_TRUE(topic->setHeightTwips(own.height() * 15));
+        ASSERT_TRUE(topic->setLeftTwips(own.left() * 15));
+        ASSERT_TRUE(topic->setTopTwips(own.top() * 15));
+        const double ownScaleHeight = topic->Picture1->scaleHeight();
+        for (int16_t output : {CommandPrint, CommandCopy}) {
+            SCOPED_TRACE(testing::Message() << own.height() << " " << output);
+            RememberedFormWidth = 13050; // another window's zoomed size
+            RememberedFormHeight = 9510;
+            topic->redraws.clear();
+            RunToolbarCommand(output);
+            EXPECT_TRUE(drewForOutput(*topic));
+            EXPECT_EQ(QRect(topic->leftTwips(), topic->topTwips(), topic->widthTwips(), topic->heightTwips()),
+                      QRect(own.left() * 15, own.top() * 15, own.width() * 15, own.height() * 15));
+            EXPECT_EQ(TextSizeIncrease, 2.0f);
+            ASSERT_FALSE(topic->redraws.isEmpty());
+            EXPECT_EQ(topic->redraws.last().widthTwips, own.width() * 15);
+            EXPECT_EQ(topic->redraws.last().pictureScaleHeight, ownScaleHeight);
+        }
     }
 }
 

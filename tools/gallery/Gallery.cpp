@@ -219,7 +219,7 @@ Shot shootPosition(PngWriter& writer, const QDir& out, const TourStop& stop)
 
     {
         // Timed as a redraw that only lays out, so that it steps no state.
-        const LayoutRedrawScope layoutOnly(LayoutRedrawScope::Silent);
+        const LayoutRedrawScope layoutOnly;
         const auto start = Clock::now();
         shell::callByName(stop.window, "results");
         shot.redrawMs = millisecondsSince(start);
