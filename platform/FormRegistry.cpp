@@ -256,12 +256,10 @@ void FormRegistry::placeChild(Form* form)
     window->setGeometry(frame);
 }
 
-void FormRegistry::placeWaitingChildren()
+void FormRegistry::placeChildren()
 {
-    for (Form* form : loadedForms()) {
-        if (!form->m_placed)
-            placeChild(form);
-    }
+    for (Form* form : loadedForms())
+        placeChild(form);
 }
 
 void FormRegistry::hide(const QString& name)
@@ -468,7 +466,7 @@ bool FormRegistry::eventFilter(QObject* watched, QEvent* event)
         m_menuClosed = true;
     else if ((type == QEvent::Resize || type == QEvent::Show) && m_area
              && watched == m_area->viewport())
-        placeWaitingChildren();
+        placeChildren();
     return QObject::eventFilter(watched, event);
 }
 

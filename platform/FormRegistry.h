@@ -107,7 +107,9 @@ private:
     // Puts a shown child window inside the client area: centred the first
     // time, pulled inside afterwards.  Waits until the area is laid out.
     void placeChild(Form* form);
-    void placeWaitingChildren();
+    // Every shown child window, as the client area changes size: a window
+    // not yet placed gets its place, the others are pulled inside.
+    void placeChildren();
 
     std::map<QString, Factory> m_factories;
     QList<Entry> m_loaded;

@@ -115,6 +115,28 @@ TEST_F(WindowManagementTest, AWindowPlacedOutsideIsPulledBackWhenShownAgain)
     EXPECT_EQ(topic->subWindow()->x(), 0);
 }
 
+// A window standing on the client area's bottom edge moves up with it as
+// the area gets lower, not only at its next redraw: when the toolbar shows
+// its buttons for the first topic, and when the main window gets smaller.
+TEST_F(WindowManagementTest, AWindowOnTheBottomEdgeStaysInsideAsTheClientAreaGetsLower)
+{
+    resizeMainWindow(QSize(1024, 768));
+    ASSERT_TRUE(visibleToolbarButtons().isEmpty());
+    const int heightWithoutButtons = area().viewport()->height();
+    Form* topic = openTopic();
+    // Placed low before the toolbar's new height has reached the area.
+    topic->setTopTwips(platform::twipsFromPixels(heightWithoutButtons));
+    processEvents();
+    ASSERT_LT(area().viewport()->height(), heightWithoutButtons);
+    EXPECT_TRUE(whollyInside(topic));
+
+    topic->setTopTwips(platform::twipsFromPixels(area().viewport()->height()));
+    mainWindow().resize(mainWindow().width(), mainWindow().height() - 50);
+    processEvents();
+    EXPECT_TRUE(whollyInside(topic));
+    EXPECT_EQ(topic->subWindow()->geometry().bottom(), area().viewport()->height() - 1);
+}
+
 TEST_F(WindowManagementTest, CascadeKeepsSizesAndShowsEveryWindow)
 {
     for (const QSize size : {QSize(1280, 1024), QSize(800, 600)}) {
