@@ -199,6 +199,16 @@ void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, con
     DrawPhasors(x, y, scale, std::span(&phasor, 1));
 }
 
+float PhasorDiagramScale(float size, float up, float down, float right)
+{
+    // Without a right-hand phasor the resultant lies on the vertical; the
+    // phasors that have length are drawn at the height they have beside a
+    // right-hand phasor as long as they are, not stretched over the whole size.
+    const float upright = std::abs(up) + std::abs(down);
+    const float across = right == 0 ? upright : std::abs(right);
+    return upright + across == 0 ? 0.0f : size / (upright + across);
+}
+
 void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up, float down, float right,
                        int32_t upColour, int32_t downColour, int32_t rightColour, int32_t resultColour,
                        const QString& upLabel, const QString& downLabel, const QString& rightLabel,
@@ -212,15 +222,12 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     const double py = y.get();
     const int x0 = x.get() - TextOffsetX;
     const auto y0 = toInt16(py / scaleY);
-    const float upright = std::abs(up) + std::abs(down);
-    if (!pic || !y0 || upright + std::abs(right) == 0)
+    const float k = PhasorDiagramScale(size, up, down, right);
+    if (!pic || !y0 || k == 0)
         return;
     // Without a right-hand phasor the resultant lies on the vertical, a
-    // quarter turn from the right; the phasors that have length are drawn,
-    // at the height they have beside a right-hand phasor as long as they
-    // are, not stretched over the whole size.
+    // quarter turn from the right.
     const bool vertical = right == 0;
-    const float k = size / (upright + (vertical ? upright : std::abs(right)));
     const float m = up * k;
     const float n = down * k;
     const float r = right * k;
@@ -343,9 +350,11 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
 
     DrawLine(0, x, y, 0, w, up ? -t : t, hypotenuseColour);
     bold = 0;
+    // Left of the hypotenuse's middle, so that a steep side passes clear of
+    // the label's corner.
     const bool printed = up
         ? PrintTextRightAligned(x + w / 2 - 5, y - t / 2 - 8, hypotenuseLabel, hypotenuseColour, 8, bold)
-        : PrintTextRightAligned(x + w / 2, y + t / 2, hypotenuseLabel, hypotenuseColour, 8, bold);
+        : PrintTextRightAligned(x + w / 2 - 5, y + t / 2, hypotenuseLabel, hypotenuseColour, 8, bold);
     if (!printed || w == 0)
         return; // without a horizontal side there is no angle to mark
 

@@ -37,6 +37,11 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
 // Three phasors from one origin (up, down and right) with their resultant and
 // the phase-angle mark "ø"; the three together are size long.  x and y are
 // converted into picture units in the caller's variables.
+// The length DrawPhasorDiagram gives one unit of value, in picture units: a
+// caller that needs to know how far a phasor reaches.  0 when there is
+// nothing to draw.
+float PhasorDiagramScale(float size, float up, float down, float right);
+
 void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up, float down, float right,
                        int32_t upColour, int32_t downColour, int32_t rightColour, int32_t resultColour,
                        const QString& upLabel, const QString& downLabel, const QString& rightLabel,

@@ -3,6 +3,7 @@
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
 #include "library/NumberText.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "platform/Frame.h"
@@ -113,12 +114,16 @@ void TB_Wheatstone::drawFormula(int /*option*/)
     junction(47, "Vb Junction R3,R4", "R3 + R4", "× R4");
     int16_t end = -1;
     PrintFraction(13, 77, 8, QStringLiteral("Sense Current"), Black, -1, QStringLiteral("Va - Vb"), QStringLiteral("R5"), end);
-    // The notes beside the numerator and the bar keep clear of them too.
-    const int besideFraction = std::max<int>(173, end + 5);
-    PrintText(besideFraction, 65, QStringLiteral("R4 (variable)"), Black, 7, 0);
-    PrintText(besideFraction, 76, QStringLiteral("R5 current balance sensor."), Black, 7, 0);
-    PrintText(173, 87, QStringLiteral("Negative sense current"), Black, 7, 0);
-    PrintText(173, 99, QStringLiteral("indicates opposite imbalance."), Black, 7, 0);
+    // The notes stand in one column clear of the fraction and a little below
+    // the denominator above them, a size smaller where our font runs too
+    // wide for the picture from there.
+    const QStringList notes = {QStringLiteral("R4 (variable)"), QStringLiteral("R5 current balance sensor."),
+                               QStringLiteral("Negative sense current"), QStringLiteral("indicates opposite imbalance.")};
+    const auto notesX = static_cast<int16_t>(std::max<int>(173, end + 10));
+    const int16_t size = FitSizeCode(notesX, notes, 7, false, 6);
+    const int16_t rows[] = {68, 79, 90, 101};
+    for (qsizetype row = 0; row < notes.size(); ++row)
+        PrintText(notesX, rows[row], notes[row], Black, size, 0);
 }
 
 QString TB_Wheatstone::valueKind(int index) const

@@ -390,7 +390,8 @@ TEST_F(PhasorDiagramsTest, ImpedanceTriangleDownward)
 
     expectPoint({printed("X").x, printed("X").y}, {189, 249}, "vertical label");
     EXPECT_NEAR(printed("R").y, 188, 1e-3);
-    EXPECT_NEAR(printed("Z").x + labelWidth("Z"), 143, 1e-3);
+    // Ends five left of the hypotenuse's middle, clear of the side.
+    EXPECT_NEAR(printed("Z").x + labelWidth("Z"), 138, 1e-3);
     EXPECT_NEAR(printed("Z").y, 257, 1e-3);
     const double half = std::atan(t / w) / Degree / 2;
     EXPECT_NEAR(printed(AngleSign).y, std::nearbyint(200 + 17 * std::sin(half * Degree) - 5), 1e-3);

@@ -56,6 +56,37 @@ TEST_F(TB_WheatstoneTest, StackedFractionsKeepClearOfEachOther)
     EXPECT_LT(inkOf(QStringLiteral("R3 + R4")).bottom() + 1, inkOf(QStringLiteral("Va - Vb")).top());
 }
 
+// The four notes stand in a column apart from the sense-current fraction and
+// from the denominator above them, inside the picture.
+TEST_F(TB_WheatstoneTest, TheNotesStandApartFromTheFractions)
+{
+    ASSERT_NE(open(), nullptr);
+    const QStringList notes = {"R4 (variable)", "R5 current balance sensor.", "Negative sense current",
+                               "indicates opposite imbalance."};
+    const auto& log = window->Picture1->textLog();
+    QRectF fraction;
+    for (const auto& entry : log) {
+        if (entry.text == QLatin1String("Va - Vb") || entry.text == QLatin1String("R5"))
+            fraction |= entry.ink;
+    }
+    const QRectF picture(0, 0, window->Picture1->scaleWidth(), window->Picture1->scaleHeight());
+    int found = 0;
+    for (const auto& note : log) {
+        if (!notes.contains(note.text))
+            continue;
+        ++found;
+        SCOPED_TRACE(note.text.toStdString());
+        EXPECT_GE(note.ink.left() - fraction.right(), 8);
+        EXPECT_TRUE(picture.contains(note.ink));
+        // Two units clear of every other text.
+        for (const auto& other : log) {
+            if (&other != &note)
+                EXPECT_FALSE(note.ink.adjusted(-2, -2, 2, 2).intersects(other.ink)) << other.text.toStdString();
+        }
+    }
+    EXPECT_EQ(found, notes.size());
+}
+
 TEST_F(TB_WheatstoneTest, WorkedExampleGivesTheSenseCurrent)
 {
     open();

@@ -175,7 +175,9 @@ void AnalogueMeter::DrawAmmeter()
     DrawArrowRight(145, 130, Red, 7);
 
     // A three-range ammeter switched to its 10 mA range.
-    drawDial(420, 165, DarkBlue, QStringLiteral("Current"), 38, false, true);
+    // The legend stands between the scale's end and the needle, which passes
+    // just right of it, clear of both.
+    drawDial(420, 165, DarkBlue, QStringLiteral("Current"), 41, false, true);
     label(390, 175, QStringLiteral("100") + Micro + QStringLiteral("A FSD."), DarkGreen);
     label(360, 188, QStringLiteral("1kOhms coil resistance."), Blue);
     DrawDot(290, 220, Red);

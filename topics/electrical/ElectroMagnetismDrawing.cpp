@@ -8,6 +8,7 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -340,8 +341,11 @@ void ElectroMagnetism::DrawElectroMagnet()
     DrawDot(400, 240, DarkMagenta);
     DrawDot(540, 238, DarkMagenta);
     const int16_t objectTop = closed ? 250 : 280;
-    DrawLine(0, 408, objectTop, 0, 125, 18, DarkRed, QStringLiteral("BF"));
-    label(413, static_cast<int16_t>(objectTop + 2), QStringLiteral("Ferrous metal object."), Yellow);
+    // The object's box holds its name, with the margin it has on the left.
+    const QString object = QStringLiteral("Ferrous metal object.");
+    const int16_t objectWidth = std::max<int16_t>(125, static_cast<int16_t>(WidestText({object}, TextSize, false) + 10));
+    DrawLine(0, 408, objectTop, 0, objectWidth, 18, DarkRed, QStringLiteral("BF"));
+    label(413, static_cast<int16_t>(objectTop + 2), object, Yellow);
     label(415, 300, QStringLiteral("Horseshoe magnet."), Black);
 
     // The relay pulls its armature down and moves the contact while S1 is closed.

@@ -12,6 +12,7 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -525,8 +526,16 @@ void Impedance::DrawRclParallelImpedance()
     title(500, 230, QStringLiteral("Z = ") + resistance(z), Blue);
     DrawSmallDot(180, 35, Black);
     DrawSmallDot(180, 92, Black);
-    DrawPhasorDiagram(340, 240, 180, valueOr0(ic), valueOr0(il), valueOr0(ir), DarkMagenta, DarkRed, Red, DarkBlue,
-                      QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I"));
+    // A strongly inductive circuit's IL would run off the bottom: the
+    // diagram rises by what IL needs beyond the room below it.
+    constexpr float PhasorSize = 180;
+    constexpr float PhasorY = 240;
+    constexpr float LowestPhasorEnd = 290;
+    const float ilLength =
+        std::abs(valueOr0(il)) * PhasorDiagramScale(PhasorSize, valueOr0(ic), valueOr0(il), valueOr0(ir)) / TextScaleY;
+    const auto phasorY = static_cast<int16_t>(std::floor(std::min(PhasorY, LowestPhasorEnd - ilLength)));
+    DrawPhasorDiagram(340, phasorY, PhasorSize, valueOr0(ic), valueOr0(il), valueOr0(ir), DarkMagenta, DarkRed, Red,
+                      DarkBlue, QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I"));
 
     fraction(50, 140, QStringLiteral("IR"), Red, true, QStringLiteral("V"), QStringLiteral("R"), true);
     fraction(50, 170, QStringLiteral("IC"), DarkMagenta, true, QStringLiteral("V"), QStringLiteral("Xc"), true);

@@ -13,6 +13,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -239,8 +240,15 @@ void RCLseries::DrawSinCosVoltages()
     label(480, 100, QStringLiteral("VL = ") + voltageText(VoltageVL), Red, true);
     DrawVerticalDimension(375, 140, 17, Red, 0, voltageText(VoltageVL), 0, -1);
 
-    DrawImpedanceTriangle(380, 250, 190.0f, VoltageVR, VoltageVL, Blue, Red, DarkGreen, QStringLiteral("VR"),
-                          QStringLiteral("VL"), QStringLiteral("V"), -1);
+    // The triangle is never taller than at 45 degrees: collapsed towards VL
+    // it would run up through the circuit's labels.  A negative VL hangs
+    // it from a base as much higher, so that it keeps to the same place.
+    const float height = std::abs(VoltageVL);
+    const float sides = std::abs(VoltageVR) + height;
+    const float triangleSize = height > 0 ? std::min(190.0f, 95.0f * sides / height) : 190.0f;
+    const float drop = VoltageVL < 0 ? height * triangleSize / sides / TextScaleY : 0.0f;
+    DrawImpedanceTriangle(380, static_cast<int16_t>(std::lround(250 - drop)), triangleSize, VoltageVR, VoltageVL,
+                          Blue, Red, DarkGreen, QStringLiteral("VR"), QStringLiteral("VL"), QStringLiteral("V"), -1);
     drawSinCosWaveforms(figure);
     label(10, 280, QStringLiteral("VR or base = Cos(\u00F8) \u00D7 Applied Voltage or Hypotenuse."), Blue, true);
     label(10, 300, QStringLiteral("VL or height = Sin(\u00F8) \u00D7 Applied Voltage or Hypotenuse."), Red, true);
@@ -257,39 +265,35 @@ void RCLseries::DrawSinCosVoltages()
 
 // VL, VR and V over two cycles' width of axes, one unit across for two
 // degrees, positive offsets below the axis so that VL rises first; V has
-// the shape of VR moved left by its lead, the part moved past the vertical
-// axis painted out in white.
+// the shape of VR moved left by its lead, over the axes' whole width.
 void RCLseries::drawSinCosWaveforms(const SinCosFigure& figure)
 {
     constexpr float x0 = 50;
     constexpr float y0 = 120;
+    constexpr int Steps = 180;
     DrawLine(0, 49, y0, 0, 160, 0, Black);
     DrawLine(0, 49, 40, 0, 0, 160, Black);
 
-    const float shift = -(figure.resultantAngle / 2);
-    float counter = shift;
-    float previousI = 0;
+    // A wave's offset from the axis at step i (two degrees each).
+    const auto offset = [](double i, float amplitude, bool sine) {
+        const double a = i * 2 * -static_cast<double>(RadiansPerDegree);
+        return static_cast<float>((sine ? std::sin(a) : std::cos(a)) * amplitude);
+    };
+    const float lead = figure.resultantAngle / 2; // V's lead in steps
     float previousL = 0;
     float previousR = 0;
-    float previousV = 0;
-    for (int i = 1; i <= 180; ++i) {
-        const double a = i * 2 * -static_cast<double>(RadiansPerDegree);
-        const double sine = std::sin(a);
-        const double cosine = std::cos(a);
-        const float dL = static_cast<float>(sine * figure.amplitudeL);
-        const float dR = static_cast<float>(cosine * figure.amplitudeR);
-        const float dV = static_cast<float>(cosine * figure.amplitudeV);
+    float previousV = offset(lead, figure.amplitudeV, false);
+    for (int i = 1; i <= Steps; ++i) {
+        const float dL = offset(i, figure.amplitudeL, true);
+        const float dR = offset(i, figure.amplitudeR, false);
+        const float dV = offset(i + static_cast<double>(lead), figure.amplitudeV, false);
         const float x = x0 + static_cast<float>(i);
-        DrawLine(0, x0 + previousI, y0 + previousL, -1, x, y0 + dL, Red);
-        DrawLine(0, x0 + previousI, y0 + previousR, -1, x, y0 + dR, Blue);
-        if (i == 1) // no rise from the axis to VR's first point
-            DrawLine(0, x0 + previousI, y0 + previousR, -1, x, y0 + dR, White);
-        counter += 1;
-        DrawLine(0, x0 + previousI + shift, y0 + previousV, -1, x + shift, y0 + dV, counter > 0 ? DarkGreen : White);
-        previousI = static_cast<float>(i);
+        DrawLine(0, x - 1, y0 + previousL, -1, x, y0 + dL, Red);
+        // No rise from the axis to VR's first point.
+        DrawLine(0, x - 1, y0 + previousR, -1, x, y0 + dR, i == 1 ? White : Blue);
+        DrawLine(0, x - 1, y0 + previousV, -1, x, y0 + dV, DarkGreen);
         previousL = dL;
         previousR = dR;
         previousV = dV;
     }
-    DrawLine(0, 49, 40, 0, 0, 160, Black);
 }

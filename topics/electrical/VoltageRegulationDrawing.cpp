@@ -86,6 +86,8 @@ void VoltageRegulation::DrawFixedRegulator()
         showRegulatedVoltage();
     }
     const QString output = voltageText(RegulatedVoltage);
+    const float overhead = UnregulatedVoltage - RegulatedVoltage;
+    const bool stabilised = overhead >= MinimumOverhead;
     voltageArrow(146, 216, DarkRed, input);
     voltageArrow(416, 216, Blue, output);
     DrawSmallDot(280, 220, Black);
@@ -100,12 +102,12 @@ void VoltageRegulation::DrawFixedRegulator()
     if (levelScale) {
         level = *levelScale * RegulatedVoltage / 2;
         DrawLine(0, 350, 105 - *level, 0, 140, 0, Blue);
-        label(390, 92 - *level, output, Blue);
+        // Above the ripple an output that is not stabilised carries.
+        label(390, (stabilised ? 92 : 84) - *level, output, Blue);
     }
     label(416, 120, QStringLiteral("+") + output, Blue);
 
-    const float overhead = UnregulatedVoltage - RegulatedVoltage;
-    if (overhead >= MinimumOverhead) {
+    if (stabilised) {
         label(340, 105, QStringLiteral("Stabilised 'Smooth' DC Output."), Black, true);
     } else {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)

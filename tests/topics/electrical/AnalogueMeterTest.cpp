@@ -2,6 +2,7 @@
 
 #include "topics/electrical/AnalogueMeter.h"
 
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -133,6 +134,35 @@ TEST_F(AnalogueMeterTest, ClampStopsAtTheThreshold)
     EXPECT_FALSE(drawn().contains("clamped"));
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("6.7")));
     EXPECT_TRUE(drawn().contains("clamped"));
+}
+
+// The ammeter's needle passes just right of its legend "Current": at the
+// legend's foot it stands clear of the last letter by more than a touch.
+TEST_F(AnalogueMeterTest, TheAmmetersNeedleStandsClearOfItsLegend)
+{
+    ASSERT_NE(open(1), nullptr);
+    window->Picture1->setShapeRecording(true);
+    window->results();
+    window->Picture1->setShapeRecording(false);
+    QRectF legend;
+    for (const TextLogEntry& text : window->Picture1->textLog()) {
+        if (text.text == QLatin1String("Current"))
+            legend = text.ink;
+    }
+    ASSERT_FALSE(legend.isEmpty());
+    // The needle: the black line that leans right across the legend's rows.
+    std::optional<double> needleEdge;
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+        const QPointF foot = shape.from.y() > shape.to.y() ? shape.from : shape.to;
+        const QPointF tip = shape.from.y() > shape.to.y() ? shape.to : shape.from;
+        if (shape.kind != ShapeLogEntry::Line || shape.colour != QColor(Qt::black) || tip.x() <= foot.x()
+            || foot.y() < legend.bottom() || tip.y() > legend.top())
+            continue;
+        const double across = foot.x() + (tip.x() - foot.x()) * (foot.y() - legend.bottom()) / (foot.y() - tip.y());
+        needleEdge = across - shape.lineWidth / 2.0;
+    }
+    ASSERT_TRUE(needleEdge.has_value());
+    EXPECT_GE(*needleEdge - legend.right(), 3) << "needle " << *needleEdge << ", legend ends " << legend.right();
 }
 
 class AnalogueMeterUnworkableTest : public AnalogueMeterTest, public ::testing::WithParamInterface<TypedCase> {};

@@ -279,6 +279,35 @@ TEST_F(ElectroMagnetismTest, TheMagnetMovesInStepsWithinItsTravel)
     EXPECT_EQ(window->MagnetPosition, 90);
 }
 
+// The ferrous object's box holds its name, with the switch open and closed.
+TEST_F(ElectroMagnetismTest, TheFerrousObjectsBoxHoldsItsName)
+{
+    ASSERT_NE(open(3), nullptr);
+    const QColor boxColour = *paletteColour(DarkRed);
+    for (const bool pressed : {false, true}) {
+        SCOPED_TRACE(pressed);
+        window->Picture1->setShapeRecording(true);
+        if (pressed)
+            ASSERT_TRUE(pressActionButton(window, 0));
+        else
+            window->results();
+        window->Picture1->setShapeRecording(false);
+        QRectF box;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            if (shape.kind == ShapeLogEntry::FilledBox && shape.colour == boxColour)
+                box = QRectF(shape.from, shape.to).normalized();
+        }
+        QRectF name;
+        for (const TextLogEntry& text : window->Picture1->textLog()) {
+            if (text.text == QLatin1String("Ferrous metal object."))
+                name = text.ink;
+        }
+        ASSERT_FALSE(box.isEmpty());
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_TRUE(box.contains(name)) << "box right " << box.right() << ", name ends " << name.right();
+    }
+}
+
 // The tour steps the magnet only part of its way; the pole letters, the
 // coil and every text stay legible at each step of its whole travel, in and
 // out again.

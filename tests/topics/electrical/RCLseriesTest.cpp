@@ -417,6 +417,32 @@ TEST_F(RCLseriesTest, DrawnResultantWaveIsTheSumOfItsParts)
     }
 }
 
+// V runs over the axes' whole width, as VR and VL do, however far it leads
+// or lags them.
+TEST_F(RCLseriesTest, ResultantWaveRunsOverTheWholeAxes)
+{
+    ASSERT_NE(open(6), nullptr);
+    const QColor green = *paletteColour(DarkGreen);
+    for (const char* typed : {"45", "90", "270", "300"}) {
+        SCOPED_TRACE(typed);
+        window->Picture1->setShapeRecording(true);
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(typed)));
+        // The curve's one-unit steps, by where they end.
+        double first = 1000;
+        double last = -1000;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            if (shape.kind == ShapeLogEntry::Line && shape.colour == green
+                && std::abs(shape.to.x() - shape.from.x() - 1) < 1e-3) {
+                first = std::min(first, shape.to.x());
+                last = std::max(last, shape.to.x());
+            }
+        }
+        window->Picture1->setShapeRecording(false);
+        EXPECT_NEAR(first, 51, 1e-3);
+        EXPECT_NEAR(last, 230, 1e-3);
+    }
+}
+
 // ---- Notes --------------------------------------------------------------------------
 
 TEST_F(RCLseriesTest, NotesGiveFourParagraphsForEverySubTopic)

@@ -1,0 +1,70 @@
+#include "support/FitFindings.h"
+#include "support/TopicWindowFixture.h"
+
+#include "app/AllWindows.h"
+
+#include <QRegularExpression>
+#include <ostream>
+
+// Figures that stand clear of their texts at the defaults and ran into them,
+// or off the picture, at other values.  Each case types its values through
+// the real value-entry window and checks the fit findings that concern it
+// (a pattern they match; every finding when empty).
+
+namespace {
+
+struct EnteredFitCase {
+    const char* window;
+    int subTopic;
+    QList<QPair<int, QString>> entries; // value button, typed text
+    const char* concerning = "";
+};
+
+void PrintTo(const EnteredFitCase& c, std::ostream* out)
+{
+    *out << c.window << " sub-topic " << c.subTopic;
+    for (const auto& [button, typed] : c.entries)
+        *out << " button " << button << " " << typed.toStdString();
+}
+
+class EnteredValuesFitTest : public TopicWindowFixture<TopicForm>,
+                             public ::testing::WithParamInterface<EnteredFitCase> {
+protected:
+    EnteredValuesFitTest() : TopicWindowFixture(QString::fromUtf8(GetParam().window)) {}
+
+    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+};
+
+TEST_P(EnteredValuesFitTest, TextsAndFiguresStayClear)
+{
+    const EnteredFitCase& c = GetParam();
+    const FitRecording recording;
+    ASSERT_NE(open(c.subTopic), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed)) << button;
+    const TourStop stop{window, window->formName(), QString(), firstPosition() + c.subTopic, c.subTopic,
+                        QStringLiteral("entered")};
+    const QRegularExpression concerning(QString::fromUtf8(c.concerning));
+    QStringList found;
+    for (const QString& finding : shownFitFindings(stop)) {
+        if (concerning.match(finding).hasMatch())
+            found << finding;
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Review, EnteredValuesFitTest,
+    ::testing::Values(
+        // The output's ripple below its value when the input is too low.
+        EnteredFitCase{"VoltageRegulation", 0, {{0, "5"}}},
+        // A steep impedance triangle's hypotenuse beside "Z".
+        EnteredFitCase{"Impedance", 0, {{2, "1000"}}, "crossed: \"Z\""},
+        // The triangle collapsed onto VL beside the circuit's "100V", and
+        // hanging below the picture for a negative VL.
+        EnteredFitCase{"RCLseries", 6, {{1, "90"}}},
+        EnteredFitCase{"RCLseries", 6, {{1, "270"}}},
+        // A strongly inductive circuit's IL phasor and its label.
+        EnteredFitCase{"Impedance", 5, {{3, "0.001"}}, "Picture1: (figure leaves|outside)"}));
+
+} // namespace
