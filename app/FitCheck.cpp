@@ -64,11 +64,9 @@ constexpr AllowedFit AllowList[] = {
     {"ACmeasurement", "Picture1", u"---------- V Peak", nullptr,
      "the dashed leader runs to the peak, where the dotted marker drops from it: they meet at the peak",
      TextFitFault::Crossed},
-    // Not intended: these four touch by a pixel since one unit became the
+    // Not intended: these two touch by a pixel since one unit became the
     // same size across and down, which moved every position by up to 3
     // pixels at the default size.  Listed until they are moved.
-    {"SCR", "Picture1", u"CSR1 Trigger point.", nullptr,
-     "not intended: the charging curve's last dots touch the label's end", TextFitFault::Crossed},
     {"SurfaceAreaSymmetry", "Picture1", u"A", nullptr,
      "not intended: the cutting plane's lower edge touches the foot of its corner letter", TextFitFault::Crossed},
     {"SlopeTranslation", "Picture1", u"(-12),(-1)", nullptr,

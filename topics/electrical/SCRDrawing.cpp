@@ -248,9 +248,10 @@ void SCR::DrawTimeDelaySwitch()
     label(220, 160, QStringLiteral("Voltage across C1."), Blue);
     DrawLine(2, 50, 138, 0, 50, 0, DarkMagenta);
     DrawLine(2, 85, 138, 0, 0, 70, DarkYellow);
-    label(110, 130, QStringLiteral("SCR1 Trigger point."), DarkMagenta);
     label(50, 210, QStringLiteral("Time Delay."), DarkYellow);
     drawChargeCurves(reset ? LightGrey : Blue, reset ? Blue : LightGrey);
+    // After the curves: the discharge curve breaks where the label's end stands.
+    labelOnClearing(110, 130, QStringLiteral("SCR1 Trigger point."), DarkMagenta, White);
     label(20, 260, QStringLiteral("Time Delay = R1 ") + Times + QStringLiteral(" C1"), DarkYellow, true);
 
     CalculationsPage page(*this, 148);
