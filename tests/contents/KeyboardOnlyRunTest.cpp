@@ -1,0 +1,132 @@
+#include "support/AppFixture.h"
+
+#include "app/AllWindows.h"
+#include "app/WindowTour.h"
+#include "contents/ContentsState.h"
+#include "contents/ContentsWindows.h"
+#include "contents/CorvithTreeIndex.h"
+#include "library/DrawingState.h"
+#include "platform/CommandButton.h"
+#include "platform/FormRegistry.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+#include "shell/MDIForm1.h"
+#include "shell/TopicForm.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+
+// A user without a mouse, on the real windows: every step is a key pressed
+// where the keyboard is, from the contents window's search to zooming the
+// topic.  Where a window closes, the window system hands the keyboard back
+// to the main window, as it does for a tool window's owner.
+class KeyboardOnlyRunTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        resetContentsState();
+        AppFixture::SetUp();
+        setDefaultTopicWindowSize(mainWindow());
+        // Tall enough for a zoom step of a default-size window.
+        mainWindow().resize(1280, 1024);
+        processEvents();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        resetContentsState();
+    }
+    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+
+    // Where the keys go: the widget with the keyboard focus.
+    static QWidget* keyboard()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : QApplication::activeWindow();
+    }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = keyboard();
+        ASSERT_NE(target, nullptr) << "no window has the keyboard";
+        QTest::keyClick(target, key, modifiers);
+        processEvents();
+    }
+    static void type(const QString& text)
+    {
+        QWidget* target = keyboard();
+        ASSERT_NE(target, nullptr) << "no window has the keyboard";
+        QTest::keyClicks(target, text);
+        processEvents();
+    }
+    void mainWindowTakesTheKeyboardBack()
+    {
+        QApplication::setActiveWindow(&mainWindow());
+        processEvents();
+    }
+
+    bool shown(const char* name) const
+    {
+        const Form* window = registry().loadedForm(QString::fromLatin1(name));
+        return window && window->isShown();
+    }
+};
+
+TEST_F(KeyboardOnlyRunTest, SearchEnterPrintNotesCalculationsGraphAndZoom)
+{
+    auto* contents = qobject_cast<CorvithTreeIndex*>(registry().loadedForm(QStringLiteral("CorvithTreeIndex")));
+    ASSERT_NE(contents, nullptr);
+    registry().show(contents);
+    QApplication::setActiveWindow(&mainWindow());
+    contents->Text1->setFocus();
+    processEvents();
+
+    // The search, its hits from the keyboard, and Enter on the one wanted.
+    type(QStringLiteral("resonance, XL"));
+    ASSERT_EQ(contents->List1->listCount(), 1);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard(), contents->List1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(registry().loadedForm(QStringLiteral("RCLseries")), nullptr) << "moving to a hit opens nothing";
+    press(Qt::Key_Return);
+    auto* topic = qobject_cast<TopicForm*>(registry().loadedForm(QStringLiteral("RCLseries")));
+    ASSERT_NE(topic, nullptr);
+    ASSERT_TRUE(topic->isShown());
+    EXPECT_TRUE(topic->caption().contains(QStringLiteral("RCL Series Circuit"))) << topic->caption().toStdString();
+
+    // A value: the first value button has the keyboard; Space opens the
+    // value entry, Enter takes the typed value.
+    ASSERT_EQ(keyboard(), topic->SelectButton(0));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(shown("InputForm"));
+    type(QStringLiteral("12"));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(shown("InputForm"));
+    EXPECT_EQ(topic->InputLabel(0)->caption(), QStringLiteral("12V"));
+    mainWindowTakesTheKeyboardBack();
+
+    // Printed into the PDF file the print dialog chose.
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_GT(QFileInfo(printFileName()).size(), 0);
+
+    // Notes, calculations page and graph window, each closed with Escape.
+    for (const auto& [key, name] : {std::pair{Qt::Key_F1, "Theory"}, std::pair{Qt::Key_F2, "CalcForm"},
+                                    std::pair{Qt::Key_F3, "Plotform"}}) {
+        SCOPED_TRACE(name);
+        press(key);
+        ASSERT_TRUE(shown(name));
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(shown(name));
+        mainWindowTakesTheKeyboardBack();
+    }
+
+    // A zoom step larger and back.
+    const int width = topic->widthTwips();
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(topic->widthTwips(), width);
+    EXPECT_EQ(TextSizeIncrease, 2.0f);
+    press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(topic->widthTwips(), width);
+    EXPECT_EQ(TextSizeIncrease, 0.0f);
+}
