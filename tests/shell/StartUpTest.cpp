@@ -117,6 +117,24 @@ TEST_F(StartUpTest, SplashIsAWindowOfItsOwnThatItsTimerCloses)
     EXPECT_EQ(ShellWindowCount, 3);
 }
 
+// The window system maximises the main window only after the splash has
+// shown (at 1024 x 768 the first size is not the last): until the start-up
+// settles, the splash follows the main window to its middle.
+TEST_F(StartUpTest, TheSplashFollowsTheMainWindowToItsMiddleWhileStartingUp)
+{
+    FormRegistry starting;
+    MDIForm1 main(starting);
+    registerWindows(starting);
+    main.load();
+    Form* splash = starting.loadedForm(QStringLiteral("Copy_right"));
+    ASSERT_TRUE(splash && splash->isShown());
+    main.showNormal();
+    main.setGeometry(40, 30, 1000, 700);
+    processEvents();
+    const QPoint offCentre = splash->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
+}
+
 TEST_F(StartUpTest, AboutStopsTheSplashTimerSoTheWindowStays)
 {
     mainWindow().CasWindows_Click(4);
