@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"27k", "10\u00B5F"},
                     {"Reset SCR"},
                     true,
-                    {"Time Delay = 270ms", "Time Delay = R1 " + Times + " C1"},
+                    {"Time Delay = 270ms", "Time Delay = R1 " + Times + " C1", "SCR1 Trigger point."},
                     {"Time Delay = 27000 " + Times + " 1E-05 = 0.27 = 270ms"}},
         OpeningCase{3, {"500R"}, {}, false, {"Load 0 to 1k", "Output across load"}, {}},
         OpeningCase{4,
