@@ -623,7 +623,7 @@ void SeriesParallelResistors::drawTriangleScales()
     label(245, 236, sixty, Black);
     label(300, 255, sixty, Black);
     label(120, 40, QStringLiteral("R2"), Blue);
-    label(330, 28, QStringLiteral("Requ"), DarkGreen); // clear of the box
+    label(330, 30, QStringLiteral("Requ"), DarkGreen);
     label(520, 270, QStringLiteral("R1"), Red);
 }
 
