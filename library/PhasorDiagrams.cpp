@@ -375,7 +375,7 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
     DrawLine(0, x, y, 0, 150, 0, Black);
     DrawLine(0, x, y - 100, 0, 0, 200, Black);
     int16_t bold = 0;
-    if (!PrintText(x - 30, y - 105, degrees("+90"), Black, 8, bold))
+    if (!PrintText(x - 34, y - 105, degrees("+90"), Black, 8, bold))
         return;
     bold = 0;
     if (!PrintText(x + 155, y - 6, degrees("0"), Black, 8, bold))

@@ -58,17 +58,44 @@ constexpr int StrokeLevel = 128;
 // A stroke whose ends lie more than this past the picture's edge is cut by it.
 constexpr double EdgeCutPixels = 3.0;
 
-QRect pixelArea(const PictureBox& picture, const QRectF& logical)
+// A picture enlarged from its design size is judged at the design size: its
+// strokes stand on the enlarged pixels of the design-size picture and its
+// texts are the design-size texts scaled, so the masks below are drawn shrunk
+// back by the text scale.  Edges that meet by less than one of those pixels
+// then touch at every size as they do at the design size, and only a real
+// difference of the figure counts.
+struct MaskFrame {
+    QRect area;        // in pixels of the design-size picture
+    double scale = 1;  // picture pixels per design-size pixel
+
+    void setUp(QPainter& painter) const
+    {
+        painter.translate(-area.topLeft());
+        painter.scale(1 / scale, 1 / scale);
+    }
+};
+
+MaskFrame maskFrame(const PictureBox& picture, const QRectF& logical, double scale)
 {
     const QRectF pixels = QRectF(picture.toPixel(logical.topLeft()), picture.toPixel(logical.bottomRight())).normalized();
-    return pixels.toAlignedRect().adjusted(-1, -1, 1, 1);
+    const double s = scale > 0 ? scale : 1;
+    const QRectF design(pixels.topLeft() / s, pixels.bottomRight() / s);
+    return {design.toAlignedRect().adjusted(-1, -1, 1, 1), s};
 }
 
-void replay(QPainter& painter, const StrokeLogEntry& stroke, const QColor& penColour, const QColor& brushColour)
+// Draws a logged stroke in the mask's colours.  Its pen keeps its width in
+// pixels of the design-size picture, at least one: a picture enlarged by
+// `scale` drew it that much wider.
+void replay(QPainter& painter, const StrokeLogEntry& stroke, const QColor& penColour, const QColor& brushColour,
+            double scale)
 {
     QPen pen = stroke.pen;
     if (pen.style() != Qt::NoPen)
         pen.setColor(penColour);
+    if (scale != 1) {
+        pen.setWidthF(std::max(1.0, std::round(pen.widthF() / scale)));
+        pen.setCosmetic(true);
+    }
     QBrush brush = stroke.brush;
     if (brush.style() != Qt::NoBrush)
         brush.setColor(brushColour);
@@ -88,13 +115,13 @@ QImage blankMask(const QRect& area)
     return mask;
 }
 
-// The text's letters, white on black, over `area`.
-QImage glyphMask(const TextLogEntry& text, const QRect& area)
+// The text's letters, white on black, over the frame's area.
+QImage glyphMask(const TextLogEntry& text, const MaskFrame& frame)
 {
-    QImage mask = blankMask(area);
+    QImage mask = blankMask(frame.area);
     QPainter painter(&mask);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.translate(-area.topLeft());
+    frame.setUp(painter);
     painter.setFont(text.font);
     painter.setPen(Qt::white);
     QStaticText layout(text.text);
@@ -148,7 +175,9 @@ QString strokeName(const PictureBox& picture, const StrokeLogEntry& stroke)
 // after it.  Returns a description of one of them, or nothing.
 QString crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntry& text)
 {
-    const QRect area = pixelArea(picture, text.ink);
+    const MaskFrame frame = maskFrame(picture, text.ink, text.scale);
+    const QRectF area(QPointF(frame.area.topLeft()) * frame.scale,
+                      QPointF(frame.area.bottomRight() + QPoint(1, 1)) * frame.scale);
     QVector<const StrokeLogEntry*> near;
     for (const StrokeLogEntry& stroke : picture.strokeLog()) {
         if (stroke.bounds.intersects(area))
@@ -156,22 +185,22 @@ QString crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntr
     }
     if (near.isEmpty())
         return QString();
-    QImage strokes = blankMask(area);
+    QImage strokes = blankMask(frame.area);
     {
         QPainter painter(&strokes);
-        painter.translate(-area.topLeft());
+        frame.setUp(painter);
         for (const StrokeLogEntry* stroke : near) {
             if (index < stroke->textsBefore) {
-                replay(painter, *stroke, Qt::white, Qt::white);
+                replay(painter, *stroke, Qt::white, Qt::white, frame.scale);
                 continue;
             }
             // Before the text: what is painted in the back colour erases, an
             // opaque shape is the ground the text stands on.
             const QColor ink = stroke->background ? Qt::black : Qt::white;
-            replay(painter, *stroke, ink, stroke->opaque ? QColor(Qt::black) : ink);
+            replay(painter, *stroke, ink, stroke->opaque ? QColor(Qt::black) : ink, frame.scale);
         }
     }
-    const QImage glyphs = glyphMask(text, area);
+    const QImage glyphs = glyphMask(text, frame);
     if (!meets(glyphs, strokes))
         return QString();
     // Name the last stroke that on its own meets the letters.
@@ -180,11 +209,11 @@ QString crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntr
         const bool after = index < stroke.textsBefore;
         if (!after && stroke.background)
             continue;
-        QImage alone = blankMask(area);
+        QImage alone = blankMask(frame.area);
         {
             QPainter painter(&alone);
-            painter.translate(-area.topLeft());
-            replay(painter, stroke, Qt::white, stroke.opaque && !after ? Qt::black : Qt::white);
+            frame.setUp(painter);
+            replay(painter, stroke, Qt::white, stroke.opaque && !after ? Qt::black : Qt::white, frame.scale);
         }
         if (meets(glyphs, alone))
             return strokeName(picture, stroke) + (index < stroke.textsBefore ? QStringLiteral(" drawn after it")

@@ -305,9 +305,11 @@ void TopicForm::results()
         // The drawing and the calculations page are their default-size
         // pictures scaled to their areas, texts included (the layout sets
         // their text scales), so they draw at zoom step 0.
-        TextSizeIncrease = 0;
-        if (sub >= 0 && sub < subTopicCount())
-            drawSubTopic(sub);
+        {
+            const BaseTextSizeScope atBaseSize;
+            if (sub >= 0 && sub < subTopicCount())
+                drawSubTopic(sub);
+        }
         TextSizeIncrease = m_drawnSizeIncrease;
         TextOffsetX = restingOffset();
     }
@@ -391,6 +393,7 @@ void TopicForm::inputLabelChanged(int index)
         return;
     m_takingValue = true;
     ActiveTopicForm = this;
+    const BaseTextSizeScope atBaseSize; // draws as results does
     valueEntered(index, LeadingNumber(InputValueText()));
     m_takingValue = false;
 }
@@ -398,6 +401,8 @@ void TopicForm::inputLabelChanged(int index)
 void TopicForm::pressTrigger(int index)
 {
     ActiveTopicForm = this;
+    // An action draws over the figure as results draws it, at zoom step 0.
+    const BaseTextSizeScope atBaseSize;
     triggerPressed(index);
 }
 
@@ -416,13 +421,11 @@ TopicDrawingState::TopicDrawingState(TopicForm& window)
     , m_picture(CurrentPicture)
     , m_offsetX(TextOffsetX)
     , m_scaleY(TextScaleY)
-    , m_sizeIncrease(TextSizeIncrease)
 {
     ActiveTopicForm = &window;
     CurrentPicture = window.Picture1;
     TextOffsetX = window.drawingOffset(window.subTopic());
     TextScaleY = TopicForm::DrawingScaleY;
-    TextSizeIncrease = 0; // the drawing's zoom step: results draws at step 0
 }
 
 TopicDrawingState::~TopicDrawingState()
@@ -431,7 +434,6 @@ TopicDrawingState::~TopicDrawingState()
     CurrentPicture = m_picture;
     TextOffsetX = m_offsetX;
     TextScaleY = m_scaleY;
-    TextSizeIncrease = m_sizeIncrease;
 }
 
 // ---- Calculations page ----------------------------------------------------

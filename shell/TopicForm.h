@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
+#include "library/BaseTextSize.h"
 #include "shell/LayoutRedraw.h"
 #include "shell/ShellState.h"
 
@@ -223,10 +224,13 @@ protected:
     }
     // Runs one of the window's own handlers from an event the frame does not
     // connect (an event filter, a drop): ActiveTopicForm is this window.
+    // It draws as results does, at zoom step 0: the window's step enlarges
+    // the whole picture.
     template <class Handler>
     void runAsHandler(const Handler& handler)
     {
         ActiveTopicForm = this;
+        const BaseTextSizeScope atBaseSize;
         handler();
     }
 
@@ -293,7 +297,7 @@ private:
     PictureBox* m_picture;
     int16_t m_offsetX;
     float m_scaleY;
-    float m_sizeIncrease;
+    BaseTextSizeScope m_atBaseSize;
 };
 
 // The calculations page of a drawing, for the scope that writes it:

@@ -1,5 +1,6 @@
 #include "shell/WindowServices.h"
 
+#include "library/BaseTextSize.h"
 #include "library/DrawingState.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
@@ -83,16 +84,35 @@ double drawingPixelsPerUnit(QSize client, bool panelShown, double scaleHeight)
 // How much larger than their point size the drawing's texts print: as much
 // as the drawing is larger than at the default window size, so that the
 // picture at any size is the default-size picture scaled, texts included.
-double drawingTextScale(const Form& window, bool panelShown, double scaleHeight)
+// The frame's border, the frame's size less the client area's, as a window
+// that is not maximised has it: a maximised child window shows none, yet its
+// picture is the default-size picture scaled, as every other window's is.
+QSize normalFrameBorder(const Form& window)
 {
-    // The frame's border: the frame's size less the client area's.
-    const QSize border(qRound(window.widthTwips() / 15.0) - window.width(),
-                       qRound(window.heightTwips() / 15.0) - window.height());
+    static QSize lastNormal(-1, -1);
+    const QWidget* frame = window.frameWidget();
+    // A child window's frame holds the form within its margins (the form
+    // may be larger than what shows when the frame is smaller than the
+    // form's least size); a top-level form's frame is the window system's.
+    const QMargins margins = frame->contentsMargins();
+    const QSize border = frame != &window
+        ? QSize(margins.left() + margins.right(), margins.top() + margins.bottom())
+        : QSize(qRound(window.widthTwips() / 15.0) - window.width(), qRound(window.heightTwips() / 15.0) - window.height());
+    if (!(frame->windowState() & Qt::WindowMaximized)) {
+        lastNormal = border;
+        return border;
+    }
+    return lastNormal.isValid() ? lastNormal : border;
+}
+
+double drawingTextScale(const Form& window, const PictureBox& picture, bool panelShown)
+{
+    const QSize border = normalFrameBorder(window);
     const QSize defaultClient(qRound(DefaultFormWidth / 15.0) - border.width(),
                               qRound(DefaultFormHeight / 15.0) - border.height());
     const double designHeight = panelShown ? DrawingScaleHeight : DrawingScaleHeightNoPanel;
     const double design = drawingPixelsPerUnit(defaultClient, panelShown, designHeight);
-    const double now = drawingPixelsPerUnit(window.size(), panelShown, scaleHeight);
+    const double now = std::abs(picture.pixelsPerUnitX());
     return design > 0 && now > 0 ? now / design : 1.0;
 }
 
@@ -259,9 +279,10 @@ void LayoutTopicForm()
     };
 
     const bool panelShown = !panel || !panel->isHidden();
-    const double scaleHeight = panelShown ? DrawingScaleHeight + 4.0 * TextSizeIncrease : DrawingScaleHeightNoPanel;
-    if (picture)
-        picture->setTextScale(drawingTextScale(*window, panelShown, scaleHeight));
+    // A handler that sets its window up again draws at step 0; the layout
+    // follows the windows' own step.
+    const double scaleHeight =
+        panelShown ? DrawingScaleHeight + 4.0 * BaseTextSizeScope::windowStep() : DrawingScaleHeightNoPanel;
     if (panelShown) {
         sizePicture(scaleHeight);
         if (panel && picture)
@@ -278,6 +299,8 @@ void LayoutTopicForm()
         if (picture)
             setPictureHeight(*picture, picture->height() + NoPanelExtraHeight);
     }
+    if (picture)
+        picture->setTextScale(drawingTextScale(*window, *picture, panelShown));
 }
 
 void ShowCaptionStripWhenReadable(QWidget* strip, const QWidget* panel, int clientWidth)
@@ -298,7 +321,9 @@ void ScaleCalcbox()
         return;
     if (TextSizeIncrease < 1) {
         page->setPixelSize(CalcPageWidth, page->height());
+        // One unit a pixel, whatever scale width a zoom step left.
         page->setScaleHeight(page->height());
+        page->setScaleWidth(CalcPageWidth);
     } else {
         page->setPixelSize(CalcPageZoomedWidth, 2 * page->height());
         // One unit as many pixels down as across.

@@ -1,5 +1,6 @@
 #include "toolbox/TB_Peak_RMS.h"
 
+#include "library/DrawingState.h"
 #include "library/Formulas.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
@@ -13,7 +14,6 @@ enum Quantity { RmsToPeakVoltage = 0, RmsToPeakCurrent = 1, PeakToRmsVoltage = 2
 
 // RMS value of a sine wave as a fraction of its peak.
 constexpr double RmsFactor = 0.707;
-constexpr int DarkGrey = 8;
 
 using Button = ValueButton<TB_Peak_RMS, double>;
 const Button Rows[4][1] = {

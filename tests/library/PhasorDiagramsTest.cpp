@@ -437,7 +437,7 @@ TEST_F(PhasorDiagramsTest, PhasorSumDrawsBothPhasorsTheSumAndTheParallelogram)
 
     EXPECT_EQ(printedTexts(),
               QStringList({"+90" + DegreeSign, "0" + DegreeSign, "-90" + DegreeSign, "V1", "V2", "V"}));
-    expectPoint({printed("+90" + DegreeSign).x, printed("+90" + DegreeSign).y}, {170, 95}, "+90");
+    expectPoint({printed("+90" + DegreeSign).x, printed("+90" + DegreeSign).y}, {166, 95}, "+90"); // left of the axis at 200
     expectPoint({printed("0" + DegreeSign).x, printed("0" + DegreeSign).y}, {355, 194}, "0");
     expectPoint({printed("-90" + DegreeSign).x, printed("-90" + DegreeSign).y}, {170, 295}, "-90");
     expectPoint({printed("V1").x, printed("V1").y}, {269, 195}, "label 1 beside its tip");

@@ -13,7 +13,8 @@
 namespace {
 
 // Window sizes in twips: the default, the size windows open with on a
-// 1280 x 1024 screen, and a wide, low one.
+// 1280 x 1024 screen, a wide, low one, and one smaller than the default, as
+// a window kept inside the main window of a 1024 x 768 screen is.
 struct WindowSize {
     const char* name;
     int width;
@@ -21,7 +22,7 @@ struct WindowSize {
 };
 
 constexpr WindowSize Sizes[] = {{"default", 10875, 8055}, {"opened on 1280x1024", 18792, 13235},
-                                {"wide and low", 17000, 7500}};
+                                {"wide and low", 17000, 7500}, {"smaller than the default", 9600, 7100}};
 
 bool inked(const QImage& image, int x, int y)
 {
@@ -120,8 +121,25 @@ TEST_P(DrawingScaleTest, TextsKeepTheirMeasureInDrawingUnits)
     topic->setWidthTwips(10875);
     topic->setHeightTwips(8055);
     LayoutTopicForm();
+    EXPECT_EQ(picture.textScale(), 1.0);
     EXPECT_NEAR(width, picture.textWidth(QStringLiteral("Resultant V = 12.5V")), 0.01);
     EXPECT_NEAR(height, picture.textHeight(), 0.01);
+}
+
+// A maximised window shows no frame, yet its picture is the default-size
+// picture enlarged like any other: its texts keep their measure too.
+TEST_P(DrawingScaleTest, TextsKeepTheirMeasureWhenTheWindowIsMaximised)
+{
+    PictureBox& picture = laidOutPicture();
+    picture.setFontName(QStringLiteral("Arial"));
+    picture.setFontSize(10);
+    const QString text = QStringLiteral("Resultant V = 12.5V");
+    const double width = picture.textWidth(text);
+
+    topic->frameWidget()->showMaximized();
+    LayoutTopicForm();
+    ASSERT_TRUE(topic->frameWidget()->isMaximized());
+    EXPECT_NEAR(width, picture.textWidth(text), 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, DrawingScaleTest, ::testing::ValuesIn(Sizes),

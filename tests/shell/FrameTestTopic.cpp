@@ -67,6 +67,7 @@ void FrameTestTopic::drawSubTopic(int subTopic)
 void FrameTestTopic::valueEntered(int index, double value)
 {
     entered.append({index, value});
+    zoomAtEntry = TextSizeIncrease;
     // A window rewrites its own label with the value it took.
     InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(QString::number(value)); });
     results();
@@ -76,6 +77,7 @@ void FrameTestTopic::triggerPressed(int index)
 {
     calls << QStringLiteral("trigger %1").arg(index);
     activeAtTrigger = ActiveTopicForm == this;
+    zoomAtTrigger = TextSizeIncrease;
 }
 
 QStringList FrameTestTopic::notes(int subTopic) const

@@ -42,6 +42,8 @@ public:
 
     QStringList calls;                       // "defaults 0", "labels 0", "draw 0", "trigger 1"
     bool activeAtTrigger = false;            // ActiveTopicForm was this window in triggerPressed
+    float zoomAtTrigger = -1;                // TextSizeIncrease in triggerPressed
+    float zoomAtEntry = -1;                  // TextSizeIncrease in valueEntered
     QVector<Redraw> redraws;
     QVector<std::pair<int, double>> entered; // value button, value
     int loads = 0;

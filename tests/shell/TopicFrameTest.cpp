@@ -152,6 +152,24 @@ TEST_F(TopicFrameTest, ActionButtonRunsWithTheWindowActive)
     EXPECT_TRUE(topic->activeAtTrigger);
 }
 
+// A window opened at a zoom step (as on a large screen) draws its picture at
+// step 0 and enlarges it whole; what its action buttons and value entries
+// draw over the figure must be drawn the same way, not in larger fonts.
+TEST_F(TopicFrameTest, ActionsAndEntriesDrawAtTheStepTheirRedrawUses)
+{
+    FrameTestTopic* topic = openTopic(QStringLiteral("FrameTest"), 0);
+    TextSizeIncrease = 4;
+    pressActionButton(topic, 0);
+    EXPECT_EQ(topic->zoomAtTrigger, 0);
+    EXPECT_EQ(TextSizeIncrease, 4);
+
+    InputSuppressed = 0;
+    topic->InputLabel(0)->setCaption(QStringLiteral("47"));
+    ASSERT_FALSE(topic->entered.isEmpty());
+    EXPECT_EQ(topic->zoomAtEntry, 0);
+    EXPECT_EQ(TextSizeIncrease, 4);
+}
+
 TEST_F(TopicFrameTest, CalculationsPagePutsTheDrawingStateBack)
 {
     FrameTestTopic* topic = openTopic(QStringLiteral("FrameTest"), 0);
@@ -303,13 +321,15 @@ TEST_F(TopicFrameTest, ScaleCalcboxByZoomStep)
     EXPECT_DOUBLE_EQ(page.pixelsPerUnitY(), page.pixelsPerUnitX());
     EXPECT_NEAR(page.scaleHeight(), 400 * 417 / 641.0, 1e-9);
 
-    // Back at step 0 the logical width stays 417.
+    // Back at step 0 the page is one unit a pixel across its whole width
+    // again: a text the page places near its right edge stays on it.
     TextSizeIncrease = 0;
     page.setPixelSize(page.width(), 150);
     ScaleCalcbox();
     EXPECT_EQ(page.width(), 449);
     EXPECT_EQ(page.scaleHeight(), 150);
-    EXPECT_EQ(page.scaleWidth(), 417);
+    EXPECT_EQ(page.scaleWidth(), 449);
+    EXPECT_DOUBLE_EQ(page.pixelsPerUnitX(), 1.0);
 }
 
 TEST_F(TopicFrameTest, ActivationAppliesTheStoredStateAndClosesTheSharedWindows)

@@ -289,7 +289,7 @@ void SCR::DrawPhaseControl()
     label(220, 215, QStringLiteral("Mains input (N)"), DarkRed);
     DrawLine(0, 450, 108, 0, 35, 0, Black);
     shadowedBox(350, 80, 100, 40, Cyan, DarkBlue);
-    label(360, 90, QStringLiteral("Trigger control."), DarkBlue);
+    label(354, 90, QStringLiteral("Trigger control."), DarkBlue); // centred in its box
     DrawCommands(500, 135, QStringLiteral("c0 l80 d60 r80 l80 u30 l105 u60 r30"));
     DrawArrowRight(348, 105, Black, 6);
     shadowedBox(380, 145, 80, 40, Green, DarkGreen);

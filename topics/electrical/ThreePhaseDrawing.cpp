@@ -361,11 +361,11 @@ void ThreePhase::DrawBalancedStarLoad()
 void ThreePhase::DrawUnbalancedStarLoad()
 {
     label(275, 5, QStringLiteral("3-phase Star Resistive Load."), White);
-    // The load's boundary; its left side breaks where the neutral current's
-    // label crosses it.
-    DrawLine(3, 260, 20, 0, 180, 0, White);
-    DrawLine(3, 440, 20, 0, 0, 210, White);
-    DrawLine(3, 260, 230, 0, 180, 0, White);
+    // The load's boundary, wide enough for the yellow phase's power; its
+    // left side breaks where the neutral current's label crosses it.
+    DrawLine(3, 260, 20, 0, 200, 0, White);
+    DrawLine(3, 460, 20, 0, 0, 210, White);
+    DrawLine(3, 260, 230, 0, 200, 0, White);
     DrawLine(3, 260, 20, 0, 0, 85, White);
     DrawLine(3, 260, 121, 0, 0, 109, White);
 

@@ -122,7 +122,7 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     const QString i2Text = resultText(i2, currentText);
     const QString i1Text = resultText(i1, currentText);
 
-    const TurnsTexts turns = printTurns({25, 210}, {325, 205});
+    const TurnsTexts turns = printTurns({12, 210}, {325, 205}); // the primary's clear of the core
 
     label(450, 10, QStringLiteral("Primary Voltage V1 = ") + v1Text, DarkRed);
     label(450, 25, QStringLiteral("Primary Current I1 = ") + i1Text, DarkGreen);

@@ -26,6 +26,7 @@ using worked::label;
 
 namespace {
 
+constexpr int CalcPageRightEdge = 440; // the calculations page is 449 units wide
 constexpr double Radian = 0.017453292;
 const QString Times = QStringLiteral("\u00D7");
 const QString Sigma = QStringLiteral("\u03C3");
@@ -570,10 +571,22 @@ void DataAnalysis::DrawAdditionLaw()
     using worked::CalcColour;
     x = fraction(10, 25, QStringLiteral("Probability of selecting a red ball"), CalcColour, true, QStringLiteral("1"),
                  QStringLiteral("8"));
-    for (int i = 1; i < RedBallCount; ++i)
-        x = fraction(x + 10, 25, QStringLiteral(" + "), CalcColour, false, QStringLiteral("1"), QStringLiteral("8"));
-    x = fraction(x + 10, 25, QString(), CalcColour, true, QString::number(RedBallCount), QStringLiteral("8"));
-    worked::calcText(x + 10, 25, QStringLiteral(" = ") + plain(RedBallCount / 8.0f).trimmed());
+    // Many red balls carry the sum on to a second line rather than off the
+    // page's right edge.
+    int y = 25;
+    const auto room = [&](int needed) {
+        if (x + needed > CalcPageRightEdge) {
+            x = 20;
+            y += 45;
+        }
+    };
+    for (int i = 1; i < RedBallCount; ++i) {
+        room(40);
+        x = fraction(x + 10, y, QStringLiteral(" + "), CalcColour, false, QStringLiteral("1"), QStringLiteral("8"));
+    }
+    room(80);
+    x = fraction(x + 10, y, QString(), CalcColour, true, QString::number(RedBallCount), QStringLiteral("8"));
+    worked::calcText(x + 10, y, QStringLiteral(" = ") + plain(RedBallCount / 8.0f).trimmed());
 }
 
 // One try of the pointer: drawn over the picture at once, and kept so that

@@ -264,7 +264,9 @@ void DataAnalysis::DrawEvenDistribution()
     label(60, 150, QStringLiteral("n"), Black);
     label(435, 170, QStringLiteral("Values"), Black);
     for (int k = 1; k <= 21; ++k) {
-        right(100, 40 + 10 * k, QString::number(55 - 5 * k), Black, 6);
+        // The scale's numbers end a little short of their grid lines, so
+        // that they stay clear of them at every window size.
+        right(97, 40 + 10 * k, QString::number(55 - 5 * k), Black, 6);
         DrawLine(0, 100, 45 + 10 * k, 0, 330, 0, ButtonFace);
     }
     std::array<float, 21> n{};

@@ -266,6 +266,21 @@ TEST_F(DataAnalysisTest, PointerMakesEightTriesThenOffersNewBalls)
     EXPECT_EQ(shownTriggerCaptions(), QStringList({"Pointer", "New Balls"}));
 }
 
+// With every ball red the sum of eighths runs past the page's width: it
+// goes on on a second line, and every text of the page stays on it.
+TEST_F(DataAnalysisTest, AdditionLawSumOfManyBallsStaysOnThePage)
+{
+    ASSERT_NE(open(4), nullptr);
+    for (int16_t count : {1, 5, 8}) {
+        window->RedBallCount = count;
+        layoutRedraw();
+        const PictureBox& page = *window->Calcbox;
+        ASSERT_FALSE(page.textLog().isEmpty());
+        for (const TextLogEntry& text : page.textLog())
+            EXPECT_LE(text.x + text.width, 449) << count << " red balls: \"" << text.text.toStdString() << "\"";
+    }
+}
+
 TEST_F(DataAnalysisTest, ResetScoreShowsNoThrowThenCountsAgain)
 {
     ASSERT_NE(open(5), nullptr);
