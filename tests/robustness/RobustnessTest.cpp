@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include "contents/ChapterTopics.h"
 #include "contents/ContentsState.h"
 #include "contents/ContentsWindows.h"
 #include "contents/FormNumbers.h"
@@ -12,15 +13,18 @@
 #include "platform/PictureBox.h"
 #include "platform/TextFit.h"
 #include "platform/Timer.h"
+#include "library/NumberText.h"
 #include "shell/InputForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 // Every sub-topic of every topic window the program has is driven through
 // everything a user can do to it: each shown value button with awkward
@@ -29,10 +33,17 @@
 // may reach a picture.  Windows added later are picked up from the dispatch
 // table.
 //
-// Figures that an extreme entry drives off their picture are counted and
+// Figures that an awkward entry drives off their picture are counted and
 // reported (the property figuresLeavingPicture and one line per window),
-// never failed: no drawing can scale 1e30 into its picture.  Strokes are
-// recorded only while an entry redraws, so that the run stays cheap.
+// never failed.  Strokes are recorded only while an entry redraws, so that
+// the run stays cheap.
+//
+// Each value button is also tried at the ends of the range its window
+// accepts and at one value between (rangeEndEntries): figures leaving the
+// picture and texts crossed there are counted per window (the properties
+// rangeEndsLeaving and rangeEndsCrossed, and one printed line), and in the
+// Mathematics and Mechanics windows a figure leaving its picture at a value
+// the window took fails the run.
 class RobustnessTest : public AppFixture {
 protected:
     void SetUp() override
@@ -44,6 +55,7 @@ protected:
     {
         PictureBox::setFitRecording(false);
         reportLeavingFigures();
+        reportRangeEnds();
         AppFixture::TearDown();
         resetContentsState();
     }
@@ -115,6 +127,118 @@ protected:
                              .arg(entry.left(12), leaving.join(QStringLiteral(", ")));
     }
 
+    // What the value-entry service said about the last entry: whether the
+    // window took it (as typed, or replaced by the end of its range, which
+    // the message names), and that end.
+    struct EntryOutcome {
+        bool taken = true;
+        std::optional<double> rangeEnd;
+    };
+    EntryOutcome outcomeOfEntry() const
+    {
+        static const QRegularExpression limited(QStringLiteral("(?:restricted to|greater than(?: or equal to)?) (.*)$"));
+        EntryOutcome outcome;
+        for (const auto& message : messageBoxes().messages()) {
+            const QRegularExpressionMatch match = limited.match(message.text);
+            if (message.title == QStringLiteral("Input range limited.") && match.hasMatch())
+                outcome.rangeEnd = LeadingNumber(match.captured(1));
+            else
+                outcome.taken = false;
+        }
+        return outcome;
+    }
+
+    // Enters a value at a range end or between with the strokes recorded,
+    // and counts the pictures a figure then leaves and the texts crossed.
+    // Returns the outcome of the entry.
+    EntryOutcome enterAtRange(const QPointer<Form>& window, int button, const QString& entry, const QString& where,
+                              const QString& name, int position, int subTopic)
+    {
+        messageBoxes().clear();
+        PictureBox::setFitRecording(true);
+        enterValue(window, button, entry);
+        closeValueEntry();
+        const EntryOutcome outcome = outcomeOfEntry();
+        const QString state = QStringLiteral("value %1 = \"%2\"").arg(button).arg(entry);
+        if (window && outcome.taken) {
+            const TourStop stop{window.data(), name, QString(), position, subTopic, state};
+            for (const FitFinding& finding : fitFindings(stop)) {
+                if (finding.fault.kind == TextFitFault::Crossed)
+                    ++m_rangeCrossed;
+                if (finding.fault.kind != TextFitFault::LeavesPicture)
+                    continue;
+                ++m_rangeLeaving;
+                m_rangeLeavingAt << QStringLiteral("%1 %2 (%3)").arg(where, state, finding.picture);
+                if (m_mustFit)
+                    ADD_FAILURE() << "a figure leaves the picture at a value the window accepts: "
+                                  << describeFinding(finding).toStdString();
+            }
+        }
+        PictureBox::setFitRecording(false);
+        return outcome;
+    }
+
+    // The range ends of each shown value button, and one value between:
+    // entries beyond the window's range, which it limits to the range's
+    // ends (its message names them), or takes as typed where the range has
+    // no end there.  The value between is the middle of the two ends, an
+    // open upper end counting as 100 above the lower one (or above 0).
+    void exerciseRangeEnds(const QPointer<Form>& window, const QString& where, const QString& name, int position,
+                           int subTopic)
+    {
+        for (int button : shownButtons(window, "SelectButton")) {
+            double low = 0;
+            double high = 0;
+            bool highTaken = false;
+            bool lowTaken = false;
+            for (const QString& entry : {QStringLiteral("-1e30"), QStringLiteral("0"), QStringLiteral("1e30")}) {
+                if (!window)
+                    return;
+                const EntryOutcome outcome = enterAtRange(window, button, entry, where, name, position, subTopic);
+                if (!outcome.taken)
+                    continue;
+                const double value = outcome.rangeEnd.value_or(LeadingNumber(entry));
+                if (entry == QStringLiteral("1e30")) {
+                    high = value;
+                    highTaken = true;
+                } else if (!lowTaken || value < low) {
+                    low = value;
+                    lowTaken = true;
+                }
+            }
+            if (!window)
+                return;
+            const double top = highTaken && high < 1e30 ? high : std::max(low, 0.0) + 100;
+            const double between = ((lowTaken ? low : 0) + top) / 2;
+            enterAtRange(window, button, ShortText(between), where, name, position, subTopic);
+        }
+    }
+
+    void reportRangeEnds()
+    {
+        RecordProperty("rangeEndsLeaving", m_rangeLeaving);
+        RecordProperty("rangeEndsCrossed", m_rangeCrossed);
+        if (m_rangeLeaving + m_rangeCrossed > 0)
+            std::printf("range ends: %d figures leaving the picture, %d texts crossed%s%s\n", m_rangeLeaving,
+                        m_rangeCrossed, m_rangeLeavingAt.isEmpty() ? "" : ": ",
+                        qPrintable(m_rangeLeavingAt.join(QStringLiteral("; "))));
+    }
+
+    // The Mathematics and Mechanics windows fit their figures at every
+    // value they accept; the run fails there on one that leaves.
+    static bool mustFitAtRangeEnds(const QString& name)
+    {
+        static const QSet<QString> windows = [] {
+            QSet<QString> names{QStringLiteral("Algebra0"), QStringLiteral("DataFiles")}; // maths, opened by name
+            for (const auto* chapter : {&mechanicsTopics(), &mathematicsTopics()})
+                for (const ChapterTopic& topic : *chapter)
+                    names << QString::fromLatin1(topic.key);
+            return names;
+        }();
+        return windows.contains(name);
+    }
+    void setMustFit(bool mustFit) { m_mustFit = mustFit; }
+
     void reportLeavingFigures()
     {
         RecordProperty("figuresLeavingPicture", static_cast<int>(m_leaving.size()));
@@ -155,6 +279,10 @@ protected:
 
 private:
     QStringList m_leaving; // each entry after which a figure left its picture
+    int m_rangeLeaving = 0; // figures leaving their picture at the range ends
+    int m_rangeCrossed = 0; // texts crossed there
+    QStringList m_rangeLeavingAt;
+    bool m_mustFit = false;
 };
 
 // One case per row of the contents dispatch table, so that the rows run in
@@ -168,13 +296,17 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
                                            static_cast<qsizetype>(dispatchRow(k).window.size()));
     if (!registry().isRegistered(name))
         GTEST_SKIP() << name.toStdString() << " is not built yet";
+    setMustFit(mustFitAtRangeEnds(name));
     int opened = 0;
     for (int position = HeadingPositions[k - 1] + 1; position < HeadingPositions[k]; ++position) {
         QPointer<Form> window = openContentsPosition(registry(), static_cast<int16_t>(position));
         if (!window)
             continue;
         ++opened;
-        exercise(window, QStringLiteral("%1 (position %2)").arg(name).arg(position));
+        const QString where = QStringLiteral("%1 (position %2)").arg(name).arg(position);
+        exerciseRangeEnds(window, where, name, position, fixedSubTopicOfPosition(position));
+        if (window)
+            exercise(window, where);
     }
     registry().unload(name);
     processEvents();
@@ -194,10 +326,14 @@ TEST_P(RobustnessUnlisted, EverySubTopicSurvivesEverythingAUserCanDo)
     const QString name = QString::fromLatin1(unlisted.name);
     if (!registry().isRegistered(name))
         GTEST_SKIP() << unlisted.name << " is not built yet";
+    setMustFit(mustFitAtRangeEnds(name));
     for (int16_t subTopic = 0; subTopic < unlisted.subTopicCount; ++subTopic) {
         QPointer<Form> window = openTopicWindow(registry(), name, subTopic);
         ASSERT_TRUE(window) << unlisted.name;
         const QString where = QStringLiteral("%1 (sub-topic %2)").arg(name).arg(subTopic);
+        exerciseRangeEnds(window, where, name, 0, subTopic);
+        if (!window)
+            continue;
         exercise(window, where);
         for (int tick = 0; tick < 4 && window; ++tick) {
             for (Timer* timer : window->findChildren<Timer*>())

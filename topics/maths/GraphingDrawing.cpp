@@ -313,7 +313,8 @@ void Graphing::DrawCurveGradient()
     const QString riseLabel = firstRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
     const WorkedResult angle = lineAngleOf(PointX1, PointY1, PointX2, PointY2);
     const QString t = resultText(angle, [](float degrees) { return TrimBlanks(angleDegreesText(degrees)); });
-    const QString name = QStringLiteral("Gradient of the line = tansup(-1)");
+    // tan-1 of the gradient is the line's angle, which is what is printed.
+    const QString name = QStringLiteral("Angle of the line = tansup(-1)");
     const int16_t x = fraction(20, 350, name, 6, false, riseLabel, runLabel);
     label(x + 10, 350, QStringLiteral(" = ") + t, 6);
 

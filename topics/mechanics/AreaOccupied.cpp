@@ -167,11 +167,24 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
 {
     Trapezium r;
     r.area = singleResult((static_cast<double>(v.BaseLength) + v.TopLength) * 0.5 * v.FigureHeight);
-    const float k = scaleFor(450, static_cast<double>(v.BaseLength) + v.TopLength + v.FigureHeight);
+    // Across, the figure runs from the leftmost of the base's start and the
+    // top's start to the furthest of their ends: a steep angle a (up to 170
+    // degrees) sets the top far out.  It fits 300 units across and 175 up;
+    // the base starts `shift` units right of the anchor, so that a top
+    // leaning out left starts at the anchor.
+    const double a = v.AngleA * Radians;
+    const double h = v.FigureHeight;
+    const double run = std::sin(a) != 0 ? h * std::cos(a) / std::sin(a) : 0.0;
+    const double left = std::min(0.0, run);
+    const double right = std::max(static_cast<double>(v.BaseLength), run + v.TopLength);
+    const float k = mensuration::scaleWithin({{450, static_cast<double>(v.BaseLength) + v.TopLength + h},
+                                              {300, right - left},
+                                              {175, h}})
+                        .value_or(0.0f);
+    r.shift = static_cast<float>(-k * left);
     r.drawnBase = k * v.BaseLength;
     r.drawnHeight = k * v.FigureHeight;
     r.drawnTop = k * v.TopLength;
-    const double a = v.AngleA * Radians;
     const double side = r.drawnHeight / std::sin(a);
     r.dx = static_cast<float>(side * std::cos(a));
     r.dy = static_cast<float>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
@@ -188,7 +201,13 @@ AreaOccupied::Triangle AreaOccupied::triangle(const AreaValues& v)
     Triangle r;
     r.height = sineOf(v.SideLength, v.AngleA);
     r.area = r.height ? singleResult(static_cast<double>(v.BaseLength) * *r.height / 2) : failedWith(r.height);
-    const float k = scaleFor(250, v.BaseLength);
+    // The base, or the apex where side 1 leans out past it, within 250
+    // units across; the apex at most 160 units up, below the example.
+    const double a = v.AngleA * Radians;
+    const double run = static_cast<double>(v.SideLength) * std::cos(a);
+    const double rise = static_cast<double>(v.SideLength) * std::sin(a);
+    const float k = mensuration::scaleWithin({{250, std::max(std::fabs(v.BaseLength), std::fabs(run))}, {160, rise}})
+                        .value_or(0.0f);
     r.drawnBase = k * v.BaseLength;
     r.drawnSide = k * v.SideLength;
     return r;
@@ -203,7 +222,11 @@ AreaOccupied::Annulus AreaOccupied::annulus(const AreaValues& v)
     r.ring = !r.withinA ? failedWith(r.withinA)
              : !r.withinB ? failedWith(r.withinB)
                           : singleResult(static_cast<double>(*r.withinA) - *r.withinB);
-    const float k = scaleFor(150, std::fabs(v.OuterRadius) + std::fabs(static_cast<double>(v.InnerRadius)));
+    // The outer circle at most 115 units round its centre, clear of the
+    // picture's edge and of the results beside it.
+    const float k = mensuration::scaleWithin({{150, std::fabs(v.OuterRadius) + std::fabs(static_cast<double>(v.InnerRadius))},
+                                              {115, v.OuterRadius}})
+                        .value_or(0.0f);
     r.drawnOuter = k * v.OuterRadius;
     r.drawnInner = k * v.InnerRadius;
     return r;
@@ -234,7 +257,10 @@ AreaOccupied::PyramidNet AreaOccupied::pyramidNet(const AreaValues& v)
     // that display's rounding.
     const WorkedResult surface = singleResult(b * b + (b / 2 * v.FigureHeight) * 4);
     r.surface = surface ? singleResult(LeadingNumber(FormatNumber(*surface, 0))) : surface;
-    const float k = scaleFor(200, std::fabs(b) + std::fabs(static_cast<double>(v.FigureHeight)));
+    // The net spans the base side and a triangle either side of it, across
+    // and down: at most 300 units, round its centre.
+    const double h = std::fabs(static_cast<double>(v.FigureHeight));
+    const float k = mensuration::scaleWithin({{200, std::fabs(b) + h}, {300, std::fabs(b) + 2 * h}}).value_or(0.0f);
     r.drawnSide = k * v.BaseLength;
     r.drawnHeight = k * v.FigureHeight;
     return r;

@@ -262,8 +262,8 @@ void Machines::DrawTorque()
     const ShaftRadii drawn = shaftRadii(ra, rb);
 
     label(20, 20, QStringLiteral("Force A = ") + forceText(PulleyForceA), DarkRed, true);
-    label(20, 40, QStringLiteral("Pully radius Ra = ") + lengthText(ra), Red, true);
-    label(20, 60, QStringLiteral("Pully radius Rb = ") + lengthText(rb), Blue, true);
+    label(20, 40, QStringLiteral("Pulley radius Ra = ") + lengthText(ra), Red, true);
+    label(20, 60, QStringLiteral("Pulley radius Rb = ") + lengthText(rb), Blue, true);
 
     const ShaftPulley a{drawn.a, Blue, QStringLiteral("Ra"), true, true, DarkRed, forceText(PulleyForceA),
                         QStringLiteral("Force A")};
@@ -271,16 +271,16 @@ void Machines::DrawTorque()
                         QStringLiteral("Force B")};
     drawShaftPulleys(a, b, rb > ra);
 
-    label(20, 270, QStringLiteral("Continious Torque on Pully A = Force A \u00D7 Ra = ") + resultText(torque, torqueText),
+    label(20, 270, QStringLiteral("Continuous Torque on Pulley A = Force A \u00D7 Ra = ") + resultText(torque, torqueText),
           Blue, true);
-    const int16_t end = fraction(20, 295, QStringLiteral("Force required on Pully B to overcome A"), Red, true,
+    const int16_t end = fraction(20, 295, QStringLiteral("Force required on Pulley B to overcome A"), Red, true,
                                  QStringLiteral("Torque A"), QStringLiteral("Rb"), true);
     label(end + 10, 295, Equals + resultText(forceB, forceText), Red, true);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("Continious Torque on Pully A = ") + num(PulleyForceA) + Times + num(ra / 100)
+    calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + num(PulleyForceA) + Times + num(ra / 100)
                          + resultTail(torque, torqueText));
-    calcFraction(10, 60, QStringLiteral("Force required on Pully B to overcome A"), true, resultNumber(torque),
+    calcFraction(10, 60, QStringLiteral("Force required on Pulley B to overcome A"), true, resultNumber(torque),
                  num(rb / 100), resultTail(forceB, forceText));
 }
 
@@ -483,8 +483,8 @@ void Machines::DrawDualPulley()
     const QString effortText = resultText(effort, forceText);
 
     label(20, 20, QStringLiteral("Load = ") + forceText(Load), DarkRed, true);
-    label(20, 40, QStringLiteral("Pully radius Ra = ") + lengthText(ra), DarkYellow, true);
-    label(20, 60, QStringLiteral("Pully radius Rb = ") + lengthText(rb), DarkGreen, true);
+    label(20, 40, QStringLiteral("Pulley radius Ra = ") + lengthText(ra), DarkYellow, true);
+    label(20, 60, QStringLiteral("Pulley radius Rb = ") + lengthText(rb), DarkGreen, true);
 
     const ShaftPulley a{drawn.a, DarkGreen, QStringLiteral("Ra"), false, false, DarkBlue, effortText,
                         QStringLiteral("Effort")};
@@ -608,7 +608,7 @@ void Machines::DrawMultiplePulleyBlock()
     DrawHangingLoad(430, 252, loadText);
     label(460, 255, QStringLiteral("Effort = ") + effortText, Black);
 
-    label(10, 303, QStringLiteral("Mechanical Advantage abreviated to (MA)"), Black);
+    label(10, 303, QStringLiteral("Mechanical Advantage abbreviated to (MA)"), Black);
     int16_t x = fraction(185, 100, QStringLiteral("MA"), DarkRed, true, QStringLiteral("No. Ropes \u00D7 Effort"),
                          QStringLiteral("Effort"), true);
     label(x + 10, 100, Equals + advantageText, DarkRed, true);

@@ -372,7 +372,7 @@ void Machines::DrawTriangleOfForces()
     example(285, QStringLiteral("F2 = 75N angle = 132") + degree, false);
     example(300, QStringLiteral("F3 = 156N angle = 230") + degree, false);
     label(450, 295, QStringLiteral("Red line when present indicates resultant"), Red, false, 7);
-    label(450, 305, QStringLiteral("or 'equlibriant' required to balance."), Red, false, 7);
+    label(450, 305, QStringLiteral("or 'equilibrant' required to balance."), Red, false, 7);
 
     CalculationsPage page(*this, 247);
 }

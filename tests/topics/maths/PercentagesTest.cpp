@@ -121,6 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{1, "55"}}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "150", .label = "100", .drawn = {"Percentage Change. = 100%"},
                   .message = Limited + "100"},
+        // A decrease is typed with its minus sign.
+        EntryCase{.subTopic = 3, .button = 1, .typed = "-20", .label = "(-20)%",
+                  .drawn = {"Percentage Change. = (-20)%"}},
+        // The error is worked from the measurements as written: no noise
+        // from their single-precision forms.
+        EntryCase{.subTopic = 4, .button = 0, .typed = "15.1", .label = "15.1cm", .drawn = {"Error. = 0.6666667%"},
+                  .typedFirst = {{1, "15"}}},
         // Each year's interest is paid in whole pennies, so the table adds
         // up as printed; the closed form is worked by its formula.
         EntryCase{.subTopic = 5, .button = 2, .typed = "12", .label = "8", .worked = {"= \u00A31534.69"},

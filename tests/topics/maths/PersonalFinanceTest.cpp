@@ -112,11 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 4, .typed = "0", .label = "0",
                   .worked = {"Total wage for week = 221.25 + 0 + 59 = \u00A3280.25"},
                   .drawn = {"Overtime at std. rate = standard overtime rate \u00D7 hours \u00D7 normal hourly rate = "
-                            "0.00"}},
+                            "\u00A30.00"}},
+        // A part worth nothing still reads as an amount: no bare "=".
+        EntryCase{.subTopic = 5, .button = 0, .typed = "300", .label = "\u00A3300.00",
+                  .worked = {"Taxable income = 3600 -  4768 = \u00A30.00"}},
+        EntryCase{.subTopic = 3, .button = 2, .typed = "0", .label = "0", .worked = {"= \u00A30.00"}},
         // A count of months or years cannot be negative: it is raised to 0
         // and the user is told.
         EntryCase{.subTopic = 2, .button = 3, .typed = "-6", .label = "0",
-                  .worked = {"Total of repayments = 0 \u00D7 86.33 ="},
+                  .worked = {"Total of repayments = 0 \u00D7 86.33 = \u00A30.00"},
                   .message = "Input range limited.: Your input value is out of range and must be greater than or "
                              "equal to 0"},
         EntryCase{.subTopic = 3, .button = 2, .typed = "-3", .label = "0",
