@@ -1,6 +1,7 @@
 #include "platform/TextFit.h"
 
 #include "platform/CommandButton.h"
+#include "platform/Label.h"
 #include "platform/Panel.h"
 
 #include <QAbstractButton>
@@ -374,6 +375,13 @@ QString labelMisfit(const QLabel& label)
     QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
     const int indent = label.indent() >= 0 ? label.indent()
                                            : (label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    const auto* wrapping = qobject_cast<const Label*>(&label);
+    if (wrapping && wrapping->wrapsAnywhere()) {
+        // Drawn from the room's corner, broken at any character.
+        const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
+                                                              Qt::TextWrapAnywhere, label.text());
+        return misfit(needed.size(), room);
+    }
     if (label.alignment() & Qt::AlignLeft)
         room.adjust(indent, 0, 0, 0);
     return misfit(captionSize(label, label.text(), room, label.wordWrap()), room);

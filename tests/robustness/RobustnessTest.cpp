@@ -101,8 +101,31 @@ protected:
             input->pressCancel();
     }
 
+    // Misspellings that once reached the screen, on the pictures or in the
+    // notes.
+    QStringList misspelt(const Form* window) const
+    {
+        static const QRegularExpression typo(
+            QStringLiteral("Pully|Continious|abreviated|equlibriant|refection|Critial|addtion|\\bis is\\b|"
+                           "less then|\\bnad\\b|valuea"));
+        QStringList found;
+        QStringList texts = notesTexts();
+        if (window) {
+            for (const PictureBox* picture : window->findChildren<PictureBox*>())
+                for (const TextLogEntry& entry : picture->textLog())
+                    texts << entry.text;
+        }
+        for (const QString& text : texts) {
+            if (typo.match(text).hasMatch())
+                found << text;
+        }
+        return found;
+    }
+
     void check(const Form* window, const QString& step)
     {
+        const QStringList typos = misspelt(window);
+        EXPECT_TRUE(typos.isEmpty()) << step.toStdString() << ": " << typos.join(QStringLiteral(" | ")).toStdString();
         const QStringList bad = badTexts(window);
         EXPECT_TRUE(bad.isEmpty()) << step.toStdString() << ": " << bad.join(QStringLiteral(" | ")).toStdString();
     }

@@ -7,6 +7,7 @@
 #include "platform/OptionButton.h"
 #include "toolbox/TB_Binadd.h"
 #include "toolbox/TB_Complement.h"
+#include "platform/TextFit.h"
 #include "toolbox/TB_DecimaltoBCD.h"
 #include "toolbox/TB_HextoDec.h"
 
@@ -231,6 +232,25 @@ TEST_F(TB_DecimaltoBCDTest, BcdTakesWholeNumbersUpToSixDigits)
     ASSERT_TRUE(acceptRawEntry(registry(), QStringLiteral("12.7")));
     EXPECT_EQ(inputLabel(0), QStringLiteral("12"));
     EXPECT_EQ(result(0), QStringLiteral(" 0001 0010"));
+}
+
+// A long binary result is shown whole, wrapped in its box, and the label
+// shows the number converted, not its single-precision neighbour.
+TEST_F(TB_DecimaltoBCDTest, LongResultsAreShownWhole)
+{
+    openOn(1);
+    for (const char* typed : {"4096.1", "123456789.123", "1e30"}) {
+        SCOPED_TRACE(typed);
+        enter(0, QString::fromLatin1(typed));
+        EXPECT_EQ(result(0), TB_DecimaltoBCD::binaryText(window->DecimalValue));
+        EXPECT_GT(result(0).size(), 35);
+        for (const CaptionFitFault& fault : captionFitFaults(*window))
+            EXPECT_NE(fault.control, QStringLiteral("Resultvalue(0)")) << fault.caption.toStdString() << " "
+                                                                      << fault.detail.toStdString();
+    }
+    enter(0, QStringLiteral("123456789.123"));
+    EXPECT_EQ(inputLabel(0), QStringLiteral("123456789.12"));
+    EXPECT_EQ(window->DecimalValue, 123456789.123);
 }
 
 TEST_F(TB_DecimaltoBCDTest, TextThatIsNotBinaryKeepsTheDigitsBefore)

@@ -206,7 +206,7 @@ AreaOccupied::Triangle AreaOccupied::triangle(const AreaValues& v)
     const double a = v.AngleA * Radians;
     const double run = static_cast<double>(v.SideLength) * std::cos(a);
     const double rise = static_cast<double>(v.SideLength) * std::sin(a);
-    const float k = mensuration::scaleWithin({{250, std::max(std::fabs(v.BaseLength), std::fabs(run))}, {160, rise}})
+    const float k = mensuration::scaleWithin({{250, std::max(std::fabs(static_cast<double>(v.BaseLength)), std::fabs(run))}, {160, rise}})
                         .value_or(0.0f);
     r.drawnBase = k * v.BaseLength;
     r.drawnSide = k * v.SideLength;
