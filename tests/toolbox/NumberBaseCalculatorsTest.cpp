@@ -239,18 +239,23 @@ TEST_F(TB_DecimaltoBCDTest, BcdTakesWholeNumbersUpToSixDigits)
 TEST_F(TB_DecimaltoBCDTest, LongResultsAreShownWhole)
 {
     openOn(1);
-    for (const char* typed : {"4096.1", "123456789.123", "1e30"}) {
-        SCOPED_TRACE(typed);
-        enter(0, QString::fromLatin1(typed));
+    const QString largest = QStringLiteral("1") + QString(30, u'0');
+    for (const QString& typed : {QStringLiteral("4096.1"), QStringLiteral("123456789.123"), largest}) {
+        SCOPED_TRACE(typed.toStdString());
+        enter(0, typed);
         EXPECT_EQ(result(0), TB_DecimaltoBCD::binaryText(window->DecimalValue));
         EXPECT_GT(result(0).size(), 35);
         for (const CaptionFitFault& fault : captionFitFaults(*window))
             EXPECT_NE(fault.control, QStringLiteral("Resultvalue(0)")) << fault.caption.toStdString() << " "
                                                                       << fault.detail.toStdString();
     }
+    EXPECT_EQ(result(0).size(), 100) << "1E+30 has a hundred binary digits";
     enter(0, QStringLiteral("123456789.123"));
     EXPECT_EQ(inputLabel(0), QStringLiteral("123456789.12"));
     EXPECT_EQ(window->DecimalValue, 123456789.123);
+    // Beyond 1E+30 the digits would not fit: the entry is limited to it.
+    enter(0, largest + QStringLiteral("0"));
+    EXPECT_EQ(window->DecimalValue, 1e30);
 }
 
 TEST_F(TB_DecimaltoBCDTest, TextThatIsNotBinaryKeepsTheDigitsBefore)

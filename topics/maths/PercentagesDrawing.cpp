@@ -255,8 +255,8 @@ void Percentages::DrawPercentageError()
     // Without a correct measurement there is nothing to measure the error by.
     // The measurements are taken as written (10.35, not the single nearest
     // it), so the error carries no noise from their binary forms.
-    const double actualValue = ShortText(ActualValue).toDouble();
-    const double correctValue = ShortText(CorrectValue).toDouble();
+    const double actualValue = LeadingNumber(ShortText(ActualValue));
+    const double correctValue = LeadingNumber(ShortText(CorrectValue));
     const WorkedResult error = quotientResult((actualValue - correctValue) * 100, correctValue);
     value(150, 130, QStringLiteral("Error. = ") + (error ? exactText(*error) + QStringLiteral("%") : error.failure),
           Red);

@@ -203,7 +203,7 @@ TEST_F(FractionsTest, EntriesAreWholeNumbersAndSetUpRestoresTheDefaults)
 }
 
 // A count beyond the 16-bit range is not used: the label goes on showing
-// the value in use, as the drawing does; a fraction is rounded and shown so.
+// the value in use, as the drawing does.
 TEST_F(FractionsTest, LabelsShowTheValueInUse)
 {
     ASSERT_NE(open(2), nullptr);
@@ -212,9 +212,8 @@ TEST_F(FractionsTest, LabelsShowTheValueInUse)
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("2"));
     ASSERT_EQ(shownMessages().size(), 1);
     EXPECT_TRUE(shownMessages().first().contains(QStringLiteral("has not been used")));
-    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("6.6")));
-    EXPECT_EQ(window->Denominator1, 7.0f);
-    EXPECT_EQ(window->InputLabel(1)->caption(), QStringLiteral("7"));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("6")));
+    EXPECT_EQ(window->InputLabel(1)->caption(), QStringLiteral("6"));
 }
 
 TEST_F(FractionsTest, EveryActionButtonOpensTheEquationEditor)

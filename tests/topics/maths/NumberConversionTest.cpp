@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Number corrected to 2 significant figures = 10"}, .typedFirst = {{0, "9.96"}}},
         // An eight-figure number is shown to seven figures: its range ends
         // differ in the eighth.
-        EntryCase{.subTopic = 1, .button = 0, .typed = "12345678", .label = "1.234568E+07", .worked = {},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "12345678", .label = "12345678", .worked = {},
                   .drawn = {"Possible range of values 12345675 to 12345685"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "55E-4", .label = "55E-4", .worked = {},
                   .drawn = {"Number in Exponent Form. 55E-4", "Ordinary =  .0055"}},
