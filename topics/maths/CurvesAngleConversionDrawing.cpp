@@ -142,10 +142,12 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
           DarkGreen, true);
 
     // The drawn peak does not follow the amplitude: 150 (sine) or 100
-    // (cosine) units over 1 + the ratio at the marked angle, and at most
-    // 115 units, which keeps the trough above the notes.  The cosine
-    // starts at 4 degrees: its first step up from the origin is left out.
-    if (const auto scale = curveScale(cosine ? 100 : 150, 115, PeakAmplitude, y)) {
+    // (cosine) units over 1 + the ratio at the marked angle.  The sine's is
+    // at most 88 units (its peak at 45 degrees), which keeps its rise under
+    // the "+y" label and its trough above the notes; the cosine's never
+    // passes 100.  The cosine starts at 4 degrees: its first step up from
+    // the origin is left out.
+    if (const auto scale = curveScale(cosine ? 100 : 150, cosine ? 100 : 88, PeakAmplitude, y)) {
         const double peak = PeakAmplitude * *scale;
         if (cosine)
             drawCycle(100, 140, DarkBlue, [&](int degrees) { return -cosDegrees(degrees) * peak; }, 0, 2);

@@ -168,17 +168,17 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
     Trapezium r;
     r.area = singleResult((static_cast<double>(v.BaseLength) + v.TopLength) * 0.5 * v.FigureHeight);
     // Across, the figure runs from the leftmost of the base's start and the
-    // top's start to the furthest of their ends: a steep angle a (up to 170
-    // degrees) sets the top far out.  It fits 300 units across and 175 up;
-    // the base starts `shift` units right of the anchor, so that a top
-    // leaning out left starts at the anchor.
+    // top's start to the furthest of their ends: a flat angle a (30 or up to
+    // 170 degrees) sets the top far out.  It fits 280 units across, short of
+    // the example at x 530, and 175 up; the base starts `shift` units right
+    // of the anchor, so that a top leaning out left starts at the anchor.
     const double a = v.AngleA * Radians;
     const double h = v.FigureHeight;
     const double run = std::sin(a) != 0 ? h * std::cos(a) / std::sin(a) : 0.0;
     const double left = std::min(0.0, run);
     const double right = std::max(static_cast<double>(v.BaseLength), run + v.TopLength);
     const float k = mensuration::scaleWithin({{450, static_cast<double>(v.BaseLength) + v.TopLength + h},
-                                              {300, right - left},
+                                              {280, right - left},
                                               {175, h}})
                         .value_or(0.0f);
     r.shift = static_cast<float>(-k * left);
