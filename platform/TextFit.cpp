@@ -211,7 +211,8 @@ QRectF shownPart(const PictureBox& picture, const QRectF& area)
 
 bool cutByEdge(const StrokeLogEntry& stroke, const QRectF& image, const QRectF& reach)
 {
-    if (stroke.pen.style() == Qt::NoPen || stroke.background)
+    // A formula's bar leaves only with its text, which counts as the text's.
+    if (stroke.pen.style() == Qt::NoPen || stroke.background || stroke.partOfText)
         return false;
     return stroke.bounds.intersects(image) && !reach.contains(stroke.bounds);
 }
