@@ -18,6 +18,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
+#include "shell/ValueEntry.h"
 
 #include <QPointer>
 #include <QSet>
@@ -150,48 +151,54 @@ protected:
                              .arg(entry.left(12), leaving.join(QStringLiteral(", ")));
     }
 
-    // What the value-entry service said about the last entry: whether the
-    // window took it (as typed, or replaced by the end of its range, which
-    // the message names), and that end.
+    // What became of an entry: whether the window took it (as the value-entry
+    // window kept the typed text, or replaced by the end of its range, which
+    // the message names), and the value it took.
     struct EntryOutcome {
-        bool taken = true;
-        std::optional<double> rangeEnd;
+        bool taken = false;
+        double value = 0;
     };
-    EntryOutcome outcomeOfEntry() const
+
+    // Types an entry with the strokes recorded and counts the pictures a
+    // figure then leaves and the texts crossed.  The value-entry window keeps
+    // only the keys the value's kind allows (no minus sign for a positive
+    // value), so what it kept is what the window was given; an entry that
+    // keeps the same text as one `tried` before is cancelled.
+    EntryOutcome enterAtRange(const QPointer<Form>& window, int button, const QString& typed, const QString& where,
+                              const TourStop& at, QSet<QString>& tried)
     {
         static const QRegularExpression limited(QStringLiteral("(?:restricted to|greater than(?: or equal to)?) (.*)$"));
-        EntryOutcome outcome;
+        messageBoxes().clear();
+        PictureBox::setFitRecording(true);
+        QString kept;
+        if (pressValueButton(window, button) && valueEntry().type(typed)) {
+            kept = InputValueText();
+            if (tried.contains(kept))
+                kept.clear();
+            else
+                valueEntry().pressOk();
+            tried << kept;
+        }
+        closeValueEntry();
+        EntryOutcome outcome{window && !kept.isEmpty(), LeadingNumber(kept)};
         for (const auto& message : messageBoxes().messages()) {
             const QRegularExpressionMatch match = limited.match(message.text);
             if (message.title == QStringLiteral("Input range limited.") && match.hasMatch())
-                outcome.rangeEnd = LeadingNumber(match.captured(1));
+                outcome.value = LeadingNumber(match.captured(1));
             else
                 outcome.taken = false;
         }
-        return outcome;
-    }
-
-    // Enters a value at a range end or between with the strokes recorded,
-    // and counts the pictures a figure then leaves and the texts crossed.
-    // Returns the outcome of the entry.
-    EntryOutcome enterAtRange(const QPointer<Form>& window, int button, const QString& entry, const QString& where,
-                              const QString& name, int position, int subTopic)
-    {
-        messageBoxes().clear();
-        PictureBox::setFitRecording(true);
-        enterValue(window, button, entry);
-        closeValueEntry();
-        const EntryOutcome outcome = outcomeOfEntry();
-        const QString state = QStringLiteral("value %1 = \"%2\"").arg(button).arg(entry);
-        if (window && outcome.taken) {
-            const TourStop stop{window.data(), name, QString(), position, subTopic, state};
+        if (outcome.taken) {
+            TourStop stop = at;
+            stop.window = window.data();
+            stop.state = QStringLiteral("value %1 = %2").arg(button).arg(ShortText(outcome.value));
             for (const FitFinding& finding : fitFindings(stop)) {
                 if (finding.fault.kind == TextFitFault::Crossed)
                     ++m_rangeCrossed;
                 if (finding.fault.kind != TextFitFault::LeavesPicture)
                     continue;
                 ++m_rangeLeaving;
-                m_rangeLeavingAt << QStringLiteral("%1 %2 (%3)").arg(where, state, finding.picture);
+                m_rangeLeavingAt << QStringLiteral("%1 %2 (%3)").arg(where, stop.state, finding.picture);
                 if (m_mustFit)
                     ADD_FAILURE() << "a figure leaves the picture at a value the window accepts: "
                                   << describeFinding(finding).toStdString();
@@ -201,50 +208,46 @@ protected:
         return outcome;
     }
 
-    // The range ends of each shown value button, and one value between:
-    // entries beyond the window's range, which it limits to the range's
-    // ends (its message names them), or takes as typed where the range has
-    // no end there.  The value between is the middle of the two ends, an
-    // open upper end counting as 100 above the lower one (or above 0).
-    void exerciseRangeEnds(const QPointer<Form>& window, const QString& where, const QString& name, int position,
-                           int subTopic)
+    // Each shown value button at the ends of the range its window accepts,
+    // and at one value between.  The ends are found by entries of 0 and of
+    // 1E+30 either side, typed out in digits: the window limits an entry
+    // beyond its range to the range's end, and takes one as typed where the
+    // range has no end.  The value between is the middle of the ends, an
+    // open upper end counting as 100 above the lower one.
+    void exerciseRangeEnds(const QPointer<Form>& window, const QString& where, const TourStop& at)
     {
+        static const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
         for (int button : shownButtons(window, "SelectButton")) {
-            double low = 0;
-            double high = 0;
-            bool highTaken = false;
-            bool lowTaken = false;
-            for (const QString& entry : {QStringLiteral("-1e30"), QStringLiteral("0"), QStringLiteral("1e30")}) {
+            std::optional<double> low;
+            std::optional<double> high;
+            QSet<QString> tried;
+            for (const QString& typed : {QStringLiteral("0"), Huge, QStringLiteral("-") + Huge}) {
                 if (!window)
                     return;
-                const EntryOutcome outcome = enterAtRange(window, button, entry, where, name, position, subTopic);
+                const EntryOutcome outcome = enterAtRange(window, button, typed, where, at, tried);
                 if (!outcome.taken)
                     continue;
-                const double value = outcome.rangeEnd.value_or(LeadingNumber(entry));
-                if (entry == QStringLiteral("1e30")) {
-                    high = value;
-                    highTaken = true;
-                } else if (!lowTaken || value < low) {
-                    low = value;
-                    lowTaken = true;
-                }
+                low = std::min(low.value_or(outcome.value), outcome.value);
+                high = std::max(high.value_or(outcome.value), outcome.value);
             }
             if (!window)
                 return;
-            const double top = highTaken && high < 1e30 ? high : std::max(low, 0.0) + 100;
-            const double between = ((lowTaken ? low : 0) + top) / 2;
-            enterAtRange(window, button, ShortText(between), where, name, position, subTopic);
+            const double from = low.value_or(0);
+            const double to = high && *high < 1e30 ? *high : from + 100;
+            enterAtRange(window, button, ShortText((from + to) / 2), where, at, tried);
         }
     }
 
+    // One line per window: the figures leaving the picture at its range
+    // ends, where, and the texts crossed there.
     void reportRangeEnds()
     {
         RecordProperty("rangeEndsLeaving", m_rangeLeaving);
         RecordProperty("rangeEndsCrossed", m_rangeCrossed);
-        if (m_rangeLeaving + m_rangeCrossed > 0)
-            std::printf("range ends: %d figures leaving the picture, %d texts crossed%s%s\n", m_rangeLeaving,
-                        m_rangeCrossed, m_rangeLeavingAt.isEmpty() ? "" : ": ",
-                        qPrintable(m_rangeLeavingAt.join(QStringLiteral("; "))));
+        if (!m_rangeWindow.isEmpty())
+            std::printf("range ends of %s: %d figures leaving the picture, %d texts crossed%s%s\n",
+                        qPrintable(m_rangeWindow), m_rangeLeaving, m_rangeCrossed,
+                        m_rangeLeavingAt.isEmpty() ? "" : ": ", qPrintable(m_rangeLeavingAt.join(QStringLiteral("; "))));
     }
 
     // The Mathematics and Mechanics windows fit their figures at every
@@ -260,7 +263,13 @@ protected:
         }();
         return windows.contains(name);
     }
-    void setMustFit(bool mustFit) { m_mustFit = mustFit; }
+    // The window whose range ends are tried; the run must fit its figures
+    // there when it is one of the Mathematics and Mechanics windows.
+    void triesRangeEndsOf(const QString& name)
+    {
+        m_rangeWindow = name;
+        m_mustFit = mustFitAtRangeEnds(name);
+    }
 
     void reportLeavingFigures()
     {
@@ -305,6 +314,7 @@ private:
     int m_rangeLeaving = 0; // figures leaving their picture at the range ends
     int m_rangeCrossed = 0; // texts crossed there
     QStringList m_rangeLeavingAt;
+    QString m_rangeWindow;
     bool m_mustFit = false;
 };
 
@@ -319,7 +329,7 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
                                            static_cast<qsizetype>(dispatchRow(k).window.size()));
     if (!registry().isRegistered(name))
         GTEST_SKIP() << name.toStdString() << " is not built yet";
-    setMustFit(mustFitAtRangeEnds(name));
+    triesRangeEndsOf(name);
     int opened = 0;
     for (int position = HeadingPositions[k - 1] + 1; position < HeadingPositions[k]; ++position) {
         QPointer<Form> window = openContentsPosition(registry(), static_cast<int16_t>(position));
@@ -327,7 +337,7 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
             continue;
         ++opened;
         const QString where = QStringLiteral("%1 (position %2)").arg(name).arg(position);
-        exerciseRangeEnds(window, where, name, position, fixedSubTopicOfPosition(position));
+        exerciseRangeEnds(window, where, TourStop{nullptr, name, QString(), position, fixedSubTopicOfPosition(position), {}});
         if (window)
             exercise(window, where);
     }
@@ -349,12 +359,12 @@ TEST_P(RobustnessUnlisted, EverySubTopicSurvivesEverythingAUserCanDo)
     const QString name = QString::fromLatin1(unlisted.name);
     if (!registry().isRegistered(name))
         GTEST_SKIP() << unlisted.name << " is not built yet";
-    setMustFit(mustFitAtRangeEnds(name));
+    triesRangeEndsOf(name);
     for (int16_t subTopic = 0; subTopic < unlisted.subTopicCount; ++subTopic) {
         QPointer<Form> window = openTopicWindow(registry(), name, subTopic);
         ASSERT_TRUE(window) << unlisted.name;
         const QString where = QStringLiteral("%1 (sub-topic %2)").arg(name).arg(subTopic);
-        exerciseRangeEnds(window, where, name, 0, subTopic);
+        exerciseRangeEnds(window, where, TourStop{nullptr, name, QString(), 0, subTopic, {}});
         if (!window)
             continue;
         exercise(window, where);
