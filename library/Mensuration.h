@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 namespace mensuration {
 
@@ -87,7 +88,7 @@ struct Fit {
 // are 0 (nothing to draw to scale) or the scale is not finite.  A figure
 // scaled from all the values that size it stays in its picture whatever
 // they are.
-inline std::optional<float> scaleWithin(std::initializer_list<Fit> fits)
+inline std::optional<float> scaleWithin(std::span<const Fit> fits)
 {
     std::optional<double> least;
     for (const Fit& fit : fits) {
@@ -101,6 +102,10 @@ inline std::optional<float> scaleWithin(std::initializer_list<Fit> fits)
     if (!least || !std::isfinite(*least) || !std::isfinite(static_cast<float>(*least)) || *least == 0)
         return std::nullopt;
     return static_cast<float>(*least);
+}
+inline std::optional<float> scaleWithin(std::initializer_list<Fit> fits)
+{
+    return scaleWithin(std::span<const Fit>(fits.begin(), fits.size()));
 }
 
 } // namespace mensuration

@@ -3,6 +3,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
@@ -73,10 +74,15 @@ struct ShaftRadii {
     float b = 0;
 };
 
+// The radii share 200 units, and the larger is at most 140, so that a
+// wheel with a radius of nothing beside it stays between the value texts
+// above and the working below.
 ShaftRadii shaftRadii(float ra, float rb)
 {
     ShaftRadii r;
-    if (const SingleStep k = quotientStep(200, static_cast<double>(ra) + rb)) {
+    const double larger = std::max(std::fabs(static_cast<double>(ra)), std::fabs(static_cast<double>(rb)));
+    if (const std::optional<float> k =
+            mensuration::scaleWithin({{200, std::fabs(static_cast<double>(ra) + rb)}, {140, larger}})) {
         r.a = *k * ra;
         r.b = *k * rb;
     }
@@ -510,8 +516,11 @@ void Machines::DrawSinglePulleyBlock()
     float m = 0;
     if (const SingleStep s = quotientStep(150, static_cast<double>(d) + 250))
         m = *s * d;
+    // The pulley hangs at y 245 before the effort moves, so that the load
+    // under it stays in the picture however little the effort moves.
+    constexpr int16_t UnmovedPulleyY = 245;
     const int16_t ropeY = whole(155 - m);
-    const int16_t pulleyY = whole(275 - m / 2);
+    const int16_t pulleyY = whole(UnmovedPulleyY - m / 2);
     const int16_t effortY = whole((ropeY * TextScaleY - 2) / TextScaleY);
     const QString effortMovement = lengthText(d);
     const QString loadMovement = lengthText(d / 2);
@@ -542,7 +551,7 @@ void Machines::DrawSinglePulleyBlock()
              QStringLiteral("Movement of Effort = ") + effortMovement);
     DrawPulleyWheel(270, pulleyY, 25, Red, 270, QString(), true);
     DrawHangingLoad(270, pulleyY + 25, QStringLiteral("Load"));
-    movement(295, 275, pulleyY, Red, 400, whole(m / 4 + pulleyY - 5),
+    movement(295, UnmovedPulleyY, pulleyY, Red, 400, whole(m / 4 + pulleyY - 5),
              QStringLiteral("Movement of load = ") + loadMovement);
 
     const int16_t x = fraction(20, 40, QStringLiteral("Velocity Ratio"), DarkGreen, true,

@@ -4,6 +4,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 using namespace worked;
@@ -118,6 +120,42 @@ QRectF vectorLabelBox(QPointF tip, float angle, const QString& text)
 {
     const double width = textWidth(text, 8);
     return {VectorLabelCorner(tip, angle, width) - QPointF(1, 0), QSizeF(width + 2, RowHeight)};
+}
+
+// A force of a size at an angle as drawn at scale 1: the offset of its tip
+// from its start, in drawing units.
+QPointF forceOffset(double force, double angle)
+{
+    const double a = angle * RadiansPerDegree;
+    return {force * std::cos(a), -force * std::sin(a) / TextScaleY};
+}
+
+// The forces' scale: `nominal`, the share of the picture the figure takes,
+// or less where the points (tips and corners at scale 1, drawn from
+// `origin`) would reach past the picture's edges with their arrowheads.
+// The figure is fitted where it stands before the shift sliders move it.
+float fittedScale(float nominal, QPointF origin, std::span<const QPointF> points)
+{
+    constexpr double ArrowRoom = 12;
+    const QRectF room = drawingArea().adjusted(ArrowRoom, ArrowRoom, -ArrowRoom, -ArrowRoom);
+    std::vector<mensuration::Fit> reaches;
+    for (const QPointF& p : points) {
+        reaches.push_back({std::max(0.0, p.x() >= 0 ? room.right() - origin.x() : origin.x() - room.left()), p.x()});
+        reaches.push_back({std::max(0.0, p.y() >= 0 ? room.bottom() - origin.y() : origin.y() - room.top()), p.y()});
+    }
+    const std::optional<float> fits = mensuration::scaleWithin(reaches);
+    return fits ? std::min(nominal, *fits) : nominal;
+}
+
+// The corners of forces drawn one from the end of the last, at scale 1.
+template <std::size_t N>
+std::array<QPointF, N> chainedCorners(const std::array<QPointF, N>& offsets)
+{
+    std::array<QPointF, N> corners;
+    QPointF at;
+    for (std::size_t i = 0; i < N; ++i)
+        corners[i] = at += offsets[i];
+    return corners;
 }
 
 } // namespace
@@ -241,7 +279,9 @@ void Machines::DrawResolutionOfForces()
     const Int16 oy = 200;
     const float resultant = static_cast<float>(std::sqrt(static_cast<double>(hc) * hc + static_cast<double>(vc) * vc));
     const float theta = direction(hc, vc);
-    const float k = scaleFor(300, static_cast<double>(hc) + vc);
+    const std::array<QPointF, 3> points = {forceOffset(hc, 0), forceOffset(vc, 90),
+                                           forceOffset(hc, 0) + forceOffset(vc, 90)};
+    const float k = fittedScale(scaleFor(300, static_cast<double>(hc) + vc), QPointF(ox, oy), points);
 
     const int16_t length = vectorLength(std::sqrt(std::pow(k * hc, 2.0) + std::pow(k * vc, 2.0)));
     const QPointF tips[] = {tipOf(ox, oy, vectorLength(k * hc), 0), tipOf(ox, oy, vectorLength(k * vc), 90),
@@ -292,8 +332,15 @@ void Machines::DrawParallelogramOfForces()
     const float resultant = static_cast<float>(std::sqrt(sumH * sumH + sumV * sumV));
     const float theta = direction(sumH, sumV);
 
+    // The triangle's scale shares 300 units between the forces, or fewer
+    // where a force or the resultant would reach past the picture.
+    const std::array<QPointF, 3> points = {forceOffset(a, ForceAAngle), forceOffset(b, ForceBAngle),
+                                           forceOffset(a, ForceAAngle) + forceOffset(b, ForceBAngle)};
+    const double both = std::fabs(static_cast<double>(a)) + std::fabs(static_cast<double>(b));
+    const float span = static_cast<float>(fittedScale(scaleFor(300, both), QPointF(100, 120), points) * both);
+
     label(350, 5, ComponentsKey, DarkGrey, false, 7);
-    DrawVectorTriangle(Slider1->value() + 100, Slider2->value() + 120, 300, a, b, ForceAAngle, ForceBAngle,
+    DrawVectorTriangle(Slider1->value() + 100, Slider2->value() + 120, span, a, b, ForceAAngle, ForceBAngle,
                        QStringLiteral("Force A = ") + forceText(a) + At + angleDegreesText(ForceAAngle),
                        QStringLiteral("Force B = ") + forceText(b) + At + angleDegreesText(ForceBAngle),
                        QStringLiteral("Resultant = ") + forceText(resultant) + At + angleDegreesText(theta), Blue,
@@ -335,7 +382,13 @@ void Machines::DrawParallelogramOfForces()
 void Machines::DrawTriangleOfForces()
 {
     setCaption(subTopicCaption());
-    const float k = scaleFor(400, static_cast<double>(ForceMagnitude[1]) + ForceMagnitude[2] + ForceMagnitude[3]);
+    std::array<QPointF, 3> offsets;
+    for (size_t i = 1; i <= 3; ++i)
+        offsets[i - 1] = forceOffset(ForceMagnitude[i], ForceAngle[i]);
+    const float nominal =
+        scaleFor(400, static_cast<double>(ForceMagnitude[1]) + ForceMagnitude[2] + ForceMagnitude[3]);
+    const float k = std::min(fittedScale(nominal, QPointF(250, 150), offsets),
+                             fittedScale(nominal, QPointF(550, 180), chainedCorners(offsets)));
     std::array<QPointF, 3> tips;
     for (size_t i = 1; i <= 3; ++i)
         tips[i - 1] = tipOf(250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i]);
@@ -393,7 +446,13 @@ void Machines::DrawAdditionOfForces()
     for (int i = 0; i < 4; ++i)
         DrawVector(0, ox, oy, 150, 90.0f * i, Black, 0, QString::fromUtf8(axes[i]), 0);
 
-    const float k = scaleFor(600, static_cast<double>(s.total) + s.resultant);
+    std::array<QPointF, 7> points;
+    for (size_t i = 0; i < 5; ++i)
+        points[i] = forceOffset(s.force[i], s.angle[i]);
+    points[5] = forceOffset(s.resultant, s.theta);
+    points[6] = -points[5];
+    const float k =
+        fittedScale(scaleFor(600, static_cast<double>(s.total) + s.resultant), QPointF(250, 150), points);
     const int16_t resultantLength = vectorLength(s.resultant * k);
     DrawCircle(-3, ox, oy, 25, Yellow);
     // The figure's lines and labels, so that the resultant's label can keep
@@ -467,7 +526,12 @@ void Machines::DrawPolygonOfForces()
 
     label(20, 280, QStringLiteral("\u00B1 180\u00B0 to transfer push and pull forces."), DarkGrey);
     label(20, 295, QStringLiteral("Make unused forces = 0N : 0\u00B0"), DarkGrey);
-    const float k = scaleFor(400, s.total);
+    std::array<QPointF, 5> offsets;
+    for (size_t i = 0; i < 5; ++i)
+        offsets[i] = forceOffset(s.force[i], s.angle[i]);
+    const float nominal = scaleFor(400, s.total);
+    const float k = std::min(fittedScale(nominal, QPointF(250, 150), offsets),
+                             fittedScale(nominal, QPointF(500, 100), chainedCorners(offsets)));
     std::array<QPointF, 5> tips;
     for (size_t i = 0; i < 5; ++i)
         tips[i] = tipOf(250, 150, vectorLength(k * s.force[i]), s.angle[i]);
