@@ -147,10 +147,15 @@ AreaOccupied::Parallelogram AreaOccupied::parallelogram(const AreaValues& v)
     r.height = sineOf(v.SideLength, v.AngleA);
     r.area = r.height ? productResult(*r.height, v.BaseLength) : failedWith(r.height);
     // The slant side again from the height, then the drawing fits the base
-    // and the slant side's run and rise into 400 units.
+    // and the slant side's run and rise into 400 units, the rise into the
+    // 140 units that keep the top corner's arc below the example, and base
+    // and run into the 430 right of the corner at x 250.
     const double slant = r.height ? *r.height / std::sin(a) : 0.0;
     const double run = slant * std::cos(a);
-    const float k = scaleFor(400, v.BaseLength + run + std::sqrt(std::max(0.0, slant * slant - run * run)));
+    const double rise = std::sqrt(std::max(0.0, slant * slant - run * run));
+    const double base = v.BaseLength;
+    const float k =
+        mensuration::scaleWithin({{400, base + run + rise}, {140, rise}, {430, base + run}}).value_or(0.0f);
     r.drawnBase = k * v.BaseLength;
     const double side = k * slant;
     r.dx = static_cast<float>(side * std::cos(a));

@@ -62,6 +62,17 @@ QPoint tipOf(double x, double y, double length, double angle)
     return {whole(x + length * std::cos(a)), whole(y - length * std::sin(a) / TextScaleY)};
 }
 
+// The light source of a ray that meets a surface at (300, 250) from the
+// angle given: 240 units back along the ray, or nearer where a steep ray
+// would put the source's rays past the picture's top (it stands at most
+// 225 units above the surface).
+QPoint raySourceAt(double angle)
+{
+    const double rise = std::sin(angle * RadiansPerDegree) / TextScaleY;
+    const double back = rise > 0 ? std::min(240.0, 225 / rise) : 240.0;
+    return tipOf(300, 250, back, angle);
+}
+
 // An arc from one angle to another (degrees, counter-clockwise).
 void arc(float x, float y, float radius, int32_t colour, float from, float to)
 {
@@ -378,7 +389,7 @@ void Optics::DrawReflection()
     // The incident ray comes from the source at a from the surface's right
     // side, the reflected ray leaves at b: both at A from the normal.
     const int16_t a = whole(a0 + 90);
-    const QPoint source = tipOf(300, 250, 240, a);
+    const QPoint source = raySourceAt(a);
     DrawLightSource(source.x(), source.y(), Yellow);
     drawIncidentRay(300, 250, a, Yellow, 7);
     const QPoint incidenceMark = tipOf(300, 250, 20, whole(a0 / 2 + 90));
@@ -604,7 +615,7 @@ void Optics::DrawApparentDistance()
     }
 
     const float a = i + 90;
-    const QPoint source = tipOf(300, 250, 240, a);
+    const QPoint source = raySourceAt(a);
     DrawLightSource(source.x(), source.y(), Yellow);
     drawIncidentRay(300, 250, a, Yellow, 11);
     label(400, 50, QStringLiteral("Incident ray = i ") + angleText(i), Yellow);
