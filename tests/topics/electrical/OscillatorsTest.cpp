@@ -176,7 +176,7 @@ TEST_F(OscillatorsTest, WienBridgeNetworkCurrentFromThePhasorSum)
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1000")));
     const QStringList drawing = picture();
     for (const char* text : {"Natural resonate freqency 636.62Hz", "Freqency forced to 1kHz", "= 1.59k", "= 2.96k",
-                             "= 1.34k", "= 1.19mA", "= 1.59V"})
+                             "= 1.34k", "= 1.19mA", "= 1.59V", "Z1 + Z2 (phasor sum)"})
         EXPECT_TRUE(drawing.contains(QString::fromUtf8(text))) << text << "\n in " << drawing.join(u'|').toStdString();
     EXPECT_TRUE(calculations().contains(QStringLiteral("Z1 + Z2 added as phasors = 4.22k")));
     // At resonance the feedback is a third of Vin.
