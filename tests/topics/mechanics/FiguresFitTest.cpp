@@ -1,58 +1,14 @@
-#include "support/FitFindings.h"
-#include "support/TopicWindowFixture.h"
+#include "support/FiguresFit.h"
 
 #include "platform/Slider.h"
 #include "topics/mechanics/AreaOccupied.h"
+#include "topics/mechanics/Machines.h"
+#include "topics/mechanics/MotionForce.h"
 #include "topics/mechanics/Optics.h"
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
-
-#include <QPair>
+#include "topics/mechanics/Volume.h"
 
 namespace {
-
-// Figures fit from every value that sizes them: at ordinary entries that
-// once drove a figure off its picture or through the window's texts,
-// nothing leaves the picture and no text is crossed.  A one-letter name
-// that a figure puts on its own corner or part (a, b, c, d) may be crossed
-// by that figure's lines where the values make it flat or thin.
-template <typename Window>
-class FiguresFit : public TopicWindowFixture<Window> {
-protected:
-    explicit FiguresFit(const QString& name) : TopicWindowFixture<Window>(name), m_name(name) {}
-
-    // The findings that matter here after the entries, typed in turn on the
-    // opened sub-topic.
-    QStringList findingsAfter(int subTopic, const QList<QPair<int, QString>>& entries)
-    {
-        FitRecording recording;
-        if (this->open(subTopic) == nullptr) {
-            ADD_FAILURE() << "sub-topic " << subTopic << " does not open";
-            return {};
-        }
-        for (const auto& [button, typed] : entries)
-            EXPECT_TRUE(this->enterValue(this->window, button, typed)) << typed.toStdString();
-        return shown(subTopic);
-    }
-
-    QStringList shown(int subTopic, bool crossingsToo = true) const
-    {
-        TourStop stop;
-        stop.window = this->window;
-        stop.windowName = m_name;
-        stop.subTopic = subTopic;
-        QStringList found;
-        for (const FitFinding& finding : fitFindings(stop)) {
-            const TextFitFault& fault = finding.fault;
-            const bool crossed = crossingsToo && fault.kind == TextFitFault::Crossed && fault.text.text.size() > 1;
-            if (fault.kind == TextFitFault::LeavesPicture || fault.kind == TextFitFault::Outside || crossed)
-                found << describeFinding(finding);
-        }
-        return found;
-    }
-
-private:
-    QString m_name;
-};
 
 class AreaFiguresFit : public FiguresFit<AreaOccupied> {
 protected:
@@ -78,6 +34,13 @@ TEST_F(AreaFiguresFit, AtOrdinaryEntries)
         const QStringList found = findingsAfter(c.subTopic, c.entries);
         EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << ": " << found.join(u'\n').toStdString();
     }
+}
+
+// The parallelogram with no base, or a slant side of 31 digits, stays below
+// the example and in the picture.
+TEST_F(AreaFiguresFit, ParallelogramAtItsRangeEnds)
+{
+    checkFiguresStayIn({{0, {{0, "0"}}}, {0, {{1, huge()}}}});
 }
 
 class ConeFigureFit : public FiguresFit<SurfaceAreaSymmetry> {
@@ -109,9 +72,73 @@ TEST_F(LampFigureFit, AtEveryHeight)
     ASSERT_NE(open(8), nullptr);
     for (int height : {window->Slider1->min(), 150, window->Slider1->max()}) {
         window->Slider1->setValue(height);
-        const QStringList found = shown(8, false);
+        const QStringList found = shown(8, Texts::Inside);
         EXPECT_TRUE(found.isEmpty()) << height << ": " << found.join(u'\n').toStdString();
     }
+}
+
+// The figures of the machines at the ends of the ranges their values
+// take: pulleys beside one of no radius, the unmoved single pulley, the
+// largest gear wheels, forces of 31 digits or pointing back past their
+// start.
+class MachinesFiguresFit : public FiguresFit<Machines> {
+protected:
+    MachinesFiguresFit() : FiguresFit(QStringLiteral("Machines")) {}
+};
+
+TEST_F(MachinesFiguresFit, AtTheirRangeEnds)
+{
+    checkFiguresStayIn({
+        {2, {{2, "0"}}},
+        {2, {{1, huge()}}},
+        {6, {{1, "0"}}},
+        {7, {{0, "0"}}},
+        {10, {{1, "60"}, {2, "60"}}},
+        {13, {{0, "0"}}},
+        {13, {{1, huge()}}},
+        {14, {{0, "0"}}},
+        {14, {{1, "-130"}}},
+        {14, {{2, huge()}}},
+        {15, {{0, huge()}}},
+        {16, {{0, huge()}}},
+        {16, {{1, "230"}}},
+        {17, {{4, huge()}}},
+        {17, {{5, "230"}}},
+    });
+}
+
+// The graph lines stop at the grid's edge: a pivot on the top line, points
+// at the grid's ends.
+class MotionFiguresFit : public FiguresFit<MotionForce> {
+protected:
+    MotionFiguresFit() : FiguresFit(QStringLiteral("MotionForce")) {}
+};
+
+TEST_F(MotionFiguresFit, GraphLinesAtTheGridsEdges)
+{
+    checkFiguresStayIn({{1, {{1, "24"}}}, {2, {{0, "0"}}}, {2, {{0, "40"}}}, {2, {{1, "24"}}}});
+}
+
+// A steep ray's source stays below the picture's top.
+class RaySourceFit : public FiguresFit<Optics> {
+protected:
+    RaySourceFit() : FiguresFit(QStringLiteral("Optics")) {}
+};
+
+TEST_F(RaySourceFit, AtTheSteepestRays)
+{
+    checkFiguresStayIn({{2, {{0, "10"}}}, {5, {{0, "0"}}}});
+}
+
+// A flat pyramid's back edge stays below the picture's top.
+class PyramidFit : public FiguresFit<Volume> {
+protected:
+    PyramidFit() : FiguresFit(QStringLiteral("Volume")) {}
+};
+
+TEST_F(PyramidFit, WithNoHeight)
+{
+    checkFiguresStayIn({{2, {{0, "99"}, {1, "0"}}}, {2, {{0, "0"}, {1, "99"}}}});
 }
 
 } // namespace
