@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -200,26 +199,6 @@ TEST_F(CurvesAngleConversionTest, NotesFollowTheSubTopic)
     window->TheoryButton();
     EXPECT_TRUE(TheoryText2.contains(QStringLiteral("Cos")));
     EXPECT_TRUE(TheoryText3.isEmpty());
-}
-
-// The sine's drawn peak is capped: at 0 degrees, where the marked
-// amplitude is nothing, the curve stays in the picture and clear of the
-// notes below it.
-TEST_F(CurvesAngleConversionTest, TheSineAtEveryAngleFits)
-{
-    FitRecording recording;
-    ASSERT_NE(open(0), nullptr);
-    for (const char* angle : {"0", "180", "90", "360"}) {
-        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(angle)));
-        TourStop stop;
-        stop.window = window;
-        stop.windowName = QStringLiteral("CurvesAngleConversion");
-        stop.subTopic = 0;
-        for (const FitFinding& finding : fitFindings(stop)) {
-            EXPECT_NE(finding.fault.kind, TextFitFault::LeavesPicture) << angle << ": " << describeFinding(finding).toStdString();
-            EXPECT_NE(finding.fault.kind, TextFitFault::Crossed) << angle << ": " << describeFinding(finding).toStdString();
-        }
-    }
 }
 
 } // namespace

@@ -1,10 +1,27 @@
 #include "support/FiguresFit.h"
 
+#include "topics/maths/CurvesAngleConversion.h"
 #include "topics/maths/Graphing.h"
 #include "topics/maths/SlopeTranslation.h"
 #include "topics/maths/TriangleRatios.h"
 
 namespace {
+
+// The sine's drawn peak is capped: at 0 degrees, where the marked
+// amplitude is nothing, the curve stays in the picture, under the "+y"
+// label and clear of the notes below it.
+class SineFit : public FiguresFit<CurvesAngleConversion> {
+protected:
+    SineFit() : FiguresFit(QStringLiteral("CurvesAngleConversion")) {}
+};
+
+TEST_F(SineFit, AtEveryAngle)
+{
+    for (const char* angle : {"0", "180", "90", "360"}) {
+        const QStringList found = findingsAfter(0, {{1, QString::fromLatin1(angle)}});
+        EXPECT_TRUE(found.isEmpty()) << angle << ": " << found.join(u'\n').toStdString();
+    }
+}
 
 // A right-angled triangle with a long opposite side, or sides of 31
 // digits, stays in the picture.
