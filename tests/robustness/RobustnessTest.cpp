@@ -40,11 +40,12 @@
 // the run stays cheap.
 //
 // Each value button is also tried at the ends of the range its window
-// accepts and at one value between (rangeEndEntries): figures leaving the
+// accepts and at one value between (exerciseRangeEnds): figures leaving the
 // picture and texts crossed there are counted per window (the properties
 // rangeEndsLeaving and rangeEndsCrossed, and one printed line), and in the
 // Mathematics and Mechanics windows a figure leaving its picture at a value
-// the window took fails the run.
+// the window took fails the run.  (A formula's bar goes with its text: a
+// number too long for its picture is a text outside it, not a figure.)
 class RobustnessTest : public AppFixture {
 protected:
     void SetUp() override
@@ -173,11 +174,12 @@ protected:
         QString kept;
         if (pressValueButton(window, button) && valueEntry().type(typed)) {
             kept = InputValueText();
-            if (tried.contains(kept))
+            if (tried.contains(kept)) {
                 kept.clear();
-            else
+            } else {
+                tried << kept;
                 valueEntry().pressOk();
-            tried << kept;
+            }
         }
         closeValueEntry();
         EntryOutcome outcome{window && !kept.isEmpty(), LeadingNumber(kept)};
