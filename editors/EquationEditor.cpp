@@ -56,6 +56,13 @@ QString withoutLeadingBlanks(const QString& text)
     return text.mid(start);
 }
 
+// The expression as the engine reads it: the signs the examples are written
+// with, "\u00D7" and "\u00F7", stand for * and /.
+QString withEngineOperators(QString text)
+{
+    return text.replace(QChar(0x00D7), QLatin1Char('*')).replace(QChar(0x00F7), QLatin1Char('/'));
+}
+
 } // namespace
 
 QList<EquationKey> EquationEditor::keys()
@@ -340,7 +347,7 @@ void EquationEditor::EvaluateEquation()
     if (!ScriptControl1)
         return;
     std::optional<QString> text;
-    if (const auto value = m_equation.evaluate(*ScriptControl1, EquationTextBox->text()))
+    if (const auto value = m_equation.evaluate(*ScriptControl1, withEngineOperators(EquationTextBox->text())))
         text = scriptResultText(*value);
     if (!text) {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)

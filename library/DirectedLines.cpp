@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -189,6 +190,30 @@ void DrawArrowHeadAt(float angle, int32_t colour, Int16 size)
         pic->line(tip, tip + QPointF(length * std::cos(a), -length * std::sin(a)), *ink);
     }
     pic->setCurrentPoint(tip);
+}
+
+std::optional<std::pair<QPointF, QPointF>> clippedSegment(QPointF a, QPointF b, const QRectF& box)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const QPointF d = b - a;
+    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return std::nullopt;
+    return std::pair{a + t0 * d, a + t1 * d};
 }
 
 void DrawVectorTriangle(Int16 x, Int16 y, float scale, float magnitude1, float magnitude2, float angle1,

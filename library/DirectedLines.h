@@ -4,8 +4,11 @@
 #include "library/Rounding.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 // Directed lines, vectors, dimension lines and a few small fixed figures on
 // CurrentPicture.  Positions and lengths are in the caller's units (the
@@ -31,6 +34,11 @@ void DrawLineAtAngle(Int16 style, Int16 x, Int16 y, Int16 length, float angle, i
 // current point is left on the end in the caller's units.
 void DrawVector(Int16 style, Int16 x, Int16 y, Int16 length, float angle, int32_t colour, Int16 withHead,
                 const QString& label, ByRef<int16_t> labelMode);
+
+// The part of the segment from `a` to `b` inside `box`, from the end nearer
+// `a` (Liang-Barsky): a line through a graph's grid stops at its edge.
+// Nothing when the segment misses the box.
+std::optional<std::pair<QPointF, QPointF>> clippedSegment(QPointF a, QPointF b, const QRectF& box);
 
 // The top-left corner (caller units) at which DrawVector prints a label
 // `width` units wide for a vector ending at `end` at the angle: a figure can

@@ -55,6 +55,20 @@ std::optional<int16_t> textHeight(const PictureBox& pic, const QString& text)
     return toInt16(pic.textHeight(text));
 }
 
+// A formula's bar and root sign belong to its text: drawn as its strokes
+// (PictureBox::TextStrokes), they reach as far as the text does.
+void drawBar(float x, float y, float length, int32_t colour)
+{
+    const PictureBox::TextStrokes partOfText;
+    DrawLine(0, x, y, 0, length, 0, colour);
+}
+
+void drawSign(float x, float y, const QString& commands)
+{
+    const PictureBox::TextStrokes partOfText;
+    DrawCommands(x, y, commands);
+}
+
 // A root sign's pen commands: colour, the short stroke down-right, the long
 // stroke up to the bar and the bar to the right.
 QString rootCommands(int32_t colour, int rise, int bar)
@@ -69,7 +83,7 @@ QString rootCommands(int32_t colour, int rise, int bar)
 bool drawStack(int x, float barY, Int16 numeratorY, Int16 denominatorY, const FractionLayout& layout,
                Int16 sizeCode, int32_t colour, int16_t flag, const QString& numerator, const QString& denominator)
 {
-    DrawLine(0, static_cast<float>(x), barY, 0, static_cast<float>(layout.barLength), 0, colour);
+    drawBar(static_cast<float>(x), barY, static_cast<float>(layout.barLength), colour);
     int16_t numeratorFlag = flag;
     if (!PrintText(x + layout.numeratorShift, numeratorY, numerator, colour, sizeCode, numeratorFlag, 0))
         return false;
@@ -220,7 +234,7 @@ bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, i
     int16_t oneFlag = flag;
     if (!PrintText(l + u / 2.0, y - 1.8 * c / TextScaleY, QStringLiteral("1"), colour, sizeCode, oneFlag, 0))
         return false;
-    DrawLine(0, l + c / 2.0f, y - c / 2.0f, 0, static_cast<float>(u), 0, colour);
+    drawBar(l + c / 2.0f, y - c / 2.0f, static_cast<float>(u), colour);
     const auto barEnd = toInt16(pic->currentX());
     if (!barEnd)
         return false;
@@ -252,7 +266,7 @@ bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int3
     const auto rise = toInt32(2.5 * s);
     if (!barLength || !rise)
         return false;
-    DrawCommands(x + labelWidth + s / 4.0f, static_cast<float>(*middle + s), rootCommands(colour, *rise, *barLength));
+    drawSign(x + labelWidth + s / 4.0f, static_cast<float>(*middle + s), rootCommands(colour, *rise, *barLength));
     return true;
 }
 
@@ -276,8 +290,8 @@ bool PrintSquareRootFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& na
     const auto rise = toInt32(1.8 * h);
     if (!rise)
         return false;
-    DrawCommands(static_cast<float>(x + figure->labelWidth), t + h / 2.0f,
-                 rootCommands(colour, *rise, figure->layout.barLength + 5));
+    drawSign(static_cast<float>(x + figure->labelWidth), t + h / 2.0f,
+             rootCommands(colour, *rise, figure->layout.barLength + 5));
     return true;
 }
 
@@ -297,9 +311,9 @@ bool PrintFractionOverRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name
         return false;
 
     // A fixed 18-unit stroke; the root's bar runs just below the fraction bar.
-    DrawCommands(x + figure->labelWidth + h / 3.0f, static_cast<float>(o + h),
-                 QStringLiteral("c") + NumberText(colour) + QStringLiteral(" f5 m+5,-18 r")
-                     + NumberText(figure->layout.barLength));
+    drawSign(x + figure->labelWidth + h / 3.0f, static_cast<float>(o + h),
+             QStringLiteral("c") + NumberText(colour) + QStringLiteral(" f5 m+5,-18 r")
+                 + NumberText(figure->layout.barLength));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QMimeData>
@@ -139,6 +140,23 @@ void addStatisticLines(const ChartContents& c, int column, QList<Line>& lines)
     }
 }
 
+// Qt Charts keeps room for the category axis's labels of at least a text
+// line, whatever their size, and cuts the axis title to "..." to make it.
+// Upright labels of a character or two are shorter than that: the widest
+// is padded at its start, which stands lowest, with non-breaking spaces to
+// a line's height, so that the axis is as tall as the room kept.
+void padToLineHeight(QStringList& labels, const QFont& font)
+{
+    if (labels.isEmpty())
+        return;
+    const QFontMetricsF metrics(font);
+    const auto widest = std::max_element(labels.begin(), labels.end(), [&](const QString& a, const QString& b) {
+        return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b);
+    });
+    while (metrics.horizontalAdvance(*widest) < metrics.height())
+        widest->prepend(QChar(0x00A0));
+}
+
 void updateCategoryAxis(QCategoryAxis* axis, const ChartContents& c)
 {
     for (const QString& label : axis->categoriesLabels())
@@ -148,7 +166,10 @@ void updateCategoryAxis(QCategoryAxis* axis, const ChartContents& c)
     axis->setStartValue(0);
     QStringList used;
     for (int row = 0; row < c.rows; row += c.spacing)
-        axis->append(distinctLabel(c.rowLabels[row], used), row);
+        distinctLabel(c.rowLabels[row], used);
+    padToLineHeight(used, axis->labelsFont());
+    for (int k = 0; k < used.size(); ++k)
+        axis->append(used[k], k * c.spacing);
 }
 
 // The value axis's tick count before rounding out.

@@ -25,6 +25,12 @@ void Label::setCaption(const QString& caption)
     m_depth.run([this] { emit changed(); });
 }
 
+void Label::setWrapAnywhere(bool wrap)
+{
+    m_wrapAnywhere = wrap;
+    update();
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
@@ -40,6 +46,14 @@ void Label::paintEvent(QPaintEvent* event)
         !caption.isEmpty() && std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isSpace(); });
     if (!unbreakable || fontMetrics().horizontalAdvance(caption) <= room.width()) {
         QLabel::paintEvent(event);
+        return;
+    }
+    if (m_wrapAnywhere) {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        painter.setClipRect(room);
+        style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, palette(),
+                              isEnabled(), caption, foregroundRole());
         return;
     }
     // Too wide to show whole: from the left edge, so that the leading

@@ -20,6 +20,10 @@ public:
     void setCaption(const QString& caption);
     // The same as setCaption, so that no write passes the notification by.
     void setText(const QString& caption) { setCaption(caption); }
+    // A caption without blanks (a long row of digits) wraps at any
+    // character instead of running out of the label.
+    void setWrapAnywhere(bool wrap);
+    bool wrapsAnywhere() const { return m_wrapAnywhere; }
 
 signals:
     void changed();
@@ -31,4 +35,5 @@ protected:
 
 private:
     NotificationDepth m_depth;
+    bool m_wrapAnywhere = false;
 };

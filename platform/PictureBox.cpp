@@ -39,8 +39,20 @@ QPointF clampPixel(QPointF p)
 }
 
 bool FitRecording = false;
+bool StrokesPartOfText = false;
 
 } // namespace
+
+PictureBox::TextStrokes::TextStrokes()
+    : m_was(StrokesPartOfText)
+{
+    StrokesPartOfText = true;
+}
+
+PictureBox::TextStrokes::~TextStrokes()
+{
+    StrokesPartOfText = m_was;
+}
 
 void PictureBox::setFitRecording(bool on)
 {
@@ -61,6 +73,7 @@ void PictureBox::logStroke(StrokeLogEntry entry)
     if (!pen && !brush)
         return;
     entry.textsBefore = m_textLog.size();
+    entry.partOfText = StrokesPartOfText;
     entry.background = (!pen || entry.pen.color() == m_backColour) && (!brush || entry.brush.color() == m_backColour);
     const double reach = pen ? entry.pen.widthF() / 2 + 1 : 1;
     switch (entry.kind) {

@@ -57,6 +57,7 @@ struct StrokeLogEntry {
     bool background = false;    // painted in the picture's back colour only
     qsizetype textsBefore = 0;  // texts printed before it since the last clear
     QRectF bounds;              // pixels it may touch
+    bool partOfText = false;    // a formula's bar or root sign (PictureBox::TextStrokes)
 };
 
 // One figure drawn on a picture, recorded only while shape recording is on
@@ -192,6 +193,21 @@ public:
     static bool fitRecording();
     static constexpr qsizetype MaxLoggedStrokes = 200000;
     const QVector<StrokeLogEntry>& strokeLog() const { return m_strokeLog; }
+
+    // While one lives, the strokes drawn belong to a text: a formula's
+    // fraction bar or root sign, which reaches as far as its text does and
+    // no further.  A long number carries it out of the picture with the
+    // text, which the fit check then reports, not a figure.
+    class TextStrokes {
+    public:
+        TextStrokes();
+        ~TextStrokes();
+        TextStrokes(const TextStrokes&) = delete;
+        TextStrokes& operator=(const TextStrokes&) = delete;
+
+    private:
+        bool m_was;
+    };
 
     // Shape recording for tests; off by default so drawing stays cheap.
     void setShapeRecording(bool on) { m_recordShapes = on; }

@@ -1,6 +1,7 @@
 #include "platform/TextFit.h"
 
 #include "platform/CommandButton.h"
+#include "platform/Label.h"
 #include "platform/Panel.h"
 
 #include <QAbstractButton>
@@ -239,7 +240,8 @@ QRectF shownPart(const PictureBox& picture, const QRectF& area)
 
 bool cutByEdge(const StrokeLogEntry& stroke, const QRectF& image, const QRectF& reach)
 {
-    if (stroke.pen.style() == Qt::NoPen || stroke.background)
+    // A formula's bar leaves only with its text, which counts as the text's.
+    if (stroke.pen.style() == Qt::NoPen || stroke.background || stroke.partOfText)
         return false;
     return stroke.bounds.intersects(image) && !reach.contains(stroke.bounds);
 }
@@ -403,6 +405,13 @@ QString labelMisfit(const QLabel& label)
     QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
     const int indent = label.indent() >= 0 ? label.indent()
                                            : (label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+    const auto* wrapping = qobject_cast<const Label*>(&label);
+    if (wrapping && wrapping->wrapsAnywhere()) {
+        // Drawn from the room's corner, broken at any character.
+        const QRect needed = label.fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
+                                                              Qt::TextWrapAnywhere, label.text());
+        return misfit(needed.size(), room);
+    }
     if (label.alignment() & Qt::AlignLeft)
         room.adjust(indent, 0, 0, 0);
     return misfit(captionSize(label, label.text(), room, label.wordWrap()), room);

@@ -20,7 +20,8 @@
 //  - Overprinted: the same text printed again on the same spot in the same
 //    font with no clearing in between, so that it grows bolder;
 //  - LeavesPicture: strokes that the picture's edge cuts (one fault for a
-//    picture, naming the first and counting them).
+//    picture, naming the first and counting them), other than a formula's
+//    bar or root sign, which leaves only with its text (Outside).
 // CaptionCut is a control's caption that does not fit the control.
 struct TextFitFault {
     enum Kind { Outside, Overlap, Crossed, Overprinted, LeavesPicture, CaptionCut };

@@ -108,9 +108,13 @@ protected:
                     target = *single;
             break;
         case Entry::Count:
-            // A count beyond the 16-bit range is not taken, and the user is told.
+            // A count beyond the 16-bit range is not taken, and the user is
+            // told; the label then shows the count in use, as it does for a
+            // fraction rounded or a sign dropped.
             if (const std::optional<int16_t> whole = enteredWholeNumber(std::fabs(value)))
                 target = *whole;
+            if (static_cast<double>(target) != value)
+                showValueInUse(index, target);
             break;
         }
         applyRules(*button, target);

@@ -77,7 +77,9 @@ constexpr int DigitsInAll = 12;
 TB_DecimaltoBCD::TB_DecimaltoBCD()
     : NumberBaseForm(QStringLiteral("TB_DecimaltoBCD"), QStringLiteral("Decimal, BCD and Binary Number Conversion."), 3)
 {
-    useAcFrame(1);
+    // The frame of two value rows gives the result panel room for four
+    // lines; the second row stays hidden.
+    useAcFrame(2);
     formatting->setVisible(false);
     Frame3D2->setCaption(QStringLiteral("Conversion."));
     SelectOption(ToBcd)->setCaption(QStringLiteral("Decimal to BCD"));
@@ -85,6 +87,12 @@ TB_DecimaltoBCD::TB_DecimaltoBCD()
     SelectOption(ToDecimal)->setCaption(QStringLiteral("Binary to Decimal"));
     for (int index = ToBcd; index <= ToDecimal; ++index)
         calculator::place(SelectOption(index), {240, 480 + 480 * index, 2055, 375});
+    // A binary result runs up to 100 digits: it wraps over the result
+    // panel's full height.
+    if (Label* result = Resultvalue(0)) {
+        result->setWrapAnywhere(true);
+        calculator::place(result, {120, 360, 3255, 915});
+    }
 }
 
 std::span<const OptionRow<TB_DecimaltoBCD>> TB_DecimaltoBCD::optionRows() const
@@ -105,6 +113,12 @@ QString TB_DecimaltoBCD::takeValue(int index, double value)
         value = std::floor(value);
         CheckInputValue(value, LargestBcdNumber, -1);
         break;
+    case ToBinary:
+        // Up to 1E+30, whose binary digits fill the result panel; the label
+        // shows the number converted, its whole part digit for digit.
+        CheckInputValue(value, LargestBinaryNumber, -1);
+        DecimalValue = value;
+        return numberbase::decimalResultText(value);
     case ToDecimal: {
         // The digits are kept as entered, so that every one of them counts;
         // a text that is not binary digits leaves them as they were.

@@ -14,6 +14,7 @@ public:
     QString BinaryDigits;    // option 2: the binary digits as entered
 
     static constexpr double LargestBcdNumber = 999999;
+    static constexpr double LargestBinaryNumber = 1e30;
 
     // The binary digits of a magnitude with up to twelve digits in all where
     // the fraction does not end sooner: 125.479 gives "1111101.01111".

@@ -213,6 +213,19 @@ TEST_F(EquationEditorTest, ValuesAndComparisons)
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
 }
 
+// The topic windows write their equations with the multiplication and
+// division signs; typed as shown they evaluate as * and /.
+TEST_F(EquationEditorTest, MultiplicationAndDivisionSignsEvaluate)
+{
+    ASSERT_TRUE(enterValue(editor, 0, QStringLiteral("3")));
+    ASSERT_TRUE(enterValue(editor, 1, QStringLiteral("5")));
+    ASSERT_TRUE(enterValue(editor, 2, QStringLiteral("0.5")));
+    messageBoxes().clear();
+    EXPECT_EQ(evaluate(QStringLiteral("c \u00D7 a ^2 \u00D7 b")), QStringLiteral("22.5"));
+    EXPECT_EQ(evaluate(QStringLiteral("12 \u00F7 4 \u00D7 2")), QStringLiteral("6"));
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+}
+
 TEST_F(EquationEditorTest, ValueEntriesSetTheVariablesAndEvaluate)
 {
     ASSERT_TRUE(enterValue(editor, 0, QStringLiteral("2")));

@@ -515,3 +515,28 @@ TEST_F(DirectedLinesTest, EveryRoutineIsSafeWithoutAPicture)
     EXPECT_EQ(mode, 0);
     EXPECT_TRUE(shapes().isEmpty());
 }
+
+// A line through a graph's grid stops at the grid's edge, in the direction
+// it was given; one that misses the grid is not drawn.
+TEST(ClippedSegment, KeepsThePartInsideTheBox)
+{
+    const QRectF box(QPointF(0, 0), QPointF(100, 50));
+    const struct {
+        QPointF a, b;
+        std::optional<std::pair<QPointF, QPointF>> part;
+    } cases[] = {
+        {{10, 10}, {90, 40}, std::pair{QPointF(10, 10), QPointF(90, 40)}},     // wholly inside
+        {{50, 25}, {50, -75}, std::pair{QPointF(50, 25), QPointF(50, 0)}},    // out through the top
+        {{-50, 25}, {150, 25}, std::pair{QPointF(0, 25), QPointF(100, 25)}},  // across, both ends out
+        {{150, 25}, {-50, 25}, std::pair{QPointF(100, 25), QPointF(0, 25)}},  // the other way round
+        {{-10, 60}, {120, 60}, std::nullopt},                                // below it
+    };
+    for (const auto& c : cases) {
+        const auto part = clippedSegment(c.a, c.b, box);
+        ASSERT_EQ(part.has_value(), c.part.has_value()) << c.a.x() << "," << c.a.y();
+        if (part) {
+            EXPECT_EQ(part->first, c.part->first);
+            EXPECT_EQ(part->second, c.part->second);
+        }
+    }
+}

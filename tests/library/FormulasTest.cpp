@@ -1,7 +1,9 @@
 #include "library/Formulas.h"
 
 #include "library/DrawingState.h"
+#include "library/Primitives.h"
 #include "library/TextPrinting.h"
+#include "platform/TextFit.h"
 #include "support/PictureFixture.h"
 
 #include <algorithm>
@@ -369,6 +371,27 @@ TEST_F(FormulasTest, FormulaTriangleCardFollowsSelectionAndZoom)
         for (const TextLogEntry& text : picture->textLog())
             EXPECT_FALSE(text.covered) << selected;
     }
+}
+
+// A long number carries a fraction's bar and a root's sign out of the
+// picture with it: the text is reported as outside, and no figure leaves.
+TEST_F(FormulasTest, BarsAndRootSignsGoWithTheirText)
+{
+    const bool was = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
+    const QString number = QStringLiteral("1") + QString(40, u'0');
+    int16_t bold = 0;
+    ASSERT_TRUE(PrintFraction(400, 100, 8, QStringLiteral("x"), Black, 1, number, QStringLiteral("2"), bold));
+    ASSERT_TRUE(PrintSquareRoot(400, 200, 8, QStringLiteral("y"), Black, 1, number, 0));
+    EXPECT_FALSE(figureLeavingFault(*picture));
+    const QVector<TextFitFault> faults = textFitFaults(*picture);
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [](const TextFitFault& fault) {
+        return fault.kind == TextFitFault::Outside;
+    }));
+    // A figure's own line still counts.
+    DrawLine(0, 400, 300, 0, 400, 0, Black);
+    EXPECT_TRUE(figureLeavingFault(*picture));
+    PictureBox::setFitRecording(was);
 }
 
 // ---- Robustness ---------------------------------------------------------------

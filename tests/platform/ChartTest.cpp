@@ -295,3 +295,29 @@ TEST(ChartTest, RepeatedLabelsAndEmptyChartsDraw)
 }
 
 } // namespace
+
+// The category axis keeps its title whatever the length of its labels:
+// quarters numbered 1 to 4 over three years, upright, show "Quarters", not
+// "...".
+TEST(ChartTest, CategoryTitleShowsOverShortLabels)
+{
+    for (const int digits : {1, 2, 6}) {
+        SCOPED_TRACE(digits);
+        Chart chart;
+        chart.resize(500, 350);
+        QVector<QVector<double>> values;
+        QStringList labels;
+        for (int row = 0; row < 12; ++row) {
+            values.append(QVector<double>{static_cast<double>(row % 4)});
+            labels << QString::number(row % 4 + 1).rightJustified(digits, u'0');
+        }
+        chart.setData(values, labels);
+        chart.setValueTitle(QStringLiteral("Data"));
+        const QImage untitled = chart.renderImage(QSize(500, 350));
+        chart.setCategoryTitle(QStringLiteral("Quarters"));
+        const QImage titled = chart.renderImage(QSize(500, 350));
+        const QColor title = chart.chart()->axes(Qt::Horizontal).first()->titleBrush().color();
+        EXPECT_GT(pixelsNear(titled, title), pixelsNear(untitled, title) + 100);
+        EXPECT_EQ(chart.rowLabel(1), labels[0]) << "the labels themselves stay as they were given";
+    }
+}

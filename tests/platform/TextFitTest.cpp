@@ -131,6 +131,17 @@ TEST_P(TextFitTest, AStrokePastThePicturesEdgeLeavesThePicture)
     ASSERT_TRUE(leaving);
     EXPECT_EQ(leaving->detail, faults.front().detail);
 
+    // A formula's bar drawn as part of its text goes where the text goes:
+    // the text's own check reports it, not this one.
+    picture.cls();
+    {
+        const PictureBox::TextStrokes partOfText;
+        picture.line({100, 50}, {260, 50});
+    }
+    EXPECT_FALSE(figureLeavingFault(picture));
+    picture.line({100, 50}, {260, 50});
+    EXPECT_TRUE(figureLeavingFault(picture)) << "the scope ends with its block";
+
     // Without stroke recording nothing is known to leave.
     PictureBox::setFitRecording(false);
     picture.cls();

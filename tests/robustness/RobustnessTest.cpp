@@ -1,5 +1,6 @@
 #include "support/AppFixture.h"
 
+#include "contents/ChapterTopics.h"
 #include "contents/ContentsState.h"
 #include "contents/ContentsWindows.h"
 #include "contents/FormNumbers.h"
@@ -12,15 +13,19 @@
 #include "platform/PictureBox.h"
 #include "platform/TextFit.h"
 #include "platform/Timer.h"
+#include "library/NumberText.h"
 #include "shell/InputForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
+#include "shell/ValueEntry.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 // Every sub-topic of every topic window the program has is driven through
 // everything a user can do to it: each shown value button with awkward
@@ -29,10 +34,18 @@
 // may reach a picture.  Windows added later are picked up from the dispatch
 // table.
 //
-// Figures that an extreme entry drives off their picture are counted and
+// Figures that an awkward entry drives off their picture are counted and
 // reported (the property figuresLeavingPicture and one line per window),
-// never failed: no drawing can scale 1e30 into its picture.  Strokes are
-// recorded only while an entry redraws, so that the run stays cheap.
+// never failed.  Strokes are recorded only while an entry redraws, so that
+// the run stays cheap.
+//
+// Each value button is also tried at the ends of the range its window
+// accepts and at one value between (exerciseRangeEnds): figures leaving the
+// picture and texts crossed there are counted per window (the properties
+// rangeEndsLeaving and rangeEndsCrossed, and one printed line), and in the
+// Mathematics and Mechanics windows a figure leaving its picture at a value
+// the window took fails the run.  (A formula's bar goes with its text: a
+// number too long for its picture is a text outside it, not a figure.)
 class RobustnessTest : public AppFixture {
 protected:
     void SetUp() override
@@ -44,6 +57,7 @@ protected:
     {
         PictureBox::setFitRecording(false);
         reportLeavingFigures();
+        reportRangeEnds();
         AppFixture::TearDown();
         resetContentsState();
     }
@@ -89,8 +103,31 @@ protected:
             input->pressCancel();
     }
 
+    // Misspellings that once reached the screen, on the pictures or in the
+    // notes.
+    QStringList misspelt(const Form* window) const
+    {
+        static const QRegularExpression typo(
+            QStringLiteral("Pully|Continious|abreviated|equlibriant|refection|Critial|addtion|\\bis is\\b|"
+                           "less then|\\bnad\\b|valuea"));
+        QStringList found;
+        QStringList texts = notesTexts();
+        if (window) {
+            for (const PictureBox* picture : window->findChildren<PictureBox*>())
+                for (const TextLogEntry& entry : picture->textLog())
+                    texts << entry.text;
+        }
+        for (const QString& text : texts) {
+            if (typo.match(text).hasMatch())
+                found << text;
+        }
+        return found;
+    }
+
     void check(const Form* window, const QString& step)
     {
+        const QStringList typos = misspelt(window);
+        EXPECT_TRUE(typos.isEmpty()) << step.toStdString() << ": " << typos.join(QStringLiteral(" | ")).toStdString();
         const QStringList bad = badTexts(window);
         EXPECT_TRUE(bad.isEmpty()) << step.toStdString() << ": " << bad.join(QStringLiteral(" | ")).toStdString();
     }
@@ -113,6 +150,127 @@ protected:
                              .arg(where)
                              .arg(button)
                              .arg(entry.left(12), leaving.join(QStringLiteral(", ")));
+    }
+
+    // What became of an entry: whether the window took it (as the value-entry
+    // window kept the typed text, or replaced by the end of its range, which
+    // the message names), and the value it took.
+    struct EntryOutcome {
+        bool taken = false;
+        double value = 0;
+    };
+
+    // Types an entry with the strokes recorded and counts the pictures a
+    // figure then leaves and the texts crossed.  The value-entry window keeps
+    // only the keys the value's kind allows (no minus sign for a positive
+    // value), so what it kept is what the window was given; an entry that
+    // keeps the same text as one `tried` before is cancelled.
+    EntryOutcome enterAtRange(const QPointer<Form>& window, int button, const QString& typed, const QString& where,
+                              const TourStop& at, QSet<QString>& tried)
+    {
+        static const QRegularExpression limited(QStringLiteral("(?:restricted to|greater than(?: or equal to)?) (.*)$"));
+        messageBoxes().clear();
+        PictureBox::setFitRecording(true);
+        QString kept;
+        if (pressValueButton(window, button) && valueEntry().type(typed)) {
+            kept = InputValueText();
+            if (tried.contains(kept)) {
+                kept.clear();
+            } else {
+                tried << kept;
+                valueEntry().pressOk();
+            }
+        }
+        closeValueEntry();
+        EntryOutcome outcome{window && !kept.isEmpty(), LeadingNumber(kept)};
+        for (const auto& message : messageBoxes().messages()) {
+            const QRegularExpressionMatch match = limited.match(message.text);
+            if (message.title == QStringLiteral("Input range limited.") && match.hasMatch())
+                outcome.value = LeadingNumber(match.captured(1));
+            else
+                outcome.taken = false;
+        }
+        if (outcome.taken) {
+            TourStop stop = at;
+            stop.window = window.data();
+            stop.state = QStringLiteral("value %1 = %2").arg(button).arg(ShortText(outcome.value));
+            for (const FitFinding& finding : fitFindings(stop)) {
+                if (finding.fault.kind == TextFitFault::Crossed)
+                    ++m_rangeCrossed;
+                if (finding.fault.kind != TextFitFault::LeavesPicture)
+                    continue;
+                ++m_rangeLeaving;
+                m_rangeLeavingAt << QStringLiteral("%1 %2 (%3)").arg(where, stop.state, finding.picture);
+                if (m_mustFit)
+                    ADD_FAILURE() << "a figure leaves the picture at a value the window accepts: "
+                                  << describeFinding(finding).toStdString();
+            }
+        }
+        PictureBox::setFitRecording(false);
+        return outcome;
+    }
+
+    // Each shown value button at the ends of the range its window accepts,
+    // and at one value between.  The ends are found by entries of 0 and of
+    // 1E+30 either side, typed out in digits: the window limits an entry
+    // beyond its range to the range's end, and takes one as typed where the
+    // range has no end.  The value between is the middle of the ends, an
+    // open upper end counting as 100 above the lower one.
+    void exerciseRangeEnds(const QPointer<Form>& window, const QString& where, const TourStop& at)
+    {
+        static const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+        for (int button : shownButtons(window, "SelectButton")) {
+            std::optional<double> low;
+            std::optional<double> high;
+            QSet<QString> tried;
+            for (const QString& typed : {QStringLiteral("0"), Huge, QStringLiteral("-") + Huge}) {
+                if (!window)
+                    return;
+                const EntryOutcome outcome = enterAtRange(window, button, typed, where, at, tried);
+                if (!outcome.taken)
+                    continue;
+                low = std::min(low.value_or(outcome.value), outcome.value);
+                high = std::max(high.value_or(outcome.value), outcome.value);
+            }
+            if (!window)
+                return;
+            const double from = low.value_or(0);
+            const double to = high && *high < 1e30 ? *high : from + 100;
+            enterAtRange(window, button, ShortText((from + to) / 2), where, at, tried);
+        }
+    }
+
+    // One line per window: the figures leaving the picture at its range
+    // ends, where, and the texts crossed there.
+    void reportRangeEnds()
+    {
+        RecordProperty("rangeEndsLeaving", m_rangeLeaving);
+        RecordProperty("rangeEndsCrossed", m_rangeCrossed);
+        if (!m_rangeWindow.isEmpty())
+            std::printf("range ends of %s: %d figures leaving the picture, %d texts crossed%s%s\n",
+                        qPrintable(m_rangeWindow), m_rangeLeaving, m_rangeCrossed,
+                        m_rangeLeavingAt.isEmpty() ? "" : ": ", qPrintable(m_rangeLeavingAt.join(QStringLiteral("; "))));
+    }
+
+    // The Mathematics and Mechanics windows fit their figures at every
+    // value they accept; the run fails there on one that leaves.
+    static bool mustFitAtRangeEnds(const QString& name)
+    {
+        static const QSet<QString> windows = [] {
+            QSet<QString> names{QStringLiteral("Algebra0"), QStringLiteral("DataFiles")}; // maths, opened by name
+            for (const auto* chapter : {&mechanicsTopics(), &mathematicsTopics()})
+                for (const ChapterTopic& topic : *chapter)
+                    names << QString::fromLatin1(topic.key);
+            return names;
+        }();
+        return windows.contains(name);
+    }
+    // The window whose range ends are tried; the run must fit its figures
+    // there when it is one of the Mathematics and Mechanics windows.
+    void triesRangeEndsOf(const QString& name)
+    {
+        m_rangeWindow = name;
+        m_mustFit = mustFitAtRangeEnds(name);
     }
 
     void reportLeavingFigures()
@@ -155,6 +313,11 @@ protected:
 
 private:
     QStringList m_leaving; // each entry after which a figure left its picture
+    int m_rangeLeaving = 0; // figures leaving their picture at the range ends
+    int m_rangeCrossed = 0; // texts crossed there
+    QStringList m_rangeLeavingAt;
+    QString m_rangeWindow;
+    bool m_mustFit = false;
 };
 
 // One case per row of the contents dispatch table, so that the rows run in
@@ -168,13 +331,17 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
                                            static_cast<qsizetype>(dispatchRow(k).window.size()));
     if (!registry().isRegistered(name))
         GTEST_SKIP() << name.toStdString() << " is not built yet";
+    triesRangeEndsOf(name);
     int opened = 0;
     for (int position = HeadingPositions[k - 1] + 1; position < HeadingPositions[k]; ++position) {
         QPointer<Form> window = openContentsPosition(registry(), static_cast<int16_t>(position));
         if (!window)
             continue;
         ++opened;
-        exercise(window, QStringLiteral("%1 (position %2)").arg(name).arg(position));
+        const QString where = QStringLiteral("%1 (position %2)").arg(name).arg(position);
+        exerciseRangeEnds(window, where, TourStop{nullptr, name, QString(), position, fixedSubTopicOfPosition(position), {}});
+        if (window)
+            exercise(window, where);
     }
     registry().unload(name);
     processEvents();
@@ -194,10 +361,14 @@ TEST_P(RobustnessUnlisted, EverySubTopicSurvivesEverythingAUserCanDo)
     const QString name = QString::fromLatin1(unlisted.name);
     if (!registry().isRegistered(name))
         GTEST_SKIP() << unlisted.name << " is not built yet";
+    triesRangeEndsOf(name);
     for (int16_t subTopic = 0; subTopic < unlisted.subTopicCount; ++subTopic) {
         QPointer<Form> window = openTopicWindow(registry(), name, subTopic);
         ASSERT_TRUE(window) << unlisted.name;
         const QString where = QStringLiteral("%1 (sub-topic %2)").arg(name).arg(subTopic);
+        exerciseRangeEnds(window, where, TourStop{nullptr, name, QString(), 0, subTopic, {}});
+        if (!window)
+            continue;
         exercise(window, where);
         for (int tick = 0; tick < 4 && window; ++tick) {
             for (Timer* timer : window->findChildren<Timer*>())

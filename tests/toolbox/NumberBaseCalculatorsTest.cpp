@@ -7,6 +7,7 @@
 #include "platform/OptionButton.h"
 #include "toolbox/TB_Binadd.h"
 #include "toolbox/TB_Complement.h"
+#include "platform/TextFit.h"
 #include "toolbox/TB_DecimaltoBCD.h"
 #include "toolbox/TB_HextoDec.h"
 
@@ -231,6 +232,30 @@ TEST_F(TB_DecimaltoBCDTest, BcdTakesWholeNumbersUpToSixDigits)
     ASSERT_TRUE(acceptRawEntry(registry(), QStringLiteral("12.7")));
     EXPECT_EQ(inputLabel(0), QStringLiteral("12"));
     EXPECT_EQ(result(0), QStringLiteral(" 0001 0010"));
+}
+
+// A long binary result is shown whole, wrapped in its box, and the label
+// shows the number converted, not its single-precision neighbour.
+TEST_F(TB_DecimaltoBCDTest, LongResultsAreShownWhole)
+{
+    openOn(1);
+    const QString largest = QStringLiteral("1") + QString(30, u'0');
+    for (const QString& typed : {QStringLiteral("4096.1"), QStringLiteral("123456789.123"), largest}) {
+        SCOPED_TRACE(typed.toStdString());
+        enter(0, typed);
+        EXPECT_EQ(result(0), TB_DecimaltoBCD::binaryText(window->DecimalValue));
+        EXPECT_GT(result(0).size(), 35);
+        for (const CaptionFitFault& fault : captionFitFaults(*window))
+            EXPECT_NE(fault.control, QStringLiteral("Resultvalue(0)")) << fault.caption.toStdString() << " "
+                                                                      << fault.detail.toStdString();
+    }
+    EXPECT_EQ(result(0).size(), 100) << "1E+30 has a hundred binary digits";
+    enter(0, QStringLiteral("123456789.123"));
+    EXPECT_EQ(inputLabel(0), QStringLiteral("123456789.12"));
+    EXPECT_EQ(window->DecimalValue, 123456789.123);
+    // Beyond 1E+30 the digits would not fit: the entry is limited to it.
+    enter(0, largest + QStringLiteral("0"));
+    EXPECT_EQ(window->DecimalValue, 1e30);
 }
 
 TEST_F(TB_DecimaltoBCDTest, TextThatIsNotBinaryKeepsTheDigitsBefore)

@@ -48,10 +48,16 @@ const Button RcButtons[] = {{"Resistance R", &O::ResistanceR, &Resistance},
 const Button WienFrequencyButtons[] = {
     {"Voltage Vin", &O::AppliedVoltage, &PositiveVoltage, {}, Entry::Magnitude},
     {"Frequency F", &O::OscillatorFrequency, &Frequency}};
-const Button AstableButtons[] = {{"Resistor R1", &O::AstableR1, &Resistance},
-                                 {"Capacitor C1", &O::AstableC1, &Capacitance},
-                                 {"Resistor R2", &O::AstableR2, &Resistance},
-                                 {"Capacitor C2", &O::AstableC2, &Capacitance}};
+// The astable's values are limited to 10M and 1 farad: their labels stand
+// between the circuit's parts, and the periods (up to 1944.44 hours) and
+// the frequency beside the circuit and on the page, where values of thirty
+// digits would run over the circuit and off the page.
+constexpr double LargestAstableResistance = 10e6;
+constexpr double LargestAstableCapacitance = 1;
+const Button AstableButtons[] = {{"Resistor R1", &O::AstableR1, &Resistance, {atMost(LargestAstableResistance)}},
+                                 {"Capacitor C1", &O::AstableC1, &Capacitance, {atMost(LargestAstableCapacitance)}},
+                                 {"Resistor R2", &O::AstableR2, &Resistance, {atMost(LargestAstableResistance)}},
+                                 {"Capacitor C2", &O::AstableC2, &Capacitance, {atMost(LargestAstableCapacitance)}}};
 const Button UjtButtons[] = {{"VBB", &O::AppliedVoltage, &PositiveVoltage, {atMost(50)}}};
 const Button UjtOscillatorButtons[] = {{"VBB", &O::AppliedVoltage, &PositiveVoltage, {atMost(50)}},
                                        {"Resistor R1", &O::ResistanceR, &Resistance},

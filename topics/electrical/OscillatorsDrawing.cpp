@@ -465,7 +465,8 @@ void Oscillators::drawWienFrequencyMode()
     PrintSquareRoot(static_cast<Int16>(e - 10), 170, 8, QString(), DarkYellow, 0, QStringLiteral("R\u00B2 + Xc2\u00B2"), 0);
     label(35, 190, QStringLiteral(" = ") + resultText(z2, resistanceText), DarkYellow);
     label(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), DarkGrey);
-    fraction(-20, 220, QStringLiteral("I"), DarkCyan, true, QStringLiteral("Vin"), QStringLiteral("Z1 + Z2"));
+    fraction(-20, 220, QStringLiteral("I"), DarkCyan, true, QStringLiteral("Vin"),
+             QStringLiteral("Z1 + Z2 (phasor sum)"));
     label(30, 245, QStringLiteral(" = ") + resultText(current, currentText), DarkCyan);
     const int16_t voutEnd = markup(10, 270, QStringLiteral("Vsub(out)"), DarkBlue);
     label(static_cast<Int16>(voutEnd + 2), 270, QStringLiteral("= I") + Times + QStringLiteral("Z2"), DarkBlue);

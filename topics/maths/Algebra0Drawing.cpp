@@ -222,8 +222,8 @@ void Algebra0::BalanceEquation()
         const char* cancelNote;
     };
     const Expression expressions[] = {
-        {50, "Expression 1.", Blue, N1, N2, N3, N4, e1, 250, 135, "N1 nad N4 cancel above and below the line."},
-        {400, "Expression 2.", Red, N5, N6, N7, N8, e2, 240, 485, "N5 nad N8 cancel above and below the line."},
+        {50, "Expression 1.", Blue, N1, N2, N3, N4, e1, 250, 135, "N1 and N4 cancel above and below the line."},
+        {400, "Expression 2.", Red, N5, N6, N7, N8, e2, 240, 485, "N5 and N8 cancel above and below the line."},
     };
     const auto plain = [](const WorkedResult& e) { return e ? ShortText(*e) : e.failure; };
     for (const Expression& e : expressions) {
@@ -442,7 +442,7 @@ void Algebra0::CombineLikeTerms()
         num(r(3) - r(6)) + QStringLiteral("a + ") + num(r(4) + 1) + QStringLiteral("b + ") + num(r(5) - r(7)),
         DarkYellow, "Simplified expression.");
 
-    label(20, 295, QStringLiteral("Note a = 1 \u00D7 a. : 0a = 0 : negative valuea are enclosed in brackets."), Black);
+    label(20, 295, QStringLiteral("Note a = 1 \u00D7 a. : 0a = 0 : negative values are enclosed in brackets."), Black);
     CalculationsPage page(*this, 148);
 }
 

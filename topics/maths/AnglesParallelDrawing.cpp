@@ -56,7 +56,7 @@ AngleName angleName(int s)
         return {QStringLiteral("180") + Degree + QStringLiteral(" is a straight line."), {}};
     if (s < 360)
         return {QStringLiteral("A 'reflex angle' is more than 180") + Degree, QStringLiteral("but less than 360") + Degree};
-    return {QStringLiteral("360") + Degree + QStringLiteral(" is is the same as 0") + Degree + QStringLiteral("."), {}};
+    return {QStringLiteral("360") + Degree + QStringLiteral(" is the same as 0") + Degree + QStringLiteral("."), {}};
 }
 
 // The point `length` units from the centre in the direction of `angle`

@@ -293,7 +293,7 @@ void CircleAngles::DrawChordOfCircle()
     label(ruleEnd + 5, 265, QStringLiteral(")") + Times + QStringLiteral("Radius") + Times + QStringLiteral("2"),
           DarkMagenta, true);
     boldLines({{20, 285, QStringLiteral("A line drawn across any two points of a circle, the"), DarkYellow},
-               {20, 300, QStringLiteral("length of which is usually less then the diameter."), DarkYellow}});
+               {20, 300, QStringLiteral("length of which is usually less than the diameter."), DarkYellow}});
     printExample({{20, 110, "Example.", true},
                   {20, 130, "Radius (a) = 1.5cm"},
                   {20, 145, "angle (b) = 42.5\u00B0"},

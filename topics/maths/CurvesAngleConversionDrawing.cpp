@@ -31,14 +31,15 @@ QString angleText(float degrees)
     return angleDegreesText(degrees);
 }
 
-// The drawing scale that makes the amplitudes together `span` units high;
-// none when they are all 0 (no curve to draw).
-std::optional<double> curveScale(double span, double a, double b)
+// The drawing scale that makes the amplitudes together `span` units high,
+// with the peak at most `most` units either side of the axis; none when
+// they are all 0 (no curve to draw).
+std::optional<double> curveScale(double span, double most, double a, double b)
 {
     const double total = std::fabs(a) + std::fabs(b);
     if (total == 0 || !std::isfinite(total))
         return std::nullopt;
-    return span / total;
+    return std::min(span / total, most / std::fabs(a));
 }
 
 // One 360-degree cycle drawn point by point from an origin: 90 steps of 4
@@ -141,9 +142,12 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
           DarkGreen, true);
 
     // The drawn peak does not follow the amplitude: 150 (sine) or 100
-    // (cosine) units over 1 + the ratio at the marked angle.  The cosine
-    // starts at 4 degrees: its first step up from the origin is left out.
-    if (const auto scale = curveScale(cosine ? 100 : 150, PeakAmplitude, y)) {
+    // (cosine) units over 1 + the ratio at the marked angle.  The sine's is
+    // at most 88 units (its peak at 45 degrees), which keeps its rise under
+    // the "+y" label and its trough above the notes; the cosine's never
+    // passes 100.  The cosine starts at 4 degrees: its first step up from
+    // the origin is left out.
+    if (const auto scale = curveScale(cosine ? 100 : 150, cosine ? 100 : 88, PeakAmplitude, y)) {
         const double peak = PeakAmplitude * *scale;
         if (cosine)
             drawCycle(100, 140, DarkBlue, [&](int degrees) { return -cosDegrees(degrees) * peak; }, 0, 2);
@@ -200,7 +204,7 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
 
     // The two peaks drawn add up to 80 units.  B lags A by the difference
     // and the resultant lags A by its own angle behind A.
-    if (const auto scale = curveScale(80, AmplitudeA, AmplitudeB)) {
+    if (const auto scale = curveScale(80, 80, AmplitudeA, AmplitudeB)) {
         const double a = AmplitudeA * *scale;
         const double b = AmplitudeB * *scale;
         const double r = sum.amplitude * *scale;

@@ -131,7 +131,9 @@ void DataAnalysis::DrawFrequencyDistribution()
     }
     int16_t end = fraction(420, 250, QStringLiteral("Mean"), Black, true, plain(sums.sumFX), plain(sums.sumF));
     label(end + 10, 250, QStringLiteral(" = ") + plain(sums.mean), Black);
-    label(420, 275, QStringLiteral("Median = ") + FormatNumber((2 * sums.mean + sums.mode) / 3, 0), Black);
+    // The grouped estimate from mean and mode, not the middle value the
+    // definition beside it names: it says so.
+    label(420, 275, QStringLiteral("Median (est.) = ") + FormatNumber((2 * sums.mean + sums.mode) / 3, 0), Black);
     label(420, 300, QStringLiteral("Mode = ") + QString::number(sums.mode), Black);
     fraction(-20, 250, QStringLiteral("Mean "), Brown, true,
              QStringLiteral("Sum (x1 ") + Times + QStringLiteral(" f1) + (x2 ") + Times

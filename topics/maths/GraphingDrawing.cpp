@@ -38,38 +38,12 @@ void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bo
     PrintTextRightAligned(x, y, text, colour, Small, bold ? -1 : 0);
 }
 
-// The part of the segment from `a` to `b` inside `box` (Liang-Barsky);
-// nothing when it misses the box.
-std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const QRectF& box)
-{
-    double t0 = 0;
-    double t1 = 1;
-    const QPointF d = b - a;
-    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
-    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    if (t0 > t1)
-        return std::nullopt;
-    return std::pair{a + t0 * d, a + t1 * d};
-}
-
 // The line through two points, drawn on past each of them as far again,
 // within the graph's grid.
 void lineThrough(QPointF p1, QPointF p2, int32_t colour, const QRectF& grid)
 {
     const QPointF d = p1 - p2;
-    if (const auto part = clipped(p1 + d, p2 - d, grid)) {
+    if (const auto part = clippedSegment(p1 + d, p2 - d, grid)) {
         const auto f = [](double v) { return static_cast<float>(v); };
         DrawLine(0, f(part->first.x()), f(part->first.y()), -1, f(part->second.x()), f(part->second.y()), colour);
     }
@@ -206,6 +180,9 @@ QPointF gradientPoint(float x, float y)
     return {295 + 12.0 * x, 164 - 12.0 * y};
 }
 
+// The gradient grid's lines, 24 divisions of 12 units each way.
+const QRectF GradientGrid(QPointF(151, 20), QPointF(439, 308));
+
 } // namespace
 
 void Graphing::DrawGradientGrid()
@@ -244,13 +221,19 @@ void Graphing::DrawPointGradient()
     const float angle = LineAngle;
     const float c = static_cast<float>(cosDegrees(angle));
     const float s = static_cast<float>(sinDegrees(angle));
-    const QPointF a(px + 51 * c, py - 51 * s);
-    const QPointF b(px - 51 * c, py + 51 * s);
+    // The measured part of the line, 51 units either side of the point, and
+    // the line, 75 either side: both as far as the grid reaches.
+    const QPointF at(px, py);
+    const QPointF along(c, -s);
+    const auto measured = clippedSegment(at - 51 * along, at + 51 * along, GradientGrid);
+    const QPointF a = measured ? measured->second : at;
+    const QPointF b = measured ? measured->first : at;
     const QPointF corner(a.x(), b.y());
     const auto f = [](double v) { return static_cast<float>(v); };
     DrawLine(2, f(a.x()), f(a.y()), -1, f(corner.x()), f(corner.y()), 8);
     DrawLine(2, f(b.x()), f(b.y()), -1, f(corner.x()), f(corner.y()), 8);
-    DrawLine(0, px - 75 * c, py + 75 * s, -1, px + 75 * c, py - 75 * s, 1);
+    if (const auto line = clippedSegment(at - 75 * along, at + 75 * along, GradientGrid))
+        DrawLine(0, f(line->first.x()), f(line->first.y()), -1, f(line->second.x()), f(line->second.y()), 1);
     DrawSmallDot(Int16(px), Int16(py), 1);
 
     const PointGradient g = pointGradientOf(angle);
@@ -296,7 +279,7 @@ void Graphing::DrawCurveGradient()
     label(490, 85, QStringLiteral("y2 = ") + fd(PointY2), 2, true);
     const QPointF p1 = gradientPoint(PointX1, PointY1);
     const QPointF p2 = gradientPoint(PointX2, PointY2);
-    twoPoints(p1, p2, QRectF(QPointF(150, 18), QPointF(439, 306)));
+    twoPoints(p1, p2, GradientGrid);
     const auto coordinates = [](float x, float y) {
         return QStringLiteral("(") + fd(x) + QStringLiteral(", ") + fd(y) + QStringLiteral(")");
     };
@@ -313,7 +296,8 @@ void Graphing::DrawCurveGradient()
     const QString riseLabel = firstRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
     const WorkedResult angle = lineAngleOf(PointX1, PointY1, PointX2, PointY2);
     const QString t = resultText(angle, [](float degrees) { return TrimBlanks(angleDegreesText(degrees)); });
-    const QString name = QStringLiteral("Gradient of the line = tansup(-1)");
+    // tan-1 of the gradient is the line's angle, which is what is printed.
+    const QString name = QStringLiteral("Angle of the line = tansup(-1)");
     const int16_t x = fraction(20, 350, name, 6, false, riseLabel, runLabel);
     label(x + 10, 350, QStringLiteral(" = ") + t, 6);
 

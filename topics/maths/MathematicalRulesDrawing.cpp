@@ -240,7 +240,7 @@ void MathematicalRules::DrawInequalities()
         drawMarker(ValueB, QStringLiteral("v2 = ") + v2, 140, 20, 4);
     }
 
-    const RuleLine block[] = {{240, "Where one value is greater or less then another value."},
+    const RuleLine block[] = {{240, "Where one value is greater or less than another value."},
                               {255, "v1 > v2   v1 greater than v2."},
                               {270, "v1 < v2   v1 less than v2."},
                               {285, "v1 >= v2  v1 greater than or equal to v2."},

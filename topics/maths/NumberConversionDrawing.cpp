@@ -61,13 +61,14 @@ void NumberConversion::DrawSignificantFigures()
 {
     const QString s = StandardText(Number);
     label(100, 70, QStringLiteral("Decimal Number....") + s, Blue, true, 10);
-    // The values the figures written may stand for: half a unit of the last figure either way.
+    // The values the figures written may stand for: half a unit of the last
+    // figure either way, written with the figure more that tells them apart.
     const DecimalDigits d = digitsOf(s);
     const double value = LeadingNumber(s);
     const double half = 0.5 * std::pow(10.0, d.lastPlace);
     label(100, 90,
-          QStringLiteral("Possible range of values ") + TrimBlanks(StandardText(ToSingle(value - half)))
-              + QStringLiteral(" to ") + TrimBlanks(StandardText(ToSingle(value + half))),
+          QStringLiteral("Possible range of values ") + TrimBlanks(StandardText(value - half))
+              + QStringLiteral(" to ") + TrimBlanks(StandardText(value + half)),
           Blue);
     label(100, 120, QStringLiteral("No significant figures selected  ") + decimalText(Places), Red, true, 10);
     label(100, 150,

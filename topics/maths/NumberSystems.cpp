@@ -467,7 +467,7 @@ QStringList NumberSystems::notes(int subTopic) const
                                "geometric and the harmonic sequences."),
                 QStringLiteral("To predict the next numbers, look at the differences between the terms and check them "
                                "with the inputs: try addition and subtraction first, then multiplication and "
-                               "division between the first pairs. Here these are just simple addtion of positive or "
+                               "division between the first pairs. Here these are just simple addition of positive or "
                                "negative numbers."),
                 QStringLiteral("A few values can mislead: 3, 6, 9 could continue with 15 (the sum of the two before) "
                                "or with 12 (a progression of 3). More terms are needed to be sure.")};

@@ -18,7 +18,8 @@ void FormatPercent(float value, QString& out)
     FormatDecimal(value, out, -1);
     out += QStringLiteral("%");
 }
-constexpr ValueKind Percent{"Positive Decimal No.", FormatPercent};
+// Signed: a percentage change may be a decrease.
+constexpr ValueKind Percent{"Decimal No.", FormatPercent};
 
 const Button DecimalButtons[] = {
     {"Decimal Value", &Percentages::ConversionValue, &PositiveDecimal, {atMost(250)}, Entry::Magnitude}};

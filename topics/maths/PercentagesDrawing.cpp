@@ -253,8 +253,11 @@ void Percentages::DrawPercentageError()
                            actual + QStringLiteral(" - ") + correct, correct, true, 10);
     value(end + 10, 90, Times + QStringLiteral("100"), Blue);
     // Without a correct measurement there is nothing to measure the error by.
-    const WorkedResult error =
-        quotientResult((static_cast<double>(ActualValue) - CorrectValue) * 100, CorrectValue);
+    // The measurements are taken as written (10.35, not the single nearest
+    // it), so the error carries no noise from their binary forms.
+    const double actualValue = LeadingNumber(ShortText(ActualValue));
+    const double correctValue = LeadingNumber(ShortText(CorrectValue));
+    const WorkedResult error = quotientResult((actualValue - correctValue) * 100, correctValue);
     value(150, 130, QStringLiteral("Error. = ") + (error ? exactText(*error) + QStringLiteral("%") : error.failure),
           Red);
     end = fraction(20, 260, QString(), Blue, false, QStringLiteral("Actual Measurement - Correct Measurement."),

@@ -20,10 +20,13 @@ using worked::label;
 
 const QString Times = QStringLiteral(" \u00D7 ");
 
-// Money: the pound sign and two decimals, nothing for 0; the house word in
-// place of an amount that cannot be worked out.
+// Money: the pound sign and two decimals, £0.00 for nothing (a worked line
+// never ends on a bare "="); the house word in place of an amount that
+// cannot be worked out.
 QString money(const WorkedResult& amount)
 {
+    if (amount && *amount == 0)
+        return QStringLiteral("\u00A30.00");
     return resultText(amount, unitText<FormatCurrency>);
 }
 
@@ -89,10 +92,6 @@ void PersonalFinance::DrawWagesAndSalaries()
     const WorkedResult higher = paid(HigherOvertimeRate * asShown(HigherOvertimeHours) * HourlyRate);
     const WorkedResult total = basic && standard && higher ? single(*basic + *standard + *higher)
                                                            : failedWith(basic ? (standard ? higher : standard) : basic);
-    // Overtime of nothing still reads as an amount.
-    const auto overtime = [](const WorkedResult& pay) {
-        return pay && *pay == 0 ? QStringLiteral("0.00") : money(pay);
-    };
     const QString hourly = money(single(HourlyRate));
 
     figure(50, 20, QStringLiteral("Annual Salary = ") + money(single(AnnualSalary)), Blue);
@@ -119,10 +118,10 @@ void PersonalFinance::DrawWagesAndSalaries()
                           + money(basic),
                  Red);
     rightAligned(290, QStringLiteral("Overtime at std. rate = standard overtime rate") + Times + QStringLiteral("hours")
-                          + Times + QStringLiteral("normal hourly rate = ") + overtime(standard),
+                          + Times + QStringLiteral("normal hourly rate = ") + money(standard),
                  DarkGreen);
     rightAligned(310, QStringLiteral("Overtime at higher rate = higher overtime rate") + Times + QStringLiteral("hours")
-                          + Times + QStringLiteral("normal hourly rate = ") + overtime(higher),
+                          + Times + QStringLiteral("normal hourly rate = ") + money(higher),
                  DarkMagenta);
     const int16_t width = rightAligned(335, money(total), DarkBlue);
     int16_t before = -1;
@@ -144,10 +143,10 @@ void PersonalFinance::DrawWagesAndSalaries()
                  + money(basic));
     calcText(10, 125,
              QStringLiteral("Overtime pay at standard rate = ") + shown(StandardOvertimeRate) + Times
-                 + shown(StandardOvertimeHours) + Times + hourly + QStringLiteral(" = ") + overtime(standard));
+                 + shown(StandardOvertimeHours) + Times + hourly + QStringLiteral(" = ") + money(standard));
     calcText(10, 150,
              QStringLiteral("Overtime pay at higher rate = ") + shown(HigherOvertimeRate) + Times
-                 + shown(HigherOvertimeHours) + Times + hourly + QStringLiteral(" = ") + overtime(higher));
+                 + shown(HigherOvertimeHours) + Times + hourly + QStringLiteral(" = ") + money(higher));
     calcText(10, 175,
              QStringLiteral("Total wage for week = ") + plain(basic) + QStringLiteral(" + ") + plain(standard)
                  + QStringLiteral(" + ") + plain(higher) + QStringLiteral(" = ") + money(total));

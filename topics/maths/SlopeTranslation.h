@@ -64,7 +64,9 @@ private:
     void DrawLineSlope();
     void DrawTranslation();
     void DrawReflection();
-    void DrawCoordinateGrid(int16_t left);
+    // The coordinate grid, `unit` pixels a grid unit (12 unless a figure on
+    // it needs more room), centred where it always is.
+    void DrawCoordinateGrid(int16_t left, float unit = 12);
     // The value texts and the start box of sub-topics 4 and 5.
-    void DrawStartBox(int32_t sizeColour, float originY);
+    void DrawStartBox(int32_t sizeColour, float originY, float unit);
 };

@@ -1,15 +1,21 @@
 #include "topics/maths/SlopeTranslation.h"
 
 #include "library/DirectedLines.h"
+#include "library/DrawingState.h"
 #include "library/GroundedText.h"
+#include "library/Mensuration.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "platform/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 
 using worked::fraction;
 using worked::label;
@@ -25,11 +31,14 @@ QString fd(float value) { return decimalText(value); }
 QString fn(float value) { return numberText(value); }
 QString pair(const QString& x, const QString& y) { return x + QStringLiteral(",") + y; }
 
+// The grid's usual spacing: 12 pixels a unit both ways.
+constexpr float GridUnit = 12;
+
 // Where a grid value pair stands on the grid whose left edge is at `left`:
-// 12 pixels a unit both ways, the origin at (left + 146, originY).
-QPointF gridPoint(int16_t left, float originY, float x, float y)
+// `unit` pixels a unit both ways, the origin at (left + 146, originY).
+QPointF gridPoint(int16_t left, float originY, float x, float y, float unit = GridUnit)
 {
-    return {left + 146 + 12 * x, originY - 12 * y / ScaleY};
+    return {left + 146 + unit * x, originY - unit * y / ScaleY};
 }
 
 constexpr float GridOriginY = 130.1f;
@@ -42,10 +51,45 @@ void cornerMark(QPointF corner, float strokeTop = 5)
 }
 
 // A box from its upper-left corner, `width` by `height` grid units.
-void gridBox(QPointF upperLeft, int16_t width, int16_t height, int16_t style, int32_t colour, const char* mode)
+void gridBox(QPointF upperLeft, int16_t width, int16_t height, int16_t style, int32_t colour, const char* mode,
+             float unit)
 {
-    DrawLine(style, static_cast<float>(upperLeft.x()), static_cast<float>(upperLeft.y()), 0, 12.0f * width,
-             12.0f * height / ScaleY, colour, QString::fromLatin1(mode));
+    DrawLine(style, static_cast<float>(upperLeft.x()), static_cast<float>(upperLeft.y()), 0, unit * width,
+             unit * height / ScaleY, colour, QString::fromLatin1(mode));
+}
+
+// Boxes on the grid of the translation and reflection, from their upper
+// left corners: what the grid's spacing is fitted to.
+struct GridBox {
+    float x, y;
+    int16_t width, height;
+};
+
+// The spacing of the translation and reflection grid: 12 pixels a unit, or
+// less where a box (with its corner's label below it) would otherwise reach
+// past the picture's edges from the origin at (196, originY).
+float boxGridUnit(float originY, std::initializer_list<GridBox> boxes)
+{
+    const PictureBox* picture = CurrentPicture;
+    if (!picture)
+        return GridUnit;
+    constexpr double Margin = 10;
+    constexpr double LabelBelow = 15;
+    const double originX = 196;
+    const double originDown = originY * ScaleY; // pixels from the top
+    double left = 12, right = 12, up = 12, down = 12; // the grid itself
+    for (const GridBox& box : boxes) {
+        left = std::max(left, -static_cast<double>(box.x));
+        right = std::max(right, static_cast<double>(box.x) + box.width);
+        up = std::max(up, static_cast<double>(box.y));
+        down = std::max(down, static_cast<double>(box.height) - box.y);
+    }
+    const std::optional<float> fits = mensuration::scaleWithin(
+        {{originX - Margin, left},
+         {picture->scaleWidth() - originX - Margin, right},
+         {originDown - Margin, up},
+         {picture->scaleHeight() - originDown - Margin - LabelBelow, down}});
+    return std::min(GridUnit, fits.value_or(GridUnit));
 }
 
 // The gradient (or its word) and its angle as the triangle drawings print
@@ -172,18 +216,21 @@ void SlopeTranslation::DrawNegativeGradient()
 
 // ---- The coordinate grid, a point and a line -----------------------------------
 
-void SlopeTranslation::DrawCoordinateGrid(int16_t left)
+void SlopeTranslation::DrawCoordinateGrid(int16_t left, float unit)
 {
+    // At a closer spacing the grid draws in by as much on every side.
+    const float inX = 12 * (GridUnit - unit);
+    const float inY = inX / ScaleY;
     for (int k = 0; k <= 24; ++k) {
-        DrawLine(0, left + 1 + 12 * k, 18, 0, 0, 288 / ScaleY, 7);
-        DrawLine(0, left, 10 + (10 + 12 * k) / ScaleY, 0, 288, 0, 7);
+        DrawLine(0, left + 1 + inX + unit * k, 18 + inY, 0, 0, 24 * unit / ScaleY, 7);
+        DrawLine(0, left + inX, 10 + (10 + 12 * GridUnit + unit * (k - 12)) / ScaleY, 0, 24 * unit, 0, 7);
     }
-    DrawLine(0, left + 145, 15, 0, 0, 298 / ScaleY, 8);
-    DrawLine(0, left - 2, 167 / ScaleY, 0, 295, 0, 8);
-    label(left + 145, 3, QStringLiteral("+y"), 4);
-    label(left + 145, 248, QStringLiteral("-y"), 4);
-    label(left - 18, 125, QStringLiteral("-x"), 1);
-    label(left + 297, 125, QStringLiteral("+x"), 1);
+    DrawLine(0, left + 145, 15 + inY, 0, 0, (24 * unit + 10) / ScaleY, 8);
+    DrawLine(0, left - 2 + inX, 167 / ScaleY, 0, 24 * unit + 7, 0, 8);
+    label(left + 145, Int16(3 + inY), QStringLiteral("+y"), 4);
+    label(left + 145, Int16(248 - inY), QStringLiteral("-y"), 4);
+    label(Int16(left - 18 + inX), 125, QStringLiteral("-x"), 1);
+    label(Int16(left + 297 - inX), 125, QStringLiteral("+x"), 1);
 }
 
 void SlopeTranslation::DrawCoordinates()
@@ -241,28 +288,31 @@ void SlopeTranslation::DrawLineSlope()
 
 // ---- Translation and reflection --------------------------------------------------
 
-void SlopeTranslation::DrawStartBox(int32_t sizeColour, float originY)
+void SlopeTranslation::DrawStartBox(int32_t sizeColour, float originY, float unit)
 {
-    DrawCoordinateGrid(50);
+    DrawCoordinateGrid(50, unit);
     label(410, 20, QStringLiteral("Start position x = ") + fd(BoxStartX), 9, true);
     label(410, 40, QStringLiteral("Start position y = ") + fd(BoxStartY), 9, true);
     label(410, 60, QStringLiteral("Box height = ") + fd(BoxHeight), sizeColour, true);
     label(410, 80, QStringLiteral("Box width = ") + fd(BoxWidth), sizeColour, true);
-    const QPointF s = gridPoint(50, originY, BoxStartX, BoxStartY);
-    gridBox(s, BoxWidth, BoxHeight, 0, 9, "BF");
+    const QPointF s = gridPoint(50, originY, BoxStartX, BoxStartY, unit);
+    gridBox(s, BoxWidth, BoxHeight, 0, 9, "BF", unit);
     cornerMark(s);
     label(Int16(s.x()), Int16(s.y()), pair(fd(BoxStartX), fd(BoxStartY)), 14);
 }
 
 void SlopeTranslation::DrawTranslation()
 {
-    DrawStartBox(4, GridOriginY);
-    label(410, 100, QStringLiteral("Translated amount x1 = ") + fd(PointX2), 12, true);
-    label(410, 120, QStringLiteral("Translated amount y1 = ") + fd(PointY2), 12, true);
     const float tx = BoxStartX + PointX2;
     const float ty = BoxStartY + PointY2;
-    const QPointF t = gridPoint(50, GridOriginY, tx, ty);
-    gridBox(t, BoxWidth, BoxHeight, 0, 4, "BF");
+    const float unit = boxGridUnit(GridOriginY, {{static_cast<float>(BoxStartX), static_cast<float>(BoxStartY),
+                                                  BoxWidth, BoxHeight},
+                                                 {tx, ty, BoxWidth, BoxHeight}});
+    DrawStartBox(4, GridOriginY, unit);
+    label(410, 100, QStringLiteral("Translated amount x1 = ") + fd(PointX2), 12, true);
+    label(410, 120, QStringLiteral("Translated amount y1 = ") + fd(PointY2), 12, true);
+    const QPointF t = gridPoint(50, GridOriginY, tx, ty, unit);
+    gridBox(t, BoxWidth, BoxHeight, 0, 4, "BF", unit);
     cornerMark(t);
     label(410, 140, QStringLiteral("Translated Position  x + x1 = ") + fd(tx), 2, true);
     label(410, 160, QStringLiteral("Translated Position  y + y1 = ") + fd(ty), 2, true);
@@ -276,24 +326,29 @@ void SlopeTranslation::DrawTranslation()
 void SlopeTranslation::DrawReflection()
 {
     constexpr float OriginY = 130;
-    DrawStartBox(5, OriginY);
-    const float mx = -static_cast<float>(BoxStartX);
-    const float my = -static_cast<float>(BoxStartY);
-    const float width = 12.0f * BoxWidth;
-    const float height = 12.0f * BoxHeight / ScaleY;
+    const float sx = BoxStartX;
+    const float sy = BoxStartY;
+    const float mx = -sx;
+    const float my = -sy;
+    const float unit = boxGridUnit(OriginY, {{sx, sy, BoxWidth, BoxHeight},
+                                             {mx - BoxWidth, sy, BoxWidth, BoxHeight},
+                                             {sx, my + BoxHeight, BoxWidth, BoxHeight}});
+    DrawStartBox(5, OriginY, unit);
+    const float width = unit * BoxWidth;
+    const float height = unit * BoxHeight / ScaleY;
 
     // In the y axis: the mirrored start corner is the image's upper right.
-    const QPointF m1 = gridPoint(50, OriginY, mx, BoxStartY);
+    const QPointF m1 = gridPoint(50, OriginY, mx, BoxStartY, unit);
     const QPointF m1Left(m1.x() - width, m1.y());
-    gridBox(m1Left, BoxWidth, BoxHeight, 2, 12, "B");
+    gridBox(m1Left, BoxWidth, BoxHeight, 2, 12, "B", unit);
     cornerMark(m1);
     grounded::label(Int16(m1Left.x()), Int16(m1Left.y()), pair(fn(mx), fd(BoxStartY)), 12);
     label(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(fd(mx), fd(BoxStartY)), 12, true);
 
     // In the x axis: the mirrored start corner is the image's lower left.
-    const QPointF m2 = gridPoint(50, OriginY, BoxStartX, my);
+    const QPointF m2 = gridPoint(50, OriginY, BoxStartX, my, unit);
     const QPointF m2Top(m2.x(), m2.y() - height);
-    gridBox(m2Top, BoxWidth, BoxHeight, 2, 2, "B");
+    gridBox(m2Top, BoxWidth, BoxHeight, 2, 2, "B", unit);
     cornerMark(m2, 3);
     grounded::label(Int16(m2Top.x()), Int16(m2Top.y()), pair(fd(BoxStartX), fn(my)), 2);
     label(410, 120, QStringLiteral("(-x) - x Mirror line = ") + pair(fd(BoxStartX), fn(my)), 2, true);

@@ -3,6 +3,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/Mensuration.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
@@ -14,6 +15,7 @@
 
 #include <QPointF>
 #include <cmath>
+#include <optional>
 
 using namespace worked;
 
@@ -118,7 +120,16 @@ void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float
     if (adjacent == 0 || !std::isfinite(opposite) || !std::isfinite(adjacent))
         return;
     const double angle = std::atan(static_cast<double>(opposite) / adjacent) / static_cast<double>(K);
-    const double s = 350.0 / (std::fabs(static_cast<double>(adjacent)) + std::fabs(static_cast<double>(opposite)));
+    // The two shorter sides share 350 units; the opposite side stands at
+    // most 230 high from the base at y 260, and the adjacent side reaches at
+    // most 360 right of x 250, leaving room for the opposite side's name.
+    const std::optional<float> fit = mensuration::scaleWithin({{350, std::fabs(static_cast<double>(adjacent))
+                                                                          + std::fabs(static_cast<double>(opposite))},
+                                                               {230, opposite},
+                                                               {360, adjacent}});
+    if (!fit)
+        return;
+    const double s = *fit;
     const auto A = static_cast<float>(s * adjacent);
     const auto O = static_cast<float>(s * opposite);
 

@@ -147,10 +147,15 @@ AreaOccupied::Parallelogram AreaOccupied::parallelogram(const AreaValues& v)
     r.height = sineOf(v.SideLength, v.AngleA);
     r.area = r.height ? productResult(*r.height, v.BaseLength) : failedWith(r.height);
     // The slant side again from the height, then the drawing fits the base
-    // and the slant side's run and rise into 400 units.
+    // and the slant side's run and rise into 400 units, the rise into the
+    // 140 units that keep the top corner's arc below the example, and base
+    // and run into the 430 right of the corner at x 250.
     const double slant = r.height ? *r.height / std::sin(a) : 0.0;
     const double run = slant * std::cos(a);
-    const float k = scaleFor(400, v.BaseLength + run + std::sqrt(std::max(0.0, slant * slant - run * run)));
+    const double rise = std::sqrt(std::max(0.0, slant * slant - run * run));
+    const double base = v.BaseLength;
+    const float k =
+        mensuration::scaleWithin({{400, base + run + rise}, {140, rise}, {430, base + run}}).value_or(0.0f);
     r.drawnBase = k * v.BaseLength;
     const double side = k * slant;
     r.dx = static_cast<float>(side * std::cos(a));
@@ -167,11 +172,24 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
 {
     Trapezium r;
     r.area = singleResult((static_cast<double>(v.BaseLength) + v.TopLength) * 0.5 * v.FigureHeight);
-    const float k = scaleFor(450, static_cast<double>(v.BaseLength) + v.TopLength + v.FigureHeight);
+    // Across, the figure runs from the leftmost of the base's start and the
+    // top's start to the furthest of their ends: a flat angle a (30 or up to
+    // 170 degrees) sets the top far out.  It fits 280 units across, short of
+    // the example at x 530, and 175 up; the base starts `shift` units right
+    // of the anchor, so that a top leaning out left starts at the anchor.
+    const double a = v.AngleA * Radians;
+    const double h = v.FigureHeight;
+    const double run = std::sin(a) != 0 ? h * std::cos(a) / std::sin(a) : 0.0;
+    const double left = std::min(0.0, run);
+    const double right = std::max(static_cast<double>(v.BaseLength), run + v.TopLength);
+    const float k = mensuration::scaleWithin({{450, static_cast<double>(v.BaseLength) + v.TopLength + h},
+                                              {280, right - left},
+                                              {175, h}})
+                        .value_or(0.0f);
+    r.shift = static_cast<float>(-k * left);
     r.drawnBase = k * v.BaseLength;
     r.drawnHeight = k * v.FigureHeight;
     r.drawnTop = k * v.TopLength;
-    const double a = v.AngleA * Radians;
     const double side = r.drawnHeight / std::sin(a);
     r.dx = static_cast<float>(side * std::cos(a));
     r.dy = static_cast<float>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
@@ -188,7 +206,13 @@ AreaOccupied::Triangle AreaOccupied::triangle(const AreaValues& v)
     Triangle r;
     r.height = sineOf(v.SideLength, v.AngleA);
     r.area = r.height ? singleResult(static_cast<double>(v.BaseLength) * *r.height / 2) : failedWith(r.height);
-    const float k = scaleFor(250, v.BaseLength);
+    // The base, or the apex where side 1 leans out past it, within 250
+    // units across; the apex at most 160 units up, below the example.
+    const double a = v.AngleA * Radians;
+    const double run = static_cast<double>(v.SideLength) * std::cos(a);
+    const double rise = static_cast<double>(v.SideLength) * std::sin(a);
+    const float k = mensuration::scaleWithin({{250, std::max(std::fabs(static_cast<double>(v.BaseLength)), std::fabs(run))}, {160, rise}})
+                        .value_or(0.0f);
     r.drawnBase = k * v.BaseLength;
     r.drawnSide = k * v.SideLength;
     return r;
@@ -203,7 +227,11 @@ AreaOccupied::Annulus AreaOccupied::annulus(const AreaValues& v)
     r.ring = !r.withinA ? failedWith(r.withinA)
              : !r.withinB ? failedWith(r.withinB)
                           : singleResult(static_cast<double>(*r.withinA) - *r.withinB);
-    const float k = scaleFor(150, std::fabs(v.OuterRadius) + std::fabs(static_cast<double>(v.InnerRadius)));
+    // The outer circle at most 115 units round its centre, clear of the
+    // picture's edge and of the results beside it.
+    const float k = mensuration::scaleWithin({{150, std::fabs(v.OuterRadius) + std::fabs(static_cast<double>(v.InnerRadius))},
+                                              {115, v.OuterRadius}})
+                        .value_or(0.0f);
     r.drawnOuter = k * v.OuterRadius;
     r.drawnInner = k * v.InnerRadius;
     return r;
@@ -234,7 +262,10 @@ AreaOccupied::PyramidNet AreaOccupied::pyramidNet(const AreaValues& v)
     // that display's rounding.
     const WorkedResult surface = singleResult(b * b + (b / 2 * v.FigureHeight) * 4);
     r.surface = surface ? singleResult(LeadingNumber(FormatNumber(*surface, 0))) : surface;
-    const float k = scaleFor(200, std::fabs(b) + std::fabs(static_cast<double>(v.FigureHeight)));
+    // The net spans the base side and a triangle either side of it, across
+    // and down: at most 300 units, round its centre.
+    const double h = std::fabs(static_cast<double>(v.FigureHeight));
+    const float k = mensuration::scaleWithin({{200, std::fabs(b) + h}, {300, std::fabs(b) + 2 * h}}).value_or(0.0f);
     r.drawnSide = k * v.BaseLength;
     r.drawnHeight = k * v.FigureHeight;
     return r;

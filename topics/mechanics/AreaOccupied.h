@@ -47,10 +47,12 @@ public:
     static Parallelogram parallelogram(const AreaValues& v);
 
     // Trapezium: the area; the drawn base, height and top, the drawn slant
-    // side's run and rise, and the angles c and d of the drawn right side.
+    // side's run and rise, how far right of its anchor the base starts (so
+    // that a top leaning out left stays in the picture), and the angles c
+    // and d of the drawn right side.
     struct Trapezium {
         WorkedResult area;
-        float drawnBase = 0, drawnHeight = 0, drawnTop = 0, dx = 0, dy = 0;
+        float drawnBase = 0, drawnHeight = 0, drawnTop = 0, dx = 0, dy = 0, shift = 0;
         float angleC = 0, angleD = 0;
     };
     static Trapezium trapezium(const AreaValues& v);

@@ -185,7 +185,8 @@ void AreaOccupied::DrawTrapeziumArea()
     const float a = AngleA;
     const float B = r.drawnBase;
     const float T = r.drawnTop;
-    const Corners corners = cornersOf(QPointF(240, 250), r.dx, r.dy, T, B);
+    const float x0 = 240 + r.shift;
+    const Corners corners = cornersOf(QPointF(x0, 250), r.dx, r.dy, T, B);
     const auto& [p0, p1, p2, p3] = corners;
 
     boldText(100, 10, QStringLiteral("base = ") + lengthText(BaseLength), Blue);
@@ -202,19 +203,19 @@ void AreaOccupied::DrawTrapeziumArea()
 
     // The dotted rectangle around the figure: out to the top's end when the
     // top is the longer, else out to the base's end.
-    DrawLine(2, p1.x(), p1.y(), -1, 240, p1.y(), Cyan);
-    DrawLine(2, 240, 250, -1, 240, p1.y(), Cyan);
+    DrawLine(2, p1.x(), p1.y(), -1, x0, p1.y(), Cyan);
+    DrawLine(2, x0, 250, -1, x0, p1.y(), Cyan);
     if (T >= B) {
         DrawLine(2, p2.x(), p1.y(), -1, p2.x(), 250, Cyan);
         DrawLine(2, p3.x(), p3.y(), -1, p2.x(), 250, Cyan);
     } else {
-        DrawLine(2, p2.x(), p2.y(), -1, 240 + B, p1.y(), Cyan);
-        DrawLine(2, p3.x(), p3.y(), -1, 240 + B, p1.y(), Cyan);
+        DrawLine(2, p2.x(), p2.y(), -1, x0 + B, p1.y(), Cyan);
+        DrawLine(2, p3.x(), p3.y(), -1, x0 + B, p1.y(), Cyan);
     }
 
-    PrintTextCentred(roundHalfEven(B / 2 + 240), roundHalfEven(p1.y() - 15), QStringLiteral("top"), DarkRed, 8, 0);
+    PrintTextCentred(roundHalfEven(B / 2 + x0), roundHalfEven(p1.y() - 15), QStringLiteral("top"), DarkRed, 8, 0);
     label(196, roundHalfEven(250 - (250 - p1.y()) / 2 - 10), QStringLiteral("height"), DarkYellow);
-    PrintTextCentred(roundHalfEven(B / 2 + 240), 255, QStringLiteral("base"), Blue, 8, 0);
+    PrintTextCentred(roundHalfEven(B / 2 + x0), 255, QStringLiteral("base"), Blue, 8, 0);
     DrawCornerLetters(corners, angles, DarkGrey);
 
     boldText(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), DarkCyan);

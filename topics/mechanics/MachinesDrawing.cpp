@@ -3,6 +3,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
@@ -73,10 +74,15 @@ struct ShaftRadii {
     float b = 0;
 };
 
+// The radii share 200 units, and the larger is at most 140, so that a
+// wheel with a radius of nothing beside it stays between the value texts
+// above and the working below.
 ShaftRadii shaftRadii(float ra, float rb)
 {
     ShaftRadii r;
-    if (const SingleStep k = quotientStep(200, static_cast<double>(ra) + rb)) {
+    const double larger = std::max(std::fabs(static_cast<double>(ra)), std::fabs(static_cast<double>(rb)));
+    if (const std::optional<float> k =
+            mensuration::scaleWithin({{200, std::fabs(static_cast<double>(ra) + rb)}, {140, larger}})) {
         r.a = *k * ra;
         r.b = *k * rb;
     }
@@ -262,8 +268,8 @@ void Machines::DrawTorque()
     const ShaftRadii drawn = shaftRadii(ra, rb);
 
     label(20, 20, QStringLiteral("Force A = ") + forceText(PulleyForceA), DarkRed, true);
-    label(20, 40, QStringLiteral("Pully radius Ra = ") + lengthText(ra), Red, true);
-    label(20, 60, QStringLiteral("Pully radius Rb = ") + lengthText(rb), Blue, true);
+    label(20, 40, QStringLiteral("Pulley radius Ra = ") + lengthText(ra), Red, true);
+    label(20, 60, QStringLiteral("Pulley radius Rb = ") + lengthText(rb), Blue, true);
 
     const ShaftPulley a{drawn.a, Blue, QStringLiteral("Ra"), true, true, DarkRed, forceText(PulleyForceA),
                         QStringLiteral("Force A")};
@@ -271,16 +277,16 @@ void Machines::DrawTorque()
                         QStringLiteral("Force B")};
     drawShaftPulleys(a, b, rb > ra);
 
-    label(20, 270, QStringLiteral("Continious Torque on Pully A = Force A \u00D7 Ra = ") + resultText(torque, torqueText),
+    label(20, 270, QStringLiteral("Continuous Torque on Pulley A = Force A \u00D7 Ra = ") + resultText(torque, torqueText),
           Blue, true);
-    const int16_t end = fraction(20, 295, QStringLiteral("Force required on Pully B to overcome A"), Red, true,
+    const int16_t end = fraction(20, 295, QStringLiteral("Force required on Pulley B to overcome A"), Red, true,
                                  QStringLiteral("Torque A"), QStringLiteral("Rb"), true);
     label(end + 10, 295, Equals + resultText(forceB, forceText), Red, true);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("Continious Torque on Pully A = ") + num(PulleyForceA) + Times + num(ra / 100)
+    calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + num(PulleyForceA) + Times + num(ra / 100)
                          + resultTail(torque, torqueText));
-    calcFraction(10, 60, QStringLiteral("Force required on Pully B to overcome A"), true, resultNumber(torque),
+    calcFraction(10, 60, QStringLiteral("Force required on Pulley B to overcome A"), true, resultNumber(torque),
                  num(rb / 100), resultTail(forceB, forceText));
 }
 
@@ -483,8 +489,8 @@ void Machines::DrawDualPulley()
     const QString effortText = resultText(effort, forceText);
 
     label(20, 20, QStringLiteral("Load = ") + forceText(Load), DarkRed, true);
-    label(20, 40, QStringLiteral("Pully radius Ra = ") + lengthText(ra), DarkYellow, true);
-    label(20, 60, QStringLiteral("Pully radius Rb = ") + lengthText(rb), DarkGreen, true);
+    label(20, 40, QStringLiteral("Pulley radius Ra = ") + lengthText(ra), DarkYellow, true);
+    label(20, 60, QStringLiteral("Pulley radius Rb = ") + lengthText(rb), DarkGreen, true);
 
     const ShaftPulley a{drawn.a, DarkGreen, QStringLiteral("Ra"), false, false, DarkBlue, effortText,
                         QStringLiteral("Effort")};
@@ -510,8 +516,11 @@ void Machines::DrawSinglePulleyBlock()
     float m = 0;
     if (const SingleStep s = quotientStep(150, static_cast<double>(d) + 250))
         m = *s * d;
+    // The pulley hangs at y 245 before the effort moves, so that the load
+    // under it stays in the picture however little the effort moves.
+    constexpr int16_t UnmovedPulleyY = 245;
     const int16_t ropeY = whole(155 - m);
-    const int16_t pulleyY = whole(275 - m / 2);
+    const int16_t pulleyY = whole(UnmovedPulleyY - m / 2);
     const int16_t effortY = whole((ropeY * TextScaleY - 2) / TextScaleY);
     const QString effortMovement = lengthText(d);
     const QString loadMovement = lengthText(d / 2);
@@ -542,7 +551,7 @@ void Machines::DrawSinglePulleyBlock()
              QStringLiteral("Movement of Effort = ") + effortMovement);
     DrawPulleyWheel(270, pulleyY, 25, Red, 270, QString(), true);
     DrawHangingLoad(270, pulleyY + 25, QStringLiteral("Load"));
-    movement(295, 275, pulleyY, Red, 400, whole(m / 4 + pulleyY - 5),
+    movement(295, UnmovedPulleyY, pulleyY, Red, 400, whole(m / 4 + pulleyY - 5),
              QStringLiteral("Movement of load = ") + loadMovement);
 
     const int16_t x = fraction(20, 40, QStringLiteral("Velocity Ratio"), DarkGreen, true,
@@ -608,7 +617,7 @@ void Machines::DrawMultiplePulleyBlock()
     DrawHangingLoad(430, 252, loadText);
     label(460, 255, QStringLiteral("Effort = ") + effortText, Black);
 
-    label(10, 303, QStringLiteral("Mechanical Advantage abreviated to (MA)"), Black);
+    label(10, 303, QStringLiteral("Mechanical Advantage abbreviated to (MA)"), Black);
     int16_t x = fraction(185, 100, QStringLiteral("MA"), DarkRed, true, QStringLiteral("No. Ropes \u00D7 Effort"),
                          QStringLiteral("Effort"), true);
     label(x + 10, 100, Equals + advantageText, DarkRed, true);

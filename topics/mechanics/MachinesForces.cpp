@@ -4,6 +4,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 using namespace worked;
@@ -118,6 +120,58 @@ QRectF vectorLabelBox(QPointF tip, float angle, const QString& text)
 {
     const double width = textWidth(text, 8);
     return {VectorLabelCorner(tip, angle, width) - QPointF(1, 0), QSizeF(width + 2, RowHeight)};
+}
+
+// How far a force reaches from its start, as drawn at scale 1: its tip's
+// offset in drawing units, and the box of its label about the tip (which
+// DrawVector places by the angle, whatever the scale).
+struct Reach {
+    QPointF tip;
+    QRectF label;
+};
+
+Reach forceReach(double force, double angle, const QString& label = QString())
+{
+    const double a = angle * RadiansPerDegree;
+    const QPointF tip(force * std::cos(a), -force * std::sin(a) / TextScaleY);
+    return {tip, label.isEmpty() ? QRectF() : vectorLabelBox(QPointF(), static_cast<float>(angle), label)};
+}
+
+// The forces' scale: `nominal`, the share of the picture the figure takes,
+// or less where a tip with its arrowhead and label (the reaches, from
+// `origin`) would run past the picture's edges.  A label too wide for the
+// room its side has is left out of the fit: its tip stays in.  The figure
+// is fitted where it stands before the shift sliders move it.
+float fittedScale(float nominal, QPointF origin, std::span<const Reach> reaches)
+{
+    constexpr double ArrowRoom = 12;
+    const QRectF room = drawingArea().adjusted(ArrowRoom, ArrowRoom, -ArrowRoom, -ArrowRoom);
+    const auto roomFor = [](double plain, double label) { return plain - label > plain / 4 ? plain - label : plain; };
+    std::vector<mensuration::Fit> fits;
+    for (const Reach& r : reaches) {
+        const QPointF& p = r.tip;
+        fits.push_back({p.x() >= 0 ? roomFor(room.right() - origin.x(), std::max(0.0, r.label.right()))
+                                   : roomFor(origin.x() - room.left(), std::max(0.0, -r.label.left())),
+                        p.x()});
+        fits.push_back({p.y() >= 0 ? roomFor(room.bottom() - origin.y(), std::max(0.0, r.label.bottom()))
+                                   : roomFor(origin.y() - room.top(), std::max(0.0, -r.label.top())),
+                        p.y()});
+    }
+    for (mensuration::Fit& fit : fits)
+        fit.room = std::max(0.0, fit.room);
+    const std::optional<float> scale = mensuration::scaleWithin(fits);
+    return scale ? std::min(nominal, *scale) : nominal;
+}
+
+// The corners of forces drawn one from the end of the last, at scale 1.
+template <std::size_t N>
+std::array<Reach, N> chainedCorners(const std::array<Reach, N>& forces)
+{
+    std::array<Reach, N> corners;
+    QPointF at;
+    for (std::size_t i = 0; i < N; ++i)
+        corners[i] = {at += forces[i].tip, QRectF()};
+    return corners;
 }
 
 } // namespace
@@ -241,18 +295,21 @@ void Machines::DrawResolutionOfForces()
     const Int16 oy = 200;
     const float resultant = static_cast<float>(std::sqrt(static_cast<double>(hc) * hc + static_cast<double>(vc) * vc));
     const float theta = direction(hc, vc);
-    const float k = scaleFor(300, static_cast<double>(hc) + vc);
+    const QString hcName = QStringLiteral("Horizontal Component ") + forceText(hc) + At + angleDegreesText(0);
+    const QString vcName = QStringLiteral("Vertical Component ") + forceText(vc) + At + angleDegreesText(90);
+    const QString resultantName =
+        QStringLiteral("Resultant ") + forceText(resultant) + At + angleDegreesText(theta);
+    const std::array<Reach, 3> reaches = {forceReach(hc, 0, hcName), forceReach(vc, 90, vcName),
+                                          forceReach(resultant, theta, resultantName)};
+    const float k = fittedScale(scaleFor(300, static_cast<double>(hc) + vc), QPointF(ox, oy), reaches);
 
     const int16_t length = vectorLength(std::sqrt(std::pow(k * hc, 2.0) + std::pow(k * vc, 2.0)));
     const QPointF tips[] = {tipOf(ox, oy, vectorLength(k * hc), 0), tipOf(ox, oy, vectorLength(k * vc), 90),
                             tipOf(ox, oy, length, theta)};
     drawObjectSquare(ox, oy, tips);
-    DrawVector(0, ox, oy, vectorLength(k * hc), 0, DarkGreen, -1,
-               QStringLiteral("Horizontal Component ") + forceText(hc) + At + angleDegreesText(0), 0);
-    DrawVector(0, ox, oy, vectorLength(k * vc), 90, DarkBlue, -1,
-               QStringLiteral("Vertical Component ") + forceText(vc) + At + angleDegreesText(90), 0);
-    DrawVector(0, ox, oy, length, theta, Red, -1,
-               QStringLiteral("Resultant ") + forceText(resultant) + At + angleDegreesText(theta), 0);
+    DrawVector(0, ox, oy, vectorLength(k * hc), 0, DarkGreen, -1, hcName, 0);
+    DrawVector(0, ox, oy, vectorLength(k * vc), 90, DarkBlue, -1, vcName, 0);
+    DrawVector(0, ox, oy, length, theta, Red, -1, resultantName, 0);
     const QPointF tip = tipOf(ox, oy, length, theta);
     DrawLine(2, tip.x(), tip.y(), 0, -k * hc, 0, DarkGrey);
     DrawLine(2, tip.x(), tip.y(), 0, 0, k * vc / TextScaleY, DarkGrey);
@@ -292,12 +349,19 @@ void Machines::DrawParallelogramOfForces()
     const float resultant = static_cast<float>(std::sqrt(sumH * sumH + sumV * sumV));
     const float theta = direction(sumH, sumV);
 
+    // The triangle's scale shares 300 units between the forces, or fewer
+    // where a force or the resultant would reach past the picture.
+    const QString aName = QStringLiteral("Force A = ") + forceText(a) + At + angleDegreesText(ForceAAngle);
+    const QString bName = QStringLiteral("Force B = ") + forceText(b) + At + angleDegreesText(ForceBAngle);
+    const QString resultantName = QStringLiteral("Resultant = ") + forceText(resultant) + At + angleDegreesText(theta);
+    const std::array<Reach, 3> reaches = {forceReach(a, ForceAAngle, aName), forceReach(b, ForceBAngle, bName),
+                                          forceReach(resultant, theta, resultantName)};
+    const double both = std::fabs(static_cast<double>(a)) + std::fabs(static_cast<double>(b));
+    const float span = static_cast<float>(fittedScale(scaleFor(300, both), QPointF(100, 120), reaches) * both);
+
     label(350, 5, ComponentsKey, DarkGrey, false, 7);
-    DrawVectorTriangle(Slider1->value() + 100, Slider2->value() + 120, 300, a, b, ForceAAngle, ForceBAngle,
-                       QStringLiteral("Force A = ") + forceText(a) + At + angleDegreesText(ForceAAngle),
-                       QStringLiteral("Force B = ") + forceText(b) + At + angleDegreesText(ForceBAngle),
-                       QStringLiteral("Resultant = ") + forceText(resultant) + At + angleDegreesText(theta), Blue,
-                       DarkGreen, Red, -1);
+    DrawVectorTriangle(Slider1->value() + 100, Slider2->value() + 120, span, a, b, ForceAAngle, ForceBAngle, aName,
+                       bName, resultantName, Blue, DarkGreen, Red, -1);
 
     label(400, 250, QStringLiteral("hcA, hcB, vcA and vcB are temporary variables."), DarkYellow);
     label(20, 232, QStringLiteral("hcA = Force A \u00D7 Cos (angle A)"), DarkYellow, true);
@@ -335,16 +399,23 @@ void Machines::DrawParallelogramOfForces()
 void Machines::DrawTriangleOfForces()
 {
     setCaption(subTopicCaption());
-    const float k = scaleFor(400, static_cast<double>(ForceMagnitude[1]) + ForceMagnitude[2] + ForceMagnitude[3]);
+    const auto name = [this](size_t i) {
+        return QStringLiteral("F") + QString::number(i) + StandardText(ForceMagnitude[i]) + QStringLiteral("N");
+    };
+    std::array<Reach, 3> reaches;
+    for (size_t i = 1; i <= 3; ++i)
+        reaches[i - 1] = forceReach(ForceMagnitude[i], ForceAngle[i], name(i));
+    const float nominal =
+        scaleFor(400, static_cast<double>(ForceMagnitude[1]) + ForceMagnitude[2] + ForceMagnitude[3]);
+    const float k = std::min(fittedScale(nominal, QPointF(250, 150), reaches),
+                             fittedScale(nominal, QPointF(550, 180), chainedCorners(reaches)));
     std::array<QPointF, 3> tips;
     for (size_t i = 1; i <= 3; ++i)
         tips[i - 1] = tipOf(250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i]);
     drawObjectSquare(250, 150, tips);
-    for (int i = 1; i <= 3; ++i) {
-        const float force = ForceMagnitude[static_cast<size_t>(i)];
-        DrawVector(0, 250, 150, vectorLength(k * force), ForceAngle[static_cast<size_t>(i)], i, -1,
-                   QStringLiteral("F") + QString::number(i) + StandardText(force) + QStringLiteral("N"), 0);
-    }
+    for (size_t i = 1; i <= 3; ++i)
+        DrawVector(0, 250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i], static_cast<int32_t>(i), -1,
+                   name(i), 0);
     // The force triangle: each side from the end of the last, with an
     // arrowhead half way along.
     QPointF pen(550, 180);
@@ -372,7 +443,7 @@ void Machines::DrawTriangleOfForces()
     example(285, QStringLiteral("F2 = 75N angle = 132") + degree, false);
     example(300, QStringLiteral("F3 = 156N angle = 230") + degree, false);
     label(450, 295, QStringLiteral("Red line when present indicates resultant"), Red, false, 7);
-    label(450, 305, QStringLiteral("or 'equlibriant' required to balance."), Red, false, 7);
+    label(450, 305, QStringLiteral("or 'equilibrant' required to balance."), Red, false, 7);
 
     CalculationsPage page(*this, 247);
 }
@@ -393,7 +464,20 @@ void Machines::DrawAdditionOfForces()
     for (int i = 0; i < 4; ++i)
         DrawVector(0, ox, oy, 150, 90.0f * i, Black, 0, QString::fromUtf8(axes[i]), 0);
 
-    const float k = scaleFor(600, static_cast<double>(s.total) + s.resultant);
+    QStringList names;
+    for (size_t i = 0; i < 5; ++i)
+        names << QStringLiteral("F") + QString::number(i + 1) + Equals + TrimBlanks(StandardText(s.force[i]))
+                     + QStringLiteral("N @") + StandardText(s.angle[i]) + QStringLiteral("\u00B0");
+    const QString equilibrant = QStringLiteral("Equilibrant");
+    const QString resultantName =
+        QStringLiteral("R = ") + forceText(s.resultant) + QStringLiteral(" @") + angleDegreesText(s.theta);
+    std::array<Reach, 7> reaches;
+    for (size_t i = 0; i < 5; ++i)
+        reaches[i] = forceReach(s.force[i], s.angle[i], names.at(static_cast<qsizetype>(i)));
+    reaches[5] = forceReach(s.resultant, s.theta, resultantName);
+    reaches[6] = forceReach(s.resultant, s.theta + 180, equilibrant);
+    const float k =
+        fittedScale(scaleFor(600, static_cast<double>(s.total) + s.resultant), QPointF(250, 150), reaches);
     const int16_t resultantLength = vectorLength(s.resultant * k);
     DrawCircle(-3, ox, oy, 25, Yellow);
     // The figure's lines and labels, so that the resultant's label can keep
@@ -421,17 +505,10 @@ void Machines::DrawAdditionOfForces()
         figure.lines.push_back({origin, tip});
         figure.taken.push_back(vectorLabelBox(tip, 90.0f * i, QString::fromUtf8(axes[i])));
     }
-    QStringList names;
-    for (size_t i = 0; i < 5; ++i) {
-        names << QStringLiteral("F") + QString::number(i + 1) + Equals + TrimBlanks(StandardText(s.force[i]))
-                     + QStringLiteral("N @") + StandardText(s.angle[i]) + QStringLiteral("\u00B0");
-        addVector(vectorLength(k * s.force[i]), s.angle[i], names.back());
-    }
-    const QString equilibrant = QStringLiteral("Equilibrant");
+    for (size_t i = 0; i < 5; ++i)
+        addVector(vectorLength(k * s.force[i]), s.angle[i], names.at(static_cast<qsizetype>(i)));
     addVector(resultantLength, s.theta + 180, equilibrant);
     addVector(resultantLength, s.theta, QString());
-    const QString resultantName =
-        QStringLiteral("R = ") + forceText(s.resultant) + QStringLiteral(" @") + angleDegreesText(s.theta);
     const QPointF resultantTip = tipOf(ox, oy, resultantLength, s.theta);
     const double w = textWidth(resultantName, 8);
     // The usual place first, then the other corners of the tip, then farther
@@ -467,15 +544,21 @@ void Machines::DrawPolygonOfForces()
 
     label(20, 280, QStringLiteral("\u00B1 180\u00B0 to transfer push and pull forces."), DarkGrey);
     label(20, 295, QStringLiteral("Make unused forces = 0N : 0\u00B0"), DarkGrey);
-    const float k = scaleFor(400, s.total);
+    const auto name = [&s](size_t i) {
+        return QStringLiteral("F") + QString::number(i + 1) + StandardText(s.force[i]) + QStringLiteral("N");
+    };
+    std::array<Reach, 5> reaches;
+    for (size_t i = 0; i < 5; ++i)
+        reaches[i] = forceReach(s.force[i], s.angle[i], name(i));
+    const float nominal = scaleFor(400, s.total);
+    const float k = std::min(fittedScale(nominal, QPointF(250, 150), reaches),
+                             fittedScale(nominal, QPointF(500, 100), chainedCorners(reaches)));
     std::array<QPointF, 5> tips;
     for (size_t i = 0; i < 5; ++i)
         tips[i] = tipOf(250, 150, vectorLength(k * s.force[i]), s.angle[i]);
     drawObjectSquare(250, 150, tips);
-    for (size_t i = 0; i < 5; ++i) {
-        DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1,
-                   QStringLiteral("F") + QString::number(i + 1) + StandardText(s.force[i]) + QStringLiteral("N"), 0);
-    }
+    for (size_t i = 0; i < 5; ++i)
+        DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1, name(i), 0);
     const QPointF start(Slider1->value() + 500, Slider2->value() + 100);
     // The corners of the polygon: each side starts where the last ended.
     std::array<QPointF, 6> corner;

@@ -3,6 +3,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/GroundedText.h"
+#include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
@@ -24,6 +25,9 @@ const QString Times = QStringLiteral(" \u00D7 ");
 const QString Equals = QStringLiteral(" = ");
 const QString Rpm = QStringLiteral(" r.p.m.");
 const QString ToOne = QStringLiteral(" : 1");
+
+// A full-size toothed wheel's pitch radius a tooth, in drawing units.
+constexpr float FullToothUnit = 3.5f;
 
 QString num(int value)
 {
@@ -164,12 +168,12 @@ void Machines::DrawBeltDrive()
 
 // ---- Gear wheels --------------------------------------------------------------------------------------
 
-void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, int32_t colour, const QString& name,
+void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, const QString& name,
                              const QString& speedText, bool meshOffset, bool clockwise)
 {
     if (teeth <= 0)
         return;
-    const float reach = 3.5f * teeth + 12;
+    const float reach = unit * teeth + 12;
     const float pitch = 360.0f / teeth;
     const float offset = meshOffset ? 180 - pitch / 2 : 0;
     // Each tooth is a fan of strokes from the centre, 4 to 24 wide, the
@@ -178,7 +182,7 @@ void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, int32_t colour, cons
     // strokes (a redraw stays quick with 120 teeth).  The body disc drawn
     // next covers their inner parts, so each stroke is drawn only from just
     // inside the body outwards.
-    const double body = 2.5 * teeth;
+    const double body = unit * (2.5 / FullToothUnit) * teeth;
     const double hidden = body - 2;
     for (int tooth = 0; tooth <= teeth; ++tooth) {
         const double a = (tooth * pitch + offset) * RadiansPerDegree;
@@ -231,14 +235,32 @@ void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int
 
 // ---- Sub-topic 10: gearing ---------------------------------------------------------------------------
 
+namespace {
+
+// The wheels' pitch radius a tooth: 3.5 units, or less where a wheel of
+// many teeth would reach over the formulas above and below the wheels.  The
+// wheels meet at x 285 with their centres at y 130; the driver stands under
+// those formulas and may reach 115 units from its centre, while the driven
+// wheel, right of their ends, may reach 152 (a wheel reaches 12 units past
+// its pitch circle).
+float gearUnit(int driverTeeth, int drivenTeeth)
+{
+    const std::optional<float> fits = mensuration::scaleWithin({{103, static_cast<double>(driverTeeth)},
+                                                                {140, static_cast<double>(drivenTeeth)}});
+    return std::min(FullToothUnit, fits.value_or(FullToothUnit));
+}
+
+} // namespace
+
 void Machines::DrawGearing()
 {
     setCaption(subTopicCaption());
     const int a = GearDriverTeeth;
     const int b = GearDrivenTeeth;
     const int n = GearDriverRpm;
-    const int16_t xA = whole(285 - 3.5 * a);
-    const int16_t xB = whole(3.5 * b + 285);
+    const float unit = gearUnit(a, b);
+    const int16_t xA = whole(285 - unit * a);
+    const int16_t xB = whole(unit * b + 285);
     const WorkedResult ratio = quotientResult(b, a);
     const WorkedResult drivenSpeed = ratio ? quotientResult(n, *ratio) : failedWith(ratio);
     const WorkedResult revolutions = ratio ? quotientResult(1, *ratio) : failedWith(ratio);
@@ -248,8 +270,8 @@ void Machines::DrawGearing()
     // The revolutions ratio as a ratio to 1, whichever wheel is the larger.
     const QString revolutionsText = Equals + resultNumber(revolutions) + ToOne;
 
-    DrawGearWheel(xA, 130, a, Red, QStringLiteral("Driver A"), driverText, false, true);
-    DrawGearWheel(xB, 130, b, Blue, QStringLiteral("Driven B"), drivenText, true, false);
+    DrawGearWheel(xA, 130, a, unit, Red, QStringLiteral("Driver A"), driverText, false, true);
+    DrawGearWheel(xB, 130, b, unit, Blue, QStringLiteral("Driven B"), drivenText, true, false);
 
     label(500, 20, QStringLiteral("Driver r.p.m = ") + driverText, Red, true);
     int16_t x = fraction(-40, 20, QStringLiteral("Driven Gear r.p.m"), Blue, true,

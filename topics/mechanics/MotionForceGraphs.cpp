@@ -41,6 +41,9 @@ QPointF gridPoint(float x, float y)
     return {OriginX + Division * x, OriginY - Division * y};
 }
 
+// The grid's lines: 40 divisions across and 24 up from the origin.
+const QRectF Grid(QPointF(OriginX, OriginY - 24 * Division), QPointF(OriginX + 40 * Division, OriginY));
+
 // An angle brought back onto the circle, 0 to 360 degrees: a turn past 360
 // goes on from 0 and a turn below 0 from 360.
 float onCircle(float degrees)
@@ -158,13 +161,18 @@ void MotionForce::DrawDisplacementTimeGraph()
     const int16_t py = whole(pivot.y());
 
     // The ends of the measured part of the line, 51 units either side of
-    // the pivot, on whole positions.
+    // the pivot or as far as the grid reaches, on whole positions.
     const double c = cosDegrees(angle);
     const double s = sinDegrees(angle);
-    const int16_t e1x = whole(px + 51 * c);
-    const int16_t e1y = whole(py - 51 * s);
-    const int16_t e2x = whole(px - 51 * c);
-    const int16_t e2y = whole(py + 51 * s);
+    const QPointF at(px, py);
+    const QPointF along(c, -s);
+    const auto measured = clippedSegment(at - 51 * along, at + 51 * along, Grid);
+    const QPointF first = measured ? measured->second : at;
+    const QPointF second = measured ? measured->first : at;
+    const int16_t e1x = whole(first.x());
+    const int16_t e1y = whole(first.y());
+    const int16_t e2x = whole(second.x());
+    const int16_t e2y = whole(second.y());
 
     // The dimensions stand beside the rise and below (or above) the run,
     // on the side the line's first end points to.
@@ -216,8 +224,10 @@ void MotionForce::DrawDisplacementTimeGraph()
     DrawLine(2, e1x, e1y, -1, e1x, riseEnd, DarkGrey);
     DrawLine(2, e2x, e2y, -1, e1x, riseEnd, DarkGrey);
 
-    DrawLineAtAngle(0, px, py, 75, angle, DarkBlue, 0);
-    DrawLineAtAngle(0, px, py, 75, angle + 180, DarkBlue, 0);
+    // The line, 75 units either side of the pivot or to the grid's edge.
+    if (const auto line = clippedSegment(at - 75 * along, at + 75 * along, Grid))
+        DrawLine(0, static_cast<float>(line->first.x()), static_cast<float>(line->first.y()), -1,
+                 static_cast<float>(line->second.x()), static_cast<float>(line->second.y()), DarkBlue);
     DrawSmallDot(px, py, DarkBlue);
     runDimension.draw();
     riseDimension.draw();
@@ -282,10 +292,10 @@ void MotionForce::DrawVelocityTimeGraph()
 
     DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,25 m60,-30"));
     // The line through both points, drawn on a point-to-point length beyond
-    // each of them.
-    DrawLine(0, p1.x(), p1.y(), -1, p2.x(), p2.y(), DarkBlue);
-    DrawLine(0, p1.x(), p1.y(), 0, d.x(), d.y(), DarkBlue);
-    DrawLine(0, p2.x(), p2.y(), 0, -d.x(), -d.y(), DarkBlue);
+    // each of them, or as far as the grid reaches.
+    if (const auto line = clippedSegment(p2 - d, p1 + d, Grid))
+        DrawLine(0, static_cast<float>(line->first.x()), static_cast<float>(line->first.y()), -1,
+                 static_cast<float>(line->second.x()), static_cast<float>(line->second.y()), DarkBlue);
     DrawSmallDot(whole(p1.x()), whole(p1.y()), DarkRed);
     DrawSmallDot(whole(p2.x()), whole(p2.y()), DarkGreen);
     PrintTextRightAligned(whole(p1.x() - 10), whole(p1.y() - 15), p1Text, DarkRed, 8, 0);

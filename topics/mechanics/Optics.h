@@ -111,7 +111,8 @@ public:
     // d in cm and m, the illuminance under it, the offset x and the
     // illuminance there by the cosine rule.
     struct Illumination {
-        float height = 0;       // slider value: lamp above the floor, drawing units / 1.5
+        float height = 0;       // slider value (50 to 255): the lamp's height
+        float lampRise = 0;     // drawing units from P up to the lamp
         float intensity = 0;    // cd
         float distanceCm = 0;
         float distance = 0;     // m

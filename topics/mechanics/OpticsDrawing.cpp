@@ -62,6 +62,17 @@ QPoint tipOf(double x, double y, double length, double angle)
     return {whole(x + length * std::cos(a)), whole(y - length * std::sin(a) / TextScaleY)};
 }
 
+// The light source of a ray that meets a surface at (300, 250) from the
+// angle given: 240 units back along the ray, or nearer where a steep ray
+// would put the source's rays past the picture's top (it stands at most
+// 225 units above the surface).
+QPoint raySourceAt(double angle)
+{
+    const double rise = std::sin(angle * RadiansPerDegree) / TextScaleY;
+    const double back = rise > 0 ? std::min(240.0, 225 / rise) : 240.0;
+    return tipOf(300, 250, back, angle);
+}
+
 // An arc from one angle to another (degrees, counter-clockwise).
 void arc(float x, float y, float radius, int32_t colour, float from, float to)
 {
@@ -160,6 +171,9 @@ Optics::Illumination Optics::illumination(int heightValue, int intensityValue, i
 {
     Illumination e;
     e.height = static_cast<float>(heightValue);
+    // The lamp stands 75 units above P at the slider's least height (50)
+    // and 255 at its greatest (255): lamp and label stay in the picture.
+    e.lampRise = 75 + (e.height - 50) * (180.0f / 205);
     e.intensity = static_cast<float>(intensityValue) * 10;
     e.distanceCm = e.height / 2.55f * 8;
     e.distance = e.height / 2.55f * 8 / 100;
@@ -375,7 +389,7 @@ void Optics::DrawReflection()
     // The incident ray comes from the source at a from the surface's right
     // side, the reflected ray leaves at b: both at A from the normal.
     const int16_t a = whole(a0 + 90);
-    const QPoint source = tipOf(300, 250, 240, a);
+    const QPoint source = raySourceAt(a);
     DrawLightSource(source.x(), source.y(), Yellow);
     drawIncidentRay(300, 250, a, Yellow, 7);
     const QPoint incidenceMark = tipOf(300, 250, 20, whole(a0 / 2 + 90));
@@ -400,7 +414,7 @@ void Optics::DrawReflection()
     DrawArrowRight(642, 240, Green, 6);
     DrawArrowUp(612, 290, Green, 8);
     label(580, 362, QStringLiteral("Periscope."), Green);
-    label(180, 340, QStringLiteral("Angle of refection ") + Angle + QStringLiteral("' = Angle of incidence ") + Angle,
+    label(180, 340, QStringLiteral("Angle of reflection ") + Angle + QStringLiteral("' = Angle of incidence ") + Angle,
           White);
 }
 
@@ -601,7 +615,7 @@ void Optics::DrawApparentDistance()
     }
 
     const float a = i + 90;
-    const QPoint source = tipOf(300, 250, 240, a);
+    const QPoint source = raySourceAt(a);
     DrawLightSource(source.x(), source.y(), Yellow);
     drawIncidentRay(300, 250, a, Yellow, 11);
     label(400, 50, QStringLiteral("Incident ray = i ") + angleText(i), Yellow);
@@ -694,7 +708,7 @@ void Optics::DrawTotalInternalReflection()
     DrawLine(2, h.x(), 50, 0, 0, 200, Magenta);
 
     label(430, 320, QStringLiteral("Symbol for Refractive Index is n"), White);
-    const int16_t x = fraction(430, 350, QStringLiteral("Critial Angle ") + Angle + QStringLiteral("c = Sin sup(-1)"),
+    const int16_t x = fraction(430, 350, QStringLiteral("Critical Angle ") + Angle + QStringLiteral("c = Sin sup(-1)"),
                                White, false, QStringLiteral("Air n"), QStringLiteral("Glass n"));
     label(x + 10, 350, Equals + num(criticalAngle()), White);
     label(430, 380, Angle + QStringLiteral("c for glass to air approx 42") + Degree, White);
@@ -798,7 +812,7 @@ void Optics::DrawIllumination()
     label(210, 365, QStringLiteral("Vertical d"), White);
     label(35, 365, QStringLiteral("Luminance Intensity (cd)"), White);
     const int16_t patch = whole(w / 2);
-    const float lampY = 300 - w * 1.5f;
+    const float lampY = 300 - e.lampRise;
     const int g = Slider2->value();
     DrawLightSource(170, lampY, rgb(g, g, 0));
     // The lamp's intensity in candelas: its unit is the candela, not the lux.
@@ -812,7 +826,8 @@ void Optics::DrawIllumination()
         DrawLine(2, 170 + spread, top, -1, 170 + patch, 300, DarkGrey);
     }
     DrawCircle(-2, 170, 300, patch, rgb(e.patchGrey, e.patchGrey, e.patchGrey), 0, 0, 0.25f);
-    DrawVerticalDimension(170, 300, w * 0.75f - 35, Cyan, -1, QStringLiteral("d = ") + lengthText(e.distanceCm), -1,
+    // The dimension stops 55 units below the lamp.
+    DrawVerticalDimension(170, 300, e.lampRise / 2 - 35, Cyan, -1, QStringLiteral("d = ") + lengthText(e.distanceCm), -1,
                           -1);
     label(163, 301, QStringLiteral("EP"), Red);
 

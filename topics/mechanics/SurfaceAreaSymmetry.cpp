@@ -10,7 +10,9 @@
 #include "shell/ValueButtons.h"
 #include "shell/ValueEntry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -129,6 +131,20 @@ SurfaceAreaSymmetry::Cone SurfaceAreaSymmetry::cone(const SurfaceValues& v)
     const float k = quotientStep(150, std::fabs(radius) + std::fabs(static_cast<double>(v.SlantHeight))).value_or(0.0f);
     r.drawnRadius = r.radius * k;
     r.drawnSlant = k * v.SlantHeight;
+    // The sector turns counter-clockwise from its right-hand radius; how
+    // far it reaches up, down and left of its centre (in radii) sets its
+    // radius and how high its centre stands, so that it stays between the
+    // example line above it and the texts below it, and right of "Shape of
+    // cone" (85 units left of the centre at most).
+    const double turn = r.sectorAngle ? std::clamp(static_cast<double>(*r.sectorAngle), 0.0, 360.0) : 0.0;
+    const double sine = std::sin(turn * RadiansPerDegree);
+    const double cosine = std::cos(turn * RadiansPerDegree);
+    const double up = turn >= 90 ? 1 : sine;
+    const double down = turn >= 270 ? 1 : turn > 180 ? -sine : 0;
+    const double left = turn >= 180 ? 1 : turn > 90 ? -cosine : 0;
+    const std::optional<float> reach = mensuration::scaleWithin({{110, up + down}, {85, left}});
+    r.sectorRadius = reach ? std::min(r.drawnSlant, *reach) : r.drawnSlant;
+    r.sectorY = static_cast<float>(135 - r.sectorRadius * down);
     return r;
 }
 

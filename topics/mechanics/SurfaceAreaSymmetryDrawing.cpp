@@ -70,11 +70,13 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
 
     // The curved surface laid flat: a sector of radius s with both its radii
     // (negative angles draw them), its angle marked from 1 degree.
-    DrawLine(0, 120, 135, 0, s, 0, Blue);
-    DrawCircle(0, 120, 135, s, Blue, -arcAngle(0.0001), -arcAngle(angle), 1);
+    const float laid = r.sectorRadius;
+    const float y = r.sectorY;
+    DrawLine(0, 120, y, 0, laid, 0, Blue);
+    DrawCircle(0, 120, y, laid, Blue, -arcAngle(0.0001), -arcAngle(angle), 1);
     if (angle > 1)
-        DrawCircle(0, 120, 135, s * 0.3f, Red, arcAngle(1), arcAngle(angle), 1);
-    DrawHorizontalDimension(120, 145, roundHalfEven(s / 2), DarkGreen, lengthText(SlantHeight), 1, 1);
+        DrawCircle(0, 120, y, laid * 0.3f, Red, arcAngle(1), arcAngle(angle), 1);
+    DrawHorizontalDimension(120, y + 10, roundHalfEven(laid / 2), DarkGreen, lengthText(SlantHeight), 1, 1);
 
     text(-25, 160, QStringLiteral("Sector angle = ") + angleResult(r.sectorAngle), Red);
     text(-25, 180, QStringLiteral("Curved Surface Area  = ") + areaResult(r.curved), Blue);

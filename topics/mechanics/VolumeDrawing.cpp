@@ -236,7 +236,12 @@ void Volume::DrawPyramidVolume()
 
     // The apex at (450, 50), the square base in perspective below it; the
     // three edges that meet at the hidden back-left corner are dotted.
-    if (const auto k = fitScale(280, b, h)) {
+    // Base and height share 280 units; the base's back edge, a fifth of the
+    // base above its front, stays at most 40 units above the apex, and the
+    // front at most 265 below it, above the rule.
+    const double backAboveApex = 0.2 * std::fabs(b) - std::fabs(h);
+    if (const auto k = mensuration::scaleWithin(
+            {{280, std::fabs(b) + std::fabs(h)}, {40, std::max(0.0, backAboveApex)}, {265, h}})) {
         const float bb = *k * b;
         const float hh = *k * h;
         const float apexX = 450, apexY = 50;

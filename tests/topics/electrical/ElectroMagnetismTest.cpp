@@ -143,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{4, 1, "0.2", "0.20cm", {}, {"Length of path L = 0.20cm"}},
         EntryCase{6, 2, "2", "2A", {"F = (3 " + Times + " 2 " + Times + " 0.25) " + Times + " 5 = 7.50 Newtons"},
                   {"= 7.50 Newtons"}},
-        // A count beyond the 16-bit range is not taken: the turns stay, and
-        // the user is told.
-        EntryCase{9, 2, "70000", "70000", {"-EMF across coil = -280  " + Times}, {"turns = 280"},
+        // A count beyond the 16-bit range is not taken: the turns stay, the
+        // label shows them, and the user is told.
+        EntryCase{9, 2, "70000", "280", {"-EMF across coil = -280  " + Times}, {"turns = 280"},
                   "Input range limited.: Your input value is out of range and has not been used"},
         EntryCase{7, 1, "0.006", "6ms", {"= 1.67Wb/sec", "= -18.67A"}, {"time = 6ms"}}));
 

@@ -1,7 +1,9 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
 #include "topics/electrical/DrawingProbes.h"
+#include "platform/TextFit.h"
 #include "platform/Timer.h"
 #include "support/Timing.h"
 #include "topics/electrical/Oscillators.h"
@@ -174,7 +176,7 @@ TEST_F(OscillatorsTest, WienBridgeNetworkCurrentFromThePhasorSum)
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1000")));
     const QStringList drawing = picture();
     for (const char* text : {"Natural resonate freqency 636.62Hz", "Freqency forced to 1kHz", "= 1.59k", "= 2.96k",
-                             "= 1.34k", "= 1.19mA", "= 1.59V"})
+                             "= 1.34k", "= 1.19mA", "= 1.59V", "Z1 + Z2 (phasor sum)"})
         EXPECT_TRUE(drawing.contains(QString::fromUtf8(text))) << text << "\n in " << drawing.join(u'|').toStdString();
     EXPECT_TRUE(calculations().contains(QStringLiteral("Z1 + Z2 added as phasors = 4.22k")));
     // At resonance the feedback is a third of Vin.
@@ -227,6 +229,38 @@ TEST_F(OscillatorsTest, AstableTickWithoutAPeriodLeavesTheTraces)
     EXPECT_EQ(window->AstableTraceX1, trace);
     EXPECT_EQ(notNumbers(picture()), QStringList());
     EXPECT_TRUE(std::isfinite(window->OscillatorFrequency));
+}
+
+// Values of thirty digits are limited to 10M and 1 farad, whose labels,
+// periods and frequency fit between the circuit's parts and on the page.
+TEST_F(OscillatorsTest, AstableValuesKeepToWhatTheFigureShows)
+{
+    FitRecording recording;
+    ASSERT_NE(open(4), nullptr);
+    const QString thirtyDigits = QStringLiteral("123456789012345678901234567890");
+    const QStringList limits = {QStringLiteral("10M"), QStringLiteral("1000000\u00B5F"), QStringLiteral("10M"),
+                                QStringLiteral("1000000\u00B5F")};
+    for (int button = 0; button < 4; ++button) {
+        messageBoxes().clear();
+        ASSERT_TRUE(enterValue(window, button, thirtyDigits));
+        EXPECT_EQ(window->InputLabel(button)->caption(), limits[button]);
+        ASSERT_EQ(shownMessages().size(), 1);
+        EXPECT_TRUE(shownMessages().first().endsWith(QStringLiteral("restricted to ") + limits[button]))
+            << shownMessages().first().toStdString();
+    }
+    // 0.7 x 10M x 1F is 7000000s, and 1 / 14000000s the frequency.
+    EXPECT_TRUE(drawn(QStringLiteral("= 1944.44hours"))) << picture().join(u'|').toStdString();
+    EXPECT_TRUE(drawn(QStringLiteral("= 7.142857E-08Hz")));
+    // Nothing runs off the picture or the page, and no text runs into
+    // another.  (A capacitor's label of more than five characters touches
+    // the transistor beside it, as "47.50\u00B5F" does.)
+    TourStop stop;
+    stop.window = window;
+    stop.windowName = QStringLiteral("Oscillators");
+    stop.subTopic = 4;
+    for (const FitFinding& finding : fitFindings(stop))
+        EXPECT_EQ(finding.fault.kind, TextFitFault::Crossed) << describeFinding(finding).toStdString();
+    EXPECT_TRUE(captionFitFaults(*window).isEmpty());
 }
 
 TEST_F(OscillatorsTest, RedrawsQuickly)

@@ -159,7 +159,7 @@ TEST_F(Algebra0Test, EqualFactorAndDenominatorCancel)
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("6")));
     EXPECT_TRUE(shows(QStringLiteral("10 + 4 = 14")));
-    EXPECT_TRUE(shows(QStringLiteral("N1 nad N4 cancel above and below the line.")));
+    EXPECT_TRUE(shows(QStringLiteral("N1 and N4 cancel above and below the line.")));
     EXPECT_TRUE(shows(QStringLiteral("Brackets no longer necessary.")));
     EXPECT_FALSE(shows(QStringLiteral("Result = 14")));
     // The other side still has its result line.
@@ -375,7 +375,7 @@ TEST_F(Algebra0Test, LikeTermsAreCombinedWithSignedCoefficientsInBrackets)
          {QStringLiteral("3a + 5a - a"), QStringLiteral("(3 + 5 - 1)a"), QStringLiteral("7a"),
           QStringLiteral("3a + 2b + 7 - 4a + b - 5"), QStringLiteral("(3a  - 4a) + (2b + 1b) + (7 - 5)"),
           QStringLiteral("(-1)a + 3b + 2"), QStringLiteral("Simplified expression."),
-          QStringLiteral("Note a = 1 \u00D7 a. : 0a = 0 : negative valuea are enclosed in brackets.")})
+          QStringLiteral("Note a = 1 \u00D7 a. : 0a = 0 : negative values are enclosed in brackets.")})
         EXPECT_TRUE(shows(text)) << text.toStdString() << "\n in " << picture().join(u'|').toStdString();
     window->LikeTerms = {1, 1, 4, 1, 2, 4, 4};
     window->results();

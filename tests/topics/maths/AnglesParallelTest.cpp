@@ -97,7 +97,7 @@ TEST_F(AnglesParallelTest, NamesEachAngleBySize)
         {180, "180" + D + " is a straight line.", {}},
         {181, "A 'reflex angle' is more than 180" + D, "but less than 360" + D},
         {359, "A 'reflex angle' is more than 180" + D, "but less than 360" + D},
-        {360, "360" + D + " is is the same as 0" + D + ".", {}},
+        {360, "360" + D + " is the same as 0" + D + ".", {}},
     };
     ASSERT_NE(open(0), nullptr);
     for (const NameCase& c : cases) {

@@ -182,6 +182,21 @@ TEST_F(DataAnalysisTest, LayoutRedrawsKeepTheValuesDrawn)
     }
 }
 
+// Beside "Median = Middle value of a set." the grouped figure worked from
+// the mean and the mode is named as the estimate it is.
+TEST_F(DataAnalysisTest, GroupedMedianIsNamedAnEstimate)
+{
+    ASSERT_NE(open(0), nullptr);
+    const QStringList drawn = picture();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Median = Middle value of a set.")));
+    EXPECT_TRUE(std::any_of(drawn.cbegin(), drawn.cend(),
+                            [](const QString& t) { return t.startsWith(QStringLiteral("Median (est.) = ")); }))
+        << drawn.join(u'|').toStdString();
+    EXPECT_FALSE(std::any_of(drawn.cbegin(), drawn.cend(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Median = ")) && t != QStringLiteral("Median = Middle value of a set.");
+    }));
+}
+
 TEST_F(DataAnalysisTest, ActionButtonsStepTheirState)
 {
     // Frequency: the page cycles mean, median, mode and back; new data keeps it.

@@ -202,6 +202,20 @@ TEST_F(FractionsTest, EntriesAreWholeNumbersAndSetUpRestoresTheDefaults)
     checkNotes({4, 4, 4, 3, 4, 4, 3, 3});
 }
 
+// A count beyond the 16-bit range is not used: the label goes on showing
+// the value in use, as the drawing does.
+TEST_F(FractionsTest, LabelsShowTheValueInUse)
+{
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("40000")));
+    EXPECT_EQ(window->Numerator1, 2.0f);
+    EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("2"));
+    ASSERT_EQ(shownMessages().size(), 1);
+    EXPECT_TRUE(shownMessages().first().contains(QStringLiteral("has not been used")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("6")));
+    EXPECT_EQ(window->InputLabel(1)->caption(), QStringLiteral("6"));
+}
+
 TEST_F(FractionsTest, EveryActionButtonOpensTheEquationEditor)
 {
     for (int sub = 0; sub < 8; ++sub)

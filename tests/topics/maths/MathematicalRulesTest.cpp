@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{{5, "Inequalities.", {"Number v1", "Number v2"}, {"25", "(-30)"},
                   {"Value v1 = 25", "Value v2 = (-30)", "25 > (-30) is TRUE", "25 < (-30) is FALSE",
                    "25 >= (-30) is TRUE", "25 <= (-30) is FALSE", "Select calculations to show the 'number line'.",
-                   "Where one value is greater or less then another value.", "v1 = -(55) : v2 = -(63)"}},
+                   "Where one value is greater or less than another value.", "v1 = -(55) : v2 = -(63)"}},
                  {},
                  {{"More Negative.", "More Positive."}}}));
 

@@ -138,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{0, "6842"}}},
         EntryCase{.subTopic = 1, .button = 1, .typed = "2", .label = "2", .worked = {},
                   .drawn = {"Number corrected to 2 significant figures = 10"}, .typedFirst = {{0, "9.96"}}},
+        // An eight-figure number is shown to seven figures: its range ends
+        // differ in the eighth.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "12345678", .label = "12345678", .worked = {},
+                  .drawn = {"Possible range of values 12345675 to 12345685"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "55E-4", .label = "55E-4", .worked = {},
                   .drawn = {"Number in Exponent Form. 55E-4", "Ordinary =  .0055"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "12.3E+6", .label = "12.3E+6", .worked = {},

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Increases are added, decreases subtracted", "a + (x / 100) \u00D7 a"},
                          {}},
         SubTopicDefaults{4, "Percentage Error.", {"Actual Value", "Correct Value"}, {"13.59cm", "13.50cm"},
-                         {"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "Error. = 0.6666678%",
+                         {"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "Error. = 0.6666667%",
                           "Margin of error allowed usually \u00B1 percentage.", "a = 10.35cm : b = 10.26cm"},
                          {}},
         SubTopicDefaults{5, "Compound Interest.", {"Principal \u00A3", "Interest %", "Period years"},
@@ -121,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{1, "55"}}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "150", .label = "100", .drawn = {"Percentage Change. = 100%"},
                   .message = Limited + "100"},
+        // A decrease is typed with its minus sign.
+        EntryCase{.subTopic = 3, .button = 1, .typed = "-20", .label = "(-20)",
+                  .drawn = {"Percentage Change. = (-20)%", "=  ((-20) \u00F7 100) \u00D7  24.69 = (-4.938)",
+                            "=  24.69 + (-4.938) =  19.752"}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "-150", .label = "(-100)",
+                  .drawn = {"Percentage Change. = (-100)%"}, .message = Limited + "(-100)"},
+        // The error is worked from the measurements as written: no noise
+        // from their single-precision forms.
+        EntryCase{.subTopic = 4, .button = 0, .typed = "15.1", .label = "15.10cm", .drawn = {"Error. = 0.6666667%"},
+                  .typedFirst = {{1, "15"}}},
         // Each year's interest is paid in whole pennies, so the table adds
         // up as printed; the closed form is worked by its formula.
         EntryCase{.subTopic = 5, .button = 2, .typed = "12", .label = "8", .worked = {"= \u00A31534.69"},

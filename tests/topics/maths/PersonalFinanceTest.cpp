@@ -112,11 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 4, .typed = "0", .label = "0",
                   .worked = {"Total wage for week = 221.25 + 0 + 59 = \u00A3280.25"},
                   .drawn = {"Overtime at std. rate = standard overtime rate \u00D7 hours \u00D7 normal hourly rate = "
-                            "0.00"}},
+                            "\u00A30.00"}},
+        // Simple interest over no years is worth nothing: an amount, no bare "=".
+        EntryCase{.subTopic = 3, .button = 2, .typed = "0", .label = "0", .worked = {"= \u00A30.00"}},
         // A count of months or years cannot be negative: it is raised to 0
         // and the user is told.
         EntryCase{.subTopic = 2, .button = 3, .typed = "-6", .label = "0",
-                  .worked = {"Total of repayments = 0 \u00D7 86.33 ="},
+                  .worked = {"Total of repayments = 0 \u00D7 86.33 = \u00A30.00"},
                   .message = "Input range limited.: Your input value is out of range and must be greater than or "
                              "equal to 0"},
         EntryCase{.subTopic = 3, .button = 2, .typed = "-3", .label = "0",
@@ -142,7 +144,11 @@ TEST_F(PersonalFinanceTest, TaxRatesShareOneMeasureOfTaxableIncome)
           "Tax payable per annum = 283.36 + 0 = \u00A3283.36"}},
         {"1164", {"Taxable income = 13968 -  4768 = \u00A39200.00", "Tax payable per annum = 2116 + 0 = \u00A32116.00"}},
         {"2000", {"19232 - 9200", "\u00D7 40 = \u00A34012.80", "Tax payable per annum = 2116 + 4012.80 = \u00A36128.80"}},
-        {"300", {"Taxable income = 3600 -  4768 =", "Tax payable per annum = 0 + 0 ="}},
+        // Below the allowance every part is worth nothing: each line ends on
+        // an amount, never on a bare "=".
+        {"300",
+         {"Taxable income = 3600 -  4768 = \u00A30.00", "\u00D7 23 = \u00A30.00",
+          "Tax payable per annum = 0 + 0 = \u00A30.00"}},
     };
     for (const auto& c : cases) {
         ASSERT_NE(open(5), nullptr);

@@ -254,10 +254,12 @@ TEST(AreaWorkings, DrawnFiguresKeepTheirSize)
     const AreaOccupied::Cylinder c = AreaOccupied::cylinder(defaults);
     EXPECT_NEAR(c.drawnRadius + c.drawnLength, 150, 0.001);
 
+    // The default net is as tall as it is wide: 300 units round its centre,
+    // the top apex inside the picture.
     AreaValues pyramid;
     pyramid.FigureHeight = 43;
     const AreaOccupied::PyramidNet n = AreaOccupied::pyramidNet(pyramid);
-    EXPECT_NEAR(n.drawnSide + n.drawnHeight, 200, 0.001);
+    EXPECT_NEAR(n.drawnSide + 2 * n.drawnHeight, 300, 0.001);
 }
 
 TEST(AreaWorkings, TrapeziumAnglesFollowTheDrawnRightSide)

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, false, false}),
         defaults(2, "Reflection.", {"Angle a"}, {" 45" + D},
                  {"Incident ray", "Reflected ray", "Normal", "Light source", "Periscope.",
-                  "Angle of refection \u00F8' = Angle of incidence \u00F8"},
+                  "Angle of reflection \u00F8' = Angle of incidence \u00F8"},
                  {}, {false, false, false}),
         defaults(3, "Image in a Plane Mirror.", {}, {},
                  {"Incident ray angle i = 41.63" + D, "Incident ray angle i' = 48.01" + D,

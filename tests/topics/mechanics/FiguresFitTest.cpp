@@ -1,0 +1,144 @@
+#include "support/FiguresFit.h"
+
+#include "platform/Slider.h"
+#include "topics/mechanics/AreaOccupied.h"
+#include "topics/mechanics/Machines.h"
+#include "topics/mechanics/MotionForce.h"
+#include "topics/mechanics/Optics.h"
+#include "topics/mechanics/SurfaceAreaSymmetry.h"
+#include "topics/mechanics/Volume.h"
+
+namespace {
+
+class AreaFiguresFit : public FiguresFit<AreaOccupied> {
+protected:
+    AreaFiguresFit() : FiguresFit(QStringLiteral("AreaOccupied")) {}
+};
+
+TEST_F(AreaFiguresFit, AtOrdinaryEntries)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {2, {{1, "60"}}},            // triangle: base 28, side 60
+        {2, {{1, "60"}, {2, "90"}}}, // and upright
+        {1, {{3, "30"}}},            // trapezium: angle a 30 to 170
+        {1, {{3, "150"}}},
+        {1, {{3, "170"}}},
+        {3, {{1, "1"}}},             // annulus: Rb 1 to 5 with Ra 33
+        {3, {{1, "5"}}},
+        {5, {{0, "5"}}},             // pyramid net: base 5
+    };
+    for (const auto& c : cases) {
+        const QStringList found = findingsAfter(c.subTopic, c.entries);
+        EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// The parallelogram with no base, or a slant side of 31 digits, stays below
+// the example and in the picture.
+TEST_F(AreaFiguresFit, ParallelogramAtItsRangeEnds)
+{
+    checkFiguresStayIn({{0, {{0, "0"}}}, {0, {{1, huge()}}}});
+}
+
+class ConeFigureFit : public FiguresFit<SurfaceAreaSymmetry> {
+protected:
+    ConeFigureFit() : FiguresFit(QStringLiteral("SurfaceAreaSymmetry")) {}
+};
+
+// The sector of a cone of diameter 150 and slant 100 turns 270 degrees: it
+// stays clear of "Curved Surface Area", and a half turn clear of "Shape of
+// cone".
+TEST_F(ConeFigureFit, SectorsOfEveryTurnFit)
+{
+    for (const char* diameter : {"150", "199", "100", "10"}) {
+        const QStringList found = findingsAfter(0, {{1, QString::fromLatin1(diameter)}});
+        EXPECT_TRUE(found.isEmpty()) << diameter << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+class LampFigureFit : public FiguresFit<Optics> {
+protected:
+    LampFigureFit() : FiguresFit(QStringLiteral("Optics")) {}
+};
+
+// The lamp and its "Candelas" label stay in the picture over the whole
+// travel of the "Vertical d" slider.
+TEST_F(LampFigureFit, AtEveryHeight)
+{
+    FitRecording recording;
+    ASSERT_NE(open(8), nullptr);
+    for (int height : {window->Slider1->min(), 150, window->Slider1->max()}) {
+        window->Slider1->setValue(height);
+        const QStringList found = shown(8, Texts::Inside);
+        EXPECT_TRUE(found.isEmpty()) << height << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// The figures of the machines at the ends of the ranges their values
+// take: pulleys beside one of no radius, the unmoved single pulley, the
+// largest gear wheels, forces of 31 digits or pointing back past their
+// start.
+class MachinesFiguresFit : public FiguresFit<Machines> {
+protected:
+    MachinesFiguresFit() : FiguresFit(QStringLiteral("Machines")) {}
+};
+
+TEST_F(MachinesFiguresFit, AtTheirRangeEnds)
+{
+    checkFiguresStayIn({
+        {2, {{2, "0"}}},
+        {2, {{1, huge()}}},
+        {6, {{1, "0"}}},
+        {7, {{0, "0"}}},
+        {10, {{1, "60"}, {2, "60"}}},
+        {13, {{0, "0"}}},
+        {13, {{1, huge()}}},
+        {14, {{0, "0"}}},
+        {14, {{1, "-130"}}},
+        {14, {{2, huge()}}},
+        {15, {{0, huge()}}},
+        {16, {{0, huge()}}},
+        {16, {{1, "230"}}},
+        {17, {{4, huge()}}},
+        {17, {{5, "230"}}},
+    });
+}
+
+// The graph lines stop at the grid's edge: a pivot on the top line, points
+// at the grid's ends.
+class MotionFiguresFit : public FiguresFit<MotionForce> {
+protected:
+    MotionFiguresFit() : FiguresFit(QStringLiteral("MotionForce")) {}
+};
+
+TEST_F(MotionFiguresFit, GraphLinesAtTheGridsEdges)
+{
+    checkFiguresStayIn({{1, {{1, "24"}}}, {2, {{0, "0"}}}, {2, {{0, "40"}}}, {2, {{1, "24"}}}});
+}
+
+// A steep ray's source stays below the picture's top.
+class RaySourceFit : public FiguresFit<Optics> {
+protected:
+    RaySourceFit() : FiguresFit(QStringLiteral("Optics")) {}
+};
+
+TEST_F(RaySourceFit, AtTheSteepestRays)
+{
+    checkFiguresStayIn({{2, {{0, "10"}}}, {5, {{0, "0"}}}});
+}
+
+// A flat pyramid's back edge stays below the picture's top.
+class PyramidFit : public FiguresFit<Volume> {
+protected:
+    PyramidFit() : FiguresFit(QStringLiteral("Volume")) {}
+};
+
+TEST_F(PyramidFit, WithNoHeight)
+{
+    checkFiguresStayIn({{2, {{0, "99"}, {1, "0"}}}, {2, {{0, "0"}, {1, "99"}}}});
+}
+
+} // namespace
