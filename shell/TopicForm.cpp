@@ -297,7 +297,6 @@ void TopicForm::results()
     const int sub = subTopic();
     TextOffsetX = drawingOffset(sub);
     TextScaleY = DrawingScaleY;
-    m_drawnSizeIncrease = TextSizeIncrease;
     InputSuppressed = 0;
     {
         BusyPointer busy;
@@ -310,7 +309,6 @@ void TopicForm::results()
             if (sub >= 0 && sub < subTopicCount())
                 drawSubTopic(sub);
         }
-        TextSizeIncrease = m_drawnSizeIncrease;
         TextOffsetX = restingOffset();
     }
     updateCaptionStrip();

@@ -266,7 +266,6 @@ private:
     bool m_takingValue = false;  // inside valueEntered: label writes are the window's own
     bool m_firstFocusDue = false; // a set-up has not yet put the focus on the first value button
     MessageAnswers m_messageAnswers; // the user's answers to the drawings' messages
-    float m_drawnSizeIncrease = 0;   // TextSizeIncrease of the last redraw
     QList<QPointer<Timer>> m_timers;       // created by createTimer
     QList<QPointer<Timer>> m_pausedTimers; // running when the window was deactivated
 };
