@@ -81,9 +81,6 @@ double drawingPixelsPerUnit(QSize client, bool panelShown, double scaleHeight)
     return std::min(width / DrawingScaleWidth, height / scaleHeight);
 }
 
-// How much larger than their point size the drawing's texts print: as much
-// as the drawing is larger than at the default window size, so that the
-// picture at any size is the default-size picture scaled, texts included.
 // The frame's border, the frame's size less the client area's, as a window
 // that is not maximised has it: a maximised child window shows none, yet its
 // picture is the default-size picture scaled, as every other window's is.
@@ -105,6 +102,9 @@ QSize normalFrameBorder(const Form& window)
     return lastNormal.isValid() ? lastNormal : border;
 }
 
+// How much larger than their point size the drawing's texts print: as much
+// as the drawing is larger than at the default window size, so that the
+// picture at any size is the default-size picture scaled, texts included.
 double drawingTextScale(const Form& window, const PictureBox& picture, bool panelShown)
 {
     const QSize border = normalFrameBorder(window);
