@@ -64,13 +64,13 @@ constexpr AllowedFit AllowList[] = {
     {"ACmeasurement", "Picture1", u"---------- V Peak", nullptr,
      "the dashed leader runs to the peak, where the dotted marker drops from it: they meet at the peak",
      TextFitFault::Crossed},
-    // Not intended: these two touch by a pixel since one unit became the
-    // same size across and down, which moved every position by up to 3
-    // pixels at the default size.  Listed until they are moved.
-    {"SurfaceAreaSymmetry", "Picture1", u"A", nullptr,
-     "not intended: the cutting plane's lower edge touches the foot of its corner letter", TextFitFault::Crossed},
-    {"SlopeTranslation", "Picture1", u"(-12),(-1)", nullptr,
-     "not intended: the mirrored box's top edge touches the brackets of its corner's label", TextFitFault::Crossed},
+    {"SeriesParallelResistors", "Picture1", u"Requ", nullptr,
+     "a horizontal resistor's name stands 12 units above its centre line, as on every resistor: the q's "
+     "tail reaches down to the body's top edge",
+     TextFitFault::Crossed},
+    {"BipolarTransistors", "Picture1", u"+", nullptr,
+     "an electrolytic capacitor's \"+\" stands by its hollow plate, as on every such capacitor",
+     TextFitFault::Crossed},
 };
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/Timing.h"
 
 #include "app/AllWindows.h"
 #include "app/FitCheck.h"
@@ -7,7 +8,6 @@
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
 
-#include <cstdio>
 #include <string>
 
 // Every text a user sees lies wholly inside its picture, clear of every other
@@ -16,9 +16,9 @@
 // contents and after each of its action buttons, every calculator in each
 // option and output format, and every editor as it opens, at each size a
 // user meets: the default size, as opened from the contents on a 1280 x 1024
-// and on a 1024 x 768 screen, and maximised on 1280 x 1024 (the default size
-// fails on a finding; the others report theirs).  A case drawn that way on
-// purpose is in the allow-list of app/FitCheck.cpp, with its reason.
+// and on a 1024 x 768 screen, and maximised on 1280 x 1024.  A case drawn
+// that way on purpose is in the allow-list of app/FitCheck.cpp, with its
+// reason.
 class FitCheckTest : public AppFixture, public ::testing::WithParamInterface<TourSize> {
 protected:
     void SetUp() override
@@ -39,6 +39,10 @@ protected:
 
 TEST_P(FitCheckTest, EveryTextAndCaptionFitsAndEveryFigureStaysInItsPicture)
 {
+    // The other sizes run the same drawing code at other scales: the
+    // sanitizers learn nothing more from them, and they cost minutes there.
+    if (GetParam() != TourSize::Default && sanitizedBuild())
+        GTEST_SKIP() << "the default size alone under the sanitizers";
     int stops = 0;
     QStringList unfit;
     tourAllWindows(
@@ -53,12 +57,7 @@ TEST_P(FitCheckTest, EveryTextAndCaptionFitsAndEveryFigureStaysInItsPicture)
         GTEST_SKIP() << "no window exists yet";
     const std::string report = std::to_string(unfit.size()) + " findings " + tourSizeName(GetParam()).toStdString()
                                + ":\n" + unfit.join(QLatin1Char('\n')).toStdString();
-    // The default size holds at 0; the other sizes still have findings to
-    // mend, which the gallery's summary counts: they are reported here.
-    if (GetParam() == TourSize::Default)
-        EXPECT_TRUE(unfit.isEmpty()) << report;
-    else if (!unfit.isEmpty())
-        std::printf("%s\n", report.c_str());
+    EXPECT_TRUE(unfit.isEmpty()) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, FitCheckTest, ::testing::ValuesIn(AllTourSizes),

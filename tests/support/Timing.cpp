@@ -9,3 +9,12 @@ double timingFactor()
     return 1.0;
 #endif
 }
+
+bool sanitizedBuild()
+{
+#ifdef TUTOR_SANITIZED
+    return true;
+#else
+    return false;
+#endif
+}

@@ -11,3 +11,6 @@ inline double timeLimit(double milliseconds)
 {
     return milliseconds * timingFactor();
 }
+
+// Whether the program was built with the sanitizers.
+bool sanitizedBuild();

@@ -90,16 +90,18 @@ void drawDividerNetwork(const DividerLayout& at, float r1, float r2, float r3)
     const int x = at.left;
     int16_t batteryY = 85;
     DrawBattery(x, batteryY, 4, -1);
-    DrawCommands(x, 87, QStringLiteral("c0 U47 R180 D40 u20 R50 D20 BL100 U20 R50"));
-    DrawCommands(x + 230, 135, QStringLiteral("c0 D20 L50 nu20 l50 U20 BR50 BD20 D20 L180 u50"));
+    // R3 stands 54 units from R2, so that a five-character value (4.70k)
+    // printed beside R2 stays clear of R3.
+    DrawCommands(x, 87, QStringLiteral("c0 U47 R180 D40 u20 R54 D20 BL104 U20 R50"));
+    DrawCommands(x + 234, 135, QStringLiteral("c0 D20 L54 nu20 l50 U20 BR50 BD20 D20 L180 u50"));
     DrawResistorVertical(x + 130, 80, QStringLiteral("1"), at.colours[0], r1);
     DrawResistorVertical(x + 180, 80, QStringLiteral("2"), at.colours[1], r2);
-    DrawResistorVertical(x + 230, 80, QStringLiteral("3"), at.colours[2], r3);
+    DrawResistorVertical(x + 234, 80, QStringLiteral("3"), at.colours[2], r3);
 
     DrawCommands(x + 7, 73,
                  QStringLiteral("C1 U28 R168 D13 C%1 BD5 D23 BD40 D24 C1 BD7 D13 L168 U28").arg(at.colours[1]));
     DrawCommands(x + 170, 63, QStringLiteral("C%1 l33 d25 bd38 d25 r33").arg(at.colours[0]));
-    DrawCommands(x + 185, 63, QStringLiteral("C%1 r37 d25 bd38 d25 l37").arg(at.colours[2]));
+    DrawCommands(x + 185, 63, QStringLiteral("C%1 r41 d25 bd38 d25 l41").arg(at.colours[2]));
     DrawSmallDot(x + 180, at.topDotY, Black);
     DrawSmallDot(x + 180, 155, Black);
 

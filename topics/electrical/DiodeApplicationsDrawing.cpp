@@ -430,7 +430,7 @@ void DiodeApplications::DrawRelayProtection()
     // diode's drop or, without the diode, spikes.
     const bool energised = TriggerState0 != 0;
     setTriggerCaption(0, energised ? QStringLiteral("De-energize") : QStringLiteral("Energize Relay"));
-    label(450, 105, QStringLiteral("+6V"), DarkBlue);
+    labelOnClearing(450, 105, QStringLiteral("+6V"), DarkBlue, Cyan);
     if (energised) {
         DrawCommands(430, 118, QStringLiteral("c12 r55"));
         // The graticule breaks where a reading stands on the screen.

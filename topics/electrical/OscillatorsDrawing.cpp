@@ -296,7 +296,7 @@ void Oscillators::DrawPhaseShiftOscillator()
     DrawCapacitorVertical(480, 210, QStringLiteral("e"), Black, 0);
     DrawHorizontalDimension(80, 110, 150, Red, QStringLiteral("Positive feedback"), -1, 0);
     rising(30, 295, 56, DarkRed, QStringLiteral("Vin"));
-    rising(320, 295, 56, DarkBlue, QStringLiteral("Vout"));
+    rising(320, 295, 56, DarkBlue, QStringLiteral("Vout"), true);
     DrawLine(2, 30, 165, 0, 20, 0, DarkGrey);
     DrawLine(2, 30, 295, 0, 100, 0, DarkGrey);
     // The bounds of the three RC sections, down to the phase markers; they

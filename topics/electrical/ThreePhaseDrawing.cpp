@@ -420,7 +420,8 @@ void ThreePhase::DrawUnbalancedStarLoad()
     drawCurrentArrow(Yellow, {373, 115}, {45, 29}, {419, 144}, 120, QStringLiteral("Iy phase"), {399, 118});
     DrawVerticalDimension(170, 190, 71, Red, -1, QStringLiteral("Vrb line = ") + lineText, -1, 0);
 
-    drawPhaseVoltageFraction(-60, 150, Blue, phaseText, 63, 52, true);
+    // Below the supply lines: between them the Vrb arrow would run through the value.
+    drawPhaseVoltageFraction(-60, 238, Blue, phaseText, 63, 52, true);
     const struct {
         int y;
         int32_t colour;

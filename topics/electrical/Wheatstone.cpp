@@ -73,9 +73,10 @@ void Wheatstone::drawBridge()
     DrawResistorVertical(268, 75, QStringLiteral("5"), DarkBlue, R5);
     DrawLine(0, 200, 50, 0, 136, 0, Black);
     DrawLine(0, 200, 158, 0, 136, 0, Black);
-    DrawCommands(163, 184, QStringLiteral("c0 u80 r34 br141 r34 d80 BL104 bu27 u30 bu42 u32"));
+    // The right-hand wire stands 44 units from R2 and R3, clear of a five-character value.
+    DrawCommands(163, 184, QStringLiteral("c0 u80 r34 br141 r42 d80 BL112 bu27 u30 bu42 u32"));
     DrawDot(163, 185, Red);
-    DrawDot(372, 185, Red);
+    DrawDot(380, 185, Red);
     DrawDot(200, 103, Red);
     DrawDot(336, 103, Red);
     label(258, 35, QStringLiteral("Va"), DarkRed);
@@ -83,12 +84,12 @@ void Wheatstone::drawBridge()
     label(258, 165, QStringLiteral("Vb"), DarkRed);
     DrawDot(268, 157, DarkRed);
     label(150, 195, QStringLiteral("(-)"), Red);
-    label(370, 195, QStringLiteral("(+)"), Red);
+    label(378, 195, QStringLiteral("(+)"), Red);
     DrawLine(0, 180, 145, 0, 40, -40, DarkGreen);
     DrawWedge(220, 105, 215, DarkGreen, 8);
     label(105, 120, QStringLiteral("(variable)."), DarkGreen);
-    label(380, 92, QStringLiteral("R5 current balance sensor."), DarkBlue);
-    DrawHorizontalDimension(168, 185, 99, Red, voltageText(SupplyVoltage), 0, -1);
+    label(388, 92, QStringLiteral("R5 current balance sensor."), DarkBlue);
+    DrawHorizontalDimension(168, 185, 103, Red, voltageText(SupplyVoltage), 0, -1);
 
     // The junction voltages and the sense current; a sum of resistances of
     // zero (values entered with a sign) leaves them undefined.

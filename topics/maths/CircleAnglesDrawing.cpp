@@ -145,10 +145,10 @@ QSizeF textSize(const QString& text, bool bold)
 // A name beside a circle at an angle: its box stands just outside the
 // circle of the radius, on the side the angle points to, so that the
 // circle never runs through it.
-void labelOutside(QPointF centre, double radius, double angle, const QString& text, int32_t colour, bool bold)
+// Where labelOutside puts the top left of a text of the size.
+QPointF outsidePlace(QPointF centre, double radius, double angle, QSizeF size)
 {
     const QPointF at = circlePoint(centre, radius + 4, angle);
-    const QSizeF size = textSize(text, bold);
     const double c = cosDegrees(angle);
     const double s = sinDegrees(angle);
     double x = c >= 0 ? at.x() : at.x() - size.width();
@@ -159,7 +159,13 @@ void labelOutside(QPointF centre, double radius, double angle, const QString& te
         y = at.y() - size.height() / 2;
     else if (std::fabs(c) < 0.05)
         x = at.x() - size.width() / 2;
-    label(roundHalfEven(x), roundHalfEven(y), text, colour, bold);
+    return {x, y};
+}
+
+void labelOutside(QPointF centre, double radius, double angle, const QString& text, int32_t colour, bool bold)
+{
+    const QPointF at = outsidePlace(centre, radius, angle, textSize(text, bold));
+    label(roundHalfEven(at.x()), roundHalfEven(at.y()), text, colour, bold);
 }
 
 // A text centred on a point.
@@ -406,15 +412,30 @@ void CircleAngles::DrawSegmentOfCircle()
     // chord; the minor one, too thin for its name, beside its arc.
     const double middle = a + (b - a) / 2.0;
     labelCentred(circlePoint(centre, 0.35 * r, middle + 180), QStringLiteral("Major segment "), Green, true);
-    labelOutside(centre, r, middle, QStringLiteral("Minor segment "), Red, true);
     // The two angles printed add up to the whole turn.
     const float minorAngle = std::floor(b - a);
-    boldLines({{20, 50, QStringLiteral("Minor segment angle ") + degrees(minorAngle), Red},
-               {20, 75, QStringLiteral("Major segment angle ") + degrees(360 - minorAngle), DarkGreen},
-               {20, 245, QStringLiteral("Minor segment is an area enclosed"), Red},
-               {20, 260, QStringLiteral("by a minor arc and a chord."), Red},
-               {20, 275, QStringLiteral("Major segment is the remainder of the circle area."), DarkGreen},
-               {20, 290, QStringLiteral("Major + minor segments = total circle area."), DarkYellow}});
+    const Line notes[] = {{20, 50, QStringLiteral("Minor segment angle ") + degrees(minorAngle), Red},
+                          {20, 75, QStringLiteral("Major segment angle ") + degrees(360 - minorAngle), DarkGreen},
+                          {20, 245, QStringLiteral("Minor segment is an area enclosed"), Red},
+                          {20, 260, QStringLiteral("by a minor arc and a chord."), Red},
+                          {20, 275, QStringLiteral("Major segment is the remainder of the circle area."), DarkGreen},
+                          {20, 290, QStringLiteral("Major + minor segments = total circle area."), DarkYellow}};
+    // The minor segment's name stands beside the middle of its arc, or
+    // further along the arc where the notes leave it room.
+    const QString minorName = QStringLiteral("Minor segment ");
+    const QSizeF minorSize = textSize(minorName, true);
+    clearplace::Figure taken;
+    for (const Line& note : notes)
+        taken.taken.push_back(QRectF(QPointF(note.x, note.y), textSize(note.text, true)).adjusted(-3, -3, 3, 3));
+    const QPointF half(minorSize.width() / 2, minorSize.height() / 2);
+    std::vector<QPointF> centres;
+    for (double offset = 0; offset <= (b - a) / 2; offset += 5)
+        for (double angle : {middle + offset, middle - offset})
+            centres.push_back(outsidePlace(centre, r, angle, minorSize) + half);
+    const QPointF minorAt = clearplace::firstClear(taken, centres, minorSize) - half;
+    label(roundHalfEven(minorAt.x()), roundHalfEven(minorAt.y()), minorName, Red, true);
+    for (const Line& note : notes)
+        label(note.x, note.y, note.text, note.colour, true);
     CalculationsPage page(*this, 148);
 }
 

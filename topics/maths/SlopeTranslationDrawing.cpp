@@ -297,8 +297,10 @@ void SlopeTranslation::DrawStartBox(int32_t sizeColour, float originY, float uni
     label(410, 80, QStringLiteral("Box width = ") + fd(BoxWidth), sizeColour, true);
     const QPointF s = gridPoint(50, originY, BoxStartX, BoxStartY, unit);
     gridBox(s, BoxWidth, BoxHeight, 0, 9, "BF", unit);
+    // On the box's own colour where the label runs on past a narrow box; the
+    // corner's mark goes over it.
+    worked::labelOnClearing(Int16(s.x()), Int16(s.y()), pair(fd(BoxStartX), fd(BoxStartY)), 14, 9);
     cornerMark(s);
-    label(Int16(s.x()), Int16(s.y()), pair(fd(BoxStartX), fd(BoxStartY)), 14);
 }
 
 void SlopeTranslation::DrawTranslation()
@@ -313,10 +315,10 @@ void SlopeTranslation::DrawTranslation()
     label(410, 120, QStringLiteral("Translated amount y1 = ") + fd(PointY2), 12, true);
     const QPointF t = gridPoint(50, GridOriginY, tx, ty, unit);
     gridBox(t, BoxWidth, BoxHeight, 0, 4, "BF", unit);
-    cornerMark(t);
     label(410, 140, QStringLiteral("Translated Position  x + x1 = ") + fd(tx), 2, true);
     label(410, 160, QStringLiteral("Translated Position  y + y1 = ") + fd(ty), 2, true);
-    label(Int16(t.x()), Int16(t.y()), pair(fn(tx), fn(ty)), 14);
+    worked::labelOnClearing(Int16(t.x()), Int16(t.y()), pair(fn(tx), fn(ty)), 14, 4);
+    cornerMark(t);
     label(350, 260, QStringLiteral("All the points are translated to other points"), 6, true, 7);
     label(350, 274, QStringLiteral("in the same direction by the same amount."), 6, true, 7);
     label(350, 288, QStringLiteral("Where \u00B1x and \u00B1y indicate x and y positions on a grid."), 6, true, 7);

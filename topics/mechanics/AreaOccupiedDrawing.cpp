@@ -101,8 +101,12 @@ void AreaOccupied::DrawCornerAngles(const Corners& corners, const std::array<Cor
 void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAngle, 4>& angles, int32_t outline)
 {
     DrawQuadrilateralOutline(c, outline);
-    const QPointF places[] = {c[0] + QPointF(5, -14), c[1] + QPointF(5, 3), c[2] + QPointF(-15, 1),
-                              c[3] + QPointF(-15, -14)};
+    // Letter a stands inside its angle, clear of the side rising from its
+    // corner: at the letter's height that side has run 11 / tan(a) across.
+    const double angleA = angles[0].value;
+    const double sideRun = angleA < 90 ? 11 / std::tan(angleA * RadiansPerDegree) : 0.0;
+    const QPointF places[] = {c[0] + QPointF(std::clamp(sideRun + 2.5, 5.0, 20.0), -14), c[1] + QPointF(5, 3),
+                              c[2] + QPointF(-15, 1), c[3] + QPointF(-15, -14)};
     for (std::size_t i = 0; i < 4; ++i)
         label(roundHalfEven(places[i].x()), roundHalfEven(places[i].y()), QString(QChar(static_cast<char16_t>(u'a' + i))),
               angles[i].colour);

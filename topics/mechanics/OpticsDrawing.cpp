@@ -482,8 +482,10 @@ void Optics::DrawPlaneMirrorImage()
             const QPoint i = tipOf(350, y, 20, angle / 2);
             label(i.x(), i.y() - 8, QStringLiteral("i") + mark, colour);
         }
+        // A little right of and below the bisector: the other ray's
+        // reflection passes just left of it, and its arc just right.
         const QPoint r = tipOf(350, y, 20, -angle / 2);
-        label(r.x(), r.y() - 8, QStringLiteral("r") + mark, colour);
+        label(r.x() + 2, r.y() - 6, QStringLiteral("r") + mark, colour);
         arc(350, y, ArcRadius, colour, 360 - angle, angle);
     };
     ray(200, m.angle1, Cyan, QString(), QStringLiteral("Incident ray angle i = "), QStringLiteral("Reflected ray r "),

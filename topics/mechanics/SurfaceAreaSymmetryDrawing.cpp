@@ -256,7 +256,7 @@ void SurfaceAreaSymmetry::DrawPyramidSymmetry()
     DrawPyramidOutline(380, 70);
     DrawCuttingPlane({{380, 70}, {380 - 66, 145}, {380 + 67, 125}}, DarkGreen, {395, 134}, {340, 95});
     DrawPyramidOutline(450, 210);
-    DrawCuttingPlane({{450, 210}, {450 - 66 + 17, 275}, {450 - 66 + 17 + 100, 275}}, Red, {420, 275}, {490, 250});
+    DrawCuttingPlane({{450, 210}, {450 - 66 + 17, 275}, {450 - 66 + 17 + 100, 275}}, Red, {420, 274}, {490, 250});
 
     text(20, 320, QStringLiteral("A three dimensional shape where line of cut produces"), DarkRed);
     text(20, 335, QStringLiteral("two objects with exactly the same shape."), DarkRed);
@@ -286,7 +286,7 @@ void SurfaceAreaSymmetry::DrawCubeSymmetry()
     y = 45;
     DrawCubeOutline(x, y);
     DrawCuttingPlane({{x - 33, y + 20}, {x + 100, y}, {x + 100, y + 75}, {x - 33, y + 95}}, DarkMagenta, {300, 47},
-                     {335, 130});
+                     {335, 128});
     x = 260;
     y = 215;
     DrawCubeOutline(x, y);
@@ -295,8 +295,8 @@ void SurfaceAreaSymmetry::DrawCubeSymmetry()
     x = 475;
     y = 95;
     DrawCubeOutline(x, y);
-    DrawCuttingPlane({{x - 17, y + 10}, {x + 83, y + 10}, {x + 83, y + 85}, {x - 17, y + 85}}, DarkGreen, {510, 95},
-                     {500, 180});
+    DrawCuttingPlane({{x - 17, y + 10}, {x + 83, y + 10}, {x + 83, y + 85}, {x - 17, y + 85}}, DarkGreen, {510, 94},
+                     {500, 179});
     x = 525;
     y = 240;
     DrawCubeOutline(x, y);
