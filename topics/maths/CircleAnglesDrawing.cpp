@@ -15,6 +15,7 @@
 
 #include <QSizeF>
 #include <array>
+#include <tuple>
 #include <vector>
 #include <cmath>
 
@@ -401,8 +402,10 @@ void CircleAngles::DrawSegmentOfCircle()
     const float r = Example.radius;
     const float a = Example.start;
     const float b = Example.end;
-    labelOutside(centre, roundHalfEven(1.1 * r), a, QStringLiteral("A"), DarkBlue, true);
-    labelOutside(centre, roundHalfEven(1.15 * r), b, QStringLiteral("B"), DarkBlue, true);
+    const double letterARadius = roundHalfEven(1.1 * r);
+    const double letterBRadius = roundHalfEven(1.15 * r);
+    labelOutside(centre, letterARadius, a, QStringLiteral("A"), DarkBlue, true);
+    labelOutside(centre, letterBRadius, b, QStringLiteral("B"), DarkBlue, true);
     DrawCircle(-2, 450, 150, r, DarkCyan);
     const QPointF pointA = circlePoint(centre, roundHalfEven(r), a);
     const QPointF pointB = circlePoint(centre, roundHalfEven(r), b);
@@ -421,17 +424,24 @@ void CircleAngles::DrawSegmentOfCircle()
                           {20, 275, QStringLiteral("Major segment is the remainder of the circle area."), DarkGreen},
                           {20, 290, QStringLiteral("Major + minor segments = total circle area."), DarkYellow}};
     // The minor segment's name stands beside the middle of its arc, or
-    // further along the arc where the notes leave it room.
+    // further along the arc, or further out, where the notes and the letters
+    // A and B leave it room.
     const QString minorName = QStringLiteral("Minor segment ");
     const QSizeF minorSize = textSize(minorName, true);
     clearplace::Figure taken;
     for (const Line& note : notes)
         taken.taken.push_back(QRectF(QPointF(note.x, note.y), textSize(note.text, true)).adjusted(-3, -3, 3, 3));
+    for (const auto& [letter, radius, angle] : {std::tuple{QStringLiteral("A"), letterARadius, a},
+                                                std::tuple{QStringLiteral("B"), letterBRadius, b}}) {
+        const QSizeF size = textSize(letter, true);
+        taken.taken.push_back(QRectF(outsidePlace(centre, radius, angle, size), size).adjusted(-3, -3, 3, 3));
+    }
     const QPointF half(minorSize.width() / 2, minorSize.height() / 2);
     std::vector<QPointF> centres;
-    for (double offset = 0; offset <= (b - a) / 2; offset += 5)
-        for (double angle : {middle + offset, middle - offset})
-            centres.push_back(outsidePlace(centre, r, angle, minorSize) + half);
+    for (double beyond : {0.0, 0.2 * r, 0.4 * r})
+        for (double offset = 0; offset <= (b - a) / 2; offset += 5)
+            for (double angle : {middle + offset, middle - offset})
+                centres.push_back(outsidePlace(centre, r + beyond, angle, minorSize) + half);
     const QPointF minorAt = clearplace::firstClear(taken, centres, minorSize) - half;
     label(roundHalfEven(minorAt.x()), roundHalfEven(minorAt.y()), minorName, Red, true);
     for (const Line& note : notes)

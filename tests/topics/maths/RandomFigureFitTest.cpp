@@ -154,6 +154,13 @@ TEST_F(CircleAnglesFit, EveryTangentLeavesTheDirectionMarksClear)
     EXPECT_EQ(found, QStringList());
 }
 
+// The minor segment's name finds a place clear of the notes and of the
+// letters A and B, wherever the random segment lies.
+TEST_F(CircleAnglesFit, EverySegmentNamesItsMinorSegmentClearOfTheOtherTexts)
+{
+    EXPECT_EQ(findings(6, 200), QStringList());
+}
+
 // Sub-topics and the action button that draws their next random example.
 struct RandomAction {
     int subTopic;
