@@ -71,6 +71,15 @@ protected:
         }
     }
 
+    // The sub-topic fits after each of the values typed on one button.
+    void checkFitsAtEach(int subTopic, int button, std::initializer_list<const char*> values)
+    {
+        for (const char* value : values) {
+            const QStringList found = findingsAfter(subTopic, {{button, QString::fromLatin1(value)}});
+            EXPECT_TRUE(found.isEmpty()) << value << ": " << found.join(u'\n').toStdString();
+        }
+    }
+
     // A number of 31 digits, beyond the end of every open range.
     static QString huge() { return QStringLiteral("1") + QString(30, u'0'); }
 

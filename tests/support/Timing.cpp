@@ -3,11 +3,7 @@
 // Only this file sees whether the program was built with the sanitizers.
 double timingFactor()
 {
-#ifdef TUTOR_SANITIZED
-    return 20.0;
-#else
-    return 1.0;
-#endif
+    return sanitizedBuild() ? 20.0 : 1.0;
 }
 
 bool sanitizedBuild()

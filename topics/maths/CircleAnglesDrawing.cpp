@@ -15,7 +15,7 @@
 
 #include <QSizeF>
 #include <array>
-#include <tuple>
+#include <span>
 #include <vector>
 #include <cmath>
 
@@ -125,10 +125,15 @@ struct Line {
     int32_t colour;
 };
 
-void boldLines(std::initializer_list<Line> lines)
+void boldLines(std::span<const Line> lines)
 {
     for (const Line& l : lines)
         label(l.x, l.y, l.text, l.colour, true);
+}
+
+void boldLines(std::initializer_list<Line> lines)
+{
+    boldLines(std::span(lines.begin(), lines.size()));
 }
 
 constexpr QPointF TheoremCentre(500, 135);
@@ -163,10 +168,28 @@ QPointF outsidePlace(QPointF centre, double radius, double angle, QSizeF size)
     return {x, y};
 }
 
-void labelOutside(QPointF centre, double radius, double angle, const QString& text, int32_t colour, bool bold)
+// Returns the box the text takes.
+QRectF labelOutside(QPointF centre, double radius, double angle, const QString& text, int32_t colour, bool bold)
 {
-    const QPointF at = outsidePlace(centre, radius, angle, textSize(text, bold));
+    const QSizeF size = textSize(text, bold);
+    const QPointF at = outsidePlace(centre, radius, angle, size);
     label(roundHalfEven(at.x()), roundHalfEven(at.y()), text, colour, bold);
+    return {at, size};
+}
+
+// The top left of a text of the size beside an arc from a to b degrees of
+// radius r: outside the arc's middle, or further along the arc, or further
+// out, at the first place clear of what the figure has taken.
+QPointF besideArc(QPointF centre, double r, double a, double b, QSizeF size, const clearplace::Figure& taken)
+{
+    const double middle = a + (b - a) / 2.0;
+    const QPointF half(size.width() / 2, size.height() / 2);
+    std::vector<QPointF> centres;
+    for (double beyond : {0.0, 0.2 * r, 0.4 * r})
+        for (double offset = 0; offset <= (b - a) / 2; offset += 5)
+            for (double angle : {middle + offset, middle - offset})
+                centres.push_back(outsidePlace(centre, r + beyond, angle, size) + half);
+    return clearplace::firstClear(taken, centres, size) - half;
 }
 
 // A text centred on a point.
@@ -402,10 +425,8 @@ void CircleAngles::DrawSegmentOfCircle()
     const float r = Example.radius;
     const float a = Example.start;
     const float b = Example.end;
-    const double letterARadius = roundHalfEven(1.1 * r);
-    const double letterBRadius = roundHalfEven(1.15 * r);
-    labelOutside(centre, letterARadius, a, QStringLiteral("A"), DarkBlue, true);
-    labelOutside(centre, letterBRadius, b, QStringLiteral("B"), DarkBlue, true);
+    const QRectF letterA = labelOutside(centre, roundHalfEven(1.1 * r), a, QStringLiteral("A"), DarkBlue, true);
+    const QRectF letterB = labelOutside(centre, roundHalfEven(1.15 * r), b, QStringLiteral("B"), DarkBlue, true);
     DrawCircle(-2, 450, 150, r, DarkCyan);
     const QPointF pointA = circlePoint(centre, roundHalfEven(r), a);
     const QPointF pointB = circlePoint(centre, roundHalfEven(r), b);
@@ -423,29 +444,16 @@ void CircleAngles::DrawSegmentOfCircle()
                           {20, 260, QStringLiteral("by a minor arc and a chord."), Red},
                           {20, 275, QStringLiteral("Major segment is the remainder of the circle area."), DarkGreen},
                           {20, 290, QStringLiteral("Major + minor segments = total circle area."), DarkYellow}};
-    // The minor segment's name stands beside the middle of its arc, or
-    // further along the arc, or further out, where the notes and the letters
-    // A and B leave it room.
-    const QString minorName = QStringLiteral("Minor segment ");
-    const QSizeF minorSize = textSize(minorName, true);
+    // The minor segment's name stands clear of the letters and the notes.
     clearplace::Figure taken;
+    for (const QRectF& box : {letterA, letterB})
+        taken.taken.push_back(box.adjusted(-3, -3, 3, 3));
     for (const Line& note : notes)
         taken.taken.push_back(QRectF(QPointF(note.x, note.y), textSize(note.text, true)).adjusted(-3, -3, 3, 3));
-    for (const auto& [letter, radius, angle] : {std::tuple{QStringLiteral("A"), letterARadius, a},
-                                                std::tuple{QStringLiteral("B"), letterBRadius, b}}) {
-        const QSizeF size = textSize(letter, true);
-        taken.taken.push_back(QRectF(outsidePlace(centre, radius, angle, size), size).adjusted(-3, -3, 3, 3));
-    }
-    const QPointF half(minorSize.width() / 2, minorSize.height() / 2);
-    std::vector<QPointF> centres;
-    for (double beyond : {0.0, 0.2 * r, 0.4 * r})
-        for (double offset = 0; offset <= (b - a) / 2; offset += 5)
-            for (double angle : {middle + offset, middle - offset})
-                centres.push_back(outsidePlace(centre, r + beyond, angle, minorSize) + half);
-    const QPointF minorAt = clearplace::firstClear(taken, centres, minorSize) - half;
+    const QString minorName = QStringLiteral("Minor segment ");
+    const QPointF minorAt = besideArc(centre, r, a, b, textSize(minorName, true), taken);
     label(roundHalfEven(minorAt.x()), roundHalfEven(minorAt.y()), minorName, Red, true);
-    for (const Line& note : notes)
-        label(note.x, note.y, note.text, note.colour, true);
+    boldLines(notes);
     CalculationsPage page(*this, 148);
 }
 

@@ -17,10 +17,7 @@ protected:
 
 TEST_F(SineFit, AtEveryAngle)
 {
-    for (const char* angle : {"0", "180", "90", "360"}) {
-        const QStringList found = findingsAfter(0, {{1, QString::fromLatin1(angle)}});
-        EXPECT_TRUE(found.isEmpty()) << angle << ": " << found.join(u'\n').toStdString();
-    }
+    checkFitsAtEach(0, 1, {"0", "180", "90", "360"});
 }
 
 // A right-angled triangle with a long opposite side, or sides of 31

@@ -53,10 +53,7 @@ protected:
 // cone".
 TEST_F(ConeFigureFit, SectorsOfEveryTurnFit)
 {
-    for (const char* diameter : {"150", "199", "100", "10"}) {
-        const QStringList found = findingsAfter(0, {{1, QString::fromLatin1(diameter)}});
-        EXPECT_TRUE(found.isEmpty()) << diameter << ": " << found.join(u'\n').toStdString();
-    }
+    checkFitsAtEach(0, 1, {"150", "199", "100", "10"});
 }
 
 class LampFigureFit : public FiguresFit<Optics> {
