@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,17 +24,49 @@ bool hasOperator(const QString& s)
     return false;
 }
 
+// Ends a run of operands joined by "+" and "-": an operator that binds
+// more loosely than they do, or a comma between arguments.
+bool endsSum(QChar c)
+{
+    return c == QLatin1Char('&') || c == QLatin1Char(',') || c == QLatin1Char('=') || c == QLatin1Char('<')
+           || c == QLatin1Char('>');
+}
+
 // Every "+" outside quoted texts becomes " + 0 +": the inserted zero makes
-// the engine add two input texts as numbers instead of joining them.
+// the engine add two input texts as numbers instead of joining them.  A sum
+// with a quoted text among its own operands (not inside brackets) joins
+// texts, "Hello " + name, and keeps its plus signs as written.
 QString insertNumericPlus(const QString& s)
 {
+    // Pass 1: the sum each character belongs to, and which sums hold a text.
+    std::vector<int> sumOf(static_cast<size_t>(s.size()));
+    std::vector<bool> sumHasText{false};
+    std::vector<int> open{0}; // the current sum at each bracket depth
+    bool quoted = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (!quoted && c == QLatin1Char(')') && open.size() > 1)
+            open.pop_back(); // the bracket closes an operand of the outer sum
+        sumOf[static_cast<size_t>(i)] = open.back();
+        if (c == Quote) {
+            quoted = !quoted; // a doubled quote inside a text toggles twice
+            sumHasText[static_cast<size_t>(open.back())] = true;
+        } else if (!quoted && (c == QLatin1Char('(') || endsSum(c))) {
+            if (c != QLatin1Char('('))
+                open.pop_back();
+            open.push_back(static_cast<int>(sumHasText.size()));
+            sumHasText.push_back(false);
+        }
+    }
+    // Pass 2: the plus signs of numeric sums get their zero.
     QString result;
     result.reserve(s.size() + 8);
-    bool quoted = false;
-    for (const QChar c : s) {
+    quoted = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
         if (c == Quote)
-            quoted = !quoted; // a doubled quote inside a text toggles twice
-        if (c == QLatin1Char('+') && !quoted)
+            quoted = !quoted;
+        if (c == QLatin1Char('+') && !quoted && !sumHasText[static_cast<size_t>(sumOf[static_cast<size_t>(i)])])
             result += QStringLiteral(" + 0 +");
         else
             result += c;
@@ -156,8 +189,9 @@ QString TranslateLetLine(const QString& line)
         e = s.indexOf(QLatin1Char('=')) + 1; // 1-based; 0 when there is none
         s = insertNumericPlus(s.right(a - e));
     }
-    const qsizetype nameLength = e - b - 2;
-    if (nameLength < 0)
-        return s; // no name between "LET " and the blank before "="
-    return t.mid(4, nameLength) + QStringLiteral(" = ") + s;
+    // The name is everything between the blank after LET and the "=".
+    const QString name = e > b ? TrimBlanks(t.mid(b, e - 1 - b)) : QString();
+    if (name.isEmpty())
+        return s;
+    return name + QStringLiteral(" = ") + s;
 }

@@ -11,7 +11,7 @@
 //
 // Two refinements keep a program's own texts intact: a comment line (one
 // that begins with REM or an apostrophe) is never rewritten into code, and
-// the "+" of a quoted text stays as written.
+// the "+" of a quoted text, or of a sum that joins one, stays as written.
 
 // The whole program text (lines separated by carriage return and line
 // feed) into script text with the same number of lines.  A text that holds
@@ -23,10 +23,11 @@ QString TranslateProgram(const QString& text);
 QString TranslateInputLine(const QString& line);
 
 // "PRINT expression" into "SHOW expression", with " + 0 +" for every "+"
-// outside quoted texts, so that input texts add as numbers.
+// outside quoted texts, so that input texts add as numbers; a sum with a
+// quoted text among its operands joins texts and keeps its "+" as written.
 QString TranslatePrintLine(const QString& line);
 
 // "LET name = expression" into "name = expression", the plus signs as for
-// PRINT.  The name is taken from fixed places: it follows "LET " at the
-// start of the line and ends one blank before the first "=".
+// PRINT.  The name is what stands between the first blank (after "LET")
+// and the first "=", trimmed; without one the line keeps only its expression.
 QString TranslateLetLine(const QString& line);

@@ -137,6 +137,7 @@ QString resultText(const script::ScriptValue& value, bool formatY)
     switch (value.kind()) {
     case Kind::Empty:
         return QString();
+    case Kind::Byte:
     case Kind::Integer:
     case Kind::Long:
     case Kind::Single:
@@ -153,6 +154,7 @@ double cellValue(const script::ScriptValue& value)
 {
     using Kind = script::ScriptValue::Kind;
     switch (value.kind()) {
+    case Kind::Byte:
     case Kind::Integer:
     case Kind::Long:
         return value.intValue();

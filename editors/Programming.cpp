@@ -33,6 +33,9 @@ const QString LB = QStringLiteral("\r\n");
 const QString WindowCaption = QStringLiteral("BASIC Programming.");
 const QString RunPaneStartText = QStringLiteral("Run Pane.") + LB;
 const QString CodeFont = QStringLiteral("Courier New");
+const QString ErrorTitle = QStringLiteral("Error in program");
+const QString NoMainMessage = QStringLiteral(
+    "The program has no main part to run.\nWrite its statements between a line START and a line FINISH.");
 
 int px(double twips)
 {
@@ -667,10 +670,18 @@ void Programming::RunButton_Click()
     m_running = true;
     ScriptControl1->clearError();
     m_host.startTiming();
-    const bool ran = ScriptControl1->addCode(m_converted) && ScriptControl1->run(QStringLiteral("Main"));
+    // Only the program just added runs: a Main left from an earlier run is
+    // no longer in the pane.
+    const bool added = ScriptControl1->addCode(m_converted);
+    const bool hasMain = added && ScriptControl1->lastCodeDefines(QStringLiteral("Main"));
+    const bool ran = hasMain && ScriptControl1->run(QStringLiteral("Main"));
     m_running = false;
-    if (!ran)
+    if (added && !hasMain) {
+        if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+            boxes->show(NoMainMessage, ErrorTitle, platform::MessageButtons::Ok);
+    } else if (!ran) {
         reportRunError();
+    }
 }
 
 void Programming::reportRunError()
@@ -686,7 +697,7 @@ void Programming::reportRunError()
     QString message = error.description + QStringLiteral("\nIn Row ") + QString::number(error.line);
     if (programText().contains(QLatin1String("()")))
         message += QStringLiteral(", column ") + QString::number(error.column);
-    boxes->show(message, QStringLiteral("Error in program"), platform::MessageButtons::Ok);
+    boxes->show(message, ErrorTitle, platform::MessageButtons::Ok);
 }
 
 // ---- Statement and function buttons ----------------------------------------------

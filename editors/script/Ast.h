@@ -132,6 +132,7 @@ struct ProcCallExpr : Expr {
     int slot = 0;
     QString name;
     ExprList args;
+    bool bare = false; // the name written alone, without brackets of its own
     ScriptValue eval(Interpreter& in) const override;
 };
 

@@ -167,7 +167,7 @@ QDateTime dateOf(const ScriptValue& v)
 
 ScriptValue keepWhole(const ScriptValue& v, double result)
 {
-    if (v.kind() == Kind::Integer || v.kind() == Kind::Long)
+    if (v.isWhole())
         return v;
     if (v.kind() == Kind::Boolean || v.isEmpty())
         return ScriptValue::fromInteger(static_cast<int16_t>(v.isEmpty() ? 0 : v.boolValue() ? -1 : 0));
@@ -186,7 +186,7 @@ ScriptValue roundValue(const ScriptValue& v, int digits)
     if (!std::isfinite(scaled))
         return keepWhole(v, x);
     const double r = std::nearbyint(scaled) / scale;
-    if (v.kind() == Kind::Integer || v.kind() == Kind::Long || v.kind() == Kind::Boolean || v.isEmpty())
+    if (v.isWhole() || v.kind() == Kind::Boolean || v.isEmpty())
         return keepWhole(v, r);
     return v.kind() == Kind::Single ? ScriptValue::fromSingle(static_cast<float>(r)) : ScriptValue(r);
 }
@@ -196,7 +196,7 @@ QString radixText(const ScriptValue& v, int radix)
     if (v.isNull())
         return {};
     const int32_t n = toLong(v);
-    const bool small = v.kind() == Kind::Integer || v.kind() == Kind::Boolean || v.isEmpty()
+    const bool small = v.kind() == Kind::Byte || v.kind() == Kind::Integer || v.kind() == Kind::Boolean || v.isEmpty()
                        || (v.kind() != Kind::Long && n >= -32768 && n <= 32767);
     const uint32_t bits = small && n < 0 ? static_cast<uint16_t>(n) : static_cast<uint32_t>(n);
     return QString::number(bits, radix).toUpper();
@@ -403,7 +403,7 @@ ScriptValue mathFunction(int id, const ScriptValue& v)
     case Fix: return keepWhole(v, std::trunc(x));
     case Sgn: return ScriptValue::fromInteger(static_cast<int16_t>(x > 0 ? 1 : x < 0 ? -1 : 0));
     case Abs:
-        if (v.kind() == Kind::Integer || v.kind() == Kind::Long)
+        if (v.isWhole())
             return ScriptValue::fromWhole(std::llabs(static_cast<long long>(v.intValue())));
         return keepWhole(v, std::fabs(x));
     default: return {};
@@ -660,7 +660,7 @@ std::optional<ScriptValue> findConstant(const QString& lowerName)
             {"vbobject", 9}, {"vbboolean", 11}, {"vbvariant", 12}, {"vbarray", 8192}, {"vbsunday", 1},
             {"vbmonday", 2}, {"vbtuesday", 3}, {"vbwednesday", 4}, {"vbthursday", 5}, {"vbfriday", 6},
             {"vbsaturday", 7}, {"vbusesystemdayofweek", 0}, {"vbdefaultbutton1", 0},
-            {"vbdefaultbutton2", 256}, {"vbdefaultbutton3", 512}};
+            {"vbdefaultbutton2", 256}, {"vbdefaultbutton3", 512}, {"vbobjecterror", err::ObjectErrorBase}};
         for (const auto& [name, value] : numbers)
             t.insert(QString::fromLatin1(name), ScriptValue::fromWhole(value));
         return t;
@@ -742,7 +742,7 @@ ScriptValue callBuiltin(Interpreter& in, int id, const ExprList& args)
         const int32_t n = toLong(a[0]);
         if (n < 0 || n > 255)
             raise(err::Overflow);
-        return ScriptValue::fromInteger(static_cast<int16_t>(n));
+        return ScriptValue::fromByte(static_cast<uint8_t>(n));
     }
     case Filter: return filterTexts(a);
     case Rgb: return rgb(a);

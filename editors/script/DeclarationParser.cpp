@@ -34,6 +34,10 @@ void Compiler::prescan()
             procedure = tokens[j + 1].text;
             textProcedures.insert(procedure);
             procLocals[procedure].append(QSet<QString>());
+        } else if (head.kw == Kw::ReDim && !procedure.isEmpty()) {
+            // ReDim in a procedure names a local or argument, else the
+            // script-level variable; only a name neither knows becomes a
+            // local, when the statement is compiled.
         } else if (head.kw == Kw::Dim || head.kw == Kw::Const || head.kw == Kw::ReDim || j != i) {
             declaredNames(j + (j == i || head.kw == Kw::Dim || head.kw == Kw::Const ? 1 : 0),
                           procedure.isEmpty() ? textGlobals : procLocals[procedure].last());

@@ -60,6 +60,8 @@ enum : int {
     ExpectedIn = 1046,
     UnexpectedNext = 1055,
 };
+// vbObjectError: an object's own error numbers count from it.
+constexpr int ObjectErrorBase = -2147221504;
 }
 
 // The language's description of an error number ("Type mismatch" ...).

@@ -415,12 +415,12 @@ ExprPtr Compiler::primary()
     case Tok::Op:
         if (t.text == u"(") {
             ++pos;
-            const bool nameAlone = peek().type == Tok::Name && isOp(")", 1) && isOp("(", 2);
             ExprPtr inner = expr();
             expectOp(")", err::ExpectedRParen);
             inner->paren = true;
-            if (const auto* call = nameAlone ? dynamic_cast<const ProcCallExpr*>(inner.get()) : nullptr) {
-                // (F)(x): the brackets that follow may hold F's arguments.
+            const auto* call = dynamic_cast<const ProcCallExpr*>(inner.get());
+            if (call && call->bare && isOp("(")) {
+                // (F)(x), ((F))(x): the brackets that follow may hold F's arguments.
                 auto apply = node<ApplyExpr>(peek());
                 apply->procedureSlot = call->slot;
                 apply->target = std::move(inner);
@@ -437,7 +437,10 @@ ExprPtr Compiler::primary()
             const bool hasParens = isOp("(");
             if (hasParens)
                 args = parenArgs();
-            return members(nameUse(t, std::move(args), hasParens, false));
+            ExprPtr use = nameUse(t, std::move(args), hasParens, false);
+            if (auto* call = dynamic_cast<ProcCallExpr*>(use.get()))
+                call->bare = !hasParens;
+            return members(std::move(use));
         }
         ScriptValue value;
         switch (t.kw) {

@@ -59,8 +59,11 @@ int ErrObject::call(const QString& name, const QList<ScriptValue>& arguments, Sc
     } else if (n == u"raise") {
         if (arguments.isEmpty())
             return err::WrongArguments;
+        // The language's numbers 1 to 65535, and an object's own ones
+        // counted from vbObjectError.
         const int32_t code = toLong(arguments[0]);
-        if (code <= 0 || code > 65535)
+        const bool objectError = code >= err::ObjectErrorBase && code <= err::ObjectErrorBase + 65535;
+        if (!objectError && (code <= 0 || code > 65535))
             return err::InvalidCall;
         // Err.Raise number[, source[, description]]
         ScriptException e{code, arguments.size() > 2 ? toText(arguments[2]) : errorDescription(code)};

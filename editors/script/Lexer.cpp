@@ -253,8 +253,9 @@ private:
         return j - at - 1;
     }
 
-    // &HFFFF is the Integer -1; a closing "&" reads the digits unsigned, so
-    // &HFFFF& is the Long 65535 while &H10& stays the Integer 16.
+    // Up to four hexadecimal digits are a 16-bit number (&HFFFF is -1); a
+    // closing "&", or more digits, makes it a 32-bit one (&HFFFF& is 65535,
+    // &HFFFFFFFF& is -1).  The subtype is Integer where the value fits.
     void radixNumber(bool space)
     {
         const qsizetype start = i;
@@ -270,13 +271,10 @@ private:
         if (!ok || raw > 0xFFFFFFFFull)
             fail(err::InvalidNumber, start);
         Token& t = push(Tok::Number, start, space);
-        if (longSuffix ? raw <= 0x7FFF : raw <= 0xFFFF) {
-            t.numberKind = ScriptValue::Kind::Integer;
-            t.number = static_cast<int16_t>(static_cast<uint16_t>(raw));
-        } else {
-            t.numberKind = ScriptValue::Kind::Long;
-            t.number = static_cast<int32_t>(static_cast<uint32_t>(raw));
-        }
+        const int32_t value = !longSuffix && raw <= 0xFFFF ? static_cast<int16_t>(static_cast<uint16_t>(raw))
+                                                           : static_cast<int32_t>(static_cast<uint32_t>(raw));
+        t.number = value;
+        t.numberKind = value >= INT16_MIN && value <= INT16_MAX ? ScriptValue::Kind::Integer : ScriptValue::Kind::Long;
     }
 
     void text(bool space)

@@ -42,11 +42,13 @@ std::optional<bool> textTruth(const QString& text)
 }
 
 // The order in which numeric subtypes widen.
-enum Rank { RInteger, RLong, RSingle, RDouble, RDate };
+enum Rank { RByte, RInteger, RLong, RSingle, RDouble, RDate };
 
 Rank rankOf(const ScriptValue& v)
 {
     switch (v.kind()) {
+    case Kind::Byte:
+        return RByte;
     case Kind::Empty:
     case Kind::Boolean:
     case Kind::Integer:
@@ -64,13 +66,21 @@ Rank rankOf(const ScriptValue& v)
 
 bool isIntegral(Rank r)
 {
-    return r == RInteger || r == RLong;
+    return r <= RLong;
+}
+
+// Bytes give a Byte where the result fits one, else an Integer or wider.
+ScriptValue smallResult(int64_t value, Rank rank)
+{
+    if (rank == RByte && value >= 0 && value <= 255)
+        return ScriptValue::fromByte(static_cast<uint8_t>(value));
+    return ScriptValue::fromWhole(value);
 }
 
 ScriptValue wholeResult(int64_t value, Rank rank)
 {
-    if (rank == RInteger)
-        return ScriptValue::fromWhole(value);
+    if (rank <= RInteger)
+        return smallResult(value, rank);
     if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
         return ScriptValue::fromLong(static_cast<int32_t>(value));
     return ScriptValue(static_cast<double>(value));
@@ -130,7 +140,7 @@ ScriptValue arithmetic(BinOp op, const ScriptValue& a, const ScriptValue& b)
 
 ScriptValue integerDivision(BinOp op, const ScriptValue& a, const ScriptValue& b)
 {
-    const bool bothInteger = rankOf(a) == RInteger && rankOf(b) == RInteger;
+    const Rank rank = std::max(rankOf(a), rankOf(b));
     const int64_t x = toLong(a);
     const int64_t y = toLong(b);
     if (y == 0)
@@ -138,7 +148,7 @@ ScriptValue integerDivision(BinOp op, const ScriptValue& a, const ScriptValue& b
     const int64_t r = op == BinOp::IntDiv ? x / y : x % y;
     if (r > std::numeric_limits<int32_t>::max())
         raise(err::Overflow);
-    return bothInteger ? ScriptValue::fromWhole(r) : ScriptValue::fromLong(static_cast<int32_t>(r));
+    return rank <= RInteger ? smallResult(r, rank) : ScriptValue::fromLong(static_cast<int32_t>(r));
 }
 
 // An operand of a logical operator as its bits (True is -1).
@@ -175,8 +185,10 @@ ScriptValue logical(BinOp op, const ScriptValue& a, const ScriptValue& b)
     case BinOp::Eqv: r = ~(x ^ y); break;
     default: r = ~x | y; break;
     }
-    const bool small = rankOf(a) == RInteger && rankOf(b) == RInteger;
-    return small ? ScriptValue::fromInteger(static_cast<int16_t>(r)) : ScriptValue::fromLong(r);
+    const Rank rank = std::max(rankOf(a), rankOf(b));
+    if (rank == RByte)
+        return ScriptValue::fromByte(static_cast<uint8_t>(r));
+    return rank == RInteger ? ScriptValue::fromInteger(static_cast<int16_t>(r)) : ScriptValue::fromLong(r);
 }
 
 // Null in a logical operation: the result is known where the other side decides it.
@@ -192,7 +204,7 @@ ScriptValue logicalWithNull(BinOp op, const ScriptValue& a, const ScriptValue& b
         if (op == BinOp::Imp && logicalBits(other) == (a.isNull() ? -1 : 0)) {
             if (other.kind() == Kind::Boolean)
                 return ScriptValue::fromBool(true);
-            return rankOf(other) == RInteger ? ScriptValue::fromInteger(-1) : ScriptValue::fromLong(-1);
+            return rankOf(other) <= RInteger ? ScriptValue::fromInteger(-1) : ScriptValue::fromLong(-1);
         }
     }
     return ScriptValue::null();
@@ -303,6 +315,7 @@ ScriptValue negate(const ScriptValue& value)
         return ScriptValue::fromInteger(0);
     case Kind::Boolean:
         return ScriptValue::fromInteger(value.boolValue() ? 1 : 0);
+    case Kind::Byte:
     case Kind::Integer:
         return ScriptValue::fromWhole(-static_cast<int64_t>(value.intValue()));
     case Kind::Long:
@@ -327,6 +340,8 @@ ScriptValue logicalNot(const ScriptValue& value)
         return ScriptValue::fromBool(!value.boolValue());
     case Kind::Empty:
         return ScriptValue::fromInteger(-1);
+    case Kind::Byte:
+        return ScriptValue::fromByte(static_cast<uint8_t>(~value.intValue()));
     case Kind::Integer:
         return ScriptValue::fromInteger(static_cast<int16_t>(~value.intValue()));
     default:
@@ -361,6 +376,7 @@ int32_t roundToLong(double value)
 int32_t toLong(const ScriptValue& value)
 {
     switch (value.kind()) {
+    case Kind::Byte:
     case Kind::Integer:
     case Kind::Long:
         return value.intValue();

@@ -6,6 +6,7 @@
 #include "editors/script/Lexer.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace script {
 
@@ -13,6 +14,7 @@ struct ScriptEngine::Impl {
     Interpreter interpreter;
     ScriptError error;
     bool busy = false;
+    QSet<QString> lastCodeProcedures; // lower case
     // Compiled expressions hold it weakly: one outliving its engine, or
     // handed to another engine, is refused instead of reaching freed globals.
     std::shared_ptr<const int> life = std::make_shared<const int>(0);
@@ -141,7 +143,18 @@ void ScriptEngine::addObject(const QString& name, std::shared_ptr<ScriptObject> 
 
 bool ScriptEngine::addCode(const QString& code)
 {
-    return d->guarded([&] { d->install(compileProgram(d->interpreter, code)); });
+    d->lastCodeProcedures.clear();
+    return d->guarded([&] {
+        std::unique_ptr<CompiledText> unit = compileProgram(d->interpreter, code);
+        for (const auto& entry : unit->procedures)
+            d->lastCodeProcedures.insert(entry.second->name);
+        d->install(std::move(unit));
+    });
+}
+
+bool ScriptEngine::lastCodeDefines(const QString& procedureName) const
+{
+    return d->lastCodeProcedures.contains(procedureName.toLower());
 }
 
 bool ScriptEngine::run(const QString& procedureName)

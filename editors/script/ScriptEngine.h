@@ -109,6 +109,9 @@ public:
     bool addCode(const QString& code);
     // Runs a procedure of the added code by name; false on error.
     bool run(const QString& procedureName);
+    // Whether the text of the last addCode defined a procedure of this name
+    // (compared without case).
+    bool lastCodeDefines(const QString& procedureName) const;
 
     const ScriptError& error() const;
     void clearError();

@@ -23,6 +23,14 @@ ScriptValue ScriptValue::fromBool(bool value)
     return v;
 }
 
+ScriptValue ScriptValue::fromByte(uint8_t value)
+{
+    ScriptValue v;
+    v.m_kind = Kind::Byte;
+    v.m_int = value;
+    return v;
+}
+
 ScriptValue ScriptValue::fromInteger(int16_t value)
 {
     ScriptValue v;
@@ -91,6 +99,7 @@ bool ScriptValue::isNumberKind() const
 {
     switch (m_kind) {
     case Kind::Boolean:
+    case Kind::Byte:
     case Kind::Integer:
     case Kind::Long:
     case Kind::Single:
@@ -144,6 +153,7 @@ QString ScriptValue::toText() const
         return QStringLiteral("Null");
     case Kind::Boolean:
         return m_bool ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Byte:
     case Kind::Integer:
     case Kind::Long:
         return QString::number(m_int);
@@ -172,6 +182,7 @@ double ScriptValue::toNumber(bool* ok) const
         return 0;
     case Kind::Boolean:
         return m_bool ? -1 : 0;
+    case Kind::Byte:
     case Kind::Integer:
     case Kind::Long:
         return m_int;
@@ -226,6 +237,7 @@ QString ScriptValue::typeName() const
     case Kind::Empty: return QStringLiteral("Empty");
     case Kind::Null: return QStringLiteral("Null");
     case Kind::Boolean: return QStringLiteral("Boolean");
+    case Kind::Byte: return QStringLiteral("Byte");
     case Kind::Integer: return QStringLiteral("Integer");
     case Kind::Long: return QStringLiteral("Long");
     case Kind::Single: return QStringLiteral("Single");
@@ -243,6 +255,7 @@ int ScriptValue::varType() const
     switch (m_kind) {
     case Kind::Empty: return 0;
     case Kind::Null: return 1;
+    case Kind::Byte: return 17;
     case Kind::Integer: return 2;
     case Kind::Long: return 3;
     case Kind::Single: return 4;

@@ -1,7 +1,7 @@
 #pragma once
 
 // A value of the VBScript language (a variant): Empty, Null, a truth value,
-// a 16-bit Integer, a 32-bit Long, a Single, a Double, a Date, a text, an
+// a Byte, a 16-bit Integer, a 32-bit Long, a Single, a Double, a Date, a text, an
 // array or an object reference.  Numbers live inline (no heap allocation);
 // texts share Qt's implicit sharing; arrays are shared copy-on-write, so an
 // assignment copies an array as the language says.
@@ -19,12 +19,13 @@ struct ScriptArray;
 
 class ScriptValue {
 public:
-    enum class Kind { Empty, Null, Boolean, Integer, Long, Double, String, Array, Object, Single, Date };
+    enum class Kind { Empty, Null, Boolean, Integer, Long, Double, String, Array, Object, Single, Date, Byte };
 
     ScriptValue() = default; // Empty
     ScriptValue(double number);
     ScriptValue(const QString& text);
     static ScriptValue fromBool(bool value);
+    static ScriptValue fromByte(uint8_t value);
     static ScriptValue fromInteger(int16_t value);
     static ScriptValue fromLong(int32_t value);
     // The smallest integer subtype that holds the value (Integer, Long), else Double.
@@ -41,8 +42,10 @@ public:
     bool isString() const { return m_kind == Kind::String; }
     bool isArray() const { return m_kind == Kind::Array; }
     bool isObject() const { return m_kind == Kind::Object; }
-    // A number subtype (Boolean, Integer, Long, Single, Double, Date).
+    // A number subtype (Boolean, Byte, Integer, Long, Single, Double, Date).
     bool isNumberKind() const;
+    // A whole-number subtype (Byte, Integer, Long): intValue() holds it.
+    bool isWhole() const { return m_kind == Kind::Byte || m_kind == Kind::Integer || m_kind == Kind::Long; }
     bool isNumeric() const; // a number, a truth value, Empty, or a text that reads as a number
     // The value as CStr writes it: "True"/"False", "1.5E-07", "" for Empty.
     QString toText() const;

@@ -41,11 +41,6 @@ Flow IfStmt::exec(Interpreter& in) const
 
 namespace {
 
-bool isWhole(const ScriptValue& v)
-{
-    return v.kind() == Kind::Integer || v.kind() == Kind::Long;
-}
-
 // A loop bound as a number (texts read as numbers).
 ScriptValue loopNumber(const ScriptValue& v)
 {
@@ -67,9 +62,9 @@ Flow ForStmt::exec(Interpreter& in) const
     const double lastNumber = toDouble(last);
     const double stepNumber = toDouble(increment);
     // The counter's subtype is the widest of the three.
-    const bool whole = isWhole(first) && isWhole(last) && isWhole(increment);
-    const bool small = whole && first.kind() == Kind::Integer && last.kind() == Kind::Integer
-                       && increment.kind() == Kind::Integer;
+    const bool whole = first.isWhole() && last.isWhole() && increment.isWhole();
+    const auto isSmall = [](const ScriptValue& v) { return v.kind() == Kind::Byte || v.kind() == Kind::Integer; };
+    const bool small = whole && isSmall(first) && isSmall(last) && isSmall(increment);
     *counter = whole ? first : ScriptValue(toDouble(first));
     while (true) {
         const double current = toDouble(*counter);
@@ -82,12 +77,16 @@ Flow ForStmt::exec(Interpreter& in) const
         if (flow != Flow::Normal)
             return flow;
         counter = variable->ref(in);
-        if (whole && isWhole(*counter)) {
+        if (whole && counter->isWhole()) {
+            // The step widens as "+" does: past 32767 an Integer counter
+            // goes on as a Long, past the Long range as a Double.
             const int64_t next = static_cast<int64_t>(counter->intValue()) + increment.intValue();
-            if (small ? (next < -32768 || next > 32767) : (next < INT32_MIN || next > INT32_MAX))
-                raise(err::Overflow);
-            *counter = small ? ScriptValue::fromInteger(static_cast<int16_t>(next))
-                             : ScriptValue::fromLong(static_cast<int32_t>(next));
+            if (small)
+                *counter = ScriptValue::fromWhole(next);
+            else if (next >= INT32_MIN && next <= INT32_MAX)
+                *counter = ScriptValue::fromLong(static_cast<int32_t>(next));
+            else
+                *counter = ScriptValue(static_cast<double>(next));
         } else {
             *counter = binaryOp(BinOp::Add, *counter, increment);
         }

@@ -1,8 +1,9 @@
 // Small programs whose results follow the language where a first guess
 // could differ: array order, chained subscripts, fixed and growing arrays,
 // Nothing, number spellings, comparison spellings, Stop, Rem, one-line If
-// and procedures, Imp with Null, truth texts, the sign before "^", and the
-// built-in functions a learner types.
+// and procedures, Imp with Null, truth texts, the sign before "^", ReDim in
+// a procedure, Bytes, loop counters past the Integer range, and the built-in
+// functions and constants a learner types.
 #include "ScriptTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,37 @@ TEST(ScriptLanguage, ProgramsGiveTheLanguagesResults)
         {"a sign binds more tightly than ^; chains of ^ lean to the left",
          "m = 2\nShow -3^2 & \" \" & 2 ^ -1 & \" \" & -m ^ -m ^ -m & \" \" & 2 ^ 3 ^ 2 & \" \" & -(3 ^ 2) & \" \" & 2 * -3 ^ 2",
          "9 0.5 16 64 -9 18"},
+        {"ReDim in a procedure resizes the script-level array of its name",
+         "Dim lst()\nDim n\nn = -1\nFunction Add(v)\n    n = n + 1\n    ReDim Preserve lst(n)\n    lst(n) = v\nEnd Function\n"
+         "Add \"a\" : Add \"b\" : Add \"c\"\nShow Join(lst, \",\")\n"
+         "ReDim a(1)\nSub G: ReDim Preserve a(5): End Sub\nG\nShow UBound(a)",
+         "a,b,c|5"},
+        {"ReDim in a procedure resizes its own Dim a() or an argument; a name no one declared becomes a local",
+         "ReDim a(1)\nSub Own()\n Dim a()\n ReDim a(7)\n Show UBound(a)\nEnd Sub\nOwn\nShow UBound(a)\n"
+         "Sub Grow(b)\n ReDim Preserve b(3)\nEnd Sub\nGrow a\nShow UBound(a)\n"
+         "Sub Fresh()\n ReDim z(2)\n Show UBound(z)\nEnd Sub\nFresh\nShow IsEmpty(z)",
+         "7|1|3|2|True"},
+        {"brackets around a called name at any depth",
+         "Function Twice(v)\n Twice = v * 2 + 1\nEnd Function\nSub Bump(v)\n Show \"bump \" & v\nEnd Sub\n"
+         "Show ((Twice))(4) & \" \" & (((Twice)))(1) + 1\nq = 5\nCall (((Bump))) (q)\nCall ((Bump))(6)",
+         "9 4|bump 5|bump 6"},
+        {"vbObjectError is the Long -2147221504",
+         "Show vbObjectError & \" \" & TypeName(vbObjectError)\nOn Error Resume Next\nErr.Raise vbObjectError + 513\n"
+         "Show Err.Number - vbObjectError",
+         "-2147221504 Long|513"},
+        {"&h...& is the 32-bit number, an Integer where it fits",
+         "Show TypeName(&hFFFFFFFF&) & \" \" & &hFFFFFFFF& & \" \" & TypeName(&hFFFF8000&) & \" \" & &hFFFF8000& "
+         "& \" \" & TypeName(&hFFFF&) & \" \" & &hFFFF& & \" \" & TypeName(&hFFFF7FFF&) & \" \" & &hFFFF7FFF&",
+         "Integer -1 Integer -32768 Long 65535 Long -32769"},
+        {"CByte gives a Byte; Bytes add to a Byte while the sum fits one",
+         "b = CByte(3)\nShow TypeName(b) & \" \" & VarType(b) & \" \" & TypeName(b + b) & \" \" & (b * b) & \" \" "
+         "& TypeName(CByte(200) + CByte(100)) & \" \" & (CByte(200) + CByte(100)) & \" \" & TypeName(b + 1) & \" \" "
+         "& (Not b) & \" \" & TypeName(Not b) & \" \" & -b & \" \" & TypeName(b - CByte(5)) & \" \" & (b - CByte(5))",
+         "Byte 17 Byte 9 Integer 300 Integer 252 Byte -3 Integer -2"},
+        {"a For loop up to the largest Integer ends with its counter a Long",
+         "For i = 1 To 32767\nNext\nShow i & \" \" & TypeName(i) & \" \" & TypeName(32767 + 1)\n"
+         "For j = 32760 To 32767 Step 5\nNext\nShow j\nFor k = 2147483646 To 2147483647\nNext\nShow k & \" \" & TypeName(k)",
+         "32768 Long Long|32770|2147483648 Double"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shown(c.program), QString::fromUtf8(c.lines)) << c.what;
