@@ -172,6 +172,13 @@ struct AssignStmt : Stmt {
     ExprPtr value;
     bool isSet = false;
     Flow exec(Interpreter& in) const override;
+
+private:
+    // s = s & a & b: joins the pieces onto the variable's own text in place,
+    // so that a text grown a piece at a time costs its length, not its
+    // square.  False (and nothing evaluated) where the statement is not of
+    // that form.
+    bool appendInPlace(Interpreter& in) const;
 };
 
 struct CallStmt : Stmt {

@@ -9,8 +9,55 @@ namespace script {
 
 using Kind = ScriptValue::Kind;
 
+bool AssignStmt::appendInPlace(Interpreter& in) const
+{
+    constexpr size_t MaxPieces = 8;
+    const BinaryExpr* spine[MaxPieces]; // the joins, outermost first
+    size_t count = 0;
+    const Expr* leftmost = nullptr;
+    for (const BinaryExpr* node = value->asBinary(); node; node = node->left->asBinary()) {
+        if (node->op != BinOp::Concat || count == MaxPieces)
+            return false;
+        spine[count++] = node;
+        leftmost = node->left.get();
+    }
+    if (count == 0 || isSet || !target->isVariable() || !leftmost->isVariable())
+        return false;
+    const ScriptValue* variable = target->ref(in);
+    if (!variable || leftmost->ref(in) != variable || !variable->isString())
+        return false;
+    ScriptValue before = *variable; // shares its characters
+    ScriptValue pieces[MaxPieces];
+    for (size_t i = 0; i < count; ++i)
+        pieces[i] = spine[count - 1 - i]->right->eval(in);
+    ScriptValue& text = *target->ref(in);
+    if (!text.isString() || !text.text().isSharedWith(before.text())) {
+        // A call among the pieces changed the variable: join onto the text read first.
+        for (size_t i = 0; i < count; ++i)
+            spine[count - 1 - i]->appendTo(before, pieces[i]);
+        text = std::move(before);
+        return true;
+    }
+    // Every piece as text first: an error leaves the variable as it was.
+    QString tails[MaxPieces];
+    qsizetype length = text.text().size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!pieces[i].isNull())
+            tails[i] = toText(pieces[i]);
+        length += tails[i].size();
+    }
+    if (length > MaxTextLength)
+        raise(err::OutOfMemory);
+    before = ScriptValue(); // the variable alone holds its characters again
+    for (size_t i = 0; i < count; ++i)
+        text.appendText(tails[i]);
+    return true;
+}
+
 Flow AssignStmt::exec(Interpreter& in) const
 {
+    if (appendInPlace(in))
+        return Flow::Normal;
     ScriptValue v = value->eval(in);
     if (isSet != v.isObject())
         // Set needs an object; Nothing has no value to assign without Set.

@@ -60,16 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
         // A quoted text keeps its plus signs (doubled quotes stay inside it).
         LineCase{"PrintQuotedPlus", "PRINT " + Q + "2+2=" + Q + " & (A+B)",
                  "SHOW " + Q + "2+2=" + Q + " & (A + 0 +B)"},
-        LineCase{"PrintDoubledQuote", "PRINT " + Q + "say " + Q + Q + "a+b" + Q + Q + Q + "+C",
-                 "SHOW " + Q + "say " + Q + Q + "a+b" + Q + Q + Q + " + 0 +C"},
+        LineCase{"PrintDoubledQuote", "PRINT (" + Q + "say " + Q + Q + "a+b" + Q + Q + Q + ") + C+D",
+                 "SHOW (" + Q + "say " + Q + Q + "a+b" + Q + Q + Q + ")  + 0 + C + 0 +D"},
+        // A sum with a quoted text among its own operands joins texts.
+        LineCase{"PrintTextJoinedWithPlus", "PRINT " + Q + "Hello " + Q + " + name", "SHOW " + Q + "Hello " + Q + " + name"},
+        LineCase{"PrintTextAndNumericSums", "PRINT " + Q + "Sum " + Q + " + CStr(A+B) & (C+D)",
+                 "SHOW " + Q + "Sum " + Q + " + CStr(A + 0 +B) & (C + 0 +D)"},
+        LineCase{"LetTextJoinedWithPlus", "LET G = " + Q + "Hi " + Q + " + N + " + Q + "!" + Q,
+                 "G =  " + Q + "Hi " + Q + " + N + " + Q + "!" + Q},
         LineCase{"LetQuotedPlus", "LET T = " + Q + "C++" + Q, "T =  " + Q + "C++" + Q},
         // INPUT: the prompt stands between the first blank and the comma, untrimmed.
         LineCase{"InputBlanks", "INPUT  Choose Equation  , EQUATION",
                  " EQUATION = InputBox(" + Q + " Choose Equation  " + Q + ")"},
         LineCase{"InputWithoutComma", "INPUT Amount AMOUNT", "INPUT Amount AMOUNT"},
         LineCase{"InputCommaBeforeBlank", "INPUT,A B", "INPUT,A B"},
-        // LET takes its name from fixed places.
-        LineCase{"LetWithoutBlankBeforeEquals", "LET A= 5", " =  5"},
+        // LET's name is everything between the blank after LET and "=".
+        LineCase{"LetWithoutBlankBeforeEquals", "LET A= 5", "A =  5"},
+        LineCase{"LetWithoutBlanksAroundEquals", "LET total=x+1", "total = x + 0 +1"},
         LineCase{"LetInsideWord", "DELETED = 1+2", " 1 + 0 +2"},
         LineCase{"LetWithoutEquals", "LET X + 1", "LET X  + 0 + 1"},
         LineCase{"LetWithoutOperator", "LET X", "LET X"},

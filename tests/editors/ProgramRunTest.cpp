@@ -33,6 +33,40 @@ TEST_F(ProgramRun, LaterRunRunsTheProgramAddedLast)
     EXPECT_EQ(run(QStringLiteral("START\r\nPRINT \"second\"\r\nFINISH")), (QStringList{"", "second"}));
 }
 
+// Programs run one after another in one window: each run shows what its
+// own pane holds, and the messages it raises ("title|text").
+TEST_F(ProgramRun, PaneLinesRunAsWritten)
+{
+    ASSERT_TRUE(open());
+    const QString noMain = QStringLiteral("^Error in program\\|.*START.*FINISH");
+    const QString loop = QStringLiteral("FOR I = 1 TO 3\r\nPRINT I\r\nNEXT");
+    const struct {
+        const char* what;
+        QString program;
+        QStringList lines;
+        QString message; // a pattern; empty: no message
+    } cases[] = {
+        {"a pane without START and FINISH on the first run", loop, {"", "1", "2", "3"}, noMain},
+        {"LET without blanks around =", "START\r\nx = 7\r\nLET total=x+1\r\nPRINT total\r\nFINISH", {"", "8"}, {}},
+        {"a pane without START and FINISH leaves the earlier program's Main unrun", loop, {"", "1", "2", "3"}, noMain},
+        {"text joined with + while numbers add",
+         "START\r\nname = \"Sam\"\r\nPRINT \"Hello \" + name\r\nPRINT 2 + 3\r\nLET G = \"Hi \" + name + \"!\"\r\n"
+         "PRINT G\r\nFINISH",
+         {"", "Hello Sam", "5", "Hi Sam!"}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.program), c.lines) << c.what;
+        const QStringList messages = takeMessages();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty()) << c.what << ": " << messages.join(u'/').toStdString();
+        } else {
+            ASSERT_EQ(messages.size(), 1) << c.what;
+            EXPECT_TRUE(QRegularExpression(c.message, QRegularExpression::DotMatchesEverythingOption).match(messages[0]).hasMatch())
+                << c.what << ": " << messages[0].toStdString();
+        }
+    }
+}
+
 TEST_F(ProgramRun, StartTextIsReportedAsAnErrorInTheProgram)
 {
     ASSERT_TRUE(open());

@@ -1,8 +1,9 @@
-// Times one loop-heavy program (nested arithmetic loops, text building, an
-// array filled and summed, a function call per iteration) in the script
-// engine and the same program in python3 and, where installed, Lua 5.4.
-// Each language times its own work inside its own process, so interpreter
-// start-up stays out; the engine's time is printed as a multiple of each.
+// Times loop-heavy programs in the script engine and the same programs in
+// python3 and, where installed, Lua 5.4: a mixed one (nested arithmetic
+// loops, text building, an array filled and summed, a function call per
+// iteration) and one that builds texts.  Each language times its own work
+// inside its own process, so interpreter start-up stays out; the engine's
+// time is printed as a multiple of each.
 #include "editors/script/ScriptEngine.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@
 
 namespace {
 
-const char* const ScriptProgram = R"(
+const char* const MixedScript = R"(
 Function Twice(v)
     Twice = v * 2 + 1
 End Function
@@ -51,12 +52,7 @@ Function Work()
 End Function
 )";
 
-// Each foreign program times its own work (best of Runs) and prints
-// "milliseconds result": the interpreter's start-up, and any wrapper script
-// in front of it, stay out of the figure.
-const char* const PythonProgram = R"(
-import time
-
+const char* const MixedPython = R"(
 def twice(v):
     return v * 2 + 1
 
@@ -79,23 +75,9 @@ def work():
     for i in range(1, 200001):
         calls = calls + twice(i)
     return "%d %d %s %d" % (round(total), len(s), sum_, calls)
-
-best = None
-for run in range(RUNS):
-    start = time.perf_counter()
-    result = work()
-    elapsed = (time.perf_counter() - start) * 1000
-    best = elapsed if best is None else min(best, elapsed)
-print("%.1f %s" % (best, result))
 )";
 
-// os.clock is the process's processor time: the program is all computation.
-const char* const LuaProgram = R"(
-if _VERSION ~= "Lua 5.4" then
-    print("version " .. _VERSION)
-    return
-end
-
+const char* const MixedLua = R"(
 local function twice(v)
     return v * 2 + 1
 end
@@ -127,7 +109,92 @@ local function work()
     end
     return string.format("%d %d %s %d", math.floor(total + 0.5), #s, sum, calls)
 end
+)";
 
+// Texts grown a piece at a time: one character, a number and a comma, a
+// piece cut from another text; lines started again when full.
+const char* const TextScript = R"(
+Function Work()
+    s = ""
+    For i = 1 To 100000
+        s = s & Chr(65 + i Mod 26)
+    Next
+    lines = 0
+    line = ""
+    For i = 1 To 100000
+        line = line & i & ","
+        If Len(line) > 200 Then
+            lines = lines + 1
+            line = ""
+        End If
+    Next
+    words = ""
+    For i = 1 To 50000
+        words = words & UCase(Mid("abcdefghijkl", i Mod 10 + 1, 3)) & " "
+    Next
+    Work = Len(s) & " " & lines & " " & Len(words)
+End Function
+)";
+
+// Python's own idiom, "+=", which grows a text in place.
+const char* const TextPython = R"(
+def work():
+    s = ""
+    for i in range(1, 100001):
+        s += chr(65 + i % 26)
+    lines = 0
+    line = ""
+    for i in range(1, 100001):
+        line += str(i) + ","
+        if len(line) > 200:
+            lines = lines + 1
+            line = ""
+    words = ""
+    for i in range(1, 50001):
+        words += "abcdefghijkl"[i % 10:i % 10 + 3].upper() + " "
+    return "%d %d %d" % (len(s), lines, len(words))
+)";
+
+const char* const TextLua = R"(
+local function work()
+    local s = ""
+    for i = 1, 100000 do
+        s = s .. string.char(65 + i % 26)
+    end
+    local lines = 0
+    local line = ""
+    for i = 1, 100000 do
+        line = line .. i .. ","
+        if #line > 200 then
+            lines = lines + 1
+            line = ""
+        end
+    end
+    local words = ""
+    for i = 1, 50000 do
+        words = words .. string.upper(string.sub("abcdefghijkl", i % 10 + 1, i % 10 + 3)) .. " "
+    end
+    return string.format("%d %d %d", #s, lines, #words)
+end
+)";
+
+// Each foreign program times its own work (best of Runs) and prints
+// "milliseconds result": the interpreter's start-up, and any wrapper script
+// in front of it, stay out of the figure.
+const char* const PythonTiming = R"(
+import time
+
+best = None
+for run in range(RUNS):
+    start = time.perf_counter()
+    result = work()
+    elapsed = (time.perf_counter() - start) * 1000
+    best = elapsed if best is None else min(best, elapsed)
+print("%.1f %s" % (best, result))
+)";
+
+// os.clock is the process's processor time: the program is all computation.
+const char* const LuaTiming = R"(
 local best, result
 for run = 1, RUNS do
     local start = os.clock()
@@ -139,6 +206,25 @@ for run = 1, RUNS do
 end
 print(string.format("%.1f %s", best, result))
 )";
+
+const char* const LuaVersionCheck = R"(
+if _VERSION ~= "Lua 5.4" then
+    print("version " .. _VERSION)
+    return
+end
+)";
+
+struct BenchProgram {
+    const char* name;
+    const char* script; // defines Work()
+    const char* python; // defines work()
+    const char* lua;    // defines the local function work
+};
+
+const BenchProgram Programs[] = {
+    {"mixed loops", MixedScript, MixedPython, MixedLua},
+    {"text building", TextScript, TextPython, TextLua},
+};
 
 constexpr int Runs = 3;
 
@@ -191,18 +277,16 @@ void compare(const char* label, const QStringList& interpreters, const char* pro
                 line.mid(space + 1).constData(), theirs > 0 ? ours / theirs : 0.0);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Times one program in the engine (the work alone, best of Runs, as the
+// other languages time theirs) and compares it with python3 and Lua 5.4.
+bool bench(const BenchProgram& program)
 {
-    QCoreApplication app(argc, argv);
-
+    std::printf("%s\n", program.name);
     script::ScriptEngine engine;
-    if (!engine.addCode(QString::fromUtf8(ScriptProgram))) {
+    if (!engine.addCode(QString::fromUtf8(program.script))) {
         std::printf("script engine: error %d %s\n", engine.error().number, qPrintable(engine.error().description));
-        return 1;
+        return false;
     }
-    // The work alone, best of Runs, as the other languages time theirs.
     double ours = 0;
     std::optional<script::ScriptValue> result;
     for (int run = 0; run < Runs; ++run) {
@@ -212,12 +296,26 @@ int main(int argc, char** argv)
         const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e6;
         if (!result) {
             std::printf("script engine: error %d %s\n", engine.error().number, qPrintable(engine.error().description));
-            return 1;
+            return false;
         }
         ours = run == 0 ? elapsed : std::min(ours, elapsed);
     }
     std::printf("%-14s %8.1f ms (%s)\n", "script engine:", ours, qPrintable(result->toText()));
-    compare("python3:", {QStringLiteral("python3")}, PythonProgram, ".py", ours);
-    compare("lua 5.4:", {QStringLiteral("lua5.4"), QStringLiteral("lua54"), QStringLiteral("lua")}, LuaProgram, ".lua", ours);
-    return 0;
+    const QByteArray python = QByteArray(program.python) + PythonTiming;
+    const QByteArray lua = QByteArray(LuaVersionCheck) + program.lua + LuaTiming;
+    compare("python3:", {QStringLiteral("python3")}, python.constData(), ".py", ours);
+    compare("lua 5.4:", {QStringLiteral("lua5.4"), QStringLiteral("lua54"), QStringLiteral("lua")}, lua.constData(), ".lua",
+            ours);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    bool ok = true;
+    for (const BenchProgram& program : Programs)
+        ok = bench(program) && ok;
+    return ok ? 0 : 1;
 }

@@ -157,6 +157,11 @@ TEST(ScriptLanguage, ProgramsGiveTheLanguagesResults)
          "For i = 1 To 32767\nNext\nShow i & \" \" & TypeName(i) & \" \" & TypeName(32767 + 1)\n"
          "For j = 32760 To 32767 Step 5\nNext\nShow j\nFor k = 2147483646 To 2147483647\nNext\nShow k & \" \" & TypeName(k)",
          "32768 Long Long|32770|2147483648 Double"},
+        {"s = s & ... reads s before the pieces; a failing piece leaves s as it was; a copy keeps its text",
+         "Function Change()\n s = \"x\"\n Change = \"c\"\nEnd Function\ns = \"ab\"\ns = s & Change() & \"d\"\nShow s\n"
+         "t = \"ab\"\nu = t\nt = t & \"c\"\nShow t & \" \" & u\nOn Error Resume Next\nt = t & \"e\" & Array(1)\n"
+         "Show Err.Number & \" \" & t\nt = t & Null & 5\nShow t",
+         "abcd|abc ab|13 abc|abc5"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shown(c.program), QString::fromUtf8(c.lines)) << c.what;

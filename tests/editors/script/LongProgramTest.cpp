@@ -130,6 +130,23 @@ TEST(ScriptLongText, ListGrownOneElementAtATimeTakesLinearTime)
     EXPECT_EQ(engine.eval("UBound(a) & \" \" & a(0) & \" \" & a(54321) & \" \" & a(99999)")->toText(), "99999 0 54321 99999");
 }
 
+// s = s & piece grows the text in place: 300,000 pieces, at top level and
+// in a procedure, take a fraction of a second; a fresh copy per piece takes
+// tens of seconds.
+TEST(ScriptLongText, TextGrownOnePieceAtATimeTakesLinearTime)
+{
+    ScriptEngine engine;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(engine.executeStatement("s = \"\"\nFor i = 1 To 300000\n s = s & Chr(65 + i Mod 26)\nNext\n"
+                                        "Function Build()\n t = \"\"\n For i = 1 To 150000\n  t = t & i Mod 10 & \",\"\n Next\n"
+                                        " Build = t\nEnd Function\nu = Build()"))
+        << engine.error().number;
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_EQ(engine.eval("Len(s) & \" \" & Mid(s, 299999) & \" \" & Len(u) & \" \" & Left(u, 6)")->toText(),
+              "300000 LM 300000 1,2,3,");
+}
+
 // A long text's repeated names and operators share one copy of their
 // characters: tokens cost a fixed small size each, not an allocation each.
 TEST(ScriptLongText, RepeatedNamesAndOperatorsShareTheirCharacters)
