@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -131,6 +132,23 @@ protected:
         for (int i = first; i <= last; ++i)
             list << column(i)->caption();
         return list;
+    }
+
+    // The cumulative chart's five values, worked out and written in the box
+    // plot and the summary: lowest, lower quartile, median, upper quartile, highest.
+    void expectFiveValues(const std::array<float, 5>& expected)
+    {
+        const auto v = stats::fiveValues(editor->table());
+        const float found[] = {v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest};
+        const char* const names[] = {"Lowest value", "Lower Quartile", "Median", "Upper Quartile", "Highest value"};
+        const QStringList t = texts();
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FLOAT_EQ(found[i], expected[i]) << names[i];
+            const QString name = QString::fromLatin1(names[i]);
+            const QString value = QString::number(expected[i]);
+            EXPECT_TRUE(t.contains(name + QLatin1Char(' ') + value)) << names[i];   // the box plot
+            EXPECT_TRUE(t.contains(name + QStringLiteral(" = ") + value)) << names[i]; // the summary
+        }
     }
 
     StatsEditor* editor = nullptr;
@@ -743,16 +761,9 @@ TEST_F(StatsEditorTest, CumulativePolygonOfTheSampleData)
     EXPECT_EQ(v.count, 1202);
     // Class midpoints: 1-5 stands at 3; the quartiles are the 301st and the
     // 902nd observations, the median the mean of the 601st and 602nd.
-    EXPECT_FLOAT_EQ(v.lowest, 3);
-    EXPECT_FLOAT_EQ(v.lowerQuartile, 33);
-    EXPECT_FLOAT_EQ(v.median, 38);
-    EXPECT_FLOAT_EQ(v.upperQuartile, 43);
-    EXPECT_FLOAT_EQ(v.highest, 78);
-
+    expectFiveValues({3, 33, 38, 43, 78});
     const QStringList t = texts();
-    for (const char* text : {"Lowest value = 3", "Lower Quartile = 33", "Median = 38", "Upper Quartile = 43",
-                             "Highest value = 78", "Lower Quartile 33", "Median 38", "Upper Quartile 43",
-                             "Lowest value 3", "Highest value 78", "Box Plot diagram", "Class range x1 to x2"})
+    for (const char* text : {"Box Plot diagram", "Class range x1 to x2"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(text))) << text;
     const auto lowest = printed(QStringLiteral("Lowest value = 3"));
     ASSERT_TRUE(lowest);
@@ -799,17 +810,7 @@ TEST_F(StatsEditorTest, CumulativeFiveValuesOfOneValueClasses)
     ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 0, QStringLiteral("1")));
     EXPECT_EQ(captions(editor->Values1, 14, 15), QStringList({"15", "16"}));
     fillFrequencies({"0", "1", "1", "1", "0", "0", "2", "0", "1", "0", "0", "0", "0", "0", "0", "0"});
-    const auto v = stats::fiveValues(editor->table());
-    EXPECT_FLOAT_EQ(v.lowest, 2);
-    EXPECT_FLOAT_EQ(v.lowerQuartile, 3);
-    EXPECT_FLOAT_EQ(v.median, 5.5f);
-    EXPECT_FLOAT_EQ(v.upperQuartile, 7);
-    EXPECT_FLOAT_EQ(v.highest, 9);
-    const QStringList t = texts();
-    for (const char* text : {"Lowest value = 2", "Lower Quartile = 3", "Median = 5.5", "Upper Quartile = 7",
-                             "Highest value = 9", "Lowest value 2", "Lower Quartile 3", "Median 5.5",
-                             "Upper Quartile 7", "Highest value 9"})
-        EXPECT_TRUE(t.contains(QString::fromLatin1(text))) << text;
+    expectFiveValues({2, 3, 5.5, 7, 9});
 }
 
 // The value labels stand level with the polygon: the label of the total on
