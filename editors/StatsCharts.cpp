@@ -394,6 +394,12 @@ void DrawUnequalHistogram(StatsTable& t)
 
 namespace {
 
+// The width of a size-7 text, for placing it by its left edge.
+float boxPlotTextWidth(const QString& text)
+{
+    return CurrentPicture && SetTextFont(7, false) ? static_cast<float>(CurrentPicture->textWidth(text)) : 0.0f;
+}
+
 // Finds the lines for the box plot's texts: each text goes on the first line,
 // from its own down, where it clears the strokes of the chart and the texts
 // already placed.
@@ -412,12 +418,9 @@ public:
     // at a time (size code 7); the last line tried when none is clear.
     float place(float left, float y, const QString& text)
     {
-        float width = 0, height = 10;
-        if (CurrentPicture && SetTextFont(7, false)) {
-            width = static_cast<float>(CurrentPicture->textWidth(text));
-            height = static_cast<float>(CurrentPicture->textHeight(text));
-        }
-        QRectF box(left, y, width, height);
+        const float height =
+            CurrentPicture && SetTextFont(7, false) ? static_cast<float>(CurrentPicture->textHeight(text)) : 10.0f;
+        QRectF box(left, y, boxPlotTextWidth(text), height);
         for (int line = 0; line < MaxLines && !clear(box); ++line)
             box.translate(0, height);
         m_boxes.append(box);
@@ -449,12 +452,6 @@ private:
     QVector<QRectF> m_boxes;
 };
 
-// The width of a size-7 text, for placing it by its left edge.
-float boxPlotTextWidth(const QString& text)
-{
-    return CurrentPicture && SetTextFont(7, false) ? static_cast<float>(CurrentPicture->textWidth(text)) : 0.0f;
-}
-
 // The box plot along the top, the median on x 300; its texts keep clear of
 // each other, of its strokes and of the polygon's, given in `placer`.
 void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
@@ -470,17 +467,22 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     const float xl = bl - (q1 - lo);
     const float xh = br + (hi - q3);
 
-    segment(bl, 70, xl, 70, DarkGreen);
-    segment(xl, 60, xl, 100, DarkGrey);
-    if (finite(bl) && finite(q3 - q1))
+    // Each stroke is drawn and kept for placing the texts.
+    auto stroke = [&placer](float x1, float y1, float x2, float y2, int32_t colour, int16_t style = 0) {
+        segment(x1, y1, x2, y2, colour, style);
+        placer.addStroke(QPointF(x1, y1), QPointF(x2, y2));
+    };
+    stroke(bl, 70, xl, 70, DarkGreen);
+    stroke(xl, 60, xl, 100, DarkGrey);
+    if (finite(bl) && finite(q3 - q1)) {
         DrawLine(0, bl, 50, 0, q3 - q1, 40, DarkGreen, QStringLiteral("B"));
-    DrawLine(2, 300, 103, 0, 0, -55, DarkGrey);
-    segment(br, 70, xh, 70, DarkGreen);
-    segment(xh, 60, xh, 100, DarkGrey);
-    for (const QLineF& stroke : {QLineF(bl, 70, xl, 70), QLineF(xl, 60, xl, 100), QLineF(bl, 50, br, 50),
-                                 QLineF(br, 50, br, 90), QLineF(br, 90, bl, 90), QLineF(bl, 90, bl, 50),
-                                 QLineF(300, 48, 300, 103), QLineF(br, 70, xh, 70), QLineF(xh, 60, xh, 100)})
-        placer.addStroke(stroke.p1(), stroke.p2());
+        for (const QLineF& edge : {QLineF(bl, 50, br, 50), QLineF(br, 50, br, 90), QLineF(br, 90, bl, 90),
+                                   QLineF(bl, 90, bl, 50)})
+            placer.addStroke(edge.p1(), edge.p2());
+    }
+    stroke(300, 103, 300, 48, DarkGrey, 2); // the median, dotted
+    stroke(br, 70, xh, 70, DarkGreen);
+    stroke(xh, 60, xh, 100, DarkGrey);
 
     // The quartiles first, beside the box; then the median under it and the
     // ends under their markers.
