@@ -100,7 +100,8 @@ const QString SampleEquations[8][3] = {
     {QStringLiteral("Sin(x / r)"), QString(), QString()},
     {QStringLiteral("a * x^n"), QStringLiteral("a"), QStringLiteral("x^n")},
     {QStringLiteral("x^2 - 3 * x + c"), QStringLiteral("x"), QStringLiteral("c")},
-    {QStringLiteral("Sin(x / r)"), QStringLiteral("Sin(x / r + 45)"), QStringLiteral("Sin(x / r - 45)")},
+    // Shifted by 45 degrees (not radians): the curves peak at x 45 and 135.
+    {QStringLiteral("Sin(x / r)"), QStringLiteral("Sin((x + 45) / r)"), QStringLiteral("Sin((x - 45) / r)")},
 };
 
 QString notesText()

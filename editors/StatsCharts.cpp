@@ -10,6 +10,9 @@
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
+#include <QLineF>
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -71,16 +74,20 @@ void categoryTicks(int rows, float spacing, int32_t colour)
         DrawLine(0, OriginX + i * spacing, BaseY, 0, 0, 5, colour);
 }
 
-// A label of the value scale, ending at x 40, centred on the level it
-// names (37 units apart from the origin up); a label that cannot be
-// measured goes with its top 10 units above the level.
-void scaleLabel(int i, const QString& text)
+// A value label ending at x `right`, centred on the level it names; a label
+// that cannot be measured goes with its top 10 units above the level.
+void levelLabel(float right, float level, const QString& text)
 {
-    const float level = BaseY - 37.0f * static_cast<float>(i);
     float top = level - 10;
     if (CurrentPicture && SetTextFont(8, false))
         top = level - static_cast<float>(CurrentPicture->textHeight(text)) / 2;
-    printRight(40, top, text, 8);
+    printRight(right, top, text, 8);
+}
+
+// A label of the value scale, ending at x 40, 37 units apart from the origin up.
+void scaleLabel(int i, const QString& text)
+{
+    levelLabel(40, BaseY - 37.0f * static_cast<float>(i), text);
 }
 
 // The rounded value scale with its twelve labels; returns the units per value.
@@ -96,10 +103,11 @@ QString numberText(float value) { return ShortText(value); }
 
 void frequencyTitle() { PrintVerticalTitle(4, 160, QStringLiteral("Frequency"), Black); }
 
+// Over the top of the value axis, where no bar reaches.
 void densityFormula()
 {
-    PrintFraction(200, 40, 8, QStringLiteral("Frequency density"), Black, -1,
-                  QStringLiteral("Frequency of class interval"), QStringLiteral("Width of class interval (x2 - x1)"),
+    PrintFraction(200, 11, 8, QStringLiteral("Frequency density"), Black, -1,
+                  QStringLiteral("Frequency of class interval"), QStringLiteral("Width of class interval (x2 - x1 + 1)"),
                   0);
 }
 
@@ -139,6 +147,11 @@ RoundedScale roundedValueScale(const int16_t* values, int count)
     return s;
 }
 
+float classWidth(float x1, float x2)
+{
+    return x2 - x1 + 1;
+}
+
 int16_t categoryLabelSize(int16_t lastRow)
 {
     return lastRow <= 10 ? 8 : 6;
@@ -149,7 +162,7 @@ UnequalClasses unequalClasses(const StatsTable& table)
     UnequalClasses c;
     c.densities = table.frequencies;
     for (int i = 0; i < table.rows(); ++i) {
-        const float width = table.classEnds[i] - table.classStarts[i] + 1;
+        const float width = classWidth(table.classStarts[i], table.classEnds[i]);
         c.widths[i] = width;
         const float total = static_cast<float>(roundHalfEven(c.totalWidth + width));
         if (finite(total))
@@ -169,7 +182,9 @@ FiveValues fiveValues(const StatsTable& table)
         v.total += table.frequencies[i];
     const int32_t listSize = toInt32(roundHalfEven(v.total)).value_or(0);
     QVector<float> obs(std::max(listSize, 0) + 1, 0.0f);
-    const float half = (rowZeroDifference(table) + 1) / 2;
+    // The classes are as wide as row 0's; a class's midpoint lies half its
+    // span x2 - x1 above its start, so a one-value class's is its value.
+    const float half = rowZeroDifference(table) / 2;
     // Each row lists its frequency's count of observations at its midpoint;
     // positions beyond the list are counted but not written.
     int64_t n = 0;
@@ -185,15 +200,22 @@ FiveValues fiveValues(const StatsTable& table)
         n += count;
     }
     v.count = static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
-    // Positions are held to 1 or more: element 0 is no observation.
-    auto at = [&](double position) {
-        const auto index = toInt32(std::max(1.0, roundHalfEven(position)));
-        return index && *index < obs.size() ? obs[*index] : 0.0f;
+    if (v.count == 0)
+        return v;
+    auto at = [&](int64_t position) { return position >= 1 && position < obs.size() ? obs[position] : 0.0f; };
+    // The value at the fraction p of the list, by position: the n * p-th
+    // observation, or where that falls between two the later one; where it
+    // is a whole position the value halfway to the next (for the median of
+    // an even count, the mean of the two middle values).
+    auto quantile = [&](double p) {
+        const double position = v.count * p;
+        const auto whole = static_cast<int64_t>(std::ceil(position));
+        return static_cast<double>(whole) == position ? (at(whole) + at(whole + 1)) / 2 : at(whole);
     };
     v.lowest = at(1);
-    v.lowerQuartile = at(v.count * 0.25);
-    v.median = at(v.count * 0.5);
-    v.upperQuartile = at(v.count * 0.75);
+    v.lowerQuartile = quantile(0.25);
+    v.median = quantile(0.5);
+    v.upperQuartile = quantile(0.75);
     v.highest = at(v.count);
     return v;
 }
@@ -295,7 +317,8 @@ void DrawBarChart(StatsTable& t)
 
 void DrawHistogram(StatsTable& t)
 {
-    const float rowWidth = rowZeroDifference(t);
+    // Every class is as wide as row 0's; one of no width counts as 1.
+    const float rowWidth = rowZeroDifference(t) + 1;
     const float width = rowWidth == 0 ? 1.0f : rowWidth;
     std::array<float, ArraySize> g{};
     float max = 0;
@@ -324,7 +347,7 @@ void DrawHistogram(StatsTable& t)
     const float lastEnd = t.rows() > 0 ? width + t.classStarts[t.lastRow] : NAN;
     if (finite(lastEnd))
         printCentred(OriginX + t.rows() * w, 410, numberText(lastEnd), size);
-    if (rowWidth != 0) {
+    if (width != 1) {
         densityFormula();
         PrintVerticalTitle(4, 110, QStringLiteral("Frequency Density"), Black);
     } else {
@@ -344,8 +367,17 @@ void DrawUnequalHistogram(StatsTable& t)
     printCentred(300, 427, QStringLiteral("Class range x1 to x2"), 8, 1);
     const int16_t size = categoryLabelSize(t.lastRow);
     float x = OriginX;
+    float labelsEnd = -INFINITY; // where the class starts written so far end
     for (int i = 0; i < t.rows(); ++i) {
-        printCentred(x, 410, numberText(t.classStarts[i]), size);
+        // A narrow class's start that would run into the one before is left out.
+        const QString start = numberText(t.classStarts[i]);
+        const float halfWidth = CurrentPicture && SetTextFont(size, false)
+                                    ? static_cast<float>(CurrentPicture->textWidth(start)) / 2
+                                    : 0.0f;
+        if (x - halfWidth > labelsEnd + 2) {
+            printCentred(x, 410, start, size);
+            labelsEnd = x + halfWidth;
+        }
         // Each bar takes its share of the 480 units by its width.
         float b = (w / 2) * c.widths[i] / (c.totalWidth / t.lastRow / 2);
         if (!finite(b))
@@ -362,8 +394,67 @@ void DrawUnequalHistogram(StatsTable& t)
 
 namespace {
 
-// The box plot along the top, the median on x 300.
-void drawBoxPlot(const StatsTable& t, const FiveValues& v)
+// The width of a size-7 text, for placing it by its left edge.
+float boxPlotTextWidth(const QString& text)
+{
+    return CurrentPicture && SetTextFont(7, false) ? static_cast<float>(CurrentPicture->textWidth(text)) : 0.0f;
+}
+
+// Finds the lines for the box plot's texts: each text goes on the first line,
+// from its own down, where it clears the strokes of the chart and the texts
+// already placed.
+class TextPlacer {
+public:
+    void addStroke(QPointF from, QPointF to)
+    {
+        if (finite(from.x()) && finite(from.y()) && finite(to.x()) && finite(to.y()))
+            m_strokes.append(QLineF(from, to));
+    }
+    void addDot(QPointF centre, float radius)
+    {
+        m_boxes.append(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
+    }
+    // The top of a text whose left edge is at x, tried from y down a line
+    // at a time (size code 7); the last line tried when none is clear.
+    float place(float left, float y, const QString& text)
+    {
+        const float height =
+            CurrentPicture && SetTextFont(7, false) ? static_cast<float>(CurrentPicture->textHeight(text)) : 10.0f;
+        QRectF box(left, y, boxPlotTextWidth(text), height);
+        for (int line = 0; line < MaxLines && !clear(box); ++line)
+            box.translate(0, height);
+        m_boxes.append(box);
+        return static_cast<float>(box.top());
+    }
+
+private:
+    static constexpr int MaxLines = 6;
+
+    bool clear(const QRectF& box) const
+    {
+        const QRectF room = box.adjusted(-1, 0, 1, 0);
+        for (const QRectF& other : m_boxes)
+            if (room.intersects(other))
+                return false;
+        const QLineF edges[] = {{room.topLeft(), room.topRight()}, {room.topRight(), room.bottomRight()},
+                                {room.bottomRight(), room.bottomLeft()}, {room.bottomLeft(), room.topLeft()}};
+        for (const QLineF& stroke : m_strokes) {
+            if (room.contains(stroke.p1()) || room.contains(stroke.p2()))
+                return false;
+            for (const QLineF& edge : edges)
+                if (stroke.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+                    return false;
+        }
+        return true;
+    }
+
+    QVector<QLineF> m_strokes;
+    QVector<QRectF> m_boxes;
+};
+
+// The box plot along the top, the median on x 300; its texts keep clear of
+// each other, of its strokes and of the polygon's, given in `placer`.
+void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
 {
     printLeft(150, 32, QStringLiteral("Box Plot diagram"), 8, 0, 1, DarkGreen);
     // Without observations k is infinite and every position taken from it
@@ -375,47 +466,71 @@ void drawBoxPlot(const StatsTable& t, const FiveValues& v)
     const float br = bl + (q3 - q1);
     const float xl = bl - (q1 - lo);
     const float xh = br + (hi - q3);
+
+    // Each stroke is drawn and kept for placing the texts.
+    auto stroke = [&placer](float x1, float y1, float x2, float y2, int32_t colour, int16_t style = 0) {
+        segment(x1, y1, x2, y2, colour, style);
+        placer.addStroke(QPointF(x1, y1), QPointF(x2, y2));
+    };
+    stroke(bl, 70, xl, 70, DarkGreen);
+    stroke(xl, 60, xl, 100, DarkGrey);
+    if (finite(bl) && finite(q3 - q1)) {
+        DrawLine(0, bl, 50, 0, q3 - q1, 40, DarkGreen, QStringLiteral("B"));
+        for (const QLineF& edge : {QLineF(bl, 50, br, 50), QLineF(br, 50, br, 90), QLineF(br, 90, bl, 90),
+                                   QLineF(bl, 90, bl, 50)})
+            placer.addStroke(edge.p1(), edge.p2());
+    }
+    stroke(300, 103, 300, 48, DarkGrey, 2); // the median, dotted
+    stroke(br, 70, xh, 70, DarkGreen);
+    stroke(xh, 60, xh, 100, DarkGrey);
+
+    // The quartiles first, beside the box; then the median under it and the
+    // ends under their markers.
+    struct BoxPlotText {
+        QString text;
+        float left;
+        float top;
+    };
+    auto centredAt = [](float x, const QString& text) { return x - boxPlotTextWidth(text) / 2; };
     const QString lowerText = QStringLiteral("Lower Quartile") + SignedShortText(v.lowerQuartile);
     const QString upperText = QStringLiteral("Upper Quartile") + SignedShortText(v.upperQuartile);
-
-    segment(bl, 70, xl, 70, DarkGreen);
-    segment(xl, 60, xl, 100, DarkGrey);
-    if (finite(xl))
-        printCentred(xl, 103, QStringLiteral("Lowest value ") + t.values[0], 7, 0, DarkGrey);
-    if (finite(bl) && finite(q3 - q1))
-        DrawLine(0, bl, 50, 0, q3 - q1, 40, DarkGreen, QStringLiteral("B"));
-    if (finite(bl))
-        printRight(bl, 93, lowerText, 7, DarkGrey);
-    DrawLine(2, 300, 103, 0, 0, -55, DarkGrey);
-    printCentred(300, 106, QStringLiteral("Median") + SignedShortText(v.median), 7, 0, DarkGrey);
-    segment(br, 70, xh, 70, DarkGreen);
-    if (finite(br))
-        printLeft(br, 93, upperText, 7, 0, 0, DarkGrey);
-    segment(xh, 60, xh, 100, DarkGrey);
-    if (finite(xh))
-        printCentred(xh, 103, QStringLiteral("Highest value ") + t.values1[t.lastRow], 7, 0, DarkGrey);
+    const QString medianText = QStringLiteral("Median") + SignedShortText(v.median);
+    const QString lowestText = QStringLiteral("Lowest value ") + ShortText(v.lowest);
+    const QString highestText = QStringLiteral("Highest value ") + ShortText(v.highest);
+    const BoxPlotText texts[] = {
+        {lowerText, bl - boxPlotTextWidth(lowerText), 93},
+        {upperText, br, 93},
+        {medianText, centredAt(300, medianText), 106},
+        {lowestText, centredAt(xl, lowestText), 103},
+        {highestText, centredAt(xh, highestText), 103},
+    };
+    for (const BoxPlotText& text : texts) {
+        if (finite(text.left))
+            printLeft(text.left, placer.place(text.left, text.top, text.text), text.text, 7, 0, 0, DarkGrey);
+    }
 }
 
 void drawCumulativeTable(const StatsTable& t)
 {
-    printLeft(350, 139, QStringLiteral("Cumulative Frequency"), 8, 0, 1);
+    // Under the polygon's top, clear of where a rising polygon levels off.
+    printLeft(350, 168, QStringLiteral("Cumulative Frequency"), 8, 0, 1);
     float total = 0;
     for (int i = 0; i < RowCount; ++i) {
         total += t.frequencies[i];
-        const float y = 158 + 15 * i;
+        const float y = 185 + 13.5f * static_cast<float>(i);
         printRight(370, y, numberText(total), 8);
         printLeft(390, y, QStringLiteral("<="), 10);
         printLeft(410, y, numberText(t.classEnds[i]), 8);
     }
 }
 
-void drawSummary(const StatsTable& t, const FiveValues& v)
+void drawSummary(const FiveValues& v)
 {
-    printLeft(460, 250, QStringLiteral("Lowest value = ") + t.values[0], 8);
+    printLeft(460, 250, QStringLiteral("Lowest value = ") + ShortText(v.lowest), 8);
     printLeft(460, 270, QStringLiteral("Lower Quartile =") + SignedShortText(v.lowerQuartile), 8);
     printLeft(460, 290, QStringLiteral("Median =") + SignedShortText(v.median), 8);
     printLeft(460, 310, QStringLiteral("Upper Quartile =") + SignedShortText(v.upperQuartile), 8);
-    printLeft(460, 330, QStringLiteral("Highest value = ") + t.values1[t.lastRow], 8);
+    printLeft(460, 330, QStringLiteral("Highest value = ") + ShortText(v.highest), 8);
 }
 
 } // namespace
@@ -424,36 +539,48 @@ void DrawCumulativePolygon(StatsTable& t)
 {
     if (t.rows() == 0)
         return;
-    std::array<float, ArraySize> cumulative{};
+    const FiveValues v = fiveValues(t);
+    // The polygon's points: the total reaches y 140, under the box plot, and
+    // a tenth of it is 26 units.
+    constexpr float Tenth = 26;
+    const float k2 = 10 * Tenth / v.total;
+    const float w = AxisLength / t.lastRow;
+    QVector<QPointF> points;
     float running = 0;
     for (int i = 0; i < t.rows(); ++i) {
         running += t.frequencies[i];
-        cumulative[i] = running;
+        points.append(QPointF(OriginX + i * w, BaseY - running * k2));
     }
-    const FiveValues v = fiveValues(t);
-    drawBoxPlot(t, v);
+    TextPlacer placer;
+    placer.addStroke(QPointF(OriginX, 30), QPointF(OriginX, BaseY));
+    for (int i = 0; i < points.size(); ++i) {
+        if (i + 1 < points.size())
+            placer.addStroke(points[i], points[i + 1]);
+        if (finite(points[i].y()))
+            placer.addDot(points[i], 3);
+    }
+    drawBoxPlot(v, placer);
 
-    const float k2 = 350 / v.total;
     printLeft(5, 2, QStringLiteral("Cumulative Frequency"), 8, 1);
     axes("c0 d370 r520");
+    // The value labels stand level with the polygon's tenths of the total.
     const float step = v.total / 10;
     for (int i = 0; i <= 10; ++i)
-        printRight(45, 395 - 37 * i, FormatNumber(i * step, 0), 8);
-    const float w = AxisLength / t.lastRow;
+        levelLabel(45, BaseY - Tenth * static_cast<float>(i), FormatNumber(i * step, 0));
     const int16_t size = categoryLabelSize(t.lastRow);
-    for (int i = 0; i < t.rows(); ++i) {
-        const float x = OriginX + i * w;
-        const float y = BaseY - cumulative[i] * k2;
+    for (int i = 0; i < points.size(); ++i) {
+        const float x = static_cast<float>(points[i].x());
+        const float y = static_cast<float>(points[i].y());
         printCentred(x, 410, numberText(t.classEnds[i]), size);
-        if (i < t.lastRow)
-            segment(x, y, x + w, BaseY - cumulative[i + 1] * k2, Red);
+        if (i + 1 < points.size())
+            segment(x, y, static_cast<float>(points[i + 1].x()), static_cast<float>(points[i + 1].y()), Red);
         DrawLine(0, x, BaseY, 0, 0, 5, Black);
         if (finite(y))
             DrawDot(x, y, Blue);
     }
     printCentred(300, 427, QStringLiteral("Class range x1 to x2"), 8, 1);
     drawCumulativeTable(t);
-    drawSummary(t, v);
+    drawSummary(v);
 }
 
 // ---- Pie chart ---------------------------------------------------------------------

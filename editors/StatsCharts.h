@@ -45,11 +45,16 @@ struct RoundedScale {
 };
 RoundedScale roundedValueScale(const int16_t* values, int count);
 
+// The width of the class x1 to x2 of whole numbers, x2 - x1 + 1: the class
+// 1-5 holds five values, and a class of one value (x1 = x2) is 1 wide.  Both
+// histograms measure their classes by it.
+float classWidth(float x1, float x2);
+
 // Size code of the category labels: 8 up to 11 rows, 6 above.
 int16_t categoryLabelSize(int16_t lastRow);
 
 // Frequency densities of classes of unequal width: each row's frequency over
-// its width x2 - x1 + 1, rounded half to even (a row of width 0, or whose
+// its width (classWidth), rounded half to even (a row of width 0, or whose
 // density does not fit, keeps its frequency), and the total width W, rounded
 // after every addition.
 struct UnequalClasses {
@@ -59,8 +64,10 @@ struct UnequalClasses {
 };
 UnequalClasses unequalClasses(const StatsTable& table);
 
-// The five values of the box plot, read by position from the list of class
-// midpoints of all observations, without interpolation.
+// The five values of the box plot, read from the list of all observations,
+// each standing at its class's midpoint: the lowest and highest are the
+// first and last classes that hold data, the quartiles and the median the
+// observations at a quarter, a half and three quarters of the list.
 struct FiveValues {
     float total = 0;     // N, the total frequency
     int32_t count = 0;   // n, the observations listed

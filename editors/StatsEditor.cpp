@@ -59,6 +59,12 @@ const ChartKindEntry ChartKinds[] = {
 };
 constexpr int ChartKindCount = static_cast<int>(std::size(ChartKinds));
 
+// The kinds whose classes all take row 0's width: only row 0's is entered.
+bool usesEqualClasses(int kind)
+{
+    return kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon;
+}
+
 const ChartKindEntry* chartKindEntry(int kind)
 {
     return kind >= 0 && kind < ChartKindCount ? &ChartKinds[kind] : nullptr;
@@ -382,9 +388,21 @@ void StatsEditor::SetUpStatsEditor()
     CurrentPicture = Picture1;
     FormNumber = StatsFormNumber;
     ToolbarFlag1 = ToolbarFlag2 = ToolbarFlag3 = ToolbarFlag4 = ToolbarFlag5 = 0;
-    LastRow = 12;
-    ShowGridRows();
-    FillSampleData();
+    // The student's entries stay when the kind changes; only an untouched or
+    // empty table takes the kind's sample data.
+    if (holdsStudentData()) {
+        if (chartKind() == CumulativePolygon)
+            LastRow = 15;
+        ShowGridRows();
+        if (!m_typedClasses)
+            fillSampleColumns();
+        else if (usesEqualClasses(chartKind()))
+            FillEqualClasses();
+    } else {
+        LastRow = 12;
+        ShowGridRows();
+        FillSampleData();
+    }
     // The row-count list shows the rows in use: its entry is the last row's
     // index (" 12" for the thirteen rows 0 to 12), and the kind list the kind
     // set up.
@@ -474,56 +492,64 @@ void StatsEditor::writeQuietly(Label* cell, const QString& text)
 
 void StatsEditor::FillSampleData()
 {
-    const int16_t kind = chartKind();
-    auto writeClasses = [this] {
-        for (int row = 0; row < RowCount; ++row) {
-            writeQuietly(Values(row), QString::number(1 + 5 * row));
-            writeQuietly(Values1(row), QString::number(5 + 5 * row));
+    fillSampleColumns();
+    for (int row = 0; row < RowCount; ++row) {
+        QString frequency;
+        switch (chartKind()) {
+        case UnequalHistogram: frequency = QString::number(UnequalSample[row][2]); break;
+        case CumulativePolygon: frequency = QString::number(CumulativeSample[row]); break;
+        default: frequency = QString::number(randomFrequency()); break;
         }
-    };
-    switch (kind) {
-    case FrequencyPolygon:
-        for (int row = 0; row < RowCount; ++row) {
-            writeQuietly(Values(row), SignedShortText(static_cast<float>(row)));
-            writeQuietly(Values1(row), QString());
-            writeQuietly(Freq(row), QString::number(randomFrequency()));
-        }
-        break;
-    case BarChart:
-    case PieChart:
-        for (int row = 0; row < RowCount; ++row) {
-            writeQuietly(Freq(row), QString::number(randomFrequency()));
-            writeQuietly(Values(row), QString::fromLatin1(MonthLabels[row]));
-        }
-        break;
-    case UnequalHistogram:
-        for (int row = 0; row < RowCount; ++row) {
-            writeQuietly(Values(row), QString::number(UnequalSample[row][0]));
-            writeQuietly(Values1(row), QString::number(UnequalSample[row][1]));
-            writeQuietly(Freq(row), QString::number(UnequalSample[row][2]));
-        }
-        break;
-    case CumulativePolygon:
-        LastRow = 15;
-        for (int row = 0; row < RowCount; ++row) {
-            for (Label* cell : {Nlabel(row), Values(row), Values1(row), Freq(row)})
-                cell->show();
-        }
-        writeClasses();
-        for (int row = 0; row < RowCount; ++row)
-            writeQuietly(Freq(row), QString::number(CumulativeSample[row]));
-        break;
-    default:
-        writeClasses();
-        for (int row = 0; row < RowCount; ++row) {
-            writeQuietly(Freq(row), QString::number(randomFrequency()));
-        }
-        break;
+        writeQuietly(Freq(row), frequency);
     }
     for (int row = 0; row < RowCount; ++row) {
         if (const auto f = frequencyOf(Freq(row)))
             m_table.frequencies[row] = *f;
     }
+    m_typedFrequencies = false;
+    m_typedClasses = false;
+}
+
+void StatsEditor::fillSampleColumns()
+{
+    for (int row = 0; row < RowCount; ++row) {
+        switch (chartKind()) {
+        case FrequencyPolygon:
+            writeQuietly(Values(row), SignedShortText(static_cast<float>(row)));
+            writeQuietly(Values1(row), QString());
+            break;
+        case BarChart:
+        case PieChart: // the hidden second column keeps its text
+            writeQuietly(Values(row), QString::fromLatin1(MonthLabels[row]));
+            break;
+        case UnequalHistogram:
+            writeQuietly(Values(row), QString::number(UnequalSample[row][0]));
+            writeQuietly(Values1(row), QString::number(UnequalSample[row][1]));
+            break;
+        default: // classes of width 5: 1-5, 6-10, .. 76-80
+            writeQuietly(Values(row), QString::number(1 + 5 * row));
+            writeQuietly(Values1(row), QString::number(5 + 5 * row));
+            break;
+        }
+    }
+    if (chartKind() == CumulativePolygon) {
+        LastRow = 15;
+        for (int row = 0; row < RowCount; ++row) {
+            for (Label* cell : {Nlabel(row), Values(row), Values1(row), Freq(row)})
+                cell->show();
+        }
+    }
+}
+
+bool StatsEditor::holdsStudentData() const
+{
+    if (!m_typedFrequencies && !m_typedClasses)
+        return false;
+    for (int row = 0; row <= LastRow && row < RowCount; ++row) {
+        if (frequencyOf(Freq(row)).value_or(0) != 0)
+            return true;
+    }
+    return false;
 }
 
 void StatsEditor::FillEqualClasses()
@@ -580,6 +606,7 @@ void StatsEditor::Freq_Change(int row)
     if (const auto f = enteredWholeNumber(entered)) {
         writeQuietly(Freq(row), ShortText(entered));
         m_table.frequencies[row] = *f;
+        m_typedFrequencies = true;
     } else {
         writeQuietly(Freq(row), QString::number(m_table.frequencies[row]));
     }
@@ -591,8 +618,8 @@ void StatsEditor::classChanged()
     if (InputSuppressed != 0)
         return;
     Label9->hide();
-    const int16_t kind = chartKind();
-    if (kind == GroupedPolygon || kind == Histogram || kind == CumulativePolygon)
+    m_typedClasses = true;
+    if (usesEqualClasses(chartKind()))
         FillEqualClasses();
     RedrawChart();
 }

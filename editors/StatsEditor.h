@@ -83,6 +83,12 @@ private:
     void createToolbar();
     void createGrid();
     void layoutControls();
+    // Writes the kind's sample into the first two columns (labels, data
+    // values or classes), leaving the frequencies alone.
+    void fillSampleColumns();
+    // Whether the table holds frequencies or classes the student entered
+    // since the sample was written, and is not empty.
+    bool holdsStudentData() const;
     void cellClicked(Label* cell, int column, int row);
     void classChanged();
     // Writes a grid caption without its change handler taking it as an entry.
@@ -99,4 +105,6 @@ private:
     int16_t EntryColumn = 0;
     stats::StatsTable m_table; // Frequencies, ClassStarts, ClassEnds and the captions
     bool m_sizing = false;
+    bool m_typedFrequencies = false;
+    bool m_typedClasses = false;
 };

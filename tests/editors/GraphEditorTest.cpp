@@ -325,8 +325,8 @@ TEST_F(GraphEditorTest, SampleEquations)
         {3, "x * a^-5", "x", "a", "10", -100, 100},
         {5, "Sin(x / r)", "", "", "90", 0, 360},
         {6, "a * x^n", "a", "x^n", "10", -100, 100},
-        {8, "Sin(x / r)", "Sin(x / r + 45)", "Sin(x / r - 45)", "1", -360, 360},
-        {0, "Sin(x / r)", "Sin(x / r + 45)", "Sin(x / r - 45)", "10", -100, 100},
+        {8, "Sin(x / r)", "Sin((x + 45) / r)", "Sin((x - 45) / r)", "1", -360, 360},
+        {0, "Sin(x / r)", "Sin((x + 45) / r)", "Sin((x - 45) / r)", "10", -100, 100},
     };
     for (const auto& c : cases) {
         editor->Check1->setValue(1);
@@ -355,6 +355,20 @@ TEST_F(GraphEditorTest, SampleEquations)
     EXPECT_NEAR(chart().value(91, 1), 1.0, 1e-6);
     EXPECT_NEAR(chart().value(271, 1), -1.0, 1e-6);
     EXPECT_EQ(chart().rowLabel(360), QStringLiteral(" 359"));
+
+    // The shifted sines stand 45 degrees either side of the sine: over one
+    // period from 0 they peak at 45 and 135, the sine at 90.
+    editor->Combo2->setListIndex(8);
+    auto peakAt = [&](int series) {
+        int peak = 0;
+        for (int x = 0; x < 360; ++x)
+            if (chart().value(x - editor->rangeX1() + 1, series) > chart().value(peak - editor->rangeX1() + 1, series))
+                peak = x;
+        return peak;
+    };
+    EXPECT_EQ(peakAt(1), 90);
+    EXPECT_EQ(peakAt(2), 45);
+    EXPECT_EQ(peakAt(3), 135);
 }
 
 TEST_F(GraphEditorTest, ClearButtonsToggleWithoutPlotting)

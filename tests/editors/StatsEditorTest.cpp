@@ -6,6 +6,7 @@
 #include "library/DrawingState.h"
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
+#include "platform/TextFit.h"
 #include "shell/InputForm.h"
 #include "shell/ShellState.h"
 #include "support/QtPrinters.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -43,6 +46,13 @@ protected:
     }
 
     void choose(int kind) { ASSERT_TRUE(editor->Combo1->setListIndex(kind)); }
+    // Chooses the kind and starts it from its sample data, whatever was entered before.
+    void chooseWithSample(int kind)
+    {
+        choose(kind);
+        editor->FillSampleData();
+        editor->RedrawChart();
+    }
     // Chooses the row count: the index of the last row in use, 4 to 15.
     void chooseLastRow(int lastRow) { ASSERT_TRUE(editor->Combo2->setListIndex(lastRow - 4)); }
 
@@ -122,6 +132,23 @@ protected:
         for (int i = first; i <= last; ++i)
             list << column(i)->caption();
         return list;
+    }
+
+    // The cumulative chart's five values, worked out and written in the box
+    // plot and the summary: lowest, lower quartile, median, upper quartile, highest.
+    void expectFiveValues(const std::array<float, 5>& expected)
+    {
+        const auto v = stats::fiveValues(editor->table());
+        const float found[] = {v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest};
+        const char* const names[] = {"Lowest value", "Lower Quartile", "Median", "Upper Quartile", "Highest value"};
+        const QStringList t = texts();
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FLOAT_EQ(found[i], expected[i]) << names[i];
+            const QString name = QString::fromLatin1(names[i]);
+            const QString value = QString::number(expected[i]);
+            EXPECT_TRUE(t.contains(name + QLatin1Char(' ') + value)) << names[i];   // the box plot
+            EXPECT_TRUE(t.contains(name + QStringLiteral(" = ") + value)) << names[i]; // the summary
+        }
     }
 
     StatsEditor* editor = nullptr;
@@ -267,6 +294,46 @@ TEST_F(StatsEditorTest, SampleDataOfEachKind)
     EXPECT_FALSE(editor->Freq(13)->isVisibleTo(editor->SSPanel1));
 }
 
+// Entered data stays when the chart kind changes: the frequencies always,
+// the classes once entered; the new kind's sample fills only what was not
+// entered.
+TEST_F(StatsEditorTest, ChangingTheKindKeepsEnteredData)
+{
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 2, QStringLiteral("9")));
+    const QStringList frequencies = captions(editor->Freq, 0, 15);
+    choose(Grouped);
+    EXPECT_EQ(captions(editor->Freq, 0, 15), frequencies);
+    EXPECT_EQ(captions(editor->Values, 0, 2), QStringList({"1", "6", "11"})); // the kind's classes
+    EXPECT_EQ(editor->table().frequencies[2], 9);
+
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 0, QStringLiteral("3")));
+    choose(Cumulative); // all 16 rows, the classes following row 0
+    EXPECT_EQ(editor->lastRow(), 15);
+    EXPECT_EQ(captions(editor->Freq, 0, 15), frequencies);
+    EXPECT_EQ(captions(editor->Values1, 13, 15), QStringList({"42", "45", "48"}));
+    choose(Bars);
+    EXPECT_EQ(captions(editor->Freq, 0, 15), frequencies);
+    EXPECT_EQ(captions(editor->Values, 0, 2), QStringList({"1", "4", "7"}));
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+}
+
+// An untouched table, or one whose frequencies were all entered as 0, takes
+// the new kind's sample.
+TEST_F(StatsEditorTest, SampleDataFillsAnUntouchedOrEmptyTable)
+{
+    choose(Cumulative);
+    EXPECT_EQ(captions(editor->Freq, 0, 1), QStringList({"2", "23"}));
+    choose(UnequalHistogram);
+    EXPECT_EQ(captions(editor->Freq, 0, 1), QStringList({"64", "23"}));
+    EXPECT_EQ(editor->lastRow(), 12);
+
+    chooseLastRow(4);
+    for (int row = 0; row <= 4; ++row)
+        ASSERT_TRUE(enter(&StatsEditor::Freq_Click, row, QStringLiteral("0")));
+    choose(Cumulative);
+    EXPECT_EQ(captions(editor->Freq, 0, 1), QStringList({"2", "23"}));
+}
+
 TEST_F(StatsEditorTest, AfterTheBarChartTheClassColumnsAreBackInShape)
 {
     choose(Bars);
@@ -286,7 +353,7 @@ TEST_F(StatsEditorTest, RowCountListShowsRowsAsTheyWereLeft)
         EXPECT_TRUE(editor->Values(row)->isVisibleTo(editor->SSPanel1)) << row;
         EXPECT_TRUE(editor->Values1(row)->isEnabled()) << row;
     }
-    for (const char* cls : {"56", "62", "65"})
+    for (const char* cls : {"62", "65"}) // 56 stands too close to the one-value class 55 to be written
         EXPECT_TRUE(printed(QString::fromLatin1(cls))) << cls;
     chooseLastRow(4);
     EXPECT_EQ(editor->lastRow(), 4);
@@ -365,7 +432,7 @@ TEST_F(StatsEditorTest, ClassEntryFillsEqualClasses)
     for (int kind : {Grouped, EqualHistogram, Cumulative}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("kind %1 entry %2").arg(kind).arg(QString::fromLatin1(c.text)).toStdString());
-            choose(kind);
+            chooseWithSample(kind);
             ASSERT_TRUE(enter(c.column == 0 ? &StatsEditor::Values_Click : &StatsEditor::Values1_Click, 0,
                               QString::fromLatin1(c.text)));
             EXPECT_EQ(captions(editor->Values, 0, 3), c.x1);
@@ -374,7 +441,8 @@ TEST_F(StatsEditorTest, ClassEntryFillsEqualClasses)
         }
     }
     // The fill reaches the last row in use and no further.
-    choose(Grouped);
+    chooseWithSample(Grouped);
+    chooseLastRow(12);
     ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 0, QStringLiteral("3")));
     EXPECT_EQ(editor->Values(12)->caption(), QStringLiteral("37"));
     EXPECT_EQ(editor->Values1(12)->caption(), QStringLiteral("39"));
@@ -588,22 +656,43 @@ TEST_F(StatsEditorTest, HistogramScaleReadsFrequencyDensity)
 {
     choose(EqualHistogram);
     fillFrequencies({"10", "3", "5", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
+    // The classes 1-5, 6-10, .. are 5 wide: the scale reads frequency / 5.
     const QStringList t = texts();
-    for (const char* label : {"0", "0.25", "0.50", "2.50"})
+    for (const char* label : {"0", "0.20", "0.40", "2"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(label))) << label;
-    const auto top = printed(QStringLiteral("2.50"));
+    const auto top = printed(QStringLiteral("2"));
     ASSERT_TRUE(top);
     EXPECT_NEAR(top->ink.center().y(), 30, 2.0); // centred on its level
     EXPECT_TRUE(t.join(' ').contains(QStringLiteral("Frequency density")));
     EXPECT_TRUE(t.contains(QStringLiteral("Frequency of class interval")));
-    // The end of the last class under the axis: 61 + 4 at x 530.
-    const auto end = printed(QStringLiteral("65"));
+    // The end of the last class under the axis: 61 + 5, where a next class would start, at x 530.
+    const auto end = printed(QStringLiteral("66"));
     ASSERT_TRUE(end);
     EXPECT_NEAR(centreOf(*end), 530, 1.0);
     // Bars are drawn to the frequencies: the largest reaches the top of the scale.
     const auto bars = shapes(ShapeLogEntry::FilledBox);
     ASSERT_EQ(bars.size(), 13);
     EXPECT_NEAR(std::min(bars[0].from.y(), bars[0].to.y()), 30, 0.01);
+}
+
+// Both histograms measure a class x1 to x2 as x2 - x1 + 1 and say so: the
+// class 1-5 with f = 10 has the density 2 in either.
+TEST_F(StatsEditorTest, BothHistogramsMeasureClassesAlike)
+{
+    const QString rule = QStringLiteral("Width of class interval (x2 - x1 + 1)");
+    choose(EqualHistogram);
+    fillFrequencies({"10", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5"});
+    EXPECT_TRUE(texts().contains(rule));
+    // The first bar, 10, reaches the top of the scale, labelled 2.
+    const auto top = printed(QStringLiteral("2"));
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->ink.center().y(), 30, 2.0);
+
+    choose(UnequalHistogram);
+    fill({"1"}, {"5"}, {"10"});
+    EXPECT_TRUE(texts().contains(rule));
+    EXPECT_FLOAT_EQ(stats::classWidth(1, 5), 5);
+    EXPECT_EQ(editor->table().frequencies[0], 2);
 }
 
 TEST_F(StatsEditorTest, HistogramOfPlainFrequenciesWhenTheClassIsOneWide)
@@ -670,59 +759,104 @@ TEST_F(StatsEditorTest, CumulativePolygonOfTheSampleData)
     const auto v = stats::fiveValues(editor->table());
     EXPECT_FLOAT_EQ(v.total, 1202);
     EXPECT_EQ(v.count, 1202);
-    EXPECT_FLOAT_EQ(v.lowest, 3.5f);
-    EXPECT_FLOAT_EQ(v.lowerQuartile, 33.5f);
-    EXPECT_FLOAT_EQ(v.median, 38.5f);
-    EXPECT_FLOAT_EQ(v.upperQuartile, 43.5f);
-    EXPECT_FLOAT_EQ(v.highest, 78.5f);
-
+    // Class midpoints: 1-5 stands at 3; the quartiles are the 301st and the
+    // 902nd observations, the median the mean of the 601st and 602nd.
+    expectFiveValues({3, 33, 38, 43, 78});
     const QStringList t = texts();
-    for (const char* text : {"Lowest value = 1", "Lower Quartile = 33.5", "Median = 38.5", "Upper Quartile = 43.5",
-                             "Highest value = 80", "Lower Quartile 33.5", "Median 38.5", "Upper Quartile 43.5",
-                             "Lowest value 1", "Highest value 80", "Box Plot diagram", "Class range x1 to x2"})
+    for (const char* text : {"Box Plot diagram", "Class range x1 to x2"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(text))) << text;
-    const auto lowest = printed(QStringLiteral("Lowest value = 1"));
+    const auto lowest = printed(QStringLiteral("Lowest value = 3"));
+    ASSERT_TRUE(lowest);
     EXPECT_NEAR(lowest->x, 460, 0.5);
     EXPECT_NEAR(lowest->y, 250, 0.5);
     EXPECT_TRUE(printed(QStringLiteral("Box Plot diagram"))->underline);
-
-    // The value labels 0 at y 395 up to N at y 25.
-    const auto zero = printed(QStringLiteral("0"));
-    ASSERT_TRUE(zero);
-    EXPECT_NEAR(zero->y, 395, 0.5);
     const auto total = printed(QStringLiteral("1202"));
     ASSERT_TRUE(total);
-    EXPECT_NEAR(total->y, 25, 0.5);
     EXPECT_NEAR(rightOf(*total), 45, 1);
-    // The table's last line: 1202 <= 80, at y 158 + 15 * 15.
+    // The table's last line: 1202 <= 80.
     int after = 0;
     while (after < picture().textLog().size() && picture().textLog()[after].y != total->y)
         ++after;
-    const auto last = printed(QStringLiteral("1202"), after + 1);
-    ASSERT_TRUE(last);
-    EXPECT_NEAR(last->y, 383, 0.5);
-    const auto lastEnd = printed(QStringLiteral("80"));
-    ASSERT_TRUE(lastEnd);
+    ASSERT_TRUE(printed(QStringLiteral("1202"), after + 1));
+    ASSERT_TRUE(printed(QStringLiteral("80")));
 
-    // The box from about 272.2 to 327.8, the whiskers to about 105.1 and 522.7.
+    // The box from about 271.8 to 328.2, the whiskers to about 102.6 and 525.6
+    // (k = 1100 / 195, the median on x 300).
     const auto boxes = shapes(ShapeLogEntry::Box);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_NEAR(std::min(boxes[0].from.x(), boxes[0].to.x()), 272.2, 0.1);
-    EXPECT_NEAR(std::max(boxes[0].from.x(), boxes[0].to.x()), 327.8, 0.1);
+    EXPECT_NEAR(std::min(boxes[0].from.x(), boxes[0].to.x()), 271.8, 0.1);
+    EXPECT_NEAR(std::max(boxes[0].from.x(), boxes[0].to.x()), 328.2, 0.1);
     bool left = false, right = false;
     for (const auto& line : picture().shapeLog()) {
         if (line.kind != ShapeLogEntry::Line || line.from.y() != 70)
             continue;
-        left = left || std::fabs(line.to.x() - 105.1) < 0.1;
-        right = right || std::fabs(line.to.x() - 522.7) < 0.1;
+        left = left || std::fabs(line.to.x() - 102.6) < 0.1;
+        right = right || std::fabs(line.to.x() - 525.6) < 0.1;
     }
     EXPECT_TRUE(left);
     EXPECT_TRUE(right);
-    // The polygon ends on the total at x 530, y 50.
+    // The polygon ends on the total at x 530, under the box plot.
     const auto dots = shapes(ShapeLogEntry::Circle);
     ASSERT_EQ(dots.size(), 16);
     EXPECT_NEAR(dots[15].from.x(), 530, 0.01);
-    EXPECT_NEAR(dots[15].from.y(), 50, 0.01);
+    EXPECT_NEAR(dots[15].from.y(), 140, 0.01);
+}
+
+// The data 2, 3, 4, 7, 7, 9 in the one-value classes 1-1 .. 16-16 give the
+// five values found by hand: 2, 3, 5.5, 7 and 9.
+TEST_F(StatsEditorTest, CumulativeFiveValuesOfOneValueClasses)
+{
+    choose(Cumulative);
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 0, QStringLiteral("1")));
+    EXPECT_EQ(captions(editor->Values1, 14, 15), QStringList({"15", "16"}));
+    fillFrequencies({"0", "1", "1", "1", "0", "0", "2", "0", "1", "0", "0", "0", "0", "0", "0", "0"});
+    expectFiveValues({2, 3, 5.5, 7, 9});
+}
+
+// The value labels stand level with the polygon: the label of the total on
+// the last point, each tenth of it where the polygon reaches that tenth.
+TEST_F(StatsEditorTest, CumulativeValueLabelsFollowThePolygon)
+{
+    choose(Cumulative);
+    const auto dots = shapes(ShapeLogEntry::Circle);
+    ASSERT_EQ(dots.size(), 16);
+    const double top = dots[15].from.y();
+    int labels = 0;
+    for (const auto& entry : picture().textLog()) {
+        if (std::fabs(rightOf(entry) - 45) > 1)
+            continue;
+        const double value = entry.text.toDouble();
+        EXPECT_NEAR(entry.ink.center().y(), 400 - value / 1202 * (400 - top), 1.5) << entry.text.toStdString();
+        ++labels;
+    }
+    EXPECT_EQ(labels, 11);
+}
+
+// Every chart keeps its texts clear of each other and of its strokes: the
+// samples, and the cumulative polygon of a small data set whose box plot is
+// narrow.
+TEST_F(StatsEditorTest, EveryChartsTextsAreClear)
+{
+    PictureBox::setFitRecording(true);
+    const auto off = qScopeGuard([] { PictureBox::setFitRecording(false); });
+    auto expectClear = [this](const char* what) {
+        editor->RedrawChart();
+        for (const TextFitFault& fault : textFitFaults(picture()))
+            ADD_FAILURE() << what << ": " << fault.kind << " " << fault.text.text.toStdString() << " | "
+                          << fault.other.text.toStdString() << " " << fault.detail.toStdString();
+    };
+    for (int kind = 0; kind < 7; ++kind) {
+        chooseWithSample(kind);
+        expectClear(editor->Combo1->list(kind).toLatin1().constData());
+    }
+    chooseWithSample(UnequalHistogram);
+    chooseLastRow(15);
+    expectClear("unequal classes, 16 rows");
+    chooseWithSample(Cumulative);
+    fill({}, {"1"}, {});
+    editor->FillEqualClasses();
+    fillFrequencies({"0", "1", "1", "1", "0", "0", "2", "0", "1", "0", "0", "0", "0", "0", "0", "0"});
+    expectClear("one-value classes");
 }
 
 TEST_F(StatsEditorTest, CumulativeClassesFollowRowZero)
@@ -732,12 +866,12 @@ TEST_F(StatsEditorTest, CumulativeClassesFollowRowZero)
     EXPECT_EQ(editor->Values(1)->caption(), QStringLiteral("10"));
     EXPECT_EQ(editor->Values1(1)->caption(), QStringLiteral("18"));
     const auto v = stats::fiveValues(editor->table());
-    EXPECT_FLOAT_EQ(v.lowest, 5.5f);             // 1 + 4.5
-    EXPECT_FLOAT_EQ(v.highest, 15 * 9 + 1 + 4.5f); // the last class 136-144
+    EXPECT_FLOAT_EQ(v.lowest, 5);               // 1 + 8 / 2
+    EXPECT_FLOAT_EQ(v.highest, 15 * 9 + 1 + 4); // the last class 136-144
 }
 
-// Quartile positions are held to the first observation: with one or two
-// observations the list's unused element 0 is no value.
+// A whole position reads the mean of that observation and the next, any
+// other the observation it falls in; positions never read before the first.
 TEST(StatsFiveValues, SmallAndEmptyListsReadObservationsOnly)
 {
     struct Case {
@@ -746,10 +880,11 @@ TEST(StatsFiveValues, SmallAndEmptyListsReadObservationsOnly)
         float lo, q1, md, q3, hi;
     };
     const Case cases[] = {
-        {"one", {1}, 3.5, 3.5, 3.5, 3.5, 3.5},
-        {"two in one class", {2}, 3.5, 3.5, 3.5, 3.5, 3.5},
-        {"two classes", {1, 1}, 3.5, 3.5, 3.5, 8.5, 8.5},
-        {"three", {1, 1, 1}, 3.5, 3.5, 8.5, 8.5, 13.5},
+        {"one", {1}, 3, 3, 3, 3, 3},
+        {"two in one class", {2}, 3, 3, 3, 3, 3},
+        {"two classes", {1, 1}, 3, 3, 5.5, 8, 8},
+        {"three", {1, 1, 1}, 3, 3, 8, 13, 13},
+        {"four", {1, 1, 1, 1}, 3, 5.5, 10.5, 15.5, 18},
         {"none", {}, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -779,7 +914,8 @@ TEST_F(StatsEditorTest, CumulativePolygonWithoutObservations)
     EXPECT_EQ(t.count(QStringLiteral("0")), 11 + 16); // value labels and the table's totals
     EXPECT_TRUE(t.contains(QStringLiteral("Median 0")));
     EXPECT_TRUE(t.contains(QStringLiteral("Lower Quartile = 0")));
-    EXPECT_FALSE(t.contains(QStringLiteral("Lowest value 1"))); // its place is undefined
+    EXPECT_TRUE(t.contains(QStringLiteral("Lowest value = 0")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Lowest value 0"))); // its place is undefined
     EXPECT_TRUE(shapes(ShapeLogEntry::Box).isEmpty());
     EXPECT_TRUE(shapes(ShapeLogEntry::Circle).isEmpty());
 }
