@@ -5,9 +5,21 @@
 #include "app/FitCheck.h"
 #include "app/WindowTour.h"
 #include "contents/ContentsState.h"
+#include "contents/ContentsWindows.h"
+#include "editors/EquationEditor.h"
+#include "platform/Chart.h"
+#include "platform/Form.h"
+#include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
 #include "shell/MDIForm1.h"
+#include "shell/ShellWindows.h"
+#include "shell/ToolbarCommands.h"
+#include "topics/mechanics/AreaOccupied.h"
 
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QSet>
 #include <string>
 
 // Every text a user sees lies wholly inside its picture, clear of every other
@@ -66,3 +78,97 @@ INSTANTIATE_TEST_SUITE_P(EverySize, FitCheckTest, ::testing::ValuesIn(AllTourSiz
                              name.remove(QLatin1Char(' '));
                              return name.toStdString();
                          });
+
+
+namespace {
+
+// Where and how large a drawing's texts print: the drawing area's size, the
+// factor its texts are enlarged by, and their size against the drawing's.
+struct DrawingScale {
+    QSize size;
+    double textScale = 0;
+    double textShare = 0; // text scale per pixel of a drawing unit
+};
+
+DrawingScale drawingScaleOf(const Form& window)
+{
+    const auto* picture = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
+    if (!picture)
+        return {};
+    return {picture->size(), picture->textScale(), picture->textScale() / std::abs(picture->pixelsPerUnitX())};
+}
+
+// The contents positions of AreaOccupied, whose sub-topics open the
+// equation editor from an action button, which then stays open.
+constexpr int FirstAreaPosition = 293;
+constexpr int LastAreaPosition = 297;
+
+} // namespace
+
+// The shell, the contents, one topic window and the equation editor its
+// action buttons open: a short tour.
+class TourSizeTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        resetContentsState();
+        AppFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        resetContentsState();
+    }
+    void registerWindows(FormRegistry& registry) override
+    {
+        registerShellWindows(registry);
+        registerContentsWindows(registry);
+        registry.registerForm(QStringLiteral("AreaOccupied"), [] { return new AreaOccupied; });
+        registry.registerForm(QStringLiteral("EquationEditor"), [] { return new EquationEditor; });
+    }
+};
+
+// A user on a 1280 x 1024 screen: the main window maximised under the
+// window system's 19-pixel title bar, a topic window opened from the
+// contents and maximised with its own button.  The tour's maximised stops
+// show that drawing, at that size and with texts of that size, whatever
+// windows the tour opened before (the equation editor left open included);
+// and the texts keep the share of the drawing they have in the window as it
+// opens.
+TEST_F(TourSizeTest, MaximisedStopsShowTheDrawingAUserMaximises)
+{
+    showMainWindowAt(QSize(1280, 1024 - 19));
+    SizeTopicWindowsForScreen(platform::twipsFromPixels(1024));
+    Form* window = openContentsPosition(registry(), FirstAreaPosition);
+    ASSERT_TRUE(window);
+    processEvents();
+    const DrawingScale opened = drawingScaleOf(*window);
+    window->subWindow()->showMaximized();
+    processEvents();
+    const DrawingScale user = drawingScaleOf(*window);
+    registry().unload(window);
+    processEvents();
+    ASSERT_GT(user.textScale, 0);
+    EXPECT_EQ(user.size, QSize(1265, 858)) << "the drawing area a user's maximised window shows";
+    EXPECT_NEAR(user.textShare, opened.textShare, 1e-9);
+
+    setTourSize(mainWindow(), TourSize::Maximised1280x1024);
+    QSet<int> checked;
+    bool editorOpen = false;
+    tourAllWindows(
+        mainWindow(), registry(),
+        [&](const TourStop& stop) {
+            if (stop.position < FirstAreaPosition || stop.position > LastAreaPosition
+                || !stop.window->frameWidget()->isMaximized())
+                return;
+            checked << stop.position;
+            editorOpen = editorOpen || registry().isLoaded(QStringLiteral("EquationEditor"));
+            const DrawingScale toured = drawingScaleOf(*stop.window);
+            EXPECT_EQ(toured.size, user.size) << "position " << stop.position << " " << stop.state.toStdString();
+            EXPECT_NEAR(toured.textScale, user.textScale, 1e-9)
+                << "position " << stop.position << " " << stop.state.toStdString();
+        },
+        TourSize::Maximised1280x1024);
+    EXPECT_EQ(checked.size(), LastAreaPosition - FirstAreaPosition + 1);
+    EXPECT_TRUE(editorOpen) << "a sub-topic maximised with the equation editor open";
+}

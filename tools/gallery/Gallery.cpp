@@ -1,8 +1,8 @@
 // tutor_gallery OUTDIR: looks at every window as a user would, headless:
 // every sub-topic of the contents, every toolbox calculator in each option
 // and output format, every editor as it opens, at each size a user meets.
-// It leaves in OUTDIR for each contents position NNN its drawing area
-// (NNN-picture.png), its calculations page (NNN-calcs.png) and its texts
+// It leaves in OUTDIR for each contents position NNN its drawing area with
+// the controls standing on it (NNN-picture.png), its calculations page (NNN-calcs.png) and its texts
 // (NNN.txt); for each calculator and editor state a picture of the whole
 // window (NAME-K.png) and its texts (NAME-K.txt); a contact sheet
 // index.html, timings.csv, and fits.txt with every fit finding (texts that
@@ -175,11 +175,12 @@ private:
     int m_failures = 0;
 };
 
-bool savePicture(PngWriter& writer, const PictureBox* picture, const QString& path)
+// The picture as a user sees it, the controls standing on it included.
+bool savePicture(PngWriter& writer, PictureBox* picture, const QString& path)
 {
     if (!picture)
         return false;
-    writer.save(picture->image(), path);
+    writer.save(shownPicture(*picture), path);
     return true;
 }
 
@@ -225,8 +226,8 @@ Shot shootPosition(PngWriter& writer, const QDir& out, const TourStop& stop)
         shot.redrawMs = millisecondsSince(start);
     }
 
-    const PictureBox* picture = pictureOf(stop.window, "Picture1");
-    const PictureBox* calcs = pictureOf(stop.window, "Calcbox");
+    PictureBox* picture = pictureOf(stop.window, "Picture1");
+    PictureBox* calcs = pictureOf(stop.window, "Calcbox");
     shot.picture = savePicture(writer, picture, out.filePath(shot.name + QStringLiteral("-picture.png")));
     shot.calcs = savePicture(writer, calcs, out.filePath(shot.name + QStringLiteral("-calcs.png")));
     saveSharedPictures(writer, out, stop, shot.name);
