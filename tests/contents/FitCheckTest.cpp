@@ -79,7 +79,6 @@ INSTANTIATE_TEST_SUITE_P(EverySize, FitCheckTest, ::testing::ValuesIn(AllTourSiz
                              return name.toStdString();
                          });
 
-
 namespace {
 
 // Where and how large a drawing's texts print: the drawing area's size, the
@@ -102,6 +101,18 @@ DrawingScale drawingScaleOf(const Form& window)
 // equation editor from an action button, which then stays open.
 constexpr int FirstAreaPosition = 293;
 constexpr int LastAreaPosition = 297;
+
+// The colours in a part of an image.
+QSet<QRgb> coloursIn(const QImage& image, const QRect& part)
+{
+    QSet<QRgb> colours;
+    const QRect inside = part & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            colours << image.pixel(x, y);
+    }
+    return colours;
+}
 
 } // namespace
 
@@ -171,4 +182,54 @@ TEST_F(TourSizeTest, MaximisedStopsShowTheDrawingAUserMaximises)
         TourSize::Maximised1280x1024);
     EXPECT_EQ(checked.size(), LastAreaPosition - FirstAreaPosition + 1);
     EXPECT_TRUE(editorOpen) << "a sub-topic maximised with the equation editor open";
+}
+
+class ShownPictureTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        resetContentsState();
+        AppFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        resetContentsState();
+    }
+    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+};
+
+// The picture a user sees shows the controls that stand on the drawing as
+// they show: the rolling ball, the sliders, and the chart with its lines.
+TEST_F(ShownPictureTest, ControlsStandingOnADrawingShowInItsPicture)
+{
+    struct Case {
+        int position;
+        const char* shows;
+    };
+    for (const Case& c : {Case{354, "sliders"}, Case{422, "a ball"}, Case{514, "a chart"}, Case{518, "a chart"}}) {
+        SCOPED_TRACE(c.shows);
+        Form* window = openContentsPosition(registry(), static_cast<int16_t>(c.position));
+        ASSERT_TRUE(window) << c.position;
+        processEvents();
+        auto* picture = window->findChild<PictureBox*>(QStringLiteral("Picture1"));
+        ASSERT_TRUE(picture);
+        const QImage drawing = picture->image();
+        const QImage shown = shownPicture(*picture);
+        ASSERT_EQ(shown.size(), drawing.size());
+        int controls = 0;
+        for (QWidget* control : picture->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible())
+                continue;
+            ++controls;
+            const QRect place = control->geometry();
+            EXPECT_NE(shown.copy(place), drawing.copy(place).convertToFormat(shown.format()))
+                << control->metaObject()->className() << " at " << place.x() << "," << place.y() << " not shown";
+            if (qobject_cast<Chart*>(control))
+                EXPECT_GT(coloursIn(shown, place).size(), 8) << "the chart is blank";
+        }
+        EXPECT_GT(controls, 0);
+        registry().unload(window);
+        processEvents();
+    }
 }
