@@ -22,6 +22,21 @@
 #include <QSet>
 #include <string>
 
+// The application, started with the contents state fresh and leaving it so.
+class FreshContentsFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        resetContentsState();
+        AppFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        resetContentsState();
+    }
+};
+
 // Every text a user sees lies wholly inside its picture, clear of every other
 // text and of the strokes of the drawing, and is printed once; every caption
 // fits its control; no figure runs off its picture: on every sub-topic of the
@@ -31,20 +46,18 @@
 // and on a 1024 x 768 screen, and maximised on 1280 x 1024.  A case drawn
 // that way on purpose is in the allow-list of app/FitCheck.cpp, with its
 // reason.
-class FitCheckTest : public AppFixture, public ::testing::WithParamInterface<TourSize> {
+class FitCheckTest : public FreshContentsFixture, public ::testing::WithParamInterface<TourSize> {
 protected:
     void SetUp() override
     {
-        resetContentsState();
-        AppFixture::SetUp();
+        FreshContentsFixture::SetUp();
         setTourSize(mainWindow(), GetParam());
         PictureBox::setFitRecording(true);
     }
     void TearDown() override
     {
         PictureBox::setFitRecording(false);
-        AppFixture::TearDown();
-        resetContentsState();
+        FreshContentsFixture::TearDown();
     }
     void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
 };
@@ -118,18 +131,8 @@ QSet<QRgb> coloursIn(const QImage& image, const QRect& part)
 
 // The shell, the contents, one topic window and the equation editor its
 // action buttons open: a short tour.
-class TourSizeTest : public AppFixture {
+class TourSizeTest : public FreshContentsFixture {
 protected:
-    void SetUp() override
-    {
-        resetContentsState();
-        AppFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        resetContentsState();
-    }
     void registerWindows(FormRegistry& registry) override
     {
         registerShellWindows(registry);
@@ -184,18 +187,8 @@ TEST_F(TourSizeTest, MaximisedStopsShowTheDrawingAUserMaximises)
     EXPECT_TRUE(editorOpen) << "a sub-topic maximised with the equation editor open";
 }
 
-class ShownPictureTest : public AppFixture {
+class ShownPictureTest : public FreshContentsFixture {
 protected:
-    void SetUp() override
-    {
-        resetContentsState();
-        AppFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        resetContentsState();
-    }
     void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
 };
 
