@@ -3,9 +3,9 @@
 // and output format, every editor as it opens, at each size a user meets.
 // It leaves in OUTDIR for each contents position NNN its drawing area with
 // the controls standing on it (NNN-picture.png), its calculations page
-// (NNN-calcs.png) and its texts (NNN.txt); for each calculator and editor state a picture of the whole
-// window (NAME-K.png) and its texts (NAME-K.txt); a contact sheet
-// index.html, timings.csv, and fits.txt with every fit finding (texts that
+// (NNN-calcs.png) and its texts (NNN.txt); for each calculator and editor
+// state a picture of the whole window (NAME-K.png) and its texts
+// (NAME-K.txt); a contact sheet index.html, timings.csv, and fits.txt with every fit finding (texts that
 // leave their picture, overlap, are crossed by the drawing or printed over
 // themselves, captions their controls cut, figures that leave the picture),
 // the allow-listed ones apart.  After each action button of a position it
