@@ -12,6 +12,7 @@
 #include "platform/OptionButton.h"
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
+#include "platform/Twips.h"
 #include "shell/InputForm.h"
 #include "shell/LateBinding.h"
 #include "shell/MDIForm1.h"
@@ -306,6 +307,11 @@ void setDefaultTopicWindowSize(MDIForm1& mainWindow)
     RememberedFormHeight = 8055;
 }
 
+QSize maximisedMainClientSize(QSize screen)
+{
+    return {screen.width(), screen.height() - MaximisedTitleBarHeight};
+}
+
 QString tourSizeName(TourSize size)
 {
     switch (size) {
@@ -323,9 +329,10 @@ void setTourSize(MDIForm1& mainWindow, TourSize size)
     if (size == TourSize::Default)
         return;
     const QSize screen = size == TourSize::Screen1024x768 ? QSize(1024, 768) : QSize(1280, 1024);
-    mainWindow.resize(screen);
+    mainWindow.resize(maximisedMainClientSize(screen));
     settle();
-    SizeTopicWindowsForScreen(mainWindow.mainHeightTwips());
+    // A maximised main window reports its screen's height, as at start-up.
+    SizeTopicWindowsForScreen(platform::twipsFromPixels(screen.height()));
 }
 
 void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit, TourSize size)
@@ -338,4 +345,11 @@ void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisi
     tourMenu(mainWindow, registry, QStringLiteral("toolsubmenu2"), &MDIForm1::toolsubmenu2_Click, visit, true);
     tourUnlistedCalculators(registry, visit);
     tourMenu(mainWindow, registry, QStringLiteral("editor"), &MDIForm1::editor_Click, visit, false);
+}
+
+QImage shownPicture(PictureBox& picture)
+{
+    if (!picture.isVisible())
+        return picture.image();
+    return picture.grab().toImage();
 }

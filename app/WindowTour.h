@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 
 class Form;
 class FormRegistry;
 class MDIForm1;
+class PictureBox;
+class QImage;
 
 // One state of a window on the tour, drawn and settled.
 struct TourStop {
@@ -31,8 +34,16 @@ inline constexpr TourSize AllTourSizes[] = {TourSize::Default, TourSize::Screen1
                                            TourSize::Maximised1280x1024};
 QString tourSizeName(TourSize size);
 
-// Sizes the main window as on that size's screen and the topic windows as
-// the start-up sizes them there (the default size for TourSize::Default).
+// The title bar the window system keeps above a maximised main window; a
+// maximised window has no other frame.
+inline constexpr int MaximisedTitleBarHeight = 19;
+
+// The client area of the main window maximised on a screen of that size.
+QSize maximisedMainClientSize(QSize screen);
+
+// Sizes the main window as maximised on that size's screen and the topic
+// windows as the start-up sizes them there (the default size for
+// TourSize::Default).
 void setTourSize(MDIForm1& mainWindow, TourSize size);
 
 // Looks at the program as a user would, one state after another:
@@ -55,3 +66,8 @@ void setTourSize(MDIForm1& mainWindow, TourSize size);
 // with (call setTourSize first).
 void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit,
                     TourSize size = TourSize::Default);
+
+// A picture as a user sees it: its drawing with the controls that stand on
+// it (sliders, small pictures, a chart), each drawn as it shows.  A picture
+// that is not shown (the calculations page) is its drawing alone.
+QImage shownPicture(PictureBox& picture);

@@ -95,7 +95,10 @@ QSize normalFrameBorder(const Form& window)
     const QSize border = frame != &window
         ? QSize(margins.left() + margins.right(), margins.top() + margins.bottom())
         : QSize(qRound(window.widthTwips() / 15.0) - window.width(), qRound(window.heightTwips() / 15.0) - window.height());
-    if (!(frame->windowState() & Qt::WindowMaximized)) {
+    // A child window being maximised can show the maximised frame, without
+    // margins, before its state says so: that is no normal border either.
+    const bool maximisedFrame = frame != &window && margins.isNull();
+    if (!(frame->windowState() & Qt::WindowMaximized) && !maximisedFrame) {
         lastNormal = border;
         return border;
     }

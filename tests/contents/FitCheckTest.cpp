@@ -5,10 +5,37 @@
 #include "app/FitCheck.h"
 #include "app/WindowTour.h"
 #include "contents/ContentsState.h"
+#include "contents/ContentsWindows.h"
+#include "editors/EquationEditor.h"
+#include "platform/Chart.h"
+#include "platform/Form.h"
+#include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
 #include "shell/MDIForm1.h"
+#include "shell/ShellWindows.h"
+#include "shell/ToolbarCommands.h"
+#include "topics/mechanics/AreaOccupied.h"
 
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QSet>
 #include <string>
+
+// The application, started with the contents state fresh and leaving it so.
+class FreshContentsFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        resetContentsState();
+        AppFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        resetContentsState();
+    }
+};
 
 // Every text a user sees lies wholly inside its picture, clear of every other
 // text and of the strokes of the drawing, and is printed once; every caption
@@ -19,20 +46,18 @@
 // and on a 1024 x 768 screen, and maximised on 1280 x 1024.  A case drawn
 // that way on purpose is in the allow-list of app/FitCheck.cpp, with its
 // reason.
-class FitCheckTest : public AppFixture, public ::testing::WithParamInterface<TourSize> {
+class FitCheckTest : public FreshContentsFixture, public ::testing::WithParamInterface<TourSize> {
 protected:
     void SetUp() override
     {
-        resetContentsState();
-        AppFixture::SetUp();
+        FreshContentsFixture::SetUp();
         setTourSize(mainWindow(), GetParam());
         PictureBox::setFitRecording(true);
     }
     void TearDown() override
     {
         PictureBox::setFitRecording(false);
-        AppFixture::TearDown();
-        resetContentsState();
+        FreshContentsFixture::TearDown();
     }
     void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
 };
@@ -66,3 +91,138 @@ INSTANTIATE_TEST_SUITE_P(EverySize, FitCheckTest, ::testing::ValuesIn(AllTourSiz
                              name.remove(QLatin1Char(' '));
                              return name.toStdString();
                          });
+
+namespace {
+
+// Where and how large a drawing's texts print: the drawing area's size, the
+// factor its texts are enlarged by, and their size against the drawing's.
+struct DrawingScale {
+    QSize size;
+    double textScale = 0;
+    double textShare = 0; // text scale per pixel of a drawing unit
+};
+
+DrawingScale drawingScaleOf(const Form& window)
+{
+    const auto* picture = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
+    if (!picture)
+        return {};
+    return {picture->size(), picture->textScale(), picture->textScale() / std::abs(picture->pixelsPerUnitX())};
+}
+
+// The contents positions of AreaOccupied, whose sub-topics open the
+// equation editor from an action button, which then stays open.
+constexpr int FirstAreaPosition = 293;
+constexpr int LastAreaPosition = 297;
+
+// The colours in a part of an image.
+QSet<QRgb> coloursIn(const QImage& image, const QRect& part)
+{
+    QSet<QRgb> colours;
+    const QRect inside = part & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            colours << image.pixel(x, y);
+    }
+    return colours;
+}
+
+} // namespace
+
+// The shell, the contents, one topic window and the equation editor its
+// action buttons open: a short tour.
+class TourSizeTest : public FreshContentsFixture {
+protected:
+    void registerWindows(FormRegistry& registry) override
+    {
+        registerShellWindows(registry);
+        registerContentsWindows(registry);
+        registry.registerForm(QStringLiteral("AreaOccupied"), [] { return new AreaOccupied; });
+        registry.registerForm(QStringLiteral("EquationEditor"), [] { return new EquationEditor; });
+    }
+};
+
+// A user on a 1280 x 1024 screen: the main window maximised under the
+// window system's 19-pixel title bar, a topic window opened from the
+// contents and maximised with its own button.  The tour's maximised stops
+// show that drawing, at that size and with texts of that size, whatever
+// windows the tour opened before (the equation editor left open included);
+// and the texts keep the share of the drawing they have in the window as it
+// opens.
+TEST_F(TourSizeTest, MaximisedStopsShowTheDrawingAUserMaximises)
+{
+    showMainWindowAt(QSize(1280, 1024 - 19));
+    SizeTopicWindowsForScreen(platform::twipsFromPixels(1024));
+    Form* window = openContentsPosition(registry(), FirstAreaPosition);
+    ASSERT_TRUE(window);
+    processEvents();
+    const DrawingScale opened = drawingScaleOf(*window);
+    window->subWindow()->showMaximized();
+    processEvents();
+    const DrawingScale user = drawingScaleOf(*window);
+    registry().unload(window);
+    processEvents();
+    ASSERT_GT(user.textScale, 0);
+    EXPECT_EQ(user.size, QSize(1265, 858)) << "the drawing area a user's maximised window shows";
+    EXPECT_NEAR(user.textShare, opened.textShare, 1e-9);
+
+    setTourSize(mainWindow(), TourSize::Maximised1280x1024);
+    QSet<int> checked;
+    bool editorOpen = false;
+    tourAllWindows(
+        mainWindow(), registry(),
+        [&](const TourStop& stop) {
+            if (stop.position < FirstAreaPosition || stop.position > LastAreaPosition
+                || !stop.window->frameWidget()->isMaximized())
+                return;
+            checked << stop.position;
+            editorOpen = editorOpen || registry().isLoaded(QStringLiteral("EquationEditor"));
+            const DrawingScale toured = drawingScaleOf(*stop.window);
+            EXPECT_EQ(toured.size, user.size) << "position " << stop.position << " " << stop.state.toStdString();
+            EXPECT_NEAR(toured.textScale, user.textScale, 1e-9)
+                << "position " << stop.position << " " << stop.state.toStdString();
+        },
+        TourSize::Maximised1280x1024);
+    EXPECT_EQ(checked.size(), LastAreaPosition - FirstAreaPosition + 1);
+    EXPECT_TRUE(editorOpen) << "a sub-topic maximised with the equation editor open";
+}
+
+class ShownPictureTest : public FreshContentsFixture {
+protected:
+    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+};
+
+// The picture a user sees shows the controls that stand on the drawing as
+// they show: the rolling ball, the sliders, and the chart with its lines.
+TEST_F(ShownPictureTest, ControlsStandingOnADrawingShowInItsPicture)
+{
+    struct Case {
+        int position;
+        const char* shows;
+    };
+    for (const Case& c : {Case{354, "sliders"}, Case{422, "a ball"}, Case{514, "a chart"}, Case{518, "a chart"}}) {
+        SCOPED_TRACE(c.shows);
+        Form* window = openContentsPosition(registry(), static_cast<int16_t>(c.position));
+        ASSERT_TRUE(window) << c.position;
+        processEvents();
+        auto* picture = window->findChild<PictureBox*>(QStringLiteral("Picture1"));
+        ASSERT_TRUE(picture);
+        const QImage drawing = picture->image();
+        const QImage shown = shownPicture(*picture);
+        ASSERT_EQ(shown.size(), drawing.size());
+        int controls = 0;
+        for (QWidget* control : picture->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible())
+                continue;
+            ++controls;
+            const QRect place = control->geometry();
+            EXPECT_NE(shown.copy(place), drawing.copy(place).convertToFormat(shown.format()))
+                << control->metaObject()->className() << " at " << place.x() << "," << place.y() << " not shown";
+            if (qobject_cast<Chart*>(control))
+                EXPECT_GT(coloursIn(shown, place).size(), 8) << "the chart is blank";
+        }
+        EXPECT_GT(controls, 0);
+        registry().unload(window);
+        processEvents();
+    }
+}

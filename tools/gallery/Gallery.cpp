@@ -1,22 +1,22 @@
 // tutor_gallery OUTDIR: looks at every window as a user would, headless:
 // every sub-topic of the contents, every toolbox calculator in each option
-// and output format, every editor as it opens, at each size a user meets.
-// It leaves in OUTDIR for each contents position NNN its drawing area
-// (NNN-picture.png), its calculations page (NNN-calcs.png) and its texts
-// (NNN.txt); for each calculator and editor state a picture of the whole
-// window (NAME-K.png) and its texts (NAME-K.txt); a contact sheet
-// index.html, timings.csv, and fits.txt with every fit finding (texts that
-// leave their picture, overlap, are crossed by the drawing or printed over
-// themselves, captions their controls cut, figures that leave the picture),
-// the allow-listed ones apart.  After each action button of a position it
-// writes NNN-aK-picture.png; the graph window's pictures, where a position
-// prints on them, go beside its own (NNN-Plotform-Picture1.png).  That is
-// at the default size; at the other sizes (opened on 1280x1024 and on
-// 1024x768, maximised on 1280x1024) every state is fit-checked and the
-// picture each one opens with goes to a folder of its own
-// (OUTDIR/opened-1280x1024/NNN-picture.png ...).  It prints how many
-// positions open a window, the median and worst redraw times, the start-up
-// time and the fit counts at each size.
+// and output format, every editor as it opens, at each size a user meets.  It
+// leaves in OUTDIR for each contents position NNN its drawing area with the
+// controls standing on it (NNN-picture.png), its calculations page
+// (NNN-calcs.png) and its texts (NNN.txt); for each calculator and editor
+// state a picture of the whole window (NAME-K.png) and its texts
+// (NAME-K.txt); a contact sheet index.html, timings.csv, and fits.txt with
+// every fit finding (texts that leave their picture, overlap, are crossed by
+// the drawing or printed over themselves, captions their controls cut,
+// figures that leave the picture), the allow-listed ones apart.  After each
+// action button of a position it writes NNN-aK-picture.png; the graph
+// window's pictures, where a position prints on them, go beside its own
+// (NNN-Plotform-Picture1.png).  That is at the default size; at the other
+// sizes (opened on 1280x1024 and on 1024x768, maximised on 1280x1024) every
+// state is fit-checked and the picture each one opens with goes to a folder
+// of its own (OUTDIR/opened-1280x1024/NNN-picture.png ...).  It prints how
+// many positions open a window, the median and worst redraw times, the
+// start-up time and the fit counts at each size.
 
 #include "app/AllWindows.h"
 #include "app/FitCheck.h"
@@ -175,11 +175,12 @@ private:
     int m_failures = 0;
 };
 
-bool savePicture(PngWriter& writer, const PictureBox* picture, const QString& path)
+// The picture as a user sees it, the controls standing on it included.
+bool savePicture(PngWriter& writer, PictureBox* picture, const QString& path)
 {
     if (!picture)
         return false;
-    writer.save(picture->image(), path);
+    writer.save(shownPicture(*picture), path);
     return true;
 }
 
@@ -225,8 +226,8 @@ Shot shootPosition(PngWriter& writer, const QDir& out, const TourStop& stop)
         shot.redrawMs = millisecondsSince(start);
     }
 
-    const PictureBox* picture = pictureOf(stop.window, "Picture1");
-    const PictureBox* calcs = pictureOf(stop.window, "Calcbox");
+    PictureBox* picture = pictureOf(stop.window, "Picture1");
+    PictureBox* calcs = pictureOf(stop.window, "Calcbox");
     shot.picture = savePicture(writer, picture, out.filePath(shot.name + QStringLiteral("-picture.png")));
     shot.calcs = savePicture(writer, calcs, out.filePath(shot.name + QStringLiteral("-calcs.png")));
     saveSharedPictures(writer, out, stop, shot.name);
