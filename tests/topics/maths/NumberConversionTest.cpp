@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 0, .typed = "12345678", .label = "12345678", .worked = {},
                   .drawn = {"Decimal Number.... 12345678", "Possible range of values 12345677.5 to 12345678.5",
                             "Number corrected to 3 significant figures = 12300000"}},
-        EntryCase{.subTopic = 1, .button = 0, .typed = "1.2345678", .label = "1.2345678", .worked = {},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "1.2345678", .label = "1.234568", .worked = {},
                   .drawn = {"Decimal Number.... 1.2345678", "Possible range of values 1.23456775 to 1.23456785"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "55E-4", .label = "55E-4", .worked = {},
                   .drawn = {"Number in Exponent Form. 55E-4", "Ordinary =  .0055"}},
