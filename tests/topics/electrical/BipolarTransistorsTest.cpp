@@ -429,7 +429,7 @@ TEST_F(BipolarTransistorsTest, ANegativeImpedanceShowsItsSign)
     ASSERT_TRUE(enterSigned(1, QStringLiteral("51")));
     EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = -224.67k"))) << joinedTexts(picture()).toStdString();
     EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = (-45.33)")));
-    EXPECT_TRUE(picture().contains(QStringLiteral("i = -224.67k")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Ri2 = -224.67k")));
 }
 
 // ---- Set-ups, the panel and the graph ------------------------------------------
