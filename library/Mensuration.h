@@ -29,11 +29,11 @@ inline QString angleText(float degrees) { return unitText<FormatAngle>(degrees);
 // Pi in single precision: every area and volume is worked out with it.
 inline constexpr float Pi = 3.1415927f;
 
-// Pi in the worked lines and examples.  One text everywhere: a worked line
-// shows pi to four figures, and the result beside it is worked out with Pi.
+// Pi in the worked lines: named as the formula lines name it, so that a
+// calculator's pi key gives the printed result, which is worked out with Pi.
 inline QString piText()
 {
-    return QStringLiteral("3.142");
+    return QStringLiteral("pi");
 }
 
 // A result's text with its unit, or the house rule's word in its place.

@@ -229,14 +229,14 @@ void BipolarTransistors::DrawCascadedAmplifier()
             DrawSmallDot(j[0], j[1], Black);
 
         const ImpedanceArrow firstStage[] = {
-            {10, 127, 48, DarkGreen, "i1 = ", &ri1, true},
+            {10, 127, 48, DarkGreen, "Ri1 = ", &ri1, true},
             {222, 189, 48, Magenta, "Ro = ", &ro1, false}, // from the collector's lead
             {245, 175, 48, Red, "Zo = ", &zo1, false},
-            {230, 130, 50, DarkBlue, "i2 = ", &ri2, true},
+            {230, 130, 50, DarkBlue, "Ri2 = ", &ri2, true},
         };
-        const ImpedanceArrow secondStage[] = {{230, 130, 50, DarkBlue, "i = ", &ri2, true}};
+        const ImpedanceArrow secondStage[] = {{230, 130, 50, DarkBlue, "Ri2 = ", &ri2, true}};
         const ImpedanceArrow overall[] = {
-            {230, 130, 50, DarkBlue, "i = ", &ri2, true},
+            {230, 130, 50, DarkBlue, "Ri2 = ", &ri2, true},
             {440, 90, 55, DarkCyan, "Ro = ", &ro2, false},
             {440, 170, 55, Blue, "Z = ", &zo2, false},
             {245, 175, 48, Red, "Zo = ", &zo1, false},

@@ -67,10 +67,12 @@ WorkedResult reciprocalOfTwoPiF(float fc, float value)
     return quotientResult(1, static_cast<double>(ToSingle(2.0 * Pi * fc)) * value);
 }
 
-QString twoPiF(const QString& piText, float fc, const QString& last)
+// The worked denominator 2 x pi x fc x value, pi named as the formula names
+// it: the result is worked with pi in full.
+QString twoPiF(float fc, const QString& last)
 {
-    return QStringLiteral("2 ") + Times + piText + Times + QStringLiteral(" ") + numberText(fc) + QStringLiteral(" ")
-           + Times + QStringLiteral(" ") + last;
+    return QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" ") + numberText(fc)
+           + QStringLiteral(" ") + Times + QStringLiteral(" ") + last;
 }
 
 } // namespace
@@ -427,15 +429,14 @@ void BipolarTransistors::DrawCouplingCapacitors()
     int16_t end = 0;
     if (PrintReciprocalSum(10, 40, 8, parallelName, CalcColour, numberText(r1), numberText(r2), numberText(re), end))
         calcText(end + 10, 40, QStringLiteral(" = ") + resultText(rin, resistanceText));
-    const QString piText = QStringLiteral(" ") + numberText(Pi) + QStringLiteral(" ");
-    calcFraction(10, 75, QStringLiteral("Cin"), true, QStringLiteral("1"), twoPiF(piText, fc, resultNumber(rin)),
+    calcFraction(10, 75, QStringLiteral("Cin"), true, QStringLiteral("1"), twoPiF(fc, resultNumber(rin)),
                  QStringLiteral(" = ") + resultText(cin, capacitanceText));
     calcFraction(10, 110, QStringLiteral("Check reactance of Cin"), true, QStringLiteral("1"),
-                 twoPiF(QStringLiteral(" 3.142 "), fc, resultNumber(cin)),
+                 twoPiF(fc, resultNumber(cin)),
                  QStringLiteral("= ") + resultText(xin, resistanceText));
-    calcFraction(10, 140, QStringLiteral("Cout"), true, QStringLiteral("1"), twoPiF(piText, fc, numberText(rc)),
+    calcFraction(10, 140, QStringLiteral("Cout"), true, QStringLiteral("1"), twoPiF(fc, numberText(rc)),
                  QStringLiteral(" = ") + resultText(cout, capacitanceText));
     calcFraction(10, 175, QStringLiteral("Check reactance of Cout"), true, QStringLiteral("1"),
-                 twoPiF(QStringLiteral(" 3.142 "), fc, resultNumber(cout)),
+                 twoPiF(fc, resultNumber(cout)),
                  QStringLiteral("= ") + resultText(xout, resistanceText));
 }

@@ -54,10 +54,12 @@ std::span<const SubTopicRow<FlipFlop>> FlipFlop::subTopicRows() const
 }
 
 // Every sub-topic opens with only its first input set and nothing stored in
-// its latch; the JK keeps its stored output while the window is open.
-void FlipFlop::setDefaults(int /*subTopic*/)
+// its latch; the JK keeps its stored output while the window is open.  The
+// T type opens at rest, T at 0 between pulses: a T held at 1 would keep its
+// latch toggling, so no one state could label the whole circuit.
+void FlipFlop::setDefaults(int subTopic)
 {
-    InputFlag1 = -1;
+    InputFlag1 = subTopic == TType ? int16_t{0} : int16_t{-1};
     InputFlag2 = 0;
     InputFlag3 = 0;
     LatchState = Latch::Unknown;

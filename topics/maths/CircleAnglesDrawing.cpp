@@ -525,7 +525,7 @@ void CircleAngles::DrawSectorArea()
     label(end + 10, 290, QStringLiteral("\u00D7 pi") + Times + QStringLiteral("r") + Squared, Red, true);
 
     CalculationsPage page(*this, 250);
-    calcText(10, 25, QStringLiteral("Total Circle Area = 3.142 \u00D7") + plain(r) + Squared + QStringLiteral(" = ")
+    calcText(10, 25, QStringLiteral("Total Circle Area = pi \u00D7") + plain(r) + Squared + QStringLiteral(" = ")
                          + areaText(total));
     calcFraction(10, 60, QStringLiteral("Sector Area"), true, ShortText(angle), QStringLiteral("360"),
                  QStringLiteral(" \u00D7 ") + plain(Pi) + Times + plain(r) + Squared + QStringLiteral(" = ")

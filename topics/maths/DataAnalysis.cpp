@@ -34,6 +34,13 @@ float rnd()
     return random ? random->next() : 0.0f;
 }
 
+// A value in hundredths, as the tables print it: random data drawn so are
+// the very data the tables show and their sums add.
+float hundredths(double value)
+{
+    return static_cast<float>(roundHalfEven(value * 100) / 100);
+}
+
 void reseed()
 {
     if (platform::RandomSource* random = randomSource())
@@ -336,7 +343,7 @@ void DataAnalysis::drawFreshValues(int subTopic)
         reseed();
         const int w = std::clamp(static_cast<int>(WeekCount), 0, 50);
         for (int k = 0; k <= w; ++k)
-            WeeklyData[k] = rnd() * 25 + static_cast<float>(k) / WeekCount;
+            WeeklyData[k] = hundredths(static_cast<double>(rnd() * 25 + static_cast<float>(k) / WeekCount));
         const float p = PointCount;
         ExampleWeek = nearestWhole(p + (WeekCount - p) * rnd());
         // The worked example needs the sum of the week before: it starts one
@@ -349,7 +356,7 @@ void DataAnalysis::drawFreshValues(int subTopic)
         int q = 1;
         const int count = std::clamp(static_cast<int>(QuarterCount), 0, 25);
         for (int k = 0; k < count; ++k) {
-            QuarterlyData[k] = static_cast<float>(roundHalfEven(static_cast<double>(rnd()) * q * 100) / 100);
+            QuarterlyData[k] = hundredths(static_cast<double>(rnd()) * q);
             q = q == 4 ? 1 : q + 1;
         }
         reseed();
@@ -554,7 +561,6 @@ DataAnalysis::Trend DataAnalysis::trend() const
     // Data, slope and intercept are in hundredths: so are the trend and the
     // deviations, which then show no single-precision leftovers (a deviation
     // of nothing reads 0, not -5.960464E-08).
-    const auto hundredths = [](double value) { return static_cast<float>(roundHalfEven(value * 100) / 100); };
     for (int k = 0; k <= q && k < 26; ++k) {
         t.trend[k] = hundredths(static_cast<double>(t.m) * k + t.c);
         // The quarter after the last has no data: only its trend is known.

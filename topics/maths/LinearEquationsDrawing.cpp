@@ -67,11 +67,20 @@ void LinearEquations::DrawEquation1()
     PrintGivenValues(n1, result);
     PrintSimpleFrame(5, QStringLiteral("n1 (a) = 55 : x = ?"), QStringLiteral("a \u00D7 x = result"));
     int16_t x = line(140, 55, n1 + QStringLiteral("x  = ") + result, 12);
-    note(x + Gap, 55, QStringLiteral("divide each side by ") + n1);
-    x = lineFraction(140, 90, QString(), 5, false, n1 + QStringLiteral("x"), n1);
-    x = lineFraction(x + Gap, 90, QString(), 9, true, result, n1);
-    note(x + Gap, 93, QStringLiteral("Cancel ") + n1 + QStringLiteral("s"));
-    lineFraction(140, 125, QStringLiteral("x"), 2, true, result, n1);
+    if (NumberN1 == 0) {
+        // No side can be divided by 0: the answer follows from 0x itself.
+        note(x + Gap, 55, QStringLiteral("no dividing by 0: 0 \u00D7 x is 0 for every x"));
+        line(140, 90,
+             EquationResult == 0 ? QStringLiteral("so every x makes 0x = 0")
+                                 : QStringLiteral("so no x makes 0x = ") + result,
+             5);
+    } else {
+        note(x + Gap, 55, QStringLiteral("divide each side by ") + n1);
+        x = lineFraction(140, 90, QString(), 5, false, n1 + QStringLiteral("x"), n1);
+        x = lineFraction(x + Gap, 90, QString(), 9, true, result, n1);
+        note(x + Gap, 93, QStringLiteral("Cancel ") + n1 + QStringLiteral("s"));
+        lineFraction(140, 125, QStringLiteral("x"), 2, true, result, n1);
+    }
     line(140, 155, QStringLiteral("x = ") + answerText(0, NumberN1, EquationResult), 4);
     label(20, 260, QStringLiteral("Equation 1. n1x = Result"), 12, true);
     label(20, 285, QStringLiteral("x is only unknown variable."), 4, true);

@@ -8,6 +8,7 @@
 #include "library/WorkedText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -18,6 +19,18 @@ using mensuration::printExample;
 
 // What stands in for an ordinary number of 0, which has no standard form.
 constexpr float OrdinaryStandIn = 1.23456f;
+
+// A number as it was typed: the fewest figures that read back as the same
+// single (up to nine, where the short text keeps seven), in the standard
+// text of a double, so 12345678 reads in its eight plain figures.
+QString typedNumberText(float value)
+{
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shortest = 0;
+    std::from_chars(text, end, shortest);
+    return StandardText(shortest);
+}
 
 } // namespace
 
@@ -59,7 +72,7 @@ void NumberConversion::DrawRounding()
 
 void NumberConversion::DrawSignificantFigures()
 {
-    const QString s = StandardText(Number);
+    const QString s = typedNumberText(Number);
     label(100, 70, QStringLiteral("Decimal Number....") + s, Blue, true, 10);
     // The values the figures written may stand for: half a unit of the last
     // figure either way, written with the figure more that tells them apart.

@@ -68,24 +68,22 @@ struct DivisionStep {
 
 // The steps of a long division: the first takes the shortest leading part
 // of the dividend greater than the divisor, each further one the next
-// digit with the remainder carried into it.  None when no leading part is
-// greater than the divisor, or the divisor is 0.
+// digit with the remainder carried into it.  A dividend with no such part
+// (5 divided by 17, 17 by 17) is divided whole in one step.  None when the
+// divisor is 0.
 QList<DivisionStep> divisionSteps(const QString& dividend, int64_t divisor)
 {
     QList<DivisionStep> steps;
-    if (divisor <= 0)
+    if (divisor <= 0 || dividend.isEmpty())
         return steps;
     int64_t part = 0;
     int used = 0;
-    for (int k = 1; k <= dividend.size(); ++k) {
-        part = part * 10 + dividend.at(k - 1).digitValue();
-        if (part > divisor) {
-            used = k;
+    while (used < dividend.size()) {
+        part = part * 10 + dividend.at(used).digitValue();
+        ++used;
+        if (part > divisor)
             break;
-        }
     }
-    if (used == 0)
-        return steps;
     while (true) {
         const int64_t quotient = part / divisor;
         const int64_t remainder = part - quotient * divisor;

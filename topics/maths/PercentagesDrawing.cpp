@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -74,12 +75,34 @@ QString availability(float factor)
     return ShortText(factor * 100.0f);
 }
 
-// A yearly change in whole pennies, as the table prints it, so that each
-// row adds up as printed; none beyond the single range.
-SingleStep pennyStep(double value)
+// One year of a compounding table: the value at the start of the year and
+// the year's change; nothing for a figure beyond the single range.
+struct CompoundYear {
+    SingleStep opening;
+    SingleStep change;
+};
+
+struct CompoundTable {
+    std::vector<CompoundYear> years;
+    SingleStep end;
+};
+
+// The table of a sum compounded by a yearly percentage, rising or falling.
+// Every opening and the end value are the exact compound value
+// principal × (1 ± rate/100)^year, so the table's end is the value the
+// closed formula gives and each figure is rounded only when printed.
+CompoundTable compoundTable(float principal, float ratePercent, int years, bool falling)
 {
-    const SingleStep change = singleStep(value);
-    return change ? SingleStep(WholePennies(*change)) : change;
+    const double rate = static_cast<double>(ratePercent) / 100;
+    const double factor = falling ? 1 - rate : 1 + rate;
+    const auto valueAfter = [&](int year) { return static_cast<double>(principal) * std::pow(factor, year); };
+    CompoundTable table;
+    for (int year = 0; year < years; ++year) {
+        const double opening = valueAfter(year);
+        table.years.push_back({singleStep(opening), singleStep(opening * rate)});
+    }
+    table.end = singleStep(valueAfter(years));
+    return table;
 }
 
 } // namespace
@@ -327,27 +350,23 @@ void Percentages::drawYearTable(Growth growth)
     value(end + style.headingGap, 30, QString::fromUtf8(style.headingWords[2]) + period + QStringLiteral(" years"),
           style.headings[2]);
 
-    // The table, year by year; a year beyond the single range ends the
-    // working, and every later figure is out of range.
-    SingleStep total = Principal;
+    // The table, year by year; a figure beyond the single range reads
+    // "out of range".
+    const CompoundTable table = compoundTable(Principal, RatePercent, years, falling);
+    const SingleStep total = table.end;
     const auto money = [](const SingleStep& amount) {
         return amount ? numberText(*amount) : outOfRangeText();
     };
     for (int year = 1; year <= years; ++year) {
-        const SingleStep opening = total;
-        SingleStep change;
-        if (opening)
-            change = pennyStep(static_cast<double>(RatePercent / 100.0f * *opening));
+        const CompoundYear& row = table.years[static_cast<size_t>(year - 1)];
         const auto y = static_cast<int16_t>(60 + 20 * (year - 1));
         const QString gap = interest ? QStringLiteral(".  \u00A3") : QStringLiteral(".") + QString(10, u' ')
                                                                          + QStringLiteral("\u00A3");
-        label(30, y, QString::fromUtf8(style.rowWords[0]) + yearText(year) + gap + money(opening), style.rows[0]);
+        label(30, y, QString::fromUtf8(style.rowWords[0]) + yearText(year) + gap + money(row.opening), style.rows[0]);
         label(style.changeX, y,
-              QString::fromUtf8(style.rowWords[1]) + yearText(year) + QStringLiteral(".  =  \u00A3") + money(change),
+              QString::fromUtf8(style.rowWords[1]) + yearText(year) + QStringLiteral(".  =  \u00A3")
+                  + money(row.change),
               style.rows[1]);
-        total = opening && change ? singleStep(falling ? static_cast<double>(*opening) - *change
-                                                       : static_cast<double>(*opening) + *change)
-                                  : SingleStep();
     }
 
     const auto summaryY = static_cast<int16_t>(60 + 20 * years + 5);
@@ -400,13 +419,10 @@ void Percentages::drawYearTable(Growth growth)
         label(20, 245, QStringLiteral("Example over four years."), Black, false, 8, 1);
     }
 
-    // The closed form, worked by its own formula: the table pays each year's
-    // change in whole pennies, so its end may differ from it by a penny.
-    const double factor = 1 + (falling ? -1.0 : 1.0) * static_cast<double>(RatePercent) / 100;
-    const SingleStep closedForm = singleStep(static_cast<double>(Principal) * std::pow(factor, years));
+    // The closed form gives the table's end value.
     CalculationsPage page(*this, 148);
     const int32_t c = worked::CalcColour;
-    const QString result = QStringLiteral(" = \u00A3") + money(closedForm);
+    const QString result = QStringLiteral(" = \u00A3") + money(total);
     if (interest) {
         end = fraction(10, 30, QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 [  1 + "),
                        c, false, rate, QStringLiteral("100"));

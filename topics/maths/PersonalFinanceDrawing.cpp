@@ -306,9 +306,16 @@ void PersonalFinance::DrawIncomeTax()
 
     CalculationsPage page(*this, 200);
     calcText(10, 25, QStringLiteral("Annual income = ") + plain(MonthlyIncome) + QStringLiteral(" \u00D7 12 = ") + money(annual));
+    // An income below the allowance leaves nothing to tax: no subtraction
+    // gives that 0, so the line says why.
+    const bool belowAllowance = annual && *annual < PersonalAllowance;
     calcText(10, 50,
-             QStringLiteral("Taxable income = ") + plain(annual) + QStringLiteral(" -  ") + plain(PersonalAllowance)
-                 + QStringLiteral(" = ") + money(taxable));
+             belowAllowance ? QStringLiteral("Annual income ") + plain(annual)
+                                  + QStringLiteral(" is below the personal allowance of ")
+                                  + plain(PersonalAllowance) + QStringLiteral(", so taxable income = ")
+                                  + money(taxable)
+                            : QStringLiteral("Taxable income = ") + plain(annual) + QStringLiteral(" -  ")
+                                  + plain(PersonalAllowance) + QStringLiteral(" = ") + money(taxable));
     calcFraction(10, 85, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), true,
                  reachesBand ? plain(LowerTaxBand) : plain(taxable), QStringLiteral("100"),
                  QStringLiteral("\u00D7 ") + plain(LowerTaxRate) + QStringLiteral(" = ") + money(lower));

@@ -447,7 +447,9 @@ void AreaOccupied::DrawPyramidNet()
     const float half = D / 2;
 
     boldText(20, 30, QStringLiteral("base side. = ") + lengthText(BaseLength), DarkBlue);
-    boldText(20, 50, QStringLiteral("vertical height = ") + lengthText(FigureHeight), DarkRed);
+    // The height entered is the side triangles' own height: the pyramid's
+    // slant height, not its vertical height.
+    boldText(20, 50, QStringLiteral("slant height = ") + lengthText(FigureHeight), DarkRed);
     boldText(20, 180, QStringLiteral("Area base = ") + areaResult(r.base), Red);
     boldText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + areaResult(r.triangle), DarkGreen);
     boldText(20, 220, QStringLiteral("Surface area = ") + areaResult(r.surface), DarkMagenta);

@@ -471,7 +471,7 @@ void Machines::DrawScrewJack()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 30, QStringLiteral("Mechanical Advantage"), true,
-                 QStringLiteral("2") + Times + num(pi) + Times + num(r), num(pitch),
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + num(r), num(pitch),
                  Equals + resultText(advantage, decimalText));
     calcText(10, 60, QStringLiteral("Load = ") + num(Effort) + Times + resultNumber(advantage)
                          + resultTail(load, forceText));

@@ -308,9 +308,15 @@ void MotionForce::DrawVelocityTimeGraph()
     acrossDimension.draw();
     upDimension.draw();
 
+    // The differences are taken in time order, so the rise carries the sign.
+    const bool x1First = GraphX1 >= GraphX2;
+    const bool y1First = x1First;
+    const float rise = y1First ? GraphY1 - GraphY2 : GraphY2 - GraphY1;
+    const float run = x1First ? GraphX1 - GraphX2 : GraphX2 - GraphX1;
+
     // The line's angle above the time axis, below it (negative) for a
-    // falling line, a deceleration; a vertical line stands at 90 degrees,
-    // and two points in one place give no line.
+    // falling line, a deceleration; a vertical line stands at 90 degrees
+    // the way its rise points, and two points in one place give no line.
     const bool falling = (static_cast<double>(GraphY2) - GraphY1) * (static_cast<double>(GraphX2) - GraphX1) < 0;
     const double dy = LeadingNumber(ShortText(std::fabs(GraphY1 - GraphY2)));
     const double dx = LeadingNumber(ShortText(std::fabs(GraphX1 - GraphX2)));
@@ -318,15 +324,12 @@ void MotionForce::DrawVelocityTimeGraph()
     if (dx != 0)
         angle = singleResult((falling ? -1 : 1) * std::atan(dy / dx) / RadiansPerDegree);
     else if (dy != 0)
-        angle = limitResult(90);
+        angle = limitResult(rise < 0 ? -90 : 90);
     else
         angle = quotientResult(dy, dx);
     assignResult(GradientAngle, angle);
     const QString angleShown = Equals + resultText(angle, angleDegreesText);
 
-    // The differences are taken in time order, so the rise carries the sign.
-    const bool x1First = GraphX1 >= GraphX2;
-    const bool y1First = x1First;
     const QString minus = QStringLiteral(" - ");
     const QString name = QStringLiteral("Gradient of the line = tansup(-1)");
     int16_t end = fraction(-20, 340, name, DarkYellow, false,
@@ -347,8 +350,7 @@ void MotionForce::DrawVelocityTimeGraph()
     end = calcFraction(10, 30, name, false, y1First ? y1Text + minus + y2Text : y2Text + minus + y1Text,
                        x1First ? x1Text + minus + x2Text : x2Text + minus + x1Text);
     end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false,
-                       numberText((falling ? -1 : 1) * std::fabs(GraphY1 - GraphY2)),
-                       numberText(std::fabs(GraphX1 - GraphX2)));
+                       numberText(rise), numberText(run));
     calcText(end + 10, 30, angleShown);
     calcText(10, 60,
              QStringLiteral("distance travelled = (0.5 \u00D7 ") + numberText(static_cast<float>(velocitySum))

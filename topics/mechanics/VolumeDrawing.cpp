@@ -152,7 +152,7 @@ void Volume::DrawCylinderVolume()
                     {278, QStringLiteral("End area =  pi  \u00D7 R") + Squared, Blue},
                     {296, QStringLiteral("Volume = End Area \u00D7 length"), Red}});
     drawExample(140, {QStringLiteral("radius (a) = 15cm"), QStringLiteral("length (b) = 12cm"),
-                      QStringLiteral("pi (c) = ") + piText()},
+                      QStringLiteral("pi (c) = 3.142")},
                 15, 210, QStringLiteral("c \u00D7 a ^2 \u00D7 b"));
 
     CalculationsPage page(*this, PageHeight);
@@ -322,7 +322,7 @@ void Volume::DrawConeVolume()
     fraction(20, 375, QStringLiteral("Volume = base area \u00D7 "), Blue, false, QStringLiteral("vertical height"),
              QStringLiteral("3"), true, 9);
     drawExample(155, {QStringLiteral("radius (a) = 6cm"), QStringLiteral("height (b) = 9cm"),
-                      QStringLiteral("pi (c) = ") + piText()},
+                      QStringLiteral("pi (c) = 3.142")},
                 20, 240, QStringLiteral("c \u00D7 a^2 \u00D7 b / 3"));
 
     CalculationsPage page(*this, PageHeight);
@@ -365,7 +365,7 @@ void Volume::DrawSphereVolume()
     const int16_t end =
         fraction(20, 345, QStringLiteral("Volume"), DarkYellow, true, QStringLiteral("4"), QStringLiteral("3"), true, 9);
     valueLine(end + 10, 345, QStringLiteral("\u00D7 pi \u00D7 radius") + Cubed, DarkYellow);
-    drawExample(155, {QStringLiteral("diameter (d) = 25cm"), QStringLiteral("pi (c) = ") + piText()}, 20, 220,
+    drawExample(155, {QStringLiteral("diameter (d) = 25cm"), QStringLiteral("pi (c) = 3.142")}, 20, 220,
                 QStringLiteral("4 / 3 \u00D7 c \u00D7 (d / 2) ^3"));
 
     CalculationsPage page(*this, PageHeight);

@@ -179,22 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "= 928.79R",
                       "Cin =",
                       "1",
-                      QStringLiteral("2 ") + Times + QStringLiteral(" 3.14 ") + Times + QStringLiteral(" 50 ") + Times
+                      QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" 50 ") + Times
                           + QStringLiteral(" 928.79"),
                       QStringLiteral("= 3.43") + Micro + QStringLiteral("F"),
                       "Check reactance of Cin =",
                       "1",
-                      QStringLiteral("2 ") + Times + QStringLiteral(" 3.142 ") + Times + QStringLiteral(" 50 ") + Times
+                      QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" 50 ") + Times
                           + QStringLiteral(" 3.427137E-06"),
                       "= 928.79R",
                       "Cout =",
                       "1",
-                      QStringLiteral("2 ") + Times + QStringLiteral(" 3.14 ") + Times + QStringLiteral(" 50 ") + Times
+                      QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" 50 ") + Times
                           + QStringLiteral(" 5600"),
                       "= 568.41nF",
                       "Check reactance of Cout =",
                       "1",
-                      QStringLiteral("2 ") + Times + QStringLiteral(" 3.142 ") + Times + QStringLiteral(" 50 ") + Times
+                      QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" 50 ") + Times
                           + QStringLiteral(" 5.684105E-07"),
                       "= 5.60k"},
                      234}));
@@ -333,13 +333,13 @@ TEST_F(BipolarTransistorsTest, TheActionButtonStepsThroughThePages)
          {"T2. hic", "T2. hfc", "T2. hrc", "T2. hoc"},
          0,
          167,
-         {" = 45.33", " = 228.67k", " = 0.99", "Hfc = (-51)"}},
+         {" = 45.33", " = 228.67k", " = 0.99", "Hfc = (-51)", "Ri2 = 228.67k"}},
         {"Overall Amplifier Analysis.",
          "Operation",
          {},
          0,
          234,
-         {QStringLiteral(" = 17.07mA/V"), " = 58.58R", " = 57.90R", " = (-9.63)", " = (-24.67)"}},
+         {QStringLiteral(" = 17.07mA/V"), " = 58.58R", " = 57.90R", " = (-9.63)", " = (-24.67)", "Ri2 = 228.67k"}},
         {"Circuit Operation.", "TR1 Analysis", {"V1", "Rs", "Rc1", "Re2"}, 3, 148, {}},
         {"TR1. Common Emitter Analysis.",
          "TR2 Analysis",
@@ -347,7 +347,9 @@ TEST_F(BipolarTransistorsTest, TheActionButtonStepsThroughThePages)
          0,
          267,
          {" = 995.65R", " = (-48.79)", " = 1.95k", " = (-24.89)",
-          QStringLiteral(" = 8.33") + Micro + QStringLiteral("A/V"), " = 120k", " = 991.74R", "Hre = 0.001"}},
+          QStringLiteral(" = 8.33") + Micro + QStringLiteral("A/V"), " = 120k", " = 991.74R", "Hre = 0.001",
+          // The stage input impedances are named as impedances, as Ro is.
+          "| Ri1 = 1.95k |", "| Ri2 = 228.67k |"}},
     };
     ASSERT_NE(open(8), nullptr);
     ASSERT_TRUE(pressActionButton(window, 0));
@@ -427,7 +429,7 @@ TEST_F(BipolarTransistorsTest, ANegativeImpedanceShowsItsSign)
     ASSERT_TRUE(enterSigned(1, QStringLiteral("51")));
     EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = -224.67k"))) << joinedTexts(picture()).toStdString();
     EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = (-45.33)")));
-    EXPECT_TRUE(picture().contains(QStringLiteral("i = -224.67k")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Ri2 = -224.67k")));
 }
 
 // ---- Set-ups, the panel and the graph ------------------------------------------

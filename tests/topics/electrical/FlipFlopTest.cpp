@@ -82,9 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{3, "D Type Flip-flop.", {"Data", "Clock"},
                     {{40, 55, "1"}, {40, 195, "0"}, {80, 75, "0"}, {280, 47, "1"}, {280, 193, "1"}, {445, 60, "?"}},
                     {"D Type symbol."}},
-        // T held at 1 from the start; the gates agree with their inputs.
+        // T at rest at 0: one state labels the whole circuit, NOT Q fed back
+        // into the exclusive OR as it reads at the output, and every gate
+        // agrees with its inputs.
         OpeningCase{4, "T Type Flip-flop.", {"Toggle"},
-                    {{40, 35, "1"}, {50, 88, "1"}, {210, 47, "0"}, {210, 193, "1"}, {445, 60, "1"}, {445, 182, "0"}}},
+                    {{40, 35, "0"}, {50, 88, "0"}, {210, 47, "0"}, {210, 193, "1"}, {445, 60, "1"}, {445, 182, "0"},
+                     {300, 92, "0"}, {300, 148, "1"}}},
         OpeningCase{5, "Master Slave Flip-flop.", {"Set", "Reset", "Clock"}, {{60, 82, "1"}, {60, 140, "0"}, {60, 113, "0"}}},
         OpeningCase{6, "JK Flip-flop.", {"J input", "K input", "Clock"}, {{15, 85, "1"}, {15, 140, "0"}},
                     {"Clocked R-S Flip-flop."}}));
@@ -148,8 +151,16 @@ TEST_F(FlipFlopTest, TTypeTogglesOncePerPulseOnly)
         const bool notQ = on(445, 182);
         return q == !(on(210, 47) && on(300, 92)) && notQ == !(on(210, 193) && on(300, 148)) && q != notQ;
     };
+    // At rest the exclusive OR reads NOT Q on its feedback input and T on
+    // the other, and its output is theirs.
+    const auto restAgrees = [this] {
+        const auto on = [this](double x, double y) { return at(x, y) == QStringLiteral("1"); };
+        return on(50, 88) == on(445, 182) && on(300, 92) == on(445, 182) && on(300, 148) == on(445, 60)
+               && on(210, 47) == (on(40, 35) != on(50, 88)) && on(210, 193) != on(210, 47);
+    };
     ASSERT_NE(open(4), nullptr);
     EXPECT_TRUE(latchAgrees());
+    EXPECT_TRUE(restAgrees());
     const int16_t opened = window->InputFlag3;
     resizeWindow();
     resizeWindow();
@@ -167,6 +178,7 @@ TEST_F(FlipFlopTest, TTypeTogglesOncePerPulseOnly)
     EXPECT_EQ(at(445, 60), QStringLiteral("0")) << "and only once";
     EXPECT_TRUE(latchAgrees());
     EXPECT_EQ(window->InputFlag1, 0); // T released
+    EXPECT_TRUE(restAgrees());
     const QString q = at(445, 60);
     EXPECT_TRUE(picture().contains(QStringLiteral("Toggle Clock Pulse.")));
     resizeWindow();

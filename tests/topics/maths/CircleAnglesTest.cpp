@@ -243,6 +243,20 @@ TEST_F(CircleAnglesTest, ArcLengthsAreNeverNegative)
     }
 }
 
+// The sector page works its areas with pi in full, so its worked lines name
+// pi or print it to single precision, never a rounded 3.142 or 3.14 that
+// would not give the printed result.
+TEST_F(CircleAnglesTest, WorkedAreasNamePi)
+{
+    ASSERT_NE(open(8), nullptr);
+    const QStringList page = calculations();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_TRUE(page.first().startsWith(QStringLiteral("Total Circle Area = pi \u00D7"))) << page.first().toStdString();
+    for (const QString& text : page)
+        EXPECT_FALSE(text.contains(QStringLiteral("3.142")) || text.contains(QStringLiteral("3.14 ")))
+            << text.toStdString();
+}
+
 // "Next Example" draws a new example; a redraw that only lays out keeps it.
 TEST_F(CircleAnglesTest, LayoutRedrawsKeepTheExample)
 {

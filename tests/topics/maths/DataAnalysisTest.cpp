@@ -1,12 +1,15 @@
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
+#include "library/NumberText.h"
 #include "platform/Chart.h"
 #include "shell/LayoutRedraw.h"
 #include "shell/Plotform.h"
 #include "shell/ShellState.h"
 #include "topics/maths/DataAnalysis.h"
 
+#include <QRegularExpression>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -474,6 +477,29 @@ TEST_F(DataAnalysisTest, ChartsMatchTheirLegendsAndHoldOnlyWorkedValues)
     EXPECT_TRUE(std::isnan(graph->MSChart1->value(13, 1)));
     EXPECT_FALSE(std::isnan(graph->MSChart1->value(13, 2)));
     EXPECT_FALSE(std::isnan(graph->MSChart1->value(12, 1)));
+}
+
+// The moving sums add the data the table shows: the weekly values are drawn
+// in hundredths, every one of them stands in the table as it is, and the
+// worked recurrence gives its own result as printed.
+TEST_F(DataAnalysisTest, MovingSumsAddTheDataShown)
+{
+    ASSERT_NE(open(11), nullptr);
+    static const QRegularExpression line(
+        QStringLiteral("^Sum for week \\d+ = ([0-9.]+) \\+ \\(([0-9.]+) - ([0-9.]+)\\) = ([0-9.]+)$"));
+    for (int draw = 0; draw < 10; ++draw) {
+        const QStringList drawn = picture();
+        for (int week = 1; week <= 20; ++week) {
+            const float value = window->WeeklyData[static_cast<std::size_t>(week)];
+            EXPECT_FLOAT_EQ(value, std::round(value * 100) / 100) << week;
+            EXPECT_TRUE(drawn.contains(TrimBlanks(StandardText(value)))) << value;
+        }
+        const QRegularExpressionMatch worked = line.match(calculations().value(0));
+        ASSERT_TRUE(worked.hasMatch()) << calculations().value(0).toStdString();
+        const auto number = [&](int i) { return worked.captured(i).toDouble(); };
+        EXPECT_NEAR(number(1) + (number(2) - number(3)), number(4), 1e-9) << worked.captured(0).toStdString();
+        ASSERT_TRUE(pressActionButton(window, 0)); // New Values
+    }
 }
 
 TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)

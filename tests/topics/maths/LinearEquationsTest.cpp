@@ -77,15 +77,31 @@ INSTANTIATE_TEST_SUITE_P(
         // An answer beyond the 16-bit range is still worked out.
         EntryCase{3, 1, "200", "200", {}, {"x = 40000"}, {}, -1, {{0, "200"}}},
         EntryCase{3, 1, "32767", "32767", {}, {"x = 1073676289"}, {}, -1, {{0, "32767"}}},
-        // Dividing by n1 = 0 has no answer.
-        EntryCase{0, 0, "0", "0", {}, {"x = undefined"}},
+        // Dividing by n1 = 0 has no answer: 0x = 2 is worked without it.
+        EntryCase{0, 0, "0", "0", {}, {"0x  = 2", "so no x makes 0x = 2", "x = undefined"}},
         EntryCase{3, 0, "0", "0", {}, {"x = undefined"}},
         // 0x = 0 holds for every x.
-        EntryCase{0, 0, "0", "0", {}, {"x = any number"}, {}, -1, {{1, "0"}}},
+        EntryCase{0, 0, "0", "0", {}, {"0x  = 0", "so every x makes 0x = 0", "x = any number"}, {}, -1, {{1, "0"}}},
         EntryCase{1, 0, "0", "0", {}, {"x = 2"}},
         // A number beyond the whole-number range is limited, with the message.
         EntryCase{1, 0, "40000", "32767", {}, {"n1 = 32767", "x = (-32765)"}, Limited},
         EntryCase{2, 1, "-99999", "(-32767)", {}, {"Result = (-32767)", "x = (-32762)"}, Limited}));
+
+// 0x = c is answered from 0x itself: no step divides by 0.
+TEST_F(LinearEquationsTest, NoStepDividesByZero)
+{
+    for (const char* result : {"0", "2"}) {
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterSigned(1, result));
+        ASSERT_TRUE(enterSigned(0, "0"));
+        EXPECT_TRUE(picture().contains(QStringLiteral("no dividing by 0: 0 \u00D7 x is 0 for every x")));
+        // No fraction over 0, no dividing or cancelling step.
+        for (const QString& text : picture())
+            EXPECT_FALSE(text == QStringLiteral("0") || text.contains(QStringLiteral("divide each side"))
+                         || text.contains(QStringLiteral("Cancel")))
+                << text.toStdString();
+    }
+}
 
 TEST_F(LinearEquationsTest, SettingUpAgainRestoresTheDefaults)
 {

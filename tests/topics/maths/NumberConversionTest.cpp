@@ -138,10 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{0, "6842"}}},
         EntryCase{.subTopic = 1, .button = 1, .typed = "2", .label = "2", .worked = {},
                   .drawn = {"Number corrected to 2 significant figures = 10"}, .typedFirst = {{0, "9.96"}}},
-        // An eight-figure number is shown to seven figures: its range ends
-        // differ in the eighth.
+        // An eight-figure number reads in its plain figures, and its range
+        // is half a unit of its last figure either way.
         EntryCase{.subTopic = 1, .button = 0, .typed = "12345678", .label = "12345678", .worked = {},
-                  .drawn = {"Possible range of values 12345675 to 12345685"}},
+                  .drawn = {"Decimal Number.... 12345678", "Possible range of values 12345677.5 to 12345678.5",
+                            "Number corrected to 3 significant figures = 12300000"}},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "1.2345678", .label = "1.234568", .worked = {},
+                  .drawn = {"Decimal Number.... 1.2345678", "Possible range of values 1.23456775 to 1.23456785"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "55E-4", .label = "55E-4", .worked = {},
                   .drawn = {"Number in Exponent Form. 55E-4", "Ordinary =  .0055"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "12.3E+6", .label = "12.3E+6", .worked = {},

@@ -189,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, "999999999"}}},
         EntryCase{3, 0, "99", "99", {"45 " + Divide + " 99 = 0.45"}, {}, {}, -1, {{1, "45"}}},
         EntryCase{3, 1, "5555555555", "999999999", {}, {"999999999"}, Limited + "has been restricted to 999999999"},
+        // A dividend below the divisor, or equal to it, is divided whole in
+        // one step under the bracket.
+        EntryCase{3, 1, "5", "5", {"5 " + Divide + " 17 = 0.29"}, {"5 " + Divide + " 17 = 0 remainder 5", "0", "remainder 5"}},
+        EntryCase{3, 1, "17", "17", {"17 " + Divide + " 17 = 1"}, {"17 " + Divide + " 17 = 1 remainder 0", "1", "remainder 0"}},
         // 1734: the leading 17 does not exceed the divisor.
         EntryCase{3, 1, "1734", "1734", {}, {"173 " + Divide + " 17 = 10 remainder 3", "34 " + Divide + " 17 = 2 remainder 0"}},
         EntryCase{7, 0, "150", "100", {}, {"Value a. = 100"}, Limited + "has been restricted to 100"},

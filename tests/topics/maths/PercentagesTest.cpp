@@ -71,15 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {"1000", "5.50", "5"},
                          {"Principal. = \u00A31000", "Interest. = 5.50%", "Period = 5 years",
                           "Principal year. 1.  \u00A31000", "interest year. 1.  =  \u00A355",
-                          "Principal year. 5.  \u00A31238.83", "interest year. 5.  =  \u00A368.14",
-                          "Principal plus interest end year  5.     \u00A31306.97", "a \u00D7 (1 + (b/100)) ^c"},
+                          "Principal year. 3.  \u00A31113.03", "Principal year. 5.  \u00A31238.82", "interest year. 5.  =  \u00A368.14",
+                          "Principal plus interest end year  5.     \u00A31306.96", "a \u00D7 (1 + (b/100)) ^c"},
                          {"= \u00A31306.96", "5"}},
         SubTopicDefaults{6, "Appreciation.", {"Initial Cost \u00A3", "Appreciation %", "Period years"},
                          {"1000", "5.50", "5"},
                          {"Initial cost. = \u00A31000", "Appreciation. = 5.50%",
                           "Value year. 2.          \u00A31055", "Appreciation year. 2.  =  \u00A358.03",
-                          "Total Appreciation = Value end of year  5.  \u00A31306.97 - Initial cost of \u00A31000 = "
-                          "\u00A3306.97",
+                          "Total Appreciation = Value end of year  5.  \u00A31306.96 - Initial cost of \u00A31000 = "
+                          "\u00A3306.96",
                           "Value year 4 = Value year 3 + % Appreciation", "Example over four years."},
                          {"= \u00A31306.96", "100 + 5.50"}},
         SubTopicDefaults{7, "Depreciation.", {"Initial Cost \u00A3", "Depreciation %", "Period years"},
@@ -131,11 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         // from their single-precision forms.
         EntryCase{.subTopic = 4, .button = 0, .typed = "15.1", .label = "15.10cm", .drawn = {"Error. = 0.6666667%"},
                   .typedFirst = {{1, "15"}}},
-        // Each year's interest is paid in whole pennies, so the table adds
-        // up as printed; the closed form is worked by its formula.
+        // Each row is the exact compound value, rounded only when printed,
+        // so the table ends where the closed formula does.
         EntryCase{.subTopic = 5, .button = 2, .typed = "12", .label = "8", .worked = {"= \u00A31534.69"},
-                  .drawn = {"Principal year. 8.  \u00A31454.69", "interest year. 8.  =  \u00A380.01",
-                            "Principal plus interest end year  8.     \u00A31534.70"},
+                  .drawn = {"Principal year. 8.  \u00A31454.68", "interest year. 8.  =  \u00A380.01",
+                            "Principal plus interest end year  8.     \u00A31534.69"},
                   .message = Limited + "8"},
         EntryCase{.subTopic = 7, .button = 1, .typed = "120", .label = "120",
                   .drawn = {"Value year. 2.          \u00A3(-200)"}},
@@ -153,6 +153,36 @@ TEST_F(PercentagesTest, OnlyAWholePartDrawsTheWholeNumberBar)
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("3")));
     EXPECT_TRUE(picture().contains(QStringLiteral("Made up from  300% +  0%")));
     EXPECT_TRUE(picture().contains(QStringLiteral("Example.")));
+}
+
+// The year table and the closed formula on the calculations page give one
+// end value: each row is the exact compound value, rounded only when
+// printed.
+TEST_F(PercentagesTest, TheTableEndsAtTheClosedFormulasValue)
+{
+    const struct {
+        int subTopic;
+        float principal, rate, years;
+        const char* tableEnd;
+        const char* pageEnd;
+    } cases[] = {
+        {5, 1000, 5.5f, 5, "Principal plus interest end year  5.     \u00A31306.96", "= \u00A31306.96"},
+        {5, 125, 24.5f, 7, "Principal plus interest end year  7.     \u00A3579.56", "= \u00A3579.56"},
+        {6, 125, 24.5f, 7, "Value end of year  7.  \u00A3579.56 - Initial cost of \u00A3125 = \u00A3454.56",
+         "= \u00A3579.56"},
+        {7, 1000, 5.5f, 5, "Value end of year  5.  \u00A3753.63 = \u00A3246.37", "= \u00A3753.63"},
+        {7, 100, 2.5f, 5, "Value end of year  5.  \u00A388.11 = \u00A311.89", "= \u00A388.11"},
+    };
+    for (const auto& c : cases) {
+        drawWith(c.subTopic, [&](Percentages& w) {
+            w.Principal = c.principal;
+            w.RatePercent = c.rate;
+            w.PeriodYears = c.years;
+        });
+        EXPECT_TRUE(drawing().contains(QString::fromUtf8(c.tableEnd))) << c.tableEnd << "\n in " << drawing().toStdString();
+        EXPECT_TRUE(calculations().join(QStringLiteral(" | ")).contains(QString::fromUtf8(c.pageEnd)))
+            << c.pageEnd << "\n in " << calculations().join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 // Entering a period of 0 leaves no table: the closing line names year 0

@@ -145,9 +145,10 @@ TEST_F(PersonalFinanceTest, TaxRatesShareOneMeasureOfTaxableIncome)
         {"1164", {"Taxable income = 13968 -  4768 = \u00A39200.00", "Tax payable per annum = 2116 + 0 = \u00A32116.00"}},
         {"2000", {"19232 - 9200", "\u00D7 40 = \u00A34012.80", "Tax payable per annum = 2116 + 4012.80 = \u00A36128.80"}},
         // Below the allowance every part is worth nothing: each line ends on
-        // an amount, never on a bare "=".
+        // an amount, never on a bare "=", and no subtraction claims the 0.
         {"300",
-         {"Taxable income = 3600 -  4768 = \u00A30.00", "\u00D7 23 = \u00A30.00",
+         {"Annual income 3600 is below the personal allowance of 4768, so taxable income = \u00A30.00",
+          "\u00D7 23 = \u00A30.00",
           "Tax payable per annum = 0 + 0 = \u00A30.00"}},
     };
     for (const auto& c : cases) {
@@ -158,6 +159,7 @@ TEST_F(PersonalFinanceTest, TaxRatesShareOneMeasureOfTaxableIncome)
             EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << page.join(u'|').toStdString();
         EXPECT_FALSE(page.join(u' ').contains(QStringLiteral("\u00A3-"))) << c.monthly;
         EXPECT_FALSE(drawing().contains(QStringLiteral("\u00A3-"))) << c.monthly;
+        EXPECT_FALSE(page.join(u' ').contains(QStringLiteral("3600 -"))) << c.monthly;
     }
     // Below the band the lower rate is worked on the taxable income itself.
     EXPECT_TRUE(picture().contains(QStringLiteral("taxable income")));

@@ -37,6 +37,9 @@ TEST_P(AreaDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(TextOffsetX, 0);
     EXPECT_EQ(TextScaleY, 1.0f);
     EXPECT_EQ(InputSuppressed, -1);
+    // No worked area takes a slant height for a vertical one.
+    if (c.subTopic == 5)
+        EXPECT_FALSE(picture().join(u'|').contains(QStringLiteral("vertical height")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,22 +56,25 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{2, "Triangle Area.", {"base", "side 1.", "angle \u00F8"}, {"28cm", "14cm", " 60\u00B0"},
                          {"height = 12.12cm", "Area = 169.74cm\u00B2", "side 1.", "Right angle", "Equilateral"},
                          {"height = Sin(60) \u00D7 14 = 12.12cm", "28 \u00D7 12.12", "2", "= 169.74cm\u00B2"}},
-        // Pi is shown as 3.142 and worked as 3.1415927; the results follow
-        // the two-decimal display rule.
+        // The worked lines name pi, worked as 3.1415927, so that a
+        // calculator's pi key gives the printed results; the example gives
+        // pi as 3.142.
         SubTopicDefaults{3, "Annulus Area.", {"radius Ra", "radius Rb"}, {"33cm", "22cm"},
                          {"Area within A = 3421.19cm\u00B2", "Area within B = 1520.53cm\u00B2",
                           "Annulus area = 1900.66cm\u00B2", "pi (c) = 3.142"},
-                         {"Area within A = 3.142 \u00D7 33\u00B2 = 3421.19cm\u00B2",
-                          "Area within B = 3.142 \u00D7 22\u00B2 = 1520.53cm\u00B2",
+                         {"Area within A = pi \u00D7 33\u00B2 = 3421.19cm\u00B2",
+                          "Area within B = pi \u00D7 22\u00B2 = 1520.53cm\u00B2",
                           "Annulus area = 3421.19 - 1520.53 = 1900.66cm\u00B2"}},
         SubTopicDefaults{4, "Cylinder Surface Area.", {"radius", "length"}, {"10cm", "15cm"},
                          {"End Area = 314.16cm\u00B2", "Curved area = 942.48cm\u00B2",
                           "Total surface area = 1570.80cm\u00B2", "circumference", "length"},
-                         {"End Area = 3.142 \u00D7 10\u00B2 = 314.16cm\u00B2",
-                          "Curved area = 2 \u00D7 3.142 \u00D7 10 \u00D7 15 = 942.48cm\u00B2",
+                         {"End Area = pi \u00D7 10\u00B2 = 314.16cm\u00B2",
+                          "Curved area = 2 \u00D7 pi \u00D7 10 \u00D7 15 = 942.48cm\u00B2",
                           "Total surface area = 942.48 + (314.16 \u00D7 2) = 1570.80cm\u00B2"}},
+        // The height entered is the side triangles' height: the slant
+        // height of the pyramid.
         SubTopicDefaults{5, "Pyramid Net and Surface Area.", {"base side", "height"}, {"28cm", "43cm"},
-                         {"base side. = 28cm", "vertical height = 43cm", "Area base = 784cm\u00B2",
+                         {"base side. = 28cm", "slant height = 43cm", "Area base = 784cm\u00B2",
                           "Area of triangle a, b, c or d = 602cm\u00B2", "Surface area = 3192cm\u00B2", "a", "b", "c",
                           "d"},
                          {"Area base = 28 \u00D7 28 = 784cm\u00B2",
@@ -126,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"Annulus area = 3421.19 - 3421.19 = 0cm\u00B2"},
                   .message = Restricted + QStringLiteral("33cm")},
         EntryCase{.subTopic = 3, .button = 0, .typed = "100", .label = "1m",
-                  .worked = {"Area within A = 3.142 \u00D7 100\u00B2 = 31415.93cm\u00B2",
+                  .worked = {"Area within A = pi \u00D7 100\u00B2 = 31415.93cm\u00B2",
                              "Annulus area = 31415.93 - 1520.53 = 2.99m\u00B2"}},
         // A cylinder of no length: two ends and no curved surface.
         EntryCase{.subTopic = 4, .button = 1, .typed = "0", .label = "0cm",

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{5, "The Screw Jack.", {"Thread Pitch", "Handle Radius", "Applied Effort"},
                          {"1.50cm", "30cm", "25N"},
                          {"= 125.66", "= 3.14kN", "3.14kN", "Pitch = 1.50cm", "Turning Radius r = 30cm"},
-                         {"2 \u00D7 3.14 \u00D7 30", "1.50", "= 125.66",
+                         {"2 \u00D7 pi \u00D7 30", "1.50", "= 125.66",
                           "Load = 25 \u00D7 125.66 = 3141.59 = 3.14kN"}},
         SubTopicDefaults{6, "Simple Dual Pulley.", {"Load", "Radius Ra", "Radius Rb"}, {"120kN", "50cm", "25cm"},
                          {"Load = 120kN", "= 60kN", "60kN", "Effort", "Ra", "Rb"},

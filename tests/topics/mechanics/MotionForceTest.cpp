@@ -177,8 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values, MotionForceUnworkableTest,
     ::testing::Values(
         TypedCase{0, {{1, "0"}}, {"Time taken = 0s", "= undefined"}, {"= undefined"}},
-        // A vertical gradient line has no gradient.
-        TypedCase{2, {{2, "12"}}, {"=  90\u00B0"}, {"=  90\u00B0", "12 - 12"}},
+        // A vertical gradient line has no gradient: its rise keeps its sign
+        // over the run of 0, and the line stands at 90 degrees that way.
+        TypedCase{2, {{2, "12"}}, {"= -90\u00B0"}, {"8.40 - 12.50 | 12 - 12 | = tan | -1 | (-4.10) | 0 | = -90\u00B0"}},
+        TypedCase{2, {{2, "12"}, {1, "15"}}, {"=  90\u00B0"}, {"15 - 12.50 | 12 - 12 | = tan | -1 | 2.50 | 0 | =  90\u00B0"}},
         TypedCase{2, {{2, "12"}, {3, "8.4"}}, {"= undefined"}, {"= undefined", "= 0cm"}},
         TypedCase{3, {{0, "0"}}, {"= 0g", "= undefined"}, {"= undefined"}},
         TypedCase{4, {{1, "0"}}, {"Velocity = undefined", "= undefined"}, {"Momentum = 250 \u00D7 undefined = undefined"}},

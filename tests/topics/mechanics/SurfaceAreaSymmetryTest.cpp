@@ -48,13 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "Total Surface Area  = 1.62m\u00B2", "Sector angle \u00F8 =", "Radius", "Slant height",
                           "\u00D7 360", "d", "pi (c) = 3.142"},
                          {"Sector angle \u00F8 =", "37.50", "100", "\u00D7 360 =  135\u00B0",
-                          "Surface Area of Cone  3.142 \u00D7 37.50 \u00D7 100 = 1.18m\u00B2",
-                          "Area of Base = 3.142 \u00D7 37.50\u00B2", "= 4417.86cm\u00B2",
+                          "Surface Area of Cone  pi \u00D7 37.50 \u00D7 100 = 1.18m\u00B2",
+                          "Area of Base = pi \u00D7 37.50\u00B2", "= 4417.86cm\u00B2",
                           "Total Surface Area = 4417.86 + 11780.97 = 1.62m\u00B2"}},
         SubTopicDefaults{1, "Sphere Surface Area.", {"Diameter"}, {"75cm"},
                          {"Sphere diameter = 75cm", "Sphere radius = 37.50cm", "Surface Area = 1.77m\u00B2",
                           "Radius.", "d", "Surface Area =  4 \u00D7 pi \u00D7 r\u00B2"},
-                         {"Surface Area =  4 \u00D7 3.142 \u00D7 37.50\u00B2 = 1.77m\u00B2"}}));
+                         {"Surface Area =  4 \u00D7 pi \u00D7 37.50\u00B2 = 1.77m\u00B2"}}));
 
 // ---- The four symmetry pictures -------------------------------------------------
 
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 1, .typed = "100", .label = "1m",
                   .worked = {"\u00D7 360 =  180\u00B0"}, .drawn = {"Radius = 50cm", "Sector angle =  180\u00B0"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "50", .label = "50cm",
-                  .worked = {"Surface Area of Cone  3.142 \u00D7 37.50 \u00D7 50 = 5890.49cm\u00B2"},
+                  .worked = {"Surface Area of Cone  pi \u00D7 37.50 \u00D7 50 = 5890.49cm\u00B2"},
                   .drawn = {"Sector angle =  270\u00B0"}},
         // A slant height shorter than the radius leaves no cone: the slant
         // height is kept at the radius, a flat disc whose sector is whole.
@@ -145,10 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Sector angle = undefined", "Total Surface Area  = 0cm\u00B2"},
                   .typedFirst = {{1, "0"}}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "10", .label = "10cm",
-                  .worked = {"Surface Area =  4 \u00D7 3.142 \u00D7 5\u00B2 = 314.16cm\u00B2"},
+                  .worked = {"Surface Area =  4 \u00D7 pi \u00D7 5\u00B2 = 314.16cm\u00B2"},
                   .drawn = {"Sphere radius = 5cm", "Surface Area = 314.16cm\u00B2"}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "0", .label = "0cm",
-                  .worked = {"Surface Area =  4 \u00D7 3.142 \u00D7 0\u00B2 = 0cm\u00B2"}}));
+                  .worked = {"Surface Area =  4 \u00D7 pi \u00D7 0\u00B2 = 0cm\u00B2"}}));
 
 TEST_F(SurfaceAreaSymmetryTest, ValuesAreLengthsTakenAsMagnitudes)
 {

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{0, "Cylinder Volume.", {"radius", "length"}, {"2.50cm", "4cm"},
                          {"radius = 2.50cm", "length = 4cm", "End area = 19.63cm\u00B2", "Volume = 78.54cm\u00B3",
                           "radius", "length", "End area =  pi  \u00D7 R\u00B2", "pi (c) = 3.142", "c \u00D7 a ^2 \u00D7 b"},
-                         {"End Area = 3.142 \u00D7 2.50\u00B2 = 19.63cm\u00B2", "Volume = 19.63 \u00D7 4 = 78.54cm\u00B3"}},
+                         {"End Area = pi \u00D7 2.50\u00B2 = 19.63cm\u00B2", "Volume = 19.63 \u00D7 4 = 78.54cm\u00B3"}},
         SubTopicDefaults{1, "Triangular Prism Volume.", {"base/height", "length"}, {"5cm", "4cm"},
                          {"base = 5cm", "height = 5cm", "length = 4cm", "End Area = 12.50cm\u00B2", "Volume = 50cm\u00B3",
                           "base \u00D7 height", "(x^2 / 2) \u00D7 y"},
@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{3, "Cone Volume.", {"radius", "height"}, {"2.50cm", "10cm"},
                          {"base radius = 2.50cm", "vertical height = 10cm", "base area = 19.63cm\u00B2",
                           "Volume = 65.45cm\u00B3", "radius.", "pi (c) = 3.142", "c \u00D7 a^2 \u00D7 b / 3"},
-                         {"base area = 3.142 \u00D7 2.50\u00B2 = 19.63cm\u00B2", "Volume = 19.63 \u00D7", "10", "3",
+                         {"base area = pi \u00D7 2.50\u00B2 = 19.63cm\u00B2", "Volume = 19.63 \u00D7", "10", "3",
                           "= 65.45cm\u00B3"}},
         SubTopicDefaults{4, "Sphere Volume.", {"Diameter"}, {"75cm"},
                          {"sphere diameter = 75cm", "sphere radius = 37.50cm", "Volume = 220893.23cm\u00B3", "75cm",
                           "radius.", "\u00D7 pi \u00D7 radius\u00B3", "4 / 3 \u00D7 c \u00D7 (d / 2) ^3"},
-                         {"Volume =", "4", "3", "\u00D7 3.142 \u00D7 37.50\u00B3 = 220893.23cm\u00B3"}}));
+                         {"Volume =", "4", "3", "\u00D7 pi \u00D7 37.50\u00B3 = 220893.23cm\u00B3"}}));
 
 // ---- Entered values --------------------------------------------------------------------
 
@@ -82,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A negative length is taken as its magnitude.
         EntryCase{.subTopic = 0, .button = 0, .typed = "-7", .label = "7cm",
-                  .worked = {"End Area = 3.142 \u00D7 7\u00B2 = 153.94cm\u00B2"},
+                  .worked = {"End Area = pi \u00D7 7\u00B2 = 153.94cm\u00B2"},
                   .drawn = {"radius = 7cm", "End area = 153.94cm\u00B2", "Volume = 615.75cm\u00B3"}},
         // Above 99cm the length is limited, with the message.
         EntryCase{.subTopic = 0, .button = 0, .typed = "150", .label = "99cm",
-                  .worked = {"End Area = 3.142 \u00D7 99\u00B2 = 3.08m\u00B2"},
+                  .worked = {"End Area = pi \u00D7 99\u00B2 = 3.08m\u00B2"},
                   .drawn = {"radius = 99cm", "End area = 3.08m\u00B2"}, .message = Limited},
         EntryCase{.subTopic = 1, .button = 1, .typed = "10", .label = "10cm",
                   .worked = {"Volume = 12.50 \u00D7 10 = 125cm\u00B3"}, .drawn = {"Volume = 125cm\u00B3"}},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 1, .typed = "99", .label = "99cm",
                   .drawn = {"base area = 3.08m\u00B2", "Volume = 1016094.75cm\u00B3"}, .typedFirst = {{0, "99"}}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "10", .label = "10cm",
-                  .worked = {"\u00D7 3.142 \u00D7 5\u00B3 = 523.60cm\u00B3"},
+                  .worked = {"\u00D7 pi \u00D7 5\u00B3 = 523.60cm\u00B3"},
                   .drawn = {"sphere radius = 5cm", "Volume = 523.60cm\u00B3", "10cm"}},
         // 0 is a length like any other.
         EntryCase{.subTopic = 4, .button = 0, .typed = "0", .label = "0cm",
