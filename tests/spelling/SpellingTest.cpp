@@ -198,6 +198,12 @@ public:
             if (unknown.contains(word))
                 found.append({word, word + QStringLiteral(" - ") + m_words.value(word).places.join(QStringLiteral("; "))});
         }
+        // A word hunspell read otherwise than it was asked (split at an
+        // apostrophe) is named as it read it.
+        for (const QString& word : unknown) {
+            if (!m_words.contains(word))
+                found.append({word, word + QStringLiteral(" - part of a word asked")});
+        }
         return found + m_wrongPhrases;
     }
 
