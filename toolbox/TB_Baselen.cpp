@@ -47,7 +47,7 @@ const OptionRow<TB_Baselen> Options[] = {
 } // namespace
 
 TB_Baselen::TB_Baselen()
-    : OptionTableForm(QStringLiteral("TB_Baselen"), QStringLiteral("To Determine the Sides of a Right AngleTriangle?"), 3)
+    : OptionTableForm(QStringLiteral("TB_Baselen"), QStringLiteral("To Determine the Sides of a Right Angle Triangle?"), 3)
 {
     useAcFrame(2);
     formatting->setVisible(false);

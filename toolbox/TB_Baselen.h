@@ -2,7 +2,7 @@
 
 #include "toolbox/OptionTable.h"
 
-// "To Determine the Sides of a Right AngleTriangle?": one side of a
+// "To Determine the Sides of a Right Angle Triangle?": one side of a
 // right-angled triangle from the other two, in centimetres.
 class TB_Baselen : public OptionTableForm<TB_Baselen> {
     Q_OBJECT

@@ -13,9 +13,11 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 # CMake package needs the OpenGL development files, which qt6-charts-dev does
 # not pull in.  clang compiles: its precompiled headers cost a fraction of
 # g++'s, which more than halves the build; its runtime libraries serve the
-# sanitizers and the fuzzers.
+# sanitizers and the fuzzers.  hunspell with its British English dictionary
+# is the spelling test's dictionary.
 packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-          libgtest-dev libbenchmark-dev ccache fonts-dejavu-core fonts-liberation fonts-comic-neue)
+          libgtest-dev libbenchmark-dev ccache fonts-dejavu-core fonts-liberation fonts-comic-neue
+          hunspell hunspell-en-gb)
 
 fail() {
     echo "setup: $*" >&2

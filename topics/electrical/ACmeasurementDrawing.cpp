@@ -299,7 +299,7 @@ void ACmeasurement::DrawAngularValues()
     calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), numberText(frequency), resultTail(period, timeText));
     calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, numberText(phase),
                  QStringLiteral("360"), resultTail(t1, timeText));
-    calcText(10, 75, QStringLiteral("V(\u00F8) = ") + numberText(peak) + QStringLiteral(" \u00D7 SIn(")
+    calcText(10, 75, QStringLiteral("V(\u00F8) = ") + numberText(peak) + QStringLiteral(" \u00D7 Sin(")
                          + numberText(phase) + QStringLiteral(")") + resultTail(atPhase, voltageText));
 }
 

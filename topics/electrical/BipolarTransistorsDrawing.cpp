@@ -404,7 +404,7 @@ void BipolarTransistors::DrawPushPullStage()
     DrawSmallDot(319, 50, Black);
     DrawSmallDot(319, 142, Black);
     DrawSmallDot(319, 240, Black);
-    label(160, 175, QStringLiteral("OV"), DarkGrey);
+    label(160, 175, QStringLiteral("0V"), DarkGrey);
     label(250, 245, QStringLiteral("-Vcc"), DarkRed);
     label(410, 175, QStringLiteral("LS1"), DarkYellow);
     label(120, 120, QStringLiteral("Input."), Blue);
@@ -548,7 +548,7 @@ void BipolarTransistors::DrawCrossoverDistortion()
     DrawResistorVertical(70, 163, QStringLiteral("B"), DarkCyan, 2000);
     DrawResistorVertical(70, 230, QStringLiteral("C"), DarkCyan, 1000);
     label(180, 80, QStringLiteral("+Vcc"), Red);
-    label(205, 183, QStringLiteral("OV"), Black);
+    label(205, 183, QStringLiteral("0V"), Black);
     label(180, 293, QStringLiteral("-Vcc"), DarkBlue);
     label(76, 152, QStringLiteral("+0.6V"), DarkGrey);
     label(80, 233, QStringLiteral("-0.6V"), DarkGrey);

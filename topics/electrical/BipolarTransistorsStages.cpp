@@ -313,14 +313,14 @@ void BipolarTransistors::DrawTwoStageAmplifier()
     for (const auto& j : junctions)
         DrawSmallDot(j[0], j[1], Black);
     label(20, 287,
-          QStringLiteral("Overal amplifier gain = Gain stage 1. ") + Times + QStringLiteral(" Gain stage 2. ") + Times
+          QStringLiteral("Overall amplifier gain = Gain stage 1. ") + Times + QStringLiteral(" Gain stage 2. ") + Times
               + QStringLiteral(" ... Gain stage n"),
           DarkCyan, true);
     label(240, 305, QStringLiteral("Each output voltage forms the input to the next stage."), DarkGrey);
 
     CalculationsPage page(*this, 148);
     calcText(10, 25,
-             QStringLiteral("Overal amplifier gain = ") + numberText(Stage1Gain) + QStringLiteral(" ") + Times
+             QStringLiteral("Overall amplifier gain = ") + numberText(Stage1Gain) + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + numberText(Stage2Gain) + QStringLiteral(" = ") + numberText(static_cast<float>(overall)));
 }
 

@@ -334,7 +334,7 @@ void ComponentTesting::DrawLogicProbe(int16_t x, int16_t y, int16_t state)
     DrawCircle(-4, x + 22, y + 165, 60, Yellow, 75 * Degrees, 105 * Degrees);
     DrawCircle(-4, x + 22, y + 165, 10, DarkGrey, 75 * Degrees, 105 * Degrees);
     DrawCommands(x - 6, y - 20, QStringLiteral("w2 c0 r20 d40 r20 c12 u40 r20"));
-    label(x - 30, y - 25, QStringLiteral("OV"), Black, true);
+    label(x - 30, y - 25, QStringLiteral("0V"), Black, true);
     // The supply label stands over the end of its lead, clear of the
     // dividing lines beside the probe, and inside the drawing area when the
     // probe sits at its right-hand edge.

@@ -416,11 +416,11 @@ void DiodeTheory::DrawDiodeForwardResistance()
     box(120, 60, 240, 100, White, "BF");
     label(140, 80, QStringLiteral("V = ") + voltageText(DiodeVoltage), DarkRed);
     label(140, 100, QStringLiteral("I = ") + currentText(DiodeCurrent), DarkBlue);
-    const int16_t end = fraction(140, 125, QStringLiteral("Foward resistance"), DarkGreen, true, QStringLiteral("V"),
+    const int16_t end = fraction(140, 125, QStringLiteral("Forward resistance"), DarkGreen, true, QStringLiteral("V"),
                                  QStringLiteral("I"));
     label(end + 10, 125, QStringLiteral(" = ") + resultText(resistance, resistanceText), DarkGreen);
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 30, QStringLiteral("Foward resistance"), true, numberText(DiodeVoltage),
+    calcFraction(10, 30, QStringLiteral("Forward resistance"), true, numberText(DiodeVoltage),
                  numberText(DiodeCurrent), resultTail(resistance, resistanceText));
 }

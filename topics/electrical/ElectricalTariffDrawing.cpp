@@ -228,7 +228,7 @@ void ElectricalTariff::DrawEnergyMeasurement()
     DrawDot(142, 171, DarkYellow);
 
     // The electricity meter: a case with a sunken display window.
-    label(255, 307, QStringLiteral("Electricty meter"), Black, true);
+    label(255, 307, QStringLiteral("Electricity meter"), Black, true);
     PrintTextCentred(300, 367, QStringLiteral("Units consumed"), Black, 8, -1);
     DrawLine(0, 250, 330, 0, 100, 30, DarkGrey, QStringLiteral("BF"));
     DrawLine(0, 255, 335, 0, 90, 20, LightGrey, QStringLiteral("BF"));

@@ -320,7 +320,7 @@ void ElectroMagnetism::DrawConductorForce()
         DrawArrowDown(440, 275, DarkRed, 6);
         label(425, 280, QStringLiteral("Force"), DarkRed);
 
-        label(350, 20, QStringLiteral("Convential currrent flow through single"), DarkBlue);
+        label(350, 20, QStringLiteral("Conventional current flow through single"), DarkBlue);
         label(350, 30, QStringLiteral("or multiple conductors, in a direction"), DarkBlue);
         label(350, 40, QStringLiteral("towards the screen, i.e. + to -"), DarkBlue);
         DrawLine(0, 370, 55, 0, -75, 65, DarkBlue);

@@ -148,8 +148,8 @@ QStringList Impedance::notes(int subTopic) const
         return {
             QStringLiteral("Conductance, susceptance and admittance can be an easier way to find an impedance. "
                            "Compare the results with the RC parallel impedance sub-topic."),
-            QStringLiteral("The SI unit of conductance, susceptance and admittance is the siemen, symbol S. An "
-                           "element with a resistance of one ohm has a conductance of one siemen."),
+            QStringLiteral("The SI unit of conductance, susceptance and admittance is the siemens, symbol S. An "
+                           "element with a resistance of one ohm has a conductance of one siemens."),
             QStringLiteral("Admittance Y is the current into the circuit divided by the supply voltage: it is the "
                            "reciprocal of the impedance Z."),
             QStringLiteral("In complex-number form the conductance G is the real part and the susceptance B the "

@@ -114,7 +114,7 @@ void Oscillators::DrawPositiveFeedback()
     label(70, 90, QStringLiteral("feedback waveforms."), DarkGrey);
     label(318, 120, QStringLiteral("Main Amplifier"), Black, true);
     label(300, 65, QStringLiteral("Provides voltage gain to"), DarkGrey);
-    label(300, 80, QStringLiteral("compenstate for circuit losses."), DarkGrey);
+    label(300, 80, QStringLiteral("compensate for circuit losses."), DarkGrey);
     label(280, 215, QStringLiteral("Feedback"), Black, true);
     label(285, 230, QStringLiteral("network"), Black, true);
     label(230, 270, QStringLiteral("Determines level of positive feedback"), DarkGrey);
@@ -450,8 +450,8 @@ void Oscillators::drawWienFrequencyMode()
     const WorkedResult current = sum ? quotientResult(vin, *sum) : failedWith(sum);
     const WorkedResult vout = current && z2 ? productResult(*current, *z2) : failedWith(current ? z2 : current);
 
-    label(-20, 5, QStringLiteral("Natural resonate freqency ") + resultText(fn, frequencyText), Red);
-    label(-20, 20, QStringLiteral("Freqency forced to ") + frequencyText(forced), Magenta);
+    label(-20, 5, QStringLiteral("Natural resonant frequency ") + resultText(fn, frequencyText), Red);
+    label(-20, 20, QStringLiteral("Frequency forced to ") + frequencyText(forced), Magenta);
     fraction(-20, 60, QStringLiteral("Xsub(c1,2)"), Blue, true, QStringLiteral("1"),
              QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F") + Times
                  + QStringLiteral("C1,2"));
@@ -587,8 +587,8 @@ void Oscillators::Timer2_Timer()
 
     AstableHalfCycle = toggled(AstableHalfCycle);
     const bool tr1On = AstableHalfCycle != 0;
-    DrawVerticalDimension(530, 210, 45, Red, -1, tr1On ? QStringLiteral("6V") : QStringLiteral("OV"), 0, -1);
-    DrawVerticalDimension(160, 210, 45, DarkBlue, -1, tr1On ? QStringLiteral("OV") : QStringLiteral("6V"), 0, -1);
+    DrawVerticalDimension(530, 210, 45, Red, -1, tr1On ? QStringLiteral("6V") : QStringLiteral("0V"), 0, -1);
+    DrawVerticalDimension(160, 210, 45, DarkBlue, -1, tr1On ? QStringLiteral("0V") : QStringLiteral("6V"), 0, -1);
     label(240, 165, tr1On ? QStringLiteral("ON") : QStringLiteral("OFF"), Black, true);
     label(420, 165, tr1On ? QStringLiteral("OFF") : QStringLiteral("ON"), Black, true);
 

@@ -316,7 +316,7 @@ void PowerSupply::DrawZenerCharacteristics()
             label(315, y, currentText(static_cast<float>(std::abs(milliamps)) / 1000), DarkBlue);
         DrawLine(0, 350, y + 5, 0, 7, 0, DarkGrey);
     }
-    markup(400, 20, QStringLiteral("Isub(Foward)"), Black);
+    markup(400, 20, QStringLiteral("Isub(Forward)"), Black);
     markup(400, 295, QStringLiteral("Isub(Reverse)"), Black);
     markup(510, 145, QStringLiteral("Vsub(Forward)"), Black);
     markup(150, 145, QStringLiteral("Vsub(Reverse)"), Black);

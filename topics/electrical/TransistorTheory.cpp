@@ -304,7 +304,7 @@ QStringList TransistorTheory::notes(int subTopic) const
                            "developed across the ON resistance), determined by Rc. When the switch is opened the "
                            "collector volts rise to the applied voltage less the transistor leakage current ")
                 + Times + QStringLiteral(" Rc."),
-            QStringLiteral("The transistor is then either saturated or cut-off and therfore  operates as a current "
+            QStringLiteral("The transistor is then either saturated or cut-off and therefore  operates as a current "
                            "switch."),
         };
     case 5:

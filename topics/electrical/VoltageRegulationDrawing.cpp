@@ -219,7 +219,7 @@ void VoltageRegulation::DrawRegulatedPowerSupply()
     PrintTextDownwards(535, loadY, QStringLiteral("L o a d"), White, -1);
     DrawDot(540, 50, DarkGreen);
     DrawDot(540, 300, DarkGreen);
-    label(10, 20, QStringLiteral("0 - 30V DC unstabilized."), DarkRed, true);
+    label(10, 20, QStringLiteral("0 - 30V DC unstabilised."), DarkRed, true);
 
     DrawCommands(450, 60, QStringLiteral("c1 r80 d40"));
     DrawArrowDown(530, 100, DarkBlue, 6);

@@ -305,7 +305,7 @@ void DataAnalysis::DrawStandardDeviation()
     worked::calcText(10, 190, QStringLiteral("Total = ") + two(total));
     end = fraction(10, 250, QStringLiteral("Mean"), CalcColour, true, two(total), QStringLiteral("12"));
     worked::calcText(end + 10, 250, QStringLiteral(" = ") + plain(mean));
-    label(320, 190, QStringLiteral("5. Totaled"), CalcColour, true);
+    label(320, 190, QStringLiteral("5. Totalled"), CalcColour, true);
     worked::calcText(320, 210, QStringLiteral("Total = ") + two(sumSquares));
     label(200, 213, QStringLiteral("6. Variance"), CalcColour, true);
     const float variance = sumSquares / 12;

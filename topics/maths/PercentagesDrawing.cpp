@@ -400,7 +400,7 @@ void Percentages::drawYearTable(Growth growth)
         end = label(end + 5, 282, QStringLiteral("]"), Black, false, 16);
         label(end + 5, 275, QStringLiteral("n years"), Black, true);
         printExample({{550, 120, "Example.", true},
-                      {550, 140, "Principle (a) \u00A3125"},
+                      {550, 140, "Principal (a) \u00A3125"},
                       {550, 155, "Interest (b) 24.5%"},
                       {550, 170, "No Years (c) 7"},
                       {20, 260, "Equation Editor.", true},

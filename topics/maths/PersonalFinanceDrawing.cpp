@@ -95,7 +95,7 @@ void PersonalFinance::DrawWagesAndSalaries()
     const QString hourly = money(single(HourlyRate));
 
     figure(50, 20, QStringLiteral("Annual Salary = ") + money(single(AnnualSalary)), Blue);
-    int16_t end = fraction(50, 50, QStringLiteral("Gross monthy income"), Blue, true, QStringLiteral("Annual Salary"),
+    int16_t end = fraction(50, 50, QStringLiteral("Gross monthly income"), Blue, true, QStringLiteral("Annual Salary"),
                            QStringLiteral("12"), true);
     figure(end + 10, 50, TrimBlanks(QStringLiteral(" = ") + money(gross)), Blue);
     figure(50, 80, QStringLiteral("Net monthly income = Gross monthly Income - deductions = ") + money(net), Blue);
@@ -132,10 +132,10 @@ void PersonalFinance::DrawWagesAndSalaries()
           Black, false, 7);
 
     CalculationsPage page(*this, 234);
-    calcFraction(10, 25, QStringLiteral("Gross monthy income"), true, plain(AnnualSalary), QStringLiteral("12"),
+    calcFraction(10, 25, QStringLiteral("Gross monthly income"), true, plain(AnnualSalary), QStringLiteral("12"),
                  TrimBlanks(QStringLiteral(" = ") + money(gross)));
     calcText(10, 50,
-             QStringLiteral("Nett monthly income = ") + plain(gross) + QStringLiteral(" - ") + plain(MonthlyDeductions)
+             QStringLiteral("Net monthly income = ") + plain(gross) + QStringLiteral(" - ") + plain(MonthlyDeductions)
                  + QStringLiteral(" = ") + money(net));
     DrawLine(0, 10, 80, -1, 410, 80, worked::CalcColour);
     calcText(10, 100,

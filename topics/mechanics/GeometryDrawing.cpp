@@ -327,7 +327,7 @@ void Geometry::DrawBisectAngle()
     arc(o, 150, Red, 350, 10);
 
     if (shows(2)) {
-        instruction(20, 90, QStringLiteral("3. From points A and B scribe two futher lines."));
+        instruction(20, 90, QStringLiteral("3. From points A and B scribe two further lines."));
         arc(pointA, 150, Blue, 350, 10);
         arc(pointB, 150, Blue, a - 10, a + 10);
     }

@@ -148,7 +148,7 @@ void Machines::DrawBeltDrive()
     x = fraction(x + 5, 300, QString(), DarkGreen, true, QStringLiteral("Driven r.p.m."),
                  QStringLiteral("Driver r.p.m."), true);
     label(x + 10, 300, Equals + ratioShown, DarkGreen, true);
-    label(20, 340, QStringLiteral("Driven speed = Driver speed \u00D7 Relative pully speed = ") + drivenText + Rpm, Red,
+    label(20, 340, QStringLiteral("Driven speed = Driver speed \u00D7 Relative pulley speed = ") + drivenText + Rpm, Red,
           true);
     x = fraction(20, 380, QStringLiteral("r.p.m. driven"), DarkMagenta, true,
                  QStringLiteral("Driver speed \u00D7 Diameter of driver pulley"),

@@ -361,7 +361,7 @@ void MotionForce::DrawWeight()
     PrintTextCentred(200, 180, QStringLiteral("Weight."), Yellow, 8, -1);
 
     label(300, 50, QStringLiteral("Acceleration of Gravity = 9.81m/s") + Squared, Red, true);
-    label(300, 70, QStringLiteral("kilogram-force (kfg) = 1 kilogram"), Black);
+    label(300, 70, QStringLiteral("kilogram-force (kgf) = 1 kilogram"), Black);
     label(300, 85, QStringLiteral("with the acceleration of gravity."), Black);
     const int16_t end = fraction(50, 250, QStringLiteral("Downward Force (Weight)"), DarkMagenta, true,
                                  QStringLiteral("Mass") + Times + QStringLiteral("Gravity"), QStringLiteral("1000"),

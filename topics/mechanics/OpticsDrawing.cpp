@@ -282,7 +282,7 @@ void Optics::DrawLightPropagation()
     }
     DrawHorizontalDimension(240, 310, 185, White, QStringLiteral("The normal humanly visible range of light."), -1,
                             -1);
-    label(285, 390, QStringLiteral("Wavelength in nanometers."), White);
+    label(285, 390, QStringLiteral("Wavelength in nanometres."), White);
 
     struct Band {
         const char* name;

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "V(\u00F8) = 86.60V", "t1", "t = 20ms", "t1 = 3.33ms", "t =", "1", "freq", "t1 = t \u00D7",
                        "Phase angle \u00F8", "360", "V(\u00F8) = Vpeak \u00D7 Sin(\u00F8)"},
                       {"t =", "1", "50", "= 0.02 = 20ms", "t1 = 0.02 \u00D7", "60", "360", "= 0.003 = 3.33ms",
-                       "V(\u00F8) = 100 \u00D7 SIn(60) = 86.60 = 86.60V"}},
+                       "V(\u00F8) = 100 \u00D7 Sin(60) = 86.60 = 86.60V"}},
                      {"Positive Voltage.", "Frequency.", "Angle."}, 148},
         DefaultsCase{{5, "Frequency Measurement.", {"Period t"}, {"2ms"},
                       {"Amplitude", "Vo", "+6V", "0V", "-6V", "Time", "t", "One Cycle", "Period t = 2ms",
@@ -323,7 +323,7 @@ TEST_F(ACmeasurementTest, WholeQuarterTurnsGiveExactValues)
 {
     const TypedCase cases[] = {
         {4, {{2, "90"}}, {"V(\u00F8) = 100V"}, {}},
-        {4, {{2, "180"}}, {"V(\u00F8) = 0V"}, {"V(\u00F8) = 100 \u00D7 SIn(180) = 0 = 0V"}},
+        {4, {{2, "180"}}, {"V(\u00F8) = 0V"}, {"V(\u00F8) = 100 \u00D7 Sin(180) = 0 = 0V"}},
         {3, {{2, "90"}}, {"Resultant Phase = 63.43\u00B0", "Combined V = 223.61V"},
          {"Vb = 100 + 200 \u00D7 Cos 90 = 100"}},
         {3, {{0, zeroInSingle()}, {2, "90"}}, {"Resultant Phase =  90\u00B0"}, {"Vb = 0 + 200 \u00D7 Cos 90 = 0"}},

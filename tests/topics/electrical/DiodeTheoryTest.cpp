@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     true,
                     {"V = 640mV", "I = 3mA", "= 213.33R", "0A", "18mA", "0.90V"},
-                    {"Foward resistance =", "0.64", "0.003", "= 213.33 = 213.33R"}}));
+                    {"Forward resistance =", "0.64", "0.003", "= 213.33 = 213.33R"}}));
 
 class DiodeTheoryEntryTest : public DiodeTheoryTest, public ::testing::WithParamInterface<EntryCase> {};
 

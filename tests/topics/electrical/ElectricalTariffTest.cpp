@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Measuring Electrical Energy.",
                       {"Current", "Voltage", "Time t"},
                       {"5A", "250V", "2hours"},
-                      {"50R", "1.25kW", "Electricty meter", "Units consumed", "2.50", "Period of use = 2hours",
+                      {"50R", "1.25kW", "Electricity meter", "Units consumed", "2.50", "Period of use = 2hours",
                        "Energy used = 2.50kWh", "Power (watts) = Current \u00D7 Volts = 1.25kW"},
                       {}},
                      {1, 2, 3, 6, 7},

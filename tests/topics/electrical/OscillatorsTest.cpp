@@ -175,7 +175,7 @@ TEST_F(OscillatorsTest, WienBridgeNetworkCurrentFromThePhasorSum)
     ASSERT_TRUE(pressActionButton(window, 0));
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1000")));
     const QStringList drawing = picture();
-    for (const char* text : {"Natural resonate freqency 636.62Hz", "Freqency forced to 1kHz", "= 1.59k", "= 2.96k",
+    for (const char* text : {"Natural resonant frequency 636.62Hz", "Frequency forced to 1kHz", "= 1.59k", "= 2.96k",
                              "= 1.34k", "= 1.19mA", "= 1.59V", "Z1 + Z2 (phasor sum)"})
         EXPECT_TRUE(drawing.contains(QString::fromUtf8(text))) << text << "\n in " << drawing.join(u'|').toStdString();
     EXPECT_TRUE(calculations().contains(QStringLiteral("Z1 + Z2 added as phasors = 4.22k")));
@@ -200,7 +200,7 @@ TEST_F(OscillatorsTest, AstableStepsOncePerTickAndStopsWithItsSubTopic)
     const bool tr1On = window->AstableHalfCycle != 0;
     // The step's width: t1 / (t1 + t2) or t2 / (t1 + t2) of 100 units.
     EXPECT_EQ(window->AstableTraceX1, tr1On ? 54 : 146);
-    EXPECT_TRUE(drawn(tr1On ? QStringLiteral("OV") : QStringLiteral("6V")));
+    EXPECT_TRUE(drawn(tr1On ? QStringLiteral("0V") : QStringLiteral("6V")));
     EXPECT_NEAR(window->OscillatorFrequency, 5.4945f, 0.001f);
     // A redraw that only lays out steps nothing.
     const int16_t stepped = window->AstableHalfCycle;

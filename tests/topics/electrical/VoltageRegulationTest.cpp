@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"+Vout = 1.25 " + Times + " (1 +", "2500", "240", ") = 14.27V"}},
         // The slider at 0: nothing flows.
         SubTopicDefaults{2, "Regulated Power Supply.", {"Load R"}, {"1k"},
-                     {"T1", "T2", "T3", "T4", "0 - 30V DC unstabilized.", "Rload", "1k", "0V", "0A",
+                     {"T1", "T2", "T3", "T4", "0 - 30V DC unstabilised.", "Rload", "1k", "0V", "0A",
                       "1.20V", "Voltage across R4 = 0V", "1000\u00B5F", "250pF", "10k"},
                      {"R4 volts = (0 + 0) " + Times + " 0.50 = 0 = 0V"}}));
 

@@ -171,7 +171,7 @@ TEST_F(GeometryTest, ANewAngleInStepModeRedrawsTheSameStages)
     const QStringList drawing = picture();
     EXPECT_TRUE(drawing.contains(QStringLiteral("Steps to bisect an angle of  70\u00B0")));
     EXPECT_TRUE(drawing.contains(QStringLiteral("2. Scribe two lines at A and B.")));
-    EXPECT_FALSE(drawing.contains(QStringLiteral("3. From points A and B scribe two futher lines.")));
+    EXPECT_FALSE(drawing.contains(QStringLiteral("3. From points A and B scribe two further lines.")));
 }
 
 // Whatever the angle, the angle sign, the point letters and the

@@ -138,7 +138,7 @@ TEST_F(OpticsTest, LightPropagationBlocksAndClearsThePath)
     EXPECT_EQ(shownButtonCaptions(), QStringList());
     EXPECT_EQ(shownTriggerCaptions(), QStringList({"Block Path"}));
     EXPECT_TRUE(window->Slider1->isHidden());
-    for (const char* text : {"Ray of light", "Infra-red", "Ultra-violet", "1000", "300", "Wavelength in nanometers.",
+    for (const char* text : {"Ray of light", "Infra-red", "Ultra-violet", "1000", "300", "Wavelength in nanometres.",
                              "Light source", "Divergent beam (lamp as point source)."})
         EXPECT_TRUE(picture().contains(QString::fromUtf8(text))) << text;
     // The whole figure is drawn 20 units left of its listed places.
