@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace {
@@ -71,6 +72,43 @@ float scaled(float value, const Unit& unit)
     return ToSingle(unit.divide ? v / unit.factor : v * unit.factor);
 }
 
+// How many of the unit make one base unit (1000 for milli, 1/60 for minutes).
+double multiplier(const Unit& unit)
+{
+    return unit.divide ? 1.0 / unit.factor : unit.factor;
+}
+
+double inBaseUnit(double scaledValue, const Unit& unit)
+{
+    return scaledValue / multiplier(unit);
+}
+
+// The unit of the last test of the row that holds for the value.
+Unit unitFor(const UnitRow& row, float value)
+{
+    Unit unit = row.base;
+    for (const Step& step : row.steps) {
+        if (holds(step.test, value, step.threshold))
+            unit = step.unit;
+    }
+    return unit;
+}
+
+// The number that FormatNumber's text reads as ("(-2.50)" is -2.5), or
+// nothing for a text that is no finite number.
+std::optional<double> shownValue(const QString& digits)
+{
+    QStringView text(digits);
+    const bool negative = text.startsWith(u"(-") && text.endsWith(u')');
+    if (negative)
+        text = text.mid(2, text.size() - 3);
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
 void assemble(QString& out, bool minus, const QString& digits, const char16_t* unit)
 {
     const QStringView unitText(unit);
@@ -105,12 +143,17 @@ void formatUnit(float value, QString& out, const UnitRow& row, Int16 plainFlag =
         assemble(out, minus, plainDigits(v, row.plain), row.plain.unit);
         return;
     }
-    Unit unit = row.base;
-    for (const Step& step : row.steps) {
-        if (holds(step.test, v, step.threshold))
-            unit = step.unit;
-    }
+    Unit unit = unitFor(row, v);
     QString digits = FormatNumber(scaled(v, unit), plainFlag);
+    // The prefix follows the number shown: a value that rounds up to the next
+    // boundary reads in the larger unit (1µF, not 1000nF).
+    if (const std::optional<double> shown = shownValue(digits)) {
+        const Unit roundedUnit = unitFor(row, ToSingle(inBaseUnit(*shown, unit)));
+        if (multiplier(roundedUnit) < multiplier(unit)) {
+            unit = roundedUnit;
+            digits = FormatNumber(scaled(v, unit), plainFlag);
+        }
+    }
     // A value that reads zero is no small quantity: "0V", not "0µV" or "-0µV".
     if (digits == u"0") {
         unit = row.base;
@@ -178,6 +221,16 @@ void FormatApparentPower(float voltAmperes, QString& out)
         {Test::AtMost, 1e-3f, {u"µVA", 1e6}}, // 0.001 itself gives µVA
     };
     formatUnit(voltAmperes, out, {Sign::Minus, {u"VA", 1}, steps, {PlainDigits::Short, u"VA"}});
+}
+
+void FormatReactivePower(float voltAmperesReactive, QString& out)
+{
+    static constexpr Step steps[] = {
+        MILLI_MICRO("var"),
+        {Test::AtLeast, 1e3f, {u"kvar", 1e-3}},
+        {Test::AtLeast, 1e6f, {u"Mvar", 1e-6}},
+    };
+    formatUnit(voltAmperesReactive, out, {Sign::Minus, {u"var", 1}, steps, {PlainDigits::Short, u"var"}});
 }
 
 void FormatFrequency(float hertz, QString& out, Int16 plain)

@@ -12,6 +12,10 @@
 // Those marked "mode-aware" give the unprefixed value in NumberFormatMode -1
 // and leave out untouched in any other mode; the others ignore the mode.
 //
+// The prefix is chosen from the number the digits show, so a value that
+// rounds up to a boundary reads in the larger unit: 0.9999999E-06 F gives 1µF,
+// not 1000nF.
+//
 // Signs: "magnitude" formatters drop the sign; "minus" formatters write "-"
 // before the digits (-4.70mA); the rest hand the signed value on, so a
 // negative value is written in brackets ((-4.70)mH) and picks its unit as a
@@ -33,6 +37,9 @@ void FormatPower(float watts, QString& out);
 // Mode-aware, minus: VA, kVA from 1000, MVA from 1E+06, mVA below 1, µVA at
 // 0.001 and below.
 void FormatApparentPower(float voltAmperes, QString& out);
+// Mode-aware, minus: reactive power in var, mvar below 1, µvar below 0.001,
+// kvar from 1000, Mvar from 1E+06.
+void FormatReactivePower(float voltAmperesReactive, QString& out);
 // Mode-aware, magnitude: GHz, MHz, kHz or Hz, the digits made with the plain
 // flag; mode -1 FormatNumber of the hertz.
 void FormatFrequency(float hertz, QString& out, Int16 plain);

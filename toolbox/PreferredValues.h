@@ -15,11 +15,10 @@ inline constexpr std::array<double, 26> SeriesValues = {
 
 enum class Series { E12, E24 };
 
-// The preferred value nearest to a resistance of 1 ohm to 10 Mohm: the
-// first interval of neighbouring series values (scanning the series values,
-// and the decades 10^0 to 10^6 inside each) that holds it, then its upper
-// end when the resistance lies above the midpoint, else its lower end.
-// Nothing when no interval holds the value.
+// The preferred value nearest to a resistance in any decade: the interval of
+// neighbouring series values in the resistance's decade that holds it, then
+// its upper end when the resistance lies above the midpoint, else its lower
+// end.  Nothing for a resistance that is not a positive finite number.
 std::optional<double> nearestValue(double ohms, Series series);
 
 } // namespace preferred

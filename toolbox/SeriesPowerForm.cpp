@@ -160,5 +160,5 @@ QList<ToolboxResult> SeriesPowerForm::reactivePower() const
     }
     return calculator::resultRows(blank, {{QStringLiteral("Applied voltage"), voltage, FormatVoltage},
                                           {QStringLiteral("Phase angle"), angle, FormatAngle},
-                                          {QStringLiteral("Reactive Power "), reactive, FormatApparentPower}});
+                                          {QStringLiteral("Reactive Power "), reactive, FormatReactivePower}});
 }

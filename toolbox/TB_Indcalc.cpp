@@ -157,6 +157,7 @@ ToolboxResult TB_Indcalc::computeResult()
     default:
         if (anyZero({Inductance, Current, Time}))
             return {QStringLiteral("Induced EMF"), QString()};
-        return {QStringLiteral("Induced EMF"), resultText(Inductance * Current / Time, FormatVoltage)};
+        // The emf opposes the change of current, as the figure's minus says.
+        return {QStringLiteral("Induced EMF"), resultText(-(Inductance * Current) / Time, FormatVoltage)};
     }
 }

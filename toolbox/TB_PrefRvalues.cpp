@@ -47,6 +47,12 @@ constexpr int16_t TableSize = 7;
 constexpr int ColumnPitch = 490;   // twips from one value column to the next
 constexpr int ColumnGap = 45;      // twips kept clear between two values
 
+// The top of the row of values times 10 to the power given, in twips.
+constexpr int rowY(int power)
+{
+    return 600 + 250 * power;
+}
+
 void printTableText(int x, int y, const QString& text, int32_t colour, int16_t sizeCode = TableSize)
 {
     PrintText(x, y, text, colour, sizeCode, 0);
@@ -176,8 +182,10 @@ void TB_PrefRvalues::drawFormula(int option)
 
     printTableText(150, option == 0 ? 140 : 40, QStringLiteral("Base"), Blue);
     printTableText(150, 300, QStringLiteral("values bv."), Blue);
-    for (int power = 1; power <= 6; ++power) {
-        const int y = 600 + 300 * (power - 1);
+    // Each row's label stands level with the values it names: the base
+    // values are bv × 10 to the power 0.
+    for (int power = 0; power <= 6; ++power) {
+        const int y = rowY(power);
         printTableText(150, y, QStringLiteral("bv × 10"), Blue);
         // The exponent, raised, after the "10" even where the font runs wider
         // than the place kept for it.
@@ -196,7 +204,7 @@ void TB_PrefRvalues::drawFormula(int option)
     const int16_t sizeCode = valueSizeCode(values);
     for (int decade = 0; decade <= 6; ++decade) {
         for (int column = 0; column < 12; ++column) {
-            printTableText(1000 + ColumnPitch * column, 600 + 250 * decade, values[decade * 12 + column],
+            printTableText(1000 + ColumnPitch * column, rowY(decade), values[decade * 12 + column],
                            decade == 0 ? Blue : Black, sizeCode);
         }
     }

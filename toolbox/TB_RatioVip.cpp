@@ -164,6 +164,8 @@ ToolboxResult TB_RatioVip::computeResult()
     const WorkedResult figure = singleResult(decibels);
     if (!figure)
         return {prefix, figure.failure};
+    // The verdict says which way the ratio goes, the value how far: a loss
+    // reads "Loss 13.98dB", never a negative loss.
     return {prefix + (decibels > 0 ? QStringLiteral("Gain") : QStringLiteral("Loss")),
-            decimalText(*figure) + QStringLiteral("dB")};
+            decimalText(std::fabs(*figure)) + QStringLiteral("dB")};
 }

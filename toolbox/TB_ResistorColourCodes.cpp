@@ -228,9 +228,10 @@ void TB_ResistorColourCodes::drawColourKey()
         {"Violet", " = 7", rgb(175, 18, 175), 2200, 440, 163, 197, 27},
         {"Grey", " = 8", rgb(180, 181, 184), 2200, 640, 163, 197, 40, DarkGrey},
         {"White", " = 9", rgb(255, 255, 255), 2200, 840, 163, 197, 53},
-        {"Red", " = 2%", rgb(255, 0, 0), 3700, 240, 263, 303, 13},
-        {"Gold", " = 5%", rgb(215, 90, 0), 3700, 440, 263, 303, 27},
-        {"Silver", " = 10%", rgb(221, 219, 219), 3700, 640, 263, 303, 40, White, 600},
+        {"Brown", " = 1%", rgb(126, 64, 56), 3700, 240, 263, 303, 13},
+        {"Red", " = 2%", rgb(255, 0, 0), 3700, 440, 263, 303, 27},
+        {"Gold", " = 5%", rgb(215, 90, 0), 3700, 640, 263, 303, 40},
+        {"Silver", " = 10%", rgb(221, 219, 219), 3700, 840, 263, 303, 53, White, 800},
     };
     printKeyText(80, 1, "Colour Values.");
     printKeyText(263, 1, "Tolerance");
@@ -346,17 +347,13 @@ void TB_ResistorColourCodes::ShowPreferredValues()
     const double v = ResistorValue;
     if (v == 0)
         return;
+    // The bands reach from 0.01 ohm to 999 Mohm: every decade has its
+    // nearest preferred value.
     QString e12, e24;
-    if (v < 1) {
-        e12 = e24 = QStringLiteral("0.1R");
-    } else if (v > 10000000) {
-        e12 = e24 = QStringLiteral("10M");
-    } else {
-        if (const auto nearest = preferred::nearestValue(v, preferred::Series::E12))
-            OutputR1(*nearest, e12);
-        if (const auto nearest = preferred::nearestValue(v, preferred::Series::E24))
-            OutputR1(*nearest, e24);
-    }
+    if (const auto nearest = preferred::nearestValue(v, preferred::Series::E12))
+        OutputR1(*nearest, e12);
+    if (const auto nearest = preferred::nearestValue(v, preferred::Series::E24))
+        OutputR1(*nearest, e24);
     Resultvalue.ifPresent(2, [&](Label* label) { label->setCaption(e12); });
     Resultvalue.ifPresent(3, [&](Label* label) { label->setCaption(e24); });
 }

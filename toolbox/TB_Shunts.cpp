@@ -232,6 +232,10 @@ QList<ToolboxResult> TB_Shunts::shuntResistor() const
     // that a finite resistor gives: the result stays empty.
     const bool blank = anyZero({FullScaleCurrent, MeterResistance, MeasuredCurrent}) || excess == 0;
     const double shunt = blank ? 0 : FullScaleCurrent * MeterResistance / excess;
+    // Below nothing the formula names a resistor no shunt can be: the meter
+    // alone already reaches (or passes) the current to be measured.
+    if (shunt < 0)
+        return {{QStringLiteral("Resistor shunt"), QStringLiteral("No shunt meets these values.")}};
     return {{QStringLiteral("Resistor shunt"), blank ? QString() : formattedOrEmpty(shunt, FormatResistance)}};
 }
 
@@ -239,6 +243,9 @@ QList<ToolboxResult> TB_Shunts::multiplierResistor() const
 {
     const bool blank = anyZero({VoltageRange, FullScaleCurrent, MeterResistance});
     const double multiplier = blank ? 0 : VoltageRange / FullScaleCurrent - MeterResistance;
+    // Below nothing the meter's own resistance already drops more than the range.
+    if (multiplier < 0)
+        return {{QStringLiteral("Resistance multiplier"), QStringLiteral("No multiplier meets these values.")}};
     return {{QStringLiteral("Resistance multiplier"), blank ? QString() : formattedOrEmpty(multiplier, FormatResistance)}};
 }
 

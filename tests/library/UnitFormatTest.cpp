@@ -47,7 +47,7 @@ protected:
 // Every formatter once, for the robustness checks.
 const Formatter allFormatters[] = {
     FormatResistance, FormatCapacitance, FormatInductance, FormatVoltage, FormatCurrent, FormatPower,
-    FormatApparentPower, frequency, FormatTime, FormatCharge, FormatEnergy, FormatConductance, FormatFlux,
+    FormatApparentPower, FormatReactivePower, frequency, FormatTime, FormatCharge, FormatEnergy, FormatConductance, FormatFlux,
     FormatTransconductance, FormatAmpHours, FormatMass, FormatMetresPerSecond, celsius, fahrenheit, FormatForce,
     FormatBytes, FormatKwh, FormatVelocity, FormatLength, FormatArea, FormatVolume, FormatDensity, FormatSpeedMph,
     FormatMiles, FormatTorque, FormatOctal,
@@ -148,6 +148,80 @@ TEST_F(UnitFormatTest, StepsBelowAndAboveTheBaseUnit)
     });
 }
 
+// A value just under a boundary that rounds up to it reads in the larger
+// unit, in every formatter with a prefix: 1k, never 1000R.
+TEST_F(UnitFormatTest, RoundingUpToABoundaryTakesTheLargerUnit)
+{
+    expectAll({
+        {UNIT(FormatResistance), 999.996f, "1k"},
+        {UNIT(FormatResistance), 999996, "1M"},
+        {UNIT(FormatResistance), 9.99996e8f, "1G"},
+        {UNIT(FormatResistance), 9.99996e11f, "1T"},
+        {UNIT(FormatCapacitance), 0.999996e-9f, "1nF"},
+        {UNIT(FormatCapacitance), 0.999996e-6f, "1µF"},
+        {UNIT(FormatInductance), 0.999996e-3f, "1mH"},
+        {UNIT(FormatInductance), 0.999996f, "1H"},
+        {UNIT(FormatVoltage), 0.999996e-3f, "1mV"},
+        {UNIT(FormatVoltage), -0.999996f, "-1V"},
+        {UNIT(FormatVoltage), 999.996f, "1kV"},
+        {UNIT(FormatCurrent), 0.999996e-3f, "1mA"},
+        {UNIT(FormatCurrent), -0.999996f, "-1A"},
+        {UNIT(FormatPower), 0.999996e-3f, "1mW"},
+        {UNIT(FormatPower), 0.999996f, "1W"},
+        {UNIT(FormatPower), 999.996f, "1kW"},
+        {UNIT(FormatApparentPower), 0.999996f, "1VA"},
+        {UNIT(FormatApparentPower), 999.996f, "1kVA"},
+        {UNIT(FormatApparentPower), 999996, "1MVA"},
+        {UNIT(FormatReactivePower), 0.999996e-3f, "1mvar"},
+        {UNIT(FormatReactivePower), 0.999996f, "1var"},
+        {UNIT(FormatReactivePower), 999.996f, "1kvar"},
+        {UNIT(FormatReactivePower), 999996, "1Mvar"},
+        {UNIT(frequency), 999.996f, "1kHz"},
+        {UNIT(frequency), 999996, "1MHz"},
+        {UNIT(frequency), 9.99996e8f, "1GHz"},
+        {UNIT(FormatTime), 0.999996e-3f, "1ms"},
+        {UNIT(FormatTime), 59.9996f, "1mins"},
+        {UNIT(FormatTime), 3599.996f, "1hours"},
+        {UNIT(FormatCharge), 0.999996e-3f, "1mC"},
+        {UNIT(FormatCharge), 0.999996f, "1C"},
+        {UNIT(FormatEnergy), 0.999996e-3f, "1mJ"},
+        {UNIT(FormatEnergy), 0.999996f, "1J"},
+        {UNIT(FormatConductance), 0.999996e-3f, "1mS"},
+        {UNIT(FormatConductance), 0.999996f, "1S"},
+        {UNIT(FormatFlux), 0.999996e-3f, "1mWb"},
+        {UNIT(FormatFlux), 0.999996f, "1Wb"},
+        {UNIT(FormatTransconductance), 0.999996e-3f, "1mA/V"},
+        {UNIT(FormatTransconductance), 0.999996f, "1A/V"},
+        {UNIT(FormatAmpHours), 0.999996e-3f, "1mAh"},
+        {UNIT(FormatAmpHours), 0.999996f, "1Ah"},
+        {UNIT(FormatMass), 999.996f, "1kg"},
+        {UNIT(FormatForce), 999.996f, "1kN"},
+        {UNIT(FormatBytes), 999.996f, "1Kbytes"},
+        {UNIT(FormatBytes), 999996, "1Mbytes"},
+        {UNIT(FormatBytes), 9.99996e8f, "1Gbytes"},
+        {UNIT(FormatVelocity), 99.996f, "1m/s"},
+        {UNIT(FormatVelocity), 99999.6f, "1km/s"},
+        {UNIT(FormatLength), 99.996f, "1m"},
+        {UNIT(FormatLength), 99999.6f, "1km"},
+        {UNIT(FormatArea), 9999.996f, "1m²"},
+    });
+}
+
+// Values that round to less than the boundary keep the smaller unit, and the
+// boundaries the rows place themselves (1 second, 0.001 VA) stay where they are.
+TEST_F(UnitFormatTest, RoundingBelowABoundaryKeepsTheUnit)
+{
+    expectAll({
+        {UNIT(FormatResistance), 999.994f, "999.99R"},
+        {UNIT(FormatCapacitance), 0.99994e-6f, "999.94nF"},
+        {UNIT(FormatTime), 0.9999999f, "1000ms"},
+        {UNIT(FormatApparentPower), 0.000999999f, "1000µVA"},
+        {UNIT(FormatReactivePower), 0.001f, "1mvar"},
+        {UNIT(FormatReactivePower), 0.0005f, "500µvar"},
+        {UNIT(FormatReactivePower), -2500, "-2.50kvar"},
+    });
+}
+
 TEST_F(UnitFormatTest, SignedRowsBracketNegativeValues)
 {
     expectAll({
@@ -215,6 +289,7 @@ TEST_F(UnitFormatTest, PlainModeGivesTheBaseUnit)
         {UNIT(FormatCurrent), -0.5f, "-0.5A"},
         {UNIT(FormatPower), -0.25f, "0.25W"},
         {UNIT(FormatApparentPower), 1500, "1500VA"},
+        {UNIT(FormatReactivePower), -0.09f, "-0.09var"},
         {UNIT(frequency), 4700, "4700Hz"},
         {UNIT(frequency), 12.5f, "12.50Hz"},
         {UNIT(FormatTime), 0.00012f, "0.0001s"},

@@ -88,6 +88,20 @@ TEST_F(TB_CapscalcTest, ANegativeVoltageGivesTheSameCharge)
     EXPECT_EQ(result(0), QStringLiteral("30\u00B5C"));
 }
 
+// A result that rounds up to a prefix boundary reads in the larger unit.
+TEST_F(TB_CapscalcTest, AValueJustUnderABoundaryReadsInTheLargerUnit)
+{
+    open();
+    window->SelectOption(3)->click();
+    enter(0, QStringLiteral("50"));
+    enter(1, QStringLiteral("3183.1")); // 0.9999996 microfarad
+    EXPECT_EQ(result(0), QStringLiteral("1\u00B5F"));
+    window->SelectOption(2)->click();
+    enter(0, QStringLiteral("50"));
+    enter(1, QStringLiteral("0.0031831")); // 999.9996 kilohms
+    EXPECT_EQ(result(0), QStringLiteral("1M"));
+}
+
 // A reactance beyond the single range reads "out of range" in the value's
 // place, never a number left from before.
 TEST_F(TB_CapscalcTest, AReactanceTooLargeIsOutOfRange)

@@ -16,7 +16,7 @@ protected:
 const CalculatorOptionCase inductorCases[] = {
     {0, "Induced Emf in an Inductor.", {"Inductance L", "Current I", "Time t"}, {"Inductance.", "Current.", "Time."},
      {"emf =", "-L \u00D7 dI", "dt", "d = change"}, "L = 250mH : I = 250mA : t = 15ms", {"0.25", "0.25", "0.015"},
-     {"250mH", "250mA", "15ms"}, "Induced EMF", "4.17V", "4.166667V"},
+     {"250mH", "250mA", "15ms"}, "Induced EMF", "-4.17V", "-4.166667V"},
     {1, "Small Air-Cored Inductor.", {"Number turns N", "Core Diameter d", "Winding length l"},
      {"Positive Integer No.", "Length.", "Length."},
      {"L  =", "\u00B5o \u00D7 N\u00B2 \u00D7 A", "l \u00D7 100", "\u00B5o = absolute permeability of free space. = 4 \u00D7 3.142 \u00D7 10",
@@ -47,16 +47,20 @@ TEST_F(TB_IndcalcTest, EachQuantityWorksItsExample)
     }
 }
 
-TEST_F(TB_IndcalcTest, TheEmfFollowsTheSignOfTheCurrent)
+// The emf is -L × dI / dt, as drawn: a rising current induces a negative
+// emf and a falling one a positive emf.
+TEST_F(TB_IndcalcTest, TheEmfOpposesTheChangeOfCurrent)
 {
     open();
     enter(0, QStringLiteral("0.25"));
-    enterNegative(1, QStringLiteral("0.25"));
-    EXPECT_EQ(inputLabel(1), QStringLiteral("-250mA"));
-    enter(2, QStringLiteral("0"));
-    EXPECT_TRUE(result(0).isEmpty()) << "no time, no emf";
+    enter(1, QStringLiteral("0.25"));
     enter(2, QStringLiteral("0.015"));
     EXPECT_EQ(result(0), QStringLiteral("-4.17V"));
+    enterNegative(1, QStringLiteral("0.25"));
+    EXPECT_EQ(inputLabel(1), QStringLiteral("-250mA"));
+    EXPECT_EQ(result(0), QStringLiteral("4.17V"));
+    enter(2, QStringLiteral("0"));
+    EXPECT_TRUE(result(0).isEmpty()) << "no time, no emf";
 }
 
 TEST_F(TB_IndcalcTest, LengthsSwitchToMetres)

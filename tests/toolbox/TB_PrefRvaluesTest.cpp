@@ -72,14 +72,36 @@ TEST_F(TB_PrefRvaluesTest, TablesShowSevenDecadesOfTheSeries)
     EXPECT_GE(exponent->x + 1, 150 + window->Picture1->textWidth(QStringLiteral("bv × 10"))); // whole units
     EXPECT_GE(exponent->x, 710);
     EXPECT_LT(exponent->x, 1000 - window->Picture1->textWidth(QStringLiteral("6")));
-    EXPECT_EQ(pictureTexts(window).size(), 2 + 2 * 6 + 12 * 7);
+    EXPECT_EQ(pictureTexts(window).size(), 2 + 2 * 7 + 12 * 7);
 
     chooseSeries(1);
     EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("Additional Values for E24 Series."));
     EXPECT_EQ(tableText(150, 40), QStringLiteral("Base"));
     EXPECT_EQ(tableText(1000, 600), QStringLiteral("1.10R"));
     EXPECT_EQ(tableText(1000 + 490 * 11, 1350), QStringLiteral("9.1k"));
-    EXPECT_EQ(pictureTexts(window).size(), 2 + 2 * 6 + 12 * 7); // the E12 table is gone
+    EXPECT_EQ(pictureTexts(window).size(), 2 + 2 * 7 + 12 * 7); // the E12 table is gone
+}
+
+// Each decade's label "bv × 10" with its raised power stands level with the
+// row of values it names, in both tables: 1R beside bv × 10⁰, 1M beside 10⁶.
+TEST_F(TB_PrefRvaluesTest, EachDecadeLabelStandsBesideItsRow)
+{
+    open();
+    for (int series : {0, 1}) {
+        chooseSeries(series);
+        for (int power = 0; power <= 6; ++power) {
+            SCOPED_TRACE(QStringLiteral("series %1, power %2").arg(series).arg(power).toStdString());
+            const int rowTop = 600 + 250 * power;
+            EXPECT_EQ(tableText(150, rowTop), QStringLiteral("bv × 10"));
+            EXPECT_FALSE(tableText(1000, rowTop).isEmpty()) << "the row the label names";
+            int exponents = 0;
+            for (const TextLogEntry& entry : window->Picture1->textLog())
+                if (entry.x < 1000 && entry.y == rowTop - 30 && entry.text == QString::number(power))
+                    ++exponents;
+            EXPECT_EQ(exponents, 1);
+        }
+        EXPECT_EQ(tableText(1000, 600), series == 0 ? QStringLiteral("1R") : QStringLiteral("1.10R"));
+    }
 }
 
 TEST_F(TB_PrefRvaluesTest, RoundsToTheNearestValueOfTheChosenSeries)

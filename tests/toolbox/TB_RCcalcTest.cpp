@@ -105,6 +105,16 @@ TEST_F(TB_RCcalcTest, SwitchingBackShowsFourEmptyRows)
     }
 }
 
+// A time constant that rounds up to a prefix boundary reads in the larger unit.
+TEST_F(TB_RCcalcTest, ATimeJustUnderABoundaryReadsInTheLargerUnit)
+{
+    open();
+    window->SelectOption(1)->click();
+    enter(0, QStringLiteral("3000"));
+    enter(1, QStringLiteral("0.333333")); // 0.999999 ms
+    EXPECT_EQ(result(0), QStringLiteral("1ms"));
+}
+
 TEST_F(TB_RCcalcTest, SignsOfTheEntries)
 {
     open();

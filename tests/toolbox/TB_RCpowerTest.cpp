@@ -48,7 +48,11 @@ TEST_F(TB_RCpowerTest, EachQuantityWorksItsExample)
     EXPECT_EQ(resultName(1), QStringLiteral("Phase angle"));
     EXPECT_EQ(result(1), QStringLiteral("12.72\u00B0"));
     EXPECT_EQ(resultName(2), QStringLiteral("Reactive Power "));
-    EXPECT_EQ(result(2), QStringLiteral("90.30mVA"));
+    EXPECT_EQ(result(2), QStringLiteral("90.30mvar"));
+    // Reactive power reads in var in the plain form too.
+    window->formatting->click();
+    EXPECT_TRUE(result(2).endsWith(QStringLiteral("var"))) << result(2).toStdString();
+    EXPECT_TRUE(result(2).startsWith(QStringLiteral("0.0903"))) << result(2).toStdString();
 }
 
 // The notes are a point smaller than the formula.
@@ -115,7 +119,7 @@ TEST_F(TB_RCpowerTest, NegativeCurrentGivesPositivePowers)
     enterNegative(3, QStringLiteral("0.02"));
     EXPECT_EQ(result(0), QStringLiteral("20.50V"));
     EXPECT_EQ(result(1), QStringLiteral("12.72\u00B0"));
-    EXPECT_EQ(result(2), QStringLiteral("90.30mVA"));
+    EXPECT_EQ(result(2), QStringLiteral("90.30mvar"));
     EXPECT_EQ(window->Current, -0.02) << "the current keeps its sign";
 }
 
@@ -130,7 +134,7 @@ TEST_F(TB_RCpowerTest, NegativeComponentValuesCountAsMagnitudes)
     EXPECT_EQ(inputLabel(0), QStringLiteral("1.50kHz"));
     EXPECT_EQ(inputLabel(1), QStringLiteral("470nF"));
     EXPECT_EQ(window->Capacitance, 4.7e-07);
-    EXPECT_EQ(result(2), QStringLiteral("90.30mVA"));
+    EXPECT_EQ(result(2), QStringLiteral("90.30mvar"));
 }
 
 TEST_F(TB_RCpowerTest, TruePowerHidesTheFurtherRows)

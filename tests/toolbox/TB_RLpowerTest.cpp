@@ -40,7 +40,7 @@ TEST_F(TB_RLpowerTest, EachQuantityWorksItsExample)
         enterOptionValues(c);
     }
     EXPECT_EQ(result(1), QStringLiteral("43.30\u00B0"));
-    EXPECT_EQ(result(2), QStringLiteral("376.99mVA"));
+    EXPECT_EQ(result(2), QStringLiteral("376.99mvar"));
 }
 
 TEST_F(TB_RLpowerTest, NotesAreNinePoint)
@@ -77,7 +77,7 @@ TEST_F(TB_RLpowerTest, NegativeCurrentGivesPositivePowers)
     enterNegative(3, QStringLiteral("0.02"));
     EXPECT_EQ(result(0), QStringLiteral("27.48V"));
     EXPECT_EQ(result(1), QStringLiteral("43.30\u00B0"));
-    EXPECT_EQ(result(2), QStringLiteral("376.99mVA"));
+    EXPECT_EQ(result(2), QStringLiteral("376.99mvar"));
 }
 
 TEST_F(TB_RLpowerTest, AwkwardEntriesNeverBreakTheWindow)

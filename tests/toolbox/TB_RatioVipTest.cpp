@@ -75,8 +75,12 @@ TEST_F(TB_RatioVipTest, LossesAndTheImpedanceCorrection)
     open();
     window->SelectOption(2)->click();
     enterRows({"5", "0.2"}); // the example powers swapped
+    // The caption gives the direction, the value the size: no negative loss.
     EXPECT_EQ(resultName(0), QStringLiteral("Power Loss"));
-    EXPECT_EQ(result(0), QStringLiteral("(-13.98)dB"));
+    EXPECT_EQ(result(0), QStringLiteral("13.98dB"));
+    window->formatting->click();
+    EXPECT_EQ(result(0), QStringLiteral("13.9794dB"));
+    window->formatting->click();
     enter(1, QStringLiteral("5"));
     EXPECT_EQ(resultName(0), QStringLiteral("Power Loss")) << "0 dB is no gain";
     EXPECT_EQ(result(0), QStringLiteral("0dB"));

@@ -60,13 +60,17 @@ TEST_F(TB_ResistorColourCodesTest, ColourKeyShowsTheValues)
     open();
     const QStringList texts = pictureTexts(window);
     EXPECT_EQ(texts.mid(0, 2), (QStringList{"Colour Values.", "Tolerance"}));
-    EXPECT_EQ(texts.size(), 2 + 2 * 13);
-    for (const char* shown : {"Black", "White", "= 9", "Silver", "= 10%", "Gold", "= 5%"})
+    EXPECT_EQ(texts.size(), 2 + 2 * 14);
+    for (const char* shown : {"Black", "White", "= 9", "Silver", "= 10%", "Gold", "= 5%", "= 1%"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(shown))) << shown;
-    // The swatches: Orange at the fourth row of the first column, Silver in
-    // the tolerance column.
+    // The swatches: Orange at the fourth row of the first column; the
+    // tolerance column from Brown (1 %, the lists' first tolerance) down to
+    // Silver.
     EXPECT_EQ(window->Picture1->point({15, 58}), QColor(190, 140, 0));
-    EXPECT_EQ(window->Picture1->point({249, 45}), QColor(221, 219, 219));
+    EXPECT_EQ(window->Picture1->point({249, 19}), QColor(126, 64, 56));
+    EXPECT_EQ(window->Picture1->point({249, 32}), QColor(255, 0, 0));
+    EXPECT_EQ(window->Picture1->point({249, 45}), QColor(215, 90, 0));
+    EXPECT_EQ(window->Picture1->point({249, 59}), QColor(221, 219, 219));
 }
 
 TEST_F(TB_ResistorColourCodesTest, ReadsTheBands)
@@ -81,10 +85,14 @@ TEST_F(TB_ResistorColourCodesTest, ReadsTheBands)
         // 11 ohms lies midway between 10 and 12: the E12 value is the lower.
         {0, {"Brown", "Brown", "Black", "Silver"}, {"11R", "10%", "10R", "11R"}},
         {0, {"Brown", "Black", "Gold", "Red"}, {"1R", "2%", "1R", "1R"}},
-        {0, {"Black", "Green", "Gold", "Brown"}, {"0.50R", "1%", "0.1R", "0.1R"}},
+        // Below 1 ohm and above 10 Mohm each decade has its preferred values.
+        {0, {"Black", "Green", "Gold", "Brown"}, {"0.50R", "1%", "0.47R", "0.51R"}},
+        {0, {"Grey", "Grey", "Blue", "Brown"}, {"88M", "1%", "82M", "91M"}},
         {0, {"Grey", "Red", "Green", "Brown"}, {"8.20M", "1%", "8.20M", "8.20M"}},
         {1, {"Yellow", "Violet", "Black", "Red", "Gold"}, {"47k", "5%", "47k", "47k"}},
-        {1, {"White", "White", "White", "Blue", "Brown"}, {"999M", "1%", "10M", "10M"}},
+        {1, {"White", "White", "White", "Blue", "Brown"}, {"999M", "1%", "1G", "1G"}},
+        {1, {"Black", "Black", "Brown", "Silver", "Brown"}, {"0.01R", "1%", "0.01R", "0.01R"}},
+        {1, {"Black", "Violet", "Blue", "Silver", "Brown"}, {"0.76R", "1%", "0.82R", "0.75R"}},
         {1, {"Brown", "Black", "Black", "Silver", "Silver"}, {"1R", "10%", "1R", "1R"}},
         {1, {"Red", "Black", "Black", "Black", "Red"}, {"200R", "2%", "180R", "200R"}},
     };

@@ -4,6 +4,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Frame.h"
 #include "platform/OptionButton.h"
+#include "platform/TextFit.h"
 #include "toolbox/TB_Shunts.h"
 
 namespace {
@@ -84,10 +85,14 @@ TEST_F(TB_ShuntsTest, MeterShuntAndMultiplier)
     };
     const Case cases[] = {
         {1, {"0.25", "50", "0.1"}, "Resistor shunt", "33.33R"},
-        // Below full scale the shunt comes out negative and shows its magnitude.
-        {1, {"0.05", "50", "0.1"}, "Resistor shunt", "100R"},
+        // Below full scale the formula gives a resistance below nothing,
+        // which no shunt has.
+        {1, {"0.05", "50", "0.1"}, "Resistor shunt", "No shunt meets these values."},
+        {1, {"0.25", "50", "0.3"}, "Resistor shunt", "No shunt meets these values."},
         {2, {"1000", "20", "0.005"}, "Resistance multiplier", "199.98k"},
-        {2, {"0.05", "20", "0.005"}, "Resistance multiplier", "10R"},
+        // A range below If × RA: the meter alone drops more than the range.
+        {2, {"0.05", "20", "0.005"}, "Resistance multiplier", "No multiplier meets these values."},
+        {2, {"0.1", "20", "0.005"}, "Resistance multiplier", "0R"},
     };
     open();
     for (const Case& c : cases) {
@@ -96,6 +101,7 @@ TEST_F(TB_ShuntsTest, MeterShuntAndMultiplier)
         enterThree(QString::fromLatin1(c.values[0]), QString::fromLatin1(c.values[1]), QString::fromLatin1(c.values[2]));
         EXPECT_EQ(resultName(0), QString::fromLatin1(c.name));
         EXPECT_EQ(result(0), QString::fromLatin1(c.result));
+        EXPECT_TRUE(captionFits(*window->Resultvalue(0)));
         EXPECT_FALSE(lowerRowsVisible());
     }
 }
@@ -149,6 +155,7 @@ TEST_F(TB_ShuntsTest, MeasuredCurrentKeepsItsSignFullScaleDoesNot)
     EXPECT_EQ(window->MeterResistance, 50.0);
     EXPECT_EQ(window->FullScaleCurrent, 0.1);
     EXPECT_EQ(inputLabel(0), QStringLiteral("-250mA"));
+    EXPECT_EQ(result(0), QStringLiteral("No shunt meets these values."));
 }
 
 TEST_F(TB_ShuntsTest, MultiplierFigureContinuesAfterTheFraction)
