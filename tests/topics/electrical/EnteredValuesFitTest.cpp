@@ -65,6 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 6, {{1, "90"}}},
         EnteredFitCase{"RCLseries", 6, {{1, "270"}}},
         // A strongly inductive circuit's IL phasor and its label.
-        EnteredFitCase{"Impedance", 5, {{3, "0.001"}}, "Picture1: (figure leaves|outside)"}));
+        EnteredFitCase{"Impedance", 5, {{3, "0.001"}}, "Picture1: (figure leaves|outside)"},
+        // The impedance triangle's names and angle mark clear of its sides
+        // however flat or steep it is: C = 10 µF makes it flat, 10 mF a
+        // sliver.
+        EnteredFitCase{"Impedance", 0, {{1, "0.00001"}}, "crossed"},
+        EnteredFitCase{"Impedance", 0, {{1, "0.01"}}, "crossed"},
+        EnteredFitCase{"Impedance", 1, {{1, "0.00001"}}, "crossed"},
+        // The voltage triangle drawn leftwards past 90 degrees keeps "V" and
+        // the mark off its sides; nearly flat and nearly upright too.
+        EnteredFitCase{"RCLseries", 6, {{1, "135"}}, "crossed"},
+        EnteredFitCase{"RCLseries", 6, {{1, "5"}}, "crossed"},
+        EnteredFitCase{"RCLseries", 6, {{1, "85"}}, "crossed"},
+        EnteredFitCase{"RCLseries", 6, {{1, "200"}}, "crossed"}));
 
 } // namespace
