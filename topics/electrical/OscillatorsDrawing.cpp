@@ -360,14 +360,17 @@ void Oscillators::DrawPhaseShiftOscillator()
                                  QStringLiteral("2") + Times + N(Pi) + Times + N(r) + Times + N(c)
                                      + QStringLiteral(" \u00D7   ") + N(6));
     const int16_t width = static_cast<int16_t>(end - 50);
+    // The fraction's bar and the root sign over its last factor go as far
+    // as the numbers do; the result follows the sign.
     {
-        // The fraction's bar and the root sign over its last factor go as
-        // far as the numbers do.
         const PictureBox::TextStrokes partOfText;
         DrawLine(0, 50, 30, 0, width, 0, worked::CalcColour);
-        DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
     }
     calcText(static_cast<Int16>(width / 2 + 50), 15, QStringLiteral("1"));
+    {
+        const PictureBox::TextStrokes partOfText;
+        DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
+    }
     calcText(static_cast<Int16>(currentLogicalX() + 10), 25,
              QStringLiteral("= ") + resultNumber(f) + (f ? QStringLiteral(" = ") + frequencyText(*f) : QString()));
     calcFraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
