@@ -6,6 +6,7 @@
 // scale that fits a solid of two dimensions into a fixed frame.
 
 #include "library/DrawingState.h"
+#include "library/FigureScale.h"
 #include "library/NumberFormat.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
@@ -77,35 +78,7 @@ inline std::optional<float> fitScale(float span, float a, float b)
     return static_cast<float>(scale);
 }
 
-// One extent of a figure and the room it has, in drawing units.
-struct Fit {
-    double room;
-    double extent;
-};
-
-// The drawing scale at which every extent of a figure fits its room: the
-// least of room / |extent| over the extents that are not 0; none when all
-// are 0 (nothing to draw to scale) or the scale is not finite.  A figure
-// scaled from all the values that size it stays in its picture whatever
-// they are.
-inline std::optional<float> scaleWithin(std::span<const Fit> fits)
-{
-    std::optional<double> least;
-    for (const Fit& fit : fits) {
-        const double extent = std::fabs(fit.extent);
-        if (extent == 0 || std::isnan(extent))
-            continue;
-        const double scale = fit.room / extent;
-        if (!least || scale < *least)
-            least = scale;
-    }
-    if (!least || !std::isfinite(*least) || !std::isfinite(static_cast<float>(*least)) || *least == 0)
-        return std::nullopt;
-    return static_cast<float>(*least);
-}
-inline std::optional<float> scaleWithin(std::initializer_list<Fit> fits)
-{
-    return scaleWithin(std::span<const Fit>(fits.begin(), fits.size()));
-}
+using figurescale::Fit;
+using figurescale::scaleWithin;
 
 } // namespace mensuration

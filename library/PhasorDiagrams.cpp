@@ -3,6 +3,7 @@
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/FigureScale.h"
 #include "library/Primitives.h"
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
@@ -26,18 +27,6 @@ QString degrees(const char* number)
 double radians(float degrees)
 {
     return static_cast<float>(degrees * RadiansPerDegree);
-}
-
-// The angle mark: a white line without head, length long from (x, y) at
-// the angle, and "ø" printed lift units above its end.
-bool drawAngleMark(double x, double y, Int16 length, float angle, float lift, int32_t colour, Int16 sizeCode)
-{
-    DrawLineAtAngle(0, x, y, length, angle, White, 0);
-    const double a = radians(angle);
-    const double endX = x + length * std::cos(a);
-    const double endY = y - length * std::sin(a) / TextScaleY;
-    int16_t bold = 0;
-    return PrintText(endX, endY - lift, QString(AngleSign), colour, sizeCode, bold);
 }
 
 // The phase-angle mark of an angle at a point (x, y in picture units) from
@@ -192,6 +181,18 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
     }
 }
 
+std::optional<float> PhasorScaleWithin(float scale, std::span<const Phasor> phasors, const PhasorRoom& room)
+{
+    std::vector<figurescale::Fit> fits{{scale, 1}};
+    for (const Phasor& p : phasors) {
+        const double across = p.magnitude * std::cos(radians(p.angle));
+        const double rise = p.magnitude * std::sin(radians(p.angle));
+        fits.push_back({across >= 0 ? room.right : room.left, across});
+        fits.push_back({rise >= 0 ? room.up : room.down, rise});
+    }
+    return figurescale::scaleWithin(fits);
+}
+
 void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
                 const QString& imagLabel, int32_t colour)
 {
@@ -222,9 +223,23 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     const double py = y.get();
     const int x0 = x.get() - TextOffsetX;
     const auto y0 = toInt16(py / scaleY);
-    const float k = PhasorDiagramScale(size, up, down, right);
-    if (!pic || !y0 || k == 0)
+    if (!pic || !y0)
         return;
+    // The phasors reach no further than the picture's edges allow, less
+    // room for an arrowhead and for the resultant's name right of its tip.
+    constexpr double Margin = 10;
+    if (!SetTextFont(8, false))
+        return;
+    const double rightMargin = Margin + 5 + pic->textWidth(resultLabel);
+    const figurescale::Fit reaches[] = {
+        {PhasorDiagramScale(size, up, down, right), 1},
+        {py - pic->scaleTop() - Margin, std::max({up, -down, 0.0f})},
+        {pic->scaleTop() + pic->scaleHeight() - py - Margin, std::max({down, -up, 0.0f})},
+        {right >= 0 ? pic->scaleLeft() + pic->scaleWidth() - px - rightMargin : px - pic->scaleLeft() - Margin, right}};
+    const std::optional<float> fitted = figurescale::scaleWithin(reaches);
+    if (!fitted || *fitted <= 0)
+        return;
+    const float k = *fitted;
     // Without a right-hand phasor the resultant lies on the vertical, a
     // quarter turn from the right.
     const bool vertical = right == 0;
@@ -317,6 +332,40 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     }
 }
 
+namespace {
+
+// A label of the impedance triangle: its text and the top-left corners (in
+// the caller's units) it may be printed at, the usual place first.
+struct TriangleLabel {
+    QString text;
+    int32_t colour;
+    std::vector<QPointF> corners;
+};
+
+// The box a text of size code 8 printed at a top-left corner (caller units)
+// covers, in picture units, its glyphs a pixel inside the top and bottom.
+QRectF labelBox(QPointF corner, double width, double height)
+{
+    return {corner.x() + TextOffsetX, corner.y() * TextScaleY + 1, width, height - 2};
+}
+
+// The first corner at which the label stays inside the picture and clear of
+// the figure's lines and of the texts placed before it; the usual place when
+// none is.
+QPointF clearCorner(const PictureBox& pic, const clearplace::Figure& figure, const std::vector<QPointF>& corners,
+                    double width, double height)
+{
+    const QRectF within(pic.scaleLeft(), pic.scaleTop(), pic.scaleWidth(), pic.scaleHeight());
+    for (const QPointF& corner : corners) {
+        const QRectF box = labelBox(corner, width, height);
+        if (within.contains(box) && clearplace::isClear(figure, box))
+            return corner;
+    }
+    return corners.front();
+}
+
+} // namespace
+
 void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal, float vertical,
                            int32_t horizontalColour, int32_t verticalColour, int32_t hypotenuseColour,
                            const QString& horizontalLabel, const QString& verticalLabel,
@@ -327,40 +376,116 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
         return;
     const float k = size.get() / total;
     size = k;
-    if (!CurrentPicture)
+    PictureBox* pic = CurrentPicture;
+    if (!pic)
         return;
     const float w = horizontal * k;
     const float t = vertical * k / TextScaleY; // the screen length stays vertical * k
     const bool up = upward != 0;
-    int16_t bold = 0;
+    const double x0 = x.value();
+    const double y0 = y.value();
+    // The far end of the vertical side in the caller's units, and whether it
+    // stands above the horizontal side on the screen.
+    const double apexY = up ? y0 - t : y0 + t;
+    const bool rises = apexY <= y0;
+    const bool rightwards = w >= 0;
 
-    if (up) {
+    if (up)
         DrawLine(0, x + w, y, 0, 0, -t, verticalColour);
-        if (!PrintText(x + w + 3, y - t / 2, verticalLabel, verticalColour, 8, bold))
-            return;
-    } else {
+    else
         DrawLine(0, x + w, y + t, 0, 0, -t, verticalColour);
-        if (!PrintText(x + w + 3, y + t / 2 - 8, verticalLabel, verticalColour, 8, bold))
-            return;
-    }
-
     DrawLine(0, x, y, 0, w, 0, horizontalColour);
-    if (!PrintTextCentred(x + w / 2, up ? y + 2 : y - 12, horizontalLabel, horizontalColour, 8, 0))
-        return;
-
     DrawLine(0, x, y, 0, w, up ? -t : t, hypotenuseColour);
-    bold = 0;
-    // Left of the hypotenuse's middle, so that a steep side passes clear of
-    // the label's corner.
-    const bool printed = up
-        ? PrintTextRightAligned(x + w / 2 - 5, y - t / 2 - 8, hypotenuseLabel, hypotenuseColour, 8, bold)
-        : PrintTextRightAligned(x + w / 2 - 5, y + t / 2, hypotenuseLabel, hypotenuseColour, 8, bold);
-    if (!printed || w == 0)
+
+    // The sides in picture units, which the labels keep clear of.
+    const auto at = [](double cx, double cy) { return QPointF(cx + TextOffsetX, cy * TextScaleY); };
+    const QPointF corner = at(x0, y0);
+    const QPointF foot = at(x0 + w, y0);
+    const QPointF apex = at(x0 + w, apexY);
+    clearplace::Figure figure{{{corner, foot}, {foot, apex}, {corner, apex}}, {}};
+    for (const TextLogEntry& text : pic->textLog())
+        if (text.visible && !text.covered && !text.ink.isEmpty())
+            figure.taken.push_back(text.ink.adjusted(-1, -1, 1, 1));
+    if (!SetTextFont(8, false))
+        return;
+    const double height = pic->textHeight();
+
+    // Each label at its usual place where that is clear, else on the far side
+    // of its side from the triangle: a flat or steep triangle, or one drawn
+    // leftwards, runs its sides through the usual places.
+    const auto print = [&](const TriangleLabel& label) {
+        const double width = pic->textWidth(label.text);
+        const QPointF place = clearCorner(*pic, figure, label.corners, width, height);
+        figure.taken.push_back(labelBox(place, width, height));
+        int16_t bold = 0;
+        return PrintText(place.x(), place.y(), label.text, label.colour, 8, bold);
+    };
+    const double midY = (y0 + apexY) / 2;
+    const double verticalWidth = pic->textWidth(verticalLabel);
+    const QPointF verticalOutside(rightwards ? x0 + w + 3 : x0 + w - 3 - verticalWidth,
+                                  up ? y0 - t / 2 : y0 + t / 2 - 8);
+    const QPointF verticalInside(rightwards ? x0 + w - 3 - verticalWidth : x0 + w + 3, verticalOutside.y());
+    if (!print({verticalLabel, verticalColour, {verticalOutside, verticalInside,
+                                                 {verticalOutside.x(), rises ? apexY - height - 2 : apexY + 2}}}))
+        return;
+    if (!PrintTextCentred(x + w / 2, rises ? y + 2 : y - 12, horizontalLabel, horizontalColour, 8, 0))
+        return;
+    figure.taken.push_back(labelBox({x0 + w / 2 - pic->textWidth(horizontalLabel) / 2, rises ? y0 + 2 : y0 - 12},
+                                    pic->textWidth(horizontalLabel), height));
+
+    // The hypotenuse's name beside its middle, away from the right angle: the
+    // usual place ends five left of the middle (right of it for a triangle
+    // drawn leftwards); further places stand off the side along its normal.
+    const double hypotenuseWidth = pic->textWidth(hypotenuseLabel);
+    std::vector<QPointF> hypotenuseCorners{
+        {rightwards ? x0 + w / 2 - 5 - hypotenuseWidth : x0 + w / 2 + 5, rises ? midY - 8 : midY}};
+    const QPointF along = apex - corner;
+    const double length = std::hypot(along.x(), along.y());
+    if (length > 0) {
+        QPointF normal(-along.y() / length, along.x() / length);
+        if (QPointF::dotProduct(normal, foot - corner) > 0)
+            normal = -normal;
+        const double reach = (std::abs(normal.x()) * hypotenuseWidth + std::abs(normal.y()) * height) / 2;
+        for (const double fraction : {0.5, 0.35, 0.65}) {
+            const QPointF centre = corner + along * fraction + normal * (reach + 3);
+            hypotenuseCorners.emplace_back(centre.x() - TextOffsetX - hypotenuseWidth / 2,
+                                           (centre.y() - height / 2) / TextScaleY);
+        }
+    }
+    if (!print({hypotenuseLabel, hypotenuseColour, hypotenuseCorners}) || w == 0)
         return; // without a horizontal side there is no angle to mark
 
-    // The mark sits at half the angle of the sides as drawn in the caller's units.
-    const float half = static_cast<float>(std::atan(std::abs(t) / w) / RadiansPerDegree / 2);
-    drawAngleMark(x, y, w / 5, up ? half : -half, up ? 10 : 5, DarkBlue, 8);
+    // The angle mark on the bisector of the angle between the horizontal side
+    // and the hypotenuse: the usual place a fifth of the side out and lifted,
+    // else as far out on the bisector as clears both sides, else beside the
+    // corner outside the triangle.
+    const float half = static_cast<float>(std::atan(std::abs(t) / std::abs(w)) / RadiansPerDegree / 2);
+    const float bisector = rightwards ? (rises ? half : -half) : (rises ? 180 - half : 180 + half);
+    const Int16 markLength = std::abs(w) / 5;
+    const double markWidth = pic->textWidth(QString(AngleSign));
+    std::vector<QPointF> markCorners;
+    if (markLength.ok()) {
+        const double a = radians(bisector);
+        const double endX = x0 + markLength.value() * std::cos(a);
+        const double endY = y0 - markLength.value() * std::sin(a) / TextScaleY;
+        markCorners.emplace_back(std::nearbyint(rightwards ? endX : endX - markWidth),
+                                 std::nearbyint(endY - (rises ? 10 : 5)));
+    }
+    const double sine = std::sin(half * RadiansPerDegree);
+    if (sine > 0) {
+        const double distance = std::max(14.0, 7 / sine);
+        const double a = radians(bisector);
+        markCorners.emplace_back(x0 + distance * std::cos(a) - markWidth / 2,
+                                 y0 - (distance * std::sin(a) + height / 2) / TextScaleY);
+    }
+    const double besideX = rightwards ? x0 - 3 - markWidth : x0 + 3;
+    markCorners.emplace_back(besideX, rises ? y0 - height + 2 : y0 - 2);
+    markCorners.emplace_back(besideX, y0 - height / 2);
+    const QPointF mark = clearCorner(*pic, figure, markCorners, markWidth, height);
+    if (markLength.ok() && mark == markCorners.front())
+        DrawLineAtAngle(0, x, y, markLength, bisector, White, 0);
+    int16_t bold = 0;
+    PrintText(mark.x(), mark.y(), QString(AngleSign), DarkBlue, 8, bold);
 }
 
 void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
@@ -368,9 +493,9 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
                    int32_t colour2, int32_t sumColour)
 {
     const float total = std::abs(magnitude1) + std::abs(magnitude2);
-    if (!CurrentPicture || !x.ok() || !y.ok() || total == 0)
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !x.ok() || !y.ok() || total == 0)
         return;
-    const float g = size / total;
 
     DrawLine(0, x, y, 0, 150, 0, Black);
     DrawLine(0, x, y - 100, 0, 0, 200, Black);
@@ -394,6 +519,19 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
     // degrees where the in-phase parts cancel, beyond them where they add up
     // below zero.  A sum of nothing lies at 0 degrees.
     const float sumAngle = sum == 0 ? 0.0f : static_cast<float>(std::atan2(sumY, sumX) / RadiansPerDegree);
+
+    // The two phasors together are size long where the axes hold all three;
+    // else the longest reach sets the scale: the axes' length right, up and
+    // down, and left as far as the picture allows.
+    const double leftRoom = std::clamp(x.value() + TextOffsetX - pic->scaleLeft() - 10, 0.0, 100.0);
+    const Phasor phasors[] = {{magnitude1, angle1, {}, {}, colour1},
+                              {magnitude2, angle2, {}, {}, colour2},
+                              {sum, sumAngle, {}, {}, sumColour}};
+    const std::optional<float> fitted =
+        PhasorScaleWithin(size / total, phasors, {leftRoom, 150, 100.0 * TextScaleY, 100.0 * TextScaleY});
+    if (!fitted)
+        return;
+    const float g = *fitted;
 
     // One phasor with its arrowhead and label; its tip in drawing units.
     auto phasor = [&](float length, float angle, int32_t colour, const QString& label) -> std::optional<QPoint> {

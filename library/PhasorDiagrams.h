@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 // Phasor figures of the alternating-current and complex-number topics on
@@ -34,9 +35,23 @@ struct Phasor {
 // the projection, or a row further out).
 void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors);
 
+// How far a phasor figure may reach from its origin each way, in drawing
+// units.
+struct PhasorRoom {
+    double left;
+    double right;
+    double up;
+    double down;
+};
+// The scale at which the phasors' tips stay in the room: `scale` where they
+// do, else as much smaller as the longest reach needs; none when nothing is
+// left to draw to scale.
+std::optional<float> PhasorScaleWithin(float scale, std::span<const Phasor> phasors, const PhasorRoom& room);
+
 // Three phasors from one origin (up, down and right) with their resultant and
-// the phase-angle mark "ø"; the three together are size long.  x and y are
-// converted into picture units in the caller's variables.
+// the phase-angle mark "ø"; the three together are size long, shorter where
+// the picture's edges leave less room.  x and y are converted into picture
+// units in the caller's variables.
 // The length DrawPhasorDiagram gives one unit of value, in picture units: a
 // caller that needs to know how far a phasor reaches.  0 when there is
 // nothing to draw.
@@ -50,7 +65,9 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
 // A right triangle from (x, y): the horizontal side to the right, the
 // vertical side at its end (up when upward is not 0, else down) and the
 // hypotenuse, with labels and the angle mark "ø".  The two sides together are
-// size long; the scale factor is written back into size.
+// size long; the scale factor is written back into size.  Each label keeps
+// to its usual place where no side runs through it, else moves off its side
+// away from the triangle (the mark beside the corner, outside).
 void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal, float vertical,
                            int32_t horizontalColour, int32_t verticalColour, int32_t hypotenuseColour,
                            const QString& horizontalLabel, const QString& verticalLabel,
@@ -58,7 +75,8 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
 
 // Two phasors from (x, y) on labelled axes, their sum (at its true angle,
 // -180 to +180 degrees) and the dotted sides completing the parallelogram;
-// the two phasors together are size long.
+// the two phasors together are size long, shorter where one would reach past
+// the axes (or left of the origin, past the picture).
 void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
                    const QString& label1, const QString& label2, const QString& sumLabel, int32_t colour1,
                    int32_t colour2, int32_t sumColour);

@@ -1,6 +1,5 @@
 #include "support/AppFixture.h"
 
-#include "contents/ChapterTopics.h"
 #include "contents/ContentsState.h"
 #include "contents/ContentsWindows.h"
 #include "contents/FormNumbers.h"
@@ -42,10 +41,10 @@
 // Each value button is also tried at the ends of the range its window
 // accepts and at one value between (exerciseRangeEnds): figures leaving the
 // picture and texts crossed there are counted per window (the properties
-// rangeEndsLeaving and rangeEndsCrossed, and one printed line), and in the
-// Mathematics and Mechanics windows a figure leaving its picture at a value
-// the window took fails the run.  (A formula's bar goes with its text: a
-// number too long for its picture is a text outside it, not a figure.)
+// rangeEndsLeaving and rangeEndsCrossed, and one printed line), and a figure
+// leaving its picture at a value the window took fails the run in every
+// window.  (A formula's bar goes with its text: a number too long for its
+// picture is a text outside it, not a figure.)
 class RobustnessTest : public AppFixture {
 protected:
     void SetUp() override
@@ -201,9 +200,8 @@ protected:
                     continue;
                 ++m_rangeLeaving;
                 m_rangeLeavingAt << QStringLiteral("%1 %2 (%3)").arg(where, stop.state, finding.picture);
-                if (m_mustFit)
-                    ADD_FAILURE() << "a figure leaves the picture at a value the window accepts: "
-                                  << describeFinding(finding).toStdString();
+                ADD_FAILURE() << "a figure leaves the picture at a value the window accepts: "
+                              << describeFinding(finding).toStdString();
             }
         }
         PictureBox::setFitRecording(false);
@@ -252,26 +250,8 @@ protected:
                         m_rangeLeavingAt.isEmpty() ? "" : ": ", qPrintable(m_rangeLeavingAt.join(QStringLiteral("; "))));
     }
 
-    // The Mathematics and Mechanics windows fit their figures at every
-    // value they accept; the run fails there on one that leaves.
-    static bool mustFitAtRangeEnds(const QString& name)
-    {
-        static const QSet<QString> windows = [] {
-            QSet<QString> names{QStringLiteral("Algebra0"), QStringLiteral("DataFiles")}; // maths, opened by name
-            for (const auto* chapter : {&mechanicsTopics(), &mathematicsTopics()})
-                for (const ChapterTopic& topic : *chapter)
-                    names << QString::fromLatin1(topic.key);
-            return names;
-        }();
-        return windows.contains(name);
-    }
-    // The window whose range ends are tried; the run must fit its figures
-    // there when it is one of the Mathematics and Mechanics windows.
-    void triesRangeEndsOf(const QString& name)
-    {
-        m_rangeWindow = name;
-        m_mustFit = mustFitAtRangeEnds(name);
-    }
+    // The window whose range ends are tried.
+    void triesRangeEndsOf(const QString& name) { m_rangeWindow = name; }
 
     void reportLeavingFigures()
     {
@@ -317,7 +297,6 @@ private:
     int m_rangeCrossed = 0; // texts crossed there
     QStringList m_rangeLeavingAt;
     QString m_rangeWindow;
-    bool m_mustFit = false;
 };
 
 // One case per row of the contents dispatch table, so that the rows run in

@@ -15,6 +15,7 @@
 #include "platform/PictureBox.h"
 
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -326,11 +327,11 @@ void Capacitance::DrawCapacitorValue()
     label(20, 80, QStringLiteral("Capacitance = ") + resultText(farads, capacitanceText), DarkBlue, true);
 
     // The sketch: plates that grow with the area but stay under 150 units,
-    // a gap that grows with the spacing and is at least 1.
+    // a gap that grows with the spacing from 1 unit to 100, which a spacing
+    // of about 15 mm reaches: the upper plate and its labels stay in the
+    // picture above the lower one.
     const float plateWidth = readBack(150 / (PlateArea + 200) * PlateArea);
-    float gap = readBack(150 / (PlateSpacing + 200) * PlateSpacing * 10);
-    if (gap < 1)
-        gap = 1;
+    const float gap = std::clamp(readBack(150 / (PlateSpacing + 200) * PlateSpacing * 10), 1.0f, 100.0f);
     const float right = 480 + plateWidth;
     DrawLine(0, 480, 240, 0, plateWidth, -2, DarkRed, QStringLiteral("BF"));
     DrawLine(0, 480, 240 - gap / 2 - 1, 0, plateWidth, 2, DarkYellow, QStringLiteral("BF"));

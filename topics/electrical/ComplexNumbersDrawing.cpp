@@ -16,6 +16,8 @@
 #include "shell/ValueButtons.h"
 
 #include <cmath>
+#include <optional>
+#include <span>
 #include <vector>
 
 using namespace worked;
@@ -80,6 +82,15 @@ WorkedResult magnitudeOf(double r, double x)
 SingleStep scaleFor(double length, double total)
 {
     return quotientStep(length, total);
+}
+
+// Phasors from the Argand diagram's origin: `scale` makes them as long as
+// the figure wants, but no tip reaches past the axes' ends.
+void drawOnArgandAxes(float scale, std::span<const Phasor> phasors)
+{
+    const PhasorRoom axes{125, 115, 100.0 * TextScaleY, 100.0 * TextScaleY};
+    if (const std::optional<float> fitted = PhasorScaleWithin(scale, phasors, axes))
+        DrawPhasors(200, 140, *fitted, phasors);
 }
 
 QString angleText(float degrees)
@@ -300,7 +311,7 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     const WorkedResult second = magnitudeOf(r2, x2);
     const WorkedResult result = realSum && imaginarySum ? magnitudeOf(*realSum, *imaginarySum)
                                                         : failedWith(realSum ? imaginarySum : realSum);
-    // The three phasors together are 300 units long.
+    // The three phasors together are 300 units long where the axes hold them.
     SingleStep scale;
     if (first && second && result)
         scale = scaleFor(300, static_cast<double>(*first) + *second + *result);
@@ -325,7 +336,7 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     const QString directionText = resultText(direction, angleText);
     addNumber(result, direction, rText, xText, operation.colourR);
     if (scale)
-        DrawPhasors(200, 140, *scale, phasors);
+        drawOnArgandAxes(*scale, phasors);
 
     label(400, 160, QStringLiteral("Result = ") + rText + blank + xText, operation.colourR, true);
     PrintPolarForm(400, 180, magnitudeText, directionText, operation.colourP, true);
@@ -418,7 +429,7 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     if (m)
         addNumber(*m, p, operation.colourR1);
     if (scale)
-        DrawPhasors(200, 140, *scale, phasors);
+        drawOnArgandAxes(*scale, phasors);
 
     const QString phaseOperator = operation.divide ? QStringLiteral(" - ") : QStringLiteral(" + ");
     if (operation.divide)

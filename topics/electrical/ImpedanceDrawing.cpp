@@ -11,6 +11,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "platform/PictureBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -582,6 +583,8 @@ void Impedance::DrawRclParallelImpedance()
     const QString numerator = numberText(ResistorR) + Times + resultNumber(xl) + Times + resultNumber(xc);
     const int width = MarkupWidth(numerator, 8, false).value_or(0);
     calcText(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator);
+    // The bar is the formula's, as long as its root.
+    const PictureBox::TextStrokes bar;
     DrawLine(0, 50, 185, -1, static_cast<float>(e + 50), 185, CalcColour);
 }
 

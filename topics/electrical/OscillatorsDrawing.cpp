@@ -3,6 +3,7 @@
 #include "library/AmplifierSymbols.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/FigureScale.h"
 #include "library/Formulas.h"
 #include "library/NumberText.h"
 #include "library/PassiveSymbols.h"
@@ -141,7 +142,15 @@ void Oscillators::DrawPositiveFeedback()
     const WorkedResult newGain = runaway ? WorkedResult{std::nullopt, QStringLiteral("none: the stage oscillates or saturates")}
                                          : quotientResult(av, 1 - loopGain);
     const WorkedResult newOutput = newGain ? productResult(*newGain, vin) : failedWith(newGain);
-    const float k = 40 / std::fabs(vs);
+    // The original output's wave is 40 units high; every wave keeps to the
+    // room about its axis, which a gain below 1 or a large new gain needs.
+    const float k = figurescale::scaleWithin({{40, vs},
+                                              {30, vin},
+                                              {40, vfb},
+                                              {40, veff},
+                                              {55, vout0},
+                                              {55, newOutput.value.value_or(0.0f)}})
+                        .value_or(0.0f);
 
     label(380, 50, QStringLiteral("Original Output was ") + voltageText(vout0) + QStringLiteral("p-p"), DarkCyan);
     label(200, 180,
@@ -351,9 +360,17 @@ void Oscillators::DrawPhaseShiftOscillator()
                                  QStringLiteral("2") + Times + N(Pi) + Times + N(r) + Times + N(c)
                                      + QStringLiteral(" \u00D7   ") + N(6));
     const int16_t width = static_cast<int16_t>(end - 50);
-    DrawLine(0, 50, 30, 0, width, 0, worked::CalcColour);
+    // The fraction's bar and the root sign over its last factor go as far
+    // as the numbers do; the result follows the sign.
+    {
+        const PictureBox::TextStrokes partOfText;
+        DrawLine(0, 50, 30, 0, width, 0, worked::CalcColour);
+    }
     calcText(static_cast<Int16>(width / 2 + 50), 15, QStringLiteral("1"));
-    DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
+    {
+        const PictureBox::TextStrokes partOfText;
+        DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
+    }
     calcText(static_cast<Int16>(currentLogicalX() + 10), 25,
              QStringLiteral("= ") + resultNumber(f) + (f ? QStringLiteral(" = ") + frequencyText(*f) : QString()));
     calcFraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),

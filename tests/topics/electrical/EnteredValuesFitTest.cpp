@@ -65,6 +65,43 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 6, {{1, "90"}}},
         EnteredFitCase{"RCLseries", 6, {{1, "270"}}},
         // A strongly inductive circuit's IL phasor and its label.
-        EnteredFitCase{"Impedance", 5, {{3, "0.001"}}, "Picture1: (figure leaves|outside)"}));
+        EnteredFitCase{"Impedance", 5, {{3, "0.001"}}, "Picture1: (figure leaves|outside)"},
+        // The impedance triangle's names and angle mark clear of its sides
+        // however flat or steep it is: C = 10 µF makes it flat, 10 nF a
+        // line, 10 mF a sliver; L = 10 µH a sliver, 10 H a line.
+        EnteredFitCase{"Impedance", 0, {{1, "10"}}, "crossed"},
+        EnteredFitCase{"Impedance", 0, {{1, "0.01"}}, "crossed"},
+        EnteredFitCase{"Impedance", 0, {{1, "10000"}}, "crossed"},
+        EnteredFitCase{"Impedance", 1, {{1, "0.00001"}}, "crossed"},
+        EnteredFitCase{"Impedance", 1, {{1, "10"}}, "crossed"},
+        // The voltage triangle drawn leftwards past 90 degrees keeps "V" and
+        // the mark off its sides; nearly flat and nearly upright too.
+        EnteredFitCase{"RCLseries", 6, {{1, "135"}}, "crossed"},
+        EnteredFitCase{"RCLseries", 6, {{1, "5"}}, "crossed"},
+        EnteredFitCase{"RCLseries", 6, {{1, "85"}}, "crossed"},
+        EnteredFitCase{"RCLseries", 6, {{1, "200"}}, "crossed"}));
+
+// A number of 31 digits, beyond the end of every open range.
+const QString Huge = QStringLiteral("1") + QString(30, u'0');
+
+// Figures scaled from all their values stay in the picture at values their
+// windows take: phasors that once ran off it, waves, a plate gap, and the
+// bars of worked formulas that now go with their numbers.
+INSTANTIATE_TEST_SUITE_P(
+    RangeEnds, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ACtheory", 5, {{1, "90"}}, "figure leaves"},
+                      EnteredFitCase{"ComplexNumbers", 4, {{2, "-130"}}, "figure leaves"},
+                      EnteredFitCase{"ComplexNumbers", 5, {{1, "0"}}, "figure leaves"},
+                      EnteredFitCase{"Impedance", 2, {{2, "130"}}, "figure leaves"},
+                      EnteredFitCase{"Impedance", 2, {{3, "130"}}, "figure leaves"},
+                      EnteredFitCase{"Impedance", 4, {{1, Huge}}, "figure leaves"},
+                      EnteredFitCase{"Impedance", 5, {{1, Huge}}, "figure leaves"},
+                      EnteredFitCase{"RCLparallel", 1, {{0, "50"}}, "figure leaves"},
+                      EnteredFitCase{"RCLparallel", 2, {{1, "0"}}, "figure leaves"},
+                      EnteredFitCase{"RCLseries", 2, {{1, Huge}}, "figure leaves"},
+                      EnteredFitCase{"Capacitance", 3, {{1, "100000"}}, "figure leaves"},
+                      EnteredFitCase{"ACpower", 6, {{2, Huge}}, "figure leaves"},
+                      EnteredFitCase{"Oscillators", 0, {{1, "0"}}, "figure leaves"},
+                      EnteredFitCase{"Oscillators", 2, {{0, Huge}}, "figure leaves"}));
 
 } // namespace
