@@ -220,20 +220,27 @@ TEST_F(KeyboardUseTest, ClosingAWindowAndCtrlTabBringBackTheWindowWorkedInLast)
         ASSERT_EQ(front(), contents->subWindow());
     };
 
-    // Contents, first, second opened; worked in: the first, then the second.
+    // Contents, first, second opened; worked in: the second, then the
+    // first.  Ctrl held down and Tab twice: the second.
+    registry().show(second);
+    registry().show(first);
+    toContents();
+    QApplication::setActiveWindow(&mainWindow());
+    QTest::keyPress(keyTarget(), Qt::Key_Control);
+    QTest::keyClick(keyTarget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(keyTarget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(keyTarget(), Qt::Key_Control);
+    processEvents();
+    EXPECT_EQ(front(), second->subWindow()) << "Ctrl+Tab goes back through the windows used";
+
+    // Worked in: the first, then the second; Ctrl+W on the contents.
     registry().show(first);
     registry().show(second);
     toContents();
-    pressOnMain(Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(front(), second->subWindow()) << "Ctrl+Tab goes back to the window used before";
-
-    // Worked in: the second, then the first; Ctrl+W on the contents.
-    registry().show(first);
-    toContents();
     pressOnMain(Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(isShown("CorvithTreeIndex"));
-    EXPECT_EQ(front(), first->subWindow());
-    EXPECT_EQ(ActiveTopicForm.data(), first);
+    EXPECT_EQ(front(), second->subWindow());
+    EXPECT_EQ(ActiveTopicForm.data(), second);
 }
 
 // The Window menu maximises and restores the window in front, with its

@@ -150,11 +150,14 @@ TEST_F(StartUpTest, TheSplashFollowsTheMainWindowWhenItIsOnlyMoved)
     main.finishStartUp();
     Form* splash = starting.loadedForm(QStringLiteral("Copy_right"));
     ASSERT_TRUE(splash && splash->isShown());
-    main.move(260, 150);
-    processEvents();
-    ASSERT_TRUE(splash->isShown());
-    const QPoint offCentre = splash->frameGeometry().center() - main.frameGeometry().center();
-    EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
+    auto offCentre = [&] { return splash->frameGeometry().center() - main.frameGeometry().center(); };
+    for (const QPoint& place : {QPoint(260, 150), QPoint(90, 60)}) {
+        main.move(place);
+        EXPECT_LE(offCentre().manhattanLength(), 2) << offCentre().x() << ", " << offCentre().y();
+        processEvents();
+        ASSERT_TRUE(splash->isShown());
+        EXPECT_LE(offCentre().manhattanLength(), 2) << offCentre().x() << ", " << offCentre().y();
+    }
 }
 
 // The toolbar keeps its height with its buttons hidden: the client area,
