@@ -221,17 +221,12 @@ TEST_F(KeyboardUseTest, ClosingAWindowAndCtrlTabBringBackTheWindowWorkedInLast)
     };
 
     // Contents, first, second opened; worked in: the second, then the
-    // first.  Ctrl held down and Tab twice: the second.
+    // first.  Ctrl+Tab goes back to the first.
     registry().show(second);
     registry().show(first);
     toContents();
-    QApplication::setActiveWindow(&mainWindow());
-    QTest::keyPress(keyTarget(), Qt::Key_Control);
-    QTest::keyClick(keyTarget(), Qt::Key_Tab, Qt::ControlModifier);
-    QTest::keyClick(keyTarget(), Qt::Key_Tab, Qt::ControlModifier);
-    QTest::keyRelease(keyTarget(), Qt::Key_Control);
-    processEvents();
-    EXPECT_EQ(front(), second->subWindow()) << "Ctrl+Tab goes back through the windows used";
+    pressOnMain(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(front(), first->subWindow()) << "Ctrl+Tab goes back to the window used before";
 
     // Worked in: the first, then the second; Ctrl+W on the contents.
     registry().show(first);

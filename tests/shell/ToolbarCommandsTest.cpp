@@ -5,8 +5,6 @@
 #include "shell/MDIForm1.h"
 #include "shell/ToolbarCommands.h"
 
-#include "platform/QtPrinter.h"
-
 #include <QMdiSubWindow>
 #include <cmath>
 
@@ -348,21 +346,6 @@ TEST_F(ToolbarCommandsTest, OutputFromAMaximisedOrMinimisedWindowIsTheNormalWind
     RememberedFormWidth = 13050;
     RememberedFormHeight = 9510;
     FrameTestTopic* topic = openTopic();
-    auto* printer = dynamic_cast<platform::QtPrinter*>(platform::services().printer);
-    ASSERT_NE(printer, nullptr);
-    auto printedPage = [printer] {
-        QStringList page;
-        for (const platform::PrintedItem& item : printer->printedItems()) {
-            page << QStringLiteral("%1 (%2, %3) %4 x %5 %6")
-                        .arg(item.kind)
-                        .arg(item.position.x())
-                        .arg(item.position.y())
-                        .arg(item.size.width())
-                        .arg(item.size.height())
-                        .arg(item.text);
-        }
-        return page;
-    };
     auto output = [&] {
         RunToolbarCommand(CommandCopy);
         const QSize picture = services().clipboard.image().size();
