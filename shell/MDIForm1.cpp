@@ -182,6 +182,13 @@ void MDIForm1::createToolbar()
         m_buttons[static_cast<size_t>(index)] = button;
         m_buttonEnabled[static_cast<size_t>(index)] = true;
     }
+    // A strut as tall as a button keeps the bar's height while the buttons
+    // are hidden, so that the client area and its windows keep their place.
+    const QWidget* button = Toolbar1->widgetForAction(m_buttons[1]);
+    auto* strut = new QWidget(Toolbar1);
+    strut->setObjectName(QStringLiteral("ToolbarStrut"));
+    strut->setFixedSize(1, button ? button->sizeHint().height() : Toolbar1->iconSize().height());
+    Toolbar1->addWidget(strut);
 }
 
 void MDIForm1::Toolbar1_ButtonClick(int index)

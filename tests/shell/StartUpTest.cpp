@@ -175,8 +175,10 @@ TEST_F(StartUpTest, TheClientAreaKeepsItsPlaceAsTheToolbarButtonsHideAndShow)
     };
     showButtons(true);
     const int withButtons = areaTop();
+    const int barHeight = mainWindow().Toolbar1->sizeHint().height();
     showButtons(false);
     EXPECT_EQ(areaTop(), withButtons);
+    EXPECT_EQ(mainWindow().Toolbar1->sizeHint().height(), barHeight) << "the height the bar asks for";
     EXPECT_EQ(mainWindow().Toolbar1->height(), platform::pixelsFromTwips(420).value_or(0));
     showButtons(true);
     EXPECT_EQ(areaTop(), withButtons);
