@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace {
 
@@ -84,11 +85,16 @@ bool Form::setHeightTwips(double twips)
     return setFramePart(FrameHeight, twips);
 }
 
+bool Form::frameFixed() const
+{
+    return (frameWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0;
+}
+
 bool Form::setFramePart(FramePart part, double twips)
 {
-    // A maximised or minimised window can be neither moved nor sized: it
-    // keeps its state, and the caller's step is skipped.
-    if (frameWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+    // A maximised or minimised window keeps its state, and the caller's
+    // step is skipped.
+    if (frameFixed())
         return false;
     const auto pixels = platform::pixelsFromTwips(twips);
     if (!pixels || ((part == FrameWidth || part == FrameHeight) && *pixels < 0))
@@ -109,22 +115,34 @@ bool Form::setFramePart(FramePart part, double twips)
 
 void Form::setFrameGeometry(const QRect& frame)
 {
+    changeClient([&] {
+        if (m_subWindow) {
+            // A child window stays wholly inside the main window's client area.
+            const QWidget* area = m_subWindow->parentWidget();
+            const bool areaKnown = area && area->isVisible() && !area->size().isEmpty();
+            m_subWindow->setGeometry(areaKnown ? platform::keptInside(frame, area->size()) : frame);
+            // A hidden child window lays out its form only when shown.
+            setGeometry(m_subWindow->contentsRect());
+        } else if (isWindow()) {
+            const QSize extra = frameExtra();
+            move(frame.topLeft());
+            resize(frame.size() - extra);
+        } else {
+            setGeometry(frame);
+        }
+    });
+}
+
+void Form::setClientGeometry(const QRect& client)
+{
+    changeClient([&] { setGeometry(client); });
+}
+
+void Form::changeClient(const std::function<void()>& change)
+{
     const QSize oldClient = size();
     const int eventsBefore = m_resizeEvents;
-    if (m_subWindow) {
-        // A child window stays wholly inside the main window's client area.
-        const QWidget* area = m_subWindow->parentWidget();
-        const bool areaKnown = area && area->isVisible() && !area->size().isEmpty();
-        m_subWindow->setGeometry(areaKnown ? platform::keptInside(frame, area->size()) : frame);
-        // A hidden child window lays out its form only when shown.
-        setGeometry(m_subWindow->contentsRect());
-    } else if (isWindow()) {
-        const QSize extra = frameExtra();
-        move(frame.topLeft());
-        resize(frame.size() - extra);
-    } else {
-        setGeometry(frame);
-    }
+    change();
     if (size() != oldClient && m_resizeEvents == eventsBefore)
         onResize();
 }
@@ -154,7 +172,12 @@ void Form::centreOnMainWindow()
 {
     if (m_subWindow || !isWindow() || !parentWidget())
         return;
-    const QRect main = parentWidget()->window()->frameGeometry();
+    const QWidget* mainWindow = parentWidget()->window();
+    QRect main = mainWindow->frameGeometry();
+    // A maximised main window fills its screen's work area, also while the
+    // window system has not yet reported that frame.
+    if (mainWindow->isMaximized() && mainWindow->screen())
+        main = mainWindow->screen()->availableGeometry();
     // The frame's decorations are known only once it is shown: centre the
     // client area, less half the title bar the window system adds above it.
     const QSize extra = frameExtra();

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 // Base of every window.  A form has a fixed name (the one the registry
 // knows it by), a caption, and an outer geometry in twips: for a child of
@@ -43,10 +44,18 @@ public:
     bool setTopTwips(double twips);
     bool setWidthTwips(double twips);
     bool setHeightTwips(double twips);
+    // Whether the window is maximised or minimised: its frame can then be
+    // neither moved nor sized.
+    bool frameFixed() const;
 
     // The client area in pixels.
     int clientWidth() const { return width(); }
     int clientHeight() const { return height(); }
+    // Lays the client area out at a place and size of its own within an
+    // unchanged frame (onResize follows), so that a maximised window can be
+    // drawn at another size while it stays as it is on the screen.  Giving
+    // back the geometry read before puts the client area back in its frame.
+    void setClientGeometry(const QRect& client);
 
     // Show, hide, raise and unload through the registry that loaded the form.
     void showForm();
@@ -90,6 +99,10 @@ private:
     // Resizes or moves the frame and makes sure onResize follows a change of
     // the client size even where Qt defers the event of a hidden widget.
     void setFrameGeometry(const QRect& frame);
+    // Runs a change of the frame or the client area; onResize follows a
+    // change of the client size also where Qt defers the event of a hidden
+    // widget.
+    void changeClient(const std::function<void()>& change);
     QRect frameRect() const;
     QSize frameExtra() const;
 

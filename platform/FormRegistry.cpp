@@ -352,6 +352,20 @@ void FormRegistry::activate(Form* form)
         emit activeFormChanged(form);
 }
 
+void FormRegistry::maximiseActiveChild()
+{
+    QMdiSubWindow* window = m_area ? m_area->activeSubWindow() : nullptr;
+    if (window && !window->isHidden() && canMaximise(window) && !window->isMaximized())
+        window->showMaximized();
+}
+
+void FormRegistry::restoreActiveChild()
+{
+    QMdiSubWindow* window = m_area ? m_area->activeSubWindow() : nullptr;
+    if (window && !window->isHidden() && (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        window->showNormal();
+}
+
 void FormRegistry::cascade()
 {
     if (!m_area || !areaLaidOut(m_area->viewport()))

@@ -76,6 +76,12 @@ public:
     // none active.
     void activate(Form* form);
 
+    // The area's active child window maximised, or back to its own size
+    // from maximised or minimised.  A window without a maximise button is
+    // never maximised.
+    void maximiseActiveChild();
+    void restoreActiveChild();
+
     // Arranges the shown MDI child windows in cascade: each keeps its size
     // (shrunk only to fit the area) and the active one stays in front.
     void cascade();

@@ -38,7 +38,12 @@ const QVector<InformationItem>& additionalInformationItems()
          {QStringLiteral("Select output in SI units or up to fifteen decimal places with small button at the top "
                          "right of the results box.")}},
         {7, QStringLiteral("Closing Windows"), QStringLiteral("CLOSING WINDOWS"),
-         {QStringLiteral("Click over the PICTURE AREA to clear the calculations, graph and theory Windows.")}},
+         {QStringLiteral("Click over the PICTURE AREA to clear the calculations, graph and theory Windows."),
+          QStringLiteral("From the keyboard: Escape closes the calculations, graph, theory and text Windows; "
+                         "Ctrl+W closes the Window in front and brings back the one used before it."),
+          QStringLiteral("F1, F2 and F3 show the theory, calculations and graph Windows; Ctrl+Tab goes to the "
+                         "Window used before; Ctrl+- and Ctrl++ scale the topic down and up; Ctrl+F10 maximises "
+                         "and Ctrl+F5 restores it.")}},
         {8, QStringLiteral("Printing"), QStringLiteral("PRINTING"),
          {QStringLiteral("Select the Printing toolbar button. Graphics and text for a selected topic appear into "
                          "one single document using your default printer driver settings."),

@@ -101,6 +101,8 @@ MDIForm1::MDIForm1(FormRegistry& registry, QWidget* parent)
     // no scroll bar comes and goes under them.
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Closing a window and Ctrl+Tab bring forward the window used last.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);
     m_registry.setMdiArea(m_area);
     // After the area and the registry have settled the windows' states.
@@ -180,6 +182,13 @@ void MDIForm1::createToolbar()
         m_buttons[static_cast<size_t>(index)] = button;
         m_buttonEnabled[static_cast<size_t>(index)] = true;
     }
+    // A strut as tall as a button keeps the bar's height while the buttons
+    // are hidden, so that the client area and its windows keep their place.
+    const QWidget* button = Toolbar1->widgetForAction(m_buttons[1]);
+    auto* strut = new QWidget(Toolbar1);
+    strut->setObjectName(QStringLiteral("ToolbarStrut"));
+    strut->setFixedSize(1, button ? button->sizeHint().height() : Toolbar1->iconSize().height());
+    Toolbar1->addWidget(strut);
 }
 
 void MDIForm1::Toolbar1_ButtonClick(int index)
@@ -398,8 +407,19 @@ void MDIForm1::createWindowMenu()
     WinMenu = menuBar()->addMenu(QStringLiteral("Window"));
     WinMenu->setObjectName(QStringLiteral("WinMenu"));
     addMenuArray(WinMenu, m_casWindows,
-                 {{2, "Cascade Windows", nullptr},
-                  {3, "-", nullptr},
+                 {{2, "Cascade Windows", nullptr}},
+                 &MDIForm1::CasWindows_Click);
+    // The keys MDI programs use to maximise and restore the window in front.
+    MaximiseItem = WinMenu->addAction(QStringLiteral("&Maximise"));
+    MaximiseItem->setObjectName(QStringLiteral("MaximiseItem"));
+    MaximiseItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F10));
+    connect(MaximiseItem, &QAction::triggered, &m_registry, &FormRegistry::maximiseActiveChild);
+    RestoreItem = WinMenu->addAction(QStringLiteral("&Restore"));
+    RestoreItem->setObjectName(QStringLiteral("RestoreItem"));
+    RestoreItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    connect(RestoreItem, &QAction::triggered, &m_registry, &FormRegistry::restoreActiveChild);
+    addMenuArray(WinMenu, m_casWindows,
+                 {{3, "-", nullptr},
                   {4, "About Corvith Tutor V10", "Copy_right"},
                   {5, "-", nullptr}},
                  &MDIForm1::CasWindows_Click);
@@ -621,10 +641,33 @@ void MDIForm1::resizeEvent(QResizeEvent* event)
         MDIForm_Resize();
         return;
     }
-    // The window system maximises the main window after the splash has
-    // shown: the splash follows it to the middle.
-    if (Form* splash = m_registry.loadedForm(SplashWindow); splash && splash->isShown())
-        splash->centreOnMainWindow();
+    splashFollows();
+}
+
+void MDIForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    splashFollows();
+}
+
+void MDIForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        splashFollows();
+}
+
+// The window system maximises and places the main window after the splash
+// has shown, its size and its place in separate steps: the splash follows
+// it to the middle now and again once the steps still pending are in.
+void MDIForm1::splashFollows()
+{
+    const auto centreSplash = [this] {
+        if (Form* splash = m_registry.loadedForm(SplashWindow); splash && splash->isShown())
+            splash->centreOnMainWindow();
+    };
+    centreSplash();
+    QTimer::singleShot(0, this, centreSplash);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event)

@@ -57,6 +57,9 @@ public:
     // "CasWindows", "InfoSubMenu") at an index, or nullptr.
     QAction* menuItem(const QString& array, int index) const;
     QAction* ContentsMenu = nullptr;
+    // Window menu: maximise and restore the child window in front.
+    QAction* MaximiseItem = nullptr;
+    QAction* RestoreItem = nullptr;
     QAction* SearchBack = nullptr;
     QAction* SearchForward = nullptr;
     QMenu* EditorsMenu = nullptr;
@@ -81,11 +84,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void followWindowInFront();
+    void splashFollows();
     using MenuArray = std::map<int, QAction*>;
 
     void createToolbar();

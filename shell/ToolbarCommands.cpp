@@ -16,6 +16,7 @@
 #include "shell/WindowServices.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <functional>
 
@@ -88,13 +89,27 @@ void commonEnding()
     }
 }
 
-// The active window's frame and zoom step, put back after an output redraw.
+// The size output is drawn at: the default size at zoom step 0.  A
+// maximised or minimised window stays as it is on the screen; only its
+// client area takes the size a default-size frame gives it.
+void toOutputSize()
+{
+    Form* form = ActiveTopicForm.data();
+    if (!form || !form->frameFixed()) {
+        toDefaultSize();
+        return;
+    }
+    TextSizeIncrease = 0;
+    form->setClientGeometry(QRect(form->geometry().topLeft(), DefaultClientSize(*form)));
+}
+
+// The active window's frame, client area and zoom step, put back after an
+// output redraw.
 struct ActiveLayout {
     QPointer<Form> form;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+    QRect frame;
+    QRect client;
+    bool frameFixed = false;
     float zoom = 0;
 
     static ActiveLayout capture()
@@ -102,7 +117,10 @@ struct ActiveLayout {
         Form* form = ActiveTopicForm.data();
         if (!form)
             return {};
-        return {form, form->leftTwips(), form->topTwips(), form->widthTwips(), form->heightTwips(),
+        return {form,
+                QRect(form->leftTwips(), form->topTwips(), form->widthTwips(), form->heightTwips()),
+                form->geometry(),
+                form->frameFixed(),
                 TextSizeIncrease};
     }
 
@@ -114,10 +132,14 @@ struct ActiveLayout {
         TextSizeIncrease = zoom;
         if (!form)
             return;
-        form->setWidthTwips(width);
-        form->setHeightTwips(height);
-        form->setLeftTwips(left);
-        form->setTopTwips(top);
+        if (frameFixed) {
+            form->setClientGeometry(client);
+            return;
+        }
+        form->setWidthTwips(frame.width());
+        form->setHeightTwips(frame.height());
+        form->setLeftTwips(frame.left());
+        form->setTopTwips(frame.top());
     }
 };
 
@@ -130,7 +152,7 @@ void outputAtDefaultSize(const std::function<void()>& output)
     const LayoutRedrawScope layoutOnly;
     Form::setBusyPointer(true);
     const ActiveLayout own = ActiveLayout::capture();
-    toDefaultSize();
+    toOutputSize();
     results();
     output();
     own.restore();

@@ -82,8 +82,9 @@ double drawingPixelsPerUnit(QSize client, bool panelShown, double scaleHeight)
 }
 
 // The frame's border, the frame's size less the client area's, as a window
-// that is not maximised has it: a maximised child window shows none, yet its
-// picture is the default-size picture scaled, as every other window's is.
+// that is neither maximised nor minimised has it: a maximised child window
+// shows none, yet its picture is the default-size picture scaled, as every
+// other window's is.
 QSize normalFrameBorder(const Form& window)
 {
     static QSize lastNormal(-1, -1);
@@ -95,10 +96,12 @@ QSize normalFrameBorder(const Form& window)
     const QSize border = frame != &window
         ? QSize(margins.left() + margins.right(), margins.top() + margins.bottom())
         : QSize(qRound(window.widthTwips() / 15.0) - window.width(), qRound(window.heightTwips() / 15.0) - window.height());
-    // A child window being maximised can show the maximised frame, without
-    // margins, before its state says so: that is no normal border either.
-    const bool maximisedFrame = frame != &window && margins.isNull();
-    if (!(frame->windowState() & Qt::WindowMaximized) && !maximisedFrame) {
+    // On its way to maximised a child window drops its border before it
+    // reports the state: a framed window without a border is not normal.
+    const bool framedChild = frame != &window && !(frame->windowFlags() & Qt::FramelessWindowHint);
+    const bool normal = !(frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        && !(framedChild && border.isEmpty());
+    if (normal) {
         lastNormal = border;
         return border;
     }
@@ -110,9 +113,7 @@ QSize normalFrameBorder(const Form& window)
 // picture at any size is the default-size picture scaled, texts included.
 double drawingTextScale(const Form& window, const PictureBox& picture, bool panelShown)
 {
-    const QSize border = normalFrameBorder(window);
-    const QSize defaultClient(qRound(DefaultFormWidth / 15.0) - border.width(),
-                              qRound(DefaultFormHeight / 15.0) - border.height());
+    const QSize defaultClient = DefaultClientSize(window);
     const double designHeight = panelShown ? DrawingScaleHeight : DrawingScaleHeightNoPanel;
     const double design = drawingPixelsPerUnit(defaultClient, panelShown, designHeight);
     const double now = std::abs(picture.pixelsPerUnitX());
@@ -249,6 +250,12 @@ int16_t IsToolForm()
         return -1;
     }
     return toolWindow ? -1 : 0;
+}
+
+QSize DefaultClientSize(const Form& window)
+{
+    const QSize border = normalFrameBorder(window);
+    return {qRound(DefaultFormWidth / 15.0) - border.width(), qRound(DefaultFormHeight / 15.0) - border.height()};
 }
 
 void LayoutTopicForm()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+class Form;
+class QSize;
 class QWidget;
 
 // Services that topic and toolbox windows call for their layout and the
@@ -14,6 +16,9 @@ void HideToolbarWhenNoTopics();
 void HideToolbarButtons();
 int16_t IsToolForm();
 void LayoutTopicForm();
+// The client area a window has at the default size (10875 x 8055 twips),
+// inside the border its frame has when it is not maximised.
+QSize DefaultClientSize(const Form& window);
 // The caption strip beside the value panel shows while the panel does and
 // the strip lies inside the window at a width its words can be read at;
 // otherwise the window's title bar alone carries the caption.

@@ -16,6 +16,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 // A user without a mouse, on the real windows: every step is a key pressed
@@ -43,6 +46,8 @@ protected:
     // Where the keys go: the widget with the keyboard focus.
     static QWidget* keyboard()
     {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            return menu;
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus : QApplication::activeWindow();
     }
@@ -65,6 +70,8 @@ protected:
         QApplication::setActiveWindow(&mainWindow());
         processEvents();
     }
+
+    QMdiSubWindow* front() const { return mainWindow().mdiArea()->activeSubWindow(); }
 
     bool shown(const char* name) const
     {
@@ -109,6 +116,8 @@ TEST_F(KeyboardOnlyRunTest, SearchEnterPrintNotesCalculationsGraphAndZoom)
     // Printed into the PDF file the print dialog chose.
     press(Qt::Key_P, Qt::ControlModifier);
     EXPECT_GT(QFileInfo(printFileName()).size(), 0);
+    const QStringList normalPage = printedPage();
+    ASSERT_FALSE(normalPage.isEmpty());
 
     // Notes, calculations page and graph window, each closed with Escape.
     for (const auto& [key, name] : {std::pair{Qt::Key_F1, "Theory"}, std::pair{Qt::Key_F2, "CalcForm"},
@@ -129,4 +138,43 @@ TEST_F(KeyboardOnlyRunTest, SearchEnterPrintNotesCalculationsGraphAndZoom)
     press(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(topic->widthTwips(), width);
     EXPECT_EQ(TextSizeIncrease, 0.0f);
+
+    // A second topic from the contents (Alt+C), opened after the first.
+    press(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(front(), contents->subWindow());
+    contents->Text1->setFocus();
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("branch currents, resultant"));
+    ASSERT_EQ(contents->List1->listCount(), 1);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QMdiSubWindow* second = front();
+    ASSERT_TRUE(second && second != contents->subWindow() && second != topic->subWindow());
+
+    // Worked in: the contents, then the first topic again through the
+    // Window menu's list (contents 1, first topic 2, second topic 3).
+    press(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(front(), contents->subWindow());
+    press(Qt::Key_W, Qt::AltModifier);
+    ASSERT_EQ(keyboard(), mainWindow().WinMenu);
+    press(Qt::Key_2);
+    ASSERT_EQ(front(), topic->subWindow());
+
+    // Maximised, it prints the normal window's page and stays maximised.
+    const QRect normalFrame = topic->subWindow()->geometry();
+    press(Qt::Key_F10, Qt::ControlModifier);
+    ASSERT_TRUE(topic->subWindow()->isMaximized());
+    press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(printedPage(), normalPage);
+    EXPECT_TRUE(topic->subWindow()->isMaximized());
+    press(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_FALSE(topic->subWindow()->isMaximized());
+    EXPECT_EQ(topic->subWindow()->geometry(), normalFrame);
+
+    // Closed: the window worked in before it comes forward, not the one
+    // opened after it.
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(registry().loadedForm(QStringLiteral("RCLseries")), nullptr);
+    EXPECT_EQ(front(), contents->subWindow());
 }

@@ -1,6 +1,7 @@
 #include "ShellAppFixture.h"
 
 #include "platform/CommandButton.h"
+#include "shell/AdditionalInformation.h"
 #include "shell/LateBinding.h"
 #include "shell/ToolbarCommands.h"
 
@@ -31,6 +32,20 @@ protected:
     }
 
     static QWidget* focused() { return QApplication::focusWidget(); }
+    // Where a key goes: the widget with the focus, else the main window.
+    QWidget* keyTarget() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : &mainWindow();
+    }
+    void pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QApplication::setActiveWindow(&mainWindow());
+        processEvents();
+        QTest::keyClick(keyTarget(), key, modifiers);
+        processEvents();
+    }
+    QMdiSubWindow* front() const { return mainWindow().mdiArea()->activeSubWindow(); }
 
     bool isShown(const char* name) const
     {
@@ -188,4 +203,112 @@ TEST_F(KeyboardUseTest, TheCaptionAndTheMenuBarButtonsFollowTheWindowInFront)
             << closed;
         EXPECT_EQ(buttonsShown(), frontMaximised) << closed;
     }
+}
+
+// Closing the window in front and Ctrl+Tab bring forward the window the
+// user worked in last, whatever order the windows were opened in.
+TEST_F(KeyboardUseTest, ClosingAWindowAndCtrlTabBringBackTheWindowWorkedInLast)
+{
+    FrameTestTopic* first = openFocusedTopic();
+    FrameTestTopic* second = openTopic(QStringLiteral("FrameTest2"));
+    ASSERT_TRUE(first && second);
+    const QString contentsName = QStringLiteral("CorvithTreeIndex");
+    auto toContents = [&] {
+        pressOnMain(Qt::Key_C, Qt::AltModifier);
+        const Form* contents = registry().loadedForm(contentsName);
+        ASSERT_TRUE(contents && contents->isShown());
+        ASSERT_EQ(front(), contents->subWindow());
+    };
+
+    // Contents, first, second opened; worked in: the second, then the
+    // first.  Ctrl+Tab goes back to the first.
+    registry().show(second);
+    registry().show(first);
+    toContents();
+    pressOnMain(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(front(), first->subWindow()) << "Ctrl+Tab goes back to the window used before";
+
+    // Worked in: the first, then the second; Ctrl+W on the contents.
+    registry().show(first);
+    registry().show(second);
+    toContents();
+    pressOnMain(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(isShown("CorvithTreeIndex"));
+    EXPECT_EQ(front(), second->subWindow());
+    EXPECT_EQ(ActiveTopicForm.data(), second);
+}
+
+// The Window menu maximises and restores the window in front, with its
+// keys shown beside the items; a calculator keeps its size.
+TEST_F(KeyboardUseTest, CtrlF10MaximisesAndCtrlF5RestoresTheWindowInFront)
+{
+    QAction* maximise = mainWindow().MaximiseItem;
+    QAction* restore = mainWindow().RestoreItem;
+    ASSERT_TRUE(maximise && restore);
+    EXPECT_TRUE(mainWindow().WinMenu->actions().contains(maximise));
+    EXPECT_TRUE(mainWindow().WinMenu->actions().contains(restore));
+    EXPECT_EQ(maximise->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F10));
+    EXPECT_EQ(restore->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+
+    FrameTestTopic* topic = openFocusedTopic();
+    ASSERT_NE(topic, nullptr);
+    QMdiSubWindow* frame = topic->subWindow();
+    const QRect normal = frame->geometry();
+    pressOnMain(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_TRUE(frame->isMaximized());
+    pressOnMain(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->geometry(), normal);
+
+    frame->showMinimized();
+    processEvents();
+    pressOnMain(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(frame->geometry(), normal);
+
+    // From the open menu by the items' access keys.
+    for (const auto& [item, maximised] : {std::pair{maximise, true}, std::pair{restore, false}}) {
+        const QString text = item->text();
+        const int mark = static_cast<int>(text.indexOf(QLatin1Char('&')));
+        ASSERT_GE(mark, 0) << qPrintable(text);
+        QApplication::setActiveWindow(&mainWindow());
+        mainWindow().WinMenu->popup(QPoint(0, 0));
+        processEvents();
+        QTest::keyClicks(mainWindow().WinMenu, text.mid(mark + 1, 1).toLower());
+        processEvents();
+        EXPECT_EQ(frame->isMaximized(), maximised) << qPrintable(text);
+    }
+
+    Form* calculator = registry().show(QStringLiteral("TB_TestCalc"));
+    processEvents();
+    ASSERT_EQ(front(), calculator->subWindow());
+    const QRect calculatorFrame = calculator->subWindow()->geometry();
+    pressOnMain(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_FALSE(calculator->subWindow()->isMaximized());
+    EXPECT_EQ(calculator->subWindow()->geometry(), calculatorFrame);
+}
+
+// The help on closing windows names the keys as well as the clicks, each
+// as the program knows it.
+TEST_F(KeyboardUseTest, TheClosingWindowsHelpNamesTheKeysThatDoIt)
+{
+    QString help;
+    for (const InformationItem& item : additionalInformationItems()) {
+        if (item.notesCaption == QLatin1String("CLOSING WINDOWS"))
+            help = item.paragraphs.join(QLatin1Char(' '));
+    }
+    ASSERT_FALSE(help.isEmpty());
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Click over the PICTURE AREA")));
+    QStringList keys = {QStringLiteral("Escape"), QStringLiteral("Ctrl+Tab"),
+                        mainWindow().MaximiseItem->shortcut().toString(QKeySequence::NativeText),
+                        mainWindow().RestoreItem->shortcut().toString(QKeySequence::NativeText)};
+    for (const QKeySequence& close : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (close == QKeySequence(Qt::CTRL | Qt::Key_W))
+            keys << close.toString(QKeySequence::NativeText);
+    }
+    ASSERT_TRUE(keys.contains(QStringLiteral("Ctrl+W"))) << "Ctrl+W closes a child window";
+    for (int button = 3; button <= 7; ++button)
+        keys << mainWindow().toolbarButton(button)->shortcuts().first().toString(QKeySequence::NativeText);
+    for (const QString& key : keys)
+        EXPECT_TRUE(help.contains(key)) << qPrintable(key);
 }

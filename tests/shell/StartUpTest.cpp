@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QApplication>
 #include <QMdiArea>
+#include <QToolBar>
 
 namespace {
 
@@ -133,6 +134,54 @@ TEST_F(StartUpTest, TheSplashFollowsTheMainWindowToItsMiddleWhileStartingUp)
     processEvents();
     const QPoint offCentre = splash->frameGeometry().center() - main.frameGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
+}
+
+// Once settled, a resize closes the splash; a move alone (the window
+// system placing the maximised window) takes it along to the middle.
+TEST_F(StartUpTest, TheSplashFollowsTheMainWindowWhenItIsOnlyMoved)
+{
+    FormRegistry starting;
+    MDIForm1 main(starting);
+    registerWindows(starting);
+    main.load();
+    main.showNormal();
+    main.setGeometry(40, 30, 1000, 700);
+    processEvents();
+    main.finishStartUp();
+    Form* splash = starting.loadedForm(QStringLiteral("Copy_right"));
+    ASSERT_TRUE(splash && splash->isShown());
+    auto offCentre = [&] { return splash->frameGeometry().center() - main.frameGeometry().center(); };
+    for (const QPoint& place : {QPoint(260, 150), QPoint(90, 60)}) {
+        main.move(place);
+        EXPECT_LE(offCentre().manhattanLength(), 2) << offCentre().x() << ", " << offCentre().y();
+        processEvents();
+        ASSERT_TRUE(splash->isShown());
+        EXPECT_LE(offCentre().manhattanLength(), 2) << offCentre().x() << ", " << offCentre().y();
+    }
+}
+
+// The toolbar keeps its height with its buttons hidden: the client area,
+// and every child window in it, keeps its place as the toolbar follows the
+// window in front.
+TEST_F(StartUpTest, TheClientAreaKeepsItsPlaceAsTheToolbarButtonsHideAndShow)
+{
+    auto areaTop = [this] {
+        processEvents();
+        return mainWindow().mdiArea()->mapTo(&mainWindow(), QPoint(0, 0)).y();
+    };
+    auto showButtons = [this](bool shown) {
+        for (int index = 1; index <= 7; ++index)
+            mainWindow().setToolbarButtonVisible(index, shown);
+    };
+    showButtons(true);
+    const int withButtons = areaTop();
+    const int barHeight = mainWindow().Toolbar1->sizeHint().height();
+    showButtons(false);
+    EXPECT_EQ(areaTop(), withButtons);
+    EXPECT_EQ(mainWindow().Toolbar1->sizeHint().height(), barHeight) << "the height the bar asks for";
+    EXPECT_EQ(mainWindow().Toolbar1->height(), platform::pixelsFromTwips(420).value_or(0));
+    showButtons(true);
+    EXPECT_EQ(areaTop(), withButtons);
 }
 
 TEST_F(StartUpTest, AboutStopsTheSplashTimerSoTheWindowStays)

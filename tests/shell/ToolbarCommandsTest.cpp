@@ -5,6 +5,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/ToolbarCommands.h"
 
+#include <QMdiSubWindow>
 #include <cmath>
 
 namespace {
@@ -331,6 +332,49 @@ TEST_F(ToolbarCommandsTest, OutputPutsTheWindowBackAtItsOwnSizePlaceAndZoom)
             EXPECT_EQ(topic->redraws.last().widthTwips, own.width() * 15);
             EXPECT_EQ(topic->redraws.last().pictureScaleHeight, ownScaleHeight);
         }
+    }
+}
+
+// Print and copy from a maximised or minimised window give the picture and
+// the page of the window at its default size, as from a normal window; the
+// window stays as it is on the screen, at its own layout and zoom step.
+TEST_F(ToolbarCommandsTest, OutputFromAMaximisedOrMinimisedWindowIsTheNormalWindowsPictureAndPage)
+{
+    makeMainWindowTall();
+    processEvents();
+    TextSizeIncrease = 2;
+    RememberedFormWidth = 13050;
+    RememberedFormHeight = 9510;
+    FrameTestTopic* topic = openTopic();
+    auto output = [&] {
+        RunToolbarCommand(CommandCopy);
+        const QSize picture = services().clipboard.image().size();
+        RunToolbarCommand(CommandPrint);
+        return std::pair{picture, printedPage()};
+    };
+    const auto normal = output();
+    ASSERT_FALSE(normal.first.isEmpty());
+    ASSERT_FALSE(normal.second.isEmpty());
+
+    QMdiSubWindow* frame = topic->subWindow();
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowMinimized}) {
+        SCOPED_TRACE(state);
+        frame->setWindowState(state);
+        processEvents();
+        const QRect frameOnScreen = frame->geometry();
+        const QRect client = topic->geometry();
+        const double scaleHeight = topic->Picture1->scaleHeight();
+        topic->redraws.clear();
+        const auto fromState = output();
+        EXPECT_EQ(fromState.first, normal.first);
+        EXPECT_EQ(fromState.second, normal.second);
+        EXPECT_TRUE(frame->windowState() & state);
+        EXPECT_EQ(frame->geometry(), frameOnScreen);
+        EXPECT_EQ(topic->geometry(), client);
+        EXPECT_EQ(topic->Picture1->scaleHeight(), scaleHeight);
+        EXPECT_EQ(TextSizeIncrease, 2.0f);
+        frame->showNormal();
+        processEvents();
     }
 }
 

@@ -116,18 +116,19 @@ TEST_F(WindowManagementTest, AWindowPlacedOutsideIsPulledBackWhenShownAgain)
 }
 
 // A window standing on the client area's bottom edge moves up with it as
-// the area gets lower, not only at its next redraw: when the toolbar shows
-// its buttons for the first topic, and when the main window gets smaller.
+// the area gets lower, not only at its next redraw, when the main window
+// gets smaller; the toolbar showing its buttons for the first topic leaves
+// the area as it was.
 TEST_F(WindowManagementTest, AWindowOnTheBottomEdgeStaysInsideAsTheClientAreaGetsLower)
 {
     resizeMainWindow(QSize(1024, 768));
     ASSERT_TRUE(visibleToolbarButtons().isEmpty());
     const int heightWithoutButtons = area().viewport()->height();
     Form* topic = openTopic();
-    // Placed low before the toolbar's new height has reached the area.
     topic->setTopTwips(platform::twipsFromPixels(heightWithoutButtons));
     processEvents();
-    ASSERT_LT(area().viewport()->height(), heightWithoutButtons);
+    ASSERT_FALSE(visibleToolbarButtons().isEmpty());
+    EXPECT_EQ(area().viewport()->height(), heightWithoutButtons);
     EXPECT_TRUE(whollyInside(topic));
 
     topic->setTopTwips(platform::twipsFromPixels(area().viewport()->height()));

@@ -121,6 +121,25 @@ QString AppFixture::printFileName() const
     return m_folder.filePath(QStringLiteral("printout.pdf"));
 }
 
+QStringList AppFixture::printedPage() const
+{
+    QStringList page;
+    const auto* printer = dynamic_cast<const platform::QtPrinter*>(platform::services().printer);
+    if (!printer)
+        return page;
+    for (const platform::PrintedItem& item : printer->printedItems()) {
+        page << QStringLiteral("%1 page %2 at (%3, %4) %5 x %6 %7")
+                    .arg(item.kind)
+                    .arg(item.page)
+                    .arg(item.position.x())
+                    .arg(item.position.y())
+                    .arg(item.size.width())
+                    .arg(item.size.height())
+                    .arg(item.text);
+    }
+    return page;
+}
+
 void AppFixture::useSystemPrinter()
 {
     m_systemPrinter = std::make_unique<platform::QtPrinter>();

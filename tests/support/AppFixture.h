@@ -66,6 +66,9 @@ protected:
     ValueEntryDriver& valueEntry() const { return *m_valueEntry; }
     // The file the printer writes.
     QString printFileName() const;
+    // What the last document placed, an item a line (kind, page, place,
+    // size, text), to compare one printout with another.
+    QStringList printedPage() const;
     // From now on documents go to the system's printers, as in the program
     // (a PDF file chosen in the print dialog still is written).
     void useSystemPrinter();
