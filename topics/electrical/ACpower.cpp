@@ -160,7 +160,7 @@ QStringList ACpower::notes(int subTopic) const
                            "degrees. The power is the product of the applied voltage and the current through "
                            "Xc, and it is developed twice in each charging cycle."),
             QStringLiteral("The result is a power sine wave at twice the charging frequency. Reactive power is "
-                           "measured in VA (volt-amperes)."),
+                           "measured in var (volt-amperes reactive)."),
             QString(),
             QString(),
         };
@@ -168,7 +168,7 @@ QStringList ACpower::notes(int subTopic) const
         return {
             QStringLiteral("When the applied voltage reaches its peak value, current begins to flow in the "
                            "inductor."),
-            QStringLiteral("The reactive power of the inductor is measured in VA (volt-amperes). For the "
+            QStringLiteral("The reactive power of the inductor is measured in var (volt-amperes reactive). For the "
                            "instantaneous values of the power curve, positive ") + Times
                 + QStringLiteral(" positive and negative ") + Times
                 + QStringLiteral(" negative give a positive power, and positive ") + Times

@@ -45,6 +45,12 @@ QString apparentPowerText(float voltAmperes)
     return unitText<FormatApparentPower>(voltAmperes);
 }
 
+// Reactive power reads in var, apparent power in VA.
+QString reactivePowerText(float voltAmperesReactive)
+{
+    return unitText<FormatReactivePower>(voltAmperesReactive);
+}
+
 QString frequencyText(float hertz)
 {
     return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
@@ -317,7 +323,7 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
                                                   std::sin(static_cast<double>(sign * *angle * RadiansPerDegree)))
                                               * *v * i)
                                : failedWith(angle ? v : angle);
-    const QString reactiveText = resultText(q, apparentPowerText);
+    const QString reactiveText = resultText(q, reactivePowerText);
     label(400, 160, QStringLiteral("React = ") + reactiveText, circuit.reactiveColour, true);
     label(400, 175, QStringLiteral("Reactance of ") + componentText, circuit.reactanceColour, true);
     label(400, 190,
@@ -382,7 +388,7 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     setCaption(subTopicCaption());
     const float f = Frequency;
     // The value column stands a little left of x 450 so that its widest
-    // texts ("Reactive Power = 562.06mVA") end inside the picture.
+    // texts ("Reactive Power = 562.06mvar") end inside the picture.
     constexpr int16_t ValueColumn = 440;
 
     DrawCommands(180, 40, load.outline);
@@ -420,7 +426,7 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
         label(ValueColumn, 130, QStringLiteral("Irms = ") + resultText(i, currentText), DarkBlue, true);
         q = x ? quotientResult(static_cast<double>(Voltage) * Voltage, *x) : failedWith(x);
     }
-    const QString reactiveText = resultText(q, apparentPowerText);
+    const QString reactiveText = resultText(q, reactivePowerText);
     label(ValueColumn, 150, QStringLiteral("Reactive Power = ") + reactiveText, load.powerColour, true);
 
     DrawLine(0, 150, 200, 0, 200, 0, Black);
@@ -464,7 +470,7 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     }
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString tail = resultTail(q, apparentPowerText);
+    const QString tail = resultTail(q, reactivePowerText);
     const QString voltage = resultNumber(v);
     const QString current = resultNumber(i);
     calcFraction(10, 25, QStringLiteral("Rp"), true, voltage + Squared, resultNumber(x), tail);
