@@ -18,6 +18,7 @@ struct WorkedPiCase {
     QList<QPair<int, QString>> entries; // value button, typed text
     QString workedLine;                 // part of the page's texts that names the pi
     bool roundedPi = false;             // the window works with 2 x 3.14
+    bool pressAction = false;           // the action button pressed before the entries
 };
 
 void PrintTo(const WorkedPiCase& c, std::ostream* out)
@@ -38,6 +39,8 @@ TEST_P(WorkedPiTest, WorkedLinesPrintThePiTheyAreWorkedWith)
 {
     const WorkedPiCase& c = GetParam();
     ASSERT_NE(open(c.subTopic), nullptr);
+    if (c.pressAction)
+        ASSERT_TRUE(pressActionButton(window, 0));
     for (const auto& [button, typed] : c.entries)
         ASSERT_TRUE(enterValue(window, button, typed)) << button;
     const QString page = calculations().join(QStringLiteral(" | "));
@@ -61,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedPiCase{"Impedance", 0, {}, "w = 2" + Times + "pi" + Times + "50 = 314.16"},
         WorkedPiCase{"Impedance", 1, {}, "w = 2" + Times + "pi" + Times + "50 = 314.16"},
         WorkedPiCase{"ComponentTesting", 1, {}, "2 \u00D7 pi \u00D7 1000 \u00D7 "},
+        WorkedPiCase{"Oscillators", 1, {}, "2" + Times + "pi"},
+        WorkedPiCase{"Oscillators", 2, {}, "2" + Times + "pi" + Times + "2500" + Times + "1E-07"},
+        WorkedPiCase{"Oscillators", 3, {}, "2" + Times + "pi" + Times + "2500" + Times + "1E-07 | = 636.62Hz"},
+        // The Wien network driven off resonance.
+        WorkedPiCase{.window = "Oscillators",
+                     .subTopic = 3,
+                     .entries = {{1, "1000"}},
+                     .workedLine = "2" + Times + "pi" + Times + "1000" + Times + "1E-07 | = 1.59k",
+                     .pressAction = true},
         // These windows work with 6.28: 2 x 3.14 x 50 is the 314 printed.
         WorkedPiCase{"Impedance", 2, {}, "w = 2" + Times + "3.14" + Times + "50 = 314 |", true},
         WorkedPiCase{"TransistorTheory", 7, {}, "w = 2 \u00D7 3.14 \u00D7 3000 = 18840", true}));
