@@ -100,7 +100,7 @@ void TB_Indcalc::drawFormula(int option)
         PrintFraction(100, 40, 8, QStringLiteral("L "), 0, -1, QStringLiteral("\u00B5o \u00D7 N\u00B2 \u00D7 A"),
                       QStringLiteral("l \u00D7 100"), -1);
         calculator::printNotes(
-            {{13, 80, QStringLiteral("\u00B5o = absolute permeability of free space. = 4 \u00D7 3.142 \u00D7 10sup(-7)")},
+            {{13, 80, QStringLiteral("\u00B5o = absolute permeability of free space. = 4 \u00D7 pi \u00D7 10sup(-7)")},
              {13, 97, QStringLiteral("N = No. turns. A = cross sectional area. l = winding length cm.")}},
             7);
         break;

@@ -19,8 +19,10 @@ const CalculatorOptionCase inductorCases[] = {
      {"250mH", "250mA", "15ms"}, "Induced EMF", "-4.17V", "-4.166667V"},
     {1, "Small Air-Cored Inductor.", {"Number turns N", "Core Diameter d", "Winding length l"},
      {"Positive Integer No.", "Length.", "Length."},
-     {"L  =", "\u00B5o \u00D7 N\u00B2 \u00D7 A", "l \u00D7 100", "\u00B5o = absolute permeability of free space. = 4 \u00D7 3.142 \u00D7 10",
-      "-7", "N = No. turns. A = cross sectional area. l = winding length cm."},
+     // µo is worked as 4 pi / 10^7 with pi in full, and named so.
+     {"L  =", "\u00B5o \u00D7 N\u00B2 \u00D7 A", "l \u00D7 100",
+      "\u00B5o = absolute permeability of free space. = 4 \u00D7 pi \u00D7 10", "-7",
+      "N = No. turns. A = cross sectional area. l = winding length cm."},
      "N = 50 : Diameter = 1cm : Length = 3.5cm", {"50", "1", "3.5"}, {"50turns", "1cm", "3.50cm"}, "Inductance",
      "7.05\u00B5H", "7.049718E-06H"},
     {2, "Inductive Reactance at Applied Frequency.", {"Frequency F", "Inductance L"}, {"Frequency.", "Inductance."},

@@ -52,7 +52,7 @@ void Capacitors::DrawCapacitorReactance()
     {
         CalculationsPage page(*this, 148);
         calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                     QStringLiteral("2 \u00D7 3.142") + Times + numberText(f) + Times + numberText(c),
+                     QStringLiteral("2 \u00D7 pi") + Times + numberText(f) + Times + numberText(c),
                      QStringLiteral("= ") + reactance);
     }
 

@@ -530,7 +530,7 @@ void ComplexNumbers::DrawRcSeriesComplex()
     CalculationsPage page(*this, RcCalcPageHeight);
     const QString xcNumber = resultNumber(xc);
     calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + numberText(Pi) + Times + numberText(f) + Times + numberText(c),
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + numberText(f) + Times + numberText(c),
                  resultTail(xc, resistanceText));
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z = "), CalcColour, 0,
                         xcNumber + Squared + QStringLiteral(" + ") + numberText(r) + Squared, 0))
@@ -612,7 +612,7 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     label(end + 10, 280, Equals + iText, DarkBlue, true);
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString twoPiNumbers = QStringLiteral("2") + Times + numberText(Pi) + Times + numberText(f);
+    const QString twoPiNumbers = QStringLiteral("2") + Times + QStringLiteral("pi") + Times + numberText(f);
     if (capacitive)
         calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"),
                      twoPiNumbers + Times + numberText(reactance), resultTail(capacitance, capacitanceText));

@@ -524,9 +524,8 @@ void ComponentTesting::CapacitorAction(bool restart)
     CalculationsPage page(*this, 148);
     const WorkedResult xc = quotientResult(1, static_cast<double>(c) * 6283.1855);
     const int16_t end = fraction(10, 30, QStringLiteral("C"), worked::CalcColour, true, QStringLiteral("1"),
-                                 QStringLiteral("2 ") + Times + QStringLiteral(" ") + numberText(Pi)
-                                     + QStringLiteral(" ") + Times + QStringLiteral(" 1000 ") + Times
-                                     + QStringLiteral(" ") + resultNumber(xc));
+                                 QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times
+                                     + QStringLiteral(" 1000 ") + Times + QStringLiteral(" ") + resultNumber(xc));
     label(end + 10, 30, QStringLiteral(" = ") + capacitanceText(c), worked::CalcColour);
 }
 

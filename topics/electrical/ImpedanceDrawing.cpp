@@ -172,13 +172,15 @@ void title(int16_t x, int16_t y, const QString& text, int32_t colour)
     label(x, y, text, colour, true);
 }
 
-// The series drawings' formula for ω, and its worked line.
+// The series drawings' formula for ω, and its worked line.  The line prints
+// the pi it is worked with: "pi" for pi in full, 3.14 for the rounded 6.28.
 const QString OmegaFormula = QStringLiteral("w = 2 \u00D7 pi \u00D7 F");
 
-QString omegaWorking(float hertz, const WorkedResult& omega)
+QString omegaWorking(double twoPi, float hertz, const WorkedResult& omega)
 {
-    return QStringLiteral("w = 2") + Times + numberText(3.1415927f) + Times + numberText(hertz)
-           + QStringLiteral(" = ") + resultNumber(omega);
+    const QString pi = twoPi == TwoPiRounded ? numberText(static_cast<float>(TwoPiRounded / 2)) : QStringLiteral("pi");
+    return QStringLiteral("w = 2") + Times + pi + Times + numberText(hertz) + QStringLiteral(" = ")
+           + resultNumber(omega);
 }
 
 } // namespace
@@ -224,7 +226,7 @@ void Impedance::DrawRcSeriesImpedance()
              QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, omegaWorking(f, w));
+    calcText(10, 25, omegaWorking(TwoPi, f, w));
     calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
                  tail(QStringLiteral(" = "), xc, resistanceText));
     PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
@@ -273,7 +275,7 @@ void Impedance::DrawRlSeriesImpedance()
     fraction(end + 10, 290, InverseTan, DarkBlue, false, QStringLiteral("XL"), QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, omegaWorking(f, w));
+    calcText(10, 25, omegaWorking(TwoPi, f, w));
     calcText(10, 50, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l)
                          + tail(QStringLiteral(" = "), xl, resistanceText));
     PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
@@ -329,7 +331,7 @@ void Impedance::DrawRclSeriesImpedance()
 
     CalculationsPage page(*this, 200);
     const WorkedResult w = singleResult(static_cast<double>(f) * TwoPiRounded);
-    calcText(10, 30, omegaWorking(f, w));
+    calcText(10, 30, omegaWorking(TwoPiRounded, f, w));
     calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
                  tail(QStringLiteral("= "), xc, resistanceText));
     const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l));

@@ -64,7 +64,7 @@ void Inductors::DrawInductiveReactance()
     {
         CalculationsPage page(*this, 148);
         calcText(10, 25,
-                 QStringLiteral("XL = 2 \u00D7 3.142") + Times + numberText(f) + Times + numberText(l)
+                 QStringLiteral("XL = 2 \u00D7 pi") + Times + numberText(f) + Times + numberText(l)
                      + QStringLiteral(" = ") + reactance);
     }
 

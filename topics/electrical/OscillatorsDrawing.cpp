@@ -32,7 +32,7 @@ using worked::markup;
 
 namespace {
 
-// The single-precision pi of the worked examples ("3.14" on the page).
+// The single-precision pi of the worked examples, named "pi" on the page.
 constexpr float Pi = 3.1415927f;
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Beta = QStringLiteral("\u00DF");
@@ -264,8 +264,8 @@ void Oscillators::DrawRfOscillator()
     CalculationsPage page(*this, 148);
     calcText(10, 25, QStringLiteral("f = "));
     const int16_t end = calcText(30, 35,
-                                 QStringLiteral("2") + Times + N(Pi) + QStringLiteral(" \u00D7   ") + N(InductanceL1)
-                                     + Times + N(CapacitanceC));
+                                 QStringLiteral("2") + Times + QStringLiteral("pi") + QStringLiteral(" \u00D7   ")
+                                     + N(InductanceL1) + Times + N(CapacitanceC));
     const int16_t width = static_cast<int16_t>(end - 50);
     DrawLine(0, 30, 30, 0, width, 0, worked::CalcColour);
     calcText(static_cast<Int16>(30 + width + 10), 25,
@@ -357,7 +357,7 @@ void Oscillators::DrawPhaseShiftOscillator()
     CalculationsPage page(*this, 148);
     calcText(10, 25, QStringLiteral("f = "));
     const int16_t end = calcText(50, 35,
-                                 QStringLiteral("2") + Times + N(Pi) + Times + N(r) + Times + N(c)
+                                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + N(r) + Times + N(c)
                                      + QStringLiteral(" \u00D7   ") + N(6));
     const int16_t width = static_cast<int16_t>(end - 50);
     // The fraction's bar and the root sign over its last factor go as far
@@ -374,7 +374,8 @@ void Oscillators::DrawPhaseShiftOscillator()
     calcText(static_cast<Int16>(currentLogicalX() + 10), 25,
              QStringLiteral("= ") + resultNumber(f) + (f ? QStringLiteral(" = ") + frequencyText(*f) : QString()));
     calcFraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + N(Pi) + Times + resultNumber(f) + Times + N(r) + Times + N(c),
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + resultNumber(f) + Times + N(r) + Times
+                     + N(c),
                  QStringLiteral(" = ") + resultNumber(phase) + QStringLiteral(" = ") + phaseText);
 }
 
@@ -435,7 +436,7 @@ void Oscillators::drawWienRcMode()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + N(Pi) + Times + N(r) + Times + N(c),
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + N(r) + Times + N(c),
                  QStringLiteral(" = ") + resultText(f, frequencyText));
 }
 
@@ -502,7 +503,7 @@ void Oscillators::drawWienFrequencyMode()
 
     CalculationsPage page(*this, 234);
     calcFraction(10, 25, QStringLiteral("Xsub(c)"), true, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + N(Pi) + Times + N(forced) + Times + N(CapacitanceC),
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + N(forced) + Times + N(CapacitanceC),
                  QStringLiteral(" = ") + resultText(xc, resistanceText));
     const QString radicand = N(ResistanceR) + QStringLiteral(" \u00B2 + ") + resultNumber(xc) + QStringLiteral("\u00B2");
     PrintSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), worked::CalcColour, -1, radicand, 0);

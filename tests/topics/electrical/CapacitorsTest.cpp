@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"1" + Micro + "F", "1kHz"},
                       {"C = 1" + Micro + "F", "Frequency = 1kHz", "Reactance of 1" + Micro + "F at 1kHz",
                        "Xc = 159.15R", "Xc =", "1", "2" + Times + "pi" + Times + "freq" + Times + "C"},
-                      {"Xc =", "1", "2" + Times + "3.142" + Times + "1000" + Times + "1E-06", "= 159.15R"}},
+                      {"Xc =", "1", "2" + Times + "pi" + Times + "1000" + Times + "1E-06", "= 159.15R"}},
                      31},
         DefaultsCase{{1,
                       "Capacitors in Series.",

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "V", Phi, "Polar form = 100V", "-32.28" + Degree, "Rectangular", "form.", "(84.55V)", "(53.40V)",
                        "2" + Times + "pi" + Times + "F" + Times + "C", "Xc " + Squared + " + R " + Squared,
                        "Vr = I" + Times + "R", "Vc = I" + Times + "Xc"},
-                      {"Xc =", "1", "2" + Times + "3.14" + Times + "12" + Times + "0.00035", "= 37.89 = 37.89R", "Z =",
+                      {"Xc =", "1", "2" + Times + "pi" + Times + "12" + Times + "0.00035", "= 37.89 = 37.89R", "Z =",
                        "37.89" + Squared + " + 60" + Squared, "= 70.96 = 70.96R", Phi + " =", "-(tan", "-1", "37.89",
                        "60",
                        ") = -32.28" + Degree, "I =", "100", "70.96", "= 1.41 = 1.41A",
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Polar form = 5.99333", "64.29" + Degree, "(2.6)", "(+j5.4)", "Resistance R = 2.6",
                        "Reactance XL = +j5.4", "L =", "XL", "2" + Times + "pi" + Times + "f", "= 71.62mH", "Z =",
                        "R" + Squared + " + XL" + Squared, "= 5.99R", "I =", "V", "Z", "= 16.69A"},
-                      {"L =", "5.40", "2" + Times + "3.14" + Times + "12", "= 0.072 = 71.62mH", "Z =",
+                      {"L =", "5.40", "2" + Times + "pi" + Times + "12", "= 0.072 = 71.62mH", "Z =",
                        "2.60" + Squared + " + 5.40" + Squared, "= 5.99 = 5.99R", "I =", "100", "5.99",
                        "= 16.69 = 16.69A"}},
                      148}));

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"250mH", "10kHz"},
                       {"L = 250mH", "Frequency = 10kHz", "Reactance of 250mH @ 10kHz", "XL = 15.71k", "pi = 3.142",
                        "XL = 2" + Times + "pi" + Times + "freq" + Times + "L"},
-                      {"XL = 2" + Times + "3.142" + Times + "10000" + Times + "0.25 = 15.71k"}},
+                      {"XL = 2" + Times + "pi" + Times + "10000" + Times + "0.25 = 15.71k"}},
                      31,
                      4},
         DefaultsCase{{1,
@@ -128,7 +128,7 @@ TEST_P(InductorsEntryTest, StoresTheValueAndRedraws)
 INSTANTIATE_TEST_SUITE_P(
     Values, InductorsEntryTest,
     ::testing::Values(
-        EntryCase{0, 0, "0.1", "100mH", {"XL = 2" + Times + "3.142" + Times + "10000" + Times + "0.10 = 6.28k"},
+        EntryCase{0, 0, "0.1", "100mH", {"XL = 2" + Times + "pi" + Times + "10000" + Times + "0.10 = 6.28k"},
                   {"XL = 6.28k", "L = 100mH"}},
         EntryCase{0, 1, "50", "50Hz", {}, {"XL = 78.54R", "Frequency = 50Hz"}},
         EntryCase{1, 0, "50", "50V", {"= 93.67mA"}, {"I = 93.67mA", "V2 = 29.41V"}},
