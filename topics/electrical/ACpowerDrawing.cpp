@@ -389,7 +389,7 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     const float f = Frequency;
     // The value column stands a little left of x 450 so that its widest
     // texts ("Reactive Power = 562.06mvar") end inside the picture.
-    constexpr int16_t ValueColumn = 440;
+    constexpr int16_t ValueColumn = 434;
 
     DrawCommands(180, 40, load.outline);
     DrawCommands(185, 37, QStringLiteral("C1 U3 R82 D50 L82 U3"));
