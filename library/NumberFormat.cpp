@@ -20,11 +20,11 @@ QString roundedText(float magnitude)
     if (text.endsWith(QLatin1String(".00")))
         text.chop(3);
     // The two-decimal text reads below 0.1 exactly when it is 0 or 0.0x.
-    if (text == QLatin1String("0") || text.startsWith(QLatin1String("0.0"))) {
-        text = ThreeDecimalText(magnitude);
-        if (text == QLatin1String("0")) // reads below 0.0001
-            text = ShortText(magnitude);
-    }
+    // There four significant figures: a value carried into the next step
+    // of a worked line must give that step's result (0.06848 x 47 = 3.22,
+    // where 0.068 x 47 gives 3.20).
+    if (text == QLatin1String("0") || text.startsWith(QLatin1String("0.0")))
+        text = SignificantText(magnitude, 4);
     return text;
 }
 

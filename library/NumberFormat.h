@@ -12,8 +12,8 @@
 // untouched.
 
 // The rounded display text: two decimals from 0.1 up (0.50, 12.50) but none
-// for whole values (12), up to three decimals below 0.1 (0.046), the single's
-// short text below 0.0005 (0.00012, 1E-05); a negative value as "(-3.25)".
+// for whole values (12), four significant figures below 0.1 (0.04563), the
+// short text below 0.0001 (1E-05); a negative value as "(-3.25)".
 // With plain not 0 the short text of the magnitude instead.
 QString FormatNumber(float value, Int16 plain);
 

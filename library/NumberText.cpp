@@ -426,3 +426,29 @@ QString TrimBlanks(const QString& text)
     const QStringView trimmed = TrimBlanks(QStringView(text));
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
+
+QString SignificantText(double value, int figures)
+{
+    if (!std::isfinite(value) || value == 0)
+        return ShortText(value);
+    const double magnitude = std::abs(value);
+    // Below 0.0001 the short text's exponent form reads better than a row
+    // of zeros.
+    if (magnitude < 0.0001)
+        return ShortText(value);
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int decimals = std::max(0, figures - 1 - exponent);
+    // Rounded from the fewest digits that read back as the value, halves
+    // away from zero, as the two-decimal text rounds.
+    const double shortest = ShortText(magnitude).toDouble();
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(shortest * scale * (1 + 1e-15)) / scale;
+    QString text = QString::number(rounded, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return value < 0 ? QLatin1Char('-') + text : text;
+}

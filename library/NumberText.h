@@ -77,6 +77,13 @@ QString MoneyText(float value);
 // 0.046 for 0.0456, 0.062 for 0.0625, 0 for 0.0004.
 QString ThreeDecimalText(float value);
 
+// The value with `figures` significant figures in plain digits, trailing
+// zeros dropped, rounded half away from zero: 0.06848 for 0.0684791 at four
+// figures, 8.332 for 8.33213.  Below 0.0001 the short text.  The text of a
+// number carried into the next step of a worked line, printed with the
+// figures that step needs.
+QString SignificantText(double value, int figures);
+
 // True when the value differs from its integer part rounded towards minus
 // infinity (a value that is not a number counts as having one).
 bool HasFractionalPart(float value);

@@ -5,12 +5,14 @@
 #include "contents/FormNumbers.h"
 #include "app/AllWindows.h"
 #include "app/FitCheck.h"
+#include "app/WorkedLineCheck.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFit.h"
+#include "platform/Label.h"
 #include "platform/Timer.h"
 #include "library/NumberText.h"
 #include "shell/InputForm.h"
@@ -18,12 +20,17 @@
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
 #include "shell/ValueEntry.h"
+#include "support/FitFindings.h"
+#include "support/Timing.h"
 
 #include <QPointer>
 #include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 // Every sub-topic of every topic window the program has is driven through
@@ -44,7 +51,96 @@
 // rangeEndsLeaving and rangeEndsCrossed, and one printed line), and a figure
 // leaving its picture at a value the window took fails the run in every
 // window.  (A formula's bar goes with its text: a number too long for its
-// picture is a text outside it, not a figure.)
+// picture is a text outside it, not a figure.)  Every kind of fit finding
+// there is counted and printed per window.
+//
+// Each value button is also given the values a student types (typeOrdinary
+// Values): its shown value x 2.2, x 0.45 and one of four figures, each from
+// the sub-topic as it opens.  After each, every worked step on the window's
+// pictures must compute as printed (app/WorkedLineCheck) and every text must
+// stand clear as the tour's fit check sees it, apart from the few cases in
+// TypedValueAllowList.  The counts are printed per window.
+namespace {
+
+// Fit findings at the values a student types that their window cannot
+// clear, each with its reason.
+struct TypedValueAllowance {
+    const char* window;
+    const char16_t* text; // the text found (either text of an overlap)
+    const char* reason;
+};
+constexpr TypedValueAllowance TypedValueAllowList[] = {
+    {"", u"", "placeholder: matches nothing"},
+};
+
+bool allowedAtTypedValues(const FitFinding& finding)
+{
+    return std::any_of(std::begin(TypedValueAllowList), std::end(TypedValueAllowList), [&](const auto& allowed) {
+        const QString text = QString::fromUtf16(allowed.text);
+        return !text.isEmpty() && finding.windowName == QLatin1String(allowed.window)
+               && (finding.fault.text.text == text || finding.fault.other.text == text);
+    });
+}
+
+// The factor of the prefix of a shown value ("4.70k", "3mA", "100µF").
+double shownPrefixFactor(QStringView unit)
+{
+    if (unit.size() < 1)
+        return 1;
+    switch (unit.front().unicode()) {
+    case u'p': return 1e-12;
+    case u'n': return 1e-9;
+    case u'µ':
+    case u'u': return 1e-6;
+    case u'm': return unit.size() > 1 && unit.at(1) != u'm' && unit.at(1) != u'/' ? 1e-3 : 1;
+    case u'k':
+    case u'K': return unit.size() > 1 && unit.at(1) == u'g' ? 1 : 1e3;
+    case u'M': return 1e6;
+    default: return 1;
+    }
+}
+
+// The value a label shows, in the unit its value-entry window takes it in:
+// the base unit, or microfarads for a capacitance.
+double shownValue(const QString& caption, const QString& kind)
+{
+    static const QRegularExpression number(QStringLiteral("([-+]?\\d*\\.?\\d+(?:[eE][-+]?\\d+)?)\\s*([^\\s\\d]*)"));
+    const QRegularExpressionMatch match = number.match(caption);
+    if (!match.hasMatch())
+        return 0;
+    double value = match.captured(1).toDouble() * shownPrefixFactor(match.captured(2));
+    if (kind == QLatin1String("Capacitance."))
+        value /= 1e-6;
+    return value;
+}
+
+// A value as a student types it: at most four significant figures, in
+// plain digits.
+QString typedText(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    const int decimals = std::clamp(3 - magnitude, 0, 12);
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
+// The ordinary values typed into a value button that shows `value`.
+std::array<QString, 3> ordinaryEntries(double value)
+{
+    const double base = value == 0 ? 1 : value;
+    return {typedText(base * 2.2), typedText(base * 0.45), typedText(base * 1.0357)};
+}
+
+} // namespace
+
 class RobustnessTest : public AppFixture {
 protected:
     void SetUp() override
@@ -57,6 +153,7 @@ protected:
         PictureBox::setFitRecording(false);
         reportLeavingFigures();
         reportRangeEnds();
+        reportTypedValues();
         AppFixture::TearDown();
         resetContentsState();
     }
@@ -194,6 +291,7 @@ protected:
             stop.window = window.data();
             stop.state = QStringLiteral("value %1 = %2").arg(button).arg(ShortText(outcome.value));
             for (const FitFinding& finding : fitFindings(stop)) {
+                m_rangeFindings.append(finding);
                 if (finding.fault.kind == TextFitFault::Crossed)
                     ++m_rangeCrossed;
                 if (finding.fault.kind != TextFitFault::LeavesPicture)
@@ -238,6 +336,71 @@ protected:
         }
     }
 
+    // The values a student types into each shown value button (see the
+    // class comment), each from the sub-topic as `reopen` opens it afresh.
+    void typeOrdinaryValues(QPointer<Form> window, const QString& where, const TourStop& at,
+                            const std::function<Form*()>& reopen)
+    {
+        for (int button : shownButtons(window, "SelectButton")) {
+            for (std::size_t entry = 0; entry < 3; ++entry) {
+                window = reopen();
+                if (!window || !pressValueButton(window, button))
+                    return;
+                const Label* label = window->findChild<Label*>(QStringLiteral("InputLabel"));
+                for (Label* shown : window->findChildren<Label*>(QStringLiteral("InputLabel"))) {
+                    if (shown->property("controlIndex").toInt() == button)
+                        label = shown;
+                }
+                const QString typed = ordinaryEntries(shownValue(label ? label->caption() : QString(), InputValueType))[entry];
+                messageBoxes().clear();
+                {
+                    FitRecording recording;
+                    if (valueEntry().type(typed))
+                        valueEntry().pressOk();
+                    closeValueEntry();
+                    if (!window)
+                        return;
+                }
+                checkTypedState(window, where, at, QStringLiteral("value %1 typed %2").arg(button).arg(typed));
+            }
+        }
+    }
+
+    // The worked steps and the fit of the window after a typed value.
+    void checkTypedState(const QPointer<Form>& window, const QString& where, const TourStop& at, const QString& state)
+    {
+        TourStop stop = at;
+        stop.window = window.data();
+        stop.state = state;
+        const workedcheck::Report worked = workedcheck::checkStop(stop);
+        m_typedWorked += worked;
+        for (const workedcheck::FalseStep& fault : worked.falseSteps)
+            ADD_FAILURE() << "a worked step does not compute as printed: " << workedcheck::describe(fault).toStdString();
+        for (const FitFinding& finding : fitFindings(stop)) {
+            if (allowedAtTypedValues(finding)) {
+                ++m_typedAllowed;
+                continue;
+            }
+            m_typedFindings.append(finding);
+            ADD_FAILURE() << "a text is not clear at a typed value: " << where.toStdString() << ": "
+                          << describeFinding(finding).toStdString();
+        }
+    }
+
+    // One line per window: the steps checked and the fit findings at the
+    // typed values.
+    void reportTypedValues()
+    {
+        RecordProperty("typedStepsChecked", m_typedWorked.checked);
+        RecordProperty("typedFalseSteps", static_cast<int>(m_typedWorked.falseSteps.size()));
+        RecordProperty("typedFitFindings", static_cast<int>(m_typedFindings.size()));
+        if (m_rangeWindow.isEmpty() || sanitizedBuild())
+            return;
+        std::printf("typed values of %s: %d worked steps checked, %d false, %d not readable; %d allowed fit findings; %s\n",
+                    qPrintable(m_rangeWindow), m_typedWorked.checked, static_cast<int>(m_typedWorked.falseSteps.size()),
+                    m_typedWorked.unreadable, m_typedAllowed, qPrintable(fitSummary(m_typedFindings)));
+    }
+
     // One line per window: the figures leaving the picture at its range
     // ends, where, and the texts crossed there.
     void reportRangeEnds()
@@ -245,8 +408,7 @@ protected:
         RecordProperty("rangeEndsLeaving", m_rangeLeaving);
         RecordProperty("rangeEndsCrossed", m_rangeCrossed);
         if (!m_rangeWindow.isEmpty())
-            std::printf("range ends of %s: %d figures leaving the picture, %d texts crossed%s%s\n",
-                        qPrintable(m_rangeWindow), m_rangeLeaving, m_rangeCrossed,
+            std::printf("range ends of %s: %s%s%s\n", qPrintable(m_rangeWindow), qPrintable(fitSummary(m_rangeFindings)),
                         m_rangeLeavingAt.isEmpty() ? "" : ": ", qPrintable(m_rangeLeavingAt.join(QStringLiteral("; "))));
     }
 
@@ -292,9 +454,13 @@ protected:
     }
 
 private:
+    workedcheck::Report m_typedWorked; // the steps read at the typed values
+    QVector<FitFinding> m_typedFindings; // fit findings there, less the allowed
+    int m_typedAllowed = 0;
     QStringList m_leaving; // each entry after which a figure left its picture
     int m_rangeLeaving = 0; // figures leaving their picture at the range ends
     int m_rangeCrossed = 0; // texts crossed there
+    QVector<FitFinding> m_rangeFindings; // every fit finding there
     QStringList m_rangeLeavingAt;
     QString m_rangeWindow;
 };
@@ -318,7 +484,13 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
             continue;
         ++opened;
         const QString where = QStringLiteral("%1 (position %2)").arg(name).arg(position);
-        exerciseRangeEnds(window, where, TourStop{nullptr, name, QString(), position, fixedSubTopicOfPosition(position), {}});
+        const TourStop at{nullptr, name, QString(), position, fixedSubTopicOfPosition(position), {}};
+        exerciseRangeEnds(window, where, at);
+        const auto reopen = [&] { return openContentsPosition(registry(), static_cast<int16_t>(position)); };
+        if (!sanitizedBuild()) {
+            typeOrdinaryValues(window, where, at, reopen);
+            window = reopen();
+        }
         if (window)
             exercise(window, where);
     }
@@ -345,7 +517,13 @@ TEST_P(RobustnessUnlisted, EverySubTopicSurvivesEverythingAUserCanDo)
         QPointer<Form> window = openTopicWindow(registry(), name, subTopic);
         ASSERT_TRUE(window) << unlisted.name;
         const QString where = QStringLiteral("%1 (sub-topic %2)").arg(name).arg(subTopic);
-        exerciseRangeEnds(window, where, TourStop{nullptr, name, QString(), 0, subTopic, {}});
+        const TourStop at{nullptr, name, QString(), 0, subTopic, {}};
+        exerciseRangeEnds(window, where, at);
+        const auto reopen = [&] { return openTopicWindow(registry(), name, subTopic); };
+        if (!sanitizedBuild()) {
+            typeOrdinaryValues(window, where, at, reopen);
+            window = reopen();
+        }
         if (!window)
             continue;
         exercise(window, where);

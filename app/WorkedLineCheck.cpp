@@ -1,0 +1,529 @@
+#include "app/WorkedLineCheck.h"
+
+#include "app/FitCheck.h"
+#include "platform/PictureBox.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace workedcheck {
+
+namespace {
+
+constexpr double Degree = std::numbers::pi / 180;
+
+// The factor of a unit prefix on an electrical unit ("mA", "4.70k", "µF"),
+// or 1 for a unit that carries none (cm², m/s, %, °).
+double prefixFactor(QStringView unit)
+{
+    static const QStringList bases = {QStringLiteral("V"),  QStringLiteral("A"),  QStringLiteral("W"),
+                                      QStringLiteral("F"),  QStringLiteral("H"),  QStringLiteral("Hz"),
+                                      QStringLiteral("s"),  QStringLiteral("R"),  QStringLiteral("Ω"),
+                                      QStringLiteral("VA"), QStringLiteral("var"), QStringLiteral("VAR"),
+                                      QStringLiteral("J"),  QStringLiteral("C"),  QStringLiteral("S"),
+                                      QStringLiteral("T"),  QStringLiteral("Wb"), QStringLiteral("Wh"),
+                                      QStringLiteral("N"),  QStringLiteral("")};
+    if (unit.isEmpty())
+        return 1;
+    double factor = 0;
+    switch (unit.front().unicode()) {
+    case u'p': factor = 1e-12; break;
+    case u'n': factor = 1e-9; break;
+    case u'µ':
+    case u'u': factor = 1e-6; break;
+    case u'm': factor = 1e-3; break;
+    case u'k':
+    case u'K': factor = 1e3; break;
+    case u'M': factor = 1e6; break;
+    case u'G': factor = 1e9; break;
+    default: return 1;
+    }
+    const QStringView base = unit.mid(1);
+    // A lone "m" is the metre; a lone "k" or "M" is a resistance's prefix.
+    if (base.isEmpty() && (unit.front() == u'm'))
+        return 1;
+    return bases.contains(base.toString()) ? factor : 1;
+}
+
+// Whether a unit after a number is one a worked line carries, so that
+// "5x" (five times x) is no number with a unit.
+bool isKnownUnit(QStringView unit)
+{
+    static const QStringList units = {
+        QStringLiteral("V"),   QStringLiteral("A"),   QStringLiteral("W"),   QStringLiteral("F"),   QStringLiteral("H"),
+        QStringLiteral("Hz"),  QStringLiteral("s"),   QStringLiteral("R"),   QStringLiteral("Ω"),   QStringLiteral("VA"),
+        QStringLiteral("var"), QStringLiteral("J"),   QStringLiteral("C"),   QStringLiteral("S"),   QStringLiteral("T"),
+        QStringLiteral("Wb"),  QStringLiteral("Wh"),  QStringLiteral("N"),   QStringLiteral("k"),   QStringLiteral("M"),
+        QStringLiteral("m"),   QStringLiteral("cm"),  QStringLiteral("mm"),  QStringLiteral("km"),  QStringLiteral("g"),
+        QStringLiteral("kg"),  QStringLiteral("t"),   QStringLiteral("l"),   QStringLiteral("ml"),  QStringLiteral("min"),
+        QStringLiteral("h"),   QStringLiteral("hr"),  QStringLiteral("hrs"), QStringLiteral("rpm"), QStringLiteral("%"),
+        QStringLiteral("°"),   QStringLiteral("°C"),  QStringLiteral("dB"),  QStringLiteral("Pa"),  QStringLiteral("Nm"),
+        QStringLiteral("p"),   QStringLiteral("mph"), QStringLiteral("lux"), QStringLiteral("lm"),  QStringLiteral("cd"),
+        QStringLiteral("K"),   QStringLiteral("u"),   QStringLiteral("µ"),   QStringLiteral("kWh")};
+    QString base = unit.toString();
+    base.remove(u'²').remove(u'³');
+    return unit.isEmpty() || units.contains(base) || prefixFactor(unit) != 1;
+}
+
+bool isUnitChar(QChar c)
+{
+    return c.isLetter() || c == u'µ' || c == u'Ω' || c == u'°' || c == u'%';
+}
+
+// The texts a line uses for its operators, written the one way the parser
+// reads them.
+QString normalised(QString text)
+{
+    text.replace(u'×', u'*').replace(u'÷', u'/').replace(u'−', u'-').replace(u'–', u'-').replace(QChar(0xA0), u' ');
+    text.replace(QStringLiteral("π"), QStringLiteral("pi"));
+    static const QRegularExpression times(QStringLiteral("(?<=[\\d)²³ ]) [xX] (?=[\\d(.√ ]|pi)"));
+    text.replace(times, QStringLiteral(" * "));
+    for (QChar currency : {u'£', u'$', u'€'})
+        text.remove(currency);
+    return text;
+}
+
+// A recursive-descent reader of one printed expression.
+class Parser {
+public:
+    explicit Parser(const QString& text) : m_text(text) {}
+
+    std::optional<double> whole()
+    {
+        const auto value = expression();
+        skipSpaces();
+        if (!value || m_at != m_text.size())
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    QChar peek() const { return m_at < m_text.size() ? m_text.at(m_at) : QChar(); }
+    void skipSpaces()
+    {
+        while (m_at < m_text.size() && m_text.at(m_at).isSpace())
+            ++m_at;
+    }
+    bool take(QChar c)
+    {
+        skipSpaces();
+        if (peek() != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+    bool takeWord(QStringView word)
+    {
+        skipSpaces();
+        if (!QStringView(m_text).mid(m_at).startsWith(word, Qt::CaseInsensitive))
+            return false;
+        const qsizetype end = m_at + word.size();
+        if (end < m_text.size() && m_text.at(end).isLetter())
+            return false;
+        m_at = end;
+        return true;
+    }
+
+    std::optional<double> expression()
+    {
+        auto value = term();
+        while (value) {
+            if (take(u'+')) {
+                const auto right = term();
+                if (!right)
+                    return std::nullopt;
+                *value += *right;
+            } else if (take(u'-')) {
+                const auto right = term();
+                if (!right)
+                    return std::nullopt;
+                *value -= *right;
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+
+    std::optional<double> term()
+    {
+        auto value = unary();
+        while (value) {
+            if (take(u'*')) {
+                const auto right = unary();
+                if (!right)
+                    return std::nullopt;
+                *value *= *right;
+            } else if (take(u'/')) {
+                const auto right = unary();
+                if (!right)
+                    return std::nullopt;
+                *value /= *right;
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+
+    std::optional<double> unary()
+    {
+        if (take(u'-')) {
+            const auto value = unary();
+            return value ? std::optional<double>(-*value) : std::nullopt;
+        }
+        if (take(u'+'))
+            return unary();
+        return power();
+    }
+
+    std::optional<double> power()
+    {
+        auto value = primary();
+        while (value) {
+            skipSpaces();
+            if (peek() == u'²') {
+                ++m_at;
+                *value = *value * *value;
+            } else if (peek() == u'³') {
+                ++m_at;
+                *value = *value * *value * *value;
+            } else if (peek() == u'^') {
+                ++m_at;
+                const auto exponent = unary();
+                if (!exponent)
+                    return std::nullopt;
+                *value = std::pow(*value, *exponent);
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+
+    // "Sin", "Cos" and "Tan", in degrees, and their inverses ("Sin⁻¹").
+    std::optional<double> function()
+    {
+        struct Named {
+            const char16_t* name;
+            double (*direct)(double);
+            double (*inverse)(double);
+        };
+        static const Named functions[] = {
+            {u"sin", [](double x) { return std::sin(x * Degree); }, [](double x) { return std::asin(x) / Degree; }},
+            {u"cos", [](double x) { return std::cos(x * Degree); }, [](double x) { return std::acos(x) / Degree; }},
+            {u"tan", [](double x) { return std::tan(x * Degree); }, [](double x) { return std::atan(x) / Degree; }},
+        };
+        const qsizetype start = m_at;
+        for (const Named& named : functions) {
+            if (!takeWord(QStringView(named.name)))
+                continue;
+            const bool inverse = takeInverseMark();
+            const auto argument = primaryOrSigned();
+            if (!argument)
+                return std::nullopt;
+            return inverse ? named.inverse(*argument) : named.direct(*argument);
+        }
+        m_at = start;
+        if (takeWord(u"sqrt") || takeWord(u"sqr")) {
+            const auto argument = primaryOrSigned();
+            return argument ? std::optional<double>(std::sqrt(*argument)) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+    bool takeInverseMark()
+    {
+        if (QStringView(m_text).mid(m_at).startsWith(u"⁻¹")) {
+            m_at += 2;
+            return true;
+        }
+        if (QStringView(m_text).mid(m_at).startsWith(u"^-1")) {
+            m_at += 3;
+            return true;
+        }
+        return false;
+    }
+    std::optional<double> primaryOrSigned()
+    {
+        if (take(u'-')) {
+            const auto value = primary();
+            return value ? std::optional<double>(-*value) : std::nullopt;
+        }
+        return primary();
+    }
+
+    std::optional<double> primary()
+    {
+        skipSpaces();
+        if (take(u'(')) {
+            const auto value = expression();
+            if (!value || !take(u')'))
+                return std::nullopt;
+            return value;
+        }
+        if (take(u'√')) {
+            const auto value = power();
+            return value ? std::optional<double>(std::sqrt(*value)) : std::nullopt;
+        }
+        if (takeWord(u"pi"))
+            return std::numbers::pi;
+        if (peek().isLetter())
+            return function();
+        return number();
+    }
+
+    // A number with an optional unit of its own, which scales it by its
+    // prefix.
+    std::optional<double> number()
+    {
+        static const QRegularExpression pattern(
+            QStringLiteral("\\G(\\d{1,3}(?:,\\d{3})+(?:\\.\\d*)?|\\d+\\.?\\d*|\\.\\d+)(?:[eE]([-+]?\\d+))?"));
+        const QRegularExpressionMatch match = pattern.match(m_text, m_at);
+        if (!match.hasMatch())
+            return std::nullopt;
+        m_at = match.capturedEnd();
+        double value = match.captured(1).remove(u',').toDouble();
+        if (match.hasCaptured(2))
+            value *= std::pow(10.0, match.captured(2).toDouble());
+        const qsizetype unitStart = m_at;
+        while (m_at < m_text.size() && isUnitChar(m_text.at(m_at)))
+            ++m_at;
+        // A unit's own square or cube ("cm²") belongs to it.
+        if (m_at > unitStart && m_at < m_text.size() && (m_text.at(m_at) == u'²' || m_text.at(m_at) == u'³'))
+            ++m_at;
+        const QStringView unit = QStringView(m_text).mid(unitStart, m_at - unitStart);
+        if (!isKnownUnit(unit))
+            return std::nullopt;
+        return value * prefixFactor(unit);
+    }
+
+    const QString& m_text;
+    qsizetype m_at = 0;
+};
+
+// A printed result: its value and the size of one unit in its last digit,
+// in the unit it is printed in and, where that carries a prefix, in the
+// base unit too.
+struct Printed {
+    double value = 0;
+    double digit = 1;
+    double prefix = 1;
+};
+
+std::optional<Printed> printedResult(const QString& segment)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^\\s*\\(*\\s*([-+]?)\\s*(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*\\)*"
+        "\\s*([A-Za-zµΩ°%]{0,4}[²³]?(?:/[A-Za-zµΩ]{1,3}[²³]?)?)\\s*\\)*[^\\S\\t]*(?:[.,;:][^\\S\\t]*)?(?:\\s[A-Za-z(].*|\\t.*)?$"));
+    const QString text = normalised(segment);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString whole = match.captured(2);
+    whole.remove(u',');
+    const QString decimals = match.captured(3);
+    if (whole.isEmpty() && decimals.isEmpty())
+        return std::nullopt;
+    Printed printed;
+    const double exponent = match.hasCaptured(4) ? match.captured(4).toDouble() : 0;
+    printed.value = (whole + QLatin1Char('.') + decimals).toDouble() * std::pow(10.0, exponent);
+    if (match.captured(1) == QLatin1String("-"))
+        printed.value = -printed.value;
+    printed.digit = std::pow(10.0, exponent - static_cast<double>(decimals.size()));
+    printed.prefix = prefixFactor(match.captured(5));
+    return printed;
+}
+
+// Whether a worked value gives a printed result to its last digit, one off
+// allowed, read in the unit printed or, with a prefix, in the base unit.
+bool gives(double worked, const Printed& printed)
+{
+    if (!std::isfinite(worked))
+        return false;
+    const auto agrees = [&](double factor) {
+        const double digit = printed.digit * factor;
+        const double steps = std::round(worked / digit);
+        return std::abs(steps - printed.value * factor / digit) <= 1 + 1e-6;
+    };
+    return agrees(1) || (printed.prefix != 1 && agrees(printed.prefix));
+}
+
+bool hasOperator(const QString& text)
+{
+    static const QRegularExpression operators(
+        QStringLiteral("[*/+²³√^]|\\d\\s*-|\\)\\s*-|-\\s*[\\d(]|\\b(?:sin|cos|tan|sqrt?)(?![a-z])"),
+        QRegularExpression::CaseInsensitiveOption);
+    return operators.match(text).hasMatch();
+}
+
+bool hasDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// A segment that is one number alone, perhaps in brackets and with a unit.
+bool isBareNumber(const QString& text)
+{
+    static const QRegularExpression bare(
+        QStringLiteral("^\\s*\\(*\\s*[-+]?\\s*(?:\\d[\\d,]*\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?\\s*\\)*\\s*"
+                       "[A-Za-zµΩ°%]{0,4}[²³]?\\s*$"));
+    return bare.match(text).hasMatch();
+}
+
+bool isOperator(QChar c)
+{
+    return QStringLiteral("+-*/^√(²³").contains(c);
+}
+
+// The value of a step's left side: the whole segment, or the arithmetic
+// that ends it after a few words or table cells ("Load 25 x 125.66",
+// "7 \t7 - \t5.75").  Words joined to the arithmetic by an operator
+// ("V x Cos 30") make it a formula, not a step; a lone number ends a step
+// only as the whole side or as a table cell of its own.
+std::optional<double> stepValue(const QString& segment, QString& expression)
+{
+    const QString text = normalised(segment);
+    const auto tried = [&](const QString& part, bool bareAllowed) -> std::optional<double> {
+        if (!bareAllowed && !hasOperator(part))
+            return std::nullopt;
+        if (const auto value = evaluate(part)) {
+            expression = part.simplified();
+            return value;
+        }
+        return std::nullopt;
+    };
+    if (const auto value = tried(text, true))
+        return value;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!text.at(at).isSpace())
+            continue;
+        const QString prefix = text.left(at).trimmed();
+        const QString tail = text.mid(at + 1).trimmed();
+        if (prefix.isEmpty() || tail.isEmpty() || isOperator(prefix.back()) || isOperator(tail.front())
+            || prefix.endsWith(QLatin1String(" *")) || tail.front() == u'*' || tail.front() == u'/')
+            continue;
+        if (const auto value = tried(tail, text.at(at) == u'\t' && isBareNumber(tail)))
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> evaluate(const QString& expression)
+{
+    const QString text = normalised(expression);
+    if (!hasDigit(text) && !text.contains(QStringLiteral("pi")))
+        return std::nullopt;
+    return Parser(text).whole();
+}
+
+LineSteps readLine(const QString& line)
+{
+    LineSteps read;
+    const QStringList segments = line.split(u'=');
+    for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+        const QString& left = segments.at(i);
+        const auto printed = printedResult(segments.at(i + 1));
+        if (!printed || !hasDigit(left))
+            continue;
+        QString expression;
+        const auto worked = stepValue(left, expression);
+        if (!worked) {
+            if (hasOperator(normalised(left)))
+                ++read.unreadable;
+            continue;
+        }
+        Step step;
+        step.expression = expression;
+        step.result = segments.at(i + 1).section(u'\t', 0, 0).trimmed();
+        step.worked = *worked;
+        step.printed = printed->value;
+        step.holds = gives(*worked, *printed);
+        read.steps.append(step);
+    }
+    return read;
+}
+
+QStringList pictureLines(const PictureBox& picture)
+{
+    // Close enough in height to stand on one level; pieces further apart
+    // than a few letters are table cells, joined by a tab.
+    constexpr double LevelTolerance = 2.5;
+    constexpr double PieceGap = 12;
+    QVector<const TextLogEntry*> texts;
+    for (const TextLogEntry& entry : picture.textLog()) {
+        if (!entry.visible || entry.covered || entry.text.trimmed().isEmpty())
+            continue;
+        const bool again = std::any_of(texts.begin(), texts.end(), [&](const TextLogEntry* earlier) {
+            return earlier->text == entry.text && earlier->x == entry.x && earlier->y == entry.y;
+        });
+        if (!again)
+            texts.append(&entry);
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const TextLogEntry* a, const TextLogEntry* b) { return a->y < b->y; });
+    QStringList lines;
+    for (qsizetype first = 0; first < texts.size();) {
+        qsizetype end = first + 1;
+        while (end < texts.size() && texts.at(end)->y - texts.at(first)->y <= LevelTolerance)
+            ++end;
+        QVector<const TextLogEntry*> level(texts.begin() + first, texts.begin() + end);
+        std::stable_sort(level.begin(), level.end(), [](const TextLogEntry* a, const TextLogEntry* b) { return a->x < b->x; });
+        QString line;
+        double lineEnd = 0;
+        for (const TextLogEntry* piece : level) {
+            if (!line.isEmpty() && piece->x - lineEnd > PieceGap)
+                line += u'\t';
+            else if (!line.isEmpty() && piece->x - lineEnd > 1 && !line.endsWith(u' ') && !piece->text.startsWith(u' '))
+                line += u' ';
+            line += piece->text;
+            lineEnd = std::max(lineEnd, piece->x + piece->width);
+        }
+        if (!line.isEmpty())
+            lines << line;
+        first = end;
+    }
+    return lines;
+}
+
+Report& Report::operator+=(const Report& other)
+{
+    checked += other.checked;
+    unreadable += other.unreadable;
+    falseSteps += other.falseSteps;
+    return *this;
+}
+
+Report checkStop(const TourStop& stop)
+{
+    Report report;
+    if (!stop.window)
+        return report;
+    const QString where = (stop.position > 0 ? QStringLiteral("position %1 %2").arg(stop.position).arg(stop.windowName)
+                                             : QStringLiteral("%1 sub-topic %2").arg(stop.windowName).arg(stop.subTopic))
+                          + QStringLiteral(" (%1)").arg(stop.state);
+    for (const NamedPicture& checked : checkedPictures(stop.window)) {
+        for (const QString& line : pictureLines(*checked.picture)) {
+            const LineSteps read = readLine(line);
+            report.unreadable += read.unreadable;
+            for (const Step& step : read.steps) {
+                ++report.checked;
+                if (!step.holds)
+                    report.falseSteps.append({where + QStringLiteral(", ") + checked.name, line, step});
+            }
+        }
+    }
+    return report;
+}
+
+QString describe(const FalseStep& fault)
+{
+    return QStringLiteral("%1: \"%2\": %3 works out at %4, not %5")
+        .arg(fault.where, fault.line, fault.step.expression)
+        .arg(fault.step.worked, 0, 'g', 10)
+        .arg(fault.step.result);
+}
+
+} // namespace workedcheck

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/WindowTour.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+class PictureBox;
+
+// Reads the worked lines a user sees as a student with a calculator would:
+// every step of the form "... = expression = result" is worked out from its
+// printed operands and compared with its printed result.
+//
+// An expression holds numbers (".707", "1E-05", "1,306.96", "(-300)", with
+// a unit or a currency sign of their own), x and ÷ (or * and /), + and -,
+// ² and ³, √, brackets, pi and the degree functions Sin, Cos and Tan with
+// their inverses.  A result is one number with an optional unit.  The step
+// holds when the worked value, taken to the result's last printed digit,
+// is the printed result or one off in that digit (operands are themselves
+// rounded).  A result with a unit prefix ("2.50ms", "566.47µF") may be read
+// in the prefixed unit or in the base unit, as a line may carry either.
+// A bare number followed by another ("= 70.70 = 70.72V") is the same
+// value written twice and must agree the same way.
+namespace workedcheck {
+
+// One step read from a line.
+struct Step {
+    QString expression;
+    QString result;
+    double worked = 0;  // the expression's value from its printed operands
+    double printed = 0; // the printed result, in the unit it is printed in
+    bool holds = false;
+};
+
+// What reading one line gave: the steps checked, and the steps that looked
+// like arithmetic but could not be read (counted apart, never failed).
+struct LineSteps {
+    QVector<Step> steps;
+    int unreadable = 0;
+};
+
+LineSteps readLine(const QString& line);
+
+// The value of a printed expression, or nothing when it cannot be read.
+std::optional<double> evaluate(const QString& expression);
+
+// The lines of a picture as a user reads them: the texts printed on one
+// level, left to right, the pieces of a line that follow each other closely
+// joined into one.
+QStringList pictureLines(const PictureBox& picture);
+
+// A false step found on a window at one stop of the tour.
+struct FalseStep {
+    QString where; // window, position or sub-topic, state and picture
+    QString line;
+    Step step;
+};
+
+struct Report {
+    int checked = 0;
+    int unreadable = 0;
+    QVector<FalseStep> falseSteps;
+    Report& operator+=(const Report& other);
+};
+
+// The steps of every picture a user sees of the window at that stop (its
+// calculations page and the graph window it fills included).
+Report checkStop(const TourStop& stop);
+
+QString describe(const FalseStep& fault);
+
+} // namespace workedcheck

@@ -1,0 +1,112 @@
+#include "support/AppFixture.h"
+
+#include "app/AllWindows.h"
+#include "app/WindowTour.h"
+#include "app/WorkedLineCheck.h"
+#include "contents/ContentsState.h"
+#include "shell/MDIForm1.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// How a line reads: the steps that hold, the false ones and those that
+// could not be read.
+struct LineCase {
+    const char* name;
+    const char16_t* line;
+    int holding;
+    int falseSteps;
+    int unreadable = 0;
+};
+
+const LineCase lineCases[] = {
+    {"product", u"V1 = 4700 × 0.003 = 14.10", 1, 0},
+    {"product off by two in the first digit", u"V1 = 4700 × 0.003 = 16.10", 0, 1},
+    {"one off in the last digit allowed", u"1.732 × 240 = 415.69", 1, 0},
+    {"two off in the last digit", u"19.63 × 4 = 78.54cm³", 0, 1},
+    {"brackets and a difference", u"7.14 - (0.002 × 1428.57) = 4.28", 1, 0},
+    {"squares", u"4.71² + 3.27² = 32.88", 1, 0},
+    {"squares summed wrong", u"4.71² + 3.27² = 32.82", 0, 1},
+    {"unit with a square is no square", u"28 × 12.12 = 339.36cm²", 1, 0},
+    {"prefixed result read in the base unit", u"250 × 1E-05 = 0.0025 = 2.50ms", 2, 0},
+    {"carried operand too short for the next step", u"250 × 1E-05 = 0.002 = 2.50ms", 1, 1},
+    {"pi in full", u"1/(2 × pi × 1000 × 0.28) = 568.41µF", 1, 0},
+    {"pi wrong", u"1/(2 × pi × 1000 × 0.28) = 566.47µF", 0, 1},
+    {"two answers for one quantity", u"RMS = 100 × .707 = 70.70 = 70.72V", 1, 1},
+    {"a sign lost", u"V = (-300) = 300V", 0, 1},
+    {"signed operand in brackets", u"-280 × (-3.33) = 932.40V", 1, 0},
+    {"root", u"V = √(220 × 0.65) = 11.96V", 1, 0},
+    {"degree functions", u"Sin⁻¹(0.33) = 19.27°", 1, 0},
+    {"degree functions wrong", u"Sin⁻¹(0.33) = 19.47°", 0, 1},
+    {"sine of 30 printed to its last true figure", u"Sin (30) = 0.5", 1, 0},
+    {"sine of 30 printed from a short pi", u"Sin (30) = .499999996487411", 0, 1},
+    {"money", u"£115.12 - £100.10 = £15.02", 1, 0},
+    {"thousands", u"£1,000.50 + £306.46 = £1,306.96", 1, 0},
+    {"words before the arithmetic", u"Load = 25 × 125.66 = 3141.50", 1, 0},
+    {"a result followed by words", u"Output amplitude = 0.15 × 100 = 15 (clipped at 12V)", 1, 0},
+    {"x between numbers multiplies", u"2 x 3.14 x 50 = 314", 1, 0},
+    {"a formula is no step", u"Xc = 1/(2 × pi × F × C) = 31.83R", 0, 0, 1},
+    {"words with a number are no step", u"interest year 1 = £15.02", 0, 0},
+    {"a name is no step", u"R = V/I", 0, 0},
+    {"prefixed operands", u"P = 3.43mA × 12V = 41.16mW", 1, 0},
+    {"resistance prefix", u"V = 2mA × 4.70k = 9.40V", 1, 0},
+    {"an unknown joined by an operator is a formula", u"VR = V × Cos (-53.13) = 45 = 45V", 1, 0, 1},
+    {"algebra is no arithmetic", u"5x  = 2 divide each side by 5", 0, 0},
+    {"algebra with an operator is not read", u"x + 5  = 2 subtract 5 from each side.", 0, 0, 1},
+    {"a table row's cells", u"7\t7 -\t5.75 = +1.25\t1.56", 1, 0},
+    {"a table row's cells worked wrong", u"7\t7 -\t5.75 = +1.35\t1.56", 0, 1},
+};
+
+} // namespace
+
+// The reading of printed lines: each step is worked from its printed
+// operands and held to its printed result.
+TEST(WorkedLineReading, EachStepIsWorkedFromItsPrintedOperands)
+{
+    for (const LineCase& c : lineCases) {
+        const workedcheck::LineSteps read = workedcheck::readLine(QString::fromUtf16(c.line));
+        int holding = 0;
+        int falseSteps = 0;
+        QStringList worked;
+        for (const workedcheck::Step& step : read.steps) {
+            (step.holds ? holding : falseSteps) += 1;
+            worked << QStringLiteral("%1 -> %2").arg(step.expression).arg(step.worked, 0, 'g', 12);
+        }
+        EXPECT_EQ(holding, c.holding) << c.name << ": " << worked.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(falseSteps, c.falseSteps) << c.name << ": " << worked.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(read.unreadable, c.unreadable) << c.name;
+    }
+}
+
+// Every step printed on every window the tour opens, at the values each
+// opens with, gives its printed result.
+class WorkedLinesTour : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        resetContentsState();
+        AppFixture::SetUp();
+        setTourSize(mainWindow(), TourSize::Default);
+    }
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        resetContentsState();
+    }
+    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+};
+
+TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
+{
+    workedcheck::Report report;
+    tourAllWindows(mainWindow(), registry(), [&](const TourStop& stop) { report += workedcheck::checkStop(stop); });
+    std::printf("worked lines at the defaults: %d steps checked, %d false, %d not readable\n", report.checked,
+                static_cast<int>(report.falseSteps.size()), report.unreadable);
+    EXPECT_GT(report.checked, 1000);
+    QStringList faults;
+    for (const workedcheck::FalseStep& fault : report.falseSteps)
+        faults << workedcheck::describe(fault);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " false steps:\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
