@@ -213,7 +213,7 @@ TEST_F(KeyboardOnlyRunTest, MaximisedTopicCopySecondTopicEditorAndRestore)
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(front(), first->subWindow());
     const QSize normal = first->subWindow()->size();
-    const std::pair topicsSize{RememberedFormWidth, RememberedFormHeight};
+    const std::pair<int, int> topicsSize{RememberedFormWidth, RememberedFormHeight};
 
     // Maximised and copied: the topics' size stays the normal one.
     press(Qt::Key_F10, Qt::ControlModifier);
@@ -222,7 +222,7 @@ TEST_F(KeyboardOnlyRunTest, MaximisedTopicCopySecondTopicEditorAndRestore)
     press(Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(services().clipboard.image().isNull());
     EXPECT_TRUE(first->subWindow()->isMaximized());
-    EXPECT_EQ(std::pair(RememberedFormWidth, RememberedFormHeight), topicsSize);
+    EXPECT_EQ((std::pair<int, int>(RememberedFormWidth, RememberedFormHeight)), topicsSize);
 
     // A second topic takes its place maximised, at the same normal size.
     openFromContents(*contents, QStringLiteral("branch currents, resultant"));
