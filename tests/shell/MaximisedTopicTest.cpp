@@ -27,6 +27,7 @@ TEST_F(MaximisedTopicTest, PrintOrCopyFromAMaximisedWindowKeepsTheTopicsSize)
 {
     for (const Qt::Key key : {Qt::Key_C, Qt::Key_P}) {
         SCOPED_TRACE(key == Qt::Key_C ? "copy" : "print");
+        useDefaultZoom();
         FrameTestTopic* first = openFocusedTopic();
         ASSERT_NE(first, nullptr);
         const QSize normal = first->subWindow()->size();
