@@ -71,11 +71,7 @@ CorvithTreeIndex::CorvithTreeIndex(QWidget* parent)
 
 void CorvithTreeIndex::onLoad()
 {
-    if (QWidget* frame = subWindow()) {
-        // A fixed single border: no minimise or maximise button.
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    }
+    useFixedFrame();
     SetContentsWindowSize();
     SetContentsBounds();
     FillRangeTable();

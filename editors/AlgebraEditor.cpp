@@ -98,6 +98,7 @@ void AlgebraEditor::resetModuleState()
 AlgebraEditor::AlgebraEditor() : Form(QString::fromLatin1(FormName))
 {
     setCaption(QStringLiteral("Algebra Editor"));
+    useFixedFrame(); // its layout has a size of its own
     createControls();
 }
 

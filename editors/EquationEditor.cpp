@@ -130,6 +130,7 @@ QString roundedResultText(const QString& result)
 EquationEditor::EquationEditor() : Form(QString::fromLatin1(FormName)), m_keys(keys())
 {
     setCaption(QStringLiteral("Equation Editor"));
+    useFixedFrame(); // its layout has a size of its own
     createControls();
 }
 

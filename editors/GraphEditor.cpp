@@ -175,6 +175,7 @@ void GraphEditor::resetModuleState()
 GraphEditor::GraphEditor() : Form(QString::fromLatin1(FormName))
 {
     setCaption(QStringLiteral("Graph Editor"));
+    useFixedFrame(); // its layout has a size of its own
     createControls();
 }
 

@@ -313,6 +313,7 @@ Programming::Programming()
     , m_host(WindowCaption)
 {
     setCaption(WindowCaption);
+    useFixedFrame(); // its layout has a size of its own
     createToolbar();
     createPanels();
     createPanes();

@@ -192,6 +192,7 @@ QIcon chartIcon()
 StatsEditor::StatsEditor() : Form(QString::fromLatin1(FormName))
 {
     setCaption(QStringLiteral("Statistics Editor"));
+    useFixedFrame(); // its layout has a size of its own
     createControls();
 }
 

@@ -8,10 +8,18 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
+#include <utility>
 
 namespace {
 
 bool s_busyPointer = false;
+
+constexpr Qt::WindowStates FixedStates = Qt::WindowMaximized | Qt::WindowMinimized;
+
+// A fixed single border: title, system menu and close button only.
+constexpr Qt::WindowFlags FixedFrameFlags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -38,6 +46,15 @@ QRect Form::frameRect() const
     return isWindow() ? frameGeometry() : geometry();
 }
 
+QRect Form::twipsFrame() const
+{
+    if (!m_subWindow || !frameFixed())
+        return frameRect();
+    if (m_wantedNormalFrame.isValid())
+        return m_wantedNormalFrame;
+    return m_normalFrame.isValid() ? m_normalFrame : frameRect();
+}
+
 QSize Form::frameExtra() const
 {
     if (!isWindow())
@@ -47,22 +64,22 @@ QSize Form::frameExtra() const
 
 int Form::leftTwips() const
 {
-    return platform::twipsFromPixels(frameRect().x());
+    return platform::twipsFromPixels(twipsFrame().x());
 }
 
 int Form::topTwips() const
 {
-    return platform::twipsFromPixels(frameRect().y());
+    return platform::twipsFromPixels(twipsFrame().y());
 }
 
 int Form::widthTwips() const
 {
-    return platform::twipsFromPixels(frameRect().width());
+    return platform::twipsFromPixels(twipsFrame().width());
 }
 
 int Form::heightTwips() const
 {
-    return platform::twipsFromPixels(frameRect().height());
+    return platform::twipsFromPixels(twipsFrame().height());
 }
 
 bool Form::setLeftTwips(double twips)
@@ -87,19 +104,27 @@ bool Form::setHeightTwips(double twips)
 
 bool Form::frameFixed() const
 {
-    return (frameWidget()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0;
+    return (frameWidget()->windowState() & FixedStates) != 0;
+}
+
+void Form::useFixedFrame()
+{
+    m_fixedFrame = true;
+    if (m_subWindow)
+        m_subWindow->setWindowFlags(FixedFrameFlags);
 }
 
 bool Form::setFramePart(FramePart part, double twips)
 {
-    // A maximised or minimised window keeps its state, and the caller's
-    // step is skipped.
-    if (frameFixed())
+    // A maximised or minimised window keeps its state: a child window takes
+    // the change when it is restored, a window of its own skips it.
+    const bool fixed = frameFixed();
+    if (fixed && !m_subWindow)
         return false;
     const auto pixels = platform::pixelsFromTwips(twips);
     if (!pixels || ((part == FrameWidth || part == FrameHeight) && *pixels < 0))
         return false;
-    QRect frame = frameRect();
+    QRect frame = twipsFrame();
     // A window the program has placed keeps its place when it is shown.
     if (part == FrameLeft || part == FrameTop)
         m_placed = true;
@@ -109,8 +134,54 @@ bool Form::setFramePart(FramePart part, double twips)
     case FrameWidth: frame.setWidth(*pixels); break;
     case FrameHeight: frame.setHeight(*pixels); break;
     }
-    setFrameGeometry(frame);
+    if (fixed)
+        m_wantedNormalFrame = frame;
+    else
+        setFrameGeometry(frame);
     return true;
+}
+
+void Form::frameStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
+{
+    const QPointer<QWidget> focus = std::exchange(m_focusBeforeStateChange, nullptr);
+    if ((oldState & FixedStates) == (newState & FixedStates) || !m_subWindow)
+        return;
+    if (!(newState & FixedStates)) {
+        const QRect wanted = std::exchange(m_wantedNormalFrame, QRect());
+        if (wanted.isValid() && wanted != m_subWindow->geometry())
+            setFrameGeometry(wanted);
+    }
+    // The window hides itself while it changes its frame, and the focus
+    // moves on meanwhile; it goes back where it was, unless another window
+    // has taken it.
+    QWidget* now = QApplication::focusWidget();
+    if (focus && focus != now && focus->isVisible() && focus->isEnabled() && (!now || m_subWindow->isAncestorOf(now)))
+        focus->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_subWindow && watched == m_subWindow) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!(m_subWindow->windowState() & FixedStates))
+                m_normalFrame = m_subWindow->geometry();
+            break;
+        case QEvent::WindowStateChange: {
+            // Sent before the window changes its frame, and again while it
+            // does: the focus is the one of the first.
+            const auto oldState = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+            const bool fixing = ((oldState ^ m_subWindow->windowState()) & FixedStates) != 0;
+            if (QWidget* focus = QApplication::focusWidget(); fixing && !m_focusBeforeStateChange && focus && isAncestorOf(focus))
+                m_focusBeforeStateChange = focus;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form::setFrameGeometry(const QRect& frame)

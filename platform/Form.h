@@ -35,7 +35,11 @@ public:
     void setMdiChild(bool mdiChild) { m_mdiChild = mdiChild; }
 
     // Outer geometry in twips.  Setters round to whole pixels (halves to
-    // even) and refuse a value that is not finite or too large.
+    // even) and refuse a value that is not finite or too large.  A child
+    // window that is maximised or minimised reads and takes its normal
+    // frame, the one it has when restored: it stays as it is on the screen
+    // and takes the frame set meanwhile when it is restored.  A window of
+    // its own refuses a change while maximised or minimised.
     int leftTwips() const;
     int topTwips() const;
     int widthTwips() const;
@@ -44,9 +48,16 @@ public:
     bool setTopTwips(double twips);
     bool setWidthTwips(double twips);
     bool setHeightTwips(double twips);
-    // Whether the window is maximised or minimised: its frame can then be
-    // neither moved nor sized.
+    // Whether the window is maximised or minimised: the frame on the screen
+    // is then not the one its twips read and take.
     bool frameFixed() const;
+    // A window with a layout of its own (contents, calculators, editors): a
+    // fixed single border without minimise or maximise button, so that it
+    // opens at its own size and leaves a maximised window maximised
+    // beneath.  Before the window is loaded it takes effect when the
+    // registry gives it its frame.
+    void useFixedFrame();
+    bool hasFixedFrame() const { return m_fixedFrame; }
 
     // The client area in pixels.
     int clientWidth() const { return width(); }
@@ -90,6 +101,7 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class FormRegistry;
@@ -104,7 +116,14 @@ private:
     // widget.
     void changeClient(const std::function<void()>& change);
     QRect frameRect() const;
+    // The frame the twips read: the normal frame of a maximised or
+    // minimised child window, else the frame on the screen.
+    QRect twipsFrame() const;
     QSize frameExtra() const;
+    // Called by the registry as the child window's state changes: the
+    // keyboard focus stays where it was, and a window restored takes the
+    // normal frame set while it was maximised or minimised.
+    void frameStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
 
     QString m_name;
     bool m_mdiChild = true;
@@ -112,6 +131,13 @@ private:
     bool m_closing = false;   // its unload hooks are running
     int m_resizeEvents = 0;
     bool m_placed = false;    // given its first place in the main window's client area
+    bool m_fixedFrame = false;
+    // The child window's frame while it was last neither maximised nor
+    // minimised, and the one set for it since (empty when none was).
+    QRect m_normalFrame;
+    QRect m_wantedNormalFrame;
+    // The focus inside the window as its state began to change.
+    QPointer<QWidget> m_focusBeforeStateChange;
     QPointer<FormRegistry> m_registry;
     QPointer<QMdiSubWindow> m_subWindow;
 };

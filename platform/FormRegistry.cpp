@@ -33,11 +33,6 @@ bool areaLaidOut(const QWidget* viewport)
     return !viewport->size().isEmpty();
 }
 
-// Maximised child windows that stay so while a window without a maximise
-// button is activated over them (between its aboutToActivate and its
-// activation).
-QList<QPointer<QMdiSubWindow>> s_stayMaximised;
-
 // Whether a child window has a maximise button (and so may be maximised):
 // the default frame has one; a customised frame only when it lists it.
 bool canMaximise(const QMdiSubWindow* window)
@@ -141,29 +136,31 @@ void FormRegistry::attach(Form* form)
 {
     form->m_registry = this;
     if (form->isMdiChild() && m_area) {
-        QMdiSubWindow* window = m_area->addSubWindow(form);
-        window->hide(); // loaded hidden until shown
+        auto* window = new QMdiSubWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWidget(form);
         form->m_subWindow = window;
+        if (form->m_fixedFrame)
+            form->useFixedFrame();
         // The area maximises a window it activates while a maximised one is
-        // active; a window without a maximise button is never maximised, and
-        // opening it leaves the others as they are.
+        // shown, and gives that one's state up; a window without a maximise
+        // button is never maximised and leaves the others as they are.  The
+        // area reads the option as the window is about to be activated, so
+        // it is set before the area acts on that signal.
         connect(window, &QMdiSubWindow::aboutToActivate, this, [this, window] {
-            if (!m_area)
-                return;
-            const bool keepsItsSize = !canMaximise(window);
-            m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, keepsItsSize);
-            s_stayMaximised.clear();
-            if (!keepsItsSize)
-                return;
-            for (QMdiSubWindow* other : m_area->subWindowList()) {
-                if (other != window && !other->isHidden() && other->isMaximized())
-                    s_stayMaximised << other;
-            }
+            if (m_area)
+                m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !canMaximise(window));
         });
-        connect(window, &QMdiSubWindow::windowStateChanged, this,
-                [window](Qt::WindowStates, Qt::WindowStates state) {
-                    if ((state & Qt::WindowMaximized) && !canMaximise(window))
+        m_area->addSubWindow(window);
+        window->hide(); // loaded hidden until shown
+        window->installEventFilter(form);
+        connect(window, &QMdiSubWindow::windowStateChanged, form,
+                [window, form](Qt::WindowStates oldState, Qt::WindowStates state) {
+                    if ((state & Qt::WindowMaximized) && !canMaximise(window)) {
                         window->showNormal();
+                        return;
+                    }
+                    form->frameStateChanged(oldState, state);
                 });
         return;
     }
@@ -312,10 +309,13 @@ bool FormRegistry::unload(Form* form)
     // The widgets go later: the unload may run inside a handler of one of
     // the form's own controls.
     if (QMdiSubWindow* window = form->subWindow()) {
+        const bool wasMaximised = window->isMaximized();
         window->hide();
         if (m_area)
             m_area->removeSubWindow(window);
         window->deleteLater();
+        if (wasMaximised)
+            keepMaximised();
     } else {
         form->hide();
         form->deleteLater();
@@ -364,6 +364,29 @@ void FormRegistry::restoreActiveChild()
     QMdiSubWindow* window = m_area ? m_area->activeSubWindow() : nullptr;
     if (window && !window->isHidden() && (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         window->showNormal();
+}
+
+// A maximised window closed: the window used before it takes its place
+// maximised, as it would if it were activated.  A window in front with a
+// size of its own stays as it is, over the most recently used window that
+// can be maximised, which is maximised beneath it.
+void FormRegistry::keepMaximised()
+{
+    if (!m_area)
+        return;
+    QMdiSubWindow* front = m_area->activeSubWindow();
+    QList<QMdiSubWindow*> used = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (front)
+        used << front; // the most recently used
+    for (auto window = used.crbegin(); window != used.crend(); ++window) {
+        if ((*window)->isHidden() || !canMaximise(*window))
+            continue;
+        if (!(*window)->isMaximized())
+            (*window)->showMaximized();
+        break;
+    }
+    if (front && !front->isMaximized())
+        front->raise();
 }
 
 void FormRegistry::cascade()
@@ -426,15 +449,6 @@ void FormRegistry::subWindowActivated(QMdiSubWindow* window)
     if (window == m_areaChild)
         return;
     m_areaChild = window;
-    // The area gives up a maximised window's state when another is
-    // activated; one that cannot be maximised leaves it maximised beneath.
-    const QList<QPointer<QMdiSubWindow>> stayMaximised = std::exchange(s_stayMaximised, {});
-    for (const QPointer<QMdiSubWindow>& other : stayMaximised) {
-        if (other && !other->isMaximized())
-            other->showMaximized();
-    }
-    if (!stayMaximised.isEmpty())
-        window->raise();
     if (Form* form = formOfSubWindow(window))
         activate(form);
 }

@@ -78,7 +78,10 @@ public:
 
     // The area's active child window maximised, or back to its own size
     // from maximised or minimised.  A window without a maximise button is
-    // never maximised.
+    // never maximised.  While a maximised window is shown, a window that can
+    // be maximised takes its place maximised when it is activated, and the
+    // window used before a maximised one that closes does too; a window
+    // without a maximise button opens at its own size over it.
     void maximiseActiveChild();
     void restoreActiveChild();
 
@@ -116,6 +119,7 @@ private:
     // Every shown child window, as the client area changes size: a window
     // not yet placed gets its place, the others are pulled inside.
     void placeChildren();
+    void keepMaximised();
 
     std::map<QString, Factory> m_factories;
     QList<Entry> m_loaded;

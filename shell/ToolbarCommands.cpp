@@ -38,6 +38,16 @@ void results()
     shell::callByName(ActiveTopicForm.data(), "results");
 }
 
+// Redraws after a zoom.  A maximised window keeps its client area, so no
+// resize lays it out for the new zoom step: it is laid out here.  (Its
+// frame's twips are its normal frame, which it shows when restored.)
+void zoomedResults()
+{
+    if (ActiveTopicForm && ActiveTopicForm->frameFixed())
+        LayoutTopicForm();
+    results();
+}
+
 void setActiveWidth(double twips)
 {
     if (ActiveTopicForm)
@@ -71,8 +81,9 @@ void commonFirstSteps()
     shell::callByName(ActiveTopicForm.data(), "TheoryButton");
 }
 
-// The active window's size becomes the remembered size; all seven buttons
-// are enabled.
+// The active window's size becomes the remembered size (a maximised or
+// minimised window's normal size: its frame's twips); all seven buttons are
+// enabled.
 void commonEnding()
 {
     if (ActiveTopicForm) {
@@ -234,7 +245,7 @@ void scaleDown()
     page->setPixelSize(page->width(), ScaledDownPageHeight);
     page->setScaleHeight(ScaledDownPageHeight);
     page->setScaleWidth(CalcPageScaleWidth);
-    results();
+    zoomedResults();
 }
 
 // One zoom step larger, centred across the top of the main window, while
@@ -257,7 +268,7 @@ bool scaleUp()
         return false;
     ActiveTopicForm->setLeftTwips(host->mainWidthTwips() / 2.0 - ActiveTopicForm->widthTwips() / 2.0);
     ActiveTopicForm->setTopTwips(0);
-    results();
+    zoomedResults();
     return true;
 }
 

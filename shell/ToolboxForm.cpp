@@ -163,11 +163,7 @@ void ToolboxForm::useAcFrame(int valueRows)
 void ToolboxForm::onLoad()
 {
     InputSuppressed = -1;
-    if (QWidget* frame = subWindow()) {
-        // A fixed window: no minimise or maximise button.
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    }
+    useFixedFrame();
     setWidthTwips(DesignWidth);
     setHeightTwips(DesignHeight);
     showForm();

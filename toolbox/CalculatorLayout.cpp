@@ -198,12 +198,4 @@ void useComicExample(Label* example)
     example->setFont(comic);
 }
 
-void useFixedFrame(Form& window)
-{
-    if (QWidget* frame = window.subWindow()) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    }
-}
-
 } // namespace calculator

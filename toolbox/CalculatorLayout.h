@@ -137,7 +137,4 @@ void growClientHeight(Form& window, int twips);
 // The example strip's text in Comic Sans MS, 8.25 points, bold.
 void useComicExample(Label* example);
 
-// The frame of a calculator window: fixed, with no minimise or maximise box.
-void useFixedFrame(Form& window);
-
 } // namespace calculator

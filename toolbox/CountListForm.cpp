@@ -41,7 +41,7 @@ void CountListForm::addPair(int index, const calculator::Twips& button, const ca
 void CountListForm::onLoad()
 {
     InputSuppressed = -1;
-    calculator::useFixedFrame(*this);
+    useFixedFrame();
     setWidthTwips(DesignWidth);
     setHeightTwips(DesignHeight);
     showForm();

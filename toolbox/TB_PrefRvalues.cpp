@@ -131,7 +131,7 @@ void TB_PrefRvalues::placeControls()
 void TB_PrefRvalues::onLoad()
 {
     InputSuppressed = -1;
-    calculator::useFixedFrame(*this);
+    useFixedFrame();
     setWidthTwips(DesignWidth);
     setHeightTwips(DesignHeight);
     showForm();

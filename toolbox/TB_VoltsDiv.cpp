@@ -145,7 +145,7 @@ void TB_VoltsDiv::createControls()
 void TB_VoltsDiv::onLoad()
 {
     InputSuppressed = -1;
-    calculator::useFixedFrame(*this);
+    useFixedFrame();
     setWidthTwips(8010);
     setHeightTwips(5595);
     showForm();

@@ -14,12 +14,14 @@
 #include "shell/MDIForm1.h"
 #include "shell/TopicForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <utility>
 
 // A user without a mouse, on the real windows: every step is a key pressed
 // where the keyboard is, from the contents window's search to zooming the
@@ -72,6 +74,29 @@ protected:
     }
 
     QMdiSubWindow* front() const { return mainWindow().mdiArea()->activeSubWindow(); }
+
+    // A topic from the contents (Alt+C): its search, the one hit, Enter.
+    void openFromContents(CorvithTreeIndex& contents, const QString& words)
+    {
+        press(Qt::Key_C, Qt::AltModifier);
+        ASSERT_EQ(front(), contents.subWindow());
+        contents.Text1->setFocus();
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(words);
+        ASSERT_EQ(contents.List1->listCount(), 1);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+    }
+
+    // The access key of a menu's or an item's text ("&Window" -> W).
+    static Qt::Key accessKey(const QString& text)
+    {
+        const qsizetype mark = text.indexOf(QLatin1Char('&'));
+        if (mark < 0 || mark + 1 >= text.size())
+            return Qt::Key_unknown;
+        return static_cast<Qt::Key>(text.at(mark + 1).toUpper().unicode());
+    }
 
     bool shown(const char* name) const
     {
@@ -140,15 +165,7 @@ TEST_F(KeyboardOnlyRunTest, SearchEnterPrintNotesCalculationsGraphAndZoom)
     EXPECT_EQ(TextSizeIncrease, 0.0f);
 
     // A second topic from the contents (Alt+C), opened after the first.
-    press(Qt::Key_C, Qt::AltModifier);
-    ASSERT_EQ(front(), contents->subWindow());
-    contents->Text1->setFocus();
-    press(Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("branch currents, resultant"));
-    ASSERT_EQ(contents->List1->listCount(), 1);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Down);
-    press(Qt::Key_Return);
+    openFromContents(*contents, QStringLiteral("branch currents, resultant"));
     QMdiSubWindow* second = front();
     ASSERT_TRUE(second && second != contents->subWindow() && second != topic->subWindow());
 
@@ -177,4 +194,71 @@ TEST_F(KeyboardOnlyRunTest, SearchEnterPrintNotesCalculationsGraphAndZoom)
     press(Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(registry().loadedForm(QStringLiteral("RCLseries")), nullptr);
     EXPECT_EQ(front(), contents->subWindow());
+}
+
+// Maximised from the keyboard, as MDI programs keep a window: a copy keeps
+// the topics' size, a second topic takes the first one's place maximised at
+// that normal size, the Equation Editor opens at its own size over it and
+// leaves it maximised when it closes, and Restore leaves the keyboard where
+// it was.
+TEST_F(KeyboardOnlyRunTest, MaximisedTopicCopySecondTopicEditorAndRestore)
+{
+    auto* contents = qobject_cast<CorvithTreeIndex*>(registry().loadedForm(QStringLiteral("CorvithTreeIndex")));
+    ASSERT_NE(contents, nullptr);
+    registry().show(contents);
+    mainWindowTakesTheKeyboardBack();
+
+    openFromContents(*contents, QStringLiteral("resonance, XL"));
+    auto* first = qobject_cast<TopicForm*>(registry().loadedForm(QStringLiteral("RCLseries")));
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(front(), first->subWindow());
+    const QSize normal = first->subWindow()->size();
+    const std::pair<int, int> topicsSize{RememberedFormWidth, RememberedFormHeight};
+
+    // Maximised and copied: the topics' size stays the normal one.
+    press(Qt::Key_F10, Qt::ControlModifier);
+    ASSERT_TRUE(first->subWindow()->isMaximized());
+    services().clipboard.clear();
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(services().clipboard.image().isNull());
+    EXPECT_TRUE(first->subWindow()->isMaximized());
+    EXPECT_EQ((std::pair<int, int>(RememberedFormWidth, RememberedFormHeight)), topicsSize);
+
+    // A second topic takes its place maximised, at the same normal size.
+    openFromContents(*contents, QStringLiteral("branch currents, resultant"));
+    QMdiSubWindow* second = front();
+    ASSERT_TRUE(second && second != contents->subWindow() && second != first->subWindow());
+    auto* secondTopic = qobject_cast<TopicForm*>(second->widget());
+    ASSERT_NE(secondTopic, nullptr);
+    EXPECT_TRUE(second->isMaximized());
+    EXPECT_EQ(std::pair(secondTopic->widthTwips(), secondTopic->heightTwips()), topicsSize);
+
+    // The Equation Editor from its menu: at its own size, over the topic
+    // that stays maximised; closed, the topic is in front, still maximised.
+    press(accessKey(mainWindow().EditorsMenu->title()), Qt::AltModifier);
+    ASSERT_EQ(keyboard(), mainWindow().EditorsMenu);
+    QAction* equationItem = mainWindow().menuItem(QStringLiteral("editor"), 0);
+    ASSERT_NE(equationItem, nullptr);
+    press(accessKey(equationItem->text()));
+    const Form* editor = registry().loadedForm(QStringLiteral("EquationEditor"));
+    ASSERT_TRUE(editor && editor->isShown());
+    ASSERT_EQ(front(), editor->subWindow());
+    EXPECT_FALSE(editor->subWindow()->isMaximized());
+    EXPECT_LT(editor->subWindow()->width(), second->width());
+    EXPECT_TRUE(second->isMaximized());
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(registry().loadedForm(QStringLiteral("EquationEditor")), nullptr);
+    ASSERT_EQ(front(), second);
+    EXPECT_TRUE(second->isMaximized());
+
+    // Restored with the keyboard where it was: on the topic's second value
+    // button, reached with Tab.
+    secondTopic->SelectButton(0)->setFocus();
+    press(Qt::Key_Tab);
+    QWidget* onButton = keyboard();
+    ASSERT_EQ(onButton, secondTopic->SelectButton(1));
+    press(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_FALSE(second->isMaximized());
+    EXPECT_EQ(keyboard(), onButton);
+    EXPECT_EQ(second->size(), normal);
 }

@@ -18,41 +18,7 @@
 // The shell from the keyboard alone: a key for every toolbar command, the
 // side windows closed by Escape and Enter, the first value button taking
 // the focus, and numbered access keys for the open windows.
-class KeyboardUseTest : public DefaultZoomFixture {
-protected:
-    // Opens the test topic and gives its window the keyboard.
-    FrameTestTopic* openFocusedTopic()
-    {
-        FrameTestTopic* topic = openTopic();
-        if (!topic)
-            return nullptr;
-        QApplication::setActiveWindow(&mainWindow());
-        processEvents();
-        return topic;
-    }
-
-    static QWidget* focused() { return QApplication::focusWidget(); }
-    // Where a key goes: the widget with the focus, else the main window.
-    QWidget* keyTarget() const
-    {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus : &mainWindow();
-    }
-    void pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QApplication::setActiveWindow(&mainWindow());
-        processEvents();
-        QTest::keyClick(keyTarget(), key, modifiers);
-        processEvents();
-    }
-    QMdiSubWindow* front() const { return mainWindow().mdiArea()->activeSubWindow(); }
-
-    bool isShown(const char* name) const
-    {
-        const Form* window = registry().loadedForm(QString::fromLatin1(name));
-        return window && window->isShown();
-    }
-};
+class KeyboardUseTest : public KeyboardFixture {};
 
 struct ToolbarKeyCase {
     int button;

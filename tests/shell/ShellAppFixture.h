@@ -11,6 +11,11 @@
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
 
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
 // The application with the shell's windows, stand-ins for the windows other
 // parts supply (when they are not registered yet) and the test-only topic
 // and toolbox windows.
@@ -120,5 +125,43 @@ protected:
     {
         ShellAppFixture::SetUp();
         useDefaultZoom();
+    }
+};
+
+// The default zoom state from the keyboard: keys go where the focus is, as
+// they do for a user.
+class KeyboardFixture : public DefaultZoomFixture {
+protected:
+    // Opens a topic window and gives its window the keyboard.
+    FrameTestTopic* openFocusedTopic(const QString& name = QStringLiteral("FrameTest"))
+    {
+        FrameTestTopic* topic = openTopic(name);
+        if (!topic)
+            return nullptr;
+        QApplication::setActiveWindow(&mainWindow());
+        processEvents();
+        return topic;
+    }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    // Where a key goes: the widget with the focus, else the main window.
+    QWidget* keyTarget() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : &mainWindow();
+    }
+    void pressOnMain(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QApplication::setActiveWindow(&mainWindow());
+        processEvents();
+        QTest::keyClick(keyTarget(), key, modifiers);
+        processEvents();
+    }
+    QMdiSubWindow* front() const { return mainWindow().mdiArea()->activeSubWindow(); }
+
+    bool isShown(const char* name) const
+    {
+        const Form* window = registry().loadedForm(QString::fromLatin1(name));
+        return window && window->isShown();
     }
 };
