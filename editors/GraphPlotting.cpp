@@ -235,8 +235,10 @@ void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& re
     for (int c = 1; c <= 3; ++c) {
         const std::vector<std::optional<double>> cells = evaluateSeries(engine, request.expressions[c - 1], range);
         for (int row = 1; row <= rows && row <= static_cast<int>(cells.size()); ++row) {
-            if (const auto& cell = cells[static_cast<size_t>(row - 1)])
-                chart.setValue(row, c, *cell);
+            // A point that cannot be worked out is left empty: a gap in the
+            // curve that no statistic line counts, whatever the cell held.
+            const auto& cell = cells[static_cast<size_t>(row - 1)];
+            chart.setValue(row, c, cell ? *cell : Empty);
             if (c == 1)
                 chart.setRowLabel(row, generalNumberText(range.x(range.first + row - 1)));
         }

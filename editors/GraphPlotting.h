@@ -87,7 +87,8 @@ struct PlotRequest {
 };
 
 // Fills the chart with the three series over the range (row labels, values,
-// colours, statistic lines); the engine's x is left at the last point.  The
+// colours, statistic lines); a point that cannot be worked out is left
+// empty.  The engine's x is left at the last point.  The
 // clipboard is left alone: the copy command copies the chart.
 void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& request);
 

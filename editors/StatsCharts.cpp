@@ -8,6 +8,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/TextPrinting.h"
+#include "platform/Colors.h"
 #include "platform/PictureBox.h"
 
 #include <QLineF>
@@ -160,19 +161,43 @@ int16_t categoryLabelSize(int16_t lastRow)
 UnequalClasses unequalClasses(const StatsTable& table)
 {
     UnequalClasses c;
-    c.densities = table.frequencies;
     for (int i = 0; i < table.rows(); ++i) {
         const float width = classWidth(table.classStarts[i], table.classEnds[i]);
+        if (!(width > 0) || !finite(width))
+            continue;
         c.widths[i] = width;
         const float total = static_cast<float>(roundHalfEven(c.totalWidth + width));
         if (finite(total))
             c.totalWidth = total;
-        if (width != 0) {
-            if (const auto density = toInt16(roundHalfEven(table.frequencies[i] / width)))
-                c.densities[i] = *density;
-        }
+        c.densities[i] = table.frequencies[i] / width;
     }
     return c;
+}
+
+DensityScale densityScale(const float* values, int count)
+{
+    DensityScale s;
+    double max = 0;
+    for (int i = 0; i < count; ++i) {
+        if (finite(values[i]))
+            max = std::max<double>(max, values[i]);
+    }
+    if (max > 0) {
+        // The decimal place counted in: units from 1 down to the first place
+        // that holds a digit of a largest value below 1.
+        double unit = 1;
+        while (max / unit < 1)
+            unit /= 10;
+        // Raised to the next whole number of units (a hair's tolerance for
+        // the unit's binary error), then to the next multiple of 10 of them.
+        const double units = std::ceil(max / unit * (1 - 1e-9));
+        s.top = static_cast<float>(std::ceil(units / 10) * 10 * unit);
+        s.step = s.top / 10;
+    }
+    const float divisor = s.top > 0 ? s.top : 1.0f;
+    s.top = divisor;
+    s.scale = 370.0f / divisor;
+    return s;
 }
 
 FiveValues fiveValues(const StatsTable& table)
@@ -231,19 +256,31 @@ QVector<PieSector> pieSectors(const StatsTable& table)
     const float degrees = 360.0f / static_cast<float>(total);
     QVector<PieSector> sectors;
     int16_t a = 1;
+    bool first = true;
     for (int i = 0; i < table.rows(); ++i) {
-        const float sweep = table.frequencies[i] * degrees;
-        int16_t e = toInt16(roundHalfEven(a + sweep)).value_or(a);
         PieSector s;
-        s.start = i == 0 ? 0.001f : static_cast<float>(a);
-        s.labelAngle = a + sweep / 2;
-        if (e > 360)
-            e = 360;
-        s.end = e;
+        s.start = s.end = s.labelAngle = a;
+        // A row of frequency 0 takes no share of the pie and prints nothing.
+        s.shown = table.frequencies[i] > 0;
+        if (s.shown) {
+            const float sweep = table.frequencies[i] * degrees;
+            int16_t e = toInt16(roundHalfEven(a + sweep)).value_or(a);
+            s.start = first ? 0.001f : static_cast<float>(a);
+            s.labelAngle = a + sweep / 2;
+            if (e > 360)
+                e = 360;
+            s.end = e;
+            a = e;
+            first = false;
+        }
         sectors.append(s);
-        a = e;
     }
     return sectors;
+}
+
+int32_t pieSectorColour(int row)
+{
+    return row == RowCount - 1 ? platform::rgb(255, 140, 0) : row;
 }
 
 // ---- Chart frame -----------------------------------------------------------
@@ -357,11 +394,13 @@ void DrawHistogram(StatsTable& t)
 
 void DrawUnequalHistogram(StatsTable& t)
 {
+    // Each bar stands at its class's density, as the equal classes' bars do.
     const UnequalClasses c = unequalClasses(t);
-    t.frequencies = c.densities;
     PrintVerticalTitle(4, 110, QStringLiteral("Frequency Density"), Black);
     axes();
-    const float scale = valueScale(t.frequencies.data(), t.rows());
+    const DensityScale s = densityScale(c.densities.data(), t.rows());
+    for (int i = 0; i <= 11; ++i)
+        scaleLabel(i, FormatNumber(static_cast<float>(i) * s.step, 0));
     const float w = AxisLength / t.lastRow;
     categoryTicks(t.rows(), w, White);
     printCentred(300, 427, QStringLiteral("Class range x1 to x2"), 8, 1);
@@ -369,6 +408,9 @@ void DrawUnequalHistogram(StatsTable& t)
     float x = OriginX;
     float labelsEnd = -INFINITY; // where the class starts written so far end
     for (int i = 0; i < t.rows(); ++i) {
+        // A class ending below its start has no bar and no place.
+        if (!(c.widths[i] > 0))
+            continue;
         // A narrow class's start that would run into the one before is left out.
         const QString start = numberText(t.classStarts[i]);
         const float halfWidth = CurrentPicture && SetTextFont(size, false)
@@ -382,7 +424,7 @@ void DrawUnequalHistogram(StatsTable& t)
         float b = (w / 2) * c.widths[i] / (c.totalWidth / t.lastRow / 2);
         if (!finite(b))
             b = 0;
-        const float height = t.frequencies[i] * scale;
+        const float height = c.densities[i] * s.scale;
         bar(x, b, height, Cyan, QStringLiteral("BF"));
         bar(x, b, height, Black, QStringLiteral("B"));
         x += b;
@@ -414,6 +456,10 @@ public:
     {
         m_boxes.append(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
     }
+    // Keeps a block of texts placed elsewhere clear of the texts placed after.
+    void addBox(const QRectF& box) { m_boxes.append(box); }
+    // Whether a block touches none of the strokes and boxes given so far.
+    bool isClear(const QRectF& box) const { return clear(box); }
     // The top of a text whose left edge is at x, tried from y down a line
     // at a time (size code 7); the last line tried when none is clear.
     float place(float left, float y, const QString& text)
@@ -452,20 +498,44 @@ private:
     QVector<QRectF> m_boxes;
 };
 
-// The box plot along the top, the median on x 300; its texts keep clear of
-// each other, of its strokes and of the polygon's, given in `placer`.
+// The box plot along the top.  Its scale runs from the lowest to the
+// highest of the five values, so that any data spans the same width; the
+// ends stand in from the picture's sides by the room their texts take.  Its
+// texts keep clear of each other, of its strokes and of the polygon's, given
+// in `placer`.
 void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
 {
     printLeft(150, 32, QStringLiteral("Box Plot diagram"), 8, 0, 1, DarkGreen);
-    // Without observations k is infinite and every position taken from it
-    // undefined: what stands there is left out, the rest is drawn.
-    const float k = 1100 / (v.highest + v.upperQuartile + v.median + v.lowerQuartile + v.lowest);
-    const float lo = k * v.lowest, q1 = k * v.lowerQuartile, md = k * v.median;
-    const float q3 = k * v.upperQuartile, hi = k * v.highest;
-    const float bl = 300 - (md - q1);
-    const float br = bl + (q3 - q1);
-    const float xl = bl - (q1 - lo);
-    const float xh = br + (hi - q3);
+    const QString lowerText = QStringLiteral("Lower Quartile") + SignedShortText(v.lowerQuartile);
+    const QString upperText = QStringLiteral("Upper Quartile") + SignedShortText(v.upperQuartile);
+    const QString medianText = QStringLiteral("Median") + SignedShortText(v.median);
+    const QString lowestText = QStringLiteral("Lowest value ") + ShortText(v.lowest);
+    const QString highestText = QStringLiteral("Highest value ") + ShortText(v.highest);
+
+    // The lower quartile's text ends at the box's left edge, which may be the
+    // lowest end, and the upper quartile's starts at its right edge: each end
+    // keeps room for the wider of its two texts, and stands at least 100 units in.
+    constexpr float AxisX = OriginX + 2, PictureRight = 579, EndInset = 100;
+    const float left = std::max(OriginX + EndInset,
+                                AxisX + std::max(boxPlotTextWidth(lowerText), boxPlotTextWidth(lowestText) / 2) + 2);
+    const float right = std::min(PictureRight + 2 - EndInset,
+                                 PictureRight - std::max(boxPlotTextWidth(upperText), boxPlotTextWidth(highestText) / 2) - 2);
+    const float low = std::min({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
+    const float high = std::max({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
+    // Without observations no value has a place, and what stands there is left
+    // out; the median line stays on x 300.  Data of one value stand in the middle.
+    auto place = [&](float value) -> float {
+        if (v.count == 0)
+            return NAN;
+        if (!(high > low))
+            return (left + right) / 2;
+        return left + (value - low) / (high - low) * (right - left);
+    };
+    const float xl = place(v.lowest);
+    const float bl = place(v.lowerQuartile);
+    const float md = v.count == 0 ? 300.0f : place(v.median);
+    const float br = place(v.upperQuartile);
+    const float xh = place(v.highest);
 
     // Each stroke is drawn and kept for placing the texts.
     auto stroke = [&placer](float x1, float y1, float x2, float y2, int32_t colour, int16_t style = 0) {
@@ -474,13 +544,13 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     };
     stroke(bl, 70, xl, 70, DarkGreen);
     stroke(xl, 60, xl, 100, DarkGrey);
-    if (finite(bl) && finite(q3 - q1)) {
-        DrawLine(0, bl, 50, 0, q3 - q1, 40, DarkGreen, QStringLiteral("B"));
+    if (finite(bl) && finite(br - bl)) {
+        DrawLine(0, bl, 50, 0, br - bl, 40, DarkGreen, QStringLiteral("B"));
         for (const QLineF& edge : {QLineF(bl, 50, br, 50), QLineF(br, 50, br, 90), QLineF(br, 90, bl, 90),
                                    QLineF(bl, 90, bl, 50)})
             placer.addStroke(edge.p1(), edge.p2());
     }
-    stroke(300, 103, 300, 48, DarkGrey, 2); // the median, dotted
+    stroke(md, 103, md, 48, DarkGrey, 2); // the median, dotted
     stroke(br, 70, xh, 70, DarkGreen);
     stroke(xh, 60, xh, 100, DarkGrey);
 
@@ -492,15 +562,10 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
         float top;
     };
     auto centredAt = [](float x, const QString& text) { return x - boxPlotTextWidth(text) / 2; };
-    const QString lowerText = QStringLiteral("Lower Quartile") + SignedShortText(v.lowerQuartile);
-    const QString upperText = QStringLiteral("Upper Quartile") + SignedShortText(v.upperQuartile);
-    const QString medianText = QStringLiteral("Median") + SignedShortText(v.median);
-    const QString lowestText = QStringLiteral("Lowest value ") + ShortText(v.lowest);
-    const QString highestText = QStringLiteral("Highest value ") + ShortText(v.highest);
     const BoxPlotText texts[] = {
         {lowerText, bl - boxPlotTextWidth(lowerText), 93},
         {upperText, br, 93},
-        {medianText, centredAt(300, medianText), 106},
+        {medianText, centredAt(md, medianText), 106},
         {lowestText, centredAt(xl, lowestText), 103},
         {highestText, centredAt(xh, highestText), 103},
     };
@@ -510,17 +575,39 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     }
 }
 
-void drawCumulativeTable(const StatsTable& t)
+// The cumulative table: its title over the running totals against the
+// class ends, in two columns of eight lines, a block of these sizes.
+constexpr float TableWidth = 172, TableHeight = 121;
+constexpr float TableTitleHeight = 15, TableLineHeight = 13.5f, TableColumnPitch = 90;
+
+// Where the table goes: in the polygon's lower right corner, under the
+// curve, or else in its upper left corner, over it.  The polygon rises
+// from left to right, so that it cannot cut both: were it to pass over the
+// lower block's left edge and under the upper block's right edge, it would
+// fall between the two, which lie apart by more than a dot.
+QRectF cumulativeTableBlock(const TextPlacer& polygon)
 {
-    // Under the polygon's top, clear of where a rising polygon levels off.
-    printLeft(350, 168, QStringLiteral("Cumulative Frequency"), 8, 0, 1);
+    const QRectF lowerRight(455 - TableWidth, 398 - TableHeight, TableWidth, TableHeight);
+    const QRectF upperLeft(OriginX + 6, 144, TableWidth, TableHeight);
+    if (polygon.isClear(lowerRight) || !polygon.isClear(upperLeft))
+        return lowerRight;
+    return upperLeft;
+}
+
+void drawCumulativeTable(const StatsTable& t, const QRectF& block)
+{
+    const float left = static_cast<float>(block.left());
+    const float top = static_cast<float>(block.top());
+    printLeft(left, top, QStringLiteral("Cumulative Frequency"), 8, 0, 1);
+    constexpr int LinesPerColumn = RowCount / 2;
     float total = 0;
     for (int i = 0; i < RowCount; ++i) {
         total += t.frequencies[i];
-        const float y = 185 + 13.5f * static_cast<float>(i);
-        printRight(370, y, numberText(total), 8);
-        printLeft(390, y, QStringLiteral("<="), 10);
-        printLeft(410, y, numberText(t.classEnds[i]), 8);
+        const float x = left + TableColumnPitch * static_cast<float>(i / LinesPerColumn);
+        const float y = top + TableTitleHeight + TableLineHeight * static_cast<float>(i % LinesPerColumn);
+        printRight(x + 34, y, numberText(total), 8);
+        printLeft(x + 40, y, QStringLiteral("<="), 10);
+        printLeft(x + 58, y, numberText(t.classEnds[i]), 8);
     }
 }
 
@@ -541,10 +628,11 @@ void DrawCumulativePolygon(StatsTable& t)
         return;
     const FiveValues v = fiveValues(t);
     // The polygon's points: the total reaches y 140, under the box plot, and
-    // a tenth of it is 26 units.
-    constexpr float Tenth = 26;
+    // a tenth of it is 26 units.  The points run from x 50 to 440, leaving
+    // the summary's column to their right.
+    constexpr float Tenth = 26, PolygonLength = 390;
     const float k2 = 10 * Tenth / v.total;
-    const float w = AxisLength / t.lastRow;
+    const float w = PolygonLength / t.lastRow;
     QVector<QPointF> points;
     float running = 0;
     for (int i = 0; i < t.rows(); ++i) {
@@ -559,10 +647,12 @@ void DrawCumulativePolygon(StatsTable& t)
         if (finite(points[i].y()))
             placer.addDot(points[i], 3);
     }
+    const QRectF table = cumulativeTableBlock(placer);
+    placer.addBox(table);
     drawBoxPlot(v, placer);
 
     printLeft(5, 2, QStringLiteral("Cumulative Frequency"), 8, 1);
-    axes("c0 d370 r520");
+    axes("c0 d370 r400");
     // The value labels stand level with the polygon's tenths of the total.
     const float step = v.total / 10;
     for (int i = 0; i <= 10; ++i)
@@ -578,8 +668,8 @@ void DrawCumulativePolygon(StatsTable& t)
         if (finite(y))
             DrawDot(x, y, Blue);
     }
-    printCentred(300, 427, QStringLiteral("Class range x1 to x2"), 8, 1);
-    drawCumulativeTable(t);
+    printCentred(250, 427, QStringLiteral("Class range x1 to x2"), 8, 1);
+    drawCumulativeTable(t, table);
     drawSummary(v);
 }
 
@@ -591,6 +681,8 @@ void DrawPieChart(StatsTable& t)
     const QVector<PieSector> sectors = pieSectors(t);
     for (int i = 0; i < sectors.size(); ++i) {
         const PieSector& s = sectors[i];
+        if (!s.shown)
+            continue;
         // The label anchor: the end of an invisible radius 200 long.
         DrawLineAtAngle(0, CentreX, CentreY, 200, s.labelAngle, White, 0);
         if (CurrentPicture) {
@@ -601,7 +693,8 @@ void DrawPieChart(StatsTable& t)
         }
         // A sector without angle is not drawn (it would be a whole circle).
         if (s.end != s.start)
-            DrawCircle(-4, CentreX, CentreY, Radius, i, s.start * RadiansPerDegree, s.end * RadiansPerDegree, 1.0f);
+            DrawCircle(-4, CentreX, CentreY, Radius, pieSectorColour(i), s.start * RadiansPerDegree,
+                       s.end * RadiansPerDegree, 1.0f);
     }
     DrawCircle(0, CentreX, CentreY, Radius, Black);
 }

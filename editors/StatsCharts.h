@@ -54,15 +54,27 @@ float classWidth(float x1, float x2);
 int16_t categoryLabelSize(int16_t lastRow);
 
 // Frequency densities of classes of unequal width: each row's frequency over
-// its width (classWidth), rounded half to even (a row of width 0, or whose
-// density does not fit, keeps its frequency), and the total width W, rounded
-// after every addition.
+// its width (classWidth), and the total width W, rounded after every
+// addition.  A class whose end is below its start (a width of 0 or less) has
+// no bar: it takes no width and its density is 0.
 struct UnequalClasses {
     std::array<float, ArraySize> widths{};
-    std::array<int16_t, ArraySize> densities{};
+    std::array<float, ArraySize> densities{};
     float totalWidth = 0;
 };
 UnequalClasses unequalClasses(const StatsTable& table);
+
+// The value scale of the frequency densities: the largest raised to the
+// next multiple of 10 as the rounded value scale does, or, below 1, to the
+// next multiple of 10 of its first decimal place that holds a digit (0.4
+// rises to 1, 0.05 to 0.1); a label step of a tenth of it, and the units
+// per value (370 over the top, 1 taken for 0).
+struct DensityScale {
+    float top = 0;
+    float step = 0;
+    float scale = 0;
+};
+DensityScale densityScale(const float* values, int count);
 
 // The five values of the box plot, read from the list of all observations,
 // each standing at its class's midpoint: the lowest and highest are the
@@ -76,13 +88,19 @@ struct FiveValues {
 FiveValues fiveValues(const StatsTable& table);
 
 // One sector of the pie: start and end angles in degrees (counter-clockwise
-// from 3 o'clock) and the angle of its label.
+// from 3 o'clock) and the angle of its label.  A row of frequency 0 has no
+// sector and no label (shown false); the first row shown starts at 0.001.
 struct PieSector {
     float start = 0;
     float end = 0;
     float labelAngle = 0;
+    bool shown = false;
 };
 QVector<PieSector> pieSectors(const StatsTable& table);
+
+// The colour of row i's sector: the palette colour i, but for the last row,
+// whose palette white would not show on the white picture, orange.
+int32_t pieSectorColour(int row);
 
 // ---- Chart frame -----------------------------------------------------------
 
@@ -96,7 +114,6 @@ void DrawFrequencyPolygon(StatsTable& table);
 void DrawGroupedFrequencyPolygon(StatsTable& table);
 void DrawBarChart(StatsTable& table);
 void DrawHistogram(StatsTable& table);
-// Leaves the frequency densities in table.frequencies, as the chart draws them.
 void DrawUnequalHistogram(StatsTable& table);
 void DrawCumulativePolygon(StatsTable& table);
 void DrawPieChart(StatsTable& table);

@@ -392,8 +392,16 @@ void StatsEditor::SetUpStatsEditor()
     // The student's entries stay when the kind changes; only an untouched or
     // empty table takes the kind's sample data.
     if (holdsStudentData()) {
-        if (chartKind() == CumulativePolygon)
+        // The student's data are the rows shown: rows that come into view for
+        // the cumulative kind's sixteen rows start empty rather than bring in
+        // the sample's frequencies.
+        if (chartKind() == CumulativePolygon) {
+            for (int row = LastRow + 1; row < RowCount; ++row) {
+                writeQuietly(Freq(row), QStringLiteral("0"));
+                m_table.frequencies[row] = 0;
+            }
             LastRow = 15;
+        }
         ShowGridRows();
         if (!m_typedClasses)
             fillSampleColumns();
@@ -614,19 +622,37 @@ void StatsEditor::Freq_Change(int row)
     RedrawChart();
 }
 
-void StatsEditor::classChanged()
+void StatsEditor::classChanged(int row, int column)
 {
-    if (InputSuppressed != 0)
+    if (InputSuppressed != 0 || row < 0 || row >= RowCount)
         return;
     Label9->hide();
+    // A class whose end x2 is below its start x1 is refused: the cell takes
+    // back the text it was drawn with, and the student is told which class.
+    const double x1 = cellNumber(Values(row));
+    const double x2 = cellNumber(Values1(row));
+    if ((usesEqualClasses(chartKind()) || chartKind() == UnequalHistogram) && x2 < x1) {
+        const QString refused = column == 0 ? Values(row)->caption() : Values1(row)->caption();
+        writeQuietly(column == 0 ? Values(row) : Values1(row),
+                     column == 0 ? m_table.values[row] : m_table.values1[row]);
+        if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+            boxes->show(QStringLiteral("The class in row %1 would run from %2 down to %3: a class's end x2 must "
+                                       "not be below its start x1.")
+                            .arg(row)
+                            .arg(column == 0 ? refused : Values(row)->caption(),
+                                 column == 1 ? refused : Values1(row)->caption()),
+                        QStringLiteral("Class not taken."));
+        RedrawChart();
+        return;
+    }
     m_typedClasses = true;
     if (usesEqualClasses(chartKind()))
         FillEqualClasses();
     RedrawChart();
 }
 
-void StatsEditor::Values_Change(int /*row*/) { classChanged(); }
-void StatsEditor::Values1_Change(int /*row*/) { classChanged(); }
+void StatsEditor::Values_Change(int row) { classChanged(row, 0); }
+void StatsEditor::Values1_Change(int row) { classChanged(row, 1); }
 
 // ---- Drawing ----------------------------------------------------------------------
 

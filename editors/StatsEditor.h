@@ -90,7 +90,8 @@ private:
     // since the sample was written, and is not empty.
     bool holdsStudentData() const;
     void cellClicked(Label* cell, int column, int row);
-    void classChanged();
+    // An entry into the class columns (0 start, 1 end) of a row.
+    void classChanged(int row, int column);
     // Writes a grid caption without its change handler taking it as an entry.
     void writeQuietly(Label* cell, const QString& text);
     // Runs the chart of the current kind between its caption and closing steps.

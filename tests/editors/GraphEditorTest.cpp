@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 
 #include "editors/GraphEditor.h"
@@ -275,7 +276,7 @@ TEST_F(GraphEditorTest, EvaluationErrorsEndTheRun)
     editor->ReFreshButton_Click();
     EXPECT_EQ(messageTexts(), QStringList{ErrorTitle + QLatin1Char('|') + ErrorText});
 
-    // A point that fails keeps the cell it had; the others are filled.
+    // A point that fails is left empty, whatever the cell held; the others are filled.
     messageBoxes().clear();
     InputSuppressed = -1;
     editor->InputLabel(6)->setCaption(QStringLiteral("10"));
@@ -283,8 +284,44 @@ TEST_F(GraphEditorTest, EvaluationErrorsEndTheRun)
     editor->ReFreshButton_Click();
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
     EXPECT_DOUBLE_EQ(chart().value(100, 1), -1.0);
-    EXPECT_DOUBLE_EQ(chart().value(101, 1), 32 * (0 * 8)); // x = 0 failed: old value
+    EXPECT_TRUE(std::isnan(chart().value(101, 1))); // x = 0 failed: a gap
     EXPECT_DOUBLE_EQ(chart().value(102, 1), 1.0);
+}
+
+// After "Clear Equations" and Sqr(x), the negative half of the range cannot
+// be worked out: a gap in the curve, left out of the mean, with nothing of
+// the cleared equation's line.
+TEST_F(GraphEditorTest, PointsThatCannotBeWorkedOutAreGapsOutsideTheStatistics)
+{
+    editor->Clear_Click(0);
+    editor->EquationTextBox(0)->setText(QStringLiteral("Sqr(x)"));
+    editor->ReFreshButton_Click();
+    ASSERT_TRUE(editor->Combo1->setListIndex(3)); // "Mean."
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    ASSERT_EQ(chart().rowCount(), 200);
+    double sum = 0;
+    int counted = 0;
+    for (int row = 1; row <= 200; ++row) {
+        const double v = chart().value(row, 1);
+        if (row <= 100) {
+            EXPECT_TRUE(std::isnan(v)) << "x = " << row - 101 << ": " << v;
+            continue;
+        }
+        EXPECT_NEAR(v, std::sqrt(row - 101.0), 1e-12) << row;
+        sum += v;
+        ++counted;
+    }
+    // What the mean line stands at: the mean of the points worked out.
+    EXPECT_EQ(chart().statisticLines(1), 4);
+    EXPECT_NEAR(sum / counted, 6.6146, 0.0001);
+    for (int c = 2; c <= 3; ++c)
+        for (int row = 1; row <= 200; ++row)
+            EXPECT_TRUE(std::isnan(chart().value(row, c))) << c << " " << row;
+    // The window's texts stay clear with these data.
+    TourStop stop;
+    stop.window = editor;
+    stop.windowName = QStringLiteral("GraphEditor");
+    EXPECT_EQ(shownFitFindings(stop), QStringList());
 }
 
 TEST_F(GraphEditorTest, EmptyExpressionsAreNoErrors)

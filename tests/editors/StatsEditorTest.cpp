@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 
 #include "editors/StatsCharts.h"
@@ -72,6 +73,15 @@ protected:
     void fillFrequencies(const QStringList& freqs) { fill({}, {}, freqs); }
 
     PictureBox& picture() const { return *editor->Picture1; }
+    // The window as the tour's fit check sees it.
+    TourStop tourStop() const
+    {
+        TourStop stop;
+        stop.window = editor;
+        stop.windowName = QStringLiteral("StatsEditor");
+        stop.subTopic = editor->chartKind();
+        return stop;
+    }
     QStringList texts() const { return pictureTexts(editor); }
 
     // The first text log entry with the text, printed at or after `from`.
@@ -149,6 +159,36 @@ protected:
             EXPECT_TRUE(t.contains(name + QLatin1Char(' ') + value)) << names[i];   // the box plot
             EXPECT_TRUE(t.contains(name + QStringLiteral(" = ") + value)) << names[i]; // the summary
         }
+    }
+
+    // The box plot as drawn: the whiskers' ends, the box's edges and the
+    // median line.
+    struct BoxPlot {
+        bool drawn = false;
+        double xl = 0, bl = 0, md = 0, br = 0, xh = 0;
+    };
+    BoxPlot boxPlot()
+    {
+        BoxPlot plot;
+        const auto boxes = shapes(ShapeLogEntry::Box);
+        if (boxes.size() != 1)
+            return plot;
+        plot.bl = std::min(boxes[0].from.x(), boxes[0].to.x());
+        plot.br = std::max(boxes[0].from.x(), boxes[0].to.x());
+        plot.xl = plot.bl;
+        plot.xh = plot.br;
+        for (const auto& line : picture().shapeLog()) {
+            if (line.kind != ShapeLogEntry::Line)
+                continue;
+            if (line.from.y() == 70 && line.to.y() == 70) { // a whisker
+                plot.xl = std::min({plot.xl, line.from.x(), line.to.x()});
+                plot.xh = std::max({plot.xh, line.from.x(), line.to.x()});
+            }
+            if (line.lineStyle == 2 && line.from.x() == line.to.x()) // the median, dotted
+                plot.md = line.from.x();
+        }
+        plot.drawn = true;
+        return plot;
     }
 
     StatsEditor* editor = nullptr;
@@ -309,12 +349,32 @@ TEST_F(StatsEditorTest, ChangingTheKindKeepsEnteredData)
     ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 0, QStringLiteral("3")));
     choose(Cumulative); // all 16 rows, the classes following row 0
     EXPECT_EQ(editor->lastRow(), 15);
-    EXPECT_EQ(captions(editor->Freq, 0, 15), frequencies);
+    // The rows that come into view were not shown: they start empty.
+    const QStringList shown = frequencies.mid(0, 13) + QStringList(3, QStringLiteral("0"));
+    EXPECT_EQ(captions(editor->Freq, 0, 15), shown);
     EXPECT_EQ(captions(editor->Values1, 13, 15), QStringList({"42", "45", "48"}));
     choose(Bars);
-    EXPECT_EQ(captions(editor->Freq, 0, 15), frequencies);
+    EXPECT_EQ(captions(editor->Freq, 0, 15), shown);
     EXPECT_EQ(captions(editor->Values, 0, 2), QStringList({"1", "4", "7"}));
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
+}
+
+// The rows shown are the student's data: with 1 typed into the thirteen
+// rows, the cumulative kind's sixteen rows bring no sample frequency in, and
+// the five values are those of the thirteen observations.
+TEST_F(StatsEditorTest, AKindChangeKeepsExactlyTheRowsShown)
+{
+    for (int row = 0; row <= 12; ++row)
+        ASSERT_TRUE(enter(&StatsEditor::Freq_Click, row, QStringLiteral("1")));
+    choose(Cumulative);
+    EXPECT_EQ(editor->lastRow(), 15);
+    EXPECT_EQ(captions(editor->Freq, 0, 15), QStringList(13, QStringLiteral("1")) + QStringList(3, QStringLiteral("0")));
+    EXPECT_FLOAT_EQ(stats::fiveValues(editor->table()).total, 13);
+    expectFiveValues({3, 18, 33, 48, 63});
+    // Back to another kind: the sixteen rows shown stay as they are.
+    choose(Bars);
+    EXPECT_EQ(editor->lastRow(), 15);
+    EXPECT_EQ(captions(editor->Freq, 0, 15), QStringList(13, QStringLiteral("1")) + QStringList(3, QStringLiteral("0")));
 }
 
 // An untouched table, or one whose frequencies were all entered as 0, takes
@@ -692,7 +752,7 @@ TEST_F(StatsEditorTest, BothHistogramsMeasureClassesAlike)
     fill({"1"}, {"5"}, {"10"});
     EXPECT_TRUE(texts().contains(rule));
     EXPECT_FLOAT_EQ(stats::classWidth(1, 5), 5);
-    EXPECT_EQ(editor->table().frequencies[0], 2);
+    EXPECT_FLOAT_EQ(stats::unequalClasses(editor->table()).densities[0], 2);
 }
 
 TEST_F(StatsEditorTest, HistogramOfPlainFrequenciesWhenTheClassIsOneWide)
@@ -715,10 +775,10 @@ TEST_F(StatsEditorTest, HistogramOfPlainFrequenciesWhenTheClassIsOneWide)
 TEST_F(StatsEditorTest, UnequalHistogramDensitiesAndBarWidths)
 {
     choose(UnequalHistogram);
-    const int16_t densities[] = {5, 23, 1, 14, 12, 7, 4, 6, 24, 76, 8, 17, 34};
-    for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(editor->table().frequencies[i], densities[i]) << i;
+    const float densities[] = {64.0f / 12, 23, 7.0f / 5, 14, 12, 65.0f / 9, 3.5f, 5.75f, 23.5f, 76, 8.4f, 17, 34};
     const auto classes = stats::unequalClasses(editor->table());
+    for (int i = 0; i < 13; ++i)
+        EXPECT_FLOAT_EQ(classes.densities[i], densities[i]) << i;
     EXPECT_FLOAT_EQ(classes.totalWidth, 54);
     const QStringList t = texts();
     for (int i = 0; i <= 10; ++i) // the twelfth label lies above the area
@@ -728,8 +788,9 @@ TEST_F(StatsEditorTest, UnequalHistogramDensitiesAndBarWidths)
     EXPECT_NEAR(std::fabs(bars[0].to.x() - bars[0].from.x()), 480.0 * 12 / 54, 0.01);
     EXPECT_NEAR(bars[12].to.x(), 530, 0.01); // the bars fill the 480 units
     EXPECT_NEAR(std::min(bars[9].from.y(), bars[9].to.y()), 400 - 76 * 370.0 / 80, 0.01);
-    // The grid keeps the frequencies.
+    // The grid and the table keep the frequencies.
     EXPECT_EQ(editor->Freq(0)->caption(), QStringLiteral("64"));
+    EXPECT_EQ(editor->table().frequencies[0], 64);
 
     // Classes all one wide: equal bars to the plain frequencies.
     QStringList ones;
@@ -740,15 +801,84 @@ TEST_F(StatsEditorTest, UnequalHistogramDensitiesAndBarWidths)
     ASSERT_EQ(equal.size(), 13);
     for (const auto& bar : equal)
         EXPECT_NEAR(std::fabs(bar.to.x() - bar.from.x()), 480.0 / 13, 0.01);
-    EXPECT_EQ(editor->table().frequencies[0], 64);
+    EXPECT_FLOAT_EQ(stats::unequalClasses(editor->table()).densities[0], 64);
 }
 
-TEST_F(StatsEditorTest, UnequalHistogramClassOfWidthZeroKeepsItsFrequency)
+// Each bar stands at its density, fractions and all: 3.5 is not drawn as
+// 4, nor 23.5 as 24, and a density below 0.5 still has its bar.  Densities
+// all below 1 get a scale of their own decimal place.
+TEST_F(StatsEditorTest, UnequalHistogramBarsStandAtTheirDensities)
+{
+    struct Case {
+        const char* name;
+        QStringList x1, x2, freqs;
+        std::vector<double> densities;
+        QStringList labels; // the first labels of the scale
+        double top;         // the value at the top of the axis
+    };
+    const Case cases[] = {
+        {"fractions", {"1", "5", "7", "15", "35"}, {"4", "6", "14", "34", "134"}, {"14", "47", "2", "30", "20"},
+         {3.5, 23.5, 0.25, 1.5, 0.2}, {"0", "3", "6", "9"}, 30},
+        {"all below 1", {"1", "21", "41", "61", "81"}, {"20", "40", "60", "80", "100"}, {"8", "2", "1", "5", "3"},
+         {0.4, 0.1, 0.05, 0.25, 0.15}, {"0", "0.10", "0.20", "0.30"}, 1},
+    };
+    choose(UnequalHistogram);
+    chooseLastRow(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(c.x1, c.x2, c.freqs);
+        const auto bars = shapes(ShapeLogEntry::FilledBox);
+        ASSERT_EQ(bars.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const double height = std::fabs(bars[i].to.y() - bars[i].from.y());
+            EXPECT_NEAR(height, c.densities[i] * 370 / c.top, 0.01) << i;
+            EXPECT_GT(height, 1) << i;
+            EXPECT_NEAR(std::max(bars[i].from.y(), bars[i].to.y()), 400, 0.01) << i;
+        }
+        const QStringList t = texts();
+        for (const QString& label : c.labels)
+            EXPECT_TRUE(t.contains(label)) << label.toStdString();
+    }
+}
+
+// A class whose end is below its start is refused with a message naming the
+// class; the cell takes back its text and no bar goes below the axis.
+TEST_F(StatsEditorTest, AClassEndingBelowItsStartIsRefused)
 {
     choose(UnequalHistogram);
-    fill({"5"}, {"4"}, {"9"}); // x2 one less than x1
-    EXPECT_EQ(editor->table().frequencies[0], 9);
-    EXPECT_EQ(editor->table().frequencies[1], 23);
+    ASSERT_TRUE(enter(&StatsEditor::Values_Click, 3, QStringLiteral("30"))); // the class 20-23
+    ASSERT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Class not taken."));
+    EXPECT_TRUE(messageBoxes().messages()[0].text.contains(QStringLiteral("row 3 would run from 30 down to 23")))
+        << messageBoxes().messages()[0].text.toStdString();
+    EXPECT_EQ(editor->Values(3)->caption(), QStringLiteral("20"));
+    EXPECT_FLOAT_EQ(editor->table().classStarts[3], 20);
+    EXPECT_EQ(InputSuppressed, -1);
+    messageBoxes().clear();
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 3, QStringLiteral("19")));
+    EXPECT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(editor->Values1(3)->caption(), QStringLiteral("23"));
+    // A class of one value is taken.
+    messageBoxes().clear();
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 3, QStringLiteral("20")));
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    EXPECT_EQ(editor->Values1(3)->caption(), QStringLiteral("20"));
+
+    // Such a class reached otherwise (kept from another kind) draws no bar.
+    fill({"5"}, {"2"}, {"9"});
+    const auto bars = shapes(ShapeLogEntry::FilledBox);
+    ASSERT_EQ(bars.size(), 12);
+    for (const auto& bar : bars)
+        EXPECT_NEAR(std::max(bar.from.y(), bar.to.y()), 400, 0.01);
+    EXPECT_NEAR(bars[0].from.x(), 50, 0.01);
+    EXPECT_NEAR(bars[11].to.x(), 530, 0.01);
+
+    // In the kinds of equal classes row 0's class is refused alike.
+    messageBoxes().clear();
+    chooseWithSample(Grouped);
+    ASSERT_TRUE(enter(&StatsEditor::Values_Click, 0, QStringLiteral("9")));
+    EXPECT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(captions(editor->Values, 0, 1), QStringList({"1", "6"}));
 }
 
 // ---- Cumulative frequency polygon and box plot -----------------------------------------------
@@ -774,32 +904,133 @@ TEST_F(StatsEditorTest, CumulativePolygonOfTheSampleData)
     ASSERT_TRUE(total);
     EXPECT_NEAR(rightOf(*total), 45, 1);
     // The table's last line: 1202 <= 80.
-    int after = 0;
-    while (after < picture().textLog().size() && picture().textLog()[after].y != total->y)
-        ++after;
-    ASSERT_TRUE(printed(QStringLiteral("1202"), after + 1));
-    ASSERT_TRUE(printed(QStringLiteral("80")));
+    const auto tableTotal = std::find_if(picture().textLog().begin(), picture().textLog().end(),
+                                         [](const TextLogEntry& e) { return e.text == "1202" && e.x > 50; });
+    ASSERT_NE(tableTotal, picture().textLog().end());
+    const auto lastEnd = printedAt(QStringLiteral("80"), tableTotal->y);
+    ASSERT_TRUE(lastEnd);
+    EXPECT_GT(lastEnd->x, tableTotal->x);
 
-    // The box from about 271.8 to 328.2, the whiskers to about 102.6 and 525.6
-    // (k = 1100 / 195, the median on x 300).
-    const auto boxes = shapes(ShapeLogEntry::Box);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_NEAR(std::min(boxes[0].from.x(), boxes[0].to.x()), 271.8, 0.1);
-    EXPECT_NEAR(std::max(boxes[0].from.x(), boxes[0].to.x()), 328.2, 0.1);
-    bool left = false, right = false;
-    for (const auto& line : picture().shapeLog()) {
-        if (line.kind != ShapeLogEntry::Line || line.from.y() != 70)
-            continue;
-        left = left || std::fabs(line.to.x() - 102.6) < 0.1;
-        right = right || std::fabs(line.to.x() - 525.6) < 0.1;
-    }
-    EXPECT_TRUE(left);
-    EXPECT_TRUE(right);
-    // The polygon ends on the total at x 530, under the box plot.
+    // The box plot's scale runs from the lowest value at the left whisker's
+    // end to the highest at the right one's, the box and the median in between.
+    const BoxPlot plot = boxPlot();
+    ASSERT_TRUE(plot.drawn);
+    EXPECT_GT(plot.xh - plot.xl, 300);
+    EXPECT_NEAR(plot.bl, plot.xl + (33.0 - 3) / 75 * (plot.xh - plot.xl), 0.1);
+    EXPECT_NEAR(plot.br, plot.xl + (43.0 - 3) / 75 * (plot.xh - plot.xl), 0.1);
+    EXPECT_NEAR(plot.md, plot.xl + (38.0 - 3) / 75 * (plot.xh - plot.xl), 0.1);
+    // The polygon ends on the total at x 440, under the box plot.
     const auto dots = shapes(ShapeLogEntry::Circle);
     ASSERT_EQ(dots.size(), 16);
-    EXPECT_NEAR(dots[15].from.x(), 530, 0.01);
+    EXPECT_NEAR(dots[15].from.x(), 440, 0.01);
     EXPECT_NEAR(dots[15].from.y(), 140, 0.01);
+}
+
+// The box plot spans the same width whatever the data: data far from 0 is
+// no sliver with its end texts on each other, and data near 0 keeps its
+// whisker and its highest value on the picture.
+TEST_F(StatsEditorTest, BoxPlotSpansTheSameWidthForAnyData)
+{
+    struct Case {
+        const char* name;
+        const char* x1; // of the one-value classes x1, x1 + 1, ..
+        QStringList freqs;
+        std::array<float, 5> five;
+    };
+    const Case cases[] = {
+        {"far from 0", "1001", {"1", "0", "1", "1", "0", "0", "1", "0", "1"}, {1001, 1003, 1004, 1007, 1009}},
+        {"near 0", "0", {"3", "1", "0", "0", "0", "0", "1"}, {0, 0, 0, 1, 6}},
+    };
+    choose(Cumulative);
+    const BoxPlot sample = boxPlot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseWithSample(Cumulative);
+        // Row 0 is the class 1-5: the end first when it moves up, the start
+        // first when it moves down, so that the class never ends below its start.
+        const bool up = QString::fromLatin1(c.x1).toInt() >= 5;
+        ASSERT_TRUE(enter(up ? &StatsEditor::Values1_Click : &StatsEditor::Values_Click, 0, QString::fromLatin1(c.x1)));
+        ASSERT_TRUE(enter(up ? &StatsEditor::Values_Click : &StatsEditor::Values1_Click, 0, QString::fromLatin1(c.x1)));
+        EXPECT_TRUE(messageBoxes().messages().isEmpty());
+        EXPECT_EQ(editor->Values1(1)->caption(), QString::number(QString::fromLatin1(c.x1).toInt() + 1));
+        fillFrequencies(c.freqs + QStringList(16 - c.freqs.size(), QStringLiteral("0")));
+        expectFiveValues(c.five);
+        const BoxPlot plot = boxPlot();
+        ASSERT_TRUE(plot.drawn);
+        EXPECT_NEAR(plot.xl, sample.xl, 1.0);
+        EXPECT_NEAR(plot.xh, sample.xh, 1.0);
+        const double span = (plot.xh - plot.xl) / (c.five[4] - c.five[0]);
+        EXPECT_NEAR(plot.bl, plot.xl + (c.five[1] - c.five[0]) * span, 0.1);
+        EXPECT_NEAR(plot.md, plot.xl + (c.five[2] - c.five[0]) * span, 0.1);
+        EXPECT_NEAR(plot.br, plot.xl + (c.five[3] - c.five[0]) * span, 0.1);
+        const QString highest = QStringLiteral("Highest value ") + QString::number(c.five[4]);
+        const auto highestText = printed(highest);
+        ASSERT_TRUE(highestText);
+        EXPECT_TRUE(highestText->visible);
+    }
+}
+
+// The polygon rises across the picture as the data say; the cumulative
+// table stays clear of it for any data: a steady rise (one value in each of
+// the classes 1-5 to 61-65, and in all sixteen), data at either end, a
+// single step in the middle and a rise that quickens.
+TEST_F(StatsEditorTest, CumulativeCurveAndTableStayApart)
+{
+    auto repeated = [](int count, const char* text) { return QStringList(count, QString::fromLatin1(text)); };
+    QStringList quickening;
+    for (int i = 1; i <= 16; ++i)
+        quickening << QString::number(i * i);
+    const struct {
+        const char* name;
+        QStringList freqs;
+    } cases[] = {
+        {"one in each of 13", repeated(13, "1") + repeated(3, "0")},
+        {"one in each of 16", repeated(16, "1")},
+        {"all in the first", QStringList{"9"} + repeated(15, "0")},
+        {"all in the last", repeated(15, "0") + QStringList{"9"}},
+        {"a step in the middle", repeated(8, "0") + QStringList{"5"} + repeated(7, "0")},
+        {"quickening", quickening},
+    };
+    choose(Cumulative);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillFrequencies(c.freqs);
+        const auto dots = shapes(ShapeLogEntry::Circle);
+        ASSERT_EQ(dots.size(), 16);
+        // Every line of the table, "<=" and the numbers beside it, is clear
+        // of the polygon's segments and dots.
+        QVector<QLineF> segments;
+        for (const auto& line : picture().shapeLog())
+            if (line.kind == ShapeLogEntry::Line && line.colour == colourFromCode(12))
+                segments << QLineF(line.from, line.to);
+        ASSERT_EQ(segments.size(), 15);
+        int lines = 0;
+        for (const auto& entry : picture().textLog()) {
+            if (entry.text != QLatin1String("<="))
+                continue;
+            ++lines;
+            const QRectF line(entry.x - 40, entry.ink.top(), 90, entry.ink.height());
+            for (const QLineF& segment : segments) {
+                // Over the part of the line's span the segment covers, it
+                // passes wholly above the line or wholly below it.
+                const double from = std::max(line.left(), segment.p1().x());
+                const double to = std::min(line.right(), segment.p2().x());
+                if (from > to)
+                    continue;
+                auto yAt = [&segment](double x) {
+                    return segment.p1().y()
+                           + (x - segment.p1().x()) / (segment.p2().x() - segment.p1().x()) * segment.dy();
+                };
+                const double y1 = yAt(from), y2 = yAt(to);
+                EXPECT_TRUE(std::max(y1, y2) < line.top() || std::min(y1, y2) > line.bottom())
+                    << entry.y << ": " << segment.p1().x() << "," << segment.p1().y() << " - " << segment.p2().x()
+                    << "," << segment.p2().y();
+            }
+            for (const auto& dot : dots)
+                EXPECT_FALSE(line.adjusted(-3, -3, 3, 3).contains(dot.from)) << entry.y;
+        }
+        EXPECT_EQ(lines, 16);
+    }
 }
 
 // The data 2, 3, 4, 7, 7, 9 in the one-value classes 1-1 .. 16-16 give the
@@ -837,14 +1068,13 @@ TEST_F(StatsEditorTest, CumulativeValueLabelsFollowThePolygon)
 // narrow.
 TEST_F(StatsEditorTest, EveryChartsTextsAreClear)
 {
-    PictureBox::setFitRecording(true);
-    const auto off = qScopeGuard([] { PictureBox::setFitRecording(false); });
+    FitRecording recording;
     auto expectClear = [this](const char* what) {
         editor->RedrawChart();
-        for (const TextFitFault& fault : textFitFaults(picture()))
-            ADD_FAILURE() << what << ": " << fault.kind << " " << fault.text.text.toStdString() << " | "
-                          << fault.other.text.toStdString() << " " << fault.detail.toStdString();
+        for (const QString& finding : shownFitFindings(tourStop()))
+            ADD_FAILURE() << what << ": " << finding.toStdString();
     };
+    auto zeros = [](int count) { return QStringList(count, QStringLiteral("0")); };
     for (int kind = 0; kind < 7; ++kind) {
         chooseWithSample(kind);
         expectClear(editor->Combo1->list(kind).toLatin1().constData());
@@ -852,11 +1082,35 @@ TEST_F(StatsEditorTest, EveryChartsTextsAreClear)
     chooseWithSample(UnequalHistogram);
     chooseLastRow(15);
     expectClear("unequal classes, 16 rows");
+    chooseLastRow(4);
+    fill({"1", "5", "7", "15", "35"}, {"4", "6", "14", "34", "134"}, {"14", "47", "2", "30", "20"});
+    expectClear("unequal classes, densities of fractions");
+    fill({"1", "21", "41", "61", "81"}, {"20", "40", "60", "80", "100"}, {"8", "2", "1", "5", "3"});
+    expectClear("unequal classes, densities below 1");
+
     chooseWithSample(Cumulative);
     fill({}, {"1"}, {});
     editor->FillEqualClasses();
     fillFrequencies({"0", "1", "1", "1", "0", "0", "2", "0", "1", "0", "0", "0", "0", "0", "0", "0"});
     expectClear("one-value classes");
+    fill({"1001"}, {"1001"}, {});
+    editor->FillEqualClasses();
+    fillFrequencies(QStringList{"1", "0", "1", "1", "0", "0", "1", "0", "1"} + zeros(7));
+    expectClear("box plot of 1001 to 1009");
+    fill({"0"}, {"0"}, {});
+    editor->FillEqualClasses();
+    fillFrequencies(QStringList{"3", "1", "0", "0", "0", "0", "1"} + zeros(9));
+    expectClear("box plot of 0 to 6");
+    chooseWithSample(Cumulative);
+    fillFrequencies(QStringList(13, QStringLiteral("1")) + zeros(3));
+    expectClear("one value in each of 13 classes");
+
+    chooseWithSample(Pie);
+    chooseLastRow(15);
+    fillFrequencies({"0", "5", "0", "0", "3", "0", "4", "0", "0", "0", "2", "0", "0", "0", "0", "6"});
+    expectClear("pie with empty rows");
+    fillFrequencies(QStringList(16, QStringLiteral("3")));
+    expectClear("pie of 16 rows");
 }
 
 TEST_F(StatsEditorTest, CumulativeClassesFollowRowZero)
@@ -924,6 +1178,7 @@ TEST_F(StatsEditorTest, CumulativePolygonWithoutObservations)
 
 TEST(StatsPie, SectorAngles)
 {
+    // A start of -1 marks a row of frequency 0: no sector and no label.
     struct Case {
         const char* name;
         std::vector<int16_t> freqs; // rows 0..4
@@ -931,12 +1186,12 @@ TEST(StatsPie, SectorAngles)
     };
     const Case cases[] = {
         {"equal", {1, 1, 1, 1, 1}, {0.001f, 73, 145, 217, 289}, {73, 145, 217, 289, 360}, {37, 109, 181, 253, 325}},
-        {"zero first", {0, 1, 1, 1, 1}, {0.001f, 1, 91, 181, 271}, {1, 91, 181, 271, 360}, {1, 46, 136, 226, 316}},
-        {"zero later", {1, 0, 1, 1, 1}, {0.001f, 91, 91, 181, 271}, {91, 91, 181, 271, 360}, {46, 91, 136, 226, 316}},
+        {"zero first", {0, 1, 1, 1, 1}, {-1, 0.001f, 91, 181, 271}, {0, 91, 181, 271, 360}, {0, 46, 136, 226, 316}},
+        {"zero later", {1, 0, 1, 1, 1}, {0.001f, -1, 91, 181, 271}, {91, 0, 181, 271, 360}, {46, 0, 136, 226, 316}},
         // A total beyond 16 bits still shares the pie by the frequencies.
-        {"large total", {30000, 30000, 0, 0, 0}, {0.001f, 181, 360, 360, 360}, {181, 360, 360, 360, 360},
-         {91, 271, 360, 360, 360}},
-        {"all zero", {0, 0, 0, 0, 0}, {0.001f, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}},
+        {"large total", {30000, 30000, 0, 0, 0}, {0.001f, 181, -1, -1, -1}, {181, 360, 0, 0, 0},
+         {91, 271, 0, 0, 0}},
+        {"all zero", {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         StatsTable table;
@@ -946,6 +1201,9 @@ TEST(StatsPie, SectorAngles)
         const auto sectors = stats::pieSectors(table);
         ASSERT_EQ(sectors.size(), 5) << c.name;
         for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(sectors[i].shown, c.starts[i] >= 0) << c.name << " " << i;
+            if (!sectors[i].shown)
+                continue;
             EXPECT_FLOAT_EQ(sectors[i].start, c.starts[i]) << c.name << " " << i;
             EXPECT_FLOAT_EQ(sectors[i].end, c.ends[i]) << c.name << " " << i;
             EXPECT_NEAR(sectors[i].labelAngle, c.labels[i], 0.001) << c.name << " " << i;
@@ -971,9 +1229,9 @@ TEST_F(StatsEditorTest, PieChartSectorsAndLabels)
     const double angle = 46 * M_PI / 180;
     EXPECT_NEAR(centreOf(*jan), 300 + 200 * std::cos(angle), 1.0);
     EXPECT_NEAR(jan->y, 220 - 200 * std::sin(angle) - 7, 1.0);
-    const auto feb = printed(QStringLiteral("FEB 07"));
-    ASSERT_TRUE(feb);
-    EXPECT_TRUE(printed(QStringLiteral("0"))); // the empty row's frequency
+    // The empty row has no sector and no label.
+    EXPECT_FALSE(printed(QStringLiteral("FEB 07")));
+    EXPECT_FALSE(printed(QStringLiteral("0")));
     EXPECT_EQ(editor->caption(), QStringLiteral("STATISTICS EDITOR:   Pie Chart."));
 
     // The sample: thirteen sectors coloured 0 to 12.
@@ -982,6 +1240,31 @@ TEST_F(StatsEditorTest, PieChartSectorsAndLabels)
     ASSERT_EQ(sample.size(), 14);
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(sample[i].colour, colourFromCode(i)) << i;
+}
+
+// Rows of frequency 0 are left out of the pie and its labels, and the
+// sixteenth row's sector has a colour that shows on the white picture.
+TEST_F(StatsEditorTest, PieLeavesOutEmptyRowsAndColoursEverySector)
+{
+    choose(Pie);
+    chooseLastRow(15);
+    fillFrequencies({"0", "5", "0", "0", "3", "0", "4", "0", "0", "0", "2", "0", "0", "0", "0", "6"});
+    const auto circles = shapes(ShapeLogEntry::Circle);
+    ASSERT_EQ(circles.size(), 6); // five sectors and the outline
+    const QColor white = colourFromCode(White);
+    QVector<QColor> colours;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NE(circles[i].colour, white) << i;
+        EXPECT_FALSE(colours.contains(circles[i].colour)) << i;
+        colours << circles[i].colour;
+    }
+    EXPECT_EQ(circles[4].colour, colourFromCode(stats::pieSectorColour(15)));
+    for (const char* month : {"JAN 07", "MAR 07", "APR 07", "JUN 07", "AUG 07", "SEP 07", "OCT 07", "DEC 07",
+                              "JAN 08", "FEB 08", "MAR 08"})
+        EXPECT_FALSE(printed(QString::fromLatin1(month))) << month;
+    for (const char* month : {"FEB 07", "MAY 07", "JUL 07", "NOV 07", "APR 08"})
+        EXPECT_TRUE(printed(QString::fromLatin1(month))) << month;
+    EXPECT_FALSE(printed(QStringLiteral("0")));
 }
 
 // ---- Robustness and speed ----------------------------------------------------------------------
@@ -1051,9 +1334,12 @@ TEST_F(StatsEditorTest, RandomEntriesThroughTheValueWindow)
             processEvents();
         }
     }
-    // Only entries beyond what a cell holds are told, as not taken.
+    // Only entries beyond what a cell holds, and classes ending below their
+    // start, are told, as not taken.
     for (const auto& message : messageBoxes().messages())
-        EXPECT_EQ(message.title, QStringLiteral("Input range limited.")) << message.text.toStdString();
+        EXPECT_TRUE(message.title == QStringLiteral("Input range limited.")
+                    || message.title == QStringLiteral("Class not taken."))
+            << message.text.toStdString();
 }
 
 TEST_F(StatsEditorTest, RedrawTimes)
