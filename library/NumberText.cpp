@@ -427,20 +427,19 @@ QString TrimBlanks(const QString& text)
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
-QString SignificantText(double value, int figures)
+namespace {
+
+// The significant-figures text from the fewest digits that read back as the
+// value (`shortText`), rounded halves away from zero as the two-decimal
+// text rounds.
+QString significantFrom(double value, const QString& shortText, int figures)
 {
-    if (!std::isfinite(value) || value == 0)
-        return ShortText(value);
+    if (!std::isfinite(value) || value == 0 || std::abs(value) < 0.0001)
+        return shortText;
     const double magnitude = std::abs(value);
-    // Below 0.0001 the short text's exponent form reads better than a row
-    // of zeros.
-    if (magnitude < 0.0001)
-        return ShortText(value);
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     const int decimals = std::max(0, figures - 1 - exponent);
-    // Rounded from the fewest digits that read back as the value, halves
-    // away from zero, as the two-decimal text rounds.
-    const double shortest = ShortText(magnitude).toDouble();
+    const double shortest = std::abs(shortText.toDouble());
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(shortest * scale * (1 + 1e-15)) / scale;
     QString text = QString::number(rounded, 'f', decimals);
@@ -451,4 +450,16 @@ QString SignificantText(double value, int figures)
             text.chop(1);
     }
     return value < 0 ? QLatin1Char('-') + text : text;
+}
+
+} // namespace
+
+QString SignificantText(float value, int figures)
+{
+    return significantFrom(value, ShortText(value), figures);
+}
+
+QString SignificantText(double value, int figures)
+{
+    return significantFrom(value, ShortText(value), figures);
 }

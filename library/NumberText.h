@@ -82,6 +82,7 @@ QString ThreeDecimalText(float value);
 // figures, 8.332 for 8.33213.  Below 0.0001 the short text.  The text of a
 // number carried into the next step of a worked line, printed with the
 // figures that step needs.
+QString SignificantText(float value, int figures);
 QString SignificantText(double value, int figures);
 
 // True when the value differs from its integer part rounded towards minus

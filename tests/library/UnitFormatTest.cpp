@@ -282,7 +282,7 @@ TEST_F(UnitFormatTest, PlainModeGivesTheBaseUnit)
         {UNIT(FormatResistance), 4700, "4700ohms"},
         {UNIT(FormatResistance), -470, "470ohms"},
         {UNIT(FormatCapacitance), 0.0000047f, "4.70µF"},
-        {UNIT(FormatCapacitance), -2.2e-9f, "(-0.002)µF"},
+        {UNIT(FormatCapacitance), -2.2e-9f, "(-0.0022)µF"},
         {UNIT(FormatInductance), -0.5f, "-0.5H"},
         {UNIT(FormatVoltage), -0.5f, "-0.5V"},
         {UNIT(FormatVoltage), 12345678, "1.234568E+07V"},

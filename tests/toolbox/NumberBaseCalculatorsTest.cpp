@@ -215,7 +215,7 @@ TEST_F(TB_DecimaltoBCDTest, EachConversionOfItsEntries)
         {2, {"0.01"}, {"0.01"}, {"Decimal Equivalent"}, {"0.25"}},
         {2, {"11111111"}, {"11111111"}, {"Decimal equivalent"}, {"255"}},
         {2, {"101010101"}, {"101010101"}, {"Decimal equivalent"}, {"341"}},
-        {2, {"0.0001"}, {"0.0001"}, {"Decimal Equivalent"}, {"0.062"}},
+        {2, {"0.0001"}, {"0.0001"}, {"Decimal Equivalent"}, {"0.0625"}},
     });
 }
 

@@ -23,7 +23,7 @@ const CalculatorOptionCase capacitorCases[] = {
      {"C(pF) =", "A \u00D7 k \u00D7 (n - 1)", "1.13 \u00D7 d", "A = plate surface area cm\u00B2  :  d = plate spacing mm.",
       "k = relative permittivity  :  n = plates."},
      "A = 300sq cm : d = .5mm : k = 8 : n = 2", {"300", "0.5", "8", "2"}, {"300cm\u00B2", "0.50mm", "8", "2"},
-     "Capacitance", "4.24nF", "0.004\u00B5F"},
+     "Capacitance", "4.24nF", "0.004244\u00B5F"},
     {2, "Capacitive Reactance at Applied Frequency.", {"Frequency F", "Capacitance C"}, {"Frequency.", "Capacitance."},
      {"Xc =", "1", "2 \u00D7 pi \u00D7 f \u00D7 C"}, "Freq = 500kHz : C = 100nF", {"500000", "0.1"},
      {"500kHz", "100nF"}, "Capacitive Reactance", "3.18R", "3.183099ohms"},

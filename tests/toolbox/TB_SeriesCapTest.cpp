@@ -66,7 +66,7 @@ TEST_F(TB_SeriesCapTest, CombinesTheExampleCapacitors)
     enter(3, QStringLiteral(".001"));
     EXPECT_EQ(result(0), QStringLiteral("979pF"));
     window->formatting->click();
-    EXPECT_EQ(result(0), QStringLiteral("0.001\u00B5F"));
+    EXPECT_EQ(result(0), QStringLiteral("0.000979\u00B5F"));
     EXPECT_EQ(window->Cvalue(0)->caption(), QStringLiteral("47nF")) << "the toggle reformats only the result";
 }
 
