@@ -53,6 +53,12 @@ TEST_F(ProgramRun, PaneLinesRunAsWritten)
          "START\r\nname = \"Sam\"\r\nPRINT \"Hello \" + name\r\nPRINT 2 + 3\r\nLET G = \"Hi \" + name + \"!\"\r\n"
          "PRINT G\r\nFINISH",
          {"", "Hello Sam", "5", "Hi Sam!"}, {}},
+        {"a sum of texts joins them in PRINT and LET while number texts add",
+         "START\r\nname = \"Sam\"\r\nsur = \"Smith\"\r\nPRINT name + sur\r\nLET full = name + sur\r\nPRINT full\r\n"
+         "a = \"3\"\r\nb = \"4\"\r\nPRINT a + b\r\nLET c = a + b + 5\r\nPRINT c\r\nPRINT name + 1\r\nFINISH",
+         {"", "SamSmith", "SamSmith", "7", "12"}, "^Error in program\\|Type mismatch\nIn Row 12$"},
+        {"a script program keeps the language's Type mismatch for a text plus a zero",
+         "Sub Main()\r\nShow \"Sam\" + 0 + \"Smith\"\r\nEnd Sub", {""}, "^Error in program\\|Type mismatch\nIn Row 2"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.program), c.lines) << c.what;
