@@ -37,12 +37,12 @@ public:
     Compiler(Interpreter& in, const QString& text) : in(in), tokens(tokenize(text)) {}
 
     std::unique_ptr<CompiledText> program();
-    // Sums with a written zero, "x + 0", pass a text x that does not read as
-    // a number unchanged.
-    bool zeroKeepsTexts = false;
     ExprPtr expression();
     // Removes what a failed compile added to the global scope.
     void rollback();
+    // Sums with a written zero, "x + 0", pass a text x that does not read as
+    // a number unchanged.
+    bool zeroKeepsTexts = false;
 
 private:
     Interpreter& in;
