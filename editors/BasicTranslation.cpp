@@ -33,7 +33,9 @@ bool endsSum(QChar c)
 }
 
 // Every "+" outside quoted texts becomes " + 0 +": the inserted zero makes
-// the engine add two input texts as numbers instead of joining them.  A sum
+// the engine add two input texts as numbers instead of joining them (texts
+// that are not numbers pass the zero in the engine's translated-BASIC
+// dialect, so that a sum of them still joins them).  A sum
 // with a quoted text among its own operands (not inside brackets) joins
 // texts, "Hello " + name, and keeps its plus signs as written.
 QString insertNumericPlus(const QString& s)
@@ -135,9 +137,14 @@ QString translateLine(const QString& line)
 
 } // namespace
 
+bool IsScriptProgram(const QString& text)
+{
+    return text.contains(QLatin1String("Main()"));
+}
+
 QString TranslateProgram(const QString& text)
 {
-    if (text.contains(QLatin1String("Main()")))
+    if (IsScriptProgram(text))
         return text;
     const QString trimmed = TrimBlanks(text);
     if (trimmed.isEmpty())

@@ -13,9 +13,12 @@
 // that begins with REM or an apostrophe) is never rewritten into code, and
 // the "+" of a quoted text, or of a sum that joins one, stays as written.
 
+// Whether a program text is script already: it holds "Main()".
+bool IsScriptProgram(const QString& text);
+
 // The whole program text (lines separated by carriage return and line
-// feed) into script text with the same number of lines.  A text that holds
-// "Main()" is script already and comes back unchanged.
+// feed) into script text with the same number of lines.  A script program
+// comes back unchanged.
 QString TranslateProgram(const QString& text);
 
 // "INPUT prompt, variable" into "variable = InputBox("prompt")"; a line
@@ -23,8 +26,10 @@ QString TranslateProgram(const QString& text);
 QString TranslateInputLine(const QString& line);
 
 // "PRINT expression" into "SHOW expression", with " + 0 +" for every "+"
-// outside quoted texts, so that input texts add as numbers; a sum with a
-// quoted text among its operands joins texts and keeps its "+" as written.
+// outside quoted texts, so that input texts add as numbers (the engine
+// compiles the translation so that a text that is not a number passes the
+// zero, and a sum of such texts joins them); a sum with a quoted text among
+// its operands keeps its "+" as written.
 QString TranslatePrintLine(const QString& line);
 
 // "LET name = expression" into "name = expression", the plus signs as for

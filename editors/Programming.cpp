@@ -673,7 +673,10 @@ void Programming::RunButton_Click()
     m_host.startTiming();
     // Only the program just added runs: a Main left from an earlier run is
     // no longer in the pane.
-    const bool added = ScriptControl1->addCode(m_converted);
+    // A translated program's "+ 0 +" lets typed numbers add and texts join.
+    const script::CodeDialect dialect =
+        IsScriptProgram(programText()) ? script::CodeDialect::Script : script::CodeDialect::TranslatedBasic;
+    const bool added = ScriptControl1->addCode(m_converted, dialect);
     const bool hasMain = added && ScriptControl1->lastCodeDefines(QStringLiteral("Main"));
     const bool ran = hasMain && ScriptControl1->run(QStringLiteral("Main"));
     m_running = false;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -53,6 +54,21 @@ QMessageBox::Icon standardIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A message box takes the width of its text with only a little room for its
+// title, so a short message under a longer title (a run-time error's "Type
+// mismatch" under "Error in program") showed the title cut.  A spacer across
+// the box's layout keeps the box wide enough for the whole title.
+void fitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 // Closing a box with its window button counts as its Cancel, or as its only
 // or last button where it has none.
 MessageAnswer answerFor(int button, MessageButtons buttons)
@@ -99,12 +115,25 @@ Qt::WindowFlags dialogWindowFlags()
         | Qt::WindowCloseButtonHint;
 }
 
+int titleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+    else
+        font.setPixelSize(font.pixelSize() * 5 / 4);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
+
 MessageAnswer QtMessageBoxes::show(const QString& text, const QString& title, MessageButtons buttons,
                                    MessageIcon icon)
 {
     QMessageBox box(standardIcon(icon), defaultDialogTitle(title), text, standardButtons(buttons), dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(dialogWindowFlags());
+    fitTitle(box);
     return answerFor(box.exec(), buttons);
 }
 

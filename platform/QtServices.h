@@ -63,4 +63,10 @@ void setDialogOwner(QWidget* owner);
 // minimise or maximise button.
 Qt::WindowFlags dialogWindowFlags();
 
+// The width a dialog needs for its title bar to show the title whole: the
+// title in a bold font a quarter larger than the program's (window managers
+// draw titles larger than a program's text), with room for the window's icon
+// and buttons on both sides of a centred title.
+int titleBarWidth(const QString& title);
+
 } // namespace platform

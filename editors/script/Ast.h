@@ -76,6 +76,8 @@ struct UnaryExpr : Expr {
 // and destroyed in a loop, so that its length never costs stack.
 struct BinaryExpr : Expr {
     BinOp op = BinOp::Add;
+    // "x + 0" where a text x that does not read as a number passes unchanged.
+    bool zeroKeepsText = false;
     ExprPtr left;
     ExprPtr right;
     ~BinaryExpr() override;

@@ -491,11 +491,12 @@ StmtPtr Compiler::onError()
 
 } // namespace detail
 
-std::unique_ptr<CompiledText> compileProgram(Interpreter& in, const QString& text)
+std::unique_ptr<CompiledText> compileProgram(Interpreter& in, const QString& text, bool zeroKeepsTexts)
 {
     std::unique_ptr<detail::Compiler> compiler;
     try {
         compiler = std::make_unique<detail::Compiler>(in, text);
+        compiler->zeroKeepsTexts = zeroKeepsTexts;
         return compiler->program();
     } catch (...) {
         if (compiler)

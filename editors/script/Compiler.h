@@ -21,7 +21,9 @@ struct CompiledText {
 
 // Both throw ScriptException (with line and column) for a compile error and
 // then leave the interpreter's global scope as it was.
-std::unique_ptr<CompiledText> compileProgram(Interpreter& in, const QString& text);
+// zeroKeepsTexts: a text that does not read as a number passes a written
+// "+ 0" unchanged (the translated BASIC of the programming window).
+std::unique_ptr<CompiledText> compileProgram(Interpreter& in, const QString& text, bool zeroKeepsTexts = false);
 // An empty (or blank) expression compiles to Empty.
 ExprPtr compileExpression(Interpreter& in, const QString& text);
 

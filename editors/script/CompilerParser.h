@@ -40,6 +40,9 @@ public:
     ExprPtr expression();
     // Removes what a failed compile added to the global scope.
     void rollback();
+    // Sums with a written zero, "x + 0", pass a text x that does not read as
+    // a number unchanged.
+    bool zeroKeepsTexts = false;
 
 private:
     Interpreter& in;

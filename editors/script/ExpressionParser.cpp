@@ -167,6 +167,10 @@ ExprPtr Compiler::binary(BinOp op, ExprPtr left, ExprPtr right, const Token& at)
     b->op = op;
     b->left = std::move(left);
     b->right = std::move(right);
+    if (zeroKeepsTexts && op == BinOp::Add) {
+        const auto* zero = dynamic_cast<const LiteralExpr*>(b->right.get());
+        b->zeroKeepsText = zero && zero->value.kind() == ScriptValue::Kind::Integer && zero->value.intValue() == 0;
+    }
     return b;
 }
 

@@ -388,6 +388,8 @@ ScriptValue BinaryExpr::apply(const ScriptValue& a, const ScriptValue& b) const
         default: break;
         }
     }
+    if (zeroKeepsText && a.isString() && !a.isNumeric())
+        return a;
     if (op == BinOp::Concat || op == BinOp::Add) {
         const qsizetype length = (a.isString() ? a.text().size() : 0) + (b.isString() ? b.text().size() : 0);
         if (length > MaxTextLength)

@@ -306,6 +306,11 @@ ScriptValue binaryOp(BinOp op, const ScriptValue& a, const ScriptValue& b, bool 
     return arithmetic(op, a, b);
 }
 
+ScriptValue wholeSum(const ScriptValue& a, const ScriptValue& b)
+{
+    return wholeResult(static_cast<int64_t>(a.intValue()) + b.intValue(), std::max(rankOf(a), rankOf(b)));
+}
+
 ScriptValue negate(const ScriptValue& value)
 {
     switch (value.kind()) {

@@ -17,6 +17,10 @@ enum class BinOp : uint8_t {
 // aLiteral / bLiteral: whether the operand is written as a literal or a
 // constant (a text compared with a literal number is read as a number).
 ScriptValue binaryOp(BinOp op, const ScriptValue& a, const ScriptValue& b, bool aLiteral = false, bool bLiteral = false);
+// a + b for two whole numbers (Byte, Integer, Long), widened as "+" widens
+// them: an Integer sum past 32767 goes on as a Long, a Long one past the Long
+// range as a Double; Bytes stay a Byte while the sum fits one.
+ScriptValue wholeSum(const ScriptValue& a, const ScriptValue& b);
 ScriptValue negate(const ScriptValue& value);
 ScriptValue logicalNot(const ScriptValue& value);
 

@@ -141,11 +141,11 @@ void ScriptEngine::addObject(const QString& name, std::shared_ptr<ScriptObject> 
     in.objects.push_back(AddedObject{key, std::move(object), globalMembers});
 }
 
-bool ScriptEngine::addCode(const QString& code)
+bool ScriptEngine::addCode(const QString& code, CodeDialect dialect)
 {
     d->lastCodeProcedures.clear();
     return d->guarded([&] {
-        std::unique_ptr<CompiledText> unit = compileProgram(d->interpreter, code);
+        std::unique_ptr<CompiledText> unit = compileProgram(d->interpreter, code, dialect == CodeDialect::TranslatedBasic);
         for (const auto& entry : unit->procedures)
             d->lastCodeProcedures.insert(entry.second->name);
         d->install(std::move(unit));

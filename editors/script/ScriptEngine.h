@@ -79,6 +79,16 @@ private:
     ScriptValue* m_slot = nullptr;
 };
 
+// How addCode reads a program text.
+enum class CodeDialect : uint8_t {
+    Script,
+    // The programming window's BASIC after its translation, which writes
+    // "+ 0 +" for every "+" so that typed numbers (texts) add as numbers.
+    // There a text that does not read as a number passes a written "+ 0"
+    // unchanged, so that a sum of such texts still joins them.
+    TranslatedBasic,
+};
+
 class ScriptEngine {
 public:
     ScriptEngine();
@@ -106,7 +116,7 @@ public:
     void addObject(const QString& name, std::shared_ptr<ScriptObject> object, bool globalMembers);
     // Compiles program text into the engine (its procedures replace earlier
     // ones of the same name; its top-level statements run); false on error.
-    bool addCode(const QString& code);
+    bool addCode(const QString& code, CodeDialect dialect = CodeDialect::Script);
     // Runs a procedure of the added code by name; false on error.
     bool run(const QString& procedureName);
     // Whether the text of the last addCode defined a procedure of this name

@@ -7,8 +7,6 @@
 
 namespace script {
 
-using Kind = ScriptValue::Kind;
-
 bool AssignStmt::appendInPlace(Interpreter& in) const
 {
     constexpr size_t MaxPieces = 8;
@@ -108,10 +106,10 @@ Flow ForStmt::exec(Interpreter& in) const
     const ScriptValue increment = step ? loopNumber(step->eval(in)) : ScriptValue::fromInteger(1);
     const double lastNumber = toDouble(last);
     const double stepNumber = toDouble(increment);
-    // The counter's subtype is the widest of the three.
-    const bool whole = first.isWhole() && last.isWhole() && increment.isWhole();
-    const auto isSmall = [](const ScriptValue& v) { return v.kind() == Kind::Byte || v.kind() == Kind::Integer; };
-    const bool small = whole && isSmall(first) && isSmall(last) && isSmall(increment);
+    // The counter starts as the start (a Double with a fractional step) and
+    // goes on as counter + step: its subtype follows the start and the step,
+    // never the end.
+    const bool whole = first.isWhole() && increment.isWhole();
     *counter = whole ? first : ScriptValue(toDouble(first));
     while (true) {
         const double current = toDouble(*counter);
@@ -124,19 +122,10 @@ Flow ForStmt::exec(Interpreter& in) const
         if (flow != Flow::Normal)
             return flow;
         counter = variable->ref(in);
-        if (whole && counter->isWhole()) {
-            // The step widens as "+" does: past 32767 an Integer counter
-            // goes on as a Long, past the Long range as a Double.
-            const int64_t next = static_cast<int64_t>(counter->intValue()) + increment.intValue();
-            if (small)
-                *counter = ScriptValue::fromWhole(next);
-            else if (next >= INT32_MIN && next <= INT32_MAX)
-                *counter = ScriptValue::fromLong(static_cast<int32_t>(next));
-            else
-                *counter = ScriptValue(static_cast<double>(next));
-        } else {
+        if (whole && counter->isWhole())
+            *counter = wholeSum(*counter, increment);
+        else
             *counter = binaryOp(BinOp::Add, *counter, increment);
-        }
     }
     return Flow::Normal;
 }

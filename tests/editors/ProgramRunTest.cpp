@@ -3,8 +3,13 @@
 #include "editors/BasicTranslation.h"
 #include "editors/ProgramFiles.h"
 #include "editors/ServicesScriptHost.h"
+#include "platform/QtServices.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -53,6 +58,12 @@ TEST_F(ProgramRun, PaneLinesRunAsWritten)
          "START\r\nname = \"Sam\"\r\nPRINT \"Hello \" + name\r\nPRINT 2 + 3\r\nLET G = \"Hi \" + name + \"!\"\r\n"
          "PRINT G\r\nFINISH",
          {"", "Hello Sam", "5", "Hi Sam!"}, {}},
+        {"a sum of texts joins them in PRINT and LET while number texts add",
+         "START\r\nname = \"Sam\"\r\nsur = \"Smith\"\r\nPRINT name + sur\r\nLET full = name + sur\r\nPRINT full\r\n"
+         "a = \"3\"\r\nb = \"4\"\r\nPRINT a + b\r\nLET c = a + b + 5\r\nPRINT c\r\nPRINT name + 1\r\nFINISH",
+         {"", "SamSmith", "SamSmith", "7", "12"}, "^Error in program\\|Type mismatch\nIn Row 12$"},
+        {"a script program keeps the language's Type mismatch for a text plus a zero",
+         "Sub Main()\r\nShow \"Sam\" + 0 + \"Smith\"\r\nEnd Sub", {""}, "^Error in program\\|Type mismatch\nIn Row 2"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.program), c.lines) << c.what;
@@ -98,6 +109,36 @@ TEST_F(ProgramRun, ErrorReportGivesTheRowAndTheColumnOnlyWithBrackets)
         EXPECT_EQ(message.title, QStringLiteral("Error in program"));
         EXPECT_TRUE(QRegularExpression(c.pattern).match(message.text).hasMatch()) << message.text.toStdString();
     }
+}
+
+// The box the user meets: a short message under a longer title is still
+// wide enough for the title bar to show the whole title.
+TEST_F(ProgramRun, ErrorBoxShowsItsWholeTitle)
+{
+    ASSERT_TRUE(open());
+    platform::QtMessageBoxes realBoxes;
+    platform::MessageBoxes* const recording = platform::services().messageBoxes;
+    platform::services().messageBoxes = &realBoxes;
+    QString title;
+    QString text;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            width = box->width();
+            box->accept();
+        }
+    });
+    run(QStringLiteral("START\r\nPRINT 1 / 0\r\nFINISH"));
+    platform::services().messageBoxes = recording;
+    EXPECT_EQ(title, QStringLiteral("Error in program"));
+    EXPECT_EQ(text, QStringLiteral("Division by zero\nIn Row 2"));
+    // More room than the title's own width and a button's: a window manager
+    // draws the title larger and bold, beside the icon and the close button.
+    const int needed = platform::titleBarWidth(title);
+    EXPECT_GT(needed, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 50);
+    EXPECT_GE(width, needed);
 }
 
 TEST_F(ProgramRun, ProgramThatNeverEndsIsStoppedWhenTheUserSaysSo)

@@ -1,8 +1,8 @@
 // Benchmarks of the editors' evaluation: one expression evaluated at the
 // 20,000 points of the widest plot, compiled once (the engine's compiled
 // expressions) and, for comparison, re-read from its text at every point;
-// and the graph editor's widest plot, 20,000 rows x 3 expressions, from the
-// evaluation to the chart on the clipboard.
+// the graph editor's widest plot, 20,000 rows x 3 expressions, from the
+// evaluation to the chart on the clipboard; and a paste of that chart.
 
 #include "editors/GraphPlotting.h"
 #include "editors/script/ScriptEngine.h"
@@ -11,6 +11,7 @@
 
 #include "QtBenchmarkMain.h"
 
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -81,12 +82,14 @@ struct WidestPlot {
     }
 };
 
-// The plot evaluated, filled into the chart and put on the clipboard.
+// The plot evaluated, filled into the chart and put on the clipboard (as
+// the copy command puts it there: its contents, not yet drawn).
 void BM_WidestPlot20000x3(benchmark::State& state)
 {
     WidestPlot plot;
     for (auto _ : state) {
         graphplot::plotChart(plot.chart, plot.engine, plot.request);
+        plot.chart.copyToClipboard();
         benchmark::DoNotOptimize(plot.services.clipboard.mimeData());
     }
     if (plot.chart.rowCount() != 20000)
@@ -94,15 +97,23 @@ void BM_WidestPlot20000x3(benchmark::State& state)
 }
 BENCHMARK(BM_WidestPlot20000x3)->Unit(benchmark::kMillisecond);
 
-// What a paste of that chart costs once: the picture drawn from the clipboard.
+// What a paste of that chart costs: the picture drawn from the clipboard
+// when it is first read.  The plot is made once; each iteration puts its
+// contents on the clipboard again (untimed) so that the read draws anew.
 void BM_WidestPlotPaste(benchmark::State& state)
 {
     WidestPlot plot;
+    graphplot::plotChart(plot.chart, plot.engine, plot.request);
     for (auto _ : state) {
         state.PauseTiming();
-        graphplot::plotChart(plot.chart, plot.engine, plot.request);
+        plot.chart.copyToClipboard();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(plot.services.clipboard.image());
+        const QImage picture = plot.services.clipboard.image();
+        if (picture.isNull()) {
+            state.SkipWithError("the clipboard held no picture");
+            break;
+        }
+        benchmark::DoNotOptimize(picture.constBits());
     }
 }
 BENCHMARK(BM_WidestPlotPaste)->Unit(benchmark::kMillisecond);

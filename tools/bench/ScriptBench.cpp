@@ -136,22 +136,22 @@ Function Work()
 End Function
 )";
 
-// Python's own idiom, "+=", which grows a text in place.
+// Written as the script is: every text grows by "s = s + piece".
 const char* const TextPython = R"(
 def work():
     s = ""
     for i in range(1, 100001):
-        s += chr(65 + i % 26)
+        s = s + chr(65 + i % 26)
     lines = 0
     line = ""
     for i in range(1, 100001):
-        line += str(i) + ","
+        line = line + str(i) + ","
         if len(line) > 200:
             lines = lines + 1
             line = ""
     words = ""
     for i in range(1, 50001):
-        words += "abcdefghijkl"[i % 10:i % 10 + 3].upper() + " "
+        words = words + "abcdefghijkl"[i % 10:i % 10 + 3].upper() + " "
     return "%d %d %d" % (len(s), lines, len(words))
 )";
 

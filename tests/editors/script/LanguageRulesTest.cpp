@@ -2,8 +2,8 @@
 // could differ: array order, chained subscripts, fixed and growing arrays,
 // Nothing, number spellings, comparison spellings, Stop, Rem, one-line If
 // and procedures, Imp with Null, truth texts, the sign before "^", ReDim in
-// a procedure, Bytes, loop counters past the Integer range, and the built-in
-// functions and constants a learner types.
+// a procedure, Bytes, loop counters past the Integer range and their subtype,
+// and the built-in functions and constants a learner types.
 #include "ScriptTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +157,12 @@ TEST(ScriptLanguage, ProgramsGiveTheLanguagesResults)
          "For i = 1 To 32767\nNext\nShow i & \" \" & TypeName(i) & \" \" & TypeName(32767 + 1)\n"
          "For j = 32760 To 32767 Step 5\nNext\nShow j\nFor k = 2147483646 To 2147483647\nNext\nShow k & \" \" & TypeName(k)",
          "32768 Long Long|32770|2147483648 Double"},
+        {"a For counter takes the subtype of start + step, whatever the end's",
+         "Dim a(3)\nFor i = 0 To UBound(a)\nt = t & TypeName(i) & \" \"\nNext\nShow t & TypeName(UBound(a))\n"
+         "For j = 1 To 2.5\nu = u & TypeName(j) & j & \" \"\nNext\nShow u\n"
+         "For k = CLng(1) To 2\nv = v & TypeName(k) & \" \"\nNext\nShow v\n"
+         "For m = 1 To 2 Step 0.5\nw = w & TypeName(m) & \" \"\nNext\nShow w",
+         "Integer Integer Integer Integer Long|Integer1 Integer2 |Long Long |Double Double Double "},
         {"s = s & ... reads s before the pieces; a failing piece leaves s as it was; a copy keeps its text",
          "Function Change()\n s = \"x\"\n Change = \"c\"\nEnd Function\ns = \"ab\"\ns = s & Change() & \"d\"\nShow s\n"
          "t = \"ab\"\nu = t\nt = t & \"c\"\nShow t & \" \" & u\nOn Error Resume Next\nt = t & \"e\" & Array(1)\n"

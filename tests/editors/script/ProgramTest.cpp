@@ -21,10 +21,10 @@ struct Runner {
         engine.setHost(&host);
     }
     // Adds the program and runs Main; the shown lines, or "error N line L".
-    QStringList run(const QString& program)
+    QStringList run(const QString& program, script::CodeDialect dialect = script::CodeDialect::Script)
     {
         output->lines.clear();
-        if (!engine.addCode(program) || !engine.run("Main"))
+        if (!engine.addCode(program, dialect) || !engine.run("Main"))
             output->lines.append(QStringLiteral("error %1 line %2").arg(engine.error().number).arg(engine.error().line));
         return output->lines;
     }
@@ -158,6 +158,19 @@ TEST(ScriptProgram, TranslatedSamplesRun)
     EXPECT_EQ(r.run("Sub Main()\r\n r = 57.3\r\n x = 30\r\n EQUATION = InputBox(\"Choose Equation\")\r\n SELECT CASE EQUATION\r\n"
                     " CASE 1\r\n SHOW Abs(x)\r\n CASE 4\r\n SHOW Int(Sin(x / r) * 1000)\r\n CASE 5\r\n SHOW Sqr(x) ^ 2\r\n END SELECT\r\n End Sub\r\n"),
               QStringList{"499"});
+}
+
+// The translated BASIC's "+ 0 +": typed numbers (texts) add, texts that
+// are not numbers join; plain script keeps the language's Type mismatch.
+TEST(ScriptProgram, WrittenZeroPassesTextsOnlyInTranslatedBasic)
+{
+    const char* const sums = "Sub Main()\r\n a = \"Sam\" : b = \"Smith\" : c = \"3\" : d = \"4\"\r\n"
+                             " SHOW a + 0 + b\r\n SHOW c + 0 + d + 0 + 5\r\n SHOW TypeName(c + 0 + d)\r\n"
+                             " SHOW c + d\r\n SHOW a + 0 + 1\r\nEnd Sub\r\n";
+    Runner r;
+    EXPECT_EQ(r.run(sums, script::CodeDialect::TranslatedBasic),
+              (QStringList{"SamSmith", "12", "Double", "34", "error 13 line 7"}));
+    EXPECT_EQ(r.run(sums), QStringList{"error 13 line 3"});
 }
 
 TEST(ScriptProgram, RunPaneStartTextIsASyntaxError)
