@@ -1,5 +1,6 @@
 #include "topics/electrical/ACpower.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -470,7 +471,7 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     }
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString tail = resultTail(q, reactivePowerText);
+    const QString tail = carried::tail(q, reactivePowerText);
     const QString voltage = resultNumber(v);
     const QString current = resultNumber(i);
     calcFraction(10, 25, QStringLiteral("Rp"), true, voltage + Squared, resultNumber(x), tail);
@@ -607,17 +608,17 @@ void ACpower::DrawPowerFactorCorrection()
         const QString twoPi = QStringLiteral("2") + TimesSpaced + QStringLiteral("pi") + TimesSpaced;
         calcText(10, 25,
                  QStringLiteral("XL = ") + twoPi + numberText(f) + TimesSpaced + numberText(l)
-                     + resultTail(xl, resistanceText));
+                     + carried::tail(xl, resistanceText));
         calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                     twoPi + numberText(f) + TimesSpaced + numberText(c), resultTail(xc, resistanceText));
-        calcFraction(10, 90, QStringLiteral("IR"), true, vNumber, numberText(r), resultTail(ir, currentText));
-        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, resultNumber(xl), resultTail(il, currentText));
-        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, resultNumber(xc), resultTail(ic, currentText));
+                     twoPi + numberText(f) + TimesSpaced + numberText(c), carried::tail(xc, resistanceText));
+        calcFraction(10, 90, QStringLiteral("IR"), true, vNumber, numberText(r), carried::tail(ir, currentText));
+        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, resultNumber(xl), carried::tail(il, currentText));
+        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, resultNumber(xc), carried::tail(ic, currentText));
         PrintSquareRoot(10, 180, 8, QStringLiteral("IT"), CalcColour, -1,
                         QStringLiteral("(") + resultNumber(il) + QStringLiteral(" - ") + resultNumber(ic)
                             + QStringLiteral(")") + Squared + QStringLiteral(" + ") + resultNumber(ir) + Squared,
                         0);
-        calcText(printEnd() + 10, 180, resultTail(it, currentText));
+        calcText(printEnd() + 10, 180, carried::tail(it, currentText));
         calcFraction(10, 210,
                      QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" = tansup(-1) "), false,
                      resultNumber(il) + QStringLiteral(" - ") + resultNumber(ic), resultNumber(ir),

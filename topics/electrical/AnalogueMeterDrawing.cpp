@@ -1,5 +1,6 @@
 #include "topics/electrical/AnalogueMeter.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -139,7 +140,7 @@ void AnalogueMeter::DrawVoltmeter()
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, numberText(Voltage),
                  numberText(FsdCurrent),
-                 QStringLiteral("- ") + numberText(MeterResistance) + resultTail(rm, resistanceText));
+                 QStringLiteral("- ") + numberText(MeterResistance) + carried::tail(rm, resistanceText));
 }
 
 // ---- Sub-topic 1: the ammeter -------------------------------------------------------
@@ -218,7 +219,7 @@ void AnalogueMeter::DrawAmmeter()
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, numberText(FsdCurrent),
                  numberText(CurrentRange) + QStringLiteral(" - ") + numberText(FsdCurrent),
-                 Times + QStringLiteral(" ") + numberText(MeterResistance) + resultTail(rs, resistanceText));
+                 Times + QStringLiteral(" ") + numberText(MeterResistance) + carried::tail(rs, resistanceText));
 }
 
 // ---- Sub-topic 2: the ohmmeter --------------------------------------------------------
@@ -280,7 +281,7 @@ void AnalogueMeter::DrawOhmmeter()
 
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Rm"), true, numberText(Voltage), numberText(FsdCurrent),
-                 QStringLiteral("- ") + numberText(MeterResistance) + resultTail(rm, resistanceText));
+                 QStringLiteral("- ") + numberText(MeterResistance) + carried::tail(rm, resistanceText));
 }
 
 // ---- Sub-topic 3: meter loading ----------------------------------------------------
@@ -355,15 +356,15 @@ void AnalogueMeter::DrawMeterLoading()
     int16_t end = calcFraction(10, 50, QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
                                            + QStringLiteral(" "),
                                false, numberText(R2), numberText(R1) + QStringLiteral(" + ") + numberText(R2));
-    calcText(end + 10, 50, resultTail(unloaded, voltageText));
+    calcText(end + 10, 50, carried::tail(unloaded, voltageText));
     calcText(10, 75, QStringLiteral("Effective meter resistance = ") + numberText(InputVoltage) + QStringLiteral(" ")
-                         + Times + QStringLiteral(" ") + numberText(Sensitivity) + resultTail(meter, resistanceText));
+                         + Times + QStringLiteral(" ") + numberText(Sensitivity) + carried::tail(meter, resistanceText));
     calcText(5, 100, QStringLiteral("'Meter connected.'"));
     const QString parallelText = resultNumber(parallel);
     end = calcFraction(10, 125, QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
                                     + QStringLiteral(" "),
                        false, parallelText, numberText(R1) + QStringLiteral(" + ") + parallelText);
-    calcText(end + 10, 125, QStringLiteral("=") + resultTail(loaded, voltageText).mid(2));
+    calcText(end + 10, 125, QStringLiteral("=") + carried::tail(loaded, voltageText).mid(2));
     end = calcFraction(10, 160, QStringLiteral("Percentage error"), true,
                        resultNumber(unloaded) + QStringLiteral(" - ") + resultNumber(loaded), resultNumber(unloaded));
     calcText(end + 5, 160, Times + QStringLiteral(" 100 = ") + errorText);
@@ -460,5 +461,5 @@ void AnalogueMeter::DrawOverloadProtection()
     calcFraction(10, 25, QStringLiteral("Volts across meter = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
                              + QStringLiteral(" "),
                  false, QStringLiteral("1000"), numberText(Multiplier) + QStringLiteral(" + 1000"),
-                 QStringLiteral("=") + resultTail(meterVolts, voltageText).mid(2));
+                 QStringLiteral("=") + carried::tail(meterVolts, voltageText).mid(2));
 }

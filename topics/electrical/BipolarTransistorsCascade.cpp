@@ -1,5 +1,6 @@
 #include "topics/electrical/BipolarTransistors.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
@@ -326,9 +327,11 @@ void BipolarTransistors::DrawCascadedAmplifier()
                     equalsImpedance(zo2));
         fractionRow(20, 230, DarkGreen,
                     QStringLiteral("Current gain Ai = Ai2") + SpacedTimes + QStringLiteral("Ai1") + SpacedTimes, false,
-                    QStringLiteral("Rc"), QStringLiteral("Ri + Rc"), equalsGain(ai));
+                    QStringLiteral("Rc"), QStringLiteral("Ri2 + Rc"), equalsGain(ai));
+        // The two stages' input impedances by their own names: TR2's loads
+        // TR1's collector, TR1's is the amplifier's input.
         fractionRow(20, 260, DarkRed, QStringLiteral("Voltage gain Av = Ai") + SpacedTimes, false, QStringLiteral("Re"),
-                    QStringLiteral("Ri"), equalsGain(av));
+                    QStringLiteral("Ri1"), equalsGain(av));
         break;
     }
 
@@ -338,16 +341,16 @@ void BipolarTransistors::DrawCascadedAmplifier()
     switch (page) {
     case 0:
         calcText(10, 25, QStringLiteral("V2 = ") + n1 + QStringLiteral("  ") + Times + QStringLiteral(" ")
-                             + resultNumber(av1) + resultTail(v2, voltageText));
+                             + resultNumber(av1) + carried::tail(v2, voltageText));
         calcText(10, 50, QStringLiteral("V3 = ") + resultNumber(v2) + SpacedTimes + resultNumber(av2)
-                             + resultTail(v3, voltageText));
+                             + carried::tail(v3, voltageText));
         calcText(10, 75, QStringLiteral("or   V3 = ") + n1 + SpacedTimes + resultNumber(av1) + SpacedTimes
-                             + resultNumber(av2) + resultTail(v3, voltageText));
+                             + resultNumber(av2) + carried::tail(v3, voltageText));
         break;
     case 1: {
         calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true, numberText(rc) + SpacedTimes + resultNumber(ri2),
                      numberText(rc) + QStringLiteral(" + ") + resultNumber(ri2),
-                     resultTail(rl, BipolarTransistors::signedResistance));
+                     carried::tail(rl, BipolarTransistors::signedResistance));
         calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
                      QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
         const int16_t end = calcText(10, 90, QStringLiteral("TR1 input impedance Ri = ") + numberText(hie)
@@ -361,13 +364,13 @@ void BipolarTransistors::DrawCascadedAmplifier()
                               false, numberText(hfe) + SpacedTimes + numberText(hre),
                               numberText(hie) + QStringLiteral(" + ") + numberText(rs))
                      + 10,
-                 160, resultTail(yo1, transconductanceText));
+                 160, carried::tail(yo1, transconductanceText));
         calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), resultNumber(yo1),
-                     resultTail(ro1, BipolarTransistors::signedResistance));
+                     carried::tail(ro1, BipolarTransistors::signedResistance));
         calcFraction(10, 230, QStringLiteral("Output Impedance Zo"), true,
                      numberText(rc) + SpacedTimes + resultNumber(ro1),
                      numberText(rc) + QStringLiteral(" + ") + resultNumber(ro1),
-                     resultTail(zo1, BipolarTransistors::signedResistance));
+                     carried::tail(zo1, BipolarTransistors::signedResistance));
         break;
     }
     case 2: {
@@ -387,13 +390,13 @@ void BipolarTransistors::DrawCascadedAmplifier()
                               false, numberText(hfc) + SpacedTimes + numberText(hrc),
                               numberText(hic) + QStringLiteral(" + ") + resultNumber(zo1))
                      + 10,
-                 20, resultTail(yo2, transconductanceText));
+                 20, carried::tail(yo2, transconductanceText));
         calcFraction(10, 55, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"), resultNumber(yo2),
-                     resultTail(ro2, BipolarTransistors::signedResistance));
+                     carried::tail(ro2, BipolarTransistors::signedResistance));
         calcFraction(10, 90, QStringLiteral("Output impedance Z"), true,
                      resultNumber(ro2) + SpacedTimes + numberText(re),
                      resultNumber(ro2) + QStringLiteral(" + ") + numberText(re),
-                     resultTail(zo2, BipolarTransistors::signedResistance));
+                     carried::tail(zo2, BipolarTransistors::signedResistance));
         calcFraction(10, 125,
                      QStringLiteral("Current gain Ai = ") + resultNumber(ai2) + SpacedTimes + resultNumber(ai1)
                          + SpacedTimes,

@@ -1,5 +1,6 @@
 #include "topics/electrical/BipolarTransistors.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
 #include "library/PassiveSymbols.h"
@@ -382,7 +383,7 @@ void BipolarTransistors::DrawAcCurrentGain()
     calcFraction(10, 25, QStringLiteral("Stage Gain"), true, resultNumber(ic), numberText(ib),
                  QStringLiteral(" = ") + resultNumber(gain));
     calcText(10, 50, QStringLiteral("Voltage Output = ") + resultNumber(ic) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + numberText(LoadResistanceRL) + resultTail(vout, voltageText));
+                         + QStringLiteral(" ") + numberText(LoadResistanceRL) + carried::tail(vout, voltageText));
 }
 
 // ---- Sub-topic 4: the push-pull output stage --------------------------------------

@@ -3,6 +3,7 @@
 
 #include "topics/electrical/CircuitTheorems.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/SingleSteps.h"
@@ -30,12 +31,6 @@ namespace {
 const QString Times = QStringLiteral("\u00D7");
 const QString Equals = QStringLiteral(" = ");
 const QString Plus = QStringLiteral(" + ");
-
-// " = " the number " = " the formatted value: the tail of a calculations row.
-QString resultTail(float value, const QString& formatted)
-{
-    return Equals + numberText(value) + Equals + formatted;
-}
 
 // The current in a short between two sources, each behind its resistance:
 // V1/R1 + V2/R2, unbounded (undefined) where a source meets the short directly.
@@ -177,17 +172,17 @@ void CircuitTheorems::DrawSuperposition1()
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(10, 15, QStringLiteral("With V2 shorted."));
     calcFraction(10, 45, QStringLiteral("R2 || R3"), true, numberText(r2) + times + numberText(r3), numberText(r2) + Plus + numberText(r3),
-                 resultTail(rpar23, b));
+                 carried::tail(rpar23, b));
     calcFraction(10, 80, QStringLiteral("Vb = ") + numberText(v1) + QStringLiteral(" ") + Times, false, numberText(rpar23),
-                 numberText(r1) + Plus + numberText(rpar23), resultTail(vb, d));
+                 numberText(r1) + Plus + numberText(rpar23), carried::tail(vb, d));
     calcText(10, 115, QStringLiteral("With V1 shorted."));
     calcFraction(10, 145, QStringLiteral("R1 || R3"), true, numberText(r1) + times + numberText(r3), numberText(r1) + Plus + numberText(r3),
-                 resultTail(rpar13, a));
+                 carried::tail(rpar13, a));
     calcFraction(10, 180, QStringLiteral("Va = ") + numberText(v2) + QStringLiteral(" ") + Times, false, numberText(rpar13),
-                 numberText(r2) + Plus + numberText(rpar13), resultTail(va, c));
+                 numberText(r2) + Plus + numberText(rpar13), carried::tail(va, c));
     calcText(10, 210, QStringLiteral("Voltage across R3 = ") + numberText(va) + QStringLiteral(" +  ") + numberText(vb)
-                      + resultTail(vr3, e));
-    calcFraction(10, 240, QStringLiteral("Current through R3"), true, numberText(vr3), numberText(r3), resultTail(throughR3, currentText));
+                      + carried::tail(vr3, e));
+    calcFraction(10, 240, QStringLiteral("Current through R3"), true, numberText(vr3), numberText(r3), carried::tail(throughR3, currentText));
 }
 
 // ---- Superposition theorem 2 -------------------------------------------------
@@ -296,12 +291,12 @@ void CircuitTheorems::DrawSuperposition2()
     CalculationsPage page(*this, 167);
     calcText(10, 15, QStringLiteral("With V2 shorted."));
     calcFraction(10, 40, QStringLiteral("VR = ") + numberText(v1) + QStringLiteral(" ") + Times, false, QStringLiteral("5"),
-                 numberText(ra) + QStringLiteral(" + 5 + ") + numberText(rpar1b), resultTail(vr1, g));
+                 numberText(ra) + QStringLiteral(" + 5 + ") + numberText(rpar1b), carried::tail(vr1, g));
     calcText(10, 70, QStringLiteral("With V1 shorted."));
     end = fraction(10, 100, QStringLiteral("VR = ") + numberText(v2) + QStringLiteral(" ") + Times, Blue, false,
                    QStringLiteral("5"), numberText(ra) + QStringLiteral(" +  5"));
-    label(fraction(end + 5, 100, Times, Blue, false, numberText(rpar1a), numberText(rpar1a) + Plus + numberText(rb)) + 10, 100, resultTail(vr2, h), Blue);
-    calcText(10, 135, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + resultTail(vr, j));
+    label(fraction(end + 5, 100, Times, Blue, false, numberText(rpar1a), numberText(rpar1a) + Plus + numberText(rb)) + 10, 100, carried::tail(vr2, h), Blue);
+    calcText(10, 135, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + carried::tail(vr, j));
 }
 
 // ---- Constant voltage source --------------------------------------------------
@@ -353,15 +348,15 @@ void CircuitTheorems::DrawConstantVoltageSource()
     label(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
 
     CalculationsPage page(*this, 234);
-    calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, numberText(vs), numberText(rs), resultTail(isc, currentText));
+    calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, numberText(vs), numberText(rs), carried::tail(isc, currentText));
     calcFraction(10, 55, QStringLiteral("Iload = ") + resultNumber(isc) + QStringLiteral(" ") + Times, false, numberText(rs),
-                 numberText(rs) + Plus + numberText(rl), resultTail(ia, currentText));
+                 numberText(rs) + Plus + numberText(rl), carried::tail(ia, currentText));
     calcText(10, 85, QStringLiteral("or"));
-    calcFraction(10, 115, QStringLiteral("Iload"), true, numberText(vs), numberText(rs) + Plus + numberText(rl), resultTail(ib, currentText));
+    calcFraction(10, 115, QStringLiteral("Iload"), true, numberText(vs), numberText(rs) + Plus + numberText(rl), carried::tail(ib, currentText));
     calcText(10, 145, QStringLiteral("Vload = ") + numberText(rl) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                       + resultNumber(ib) + Equals + b);
     calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + numberText(vs) + QStringLiteral(" - ")
-                      + resultNumber(vload) + resultTail(vrs, voltageText));
+                      + resultNumber(vload) + carried::tail(vrs, voltageText));
 }
 
 // ---- Constant current generator ------------------------------------------------
@@ -410,9 +405,9 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("V = ") + numberText(is) + QStringLiteral(" ") + Times, false,
                  numberText(rp) + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(rl), numberText(rp) + Plus + numberText(rl),
-                 resultTail(v, b));
-    calcFraction(10, 65, QStringLiteral("Iload"), true, numberText(v), numberText(rl), resultTail(load, currentText));
-    calcFraction(10, 105, QStringLiteral("IRp"), true, numberText(v), numberText(rp), resultTail(shunt, currentText));
+                 carried::tail(v, b));
+    calcFraction(10, 65, QStringLiteral("Iload"), true, numberText(v), numberText(rl), carried::tail(load, currentText));
+    calcFraction(10, 105, QStringLiteral("IRp"), true, numberText(v), numberText(rp), carried::tail(shunt, currentText));
     calcText(10, 140, QStringLiteral("Total generator current Is = ") + resultNumber(shunt) + Plus + resultNumber(load)
-                      + resultTail(sum, currentText));
+                      + carried::tail(sum, currentText));
 }

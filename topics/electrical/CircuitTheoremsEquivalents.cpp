@@ -4,6 +4,7 @@
 #include "shell/ActiveFormScope.h"
 #include "topics/electrical/CircuitTheorems.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/SingleSteps.h"
@@ -35,11 +36,6 @@ const QString Times = QStringLiteral("\u00D7");
 const QString Equals = QStringLiteral(" = ");
 const QString Plus = QStringLiteral(" + ");
 const QString Th = QStringLiteral("Th\u00E9venin");
-
-QString resultTail(float value, const QString& formatted)
-{
-    return Equals + numberText(value) + Equals + formatted;
-}
 
 QString spacedTimes()
 {
@@ -139,12 +135,12 @@ void CircuitTheorems::DrawThevenin1()
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("Vout = ") + numberText(vin) + QStringLiteral(" ") + Times, false, numberText(r2),
-                 numberText(r1) + Plus + numberText(r2), resultTail(vout, b));
+                 numberText(r1) + Plus + numberText(r2), carried::tail(vout, b));
     calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, numberText(r1) + spacedTimes() + numberText(r2),
-                 numberText(r1) + Plus + numberText(r2), resultTail(rth, c));
+                 numberText(r1) + Plus + numberText(r2), carried::tail(rth, c));
     calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + numberText(vout) + QStringLiteral("  - (") + numberText(iload)
-                       + spacedTimes() + numberText(rth) + QStringLiteral(")") + resultTail(vth, e));
-    calcFraction(10, 115, QStringLiteral("Rload"), true, numberText(vth), numberText(iload), resultTail(load, resistanceText));
+                       + spacedTimes() + numberText(rth) + QStringLiteral(")") + carried::tail(vth, e));
+    calcFraction(10, 115, QStringLiteral("Rload"), true, numberText(vth), numberText(iload), carried::tail(load, resistanceText));
 }
 
 // ---- Thévenin's theorem 2 ----------------------------------------------------------
@@ -213,9 +209,9 @@ void CircuitTheorems::DrawThevenin2()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + numberText(v) + QStringLiteral(" ") + Times, false, numberText(r1),
-                 numberText(rs) + Plus + SignedShortText(r1), resultTail(vth, b));
+                 numberText(rs) + Plus + SignedShortText(r1), carried::tail(vth, b));
     calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, numberText(rs) + spacedTimes() + numberText(r1),
-                 numberText(rs) + Plus + SignedShortText(r1), Plus + numberText(r2) + resultTail(rth, c));
+                 numberText(rs) + Plus + SignedShortText(r1), Plus + numberText(r2) + carried::tail(rth, c));
 }
 
 // ---- Norton's theorem ---------------------------------------------------------------
@@ -313,17 +309,17 @@ void CircuitTheorems::DrawNorton()
 
     CalculationsPage page(*this, 267);
     calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + numberText(r1) + Plus, false, numberText(r2) + spacedTimes() + numberText(r3),
-                 numberText(r2) + Plus + numberText(r3), resultTail(requiv, d));
-    calcFraction(10, 55, QStringLiteral("I"), true, numberText(vin), numberText(requiv), resultTail(i, e));
+                 numberText(r2) + Plus + numberText(r3), carried::tail(requiv, d));
+    calcFraction(10, 55, QStringLiteral("I"), true, numberText(vin), numberText(requiv), carried::tail(i, e));
     calcFraction(10, 85, QStringLiteral("In = ") + numberText(i) + QStringLiteral(" ") + Times, false, numberText(r2),
-                 numberText(r2) + Plus + numberText(r3), resultTail(in, g));
+                 numberText(r2) + Plus + numberText(r3), carried::tail(in, g));
     calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + numberText(vin) + QStringLiteral(" ") + Times, false,
-                 numberText(r2), numberText(r1) + Plus + numberText(r2), resultTail(vth, c));
+                 numberText(r2), numberText(r1) + Plus + numberText(r2), carried::tail(vth, c));
     calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false, numberText(r1) + spacedTimes() + numberText(r2),
-                 numberText(r1) + Plus + numberText(r2), Plus + numberText(r3) + resultTail(rn, b));
+                 numberText(r1) + Plus + numberText(r2), Plus + numberText(r3) + carried::tail(rn, b));
     calcFraction(10, 185, QStringLiteral("V(ef) = ") + numberText(in) + QStringLiteral(" ") + Times, false,
-                 numberText(rn) + spacedTimes() + numberText(rl), numberText(rn) + Plus + numberText(rl), resultTail(vef, h));
-    calcFraction(10, 220, QStringLiteral("Iload"), true, numberText(vef), numberText(rl), resultTail(load, currentText));
+                 numberText(rn) + spacedTimes() + numberText(rl), numberText(rn) + Plus + numberText(rl), carried::tail(vef, h));
+    calcFraction(10, 220, QStringLiteral("Iload"), true, numberText(vef), numberText(rl), carried::tail(load, currentText));
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------
@@ -415,12 +411,12 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("I"), true, numberText(vs), numberText(rs) + Plus + numberText(rl),
-                 resultTail(current, currentText(current)));
+                 carried::tail(current, currentText(current)));
     end = label(10, 50, QStringLiteral("Actual Power transfer = ") + numberText(current) + squared + spacedTimes() + numberText(rl), Blue);
-    label(end + 10, 50, resultTail(power, powerText(power)), Blue);
-    calcFraction(10, 80, QStringLiteral("Imax"), true, numberText(vs), numberText(rs), resultTail(imax, currentText(imax)));
+    label(end + 10, 50, carried::tail(power, powerText(power)), Blue);
+    calcFraction(10, 80, QStringLiteral("Imax"), true, numberText(vs), numberText(rs), carried::tail(imax, currentText(imax)));
     calcText(10, 110, QStringLiteral("Max Available Power = ") + numberText(imax) + QStringLiteral(" ") + squared + spacedTimes()
-                      + numberText(rs) + QStringLiteral(" / 4") + resultTail(pmax, powerText(pmax)));
+                      + numberText(rs) + QStringLiteral(" / 4") + carried::tail(pmax, powerText(pmax)));
 
     // The graph window: its strip, then its chart.
     Form* plot = shell::referWindow(QStringLiteral("Plotform"));

@@ -1,5 +1,6 @@
 #include "topics/electrical/ComplexNumbers.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -93,6 +94,16 @@ void drawOnArgandAxes(float scale, std::span<const Phasor> phasors)
         DrawPhasors(200, 140, *fitted, phasors);
 }
 
+// A part as a phasor's projection labels it: the label stands in brackets
+// of its own, so a negative real part loses the brackets of its text
+// ("(-1.03)", not "((-1.03))").
+QString axisLabel(const QString& part)
+{
+    if (part.startsWith(QLatin1String("(-")) && part.endsWith(QLatin1Char(')')))
+        return part.mid(1, part.size() - 2);
+    return part;
+}
+
 QString angleText(float degrees)
 {
     return unitText<FormatAngle>(degrees);
@@ -179,7 +190,7 @@ void ComplexNumbers::DrawPolarToRectangular()
     // Whatever the amplitude, the phasor is 100 units long; an amplitude of
     // 0 has none.
     if (const SingleStep scale = scaleFor(100, std::fabs(amplitude)))
-        DrawPhasor(200, 140, *scale, amplitude, angle, rText, jText, DarkBlue);
+        DrawPhasor(200, 140, *scale, amplitude, angle, axisLabel(rText), axisLabel(jText), DarkBlue);
 
     label(280, 240, QStringLiteral("Rectangular form = ") + rText + QStringLiteral(" ") + jText, Red, true);
     label(-20, 270, QStringLiteral("r = Polar Amplitude") + Times + QStringLiteral("Cos ") + Phi, DarkGreen, true);
@@ -223,7 +234,7 @@ void ComplexNumbers::DrawRectangularToPolar()
     PrintPolarForm(400, 160, amplitudeText, angleWords, DarkRed, true);
     if (amplitude && angle) {
         if (const SingleStep scale = scaleFor(100, std::fabs(*amplitude)))
-            DrawPhasor(200, 140, *scale, *amplitude, *angle, rText, jText, DarkBlue);
+            DrawPhasor(200, 140, *scale, *amplitude, *angle, axisLabel(rText), axisLabel(jText), DarkBlue);
     }
 
     label(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + Degree, Black, true);
@@ -322,7 +333,7 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     const auto addNumber = [&](const WorkedResult& magnitude, const WorkedResult& direction, const QString& rText,
                                const QString& xText, int32_t colour) {
         if (scale && magnitude && direction)
-            phasors.push_back({*magnitude, *direction, rText, xText, colour});
+            phasors.push_back({*magnitude, *direction, axisLabel(rText), axisLabel(xText), colour});
     };
     addNumber(first, directionOf(r1, x1), r1Text, x1Text, operation.colourA);
     addNumber(second, directionOf(r2, x2), r2Text, x2Text, operation.colourB);
@@ -401,7 +412,7 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     std::vector<Phasor> phasors;
     const auto addNumber = [&](float amplitude, float angle, int32_t colour) {
         if (scale)
-            phasors.push_back({amplitude, angle, realText(amplitude * cosine(angle)),
+            phasors.push_back({amplitude, angle, axisLabel(realText(amplitude * cosine(angle))),
                                FormatComplexPart(amplitude * sine(angle), Part::Imaginary), colour});
     };
 
@@ -513,7 +524,7 @@ void ComplexNumbers::DrawRcSeriesComplex()
     drawCircuitPlane();
     if (z && phase) {
         if (const SingleStep scale = scaleFor(100, std::fabs(*z)))
-            DrawPhasor(430, 220, *scale, *z, *phase, vrText, vcText, DarkCyan);
+            DrawPhasor(430, 220, *scale, *z, *phase, axisLabel(vrText), axisLabel(vcText), DarkCyan);
     }
 
     const QString twoPiFC = QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F") + Times
@@ -531,16 +542,16 @@ void ComplexNumbers::DrawRcSeriesComplex()
     const QString xcNumber = resultNumber(xc);
     calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + numberText(f) + Times + numberText(c),
-                 resultTail(xc, resistanceText));
+                 carried::tail(xc, resistanceText));
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z = "), CalcColour, 0,
                         xcNumber + Squared + QStringLiteral(" + ") + numberText(r) + Squared, 0))
-        calcText(printEnd() + 10, 55, resultTail(z, resistanceText));
+        calcText(printEnd() + 10, 55, carried::tail(z, resistanceText));
     const int16_t start = calcText(10, 85, Phi + QStringLiteral(" = "));
     calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, xcNumber, numberText(r),
                  QStringLiteral(" ) = ") + phaseText);
-    calcFraction(10, 115, QStringLiteral("I"), true, numberText(v), resultNumber(z), resultTail(i, currentText));
-    calcText(10, 145, QStringLiteral("Vr = ") + resultNumber(i) + Times + numberText(r) + resultTail(vr, voltageText));
-    calcText(10, 180, QStringLiteral("Vc = ") + resultNumber(i) + Times + xcNumber + resultTail(vc, voltageText));
+    calcFraction(10, 115, QStringLiteral("I"), true, numberText(v), resultNumber(z), carried::tail(i, currentText));
+    calcText(10, 145, QStringLiteral("Vr = ") + resultNumber(i) + Times + numberText(r) + carried::tail(vr, voltageText));
+    calcText(10, 180, QStringLiteral("Vc = ") + resultNumber(i) + Times + xcNumber + carried::tail(vc, voltageText));
 }
 
 // ---- Sub-topic 7: circuit values from a complex impedance -------------------------------
@@ -586,7 +597,7 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     PrintPolarForm(-20, 130, resultText(z, [](float value) { return ShortText(value); }), angleWords, DarkCyan, true);
     if (z && angle) {
         if (const SingleStep scale = scaleFor(100, std::fabs(*z)))
-            DrawPhasor(430, 220, *scale, *z, *angle, rText, xText, DarkGrey);
+            DrawPhasor(430, 220, *scale, *z, *angle, axisLabel(rText), axisLabel(xText), DarkGrey);
     }
 
     label(-20, 160, QStringLiteral("Resistance R = ") + rText, Blue, true);
@@ -615,12 +626,12 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     const QString twoPiNumbers = QStringLiteral("2") + Times + QStringLiteral("pi") + Times + numberText(f);
     if (capacitive)
         calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"),
-                     twoPiNumbers + Times + numberText(reactance), resultTail(capacitance, capacitanceText));
+                     twoPiNumbers + Times + numberText(reactance), carried::tail(capacitance, capacitanceText));
     else
         calcFraction(10, 25, QStringLiteral("L"), true, numberText(reactance), twoPiNumbers,
-                     resultTail(inductance, inductanceText));
+                     carried::tail(inductance, inductanceText));
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z"), CalcColour, -1,
                         numberText(r) + Squared + QStringLiteral(" + ") + numberText(reactance) + Squared, 0))
-        calcText(printEnd() + 10, 55, resultTail(z, resistanceText));
-    calcFraction(10, 85, QStringLiteral("I"), true, numberText(v), resultNumber(z), resultTail(i, currentText));
+        calcText(printEnd() + 10, 55, carried::tail(z, resistanceText));
+    calcFraction(10, 85, QStringLiteral("I"), true, numberText(v), resultNumber(z), carried::tail(i, currentText));
 }

@@ -1,5 +1,6 @@
 #include "topics/electrical/DCpower.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -17,6 +18,7 @@
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -186,17 +188,23 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
 // out, or divides by 0, is left out.
 void DCpower::WritePowerFormulaCalculations(KnownSet known)
 {
-    const QString v = numberText(Voltage);
-    const QString i = numberText(Current);
-    const QString r = numberText(Resistance);
-    const QString p = numberText(Power);
-    const auto result = [](float value, const QString& formatted) {
-        return QStringLiteral("= ") + numberText(value) + QStringLiteral(" = ") + formatted;
+    // Each quantity is carried with a figure more than the longest of the
+    // formatted results shows, so that every equation gives its result.
+    const int figures = 1 + std::max({carried::significantFigures(voltageText(Voltage)),
+                                      carried::significantFigures(currentText(Current)),
+                                      carried::significantFigures(resistanceText(Resistance)),
+                                      carried::significantFigures(powerText(Power))});
+    const QString v = carried::withFigures(Voltage, figures);
+    const QString i = carried::withFigures(Current, figures);
+    const QString r = carried::withFigures(Resistance, figures);
+    const QString p = carried::withFigures(Power, figures);
+    const auto result = [](const QString& number, const QString& formatted) {
+        return QStringLiteral("= ") + number + QStringLiteral(" = ") + formatted;
     };
-    const QString pResult = result(Power, powerText(Power));
-    const QString vResult = result(Voltage, voltageText(Voltage));
-    const QString rResult = result(Resistance, resistanceText(Resistance));
-    const QString iResult = result(Current, currentText(Current));
+    const QString pResult = result(p, powerText(Power));
+    const QString vResult = result(v, voltageText(Voltage));
+    const QString rResult = result(r, resistanceText(Resistance));
+    const QString iResult = result(i, currentText(Current));
     const auto uses = [&](unsigned quantities) { return (known & quantities) == quantities; };
     // An equation that divides by a quantity of 0 has no result to show.
     const auto over = [](float divisor) { return divisor != 0; };

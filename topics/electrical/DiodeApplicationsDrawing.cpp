@@ -1,5 +1,6 @@
 #include "topics/electrical/DiodeApplications.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -199,7 +200,7 @@ void DiodeApplications::DrawLedSeriesResistor()
                              + QStringLiteral(" is below Vf = 1.9V: LD1 does not conduct."));
     }
     calcFraction(10, 50, QStringLiteral("If"), true, numberText(resistorVolts), numberText(ResistanceR1),
-                 resultTail(current, currentText));
+                 carried::tail(current, currentText));
 }
 
 // ---- Sub-topic 2: the opto-coupler ---------------------------------------------

@@ -1,5 +1,6 @@
 #include "topics/electrical/DiodeTheory.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -422,5 +423,5 @@ void DiodeTheory::DrawDiodeForwardResistance()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 30, QStringLiteral("Forward resistance"), true, numberText(DiodeVoltage),
-                 numberText(DiodeCurrent), resultTail(resistance, resistanceText));
+                 numberText(DiodeCurrent), carried::tail(resistance, resistanceText));
 }

@@ -1,5 +1,6 @@
 #include "topics/electrical/ElectricalMachines.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -198,7 +199,7 @@ void ElectricalMachines::DrawAcGenerator()
     calcFraction(10, 25, name, false,
                  numberText(FluxLines) + QStringLiteral(" ") + Times + QStringLiteral(" ") + lengthNumber
                      + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(ConductorVelocity),
-                 numberText(1000000), resultTail(emf, voltageText));
+                 numberText(1000000), carried::tail(emf, voltageText));
 }
 
 void ElectricalMachines::drawSingleLoop()
@@ -307,7 +308,7 @@ void ElectricalMachines::DrawMultiTurnGenerator()
     calcFraction(10, 60, emfName, false,
                  numberText(FluxLines) + space + Times + space + numberText(Turns) + space + Times + space
                      + resultNumber(perSecond),
-                 QStringLiteral("100000000"), resultTail(emf, voltageText));
+                 QStringLiteral("100000000"), carried::tail(emf, voltageText));
 }
 
 // ---- Generator with DC output ---------------------------------------------
@@ -512,7 +513,7 @@ void ElectricalMachines::DrawDcMotor()
              QStringLiteral("New Back-EMF = ") + numberText(SupplyVoltage) + QStringLiteral(" - (")
                  + numberText(ArmatureCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ( ")
                  + numberText(MotorSeriesResistance) + QStringLiteral(" + ") + numberText(ArmatureResistance)
-                 + QStringLiteral("))") + resultTail(newBackEmf, voltageText));
+                 + QStringLiteral("))") + carried::tail(newBackEmf, voltageText));
     calcFraction(10, 50, QStringLiteral("New speed = 25 ") + Times, false, resultNumber(newBackEmf),
                  QStringLiteral("99"), QStringLiteral(" = ") + revolutionsText + QStringLiteral(" revs/sec"));
     calcText(10, 75,

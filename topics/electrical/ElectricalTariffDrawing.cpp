@@ -1,5 +1,6 @@
 #include "topics/electrical/ElectricalTariff.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -189,15 +190,15 @@ void ElectricalTariff::DrawEnergyAndTariff()
 
     CalculationsPage page(*this, TariffPageHeight);
     calcFraction(10, 30, QStringLiteral("Current I"), true, numberText(SupplyVoltage), numberText(ElementResistance),
-                 resultTail(r.current, currentText));
+                 carried::tail(r.current, currentText));
     calcText(10, 60,
              QStringLiteral("Power = ") + resultNumber(r.current) + QStringLiteral("\u00B2") + Times
-                 + numberText(ElementResistance) + resultTail(r.power, powerText));
+                 + numberText(ElementResistance) + carried::tail(r.power, powerText));
     // The power as its plain single-precision text.
     const QString plainPower = r.power ? ShortText(*r.power) : r.power.failure;
     calcText(10, 90,
              QStringLiteral("Work = ") + plainPower + Times + numberText(TimePeriod)
-                 + resultTail(r.work, energyText));
+                 + carried::tail(r.work, energyText));
     calcText(10, 120,
              QStringLiteral("Energy used = ") + resultNumber(r.power) + QStringLiteral(" \u00D7  ")
                  + numberText(ToSingle(TimePeriod / 3600.0)) + QStringLiteral(" = ") + resultText(r.energy, kwhText));

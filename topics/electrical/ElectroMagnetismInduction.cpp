@@ -1,5 +1,6 @@
 #include "topics/electrical/ElectroMagnetism.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -208,7 +209,8 @@ void ElectroMagnetism::DrawMagnetInduction()
     calcFraction(10, 25, QStringLiteral("Average rate of flux change"), true, numberText(Flux), numberText(ChangeTime),
                  QStringLiteral(" = ") + rateText);
     calcText(10, 50, QStringLiteral("EMF across coil = -") + numberText(Turns) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + resultNumber(rate) + QStringLiteral(" = ") + emfText);
+                         + QStringLiteral(" ") + (emf ? carried::operand(*rate, emfText) : resultNumber(rate))
+                         + QStringLiteral(" = ") + emfText);
     calcFraction(10, 75, QStringLiteral("I"), true, resultNumber(emf),
                  numberText(CoilResistance) + QStringLiteral(" + 5"), QStringLiteral(" = ") + currentValue);
 }

@@ -1,5 +1,6 @@
 #include "topics/electrical/FieldEffectTransistors.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -327,7 +328,7 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
     CalculationsPage page(*this, AutomaticBiasingPage);
     calcText(10, 25,
              QStringLiteral("VRS = ") + numberText(DrainCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(SourceResistance) + resultTail(sourceVolts, voltageText));
+                 + numberText(SourceResistance) + carried::tail(sourceVolts, voltageText));
     QString difference = outOfRangeText();
     if (sourceVolts && gateToSource) {
         difference = numberText(*sourceVolts) + QStringLiteral(" - ") + numberText(GateDrop) + QStringLiteral(" = -(")

@@ -1,5 +1,6 @@
 #include "topics/electrical/PowerSupply.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -80,7 +81,9 @@ bool rippleExceeds(const WorkedResult& ripple, const WorkedResult& load)
 // " = " number " = " formatted value, the tail of a worked line.
 QString workedTail(const WorkedResult& result, QString (*format)(float))
 {
-    return QStringLiteral(" = ") + resultNumber(result) + QStringLiteral(" = ") + resultText(result, format);
+    if (!result)
+        return QStringLiteral(" = ") + result.failure + QStringLiteral(" = ") + result.failure;
+    return carried::tail(result, format);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "topics/electrical/SCR.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -257,7 +258,7 @@ void SCR::DrawTimeDelaySwitch()
     CalculationsPage page(*this, 148);
     calcText(10, 25,
              QStringLiteral("Time Delay = ") + numberOf(DelayResistance) + QLatin1Char(' ') + Times
-                 + QLatin1Char(' ') + numberOf(DelayCapacitance) + resultTail(delay, timeText));
+                 + QLatin1Char(' ') + numberOf(DelayCapacitance) + carried::tail(delay, timeText));
 }
 
 // ---- Sub-topics 3 and 4: phase control -------------------------------------------------

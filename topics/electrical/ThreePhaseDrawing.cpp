@@ -1,5 +1,6 @@
 #include "topics/electrical/ThreePhase.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -286,7 +287,7 @@ void ThreePhase::DrawBalancedStarGenerator()
     if (phaseEntered)
         calcText(10, 50,
                  QStringLiteral("Line Voltage = 1.732 ") + Times + QStringLiteral(" ") + resultNumber(vp)
-                     + resultTail(vl, voltageText));
+                     + carried::tail(vl, voltageText));
     else
         calcFraction(10, 50, QStringLiteral("Phase Voltage"), true, resultNumber(vl), QStringLiteral("1.732"),
                      QStringLiteral(" = ") + phaseText);
@@ -345,15 +346,15 @@ void ThreePhase::DrawBalancedStarLoad()
     CalculationsPage page(*this, 200);
     writeRootThree();
     calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), QStringLiteral("1.732"),
-                 resultTail(vp, voltageText));
+                 carried::tail(vp, voltageText));
     calcFraction(10, 90, QStringLiteral("Phase Current"), true, resultNumber(vp), resultNumber(r),
-                 resultTail(ip, currentText));
+                 carried::tail(ip, currentText));
     calcText(10, 115,
              QStringLiteral("Power in single phase = ") + resultNumber(ip) + Squared + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + resultNumber(r) + resultTail(pp, powerText));
+                 + QStringLiteral(" ") + resultNumber(r) + carried::tail(pp, powerText));
     calcText(10, 140,
              QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" ") + resultNumber(pp)
-                 + resultTail(pt, powerText));
+                 + carried::tail(pt, powerText));
 }
 
 // ---- Sub-topic 3 ---------------------------------------------------------------
@@ -457,13 +458,13 @@ void ThreePhase::DrawUnbalancedStarLoad()
     CalculationsPage page(*this, 300);
     writeRootThree();
     calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), QStringLiteral("1.732"),
-                 resultTail(vp, voltageText));
+                 carried::tail(vp, voltageText));
     calcFraction(10, 85, QStringLiteral("Ir"), true, numberText(RedPhasePower), resultNumber(vp),
-                 resultTail(ir, currentText));
+                 carried::tail(ir, currentText));
     calcFraction(10, 115, QStringLiteral("Iy"), true, numberText(YellowPhasePower), resultNumber(vp),
-                 resultTail(iy, currentText));
+                 carried::tail(iy, currentText));
     calcFraction(10, 150, QStringLiteral("Ib"), true, numberText(BluePhasePower), resultNumber(vp),
-                 resultTail(ib, currentText));
+                 carried::tail(ib, currentText));
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(10, 180,
              QStringLiteral("Real = ") + resultNumber(ir) + times + numberText(static_cast<float>(cosOf(90)))

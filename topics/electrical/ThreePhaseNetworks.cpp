@@ -1,5 +1,6 @@
 #include "topics/electrical/ThreePhase.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -151,7 +152,7 @@ void ThreePhase::DrawStarDeltaTransformation()
     for (int i = 0; i < 3; ++i) {
         const Conversion& c = conversions[i];
         calcFraction(10, pageY[i], QString::fromLatin1(c.name), true, c.numberNumerator, c.numberDenominator,
-                     resultTail(c.result, resistanceText));
+                     carried::tail(c.result, resistanceText));
     }
 }
 

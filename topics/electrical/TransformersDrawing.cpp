@@ -1,5 +1,6 @@
 #include "topics/electrical/Transformers.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
@@ -159,9 +160,9 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
-                 resultTail(ratio, decimalText));
+                 carried::tail(ratio, decimalText));
     calcFraction(10, 50, QStringLiteral("EMF per turn"), true, numberText(PrimaryVoltage), turns.primary,
-                 resultTail(emf, voltageText));
+                 carried::tail(emf, voltageText));
     calcText(10, 75,
              QStringLiteral("V2 = ") + resultNumber(emf) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + turns.secondary + Equals + v2Text);
@@ -171,10 +172,10 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
              QStringLiteral("I1 = ") + resultNumber(i2) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + resultNumber(ratio) + Equals + i1Text);
     calcFraction(10, 150, QStringLiteral("Rload Power"), true, resultNumber(v2) + Squared,
-                 numberText(LoadResistance), resultTail(loadPower, powerText));
+                 numberText(LoadResistance), carried::tail(loadPower, powerText));
     calcText(10, 175,
              QStringLiteral("Power into primary winding = ") + numberText(PrimaryVoltage) + QStringLiteral(" ")
-                 + Times + QStringLiteral(" ") + resultNumber(i1) + resultTail(inputPower, powerText));
+                 + Times + QStringLiteral(" ") + resultNumber(i1) + carried::tail(inputPower, powerText));
 }
 
 // ---- Sub-topic 1: input impedance ----------------------------------------------
@@ -246,13 +247,13 @@ void Transformers::DrawInputImpedance()
     end = calcFraction(end + 10, 25, QString(), true, turns.secondary, turns.primary);
     calcText(end + 10, 25, equalsResult(ratio, decimalText));
     calcFraction(10, 55, QStringLiteral("Rload"), true, numberText(SecondaryVoltage), numberText(SecondaryCurrent),
-                 resultTail(load, resistanceText));
+                 carried::tail(load, resistanceText));
     calcFraction(10, 85, QStringLiteral("V1 = ") + numberText(SecondaryVoltage) + QStringLiteral(" ") + Times, false,
-                 turns.primary, turns.secondary, resultTail(v1, voltageText));
+                 turns.primary, turns.secondary, carried::tail(v1, voltageText));
     calcFraction(10, 125, QStringLiteral("I1 = ") + numberText(SecondaryCurrent) + QStringLiteral(" ") + Times, false,
-                 turns.secondary, turns.primary, resultTail(i1, currentText));
+                 turns.secondary, turns.primary, carried::tail(i1, currentText));
     calcFraction(10, 155, QStringLiteral("Zin = ") + resultNumber(load) + QStringLiteral(" ") + Times, false,
-                 turns.primary + Squared, turns.secondary + Squared, resultTail(zin, resistanceText));
+                 turns.primary + Squared, turns.secondary + Squared, carried::tail(zin, resistanceText));
     calcFraction(10, 185, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
                  turnsRatioText);
 }
@@ -324,17 +325,20 @@ void Transformers::DrawMaximumPowerTransfer()
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 20, QStringLiteral("Primary current I1"), true, numberText(PrimaryVoltage),
                  numberText(LoadResistance) + QStringLiteral(" + ") + numberText(LoadResistance),
-                 resultTail(i1, currentText));
-    calcFraction(10, 50, QStringLiteral("Secondary current I2 = ") + resultNumber(i1) + QStringLiteral(" ") + Times,
-                 false, turns.primary, turns.secondary, resultTail(i2, currentText));
+                 carried::tail(i1, currentText));
+    calcFraction(10, 50, QStringLiteral("Secondary current I2 = ") + carried::operand(i1, i2Text) + QStringLiteral(" ") + Times,
+                 false, turns.primary, turns.secondary, carried::tail(i2, currentText));
     calcFraction(10, 75, QStringLiteral("Rload = ") + numberText(LoadResistance) + QStringLiteral(" ") + Times, false,
-                 turns.secondary + Squared, turns.primary + Squared, resultTail(load, resistanceText));
+                 turns.secondary + Squared, turns.primary + Squared, carried::tail(load, resistanceText));
     calcText(10, 100,
-             QStringLiteral("Input power = ") + resultNumber(i1) + Squared + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + numberText(LoadResistance) + resultTail(inputPower, powerText));
+             QStringLiteral("Input power = ") + carried::operand(i1, resultText(inputPower, powerText)) + Squared
+                 + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(LoadResistance)
+                 + carried::tail(inputPower, powerText));
+    // The squared current is carried with the figures the power needs.
+    const QString outputText = resultText(outputPower, powerText);
     calcText(10, 125,
-             QStringLiteral("Output power = ") + resultNumber(i2) + Squared + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + resultNumber(load) + resultTail(outputPower, powerText));
+             QStringLiteral("Output power = ") + carried::operand(i2, outputText) + Squared + QStringLiteral(" ")
+                 + Times + QStringLiteral(" ") + carried::operand(load, outputText) + carried::tail(outputPower, powerText));
 }
 
 // ---- Sub-topic 3: the auto transformer --------------------------------------------
@@ -390,10 +394,10 @@ void Transformers::DrawAutoTransformer()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("Primary current I1"), true, numberText(VoltAmpereRating),
-                 numberText(PrimaryVoltage), resultTail(i1, currentText));
+                 numberText(PrimaryVoltage), carried::tail(i1, currentText));
     calcFraction(10, 55, QStringLiteral("Secondary current I2"), true, numberText(VoltAmpereRating),
-                 numberText(SecondaryVoltage), resultTail(i2, currentText));
+                 numberText(SecondaryVoltage), carried::tail(i2, currentText));
     calcText(10, 85,
              QStringLiteral("Current in lower winding = ") + resultNumber(i2) + QStringLiteral(" - ")
-                 + resultNumber(i1) + resultTail(lower, currentText));
+                 + resultNumber(i1) + carried::tail(lower, currentText));
 }

@@ -1,5 +1,6 @@
 #include "topics/electrical/TransistorConfigurations.h"
 
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
@@ -246,13 +247,13 @@ void TransistorConfigurations::DrawCommonEmitter()
     CalculationsPage page(*this, AmplifierPage);
     calcFraction(10, 25, QStringLiteral("Base V"), true, QStringLiteral("12"),
                  numberText(R1) + QStringLiteral(" + ") + numberText(R2),
-                 Times + QStringLiteral(" ") + numberText(R2) + resultTail(base, voltageText));
+                 Times + QStringLiteral(" ") + numberText(R2) + carried::tail(base, voltageText));
     calcText(10, 50, QStringLiteral("Emitter V = ") + resultNumber(base) + QStringLiteral(" - 0.6")
-                         + resultTail(emitter, voltageText));
+                         + carried::tail(emitter, voltageText));
     calcFraction(10, 75, QStringLiteral("Emitter I"), true, resultNumber(emitter), numberText(R4),
-                 resultTail(current, currentText));
+                 carried::tail(current, currentText));
     const int16_t end = calcText(10, 100,
                                  QStringLiteral("Collector V = 12 - (") + resultNumber(current) + QStringLiteral(" ")
                                      + Times + QStringLiteral(" ") + numberText(R3));
-    calcText(end + 1, 100, QStringLiteral(")") + resultTail(output, voltageText));
+    calcText(end + 1, 100, QStringLiteral(")") + carried::tail(output, voltageText));
 }

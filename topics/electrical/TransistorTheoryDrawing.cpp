@@ -374,7 +374,8 @@ void TransistorTheory::DrawSignalAmplifier()
 
     // The output cannot swing beyond the 12V supply.
     constexpr float Supply = 12;
-    float vout = static_cast<float>(VoltageGain) * InputVoltage;
+    const float amplified = static_cast<float>(VoltageGain) * InputVoltage;
+    float vout = amplified;
     if (vout > Supply) {
         vout = Supply;
         label(380, 150, QStringLiteral("Output Distorted."), DarkGreen);
@@ -389,9 +390,14 @@ void TransistorTheory::DrawSignalAmplifier()
     label(300, 5, QStringLiteral("Waveform amplitudes are not to scale."), Black);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("Output amplitude = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + av + QStringLiteral(" = ") + numberText(vout) + QStringLiteral(" = ")
-                         + voltageText(vout));
+    // The product as worked; an output clipped at the supply says so.
+    const QString product = QStringLiteral("Output amplitude = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
+                            + QStringLiteral(" ") + av + QStringLiteral(" = ");
+    if (amplified > Supply)
+        calcText(10, 25, product + numberText(amplified) + QStringLiteral(" (clipped at the ") + voltageText(Supply)
+                             + QStringLiteral(" supply) = ") + voltageText(vout));
+    else
+        calcText(10, 25, product + numberText(vout) + QStringLiteral(" = ") + voltageText(vout));
 }
 
 // ---- Sub-topic 2: the three configurations ---------------------------------

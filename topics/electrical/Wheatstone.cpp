@@ -1,6 +1,7 @@
 #include "topics/electrical/Wheatstone.h"
 
 #include "contents/FormNumbers.h"
+#include "topics/electrical/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
@@ -132,13 +133,13 @@ void Wheatstone::drawBridge()
     CalculationsPage page(*this, PageHeight);
     end = calcFraction(10, 20, QStringLiteral("Va"), true, numberText(SupplyVoltage),
                        numberText(r1) + QStringLiteral(" + ") + numberText(r2));
-    calcText(end + 5, 20, Times + QStringLiteral(" ") + numberText(r1) + resultTail(va, voltageText));
+    calcText(end + 5, 20, Times + QStringLiteral(" ") + numberText(r1) + carried::tail(va, voltageText));
     end = calcFraction(10, 50, QStringLiteral("Vb"), true, numberText(SupplyVoltage),
                        numberText(R3) + QStringLiteral(" + ") + numberText(R4));
-    calcText(end + 5, 50, Times + QStringLiteral(" ") + numberText(R4) + resultTail(vb, voltageText));
+    calcText(end + 5, 50, Times + QStringLiteral(" ") + numberText(R4) + carried::tail(vb, voltageText));
     calcFraction(10, 80, QStringLiteral("Sense Current"), true,
                  resultNumber(va) + QStringLiteral(" - ") + resultNumber(vb), numberText(R5),
-                 QStringLiteral("=") + resultTail(sense, currentText).mid(2));
+                 QStringLiteral("=") + carried::tail(sense, currentText).mid(2));
     if (sign < 0)
         calcText(30, 110, QStringLiteral("Negative sense current indicates opposite imbalance."));
 }

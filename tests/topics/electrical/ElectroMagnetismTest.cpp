@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {"= 3.33Wb/sec", "EMF across coil = -No.turns " + Times + " rate of flux change = -933.33V",
                      "= -37.33A", "<< direction of movement"},
-                    {"= 3.33Wb/sec", "EMF across coil = -280 " + Times + " 3.33 = -933.33V", "20 + 5", "= -37.33A"}},
+                    {"= 3.33Wb/sec", "EMF across coil = -280 " + Times + " 3.33333 = -933.33V", "20 + 5", "= -37.33A"}},
         OpeningCase{8, {}, {"Reduce Current"}, false, {"Increasing current.", "expanding across the"}, {}},
         OpeningCase{9,
                     {"10mWb", "3ms", "280", "20R"},

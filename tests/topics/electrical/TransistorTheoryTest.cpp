@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"150mV", "100"},
                     {},
                     {"Output Distorted.", "Output = 12Vp-p", "AC gain Av = 100"},
-                    {"Output amplitude = 0.15 " + Times + " 100 = 12 = 12V"}},
+                    {"Output amplitude = 0.15 " + Times + " 100 = 15 (clipped at the 12V supply) = 12V"}},
         OpeningCase{6,
                     {"12V", "5mA"},
                     {},

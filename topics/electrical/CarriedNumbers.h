@@ -1,0 +1,104 @@
+#pragma once
+
+// The plain numbers of worked rows that carry a value on: a row that prints
+// a value twice ("= 0.20825 = 208.25mV") gives it with as many significant
+// figures in both places, and the next row that works with it takes the same
+// text, so that each printed step gives its printed result.
+
+#include "library/NumberText.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
+
+#include <QString>
+#include <cmath>
+
+namespace carried {
+
+// The significant figures of the number at the start of a text ("(-", a
+// sign and blanks skipped): 5 for "208.25mV", 3 for "0.0456", 1 for "2k".
+inline int significantFigures(const QString& text)
+{
+    int figures = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (c == u'(' || c == u'-' || c == u'+' || c == u' ')
+            continue;
+        if (c == u'.')
+            continue;
+        if (!c.isDigit())
+            break;
+        if (leading && c == u'0')
+            continue;
+        leading = false;
+        ++figures;
+    }
+    return figures;
+}
+
+// The plain number of a value with at least `figures` significant figures;
+// the display text where that already has them.  A negative value stands in
+// brackets, as the display text's does.
+inline QString withFigures(float value, int figures)
+{
+    const QString plain = numberText(value);
+    if (!std::isfinite(value) || significantFigures(plain) >= figures)
+        return plain;
+    const QString digits = SignificantText(std::fabs(static_cast<double>(value)), figures);
+    return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
+}
+
+// The plain number of a value with as many significant figures as `shown`
+// (its formatted text) carries.
+inline QString number(float value, const QString& shown)
+{
+    return withFigures(value, significantFigures(shown));
+}
+
+// A value carried into a product or quotient of a later step: one figure
+// more than `shown` carries, so that the step's worked value still gives a
+// result printed with as many figures as `shown`.
+inline QString operand(float value, const QString& shown)
+{
+    return withFigures(value, significantFigures(shown) + 1);
+}
+
+// The same for a result that may have failed, or the rule's word.
+inline QString operand(const WorkedResult& result, const QString& shown)
+{
+    return result ? operand(*result, shown) : result.failure;
+}
+
+// The same for a value shown through a formatter.
+template <class Formatter>
+QString number(float value, Formatter format)
+{
+    return number(value, format(value));
+}
+
+// The number of a result that may have failed, or the rule's word.
+template <class Formatter>
+QString number(const WorkedResult& result, Formatter format)
+{
+    return result ? number(*result, format) : result.failure;
+}
+
+// " = " the carried number " = " the formatted value: the tail of a worked
+// row; a result that failed ends the row with its word alone.
+template <class Formatter>
+QString tail(const WorkedResult& result, Formatter format)
+{
+    const QString equals = QStringLiteral(" = ");
+    if (!result)
+        return equals + result.failure;
+    const QString shown = format(*result);
+    return equals + number(*result, shown) + equals + shown;
+}
+
+// The same tail for a value that was worked out.
+inline QString tail(float value, const QString& shown)
+{
+    const QString equals = QStringLiteral(" = ");
+    return equals + number(value, shown) + equals + shown;
+}
+
+} // namespace carried
