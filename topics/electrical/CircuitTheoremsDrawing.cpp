@@ -3,7 +3,7 @@
 
 #include "topics/electrical/CircuitTheorems.h"
 
-#include "topics/electrical/CarriedNumbers.h"
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/SingleSteps.h"

@@ -4,7 +4,7 @@
 #include "shell/ActiveFormScope.h"
 #include "topics/electrical/CircuitTheorems.h"
 
-#include "topics/electrical/CarriedNumbers.h"
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/SingleSteps.h"

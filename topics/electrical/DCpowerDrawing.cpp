@@ -1,6 +1,6 @@
 #include "topics/electrical/DCpower.h"
 
-#include "topics/electrical/CarriedNumbers.h"
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"

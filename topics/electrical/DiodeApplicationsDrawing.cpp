@@ -1,6 +1,6 @@
 #include "topics/electrical/DiodeApplications.h"
 
-#include "topics/electrical/CarriedNumbers.h"
+#include "library/CarriedNumbers.h"
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"

@@ -1,6 +1,6 @@
 #include "topics/electrical/TransistorConfigurations.h"
 
-#include "topics/electrical/CarriedNumbers.h"
+#include "library/CarriedNumbers.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"

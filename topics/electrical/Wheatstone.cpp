@@ -1,7 +1,7 @@
 #include "topics/electrical/Wheatstone.h"
 
 #include "contents/FormNumbers.h"
-#include "topics/electrical/CarriedNumbers.h"
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"---------- V Peak", "t", "V Peak = 100V", "Frequency = 50Hz", "Phase Angle \u00F8 =  60\u00B0",
                        "V(\u00F8) = 86.60V", "t1", "t = 20ms", "t1 = 3.33ms", "t =", "1", "freq", "t1 = t \u00D7",
                        "Phase angle \u00F8", "360", "V(\u00F8) = Vpeak \u00D7 Sin(\u00F8)"},
-                      {"t =", "1", "50", "= 0.02 = 20ms", "t1 = 0.02 \u00D7", "60", "360", "= 0.003 = 3.33ms",
+                      {"t =", "1", "50", "= 0.02 = 20ms", "t1 = 0.02 \u00D7", "60", "360", "= 0.003333 = 3.33ms",
                        "V(\u00F8) = 100 \u00D7 Sin(60) = 86.60 = 86.60V"}},
                      {"Positive Voltage.", "Frequency.", "Angle."}, 148},
         DefaultsCase{{5, "Frequency Measurement.", {"Period t"}, {"2ms"},
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"Peak-to-Peak = 1000 \u00D7 2 = 2000 = 2kV", "RMS = 1000 \u00D7 .707 = 707 = 707.21V"},
                   .drawn = {"Peak = 1kV", "Peak-to-Peak = 2kV", "RMS = 707.21V"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "0.5", .label = "500mV",
-                  .worked = {"= 0.25 = 250mV", "= 0.18 = 176.80mV"},
+                  .worked = {"= 0.25 = 250mV", "= 0.1768 = 176.80mV"},
                   .drawn = {"Peak-to-Peak = 500mV", "Peak = 250mV", "RMS = 176.80mV"}},
         // The phase difference is limited to 90 degrees ...
         EntryCase{.subTopic = 3, .button = 2, .typed = "120", .label = " 90\u00B0",

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"IR = 500mA", "IL = 318.31mA", "IC = 78.54mA", "V = 250V", "Resultant IT = 554.52mA",
                       "IT = 554.52mA", "Phase Angle = -25.62" + Degree, "125W", "Rload", "Lload", "= 0.90"},
                      {"XL = 2 " + Times + " pi " + Times + " 50 " + Times + " 2.50 = 785.40 = 785.40R",
-                      "= 3183.10 = 3.18k", "= 0.50 = 500mA", "= 0.32 = 318.31mA", "= 0.079 = 78.54mA",
-                      "(0.32 - 0.079)" + Squared + " + 0.50" + Squared, "= 0.55 = 554.52mA",
+                      "= 3183.10 = 3.18k", "= 0.5 = 500mA", "= 0.31831 = 318.31mA", "= 0.07854 = 78.54mA",
+                      "(0.32 - 0.079)" + Squared + " + 0.50" + Squared, "= 0.55452 = 554.52mA",
                       "= -25.62" + Degree, "= 0.90"}}));
 
 // Two, four, three and five value pairs; the decibel levels offer no
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Vrms = 0V", "Reactive Power = 0var"}},
         // The true power does not depend on the compensation; the supply
         // current falls as it approaches full compensation.
-        EntryCase{6, 4, "2", "2" + Micro + "F", {"= 0.16 = 157.08mA"},
+        EntryCase{6, 4, "2", "2" + Micro + "F", {"= 0.15708 = 157.08mA"},
                   {"IC = 157.08mA", "Resultant IT = 525.35mA", "125W", "Phase Angle = -17.87" + Degree, "= 0.95"}}));
 
 // Over-compensation is drawn with the leading angle and then reported; a

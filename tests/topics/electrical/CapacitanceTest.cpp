@@ -97,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {"V = 10V", "R = 10k", "C = 10\u00B5F", "T = 100ms", "V @ y = 6.30V", "10V", "IC", "VC", "y",
                        "Time >>>", "Charging waveform across C.", "Voltage at y = Battery voltage \u00D7 63%",
                        "Time to reach y = R \u00D7 C"},
-                      {"Voltage at y = 10 \u00D7 .63 = 6.30 = 6.30V", "Time to y = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
+                      {"Voltage at y = 10 \u00D7 .63 = 6.30 = 6.30V", "Time to y = 10000 \u00D7 1E-05 = 0.1 = 100ms"}},
                      {}, 148},
         DefaultsCase{{1, "Capacitor Discharging.", {"Resistor R", "Capacitor C"}, {"10k", "10\u00B5F"},
                       {"6V", "V", "R1 = 10k", "C1 = 10\u00B5F", "a", "b", "c", "Charging waveform across C",
                        "t = 100ms", "t = R \u00D7 C"},
-                      {"t = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
+                      {"t = 10000 \u00D7 1E-05 = 0.1 = 100ms"}},
                      {"Discharge C1"}, 148},
         // 10 V over R1 1 kohm and R2 5 kohm: 10 mA and 2 mA.
         DefaultsCase{{2, "Capacitor Charge & Discharge Cycle.", {"Battery Voltage", "Resistor R1", "Resistor R2"},
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Full Charge 500ms", "VC @ 1 \u00D7 t const = 6.30V", "IC @ 1 \u00D7 t const = 370\u00B5A",
                        "Initial Charging Current IC", "= 1mA", "1 Time Constant.", "Leakage path. R = 10k", "t1",
                        "Time Constant T = R \u00D7 C", "To find voltage across C when t1 =", "100ms", ")", "I ="},
-                      {"Time Constant T = 10000 \u00D7 1E-05 = 0.10 = 100ms", "t1/T = 1", "Voltage @ t1 = 10 \u00D7 (1 - e ",
+                      {"Time Constant T = 10000 \u00D7 1E-05 = 0.1 = 100ms", "t1/T = 1", "Voltage @ t1 = 10 \u00D7 (1 - e ",
                        "-1", ") = 6.32 = 6.32V", "Initial Charging Current I =", "10", "10000", "= 1mA"}},
                      {}, 167}));
 

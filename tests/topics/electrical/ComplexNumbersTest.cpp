@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Polar form = 5.99333", "64.29" + Degree, "(2.6)", "(+j5.4)", "Resistance R = 2.6",
                        "Reactance XL = +j5.4", "L =", "XL", "2" + Times + "pi" + Times + "f", "= 71.62mH", "Z =",
                        "R" + Squared + " + XL" + Squared, "= 5.99R", "I =", "V", "Z", "= 16.69A"},
-                      {"L =", "5.40", "2" + Times + "pi" + Times + "12", "= 0.072 = 71.62mH", "Z =",
+                      {"L =", "5.40", "2" + Times + "pi" + Times + "12", "= 0.07162 = 71.62mH", "Z =",
                        "2.60" + Squared + " + 5.40" + Squared, "= 5.99 = 5.99R", "I =", "100", "5.99",
                        "= 16.69 = 16.69A"}},
                      148}));
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "R" + Squared + " + Xc" + Squared, "-64.29" + Degree, "(-j5.4)"}},
         // Raising the frequency lowers L; Z and I stay.
         EntryCase{.subTopic = 7, .button = 1, .typed = "24", .label = "24Hz",
-                  .worked = {"= 0.036 = 35.81mH", "= 16.69 = 16.69A"}, .drawn = {"100V @ 24Hz"}},
+                  .worked = {"= 0.03581 = 35.81mH", "= 16.69 = 16.69A"}, .drawn = {"100V @ 24Hz"}},
         // The circuit-values sub-topic takes a resistance that is positive...
         // (the label shows the value in use)
         EntryCase{.subTopic = 7, .button = 2, .typed = "-3", .label = "3", .drawn = {"Resistance R = 3.0"},

@@ -29,9 +29,9 @@ protected:
 // The calculations page of sub-topics 0 to 2: the twelve equations with the
 // one completed set V 30 V, I 0.02 A, R 1500 ohms, P 0.6 W.
 const QStringList WheelPage = {
-    "P = 30 \u00D7 0.02", "= 0.60 = 600mW",
-    "P =", "30 \u00B2", "1500", "= 0.60 = 600mW",
-    "P = 1500 \u00D7 0.02\u00B2", "= 0.60 = 600mW",
+    "P = 30 \u00D7 0.02", "= 0.6 = 600mW",
+    "P =", "30 \u00B2", "1500", "= 0.6 = 600mW",
+    "P = 1500 \u00D7 0.02\u00B2", "= 0.6 = 600mW",
     "R =", "30", "0.02", "= 1500 = 1.50k",
     "R =", "0.60", "0.02\u00B2", "= 1500 = 1.50k",
     "R =", "30\u00B2", "0.60", "= 1500 = 1.50k",
@@ -132,13 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .shownLabels = {"12V", "2A"}},
         // I and R given: V = I x R and P = I² x R.
         EntryCase{.subTopic = 1, .button = 1, .typed = "10", .label = "10R",
-                  .worked = {"P = 5 \u00D7 0.50", "= 2.50 = 2.50W", "V = 10 \u00D7 0.50", "= 5 = 5V"},
+                  .worked = {"P = 5 \u00D7 0.5", "= 2.5 = 2.50W", "V = 10 \u00D7 0.5", "= 5 = 5V"},
                   .drawn = {"I = 500mA", "R = 10R", "P = 2.50W"},
                   .typedFirst = {{0, "0.5"}},
                   .shownLabels = {"500mA", "10R"}},
         // V and R given: I = V / R and P = V² / R.
         EntryCase{.subTopic = 2, .button = 1, .typed = "50", .label = "50R",
-                  .worked = {"= 2 = 2W", "= 0.20 = 200mA"},
+                  .worked = {"= 2 = 2W", "= 0.2 = 200mA"},
                   .drawn = {"V = 10V", "R = 50R", "P = 2W", "I = 200mA"},
                   .typedFirst = {{0, "10"}},
                   .shownLabels = {"10V", "50R"}},

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"I = 16.70mA", "12V", "V = 12V", "R1 = 1k", "R2 = 4.70k", "R3 = 5.60k", "Equiv R = 718.73R",
                        "I1 = 12mA", "I2 = 2.55mA", "I3 = 2.14mA", "I1", "I2", "I3", "I1 =", "I2 =", "I3 =", "V", "R1",
                        "I = I1 + I2 + I3"},
-                      {"I1 =", "12", "1000", "= 0.012 = 12mA", "I2 =", "12", "4700", "= 0.003 = 2.55mA", "I3 =", "12",
-                       "5600", "= 0.002 = 2.14mA", "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"}},
+                      {"I1 =", "12", "1000", "= 0.012 = 12mA", "I2 =", "12", "4700", "= 0.002553 = 2.55mA", "I3 =", "12",
+                       "5600", "= 0.002143 = 2.14mA", "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"}},
                      167,
                      718.73,
                      {0.012, 12.0 / 4700, 12.0 / 5600}},
@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"I = 100mA", "V = 71.87V", "R Equiv", "718.73R", "Equiv R = 718.73R", "I1 = 71.87mA",
                        "I2 = 15.29mA", "I3 = 12.83mA", "I1 = I \u00D7", "I2 = I \u00D7", "I3 = I \u00D7", "Equiv R",
                        "I = I1 + I2 + I3"},
-                      {"I1 = 0.10 \u00D7", "718.73", "1000", "= 0.072 = 71.87mA", "I2 = 0.10 \u00D7", "718.73", "4700",
-                       "= 0.015 = 15.29mA", "I3 = 0.10 \u00D7", "718.73", "5600", "= 0.013 = 12.83mA",
+                      {"I1 = 0.10 \u00D7", "718.73", "1000", "= 0.07187 = 71.87mA", "I2 = 0.10 \u00D7", "718.73", "4700",
+                       "= 0.01529 = 15.29mA", "I3 = 0.10 \u00D7", "718.73", "5600", "= 0.01283 = 12.83mA",
                        "I total = 71.87mA + 15.29mA + 12.83mA = 100mA"}},
                      167,
                      718.73,
@@ -251,10 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values, DcCurrentEntryTest,
     ::testing::Values(
         EntryCase{0, 0, "6", "6V", "Total I = 6mA + 1.28mA + 1.07mA = 8.35mA", "V = 6V"},
-        EntryCase{0, 1, "2200", "2.20k", "= 0.005 = 5.45mA", "Equiv R = 1.18k"},
+        EntryCase{0, 1, "2200", "2.20k", "= 0.005455 = 5.45mA", "Equiv R = 1.18k"},
         // A negative supply current reverses every branch current.
         EntryCase{1, 0, "-0.1", "-100mA", "I total = -71.87mA + -15.29mA + -12.83mA = -100mA", "V = -71.87V"},
-        EntryCase{1, 3, "1000", "1k", "= 0.045 = 45.19mA", "Equiv R = 451.92R"},
+        EntryCase{1, 3, "1000", "1k", "= 0.04519 = 45.19mA", "Equiv R = 451.92R"},
         EntryCase{2, 0, "50", "50V", "I (IR6) = 13.51mA", "Total I = 13.51mA"},
         EntryCase{2, 6, "1000", "1k", "I (IR4 + IR5) = 12.53mA + 9.21mA = 21.74mA", "Total R = 4.60k"},
         // Signed currents: the worked numbers show the sign in brackets.
@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {2},
                     zeroInSingle(),
                     {"R2 = 0R", "Equiv R = 718.73R", "I2 = 15.29mA", "V = 71.87V"},
-                    "= 0.015 = 15.29mA"},
+                    "= 0.01529 = 15.29mA"},
         // I x Req beyond the single range: the voltage shown stays 0.
         FailureCase{1, {0}, nearSingleMax(), {"V = 0V", "Equiv R = 718.73R"}, "I2 = " + nearSingleMax() + " \u00D7"},
         // R4 = R5 = 0: their section and its currents stay 0.

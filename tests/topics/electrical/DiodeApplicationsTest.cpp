@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     true,
                     {"Battery V = 6V", "VR = 4.10V", "If = 10.51mA", "1.9V"},
-                    {"VR = 6 - 1.9 = 4.10 = 4.10V", "If =", "4.10", "390", "= 0.011 = 10.51mA"}},
+                    {"VR = 6 - 1.9 = 4.10 = 4.10V", "If =", "4.10", "390", "= 0.01051 = 10.51mA"}},
         // The opto-coupler is drawn by its timer's first pulse.
         OpeningCase{OptoCoupler, {}, {}, false, false, {}, {}},
         OpeningCase{SevenSegment, {}, {"Increment Count", "Decrement Count"}, true, false,

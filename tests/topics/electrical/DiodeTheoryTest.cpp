@@ -70,7 +70,7 @@ TEST_P(DiodeTheoryEntryTest, TakesTheEnteredValue)
 INSTANTIATE_TEST_SUITE_P(
     Values, DiodeTheoryEntryTest,
     ::testing::Values(
-        EntryCase{2, 0, "3", "2V", {"= 0.033 = 33.33mA"}, {"+I = 33.33mA"}, RangeLimited + "2V"},
+        EntryCase{2, 0, "3", "2V", {"= 0.03333 = 33.33mA"}, {"+I = 33.33mA"}, RangeLimited + "2V"},
         EntryCase{2, 0, "-1.5", "1.50V", {}, {"Forward Bias = 1.50V"}},
         // The forward model jumps at the knee.
         EntryCase{2, 0, "0.59", "590mV", {}, {"Diode Resistance = 160.34R"}},

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"50V", "100R", "100" + Micro + "F", "50Hz"},
                       {"V = 50V", "F = 50Hz", "Xc = 31.85R", "IR = 500mA", "IC = 1.57A", "I = 1.65A", "Z = 30.35R",
                        "Phase " + Phi + " = 72.33" + Degree},
-                      {"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A", "= 30.35 = 30.35R",
+                      {"= 0.5 = 500mA", "= 1.57 = 1.57A", "= 1.65 = 1.65A", "= 30.35 = 30.35R",
                        "= 72.33" + Degree}},
                      200},
         DefaultsCase{{4,
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"50V", "100R", "100" + Micro + "F", "500mH", "50Hz"},
                       {"Xc = 31.83R", "XL = 157.08R", "IC = 1.57A", "IL = 318.31mA", "I = 1.35A",
                        "Phase " + Phi + " = 68.24" + Degree, "Z = 37.08R"},
-                      {"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 0.32 = 318.31mA", "= 1.35 = 1.35A",
+                      {"= 0.5 = 500mA", "= 1.57 = 1.57A", "= 0.31831 = 318.31mA", "= 1.35 = 1.35A",
                        "= 68.24" + Degree, "= 37.08R", "100" + Times + "157.08" + Times + "31.83"}},
                      234},
         DefaultsCase{{6,
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Resistor R", "Capacitor C", "Frequency F"},
                       {"100R", "100" + Micro + "F", "50Hz"},
                       {"Xc = 31.85R", "Y = 32.95mS", "Z = 30.35R", "= 10mS", "= 31.40mS"},
-                      {"= 0.01 = 10mS", "= 0.031 = 31.40mS", "= 0.033 = 32.95mS", "= 30.35 = 30.35R"}},
+                      {"= 0.01 = 10mS", "= 0.0314 = 31.40mS", "= 0.03295 = 32.95mS", "= 30.35 = 30.35R"}},
                      167}));
 
 // ---- Entered values -------------------------------------------------------------------
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"undefined", "= 0 = 0S", "= 100 = 100R"}},
         TypedCase{3, {{3, zeroInSingle()}}, {"Xc = undefined", "IC = 0A", "Z = 100R",
                                              "Phase " + Phi + " =  0" + Degree},
-                  {"= 0.50 = 500mA"}},
+                  {"= 0.5 = 500mA"}},
         TypedCase{5, {{4, zeroInSingle()}}, {"Xc = undefined", "XL = 0R", "IL = undefined", "Z = 0R"}, {}},
         TypedCase{0, {{2, zeroInSingle()}}, {"Xc = undefined", "Impedance Z = undefined",
                                              "Phase Angle -90" + Degree},

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"V = 25V", "freq = 10kHz", "L1 = 2.50mH", "L2 = 5mH", "L3 = 1mH", "Total L = 8.50mH",
                        "Total XL = 533.80R", "I = 46.83mA", "V1 = 7.35V", "V2 = 14.71V", "V3 = 2.94V",
                        "L = L1 + L2 + L3", "V1 = I" + Times + "XL1", "V3 = I" + Times + "XL3"},
-                      {"L = 0.002 + 0.005 + 0.001 = 0.008 = 8.50mH", "I =", "25", "533.80", "= 46.83mA",
+                      {"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "I =", "25", "533.80", "= 46.83mA",
                        "V1 = 0.047" + Times + "157 = 7.35V", "V2 = 0.047" + Times + "314 = 14.71V",
                        "V3 = 0.047" + Times + "62.80 = 2.94V"}},
                      15,
@@ -96,7 +96,7 @@ TEST_F(InductorsTest, ReactanceFillsTheGraphWindowHidden)
     EXPECT_TRUE(graph->isHidden());
     EXPECT_EQ(strip(), QStringList({"Inductance = 250mH", "Frequency = 10kHz", "Reactance @ 10kHz = 15.71k",
                                     "Freq. range = 0.001Hz to 100kHz", "Max Reactance = 157.08k",
-                                    "Min Reactance = 0.002R"}));
+                                    "Min Reactance = 0.001571R"}));
     // The range pushes the last column on from 350; to end inside what
     // shows of the strip the columns close up, moving left a little, rather
     // than the last taking a smaller size.
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"XL = 6.28k", "L = 100mH"}},
         EntryCase{0, 1, "50", "50Hz", {}, {"XL = 78.54R", "Frequency = 50Hz"}},
         EntryCase{1, 0, "50", "50V", {"= 93.67mA"}, {"I = 93.67mA", "V2 = 29.41V"}},
-        EntryCase{1, 4, "0.0085", "8.50mH", {"L = 0.002 + 0.005 + 0.009 = 0.016 = 16mH", "= 24.88mA"},
+        EntryCase{1, 4, "0.0085", "8.50mH", {"L = 0.0025 + 0.005 + 0.0085 = 0.016 = 16mH", "= 24.88mA"},
                   {"Total L = 16mH", "V3 = 13.28V"}},
         EntryCase{2, 1, "1000", "1kHz", {"= 6.37A"}, {"I = 6.37A", "Total XL = 3.93R"}},
         // Zero becomes 1 H and 1 Hz in the value-entry window, with its message.

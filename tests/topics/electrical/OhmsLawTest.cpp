@@ -257,7 +257,7 @@ TEST_P(OhmsLawEntryTest, RedrawsWithTheEnteredValue)
 INSTANTIATE_TEST_SUITE_P(
     Values, OhmsLawEntryTest,
     ::testing::Values(EntryCase{0, 0, "12", "12V", "= 0.12 = 120mA", "I = 120mA"},
-                      EntryCase{0, 1, "4700", "4.70k", "= 0.027 = 26.60mA", "I = 26.60mA"},
+                      EntryCase{0, 1, "4700", "4.70k", "= 0.0266 = 26.60mA", "I = 26.60mA"},
                       EntryCase{1, 0, "1.5", "1.50A", "V = 1.50 \u00D7 100 = 150 = 150V", "V = 150V"},
                       EntryCase{1, 1, "47", "47R", "V = 0.02 \u00D7 47 = 0.94 = 940mV", "V = 940mV"},
                       EntryCase{2, 0, "5", "5V", "= 250 = 250R", "R = 250R"},

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"85mA", "200mA"},
                       {"Current IC = 85mA", "Current IR = 200mA", "Applied V = 5V", "Resultant I = 217.31mA",
                        "Resultant " + Phi + " = 23.03" + Degree, "IC" + Squared + " + IR" + Squared, "Resultant"},
-                      {"Resultant I =", "0.085" + Squared + " + 0.20" + Squared, "= 0.22 = 217.31mA",
+                      {"Resultant I =", "0.085" + Squared + " + 0.20" + Squared, "= 0.21731 = 217.31mA",
                        "Resultant Phase = tan", "-1", "0.085", "0.20", "= tan", "-1", "(0.43) = 23.03" + Degree}},
                      {"IR = 200mA", "IC = 85mA", "Resultant Current = 217.31mA",
                       "Resultant Phase = 23.03" + Degree},
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"180mA", "200mA"},
                       {"Current IL = 180mA", "Current IR = 200mA", "Applied V = 5V", "Resultant I = 269.07mA",
                        "Resultant " + Phi + " = -41.99" + Degree, "IL" + Squared + " + IR" + Squared},
-                      {"Resultant I =", "0.18" + Squared + " + 0.20" + Squared, "= 0.27 = 269.07mA",
+                      {"Resultant I =", "0.18" + Squared + " + 0.20" + Squared, "= 0.26907 = 269.07mA",
                        "Resultant Phase = tan", "-1", "0.18", "0.20", "= tan", "-1", "(0.90) = -41.99" + Degree}},
                      {"IR = 200mA", "IL = 180mA", "Resultant Current = 269.07mA",
                       "Resultant Phase = -41.99" + Degree},
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"100V", "1k", "2.50k", "5k"},
                       {"V = 100V", "R = 1k", "Xc = 2.50k", "XL = 5k", "IR = 100mA", "IC = 40mA", "IL = 20mA",
                        "Waveforms are re-scaled for each new value.", "0" + Degree, "360" + Degree},
-                      {"IR =", "100", "1000", "= 0.10 = 100mA", "IC =", "100", "2500", "= 0.04 = 40mA", "IL =",
+                      {"IR =", "100", "1000", "= 0.1 = 100mA", "IC =", "100", "2500", "= 0.04 = 40mA", "IL =",
                        "100", "5000", "= 0.02 = 20mA"}},
                      {"IR = 100mA", "IC = 40mA", "IL = 20mA"},
                      {ChartOlive, ChartRed, ChartMagenta}}));
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative current is stored as its magnitude, and the label shows
         // the value in use.
         EntryCase{0, 1, "-0.3", "300mA",
-                  {"0.085" + Squared + " + 0.30" + Squared, "= 0.31 = 311.81mA", "(0.28) = 15.82" + Degree},
+                  {"0.085" + Squared + " + 0.30" + Squared, "= 0.31181 = 311.81mA", "(0.28) = 15.82" + Degree},
                   {"Current IR = 300mA", "Resultant I = 311.81mA", "Resultant " + Phi + " = 15.82" + Degree}},
         EntryCase{1, 0, "0.2", "200mA", {"(1) = -45" + Degree}, {"Resultant I = 282.84mA"}},
         // A capacitive excess: a positive angle and no closing bracket.
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Branch currents that add up to 100 A or more show 10 V.
         EntryCase{0, 1, "60", "60A", {}, {"Applied V = 5V"}},
         EntryCase{0, 0, "50", "50A", {}, {"Applied V = 10V", "Resultant I = 78.10A"}, {}, -1, {{1, "60"}}},
-        EntryCase{3, 0, "200", "200V", {"= 0.20 = 200mA", "= 0.08 = 80mA", "= 0.04 = 40mA"},
+        EntryCase{3, 0, "200", "200V", {"= 0.2 = 200mA", "= 0.08 = 80mA", "= 0.04 = 40mA"},
                   {"IR = 200mA", "IC = 80mA", "IL = 40mA"}},
         // The value-entry window makes a zero resistance 1 ohm, with its message.
         EntryCase{3, 1, "0", "1R", {"= 100 = 100A"}, {"IR = 100A"}, "Input changed."}));

@@ -6,7 +6,6 @@
 // text, so that each printed step gives its printed result.
 
 #include "library/NumberText.h"
-#include "library/SingleSteps.h"
 #include "library/UnitText.h"
 
 #include <QString>
@@ -62,12 +61,6 @@ inline QString operand(float value, const QString& shown)
     return withFigures(value, significantFigures(shown) + 1);
 }
 
-// The same for a result that may have failed, or the rule's word.
-inline QString operand(const WorkedResult& result, const QString& shown)
-{
-    return result ? operand(*result, shown) : result.failure;
-}
-
 // The same for a value shown through a formatter.
 template <class Formatter>
 QString number(float value, Formatter format)
@@ -75,26 +68,9 @@ QString number(float value, Formatter format)
     return number(value, format(value));
 }
 
-// The number of a result that may have failed, or the rule's word.
-template <class Formatter>
-QString number(const WorkedResult& result, Formatter format)
-{
-    return result ? number(*result, format) : result.failure;
-}
-
 // " = " the carried number " = " the formatted value: the tail of a worked
-// row; a result that failed ends the row with its word alone.
-template <class Formatter>
-QString tail(const WorkedResult& result, Formatter format)
-{
-    const QString equals = QStringLiteral(" = ");
-    if (!result)
-        return equals + result.failure;
-    const QString shown = format(*result);
-    return equals + number(*result, shown) + equals + shown;
-}
-
-// The same tail for a value that was worked out.
+// row for a value that was worked out (resultTail in library/SingleSteps.h
+// for a result that may have failed).
 inline QString tail(float value, const QString& shown)
 {
     const QString equals = QStringLiteral(" = ");
