@@ -1,5 +1,7 @@
 #include "topics/electrical/ACtheory.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -153,7 +155,7 @@ void ACtheory::DrawAcOhmsLaw()
     fraction(0, 295, resistanceWords, DarkGreen, true, QStringLiteral("Voltage"), QStringLiteral("Current"), true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 30, QStringLiteral("Current"), true, numberText(v), numberText(r), resultTail(current, currentText));
+    calcFraction(10, 30, QStringLiteral("Current"), true, numberText(v), numberText(r), carried::resultTail(current, currentText));
     // The other two forms need the current: without it they are left out,
     // and a current of 0 gives no resistance by division.
     if (!current)
@@ -236,7 +238,7 @@ void ACtheory::DrawCombinedCurrents()
                          + QStringLiteral(" \u00D7 Cos ") + numberText(phase) + Equals + resultNumber(ib));
     if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
                         resultNumber(ia) + Squared + QStringLiteral(" + ") + resultNumber(ib) + Squared, 0))
-        calcText(printEnd() + 10, 85, resultTail(combined, currentText));
+        calcText(printEnd() + 10, 85, carried::resultTail(combined, currentText));
     calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, resultNumber(ia), resultNumber(ib),
                  Equals + resultText(resultantPhase, angleText));
 }

@@ -1,5 +1,7 @@
 #include "topics/electrical/Inductance.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
 #include "library/PassiveSymbols.h"
@@ -279,7 +281,7 @@ void Inductance::DrawInducedVoltage()
                  numberText(TimeT), signedTail(induced, voltageText));
     const QString inducedSize = induced ? numberText(std::abs(*induced)) : induced.failure;
     calcFraction(10, 60, QStringLiteral("L = ") + inducedSize + Divide, false, worked, numberText(TimeT),
-                 resultTail(check, inductanceText));
+                 carried::resultTail(check, inductanceText));
 }
 
 // ---- Sub-topic 2: the energy an inductor stores ----------------------------------------
@@ -376,12 +378,12 @@ void Inductance::DrawInductiveWaveforms()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("L,R Time constant tc"), true, numberText(InductorL), numberText(ohms),
-                 resultTail(timeConstant, timeText));
+                 carried::resultTail(timeConstant, timeText));
     calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + numberText(volts) + Times
-                         + QStringLiteral(".37") + resultTail(voltsAfter, voltageText));
+                         + QStringLiteral(".37") + carried::resultTail(voltsAfter, voltageText));
     const QString currentWorking = current ? resultNumber(current) + Times + QStringLiteral(".63") : QString();
     calcText(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
-                         + resultTail(currentAfter, currentText));
+                         + carried::resultTail(currentAfter, currentText));
 }
 
 // ---- Sub-topic 4: the RL time constant ----------------------------------------------------
@@ -464,7 +466,7 @@ void Inductance::DrawRlTimeConstant()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("Time Constant T"), true, numberText(InductorL), numberText(ohms),
-                 resultTail(timeConstant, timeText));
+                 carried::resultTail(timeConstant, timeText));
     const QString ratioShown = ratio ? ratioText(*ratio) : ratio.failure;
     calcText(10, 60, QStringLiteral("t1/T = ") + ratioShown);
     end = calcMarkup(10, 90, QStringLiteral("Voltage @ t1 = ") + numberText(volts) + Times + QStringLiteral("(1 - e sup(-")

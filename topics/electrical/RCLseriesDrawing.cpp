@@ -1,5 +1,7 @@
 #include "topics/electrical/RCLseries.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -33,7 +35,7 @@ QString angleText(float degrees)
 template <class Formatter>
 QString equalsTail(const WorkedResult& result, Formatter format)
 {
-    return TrimBlanks(resultTail(result, format));
+    return TrimBlanks(carried::resultTail(result, format));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/Impedance.h"
 
+#include <cmath>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -183,6 +185,42 @@ TEST_F(ImpedanceTest, NotesGiveEachSubTopicItsParagraphs)
         if (c.quoted >= 0)
             EXPECT_EQ(notes[c.quoted], c.text);
         EXPECT_EQ(registry().loadedForm(QStringLiteral("Theory"))->caption(), window->caption());
+    }
+}
+
+// ---- The impedance triangles -------------------------------------------------------
+
+// The centre of the ink of the text printed alone as `text`.
+std::optional<QPointF> inkCentre(const PictureBox& picture, const QString& text)
+{
+    for (const TextLogEntry& entry : picture.textLog()) {
+        if (entry.visible && !entry.covered && entry.text == text)
+            return entry.ink.center();
+    }
+    return std::nullopt;
+}
+
+// The series triangles mark the phase angle, the angle between R and Z: the
+// mark stands at the corner where the resistance's side begins, the far end
+// of that side from the reactance's side.
+TEST_F(ImpedanceTest, TrianglesMarkThePhaseAngleBetweenRAndZ)
+{
+    const struct {
+        int subTopic;
+        const char* reactance;
+    } cases[] = {{0, "Xc"}, {1, "XL"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        ASSERT_NE(open(c.subTopic), nullptr);
+        const PictureBox& shown = *window->Picture1;
+        const auto mark = inkCentre(shown, Phi);
+        const auto r = inkCentre(shown, QStringLiteral("R"));
+        const auto x = inkCentre(shown, QString::fromLatin1(c.reactance));
+        ASSERT_TRUE(mark && r && x);
+        // R stands along the base, between the marked corner and the
+        // reactance's side.
+        EXPECT_GT(std::abs(mark->x() - x->x()), std::abs(r->x() - x->x()));
+        EXPECT_LT(std::abs(mark->x() - r->x()), std::abs(mark->x() - x->x()));
     }
 }
 
