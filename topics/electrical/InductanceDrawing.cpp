@@ -59,12 +59,13 @@ double curveHeight(double value)
     return (25 * single + single) * TextScaleY;
 }
 
-// " = " the plain number " = " the formatted size of a signed result.
+// " = " the plain number " = " the formatted value of a result's size: the
+// worked line takes the larger current first, so it works out the size.
 template <class Formatter>
-QString signedTail(const WorkedResult& result, Formatter format)
+QString sizeTail(const WorkedResult& result, Formatter format)
 {
-    const QString equals = QStringLiteral(" = ");
-    return result ? equals + numberText(*result) + equals + format(std::abs(*result)) : equals + result.failure;
+    return result ? carried::tailBeside(std::abs(*result), format(std::abs(*result)))
+                  : QStringLiteral(" = ") + result.failure;
 }
 
 // The ratio as its number text reads back into a single (a negative number
@@ -278,7 +279,7 @@ void Inductance::DrawInducedVoltage()
                                        : numberText(CurrentI2) + QStringLiteral(" - ") + numberText(CurrentI1);
     const CalculationsPage page(*this, FirstPageHeight);
     calcFraction(10, 25, QStringLiteral("E(volts) = ") + numberText(InductorL) + Times, false, worked,
-                 numberText(TimeT), signedTail(induced, voltageText));
+                 numberText(TimeT), sizeTail(induced, voltageText));
     const QString inducedSize = induced ? numberText(std::abs(*induced)) : induced.failure;
     calcFraction(10, 60, QStringLiteral("L = ") + inducedSize + Divide, false, worked, numberText(TimeT),
                  carried::resultTail(check, inductanceText));

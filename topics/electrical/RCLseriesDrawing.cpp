@@ -12,6 +12,7 @@
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
@@ -163,11 +164,20 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
     label(380, 80, QStringLiteral("Angle \u00F8 = ") + resultText(phase, angleText), Blue, true);
 
     const int16_t triangleY = inductive ? 230 : 150;
-    const float size = inductive ? 190.0f : 170.0f;
+    // A flat triangle is drawn smaller, so that "Opposite" beside the first
+    // one's upright side ends short of the second triangle.
+    constexpr float FirstX = 320;
+    constexpr float SecondX = 500;
+    const float opposite = WidestText({QStringLiteral("Opposite")}, 8, false);
+    const float across = std::abs(r) + std::abs(x);
+    const float room = SecondX - FirstX - 3 - opposite - 8;
+    const float fullSize = inductive ? 190.0f : 170.0f;
+    const float size =
+        r != 0 && across > 0 ? std::min(fullSize, room * across / std::abs(r)) : fullSize;
     const int16_t upward = inductive ? -1 : 0;
-    DrawImpedanceTriangle(320, triangleY, size, r, x, Black, Black, Black, QStringLiteral("Base"),
+    DrawImpedanceTriangle(FirstX, triangleY, size, r, x, Black, Black, Black, QStringLiteral("Base"),
                           QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"), upward);
-    DrawImpedanceTriangle(500, triangleY, size, r, x, Red, reactanceColour, DarkYellow, QStringLiteral("R"), xName,
+    DrawImpedanceTriangle(SecondX, triangleY, size, r, x, Red, reactanceColour, DarkYellow, QStringLiteral("R"), xName,
                           QStringLiteral("Z"), upward);
     PrintSquareRoot(20, 250, 8, QStringLiteral("Z"), DarkYellow, -1,
                     QStringLiteral("R") + Squared + QStringLiteral(" + ") + xName + Squared, -1);
