@@ -60,9 +60,9 @@ inline QString operandFor(float value, const QString& resultText)
 
 // " = " the plain number " = " the text with its unit, the tail of a worked
 // row, both reading as one value.
-inline QString tailBeside(float value, const QString& unitText)
+inline QString tailBeside(float value, const QString& unitText, const QString& lead = QStringLiteral(" = "))
 {
-    return QStringLiteral(" = ") + plainBeside(value, unitText) + QStringLiteral(" = ") + unitText;
+    return lead + plainBeside(value, unitText) + QStringLiteral(" = ") + unitText;
 }
 
 // The tail of a worked row as resultTail writes it, the plain number with

@@ -331,8 +331,7 @@ void SeriesParallelResistors::DrawSeriesResistors()
     CalculationsPage page(*this, 267);
     calcText(10, 25, QStringLiteral("Total R = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
                          + numberText(r3) + carried::resultTail(total, resistanceText));
-    calcText(10, 50, QStringLiteral("V = ") + resultNumber(i) + Times + resultNumber(total) + QStringLiteral(" = ") + numberText(v)
-                         + QStringLiteral(" = ") + voltageText(v));
+    calcText(10, 50, QStringLiteral("V = ") + resultNumber(i) + Times + resultNumber(total) + carried::tailBeside(v, voltageText(v)));
     calcResult(calcFraction(10, 75, QStringLiteral("I"), true, numberText(v), resultNumber(total)), 75, i, currentText);
     calcResult(calcFraction(10, 100, QStringLiteral("Total R"), true, numberText(v), resultNumber(i)), 100, total, resistanceText);
     const auto dropRow = [&](Int16 y, const QString& name, float r, const WorkedResult& drop) {
