@@ -65,13 +65,6 @@ QString frequencyText(float hertz)
     return text;
 }
 
-// A double in the short number form, with a blank in the place of the sign
-// when it is not negative.
-QString signedDoubleText(double value)
-{
-    return (value < 0 ? QString() : QStringLiteral(" ")) + ShortText(value);
-}
-
 // ---- Texts -----------------------------------------------------------------------
 
 const QString Times = QStringLiteral(" \u00D7 ");
@@ -432,13 +425,16 @@ void ACtheory::DrawCurrentPhasors()
     const QString nA = numberText(currentA);
     const QString nB = numberText(currentB);
     calcText(10, 25, QStringLiteral("ra = ") + nA + QStringLiteral(" \u00D7 Cos ") + numberText(phaseA) + Equals + ShortText(ra));
+    // The sines' products to four figures, carried so into the resultant.
+    const QString iaText = carried::withFigures(ToSingle(ia), 4);
+    const QString ibText = carried::withFigures(ToSingle(ib), 4);
     calcText(10, 50, QStringLiteral("ia = ") + nA + QStringLiteral(" \u00D7 Sin ") + numberText(phaseA) + Equals
-                         + signedDoubleText(ia));
+                         + iaText);
     calcText(10, 75, QStringLiteral("rb = ") + nB + QStringLiteral(" \u00D7 Cos ") + numberText(phaseB) + Equals + ShortText(rb));
     calcText(10, 100, QStringLiteral("ib = ") + nB + QStringLiteral(" \u00D7 Sin ") + numberText(phaseB) + Equals
-                          + signedDoubleText(ib));
+                          + ibText);
     const QString realSum = numberText(ra) + QStringLiteral(" + ") + numberText(rb);
-    const QString imaginarySum = numberText(ToSingle(ia)) + QStringLiteral(" + ") + numberText(ToSingle(ib));
+    const QString imaginarySum = iaText + QStringLiteral(" + ") + ibText;
     if (PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
                         QStringLiteral("(") + realSum + QStringLiteral(")") + Squared + QStringLiteral(" + (")
                             + imaginarySum + QStringLiteral(")") + Squared,
@@ -541,7 +537,9 @@ void ACtheory::DrawOscilloscope()
     const float peakDivisions = (lowest - 130) / 20;
     const float peakVoltage = voltsPerDivision * peakDivisions;
     calcText(10, 100, QStringLiteral("VOLTS/DIV = ") + numberText(voltsPerDivision));
-    calcText(10, 125, QStringLiteral("No Vertical Divisions = ") + numberText(2 * peakDivisions));
+    // The divisions with the figures the amplitude they give is printed with.
+    const QString divisionsText = carried::operandFor(2 * peakDivisions, voltageText(2 * peakVoltage));
+    calcText(10, 125, QStringLiteral("No Vertical Divisions = ") + divisionsText);
     calcText(10, 150, QStringLiteral("Peak-to-Peak Amplitude = ") + numberText(voltsPerDivision) + Times
-                          + numberText(2 * peakDivisions) + Equals + voltageText(2 * peakVoltage));
+                          + divisionsText + Equals + voltageText(2 * peakVoltage));
 }

@@ -382,7 +382,7 @@ void Inductance::DrawInductiveWaveforms()
                  carried::resultTail(timeConstant, timeText));
     calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + numberText(volts) + Times
                          + QStringLiteral(".37") + carried::resultTail(voltsAfter, voltageText));
-    const QString currentWorking = current ? resultNumber(current) + Times + QStringLiteral(".63") : QString();
+    const QString currentWorking = current ? carried::carriedNumber(current, currentText) + Times + QStringLiteral(".63") : QString();
     calcText(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
                          + carried::resultTail(currentAfter, currentText));
 }
