@@ -359,7 +359,8 @@ void Capacitance::DrawCapacitorValue()
 
     CalculationsPage page(*this, 148);
     const QString tail = picofarads && farads
-                             ? Equals + numberText(*picofarads) + Equals + capacitanceText(*farads)
+                             ? Equals + numberText(*picofarads) + QStringLiteral("pF") + Equals
+                                   + capacitanceText(*farads)
                              : Equals + (picofarads ? farads.failure : picofarads.failure);
     calcFraction(10, 30, QStringLiteral("C(pF)"), true,
                  numberText(PlateArea) + QStringLiteral(" ") + Times + QStringLiteral(" ")
