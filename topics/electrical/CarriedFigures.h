@@ -36,7 +36,9 @@ inline int figuresOf(const QString& text)
 inline QString withFigures(float value, int figures)
 {
     const QString plain = numberText(value);
-    if (figuresOf(plain) >= figures || !std::isfinite(value))
+    // Below 0.0001 the display rule's short text holds every figure the
+    // single has.
+    if (figuresOf(plain) >= figures || !std::isfinite(value) || std::abs(value) < 0.0001f)
         return plain;
     const QString digits = SignificantText(std::abs(value), figures);
     return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;

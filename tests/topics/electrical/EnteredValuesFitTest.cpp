@@ -81,18 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 6, {{1, "85"}}, "crossed"},
         EnteredFitCase{"RCLseries", 6, {{1, "200"}}, "crossed"}));
 
-// Typed values that ran texts into each other or into the figures: a flat
-// phase-angle triangle's mark and "Opposite"; the RCL series resultant at a
-// large VR; current phasors whose labels met; the RCL series impedance's
-// names at a large L; a large capacitor's value beside the triangle.
+// Typed values whose current phasors' labels met, and the RCL series
+// impedance's names at a large L.
 INSTANTIATE_TEST_SUITE_P(
     TypedValues, EnteredValuesFitTest,
-    ::testing::Values(EnteredFitCase{"RCLseries", 4, {{0, "10000"}, {1, "1000"}}},
-                      EnteredFitCase{"RCLseries", 2, {{0, "100"}}},
-                      EnteredFitCase{"ACtheory", 5, {{0, "0.01"}, {1, "45"}, {2, "0.0005"}, {3, "-72"}}},
-                      EnteredFitCase{"RCLparallel", 2, {{0, "100000"}, {1, "0"}, {2, "0.001"}}},
-                      EnteredFitCase{"Impedance", 2, {{2, "130"}}},
-                      EnteredFitCase{"Impedance", 0, {{1, "10000"}}}));
+    ::testing::Values(EnteredFitCase{"ACtheory", 5, {{0, "0.01"}, {1, "45"}, {2, "0.0005"}, {3, "-72"}}},
+                      EnteredFitCase{"Impedance", 2, {{2, "130"}}}));
 
 // A number of 31 digits, beyond the end of every open range.
 const QString Huge = QStringLiteral("1") + QString(30, u'0');

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 0, "470", "470R", {"= 471.08 = 471.08R", ") = -3.87" + Degree},
                   {"R = 470R", "Impedance Z = 471.08R", "Phase Angle -3.87" + Degree}},
         // Equal reactances cancel: Z is R and the angle 0.
-        EntryCase{2, 1, "20.2848", "20.28" + Micro + "F", {}, {"Impedance Z = 100R"}},
+        EntryCase{2, 1, "20.2642", "20.26" + Micro + "F", {}, {"Impedance Z = 100R"}},
         // An inductive RCL parallel circuit has a negative angle.
         EntryCase{5, 2, "10", "10" + Micro + "F", {},
                   {"IC = 157.08mA", "Phase " + Phi + " = -17.87" + Degree, "Z = 95.17R"}},
@@ -190,12 +190,14 @@ TEST_F(ImpedanceTest, NotesGiveEachSubTopicItsParagraphs)
 
 // ---- The impedance triangles -------------------------------------------------------
 
-// The centre of the ink of the text printed alone as `text`.
+// The centre of the ink of the last text printed alone as `text` (the
+// triangle's names are printed after the circuit's).
 std::optional<QPointF> inkCentre(const PictureBox& picture, const QString& text)
 {
-    for (const TextLogEntry& entry : picture.textLog()) {
-        if (entry.visible && !entry.covered && entry.text == text)
-            return entry.ink.center();
+    const QVector<TextLogEntry>& log = picture.textLog();
+    for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+        if (entry->visible && !entry->covered && entry->text == text)
+            return entry->ink.center();
     }
     return std::nullopt;
 }
