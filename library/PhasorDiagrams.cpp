@@ -471,12 +471,22 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
         markCorners.emplace_back(std::nearbyint(rightwards ? endX : endX - markWidth),
                                  std::nearbyint(endY - (rises ? 10 : 5)));
     }
+    // On the bisector the mark clears both sides from 7 / sin(half) out, but
+    // it keeps inside the triangle: its far edge short of the vertical side.
+    // A narrow angle that cannot hold it that far out holds it where the
+    // triangle is widest, the mark centred between the two sides.
     const double sine = std::sin(half * RadiansPerDegree);
-    if (sine > 0) {
-        const double distance = std::max(14.0, 7 / sine);
+    const double cosine = std::cos(half * RadiansPerDegree);
+    const double farthest = (std::abs(w) - markWidth / 2 - 3) / cosine;
+    if (sine > 0 && farthest > 0) {
+        const double distance = std::min(std::max(14.0, 7 / sine), farthest);
         const double a = radians(bisector);
         markCorners.emplace_back(x0 + distance * std::cos(a) - markWidth / 2,
                                  y0 - (distance * std::sin(a) + height / 2) / TextScaleY);
+        const double across = farthest * cosine;
+        const double centreY = y0 + (apexY - y0) * across / std::abs(w) / 2;
+        markCorners.emplace_back(x0 + (rightwards ? across : -across) - markWidth / 2,
+                                 centreY - height / 2 / TextScaleY);
     }
     const double besideX = rightwards ? x0 - 3 - markWidth : x0 + 3;
     markCorners.emplace_back(besideX, rises ? y0 - height + 2 : y0 - 2);

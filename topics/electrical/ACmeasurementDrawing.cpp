@@ -1,5 +1,7 @@
 #include "topics/electrical/ACmeasurement.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -107,12 +109,13 @@ void ACmeasurement::DrawRmsVoltage()
 
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Peak"), true, numberText(rms), QStringLiteral(".707"),
-                 resultTail(peak, voltageText));
+                 carried::resultTail(peak, voltageText));
     if (peak) {
-        calcText(10, 50, QStringLiteral("Peak-to-Peak = ") + numberText(*peak) + Times + QStringLiteral("2")
-                             + resultTail(peakToPeak, voltageText));
+        calcText(10, 50, QStringLiteral("Peak-to-Peak = ")
+                             + carried::operandFor(*peak, resultText(peakToPeak, voltageText)) + Times + QStringLiteral("2")
+                             + carried::resultTail(peakToPeak, voltageText));
     } else {
-        calcText(10, 50, QStringLiteral("Peak-to-Peak") + resultTail(peakToPeak, voltageText));
+        calcText(10, 50, QStringLiteral("Peak-to-Peak") + carried::resultTail(peakToPeak, voltageText));
     }
 }
 
@@ -121,7 +124,6 @@ void ACmeasurement::DrawPeakVoltage()
     const float peak = WaveVoltage;
     const WorkedResult peakToPeak = productResult(peak, 2);
     const WorkedResult rms = quotientResult(peak, 1.414);
-    const WorkedResult rmsByFactor = productResult(peak, 0.707);
 
     drawMeasurementSine(QStringLiteral("Voltage or current alternating sinewave."), DarkBlue, Red, Blue);
     label(0, 260, QStringLiteral("Peak-to-Peak = Peak") + Times + QStringLiteral("2"), Blue, true);
@@ -133,11 +135,11 @@ void ACmeasurement::DrawPeakVoltage()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25, QStringLiteral("Peak-to-Peak = ") + numberText(peak) + Times + QStringLiteral("2")
-                         + resultTail(peakToPeak, voltageText));
-    // The worked product uses 0.707, the result the same division as the
-    // drawing's RMS line.
-    calcText(10, 50, QStringLiteral("RMS = ") + numberText(peak) + QStringLiteral(" \u00D7 .707 = ")
-                         + resultNumber(rmsByFactor) + QStringLiteral(" = ") + resultText(rms, voltageText));
+                         + carried::resultTail(peakToPeak, voltageText));
+    // Worked as the drawing's RMS line works it, so that the line gives one
+    // value.
+    calcText(10, 50, QStringLiteral("RMS = ") + numberText(peak) + QStringLiteral(" / 1.414")
+                         + carried::resultTail(rms, voltageText));
 }
 
 void ACmeasurement::DrawPeakToPeakVoltage()
@@ -157,9 +159,9 @@ void ACmeasurement::DrawPeakToPeakVoltage()
 
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Peak"), true, numberText(peakToPeak), QStringLiteral("2"),
-                 resultTail(peak, voltageText));
+                 carried::resultTail(peak, voltageText));
     calcFraction(10, 55, QStringLiteral("RMS"), true, numberText(peakToPeak) + Times + QStringLiteral("0.5"),
-                 QStringLiteral("1.414"), resultTail(rms, voltageText));
+                 QStringLiteral("1.414"), carried::resultTail(rms, voltageText));
 }
 
 // ---- Sub-topic 3: combining two voltages -----------------------------------------
@@ -296,11 +298,11 @@ void ACmeasurement::DrawAngularValues()
     label(0, 300, QStringLiteral("V(\u00F8) = Vpeak \u00D7 Sin(\u00F8)"), DarkMagenta, true);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), numberText(frequency), resultTail(period, timeText));
+    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), numberText(frequency), carried::resultTail(period, timeText));
     calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, numberText(phase),
-                 QStringLiteral("360"), resultTail(t1, timeText));
+                 QStringLiteral("360"), carried::resultTail(t1, timeText));
     calcText(10, 75, QStringLiteral("V(\u00F8) = ") + numberText(peak) + QStringLiteral(" \u00D7 Sin(")
-                         + numberText(phase) + QStringLiteral(")") + resultTail(atPhase, voltageText));
+                         + numberText(phase) + QStringLiteral(")") + carried::resultTail(atPhase, voltageText));
 }
 
 // ---- Sub-topics 5 and 6: frequency and period ---------------------------------------
@@ -340,7 +342,7 @@ void ACmeasurement::DrawFrequencyMeasurement()
 
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), numberText(period),
-                 resultTail(frequency, frequencyText));
+                 carried::resultTail(frequency, frequencyText));
 }
 
 void ACmeasurement::DrawSinePeriod()
@@ -383,7 +385,7 @@ void ACmeasurement::DrawSinePeriod()
 
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Period of Half Cycle"), true, QStringLiteral("1"),
-                 numberText(frequency) + Times + QStringLiteral("2"), resultTail(halfPeriod, timeText));
+                 numberText(frequency) + Times + QStringLiteral("2"), carried::resultTail(halfPeriod, timeText));
     calcFraction(10, 55, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), numberText(frequency),
-                 resultTail(period, timeText));
+                 carried::resultTail(period, timeText));
 }

@@ -1,5 +1,7 @@
 #include "topics/electrical/ACtheory.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -61,13 +63,6 @@ QString frequencyText(float hertz)
     QString text;
     FormatFrequency(hertz, text, 0);
     return text;
-}
-
-// A double in the short number form, with a blank in the place of the sign
-// when it is not negative.
-QString signedDoubleText(double value)
-{
-    return (value < 0 ? QString() : QStringLiteral(" ")) + ShortText(value);
 }
 
 // ---- Texts -----------------------------------------------------------------------
@@ -153,7 +148,7 @@ void ACtheory::DrawAcOhmsLaw()
     fraction(0, 295, resistanceWords, DarkGreen, true, QStringLiteral("Voltage"), QStringLiteral("Current"), true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 30, QStringLiteral("Current"), true, numberText(v), numberText(r), resultTail(current, currentText));
+    calcFraction(10, 30, QStringLiteral("Current"), true, numberText(v), numberText(r), carried::resultTail(current, currentText));
     // The other two forms need the current: without it they are left out,
     // and a current of 0 gives no resistance by division.
     if (!current)
@@ -236,7 +231,7 @@ void ACtheory::DrawCombinedCurrents()
                          + QStringLiteral(" \u00D7 Cos ") + numberText(phase) + Equals + resultNumber(ib));
     if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
                         resultNumber(ia) + Squared + QStringLiteral(" + ") + resultNumber(ib) + Squared, 0))
-        calcText(printEnd() + 10, 85, resultTail(combined, currentText));
+        calcText(printEnd() + 10, 85, carried::resultTail(combined, currentText));
     calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, resultNumber(ia), resultNumber(ib),
                  Equals + resultText(resultantPhase, angleText));
 }
@@ -430,13 +425,16 @@ void ACtheory::DrawCurrentPhasors()
     const QString nA = numberText(currentA);
     const QString nB = numberText(currentB);
     calcText(10, 25, QStringLiteral("ra = ") + nA + QStringLiteral(" \u00D7 Cos ") + numberText(phaseA) + Equals + ShortText(ra));
+    // The sines' products to four figures, carried so into the resultant.
+    const QString iaText = carried::withFigures(ToSingle(ia), 4);
+    const QString ibText = carried::withFigures(ToSingle(ib), 4);
     calcText(10, 50, QStringLiteral("ia = ") + nA + QStringLiteral(" \u00D7 Sin ") + numberText(phaseA) + Equals
-                         + signedDoubleText(ia));
+                         + iaText);
     calcText(10, 75, QStringLiteral("rb = ") + nB + QStringLiteral(" \u00D7 Cos ") + numberText(phaseB) + Equals + ShortText(rb));
     calcText(10, 100, QStringLiteral("ib = ") + nB + QStringLiteral(" \u00D7 Sin ") + numberText(phaseB) + Equals
-                          + signedDoubleText(ib));
+                          + ibText);
     const QString realSum = numberText(ra) + QStringLiteral(" + ") + numberText(rb);
-    const QString imaginarySum = numberText(ToSingle(ia)) + QStringLiteral(" + ") + numberText(ToSingle(ib));
+    const QString imaginarySum = iaText + QStringLiteral(" + ") + ibText;
     if (PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
                         QStringLiteral("(") + realSum + QStringLiteral(")") + Squared + QStringLiteral(" + (")
                             + imaginarySum + QStringLiteral(")") + Squared,
@@ -539,7 +537,9 @@ void ACtheory::DrawOscilloscope()
     const float peakDivisions = (lowest - 130) / 20;
     const float peakVoltage = voltsPerDivision * peakDivisions;
     calcText(10, 100, QStringLiteral("VOLTS/DIV = ") + numberText(voltsPerDivision));
-    calcText(10, 125, QStringLiteral("No Vertical Divisions = ") + numberText(2 * peakDivisions));
+    // The divisions with the figures the amplitude they give is printed with.
+    const QString divisionsText = carried::operandFor(2 * peakDivisions, voltageText(2 * peakVoltage));
+    calcText(10, 125, QStringLiteral("No Vertical Divisions = ") + divisionsText);
     calcText(10, 150, QStringLiteral("Peak-to-Peak Amplitude = ") + numberText(voltsPerDivision) + Times
-                          + numberText(2 * peakDivisions) + Equals + voltageText(2 * peakVoltage));
+                          + divisionsText + Equals + voltageText(2 * peakVoltage));
 }

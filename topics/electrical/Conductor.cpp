@@ -1,5 +1,7 @@
 #include "topics/electrical/Conductor.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -604,12 +606,11 @@ void Conductor::writeCableCalculations(float cableResistance, float current, flo
     PrintFraction(10, 45, 8, QStringLiteral("I"), colour::LightBlue, -1, numberText(SupplyVoltage),
                   numberText(cableResistance) + QStringLiteral(" + ") + numberText(LoadResistance), end);
     label(static_cast<int16_t>(end + 10), 45,
-               QStringLiteral(" = ") + numberText(current) + QStringLiteral(" = ") + currentText(current),
+               carried::tailBeside(current, currentText(current)),
                colour::LightBlue, false, 8);
     label(10, 75,
-               QStringLiteral("Vout = ") + numberText(current) + QStringLiteral(" ") + times + QStringLiteral(" ") +
-                   numberText(LoadResistance) + QStringLiteral(" = ") + numberText(loadVoltage) +
-                   QStringLiteral(" = ") + voltageText(loadVoltage),
+               QStringLiteral("Vout = ") + carried::plainBeside(current, currentText(current)) + QStringLiteral(" ") + times + QStringLiteral(" ") +
+                   numberText(LoadResistance) + carried::tailBeside(loadVoltage, voltageText(loadVoltage)),
                colour::LightBlue, false, 8);
 }
 

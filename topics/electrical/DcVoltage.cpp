@@ -1,5 +1,7 @@
 #include "topics/electrical/DcVoltage.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -150,14 +152,14 @@ void DcVoltage::DrawUnloadedDivider()
 
     CalculationsPage page(*this, 167);
     const QString sum = numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2);
-    calcText(10, 30, QStringLiteral("Vin = ") + numberText(i) + QStringLiteral(" ") + Times + QStringLiteral(" (") + sum
+    calcText(10, 30, QStringLiteral("Vin = ") + carried::plainBeside(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" (") + sum
                          + QStringLiteral(") = ") + numberText(SupplyVoltage) + QStringLiteral(" = ") + voltageText(SupplyVoltage));
     calcFraction(10, 60, QStringLiteral("I"), true, numberText(SupplyVoltage), sum,
-                 QStringLiteral("= ") + numberText(i) + QStringLiteral(" = ") + currentText(i));
-    calcFraction(10, 90, QStringLiteral("Rtotal = ") + sum + QStringLiteral(" or "), true, numberText(SupplyVoltage), numberText(i),
-                 QStringLiteral("= ") + numberText(rt) + QStringLiteral(" = ") + resistanceText(rt));
-    calcText(10, 120, QStringLiteral("Vout = ") + numberText(i) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                          + numberText(ResistorR2) + QStringLiteral(" = ") + numberText(vout) + QStringLiteral(" = ") + voltageText(vout));
+                 carried::tailBeside(i, currentText(i), QStringLiteral("= ")));
+    calcFraction(10, 90, QStringLiteral("Rtotal = ") + sum + QStringLiteral(" or "), true, numberText(SupplyVoltage), carried::plainBeside(i, currentText(i)),
+                 carried::tailBeside(rt, resistanceText(rt), QStringLiteral("= ")));
+    calcText(10, 120, QStringLiteral("Vout = ") + carried::plainBeside(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                          + numberText(ResistorR2) + carried::tailBeside(vout, voltageText(vout)));
 }
 
 // ---- Loading a voltage divider ---------------------------------------------
@@ -196,7 +198,7 @@ void DcVoltage::DrawLoadedDivider()
         calcText(5, 15, QStringLiteral("Unloaded output."));
         calcFraction(80, 40, timesVin, false, numberText(ResistorR2),
                      numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2),
-                     QStringLiteral(" = ") + numberText(OutputVoltage) + QStringLiteral(" = ") + voltageText(OutputVoltage));
+                     carried::tailBeside(OutputVoltage, voltageText(OutputVoltage)));
     }
 
     if (LoadConnected == -1) {
@@ -236,7 +238,7 @@ void DcVoltage::DrawLoadedDivider()
         calcText(5, 65, QStringLiteral("Loaded output."));
         calcFraction(80, 90, timesVin, false, numberText(LoadParallelResistance),
                      numberText(ResistorR1) + QStringLiteral(" + ") + numberText(LoadParallelResistance),
-                     QStringLiteral("= ") + numberText(OutputVoltage) + QStringLiteral(" = ") + voltageText(OutputVoltage));
+                     carried::tailBeside(OutputVoltage, voltageText(OutputVoltage), QStringLiteral("= ")));
     }
 
     label(130, 40, QStringLiteral("I = ") + currentText(DividerCurrent), DarkBlue, false);

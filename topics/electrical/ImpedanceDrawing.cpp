@@ -1,5 +1,7 @@
 #include "topics/electrical/Impedance.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -26,12 +28,9 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Phi = QStringLiteral("\u00F8");
 const QString InverseTan = QStringLiteral("tansup(-1)");
 
-// Single-precision pi doubled: the reactances of the series RC and RL
-// circuits and of the RCL parallel circuit.
+// Single-precision pi doubled: every reactance of the window, so that one
+// capacitor or coil at one frequency reads the same in every sub-topic.
 constexpr double TwoPi = 2 * 3.1415927;
-// The rounded 2 pi of the RCL series, RC and RL parallel and admittance
-// circuits.
-constexpr double TwoPiRounded = 6.28;
 
 QString frequencyText(float hertz)
 {
@@ -86,8 +85,11 @@ QString angle(const WorkedResult& result)
 template <class Formatter>
 QString tail(const QString& lead, const WorkedResult& result, Formatter format)
 {
-    return result ? lead + numberText(*result) + QStringLiteral(" = ") + format(*result) : lead + result.failure;
+    return result ? lead + carried::plainBeside(*result, format(*result)) + QStringLiteral(" = ") + format(*result)
+                  : lead + result.failure;
 }
+
+using carried::carriedNumber;
 
 // A result worked out of others: the first that failed carries on.
 template <class Compute>
@@ -172,14 +174,13 @@ void title(int16_t x, int16_t y, const QString& text, int32_t colour)
     label(x, y, text, colour, true);
 }
 
-// The series drawings' formula for ω, and its worked line.  The line prints
-// the pi it is worked with: "pi" for pi in full, 3.14 for the rounded 6.28.
+// The series drawings' formula for ω, and its worked line, which names the
+// pi it is worked with in full.
 const QString OmegaFormula = QStringLiteral("w = 2 \u00D7 pi \u00D7 F");
 
-QString omegaWorking(double twoPi, float hertz, const WorkedResult& omega)
+QString omegaWorking(float hertz, const WorkedResult& omega)
 {
-    const QString pi = twoPi == TwoPiRounded ? numberText(static_cast<float>(TwoPiRounded / 2)) : QStringLiteral("pi");
-    return QStringLiteral("w = 2") + Times + pi + Times + numberText(hertz) + QStringLiteral(" = ")
+    return QStringLiteral("w = 2") + Times + QStringLiteral("pi") + Times + numberText(hertz) + QStringLiteral(" = ")
            + resultNumber(omega);
 }
 
@@ -215,8 +216,10 @@ void Impedance::DrawRcSeriesImpedance()
     const WorkedResult phase = negated(phaseAngle(xc, r));
     title(450, 110, QStringLiteral("Phase Angle ") + resultText(phase, trimmedAngle), DarkBlue);
 
-    DrawImpedanceTriangle(380, 160, 200.0f, valueOr0(xc), ResistorR, Red, DarkYellow, DarkMagenta,
-                          QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"), 0);
+    // R along the base and the reactance at its end, so that the mark at the
+    // corner stands in the phase angle, between R and Z.
+    DrawImpedanceTriangle(380, 160, 200.0f, ResistorR, valueOr0(xc), DarkYellow, Red, DarkMagenta,
+                          QStringLiteral("R"), QStringLiteral("Xc"), QStringLiteral("Z"), 0);
 
     title(50, 165, OmegaFormula, Blue);
     fraction(50, 197, QStringLiteral("Xc"), Red, true, QStringLiteral("1"), QStringLiteral("w") + Times + QStringLiteral("C"), true);
@@ -226,14 +229,14 @@ void Impedance::DrawRcSeriesImpedance()
              QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, omegaWorking(TwoPi, f, w));
+    calcText(10, 25, omegaWorking(f, w));
     calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
                  tail(QStringLiteral(" = "), xc, resistanceText));
     PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
-                    resultNumber(xc) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
+                    carriedNumber(xc, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
     calcText(printEnd() + 10, 95, tail(QStringLiteral(" = "), z, resistanceText));
     int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, resultNumber(xc), numberText(ResistorR));
+    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, carriedNumber(xc, resistanceText), numberText(ResistorR));
     calcText(x + 10, 125, QStringLiteral(") = ") + angle(phase));
 }
 
@@ -264,8 +267,8 @@ void Impedance::DrawRlSeriesImpedance()
     const WorkedResult phase = phaseAngle(xl, r);
     title(450, 130, QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" ") + angle(phase), DarkBlue);
 
-    DrawImpedanceTriangle(400, 300, 250.0f, valueOr0(xl), ResistorR, Red, DarkRed, DarkYellow,
-                          QStringLiteral("XL"), QStringLiteral("R"), QStringLiteral("Z"), -1);
+    DrawImpedanceTriangle(400, 300, 250.0f, ResistorR, valueOr0(xl), DarkRed, Red, DarkYellow,
+                          QStringLiteral("R"), QStringLiteral("XL"), QStringLiteral("Z"), -1);
 
     title(50, 195, OmegaFormula, Blue);
     title(50, 225, QStringLiteral("XL = w") + Times + QStringLiteral("L"), Red);
@@ -275,14 +278,14 @@ void Impedance::DrawRlSeriesImpedance()
     fraction(end + 10, 290, InverseTan, DarkBlue, false, QStringLiteral("XL"), QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, omegaWorking(TwoPi, f, w));
+    calcText(10, 25, omegaWorking(f, w));
     calcText(10, 50, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l)
                          + tail(QStringLiteral(" = "), xl, resistanceText));
     PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
-                    resultNumber(xl) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
+                    carriedNumber(xl, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
     calcText(printEnd() + 10, 75, tail(QStringLiteral(" = "), z, resistanceText));
     int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, resultNumber(xl), numberText(ResistorR));
+    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, carriedNumber(xl, resistanceText), numberText(ResistorR));
     calcText(x + 10, 100, QStringLiteral(" = ") + angle(phase));
 }
 
@@ -305,10 +308,10 @@ void Impedance::DrawRclSeriesImpedance()
     DrawInductorVertical(330, 112, 0, QString(), 3, Red, l);
     title(450, 220, QStringLiteral("L = ") + inductanceText(l), Red);
     title(450, 235, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
-    const WorkedResult xc = capacitiveReactance(TwoPiRounded, f, c);
+    const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
     DrawVerticalDimension(389, 110, 15, DarkMagenta, 0, resistance(xc), 0, -1);
     title(450, 250, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
-    const WorkedResult xl = inductiveReactance(TwoPiRounded, f, l);
+    const WorkedResult xl = inductiveReactance(TwoPi, f, l);
     DrawVerticalDimension(389, 164, 17, Red, 0, resistance(xl), 0, -1);
     title(450, 265, QStringLiteral("XL = ") + resistance(xl), Red);
     const WorkedResult net = from({&xc, &xl}, [&] { return singleResult(static_cast<double>(*xl) - *xc); });
@@ -330,19 +333,19 @@ void Impedance::DrawRclSeriesImpedance()
              QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 200);
-    const WorkedResult w = singleResult(static_cast<double>(f) * TwoPiRounded);
-    calcText(10, 30, omegaWorking(TwoPiRounded, f, w));
+    const WorkedResult w = singleResult(static_cast<double>(f) * TwoPi);
+    calcText(10, 30, omegaWorking(f, w));
     calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
                  tail(QStringLiteral("= "), xc, resistanceText));
     const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l));
     calcText(end + 10, 90, tail(QStringLiteral("= "), xl, resistanceText));
     PrintSquareRoot(10, 120, 8, QStringLiteral("Z"), CalcColour, -1,
-                    QStringLiteral("(") + resultNumber(xl) + QStringLiteral(" - ") + resultNumber(xc)
+                    QStringLiteral("(") + carriedNumber(xl, resistanceText) + QStringLiteral(" - ") + carriedNumber(xc, resistanceText)
                         + QStringLiteral(")") + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared,
                     0);
     calcText(printEnd() + 10, 120, tail(QStringLiteral("= "), z, resistanceText));
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
-                 resultNumber(xl) + QStringLiteral(" - ") + resultNumber(xc), numberText(ResistorR),
+                 carriedNumber(xl, resistanceText) + QStringLiteral(" - ") + carriedNumber(xc, resistanceText), numberText(ResistorR),
                  QStringLiteral("= ") + angle(phase));
 }
 
@@ -389,8 +392,8 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     setCaption(subTopicCaption());
     const float v = SupplyVoltage;
     const WorkedResult r = limitResult(ResistorR);
-    const WorkedResult x = branch.inductive ? inductiveReactance(TwoPiRounded, SupplyFrequency, InductorL)
-                                            : capacitiveReactance(TwoPiRounded, SupplyFrequency, CapacitorC);
+    const WorkedResult x = branch.inductive ? inductiveReactance(TwoPi, SupplyFrequency, InductorL)
+                                            : capacitiveReactance(TwoPi, SupplyFrequency, CapacitorC);
     const WorkedResult ir = quotientResult(v, ResistorR);
     const WorkedResult ix = reactiveCurrent(v, x);
     const WorkedResult i = hypotenuse(ir, ix);
@@ -460,18 +463,18 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     const int16_t* row = branch.rows;
     calcFraction(10, row[0], QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
                  tail(QStringLiteral(" = "), ir, currentText));
-    calcFraction(10, row[1], ixName, true, numberText(v), resultNumber(x),
+    calcFraction(10, row[1], ixName, true, numberText(v), carriedNumber(x, resistanceText),
                  tail(QStringLiteral(" = "), ix, currentText));
     PrintSquareRoot(10, row[2], 8, QStringLiteral("I"), CalcColour, -1,
-                    resultNumber(ix) + Squared + QStringLiteral(" + ") + resultNumber(ir) + Squared, 0);
+                    carriedNumber(ix, currentText) + Squared + QStringLiteral(" + ") + carriedNumber(ir, currentText) + Squared, 0);
     calcText(printEnd() + 10, row[2], tail(QStringLiteral(" = "), i, currentText));
     const int16_t start = calcText(10, row[3], QStringLiteral("Z = ")) + 10;
     calcFraction(start + branch.numeratorShift, row[3] - 2, QString(), false,
-                 QString(5, u' ') + numberText(ResistorR) + Times + resultNumber(x), QString());
+                 QString(5, u' ') + numberText(ResistorR) + Times + carriedNumber(x, resistanceText), QString());
     PrintSquareRoot(start, row[3] + 9, 8, QString(), CalcColour, 0,
-                    numberText(ResistorR) + Squared + QStringLiteral(" + ") + resultNumber(x) + Squared, 0);
+                    numberText(ResistorR) + Squared + QStringLiteral(" + ") + carriedNumber(x, resistanceText) + Squared, 0);
     calcText(printEnd() + 10, row[3], tail(QStringLiteral(" = "), z, resistanceText));
-    calcFraction(10, row[4], Phi + QStringLiteral(" = ") + InverseTan, false, resultNumber(ix), resultNumber(ir),
+    calcFraction(10, row[4], Phi + QStringLiteral(" = ") + InverseTan, false, carriedNumber(ix, currentText), carriedNumber(ir, currentText),
                  QStringLiteral(" = ") + phaseText);
 }
 
@@ -558,31 +561,31 @@ void Impedance::DrawRclParallelImpedance()
     CalculationsPage page(*this, 234);
     calcFraction(10, 30, QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
                  tail(QStringLiteral("= "), ir, currentText));
-    calcFraction(10, 60, QStringLiteral("IC"), true, numberText(v), resultNumber(xc),
+    calcFraction(10, 60, QStringLiteral("IC"), true, numberText(v), carriedNumber(xc, resistanceText),
                  tail(QStringLiteral("= "), ic, currentText));
-    calcFraction(10, 90, QStringLiteral("IL"), true, numberText(v), resultNumber(xl),
+    calcFraction(10, 90, QStringLiteral("IL"), true, numberText(v), carriedNumber(xl, resistanceText),
                  tail(QStringLiteral("= "), il, currentText));
     PrintSquareRoot(10, 120, 8, QStringLiteral("I"), CalcColour, -1,
-                    resultNumber(ir) + Squared + QStringLiteral(" + (") + resultNumber(ic) + QStringLiteral(" - ")
-                        + resultNumber(il) + QStringLiteral(")") + Squared,
+                    carriedNumber(ir, currentText) + Squared + QStringLiteral(" + (") + carriedNumber(ic, currentText) + QStringLiteral(" - ")
+                        + carriedNumber(il, currentText) + QStringLiteral(")") + Squared,
                     0);
     calcText(printEnd() + 10, 120, tail(QStringLiteral(" = "), i, currentText));
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
-                 resultNumber(ic) + QStringLiteral(" - ") + resultNumber(il), resultNumber(ir),
+                 carriedNumber(ic, currentText) + QStringLiteral(" - ") + carriedNumber(il, currentText), carriedNumber(ir, currentText),
                  QStringLiteral("= ") + angle(phase));
 
     // Z as R XL Xc over the root, the numerator centred over a bar that ends
     // where the root's bar ends.
     const int16_t start = calcText(10, 180, QStringLiteral("Z = ")) + 10;
     PrintSquareRoot(start, 190, 8, QString(), CalcColour, 0,
-                    resultNumber(xl) + Squared + Times + resultNumber(xc) + Squared + QStringLiteral(" + ")
-                        + numberText(ResistorR) + Squared + QStringLiteral(" \u00D7 (") + resultNumber(xl)
-                        + QStringLiteral(" - ") + resultNumber(xc) + QStringLiteral(")") + Squared,
+                    carriedNumber(xl, resistanceText) + Squared + Times + carriedNumber(xc, resistanceText) + Squared + QStringLiteral(" + ")
+                        + numberText(ResistorR) + Squared + QStringLiteral(" \u00D7 (") + carriedNumber(xl, resistanceText)
+                        + QStringLiteral(" - ") + carriedNumber(xc, resistanceText) + QStringLiteral(")") + Squared,
                     0);
     const int16_t rootEnd = printEnd();
     const int e = rootEnd - 50;
     calcText(rootEnd + 10, 180, QStringLiteral("= ") + resistance(z));
-    const QString numerator = numberText(ResistorR) + Times + resultNumber(xl) + Times + resultNumber(xc);
+    const QString numerator = numberText(ResistorR) + Times + carriedNumber(xl, resistanceText) + Times + carriedNumber(xc, resistanceText);
     const int width = MarkupWidth(numerator, 8, false).value_or(0);
     calcText(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator);
     // The bar is the formula's, as long as its root.
@@ -595,7 +598,7 @@ void Impedance::DrawRclParallelImpedance()
 void Impedance::DrawAdmittance()
 {
     setCaption(subTopicCaption());
-    const WorkedResult xc = capacitiveReactance(TwoPiRounded, SupplyFrequency, CapacitorC);
+    const WorkedResult xc = capacitiveReactance(TwoPi, SupplyFrequency, CapacitorC);
     const WorkedResult g = quotientResult(1, ResistorR);
     const WorkedResult bc = reciprocal(xc);
     const WorkedResult y = hypotenuse(g, bc);
@@ -631,11 +634,11 @@ void Impedance::DrawAdmittance()
     CalculationsPage page(*this, 167);
     calcFraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), numberText(ResistorR),
                  tail(QStringLiteral(" = "), g, conductanceText));
-    calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), resultNumber(xc),
+    calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), carriedNumber(xc, resistanceText),
                  tail(QStringLiteral(" = "), bc, conductanceText));
     PrintSquareRoot(10, 80, 8, QStringLiteral("Admittance (Y)"), CalcColour, -1,
-                    resultNumber(g) + Squared + QStringLiteral(" + ") + resultNumber(bc) + Squared, 0);
+                    carriedNumber(g, conductanceText) + Squared + QStringLiteral(" + ") + carriedNumber(bc, conductanceText) + Squared, 0);
     calcText(printEnd() + 10, 80, tail(QStringLiteral(" = "), y, conductanceText));
-    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), resultNumber(y),
+    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), carriedNumber(y, conductanceText),
                  tail(QStringLiteral(" = "), z, resistanceText));
 }

@@ -1,5 +1,7 @@
 #include "topics/electrical/Inductance.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
 #include "library/PassiveSymbols.h"
@@ -57,12 +59,13 @@ double curveHeight(double value)
     return (25 * single + single) * TextScaleY;
 }
 
-// " = " the plain number " = " the formatted size of a signed result.
+// " = " the plain number " = " the formatted value of a result's size: the
+// worked line takes the larger current first, so it works out the size.
 template <class Formatter>
-QString signedTail(const WorkedResult& result, Formatter format)
+QString sizeTail(const WorkedResult& result, Formatter format)
 {
-    const QString equals = QStringLiteral(" = ");
-    return result ? equals + numberText(*result) + equals + format(std::abs(*result)) : equals + result.failure;
+    return result ? carried::tailBeside(std::abs(*result), format(std::abs(*result)))
+                  : QStringLiteral(" = ") + result.failure;
 }
 
 // The ratio as its number text reads back into a single (a negative number
@@ -276,10 +279,10 @@ void Inductance::DrawInducedVoltage()
                                        : numberText(CurrentI2) + QStringLiteral(" - ") + numberText(CurrentI1);
     const CalculationsPage page(*this, FirstPageHeight);
     calcFraction(10, 25, QStringLiteral("E(volts) = ") + numberText(InductorL) + Times, false, worked,
-                 numberText(TimeT), signedTail(induced, voltageText));
+                 numberText(TimeT), sizeTail(induced, voltageText));
     const QString inducedSize = induced ? numberText(std::abs(*induced)) : induced.failure;
     calcFraction(10, 60, QStringLiteral("L = ") + inducedSize + Divide, false, worked, numberText(TimeT),
-                 resultTail(check, inductanceText));
+                 carried::resultTail(check, inductanceText));
 }
 
 // ---- Sub-topic 2: the energy an inductor stores ----------------------------------------
@@ -376,12 +379,12 @@ void Inductance::DrawInductiveWaveforms()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("L,R Time constant tc"), true, numberText(InductorL), numberText(ohms),
-                 resultTail(timeConstant, timeText));
+                 carried::resultTail(timeConstant, timeText));
     calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + numberText(volts) + Times
-                         + QStringLiteral(".37") + resultTail(voltsAfter, voltageText));
-    const QString currentWorking = current ? resultNumber(current) + Times + QStringLiteral(".63") : QString();
+                         + QStringLiteral(".37") + carried::resultTail(voltsAfter, voltageText));
+    const QString currentWorking = current ? carried::carriedNumber(current, currentText) + Times + QStringLiteral(".63") : QString();
     calcText(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
-                         + resultTail(currentAfter, currentText));
+                         + carried::resultTail(currentAfter, currentText));
 }
 
 // ---- Sub-topic 4: the RL time constant ----------------------------------------------------
@@ -464,7 +467,7 @@ void Inductance::DrawRlTimeConstant()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("Time Constant T"), true, numberText(InductorL), numberText(ohms),
-                 resultTail(timeConstant, timeText));
+                 carried::resultTail(timeConstant, timeText));
     const QString ratioShown = ratio ? ratioText(*ratio) : ratio.failure;
     calcText(10, 60, QStringLiteral("t1/T = ") + ratioShown);
     end = calcMarkup(10, 90, QStringLiteral("Voltage @ t1 = ") + numberText(volts) + Times + QStringLiteral("(1 - e sup(-")

@@ -1,5 +1,7 @@
 #include "topics/electrical/OhmsLaw.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -84,7 +86,7 @@ QString resultTail(const Computed& computed, const QString& formattedText)
 {
     if (!computed.value)
         return QStringLiteral(" = ") + computed.failure;
-    return QStringLiteral(" = ") + resultNumber(computed) + QStringLiteral(" = ") + formattedText;
+    return carried::tailBeside(*computed.value, formattedText);
 }
 
 // The three quantities as the drawing shows them.

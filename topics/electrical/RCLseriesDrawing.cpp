@@ -1,5 +1,7 @@
 #include "topics/electrical/RCLseries.h"
 
+#include "topics/electrical/CarriedFigures.h"
+
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -10,6 +12,7 @@
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
@@ -33,7 +36,7 @@ QString angleText(float degrees)
 template <class Formatter>
 QString equalsTail(const WorkedResult& result, Formatter format)
 {
-    return TrimBlanks(resultTail(result, format));
+    return TrimBlanks(carried::resultTail(result, format));
 }
 
 } // namespace
@@ -104,10 +107,8 @@ void RCLseries::DrawSeriesRcVoltages()
     calcText(10, 80, QStringLiteral("Check"));
     // The check restates the entered voltages beside the rule.
     const QString angle = resultNumber(phase);
-    calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + QStringLiteral(" = ") + numberText(vr)
-                          + QStringLiteral(" = ") + voltageText(vr));
-    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin ") + angle + QStringLiteral(" = ") + numberText(vc)
-                          + QStringLiteral(" = ") + voltageText(vc));
+    calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + carried::tailBeside(vr, voltageText(vr)));
+    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin ") + angle + carried::tailBeside(vc, voltageText(vc)));
 }
 
 // ---- Sub-topics 4 and 5: the impedance triangles -------------------------------
@@ -161,11 +162,20 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
     label(380, 80, QStringLiteral("Angle \u00F8 = ") + resultText(phase, angleText), Blue, true);
 
     const int16_t triangleY = inductive ? 230 : 150;
-    const float size = inductive ? 190.0f : 170.0f;
+    // A flat triangle is drawn smaller, so that "Opposite" beside the first
+    // one's upright side ends short of the second triangle.
+    constexpr float FirstX = 320;
+    constexpr float SecondX = 500;
+    const float opposite = WidestText({QStringLiteral("Opposite")}, 8, false);
+    const float across = std::abs(r) + std::abs(x);
+    const float room = SecondX - FirstX - 3 - opposite - 8;
+    const float fullSize = inductive ? 190.0f : 170.0f;
+    const float size =
+        r != 0 && across > 0 ? std::min(fullSize, room * across / std::abs(r)) : fullSize;
     const int16_t upward = inductive ? -1 : 0;
-    DrawImpedanceTriangle(320, triangleY, size, r, x, Black, Black, Black, QStringLiteral("Base"),
+    DrawImpedanceTriangle(FirstX, triangleY, size, r, x, Black, Black, Black, QStringLiteral("Base"),
                           QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"), upward);
-    DrawImpedanceTriangle(500, triangleY, size, r, x, Red, reactanceColour, DarkYellow, QStringLiteral("R"), xName,
+    DrawImpedanceTriangle(SecondX, triangleY, size, r, x, Red, reactanceColour, DarkYellow, QStringLiteral("R"), xName,
                           QStringLiteral("Z"), upward);
     PrintSquareRoot(20, 250, 8, QStringLiteral("Z"), DarkYellow, -1,
                     QStringLiteral("R") + Squared + QStringLiteral(" + ") + xName + Squared, -1);
@@ -257,7 +267,7 @@ void RCLseries::DrawSinCosVoltages()
     const auto row = [&](int16_t y, const char* name, const char* function, float value) {
         const int16_t end = calcText(10, y, QString::fromLatin1(name) + QString::fromLatin1(function)
                                                 + numberText(PhaseAngle) + QStringLiteral(")") + Times + numberText(v));
-        calcText(end + 10, y, QStringLiteral("= ") + numberText(value) + QStringLiteral(" = ") + voltageText(value));
+        calcText(end + 10, y, carried::tailBeside(value, voltageText(value), QStringLiteral("= ")));
     };
     row(25, "VR", " = Cos(", VoltageVR);
     row(50, "VL", " = Sin(", VoltageVL);

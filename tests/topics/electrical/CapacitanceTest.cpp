@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "d = 2mm", "Dielectric Constant = 8", "Capacitance = 1.06nF", "d plate", "separation.",
                        "Capacitor plates", "Plate Area.", "A = plate area, cm\u00B2", "d = distance, mm.",
                        "n = No. plates.", "C(pF) =", "A \u00D7 k \u00D7 (n - 1)", "1.13 \u00D7 d"},
-                      {"C(pF) =", "300 \u00D7 8 \u00D7 (2 - 1)", "1.13 \u00D7 2", "= 1061.95 = 1.06nF"}},
+                      {"C(pF) =", "300 \u00D7 8 \u00D7 (2 - 1)", "1.13 \u00D7 2", "= 1061.95pF = 1.06nF"}},
                      {}, 148},
         // 10 µF at 10 V over 0.1 s: Q 100 µC, W 500 µJ, P 5 mW, I 1 mA.
         DefaultsCase{{4, "Calculating Capacitor Charge.", {"Capacitance", "Voltage", "Time"},

@@ -81,6 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 6, {{1, "85"}}, "crossed"},
         EnteredFitCase{"RCLseries", 6, {{1, "200"}}, "crossed"}));
 
+// Typed values whose current phasors' labels met, and the RCL series
+// impedance's names at a large L.
+INSTANTIATE_TEST_SUITE_P(
+    TypedValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ACtheory", 5, {{0, "0.01"}, {1, "45"}, {2, "0.0005"}, {3, "-72"}}},
+                      EnteredFitCase{"Impedance", 2, {{2, "130"}}}));
+
 // A number of 31 digits, beyond the end of every open range.
 const QString Huge = QStringLiteral("1") + QString(30, u'0');
 

@@ -5,6 +5,8 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/Impedance.h"
 
+#include <cmath>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 0, "470", "470R", {"= 471.08 = 471.08R", ") = -3.87" + Degree},
                   {"R = 470R", "Impedance Z = 471.08R", "Phase Angle -3.87" + Degree}},
         // Equal reactances cancel: Z is R and the angle 0.
-        EntryCase{2, 1, "20.2848", "20.28" + Micro + "F", {}, {"Impedance Z = 100R"}},
+        EntryCase{2, 1, "20.2642", "20.26" + Micro + "F", {}, {"Impedance Z = 100R"}},
         // An inductive RCL parallel circuit has a negative angle.
         EntryCase{5, 2, "10", "10" + Micro + "F", {},
                   {"IC = 157.08mA", "Phase " + Phi + " = -17.87" + Degree, "Z = 95.17R"}},
@@ -183,6 +185,44 @@ TEST_F(ImpedanceTest, NotesGiveEachSubTopicItsParagraphs)
         if (c.quoted >= 0)
             EXPECT_EQ(notes[c.quoted], c.text);
         EXPECT_EQ(registry().loadedForm(QStringLiteral("Theory"))->caption(), window->caption());
+    }
+}
+
+// ---- The impedance triangles -------------------------------------------------------
+
+// The centre of the ink of the last text printed alone as `text` (the
+// triangle's names are printed after the circuit's).
+std::optional<QPointF> inkCentre(const PictureBox& picture, const QString& text)
+{
+    const QVector<TextLogEntry>& log = picture.textLog();
+    for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+        if (entry->visible && !entry->covered && entry->text == text)
+            return entry->ink.center();
+    }
+    return std::nullopt;
+}
+
+// The series triangles mark the phase angle, the angle between R and Z: the
+// mark stands at the corner where the resistance's side begins, the far end
+// of that side from the reactance's side.
+TEST_F(ImpedanceTest, TrianglesMarkThePhaseAngleBetweenRAndZ)
+{
+    const struct {
+        int subTopic;
+        const char* reactance;
+    } cases[] = {{0, "Xc"}, {1, "XL"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        ASSERT_NE(open(c.subTopic), nullptr);
+        const PictureBox& shown = *window->Picture1;
+        const auto mark = inkCentre(shown, Phi);
+        const auto r = inkCentre(shown, QStringLiteral("R"));
+        const auto x = inkCentre(shown, QString::fromLatin1(c.reactance));
+        ASSERT_TRUE(mark && r && x);
+        // R stands along the base, between the marked corner and the
+        // reactance's side.
+        EXPECT_GT(std::abs(mark->x() - x->x()), std::abs(r->x() - x->x()));
+        EXPECT_LT(std::abs(mark->x() - r->x()), std::abs(mark->x() - x->x()));
     }
 }
 

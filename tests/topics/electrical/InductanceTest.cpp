@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"250mH", "300mA", "600mA", "250" + Micro + "s"},
                   {},
                   {"Induced Voltage = 300V", "I2 - I1", "Check."},
-                  {"0.60 - 0.30", "= (-300) = 300V", "L = 300 \u00F7", "= 0.25 = 250mH"}},
+                  {"0.60 - 0.30", "= 300 = 300V", "L = 300 \u00F7", "= 0.25 = 250mH"}},
         SetupCase{2,
                   "INDUCTANCE:   Calculating Inductive Energy.",
                   {"Inductance L", "Current I", "Rate of Change"},
