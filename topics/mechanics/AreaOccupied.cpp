@@ -59,12 +59,8 @@ const SubTopicRow<AreaOccupied> Rows[] = {
     {.title = "Pyramid Net and Surface Area.", .buttons = PyramidButtons, .triggers = {"Equation Editor"}},
 };
 
-// A drawing scale: the room over the figure's size, or 0 when the size is 0
-// (the figure then shrinks to its anchor point).
-float scaleFor(double room, double size)
-{
-    return quotientStep(room, size).value_or(0.0f);
-}
+// The largest radius the cylinder is drawn with, in drawing units.
+constexpr double MaxDrawnCylinderRadius = 72;
 
 // An angle (whole degrees) through the sine, as the window works its heights.
 WorkedResult sineOf(float length, float degrees)
@@ -246,7 +242,13 @@ AreaOccupied::Cylinder AreaOccupied::cylinder(const AreaValues& v)
     r.total = !r.end ? failedWith(r.end)
               : !r.curved ? failedWith(r.curved)
                           : singleResult(static_cast<double>(*r.end) * 2 + *r.curved);
-    const float k = scaleFor(150, std::fabs(v.CylinderRadius) + std::fabs(static_cast<double>(v.CylinderLength)));
+    // Radius and length share 150 units; the radius is held to 72, so that
+    // the base's ellipse (half as high as wide) ends above the texts under
+    // the figure and left of the example however flat the cylinder is.
+    const float k = mensuration::scaleWithin(
+                        {{150, std::fabs(v.CylinderRadius) + std::fabs(static_cast<double>(v.CylinderLength))},
+                         {MaxDrawnCylinderRadius, v.CylinderRadius}})
+                        .value_or(0.0f);
     r.drawnRadius = k * v.CylinderRadius;
     r.drawnLength = k * v.CylinderLength;
     return r;

@@ -11,6 +11,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/mechanics/CarriedFigures.h"
 
 #include <algorithm>
 #include <QPointF>
@@ -28,6 +29,27 @@ constexpr int PageHeight = 148;
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Degree = QStringLiteral("\u00B0");
+
+// The calculations pages work in the units typed: a length in cm and an
+// area in cm², however large, so that every step's result is in the unit
+// of its operands.
+QString inCm(const WorkedResult& result)
+{
+    return carried::inUnit(result, QStringLiteral("cm"));
+}
+QString inCm2(const WorkedResult& result)
+{
+    return carried::inUnit(result, QStringLiteral("cm") + Squared);
+}
+
+// The height carried into an area step "base x height (/ divisor)", with
+// the figures that step needs.
+QString carriedHeight(const WorkedResult& height, float base, double divisor, const WorkedResult& area)
+{
+    if (!height)
+        return height.failure;
+    return carried::factor(*height, base / divisor, carried::printedValue(area));
+}
 
 // A text of the figure, bold at size code 8.
 void boldText(Int16 x, Int16 y, const QString& text, int32_t colour)
@@ -175,10 +197,10 @@ void AreaOccupied::DrawParallelogramArea()
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
              QStringLiteral("height = Sin(") + numberText(a) + QStringLiteral(")") + Times + numberText(SideLength)
-                 + QStringLiteral(" = ") + lengthResult(r.height));
+                 + QStringLiteral(" = ") + inCm(r.height));
     calcText(10, 60,
-             QStringLiteral("Area = ") + numberText(BaseLength) + Times + resultNumber(r.height) + QStringLiteral(" = ")
-                 + areaResult(r.area));
+             QStringLiteral("Area = ") + numberText(BaseLength) + Times + carriedHeight(r.height, BaseLength, 1, r.area)
+                 + QStringLiteral(" = ") + inCm2(r.area));
 }
 
 // ---- Sub-topic 1: trapezium ------------------------------------------------------
@@ -241,7 +263,7 @@ void AreaOccupied::DrawTrapeziumArea()
     calcText(10, 25,
              QStringLiteral("Area = (") + numberText(BaseLength) + QStringLiteral(" + ") + numberText(TopLength)
                  + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + numberText(FigureHeight)
-                 + QStringLiteral(" = ") + areaResult(r.area));
+                 + QStringLiteral(" = ") + inCm2(r.area));
 }
 
 // ---- Sub-topic 2: triangle ------------------------------------------------------------
@@ -314,9 +336,10 @@ void AreaOccupied::DrawTriangleArea()
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
              QStringLiteral("height = Sin(") + numberText(a) + QStringLiteral(")") + Times + numberText(SideLength)
-                 + QStringLiteral(" = ") + lengthResult(r.height));
-    calcFraction(10, 60, QStringLiteral("Area"), true, numberText(BaseLength) + Times + resultNumber(r.height),
-                 QStringLiteral("2"), QStringLiteral(" = ") + areaResult(r.area));
+                 + QStringLiteral(" = ") + inCm(r.height));
+    calcFraction(10, 60, QStringLiteral("Area"), true,
+                 numberText(BaseLength) + Times + carriedHeight(r.height, BaseLength, 2, r.area), QStringLiteral("2"),
+                 QStringLiteral(" = ") + inCm2(r.area));
 }
 
 // ---- Sub-topic 3: annulus ----------------------------------------------------------------
@@ -357,20 +380,26 @@ void AreaOccupied::DrawAnnulusArea()
                   {520, 340, "Equation Editor.", true},
                   {520, 360, "(c \u00D7 a ^ 2) - (c \u00D7 b ^ 2)"}});
 
-    // The two circles' areas always in cm² (the ring's through the area
-    // formatter).
+    // Every area in cm²; the two circles' areas carried into the ring's
+    // step with the figures it needs.
     const QString pi = mensuration::piText();
-    const QString cm2 = QStringLiteral("cm") + Squared;
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
              QStringLiteral("Area within A = ") + pi + Times + numberText(OuterRadius) + Squared + QStringLiteral(" = ")
-                 + resultText(r.withinA, [&](float v) { return numberText(v) + cm2; }));
+                 + inCm2(r.withinA));
     calcText(10, 50,
              QStringLiteral("Area within B = ") + pi + Times + numberText(InnerRadius) + Squared + QStringLiteral(" = ")
-                 + resultText(r.withinB, [&](float v) { return numberText(v) + cm2; }));
-    calcText(10, 75,
-             QStringLiteral("Annulus area = ") + resultNumber(r.withinA) + QStringLiteral(" - ")
-                 + resultNumber(r.withinB) + QStringLiteral(" = ") + areaResult(r.ring));
+                 + inCm2(r.withinB));
+    QString ringStep;
+    if (r.withinA && r.withinB) {
+        const auto areas = carried::operands<2>(
+            {*r.withinA, *r.withinB}, [](const std::array<double, 2>& v) { return v[0] - v[1]; },
+            carried::printedValue(r.ring), 0.01);
+        ringStep = areas[0] + QStringLiteral(" - ") + areas[1];
+    } else {
+        ringStep = resultNumber(r.withinA) + QStringLiteral(" - ") + resultNumber(r.withinB);
+    }
+    calcText(10, 75, QStringLiteral("Annulus area = ") + ringStep + QStringLiteral(" = ") + inCm2(r.ring));
 }
 
 // ---- Sub-topic 4: cylinder surface ---------------------------------------------------
@@ -406,7 +435,9 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     DrawArrowLeft(tip, 250, Red, 5);
     label(roundHalfEven(tip - 45), 245, QStringLiteral("radius"), Red);
     PrintTextCentred(400, roundHalfEven(250 - (L + R * 0.5) - 20), QStringLiteral("circumference"), DarkRed, 8, 0);
-    DrawVerticalDimension(400 + R + 14, 250, L / 2, Blue, 0, QStringLiteral("length"), 1, 1);
+    // A short length leaves no room for the arrowheads beside its label.
+    const Int16 heads = L >= 16 ? 1 : 0;
+    DrawVerticalDimension(400 + R + 14, 250, L / 2, Blue, 0, QStringLiteral("length"), heads, heads);
 
     boldText(20, 290, QStringLiteral("Surface Area = outer surface including ends."), DarkMagenta);
     boldText(20, 310, QStringLiteral("End area = pi") + Times + QStringLiteral("r") + Squared, DarkCyan);
@@ -428,13 +459,22 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
              QStringLiteral("End Area = ") + pi + Times + numberText(CylinderRadius) + Squared + QStringLiteral(" = ")
-                 + resultText(r.end, [](float v) { return numberText(v) + QStringLiteral("cm\u00B2"); }));
+                 + inCm2(r.end));
     calcText(10, 50,
              QStringLiteral("Curved area = 2") + Times + pi + Times + numberText(CylinderRadius) + Times
-                 + numberText(CylinderLength) + QStringLiteral(" = ") + areaResult(r.curved));
+                 + numberText(CylinderLength) + QStringLiteral(" = ") + inCm2(r.curved));
+    QString curvedText = resultNumber(r.curved);
+    QString endText = resultNumber(r.end);
+    if (r.curved && r.end) {
+        const auto areas = carried::operands<2>(
+            {*r.curved, *r.end}, [](const std::array<double, 2>& v) { return v[0] + v[1] * 2; },
+            carried::printedValue(r.total), 0.01);
+        curvedText = areas[0];
+        endText = areas[1];
+    }
     calcText(10, 75,
-             QStringLiteral("Total surface area = ") + resultNumber(r.curved) + QStringLiteral(" + (")
-                 + resultNumber(r.end) + Times + QStringLiteral("2) = ") + areaResult(r.total));
+             QStringLiteral("Total surface area = ") + curvedText + QStringLiteral(" + (") + endText + Times
+                 + QStringLiteral("2) = ") + inCm2(r.total));
 }
 
 // ---- Sub-topic 5: pyramid net ---------------------------------------------------------
@@ -488,11 +528,20 @@ void AreaOccupied::DrawPyramidNet()
     CalculationsPage page(*this, PageHeight);
     calcText(10, 15,
              QStringLiteral("Area base = ") + numberText(BaseLength) + Times + numberText(BaseLength) + QStringLiteral(" = ")
-                 + areaResult(r.base));
+                 + inCm2(r.base));
     calcText(10, 40,
              QStringLiteral("Area triangle a, b, c or d = (") + numberText(BaseLength) + QStringLiteral(" \u00F7 2)")
-                 + Times + numberText(FigureHeight) + QStringLiteral(" = ") + areaResult(r.triangle));
+                 + Times + numberText(FigureHeight) + QStringLiteral(" = ") + inCm2(r.triangle));
+    QString baseText = resultNumber(r.base);
+    QString triangleText = resultNumber(r.triangle);
+    if (r.base && r.triangle) {
+        const auto areas = carried::operands<2>(
+            {*r.base, *r.triangle}, [](const std::array<double, 2>& v) { return v[0] + v[1] * 4; },
+            carried::printedValue(r.surface), 0.01);
+        baseText = areas[0];
+        triangleText = areas[1];
+    }
     calcText(10, 65,
-             QStringLiteral("Surface area = ") + resultNumber(r.base) + QStringLiteral(" + (")
-                 + resultNumber(r.triangle) + Times + QStringLiteral("4) = ") + areaResult(r.surface));
+             QStringLiteral("Surface area = ") + baseText + QStringLiteral(" + (") + triangleText + Times
+                 + QStringLiteral("4) = ") + inCm2(r.surface));
 }

@@ -15,9 +15,11 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/mechanics/CarriedFigures.h"
 
 #include <QPointF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace worked;
@@ -30,6 +32,27 @@ const QString Equals = QStringLiteral(" = ");
 QString num(float value)
 {
     return numberText(value);
+}
+
+// " = " and a torque, the tail of a worked moment: the torque's own text
+// alone, which carries more figures than the plain number would (a line
+// gives one value for one quantity).
+QString torqueTail(const WorkedResult& result)
+{
+    return Equals + resultText(result, torqueText);
+}
+
+// The size of one unit in the last digit of a printed number ("67.728N m"
+// gives 0.001).
+double lastDigit(const QString& text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 1;
+    qsizetype end = point + 1;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    return std::pow(10.0, -static_cast<double>(end - point - 1));
 }
 
 int16_t whole(double value)
@@ -188,7 +211,7 @@ void Machines::DrawMomentOfForce()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 30, QStringLiteral("Moment (Newton metres) = ") + num(MomentForce) + QStringLiteral(" \u00D7"),
-                 false, num(BarLength), QStringLiteral("100"), resultTail(moment, torqueText));
+                 false, num(BarLength), QStringLiteral("100"), torqueTail(moment));
 }
 
 // ---- Sub-topic 1: moments in equilibrium --------------------------------------------------
@@ -246,14 +269,20 @@ void Machines::DrawMomentsInEquilibrium()
     const auto fittedRow = [](Int16 y, const QString& text) {
         label(10, y, text, CalcColour, false, FitSizeCode(10, {text}, TextSize, false, 6));
     };
-    // The moments are worked in metres, as the drawing shows the distances.
-    const auto metres = [](float centimetres) { return num(centimetres / 100.0f); };
-    fittedRow(100, QStringLiteral("Clockwise Moment about pivot = ") + num(f1) + Times + metres(d1)
-                       + QStringLiteral(" + ") + num(f2) + Times + metres(d2) + Equals + num(e.clockwise) + Equals
-                       + torqueText(e.clockwise));
-    fittedRow(125, QStringLiteral("Anti-Clockwise Moment = ") + num(e.f3) + QStringLiteral(" \u00D7 (") + metres(l1)
-                       + QStringLiteral(" - ") + metres(d1) + QStringLiteral(") = ") + num(e.anticlockwise) + Equals
-                       + torqueText(e.anticlockwise));
+    // The moments are worked in metres, as the drawing shows the distances,
+    // each printed with the figures its step needs.
+    const QString clockwise = torqueText(e.clockwise);
+    const auto cw = carried::operands<4>(
+        {f1, d1 / 100.0, f2, d2 / 100.0},
+        [](const std::array<double, 4>& v) { return v[0] * v[1] + v[2] * v[3]; }, e.clockwise, lastDigit(clockwise));
+    fittedRow(100, QStringLiteral("Clockwise Moment about pivot = ") + cw[0] + Times + cw[1] + QStringLiteral(" + ")
+                       + cw[2] + Times + cw[3] + Equals + clockwise);
+    const QString anticlockwise = torqueText(e.anticlockwise);
+    const auto acw = carried::operands<3>(
+        {e.f3, l1 / 100.0, d1 / 100.0}, [](const std::array<double, 3>& v) { return v[0] * (v[1] - v[2]); },
+        e.anticlockwise, lastDigit(anticlockwise));
+    fittedRow(125, QStringLiteral("Anti-Clockwise Moment = ") + acw[0] + QStringLiteral(" \u00D7 (") + acw[1]
+                       + QStringLiteral(" - ") + acw[2] + QStringLiteral(") = ") + anticlockwise);
 }
 
 // ---- Sub-topic 2: torque -------------------------------------------------------------------
@@ -284,8 +313,13 @@ void Machines::DrawTorque()
     label(end + 10, 295, Equals + resultText(forceB, forceText), Red, true);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + num(PulleyForceA) + Times + num(ra / 100)
-                         + resultTail(torque, torqueText));
+    std::array<QString, 2> torqueFactors{num(PulleyForceA), num(ra / 100)};
+    if (torque)
+        torqueFactors = carried::operands<2>({PulleyForceA, ra / 100.0},
+                                             [](const std::array<double, 2>& v) { return v[0] * v[1]; }, *torque,
+                                             lastDigit(torqueText(*torque)));
+    calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueFactors[0] + Times + torqueFactors[1]
+                         + torqueTail(torque));
     calcFraction(10, 60, QStringLiteral("Force required on Pulley B to overcome A"), true, resultNumber(torque),
                  num(rb / 100), resultTail(forceB, forceText));
 }
@@ -335,7 +369,10 @@ void Machines::sub3()
     calcFraction(10, 30, QStringLiteral("Downward Force of Load (Weight)"), true,
                  num(Load) + QStringLiteral(" \u00D7 9.81"), QStringLiteral("1000"),
                  Equals + resultText(weight, forceText));
-    calcFraction(10, 60, QStringLiteral("Effort"), true, resultNumber(weight) + Times + num(d1), num(d2),
+    // The weight carried into the effort's step with the figures it needs.
+    const QString weightCarried =
+        weight && effort ? carried::factor(*weight, static_cast<double>(d1) / d2, *effort) : resultNumber(weight);
+    calcFraction(10, 60, QStringLiteral("Effort"), true, weightCarried + Times + num(d1), num(d2),
                  resultTail(effort, forceText));
     calcFraction(10, 90, QStringLiteral("Mechanical Advantage"), true, resultNumber(weight), resultNumber(effort),
                  Equals + resultNumber(loadOverEffort));
@@ -397,7 +434,12 @@ void Machines::DrawInclinedPlane()
     markup(x + 10, 295, Equals + effortText, DarkMagenta, true);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 20, QStringLiteral("Height of inclined = ") + num(length) + Times + num(sine) + Equals + heightText);
+    // Worked in centimetres, the unit the length is typed in, with the sine
+    // to the figures the step needs.
+    const QString sineText =
+        height ? carried::factor(sine, length, *height) : num(sine);
+    calcText(10, 20, QStringLiteral("Height of inclined = ") + num(length) + Times + sineText + Equals
+                         + carried::inUnit(height, QStringLiteral("cm")));
     x = calcFraction(10, 50, QStringLiteral("Mechanical Advantage "), true, num(Load), resultNumber(effort),
                      Equals + advantageText);
     x = calcText(x + 20, 50, QStringLiteral("or"));
@@ -473,8 +515,9 @@ void Machines::DrawScrewJack()
     calcFraction(10, 30, QStringLiteral("Mechanical Advantage"), true,
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + num(r), num(pitch),
                  Equals + resultText(advantage, decimalText));
-    calcText(10, 60, QStringLiteral("Load = ") + num(Effort) + Times + resultNumber(advantage)
-                         + resultTail(load, forceText));
+    const QString advantageText =
+        advantage && load ? carried::factor(*advantage, Effort, *load) : resultNumber(advantage);
+    calcText(10, 60, QStringLiteral("Load = ") + num(Effort) + Times + advantageText + resultTail(load, forceText));
 }
 
 // ---- Sub-topic 6: the dual pulley ---------------------------------------------------------------------

@@ -340,10 +340,16 @@ void Machines::DrawParallelogramOfForces()
     const float b = ForceB;
     const double angleA = ForceAAngle * RadiansPerDegree;
     const double angleB = ForceBAngle * RadiansPerDegree;
-    const float hcA = static_cast<float>(a * std::cos(angleA));
-    const float vcA = static_cast<float>(a * std::sin(angleA));
-    const float hcB = static_cast<float>(b * std::cos(angleB));
-    const float vcB = static_cast<float>(b * std::sin(angleB));
+    // A component along a whole number of right angles is exactly 0, not
+    // the rounding left of the sine or cosine of 360 degrees.
+    const auto along = [](float force, double trig) {
+        const double value = force * trig;
+        return static_cast<float>(std::abs(trig) < 1e-6 ? 0.0 : value);
+    };
+    const float hcA = along(a, std::cos(angleA));
+    const float vcA = along(a, std::sin(angleA));
+    const float hcB = along(b, std::cos(angleB));
+    const float vcB = along(b, std::sin(angleB));
     const double sumH = static_cast<double>(hcA) + hcB;
     const double sumV = static_cast<double>(vcA) + vcB;
     const float resultant = static_cast<float>(std::sqrt(sumH * sumH + sumV * sumV));

@@ -12,6 +12,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/mechanics/CarriedFigures.h"
 
 #include <QPointF>
 #include <algorithm>
@@ -43,6 +44,15 @@ int16_t whole(double value)
 QString ratioText(const WorkedResult& result)
 {
     return resultText(result, decimalText);
+}
+
+// A ratio carried into "speed x ratio = driven": with the figures that
+// step needs (0.625, not 0.63, for 300 x 0.625 = 187.50).
+QString carriedRatio(const WorkedResult& ratio, int speed, const WorkedResult& driven)
+{
+    if (!ratio || !driven)
+        return resultNumber(ratio);
+    return carried::factor(*ratio, speed, *driven);
 }
 
 // The belt's geometry: the drawn radii (adding up to 120) and the angles at
@@ -160,8 +170,8 @@ void Machines::DrawBeltDrive()
     CalculationsPage page(*this, 167);
     x = calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, num(d1), num(d2));
     calcFraction(x + 5, 30, QString(), true, resultNumber(driven), num(n), Equals + ratioShown);
-    calcText(10, 60, QStringLiteral("Driven speed = ") + num(n) + Times + resultNumber(ratio) + Equals + drivenText
-                         + Rpm);
+    calcText(10, 60, QStringLiteral("Driven speed = ") + num(n) + Times + carriedRatio(ratio, n, driven) + Equals
+                         + drivenText + Rpm);
     calcFraction(10, 90, QStringLiteral("r.p.m. driven"), true, num(n) + Times + num(d1), num(d2),
                  Equals + drivenText + Rpm);
 }
@@ -334,8 +344,8 @@ void Machines::DrawGearTrainWithIdler()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 30, QStringLiteral("Speed Ratio"), true, num(t1), num(t2), Equals + ratioShown);
-    calcText(10, 60, QStringLiteral("Driven speed r.p.m. = ") + num(n) + Times + resultNumber(ratio) + Equals
-                         + drivenText);
+    calcText(10, 60, QStringLiteral("Driven speed r.p.m. = ") + num(n) + Times + carriedRatio(ratio, n, driven)
+                         + Equals + drivenText);
 }
 
 void Machines::DrawCompoundGearTrain()

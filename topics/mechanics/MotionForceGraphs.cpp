@@ -11,9 +11,11 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/mechanics/CarriedFigures.h"
 
 #include <QPointF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -308,8 +310,10 @@ void MotionForce::DrawVelocityTimeGraph()
     acrossDimension.draw();
     upDimension.draw();
 
-    // The differences are taken in time order, so the rise carries the sign.
-    const bool x1First = GraphX1 >= GraphX2;
+    // The differences are taken in time order, so the rise carries the sign;
+    // two points at one time (a vertical line) are taken from point 1 to
+    // point 2, so that a line rising from the first to the second is +90°.
+    const bool x1First = GraphX1 > GraphX2;
     const bool y1First = x1First;
     const float rise = y1First ? GraphY1 - GraphY2 : GraphY2 - GraphY1;
     const float run = x1First ? GraphX1 - GraphX2 : GraphX2 - GraphX1;
@@ -352,7 +356,13 @@ void MotionForce::DrawVelocityTimeGraph()
     end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false,
                        numberText(rise), numberText(run));
     calcText(end + 10, 30, angleShown);
+    // Worked in the graph's units (cm/s and s), so the distance is in cm.
+    std::array<QString, 2> factors{numberText(static_cast<float>(velocitySum)), numberText(static_cast<float>(time))};
+    if (distance)
+        factors = carried::operands<2>({velocitySum, time},
+                                       [](const std::array<double, 2>& v) { return 0.5 * v[0] * v[1]; }, *distance,
+                                       0.01);
     calcText(10, 60,
-             QStringLiteral("distance travelled = (0.5 \u00D7 ") + numberText(static_cast<float>(velocitySum))
-                 + QStringLiteral(") \u00D7 ") + numberText(static_cast<float>(time)) + Equals + distanceShown);
+             QStringLiteral("distance travelled = (0.5 \u00D7 ") + factors[0] + QStringLiteral(") \u00D7 ") + factors[1]
+                 + Equals + carried::inUnit(distance, QStringLiteral("cm")));
 }

@@ -12,9 +12,11 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/mechanics/CarriedFigures.h"
 
 #include <QPoint>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace worked;
@@ -873,8 +875,12 @@ void Optics::DrawIllumination()
     CalculationsPage page(*this, 200);
     calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, num(e.intensity), num(e.distance) + Squared,
                  Equals + decimalText(e.underneath) + QStringLiteral(" lx"));
+    // The two distances with the figures the sum of their squares needs.
+    const auto sides = carried::operands<2>(
+        {e.distance, e.offset}, [](const std::array<double, 2>& v) { return v[0] * v[0] + v[1] * v[1]; },
+        e.slantSquared, 0.01);
     calcText(10, 55,
-             h2 + Equals + num(e.distance) + Squared + QStringLiteral(" + ") + num(e.offset) + Squared + Equals
+             h2 + Equals + sides[0] + Squared + QStringLiteral(" + ") + sides[1] + Squared + Equals
                  + num(e.slantSquared));
     // cos = d / h, with h the square root of h².
     PrintFractionOverRoot(10, 85, 8, cosine, CalcColour, -1, num(e.distance), num(e.slantSquared), 0);

@@ -11,10 +11,15 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/mechanics/CarriedFigures.h"
 
 #include <QLine>
 #include <QPoint>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <numbers>
+#include <utility>
 
 using namespace mensuration;
 using namespace worked;
@@ -34,6 +39,32 @@ enum class Style { Bold, Plain };
 void text(Int16 x, Int16 y, const QString& words, int32_t colour, Style style = Style::Bold, Int16 sizeCode = 8)
 {
     label(x, y, words, colour, style == Style::Bold, sizeCode);
+}
+
+// An area on a calculations page: in cm², the unit of its operands,
+// however large.
+QString inCm2(const WorkedResult& result)
+{
+    return carried::inUnit(result, QStringLiteral("cm") + Squared);
+}
+
+// The radius as the area steps carry it: with the figures the stricter of
+// the steps needs, one text for every line.
+using RadiusStep = std::function<double(double)>;
+QString carriedRadius(float radius, std::initializer_list<std::pair<RadiusStep, WorkedResult>> steps)
+{
+    QString longest = numberText(radius);
+    for (const auto& entry : steps) {
+        const RadiusStep& step = entry.first;
+        const WorkedResult& result = entry.second;
+        if (!result)
+            continue;
+        const QString text = carried::operands<1>(
+            {radius}, [&step](const std::array<double, 1>& v) { return step(v[0]); }, *result, 0.01)[0];
+        if (text.size() > longest.size())
+            longest = text;
+    }
+    return longest;
 }
 
 } // namespace
@@ -101,14 +132,21 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 15, QStringLiteral("Sector angle ") + Phi, true, numberText(r.radius), numberText(SlantHeight),
                  Times + QStringLiteral("360 = ") + angleResult(r.sectorAngle));
+    const double slant = SlantHeight;
+    const QString radius = carriedRadius(r.radius, {{[slant](double v) { return std::numbers::pi * v * slant; }, r.curved},
+                                                    {[](double v) { return std::numbers::pi * v * v; }, r.base}});
     calcText(10, 40,
-             QStringLiteral("Surface Area of Cone  ") + pi + Times + numberText(r.radius) + Times + numberText(SlantHeight)
-                 + QStringLiteral(" = ") + areaResult(r.curved));
-    const int16_t baseEnd = calcText(10, 65, QStringLiteral("Area of Base = ") + pi + Times + numberText(r.radius) + Squared);
-    calcText(baseEnd + 10, 65, QStringLiteral(" = ") + areaResult(r.base));
-    calcText(10, 90,
-             QStringLiteral("Total Surface Area = ") + resultNumber(r.base) + QStringLiteral(" + ")
-                 + resultNumber(r.curved) + QStringLiteral(" = ") + areaResult(r.total));
+             QStringLiteral("Surface Area of Cone  ") + pi + Times + radius + Times + numberText(SlantHeight)
+                 + QStringLiteral(" = ") + inCm2(r.curved));
+    const int16_t baseEnd = calcText(10, 65, QStringLiteral("Area of Base = ") + pi + Times + radius + Squared);
+    calcText(baseEnd + 10, 65, QStringLiteral(" = ") + inCm2(r.base));
+    QString sum = resultNumber(r.base) + QStringLiteral(" + ") + resultNumber(r.curved);
+    if (r.base && r.curved) {
+        const auto areas = carried::operands<2>(
+            {*r.base, *r.curved}, [](const std::array<double, 2>& v) { return v[0] + v[1]; }, *r.total, 0.01);
+        sum = areas[0] + QStringLiteral(" + ") + areas[1];
+    }
+    calcText(10, 90, QStringLiteral("Total Surface Area = ") + sum + QStringLiteral(" = ") + inCm2(r.total));
 }
 
 // ---- Sub-topic 1: sphere ------------------------------------------------------------
@@ -144,8 +182,9 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("Surface Area =  4") + Times + piText() + Times + numberText(r.radius) + Squared
-                 + QStringLiteral(" = ") + areaResult(r.area));
+             QStringLiteral("Surface Area =  4") + Times + piText() + Times
+                 + carriedRadius(r.radius, {{[](double v) { return 4 * std::numbers::pi * v * v; }, r.area}}) + Squared
+                 + QStringLiteral(" = ") + inCm2(r.area));
 }
 
 // ---- Sub-topics 2 and 3: lines and planes of symmetry ----------------------------------

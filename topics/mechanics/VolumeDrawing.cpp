@@ -11,6 +11,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/mechanics/CarriedFigures.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -61,11 +62,29 @@ int16_t currentX()
     return CurrentPicture ? clampToInt16(roundHalfEven(CurrentPicture->currentX())) : 0;
 }
 
-// The worked line of an end or base area: name = pi × r² = area.
+// An area on a calculations page: in cm², the unit of the volume steps
+// it is carried into, however large.
+QString pageAreaText(float squareCentimetres)
+{
+    return numberText(squareCentimetres) + QStringLiteral("cm") + Squared;
+}
+
+// The worked line of an end or base area: name = pi × r² = area, the
+// radius printed with the figures the step needs.
 QString piAreaLine(const QString& name, float r, float area)
 {
-    return name + QStringLiteral(" = ") + piText() + Times + numberText(r) + Squared + QStringLiteral(" = ")
-           + areaText(area);
+    const QString radius = carried::operands<1>(
+        {r}, [](const std::array<double, 1>& v) { return mensuration::Pi * v[0] * v[0]; }, area, 0.01)[0];
+    return name + QStringLiteral(" = ") + piText() + Times + radius + Squared + QStringLiteral(" = ")
+           + pageAreaText(area);
+}
+
+// The two factors of "a x b (/ divisor) = result", printed with the figures
+// that step needs.
+std::array<QString, 2> productFactors(float a, float b, double divisor, float result)
+{
+    return carried::operands<2>(
+        {a, b}, [divisor](const std::array<double, 2>& v) { return v[0] * v[1] / divisor; }, result, 0.01);
 }
 
 // The volumes, in single precision; a square or cube is taken in double
@@ -157,8 +176,9 @@ void Volume::DrawCylinderVolume()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25, piAreaLine(QStringLiteral("End Area"), r, result.endArea));
-    calcText(10, 50, QStringLiteral("Volume = ") + numberText(result.endArea) + Times + numberText(l)
-                         + QStringLiteral(" = ") + volumeText(result.volume));
+    const auto cylinder = productFactors(result.endArea, l, 1, result.volume);
+    calcText(10, 50, QStringLiteral("Volume = ") + cylinder[0] + Times + cylinder[1] + QStringLiteral(" = ")
+                         + volumeText(result.volume));
 }
 
 // ---- Triangular prism -------------------------------------------------------------
@@ -212,10 +232,12 @@ void Volume::DrawPrismVolume()
                 QStringLiteral("(x^2 / 2) \u00D7 y"));
 
     CalculationsPage page(*this, PageHeight);
-    const int16_t end = fraction(10, 25, QStringLiteral("End Area"), CalcColour, true, numberText(b) + Times + numberText(b),
+    const auto sides = productFactors(b, b, 2, area);
+    const int16_t end = fraction(10, 25, QStringLiteral("End Area"), CalcColour, true, sides[0] + Times + sides[1],
                                  QStringLiteral("2"));
-    calcText(end + 5, 25, QStringLiteral(" = ") + areaText(area));
-    calcText(10, 50, QStringLiteral("Volume = ") + numberText(area) + Times + numberText(l) + QStringLiteral(" = ")
+    calcText(end + 5, 25, QStringLiteral(" = ") + pageAreaText(area));
+    const auto prism = productFactors(area, l, 1, volume);
+    calcText(10, 50, QStringLiteral("Volume = ") + prism[0] + Times + prism[1] + QStringLiteral(" = ")
                          + volumeText(volume));
 }
 
@@ -277,8 +299,9 @@ void Volume::DrawPyramidVolume()
     CalculationsPage page(*this, PageHeight);
     const int16_t third = fraction(10, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("1"),
                                    QStringLiteral("3"));
-    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + numberText(baseArea) + Times + numberText(h)
-                                 + QStringLiteral(" = ") + volumeText(volume));
+    const auto pyramid = productFactors(baseArea, h, 3, volume);
+    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + pyramid[0] + Times + pyramid[1] + QStringLiteral(" = ")
+                                 + volumeText(volume));
 }
 
 // ---- Cone -----------------------------------------------------------------------------
@@ -327,8 +350,9 @@ void Volume::DrawConeVolume()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25, piAreaLine(QStringLiteral("base area"), r, area));
-    const int16_t end = fraction(10, 50, QStringLiteral("Volume = ") + numberText(area) + Times, CalcColour, false,
-                                 numberText(h), QStringLiteral("3"));
+    const auto cone = productFactors(area, h, 3, volume);
+    const int16_t end = fraction(10, 50, QStringLiteral("Volume = ") + cone[0] + Times, CalcColour, false, cone[1],
+                                 QStringLiteral("3"));
     calcText(end + 10, 50, QStringLiteral(" = ") + volumeText(volume));
 }
 
@@ -371,6 +395,9 @@ void Volume::DrawSphereVolume()
     CalculationsPage page(*this, PageHeight);
     const int16_t third =
         fraction(20, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("4"), QStringLiteral("3"));
-    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + piText() + Times + numberText(radius) + Cubed
+    const QString radiusText = carried::operands<1>(
+        {radius}, [fourThirdsPi](const std::array<double, 1>& v) { return fourThirdsPi * v[0] * v[0] * v[0]; },
+        volume, 0.01)[0];
+    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + piText() + Times + radiusText + Cubed
                                  + QStringLiteral(" = ") + volumeText(volume));
 }

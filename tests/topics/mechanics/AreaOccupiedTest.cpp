@@ -48,14 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{0, "Parallelogram Area.", {"base", "slant height", "angle a"}, {"28cm", "14cm", " 60\u00B0"},
                          {"base = 28cm", "Area = 339.48cm\u00B2", "angle a =  60\u00B0", "angle b =  120\u00B0",
                           "angle c =  60\u00B0", "angle d =  120\u00B0", "= 12.12cm", "Square", "Rhomboid"},
-                         {"height = Sin(60) \u00D7 14 = 12.12cm", "Area = 28 \u00D7 12.12 = 339.48cm\u00B2"}},
+                         {"height = Sin(60) \u00D7 14 = 12.12cm", "Area = 28 \u00D7 12.1244 = 339.48cm\u00B2"}},
         SubTopicDefaults{1, "Trapezium Area.", {"base", "height", "top", "angle a"},
                          {"28cm", "19cm", "13cm", " 60\u00B0"},
                          {"base = 28cm", "height = 19cm", "top = 13cm", "Area = 389.50cm\u00B2", "angle b =  120\u00B0"},
                          {"Area = (28 + 13) \u00D7 0.5 \u00D7 19 = 389.50cm\u00B2"}},
         SubTopicDefaults{2, "Triangle Area.", {"base", "side 1.", "angle \u00F8"}, {"28cm", "14cm", " 60\u00B0"},
                          {"height = 12.12cm", "Area = 169.74cm\u00B2", "side 1.", "Right angle", "Equilateral"},
-                         {"height = Sin(60) \u00D7 14 = 12.12cm", "28 \u00D7 12.12", "2", "= 169.74cm\u00B2"}},
+                         {"height = Sin(60) \u00D7 14 = 12.12cm", "28 \u00D7 12.124", "2", "= 169.74cm\u00B2"}},
         // The worked lines name pi, worked as 3.1415927, so that a
         // calculator's pi key gives the printed results; the example gives
         // pi as 3.142.
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 2, .typed = "44.5", .label = " 44\u00B0",
                   .worked = {"height = Sin(44) \u00D7 14 = 9.73cm"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "250", .label = "2.50m",
-                  .worked = {"Area = 250 \u00D7 12.12 = 3031.09cm\u00B2"}, .drawn = {"base = 2.50m"}},
+                  .worked = {"Area = 250 \u00D7 12.12436 = 3031.09cm\u00B2"}, .drawn = {"base = 2.50m"}},
         // The trapezium's angle a lies between 30 and 170; the area does
         // not depend on it.
         EntryCase{.subTopic = 1, .button = 3, .typed = "175", .label = " 170\u00B0",
@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = Restricted + QStringLiteral("33cm")},
         EntryCase{.subTopic = 3, .button = 0, .typed = "100", .label = "1m",
                   .worked = {"Area within A = pi \u00D7 100\u00B2 = 31415.93cm\u00B2",
-                             "Annulus area = 31415.93 - 1520.53 = 2.99m\u00B2"}},
+                             "Annulus area = 31415.93 - 1520.53 = 29895.40cm\u00B2"}},
+
         // A cylinder of no length: two ends and no curved surface.
         EntryCase{.subTopic = 4, .button = 1, .typed = "0", .label = "0cm",
                   .worked = {"Total surface area = 0 + (314.16 \u00D7 2) = 628.32cm\u00B2"},
@@ -214,6 +215,30 @@ TEST_F(AreaOccupiedTest, ParallelogramTextsKeepClearAtEveryAngle)
         EXPECT_TRUE(faults.isEmpty()) << "angle " << angle << ": " << faults.first().text.text.toStdString();
     }
 }
+
+// ---- Worked steps that compute as printed ----------------------------------------
+
+// Each step gives its printed result from its printed operands: an area
+// carried into the next step keeps the figures that step needs, and every
+// area on the page stays in cm², the unit of the lengths typed.
+class AreaCarriedTest : public AreaOccupiedTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(AreaCarriedTest, StepsComputeAsPrinted)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AreaCarriedTest,
+    ::testing::Values(
+        // 28.27 - 12.57 gives 15.70, not the ring's 15.71.
+        TypedCase{3, {{1, "2"}, {0, "3"}}, {"Annulus area = 15.71cm\u00B2"},
+                  {"Annulus area = 28.274 - 12.566 = 15.71cm\u00B2"}},
+        // 131.95 + (28.27 x 2) gives 188.49, not the total's 188.50.
+        TypedCase{4, {{0, "3"}, {1, "7"}}, {"Total surface area = 188.50cm\u00B2"},
+                  {"Total surface area = 131.95 + (28.274 \u00D7 2) = 188.50cm\u00B2"}},
+        // A ring of more than a square metre is still worked in cm².
+        TypedCase{3, {{0, "72.6"}}, {}, {"= 15038.05cm\u00B2"}}));
 
 // ---- Values that cannot be worked out -----------------------------------------
 

@@ -29,6 +29,7 @@ TEST_F(AreaFiguresFit, AtOrdinaryEntries)
         {3, {{1, "1"}}},             // annulus: Rb 1 to 5 with Ra 33
         {3, {{1, "5"}}},
         {5, {{0, "5"}}},             // pyramid net: base 5
+        {4, {{0, "35"}, {1, "4"}}},  // a flat cylinder: its base clear of the texts under it
     };
     for (const auto& c : cases) {
         const QStringList found = findingsAfter(c.subTopic, c.entries);

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                           // The area under the line: (84 + 125) / 2 cm/s for 3 s.
                           "distance travelled = average velocity \u00D7 time = 3.14m"},
                          {"12.50 - 8.40", "15 - 12", "4.10", "3", "= 53.81\u00B0",
-                          "distance travelled = (0.5 \u00D7 209) \u00D7 3 = 3.14m"}},
+                          "distance travelled = (0.5 \u00D7 209) \u00D7 3 = 313.50cm"}},
         SubTopicDefaults{3, "Mass (Density and Relative Density).", {"Volume", "Substance"}, {"10cm\u00B3", "2.70"},
                          {"Volume = 10cm\u00B3", "Substance = 2.70",
                           "Mass of substance (g) = Density of Substance \u00D7 Volume = 27g",
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         // line, and the falling line's gradient is negative.
         EntryCase{.subTopic = 2, .button = 2, .typed = "9", .label = "9",
                   .worked = {"12 - 9", "8.40 - 12.50", "(-4.10)", "= -53.81\u00B0",
-                             "distance travelled = (0.5 \u00D7 209) \u00D7 3 = 3.14m"},
+                             "distance travelled = (0.5 \u00D7 209) \u00D7 3 = 313.50cm"},
                   .drawn = {"3", "= -53.81\u00B0", "distance travelled = average velocity \u00D7 time = 3.14m"}},
         // The momentum's speeds stay in order.
         EntryCase{.subTopic = 4, .button = 3, .typed = "1000", .label = "15m/s", .worked = {"1500 - 1500"},
@@ -177,10 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
     Values, MotionForceUnworkableTest,
     ::testing::Values(
         TypedCase{0, {{1, "0"}}, {"Time taken = 0s", "= undefined"}, {"= undefined"}},
-        // A vertical gradient line has no gradient: its rise keeps its sign
-        // over the run of 0, and the line stands at 90 degrees that way.
-        TypedCase{2, {{2, "12"}}, {"= -90\u00B0"}, {"8.40 - 12.50 | 12 - 12 | = tan | -1 | (-4.10) | 0 | = -90\u00B0"}},
-        TypedCase{2, {{2, "12"}, {1, "15"}}, {"=  90\u00B0"}, {"15 - 12.50 | 12 - 12 | = tan | -1 | 2.50 | 0 | =  90\u00B0"}},
+        // A vertical gradient line has no gradient: its rise, from point 1
+        // to point 2, keeps its sign over the run of 0, and the line stands
+        // at 90 degrees that way: +90 rising from 8.40 to 12.50.
+        TypedCase{2, {{2, "12"}}, {"=  90\u00B0"}, {"12.50 - 8.40 | 12 - 12 | = tan | -1 | 4.10 | 0 | =  90\u00B0"}},
+        TypedCase{2, {{2, "12"}, {1, "15"}}, {"= -90\u00B0"}, {"12.50 - 15 | 12 - 12 | = tan | -1 | (-2.50) | 0 | = -90\u00B0"}},
         TypedCase{2, {{2, "12"}, {3, "8.4"}}, {"= undefined"}, {"= undefined", "= 0cm"}},
         TypedCase{3, {{0, "0"}}, {"= 0g", "= undefined"}, {"= undefined"}},
         TypedCase{4, {{1, "0"}}, {"Velocity = undefined", "= undefined"}, {"Momentum = 250 \u00D7 undefined = undefined"}},
@@ -210,8 +211,9 @@ TEST_F(MotionForceTest, GradientSignFollowsTheSlope)
                           {90, " 315\u00B0", "= - 1"},
                           {-135, " 180\u00B0", "= + 0"},
                           {-90, " 90\u00B0", "= undefined"},
-                          // A shallow line: the gradient as its two decimals show it.
-                          {265, " 355\u00B0", "= - .078"}};
+                          // A shallow line: the gradient as the number rule shows it,
+                          // four figures below 0.1.
+                          {265, " 355\u00B0", "= - .07843"}};
     for (const Turn& t : turns) {
         window->turnGradientLine(t.by);
         EXPECT_EQ(window->Label2->caption(), QString::fromUtf8(t.angle));

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, false, false}),
         defaults(8, "Illumination.", {}, {},
                  {"Candelas (cd) = 1250 cd", "d = 4.71m", "Distance x = 3.27m", "= 56.45 lx", "= 31.28 lx"},
-                 {"= 56.45 lx", "1250", "4.71\u00B2", "h\u00B2 = 4.71\u00B2 + 3.27\u00B2 = 32.82", "= 0.82",
+                 {"= 56.45 lx", "1250", "4.71\u00B2", "h\u00B2 = 4.70588\u00B2 + 3.26797\u00B2 = 32.82", "= 0.82",
                   "= 31.28 lx", "32.82"},
                  {true, true, true}),
         defaults(9, "Lenses and Focal Length.", {}, {},
@@ -256,7 +256,7 @@ TEST_F(OpticsTest, SlidersRedrawAtOnceAndKeepTheirPlaces)
     window->Slider3->setValue(0);
     // No offset: Q lies under the lamp and its illuminance is that under it.
     EXPECT_TRUE(picture().contains(QStringLiteral("Distance x = 0cm"))) << drawing().toStdString();
-    EXPECT_TRUE(calculations().contains(QStringLiteral("h\u00B2 = 4.71\u00B2 + 0\u00B2 = 22.15")));
+    EXPECT_TRUE(calculations().contains(QStringLiteral("h\u00B2 = 4.706\u00B2 + 0\u00B2 = 22.15")));
     EXPECT_TRUE(calculations().contains(QStringLiteral("= 1")));
     const QStringList texts = picture();
     EXPECT_EQ(texts.count(QStringLiteral("= 56.45 lx")), 2) << drawing().toStdString();

@@ -48,13 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "Total Surface Area  = 1.62m\u00B2", "Sector angle \u00F8 =", "Radius", "Slant height",
                           "\u00D7 360", "d", "pi (c) = 3.142"},
                          {"Sector angle \u00F8 =", "37.50", "100", "\u00D7 360 =  135\u00B0",
-                          "Surface Area of Cone  pi \u00D7 37.50 \u00D7 100 = 1.18m\u00B2",
+                          "Surface Area of Cone  pi \u00D7 37.50 \u00D7 100 = 11780.97cm\u00B2",
                           "Area of Base = pi \u00D7 37.50\u00B2", "= 4417.86cm\u00B2",
-                          "Total Surface Area = 4417.86 + 11780.97 = 1.62m\u00B2"}},
+                          "Total Surface Area = 4417.8647 + 11780.973 = 16198.84cm\u00B2"}},
         SubTopicDefaults{1, "Sphere Surface Area.", {"Diameter"}, {"75cm"},
                          {"Sphere diameter = 75cm", "Sphere radius = 37.50cm", "Surface Area = 1.77m\u00B2",
                           "Radius.", "d", "Surface Area =  4 \u00D7 pi \u00D7 r\u00B2"},
-                         {"Surface Area =  4 \u00D7 pi \u00D7 37.50\u00B2 = 1.77m\u00B2"}}));
+                         {"Surface Area =  4 \u00D7 pi \u00D7 37.50\u00B2 = 17671.46cm\u00B2"}}));
 
 // ---- The four symmetry pictures -------------------------------------------------
 
