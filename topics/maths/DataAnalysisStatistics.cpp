@@ -346,7 +346,8 @@ void DataAnalysis::DrawSampling()
                          fmt(s.sd), QStringLiteral(" = ") + (s.defined ? fmt(s.p) : QStringLiteral("undefined")));
     if (s.defined)
         worked::calcText(10, 95, QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ")
-                                     + fmt(0.5f - s.tail) + QStringLiteral(" ") + Times + QStringLiteral(" 100 = ")
+                                     + SignificantText(0.5f - s.tail, 4) + QStringLiteral(" ") + Times
+                                     + QStringLiteral(" 100 = ")
                                      + fmt((0.5f - s.tail) * 2 * 100));
     worked::calcText(10, 125, QStringLiteral("Probability of sample same as population. = ") + probability);
 }
@@ -456,9 +457,19 @@ void DataAnalysis::DrawCorrelation()
     worked::calcText(worked::printEnd() + 10, 35, QStringLiteral(" = ") + rText);
     worked::calcText(10, 80, QStringLiteral("SUM X + Y = ") + fmt(c.sumX) + QStringLiteral(" + ") + fmt(c.sumY)
                                  + QStringLiteral(" = ") + fmt(c.sumX + c.sumY));
-    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + fmt(c.sumX2) + QStringLiteral(" + ")
-                                  + fmt(c.sumY2) + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ")
-                                  + fmt(c.sumXY) + QStringLiteral(") = ") + fmt(c.sumXplusY2));
+    // The check adds the sums as printed: each in the display's figures
+    // where those are the whole sum, else in the figures it has.
+    const auto whole = [](double v) {
+        const QString shown = fmt(static_cast<float>(v));
+        const double read = LeadingNumber(QString(shown).remove(u'(').remove(u')'));
+        return std::fabs(std::fabs(read) - std::fabs(v)) <= 1e-9 * std::max(1.0, std::fabs(v))
+                   ? shown
+                   : SignificantText(std::round(v * 1e6) / 1e6, 12);
+    };
+    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + whole(c.exactX2) + QStringLiteral(" + ")
+                                  + whole(c.exactY2) + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ")
+                                  + whole(c.exactXY) + QStringLiteral(") = ")
+                                  + whole(c.exactX2 + c.exactY2 + 2 * c.exactXY));
 }
 
 void DataAnalysis::writeGraphLegend(const QString& first, int16_t firstX, int32_t firstColour, const QString& second,
@@ -500,8 +511,11 @@ void DataAnalysis::DrawMovingAverage()
                           -1, 0);
     label(157, 12 * p + 17, QStringLiteral(" = "), LightRed, true);
 
-    const int e = std::clamp<int>(ExampleWeek, p, w);
-    const float before = e - 1 >= 0 ? mv.sums[e - 1] : 0.0f;
+    // The example works a sum from the one before it: the first group's
+    // sum has none, so the example week is a later one where there is one.
+    const bool running = w > p;
+    const int e = running ? std::clamp<int>(ExampleWeek, p + 1, w) : p;
+    const float before = running ? mv.sums[e - 1] : 0.0f;
     TextOffsetX = 100;
     label(280, 105, QStringLiteral("Example."), Brown, true, 10, 1);
     label(280, 130, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = Sum for wk.") + fmt(e - 1), Brown);
@@ -512,9 +526,13 @@ void DataAnalysis::DrawMovingAverage()
 
     {
         CalculationsPage page(*this, 148);
-        worked::calcText(10, 25, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = ") + fmt(before)
-                                     + QStringLiteral(" + (") + fmt(WeeklyData[e]) + QStringLiteral(" - ")
-                                     + fmt(WeeklyData[e - p]) + QStringLiteral(") = ") + fmt(mv.sums[e]));
+        if (running)
+            worked::calcText(10, 25, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = ") + fmt(before)
+                                         + QStringLiteral(" + (") + fmt(WeeklyData[e]) + QStringLiteral(" - ")
+                                         + fmt(WeeklyData[e - p]) + QStringLiteral(") = ") + fmt(mv.sums[e]));
+        else if (w == p)
+            worked::calcText(10, 25, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = total of weeks 1 to ")
+                                         + fmt(e) + QStringLiteral(", ") + fmt(mv.sums[e]));
     }
 
     // The chart: weekly data, and the moving average only where a group's

@@ -177,7 +177,13 @@ void Vectors::DrawBearings()
     x = calcText(x, 100, QStringLiteral("="));
     PrintColumnVector(x + 10, 100, 8, CalcColour, caX, caY);
 
-    const QString sum = plain(caX) + Squared + QStringLiteral(" + ") + plain(caY) + Squared;
+    // A negative component is squared whole: (-90)², not -90² (which reads
+    // as -(90²)).
+    const auto squared = [](int v) {
+        return (v < 0 ? QStringLiteral("(") + TrimBlanks(plain(v)) + QStringLiteral(")") : TrimBlanks(plain(v)))
+               + Squared;
+    };
+    const QString sum = squared(caX) + QStringLiteral(" + ") + squared(caY);
     PrintSquareRoot(10, 155, 8, QStringLiteral("C to A is "), CalcColour, -1, sum, 0);
     calcText(printEnd() + 10, 155, QStringLiteral(" = ") + plain(legs.CA) + QStringLiteral(" miles"));
     calcText(10, 185, QStringLiteral("Note. AX to BX = ") + plain(abX) + QStringLiteral(" : BX to CX = ") + plain(bcX));
