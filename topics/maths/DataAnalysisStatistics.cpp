@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using worked::fraction;
 using worked::label;
@@ -454,7 +455,15 @@ void DataAnalysis::DrawCorrelation()
                               + QStringLiteral(" ") + fmt(c.sumY2) + QStringLiteral(") - ") + fmt(c.sumY)
                               + QStringLiteral("\u00B2)"),
                           flag);
-    worked::calcText(worked::printEnd() + 10, 35, QStringLiteral(" = ") + rText);
+    // The coefficient follows the fraction, or stands under its right end
+    // where long sums leave it no room on the page.
+    const QString coefficient = QStringLiteral(" = ") + rText;
+    const std::optional<int16_t> coefficientWidth = MarkupWidth(coefficient, worked::TextSize, false);
+    const int pageWidth = Calcbox ? static_cast<int>(Calcbox->scaleWidth()) : 449;
+    if (coefficientWidth && worked::printEnd() + 10 + *coefficientWidth > pageWidth - 5)
+        worked::calcText(static_cast<int16_t>(pageWidth - 10 - *coefficientWidth), 60, coefficient);
+    else
+        worked::calcText(worked::printEnd() + 10, 35, coefficient);
     worked::calcText(10, 80, QStringLiteral("SUM X + Y = ") + fmt(c.sumX) + QStringLiteral(" + ") + fmt(c.sumY)
                                  + QStringLiteral(" = ") + fmt(c.sumX + c.sumY));
     // The check adds the sums as printed: each in the display's figures
