@@ -269,7 +269,13 @@ double TypedDecimal(float value)
 {
     if (!std::isfinite(value))
         return value;
-    return LeadingNumber(ShortText(value));
+    // The fewest figures that read back as the same single (up to nine):
+    // 123456.78 keeps its pennies, where the seven-figure short text would not.
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    double typed = 0;
+    std::from_chars(text, end, typed);
+    return typed;
 }
 
 double PaidAmount(double amount)

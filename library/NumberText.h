@@ -58,8 +58,9 @@ QString TwoDecimalText(float value);
 // as its lines print them.  A value that is not a number stays as it is.
 float WholePennies(float amount);
 
-// The decimal a single holds as it was typed: its short text read back as a
-// double (100.1 for the single nearest 100.1, not 100.09999847).
+// The decimal a single holds as it was typed: the fewest figures that read
+// back as the same single, as a double (100.1 for the single nearest 100.1,
+// not 100.09999847; 123456.78 with its pennies).
 double TypedDecimal(float value);
 
 // An amount of money worked from typed decimals, to whole pennies: rounded
