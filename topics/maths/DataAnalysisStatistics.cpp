@@ -466,19 +466,14 @@ void DataAnalysis::DrawCorrelation()
         worked::calcText(worked::printEnd() + 10, 35, coefficient);
     worked::calcText(10, 80, QStringLiteral("SUM X + Y = ") + fmt(c.sumX) + QStringLiteral(" + ") + fmt(c.sumY)
                                  + QStringLiteral(" = ") + fmt(c.sumX + c.sumY));
-    // The check adds the sums as printed: each in the display's figures
-    // where those are the whole sum, else in the figures it has.
-    const auto whole = [](double v) {
-        const QString shown = fmt(static_cast<float>(v));
-        const double read = LeadingNumber(QString(shown).remove(u'(').remove(u')'));
-        return std::fabs(std::fabs(read) - std::fabs(v)) <= 1e-9 * std::max(1.0, std::fabs(v))
-                   ? shown
-                   : SignificantText(std::round(v * 1e6) / 1e6, 12);
-    };
-    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + whole(c.exactX2) + QStringLiteral(" + ")
-                                  + whole(c.exactY2) + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ")
-                                  + whole(c.exactXY) + QStringLiteral(") = ")
-                                  + whole(c.exactX2 + c.exactY2 + 2 * c.exactXY));
+    // The check is worked from the sums as printed, to two decimals: its
+    // result is their sum, so the line adds up as a calculator adds it.
+    const auto printed = [](double v) { return fmt(static_cast<float>(v)); };
+    const auto read = [](const QString& text) { return LeadingNumber(QString(text).remove(u'(').remove(u')')); };
+    const QString x2 = printed(c.exactX2), y2 = printed(c.exactY2), xy = printed(c.exactXY);
+    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + x2 + QStringLiteral(" + ") + y2
+                                  + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ") + xy + QStringLiteral(") = ")
+                                  + printed(read(x2) + read(y2) + 2 * read(xy)));
 }
 
 void DataAnalysis::writeGraphLegend(const QString& first, int16_t firstX, int32_t firstColour, const QString& second,
