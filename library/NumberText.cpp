@@ -265,6 +265,34 @@ float WholePennies(float amount)
     return ToSingle(LeadingNumber(TwoDecimalText(amount)));
 }
 
+double TypedDecimal(float value)
+{
+    if (!std::isfinite(value))
+        return value;
+    // The fewest figures that read back as the same single (up to nine):
+    // 123456.78 keeps its pennies, where the seven-figure short text would not.
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    double typed = 0;
+    std::from_chars(text, end, typed);
+    return typed;
+}
+
+double PaidAmount(double amount)
+{
+    if (!std::isfinite(amount))
+        return amount;
+    const double pennies = amount * 100;
+    const double whole = std::trunc(pennies);
+    // A part within a few units of the last place of a half is the half
+    // itself, worked through binary fractions.
+    const double part = std::fabs(pennies - whole);
+    const double slack = 1e-9 * std::max(1.0, std::fabs(pennies));
+    const double rounded =
+        std::fabs(part - 0.5) <= slack ? whole + std::copysign(1.0, pennies) : std::round(pennies);
+    return rounded / 100;
+}
+
 QString OneToEightDecimalsText(float value)
 {
     QString text = fixedText(value, 8, [](float v) { return significantDigits(v, SingleDigits); });

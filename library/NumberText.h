@@ -58,6 +58,18 @@ QString TwoDecimalText(float value);
 // as its lines print them.  A value that is not a number stays as it is.
 float WholePennies(float amount);
 
+// The decimal a single holds as it was typed: the fewest figures that read
+// back as the same single, as a double (100.1 for the single nearest 100.1,
+// not 100.09999847; 123456.78 with its pennies).
+double TypedDecimal(float value);
+
+// An amount of money worked from typed decimals, to whole pennies: rounded
+// once, halves away from zero.  A product of typed decimals that is a half
+// penny exactly (100.1 x 15 / 100 = 15.015) may lie a hair off the half in
+// binary; it still rounds as the decimal does, to 15.02.  A value that is not
+// a number stays as it is.
+double PaidAmount(double amount);
+
 // The pattern "0.0#######": one to eight decimals, trailing zeros after the
 // first decimal dropped, the short text's digits rounded half away from zero:
 // 2.5, 0.125, 3.0.

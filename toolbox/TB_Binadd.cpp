@@ -18,19 +18,21 @@ using Button = ValueButton<TB_Binadd, double>;
 const Button NumberButtons[] = {{"Integer No A", &TB_Binadd::NumberA, &WholeNumber},
                                 {"Integer No B", &TB_Binadd::NumberB, &WholeNumber}};
 
+// A column that carries or borrows is no equation of two numbers: its rule
+// says what is written in the column and what is carried or borrowed.
 void drawAdditionRules()
 {
     figure::boldLines({{133, 27, "0 + 0 = 0"},
                        {133, 40, "0 + 1 = 1"},
                        {133, 53, "1 + 0 = 1"},
-                       {133, 67, "1 + 1 = 0 carry 1"},
-                       {133, 80, "1 + 1 + 1 = 1 carry 1"}});
+                       {133, 67, "1 + 1: write 0, carry 1"},
+                       {133, 80, "1 + 1 + 1: write 1, carry 1"}});
 }
 
 void drawSubtractionRules()
 {
     figure::boldLines(
-        {{133, 27, "0 - 0 = 0"}, {133, 40, "0 - 1 = 1 borrow 1"}, {133, 53, "1 - 0 = 1"}, {133, 67, "1 - 1 = 0"}});
+        {{133, 27, "0 - 0 = 0"}, {133, 40, "0 - 1: borrow 1, write 1"}, {133, 53, "1 - 0 = 1"}, {133, 67, "1 - 1 = 0"}});
 }
 
 const OptionRow<TB_Binadd> Options[] = {

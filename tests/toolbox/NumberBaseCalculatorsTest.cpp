@@ -44,8 +44,8 @@ TEST_F(TB_BinaddTest, OpensOnAdditionWithItsRulesAndNoResult)
     open();
     EXPECT_EQ(window->caption(), QStringLiteral("Binary Addition and Subtraction."));
     EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("Binary Addition."));
-    EXPECT_EQ(pictureTexts(window), QStringList({"0 + 0 = 0", "0 + 1 = 1", "1 + 0 = 1", "1 + 1 = 0 carry 1",
-                                                 "1 + 1 + 1 = 1 carry 1"}));
+    EXPECT_EQ(pictureTexts(window), QStringList({"0 + 0 = 0", "0 + 1 = 1", "1 + 0 = 1", "1 + 1: write 0, carry 1",
+                                                 "1 + 1 + 1: write 1, carry 1"}));
     EXPECT_EQ(window->SelectButton(0)->caption(), QStringLiteral("Integer No A"));
     EXPECT_EQ(window->SelectButton(1)->caption(), QStringLiteral("Integer No B"));
     EXPECT_TRUE(result(2).isEmpty());

@@ -3,6 +3,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Mensuration.h"
+#include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/TextRows.h"
@@ -138,9 +139,12 @@ void rowWithNote(int16_t y, const QString& text, int32_t colour, const char* not
 
 void Algebra1::DrawFormulaTransformation()
 {
-    const float a = VariableA;
-    const float b = VariableB;
-    const float c = a * b;
+    // The sides as shown, to two decimals (6.21 for a typed 6.214): the
+    // area is their product, so every line works as printed.
+    const auto shown = [](float v) { return LeadingNumber(QString(numberText(v)).remove(u'(').remove(u')')); };
+    const auto a = static_cast<float>(shown(VariableA));
+    const auto b = static_cast<float>(shown(VariableB));
+    const auto c = static_cast<float>(static_cast<double>(a) * b);
     const QString sideA = lengthText(a);
     const QString sideB = lengthText(b);
     const QString area = lengthText(c) + QStringLiteral("\u00B2");

@@ -39,6 +39,21 @@ QString plain(float value)
     return SignedShortText(value);
 }
 
+// An area worked in square centimetres as the result of a step: shown in
+// square metres from 10000cm² up, it is first written in the centimetres the
+// step works in (45996.06cm² = 4.60m²).
+QString areaStep(float squareCentimetres)
+{
+    const QString text = areaText(squareCentimetres);
+    const bool metres = text.endsWith(QStringLiteral("m\u00B2")) && !text.endsWith(QStringLiteral("cm\u00B2"))
+                        && !text.endsWith(QStringLiteral("mm\u00B2"));
+    return metres ? numberText(squareCentimetres) + QStringLiteral("cm\u00B2 = ") + text : text;
+}
+QString areaStep(const WorkedResult& result)
+{
+    return result ? areaStep(*result) : result.failure;
+}
+
 QString degrees(float value)
 {
     return plain(value) + Degree;
@@ -300,7 +315,7 @@ void CircleAngles::DrawCircleArea()
     CalculationsPage page(*this, 148);
     const int16_t end = calcText(10, 25, QStringLiteral("Area = ") + plain(Pi) + Times + plain(CircleRadius) + Times
                                              + plain(CircleRadius));
-    calcText(end + 10, 25, QStringLiteral(" = ") + mensuration::areaResult(area));
+    calcText(end + 10, 25, QStringLiteral(" = ") + areaStep(area));
 }
 
 void CircleAngles::DrawChordOfCircle()
@@ -490,12 +505,12 @@ void CircleAngles::DrawAreaOfSegment()
     CalculationsPage page(*this, 167);
     calcFraction(10, 30, QStringLiteral("Sector Area "), true, ShortText(angle), QStringLiteral("360"),
                  QStringLiteral(" \u00D7 ") + plain(Pi) + Times + plain(r) + Squared + QStringLiteral(" = ")
-                     + areaText(areas.sector));
+                     + areaStep(areas.sector));
     calcText(10, 60, QStringLiteral("Triangle Area = Sin (") + plain(angle) + QStringLiteral(")") + Times
                          + QStringLiteral(".5") + Times + plain(r) + Squared + QStringLiteral(" = ")
-                         + areaText(areas.triangle));
+                         + areaStep(areas.triangle));
     calcText(10, 90, QStringLiteral("Segment Area = ") + plain(areas.sector) + QStringLiteral(" - ")
-                         + plain(areas.triangle) + QStringLiteral(" = ") + areaText(areas.segment));
+                         + plain(areas.triangle) + QStringLiteral(" = ") + areaStep(areas.segment));
 }
 
 void CircleAngles::DrawSectorArea()
@@ -526,10 +541,10 @@ void CircleAngles::DrawSectorArea()
 
     CalculationsPage page(*this, 250);
     calcText(10, 25, QStringLiteral("Total Circle Area = pi \u00D7") + plain(r) + Squared + QStringLiteral(" = ")
-                         + areaText(total));
+                         + areaStep(total));
     calcFraction(10, 60, QStringLiteral("Sector Area"), true, ShortText(angle), QStringLiteral("360"),
                  QStringLiteral(" \u00D7 ") + plain(Pi) + Times + plain(r) + Squared + QStringLiteral(" = ")
-                     + areaText(sector));
+                     + areaStep(sector));
 }
 
 // ---- Circle theorems --------------------------------------------------------------

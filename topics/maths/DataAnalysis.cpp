@@ -493,9 +493,12 @@ DataAnalysis::Correlation DataAnalysis::correlation() const
         const float y = DataSeries2[i];
         c.sumX += x;
         c.sumY += y;
-        c.sumX2 += static_cast<float>(static_cast<double>(x) * x);
-        c.sumY2 += static_cast<float>(static_cast<double>(y) * y);
-        c.sumXY += x * y;
+        c.exactX2 += static_cast<double>(x) * x;
+        c.exactY2 += static_cast<double>(y) * y;
+        c.exactXY += static_cast<double>(x) * y;
+        c.sumX2 = static_cast<float>(c.exactX2);
+        c.sumY2 = static_cast<float>(c.exactY2);
+        c.sumXY = static_cast<float>(c.exactXY);
         c.sumXplusY += x + y;
         c.sumXplusY2 += static_cast<float>(static_cast<double>(x + y) * (x + y));
     }

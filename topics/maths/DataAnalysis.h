@@ -92,6 +92,9 @@ public:
     FrequencySums frequencySums() const;
     struct Correlation {
         float sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXplusY = 0, sumXplusY2 = 0;
+        // The sums of squares and products in full, for the check that adds
+        // them as printed.
+        double exactX2 = 0, exactY2 = 0, exactXY = 0;
         float r = 0;
         bool defined = true; // false when one column holds equal values
     };

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using worked::fraction;
 using worked::label;
@@ -346,7 +347,8 @@ void DataAnalysis::DrawSampling()
                          fmt(s.sd), QStringLiteral(" = ") + (s.defined ? fmt(s.p) : QStringLiteral("undefined")));
     if (s.defined)
         worked::calcText(10, 95, QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ")
-                                     + fmt(0.5f - s.tail) + QStringLiteral(" ") + Times + QStringLiteral(" 100 = ")
+                                     + SignificantText(0.5f - s.tail, 4) + QStringLiteral(" ") + Times
+                                     + QStringLiteral(" 100 = ")
                                      + fmt((0.5f - s.tail) * 2 * 100));
     worked::calcText(10, 125, QStringLiteral("Probability of sample same as population. = ") + probability);
 }
@@ -453,12 +455,25 @@ void DataAnalysis::DrawCorrelation()
                               + QStringLiteral(" ") + fmt(c.sumY2) + QStringLiteral(") - ") + fmt(c.sumY)
                               + QStringLiteral("\u00B2)"),
                           flag);
-    worked::calcText(worked::printEnd() + 10, 35, QStringLiteral(" = ") + rText);
+    // The coefficient follows the fraction, or stands under its right end
+    // where long sums leave it no room on the page.
+    const QString coefficient = QStringLiteral(" = ") + rText;
+    const std::optional<int16_t> coefficientWidth = MarkupWidth(coefficient, worked::TextSize, false);
+    const int pageWidth = Calcbox ? static_cast<int>(Calcbox->scaleWidth()) : 449;
+    if (coefficientWidth && worked::printEnd() + 10 + *coefficientWidth > pageWidth - 5)
+        worked::calcText(static_cast<int16_t>(pageWidth - 10 - *coefficientWidth), 60, coefficient);
+    else
+        worked::calcText(worked::printEnd() + 10, 35, coefficient);
     worked::calcText(10, 80, QStringLiteral("SUM X + Y = ") + fmt(c.sumX) + QStringLiteral(" + ") + fmt(c.sumY)
                                  + QStringLiteral(" = ") + fmt(c.sumX + c.sumY));
-    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + fmt(c.sumX2) + QStringLiteral(" + ")
-                                  + fmt(c.sumY2) + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ")
-                                  + fmt(c.sumXY) + QStringLiteral(") = ") + fmt(c.sumXplusY2));
+    // The check is worked from the sums as printed, to two decimals: its
+    // result is their sum, so the line adds up as a calculator adds it.
+    const auto printed = [](double v) { return fmt(static_cast<float>(v)); };
+    const auto read = [](const QString& text) { return LeadingNumber(QString(text).remove(u'(').remove(u')')); };
+    const QString x2 = printed(c.exactX2), y2 = printed(c.exactY2), xy = printed(c.exactXY);
+    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + x2 + QStringLiteral(" + ") + y2
+                                  + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ") + xy + QStringLiteral(") = ")
+                                  + printed(read(x2) + read(y2) + 2 * read(xy)));
 }
 
 void DataAnalysis::writeGraphLegend(const QString& first, int16_t firstX, int32_t firstColour, const QString& second,
@@ -500,8 +515,11 @@ void DataAnalysis::DrawMovingAverage()
                           -1, 0);
     label(157, 12 * p + 17, QStringLiteral(" = "), LightRed, true);
 
-    const int e = std::clamp<int>(ExampleWeek, p, w);
-    const float before = e - 1 >= 0 ? mv.sums[e - 1] : 0.0f;
+    // The example works a sum from the one before it: the first group's
+    // sum has none, so the example week is a later one where there is one.
+    const bool running = w > p;
+    const int e = running ? std::clamp<int>(ExampleWeek, p + 1, w) : p;
+    const float before = running ? mv.sums[e - 1] : 0.0f;
     TextOffsetX = 100;
     label(280, 105, QStringLiteral("Example."), Brown, true, 10, 1);
     label(280, 130, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = Sum for wk.") + fmt(e - 1), Brown);
@@ -512,9 +530,13 @@ void DataAnalysis::DrawMovingAverage()
 
     {
         CalculationsPage page(*this, 148);
-        worked::calcText(10, 25, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = ") + fmt(before)
-                                     + QStringLiteral(" + (") + fmt(WeeklyData[e]) + QStringLiteral(" - ")
-                                     + fmt(WeeklyData[e - p]) + QStringLiteral(") = ") + fmt(mv.sums[e]));
+        if (running)
+            worked::calcText(10, 25, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = ") + fmt(before)
+                                         + QStringLiteral(" + (") + fmt(WeeklyData[e]) + QStringLiteral(" - ")
+                                         + fmt(WeeklyData[e - p]) + QStringLiteral(") = ") + fmt(mv.sums[e]));
+        else if (w == p)
+            worked::calcText(10, 25, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = total of weeks 1 to ")
+                                         + fmt(e) + QStringLiteral(", ") + fmt(mv.sums[e]));
     }
 
     // The chart: weekly data, and the moving average only where a group's

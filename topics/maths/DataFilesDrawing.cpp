@@ -306,14 +306,22 @@ void DataFiles::DrawHashTables()
     CalculationsPage page(*this, 148);
     const float k = static_cast<float>(std::floor(LeadingNumber(keys[1])));
     const QString square = plain(static_cast<double>(k) * k);
+    // Each method keeps part of a worked number: the square's last six
+    // figures, the quotient's and the root's whole parts.  The lines say so
+    // in words, so that no "=" joins two different numbers.
     worked::calcText(10, 25, QStringLiteral("Hash address = ") + keys[1] + QStringLiteral(" ") + Times
-                                 + QStringLiteral(" ") + keys[1] + QStringLiteral(" = ") + square + QStringLiteral(" = (")
-                                 + square.right(6) + QStringLiteral(")"));
+                                 + QStringLiteral(" ") + keys[1] + QStringLiteral(" = ") + square
+                                 + QStringLiteral(", last six figures (") + square.right(6) + QStringLiteral(")"));
+    const auto twoPlaces = [](double v) { return FormatNumber(static_cast<float>(v), 0); };
+    const double quotient = static_cast<double>(k) / 569;
     worked::calcFraction(10, 60, QStringLiteral("Hash address "), true, keys[1], QStringLiteral("569"),
-                         QStringLiteral(" = ") + plain(std::floor(k / 569.0f)));
+                         QStringLiteral(" = ") + twoPlaces(quotient) + QStringLiteral(", whole part ")
+                             + TrimBlanks(plain(std::floor(quotient))));
+    const double root = std::sqrt(static_cast<double>(k));
     PrintSquareRoot(10, 95, 8, QStringLiteral("Hash address"), worked::CalcColour, -1, keys[1], 0);
     worked::calcText(worked::printEnd() + 5, 95,
-                     QStringLiteral(" + 1 = ") + plain(std::floor(std::sqrt(static_cast<double>(k))) + 1));
+                     QStringLiteral(" = ") + twoPlaces(root) + QStringLiteral(", whole part ") + TrimBlanks(plain(std::floor(root)))
+                         + QStringLiteral(" + 1 = ") + plain(std::floor(root) + 1));
 }
 
 void DataFiles::DrawBuckets()

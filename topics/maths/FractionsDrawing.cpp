@@ -10,6 +10,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "platform/PictureBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -368,7 +369,15 @@ void Fractions::DrawFractionDivision()
     const float q = d1 * n2;
     printProduct(p, q);
     const WorkedResult answer = quotientResult(p, q);
-    label(static_cast<Int16>(answerX + 5), 205, QStringLiteral(" Ans. ") + resultNumber(answer), Black);
+    // The answer follows the question, or stands under its start where
+    // long fractions leave it no room on the line.
+    const QString answerText = QStringLiteral(" Ans. ") + resultNumber(answer);
+    const std::optional<int16_t> answerWidth = MarkupWidth(answerText, 8, false);
+    const double pictureWidth = Picture1 ? Picture1->scaleWidth() : 701;
+    if (answerWidth && answerX + 5 + *answerWidth > pictureWidth - 5)
+        label(325, 220, answerText, Black);
+    else
+        label(static_cast<Int16>(answerX + 5), 205, answerText, Black);
     stepLabels();
 
     letterRule(QStringLiteral(" ") + Divide + QStringLiteral(" "), QStringLiteral("n1 \u00D7 d2"),

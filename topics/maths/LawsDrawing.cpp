@@ -1,9 +1,13 @@
 #include "topics/maths/Laws.h"
 
 #include "library/DirectedLines.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/ValuePatterns.h"
 #include "library/WorkedText.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -173,8 +177,13 @@ void Laws::drawLawPage(int page)
         for (const LawRow& row : section.rows) {
             if (!row.expression)
                 break;
-            const int16_t end =
-                worked::label(200, row.y, withValues(row.expression, a, b, c), row.colour, true, ValueSize);
+            // A row starts 200 units in, or further left where long values
+            // would run it into the example block at 450.
+            const QString expression = withValues(row.expression, a, b, c);
+            const std::optional<int16_t> wide = MarkupWidth(expression + QStringLiteral(" ") + shown(results.*row.result),
+                                                            ValueSize, true);
+            const int16_t x = wide ? static_cast<int16_t>(std::clamp(440 - *wide, 20, 200)) : int16_t{200};
+            const int16_t end = worked::label(x, row.y, expression, row.colour, true, ValueSize);
             worked::label(static_cast<int16_t>(end + 5), row.y, shown(results.*row.result), row.answerColour, true,
                           ValueSize);
         }

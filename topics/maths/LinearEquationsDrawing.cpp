@@ -118,10 +118,16 @@ void LinearEquations::DrawEquation4()
     PrintSimpleFrame(4, QStringLiteral("n1 (a) = 23 : x = ?"), QStringLiteral("x / a = result"));
     int16_t x = lineFraction(140, 55, QString(), 6, false, QStringLiteral("x"), n1);
     x = line(x + Gap, 55, QStringLiteral(" = ") + result, 6);
-    note(x + Gap, 55, QStringLiteral("multiply each side by ") + n1);
-    x = lineFraction(140, 90, QString(), 12, false, QStringLiteral("x"), n1);
-    x = line(x + Gap, 90, Times + n1 + QStringLiteral(" = ") + result + Times + n1, 12);
-    note(x + Gap, 90, QStringLiteral("cancel ") + n1 + QStringLiteral("s"));
+    if (NumberN1 == 0) {
+        // x ÷ 0 stands for no number: no step multiplies or cancels by 0.
+        note(x + Gap, 55, QStringLiteral("no dividing by 0: x ÷ 0 has no value"));
+        line(140, 90, QStringLiteral("so no x makes x ÷ 0 = ") + result, 12);
+    } else {
+        note(x + Gap, 55, QStringLiteral("multiply each side by ") + n1);
+        x = lineFraction(140, 90, QString(), 12, false, QStringLiteral("x"), n1);
+        x = line(x + Gap, 90, Times + n1 + QStringLiteral(" = ") + result + Times + n1, 12);
+        note(x + Gap, 90, QStringLiteral("cancel ") + n1 + QStringLiteral("s"));
+    }
     line(150, 140, QStringLiteral("x = ") + answerText(3, NumberN1, EquationResult), 5);
     x = fraction(20, 260, QStringLiteral("Equation 4.   "), 6, false, QStringLiteral("x"), QStringLiteral("n1"), true);
     label(x + Gap, 260, QStringLiteral(" = Result"), 6, true);

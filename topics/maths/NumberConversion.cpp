@@ -95,6 +95,17 @@ void NumberConversion::valueEntered(int index, double value)
         takeExponentText();
         return;
     }
+    // A number is held in a single: figures beyond what it keeps would be
+    // shown and worked as another number (123456789 as 123456792), so such
+    // an entry is refused and the number in use stays.
+    if (index == 0 && std::isfinite(value) && LeadingNumber(typedNumberText(ToSingle(value))) != value) {
+        tell(QStringLiteral("The number ") + TrimBlanks(InputValueText())
+                 + QStringLiteral(" has more figures than this window holds (seven or eight significant "
+                                  "figures).\nPlease enter fewer figures."),
+             QStringLiteral("Too many figures."));
+        setValueLabels(sub);
+        return;
+    }
     storeEntry(index, value);
     const auto showInLabel = [this](int button, float shown) {
         if (Label* label = InputLabel(button))
@@ -236,7 +247,7 @@ void roundDigits(NumberConversion::DecimalDigits& d, int keep)
 NumberConversion::Rounding NumberConversion::roundToPlaces(float number, int places)
 {
     Rounding r;
-    r.number = StandardText(number);
+    r.number = typedNumberText(number);
     const qsizetype point = r.number.indexOf(u'.');
     const int written = point >= 0 ? static_cast<int>(r.number.size() - point - 1) : 0;
     const float v = ToSingle(LeadingNumber(r.number));

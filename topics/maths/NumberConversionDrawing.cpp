@@ -20,18 +20,6 @@ using mensuration::printExample;
 // What stands in for an ordinary number of 0, which has no standard form.
 constexpr float OrdinaryStandIn = 1.23456f;
 
-// A number as it was typed: the fewest figures that read back as the same
-// single (up to nine, where the short text keeps seven), in the standard
-// text of a double, so 12345678 reads in its eight plain figures.
-QString typedNumberText(float value)
-{
-    char text[32];
-    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
-    double shortest = 0;
-    std::from_chars(text, end, shortest);
-    return StandardText(shortest);
-}
-
 } // namespace
 
 int16_t NumberConversion::drawTens(int16_t x, int16_t y, int count, bool dividing, int16_t gap, int32_t colour)

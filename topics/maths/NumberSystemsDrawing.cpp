@@ -67,7 +67,8 @@ struct DivisionStep {
 };
 
 // The steps of a long division: the first takes the shortest leading part
-// of the dividend greater than the divisor, each further one the next
+// of the dividend the divisor goes into (25 of 2510 for 25, so that no step's
+// quotient has two figures), each further one the next
 // digit with the remainder carried into it.  A dividend with no such part
 // (5 divided by 17, 17 by 17) is divided whole in one step.  None when the
 // divisor is 0.
@@ -81,7 +82,7 @@ QList<DivisionStep> divisionSteps(const QString& dividend, int64_t divisor)
     while (used < dividend.size()) {
         part = part * 10 + dividend.at(used).digitValue();
         ++used;
-        if (part > divisor)
+        if (part >= divisor)
             break;
     }
     while (true) {

@@ -11,6 +11,7 @@
 #include "shell/ValueButtons.h"
 
 #include <QString>
+#include <charconv>
 #include <cstdint>
 #include <span>
 
@@ -21,13 +22,25 @@
 // scale), and every action button but a window's own opens the equation
 // editor, where the user tries the example the drawing suggests.
 
+// A number as it was typed: the fewest figures that read back as the same
+// single (up to nine, where the short text keeps seven), in the standard
+// text of a double, so 12345678 and 12345.678 read in all their figures.
+inline QString typedNumberText(float value)
+{
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shortest = 0;
+    std::from_chars(text, end, shortest);
+    return StandardText(shortest);
+}
+
 namespace numberKinds {
 
-// A number label: the number's general text without its leading blank
-// (1.2345, .5, 1E-05).
+// A number label: the number as typed without its leading blank
+// (1.2345, 12345.678, .5, 1E-05).
 inline void FormatNumberLabel(float value, QString& out)
 {
-    out = TrimBlanks(StandardText(value));
+    out = TrimBlanks(typedNumberText(value));
 }
 
 // A decimal or whole number shown through the rounded display (5, 2.30, (-3)).

@@ -85,23 +85,34 @@ struct CompoundYear {
 struct CompoundTable {
     std::vector<CompoundYear> years;
     SingleStep end;
+    // Some row's opening and change do not add to the next row's opening
+    // as printed (each is rounded from its own exact value).
+    bool rowsDifferFromTheirSums = false;
 };
 
-// The table of a sum compounded by a yearly percentage, rising or falling.
-// Every opening and the end value are the exact compound value
-// principal × (1 ± rate/100)^year, so the table's end is the value the
-// closed formula gives and each figure is rounded only when printed.
-CompoundTable compoundTable(float principal, float ratePercent, int years, bool falling)
+// The table of a sum compounded by a yearly percentage, rising or falling,
+// worked from the principal and rate as shown (100.10 and 15, not the
+// singles nearest them).  Every opening and the end value are the exact
+// compound value principal × (1 ± rate/100)^year, each change the exact
+// change of its year, each rounded once to whole pennies, halves away from
+// zero: so the table's end is the value the closed formula gives, and a
+// year's interest of 15.015 is 15.02.
+CompoundTable compoundTable(double principal, double ratePercent, int years, bool falling)
 {
-    const double rate = static_cast<double>(ratePercent) / 100;
+    const double rate = ratePercent / 100;
     const double factor = falling ? 1 - rate : 1 + rate;
-    const auto valueAfter = [&](int year) { return static_cast<double>(principal) * std::pow(factor, year); };
+    const auto valueAfter = [&](int year) { return principal * std::pow(factor, year); };
     CompoundTable table;
     for (int year = 0; year < years; ++year) {
-        const double opening = valueAfter(year);
-        table.years.push_back({singleStep(opening), singleStep(opening * rate)});
+        const double opening = PaidAmount(valueAfter(year));
+        const double change = PaidAmount(valueAfter(year) * rate);
+        const double next = PaidAmount(valueAfter(year + 1));
+        const double sum = PaidAmount(falling ? opening - change : opening + change);
+        if (sum != next)
+            table.rowsDifferFromTheirSums = true;
+        table.years.push_back({singleStep(opening), singleStep(change)});
     }
-    table.end = singleStep(valueAfter(years));
+    table.end = singleStep(PaidAmount(valueAfter(years)));
     return table;
 }
 
@@ -352,7 +363,8 @@ void Percentages::drawYearTable(Growth growth)
 
     // The table, year by year; a figure beyond the single range reads
     // "out of range".
-    const CompoundTable table = compoundTable(Principal, RatePercent, years, falling);
+    const double principalShown = PaidAmount(LeadingNumber(numberText(Principal)));
+    const CompoundTable table = compoundTable(principalShown, LeadingNumber(rate), years, falling);
     const SingleStep total = table.end;
     const auto money = [](const SingleStep& amount) {
         return amount ? numberText(*amount) : outOfRangeText();
@@ -369,6 +381,17 @@ void Percentages::drawYearTable(Growth growth)
               style.rows[1]);
     }
 
+    // Each figure is rounded from its own exact value; where that leaves a
+    // year's figures a penny off the next year's value, the table says so
+    // beside its rows.
+    if (table.rowsDifferFromTheirSums) {
+        const int16_t noteX = interest ? 430 : 470;
+        const char* note[] = {"Each figure is rounded to the", "penny from its exact value, so",
+                              "a year's figures may add to", "1p more or less than the next."};
+        for (int line = 0; line < 4; ++line)
+            label(noteX, static_cast<int16_t>(60 + 14 * line), QString::fromUtf8(note[line]), DarkGrey, false, 7);
+    }
+
     const auto summaryY = static_cast<int16_t>(60 + 20 * years + 5);
     const QString endYear = yearText(years);
     if (interest) {
@@ -378,7 +401,8 @@ void Percentages::drawYearTable(Growth growth)
               style.summary);
     } else {
         const SingleStep gained =
-            total ? singleStep(falling ? static_cast<double>(Principal) - *total : static_cast<double>(*total) - Principal)
+            total ? singleStep(PaidAmount(falling ? principalShown - static_cast<double>(*total)
+                                                  : static_cast<double>(*total) - principalShown))
                   : SingleStep();
         const QString endValue = QStringLiteral(" - Value end of year ") + endYear + QStringLiteral(".  \u00A3")
                                  + money(total);

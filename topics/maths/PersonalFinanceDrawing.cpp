@@ -47,24 +47,38 @@ QString shown(float v)
     return decimalText(v);
 }
 
-// The number a value's shown text reads as: hours and years are paid as
-// displayed, to two decimals.
-float asShown(float v)
+// The number a value's shown text reads as: hours, years and rates are
+// worked as displayed, to two decimals.
+double asShown(float v)
 {
-    return static_cast<float>(LeadingNumber(shown(v)));
+    return LeadingNumber(shown(v));
 }
 
-// A single-precision product or sum; beyond the single range it has none.
+// An amount of money as typed, in whole pennies (100.1 is 100.10 exactly,
+// not the single nearest it), the amount its money text shows.
+double pounds(float v)
+{
+    return PaidAmount(TypedDecimal(v));
+}
+
+// A single-precision value; beyond the single range it has none.
 WorkedResult single(float v)
 {
     return singleResult(static_cast<double>(v));
 }
 
-// An amount paid (a deposit, a wage, a tax, a year's interest): whole
-// pennies before it enters a sum, so every money line adds up as printed.
-WorkedResult paid(float v)
+// An amount paid (a deposit, a wage, a tax, a year's interest, a total):
+// worked from the typed decimals and rounded once to whole pennies, halves
+// away from zero, before it enters a sum, so every money line adds up as
+// printed and 15.015 is paid as 15.02.
+WorkedResult paid(double v)
 {
-    return single(WholePennies(v));
+    return singleResult(PaidAmount(v));
+}
+
+double amountOf(const WorkedResult& amount)
+{
+    return static_cast<double>(*amount);
 }
 
 // Bold size code 8, the style of every figure line.
@@ -85,13 +99,15 @@ void rules(int32_t colour, Int16 top, Int16 middle, Int16 bottom)
 
 void PersonalFinance::DrawWagesAndSalaries()
 {
-    const WorkedResult gross = paid(AnnualSalary / 12.0f);
-    const WorkedResult net = gross ? single(*gross - MonthlyDeductions) : failedWith(gross);
-    const WorkedResult basic = paid(BasicHours * HourlyRate);
-    const WorkedResult standard = paid(StandardOvertimeRate * asShown(StandardOvertimeHours) * HourlyRate);
-    const WorkedResult higher = paid(HigherOvertimeRate * asShown(HigherOvertimeHours) * HourlyRate);
-    const WorkedResult total = basic && standard && higher ? single(*basic + *standard + *higher)
-                                                           : failedWith(basic ? (standard ? higher : standard) : basic);
+    const double rate = pounds(HourlyRate);
+    const WorkedResult gross = paid(pounds(AnnualSalary) / 12);
+    const WorkedResult net = gross ? paid(amountOf(gross) - pounds(MonthlyDeductions)) : failedWith(gross);
+    const WorkedResult basic = paid(asShown(BasicHours) * rate);
+    const WorkedResult standard = paid(asShown(StandardOvertimeRate) * asShown(StandardOvertimeHours) * rate);
+    const WorkedResult higher = paid(asShown(HigherOvertimeRate) * asShown(HigherOvertimeHours) * rate);
+    const WorkedResult total = basic && standard && higher
+                                   ? paid(amountOf(basic) + amountOf(standard) + amountOf(higher))
+                                   : failedWith(basic ? (standard ? higher : standard) : basic);
     const QString hourly = money(single(HourlyRate));
 
     figure(50, 20, QStringLiteral("Annual Salary = ") + money(single(AnnualSalary)), Blue);
@@ -154,8 +170,8 @@ void PersonalFinance::DrawWagesAndSalaries()
 
 void PersonalFinance::DrawValueAddedTax()
 {
-    const WorkedResult vat = paid(ProductCost / 100.0f * VatRate);
-    const WorkedResult total = vat ? single(ProductCost + *vat) : failedWith(vat);
+    const WorkedResult vat = paid(pounds(ProductCost) / 100 * asShown(VatRate));
+    const WorkedResult total = vat ? paid(pounds(ProductCost) + amountOf(vat)) : failedWith(vat);
     assignResult(VatAmount, vat);
     assignResult(TotalCost, total);
 
@@ -178,11 +194,11 @@ void PersonalFinance::DrawValueAddedTax()
 
 void PersonalFinance::DrawHirePurchase()
 {
-    const WorkedResult deposit = paid(CashPrice / 100.0f * DepositPercent);
-    const WorkedResult repayments = paid(RepaymentMonths * MonthlyRepayment);
-    const WorkedResult credit =
-        deposit && repayments ? single(*deposit + *repayments) : failedWith(deposit ? repayments : deposit);
-    const WorkedResult saving = credit ? single(*credit - CashPrice) : failedWith(credit);
+    const WorkedResult deposit = paid(pounds(CashPrice) / 100 * asShown(DepositPercent));
+    const WorkedResult repayments = paid(asShown(RepaymentMonths) * pounds(MonthlyRepayment));
+    const WorkedResult credit = deposit && repayments ? paid(amountOf(deposit) + amountOf(repayments))
+                                                      : failedWith(deposit ? repayments : deposit);
+    const WorkedResult saving = credit ? paid(amountOf(credit) - pounds(CashPrice)) : failedWith(credit);
 
     rules(Yellow, 25, 160, 360);
     figure(50, 50, QStringLiteral("Cash Price of product = ") + money(single(CashPrice)), DarkRed);
@@ -216,8 +232,9 @@ void PersonalFinance::DrawHirePurchase()
 void PersonalFinance::DrawSimpleInterest()
 {
     const QString years = shown(InvestmentYears);
-    const WorkedResult interest = paid(asShown(InvestmentYears) * (Principal * InterestRate) / 100.0f);
-    const WorkedResult amount = interest ? single(*interest + Principal) : failedWith(interest);
+    const WorkedResult interest =
+        paid(asShown(InvestmentYears) * pounds(Principal) * asShown(InterestRate) / 100);
+    const WorkedResult amount = interest ? paid(amountOf(interest) + pounds(Principal)) : failedWith(interest);
 
     rules(Magenta, 25, 125, 295);
     figure(50, 50, QStringLiteral("Amount Invested (Principal) = ") + money(single(Principal)), DarkBlue);
@@ -244,7 +261,7 @@ void PersonalFinance::DrawSimpleInterest()
 
 void PersonalFinance::DrawCurrencyConversion()
 {
-    const WorkedResult dollars = single(SterlingAmount * ExchangeRate);
+    const WorkedResult dollars = paid(pounds(SterlingAmount) * asShown(ExchangeRate));
     const QString dollarText = resultText(dollars, decimalText);
     // The check back divides by the rate: without a rate it has no answer.
     const QString back = ExchangeRate != 0 ? money(single(SterlingAmount)) : undefinedText();
@@ -269,16 +286,21 @@ void PersonalFinance::DrawIncomeTax()
     // Taxable income is what the allowances leave, never below nothing; the
     // lower rate takes the band of it up to the lower tax band and the
     // higher rate the rest, so the two rates share one measure.
-    const WorkedResult annual = single(MonthlyIncome * 12.0f);
+    const double band = pounds(LowerTaxBand);
+    const WorkedResult annual = paid(pounds(MonthlyIncome) * 12);
     assignResult(AnnualIncome, annual);
-    const WorkedResult taxable = annual ? single(std::max(*annual - PersonalAllowance, 0.0f)) : failedWith(annual);
-    const bool reachesBand = taxable && *taxable >= LowerTaxBand;
-    const bool aboveBand = taxable && *taxable > LowerTaxBand;
-    const WorkedResult lowerPart = taxable ? single(std::min(*taxable, LowerTaxBand)) : failedWith(taxable);
-    const WorkedResult upperPart = taxable ? single(std::max(*taxable - LowerTaxBand, 0.0f)) : failedWith(taxable);
-    const WorkedResult lower = lowerPart ? paid(*lowerPart / 100.0f * LowerTaxRate) : failedWith(lowerPart);
-    const WorkedResult higher = upperPart ? paid(*upperPart / 100.0f * HigherTaxRate) : failedWith(upperPart);
-    const WorkedResult total = lower && higher ? single(*lower + *higher) : failedWith(lower ? higher : lower);
+    const WorkedResult taxable =
+        annual ? paid(std::max(amountOf(annual) - pounds(PersonalAllowance), 0.0)) : failedWith(annual);
+    const bool reachesBand = taxable && amountOf(taxable) >= band;
+    const bool aboveBand = taxable && amountOf(taxable) > band;
+    const WorkedResult lowerPart = taxable ? paid(std::min(amountOf(taxable), band)) : failedWith(taxable);
+    const WorkedResult upperPart = taxable ? paid(std::max(amountOf(taxable) - band, 0.0)) : failedWith(taxable);
+    const WorkedResult lower =
+        lowerPart ? paid(amountOf(lowerPart) / 100 * asShown(LowerTaxRate)) : failedWith(lowerPart);
+    const WorkedResult higher =
+        upperPart ? paid(amountOf(upperPart) / 100 * asShown(HigherTaxRate)) : failedWith(upperPart);
+    const WorkedResult total =
+        lower && higher ? paid(amountOf(lower) + amountOf(higher)) : failedWith(lower ? higher : lower);
     const QString lowRate = shown(LowerTaxRate);
     const QString highRate = shown(HigherTaxRate);
 
@@ -308,22 +330,30 @@ void PersonalFinance::DrawIncomeTax()
     calcText(10, 25, QStringLiteral("Annual income = ") + plain(MonthlyIncome) + QStringLiteral(" \u00D7 12 = ") + money(annual));
     // An income below the allowance leaves nothing to tax: no subtraction
     // gives that 0, so the line says why.
-    const bool belowAllowance = annual && *annual < PersonalAllowance;
-    calcText(10, 50,
-             belowAllowance ? QStringLiteral("Annual income ") + plain(annual)
-                                  + QStringLiteral(" is below the personal allowance of ")
-                                  + plain(PersonalAllowance) + QStringLiteral(", so taxable income = ")
-                                  + money(taxable)
-                            : QStringLiteral("Taxable income = ") + plain(annual) + QStringLiteral(" -  ")
-                                  + plain(PersonalAllowance) + QStringLiteral(" = ") + money(taxable));
-    calcFraction(10, 85, QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), true,
+    // That sentence is too long for one line of the page: it breaks after
+    // the allowance, and the lines below it move down to make room.
+    const bool belowAllowance = annual && amountOf(annual) < pounds(PersonalAllowance);
+    int16_t y = 50;
+    if (belowAllowance) {
+        calcText(10, y,
+                 QStringLiteral("Annual income ") + plain(annual) + QStringLiteral(" is below the personal allowance of ")
+                     + plain(PersonalAllowance) + QStringLiteral(","));
+        y += 18;
+        calcText(10, y, QStringLiteral("so taxable income = ") + money(taxable));
+    } else {
+        calcText(10, y,
+                 QStringLiteral("Taxable income = ") + plain(annual) + QStringLiteral(" -  ") + plain(PersonalAllowance)
+                     + QStringLiteral(" = ") + money(taxable));
+    }
+    const auto below = [&](int offset) { return static_cast<int16_t>(y + offset); };
+    calcFraction(10, below(35), QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), true,
                  reachesBand ? plain(LowerTaxBand) : plain(taxable), QStringLiteral("100"),
                  QStringLiteral("\u00D7 ") + plain(LowerTaxRate) + QStringLiteral(" = ") + money(lower));
-    calcFraction(10, 120, QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), true,
+    calcFraction(10, below(70), QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), true,
                  aboveBand ? plain(taxable) + QStringLiteral(" - ") + plain(LowerTaxBand) : QStringLiteral("0"),
                  QStringLiteral("100"),
                  QStringLiteral("\u00D7 ") + plain(HigherTaxRate) + QStringLiteral(" = ") + money(higher));
-    calcText(10, 150,
+    calcText(10, below(100),
              QStringLiteral("Tax payable per annum = ") + plain(lower) + QStringLiteral(" + ") + plain(higher)
                  + QStringLiteral(" = ") + money(total));
 }

@@ -7,11 +7,13 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -149,9 +151,13 @@ void Ratio::DrawQuantityDivision()
     const bool drawn = shares[0] && shares[1] && shares[2] && sumOfShares > 0 && std::isfinite(sumOfShares);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const float height = drawn ? *shares[i] * (200 / sumOfShares) : 0;
-        const auto x = static_cast<float>(245 + 55 * i);
+        const auto x = static_cast<float>(245 + 65 * i);
         shadowedBox(x, 190, 50, -height, colours[i]);
-        label(static_cast<Int16>(x + 5), 175, texts[i] + Parts, Cyan);
+        // A long part ("2589 parts") takes the small size, to stay within
+        // the 65 units from its column to the next.
+        const QString caption = texts[i] + Parts;
+        const std::optional<int16_t> width = MarkupWidth(caption, 8, false);
+        label(static_cast<Int16>(x + 2), 175, caption, Cyan, false, width && *width > 60 ? 7 : 8);
     }
 
     label(20, 240, QStringLiteral("To divide a quantity into given ratios."), DarkRed, true);
@@ -182,7 +188,23 @@ void Ratio::DrawQuantityDivision()
         end = worked::fraction(10, y, QString::fromUtf8(names[i]), worked::CalcColour, false, quantity, tt);
         worked::calcText(end + 10, y, Times + texts[i] + QStringLiteral(" = ") + shareTexts[i]);
     }
+    // The shares as printed add up to the quantity unless their rounding
+    // to hundredths drops or adds a little: then the total is the sum as
+    // printed, and a line says where the rest of the quantity went.
+    double printedSum = 0;
+    for (const QString& share : shareTexts)
+        printedSum += LeadingNumber(QString(share).remove(u'(').remove(u')'));
+    const double quantityShown = LeadingNumber(QString(q).remove(u'(').remove(u')'));
+    const bool allShown = shares[0] && shares[1] && shares[2];
+    const double rest = std::round((quantityShown - printedSum) * 100) / 100;
+    const bool rounded = allShown && rest != 0 && std::isfinite(rest);
     worked::calcText(10, 110, QStringLiteral("Total Quantity = ") + shareTexts[0] + QStringLiteral(" + ")
                                   + shareTexts[1] + QStringLiteral(" + ") + shareTexts[2] + QStringLiteral(" = ")
-                                  + q);
+                                  + (rounded ? decimalText(static_cast<float>(printedSum)) : q));
+    if (rounded)
+        worked::calcText(10, 135,
+                         QStringLiteral("The ") + decimalText(static_cast<float>(std::fabs(rest)))
+                             + (rest > 0 ? QStringLiteral(" left of ") : QStringLiteral(" over "))
+                             + q + QStringLiteral(" is what rounding each share to hundredths ")
+                             + (rest > 0 ? QStringLiteral("drops.") : QStringLiteral("adds.")));
 }

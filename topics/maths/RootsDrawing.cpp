@@ -75,7 +75,10 @@ void Roots::DrawRootOfProduct()
     const QString fb = numberText(ValueB);
     const QString fc = numberText(ValueC);
     const QString product = fa + Times + fb + Times + fc;
-    const double whole = static_cast<double>(ValueA) * ValueB * ValueC;
+    // Worked from the values as shown (5.18 for a typed 5.179), as the
+    // lines print them.
+    const auto shown = [](const QString& text) { return LeadingNumber(QString(text).remove(u'(').remove(u')')); };
+    const double whole = shown(fa) * shown(fb) * shown(fc);
     const SingleStep value = rootOf(whole, 0.5);
     const QString v = rootText(value, numberText);
 

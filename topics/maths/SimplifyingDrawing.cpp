@@ -8,6 +8,8 @@
 #include "library/UnitText.h"
 #include "shell/ShellState.h"
 
+#include <algorithm>
+
 using namespace worked;
 
 namespace {
@@ -100,10 +102,12 @@ const TextRow Factors3[] = {
 // The value row at the top: each letter with its value.
 void valueRow(int16_t y, int32_t colour, std::initializer_list<std::pair<const char*, float>> letters)
 {
+    // 100 units apart, or further where a long value needs the room.
     int16_t x = 150;
     for (const auto& [letter, value] : letters) {
-        label(x, y, QString::fromUtf8(letter) + QStringLiteral(" = ") + decimalText(value), colour, true, 10);
-        x = static_cast<int16_t>(x + 100);
+        const int16_t end =
+            label(x, y, QString::fromUtf8(letter) + QStringLiteral(" = ") + decimalText(value), colour, true, 10);
+        x = static_cast<int16_t>(std::max(x + 100, end + 15));
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <QPointF>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 using namespace worked;
@@ -34,6 +35,21 @@ QString lengthOf(const WorkedResult& side)
 QString angleText(const WorkedResult& angle)
 {
     return resultText(angle, angleDegreesText);
+}
+
+// A value carried into a later step, in the display's figures when the
+// step worked from them still gives its printed result, otherwise with as
+// many figures more as it needs: `holds` says whether the printed figures
+// do.  2.8848 is carried as 2.885 into 2.885² - 2.60² = 1.56.
+template <typename Holds>
+QString carried(const WorkedResult& value, Holds holds)
+{
+    if (!value)
+        return value.failure;
+    QString text = resultNumber(value);
+    for (int figures = 3; figures <= 9 && !holds(LeadingNumber(text)); ++figures)
+        text = SignificantText(*value, figures);
+    return text;
 }
 
 // The point `length` units from `from` in the direction of `angle`
@@ -247,7 +263,12 @@ void TriangleRatios::DrawPythagoreanTheorem()
     CalculationsPage page(*this, 200);
     const QString opp = numberText(SideOpposite);
     const QString adj = numberText(SideAdjacent);
-    const QString hyp = resultNumber(t.hypotenuse);
+    // The hypotenuse is squared in the steps below: it carries the figures
+    // that keep each square's difference to its printed hundredths.
+    const QString hyp = carried(t.hypotenuse, [&](double printed) {
+        const double exact = static_cast<double>(*t.hypotenuse);
+        return std::fabs(printed * printed - exact * exact) <= 0.004;
+    });
     const auto square = [](float side) { return resultNumber(productResult(side, side)); };
     const QString minus = Squared + QStringLiteral(" - ");
     const QString plus = Squared + QStringLiteral(" + ");
@@ -309,7 +330,15 @@ void TriangleRatios::drawRatio(int subTopic)
         return;
     }
     const float side = subTopic == 1 ? SideOpposite : SideAdjacent;
-    const QString ratio = resultNumber(quotientResult(side, SideHypotenuse));
+    // The ratio carries the figures its inverse needs to give the angle
+    // printed, to its hundredths of a degree: 1/3 as 0.3333, not 0.33.
+    const WorkedResult exactRatio = quotientResult(side, SideHypotenuse);
+    const QString ratio = carried(exactRatio, [&](double printed) {
+        if (!t.angle || std::fabs(printed) > 1)
+            return true;
+        const double inverse = (subTopic == 1 ? std::asin(printed) : std::acos(printed)) * (180 / std::numbers::pi);
+        return std::fabs(inverse - static_cast<double>(*t.angle)) <= 0.004;
+    });
     calcFraction(10, 25, QString::fromUtf8(r.ratioName) + Phi, true, numberText(side), numberText(SideHypotenuse),
                  QStringLiteral(" = ") + ratio);
     calcText(10, 50, tables);
@@ -352,13 +381,20 @@ void TriangleRatios::drawSideFinding(int subTopic)
 
     CalculationsPage page(*this, 148);
     const QString function = QString::fromUtf8(s.function) + numberText(TriangleAngle);
-    // The function's value in full; the tangent of a right angle has none.
-    const double cosine = cosDegrees(TriangleAngle);
+    // The function's value, of the angle as shown, converted with pi / 180
+    // in full and printed to the seven figures that are right (0.5,
+    // 0.8660254); the tangent of a right angle has none.
+    const double radians = LeadingNumber(numberText(TriangleAngle)) * (std::numbers::pi / 180);
+    const auto figures = [](double v) {
+        // A value that is zero but for the conversion's last bit reads 0.
+        return SignificantText(std::fabs(v) < 1e-12 ? 0.0 : v, 7);
+    };
+    const double cosine = std::cos(radians);
     QString value;
     switch (subTopic) {
-    case 4: value = StandardText(sinDegrees(TriangleAngle)); break;
-    case 5: value = StandardText(cosine); break;
-    default: value = cosine == 0 ? undefinedText() : StandardText(sinDegrees(TriangleAngle) / cosine); break;
+    case 4: value = figures(std::sin(radians)); break;
+    case 5: value = figures(cosine); break;
+    default: value = std::fabs(cosine) < 1e-12 ? undefinedText() : figures(std::tan(radians)); break;
     }
     calcText(10, 25, function + QStringLiteral(") = ") + value);
     calcText(10, 60, function + QStringLiteral(") ") + Times + QStringLiteral(" ") + numberText(givenSide)

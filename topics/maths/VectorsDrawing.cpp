@@ -12,7 +12,11 @@
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 using namespace worked;
 
@@ -177,7 +181,13 @@ void Vectors::DrawBearings()
     x = calcText(x, 100, QStringLiteral("="));
     PrintColumnVector(x + 10, 100, 8, CalcColour, caX, caY);
 
-    const QString sum = plain(caX) + Squared + QStringLiteral(" + ") + plain(caY) + Squared;
+    // A negative component is squared whole: (-90)², not -90² (which reads
+    // as -(90²)).
+    const auto squared = [](int v) {
+        return (v < 0 ? QStringLiteral("(") + TrimBlanks(plain(v)) + QStringLiteral(")") : TrimBlanks(plain(v)))
+               + Squared;
+    };
+    const QString sum = squared(caX) + QStringLiteral(" + ") + squared(caY);
     PrintSquareRoot(10, 155, 8, QStringLiteral("C to A is "), CalcColour, -1, sum, 0);
     calcText(printEnd() + 10, 155, QStringLiteral(" = ") + plain(legs.CA) + QStringLiteral(" miles"));
     calcText(10, 185, QStringLiteral("Note. AX to BX = ") + plain(abX) + QStringLiteral(" : BX to CX = ") + plain(bcX));
@@ -207,13 +217,27 @@ void Vectors::DrawVectorParallelogram()
     const double total = std::fabs(LengthOA) + std::fabs(LengthOB) + resultant;
     const double scale = total > 0 && std::isfinite(total) ? 300 / total : 0.0;
     label(210, 130, QStringLiteral("O"), DarkBlue);
-    // A vector from O with its arrowhead and its name beside the tip.
+    // A vector from O with its arrowhead and its name beside the tip; a
+    // name that would print over one already placed (tips close together)
+    // steps down a line at a time until it stands clear.
+    std::vector<QRectF> names;
     auto vector = [&](double length, double angle, int32_t colour, const QString& name) {
         const double drawn = roundHalfEven(scale * length);
         DrawLineAtAngle(0, OriginX, OriginY, drawn, static_cast<float>(angle), colour, -1);
         const QPointF tip(roundHalfEven(OriginX + drawn * cosDegrees(angle)),
                           roundHalfEven(OriginY - drawn * sinDegrees(angle)));
-        label(tip.x() + 5, tip.y() - 5, name, colour);
+        const std::optional<int16_t> width = MarkupWidth(name, 8, false);
+        QRectF box(tip.x() + 5, tip.y() - 5, width ? *width : 0, 12);
+        for (int step = 0; step < 4; ++step) {
+            const bool clear = std::none_of(names.begin(), names.end(), [&](const QRectF& other) {
+                return other.intersects(box);
+            });
+            if (clear)
+                break;
+            box.translate(0, 13);
+        }
+        names.push_back(box);
+        label(box.x(), box.y(), name, colour);
         return tip;
     };
     const QPointF tipA = vector(LengthOA, AngleOA, Red, QStringLiteral("O to A."));

@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"= 16"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "-2", .label = "(-2)",
                   .worked = {"9 \u00D7 (-2)\u00B2", "= 3.60"}, .drawn = {"= 3.60"}},
-        EntryCase{.subTopic = 3, .button = 0, .typed = "8", .label = "8", .worked = {"= 0.056"},
-                  .drawn = {"= 0.056"}, .typedFirst = {{1, "2"}}}));
+        EntryCase{.subTopic = 3, .button = 0, .typed = "8", .label = "8", .worked = {"= 0.05556"},
+                  .drawn = {"= 0.05556"}, .typedFirst = {{1, "2"}}}));
 
 // The page works its answer from the values, as the drawing does: a shown
 // a of 1.23 stands for 1.234, and the answer is 2.47 in both places.

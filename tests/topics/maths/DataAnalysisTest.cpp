@@ -435,6 +435,9 @@ TEST_F(DataAnalysisTest, SamplingLooksUpTheDisplayedP)
     EXPECT_FLOAT_EQ(s.p, 0.79f);
     EXPECT_FLOAT_EQ(s.tail, 0.242f);
     EXPECT_EQ(s.probability, QStringLiteral("51.60%"));
+    // The area read from the table carries the figures its line needs.
+    layoutRedraw();
+    EXPECT_TRUE(pageHas(QStringLiteral("Using table data for 'P' = 2 \u00D7 0.258 \u00D7 100 = 51.60")));
     // No spread: no probability to claim.
     window->ShopSales = {0, 4, 4, 4, 4, 4};
     EXPECT_FALSE(window->sampling().defined);
@@ -500,6 +503,34 @@ TEST_F(DataAnalysisTest, MovingSumsAddTheDataShown)
         EXPECT_NEAR(number(1) + (number(2) - number(3)), number(4), 1e-9) << worked.captured(0).toStdString();
         ASSERT_TRUE(pressActionButton(window, 0)); // New Values
     }
+    // With the group as long as the data there is no earlier sum to work
+    // from: the first sum is named, never worked from a sum of 0.
+    window->PointCount = window->WeekCount;
+    layoutRedraw();
+    EXPECT_FALSE(calculations().value(0).contains(QStringLiteral(" = 0 + ("))) << calculations().value(0).toStdString();
+    EXPECT_TRUE(calculations().value(0).contains(QStringLiteral("= total of weeks 1 to")))
+        << calculations().value(0).toStdString();
+}
+
+// The check adds the sums of squares and products as printed, even where
+// they have more than two decimals (1.5625 for 1.25²).
+TEST_F(DataAnalysisTest, CorrelationCheckAddsAsPrinted)
+{
+    ASSERT_NE(open(10), nullptr);
+    for (int i = 1; i <= 24; ++i) {
+        window->DataSeries1[static_cast<std::size_t>(i)] = 1.25f * static_cast<float>(i);
+        window->DataSeries2[static_cast<std::size_t>(i)] = 30.5f - static_cast<float>(i);
+    }
+    layoutRedraw();
+    static const QRegularExpression line(QStringLiteral(
+        "SUM \\(X \\+ Y\\)\u00B2 = ([0-9.]+) \\+ ([0-9.]+) \\+ \\(2 \u00D7 ([0-9.]+)\\) = ([0-9.]+)"));
+    QRegularExpressionMatch worked;
+    for (const QString& text : calculations())
+        if (const QRegularExpressionMatch m = line.match(text); m.hasMatch())
+            worked = m;
+    ASSERT_TRUE(worked.hasMatch()) << calculations().join(u'|').toStdString();
+    const auto number = [&](int i) { return worked.captured(i).toDouble(); };
+    EXPECT_NEAR(number(1) + number(2) + 2 * number(3), number(4), 0.005) << worked.captured(0).toStdString();
 }
 
 TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)

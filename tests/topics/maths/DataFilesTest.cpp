@@ -1,11 +1,14 @@
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
+#include "library/NumberText.h"
 #include "platform/Timer.h"
 #include "shell/LateBinding.h"
 #include "shell/LayoutRedraw.h"
 #include "shell/ShellState.h"
 #include "topics/maths/DataFiles.h"
+
+#include <cmath>
 
 namespace {
 
@@ -252,6 +255,25 @@ TEST_F(DataFilesTest, HashAddressesAndOverflow)
     for (int i = 0; i < 8; ++i)
         ASSERT_TRUE(pressActionButton(window, 1));
     EXPECT_FALSE(window->OverflowKeys[8].isEmpty());
+}
+
+// Each hashing method keeps a part of a worked number: the lines say which
+// in words, so no "=" joins two different numbers.
+TEST_F(DataFilesTest, HashLinesNameThePartTheyKeep)
+{
+    ASSERT_NE(open(3), nullptr);
+    const QString key = (QStringLiteral("000000") + window->InvoiceKeyPart1[1] + window->InvoiceKeyPart2[1]
+                         + window->InvoiceKeyPart3[1])
+                            .right(6);
+    const QString page = calculations().join(u'|');
+    EXPECT_TRUE(page.contains(QStringLiteral(", last six figures ("))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("= ("))) << page.toStdString();
+    const double k = std::floor(LeadingNumber(key));
+    EXPECT_TRUE(page.contains(QStringLiteral(", whole part ") + QString::number(std::floor(k / 569))))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral(", whole part ") + QString::number(std::floor(std::sqrt(k)))
+                              + QStringLiteral(" + 1 =  ") + QString::number(std::floor(std::sqrt(k)) + 1)))
+        << page.toStdString();
 }
 
 TEST_F(DataFilesTest, SearchStepsToTheKeyAndStops)

@@ -87,20 +87,33 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 0, "40000", "32767", {}, {"n1 = 32767", "x = (-32765)"}, Limited},
         EntryCase{2, 1, "-99999", "(-32767)", {}, {"Result = (-32767)", "x = (-32762)"}, Limited}));
 
-// 0x = c is answered from 0x itself: no step divides by 0.
+// 0x = c is answered from 0x itself, and x / 0 = c has no x: no step
+// divides, multiplies or cancels by 0.
 TEST_F(LinearEquationsTest, NoStepDividesByZero)
 {
-    for (const char* result : {"0", "2"}) {
-        ASSERT_NE(open(0), nullptr);
-        ASSERT_TRUE(enterSigned(1, result));
+    const struct {
+        int subTopic;
+        const char* result;
+        const char* reason;
+    } cases[] = {
+        {0, "0", "no dividing by 0: 0 \u00D7 x is 0 for every x"},
+        {0, "2", "no dividing by 0: 0 \u00D7 x is 0 for every x"},
+        {3, "2", "no dividing by 0: x \u00F7 0 has no value"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        ASSERT_TRUE(enterSigned(1, c.result));
         ASSERT_TRUE(enterSigned(0, "0"));
-        EXPECT_TRUE(picture().contains(QStringLiteral("no dividing by 0: 0 \u00D7 x is 0 for every x")));
-        // No fraction over 0, no dividing or cancelling step.
+        EXPECT_TRUE(picture().contains(QString::fromUtf8(c.reason))) << c.subTopic;
+        // No dividing, multiplying or cancelling step, no " x 0".
         for (const QString& text : picture())
-            EXPECT_FALSE(text == QStringLiteral("0") || text.contains(QStringLiteral("divide each side"))
-                         || text.contains(QStringLiteral("Cancel")))
-                << text.toStdString();
+            EXPECT_FALSE((c.subTopic == 0 && text == QStringLiteral("0")) // a fraction over 0
+                         || text.contains(QStringLiteral("divide each side"))
+                         || text.contains(QStringLiteral("multiply each side"))
+                         || text.contains(QStringLiteral("ancel")) || text.contains(QStringLiteral("\u00D7 0")))
+                << c.subTopic << " " << text.toStdString();
     }
+    EXPECT_TRUE(picture().contains(QStringLiteral("so no x makes x \u00F7 0 = 2")));
 }
 
 TEST_F(LinearEquationsTest, SettingUpAgainRestoresTheDefaults)

@@ -35,7 +35,7 @@ TEST_P(MathematicalRulesPageTest, HidesItsResultsUntilAskedFor)
     EXPECT_EQ(textsPastRightEdge(), QStringList());
     for (const auto& [line, placeholder] : c.hidden)
         EXPECT_EQ(after(line), placeholder);
-    EXPECT_FALSE(drawn(QStringLiteral("Reciprocal of n = (-0.004)")));
+    EXPECT_FALSE(drawn(QStringLiteral("Reciprocal of n = (-0.003901)")));
 
     showCalculations();
     for (const auto& [line, answer] : c.shown)
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Value n = (-256.35)", "The multiplicative inverse of (n) is", "the reciprocal of (n).",
                    "n \u00D7", "= 1", "Numbers = .0025, 16.6, 82"}},
                  {},
-                 {{"Reciprocal of n = (-0.004)", "(-256.35) \u00D7 (-0.004) = 1"}}},
+                 {{"Reciprocal of n = (-0.003901)", "(-256.35) \u00D7 (-0.003901) = 1"}}},
         RuleCase{{5, "Inequalities.", {"Number v1", "Number v2"}, {"25", "(-30)"},
                   {"Value v1 = 25", "Value v2 = (-30)", "25 > (-30) is TRUE", "25 < (-30) is FALSE",
                    "25 >= (-30) is TRUE", "25 <= (-30) is FALSE", "Select calculations to show the 'number line'.",
@@ -87,7 +87,7 @@ TEST_F(MathematicalRulesTest, InverseMultiplicationShowsTheReciprocalOnlyWithThe
     EXPECT_EQ(textsInColour(6), QStringList());
     showCalculations();
     EXPECT_TRUE(drawn(QStringLiteral("= 1")));
-    EXPECT_EQ(textsInColour(6), QStringList({"Reciprocal of n = (-0.004)", "(-256.35) \u00D7 (-0.004) = 1"}));
+    EXPECT_EQ(textsInColour(6), QStringList({"Reciprocal of n = (-0.003901)", "(-256.35) \u00D7 (-0.003901) = 1"}));
 }
 
 // Zero has no reciprocal and a quotient by zero no value: the words stand

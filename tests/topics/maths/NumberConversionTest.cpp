@@ -145,6 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
                             "Number corrected to 3 significant figures = 12300000"}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "1.2345678", .label = "1.234568", .worked = {},
                   .drawn = {"Decimal Number.... 1.2345678", "Possible range of values 1.23456775 to 1.23456785"}},
+        // The number shows as typed, and rounds to every place it has.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "12345.678", .label = "12345.68", .worked = {},
+                  .drawn = {"Number to be Rounded.... 12345.678", "Rounded to  3 Decimal Places = 12345.678"}},
+        EntryCase{.subTopic = 0, .button = 1, .typed = "2", .label = "2", .worked = {},
+                  .drawn = {"Rounded to  2 Decimal Places = 12345.68"}, .typedFirst = {{0, "12345.678"}}},
+        // More figures than the window holds would be shown and worked as
+        // another number: the entry is refused and the number in use stays.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "123456789", .label = "1.2345", .worked = {},
+                  .drawn = {"Decimal Number.... 1.2345"},
+                  .message = "Too many figures.: The number 123456789 has more figures than this window holds"},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "1.23456789", .label = "1.2345", .worked = {},
+                  .drawn = {"Decimal Number.... 1.2345"},
+                  .message = "Too many figures.: The number 1.23456789 has more figures than this window holds"},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "123456789.5", .label = "1.2345", .worked = {},
+                  .drawn = {"Number to be Rounded.... 1.2345"},
+                  .message = "Too many figures.: The number 123456789.5 has more figures than this window holds"},
         EntryCase{.subTopic = 2, .button = 0, .typed = "55E-4", .label = "55E-4", .worked = {},
                   .drawn = {"Number in Exponent Form. 55E-4", "Ordinary =  .0055"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "12.3E+6", .label = "12.3E+6", .worked = {},

@@ -193,8 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
         // one step under the bracket.
         EntryCase{3, 1, "5", "5", {"5 " + Divide + " 17 = 0.29"}, {"5 " + Divide + " 17 = 0 remainder 5", "0", "remainder 5"}},
         EntryCase{3, 1, "17", "17", {"17 " + Divide + " 17 = 1"}, {"17 " + Divide + " 17 = 1 remainder 0", "1", "remainder 0"}},
-        // 1734: the leading 17 does not exceed the divisor.
-        EntryCase{3, 1, "1734", "1734", {}, {"173 " + Divide + " 17 = 10 remainder 3", "34 " + Divide + " 17 = 2 remainder 0"}},
+        // The first step takes the leading part the divisor goes into, 17 of
+        // 1734 and 25 of 2510: no step's quotient has two figures.
+        EntryCase{3, 1, "1734", "1734", {},
+                  {"17 " + Divide + " 17 = 1 remainder 0", "3 " + Divide + " 17 = 0 remainder 3",
+                   "34 " + Divide + " 17 = 2 remainder 0", "102"}},
+        EntryCase{3, 0, "25", "25", {"2510 " + Divide + " 25 = 100.40"},
+                  {"25 " + Divide + " 25 = 1 remainder 0", "1 " + Divide + " 25 = 0 remainder 1",
+                   "10 " + Divide + " 25 = 0 remainder 10", "100", "remainder 10"},
+                  {}, -1, {{1, "2510"}}},
         EntryCase{7, 0, "150", "100", {}, {"Value a. = 100"}, Limited + "has been restricted to 100"},
         EntryCase{8, 1, "0", "0", {}, {"Dividing by zero has resulted in an error."}},
         EntryCase{9, 0, "-12", "(-12)", {}, {"x = (-12)", "Answer = (-63.72)"}},

@@ -185,6 +185,42 @@ TEST_F(PercentagesTest, TheTableEndsAtTheClosedFormulasValue)
     }
 }
 
+// Money is worked from the amounts as shown, each figure rounded once to
+// whole pennies, halves away from zero: 15% of 100.10 is 15.015, £15.02.
+// Where a year's figures then add to a penny more or less than the next
+// year's value, the table says so beside its rows.
+TEST_F(PercentagesTest, HalfPenniesRoundAwayFromZero)
+{
+    const QString note = QStringLiteral("Each figure is rounded to the");
+    const struct {
+        int subTopic;
+        const char* principal;
+        const char* years;
+        QStringList drawn;
+        bool noted;
+    } cases[] = {
+        {5, "100.10", "1",
+         {"interest year. 1.  =  \u00A315.02", "Principal plus interest end year  1.     \u00A3115.12"}, false},
+        {6, "100.10", "1",
+         {"Appreciation year. 1.  =  \u00A315.02",
+          "Total Appreciation = Value end of year  1.  \u00A3115.12 - Initial cost of \u00A3100.10 = \u00A315.02"},
+         false},
+        {5, "4.10", "2",
+         {"interest year. 1.  =  \u00A30.62", "Principal year. 2.  \u00A34.72", "interest year. 2.  =  \u00A30.71",
+          "Principal plus interest end year  2.     \u00A35.42"},
+         true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(c.principal)));
+        ASSERT_TRUE(enterValue(window, 1, QStringLiteral("15")));
+        ASSERT_TRUE(enterValue(window, 2, QString::fromUtf8(c.years)));
+        for (const QString& text : c.drawn)
+            EXPECT_TRUE(picture().contains(text)) << text.toStdString() << "\n in " << drawing().toStdString();
+        EXPECT_EQ(picture().contains(note), c.noted) << c.principal << " over " << c.years;
+    }
+}
+
 // Entering a period of 0 leaves no table: the closing line names year 0
 // with the unchanged sum, and nothing has been gained or lost.
 TEST_F(PercentagesTest, NoYearsLeaveTheSumAsItWas)

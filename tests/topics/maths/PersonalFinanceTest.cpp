@@ -147,7 +147,7 @@ TEST_F(PersonalFinanceTest, TaxRatesShareOneMeasureOfTaxableIncome)
         // Below the allowance every part is worth nothing: each line ends on
         // an amount, never on a bare "=", and no subtraction claims the 0.
         {"300",
-         {"Annual income 3600 is below the personal allowance of 4768, so taxable income = \u00A30.00",
+         {"Annual income 3600 is below the personal allowance of 4768,", "so taxable income = \u00A30.00",
           "\u00D7 23 = \u00A30.00",
           "Tax payable per annum = 0 + 0 = \u00A30.00"}},
     };
@@ -164,6 +164,50 @@ TEST_F(PersonalFinanceTest, TaxRatesShareOneMeasureOfTaxableIncome)
     // Below the band the lower rate is worked on the taxable income itself.
     EXPECT_TRUE(picture().contains(QStringLiteral("taxable income")));
     EXPECT_FALSE(picture().contains(QStringLiteral("lower tax band")));
+}
+
+// The sentence that says why nothing is taxed breaks over two lines: every
+// text of the page stays inside its 449 units.
+TEST_F(PersonalFinanceTest, BelowTheAllowanceEveryLineStaysOnThePage)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("300")));
+    const PictureBox& page = *window->Calcbox;
+    ASSERT_FALSE(page.textLog().isEmpty());
+    for (const TextLogEntry& text : page.textLog())
+        EXPECT_LE(text.x + text.width, page.scaleWidth()) << text.text.toStdString();
+}
+
+// Money is worked from the amounts as typed, in whole pennies rounded once,
+// halves away from zero: 15% of 100.10 is 15.015, paid as 15.02.
+TEST_F(PersonalFinanceTest, HalfPenniesRoundAwayFromZero)
+{
+    const struct {
+        int subTopic;
+        QList<std::pair<int, const char*>> typed;
+        QStringList worked;
+        QStringList drawn;
+    } cases[] = {
+        {1, {{0, "100.10"}, {1, "15"}},
+         {"\u00D7 15 = \u00A315.02", "Total cost = 100.10 + 15.02 = \u00A3115.12"},
+         {"VAT = \u00A315.02", "Total cost = Cost of product or service + VAT = \u00A3115.12"}},
+        {2, {{0, "100.10"}, {1, "15"}}, {"\u00D7 15 = \u00A315.02"}, {"\u00D7 percentage deposit = \u00A315.02"}},
+        {3, {{0, "100.10"}, {1, "15"}, {2, "1"}}, {"= \u00A315.02", "End of year 1. = 100.10 + 15.02 = \u00A3115.12"},
+         {}},
+        // A rate typed past the two decimals shown is worked as shown.
+        {0, {{3, "2.655"}}, {"Normal weekly wage = 37.50 \u00D7 \u00A32.66 = \u00A399.75"}, {}},
+        {4, {{1, "1.657"}}, {"US Dollars = 250 \u00D7 1.66 = $415"}, {}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, text] : c.typed)
+            ASSERT_TRUE(enterValue(window, button, QString::fromUtf8(text)));
+        const QStringList page = calculations();
+        for (const QString& text : c.worked)
+            EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n in " << page.join(u'|').toStdString();
+        for (const QString& text : c.drawn)
+            EXPECT_TRUE(picture().contains(text)) << text.toStdString() << "\n in " << drawing().toStdString();
+    }
 }
 
 TEST_F(PersonalFinanceTest, WithoutARateTheCheckBackIsUndefined)

@@ -77,6 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 0, .typed = "125", .label = "125",
                   .worked = {"Total Quantity = 27.17 + 43.48 + 54.35 = 125"},
                   .drawn = {"Quantity. = 125", "a. = 5 parts"}, .typedFirst = {{1, "5"}, {2, "8"}, {3, "10"}}},
+        // Shares rounded to hundredths need not add to the quantity: the
+        // total is their sum as printed, and a line says where the rest went.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "100", .label = "100",
+                  .worked = {"Total Quantity = 33.33 + 33.33 + 33.33 = 99.99",
+                             "The 0.01 left of 100 is what rounding each share to hundredths drops."},
+                  .typedFirst = {{1, "1"}, {2, "1"}, {3, "1"}}},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "200", .label = "200",
+                  .worked = {"Total Quantity = 66.67 + 66.67 + 66.67 = 200.01",
+                             "The 0.01 over 200 is what rounding each share to hundredths adds."},
+                  .typedFirst = {{1, "1"}, {2, "1"}, {3, "1"}}},
         EntryCase{.subTopic = 1, .button = 2, .typed = "0", .label = "0",
                   .worked = {"\u00D7 0 = 0", "Total Quantity = 416.67 + 0 + 83.33 = 500"},
                   .drawn = {"b. = 0 parts"}}));

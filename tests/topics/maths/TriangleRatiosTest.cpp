@@ -112,13 +112,42 @@ INSTANTIATE_TEST_SUITE_P(
                           "Two tangent lines are drawn from point C", "Radius (b) = 100cm"},
                          {"= 1.60m"}}));
 
-TEST_F(TriangleRatiosTest, FunctionValuesArePrintedInFull)
+// The function is converted with pi / 180 in full and printed to the seven
+// figures that are right: no "Sin (30) = .499999996".
+TEST_F(TriangleRatiosTest, FunctionValuesArePrintedToTheFiguresThatAreRight)
 {
-    ASSERT_NE(open(4), nullptr);
-    const QString first = calculations().value(0);
-    EXPECT_TRUE(first.startsWith("Sin (60) =  .86602")) << first.toStdString();
-    ASSERT_NE(open(6), nullptr);
-    EXPECT_TRUE(calculations().value(0).startsWith("Tan (60) =  1.7320")) << calculations().value(0).toStdString();
+    const struct {
+        int subTopic;
+        const char* angle;
+        const char* line;
+    } cases[] = {
+        {4, "30", "Sin (30) = 0.5"},         {4, "60", "Sin (60) = 0.8660254"}, {5, "60", "Cos (60) = 0.5"},
+        {5, "30", "Cos (30) = 0.8660254"},   {6, "60", "Tan (60) = 1.732051"},  {6, "45", "Tan (45) = 1"},
+        {4, "62.14", "Sin (62.14) = 0.8840921"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, 1, QString::fromUtf8(c.angle)));
+        EXPECT_EQ(calculations().value(0), QString::fromUtf8(c.line));
+    }
+}
+
+// A value carried into a later step carries the figures that step needs:
+// the hypotenuse of 1.25 and 2.6 (2.8848) is squared as 2.885, and the
+// sine of 1 in 3 is looked up as 0.3333, each giving its printed result.
+TEST_F(TriangleRatiosTest, CarriedValuesGiveTheirStepsResults)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("1.25")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("2.6")));
+    EXPECT_TRUE(calculations().contains("a" + Sq + " = 2.885" + Sq + " - 2.60" + Sq + " = 1.56"))
+        << calculations().join(u'|').toStdString();
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("3")));
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("1")));
+    const QString page = calculations().join(u'|');
+    EXPECT_TRUE(page.contains(QStringLiteral("= 0.3333"))) << page.toStdString();
+    EXPECT_TRUE(page.contains("= 19.47" + D)) << page.toStdString();
 }
 
 // ---- Entered values ----------------------------------------------------------------------
@@ -146,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 0, "9", "5cm", {}, {}, Restricted + "5cm"},
         // The angles: up to 90 degrees, up to 75 for the tangents.
         EntryCase{4, 1, "95", " 90" + D, {}, {"angle =  90" + D, "opposite = 5cm"}, Restricted + " 90" + D},
-        EntryCase{4, 1, "90", " 90" + D, {"Sin (90) =  1"}, {"opposite = 5cm"}},
+        EntryCase{4, 1, "90", " 90" + D, {"Sin (90) = 1"}, {"opposite = 5cm"}},
         EntryCase{4, 0, "50", "50cm", {"Sin (25) " + X + " 50 = 21.13cm"}, {"opposite = 21.13cm"}, {}, -1,
                   {{1, "25"}}},
         EntryCase{6, 0, "45", "45cm", {}, {"opposite = 1.68m"}, {}, -1, {{1, "75"}}},
@@ -179,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{3, {{0, "0"}, {1, "0"}}, {"angle " + Phi + " = undefined"}, {") = undefined"}},
         TypedCase{1, {{0, "0"}, {1, "0"}}, {"angle " + Phi + " = undefined"}, {"= undefined"}},
         // The cosine of a right angle is 0: an upright triangle.
-        TypedCase{5, {{1, "90"}}, {"adjacent = 0cm", "hypotenuse | adjacent"}, {"Cos (90) =  0"}},
+        TypedCase{5, {{1, "90"}}, {"adjacent = 0cm", "hypotenuse | adjacent"}, {"Cos (90) = 0"}},
         // The tangent of a right angle is undefined: the sides never meet.
         TypedCase{6, {{1, "90"}}, {"opposite = undefined"}, {"Tan (90) = undefined", "= undefined"}},
         TypedCase{5, {{0, "0"}}, {"adjacent = 0cm", "hypotenuse | adjacent"}, {}}));

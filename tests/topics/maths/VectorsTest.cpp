@@ -82,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"O to A = 50cm"}}));
 
 // Two points at the same place make a leg of no length.
+// A negative component is squared whole under the root: (-90)², which a
+// calculator reads as 8100, not -90² (-8100).
+TEST_F(VectorsTest, NegativeComponentsAreSquaredInBrackets)
+{
+    ASSERT_NE(open(0), nullptr);
+    const QString page = calculations().join(u'|');
+    EXPECT_TRUE(page.contains(QStringLiteral("(-90)\u00B2 + 50\u00B2"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("-90\u00B2"))) << page.toStdString();
+}
+
 TEST_F(VectorsTest, PointsTogetherMakeALegOfNoLength)
 {
     ASSERT_NE(open(0), nullptr);
