@@ -40,9 +40,11 @@ inline int significantFigures(const QString& text)
 inline QString withFigures(float value, int figures)
 {
     const QString plain = numberText(value);
-    if (!std::isfinite(value) || significantFigures(plain) >= figures)
+    // Below 0.0001 the display rule's short text holds every figure the
+    // single has.
+    if (significantFigures(plain) >= figures || !std::isfinite(value) || std::abs(value) < 0.0001f)
         return plain;
-    const QString digits = SignificantText(std::fabs(static_cast<double>(value)), figures);
+    const QString digits = SignificantText(std::abs(value), figures);
     return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
 }
 
@@ -71,10 +73,9 @@ QString number(float value, Formatter format)
 // " = " the carried number " = " the formatted value: the tail of a worked
 // row for a value that was worked out (resultTail in library/SingleSteps.h
 // for a result that may have failed).
-inline QString tail(float value, const QString& shown)
+inline QString tail(float value, const QString& shown, const QString& lead = QStringLiteral(" = "))
 {
-    const QString equals = QStringLiteral(" = ");
-    return equals + number(value, shown) + equals + shown;
+    return lead + number(value, shown) + QStringLiteral(" = ") + shown;
 }
 
 } // namespace carried

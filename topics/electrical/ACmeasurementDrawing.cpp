@@ -1,6 +1,6 @@
 #include "topics/electrical/ACmeasurement.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -109,13 +109,13 @@ void ACmeasurement::DrawRmsVoltage()
 
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Peak"), true, numberText(rms), QStringLiteral(".707"),
-                 carried::resultTail(peak, voltageText));
+                 resultTail(peak, voltageText));
     if (peak) {
         calcText(10, 50, QStringLiteral("Peak-to-Peak = ")
-                             + carried::operandFor(*peak, resultText(peakToPeak, voltageText)) + Times + QStringLiteral("2")
-                             + carried::resultTail(peakToPeak, voltageText));
+                             + carried::operand(*peak, resultText(peakToPeak, voltageText)) + Times + QStringLiteral("2")
+                             + resultTail(peakToPeak, voltageText));
     } else {
-        calcText(10, 50, QStringLiteral("Peak-to-Peak") + carried::resultTail(peakToPeak, voltageText));
+        calcText(10, 50, QStringLiteral("Peak-to-Peak") + resultTail(peakToPeak, voltageText));
     }
 }
 
@@ -135,11 +135,11 @@ void ACmeasurement::DrawPeakVoltage()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25, QStringLiteral("Peak-to-Peak = ") + numberText(peak) + Times + QStringLiteral("2")
-                         + carried::resultTail(peakToPeak, voltageText));
+                         + resultTail(peakToPeak, voltageText));
     // Worked as the drawing's RMS line works it, so that the line gives one
     // value.
     calcText(10, 50, QStringLiteral("RMS = ") + numberText(peak) + QStringLiteral(" / 1.414")
-                         + carried::resultTail(rms, voltageText));
+                         + resultTail(rms, voltageText));
 }
 
 void ACmeasurement::DrawPeakToPeakVoltage()
@@ -159,9 +159,9 @@ void ACmeasurement::DrawPeakToPeakVoltage()
 
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Peak"), true, numberText(peakToPeak), QStringLiteral("2"),
-                 carried::resultTail(peak, voltageText));
+                 resultTail(peak, voltageText));
     calcFraction(10, 55, QStringLiteral("RMS"), true, numberText(peakToPeak) + Times + QStringLiteral("0.5"),
-                 QStringLiteral("1.414"), carried::resultTail(rms, voltageText));
+                 QStringLiteral("1.414"), resultTail(rms, voltageText));
 }
 
 // ---- Sub-topic 3: combining two voltages -----------------------------------------
@@ -298,11 +298,11 @@ void ACmeasurement::DrawAngularValues()
     label(0, 300, QStringLiteral("V(\u00F8) = Vpeak \u00D7 Sin(\u00F8)"), DarkMagenta, true);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), numberText(frequency), carried::resultTail(period, timeText));
+    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), numberText(frequency), resultTail(period, timeText));
     calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, numberText(phase),
-                 QStringLiteral("360"), carried::resultTail(t1, timeText));
+                 QStringLiteral("360"), resultTail(t1, timeText));
     calcText(10, 75, QStringLiteral("V(\u00F8) = ") + numberText(peak) + QStringLiteral(" \u00D7 Sin(")
-                         + numberText(phase) + QStringLiteral(")") + carried::resultTail(atPhase, voltageText));
+                         + numberText(phase) + QStringLiteral(")") + resultTail(atPhase, voltageText));
 }
 
 // ---- Sub-topics 5 and 6: frequency and period ---------------------------------------
@@ -342,7 +342,7 @@ void ACmeasurement::DrawFrequencyMeasurement()
 
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), numberText(period),
-                 carried::resultTail(frequency, frequencyText));
+                 resultTail(frequency, frequencyText));
 }
 
 void ACmeasurement::DrawSinePeriod()
@@ -385,7 +385,7 @@ void ACmeasurement::DrawSinePeriod()
 
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Period of Half Cycle"), true, QStringLiteral("1"),
-                 numberText(frequency) + Times + QStringLiteral("2"), carried::resultTail(halfPeriod, timeText));
+                 numberText(frequency) + Times + QStringLiteral("2"), resultTail(halfPeriod, timeText));
     calcFraction(10, 55, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), numberText(frequency),
-                 carried::resultTail(period, timeText));
+                 resultTail(period, timeText));
 }

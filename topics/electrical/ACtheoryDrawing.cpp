@@ -1,6 +1,6 @@
 #include "topics/electrical/ACtheory.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -148,7 +148,7 @@ void ACtheory::DrawAcOhmsLaw()
     fraction(0, 295, resistanceWords, DarkGreen, true, QStringLiteral("Voltage"), QStringLiteral("Current"), true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 30, QStringLiteral("Current"), true, numberText(v), numberText(r), carried::resultTail(current, currentText));
+    calcFraction(10, 30, QStringLiteral("Current"), true, numberText(v), numberText(r), resultTail(current, currentText));
     // The other two forms need the current: without it they are left out,
     // and a current of 0 gives no resistance by division.
     if (!current)
@@ -231,7 +231,7 @@ void ACtheory::DrawCombinedCurrents()
                          + QStringLiteral(" \u00D7 Cos ") + numberText(phase) + Equals + resultNumber(ib));
     if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
                         resultNumber(ia) + Squared + QStringLiteral(" + ") + resultNumber(ib) + Squared, 0))
-        calcText(printEnd() + 10, 85, carried::resultTail(combined, currentText));
+        calcText(printEnd() + 10, 85, resultTail(combined, currentText));
     calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, resultNumber(ia), resultNumber(ib),
                  Equals + resultText(resultantPhase, angleText));
 }
@@ -438,9 +438,16 @@ void ACtheory::DrawCurrentPhasors()
     if (PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
                         QStringLiteral("(") + realSum + QStringLiteral(")") + Squared + QStringLiteral(" + (")
                             + imaginarySum + QStringLiteral(")") + Squared,
-                        0))
-        calcText(printEnd() + 10, 130, Equals + resultText(resultant, currentText));
-    calcFraction(10, 160, QStringLiteral("Resultant Phase = tansup(-1)"), false, imaginarySum, realSum,
+                        0)) {
+        // The four-figure sums leave no room beside the root for its value
+        // on the page: it goes under the root's end.
+        const QString value = Equals + resultText(resultant, currentText);
+        if (printEnd() + 90 <= 407)
+            calcText(printEnd() + 10, 130, value);
+        else
+            calcText(printEnd() - 80, 150, value);
+    }
+    calcFraction(10, 180, QStringLiteral("Resultant Phase = tansup(-1)"), false, imaginarySum, realSum,
                  Equals + resultText(phase, angleText));
 }
 
@@ -538,7 +545,7 @@ void ACtheory::DrawOscilloscope()
     const float peakVoltage = voltsPerDivision * peakDivisions;
     calcText(10, 100, QStringLiteral("VOLTS/DIV = ") + numberText(voltsPerDivision));
     // The divisions with the figures the amplitude they give is printed with.
-    const QString divisionsText = carried::operandFor(2 * peakDivisions, voltageText(2 * peakVoltage));
+    const QString divisionsText = carried::operand(2 * peakDivisions, voltageText(2 * peakVoltage));
     calcText(10, 125, QStringLiteral("No Vertical Divisions = ") + divisionsText);
     calcText(10, 150, QStringLiteral("Peak-to-Peak Amplitude = ") + numberText(voltsPerDivision) + Times
                           + divisionsText + Equals + voltageText(2 * peakVoltage));

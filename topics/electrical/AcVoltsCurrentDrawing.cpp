@@ -1,6 +1,6 @@
 #include "topics/electrical/AcVoltsCurrent.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -150,7 +150,7 @@ void AcVoltsCurrent::drawComponentRelationship(Component component)
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QString::fromLatin1(style.quotientName), true, numberText(v), numberText(i),
-                 carried::resultTail(z, resistanceText));
+                 resultTail(z, resistanceText));
 }
 
 // ---- Sub-topic 3: series R, L and C --------------------------------------------------
@@ -223,7 +223,7 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     CalculationsPage page(*this, 148);
     const auto workedRow = [](Int16 y, const QString& name, float current, float value, const WorkedResult& volts) {
         calcText(10, y, name + QStringLiteral(" = ") + numberText(current) + Times + numberText(value)
-                            + carried::resultTail(volts, voltageText));
+                            + resultTail(volts, voltageText));
     };
     workedRow(25, QStringLiteral("VR"), i, r, vr);
     workedRow(50, QStringLiteral("VL"), i, xl, vl);

@@ -1,5 +1,6 @@
 #include "topics/electrical/ActiveTransistorCircuits.h"
 
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
@@ -359,5 +360,5 @@ void ActiveTransistorCircuits::drawRelayCircuit(bool thermistor)
     CalculationsPage page(*this, CalcboxHeight);
     const QString factor = thermistor ? numberText(sensor) : QStringLiteral("1000");
     workedJunction(QStringLiteral("1000 + ") + numberText(sensor), QStringLiteral(" ") + Times + QStringLiteral(" ") + factor,
-                   QStringLiteral(" = ") + numberText(junction) + QStringLiteral(" = ") + voltageText(junction));
+                   carried::tail(junction, voltageText(junction)));
 }

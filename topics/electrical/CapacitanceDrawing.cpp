@@ -1,6 +1,6 @@
 #include "topics/electrical/Capacitance.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -113,7 +113,7 @@ void Capacitance::DrawCapacitorCharging()
                  + QStringLiteral(" .63 = ") + numberText(v63) + Equals + voltageText(v63));
     calcText(10, 50,
              QStringLiteral("Time to y = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(CapacitorC) + carried::resultTail(time, timeText));
+                 + numberText(CapacitorC) + resultTail(time, timeText));
 }
 
 // ---- Sub-topic 1: discharging ------------------------------------------------------------
@@ -162,7 +162,7 @@ void Capacitance::DrawCapacitorDischarging()
     CalculationsPage page(*this, 148);
     calcText(10, 25,
              QStringLiteral("t = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(CapacitorC) + carried::resultTail(time, timeText));
+                 + numberText(CapacitorC) + resultTail(time, timeText));
 }
 
 void Capacitance::DrawDischargeSwitch(int16_t atAB)
@@ -270,9 +270,9 @@ void Capacitance::DrawChargeDischargeCycle()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("Initial Charge Current"), true, numberText(SupplyVoltage),
-                 numberText(ResistorR1), carried::resultTail(chargeCurrent, currentText));
+                 numberText(ResistorR1), resultTail(chargeCurrent, currentText));
     calcFraction(10, 55, QStringLiteral("Initial Discharge Current"), true, numberText(SupplyVoltage),
-                 numberText(ResistorR2), carried::resultTail(dischargeCurrent, currentText));
+                 numberText(ResistorR2), resultTail(dischargeCurrent, currentText));
 }
 
 void Capacitance::DrawChargeCycleCurves(int16_t charging, int16_t polarityNormal)
@@ -647,14 +647,14 @@ void Capacitance::DrawRcTimeConstant()
     CalculationsPage page(*this, 167);
     calcText(10, 25,
              QStringLiteral("Time Constant T = ") + numberText(ohms) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(farads) + carried::resultTail(time, timeText));
+                 + numberText(farads) + resultTail(time, timeText));
     // The ratio as the page shows it: rounded, then read back.
     const QString ratioText = ratio ? ShortText(ToSingle(LeadingNumber(numberText(*ratio)))) : ratio.failure;
     calcText(10, 50, QStringLiteral("t1/T = ") + ratioText);
     const int16_t powerEnd = calcMarkup(10, 75,
                                         QStringLiteral("Voltage @ t1 = ") + numberText(volts) + QStringLiteral(" ")
                                             + Times + QStringLiteral(" (1 - e sup(-") + ratioText + QStringLiteral(")"));
-    calcText(powerEnd + 1, 75, QStringLiteral(")") + carried::resultTail(charged, voltageText));
+    calcText(powerEnd + 1, 75, QStringLiteral(")") + resultTail(charged, voltageText));
     calcFraction(10, 100, QStringLiteral("Initial Charging Current I"), true, numberText(volts), numberText(ohms),
                  QStringLiteral("= ") + resultText(startCurrent, currentText));
 }

@@ -356,7 +356,8 @@ void CircuitTheorems::DrawConstantVoltageSource()
     calcText(10, 145, QStringLiteral("Vload = ") + numberText(rl) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                       + resultNumber(ib) + Equals + b);
     calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + numberText(vs) + QStringLiteral(" - ")
-                      + resultNumber(vload) + carried::tail(vrs, voltageText));
+                      // the load voltage to the figures the difference is printed with
+                      + (vload ? carried::withFigures(*vload, 7) : vload.failure) + carried::tail(vrs, voltageText));
 }
 
 // ---- Constant current generator ------------------------------------------------

@@ -319,7 +319,9 @@ void CircuitTheorems::DrawNorton()
                  numberText(r1) + Plus + numberText(r2), Plus + numberText(r3) + carried::tail(rn, b));
     calcFraction(10, 185, QStringLiteral("V(ef) = ") + numberText(in) + QStringLiteral(" ") + Times, false,
                  numberText(rn) + spacedTimes() + numberText(rl), numberText(rn) + Plus + numberText(rl), carried::tail(vef, h));
-    calcFraction(10, 220, QStringLiteral("Iload"), true, numberText(vef), numberText(rl), carried::tail(load, currentText));
+    // The load voltage as the row above carries it.
+    calcFraction(10, 220, QStringLiteral("Iload"), true, carried::number(vef, h), numberText(rl),
+                 carried::tail(load, currentText));
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------

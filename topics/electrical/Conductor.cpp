@@ -1,6 +1,6 @@
 #include "topics/electrical/Conductor.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -606,11 +606,11 @@ void Conductor::writeCableCalculations(float cableResistance, float current, flo
     PrintFraction(10, 45, 8, QStringLiteral("I"), colour::LightBlue, -1, numberText(SupplyVoltage),
                   numberText(cableResistance) + QStringLiteral(" + ") + numberText(LoadResistance), end);
     label(static_cast<int16_t>(end + 10), 45,
-               carried::tailBeside(current, currentText(current)),
+               carried::tail(current, currentText(current)),
                colour::LightBlue, false, 8);
     label(10, 75,
-               QStringLiteral("Vout = ") + carried::plainBeside(current, currentText(current)) + QStringLiteral(" ") + times + QStringLiteral(" ") +
-                   numberText(LoadResistance) + carried::tailBeside(loadVoltage, voltageText(loadVoltage)),
+               QStringLiteral("Vout = ") + carried::number(current, currentText(current)) + QStringLiteral(" ") + times + QStringLiteral(" ") +
+                   numberText(LoadResistance) + carried::tail(loadVoltage, voltageText(loadVoltage)),
                colour::LightBlue, false, 8);
 }
 

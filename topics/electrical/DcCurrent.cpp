@@ -1,6 +1,6 @@
 #include "topics/electrical/DcCurrent.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -239,9 +239,9 @@ void DcCurrent::DrawCurrentDivider()
                    {Red, DarkGreen, DarkMagenta});
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 30, QStringLiteral("I1"), true, numberText(v), numberText(r1), carried::tailBeside(i1, currentText(i1), QStringLiteral("= ")));
-    calcFraction(10, 60, QStringLiteral("I2"), true, numberText(v), numberText(r2), carried::tailBeside(i2, currentText(i2), QStringLiteral("= ")));
-    calcFraction(10, 90, QStringLiteral("I3"), true, numberText(v), numberText(r3), carried::tailBeside(i3, currentText(i3), QStringLiteral("= ")));
+    calcFraction(10, 30, QStringLiteral("I1"), true, numberText(v), numberText(r1), carried::tail(i1, currentText(i1), QStringLiteral("= ")));
+    calcFraction(10, 60, QStringLiteral("I2"), true, numberText(v), numberText(r2), carried::tail(i2, currentText(i2), QStringLiteral("= ")));
+    calcFraction(10, 90, QStringLiteral("I3"), true, numberText(v), numberText(r3), carried::tail(i3, currentText(i3), QStringLiteral("= ")));
     calcText(10, 120,
              QStringLiteral("Total I = ") + currentText(i1) + QStringLiteral(" + ") + currentText(i2) + QStringLiteral(" + ") + currentText(i3)
                  + QStringLiteral(" = ") + currentText(i));
@@ -290,10 +290,10 @@ void DcCurrent::DrawFurtherCurrentDividing()
                    0, QStringLiteral("Equiv R"), {Blue, DarkMagenta, Red});
 
     CalculationsPage page(*this, 167);
-    const QString scaled = QStringLiteral(" = ") + carried::plainBeside(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ");
-    calcFraction(10, 30, QStringLiteral("I1") + scaled, 0 != 0, numberText(req), numberText(r1), carried::tailBeside(i1, currentText(i1), QStringLiteral("= ")));
-    calcFraction(10, 60, QStringLiteral("I2") + scaled, 0 != 0, numberText(req), numberText(r2), carried::tailBeside(i2, currentText(i2), QStringLiteral("= ")));
-    calcFraction(10, 90, QStringLiteral("I3") + scaled, 0 != 0, numberText(req), numberText(r3), carried::tailBeside(i3, currentText(i3), QStringLiteral("= ")));
+    const QString scaled = QStringLiteral(" = ") + carried::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ");
+    calcFraction(10, 30, QStringLiteral("I1") + scaled, 0 != 0, numberText(req), numberText(r1), carried::tail(i1, currentText(i1), QStringLiteral("= ")));
+    calcFraction(10, 60, QStringLiteral("I2") + scaled, 0 != 0, numberText(req), numberText(r2), carried::tail(i2, currentText(i2), QStringLiteral("= ")));
+    calcFraction(10, 90, QStringLiteral("I3") + scaled, 0 != 0, numberText(req), numberText(r3), carried::tail(i3, currentText(i3), QStringLiteral("= ")));
     calcText(10, 120,
              QStringLiteral("I total = ") + currentText(i1) + QStringLiteral(" + ") + currentText(i2) + QStringLiteral(" + ") + currentText(i3)
                  + QStringLiteral(" = ") + currentText(i));

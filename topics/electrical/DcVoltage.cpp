@@ -1,6 +1,6 @@
 #include "topics/electrical/DcVoltage.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -152,14 +152,14 @@ void DcVoltage::DrawUnloadedDivider()
 
     CalculationsPage page(*this, 167);
     const QString sum = numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2);
-    calcText(10, 30, QStringLiteral("Vin = ") + carried::plainBeside(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" (") + sum
+    calcText(10, 30, QStringLiteral("Vin = ") + carried::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" (") + sum
                          + QStringLiteral(") = ") + numberText(SupplyVoltage) + QStringLiteral(" = ") + voltageText(SupplyVoltage));
     calcFraction(10, 60, QStringLiteral("I"), true, numberText(SupplyVoltage), sum,
-                 carried::tailBeside(i, currentText(i), QStringLiteral("= ")));
-    calcFraction(10, 90, QStringLiteral("Rtotal = ") + sum + QStringLiteral(" or "), true, numberText(SupplyVoltage), carried::plainBeside(i, currentText(i)),
-                 carried::tailBeside(rt, resistanceText(rt), QStringLiteral("= ")));
-    calcText(10, 120, QStringLiteral("Vout = ") + carried::plainBeside(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                          + numberText(ResistorR2) + carried::tailBeside(vout, voltageText(vout)));
+                 carried::tail(i, currentText(i), QStringLiteral("= ")));
+    calcFraction(10, 90, QStringLiteral("Rtotal = ") + sum + QStringLiteral(" or "), true, numberText(SupplyVoltage), carried::number(i, currentText(i)),
+                 carried::tail(rt, resistanceText(rt), QStringLiteral("= ")));
+    calcText(10, 120, QStringLiteral("Vout = ") + carried::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                          + numberText(ResistorR2) + carried::tail(vout, voltageText(vout)));
 }
 
 // ---- Loading a voltage divider ---------------------------------------------
@@ -198,7 +198,7 @@ void DcVoltage::DrawLoadedDivider()
         calcText(5, 15, QStringLiteral("Unloaded output."));
         calcFraction(80, 40, timesVin, false, numberText(ResistorR2),
                      numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2),
-                     carried::tailBeside(OutputVoltage, voltageText(OutputVoltage)));
+                     carried::tail(OutputVoltage, voltageText(OutputVoltage)));
     }
 
     if (LoadConnected == -1) {
@@ -238,7 +238,7 @@ void DcVoltage::DrawLoadedDivider()
         calcText(5, 65, QStringLiteral("Loaded output."));
         calcFraction(80, 90, timesVin, false, numberText(LoadParallelResistance),
                      numberText(ResistorR1) + QStringLiteral(" + ") + numberText(LoadParallelResistance),
-                     carried::tailBeside(OutputVoltage, voltageText(OutputVoltage), QStringLiteral("= ")));
+                     carried::tail(OutputVoltage, voltageText(OutputVoltage), QStringLiteral("= ")));
     }
 
     label(130, 40, QStringLiteral("I = ") + currentText(DividerCurrent), DarkBlue, false);

@@ -1,6 +1,6 @@
 #include "topics/electrical/Impedance.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -85,11 +85,10 @@ QString angle(const WorkedResult& result)
 template <class Formatter>
 QString tail(const QString& lead, const WorkedResult& result, Formatter format)
 {
-    return result ? lead + carried::plainBeside(*result, format(*result)) + QStringLiteral(" = ") + format(*result)
+    return result ? lead + carried::number(*result, format(*result)) + QStringLiteral(" = ") + format(*result)
                   : lead + result.failure;
 }
 
-using carried::carriedNumber;
 
 // A result worked out of others: the first that failed carries on.
 template <class Compute>
@@ -233,10 +232,10 @@ void Impedance::DrawRcSeriesImpedance()
     calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
                  tail(QStringLiteral(" = "), xc, resistanceText));
     PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
-                    carriedNumber(xc, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
+                    carried::number(xc, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
     calcText(printEnd() + 10, 95, tail(QStringLiteral(" = "), z, resistanceText));
     int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, carriedNumber(xc, resistanceText), numberText(ResistorR));
+    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, carried::number(xc, resistanceText), numberText(ResistorR));
     calcText(x + 10, 125, QStringLiteral(") = ") + angle(phase));
 }
 
@@ -282,10 +281,10 @@ void Impedance::DrawRlSeriesImpedance()
     calcText(10, 50, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l)
                          + tail(QStringLiteral(" = "), xl, resistanceText));
     PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
-                    carriedNumber(xl, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
+                    carried::number(xl, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
     calcText(printEnd() + 10, 75, tail(QStringLiteral(" = "), z, resistanceText));
     int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, carriedNumber(xl, resistanceText), numberText(ResistorR));
+    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, carried::number(xl, resistanceText), numberText(ResistorR));
     calcText(x + 10, 100, QStringLiteral(" = ") + angle(phase));
 }
 
@@ -340,12 +339,12 @@ void Impedance::DrawRclSeriesImpedance()
     const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l));
     calcText(end + 10, 90, tail(QStringLiteral("= "), xl, resistanceText));
     PrintSquareRoot(10, 120, 8, QStringLiteral("Z"), CalcColour, -1,
-                    QStringLiteral("(") + carriedNumber(xl, resistanceText) + QStringLiteral(" - ") + carriedNumber(xc, resistanceText)
+                    QStringLiteral("(") + carried::number(xl, resistanceText) + QStringLiteral(" - ") + carried::number(xc, resistanceText)
                         + QStringLiteral(")") + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared,
                     0);
     calcText(printEnd() + 10, 120, tail(QStringLiteral("= "), z, resistanceText));
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
-                 carriedNumber(xl, resistanceText) + QStringLiteral(" - ") + carriedNumber(xc, resistanceText), numberText(ResistorR),
+                 carried::number(xl, resistanceText) + QStringLiteral(" - ") + carried::number(xc, resistanceText), numberText(ResistorR),
                  QStringLiteral("= ") + angle(phase));
 }
 
@@ -463,18 +462,18 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     const int16_t* row = branch.rows;
     calcFraction(10, row[0], QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
                  tail(QStringLiteral(" = "), ir, currentText));
-    calcFraction(10, row[1], ixName, true, numberText(v), carriedNumber(x, resistanceText),
+    calcFraction(10, row[1], ixName, true, numberText(v), carried::number(x, resistanceText),
                  tail(QStringLiteral(" = "), ix, currentText));
     PrintSquareRoot(10, row[2], 8, QStringLiteral("I"), CalcColour, -1,
-                    carriedNumber(ix, currentText) + Squared + QStringLiteral(" + ") + carriedNumber(ir, currentText) + Squared, 0);
+                    carried::number(ix, currentText) + Squared + QStringLiteral(" + ") + carried::number(ir, currentText) + Squared, 0);
     calcText(printEnd() + 10, row[2], tail(QStringLiteral(" = "), i, currentText));
     const int16_t start = calcText(10, row[3], QStringLiteral("Z = ")) + 10;
     calcFraction(start + branch.numeratorShift, row[3] - 2, QString(), false,
-                 QString(5, u' ') + numberText(ResistorR) + Times + carriedNumber(x, resistanceText), QString());
+                 QString(5, u' ') + numberText(ResistorR) + Times + carried::number(x, resistanceText), QString());
     PrintSquareRoot(start, row[3] + 9, 8, QString(), CalcColour, 0,
-                    numberText(ResistorR) + Squared + QStringLiteral(" + ") + carriedNumber(x, resistanceText) + Squared, 0);
+                    numberText(ResistorR) + Squared + QStringLiteral(" + ") + carried::number(x, resistanceText) + Squared, 0);
     calcText(printEnd() + 10, row[3], tail(QStringLiteral(" = "), z, resistanceText));
-    calcFraction(10, row[4], Phi + QStringLiteral(" = ") + InverseTan, false, carriedNumber(ix, currentText), carriedNumber(ir, currentText),
+    calcFraction(10, row[4], Phi + QStringLiteral(" = ") + InverseTan, false, carried::number(ix, currentText), carried::number(ir, currentText),
                  QStringLiteral(" = ") + phaseText);
 }
 
@@ -561,31 +560,31 @@ void Impedance::DrawRclParallelImpedance()
     CalculationsPage page(*this, 234);
     calcFraction(10, 30, QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
                  tail(QStringLiteral("= "), ir, currentText));
-    calcFraction(10, 60, QStringLiteral("IC"), true, numberText(v), carriedNumber(xc, resistanceText),
+    calcFraction(10, 60, QStringLiteral("IC"), true, numberText(v), carried::number(xc, resistanceText),
                  tail(QStringLiteral("= "), ic, currentText));
-    calcFraction(10, 90, QStringLiteral("IL"), true, numberText(v), carriedNumber(xl, resistanceText),
+    calcFraction(10, 90, QStringLiteral("IL"), true, numberText(v), carried::number(xl, resistanceText),
                  tail(QStringLiteral("= "), il, currentText));
     PrintSquareRoot(10, 120, 8, QStringLiteral("I"), CalcColour, -1,
-                    carriedNumber(ir, currentText) + Squared + QStringLiteral(" + (") + carriedNumber(ic, currentText) + QStringLiteral(" - ")
-                        + carriedNumber(il, currentText) + QStringLiteral(")") + Squared,
+                    carried::number(ir, currentText) + Squared + QStringLiteral(" + (") + carried::number(ic, currentText) + QStringLiteral(" - ")
+                        + carried::number(il, currentText) + QStringLiteral(")") + Squared,
                     0);
     calcText(printEnd() + 10, 120, tail(QStringLiteral(" = "), i, currentText));
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
-                 carriedNumber(ic, currentText) + QStringLiteral(" - ") + carriedNumber(il, currentText), carriedNumber(ir, currentText),
+                 carried::number(ic, currentText) + QStringLiteral(" - ") + carried::number(il, currentText), carried::number(ir, currentText),
                  QStringLiteral("= ") + angle(phase));
 
     // Z as R XL Xc over the root, the numerator centred over a bar that ends
     // where the root's bar ends.
     const int16_t start = calcText(10, 180, QStringLiteral("Z = ")) + 10;
     PrintSquareRoot(start, 190, 8, QString(), CalcColour, 0,
-                    carriedNumber(xl, resistanceText) + Squared + Times + carriedNumber(xc, resistanceText) + Squared + QStringLiteral(" + ")
-                        + numberText(ResistorR) + Squared + QStringLiteral(" \u00D7 (") + carriedNumber(xl, resistanceText)
-                        + QStringLiteral(" - ") + carriedNumber(xc, resistanceText) + QStringLiteral(")") + Squared,
+                    carried::number(xl, resistanceText) + Squared + Times + carried::number(xc, resistanceText) + Squared + QStringLiteral(" + ")
+                        + numberText(ResistorR) + Squared + QStringLiteral(" \u00D7 (") + carried::number(xl, resistanceText)
+                        + QStringLiteral(" - ") + carried::number(xc, resistanceText) + QStringLiteral(")") + Squared,
                     0);
     const int16_t rootEnd = printEnd();
     const int e = rootEnd - 50;
     calcText(rootEnd + 10, 180, QStringLiteral("= ") + resistance(z));
-    const QString numerator = numberText(ResistorR) + Times + carriedNumber(xl, resistanceText) + Times + carriedNumber(xc, resistanceText);
+    const QString numerator = numberText(ResistorR) + Times + carried::number(xl, resistanceText) + Times + carried::number(xc, resistanceText);
     const int width = MarkupWidth(numerator, 8, false).value_or(0);
     calcText(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator);
     // The bar is the formula's, as long as its root.
@@ -634,11 +633,11 @@ void Impedance::DrawAdmittance()
     CalculationsPage page(*this, 167);
     calcFraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), numberText(ResistorR),
                  tail(QStringLiteral(" = "), g, conductanceText));
-    calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), carriedNumber(xc, resistanceText),
+    calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), carried::number(xc, resistanceText),
                  tail(QStringLiteral(" = "), bc, conductanceText));
     PrintSquareRoot(10, 80, 8, QStringLiteral("Admittance (Y)"), CalcColour, -1,
-                    carriedNumber(g, conductanceText) + Squared + QStringLiteral(" + ") + carriedNumber(bc, conductanceText) + Squared, 0);
+                    carried::number(g, conductanceText) + Squared + QStringLiteral(" + ") + carried::number(bc, conductanceText) + Squared, 0);
     calcText(printEnd() + 10, 80, tail(QStringLiteral(" = "), y, conductanceText));
-    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), carriedNumber(y, conductanceText),
+    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), carried::number(y, conductanceText),
                  tail(QStringLiteral(" = "), z, resistanceText));
 }

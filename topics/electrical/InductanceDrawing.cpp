@@ -1,6 +1,6 @@
 #include "topics/electrical/Inductance.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -64,7 +64,7 @@ double curveHeight(double value)
 template <class Formatter>
 QString sizeTail(const WorkedResult& result, Formatter format)
 {
-    return result ? carried::tailBeside(std::abs(*result), format(std::abs(*result)))
+    return result ? carried::tail(std::abs(*result), format(std::abs(*result)))
                   : QStringLiteral(" = ") + result.failure;
 }
 
@@ -282,7 +282,7 @@ void Inductance::DrawInducedVoltage()
                  numberText(TimeT), sizeTail(induced, voltageText));
     const QString inducedSize = induced ? numberText(std::abs(*induced)) : induced.failure;
     calcFraction(10, 60, QStringLiteral("L = ") + inducedSize + Divide, false, worked, numberText(TimeT),
-                 carried::resultTail(check, inductanceText));
+                 resultTail(check, inductanceText));
 }
 
 // ---- Sub-topic 2: the energy an inductor stores ----------------------------------------
@@ -379,12 +379,12 @@ void Inductance::DrawInductiveWaveforms()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("L,R Time constant tc"), true, numberText(InductorL), numberText(ohms),
-                 carried::resultTail(timeConstant, timeText));
+                 resultTail(timeConstant, timeText));
     calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + numberText(volts) + Times
-                         + QStringLiteral(".37") + carried::resultTail(voltsAfter, voltageText));
-    const QString currentWorking = current ? carried::carriedNumber(current, currentText) + Times + QStringLiteral(".63") : QString();
+                         + QStringLiteral(".37") + resultTail(voltsAfter, voltageText));
+    const QString currentWorking = current ? carried::number(current, currentText) + Times + QStringLiteral(".63") : QString();
     calcText(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
-                         + carried::resultTail(currentAfter, currentText));
+                         + resultTail(currentAfter, currentText));
 }
 
 // ---- Sub-topic 4: the RL time constant ----------------------------------------------------
@@ -467,7 +467,7 @@ void Inductance::DrawRlTimeConstant()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("Time Constant T"), true, numberText(InductorL), numberText(ohms),
-                 carried::resultTail(timeConstant, timeText));
+                 resultTail(timeConstant, timeText));
     const QString ratioShown = ratio ? ratioText(*ratio) : ratio.failure;
     calcText(10, 60, QStringLiteral("t1/T = ") + ratioShown);
     end = calcMarkup(10, 90, QStringLiteral("Voltage @ t1 = ") + numberText(volts) + Times + QStringLiteral("(1 - e sup(-")

@@ -1,6 +1,6 @@
 #include "topics/electrical/OhmsLaw.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
@@ -86,7 +86,7 @@ QString resultTail(const Computed& computed, const QString& formattedText)
 {
     if (!computed.value)
         return QStringLiteral(" = ") + computed.failure;
-    return carried::tailBeside(*computed.value, formattedText);
+    return carried::tail(*computed.value, formattedText);
 }
 
 // The three quantities as the drawing shows them.

@@ -1,6 +1,6 @@
 #include "topics/electrical/RCLparallel.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -261,7 +261,7 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
         CalculationsPage page(*this, CalcPageHeight);
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
                         numberText(ix) + Squared + QStringLiteral(" + ") + numberText(ir) + Squared, 0);
-        calcText(printEnd() + 10, 25, carried::resultTail(result.current, currentText));
+        calcText(printEnd() + 10, 25, resultTail(result.current, currentText));
         const int16_t end = calcFraction(10, branch.phaseRowY, QStringLiteral("Resultant Phase = ") + InverseTan,
                                          false, numberText(ix), numberText(ir));
         calcMarkup(end + 10, branch.phaseRowY,
@@ -428,9 +428,9 @@ void RCLparallel::DrawRclWaveforms()
     {
         CalculationsPage page(*this, CalcPageHeight);
         const QString vText = numberText(v);
-        calcFraction(10, 30, QStringLiteral("IR"), true, vText, numberText(r), carried::resultTail(ir, currentText));
-        calcFraction(10, 60, QStringLiteral("IC"), true, vText, numberText(xc), carried::resultTail(ic, currentText));
-        calcFraction(10, 90, QStringLiteral("IL"), true, vText, numberText(xl), carried::resultTail(il, currentText));
+        calcFraction(10, 30, QStringLiteral("IR"), true, vText, numberText(r), resultTail(ir, currentText));
+        calcFraction(10, 60, QStringLiteral("IC"), true, vText, numberText(xc), resultTail(ic, currentText));
+        calcFraction(10, 90, QStringLiteral("IL"), true, vText, numberText(xl), resultTail(il, currentText));
     }
 
     // The waves share 75 units of amplitude in the currents' proportions,

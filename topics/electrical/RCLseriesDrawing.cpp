@@ -1,6 +1,6 @@
 #include "topics/electrical/RCLseries.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -36,7 +36,7 @@ QString angleText(float degrees)
 template <class Formatter>
 QString equalsTail(const WorkedResult& result, Formatter format)
 {
-    return TrimBlanks(carried::resultTail(result, format));
+    return TrimBlanks(resultTail(result, format));
 }
 
 } // namespace
@@ -107,8 +107,8 @@ void RCLseries::DrawSeriesRcVoltages()
     calcText(10, 80, QStringLiteral("Check"));
     // The check restates the entered voltages beside the rule.
     const QString angle = resultNumber(phase);
-    calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + carried::tailBeside(vr, voltageText(vr)));
-    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin ") + angle + carried::tailBeside(vc, voltageText(vc)));
+    calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + carried::tail(vr, voltageText(vr)));
+    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin ") + angle + carried::tail(vc, voltageText(vc)));
 }
 
 // ---- Sub-topics 4 and 5: the impedance triangles -------------------------------
@@ -267,7 +267,7 @@ void RCLseries::DrawSinCosVoltages()
     const auto row = [&](int16_t y, const char* name, const char* function, float value) {
         const int16_t end = calcText(10, y, QString::fromLatin1(name) + QString::fromLatin1(function)
                                                 + numberText(PhaseAngle) + QStringLiteral(")") + Times + numberText(v));
-        calcText(end + 10, y, carried::tailBeside(value, voltageText(value), QStringLiteral("= ")));
+        calcText(end + 10, y, carried::tail(value, voltageText(value), QStringLiteral("= ")));
     };
     row(25, "VR", " = Cos(", VoltageVR);
     row(50, "VL", " = Sin(", VoltageVL);

@@ -1,6 +1,6 @@
 #include "topics/electrical/RCLseries.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/BaseTextSize.h"
 #include "library/DirectedLines.h"
@@ -366,7 +366,7 @@ void RCLseries::drawSeriesCircuit(int subTopic)
         CalculationsPage page(*this, 148);
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant"), CalcColour, -1,
                         texts.numbers + Squared + QStringLiteral(" + ") + numberText(sum.vr) + Squared, 0);
-        calcText(printEnd() + 10, 25, carried::resultTail(sum.resultant, voltageText));
+        calcText(printEnd() + 10, 25, resultTail(sum.resultant, voltageText));
         const int16_t end = calcFraction(10, 50, PhaseName, false, texts.standard, StandardText(sum.vr));
         calcText(end + 10, 50, QStringLiteral(" = ") + resultText(sum.phase, unitText<FormatAngle>));
     }

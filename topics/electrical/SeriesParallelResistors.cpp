@@ -1,6 +1,6 @@
 #include "topics/electrical/SeriesParallelResistors.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -80,7 +80,7 @@ WorkedResult from(const WorkedResult& given, Next next)
 template <class Formatter>
 void calcResult(int x, Int16 y, const WorkedResult& value, Formatter format)
 {
-    calcText(x + 10, y, carried::resultTail(value, format));
+    calcText(x + 10, y, resultTail(value, format));
 }
 
 // ---- Triangle method ---------------------------------------------------
@@ -330,12 +330,12 @@ void SeriesParallelResistors::DrawSeriesResistors()
 
     CalculationsPage page(*this, 267);
     calcText(10, 25, QStringLiteral("Total R = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
-                         + numberText(r3) + carried::resultTail(total, resistanceText));
-    calcText(10, 50, QStringLiteral("V = ") + resultNumber(i) + Times + resultNumber(total) + carried::tailBeside(v, voltageText(v)));
+                         + numberText(r3) + resultTail(total, resistanceText));
+    calcText(10, 50, QStringLiteral("V = ") + resultNumber(i) + Times + resultNumber(total) + carried::tail(v, voltageText(v)));
     calcResult(calcFraction(10, 75, QStringLiteral("I"), true, numberText(v), resultNumber(total)), 75, i, currentText);
     calcResult(calcFraction(10, 100, QStringLiteral("Total R"), true, numberText(v), resultNumber(i)), 100, total, resistanceText);
     const auto dropRow = [&](Int16 y, const QString& name, float r, const WorkedResult& drop) {
-        calcText(10, y, name + QStringLiteral(" = ") + numberText(r) + Times + resultNumber(i) + carried::resultTail(drop, voltageText));
+        calcText(10, y, name + QStringLiteral(" = ") + numberText(r) + Times + resultNumber(i) + resultTail(drop, voltageText));
     };
     dropRow(125, QStringLiteral("V1"), r1, v1);
     dropRow(150, QStringLiteral("V2"), r2, v2);
@@ -485,7 +485,10 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
                      numberText(r2) + QStringLiteral(" + ") + numberText(r3));
     calcResult(x, 25, equivalent, resistanceText);
     calcResult(calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), resultNumber(equivalent)), 60, i, currentText);
-    const QString numerator = numberText(v) + QStringLiteral(" - (") + numberText(r1) + Times + resultNumber(i) + QStringLiteral(")");
+    // The difference of two near numbers loses figures: the current goes in
+    // with seven, so that the branch currents come out as printed.
+    const QString numerator = numberText(v) + QStringLiteral(" - (") + numberText(r1) + Times
+                              + (i ? carried::withFigures(*i, 7) : i.failure) + QStringLiteral(")");
     x = calcText(10, 90, QStringLiteral("I1 = "));
     calcResult(calcFraction(x + 10, 90, QString(), false, numerator, numberText(r2)), 90, i1, currentText);
     x = calcText(10, 120, QStringLiteral("I2 = "));

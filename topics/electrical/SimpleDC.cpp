@@ -1,6 +1,6 @@
 #include "topics/electrical/SimpleDC.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -208,10 +208,10 @@ void SimpleDC::ShowSeriesResistors()
 
     CalculationsPage page(*this, 167);
     calcText(10, 25, QStringLiteral("Total Resistance = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
-                    + numberText(r3) + carried::tailBeside(rt, resistanceText(rt)));
-    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), numberText(rt), carried::tailBeside(i, currentText(i)));
+                    + numberText(r3) + carried::tail(rt, resistanceText(rt)));
+    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), numberText(rt), carried::tail(i, currentText(i)));
     const auto dropRow = [&](Int16 y, const QString& name, float r, float drop) {
-        calcText(10, y, name + QStringLiteral(" = ") + carried::plainBeside(i, currentText(i)) + Times + numberText(r) + carried::tailBeside(drop, voltageText(drop)));
+        calcText(10, y, name + QStringLiteral(" = ") + carried::number(i, currentText(i)) + Times + numberText(r) + carried::tail(drop, voltageText(drop)));
     };
     dropRow(75, QStringLiteral("VR1"), r1, vr1);
     dropRow(100, QStringLiteral("VR2"), r2, vr2);
@@ -263,10 +263,10 @@ void SimpleDC::ShowParallelResistors()
     fraction(-20, 290, QStringLiteral("I1 or I2"), DarkGrey, true, QStringLiteral("Battery Voltage."), QStringLiteral("R1 or R2"), true);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 30, QStringLiteral("Equiv R"), true, numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2), carried::tailBeside(req, resistanceText(req)));
-    calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), numberText(req), carried::tailBeside(i, currentText(i)));
-    calcFraction(10, 90, QStringLiteral("I1"), true, numberText(v), numberText(r1), carried::tailBeside(i1, currentText(i1)));
-    calcFraction(10, 120, QStringLiteral("I2"), true, numberText(v), numberText(r2), carried::tailBeside(i2, currentText(i2)));
+    calcFraction(10, 30, QStringLiteral("Equiv R"), true, numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2), carried::tail(req, resistanceText(req)));
+    calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), numberText(req), carried::tail(i, currentText(i)));
+    calcFraction(10, 90, QStringLiteral("I1"), true, numberText(v), numberText(r1), carried::tail(i1, currentText(i1)));
+    calcFraction(10, 120, QStringLiteral("I2"), true, numberText(v), numberText(r2), carried::tail(i2, currentText(i2)));
 }
 
 // ---- Potential divider --------------------------------------------------------
@@ -307,8 +307,8 @@ void SimpleDC::ShowPotentialDivider()
     label(-20, 290, QStringLiteral("Vout = I") + Times + QStringLiteral("Rb"), DarkYellow, true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("I"), true, numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rb), carried::tailBeside(i, currentText(i)));
-    calcText(10, 50, QStringLiteral("Vout = ") + carried::plainBeside(i, currentText(i)) + Times + numberText(rb) + carried::tailBeside(vout, voltageText(vout)));
+    calcFraction(10, 25, QStringLiteral("I"), true, numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rb), carried::tail(i, currentText(i)));
+    calcText(10, 50, QStringLiteral("Vout = ") + carried::number(i, currentText(i)) + Times + numberText(rb) + carried::tail(vout, voltageText(vout)));
 }
 
 // ---- Loaded potential divider ---------------------------------------------
@@ -360,10 +360,10 @@ void SimpleDC::ShowLoadedDivider()
     fraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, true, QStringLiteral("Vout"), QStringLiteral("RL"), true);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 30, QStringLiteral("Rx"), true, numberText(rb) + Times + numberText(rl), numberText(rb) + QStringLiteral(" + ") + numberText(rl), carried::tailBeside(rx, resistanceText(rx)));
-    calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rx), carried::tailBeside(i, currentText(i)));
-    calcText(10, 90, QStringLiteral("Vout = ") + carried::plainBeside(i, currentText(i)) + Times + numberText(rx) + carried::tailBeside(vout, voltageText(vout)));
-    calcFraction(10, 120, QStringLiteral("Iout"), true, numberText(vout), numberText(rl), carried::tailBeside(iout, currentText(iout)));
+    calcFraction(10, 30, QStringLiteral("Rx"), true, numberText(rb) + Times + numberText(rl), numberText(rb) + QStringLiteral(" + ") + numberText(rl), carried::tail(rx, resistanceText(rx)));
+    calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rx), carried::tail(i, currentText(i)));
+    calcText(10, 90, QStringLiteral("Vout = ") + carried::number(i, currentText(i)) + Times + numberText(rx) + carried::tail(vout, voltageText(vout)));
+    calcFraction(10, 120, QStringLiteral("Iout"), true, numberText(vout), numberText(rl), carried::tail(iout, currentText(iout)));
 }
 
 // ---- Pull-up and pull-down resistors -----------------------------------------

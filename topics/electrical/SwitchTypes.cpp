@@ -1,6 +1,6 @@
 #include "topics/electrical/SwitchTypes.h"
 
-#include "topics/electrical/CarriedFigures.h"
+#include "library/CarriedNumbers.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -230,7 +230,7 @@ void SwitchTypes::DrawPushSwitchCircuit()
     setTriggerCaption(0, closed ? QStringLiteral("Release S1") : QStringLiteral("Close S1"));
 
     CalculationsPage page(*this, 148);
-    label(fraction(20, 25, QStringLiteral("Circuit Current"), Blue, true, numberText(bulbVolts), QStringLiteral("42")) + 10, 25, carried::tailBeside(current, currentText(current)), Blue);
+    label(fraction(20, 25, QStringLiteral("Circuit Current"), Blue, true, numberText(bulbVolts), QStringLiteral("42")) + 10, 25, carried::tail(current, currentText(current)), Blue);
 }
 
 // ---- Change-over switch ---------------------------------------------------------
@@ -274,13 +274,13 @@ void SwitchTypes::DrawChangeoverCircuit()
     setTriggerCaption(0, thrown ? QStringLiteral("Lamp") : QStringLiteral("Buzzer"));
 
     CalculationsPage page(*this, 148);
-    label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, numberText(emf), numberText(load) + QStringLiteral(" + 2")) + 8, 25, carried::tailBeside(current, currentText(current)), Blue);
+    label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, numberText(emf), numberText(load) + QStringLiteral(" + 2")) + 8, 25, carried::tail(current, currentText(current)), Blue);
     label(10, 50,
-               QStringLiteral("E = ") + carried::plainBeside(current, currentText(current)) + QStringLiteral(" ") + Times + QStringLiteral(" (") +
+               QStringLiteral("E = ") + carried::number(current, currentText(current)) + QStringLiteral(" ") + Times + QStringLiteral(" (") +
                    numberText(load) + QStringLiteral(" + 2) = ") + numberText(emf) + QStringLiteral(" = ") + voltageText(emf),
                Blue);
     label(10, 75,
-               QStringLiteral("PD across the load = ") + numberText(emf) + QStringLiteral(" - (") + carried::plainBeside(current, currentText(current)) +
+               QStringLiteral("PD across the load = ") + numberText(emf) + QStringLiteral(" - (") + carried::number(current, currentText(current)) +
                    QStringLiteral(" ") + Times + QStringLiteral(" 2) = ") + voltageText(terminalVolts),
                Blue);
 }
@@ -574,7 +574,7 @@ void SwitchTypes::writeHeaterCalculations()
                             numberText(requiv) + QStringLiteral(" = ") + resistanceText(requiv);
         else
             resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" ") + Times + QStringLiteral(" 0.5 ") +
-                            carried::tailBeside(requiv, resistanceText(requiv));
+                            carried::tail(requiv, resistanceText(requiv));
         label(10, setting.top + 25, resistanceRow, Blue);
         const QString denominator = setting.factor == 1.0f ? re : numberText(requiv);
         label(fraction(10, setting.top + 50, QStringLiteral("Ptotal"), Blue, true, numerator, denominator) + 10, setting.top + 55, QStringLiteral(" = ") + powerText(power), Blue);

@@ -504,7 +504,7 @@ void CircleAngles::DrawAreaOfSegment()
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 30, QStringLiteral("Sector Area "), true, ShortText(angle), QStringLiteral("360"),
-                 QStringLiteral(" \u00D7 ") + plain(Pi) + Times + plain(r) + Squared + QStringLiteral(" = ")
+                 QStringLiteral(" \u00D7 pi") + Times + plain(r) + Squared + QStringLiteral(" = ")
                      + areaStep(areas.sector));
     calcText(10, 60, QStringLiteral("Triangle Area = Sin (") + plain(angle) + QStringLiteral(")") + Times
                          + QStringLiteral(".5") + Times + plain(r) + Squared + QStringLiteral(" = ")
@@ -543,7 +543,7 @@ void CircleAngles::DrawSectorArea()
     calcText(10, 25, QStringLiteral("Total Circle Area = pi \u00D7") + plain(r) + Squared + QStringLiteral(" = ")
                          + areaStep(total));
     calcFraction(10, 60, QStringLiteral("Sector Area"), true, ShortText(angle), QStringLiteral("360"),
-                 QStringLiteral(" \u00D7 ") + plain(Pi) + Times + plain(r) + Squared + QStringLiteral(" = ")
+                 QStringLiteral(" \u00D7 pi") + Times + plain(r) + Squared + QStringLiteral(" = ")
                      + areaStep(sector));
 }
 

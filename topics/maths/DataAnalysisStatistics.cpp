@@ -401,7 +401,12 @@ void DataAnalysis::DrawCorrelation()
     const float sums[7] = {c.sumX, c.sumY, c.sumX2, c.sumY2, c.sumXY, c.sumXplusY, c.sumXplusY2};
     for (int i = 0; i < 7; ++i)
         text(Columns[i].endX, static_cast<int16_t>(12 * counter + 35), fmt(sums[i]), Columns[i].colour, false, true);
-    const QString rText = c.defined ? fmt(c.r) : QStringLiteral("undefined");
+    // r is a coefficient read to three decimals, not a number a later step
+    // works with: a small r keeps that width beside its fraction.
+    const QString rText = !c.defined                ? QStringLiteral("undefined")
+                          : std::fabs(c.r) < 0.1f ? (c.r < 0 ? QStringLiteral("(-") + ThreeDecimalText(-c.r) + QLatin1Char(')')
+                                                               : ThreeDecimalText(c.r))
+                                                  : fmt(c.r);
     TextOffsetX = 0;
     int16_t flag = 0;
     if (!scatter) {

@@ -309,9 +309,11 @@ void DataFiles::DrawHashTables()
     // Each method keeps part of a worked number: the square's last six
     // figures, the quotient's and the root's whole parts.  The lines say so
     // in words, so that no "=" joins two different numbers.
+    // The square's last figures stand on a line of their own: beside a
+    // twelve-figure square they would run off the page.
     worked::calcText(10, 25, QStringLiteral("Hash address = ") + keys[1] + QStringLiteral(" ") + Times
-                                 + QStringLiteral(" ") + keys[1] + QStringLiteral(" = ") + square
-                                 + QStringLiteral(", last six figures (") + square.right(6) + QStringLiteral(")"));
+                                 + QStringLiteral(" ") + keys[1] + QStringLiteral(" = ") + square + QLatin1Char(','));
+    worked::calcText(94, 38, QStringLiteral("last six figures (") + square.right(6) + QStringLiteral(")"));
     const auto twoPlaces = [](double v) { return FormatNumber(static_cast<float>(v), 0); };
     const double quotient = static_cast<double>(k) / 569;
     worked::calcFraction(10, 60, QStringLiteral("Hash address "), true, keys[1], QStringLiteral("569"),

@@ -42,7 +42,7 @@ QString angleText(const WorkedResult& angle)
 // many figures more as it needs: `holds` says whether the printed figures
 // do.  2.8848 is carried as 2.885 into 2.885² - 2.60² = 1.56.
 template <typename Holds>
-QString carried(const WorkedResult& value, Holds holds)
+QString carriedFor(const WorkedResult& value, Holds holds)
 {
     if (!value)
         return value.failure;
@@ -265,7 +265,7 @@ void TriangleRatios::DrawPythagoreanTheorem()
     const QString adj = numberText(SideAdjacent);
     // The hypotenuse is squared in the steps below: it carries the figures
     // that keep each square's difference to its printed hundredths.
-    const QString hyp = carried(t.hypotenuse, [&](double printed) {
+    const QString hyp = carriedFor(t.hypotenuse, [&](double printed) {
         const double exact = static_cast<double>(*t.hypotenuse);
         return std::fabs(printed * printed - exact * exact) <= 0.004;
     });
@@ -333,7 +333,7 @@ void TriangleRatios::drawRatio(int subTopic)
     // The ratio carries the figures its inverse needs to give the angle
     // printed, to its hundredths of a degree: 1/3 as 0.3333, not 0.33.
     const WorkedResult exactRatio = quotientResult(side, SideHypotenuse);
-    const QString ratio = carried(exactRatio, [&](double printed) {
+    const QString ratio = carriedFor(exactRatio, [&](double printed) {
         if (!t.angle || std::fabs(printed) > 1)
             return true;
         const double inverse = (subTopic == 1 ? std::asin(printed) : std::acos(printed)) * (180 / std::numbers::pi);

@@ -81,14 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                           + QStringList{"Peak =", "RMS", "0.707", "Peak-to-Peak = Peak \u00D7 2", "RMS = 100V",
                                         "Peak = 141.44V", "Peak-to-Peak = 282.89V"},
                       {"Peak =", "100", ".707", "= 141.44 = 141.44V",
-                       "Peak-to-Peak = 141.44 \u00D7 2 = 282.89 = 282.89V"}},
+                       "Peak-to-Peak = 141.443 \u00D7 2 = 282.89 = 282.89V"}},
                      {"Positive Voltage."}, 148},
         DefaultsCase{{1, "Peak Voltage.", {"Peak Value"}, {"100V"},
                       measurementFigure("Voltage or current alternating sinewave.")
                           + QStringList{"Peak-to-Peak = Peak \u00D7 2", "RMS =", "Peak", "1.414", "Peak = 100V",
                                         "Peak-to-Peak = 200V", "RMS = 70.72V"},
                       // The worked product uses .707, the result 100 / 1.414.
-                      {"Peak-to-Peak = 100 \u00D7 2 = 200 = 200V", "RMS = 100 \u00D7 .707 = 70.70 = 70.72V"}},
+                      {"Peak-to-Peak = 100 \u00D7 2 = 200 = 200V", "RMS = 100 / 1.414 = 70.72 = 70.72V"}},
                      {"Positive Voltage."}, 148},
         DefaultsCase{{2, "Peak - Peak Voltage.", {"Peak-to-Peak"}, {"100V"},
                       measurementFigure("Voltage or current alternating sinewave.")
@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The one voltage converted into the other two.
         EntryCase{.subTopic = 0, .button = 0, .typed = "230", .label = "230V",
-                  .worked = {"= 325.32 = 325.32V", "Peak-to-Peak = 325.32 \u00D7 2 = 650.64 = 650.64V"},
+                  .worked = {"= 325.32 = 325.32V", "Peak-to-Peak = 325.318 \u00D7 2 = 650.64 = 650.64V"},
                   .drawn = {"RMS = 230V", "Peak = 325.32V", "Peak-to-Peak = 650.64V"}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "1000", .label = "1kV",
-                  .worked = {"Peak-to-Peak = 1000 \u00D7 2 = 2000 = 2kV", "RMS = 1000 \u00D7 .707 = 707 = 707.21V"},
+                  .worked = {"Peak-to-Peak = 1000 \u00D7 2 = 2000 = 2kV", "RMS = 1000 / 1.414 = 707.21 = 707.21V"},
                   .drawn = {"Peak = 1kV", "Peak-to-Peak = 2kV", "RMS = 707.21V"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "0.5", .label = "500mV",
                   .worked = {"= 0.25 = 250mV", "= 0.1768 = 176.80mV"},

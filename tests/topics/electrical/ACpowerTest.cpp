@@ -81,15 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"100V", "100nF", "895Hz"},
                      {"Vrms = 100V", "C = 100nF", "Freq = 895Hz", "Reactance C = 1.78k", "Irms = 56.21mA",
                       "Reactive Power = 5.62var"},
-                     {"100" + Squared, "1779.17", "= 5.62 = 5.62var", "Rp = 100 " + Times + " 0.056 = 5.62 = 5.62var",
-                      "Rp = 0.056" + Squared + " " + Times + " 1779.17 = 5.62 = 5.62var"}},
+                     {"100" + Squared, "1779.17", "= 5.62 = 5.62var", "Rp = 100 " + Times + " 0.05621 = 5.62 = 5.62var",
+                      "Rp = 0.05621" + Squared + " " + Times + " 1779.17 = 5.62 = 5.62var"}},
         SubTopicDefaults{5,
                      "Inductance Reactive Power.",
                      {"Current rms", "Inductance L", "Frequency"},
                      {"20mA", "250mH", "895Hz"},
                      {"Irms = 20mA", "L = 250mH", "Reactance L = 1.41k", "Vrms = 28.10V",
                       "Reactive Power = 562.06mvar", "Rp = Irms" + Squared + " " + Times + " XL"},
-                     {"28.10" + Squared, "1405.15", "Rp = 28.10 " + Times + " 0.02 = 0.56 = 562.06mvar"}},
+                     {"28.10" + Squared, "1405.15", "Rp = 28.10 " + Times + " 0.02 = 0.56206 = 562.06mvar"}},
         SubTopicDefaults{6,
                      "Power Factor Correction.",
                      {"V rms", "Frequency", "Rload", "Lload", "Compensation"},
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "IT = 554.52mA", "Phase Angle = -25.62" + Degree, "125W", "Rload", "Lload", "= 0.90"},
                      {"XL = 2 " + Times + " pi " + Times + " 50 " + Times + " 2.50 = 785.40 = 785.40R",
                       "= 3183.10 = 3.18k", "= 0.5 = 500mA", "= 0.31831 = 318.31mA", "= 0.07854 = 78.54mA",
-                      "(0.32 - 0.079)" + Squared + " + 0.50" + Squared, "= 0.55452 = 554.52mA",
+                      "(0.32 - 0.07854)" + Squared + " + 0.50" + Squared, "= 0.55452 = 554.52mA",
                       "= -25.62" + Degree, "= 0.90"}}));
 
 // Two, four, three and five value pairs; the decibel levels offer no

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Resistance (Reactance Xc or XL)",
                        "Voltage = Current \u00D7 Resistance (Reactance, Xc or XL)", "Resistance (Reactance Xc or XL) ="},
                       {"Current =", "50", "1500", "= 0.03333 = 33.33mA", "Voltage = 0.03333 \u00D7 1500 = 50 = 50V",
-                       "Resistance =", "50", "0.033", "= 1500 = 1.50k"}},
+                       "Resistance =", "50", "0.03333", "= 1500 = 1.50k"}},
                      148},
         // 8.2 mA and 12.5 mA 60 degrees apart: Ia = 10.83 mA, Ib = 14.45 mA.
         DefaultsCase{{1, "Combining Alternating Currents.", {"Current 1.", "Current 2.", "Phase \u00F8 A to B"},
@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "make the calculations easier to follow.", "Ia = Current 2 \u00D7 Sin \u00F8",
                        "Ib = Current 1 + Current 2 \u00D7 Cos \u00F8", "Combined I =", "Ia\u00B2 + Ib\u00B2"},
                       {"Ia = 0.0125 \u00D7 Sin 60 = 0.01083", "Ib = 0.0082 + 0.0125 \u00D7 Cos 60 = 0.01445", "Combined I =",
-                       "0.011\u00B2 + 0.014\u00B2", "= 0.01806 = 18.06mA", "Resultant Phase = tan", "-1", "0.011",
-                       "0.014", "= 36.84\u00B0"}},
+                       "0.01083\u00B2 + 0.01445\u00B2", "= 0.01806 = 18.06mA", "Resultant Phase = tan", "-1", "0.01083",
+                       "0.01445", "= 36.84\u00B0"}},
                      167},
         // 50 V and 20 mA at 60 degrees.
         DefaultsCase{{2, "Voltage and Current for R.", {"Peak Voltage V", "Peak Current I", "Phase angle"},
@@ -152,18 +152,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rectangular parts of sub-topic 5 unrounded: ra and rb as singles, ia
 // and ib as doubles with a blank in the sign's place.
-TEST_F(ACtheoryTest, PhasorPartsAreShownUnrounded)
+// The parts of each phasor are worked from the currents as printed, and the
+// sines' products carry four figures into the resultant.
+TEST_F(ACtheoryTest, PhasorPartsAreWorkedFromThePrintedCurrents)
 {
     ASSERT_NE(open(5), nullptr);
     const QStringList page = calculations();
     ASSERT_GE(page.size(), 4);
-    EXPECT_TRUE(page[0].startsWith(QStringLiteral("ra = 0.008 \u00D7 Cos 45 = 0.00579827"))) << page[0].toStdString();
-    EXPECT_TRUE(page[1].startsWith(QStringLiteral("ia = 0.008 \u00D7 Sin 45 =  0.00579827"))) << page[1].toStdString();
-    EXPECT_TRUE(page[2].startsWith(QStringLiteral("rb = 0.013 \u00D7 Cos (-72) = 0.0038627"))) << page[2].toStdString();
-    EXPECT_TRUE(page[3].startsWith(QStringLiteral("ib = 0.013 \u00D7 Sin (-72) = -0.0118882"))) << page[3].toStdString();
-    // ra and rb keep single precision: at most seven significant digits.
-    EXPECT_LE(page[0].section(QStringLiteral("= "), -1).length(), 11);
-    EXPECT_GT(page[1].section(QStringLiteral("= "), -1).length(), 12);
+    EXPECT_TRUE(page[0].startsWith(QStringLiteral("ra = 0.0082 \u00D7 Cos 45 = 0.005798276"))) << page[0].toStdString();
+    EXPECT_EQ(page[1], QStringLiteral("ia = 0.0082 \u00D7 Sin 45 = 0.005798"));
+    EXPECT_TRUE(page[2].startsWith(QStringLiteral("rb = 0.0125 \u00D7 Cos (-72) = 0.003862713"))) << page[2].toStdString();
+    EXPECT_EQ(page[3], QStringLiteral("ib = 0.0125 \u00D7 Sin (-72) = (-0.01189)"));
     EXPECT_TRUE(worked().contains(QStringLiteral("= 11.42mA"))) << worked().toStdString();
     EXPECT_TRUE(worked().contains(QStringLiteral("= -32.23\u00B0"))) << worked().toStdString();
     EXPECT_NEAR(window->PhaseAngle, -32.23, 0.01);

@@ -85,20 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{0, 1, "Dark",
                       {"1kOhm", "I = 1.09mA", "1.09V", "10.91V"},
                       {"10Mohm"},
-                      {"I =", "12", "10000 + 1000", "= 0.001091 = 1.09mA", "A. Voltage Out = 0.001 " + Times + " 1000 = 1.09V",
-                       "B. Voltage Out = 0.001 " + Times + " 10000 = 10.91V"}},
+                      {"I =", "12", "10000 + 1000", "= 0.001091 = 1.09mA", "A. Voltage Out = 0.001091 " + Times + " 1000 = 1.09V",
+                       "B. Voltage Out = 0.001091 " + Times + " 10000 = 10.91V"}},
         ConditionCase{1, 0, "Hot",
                       {"Temperature COLD", "4.7kOhms", "I = 816.33\u00B5A", "3.84V", "8.16V",
                        "R1 + Thermistor resistance", "4.7kohm @ 25\u00B0,", "falls as temperature increases."},
                       {"Temperature HOT", "150ohms"},
                       {"I =", "12", "10000 + 4700", "= 0.0008163 = 816.33\u00B5A",
-                       "A. Voltage Out = 0.001 " + Times + " 4700 = 3.84V",
-                       "B. Voltage Out = 0.001 " + Times + " 10000 = 8.16V"}},
+                       "A. Voltage Out = 0.0008163 " + Times + " 4700 = 3.84V",
+                       "B. Voltage Out = 0.0008163 " + Times + " 10000 = 8.16V"}},
         ConditionCase{1, 1, "Cold",
                       {"Temperature HOT", "150ohms", "I = 1.18mA", "177.34mV", "11.82V"},
                       {"Temperature COLD"},
-                      {"I =", "12", "10000 + 150", "= 0.001182 = 1.18mA", "A. Voltage Out = 0.001 " + Times + " 150 = 177.34mV",
-                       "B. Voltage Out = 0.001 " + Times + " 10000 = 11.82V"}},
+                      {"I =", "12", "10000 + 150", "= 0.001182 = 1.18mA", "A. Voltage Out = 0.001182 " + Times + " 150 = 177.34mV",
+                       "B. Voltage Out = 0.001182 " + Times + " 10000 = 11.82V"}},
         ConditionCase{2, 0, "Light",
                       {"Dark Junction = 5V", "Dark Base emitter volts clamped at 0.6V", "WD1", "+5V", "R1 + Ldr1",
                        Times + " Ldr1"},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{4, 1, "Cold",
                       RelayOff + QStringList{"Hot = 652.17mV", "150ohms"},
                       RelayOn,
-                      {"Junction Voltage =", "5V", "1000 + 150", Times + " 150 = 0.65 = 652.17mV"}}));
+                      {"Junction Voltage =", "5V", "1000 + 150", Times + " 150 = 0.65217 = 652.17mV"}}));
 
 // Every text of the calculations page ends inside the page.
 TEST_F(ActiveTransistorCircuitsTest, WorkedLinesStayOnThePage)

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Vb = 25 \u00D7", "1200", "5000 + 1200", "= 4.84 = 4.84V", "With V1 shorted.", "R1 || R3 =",
                       "5000 \u00D7 3000", "5000 + 3000", "= 1875 = 1.88k", "Va = 32 \u00D7", "1875", "2000 + 1875",
                       "= 15.48 = 15.48V", "Voltage across R3 = 15.48 +  4.84 = 20.32 = 20.32V",
-                      "Current through R3 =", "20.32", "3000", "= 0.007 = 6.77mA"}},
+                      "Current through R3 =", "20.32", "3000", "= 0.006774 = 6.77mA"}},
         DefaultsCase{1,
                      QStringLiteral("Superposition Theorem 2."),
                      {"V1", "V2", "R1", "Ra", "Rb"},
@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Iload = Is \u00D7 | Rs | Rs + Rload | = 49.58mA | or | Vs | Rs + Rload | = 49.58mA",
                       "Vload = Rload \u00D7 Iload = 24.79V", "Voltage appearing across Rs = Vs - Vload = 208.25mV"},
                      {"Short circuit current Is =", "25", "4.20", "= 5.95 = 5.95A", "Iload = 5.95 \u00D7", "4.20",
-                      "4.20 + 500", "= 0.05 = 49.58mA", "or", "Iload =", "25", "4.20 + 500", "= 0.05 = 49.58mA",
-                      "Vload = 500 \u00D7 0.05 = 24.79V", "Voltage appearing across Rs = 25 - 24.79 = 0.21 = 208.25mV"}},
+                      "4.20 + 500", "= 0.04958 = 49.58mA", "or", "Iload =", "25", "4.20 + 500", "= 0.04958 = 49.58mA",
+                      "Vload = 500 \u00D7 0.04958 = 24.79V", "Voltage appearing across Rs = 25 - 24.79175 = 0.20825 = 208.25mV"}},
         DefaultsCase{3,
                      QStringLiteral("Constant Current Generator."),
                      {"Is", "Rp", "Rload"},
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "V = Is \u00D7 | Rp \u00D7 Rload | Rp + Rload | = 74.96mV", "Iload = | V | Rload | = 149.93\u00B5A",
                       "IRp = | V | Rp | = 299.85mA", "Open circuit current = 300mA",
                       "Total generator current Is = IRp + Iload = 300mA"},
-                     {"V = 0.30 \u00D7", "0.25 \u00D7 500", "0.25 + 500", "= 0.075 = 74.96mV", "Iload =", "0.075", "500",
-                      "= 0.0001499251 = 149.93\u00B5A", "IRp =", "0.075", "0.25", "= 0.30 = 299.85mA",
-                      "Total generator current Is = 0.30 + 0.0001499251 = 0.30 = 300mA"}},
+                     {"V = 0.30 \u00D7", "0.25 \u00D7 500", "0.25 + 500", "= 0.07496 = 74.96mV", "Iload =", "0.07496", "500",
+                      "= 0.00014993 = 149.93\u00B5A", "IRp =", "0.07496", "0.25", "= 0.29985 = 299.85mA",
+                      "Total generator current Is = 0.30 + 0.0001499 = 0.3 = 300mA"}},
         DefaultsCase{4,
                      QStringLiteral("Th\u00E9venin's Theorem 1."),
                      {"Vin", "R1", "R2", "Iload"},
@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Vout = Vin \u00D7 | R2 | R1 + R2 | = 7.14V", "R | TH |  = | R1 \u00D7 R2 | R1 + R2 | = 1.43k",
                       "V | TH |  = Vout - (Iload \u00D7 | R | TH | ) = 3.57V", "V | TH | Rload = | Iload | = 1.43k"},
                      {"Vout = 25 \u00D7", "2000", "5000 + 2000", "= 7.14 = 7.14V", "R", "TH", " =", "5000 \u00D7 2000",
-                      "5000 + 2000", "= 1428.57 = 1.43k", "V", "TH", " = 7.14  - (0.002 \u00D7 1428.57) = 3.57 = 3.57V",
-                      "Rload =", "3.57", "0.002", "= 1428.57 = 1.43k"}},
+                      "5000 + 2000", "= 1428.57 = 1.43k", "V", "TH", " = 7.14  - (0.0025 \u00D7 1428.57) = 3.57 = 3.57V",
+                      "Rload =", "3.57", "0.0025", "= 1428.57 = 1.43k"}},
         DefaultsCase{5,
                      QStringLiteral("Th\u00E9venin's Theorem 2."),
                      {"V", "Rs", "R1", "R2"},
@@ -191,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "In = I \u00D7 | R2 | R2 + R3 | = 1.61mA", "Th\u00E9venin R | TH |  = | R1 \u00D7 R2 | R1 + R2 | + R3 = 4.43k",
                       "V(ef) = In \u00D7 | Rn \u00D7 Rload | Rn + Rload | = 724.64mV", "Iload = | V(cd) | Rload | = 1.45mA"},
                      {"Requiv (ab) = 5000 +", "2000 \u00D7 3000", "2000 + 3000", "= 6200 = 6.20k", "I =", "25", "6200",
-                      "= 0.004 = 4.03mA", "In = 0.004 \u00D7", "2000", "2000 + 3000", "= 0.002 = 1.61mA",
+                      "= 0.004032 = 4.03mA", "In = 0.004032 \u00D7", "2000", "2000 + 3000", "= 0.001613 = 1.61mA",
                       "Th\u00E9venin V", "TH", " = 25 \u00D7", "2000", "5000 + 2000", "= 7.14 = 7.14V", "Th\u00E9venin R",
-                      "TH", " =", "5000 \u00D7 2000", "5000 + 2000", "+ 3000 = 4428.57 = 4.43k", "V(ef) = 0.002 \u00D7",
-                      "4428.57 \u00D7 500", "4428.57 + 500", "= 0.72 = 724.64mV", "Iload =", "0.72", "500",
-                      "= 0.001 = 1.45mA"}},
+                      "TH", " =", "5000 \u00D7 2000", "5000 + 2000", "+ 3000 = 4428.57 = 4.43k", "V(ef) = 0.001613 \u00D7",
+                      "4428.57 \u00D7 500", "4428.57 + 500", "= 0.72464 = 724.64mV", "Iload =", "0.72464", "500",
+                      "= 0.001449 = 1.45mA"}},
         DefaultsCase{7,
                      QStringLiteral("Maximum Power Transfer."),
                      {"Vs", "Rs", "Rload"},
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "I = | Vs | Rs + RL | = 49.58mA", "Actual Power transfer = I\u00B2 \u00D7 RL | = 1.23W",
                       "Imax = | Vs | Rs | = 5.95A | (when Rload = 0)",
                       "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 = 37.20W"},
-                     {"I =", "25", "4.20 + 500", "= 0.05 = 49.58mA", "Actual Power transfer = 0.05\u00B2 \u00D7 500",
+                     {"I =", "25", "4.20 + 500", "= 0.04958 = 49.58mA", "Actual Power transfer = 0.04958\u00B2 \u00D7 500",
                       "= 1.23 = 1.23W", "Imax =", "25", "4.20", "= 5.95 = 5.95A",
                       "Max Available Power = 5.95 \u00B2 \u00D7 4.20 / 4 = 37.20 = 37.20W"}}));
 
@@ -600,9 +600,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A shorted load takes all of Is; Rp carries none.
         TypedCase{3, {{2, zeroInSingle()}},
                   {"Rload | = 300mA", "Rp | = 0A", "Is = IRp + Iload = 300mA"},
-                  {"= 0.30 = 300mA", "Total generator current Is = 0 + 0.30 = 0.30 = 300mA"}},
+                  {"= 0.3 = 300mA", "Total generator current Is = 0 + 0.30 = 0.3 = 300mA"}},
         // A shorted Rp takes all of Is; the load carries none.
-        TypedCase{3, {{1, zeroInSingle()}}, {"Rload | = 0A", "Rp | = 300mA"}, {"= 0.30 = 300mA"}},
+        TypedCase{3, {{1, zeroInSingle()}}, {"Rload | = 0A", "Rp | = 300mA"}, {"= 0.3 = 300mA"}},
         // Both shorted: the split of Is cannot be worked out.
         TypedCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}},
                   {"Rload | = undefined", "Rp | = undefined", "Is = IRp + Iload = undefined"},
@@ -610,6 +610,6 @@ INSTANTIATE_TEST_SUITE_P(
         // No load current: the load is an open circuit of no finite resistance.
         TypedCase{4, {{3, zeroInSingle()}}, {"Rload | undefined", "Iload | = undefined"}, {"= undefined"}},
         // A shorted load across the Norton generator carries all of In.
-        TypedCase{6, {{4, zeroInSingle()}}, {"Rload | = 1.61mA"}, {"= 0.002 = 1.61mA"}}));
+        TypedCase{6, {{4, zeroInSingle()}}, {"Rload | = 1.61mA"}, {"= 0.001613 = 1.61mA"}}));
 
 } // namespace

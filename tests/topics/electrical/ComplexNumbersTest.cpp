@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultsCase{{1, "Rectangular to Polar Form.", {"Real", "Imaginary"}, {"(-2.60)", "5.40"},
                       {"Real No. = (-2.6)", "Imaginary No. = +j5.4", "Rectangular form. = (-2.6) +j5.4",
                        "Amplitude = 5.99", "Phase Angle = 115.71" + Degree, "Polar form = 5.99", "115.71" + Degree,
-                       "((-2.6))", "(+j5.4)", "Note. Angles are calculated from +r as 0" + Degree,
+                       "(-2.6)", "(+j5.4)", "Note. Angles are calculated from +r as 0" + Degree,
                        "\u00B1r = Real Number.", "\u00B1j = Imaginary Number.", "Amplitude  =",
                        "r" + Squared + " + j" + Squared,
                        Phi + " = tan", "-1", "+ 180" + Degree},
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"3.30", "(-2.50)", "(-6.90)", "7.30"},
                       {"1st Real No. = 3.3", "1st Imaginary No. = -j2.5", "1st Rectangular No. = 3.3 -j2.5",
                        "2nd Real No. = (-6.9)", "2nd Imaginary No. = +j7.3", "2nd Rectangular No. = (-6.9) +j7.3",
-                       "((-3.6))", "(+j4.8)", "Result = (-3.6) +j4.8", "Polar form = 6.0", "126.87" + Degree,
+                       "(-3.6)", "(+j4.8)", "Result = (-3.6) +j4.8", "Polar form = 6.0", "126.87" + Degree,
                        "Resultant real value = 1st real No. + 2nd real No.",
                        "Resultant imaginary value = 1st imaginary No. + 2nd imaginary No."},
                       {"Resultant real value = 3.3 + (-6.9) = (-3.6)",
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{.subTopic = 0, .button = 1, .typed = "-120", .label = "-120" + Degree,
                   .worked = {"r = V * Cos " + Phi + " = 6.20" + Times + "(-0.50) = (-3.1)", "= (-3.1) -j5.37"},
-                  .drawn = {"Rectangular form = (-3.1) -j5.37", "((-3.1))", "(-j5.37)"}},
+                  .drawn = {"Rectangular form = (-3.1) -j5.37", "(-3.1)", "(-j5.37)"}},
         // Both parts negative: the direction is turned back by half a turn.
         EntryCase{.subTopic = 1, .button = 1, .typed = "-4", .label = "(-4)",
                   .worked = {"= 53.13" + Degree + " - 180" + Degree, "= 5.0"},
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = "Input changed."},
         // A negative reactance is capacitive: 1 / (2 pi 12 5.4) = 2456 µF.
         EntryCase{.subTopic = 7, .button = 3, .typed = "-5.4", .label = "(-5.4)",
-                  .worked = {"= 0.002 = 2456.09" + Micro + "F", "= 5.99 = 5.99R"},
+                  .worked = {"= 0.0024561 = 2456.09" + Micro + "F", "= 5.99 = 5.99R"},
                   .drawn = {"Rectangular form 2.6-j5.4", "Reactance Xc = -j5.4", "C =", "1",
                             "2" + Times + "pi" + Times + "f" + Times + "Xc", "= 2456.09" + Micro + "F",
                             "R" + Squared + " + Xc" + Squared, "-64.29" + Degree, "(-j5.4)"}},

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, FieldEffectTransistorsEntryTest,
     ::testing::Values(EntryCase{3, 0, "0.002", "2mA", {"VRS = 0.002 " + Times + " 5000 = 10 = 10V"},
                                 {"Source voltage = 10V"}},
-                      EntryCase{3, 1, "100", "100R", {"VRS = 0.001 " + Times + " 100 = 0.10 = 100mV"},
+                      EntryCase{3, 1, "100", "100R", {"VRS = 0.001 " + Times + " 100 = 0.1 = 100mV"},
                                 {"Source voltage = 100mV"}}));
 
 class FieldEffectTransistorsTypedTest : public FieldEffectTransistorsTest,

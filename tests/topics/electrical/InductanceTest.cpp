@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"IL = 200mA", "L,R Time constant 500" + Micro + "s", "VL @ 1 \u00D7 time const = 37V",
                    "IL @ 1 \u00D7 time const = 126mA", "Inductance Wave forms and Time Constant."},
                   {"VL @ 1 \u00D7 time constant = 100 \u00D7 .37 = 37 = 37V",
-                   "IL @ 1 \u00D7 time constant = 0.20 \u00D7 .63 = 0.126 = 126mA",
-                   "= 0.001 = 500" + Micro + "s"}},
+                   "IL @ 1 \u00D7 time constant = 0.2 \u00D7 .63 = 0.126 = 126mA",
+                   "= 0.0005 = 500" + Micro + "s"}},
         SetupCase{4,
                   "INDUCTANCE:   Calculating RL Time Constant.",
                   {"Applied Voltage", "Inductance L", "Resistor R1", "Time t1"},
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
     Inductance, InductanceEntryTest,
     ::testing::Values(
         // A negative current is taken as it is, without a range message.
-        EntryCase{1, 1, "-0.3", "-300mA", {"0.60 - (-0.30)", "= (-900) = 900V"}, {"I1 = -300mA", "Induced Voltage = 900V"}},
+        EntryCase{1, 1, "-0.3", "-300mA", {"0.60 - (-0.30)", "= 900 = 900V"}, {"I1 = -300mA", "Induced Voltage = 900V"}},
         EntryCase{0, 2, "50", "50R", {"= -2kV"}, {"I2 = 2A", "Back EMF. = -2kV"}},
         EntryCase{2, 1, "2", "2A", {"= 2kW"}, {"Energy Stored = 500mJ"}},
         // A zero inductance becomes 1 H at the value-entry window.

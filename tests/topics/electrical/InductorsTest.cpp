@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Total XL = 533.80R", "I = 46.83mA", "V1 = 7.35V", "V2 = 14.71V", "V3 = 2.94V",
                        "L = L1 + L2 + L3", "V1 = I" + Times + "XL1", "V3 = I" + Times + "XL3"},
                       {"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "I =", "25", "533.80", "= 46.83mA",
-                       "V1 = 0.047" + Times + "157 = 7.35V", "V2 = 0.047" + Times + "314 = 14.71V",
-                       "V3 = 0.047" + Times + "62.80 = 2.94V"}},
+                       "V1 = 0.04683" + Times + "157 = 7.35V", "V2 = 0.04683" + Times + "314 = 14.71V",
+                       "V3 = 0.04683" + Times + "62.80 = 2.94V"}},
                      15,
                      2},
         DefaultsCase{{2,
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"25V", "10kHz", "2.50mH", "5mH", "1mH"},
                       {"V = 25V", "Total L = 625" + Micro + "H", "Total XL = 39.25R", "I = 636.94mA",
                        "I1 = 159.24mA", "I2 = 79.62mA", "I3 = 398.09mA", "Total L  =", "I1 =", "I2 =", "I3 ="},
-                      {"Total L =", "1", "0.002", "+", "1", "0.005", "+", "1", "0.001", "1",
-                       "= 0.001 = 625" + Micro + "H", "I =", "25", "39.25", "= 636.94mA", "I1 =", "25", "157",
+                      {"Total L =", "1", "0.0025", "+", "1", "0.005", "+", "1", "0.001", "1",
+                       "= 0.000625 = 625" + Micro + "H", "I =", "25", "39.25", "= 636.94mA", "I1 =", "25", "157",
                        "= 159.24mA", "I2 =", "25", "314", "= 79.62mA", "I3 =", "25", "62.80", "= 398.09mA"}},
                      15,
                      2}));
@@ -97,17 +97,17 @@ TEST_F(InductorsTest, ReactanceFillsTheGraphWindowHidden)
     EXPECT_EQ(strip(), QStringList({"Inductance = 250mH", "Frequency = 10kHz", "Reactance @ 10kHz = 15.71k",
                                     "Freq. range = 0.001Hz to 100kHz", "Max Reactance = 157.08k",
                                     "Min Reactance = 0.001571R"}));
-    // The range pushes the last column on from 350; to end inside what
-    // shows of the strip the columns close up, moving left a little, rather
-    // than the last taking a smaller size.
+    // The range and the four-figure minimum push the last column past what
+    // shows of the strip even with the columns closed up: all of them are
+    // printed a size smaller, each at its own place.
     const QList<double> xs = stripPositions();
     ASSERT_EQ(xs.size(), 6);
     EXPECT_EQ(xs[0], xs[1]);
     EXPECT_EQ(xs[2], xs[3]);
     EXPECT_EQ(xs[4], xs[5]);
-    EXPECT_LT(xs[0], 10);
-    EXPECT_LT(xs[2], 150);
-    EXPECT_GT(xs[4], 350);
+    EXPECT_EQ(xs[0], 10);
+    EXPECT_EQ(xs[2], 150);
+    EXPECT_EQ(xs[4], 350);
     for (const TextLogEntry& entry : graph->Picture1->textLog())
         EXPECT_EQ(entry.pointSize, graph->Picture1->textLog().front().pointSize) << entry.text.toStdString();
     ASSERT_EQ(chart()->rowCount(), 51);

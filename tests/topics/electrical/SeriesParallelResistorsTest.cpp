@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"V = 25V", "Total R = 7.30k", "I = 3.42mA", "V1 = 16.10V", "V2 = 8.56V", "V3 = 342.47mV",
                        "Total R = R1 + R2 + R3...Rn", "V1 = R1 \u00D7 I", "V3 = R3 \u00D7 I"},
                       {"Total R = 4700 + 2500 + 100 = 7300 = 7.30k", "V = 0.003425 \u00D7 7300 = 25 = 25V", "I =", "25",
-                       "7300", "= 0.003425 = 3.42mA", "Total R =", "25", "0.003", "= 7300 = 7.30k",
+                       "7300", "= 0.003425 = 3.42mA", "Total R =", "25", "0.003425", "= 7300 = 7.30k",
                        "V1 = 4700 \u00D7 0.003425 = 16.10 = 16.10V", "V2 = 2500 \u00D7 0.003425 = 8.56 = 8.56V",
                        "V3 = 100 \u00D7 0.003425 = 0.34247 = 342.47mV"}},
                      7300, 25.0 / 7300, 267},
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Equiv R = 4.80k", "I = 5.21mA", "I1 = 200.48\u00B5A", "I2 = 5.01mA", "R1 +",
                        "V - (R1 \u00D7 I)"},
                       {"Equiv R =", "4700 +", "2500 \u00D7 100", "2500 + 100", "= 4796.15 = 4.80k", "I =", "25",
-                       "4796.15", "= 0.005213 = 5.21mA", "I1 =", "25 - (4700 \u00D7 0.005)", "2500",
-                       "= 0.00020048 = 200.48\u00B5A", "I2 =", "25 - (4700 \u00D7 0.005)", "100",
+                       "4796.15", "= 0.005213 = 5.21mA", "I1 =", "25 - (4700 \u00D7 0.00521251)", "2500",
+                       "= 0.00020048 = 200.48\u00B5A", "I2 =", "25 - (4700 \u00D7 0.00521251)", "100",
                        "= 0.005012 = 5.01mA"}},
                      2500.0 * 100 / 2600 + 4700, 25 / (2500.0 * 100 / 2600 + 4700), 167},
         DefaultsCase{{4, "Further Series Parallel Resistors.", {"R1", "R2", "R3", "R4", "R5"},
@@ -130,10 +130,12 @@ TEST_F(SeriesParallelResistorsTest, CurrentDividesBetweenTheBranches)
     ASSERT_NE(open(3), nullptr);
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("330")));
     const QStringList page = calculations();
-    // 5.233mA divides into 1.217mA and 4.016mA.
-    EXPECT_TRUE(page.contains(QStringLiteral("= 0.005 = 5.23mA"))) << page.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(page.contains(QStringLiteral("= 0.001 = 1.22mA")));
-    EXPECT_TRUE(page.contains(QStringLiteral("= 0.004 = 4.02mA")));
+    // 5.233mA divides into 1.217mA and 4.016mA, worked from the current
+    // carried with seven figures.
+    EXPECT_TRUE(page.contains(QStringLiteral("= 0.005234 = 5.23mA"))) << page.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("25 - (4700 \u00D7 0.005233691)")));
+    EXPECT_TRUE(page.contains(QStringLiteral("= 0.001217 = 1.22mA")));
+    EXPECT_TRUE(page.contains(QStringLiteral("= 0.004017 = 4.02mA")));
 }
 
 // ---- Entered values ---------------------------------------------------------
@@ -539,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Total R = 0 + 0 + 0 = 0 = 0R", "= undefined", "V1 = 0 \u00D7 undefined = undefined"}},
         TypedCase{0, {{1, Huge}, {2, Huge}}, {"Total R = out of range"}, {"= out of range"}},
         // A shorted R2 carries all of I; R3 carries none.
-        TypedCase{3, {{2, zeroInSingle()}}, {"I = 5.32mA", "I1 = 5.32mA", "I2 = 0A"}, {"= 0.005 = 5.32mA"}},
+        TypedCase{3, {{2, zeroInSingle()}}, {"I = 5.32mA", "I1 = 5.32mA", "I2 = 0A"}, {"= 0.005319 = 5.32mA"}},
         TypedCase{3, {{3, zeroInSingle()}}, {"I1 = 0A", "I2 = 5.32mA"}, {}},
         // Two shorted branches share I in no way that can be worked out.
         TypedCase{3, {{2, zeroInSingle()}, {3, zeroInSingle()}},

@@ -246,7 +246,7 @@ TEST_F(SwitchTypesTest, PushSwitchClosesAndReleases)
     EXPECT_EQ(caption(window, 0), QStringLiteral("Release S1"));
     EXPECT_EQ(lampColour(window, 370, 140), LampLit);
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("I = 214.29mA")));
-    EXPECT_EQ(calculations(window), (QStringList{"Circuit Current =", "9", "42", "= 0.21 = 214.29mA"}));
+    EXPECT_EQ(calculations(window), (QStringList{"Circuit Current =", "9", "42", "= 0.21429 = 214.29mA"}));
 
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_EQ(caption(window, 0), QStringLiteral("Close S1"));
@@ -264,7 +264,7 @@ TEST_F(SwitchTypesTest, PushSwitchTakesTheBatteryVoltage)
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("I = 0A")));
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("I = 285.71mA")));
-    EXPECT_TRUE(calculations(window).contains(QStringLiteral("= 0.29 = 285.71mA")));
+    EXPECT_TRUE(calculations(window).contains(QStringLiteral("= 0.28571 = 285.71mA")));
 }
 
 // ---- Change-over switch ---------------------------------------------------------------------
@@ -282,8 +282,8 @@ TEST_F(SwitchTypesTest, ChangeoverSwitchFeedsLampOrBuzzer)
     };
     const State states[] = {
         {false, "Buzzer", "Circuit Current I = 333.33mA", "Loaded battery voltage PD = 8.33V",
-         {"Current I =", "9", "25 + 2", "= 0.33 = 333.33mA", "E = 0.33 " + Times + " (25 + 2) = 9 = 9V",
-          "PD across the load = 9 - (0.33 " + Times + " 2) = 8.33V"},
+         {"Current I =", "9", "25 + 2", "= 0.33333 = 333.33mA", "E = 0.33333 " + Times + " (25 + 2) = 9 = 9V",
+          "PD across the load = 9 - (0.33333 " + Times + " 2) = 8.33V"},
          LampLit, 0},
         {true, "Lamp", "Circuit Current I = 1.71A", "Loaded battery voltage PD = 5.57V",
          {"Current I =", "9", "3.25 + 2", "= 1.71 = 1.71A", "E = 1.71 " + Times + " (3.25 + 2) = 9 = 9V",

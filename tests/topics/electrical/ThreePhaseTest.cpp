@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Imaginary No. = Ir ") + Times + QStringLiteral(" Sin 90") + Degree
                           + QStringLiteral(" + Iy ") + Times + QStringLiteral(" Sin 330") + Degree
                           + QStringLiteral(" + Ib ") + Times + QStringLiteral(" Sin 210") + Degree
-                          + QStringLiteral(" = (-0.052)")},
+                          + QStringLiteral(" = (-0.05217)")},
                      {QStringLiteral("= 0.20868 = 208.68mA"),
                       // cos 90 degrees is exactly 0, not what the degree conversion leaves.
                       QStringLiteral("Real = 0.21 ") + Times + QStringLiteral(" 0 + 0.42 ") + Times

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Secondary current I2 = 0.25 " + Times, "100", "200", "= 0.125 = 125mA",
                        "Rload = 500 " + Times, "200" + Squared, "100" + Squared, "= 2000 = 2k",
                        "Input power = 0.25" + Squared + " " + Times + " 500 = 31.25 = 31.25W",
-                       "Output power = 0.13" + Squared + " " + Times + " 2000 = 31.25 = 31.25W"}},
+                       "Output power = 0.125" + Squared + " " + Times + " 2000 = 31.25 = 31.25W"}},
                      0.125f,
                      167},
         // 20 kVA: 80 A from 250 V, 200 A at 100 V, 120 A in the common winding.
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"= 10M", "= 2.50M"}},
         // Step-down matching, 200 : 100: twice the current out into a quarter of Rin, power kept.
         EntryCase{2, 3, "100", "100",
-                  {"= 0.5 = 500mA", "= 125 = 125R", "Output power = 0.50" + Squared + " " + Times
+                  {"= 0.5 = 500mA", "= 125 = 125R", "Output power = 0.5" + Squared + " " + Times
                                                           + " 125 = 31.25 = 31.25W"},
                   {"= 500mA", "= 125R", "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"},
                   {}, -1, {{2, "200"}}},

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedPiCase{"Inductors", 0, {{0, "1"}}, "XL = 2" + Times + "pi" + Times + "10000" + Times + "1 = 62.83k"},
         WorkedPiCase{"Capacitors", 0, {}, "2" + Times + "pi" + Times + "1000" + Times + "1E-06 | = 159.15R"},
         WorkedPiCase{"ComplexNumbers", 6, {}, "2" + Times + "pi" + Times + "12" + Times + "0.00035 | = 37.89"},
-        WorkedPiCase{"ComplexNumbers", 7, {}, "5.40 | 2" + Times + "pi" + Times + "12 | = 0.072 = 71.62mH"},
+        WorkedPiCase{"ComplexNumbers", 7, {}, "5.40 | 2" + Times + "pi" + Times + "12 | = 0.07162 = 71.62mH"},
         WorkedPiCase{"ComplexNumbers", 7, {{3, "-5.4"}}, "2" + Times + "pi" + Times + "12" + Times},
         WorkedPiCase{"Impedance", 0, {}, "w = 2" + Times + "pi" + Times + "50 = 314.16"},
         WorkedPiCase{"Impedance", 1, {}, "w = 2" + Times + "pi" + Times + "50 = 314.16"},
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                      .entries = {{1, "1000"}},
                      .workedLine = "2" + Times + "pi" + Times + "1000" + Times + "1E-07 | = 1.59k",
                      .pressAction = true},
-        // These windows work with 6.28: 2 x 3.14 x 50 is the 314 printed.
-        WorkedPiCase{"Impedance", 2, {}, "w = 2" + Times + "3.14" + Times + "50 = 314 |", true},
+        WorkedPiCase{"Impedance", 2, {}, "w = 2" + Times + "pi" + Times + "50 = 314.16 |"},
+        // This window works with 6.28: 2 x 3.14 x 3000 is the 18840 printed.
         WorkedPiCase{"TransistorTheory", 7, {}, "w = 2 \u00D7 3.14 \u00D7 3000 = 18840", true}));
 
 } // namespace

@@ -266,7 +266,7 @@ TEST_F(DataFilesTest, HashLinesNameThePartTheyKeep)
                          + window->InvoiceKeyPart3[1])
                             .right(6);
     const QString page = calculations().join(u'|');
-    EXPECT_TRUE(page.contains(QStringLiteral(", last six figures ("))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral(",|last six figures ("))) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("= ("))) << page.toStdString();
     const double k = std::floor(LeadingNumber(key));
     EXPECT_TRUE(page.contains(QStringLiteral(", whole part ") + QString::number(std::floor(k / 569))))
