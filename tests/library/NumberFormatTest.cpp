@@ -64,6 +64,22 @@ TEST(NumberTextTest, SignedAndStandardTextsGiveTheSignPlace)
     EXPECT_EQ(StandardText(0.00001f), " 1E-05");
 }
 
+// Money is worked from the decimal the user typed and paid in whole pennies,
+// rounded once, halves away from zero: the single nearest 100.10 lies below
+// it, and 15 % of it, 15.015, must still pay 15.02.
+TEST(NumberTextTest, MoneyIsWorkedFromTheTypedDecimalAndPaidInWholePennies)
+{
+    EXPECT_EQ(TypedDecimal(100.1f), 100.1);
+    EXPECT_EQ(TypedDecimal(123456.78f), 123456.78);
+    const struct {
+        double amount;
+        double paid;
+    } cases[] = {{TypedDecimal(100.1f) * 0.15, 15.02}, {TypedDecimal(4.1f) * 1.15 * 1.15 - TypedDecimal(4.1f) * 1.15, 0.71},
+                 {4.715, 4.72}, {-2.675, -2.68}, {15.0149, 15.01}, {0.005, 0.01}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(PaidAmount(c.amount), c.paid) << c.amount;
+}
+
 TEST(NumberTextTest, TwoDecimalTextRoundsOnceHalfAwayFromZero)
 {
     // Rounded once from the shortest digits of the single: 1238.8247 is not
