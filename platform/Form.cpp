@@ -161,6 +161,12 @@ void Form::frameStateChanged(Qt::WindowStates oldState, Qt::WindowStates newStat
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only these events are read, and the frame is looked at only for them:
+    // the frame's other events include those it sends while it is being
+    // destroyed, when it is no longer a sub-window.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
+        return QWidget::eventFilter(watched, event);
     if (m_subWindow && watched == m_subWindow) {
         switch (event->type()) {
         case QEvent::Move:
