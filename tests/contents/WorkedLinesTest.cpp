@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/Timing.h"
 
 #include "app/AllWindows.h"
 #include "app/WindowTour.h"
@@ -127,6 +128,10 @@ int stepsStillToMend(const QString& window)
 
 TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
 {
+    // The sanitizers learn nothing from reading texts that the fit tour
+    // has drawn there already.
+    if (sanitizedBuild())
+        GTEST_SKIP() << "the worked lines are read in the normal build";
     workedcheck::Report report;
     QMap<QString, QStringList> faultsByWindow;
     tourAllWindows(mainWindow(), registry(), [&](const TourStop& stop) {
