@@ -24,7 +24,7 @@ double prefixFactor(QStringView unit)
                                       QStringLiteral("VA"), QStringLiteral("var"), QStringLiteral("VAR"),
                                       QStringLiteral("J"),  QStringLiteral("C"),  QStringLiteral("S"),
                                       QStringLiteral("T"),  QStringLiteral("Wb"), QStringLiteral("Wh"),
-                                      QStringLiteral("N"),  QStringLiteral("")};
+                                      QStringLiteral("N"),  QStringLiteral("A/V"), QStringLiteral("")};
     if (unit.isEmpty())
         return 1;
     double factor = 0;
@@ -243,6 +243,11 @@ private:
             m_at += 3;
             return true;
         }
+        // A superscript "-1" joined to the name, as a formula label prints it.
+        if (QStringView(m_text).mid(m_at).startsWith(u"-1") && m_at > 0 && m_text.at(m_at - 1).isLetter()) {
+            m_at += 2;
+            return true;
+        }
         return false;
     }
     std::optional<double> primaryOrSigned()
@@ -447,39 +452,76 @@ LineSteps readLine(const QString& line)
     return read;
 }
 
+namespace {
+
+// One piece of a line: a printed text, or a formula figure read whole.
+struct LinePiece {
+    QString text;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+};
+
+// The picture's texts as pieces: a formula figure's texts give way to its
+// one-line reading (the outermost figure, where one holds another).
+QVector<LinePiece> linePieces(const PictureBox& picture)
+{
+    const QVector<TextLogEntry>& log = picture.textLog();
+    const QVector<FormulaLogEntry>& formulas = picture.formulaLog();
+    QVector<bool> inFormula(log.size(), false);
+    QVector<LinePiece> pieces;
+    for (qsizetype i = formulas.size() - 1; i >= 0; --i) {
+        const FormulaLogEntry& formula = formulas.at(i);
+        const qsizetype first = std::clamp<qsizetype>(formula.firstText, 0, log.size());
+        const qsizetype end = std::clamp<qsizetype>(formula.endText, first, log.size());
+        if (first == end || inFormula.at(first))
+            continue;
+        const bool shown = std::any_of(log.begin() + first, log.begin() + end, [](const TextLogEntry& entry) {
+            return entry.visible && !entry.covered;
+        });
+        std::fill(inFormula.begin() + first, inFormula.begin() + end, true);
+        if (shown)
+            pieces.append({formula.reading, formula.x, formula.y, formula.width});
+    }
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        const TextLogEntry& entry = log.at(i);
+        if (inFormula.at(i) || !entry.visible || entry.covered || entry.text.trimmed().isEmpty())
+            continue;
+        const bool again = std::any_of(pieces.begin(), pieces.end(), [&](const LinePiece& earlier) {
+            return earlier.text == entry.text && earlier.x == entry.x && earlier.y == entry.y;
+        });
+        if (!again)
+            pieces.append({entry.text, entry.x, entry.y, entry.width});
+    }
+    return pieces;
+}
+
+} // namespace
+
 QStringList pictureLines(const PictureBox& picture)
 {
     // Close enough in height to stand on one level; pieces further apart
     // than a few letters are table cells, joined by a tab.
     constexpr double LevelTolerance = 2.5;
     constexpr double PieceGap = 12;
-    QVector<const TextLogEntry*> texts;
-    for (const TextLogEntry& entry : picture.textLog()) {
-        if (!entry.visible || entry.covered || entry.text.trimmed().isEmpty())
-            continue;
-        const bool again = std::any_of(texts.begin(), texts.end(), [&](const TextLogEntry* earlier) {
-            return earlier->text == entry.text && earlier->x == entry.x && earlier->y == entry.y;
-        });
-        if (!again)
-            texts.append(&entry);
-    }
-    std::stable_sort(texts.begin(), texts.end(), [](const TextLogEntry* a, const TextLogEntry* b) { return a->y < b->y; });
+    QVector<LinePiece> pieces = linePieces(picture);
+    std::stable_sort(pieces.begin(), pieces.end(), [](const LinePiece& a, const LinePiece& b) { return a.y < b.y; });
     QStringList lines;
-    for (qsizetype first = 0; first < texts.size();) {
+    for (qsizetype first = 0; first < pieces.size();) {
         qsizetype end = first + 1;
-        while (end < texts.size() && texts.at(end)->y - texts.at(first)->y <= LevelTolerance)
+        while (end < pieces.size() && pieces.at(end).y - pieces.at(first).y <= LevelTolerance)
             ++end;
-        QVector<const TextLogEntry*> level(texts.begin() + first, texts.begin() + end);
-        std::stable_sort(level.begin(), level.end(), [](const TextLogEntry* a, const TextLogEntry* b) { return a->x < b->x; });
+        QVector<LinePiece> level(pieces.begin() + first, pieces.begin() + end);
+        std::stable_sort(level.begin(), level.end(), [](const LinePiece& a, const LinePiece& b) { return a.x < b.x; });
         QString line;
         double lineEnd = 0;
-        for (const TextLogEntry* piece : level) {
-            if (!line.isEmpty() && piece->x - lineEnd > PieceGap)
+        for (const LinePiece& piece : level) {
+            if (!line.isEmpty() && piece.x - lineEnd > PieceGap)
                 line += u'\t';
-            else if (!line.isEmpty() && piece->x - lineEnd > 1 && !line.endsWith(u' ') && !piece->text.startsWith(u' '))
+            else if (!line.isEmpty() && piece.x - lineEnd > 1 && !line.endsWith(u' ') && !piece.text.startsWith(u' '))
                 line += u' ';
-            line += piece->text;
-            lineEnd = std::max(lineEnd, piece->x + piece->width);
+            line += piece.text;
+            lineEnd = std::max(lineEnd, piece.x + piece.width);
         }
         if (!line.isEmpty())
             lines << line;

@@ -77,6 +77,24 @@ QString rootCommands(int32_t colour, int rise, int bar)
            + QStringLiteral("r") + NumberText(bar);
 }
 
+// Records the texts `pic` printed from `firstText` on as one formula piece
+// read as `reading`, standing on the line at drawing y `lineY` from drawing
+// x `left`, `width` wide (placed as the text printing places them).
+void logFormula(PictureBox& pic, qsizetype firstText, const QString& reading, double left, double lineY, double width)
+{
+    const qsizetype endText = pic.textLog().size();
+    if (firstText < 0 || firstText >= endText)
+        return;
+    pic.logFormula({firstText, endText, reading, left + TextOffsetX, lineY * TextScaleY, width});
+}
+
+// A fraction as it reads in one line.
+QString fractionReading(const QString& numerator, const QString& denominator)
+{
+    return QStringLiteral("((") + TrimBlanks(numerator) + QStringLiteral(")/(") + TrimBlanks(denominator)
+           + QStringLiteral("))");
+}
+
 // Numerator above (x + shift, numeratorY), denominator at (x + shift,
 // denominatorY), with the bar from (x, barY); each text in the caller's bold
 // flag.  The bar is drawn first.
@@ -155,9 +173,11 @@ bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_
 
     // The numerator's top stands about 2f placed units above the bar.
     const float numeratorY = static_cast<float>(y + f - 2) - 2.0f * static_cast<float>(f) / TextScaleY;
+    const qsizetype firstText = pic->textLog().size();
     if (!drawStack(*left, static_cast<float>(y + f - 1), numeratorY, y + f, *layout, sizeCode, colour, flag,
                    numerator, denominator))
         return false;
+    logFormula(*pic, firstText, fractionReading(numerator, denominator), *left, y, layout->barLength);
 
     const auto end = toInt16(*left + layout->barLength);
     if (!end)
@@ -214,6 +234,7 @@ bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, i
     const auto sumY = FractionRowBelowBar(y, y - c / 2.0, sizeCode);
     if (!sumY)
         return false;
+    const qsizetype firstText = pic->textLog().size();
 
     // 1/item1 + 1/item2 + 1/item3, each fraction continuing from the last.
     int16_t end = flag;
@@ -235,6 +256,12 @@ bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, i
     if (!PrintText(l + u / 2.0, y - 1.8 * c / TextScaleY, QStringLiteral("1"), colour, sizeCode, oneFlag, 0))
         return false;
     drawBar(l + c / 2.0f, y - c / 2.0f, static_cast<float>(u), colour);
+    QStringList items;
+    for (const QString* item : {&item1, &item2, &item3})
+        items << fractionReading(QStringLiteral("1"), *item);
+    // The first of the figure's texts is the first fraction's numerator.
+    logFormula(*pic, firstText, QStringLiteral("(1/(") + items.join(QStringLiteral(" + ")) + QStringLiteral("))"), l,
+               y - c, u + c / 2.0);
     const auto barEnd = toInt16(pic->currentX());
     if (!barEnd)
         return false;
@@ -258,8 +285,11 @@ bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int3
     if (!PrintMarkup(x, textY, label(name, withEquals), colour, sizeCode, labelWidth))
         return false;
     int16_t textFlag = bold;
+    const qsizetype firstText = pic->textLog().size();
     if (!PrintText(x + labelWidth + 2 * s, textY, text, colour, sizeCode, textFlag, 0))
         return false;
+    logFormula(*pic, firstText, QStringLiteral("√(") + TrimBlanks(text) + QStringLiteral(")"), x + labelWidth, textY,
+               2 * s + pic->textWidth(TrimBlanks(text)));
 
     // The bar reaches a size code beyond the text.
     const auto barLength = toInt32(pic->textWidth(TrimBlanks(text)) + s);
@@ -281,9 +311,12 @@ bool PrintSquareRootFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& na
     const int h = figure->height;
     const int t = figure->centre;
     const int left = x + figure->labelWidth + h;
+    const qsizetype firstText = CurrentPicture->textLog().size();
     if (!drawStack(left, static_cast<float>(t), t - h + 2, t + 1, figure->layout, sizeCode, colour, flag, numerator,
                    denominator))
         return false;
+    logFormula(*CurrentPicture, firstText, QStringLiteral("√") + fractionReading(numerator, denominator),
+               x + figure->labelWidth, t - h / 2.0, h + figure->layout.barLength);
 
     // The root spans the whole fraction: its bar ends with the fraction bar
     // for a text height of 15.
@@ -306,15 +339,26 @@ bool PrintFractionOverRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name
     const int h = figure->height;
     const int o = figure->centre;
     const int left = x + figure->labelWidth + h;
+    const qsizetype firstText = CurrentPicture->textLog().size();
     if (!drawStack(left, static_cast<float>(o), o - h, o + h / 3.0, figure->layout, sizeCode, colour, flag,
                    numerator, denominator))
         return false;
+    logFormula(*CurrentPicture, firstText,
+               QStringLiteral("((") + TrimBlanks(numerator) + QStringLiteral(")/√(") + TrimBlanks(denominator)
+                   + QStringLiteral("))"),
+               x + figure->labelWidth, o - h / 2.0, h + figure->layout.barLength);
 
     // A fixed 18-unit stroke; the root's bar runs just below the fraction bar.
     drawSign(x + figure->labelWidth + h / 3.0f, static_cast<float>(o + h),
              QStringLiteral("c") + NumberText(colour) + QStringLiteral(" f5 m+5,-18 r")
                  + NumberText(figure->layout.barLength));
     return true;
+}
+
+void LogFormulaReading(qsizetype firstText, const QString& reading, double left, double lineY, double width)
+{
+    if (CurrentPicture)
+        logFormula(*CurrentPicture, firstText, reading, left, lineY, width);
 }
 
 void DrawFormulaTriangle(Int16 x, Int16 y, const QString& top, const QString& left, const QString& right,

@@ -51,6 +51,13 @@ bool PrintFractionOverRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name
                            Int16 withEquals, const QString& numerator, const QString& denominator,
                            ByRef<int16_t> bold);
 
+// For a formula figure a window draws itself: the texts CurrentPicture
+// printed from its text log's entry `firstText` on read, in one line, as
+// `reading` ("√(3² + 4²)", "((a)/(b))"), a piece standing on the line at
+// drawing y `lineY` from drawing x `left`, `width` wide.  The worked-line
+// check reads the figure through it.
+void LogFormulaReading(qsizetype firstText, const QString& reading, double left, double lineY, double width);
+
 // The formula triangle with its apex at (x, y): top letter over the
 // divider, left x right below it.  selected 0 (top), 1 (left) or 2 (right)
 // covers that letter with a yellow card; any other value covers none.

@@ -232,6 +232,7 @@ void PictureBox::cls()
     m_image.fill(m_backColour);
     m_current = QPointF(m_scaleLeft, m_scaleTop);
     m_textLog.clear();
+    m_formulaLog.clear();
     m_shapeLog.clear();
     m_strokeLog.clear();
     update();
@@ -252,6 +253,7 @@ void PictureBox::setBackColour(const QColor& colour)
     endPainting();
     m_image.fill(m_backColour);
     m_textLog.clear();
+    m_formulaLog.clear();
     m_strokeLog.clear();
     update();
 }

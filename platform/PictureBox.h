@@ -38,6 +38,19 @@ struct TextLogEntry {
     double scale = 1;      // the picture's text scale it was printed at
 };
 
+// A formula figure printed as several texts and strokes (a stacked fraction,
+// a root sign over its radicand), as it reads in one line: the texts from
+// textLog()[firstText] to textLog()[endText - 1] read as `reading`, a piece
+// standing at (x, y) on the line of the label before it.
+struct FormulaLogEntry {
+    qsizetype firstText = 0;
+    qsizetype endText = 0;
+    QString reading;       // e.g. "√(3² + 4²)", "((1)/(2 × pi × f × C))"
+    double x = 0;          // logical left of the figure
+    double y = 0;          // logical top of the line the figure stands on
+    double width = 0;      // logical width of the figure
+};
+
 // Draws a laid-out text with its cell's top left at a pixel point, `scale`
 // times its laid-out size.
 void drawShapedText(QPainter& painter, QPointF at, const QStaticText& layout, double scale);
@@ -186,6 +199,11 @@ public:
 
     const QVector<TextLogEntry>& textLog() const { return m_textLog; }
 
+    // The formula figures printed since the last clear, each recorded by
+    // its printing routine once its texts are printed.
+    const QVector<FormulaLogEntry>& formulaLog() const { return m_formulaLog; }
+    void logFormula(const FormulaLogEntry& entry) { m_formulaLog.append(entry); }
+
     // Stroke recording for the fit checks, for every picture at once; off by
     // default so drawing stays cheap.  A picture keeps at most
     // MaxLoggedStrokes strokes between clears.
@@ -276,6 +294,7 @@ private:
     double m_textScale = 1;
     double pixelsPerUnit() const;
     QVector<TextLogEntry> m_textLog;
+    QVector<FormulaLogEntry> m_formulaLog;
     bool m_recordShapes = false;
     QVector<ShapeLogEntry> m_shapeLog;
     QVector<StrokeLogEntry> m_strokeLog;

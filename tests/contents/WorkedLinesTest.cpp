@@ -145,6 +145,8 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
     EXPECT_GT(report.checked, 1000);
     for (auto it = faultsByWindow.cbegin(); it != faultsByWindow.cend(); ++it) {
         std::printf("  %s: %d false steps\n", qPrintable(it.key()), static_cast<int>(it.value().size()));
+        if (listEveryFault())
+            std::printf("%s\n", qPrintable(it.value().join(QLatin1Char('\n'))));
         EXPECT_LE(it.value().size(), stepsStillToMend(it.key()))
             << it.key().toStdString() << " prints more false steps than it did:\n"
             << it.value().join(QLatin1Char('\n')).toStdString();

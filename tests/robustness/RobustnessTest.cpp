@@ -396,6 +396,8 @@ protected:
         std::printf("typed values of %s: %d worked steps checked, %d false, %d not readable; %s\n",
                     qPrintable(m_rangeWindow), m_typedWorked.checked, static_cast<int>(m_typedWorked.falseSteps.size()),
                     m_typedWorked.unreadable, qPrintable(fitSummary(m_typedFindings)));
+        if (listEveryFault())
+            std::printf("%s\n", qPrintable(m_typedFaults.join(QLatin1Char('\n'))));
         const TypedValueFaults known = typedValueFaultsToMend(m_rangeWindow);
         const bool more = m_typedWorked.falseSteps.size() > known.falseSteps || m_typedFindings.size() > known.fitFindings;
         EXPECT_FALSE(more) << m_rangeWindow.toStdString() << " shows more faults at typed values than it did ("

@@ -1,5 +1,8 @@
 #include "support/Timing.h"
 
+#include <cstdlib>
+#include <cstring>
+
 // Only this file sees whether the program was built with the sanitizers.
 double timingFactor()
 {
@@ -13,4 +16,10 @@ bool sanitizedBuild()
 #else
     return false;
 #endif
+}
+
+bool listEveryFault()
+{
+    const char* value = std::getenv("TUTOR_LIST_FAULTS");
+    return value && std::strcmp(value, "0") != 0 && *value;
 }

@@ -14,3 +14,7 @@ inline double timeLimit(double milliseconds)
 
 // Whether the program was built with the sanitizers.
 bool sanitizedBuild();
+
+// Whether the tours list every fault they find, not only a window's faults
+// beyond those still to mend (TUTOR_LIST_FAULTS=1, for mending them).
+bool listEveryFault();
