@@ -315,6 +315,7 @@ struct Printed {
     double value = 0;
     double digit = 1;
     double prefix = 1;
+    QString unit;
 };
 
 std::optional<Printed> printedResult(const QString& segment)
@@ -338,6 +339,7 @@ std::optional<Printed> printedResult(const QString& segment)
         printed.value = -printed.value;
     printed.digit = std::pow(10.0, exponent - static_cast<double>(decimals.size()));
     printed.prefix = prefixFactor(match.captured(5));
+    printed.unit = match.captured(5);
     return printed;
 }
 
@@ -375,6 +377,35 @@ bool isBareNumber(const QString& text)
         QStringLiteral("^\\s*\\(*\\s*[-+]?\\s*(?:\\d[\\d,]*\\.?\\d*|\\.\\d+)(?:[eE][-+]?\\d+)?\\s*\\)*\\s*"
                        "[A-Za-zµΩ°%]{0,4}[²³]?\\s*$"));
     return bare.match(text).hasMatch();
+}
+
+// Whether two units measure one kind of quantity: the same unit but for a
+// prefix, a resistance in ohms or with a bare prefix, or a number without a
+// unit beside anything.
+bool sameKind(const QString& a, const QString& b)
+{
+    const auto base = [](const QString& unit) {
+        const QString bare = prefixFactor(unit) != 1 ? unit.mid(1) : unit;
+        return bare == QLatin1String("R") || bare == QStringLiteral("Ω") ? QString() : bare;
+    };
+    return a.isEmpty() || b.isEmpty() || base(a) == base(b);
+}
+
+// Whether a table cell ends after the text's last printed letter.
+bool endsInCell(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.mid(end).contains(u'\t');
+}
+
+// The unit after a lone number ("2.50V" gives "V").
+QString unitOf(const QString& number)
+{
+    static const QRegularExpression unit(QStringLiteral("([A-Za-zµΩ°%]{1,4}[²³]?)\\s*\\)*\\s*$"));
+    const QRegularExpressionMatch match = unit.match(number);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 bool isOperator(QChar c)
@@ -441,6 +472,13 @@ LineSteps readLine(const QString& line)
                 ++read.unreadable;
             continue;
         }
+        // A lone number is no step's left side when a table cell ends after
+        // it or when it measures another quantity than the result: "f =
+        // 259.90Hz <tab> = 67.79°" are two cells.
+        if (isBareNumber(expression)
+            && (endsInCell(left)
+                || !sameKind(unitOf(expression), printed->unit)))
+            continue;
         Step step;
         step.expression = expression;
         step.result = segments.at(i + 1).section(u'\t', 0, 0).trimmed();

@@ -1,13 +1,17 @@
 #include "support/AppFixture.h"
+#include "support/PictureFixture.h"
 #include "support/Timing.h"
 
 #include "app/AllWindows.h"
 #include "app/WindowTour.h"
 #include "app/WorkedLineCheck.h"
 #include "contents/ContentsState.h"
+#include "library/Formulas.h"
+#include "library/TextPrinting.h"
 #include "shell/MDIForm1.h"
 
 #include <QMap>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -59,9 +63,52 @@ const LineCase lineCases[] = {
     {"algebra with an operator is not read", u"x + 5  = 2 subtract 5 from each side.", 0, 0, 1},
     {"a table row's cells", u"7\t7 -\t5.75 = +1.25\t1.56", 1, 0},
     {"a table row's cells worked wrong", u"7\t7 -\t5.75 = +1.35\t1.56", 0, 1},
+    {"two cells of values are no step", u"f = 259.90Hz\t= 67.79°", 0, 0},
+    {"another quantity is no restatement", u"= 2.50V = 6.50mA", 0, 0},
+    {"a restatement with a prefix", u"= 0.0008163 = 816.33µA", 0, 1},
+    {"a figure's gap before the result", u"IT =√((0.32 - 0.07854)² + 0.50²)\t= 0.55525 = 555.25mA", 2, 0},
+    {"an inverse printed as a superscript", u"ø = tan-1 ((0.31831)/(0.5)) = 32.48°", 1, 0},
+    {"a fraction's figures", u"Rload = ((3.57)/(0.0025)) = 1428.57", 0, 1},
 };
 
 } // namespace
+
+// A root sign or a fraction bar is drawn as strokes; the lines read the
+// figure whole, on the line of its label, followed by what is printed after it.
+class FormulaLines : public PictureFixture {};
+
+TEST_F(FormulaLines, RootsAndFractionsReadWholeOnTheirLabelsLine)
+{
+    ASSERT_TRUE(PrintSquareRoot(10, 40, 8, QStringLiteral("V"), 0, 1, QStringLiteral("220 × 0.65"), 0));
+    int16_t flag = 0;
+    ASSERT_TRUE(PrintText(picture->currentX() + 5, 40, QStringLiteral("= 11.96V"), 0, 8, flag, 0));
+    int16_t end = 0;
+    ASSERT_TRUE(PrintFraction(10, 120, 8, QStringLiteral("I"), 0, 1, QStringLiteral("12"),
+                              QStringLiteral("10000 + 4700"), end));
+    flag = 0;
+    ASSERT_TRUE(PrintText(end + 5, 120, QStringLiteral("= 816.33µA"), 0, 8, flag, 0));
+    int16_t sumEnd = 0;
+    ASSERT_TRUE(PrintReciprocalSum(10, 250, 8, QStringLiteral("RT"), 0, QStringLiteral("10"), QStringLiteral("20"),
+                                   QStringLiteral("20"), sumEnd));
+    const auto label = std::find_if(picture->textLog().begin(), picture->textLog().end(),
+                                    [](const TextLogEntry& entry) { return entry.text.startsWith(u"RT"); });
+    ASSERT_NE(label, picture->textLog().end());
+    flag = 0;
+    ASSERT_TRUE(PrintText(sumEnd + 5, static_cast<int>(label->y), QStringLiteral("= 5R"), 0, 8, flag, 0));
+
+    const QStringList lines = workedcheck::pictureLines(*picture);
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    for (const QString& line : lines) {
+        const workedcheck::LineSteps read = workedcheck::readLine(line);
+        ASSERT_EQ(read.steps.size(), 1) << line.toStdString();
+        EXPECT_TRUE(read.steps.front().holds) << line.toStdString();
+    }
+    EXPECT_TRUE(lines.at(0).contains(QStringLiteral("√(220 × 0.65)"))) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("((12)/(10000 + 4700))"))) << lines.at(1).toStdString();
+
+    picture->cls();
+    EXPECT_TRUE(picture->formulaLog().isEmpty());
+}
 
 // The reading of printed lines: each step is worked from its printed
 // operands and held to its printed result.
