@@ -111,6 +111,10 @@ void NumberConversion::valueEntered(int index, double value)
         if (Label* label = InputLabel(button))
             label->setCaption(buttons(subTopic()).labelText(button, shown));
     };
+    // The number's label shows it in all the figures typed (12345.678), not
+    // rounded as the value-entry window shows a decimal.
+    if (index == 0 && (sub == RoundingNumbers || sub == SignificantFigures))
+        showInLabel(0, Number);
     if (sub == RoundingNumbers) {
         if (Number == 0) {
             Number = RoundingStandIn;

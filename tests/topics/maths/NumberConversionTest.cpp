@@ -143,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 0, .typed = "12345678", .label = "12345678", .worked = {},
                   .drawn = {"Decimal Number.... 12345678", "Possible range of values 12345677.5 to 12345678.5",
                             "Number corrected to 3 significant figures = 12300000"}},
-        EntryCase{.subTopic = 1, .button = 0, .typed = "1.2345678", .label = "1.234568", .worked = {},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "1.2345678", .label = "1.2345678", .worked = {},
                   .drawn = {"Decimal Number.... 1.2345678", "Possible range of values 1.23456775 to 1.23456785"}},
         // The number shows as typed, and rounds to every place it has.
-        EntryCase{.subTopic = 0, .button = 0, .typed = "12345.678", .label = "12345.68", .worked = {},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "12345.678", .label = "12345.678", .worked = {},
                   .drawn = {"Number to be Rounded.... 12345.678", "Rounded to  3 Decimal Places = 12345.678"}},
         EntryCase{.subTopic = 0, .button = 1, .typed = "2", .label = "2", .worked = {},
                   .drawn = {"Rounded to  2 Decimal Places = 12345.68"}, .typedFirst = {{0, "12345.678"}}},
