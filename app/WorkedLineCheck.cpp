@@ -322,7 +322,7 @@ std::optional<Printed> printedResult(const QString& segment)
 {
     static const QRegularExpression pattern(QStringLiteral(
         "^\\s*\\(*\\s*([-+]?)\\s*(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*\\)*"
-        "\\s*([A-Za-zµΩ°%]{0,4}[²³]?(?:/[A-Za-zµΩ]{1,3}[²³]?)?)\\s*\\)*[^\\S\\t]*(?:[.,;:][^\\S\\t]*)?(?:\\s[A-Za-z(].*|\\t.*)?$"));
+        "\\s*([A-Za-zµΩ°%]{0,4}[²³]?(?:/[A-Za-zµΩ]{1,3}[²³]?)?)\\s*\\)*[^\\S\\t]*(?:[.,;:][^\\S\\t]*)?(?:\\s[A-Za-z(.].*|\\t.*)?$"));
     const QString text = normalised(segment);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
@@ -437,8 +437,13 @@ std::optional<double> stepValue(const QString& segment, QString& expression)
             continue;
         const QString prefix = text.left(at).trimmed();
         const QString tail = text.mid(at + 1).trimmed();
-        if (prefix.isEmpty() || tail.isEmpty() || isOperator(prefix.back()) || isOperator(tail.front())
-            || prefix.endsWith(QLatin1String(" *")) || tail.front() == u'*' || tail.front() == u'/')
+        // A bracket after a word may be an unknown function's argument ("Log
+        // (...)"); after a list mark ("c.)") or a note ("....or....") it opens
+        // the arithmetic.
+        const bool openingBracket = tail.front() == u'(' && !prefix.back().isLetter() && !isOperator(prefix.back());
+        if (prefix.isEmpty() || tail.isEmpty() || isOperator(prefix.back())
+            || (isOperator(tail.front()) && !openingBracket) || prefix.endsWith(QLatin1String(" *"))
+            || tail.front() == u'*' || tail.front() == u'/')
             continue;
         if (const auto value = tried(tail, text.at(at) == u'\t' && isBareNumber(tail)))
             return value;
@@ -572,6 +577,7 @@ Report& Report::operator+=(const Report& other)
 {
     checked += other.checked;
     unreadable += other.unreadable;
+    unreadableLines += other.unreadableLines;
     falseSteps += other.falseSteps;
     return *this;
 }
@@ -588,6 +594,9 @@ Report checkStop(const TourStop& stop)
         for (const QString& line : pictureLines(*checked.picture)) {
             const LineSteps read = readLine(line);
             report.unreadable += read.unreadable;
+            if (read.unreadable > 0)
+                report.unreadableLines << where + QStringLiteral(", ") + checked.name + QStringLiteral(": \"") + line
+                                              + u'"';
             for (const Step& step : read.steps) {
                 ++report.checked;
                 if (!step.holds)

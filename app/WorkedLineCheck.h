@@ -61,6 +61,7 @@ struct FalseStep {
 struct Report {
     int checked = 0;
     int unreadable = 0;
+    QStringList unreadableLines; // where and the line, once per line
     QVector<FalseStep> falseSteps;
     Report& operator+=(const Report& other);
 };

@@ -69,6 +69,9 @@ const LineCase lineCases[] = {
     {"a figure's gap before the result", u"IT =√((0.32 - 0.07854)² + 0.50²)\t= 0.55525 = 555.25mA", 2, 0},
     {"an inverse printed as a superscript", u"ø = tan-1 ((0.31831)/(0.5)) = 32.48°", 1, 0},
     {"a fraction's figures", u"Rload = ((3.57)/(0.0025)) = 1428.57", 0, 1},
+    {"a list mark before the arithmetic", u"c.) ((500)/(42)) × 5 = 59.52", 1, 0},
+    {"two ways to one result", u"63.2 ÷ 51.723 = 1.221894 ....or.... ((63.2)/(51.723)) = 1.221894", 2, 0},
+    {"an unknown function is not read", u"t = C1 × R1 × Log ( ((12 - 0.2)/(12 - 7.7)) ) = 255.41µs", 0, 0, 1},
 };
 
 } // namespace
@@ -187,6 +190,8 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
             faultsByWindow[stop.windowName] << workedcheck::describe(fault);
         report += found;
     });
+    if (listEveryFault())
+        std::printf("not readable: %s\n", qPrintable(report.unreadableLines.join(QStringLiteral("\nnot readable: "))));
     std::printf("worked lines at the defaults: %d steps checked, %d false, %d not readable\n", report.checked,
                 static_cast<int>(report.falseSteps.size()), report.unreadable);
     EXPECT_GT(report.checked, 1000);
