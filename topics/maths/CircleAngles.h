@@ -96,6 +96,7 @@ private:
     // points at the start and at the end.
     struct Chords {
         QPointF vertex, start, end;
+        QRectF startName, endName; // where "Start angle." and "End angle." stand
     };
     Chords drawAngleChords(float radius, int32_t vertexColour, int32_t radiusColour) const;
     // The first line of the calculations of sub-topics 10 and 11.

@@ -54,6 +54,19 @@ QString areaStep(const WorkedResult& result)
     return result ? areaStep(*result) : result.failure;
 }
 
+// A length worked in centimetres as the result of a step: shown in metres
+// from 100cm up, it is first written in the centimetres the step works in
+// (132cm = 1.32m).
+QString lengthStep(float centimetres)
+{
+    const QString text = lengthText(centimetres);
+    return text.endsWith(QStringLiteral("cm")) ? text : numberText(centimetres) + QStringLiteral("cm = ") + text;
+}
+QString lengthStep(const WorkedResult& result)
+{
+    return result ? lengthStep(*result) : result.failure;
+}
+
 QString degrees(float value)
 {
     return plain(value) + Degree;
@@ -235,6 +248,23 @@ void compassMarksClear(QPointF centre, const clearplace::Figure& figure, const s
     }
 }
 
+// The four direction marks about a circle, each at its usual place unless a
+// name beside the circle stands there.
+// The circle is kept clear as the ring it is drawn as (its rise shortened by
+// the vertical drawing scale), with the lines given.
+void compassMarksBeside(QPointF centre, double radius, std::initializer_list<QRectF> names,
+                        std::initializer_list<clearplace::Segment> lines, const std::array<QPoint, 4>& usual,
+                        int32_t colour)
+{
+    clearplace::Figure figure{lines};
+    for (int step = 0; step < 72; ++step)
+        figure.lines.push_back(
+            {circlePoint(centre, radius + 2, 5.0 * step), circlePoint(centre, radius + 2, 5.0 * (step + 1))});
+    for (const QRectF& name : names)
+        figure.taken.push_back(name.adjusted(-2, -2, 2, 2));
+    compassMarksClear(centre, figure, usual, colour);
+}
+
 } // namespace
 
 void CircleAngles::drawSubTopic(int subTopic)
@@ -283,7 +313,7 @@ void CircleAngles::DrawRadiusOfCircle()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("Radius"), true, ShortText(CircleDiameter), QStringLiteral("2"),
-                 QStringLiteral(" = ") + lengthText(radius));
+                 QStringLiteral(" = ") + lengthStep(radius));
 }
 
 void CircleAngles::DrawCircleArea()
@@ -327,7 +357,8 @@ void CircleAngles::DrawChordOfCircle()
     const QPointF p2 = radiusLine(centre, 100, 0, Cyan, 2);
     line(p1, p2, Magenta, 12);
     label(20, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleDegreesText(ChordAngle), Blue, true);
-    const QString chord = mensuration::lengthResult(singleResult(chordOf(ChordRadius, ChordAngle)));
+    const WorkedResult chordLength = singleResult(chordOf(ChordRadius, ChordAngle));
+    const QString chord = mensuration::lengthResult(chordLength);
     label(20, 230, QStringLiteral("Length of chord = ") + chord, DarkMagenta, true);
     // The angle symbol just inside the centre, towards the chord's far side.
     const QPointF symbol = rounded(radiusLine(centre, 5, PositionC, DarkCyan));
@@ -348,7 +379,8 @@ void CircleAngles::DrawChordOfCircle()
     CalculationsPage page(*this, 148);
     const int16_t x = calcText(10, 25, QStringLiteral("Length of Chord = Sin("));
     const int16_t end = fraction(x - 1, 25, QString(), CalcColour, false, ShortText(ChordAngle), QStringLiteral("2"));
-    calcText(end + 5, 25, QStringLiteral(") \u00D7") + plain(ChordRadius) + QStringLiteral(" \u00D7 2 = ") + chord);
+    calcText(end + 5, 25,
+             QStringLiteral(") \u00D7") + plain(ChordRadius) + QStringLiteral(" \u00D7 2 = ") + lengthStep(chordLength));
 }
 
 void CircleAngles::DrawTangentOfCircle()
@@ -429,7 +461,7 @@ void CircleAngles::DrawLengthOfArc()
     CalculationsPage page(*this, 148);
     calcFraction(10, 30, QStringLiteral("Arc length"), true, ShortText(theta), QStringLiteral("360"),
                  QStringLiteral("\u00D7 2 \u00D7 ") + plain(Pi) + Times + plain(radius) + QStringLiteral(" = ")
-                     + lengthText(length));
+                     + lengthStep(length));
 }
 
 // ---- Segments and sectors ---------------------------------------------------------
@@ -522,9 +554,12 @@ void CircleAngles::DrawSectorArea()
     DrawFilledCircle(0, 540, 150, r, Green, Green);
     filledSector(centre, r, Red, Example.start, Example.end);
     const float angle = Example.end - Example.start;
-    const double squared = static_cast<double>(r) * r;
+    // The areas are worked from the radius and angle as the worked lines
+    // print them, so that the printed figures give the printed areas.
+    const double shownAngle = ShortText(angle).toDouble();
+    const double squared = std::pow(ShortText(r).toDouble(), 2);
     const float total = static_cast<float>(squared * Pi);
-    const float sector = static_cast<float>(squared * (angle / 360.0 * Pi));
+    const float sector = static_cast<float>(squared * (shownAngle / 360.0 * Pi));
     // The two angles printed add up to the whole turn.
     const float minorAngle = std::floor(angle);
     boldLines({{20, 30, QStringLiteral("Radius.") + lengthText(r), DarkBlue},
@@ -540,8 +575,8 @@ void CircleAngles::DrawSectorArea()
     label(end + 10, 290, QStringLiteral("\u00D7 pi") + Times + QStringLiteral("r") + Squared, Red, true);
 
     CalculationsPage page(*this, 250);
-    calcText(10, 25, QStringLiteral("Total Circle Area = pi \u00D7") + plain(r) + Squared + QStringLiteral(" = ")
-                         + areaStep(total));
+    calcText(10, 25, QStringLiteral("Total Circle Area = pi \u00D7") + plain(r) + Squared
+                         + QStringLiteral(" = ") + areaStep(total));
     calcFraction(10, 60, QStringLiteral("Sector Area"), true, ShortText(angle), QStringLiteral("360"),
                  QStringLiteral(" \u00D7 pi") + Times + plain(r) + Squared + QStringLiteral(" = ")
                      + areaStep(sector));
@@ -603,12 +638,12 @@ CircleAngles::Chords CircleAngles::drawAngleChords(float radius, int32_t vertexC
     c.start = circlePoint(TheoremCentre, radius, StartAngle);
     if (radiusColour >= 0)
         radiusLine(TheoremCentre, radius, StartAngle, radiusColour);
-    labelOutside(TheoremCentre, radius, StartAngle, QStringLiteral("Start angle."), DarkRed, false);
+    c.startName = labelOutside(TheoremCentre, radius, StartAngle, QStringLiteral("Start angle."), DarkRed, false);
     line(c.vertex, c.start, DarkRed);
     c.end = circlePoint(TheoremCentre, radius, EndAngle);
     if (radiusColour >= 0)
         radiusLine(TheoremCentre, radius, EndAngle, radiusColour);
-    labelOutside(TheoremCentre, radius, EndAngle, QStringLiteral("End angle."), DarkGreen, false);
+    c.endName = labelOutside(TheoremCentre, radius, EndAngle, QStringLiteral("End angle."), DarkGreen, false);
     line(c.vertex, c.end, DarkRed);
     return c;
 }
@@ -629,13 +664,16 @@ void CircleAngles::DrawCircumferenceAngle()
     const double l = 115 * 1.05 / TextScaleY;
     DrawLine(0, static_cast<float>(500 - l), 135, 0, static_cast<float>(2 * l), 0, Cyan);
     DrawLine(0, 500, static_cast<float>(135 - l + 5), 0, 0, static_cast<float>(2 * l - 10), Cyan);
-    compassMarks({static_cast<int>(roundHalfEven(500 + l + 25)), 130},
-                 {495, static_cast<int>(roundHalfEven(135 - l - 10))},
-                 {static_cast<int>(roundHalfEven(500 - l - 50)), 130}, {490, static_cast<int>(roundHalfEven(135 + l))},
-                 DarkBlue);
     boldLines({{20, 50, QStringLiteral("Start angle ") + degrees(s), DarkRed},
                {20, 75, QStringLiteral("End angle ") + degrees(t), DarkGreen}});
     const Chords chords = drawAngleChords(115, Red, Red);
+    compassMarksBeside(TheoremCentre, 115, {chords.startName, chords.endName},
+                       {{{500 - l, 135}, {500 + l, 135}}, {{500, 135 - l + 5}, {500, 135 + l - 5}}},
+                       {{{static_cast<int>(roundHalfEven(500 + l + 25)), 130},
+                         {495, static_cast<int>(roundHalfEven(135 - l - 10))},
+                         {static_cast<int>(roundHalfEven(500 - l - 50)), 130},
+                         {490, static_cast<int>(roundHalfEven(135 + l))}}},
+                       DarkBlue);
     const float m = 90 + s / 2;
     arc(0, chords.vertex, 30, DarkRed, m, m + (t - s) / 2);
     // The angle symbol inside the angle, beside the radius to the vertex on
@@ -664,15 +702,19 @@ void CircleAngles::DrawSubtendedAngle()
     const double l = 100 * 1.2 / TextScaleY;
     DrawLine(0, static_cast<float>(500 - l), 135, 0, static_cast<float>(2 * l), 0, Cyan);
     DrawLine(0, 500, static_cast<float>(135 - l + 15), 0, 0, static_cast<float>(2 * l - 30), Cyan);
-    compassMarks({static_cast<int>(roundHalfEven(500 + l + 15)), 125}, {495, static_cast<int>(roundHalfEven(135 - l))},
-                 {static_cast<int>(roundHalfEven(500 - l - 35)), 130}, {490, static_cast<int>(roundHalfEven(135 + l))},
-                 DarkBlue);
     const float subtended = t - s;
     boldLines({{20, 50, QStringLiteral("Start angle ") + degrees(s), DarkRed},
                {20, 75, QStringLiteral("End angle ") + degrees(t), DarkGreen},
                {20, 100, QStringLiteral("Subtended angle = ") + degrees(subtended), Red},
                {20, 125, QStringLiteral("Subtended angle is ") + angleKind(subtended), Red}});
     const Chords chords = drawAngleChords(100, Cyan, -1);
+    compassMarksBeside(TheoremCentre, 100, {chords.startName, chords.endName},
+                       {{{500 - l, 135}, {500 + l, 135}}, {{500, 135 - l + 15}, {500, 135 + l - 15}}},
+                       {{{static_cast<int>(roundHalfEven(500 + l + 15)), 125},
+                         {495, static_cast<int>(roundHalfEven(135 - l))},
+                         {static_cast<int>(roundHalfEven(500 - l - 35)), 130},
+                         {490, static_cast<int>(roundHalfEven(135 + l))}}},
+                       DarkBlue);
     line(TheoremCentre, chords.start, DarkCyan);
     line(TheoremCentre, chords.end, DarkCyan);
     arc(0, TheoremCentre, 30, Red, s, t);
@@ -693,7 +735,6 @@ void CircleAngles::DrawCyclicQuadrilaterals()
 {
     const QPointF centre(500, 135);
     DrawFilledCircle(0, 500, 135, 100, DarkRed, Cyan);
-    compassMarks({610, 130}, {495, 45}, {370, 130}, {490, 220}, Blue);
 
     struct Corner {
         float position;
@@ -705,13 +746,17 @@ void CircleAngles::DrawCyclicQuadrilaterals()
                                {PositionC, "C", Blue},
                                {PositionD, "D", DarkRed}};
     QPointF points[4];
+    QRectF cornerNames[4];
     for (int i = 0; i < 4; ++i) {
         points[i] = rounded(radiusLine(centre, 100, corners[i].position, Cyan, 0, true));
-        labelOutside(centre, 100, corners[i].position, QString::fromUtf8(corners[i].name), corners[i].colour, true);
+        cornerNames[i] = labelOutside(centre, 100, corners[i].position, QString::fromUtf8(corners[i].name),
+                                corners[i].colour, true);
         if (i > 0)
             line(points[i - 1], points[i], DarkRed);
     }
     line(points[3], points[0], DarkRed);
+    compassMarksBeside(centre, 100, {cornerNames[0], cornerNames[1], cornerNames[2], cornerNames[3]}, {},
+                       {{{610, 130}, {495, 45}, {370, 130}, {490, 220}}}, Blue);
 
     // The angles between the corners in whole degrees; DA is D less A, the
     // arc through B and C.
@@ -742,6 +787,6 @@ void CircleAngles::DrawCyclicQuadrilaterals()
         const int16_t y = static_cast<int16_t>(25 + 35 * i);
         const int16_t x = fraction(10, y, QStringLiteral("Distance ") + QString::fromUtf8(names[i]) + QStringLiteral(" = Sin("),
                                    CalcColour, false, ShortText(std::fabs(differences[i])), QStringLiteral("2"));
-        calcText(x + 5, y, QStringLiteral(") \u00D7 100 \u00D7 2 = ") + lengthText(sideOf(differences[i])));
+        calcText(x + 5, y, QStringLiteral(") \u00D7 100 \u00D7 2 = ") + lengthStep(sideOf(differences[i])));
     }
 }

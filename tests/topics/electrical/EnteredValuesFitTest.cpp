@@ -111,4 +111,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"Oscillators", 0, {{1, "0"}}, "figure leaves"},
                       EnteredFitCase{"Oscillators", 2, {{0, Huge}}, "figure leaves"}));
 
+// The direction marks about the maths windows' circles stand clear of the
+// names beside the circle however the typed angles place them.
+INSTANTIATE_TEST_SUITE_P(
+    CircleMarks, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"CircleAngles", 10, {{1, "627"}}, "overlap"},
+                      EnteredFitCase{"CircleAngles", 11, {{1, "627"}}, "overlap"},
+                      EnteredFitCase{"CircleAngles", 12, {{2, "380.6"}}, "overlap"},
+                      EnteredFitCase{"CircleAngles", 12, {{2, "179.2"}}, "overlap"},
+                      EnteredFitCase{"CircleAngles", 12, {{3, "580.8"}}, "overlap"},
+                      EnteredFitCase{"CircleAngles", 12, {{3, "273.4"}}, "overlap"},
+                      EnteredFitCase{"CircleAngles", 10, {{0, "0"}, {1, "0"}}, "crossed"}));
+
 } // namespace

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CircleDefaults{{0, "Radius of a Circle.", {"Diameter"}, {"2.64m"},
                         {"Diameter = 2.64m", "Radius = 1.32m", "Example.", "d / 2"},
-                        {"264", "2", "= 1.32m"}},
+                        {"264", "2", "= 132cm = 1.32m"}},
                        Editor},
         CircleDefaults{{1, "Circle Area.", {"Radius"}, {"55cm"},
                         {"Radius = 55cm", "Diameter = 1.10m", "pi =  3.141593", "Area = 9503.32cm" + Sq,
@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                         {" 35" + D, " 105" + D, " 173" + D, " 264" + D},
                         {"Circle Radius = 1m", "Distance A to B 1.14m", "Distance B to C 1.11m",
                          "Distance C to D 1.42m", "Distance D to A 1.81m", "Position A =  35" + D},
-                        {"70", "68", "91", "229", ") \u00D7 100 \u00D7 2 = 1.14m", ") \u00D7 100 \u00D7 2 = 1.81m"}},
+                        {"70", "68", "91", "229", ") \u00D7 100 \u00D7 2 = 114cm = 1.14m",
+                         ") \u00D7 100 \u00D7 2 = 181cm = 1.81m"}},
                        Editor}));
 
 // ---- Entered values ----------------------------------------------------------------------
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Subtended angle is obtuse."}},
         // A position before the one it follows gives the same chord.
         EntryCase{.subTopic = 12, .button = 1, .typed = "35", .label = " 35" + D,
-                  .worked = {") \u00D7 100 \u00D7 2 = 1.14m"}, .drawn = {"Distance A to B 1.14m"},
+                  .worked = {") \u00D7 100 \u00D7 2 = 114cm = 1.14m"}, .drawn = {"Distance A to B 1.14m"},
                   .typedFirst = {{0, "105"}}},
         EntryCase{.subTopic = 12, .button = 1, .typed = "35", .label = " 35" + D, .worked = {},
                   .drawn = {"Distance A to B 0cm"}},
