@@ -11,6 +11,7 @@
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -179,88 +180,111 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
 
     DrawPowerFormulaWheel(425, 195);
 
-    CalculationsPage page(*this, 234);
     WritePowerFormulaCalculations(known);
 }
 
 // The twelve equations with the window's numbers, each followed by its
 // result; an equation that needs a quantity this drawing could not work
-// out, or divides by 0, is left out.
+// out, or divides by 0, is left out.  P and R stand in the left column, V
+// and I in the right one beside it; where long numbers make the right
+// column meet the left or run off the page, it stands under the left one.
 void DCpower::WritePowerFormulaCalculations(KnownSet known)
 {
-    // Each quantity is carried with a figure more than the longest of the
-    // formatted results shows, so that every equation gives its result.
+    // Each quantity is carried into the equations with a figure more than
+    // the longest of the formatted results shows, and V and I, which are
+    // squared, with one more again; each result is printed with the figures
+    // of its formatted value, so that every equation gives its result.
     const int figures = 1 + std::max({carried::significantFigures(voltageText(Voltage)),
                                       carried::significantFigures(currentText(Current)),
                                       carried::significantFigures(resistanceText(Resistance)),
                                       carried::significantFigures(powerText(Power))});
-    const QString v = carried::withFigures(Voltage, figures);
-    const QString i = carried::withFigures(Current, figures);
+    const QString v = carried::withFigures(Voltage, figures + 1);
+    const QString i = carried::withFigures(Current, figures + 1);
     const QString r = carried::withFigures(Resistance, figures);
     const QString p = carried::withFigures(Power, figures);
-    const auto result = [](const QString& number, const QString& formatted) {
-        return QStringLiteral("= ") + number + QStringLiteral(" = ") + formatted;
-    };
-    const QString pResult = result(p, powerText(Power));
-    const QString vResult = result(v, voltageText(Voltage));
-    const QString rResult = result(r, resistanceText(Resistance));
-    const QString iResult = result(i, currentText(Current));
+    const auto result = [](float value, const QString& formatted) { return carried::tail(value, formatted, QStringLiteral("= ")); };
+    const QString pResult = result(Power, powerText(Power));
+    const QString vResult = result(Voltage, voltageText(Voltage));
+    const QString rResult = result(Resistance, resistanceText(Resistance));
+    const QString iResult = result(Current, currentText(Current));
     const auto uses = [&](unsigned quantities) { return (known & quantities) == quantities; };
     // An equation that divides by a quantity of 0 has no result to show.
     const auto over = [](float divisor) { return divisor != 0; };
 
-    // Left column: P and R.
-    if (uses(KnownP | KnownV | KnownI)) {
-        calcText(10, 30, QStringLiteral("P = ") + v + Times + i);
-        calcText(printEnd() + 10, 30, pResult);
-    }
-    if (uses(KnownP | KnownV | KnownR) && over(Resistance)) {
-        calcFraction(10, 60, QStringLiteral("P"), true, v + QStringLiteral(" ") + Squared, QStringLiteral(" ") + r);
-        calcText(printEnd() + 10, 60, pResult);
-    }
-    if (uses(KnownP | KnownR | KnownI)) {
-        calcText(10, 90, QStringLiteral("P = ") + r + Times + i + Squared);
-        calcText(printEnd() + 10, 90, pResult);
-    }
-    if (uses(KnownR | KnownV | KnownI) && over(Current)) {
-        calcFraction(10, 120, QStringLiteral("R"), true, v, i);
-        calcText(printEnd() + 10, 120, rResult);
-    }
-    if (uses(KnownR | KnownP | KnownI) && over(Current)) {
-        calcFraction(10, 150, QStringLiteral("R"), true, p, i + Squared);
-        calcText(printEnd() + 10, 150, rResult);
-    }
-    if (uses(KnownR | KnownV | KnownP) && over(Power)) {
-        calcFraction(10, 180, QStringLiteral("R"), true, v + Squared, p);
-        calcText(printEnd() + 10, 180, rResult);
-    }
+    // Each column returns the x where its longest line ends.
+    const auto leftColumn = [&]() {
+        int16_t end = 0;
+        const auto tail = [&](Int16 y, const QString& text) { end = std::max(end, calcText(printEnd() + 10, y, text)); };
+        if (uses(KnownP | KnownV | KnownI)) {
+            calcText(10, 30, QStringLiteral("P = ") + v + Times + i);
+            tail(30, pResult);
+        }
+        if (uses(KnownP | KnownV | KnownR) && over(Resistance)) {
+            calcFraction(10, 60, QStringLiteral("P"), true, v + QStringLiteral(" ") + Squared, QStringLiteral(" ") + r);
+            tail(60, pResult);
+        }
+        if (uses(KnownP | KnownR | KnownI)) {
+            calcText(10, 90, QStringLiteral("P = ") + r + Times + i + Squared);
+            tail(90, pResult);
+        }
+        if (uses(KnownR | KnownV | KnownI) && over(Current)) {
+            calcFraction(10, 120, QStringLiteral("R"), true, v, i);
+            tail(120, rResult);
+        }
+        if (uses(KnownR | KnownP | KnownI) && over(Current)) {
+            calcFraction(10, 150, QStringLiteral("R"), true, p, i + Squared);
+            tail(150, rResult);
+        }
+        if (uses(KnownR | KnownV | KnownP) && over(Power)) {
+            calcFraction(10, 180, QStringLiteral("R"), true, v + Squared, p);
+            tail(180, rResult);
+        }
+        return end;
+    };
+    const auto rightColumn = [&](Int16 x, Int16 down) {
+        int16_t end = 0;
+        const auto tail = [&](Int16 y, const QString& text) { end = std::max(end, calcText(printEnd() + 10, y, text)); };
+        if (uses(KnownV | KnownR | KnownI)) {
+            calcText(x, 30 + down, QStringLiteral("V = ") + r + Times + i);
+            tail(30 + down, vResult);
+        }
+        if (uses(KnownV | KnownP | KnownI) && over(Current)) {
+            calcFraction(x, 60 + down, QStringLiteral("V"), true, p, i);
+            tail(60 + down, vResult);
+        }
+        if (uses(KnownV | KnownR | KnownP)) {
+            PrintSquareRoot(x, 90 + down, 8, QStringLiteral("V"), CalcColour, -1, r + Times + p, 0);
+            tail(90 + down, vResult);
+        }
+        if (uses(KnownI | KnownV | KnownR) && over(Resistance)) {
+            calcFraction(x, 120 + down, QStringLiteral("I"), true, v, r);
+            tail(120 + down, iResult);
+        }
+        if (uses(KnownI | KnownP | KnownV) && over(Voltage)) {
+            calcFraction(x, 150 + down, QStringLiteral("I"), true, p, v);
+            tail(150 + down, iResult);
+        }
+        if (uses(KnownI | KnownP | KnownR) && over(Resistance)) {
+            int16_t plain = 0;
+            PrintSquareRootFraction(x, 180 + down, 8, QStringLiteral("I"), CalcColour, -1, p, r, plain);
+            tail(180 + down, iResult);
+        }
+        return end;
+    };
 
-    // Right column: V and I.
-    if (uses(KnownV | KnownR | KnownI)) {
-        calcText(250, 30, QStringLiteral("V = ") + r + Times + i);
-        calcText(printEnd() + 10, 30, vResult);
+    {
+        CalculationsPage page(*this, 234);
+        const int16_t leftEnd = leftColumn();
+        const int16_t rightEnd = rightColumn(std::max<int16_t>(250, leftEnd + 20), 0);
+        if (rightEnd <= CurrentPicture->scaleWidth() - 4)
+            return;
     }
-    if (uses(KnownV | KnownP | KnownI) && over(Current)) {
-        calcFraction(250, 60, QStringLiteral("V"), true, p, i);
-        calcText(printEnd() + 10, 60, vResult);
-    }
-    if (uses(KnownV | KnownR | KnownP)) {
-        PrintSquareRoot(250, 90, 8, QStringLiteral("V"), CalcColour, -1, r + Times + p, 0);
-        calcText(printEnd() + 10, 90, vResult);
-    }
-    if (uses(KnownI | KnownV | KnownR) && over(Resistance)) {
-        calcFraction(250, 120, QStringLiteral("I"), true, v, r);
-        calcText(printEnd() + 10, 120, iResult);
-    }
-    if (uses(KnownI | KnownP | KnownV) && over(Voltage)) {
-        calcFraction(250, 150, QStringLiteral("I"), true, p, v);
-        calcText(printEnd() + 10, 150, iResult);
-    }
-    if (uses(KnownI | KnownP | KnownR) && over(Resistance)) {
-        int16_t plain = 0;
-        PrintSquareRootFraction(250, 180, 8, QStringLiteral("I"), CalcColour, -1, p, r, plain);
-        calcText(printEnd() + 10, 180, iResult);
-    }
+    // Stacked: the page grows by the left column's height.
+    if (Calcbox)
+        Calcbox->cls();
+    CalculationsPage page(*this, 400);
+    leftColumn();
+    rightColumn(10, 190);
 }
 
 // ---- DC power window: three resistors -----------------------------------------
@@ -318,9 +342,13 @@ void DCpower::DrawSeriesResistorPower()
     const auto row = [&](Int16 y, const QString& name, float resistance, SingleStep power) {
         if (!power)
             return;
+        // The current, squared, carries two figures more than the power
+        // shows and the resistance one more, so that the row gives its power.
+        const QString shown = powerText(*power);
+        const int figures = carried::significantFigures(shown);
         calcText(10, y, name);
-        calcText(printEnd() + 10, y, numberText(i) + Squared + Times + numberText(resistance) + QStringLiteral(" = ") + numberText(*power)
-                         + QStringLiteral(" = ") + powerText(*power));
+        calcText(printEnd() + 10, y, carried::withFigures(i, figures + 2) + Squared + Times
+                                         + carried::withFigures(resistance, figures + 1) + carried::tail(*power, shown));
     };
     for (int n = 0; n < 3; ++n) {
         const Resistor& r = resistors[static_cast<size_t>(n)];
@@ -343,8 +371,14 @@ void DCpower::DrawParallelResistorPower()
     label(180, 140, QStringLiteral("I1"), DarkMagenta, false);
     label(230, 140, QStringLiteral("I2"), Blue, false);
     label(280, 140, QStringLiteral("I3"), DarkGreen, false);
-    DrawCommands(254, 47, QStringLiteral("C0 R100 bd120 L101"));
-    DrawVerticalDimension(350, 167, 52, DarkRed, -1, QStringLiteral("V"), -1, -1);
+    // The supply's dimension stands right of R3's value (printed at size 7
+    // from x 311), as far as the value column allows; the wires to it reach
+    // it.
+    const int16_t r3End = static_cast<int16_t>(311 + WidestText({resistanceText(R3)}, 7, false));
+    const int16_t dimensionX = std::clamp<int16_t>(static_cast<int16_t>(r3End + 8), 350, 385);
+    const QString reach = QString::number(dimensionX - 250);
+    DrawCommands(254, 47, QStringLiteral("C0 R") + reach + QStringLiteral(" bd120 L") + QString::number(dimensionX - 249));
+    DrawVerticalDimension(dimensionX, 167, 52, DarkRed, -1, QStringLiteral("V"), -1, -1);
     DrawSmallDot(250, 60, Black);
     DrawSmallDot(250, 156, Black);
     label(450, 30, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
@@ -392,9 +426,13 @@ void DCpower::DrawParallelResistorPower()
 
     CalculationsPage page(*this, 167);
     const auto row = [&](Int16 y, const QString& name, float resistance, SingleStep power) {
-        calcFraction(10, y, name, true, numberText(v) + Squared, numberText(resistance));
+        // The voltage, squared, carries two figures more than the power
+        // shows and the resistance one more, so that the row gives its power.
+        const int figures = power ? carried::significantFigures(powerText(*power)) : 0;
+        calcFraction(10, y, name, true, carried::withFigures(v, figures + 2) + Squared,
+                     carried::withFigures(resistance, figures + 1));
         if (power)
-            calcText(printEnd() + 10, y, QStringLiteral(" = ") + numberText(*power) + QStringLiteral(" = ") + powerText(*power));
+            calcText(printEnd() + 10, y, carried::tail(*power, powerText(*power)));
     };
     for (int n = 0; n < 3; ++n) {
         const Branch& b = branches[static_cast<size_t>(n)];

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Total Power = 165W", "P1 =", "V\u00B2", "R1", "P2 =", "V\u00B2", "R2", "P3 =", "V\u00B2", "R3",
                        "Total Power =", "V\u00B2", "R1 || R2 || R3", "|| shorthand for 'in parallel'."},
                       {"P1 =", "30\u00B2", "10", "= 90 = 90W", "P2 =", "30\u00B2", "20", "= 45 = 45W", "P3 =",
-                       "30\u00B2", "30", "= 30 = 30W", "Total P =", "30\u00B2", "5.45", "= 165 = 165W"}},
+                       "30\u00B2", "30", "= 30 = 30W", "Total P =", "30\u00B2", "5.455", "= 165 = 165W"}},
                      167}));
 
 // ---- Entered values ------------------------------------------------------------
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .shownLabels = {"12V", "2A"}},
         // I and R given: V = I x R and P = I² x R.
         EntryCase{.subTopic = 1, .button = 1, .typed = "10", .label = "10R",
-                  .worked = {"P = 5 \u00D7 0.5", "= 2.5 = 2.50W", "V = 10 \u00D7 0.5", "= 5 = 5V"},
+                  .worked = {"P = 5 \u00D7 0.5", "= 2.50 = 2.50W", "V = 10 \u00D7 0.5", "= 5 = 5V"},
                   .drawn = {"I = 500mA", "R = 10R", "P = 2.50W"},
                   .typedFirst = {{0, "0.5"}},
                   .shownLabels = {"500mA", "10R"}},
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"I = 2A", "P1 = 40W", "P2 = 80W", "P3 = 120W", "Total Circuit Power = 240W"},
                   .shownLabels = {"2A", "10R", "20R", "30R"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "1000", .label = "1k",
-                  .worked = {"0.02\u00B2 \u00D7 1000 = 0.40 = 400mW", "0.02\u00B2 \u00D7 1040 = 0.42 = 416mW"},
+                  .worked = {"0.02\u00B2 \u00D7 1000 = 0.4 = 400mW", "0.02\u00B2 \u00D7 1040 = 0.416 = 416mW"},
                   .drawn = {"R2 = 1k", "P2 = 400mW", "Total Circuit Power = 416mW"},
                   .shownLabels = {"20mA", "10R", "1k", "30R"}},
         // Parallel: three equal resistors share the power equally.

@@ -2,6 +2,7 @@
 #include "support/TopicWindowFixture.h"
 
 #include "app/AllWindows.h"
+#include "app/WorkedLineCheck.h"
 
 #include <QRegularExpression>
 #include <ostream>
@@ -122,5 +123,68 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"CircleAngles", 12, {{3, "580.8"}}, "overlap"},
                       EnteredFitCase{"CircleAngles", 12, {{3, "273.4"}}, "overlap"},
                       EnteredFitCase{"CircleAngles", 10, {{0, "0"}, {1, "0"}}, "crossed"}));
+
+// The calculations of the DC power window's V and R page keep their two
+// columns apart, and on the page, at values a student types.
+INSTANTIATE_TEST_SUITE_P(
+    PowerColumns, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"DCpower", 2, {{0, "12"}, {1, "220"}}, "Calcbox"},
+                      EnteredFitCase{"DCpower", 2, {{0, "12.5"}, {1, "2200"}}, "Calcbox"},
+                      EnteredFitCase{"DCpower", 0, {{0, "31.07"}, {1, "0.02071"}}, "Calcbox"},
+                      EnteredFitCase{"DCpower", 1, {{0, "0.02071"}}, "Calcbox"},
+                      // A long R3 value beside the supply's "V".
+                      EnteredFitCase{"DCpower", 4, {{3, "31.07"}}, "Picture1"}));
+
+// Worked steps at typed values: each gives its printed result from its
+// printed operands (those of the lines a case concerns; every line when
+// empty).
+struct EnteredWorkedCase {
+    const char* window;
+    int subTopic;
+    QList<QPair<int, QString>> entries; // value button, typed text
+    const char* concerning = "";
+};
+
+void PrintTo(const EnteredWorkedCase& c, std::ostream* out)
+{
+    *out << c.window << " sub-topic " << c.subTopic;
+    for (const auto& [button, typed] : c.entries)
+        *out << " button " << button << " " << typed.toStdString();
+}
+
+class EnteredValuesWorkedTest : public TopicWindowFixture<TopicForm>,
+                                public ::testing::WithParamInterface<EnteredWorkedCase> {
+protected:
+    EnteredValuesWorkedTest() : TopicWindowFixture(QString::fromUtf8(GetParam().window)) {}
+
+    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+};
+
+TEST_P(EnteredValuesWorkedTest, StepsGiveTheirPrintedResults)
+{
+    const EnteredWorkedCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed)) << button;
+    const TourStop stop{window, window->formName(), QString(), firstPosition() + c.subTopic, c.subTopic,
+                        QStringLiteral("entered")};
+    const QRegularExpression concerning(QString::fromUtf8(c.concerning));
+    const workedcheck::Report report = workedcheck::checkStop(stop);
+    EXPECT_GT(report.checked, 0);
+    QStringList found;
+    for (const workedcheck::FalseStep& fault : report.falseSteps) {
+        if (concerning.match(fault.line).hasMatch())
+            found << workedcheck::describe(fault);
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarriedOperands, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"DCpower", 2, {{0, "12.5"}, {1, "2200"}}},
+                      EnteredWorkedCase{"DCpower", 2, {{0, "12"}, {1, "220"}}},
+                      EnteredWorkedCase{"DCpower", 3, {{0, "0.044"}}},
+                      EnteredWorkedCase{"DCpower", 4, {{0, "66"}}},
+                      EnteredWorkedCase{"DCpower", 4, {{3, "13.5"}}}));
 
 } // namespace
