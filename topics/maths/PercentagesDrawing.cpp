@@ -1,7 +1,9 @@
 #include "topics/maths/Percentages.h"
 
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/Formulas.h"
 #include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/PenCommands.h"
@@ -217,14 +219,22 @@ void Percentages::DrawMeasureAsPercentage()
                    : QStringLiteral("measurement from the second to find the"),
           colour, false, 7);
     label(20, 212, QStringLiteral("difference. Make this the numerator."), colour, false, 7);
-    const float difference = from - less;
-    const QString differenceText = numberText(difference);
+    // The measurements and their difference carry the figures the
+    // percentage's two decimals need (5.652, not 5.65).
+    // The difference and the percentage are worked from the figures printed.
+    const auto carriedText = [](double amount) { return carried::withFigures(static_cast<float>(amount), 6); };
+    const auto shown = [](const QString& text) { return QString(text).remove(u'(').remove(u')').toDouble(); };
+    const QString fromText = carriedText(from);
+    const QString lessText = carriedText(less);
+    const QString measureText = carriedText(m1);
+    const double difference = shown(fromText) - shown(lessText);
+    const QString differenceText = carriedText(difference);
     label(300, 188,
-          QStringLiteral("Difference = ") + numberText(from) + QStringLiteral(" - ") + numberText(less)
-              + QStringLiteral(" = ") + differenceText,
+          QStringLiteral("Difference = ") + fromText + QStringLiteral(" - ") + lessText + QStringLiteral(" = ")
+              + differenceText,
           colour);
-    end = fraction(300, 210, QStringLiteral("Percentage ") + word, colour, true, differenceText, numberText(m1));
-    const WorkedResult change = quotientResult(static_cast<double>(difference) * 100, m1);
+    end = fraction(300, 210, QStringLiteral("Percentage ") + word, colour, true, differenceText, measureText);
+    const WorkedResult change = quotientResult(shown(differenceText) * 100, shown(measureText));
     label(end + 10, 210,
           QStringLiteral("\u00D7 100 = ") + (change ? numberText(*change) + QStringLiteral("%") : change.failure),
           colour);
@@ -448,19 +458,32 @@ void Percentages::drawYearTable(Growth growth)
     const int32_t c = worked::CalcColour;
     const QString result = QStringLiteral(" = \u00A3") + money(total);
     if (interest) {
+        const qsizetype first = CurrentPicture ? CurrentPicture->textLog().size() : 0;
         end = fraction(10, 30, QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 [  1 + "),
                        c, false, rate, QStringLiteral("100"));
         end = label(end + 5, 30, QStringLiteral("]"), c);
         end = label(end + 5, 22, period, c, false, 7);
+        // The raised period is the power of the bracket.
+        LogFormulaReading(first,
+                          QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 (1 + ((")
+                              + rate + QStringLiteral(")/(100)))^") + TrimBlanks(period),
+                          10, 30, end - 10);
         label(end + 5, 30, result, c);
     } else {
+        const qsizetype first = CurrentPicture ? CurrentPicture->textLog().size() : 0;
         const int16_t x0 = label(10, 30, QStringLiteral("Value after n years  =    ") + principal + QStringLiteral(" \u00D7"), c);
         DrawCircle(0, static_cast<float>(x0 + 95), 40, 85, c, 0.9f * mensuration::Pi, 1.1f * mensuration::Pi);
         const int16_t x1 = fraction(static_cast<int16_t>(x0 + 10), 30, QString(), c, false,
                                     (falling ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rate,
                                     QStringLiteral("100"));
-        label(static_cast<int16_t>(x1 + 15), 15, period, c);
+        const int16_t x2 = label(static_cast<int16_t>(x1 + 15), 15, period, c);
         DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, c, 1.9f * mensuration::Pi, 0.1f * mensuration::Pi);
+        // The arcs are the brackets and the raised period the power.
+        LogFormulaReading(first,
+                          QStringLiteral("Value after n years  =    ") + principal + QStringLiteral(" \u00D7 ((")
+                              + (falling ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rate
+                              + QStringLiteral(")/(100))^") + TrimBlanks(period),
+                          10, 30, x2 - 10);
         label(static_cast<int16_t>(x1 + 20), 30, result, c);
     }
 }

@@ -119,6 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 0, .typed = "155", .label = "1.55m",
                   .drawn = {"Measurement 1. = 1.55m", "Difference = 155 - 55 = 100", "\u00D7 100 = 64.52%"},
                   .typedFirst = {{1, "55"}}},
+        // The measurements carry the figures the percentage needs, and the
+        // difference is the one their printed figures give.
+        EntryCase{.subTopic = 2, .button = 0, .typed = "5.652", .label = "5.65cm",
+                  .drawn = {"Difference = 13 - 5.652 = 7.348", "\u00D7 100 = 130.01%"}},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "13.01", .label = "13.01cm",
+                  .drawn = {"Difference = 13.01 - 13 = 0.01", "\u00D7 100 = 0.07686%"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "150", .label = "100", .drawn = {"Percentage Change. = 100%"},
                   .message = Limited + "100"},
         // A decrease is typed with its minus sign.
