@@ -48,8 +48,9 @@ bool drawMarkInAngle(double x, double y, float angle, double reach, int32_t colo
     constexpr double Nearest = 14;
     const double sine = std::abs(std::sin(half));
     double distance = sine > 0 ? std::max(Nearest, Clearance / sine) : Nearest;
-    if (reach >= Nearest)
-        distance = std::min(distance, reach);
+    // Never further out than the reach (nor than the nearest place when the
+    // sides are too short to reach that far).
+    distance = std::min(distance, std::max(reach, Nearest));
     const double centreX = x + TextOffsetX + distance * std::cos(half);
     const double centreY = y * TextScaleY - distance * std::sin(half);
     const auto length = toInt16(std::round(distance));
@@ -153,6 +154,12 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
                          realWidth,
                          {{outX, below}, {outX, above}, {outX, below + rowHeight}, {outX, below + 2 * rowHeight},
                           {inX, below}, {inX, above}, {inX, below + rowHeight}}});
+        // A phasor too short to part its labels from the others' at the
+        // origin: rows further out above and below the axis.
+        for (int row = 1; row <= 4; ++row) {
+            cells.back().candidates.emplace_back(outX, above - row * rowHeight);
+            cells.back().candidates.emplace_back(outX, below + (row + 2) * rowHeight);
+        }
 
         const double farX = (rightwards ? ox - 2 - imaginaryWidth : ox + 2) + imaginaryWidth / 2;
         const double nearX = (rightwards ? ox + 2 : ox - 2 - imaginaryWidth) + imaginaryWidth / 2;
@@ -163,6 +170,11 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
                          p.colour,
                          imaginaryWidth,
                          {{farX, tip.y()}, {farX, away}, {farX, toward}, {nearX, away}, {nearX, toward}}});
+        const double outward = upwards ? -rowHeight : rowHeight;
+        for (int row = 1; row <= 4; ++row) {
+            cells.back().candidates.emplace_back(farX, away + row * outward);
+            cells.back().candidates.emplace_back(nearX, away + row * outward);
+        }
     }
 
     // Then the labels, each at the first of its places that no line, no
@@ -316,8 +328,10 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
         bold = 0;
         // The right-hand phasor's name on the side of it away from the
         // resultant, where the angle mark is not.
+        // A short one keeps its name right of the vertical, where the down
+        // and up phasors' names (right-aligned left of it) are not.
         const double labelTop = upwards ? py + 3 : py - 17;
-        if (!PrintText(x0 + r / 2 - 6, labelTop / scaleY, rightLabel, rightColour, 8, bold))
+        if (!PrintText(std::max<double>(x0 + r / 2 - 6, x0 + 2), labelTop / scaleY, rightLabel, rightColour, 8, bold))
             return;
     }
     bold = 0;
@@ -483,15 +497,32 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
         const double a = radians(bisector);
         markCorners.emplace_back(x0 + distance * std::cos(a) - markWidth / 2,
                                  y0 - (distance * std::sin(a) + height / 2) / TextScaleY);
+        // Centred between the sides where the hypotenuse comes nearest it,
+        // at the mark's edge towards the corner.
         const double across = farthest * cosine;
-        const double centreY = y0 + (apexY - y0) * across / std::abs(w) / 2;
+        const double nearEdge = std::max(0.0, across - markWidth / 2);
+        const double centreY = y0 + (apexY - y0) * nearEdge / std::abs(w) / 2;
         markCorners.emplace_back(x0 + (rightwards ? across : -across) - markWidth / 2,
                                  centreY - height / 2 / TextScaleY);
     }
     const double besideX = rightwards ? x0 - 3 - markWidth : x0 + 3;
     markCorners.emplace_back(besideX, rises ? y0 - height + 2 : y0 - 2);
     markCorners.emplace_back(besideX, y0 - height / 2);
-    const QPointF mark = clearCorner(*pic, figure, markCorners, markWidth, height);
+    // The mark is one small letter: it is clear where its letter is, not its
+    // whole text cell (the cell's room above and below the letter may touch
+    // the sides of a flat triangle that holds the letter itself).
+    const QRectF within(pic->scaleLeft(), pic->scaleTop(), pic->scaleWidth(), pic->scaleHeight());
+    const auto letterBox = [&](QPointF corner) {
+        return QRectF(corner.x() + TextOffsetX, corner.y() * TextScaleY + 0.2 * height, markWidth, 0.72 * height);
+    };
+    QPointF mark = markCorners.front();
+    for (const QPointF& corner : markCorners) {
+        const QRectF box = letterBox(corner);
+        if (within.contains(box) && clearplace::isClear(figure, box)) {
+            mark = corner;
+            break;
+        }
+    }
     if (markLength.ok() && mark == markCorners.front())
         DrawLineAtAngle(0, x, y, markLength, bisector, White, 0);
     int16_t bold = 0;
@@ -543,8 +574,8 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
         return;
     const float g = *fitted;
 
-    // One phasor with its arrowhead and label; its tip in drawing units.
-    auto phasor = [&](float length, float angle, int32_t colour, const QString& label) -> std::optional<QPoint> {
+    // One phasor with its arrowhead; its tip in drawing units.
+    auto phasor = [&](float length, float angle, int32_t colour) -> std::optional<QPoint> {
         const Int16 l = length;
         if (!l.ok())
             return std::nullopt;
@@ -552,19 +583,53 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
         const double a = radians(angle);
         const auto tipX = toInt16(x + l * std::cos(a));
         const auto tipY = toInt16(y - l * std::sin(a) / TextScaleY);
-        int16_t flag = 0;
-        if (!tipX || !tipY || !PrintText(*tipX + 5, *tipY - 5, label, colour, 8, flag))
+        if (!tipX || !tipY)
             return std::nullopt;
         return QPoint(*tipX, *tipY);
     };
-    const auto tip1 = phasor(magnitude1 * g, angle1, colour1, label1);
+    const auto tip1 = phasor(magnitude1 * g, angle1, colour1);
     if (!tip1)
         return;
-    const auto tip2 = phasor(magnitude2 * g, angle2, colour2, label2);
+    const auto tip2 = phasor(magnitude2 * g, angle2, colour2);
     if (!tip2)
         return;
-    const auto tipSum = phasor(sum * g, sumAngle, sumColour, sumLabel);
+    const auto tipSum = phasor(sum * g, sumAngle, sumColour);
     if (!tipSum)
+        return;
+
+    // Each name right of its tip, as usual, where no line and no text is
+    // there already; else a row lower or higher, or left of the tip: two
+    // phasors close together would print their names over each other.
+    const auto at = [](double cx, double cy) { return QPointF(cx + TextOffsetX, cy * TextScaleY); };
+    const QPointF origin = at(x.value(), y.value());
+    clearplace::Figure figure{{{origin, at(x.value() + 150, y.value())},
+                               {at(x.value(), y.value() - 100), at(x.value(), y.value() + 100)},
+                               {origin, at(tip1->x(), tip1->y())},
+                               {origin, at(tip2->x(), tip2->y())},
+                               {origin, at(tipSum->x(), tipSum->y())},
+                               {at(tip1->x(), tip1->y()), at(tipSum->x(), tipSum->y())},
+                               {at(tip2->x(), tip2->y()), at(tipSum->x(), tipSum->y())}},
+                              {}};
+    addPrintedTexts(figure, *pic);
+    if (!SetTextFont(8, false))
+        return;
+    const double height = pic->textHeight();
+    const auto name = [&](QPoint tip, const QString& label, int32_t colour) {
+        const double width = pic->textWidth(label);
+        const double rowUp = height / TextScaleY;
+        const std::vector<QPointF> corners{{tip.x() + 5.0, tip.y() - 5.0},
+                                           {tip.x() + 5.0, tip.y() + 5.0},
+                                           {tip.x() + 5.0, tip.y() - 5.0 - rowUp},
+                                           {tip.x() - 5.0 - width, tip.y() - 5.0},
+                                           {tip.x() + 5.0, tip.y() + 5.0 + rowUp},
+                                           {tip.x() - 5.0 - width, tip.y() + 5.0},
+                                           {tip.x() - 5.0 - width, tip.y() - 5.0 - rowUp}};
+        const QPointF place = clearCorner(*pic, figure, corners, width, height);
+        figure.taken.push_back(labelBox(place, width, height));
+        int16_t flag = 0;
+        return PrintText(place.x(), place.y(), label, colour, 8, flag);
+    };
+    if (!name(*tip1, label1, colour1) || !name(*tip2, label2, colour2) || !name(*tipSum, sumLabel, sumColour))
         return;
     DrawLine(2, tip1->x(), tip1->y(), -1, tipSum->x(), tipSum->y(), DarkGrey);
     DrawLine(2, tip2->x(), tip2->y(), -1, tipSum->x(), tipSum->y(), DarkGrey);

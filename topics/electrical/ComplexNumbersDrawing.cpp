@@ -12,10 +12,12 @@
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "shell/ValueButtons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -417,26 +419,35 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     };
 
     const QString aText = realText(a);
-    label(400, 20, QStringLiteral("Polar Amplitude A = ") + aText, operation.colourA1, true);
-    label(400, 40, QStringLiteral("Phase Angle A = ") + angleText(angleA), operation.colourA2, true);
-    PrintPolarForm(400, 60, aText, angleText(angleA), DarkYellow, true);
-    label(400, 80, rectangular(a, angleA), operation.colourA1, true);
-    addNumber(a, angleA, operation.colourA1);
-    DrawLine(2, 400, 96, 0, 175, 0, DarkGrey);
-
     const QString bText = realText(b);
-    label(400, 100, QStringLiteral("Polar Amplitude B = ") + bText, operation.colourB1, true);
-    label(400, 120, QStringLiteral("Phase Angle B = ") + angleText(angleB), operation.colourB2, true);
-    PrintPolarForm(400, 140, bText, angleText(angleB), DarkYellow, true);
-    label(400, 160, rectangular(b, angleB), operation.colourB1, true);
-    DrawLine(2, 400, 176, 0, 175, 0, DarkGrey);
+    const QString mText = resultText(m, realText);
+    const QString rectangularA = rectangular(a, angleA);
+    const QString rectangularB = rectangular(b, angleB);
+    const QString rectangularM = m ? rectangular(*m, p) : QStringLiteral("Rectangular form ") + m.failure;
+    // The value column moves left, towards the diagram's "+r", as far as its
+    // widest text needs to end inside the picture.
+    const int16_t x = std::max<int16_t>(
+        345, FitRightEdge(400, WidestText({QStringLiteral("Resultant Amplitude = ") + mText, rectangularA,
+                                           rectangularB, rectangularM},
+                                          8, true)));
+    label(x, 20, QStringLiteral("Polar Amplitude A = ") + aText, operation.colourA1, true);
+    label(x, 40, QStringLiteral("Phase Angle A = ") + angleText(angleA), operation.colourA2, true);
+    PrintPolarForm(x, 60, aText, angleText(angleA), DarkYellow, true);
+    label(x, 80, rectangularA, operation.colourA1, true);
+    addNumber(a, angleA, operation.colourA1);
+    DrawLine(2, x, 96, 0, 175, 0, DarkGrey);
+
+    label(x, 100, QStringLiteral("Polar Amplitude B = ") + bText, operation.colourB1, true);
+    label(x, 120, QStringLiteral("Phase Angle B = ") + angleText(angleB), operation.colourB2, true);
+    PrintPolarForm(x, 140, bText, angleText(angleB), DarkYellow, true);
+    label(x, 160, rectangularB, operation.colourB1, true);
+    DrawLine(2, x, 176, 0, 175, 0, DarkGrey);
     addNumber(b, angleB, operation.colourB1);
 
-    const QString mText = resultText(m, realText);
-    label(400, 180, QStringLiteral("Resultant Amplitude = ") + mText, operation.colourR1, true);
-    label(400, 200, QStringLiteral("Resultant Phase = ") + angleText(p), operation.colourR2, true);
-    PrintPolarForm(400, 220, mText, angleText(p), DarkYellow, true);
-    label(400, 240, m ? rectangular(*m, p) : QStringLiteral("Rectangular form ") + m.failure, operation.colourR1, true);
+    label(x, 180, QStringLiteral("Resultant Amplitude = ") + mText, operation.colourR1, true);
+    label(x, 200, QStringLiteral("Resultant Phase = ") + angleText(p), operation.colourR2, true);
+    PrintPolarForm(x, 220, mText, angleText(p), DarkYellow, true);
+    label(x, 240, rectangularM, operation.colourR1, true);
     if (m)
         addNumber(*m, p, operation.colourR1);
     if (scale)

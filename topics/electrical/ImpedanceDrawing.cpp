@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/PhasorDiagrams.h"
 #include "library/Primitives.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
@@ -183,6 +184,21 @@ QString omegaWorking(float hertz, const WorkedResult& omega)
            + resultNumber(omega);
 }
 
+// How far a series circuit's voltage brackets and their dimensions move
+// right so that they stand clear of the component values printed beside the
+// symbols (from x + 11 to x + 15 of the symbols at x): 0 while the values
+// end short of the dimensions at `dimensionX`.
+int16_t bracketShift(int16_t valuesX, int16_t dimensionX, const QStringList& values)
+{
+    const int ends = valuesX + WidestText(values, 7, false) + 3;
+    return static_cast<int16_t>(std::max(0, ends - dimensionX));
+}
+
+QString bracketCommands(const char* pattern, int16_t length)
+{
+    return QString::fromLatin1(pattern).replace(QLatin1String("#"), QString::number(length));
+}
+
 } // namespace
 
 // ---- Series circuits ---------------------------------------------------------
@@ -194,11 +210,12 @@ void Impedance::DrawRcSeriesImpedance()
     const float f = SupplyFrequency;
     const float c = CapacitorC;
 
+    const int16_t shift = bracketShift(195, 236, {resistanceText(ResistorR), capacitanceText(c)});
     DrawCommands(80, 60, QStringLiteral("u30 r100 bd102 l100 u30"));
-    DrawCommands(182, 30, QStringLiteral("C6 R55 BD50 L55 C12 BD5 R55 BD47 L55"));
+    DrawCommands(182, 30, bracketCommands("C6 R# BD50 L# C12 BD5 R# BD47 L#", 55 + shift));
     DrawSineWave(65, 80, 12, DarkGreen, 0);
     DrawResistorVertical(180, 30, QString(), DarkYellow, ResistorR);
-    DrawVerticalDimension(236, 80, 17, DarkYellow, 0, resistanceText(ResistorR), 0, -1);
+    DrawVerticalDimension(236 + shift, 80, 17, DarkYellow, 0, resistanceText(ResistorR), 0, -1);
     title(450, 20, QStringLiteral("R = ") + resistanceText(ResistorR), DarkYellow);
     DrawCapacitorVertical(180, 76, QString(), Red, c);
     title(450, 35, QStringLiteral("C = ") + capacitanceText(c), DarkRed);
@@ -208,7 +225,7 @@ void Impedance::DrawRcSeriesImpedance()
     const WorkedResult w = singleResult(TwoPi * f);
     title(450, 65, QStringLiteral("w = ") + resultNumber(w), Blue);
     const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
-    DrawVerticalDimension(236, 132, 16, Red, 0, resistance(xc), 0, -1);
+    DrawVerticalDimension(236 + shift, 132, 16, Red, 0, resistance(xc), 0, -1);
     title(450, 80, QStringLiteral("Xc = ") + resistance(xc), Red);
     const WorkedResult z = hypotenuse(xc, r);
     title(450, 95, QStringLiteral("Impedance Z = ") + resistance(z), DarkMagenta);
@@ -246,11 +263,12 @@ void Impedance::DrawRlSeriesImpedance()
     const float f = SupplyFrequency;
     const float l = InductorL;
 
+    const int16_t shift = bracketShift(192, 246, {resistanceText(ResistorR), inductanceText(l)});
     DrawCommands(80, 60, QStringLiteral("c0 u30 r100 bd104 l100 u30"));
-    DrawCommands(182, 30, QStringLiteral("C4 R65 BD50 L65 C12 BD5 R65 BD49 L65"));
+    DrawCommands(182, 30, bracketCommands("C4 R# BD50 L# C12 BD5 R# BD49 L#", 65 + shift));
     DrawSineWave(65, 80, 12, DarkGreen, 0);
     DrawResistorVertical(180, 30, QString(), DarkRed, ResistorR);
-    DrawVerticalDimension(246, 80, 17, DarkRed, 0, resistanceText(ResistorR), 0, -1);
+    DrawVerticalDimension(246 + shift, 80, 17, DarkRed, 0, resistanceText(ResistorR), 0, -1);
     title(450, 40, QStringLiteral("R = ") + resistanceText(ResistorR), DarkRed);
     DrawInductorVertical(180, 79, 0, QString(), 3, Red, l);
     title(450, 55, QStringLiteral("L = ") + inductanceText(l), Red);
@@ -259,7 +277,7 @@ void Impedance::DrawRlSeriesImpedance()
     const WorkedResult w = singleResult(TwoPi * f);
     title(450, 85, QStringLiteral("w = ") + resultNumber(w), Blue);
     const WorkedResult xl = inductiveReactance(TwoPi, f, l);
-    DrawVerticalDimension(246, 135, 17, Red, 0, resistance(xl), 0, -1);
+    DrawVerticalDimension(246 + shift, 135, 17, Red, 0, resistance(xl), 0, -1);
     title(450, 100, QStringLiteral("XL = ") + resistance(xl), Red);
     const WorkedResult z = hypotenuse(xl, r);
     title(450, 115, QStringLiteral("Impedance Z = ") + resistance(z), DarkYellow);
@@ -297,10 +315,12 @@ void Impedance::DrawRclSeriesImpedance()
     const float l = InductorL;
 
     DrawCommands(230, 60, QStringLiteral("c0 u50 r100 bd157 l100 u50"));
-    DrawCommands(334, 10, QStringLiteral("C6 R55 BD50 L55 C5 BD5 R55 BD45 L55 C12 BD5 R55 BD50 L55"));
+    const int16_t shift =
+        bracketShift(345, 389, {resistanceText(ResistorR), capacitanceText(c), inductanceText(l)});
+    DrawCommands(334, 10, bracketCommands("C6 R# BD50 L# C5 BD5 R# BD45 L# C12 BD5 R# BD50 L#", 55 + shift));
     DrawSineWave(215, 90, 12, DarkGreen, 0);
     DrawResistorVertical(330, 10, QString(), DarkYellow, ResistorR);
-    DrawVerticalDimension(389, 60, 18, DarkYellow, 0, resistanceText(ResistorR), 0, -1);
+    DrawVerticalDimension(389 + shift, 60, 18, DarkYellow, 0, resistanceText(ResistorR), 0, -1);
     title(450, 190, QStringLiteral("R = ") + resistanceText(ResistorR), DarkYellow);
     DrawCapacitorVertical(330, 60, QString(), DarkMagenta, c);
     title(450, 205, QStringLiteral("C = ") + capacitanceText(c), DarkMagenta);
@@ -308,10 +328,10 @@ void Impedance::DrawRclSeriesImpedance()
     title(450, 220, QStringLiteral("L = ") + inductanceText(l), Red);
     title(450, 235, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
     const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
-    DrawVerticalDimension(389, 110, 15, DarkMagenta, 0, resistance(xc), 0, -1);
+    DrawVerticalDimension(389 + shift, 110, 15, DarkMagenta, 0, resistance(xc), 0, -1);
     title(450, 250, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
     const WorkedResult xl = inductiveReactance(TwoPi, f, l);
-    DrawVerticalDimension(389, 164, 17, Red, 0, resistance(xl), 0, -1);
+    DrawVerticalDimension(389 + shift, 164, 17, Red, 0, resistance(xl), 0, -1);
     title(450, 265, QStringLiteral("XL = ") + resistance(xl), Red);
     const WorkedResult net = from({&xc, &xl}, [&] { return singleResult(static_cast<double>(*xl) - *xc); });
     const WorkedResult z = hypotenuse(r, net);

@@ -10,7 +10,9 @@
 #include "library/NumberText.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
+#include "library/TextFitting.h"
 #include "library/PhasorDiagrams.h"
+#include <algorithm>
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
 #include "library/Rounding.h"
@@ -234,12 +236,21 @@ void drawResultant(const SeriesLayout& at, const SeriesSum& sum, const ReactiveT
           at.resultColour, true);
     label(at.resultantX, at.resultantY + 20, phaseText(sum), at.phaseColour, true);
 
+    // The resultant's arrowhead and name end short of the supply and the
+    // circuit: a long VR draws the diagram smaller.
+    constexpr float CircuitLeft = 210;
     int16_t phasorX = 50;
     int16_t phasorY = at.phasorY;
-    DrawPhasorDiagram(phasorX, phasorY, at.phasorSize, sum.vl, sum.vc, sum.vr, sum.hasL ? Red : White,
+    const QString resultLabel = QString::fromLatin1(at.phasorResultLabel);
+    const float rightRoom = CircuitLeft - phasorX - 5 - WidestText({resultLabel}, 8, false);
+    const float perSize = PhasorDiagramScale(1, sum.vl, sum.vc, sum.vr);
+    float phasorSize = at.phasorSize;
+    if (sum.vr > 0 && perSize > 0 && rightRoom > 0)
+        phasorSize = std::min(phasorSize, rightRoom / (perSize * sum.vr));
+    DrawPhasorDiagram(phasorX, phasorY, phasorSize, sum.vl, sum.vc, sum.vr, sum.hasL ? Red : White,
                       sum.hasC ? DarkMagenta : White, DarkGreen, at.resultColour,
                       sum.hasL ? QStringLiteral("VL") : QString(), sum.hasC ? QStringLiteral("VC") : QString(),
-                      QStringLiteral("VR"), QString::fromLatin1(at.phasorResultLabel));
+                      QStringLiteral("VR"), resultLabel);
 
     // With both reactances the formulas stand further right when VL leads.
     const bool both = sum.hasC && sum.hasL;

@@ -187,4 +187,71 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"DCpower", 4, {{0, "66"}}},
                       EnteredWorkedCase{"DCpower", 4, {{3, "13.5"}}}));
 
+// Phasor and triangle figures at typed values that crowded their own texts:
+// the phase-angle mark of a flat triangle, the resultant running into the
+// circuit, labels of a short phasor at the origin, a long rectangular form,
+// the name of a short right-hand phasor, and a wide capacitor value beside
+// its reactance.
+INSTANTIATE_TEST_SUITE_P(
+    CrowdedFigures, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"RCLseries", 4, {{0, "10000"}, {1, "1000"}}},
+                      EnteredFitCase{"RCLseries", 2, {{0, "100"}}},
+                      EnteredFitCase{"ComplexNumbers", 4, {{0, "99"}, {2, "999"}}},
+                      EnteredFitCase{"ComplexNumbers", 4, {{0, "99"}, {2, "999"}, {3, "-130"}}},
+                      EnteredFitCase{"RCLparallel", 2, {{0, "100000"}, {1, "0"}, {2, "0.001"}}},
+                      EnteredFitCase{"Impedance", 0, {{1, "10000"}}},
+                      EnteredFitCase{"Impedance", 2, {{1, "10000"}}}));
+
+// Two named texts of a picture whose letters touch (less than the fit
+// check's overlap, but read as one): every pair of them stays a pixel apart.
+struct ApartCase {
+    const char* window;
+    int subTopic;
+    QList<QPair<int, QString>> entries; // value button, typed text
+    const char* first;
+    const char* second;
+};
+
+void PrintTo(const ApartCase& c, std::ostream* out)
+{
+    *out << c.window << " sub-topic " << c.subTopic << " " << c.first << " / " << c.second;
+    for (const auto& [button, typed] : c.entries)
+        *out << " button " << button << " " << typed.toStdString();
+}
+
+class NamedTextsApartTest : public TopicWindowFixture<TopicForm>, public ::testing::WithParamInterface<ApartCase> {
+protected:
+    NamedTextsApartTest() : TopicWindowFixture(QString::fromUtf8(GetParam().window)) {}
+
+    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+};
+
+TEST_P(NamedTextsApartTest, LettersKeepAPixelApart)
+{
+    const ApartCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed)) << button;
+    QList<QRectF> firsts;
+    QList<QRectF> seconds;
+    for (const TextLogEntry& entry : window->Picture1->textLog()) {
+        if (entry.text == QString::fromUtf8(c.first))
+            firsts << entry.ink;
+        if (entry.text == QString::fromUtf8(c.second))
+            seconds << entry.ink;
+    }
+    ASSERT_FALSE(firsts.isEmpty());
+    ASSERT_FALSE(seconds.isEmpty());
+    for (const QRectF& a : firsts)
+        for (const QRectF& b : seconds)
+            EXPECT_FALSE(a.adjusted(-1, -1, 1, 1).intersects(b))
+                << c.first << " at " << a.x() << "," << a.y() << " and " << c.second << " at " << b.x() << "," << b.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedValues, NamedTextsApartTest,
+    ::testing::Values(ApartCase{"ACtheory", 5, {{0, "0.01"}, {1, "45"}, {2, "0.0005"}, {3, "-72"}}, "Resultant",
+                                "Current Ia."},
+                      ApartCase{"Impedance", 2, {{2, "130"}}, "Xc", "R"}));
+
 } // namespace
