@@ -16,6 +16,10 @@ QString withBrackets(bool negative, const QString& text)
 // The rounded display text of a magnitude.
 QString roundedText(float magnitude)
 {
+    // From 1E+15 on, a number reads in exponent form, as a general number
+    // display writes it: thirty-one digits of 1E+30 run across a drawing.
+    if (magnitude >= 1e15f && std::isfinite(magnitude))
+        return ShortText(magnitude);
     QString text = TwoDecimalText(magnitude);
     if (text.endsWith(QLatin1String(".00")))
         text.chop(3);

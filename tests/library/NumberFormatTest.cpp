@@ -277,8 +277,11 @@ TEST_F(NumberFormatTest, UnusualValuesGiveSafeTexts)
     EXPECT_EQ(FormatNumber(Inf, 0), "Infinity");
     EXPECT_EQ(FormatNumber(-Inf, 0), "(-Infinity)");
     EXPECT_EQ(FormatNumber(-Inf, 1), "(-Infinity)");
-    EXPECT_EQ(FormatNumber(3.4e38f, 0), "340000000000000000000000000000000000000");
-    EXPECT_EQ(FormatNumber(-1e38f, 0), "(-100000000000000000000000000000000000000)");
+    // From 1E+15 on in exponent form, rounded or plain.
+    EXPECT_EQ(FormatNumber(3.4e38f, 0), "3.4E+38");
+    EXPECT_EQ(FormatNumber(-1e38f, 0), "(-1E+38)");
+    EXPECT_EQ(FormatNumber(1e30f, 0), "1E+30");
+    EXPECT_EQ(FormatNumber(999999900000000.0f, 0), "999999900000000");
     EXPECT_EQ(FormatNumber(1.401298e-45f, 0), "1.401298E-45");
 
     QString out;

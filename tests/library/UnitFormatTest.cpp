@@ -397,7 +397,7 @@ TEST_F(UnitFormatTest, UnusualValuesGiveSafeTexts)
         {UNIT(FormatCapacitance), -Inf, "(-Infinity)pF"},
         {UNIT(FormatTorque), NaN, "NaNN m"},
         {UNIT(celsius), -Inf, "(-Infinity)°C"},
-        {UNIT(FormatLength), 1e38f, "1000000000000000000000000000000000km"},
+        {UNIT(FormatLength), 1e38f, "1E+33km"},
     });
     for (int16_t mode : {0, -1}) {
         NumberFormatMode = mode;

@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A peak beyond single precision.
         UnworkableCase{0, {{0, nearSingleMax()}}, {"Peak = out of range", "Peak-to-Peak = out of range"},
                        {"= out of range"}},
-        UnworkableCase{1, {{0, nearSingleMax()}}, {"Peak-to-Peak = out of range", "RMS = 212164"}, {}},
+        UnworkableCase{1, {{0, nearSingleMax()}}, {"Peak-to-Peak = out of range", "RMS = 2.121641E+35kV"}, {}},
         // No voltage at all has no resultant phase.
         UnworkableCase{3, {{0, zeroInSingle()}, {1, zeroInSingle()}},
                        {"Resultant Phase = undefined", "Combined V = 0"}, {"= undefined"}},

@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{3, {{1, zeroInSingle()}}, {"Angle =  90" + Degree, "Vrms = 28.10V", "React = 562.06mvar"}, {}},
         TypedCase{5, {{0, nearSingleMax()}}, {"Vrms = out of range", "Reactive Power = out of range"}, {}},
         TypedCase{6, {{2, zeroInSingle()}}, {"IR = undefined", "Resultant IT = undefined"}, {}},
-        TypedCase{6, {{0, nearSingleMax()}}, {"IR = 600", "= out of range"}, {"IR ="}}));
+        TypedCase{6, {{0, nearSingleMax()}}, {"IR = 6E+35A", "= out of range"}, {"IR ="}}));
 
 // ---- Notes and speed ------------------------------------------------------------
 

@@ -434,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A charge beyond the single range: the check cannot confirm C.
         TypedCase{4, {{0, nearSingleMax()}, {1, nearSingleMax()}},
                   {"= out of range"},
-                  {"C = | out of range | 300000000000000000000000000000000000000 | = out of range |"}},
+                  {"C = | out of range | 3E+38 | = out of range |"}},
         TypedCase{2, {{1, zeroInSingle()}}, {"Initial Charge I1 = undefined"}, {" = undefined"}},
         TypedCase{5, {{1, zeroInSingle()}}, {"IC = undefined", "IC @ 1 \u00D7 time const = undefined"}, {}},
         TypedCase{6, {{1, zeroInSingle()}}, {"IC = undefined"}, {"t1/T = undefined", "= undefined"}}));

@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnknownCase{2, 1, zeroInSingle(), {"V = 30V", "R = 0R"}, {"P = ", "I = ", "= 0.60"},
                     {"P = undefined", "I = undefined"}},
         // I² x R beyond the single range: P fails, V = I x R does not.
-        UnknownCase{1, 0, QStringLiteral("1") + QString(20, QLatin1Char('0')), {"R = 1.50k", "I = 100000000000000000000A"}, {"P = "},
+        UnknownCase{1, 0, QStringLiteral("1") + QString(20, QLatin1Char('0')), {"R = 1.50k", "I = 1E+20A"}, {"P = "},
                     {"P = out of range"}},
         // A branch of 0 ohms: its current and power, and the totals, fail.
         UnknownCase{4, 2, zeroInSingle(), {"P1 = 90W", "P3 = 30W", "R2 = 0R"}, {"I2 = ", "P2 = ", "Total Power = ", "Total P ="},

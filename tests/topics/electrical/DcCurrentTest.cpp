@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"R2 = 0R", "Equiv R = 718.73R", "I2 = 15.29mA", "V = 71.87V"},
                     "= 0.01529 = 15.29mA"},
         // I x Req beyond the single range: the voltage shown stays 0.
-        FailureCase{1, {0}, nearSingleMax(), {"V = 0V", "Equiv R = 718.73R"}, "I2 = " + nearSingleMax() + " \u00D7"},
+        FailureCase{1, {0}, nearSingleMax(), {"V = 0V", "Equiv R = 718.73R"}, "I2 = 3E+38 \u00D7"},
         // R4 = R5 = 0: their section and its currents stay 0.
         FailureCase{2,
                     {4, 5},
@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 1},
                     nearSingleMax(),
                     {"IR3 = Ia + Ib"},
-                    "IR3 = " + nearSingleMax() + " + " + nearSingleMax() + " = 0 = 0A"}));
+                    "IR3 = 3E+38 + 3E+38 = 0 = 0A"}));
 
 // Every value button of every sub-topic with awkward entries: no crash, no
 // text that is not a number, a message only where the entry was changed.

@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{2, 1, "0", {"I = 0A", "R = undefined"}, "= undefined", {"R = 6.25k", "6.25k"}},
         FailureCase{0, 1, zeroInSingle(), {"R = 0R", "I = undefined"}, "= undefined", {"I = 1.25A"}},
         FailureCase{3, 1, zeroInSingle(), {"Current = undefined"}, "4).  undefined \u00D7 0 = 125", {"Current = 1.25A"}},
-        FailureCase{1, 0, nearSingleMax(), {"V = out of range"}, "V = " + nearSingleMax() + " \u00D7 100 = out of range",
+        FailureCase{1, 0, nearSingleMax(), {"V = out of range"}, "V = 3E+38 \u00D7 100 = out of range",
                     {"V = 2V"}}));
 
 TEST_F(OhmsLawTest, AZeroCurrentPlotsZeroCurrentLabels)

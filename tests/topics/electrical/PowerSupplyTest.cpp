@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Primary Turns = 0", "Secondary Turns = 0",
                             "Primary-to-Secondary Turns Ratio = 0 : 0"}},
         // Turns beyond the single range cannot be counted.
-        EntryCase{.subTopic = 7, .button = 2, .typed = "1" + QString(37, u'0'), .label = "1" + QString(37, u'0'),
+        EntryCase{.subTopic = 7, .button = 2, .typed = "1" + QString(37, u'0'), .label = "1E+37",
                   .drawn = {"Primary Turns = out of range", "Primary-to-Secondary Turns Ratio = out of range"}},
         // No load resistance at all: the largest load current cannot be worked out.
         EntryCase{.subTopic = 6, .button = 2, .typed = zeroInSingle(), .label = "0R",

@@ -111,8 +111,10 @@ TEST_F(MathematicalRulesTest, UndefinedResults)
     ASSERT_TRUE(enterValue(window, 0, big));
     ASSERT_TRUE(enterValue(window, 1, big));
     showCalculations();
-    EXPECT_EQ(after(big + QStringLiteral(" \u00D7 ") + big + QStringLiteral(" =")), QStringLiteral("out of range"));
-    EXPECT_EQ(after(big + QStringLiteral(" \u00F7 ") + big + QStringLiteral(" =")), QStringLiteral("1"));
+    // Numbers from 1E+15 on read in exponent form.
+    const QString shown = QStringLiteral("2E+19");
+    EXPECT_EQ(after(shown + QStringLiteral(" \u00D7 ") + shown + QStringLiteral(" =")), QStringLiteral("out of range"));
+    EXPECT_EQ(after(shown + QStringLiteral(" \u00F7 ") + shown + QStringLiteral(" =")), QStringLiteral("1"));
     EXPECT_EQ(notNumbers(picture()), QStringList());
 }
 
