@@ -8,6 +8,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -23,8 +24,10 @@ const QString Degree = QStringLiteral("\u00B0");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Times = QStringLiteral("\u00D7");
 
-// The root of three as every figure works with it; the pages print 1.732.
+// The root of three as every figure works with it, and as the pages print
+// it: with the figures that give a five-figure result as the full root does.
 const double RootThree = std::sqrt(3.0);
+const QString RootThreeText = QStringLiteral("1.73205");
 
 // The hand-drawn root sign of the formulas, in a colour.
 QString rootSign(int32_t colour)
@@ -119,7 +122,29 @@ void ThreePhase::drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint
 void ThreePhase::writeRootThree()
 {
     DrawCommands(15, 35, rootSign(CalcColour));
-    calcText(30, 25, QStringLiteral("3 = 1.732"));
+    if (!CurrentPicture)
+        return;
+    // The hand-drawn root and its "3" read as one figure.
+    const qsizetype first = CurrentPicture->textLog().size();
+    const int end = calcText(30, 25, QStringLiteral("3"));
+    LogFormulaReading(first, QStringLiteral("\u221A3"), 15, 25, end - 15);
+    calcText(end, 25, QStringLiteral(" = ") + RootThreeText);
+}
+
+QString ThreePhase::operandFor(const WorkedResult& operand, double sensitivity, const QString& resultNumber)
+{
+    if (!operand)
+        return operand.failure;
+    const qsizetype point = resultNumber.indexOf(u'.');
+    int decimals = 0;
+    for (qsizetype i = point + 1; point >= 0 && i < resultNumber.size() && resultNumber.at(i).isDigit(); ++i)
+        ++decimals;
+    const double magnitude = std::abs(static_cast<double>(*operand));
+    const double tolerance = 0.5 * std::pow(10.0, -decimals) / std::abs(sensitivity);
+    if (magnitude == 0 || !std::isfinite(magnitude) || !std::isfinite(tolerance) || tolerance <= 0)
+        return numberText(*operand);
+    const int figures = static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(tolerance))) + 1;
+    return carried::withFigures(*operand, std::clamp(figures, 1, 8));
 }
 
 void ThreePhase::drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX,
@@ -286,10 +311,10 @@ void ThreePhase::DrawBalancedStarGenerator()
     writeRootThree();
     if (phaseEntered)
         calcText(10, 50,
-                 QStringLiteral("Line Voltage = 1.732 ") + Times + QStringLiteral(" ") + resultNumber(vp)
-                     + carried::tail(vl, voltageText));
+                 QStringLiteral("Line Voltage = ") + RootThreeText + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                     + resultNumber(vp) + carried::tail(vl, voltageText));
     else
-        calcFraction(10, 50, QStringLiteral("Phase Voltage"), true, resultNumber(vl), QStringLiteral("1.732"),
+        calcFraction(10, 50, QStringLiteral("Phase Voltage"), true, resultNumber(vl), RootThreeText,
                      QStringLiteral(" = ") + phaseText);
 }
 
@@ -345,15 +370,21 @@ void ThreePhase::DrawBalancedStarLoad()
 
     CalculationsPage page(*this, 200);
     writeRootThree();
-    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), QStringLiteral("1.732"),
+    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), RootThreeText,
                  carried::tail(vp, voltageText));
-    calcFraction(10, 90, QStringLiteral("Phase Current"), true, resultNumber(vp), resultNumber(r),
+    calcFraction(10, 90, QStringLiteral("Phase Current"), true, carried::number(vp, voltageText), resultNumber(r),
                  carried::tail(ip, currentText));
+    // The power squares the current and the total triples the power: each
+    // carries the figures its result needs.
+    const QString powerNumber = carried::number(pp, powerText);
+    const QString totalNumber = carried::number(pt, powerText);
+    const QString currentOperand =
+        ip ? operandFor(ip, 2.0 * *ip * LoadResistance, powerNumber) : resultNumber(ip);
     calcText(10, 115,
-             QStringLiteral("Power in single phase = ") + resultNumber(ip) + Squared + QStringLiteral(" ") + Times
+             QStringLiteral("Power in single phase = ") + currentOperand + Squared + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + resultNumber(r) + carried::tail(pp, powerText));
     calcText(10, 140,
-             QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" ") + resultNumber(pp)
+             QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" ") + operandFor(pp, 3, totalNumber)
                  + carried::tail(pt, powerText));
 }
 
@@ -392,20 +423,42 @@ void ThreePhase::DrawUnbalancedStarLoad()
     const WorkedResult ir = quotientOf(limitResult(RedPhasePower), vp);
     const WorkedResult iy = quotientOf(limitResult(YellowPhasePower), vp);
     const WorkedResult ib = quotientOf(limitResult(BluePhasePower), vp);
-    // The single constant turns degrees into radians, in double precision;
-    // a whole quarter turn is exact.
-    const auto cosOf = [](float degrees) { return cosDegrees(degrees); };
-    const auto sinOf = [](float degrees) { return sinDegrees(degrees); };
+    // The parts and the neutral current are worked, as on the page, from
+    // the currents as the page's rows of parts print them (four figures, so
+    // that the rows fit the page), with the page's .866 and 0.5; the parts
+    // are carried with the figures the neutral current's shown figures need.
+    const auto fourFigures = [](const WorkedResult& current) {
+        return current ? carried::withFigures(*current, 4) : current.failure;
+    };
+    const QString irNumber = fourFigures(ir);
+    const QString iyNumber = fourFigures(iy);
+    const QString ibNumber = fourFigures(ib);
+    const auto printed = [](QString number) { return LeadingNumber(number.remove(u'(')); };
+    constexpr double CosThirty = 0.866;
     WorkedResult re = failedWith(ir ? (iy ? ib : iy) : ir);
     WorkedResult im = re;
     WorkedResult in = re;
+    QString realNumber = re.failure;
+    QString imaginaryNumber = im.failure;
     if (ir && iy && ib) {
-        re = singleResult(*ir * cosOf(90) + *ib * cosOf(210) + *iy * cosOf(330));
-        im = singleResult(*ir * sinOf(90) + *ib * sinOf(210) + *iy * sinOf(330));
-        if (re && im)
-            in = singleResult(std::sqrt(static_cast<double>(*re) * *re + static_cast<double>(*im) * *im));
-        else
+        const double r = printed(irNumber);
+        const double y = printed(iyNumber);
+        const double b = printed(ibNumber);
+        re = singleResult(r * 0 + y * CosThirty - b * CosThirty);
+        im = singleResult(r * 1 - y * 0.5 - b * 0.5);
+        if (re && im) {
+            const double neutral = std::sqrt(static_cast<double>(*re) * *re + static_cast<double>(*im) * *im);
+            const QString neutralNumber = carried::number(static_cast<float>(neutral), currentText);
+            realNumber = neutral > 0 ? operandFor(re, *re / neutral, neutralNumber) : resultNumber(re);
+            imaginaryNumber = neutral > 0 ? operandFor(im, *im / neutral, neutralNumber) : resultNumber(im);
+            const double a = printed(realNumber);
+            const double c = printed(imaginaryNumber);
+            in = singleResult(std::sqrt(a * a + c * c));
+        } else {
             in = failedWith(re ? im : re);
+            realNumber = resultNumber(re);
+            imaginaryNumber = resultNumber(im);
+        }
     }
     const QString irText = resultText(ir, currentText);
     const QString iyText = resultText(iy, currentText);
@@ -457,7 +510,7 @@ void ThreePhase::DrawUnbalancedStarLoad()
 
     CalculationsPage page(*this, 300);
     writeRootThree();
-    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), QStringLiteral("1.732"),
+    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), RootThreeText,
                  carried::tail(vp, voltageText));
     calcFraction(10, 85, QStringLiteral("Ir"), true, numberText(RedPhasePower), resultNumber(vp),
                  carried::tail(ir, currentText));
@@ -466,16 +519,18 @@ void ThreePhase::DrawUnbalancedStarLoad()
     calcFraction(10, 150, QStringLiteral("Ib"), true, numberText(BluePhasePower), resultNumber(vp),
                  carried::tail(ib, currentText));
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    calcText(10, 180,
-             QStringLiteral("Real = ") + resultNumber(ir) + times + numberText(static_cast<float>(cosOf(90)))
-                 + QStringLiteral(" + ") + resultNumber(iy) + times + QStringLiteral(".866 + ") + resultNumber(ib)
-                 + times + QStringLiteral("-0.866 = ") + realText);
-    calcText(10, 205,
-             QStringLiteral("Imaginary = ") + resultNumber(ir) + times + QStringLiteral("1 + ") + resultNumber(iy)
-                 + times + QStringLiteral("-0.5 + ") + resultNumber(ib) + times + QStringLiteral("-0.5 = ")
-                 + imaginaryText);
+    const QString parts[2] = {QStringLiteral("Real = ") + irNumber + times + QStringLiteral("0 + ") + iyNumber + times
+                                  + QStringLiteral(".866 + ") + ibNumber + times + QStringLiteral("-0.866 = ")
+                                  + realNumber,
+                              QStringLiteral("Imaginary = ") + irNumber + times + QStringLiteral("1 + ") + iyNumber
+                                  + times + QStringLiteral("-0.5 + ") + ibNumber + times + QStringLiteral("-0.5 = ")
+                                  + imaginaryNumber};
+    // The two rows move left together where the longer runs past the page.
+    const int16_t partsX = FitRightEdge(10, WidestText({parts[0], parts[1]}, TextSize, false));
+    calcText(partsX, 180, parts[0]);
+    calcText(partsX, 205, parts[1]);
     PrintSquareRoot(10, 230, TextSize, QStringLiteral("In"), CalcColour, -1,
-                    resultNumber(re) + QStringLiteral(" ") + Squared + QStringLiteral(" + ") + resultNumber(im)
+                    realNumber + QStringLiteral(" ") + Squared + QStringLiteral(" + ") + imaginaryNumber
                         + QStringLiteral(" ") + Squared,
                     0);
     calcText(worked::printEnd() + 10, 230, QStringLiteral(" = ") + inText);
@@ -553,7 +608,9 @@ void ThreePhase::DrawBalancedDeltaLoad()
     writeRootThree();
     calcFraction(10, 55, QStringLiteral("IP"), true, resultNumber(v), resultNumber(r),
                  QStringLiteral(" = ") + phaseCurrentText);
-    end = calcText(10, 80, QStringLiteral("IL = 1.732 ") + Times + QStringLiteral(" ") + resultNumber(ip));
+    end = calcText(10, 80,
+                   QStringLiteral("IL = ") + RootThreeText + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                       + operandFor(ip, RootThree, carried::number(il, currentText)));
     calcText(end + 10, 80, QStringLiteral(" = ") + lineCurrentText);
     calcText(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + lineText);
 }

@@ -8,12 +8,17 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
+#include <QLineF>
+#include <QRectF>
+
 #include <cmath>
+#include <vector>
 
 using namespace worked;
 
@@ -141,7 +146,11 @@ void ThreePhase::DrawStarDeltaTransformation()
                                    starToDelta ? resultText(conversions[2].result, resistanceText) : text(Impedance3)};
     label(130, 90, QStringLiteral("Z1 = ") + starTexts[0], White);
     label(168, 145, QStringLiteral("Z2 = ") + starTexts[1], White);
-    label(92, 175, QStringLiteral("Z3 = ") + starTexts[2], White);
+    // Z3 stands under the star's centre; a value too long for the room
+    // before the Y arm's resistor stands below the arms' ends instead.
+    const QString z3Text = QStringLiteral("Z3 = ") + starTexts[2];
+    const bool z3Fits = 92 + WidestText({z3Text}, TextSize, false) <= 152;
+    label(92, z3Fits ? 175 : 200, z3Text, White);
     int16_t width = 0;
     PrintTextRightAligned(290, 120, QStringLiteral("Za = ") + deltaTexts[0], White, TextSize, width);
     label(369, 120, QStringLiteral("Zb = ") + deltaTexts[1], White);
@@ -288,14 +297,24 @@ void ThreePhase::DrawPhasorOutput()
 
     {
         CalculationsPage page(*this, 334);
+        // Each divisor carries the figures its current needs (V / x moves
+        // by V / x squared per unit of x), and XL those the impedance needs.
+        const auto divisor = [&](const WorkedResult& x, const WorkedResult& current) {
+            if (!x || !current || *x == 0)
+                return resultNumber(x);
+            return operandFor(x, static_cast<double>(*current) / *x, carried::number(current, currentText));
+        };
+        const QString xlNumber = xl && z && *z != 0
+                                     ? operandFor(xl, static_cast<double>(*xl) / *z, carried::number(z, resistanceText))
+                                     : resultNumber(xl);
         PrintSquareRoot(10, 25, TextSize, QStringLiteral("R2 + XL"), CalcColour, -1,
-                        numberText(ResistanceR2) + Squared + QStringLiteral(" + ") + resultNumber(xl) + Squared, 0);
+                        numberText(ResistanceR2) + Squared + QStringLiteral(" + ") + xlNumber + Squared, 0);
         calcText(worked::printEnd(), 25, QStringLiteral(" = ") + resultText(z, resistanceText));
         calcFraction(10, 55, QStringLiteral("Iry"), true, numberText(SupplyVoltage), numberText(ResistanceR1),
                      QStringLiteral(" = ") + resultText(iry, currentText));
-        calcFraction(10, 85, QStringLiteral("Iyb"), true, numberText(SupplyVoltage), resultNumber(z),
+        calcFraction(10, 85, QStringLiteral("Iyb"), true, numberText(SupplyVoltage), divisor(z, iyb),
                      QStringLiteral(" = ") + resultText(iyb, currentText));
-        calcFraction(10, 115, QStringLiteral("Ibr"), true, numberText(SupplyVoltage), resultNumber(xc),
+        calcFraction(10, 115, QStringLiteral("Ibr"), true, numberText(SupplyVoltage), divisor(xc, ibr),
                      QStringLiteral(" = ") + resultText(ibr, currentText));
         end = fraction(10, 145, QStringLiteral("IY") + Phi + QStringLiteral(" = tansup(-1)"), CalcColour, false,
                        resultNumber(xl), numberText(ResistanceR2));
@@ -324,28 +343,68 @@ void ThreePhase::DrawPhasorOutput()
     }
 
     // The phasor diagram of the line voltages and currents about (90, 130).
+    // Each name takes the first of its places that is clear of the names
+    // and lines drawn before it and of the axes.
     TextOffsetX = 30;
-    const auto phasor = [](double length, float angle, int32_t colour, const QString& name, int dx, int dy) {
+    std::vector<QRectF> names;
+    std::vector<QLineF> lines = {QLineF(20, 130, 160, 130), QLineF(90, 60, 90, 200)};
+    const auto clear = [&](const QRectF& place) {
+        for (const QRectF& name : names) {
+            if (name.intersects(place))
+                return false;
+        }
+        for (const QLineF& line : lines) {
+            for (int i = 0; i <= 20; ++i) {
+                if (place.contains(line.pointAt(i / 20.0)))
+                    return false;
+            }
+        }
+        return true;
+    };
+    const auto phasor = [&](double length, float angle, int32_t colour) {
         DrawLineAtAngle(0, 90, 130, roundHalfEven(length), angle, colour, 0);
         if (!CurrentPicture)
-            return;
-        const QPointF tip = CurrentPicture->currentPoint();
-        label(roundHalfEven(tip.x()) - TextOffsetX + dx, roundHalfEven(tip.y()) + dy, name, colour);
+            return QPoint(90, 130);
+        const QPointF end = CurrentPicture->currentPoint();
+        const QPoint tip(roundHalfEven(end.x()) - TextOffsetX, roundHalfEven(end.y()));
+        lines.emplace_back(QPointF(90, 130), QPointF(tip));
+        return tip;
     };
-    phasor(75, 90, White, QStringLiteral("Vyr"), 20, -15);
-    phasor(75, 210, White, QStringLiteral("Vrb"), 20, 2);
-    phasor(75, 330, White, QStringLiteral("Vby"), 20, 2);
+    const auto name = [&](QPoint tip, int32_t colour, const QString& text, std::initializer_list<QPoint> places) {
+        const double width = WidestText({text}, TextSize, false);
+        QRectF chosen;
+        for (const QPoint& place : places) {
+            const QRectF box(tip.x() + place.x(), tip.y() + place.y(), width, 14);
+            if (chosen.isNull())
+                chosen = box;
+            if (clear(box)) {
+                chosen = box;
+                break;
+            }
+        }
+        names.push_back(chosen);
+        label(roundHalfEven(chosen.x()), roundHalfEven(chosen.y()), text, colour);
+    };
+    const QPoint vyr = phasor(75, 90, White);
+    const QPoint vrb = phasor(75, 210, White);
+    const QPoint vby = phasor(75, 330, White);
     DrawLine(2, 20, 130, 0, 140, 0, DarkGrey);
     DrawLine(2, 90, 60, 0, 0, 140, DarkGrey);
+    name(vyr, White, QStringLiteral("Vyr"), {{20, -15}});
+    name(vrb, White, QStringLiteral("Vrb"), {{20, 2}});
+    name(vby, White, QStringLiteral("Vby"), {{20, 2}});
     // The three current phasors together are 200 units long.
     if (ir && iy && ib && theta) {
         const double total = static_cast<double>(*ir) + *ib + *iy;
         if (total > 0 && std::isfinite(total)) {
             const double k = 200 / total;
-            phasor(k * *ir, 105, Red, QStringLiteral("IR"), 20, -10);
+            const QPoint r = phasor(k * *ir, 105, Red);
+            const QPoint y = phasor(k * *iy, 330 - *theta, Yellow);
+            const QPoint b = phasor(k * *ib, 300, Blue);
+            name(r, Red, QStringLiteral("IR"), {{20, -10}, {-30, -10}, {20, 4}});
             // IY's name left of its tip, clear of IB passing on the right.
-            phasor(k * *iy, 330 - *theta, Yellow, QStringLiteral("IY"), -16, 2);
-            phasor(k * *ib, 300, Blue, QStringLiteral("IB"), 20, 2);
+            name(y, Yellow, QStringLiteral("IY"), {{-16, 2}, {6, 2}, {-16, -16}, {6, -16}, {-16, 16}, {6, 16}});
+            name(b, Blue, QStringLiteral("IB"), {{20, 2}, {20, -14}, {-24, 2}});
         }
     }
 }

@@ -19,6 +19,7 @@ struct EnteredFitCase {
     int subTopic;
     QList<QPair<int, QString>> entries; // value button, typed text
     const char* concerning = "";
+    int pressedFirst = -1; // an action button pressed before the values are typed
 };
 
 void PrintTo(const EnteredFitCase& c, std::ostream* out)
@@ -41,6 +42,8 @@ TEST_P(EnteredValuesFitTest, TextsAndFiguresStayClear)
     const EnteredFitCase& c = GetParam();
     const FitRecording recording;
     ASSERT_NE(open(c.subTopic), nullptr);
+    if (c.pressedFirst >= 0)
+        ASSERT_TRUE(pressActionButton(window, c.pressedFirst));
     for (const auto& [button, typed] : c.entries)
         ASSERT_TRUE(enterValue(window, button, typed)) << button;
     const TourStop stop{window, window->formName(), QString(), firstPosition() + c.subTopic, c.subTopic,
@@ -253,5 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ApartCase{"ACtheory", 5, {{0, "0.01"}, {1, "45"}, {2, "0.0005"}, {3, "-72"}}, "Resultant",
                                 "Current Ia."},
                       ApartCase{"Impedance", 2, {{2, "130"}}, "Xc", "R"}));
+
+// Three-phase texts clear of their figures at values a student types.
+INSTANTIATE_TEST_SUITE_P(
+    ThreePhaseValues, EnteredValuesFitTest,
+    ::testing::Values(
+        // A long Z3 of the delta-to-star transformation under the star,
+        // beside its Y arm's resistor.
+        EnteredFitCase{"ThreePhase", 5, {{0, "47"}, {1, "100"}, {2, "220"}}, "Z3", 0}));
 
 } // namespace

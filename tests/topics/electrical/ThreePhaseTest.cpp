@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {QStringLiteral("240V")},
                      {QStringLiteral("Vry line = 415.69V"), QStringLiteral("Vbr line = 415.69V"),
                       QStringLiteral("3 ") + Times + QStringLiteral(" Phase Voltage (Vr)")},
-                     {QStringLiteral("3 = 1.732"),
-                      QStringLiteral("Line Voltage = 1.732 ") + Times + QStringLiteral(" 240 = 415.69 = 415.69V")}},
+                     {QStringLiteral("= 1.73205"),
+                      QStringLiteral("Line Voltage = 1.73205 ") + Times + QStringLiteral(" 240 = 415.69 = 415.69V")}},
         SubTopicDefaults{2,
                      QStringLiteral("Adding a 3-phase Balanced Star Load."),
                      {QStringLiteral("Line V"), QStringLiteral("Load R")},
@@ -63,32 +63,32 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Total 3-phase power = 3 ") + Times
                           + QStringLiteral(" single phase power = 2.65kW")},
                      {QStringLiteral("= 239.60 = 239.60V"), QStringLiteral("= 3.69 = 3.69A"),
-                      QStringLiteral("Power in single phase = 3.69") + Squared + QStringLiteral(" ") + Times
+                      QStringLiteral("Power in single phase = 3.68616") + Squared + QStringLiteral(" ") + Times
                           + QStringLiteral(" 65 = 883.21 = 883.21W"),
-                      QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" 883.21 = 2649.62 = 2.65kW")}},
+                      QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" 883.205 = 2649.62 = 2.65kW")}},
         SubTopicDefaults{3,
                      QStringLiteral("Unbalanced 3-phase Star Load."),
                      {QStringLiteral("Line V"), QStringLiteral("Load Pr"), QStringLiteral("Load Py"),
                       QStringLiteral("Load Pb")},
                      {QStringLiteral("415V"), QStringLiteral("50W"), QStringLiteral("100W"), QStringLiteral("25W")},
                      {QStringLiteral("Pr = 50W"), QStringLiteral("= 208.68mA"), QStringLiteral("= 417.36mA"),
-                      QStringLiteral("= 104.34mA"), QStringLiteral("In = 276.06mA"),
+                      QStringLiteral("= 104.34mA"), QStringLiteral("In = 276.11mA"),
                       QStringLiteral("Imaginary No. = Ir ") + Times + QStringLiteral(" Sin 90") + Degree
                           + QStringLiteral(" + Iy ") + Times + QStringLiteral(" Sin 330") + Degree
                           + QStringLiteral(" + Ib ") + Times + QStringLiteral(" Sin 210") + Degree
-                          + QStringLiteral(" = (-0.05217)")},
+                          + QStringLiteral(" = (-0.05215)")},
                      {QStringLiteral("= 0.20868 = 208.68mA"),
-                      // cos 90 degrees is exactly 0, not what the degree conversion leaves.
-                      QStringLiteral("Real = 0.21 ") + Times + QStringLiteral(" 0 + 0.42 ") + Times
-                          + QStringLiteral(" .866 + 0.10 ") + Times + QStringLiteral(" -0.866 = 0.27"),
-                      QStringLiteral("= 276.06mA")}},
+                      // Worked from the currents as the row prints them, with .866.
+                      QStringLiteral("Real = 0.2087 ") + Times + QStringLiteral(" 0 + 0.4174 ") + Times
+                          + QStringLiteral(" .866 + 0.1043 ") + Times + QStringLiteral(" -0.866 = 0.271145"),
+                      QStringLiteral("= 276.11mA")}},
         SubTopicDefaults{4,
                      QStringLiteral("3-phase Balanced Delta Load."),
                      {QStringLiteral("Line V"), QStringLiteral("Load R")},
                      {QStringLiteral("415V"), QStringLiteral("65R")},
                      {QStringLiteral("Ir = 11.06A"), QStringLiteral("Iy = 11.06A"), QStringLiteral("Ib = 11.06A"),
                       QStringLiteral("Vry = 415V"), QStringLiteral("= 6.38A")},
-                     {QStringLiteral("= 6.38A"), QStringLiteral("IL = 1.732 ") + Times + QStringLiteral(" 6.38"),
+                     {QStringLiteral("= 6.38A"), QStringLiteral("IL = 1.73205 ") + Times + QStringLiteral(" 6.385"),
                       QStringLiteral("= 11.06A")}},
         SubTopicDefaults{5,
                      QStringLiteral("Star and Delta Transformations."),
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Doubling the load halves the phase current and the power.
         EntryCase{2, 1, QStringLiteral("130"), QStringLiteral("130R"),
-                  {QStringLiteral("= 1.84 = 1.84A"), QStringLiteral("Power in single phase = 1.84") + Squared
+                  {QStringLiteral("= 1.84 = 1.84A"), QStringLiteral("Power in single phase = 1.84308") + Squared
                                                          + QStringLiteral(" ") + Times
                                                          + QStringLiteral(" 130 = 441.60 = 441.60W")},
                   {QStringLiteral("= 1.84A")}},
