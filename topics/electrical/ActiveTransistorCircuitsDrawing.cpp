@@ -211,11 +211,17 @@ void ActiveTransistorCircuits::drawPullUpPullDown(bool thermistor)
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("I"), true, QStringLiteral("12"), QStringLiteral("10000 + ") + numberText(sensor),
-                 QStringLiteral(" = ") + numberText(current) + QStringLiteral(" = ") + currentText(current));
-    calcText(10, 50, QStringLiteral("A. Voltage Out = ") + numberText(current) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + numberText(sensor) + QStringLiteral(" = ") + voltageText(outA));
-    calcText(10, 75, QStringLiteral("B. Voltage Out = ") + numberText(current) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" 10000 = ") + voltageText(outB));
+                 carried::tail(current, currentText(current)));
+    // The current is carried into both products with the figures the
+    // longer result needs.
+    const QString outAShown = voltageText(outA);
+    const QString outBShown = voltageText(outB);
+    const QString carriedCurrent = carried::withFigures(
+        current, std::max(carried::significantFigures(outAShown), carried::significantFigures(outBShown)) + 1);
+    calcText(10, 50, QStringLiteral("A. Voltage Out = ") + carriedCurrent + QStringLiteral(" ") + Times
+                         + QStringLiteral(" ") + numberText(sensor) + QStringLiteral(" = ") + outAShown);
+    calcText(10, 75, QStringLiteral("B. Voltage Out = ") + carriedCurrent + QStringLiteral(" ") + Times
+                         + QStringLiteral(" 10000 = ") + outBShown);
 }
 
 // ---- Sub-topic 2: light-operated transistor switch -----------------------------------

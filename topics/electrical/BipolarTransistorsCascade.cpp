@@ -108,6 +108,22 @@ void calcTail(Int16 x, Int16 y, const QString& text)
     label(x, y, text, CalcColour, false, FitSizeCode(x, {text}, TextSize, false, 6));
 }
 
+// The tail of Ro = 1 / Yo: Yo prints at most seven figures (its short
+// text), so Ro is carried with no more than seven either.
+QString reciprocalTail(const WorkedResult& ro)
+{
+    if (!ro)
+        return carried::tail(ro, BipolarTransistors::signedResistance);
+    const QString shown = BipolarTransistors::signedResistance(*ro);
+    const QString plain = carried::number(*ro, shown);
+    QString number = plain;
+    if (carried::significantFigures(plain) > 7) {
+        const QString digits = SignificantText(std::abs(*ro), 7);
+        number = *ro < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
+    }
+    return QStringLiteral(" = ") + number + QStringLiteral(" = ") + shown;
+}
+
 // An impedance arrow of the simplified circuit.
 struct ImpedanceArrow {
     int16_t x;
@@ -339,26 +355,34 @@ void BipolarTransistors::DrawCascadedAmplifier()
     CalculationsPage calculations(*this, PageHeights[page]);
     const QString n1 = numberText(v1);
     switch (page) {
-    case 0:
+    case 0: {
+        // The gains and V2 are carried with the figures the products need.
+        const QString v2Shown = signalText(v2);
+        const QString v3Shown = signalText(v3);
         calcText(10, 25, QStringLiteral("V2 = ") + n1 + QStringLiteral("  ") + Times + QStringLiteral(" ")
-                             + resultNumber(av1) + carried::tail(v2, voltageText));
-        calcText(10, 50, QStringLiteral("V3 = ") + resultNumber(v2) + SpacedTimes + resultNumber(av2)
-                             + carried::tail(v3, voltageText));
-        calcText(10, 75, QStringLiteral("or   V3 = ") + n1 + SpacedTimes + resultNumber(av1) + SpacedTimes
-                             + resultNumber(av2) + carried::tail(v3, voltageText));
+                             + carried::operand(av1, v2Shown) + carried::tail(v2, voltageText));
+        calcText(10, 50, QStringLiteral("V3 = ") + carried::operand(v2, v3Shown) + SpacedTimes
+                             + carried::operand(av2, v3Shown) + carried::tail(v3, voltageText));
+        calcText(10, 75, QStringLiteral("or   V3 = ") + n1 + SpacedTimes + carried::operand(av1, v3Shown) + SpacedTimes
+                             + carried::operand(av2, v3Shown) + carried::tail(v3, voltageText));
         break;
+    }
     case 1: {
         calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true, numberText(rc) + SpacedTimes + resultNumber(ri2),
                      numberText(rc) + QStringLiteral(" + ") + resultNumber(ri2),
                      carried::tail(rl, BipolarTransistors::signedResistance));
         calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
                      QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
+        const QString ri1Shown = impedanceText(ri1);
         const int16_t end = calcText(10, 90, QStringLiteral("TR1 input impedance Ri = ") + numberText(hie)
                                                  + QStringLiteral(" + ") + numberText(hre) + SpacedTimes
-                                                 + resultNumber(ai1) + SpacedTimes + resultNumber(rl));
-        calcText(end + 10, 90, equalsImpedance(ri1));
+                                                 + carried::operand(ai1, ri1Shown) + SpacedTimes
+                                                 + carried::operand(rl, ri1Shown));
+        calcText(end + 10, 90, QStringLiteral(" = ") + ri1Shown);
+        const QString av1Shown = gainText(av1);
         calcFraction(10, 125, QStringLiteral("TR1 voltage gain Av1"), true,
-                     resultNumber(ai1) + SpacedTimes + resultNumber(rl), resultNumber(ri1), equalsGain(av1));
+                     carried::operand(ai1, av1Shown) + SpacedTimes + carried::operand(rl, av1Shown),
+                     carried::operand(ri1, av1Shown), QStringLiteral(" = ") + av1Shown);
         calcTail(calcFraction(10, 160,
                               QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "),
                               false, numberText(hfe) + SpacedTimes + numberText(hre),
@@ -366,7 +390,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
                      + 10,
                  160, carried::tail(yo1, transconductanceText));
         calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), resultNumber(yo1),
-                     carried::tail(ro1, BipolarTransistors::signedResistance));
+                     reciprocalTail(ro1));
         calcFraction(10, 230, QStringLiteral("Output Impedance Zo"), true,
                      numberText(rc) + SpacedTimes + resultNumber(ro1),
                      numberText(rc) + QStringLiteral(" + ") + resultNumber(ro1),
@@ -376,12 +400,14 @@ void BipolarTransistors::DrawCascadedAmplifier()
     case 2: {
         calcFraction(10, 20, QStringLiteral("Current gain Ai2"), true, numberText(-hfc),
                      QStringLiteral("1 + ") + numberText(hoc) + SpacedTimes + numberText(re), equalsGain(ai2));
+        const QString ri2Shown = impedanceText(ri2);
         const int16_t end = calcText(10, 55, QStringLiteral("Input impedance Ri = ") + numberText(hic)
                                                  + QStringLiteral(" + ") + numberText(hrc) + SpacedTimes
-                                                 + resultNumber(ai2) + SpacedTimes + numberText(re));
-        calcText(end + 10, 55, equalsImpedance(ri2));
-        calcFraction(10, 90, QStringLiteral("Voltage gain Av2 = ") + resultNumber(ai2) + SpacedTimes, false,
-                     numberText(re), resultNumber(ri2), equalsGain(av2));
+                                                 + carried::operand(ai2, ri2Shown) + SpacedTimes + numberText(re));
+        calcText(end + 10, 55, QStringLiteral(" = ") + ri2Shown);
+        const QString av2Shown = gainText(av2);
+        calcFraction(10, 90, QStringLiteral("Voltage gain Av2 = ") + carried::operand(ai2, av2Shown) + SpacedTimes,
+                     false, numberText(re), carried::operand(ri2, av2Shown), QStringLiteral(" = ") + av2Shown);
         break;
     }
     default:
@@ -392,7 +418,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
                      + 10,
                  20, carried::tail(yo2, transconductanceText));
         calcFraction(10, 55, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"), resultNumber(yo2),
-                     carried::tail(ro2, BipolarTransistors::signedResistance));
+                     reciprocalTail(ro2));
         calcFraction(10, 90, QStringLiteral("Output impedance Z"), true,
                      resultNumber(ro2) + SpacedTimes + numberText(re),
                      resultNumber(ro2) + QStringLiteral(" + ") + numberText(re),

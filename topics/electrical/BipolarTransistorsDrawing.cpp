@@ -9,12 +9,14 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -326,7 +328,9 @@ void BipolarTransistors::DrawAcCurrentGain()
     label(300, 135, QStringLiteral("p2"), Red);
     label(320, 155, QStringLiteral("VCE(V)"), DarkMagenta);
     markup(450, 80, QStringLiteral("Gain hsub(fe) = 170"), DarkRed, true);
-    label(350, 215, QStringLiteral("Ib = ") + currentText(ib), Blue);
+    // The base current ends clear of the transistor's "b".
+    const QString baseCurrent = QStringLiteral("Ib = ") + currentText(ib);
+    label(static_cast<Int16>(std::min(350, 430 - WidestText({baseCurrent}, TextSize, false))), 215, baseCurrent, Blue);
     label(450, 20, QStringLiteral("Ib = ") + currentText(ib), Blue, true);
     label(420, 135, QStringLiteral("Ic = ") + resultText(ic, currentText), Red);
     label(450, 40, QStringLiteral("Ic = ") + resultText(ic, currentText), Red, true);

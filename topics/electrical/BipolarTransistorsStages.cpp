@@ -170,15 +170,22 @@ void BipolarTransistors::DrawPowerOutputStage()
     {
         CalculationsPage page(*this, 167);
         const QString spacedTimes = QStringLiteral(" ") + Times + QStringLiteral(" ");
-        calcText(10, 25, QStringLiteral("dc power = ") + numberText(vcc) + spacedTimes + numberText(current)
-                             + QStringLiteral("  = ") + resultText(pdc, powerText));
-        calcText(10, 50, QStringLiteral("ac power = ") + numberText(vceRms) + spacedTimes + numberText(icRms)
-                             + QStringLiteral("  = ") + resultText(pac, powerText));
+        const QString pdcShown = resultText(pdc, powerText);
+        calcText(10, 25, QStringLiteral("dc power = ") + carried::operand(vcc, pdcShown) + spacedTimes
+                             + carried::operand(current, pdcShown) + QStringLiteral("  = ") + pdcShown);
+        // The rms values and the typed ones are carried with the figures
+        // their products need, and the ac power into the efficiency with
+        // those its quotient needs.
+        const QString pacShown = resultText(pac, powerText);
+        calcText(10, 50, QStringLiteral("ac power = ") + carried::operand(vceRms, pacShown) + spacedTimes
+                             + carried::operand(icRms, pacShown) + QStringLiteral("  = ") + pacShown);
         DrawLine(0, 126, 96, 0, 0, 4, DarkCyan);
-        calcFraction(10, 85, QStringLiteral("Amplifier efficiency ( n )"), true, resultNumber(pac), resultNumber(pdc),
-                     Times + QStringLiteral(" 100 = ") + resultText(efficiency, efficiencyText));
-        calcText(10, 125, QStringLiteral("Transistor Power Dissipation = ") + numberText(vce) + spacedTimes
-                              + numberText(ic) + QStringLiteral(" = ") + resultText(pd, powerText));
+        const QString efficiencyShown = resultText(efficiency, efficiencyText);
+        calcFraction(10, 85, QStringLiteral("Amplifier efficiency ( n )"), true, carried::operand(pac, efficiencyShown),
+                     carried::operand(pdc, efficiencyShown), Times + QStringLiteral(" 100 = ") + efficiencyShown);
+        const QString pdShown = resultText(pd, powerText);
+        calcText(10, 125, QStringLiteral("Transistor Power Dissipation = ") + carried::operand(vce, pdShown)
+                              + spacedTimes + carried::operand(ic, pdShown) + QStringLiteral(" = ") + pdShown);
     }
     fillCollectorPowerCurve();
 }

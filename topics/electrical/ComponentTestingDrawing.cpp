@@ -473,14 +473,18 @@ void ComponentTesting::DrawResistors()
     end = fraction(420, 280, QStringLiteral("R2"), Red, true, QStringLiteral("V2 - VR1"), QStringLiteral("I2"));
     label(end + 10, 280, QStringLiteral(" = ") + resistanceText(r), Red, true);
 
+    // The currents and VR1 are carried with the figures each result needs.
     CalculationsPage page(*this, 167);
-    worked::calcFraction(10, 25, QStringLiteral("R"), true, numberText(v1), resultNumber(i1),
-                         QStringLiteral(" = ") + resistanceText(r));
+    const QString rShown = resistanceText(r);
+    worked::calcFraction(10, 25, QStringLiteral("R"), true, carried::operand(v1, rShown), carried::operand(i1, rShown),
+                         QStringLiteral(" = ") + rShown);
     DrawLine(Solid, 10, 55, 0, 400, 0, worked::CalcColour);
-    worked::calcFraction(10, 70, QStringLiteral("I2"), true, resultNumber(vr1), QStringLiteral("10000"),
-                         QStringLiteral(" = ") + resultText(i2, currentText));
-    worked::calcFraction(10, 105, QStringLiteral("R2"), true, QStringLiteral("30 - ") + resultNumber(vr1),
-                         resultNumber(i2), QStringLiteral(" = ") + resistanceText(r));
+    const QString i2Shown = resultText(i2, currentText);
+    worked::calcFraction(10, 70, QStringLiteral("I2"), true, carried::operand(vr1, i2Shown), QStringLiteral("10000"),
+                         QStringLiteral(" = ") + i2Shown);
+    worked::calcFraction(10, 105, QStringLiteral("R2"), true,
+                         QStringLiteral("30 - ") + carried::operand(vr1, rShown),
+                         carried::operand(i2, rShown), QStringLiteral(" = ") + rShown);
 }
 
 // ---- Sub-topic 1: capacitors ------------------------------------------------------
@@ -525,7 +529,8 @@ void ComponentTesting::CapacitorAction(bool restart)
     const WorkedResult xc = quotientResult(1, static_cast<double>(c) * 6283.1855);
     const int16_t end = fraction(10, 30, QStringLiteral("C"), worked::CalcColour, true, QStringLiteral("1"),
                                  QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times
-                                     + QStringLiteral(" 1000 ") + Times + QStringLiteral(" ") + resultNumber(xc));
+                                     + QStringLiteral(" 1000 ") + Times + QStringLiteral(" ")
+                                     + carried::operand(xc, capacitanceText(c)));
     label(end + 10, 30, QStringLiteral(" = ") + capacitanceText(c), worked::CalcColour);
 }
 

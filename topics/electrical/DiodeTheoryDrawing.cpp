@@ -357,7 +357,8 @@ void DiodeTheory::DrawReverseBiasedJunction()
           Black);
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 25, QStringLiteral("Diode Reverse Current"), true, numberText(v), numberText(DiodeResistance),
+    // The reverse bias is worked as the negative voltage it is.
+    calcFraction(10, 25, QStringLiteral("Diode Reverse Current"), true, numberText(-v), numberText(DiodeResistance),
                  QStringLiteral(" = -") + TrimBlanks(numberText(DiodeCurrent)) + QStringLiteral(" = -")
                      + TrimBlanks(currentText(DiodeCurrent)));
 }
@@ -422,6 +423,8 @@ void DiodeTheory::DrawDiodeForwardResistance()
     label(end + 10, 125, QStringLiteral(" = ") + resultText(resistance, resistanceText), DarkGreen);
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 30, QStringLiteral("Forward resistance"), true, numberText(DiodeVoltage),
-                 numberText(DiodeCurrent), carried::tail(resistance, resistanceText));
+    // The typed values carried with the figures the quotient needs.
+    const QString resistanceNumber = carried::number(resistance, resistanceText);
+    calcFraction(10, 30, QStringLiteral("Forward resistance"), true, carried::operand(DiodeVoltage, resistanceNumber),
+                 carried::operand(DiodeCurrent, resistanceNumber), carried::tail(resistance, resistanceText));
 }

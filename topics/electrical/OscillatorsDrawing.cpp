@@ -10,6 +10,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
@@ -180,26 +181,39 @@ void Oscillators::DrawPositiveFeedback()
     label(-20, 300, QStringLiteral("Av = Stage gain."), Black);
 
     {
+        // Each row's result carries the figures of its shown value, and the
+        // typed values and the feedback fraction go into the rows after with
+        // the figures those rows need.
         CalculationsPage page(*this, 234);
+        const QString vout0Shown = voltageText(vout0);
         calcText(10, 30,
-                 QStringLiteral("Original Output = ") + N(vin) + Times + N(av) + QStringLiteral(" = ") + N(vout0)
-                     + QStringLiteral(" = ") + voltageText(vout0));
+                 QStringLiteral("Original Output = ") + carried::operand(vin, vout0Shown) + Times
+                     + carried::operand(av, vout0Shown) + carried::tail(vout0, vout0Shown));
+        const QString beta = carried::withFigures(fraction100, std::max(3, carried::significantFigures(N(percent))));
         const int16_t end = calcFraction(10, 60, Beta, true, N(percent), QStringLiteral("100"));
-        calcText(static_cast<Int16>(end + 5), 60, QStringLiteral(" = ") + N(fraction100));
+        calcText(static_cast<Int16>(end + 5), 60, QStringLiteral(" = ") + beta);
+        const QString vfbShown = voltageText(vfb);
         calcText(10, 90,
-                 QStringLiteral("Feedback = ") + N(vin) + Times + N(av) + Times + N(fraction100) + QStringLiteral(" = ")
-                     + N(vfb) + QStringLiteral(" = ") + voltageText(vfb));
+                 QStringLiteral("Feedback = ") + carried::operand(vin, vfbShown) + Times + carried::operand(av, vfbShown)
+                     + Times + beta + carried::tail(vfb, vfbShown));
         const int16_t gainEnd = calcFraction(10, 120, QStringLiteral("New Av"), true, N(av),
-                                             QStringLiteral("1 - (") + N(av) + Times + N(fraction100) + QStringLiteral(")"));
-        calcText(static_cast<Int16>(gainEnd + 10), 120, QStringLiteral("= ") + resultNumber(newGain));
+                                             QStringLiteral("1 - (") + N(av) + Times + beta + QStringLiteral(")"));
+        // The word of a gain that cannot be worked out is long: a size
+        // smaller where it would run past the page's edge.
+        const QString newGainText = QStringLiteral("= ") + resultNumber(newGain);
+        const auto gainX = static_cast<Int16>(gainEnd + 10);
+        label(gainX, 120, newGainText, worked::CalcColour, false,
+              FitSizeCode(gainX, {newGainText}, worked::TextSize, false, 6));
+        const QString veffShown = voltageText(veff);
         calcText(10, 150,
-                 QStringLiteral("Effective Input = ") + N(vin) + QStringLiteral(" + ") + N(vfb) + QStringLiteral(" = ")
-                     + N(veff) + QStringLiteral(" = ") + voltageText(veff));
+                 QStringLiteral("Effective Input = ") + carried::operand(vin, veffShown) + QStringLiteral(" + ")
+                     + carried::operand(vfb, veffShown) + carried::tail(veff, veffShown));
+        const QString newShown = newOutput ? voltageText(*newOutput) : newOutput.failure;
         calcText(10, 180,
                  runaway ? QStringLiteral("New Output = ") + newOutput.failure
-                         : QStringLiteral("New Output = ") + N(vin) + Times + resultNumber(newGain)
-                               + (newOutput ? QStringLiteral(" = ") + N(*newOutput) + QStringLiteral(" = ")
-                                                  + voltageText(*newOutput)
+                         : QStringLiteral("New Output = ") + carried::operand(vin, newShown) + Times
+                               + carried::operand(newGain, newShown)
+                               + (newOutput ? carried::tail(*newOutput, newShown)
                                             : QStringLiteral(" = ") + newOutput.failure));
     }
 
@@ -354,11 +368,13 @@ void Oscillators::DrawPhaseShiftOscillator()
     // up by the stage gain.
     label(static_cast<Int16>(betaEnd + 10), 80, QStringLiteral("= 1/29"), Red, true);
 
+    // R, C and f are carried with the figures each result needs.
     CalculationsPage page(*this, 148);
+    const QString fShown = resultText(f, frequencyText);
     calcText(10, 25, QStringLiteral("f = "));
     const int16_t end = calcText(50, 35,
-                                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + N(r) + Times + N(c)
-                                     + QStringLiteral(" \u00D7   ") + N(6));
+                                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + carried::operand(r, fShown)
+                                     + Times + carried::operand(c, fShown) + QStringLiteral(" \u00D7   ") + N(6));
     const int16_t width = static_cast<int16_t>(end - 50);
     // The fraction's bar and the root sign over its last factor go as far
     // as the numbers do; the result follows the sign.
@@ -372,11 +388,11 @@ void Oscillators::DrawPhaseShiftOscillator()
         DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
     }
     calcText(static_cast<Int16>(currentLogicalX() + 10), 25,
-             QStringLiteral("= ") + resultNumber(f) + (f ? QStringLiteral(" = ") + frequencyText(*f) : QString()));
+             QStringLiteral("= ") + carried::number(f, frequencyText) + (f ? QStringLiteral(" = ") + fShown : QString()));
     calcFraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + resultNumber(f) + Times + N(r) + Times
-                     + N(c),
-                 QStringLiteral(" = ") + resultNumber(phase) + QStringLiteral(" = ") + phaseText);
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + carried::operand(f, phaseText) + Times
+                     + carried::operand(r, phaseText) + Times + carried::operand(c, phaseText),
+                 QStringLiteral(" = ") + phaseText);
 }
 
 // ---- Sub-topic 3: the Wien bridge oscillator ------------------------------------------
@@ -573,16 +589,21 @@ void Oscillators::DrawAstableMultivibrator()
     label(5, 130, QStringLiteral("Period t2 = 0.7") + Times + QStringLiteral("C2") + Times + QStringLiteral("R2"), DarkCyan);
     fraction(5, 175, QStringLiteral("Frequency"), DarkYellow, true, QStringLiteral("1"), QStringLiteral("t1 + t2"));
 
+    // The components and the periods are carried with the figures each
+    // result needs.
     CalculationsPage page(*this, 148);
+    const QString t1Shown = resultText(t1, timeText);
+    const QString t2Shown = resultText(t2, timeText);
+    const QString fShown = resultText(f, frequencyText);
     calcText(10, 25,
-             QStringLiteral("Period t1 = 0.7") + Times + N(AstableC1) + Times + N(AstableR1) + QStringLiteral("  = ")
-                 + resultText(t1, timeText));
+             QStringLiteral("Period t1 = 0.7") + Times + carried::operand(AstableC1, t1Shown) + Times
+                 + carried::operand(AstableR1, t1Shown) + QStringLiteral("  = ") + t1Shown);
     calcText(10, 50,
-             QStringLiteral("Period t2 = 0.7") + Times + N(AstableC2) + Times + N(AstableR2) + QStringLiteral("  = ")
-                 + resultText(t2, timeText));
+             QStringLiteral("Period t2 = 0.7") + Times + carried::operand(AstableC2, t2Shown) + Times
+                 + carried::operand(AstableR2, t2Shown) + QStringLiteral("  = ") + t2Shown);
     calcFraction(10, 80, QStringLiteral("Frequency"), true, QStringLiteral("1"),
-                 resultNumber(t1) + QStringLiteral(" +  ") + resultNumber(t2),
-                 QStringLiteral(" = ") + resultText(f, frequencyText));
+                 carried::operand(t1, fShown) + QStringLiteral(" +  ") + carried::operand(t2, fShown),
+                 QStringLiteral(" = ") + fShown);
 }
 
 // One animation step: the other transistor conducts, the collector voltages

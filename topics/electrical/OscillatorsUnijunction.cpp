@@ -253,9 +253,10 @@ void Oscillators::DrawUjtOscillator()
                                                  + QStringLiteral(" - .6"));
     calcText(static_cast<Int16>(fractionEnd + 5), 30, QStringLiteral(")"));
     // The period on a row of its own: the worked line is too long for one.
-    calcText(10, 60, QStringLiteral("t = ") + resultNumber(t) + (t ? QStringLiteral(" = ") + timeText(*t) : QString()));
+    calcText(10, 60, QStringLiteral("t") + carried::tail(t, timeText));
     const int16_t logWordEnd = calcMarkup(10, 90, QStringLiteral("Natural Log sub(e) = Log"));
     calcMarkup(logWordEnd, 93, QStringLiteral("2.71828"));
-    calcFraction(10, 120, QStringLiteral("Frequency"), true, QStringLiteral("1"), resultNumber(t),
-                 QStringLiteral(" = ") + resultText(f, unitText<valueKinds::FormatFrequencyPrefixed>));
+    const QString fShown = resultText(f, unitText<valueKinds::FormatFrequencyPrefixed>);
+    calcFraction(10, 120, QStringLiteral("Frequency"), true, QStringLiteral("1"), carried::operand(t, fShown),
+                 QStringLiteral(" = ") + fShown);
 }

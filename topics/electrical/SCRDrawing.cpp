@@ -411,7 +411,9 @@ void SCR::DrawTriacAndDiac()
     FormatDecimal(power, powerText, -1);
     const QString powerTail = Times + QStringLiteral(" 100 ) = ") + powerText + QStringLiteral("%");
     const QString name = QStringLiteral("Power delivered to load = 100 - (");
-    const int16_t end = fraction(280, 295, name, Black, false, QStringLiteral("R1 ") + Times + QStringLiteral(" C1"),
+    // Starts at x 250, clear of the (-) half cycle's texts, so that the
+    // widest percentage ("99.90%") still ends inside the picture.
+    const int16_t end = fraction(250, 295, name, Black, false, QStringLiteral("R1 ") + Times + QStringLiteral(" C1"),
                                  QStringLiteral("10ms"));
     label(end + 10, 295, powerTail, Black);
 
@@ -419,7 +421,6 @@ void SCR::DrawTriacAndDiac()
     const QString product = numberOf(DiacChargeResistance) + QLatin1Char(' ') + Times + QLatin1Char(' ')
                             + numberOf(DiacCapacitor);
     calcText(10, 25,
-             QStringLiteral("R,C time constant = ") + product + QStringLiteral(" = ") + numberOf(timeConstant)
-                 + QStringLiteral(" = ") + timeText(timeConstant));
+             QStringLiteral("R,C time constant = ") + product + carried::tail(timeConstant, timeText(timeConstant)));
     calcFraction(10, 55, name, false, product, QStringLiteral(".01"), powerTail);
 }

@@ -274,7 +274,11 @@ void SwitchTypes::DrawChangeoverCircuit()
     setTriggerCaption(0, thrown ? QStringLiteral("Lamp") : QStringLiteral("Buzzer"));
 
     CalculationsPage page(*this, 148);
-    label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, numberText(emf), numberText(load) + QStringLiteral(" + 2")) + 8, 25, carried::tail(current, currentText(current)), Blue);
+    // E carried with the figures the current's printed number needs.
+    const QString emfOperand = carried::operand(emf, carried::number(current, currentText(current)));
+    label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, emfOperand, numberText(load) + QStringLiteral(" + 2"))
+              + 8,
+          25, carried::tail(current, currentText(current)), Blue);
     label(10, 50,
                QStringLiteral("E = ") + carried::number(current, currentText(current)) + QStringLiteral(" ") + Times + QStringLiteral(" (") +
                    numberText(load) + QStringLiteral(" + 2) = ") + numberText(emf) + QStringLiteral(" = ") + voltageText(emf),

@@ -1,5 +1,7 @@
 #include "topics/electrical/TransistorConfigurations.h"
 
+#include "topics/electrical/CarriedTerms.h"
+
 #include "library/CarriedNumbers.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
@@ -8,12 +10,14 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "library/DirectedLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -224,7 +228,9 @@ void TransistorConfigurations::DrawCommonEmitter()
     label(200, 35, QStringLiteral("+") + voltageText(AmplifierSupply), DarkRed);
     DrawResistorVertical(130, 67, QStringLiteral("1"), DarkYellow, R1);
     DrawResistorVertical(130, 170, QStringLiteral("2"), DarkYellow, R2);
-    label(155, 135, resultText(base, voltageText), DarkYellow);
+    // The base voltage ends clear of the transistor's "b".
+    const QString baseText = resultText(base, voltageText);
+    label(static_cast<Int16>(std::min(155, 212 - WidestText({baseText}, TextSize, false))), 135, baseText, DarkYellow);
     DrawResistorVertical(269, 191, QStringLiteral("4"), DarkMagenta, R4);
     label(280, 180, QStringLiteral("Ie = ") + resultText(current, currentText), DarkBlue);
     DrawResistorVertical(269, 67, QStringLiteral("3"), Red, R3);
@@ -244,16 +250,28 @@ void TransistorConfigurations::DrawCommonEmitter()
     fraction(280, 270, QStringLiteral("Emitter I"), DarkBlue, true, QStringLiteral("Emitter V"), QStringLiteral("R4"), true);
     label(280, 295, QStringLiteral("Collector V = 12 - (Emitter I ") + Times + QStringLiteral(" R3)"), DarkRed, true);
 
+    // Base V goes into the difference down to the emitter voltage's last
+    // place, the emitter voltage and current into the quotient and product
+    // with the figures their results need.
     CalculationsPage page(*this, AmplifierPage);
     calcFraction(10, 25, QStringLiteral("Base V"), true, QStringLiteral("12"),
                  numberText(R1) + QStringLiteral(" + ") + numberText(R2),
                  Times + QStringLiteral(" ") + numberText(R2) + carried::tail(base, voltageText));
-    calcText(10, 50, QStringLiteral("Emitter V = ") + resultNumber(base) + QStringLiteral(" - 0.6")
-                         + carried::tail(emitter, voltageText));
-    calcFraction(10, 75, QStringLiteral("Emitter I"), true, resultNumber(emitter), numberText(R4),
+    const QString emitterNumber = carried::number(emitter, voltageText);
+    calcText(10, 50, QStringLiteral("Emitter V = ") + (base ? carriedterms::term(*base, emitterNumber) : base.failure)
+                         + QStringLiteral(" - 0.6") + carried::tail(emitter, voltageText));
+    const QString currentNumber = carried::number(current, currentText);
+    calcFraction(10, 75, QStringLiteral("Emitter I"), true, carried::operand(emitter, currentNumber), numberText(R4),
                  carried::tail(current, currentText));
+    // The product R3 x Emitter I must hold down to the output's last place.
+    const QString outputNumber = carried::number(output, voltageText);
+    const QString carriedCurrent =
+        current && collectorDrop
+            ? carried::withFigures(*current, carriedterms::figuresDownTo(*collectorDrop,
+                                                                         carriedterms::lastPlace(outputNumber)) + 1)
+            : resultNumber(current);
     const int16_t end = calcText(10, 100,
-                                 QStringLiteral("Collector V = 12 - (") + resultNumber(current) + QStringLiteral(" ")
+                                 QStringLiteral("Collector V = 12 - (") + carriedCurrent + QStringLiteral(" ")
                                      + Times + QStringLiteral(" ") + numberText(R3));
     calcText(end + 1, 100, QStringLiteral(")") + carried::tail(output, voltageText));
 }

@@ -1,5 +1,7 @@
 #include "topics/electrical/TransistorTheory.h"
 
+#include "topics/electrical/CarriedTerms.h"
+
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -8,13 +10,16 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace worked;
 
@@ -255,10 +260,11 @@ void TransistorTheory::DrawDcOperatingConditions()
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("Base current IB"), true, numberText(1.5f) + QStringLiteral(" - 0.6"),
                  numberText(BaseResistance), QStringLiteral("= ") + resultText(ib, currentText));
-    calcText(10, 50, QStringLiteral("Collector current IC = ") + resultNumber(ib) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" 100 = ") + resultText(ic, currentText));
+    const QString icShown = resultText(ic, currentText);
+    calcText(10, 50, QStringLiteral("Collector current IC = ") + carried::operand(ib, icShown) + QStringLiteral(" ")
+                         + Times + QStringLiteral(" 100 = ") + icShown);
     calcText(10, 75, QStringLiteral("Collector voltage = 10.5 - (") + numberText(CollectorResistance)
-                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + resultNumber(ic)
+                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + carried::operand(ic, collectorVolts)
                          + QStringLiteral(") = ") + collectorVolts);
 }
 
@@ -331,9 +337,10 @@ void TransistorTheory::DrawTransistorSwitch()
     calcFraction(10, 25, QStringLiteral("Collector current IC"), true, QStringLiteral("12"),
                  QStringLiteral("250 + ") + numberText(transistorR),
                  QStringLiteral("= ") + currentText(CollectorCurrent));
-    calcText(10, 50, QStringLiteral("Collector voltage = ") + numberText(CollectorCurrent) + QStringLiteral(" ")
-                         + Times + QStringLiteral(" ") + numberText(transistorR) + QStringLiteral(" = ")
-                         + voltageText(collectorVolts));
+    const QString collectorShown = voltageText(collectorVolts);
+    calcText(10, 50, QStringLiteral("Collector voltage = ") + carried::operand(CollectorCurrent, collectorShown)
+                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(transistorR)
+                         + QStringLiteral(" = ") + collectorShown);
 }
 
 // ---- Sub-topic 5: simple signal amplifier ----------------------------------
@@ -391,16 +398,28 @@ void TransistorTheory::DrawSignalAmplifier()
 
     CalculationsPage page(*this, 148);
     // The product as worked; an output clipped at the supply says so.
-    const QString product = QStringLiteral("Output amplitude = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
-                            + QStringLiteral(" ") + av + QStringLiteral(" = ");
-    if (amplified > Supply)
-        calcText(10, 25, product + numberText(amplified) + QStringLiteral(" (clipped at the ") + voltageText(Supply)
-                             + QStringLiteral(" supply) = ") + voltageText(vout));
-    else
+    // The input is carried with the figures the product needs; the clipping
+    // goes on a line of its own where the row would run off the page.
+    const QString amplifiedText = numberText(amplified);
+    const QString product = QStringLiteral("Output amplitude = ") + carried::operand(InputVoltage, amplifiedText)
+                            + QStringLiteral(" ") + Times + QStringLiteral(" ") + av + QStringLiteral(" = ");
+    if (amplified > Supply) {
+        const QString clipped = QStringLiteral("(clipped at the ") + voltageText(Supply) + QStringLiteral(" supply) = ")
+                                + voltageText(vout);
+        const QString row = product + amplifiedText + QStringLiteral(" ") + clipped;
+        if (FitRightEdge(10, WidestText({row}, TextSize, false)) >= 10) {
+            calcText(10, 25, row);
+        } else {
+            calcText(10, 25, product + amplifiedText);
+            calcText(30, 45, clipped);
+        }
+    } else {
         calcText(10, 25, product + numberText(vout) + QStringLiteral(" = ") + voltageText(vout));
+    }
 }
 
 // ---- Sub-topic 2: the three configurations ---------------------------------
+
 
 void TransistorTheory::DrawTransistorConfigurations()
 {
@@ -479,7 +498,10 @@ void TransistorTheory::DrawTransistorConfigurations()
     CalculationsPage page(*this, 267);
     const QString nIc = numberText(CollectorCurrent);
     const QString nIb = numberText(BaseCurrent);
-    const QString nIe = resultNumber(ie);
+    // IE is printed to the last place of the finer of IC and IB, so that
+    // IE - IC and IE - IB give them back as printed.
+    const QString nIe = ie ? carriedterms::termTo(*ie, std::min(carriedterms::lastPlace(nIc), carriedterms::lastPlace(nIb)))
+                           : ie.failure;
     const QString equals = QStringLiteral(" = ");
     calcText(10, 20, QStringLiteral("Common emitter."));
     calcFraction(10, 45, QStringLiteral("hsub(FE)"), true, nIc, nIb, QStringLiteral("= ") + resultText(hfe, decimalText));

@@ -166,30 +166,51 @@ void TransistorTheory::DrawDcAmplifierDesign()
                          "(IE) : Base (IB)."),
           DarkGrey, false, 7);
 
+    // Each row prints its result with the figures of its shown value, and
+    // the rows after it carry that value with the figures their own results
+    // need.
     CalculationsPage page(*this, 300);
     const QString vcc = numberText(d.vcc);
+    // An operand carried into a row whose result prints as `printed`.
+    const auto op = [](float value, const QString& printed) { return carried::operand(value, printed); };
+    const auto tail = [](const QString& number, const QString& shown) { return number + Equals + shown; };
+    const QString vcShown = voltageText(d.vc);
     const int16_t pageOpen = calcText(10, 25, QStringLiteral("VC = ") + vcc + QStringLiteral(" - ("));
     const int16_t pageShut = calcFraction(pageOpen - 5, 25, QString(), false, vcc, QStringLiteral("3.33"));
-    calcText(pageShut + 5, 25, QStringLiteral(") = ") + numberText(d.vc) + Equals + voltageText(d.vc));
+    calcText(pageShut + 5, 25, QStringLiteral(") = ") + tail(carried::number(d.vc, vcShown), vcShown));
+    const QString veShown = voltageText(d.ve);
     calcFraction(10, 50, QStringLiteral("VE"), true, vcc, QStringLiteral("6.66"),
-                 QStringLiteral("= ") + numberText(d.ve) + Equals + voltageText(d.ve));
-    calcText(10, 80, QStringLiteral("VCE = ") + numberText(d.vc) + QStringLiteral(" - ") + numberText(d.ve) + Equals
-                         + numberText(d.vce) + Equals + voltageText(d.vce));
-    calcFraction(10, 110, QStringLiteral("RE"), true, numberText(d.ve), numberText(d.ie),
-                 QStringLiteral("= ") + numberText(d.re) + Equals + resistanceText(d.re));
-    calcFraction(10, 140, QStringLiteral("RC"), true, vcc + QStringLiteral(" - ") + numberText(d.vc),
-                 numberText(d.ie) + QStringLiteral(" ") + Times + QStringLiteral(" .98"),
-                 QStringLiteral("= ") + numberText(d.rc) + Equals + resistanceText(d.rc));
-    calcText(10, 170, QStringLiteral("VB = ") + numberText(d.ve) + QStringLiteral(" + .6 = ") + numberText(d.vb)
-                          + Equals + voltageText(d.vb));
-    calcText(10, 200, QStringLiteral("IB = ") + numberText(d.ie) + QStringLiteral(" ") + Times
-                          + QStringLiteral(" .02 = ") + numberText(d.ib) + Equals + currentText(d.ib));
-    calcFraction(10, 230, QStringLiteral("R1"), true, vcc + QStringLiteral(" - ") + numberText(d.vb),
-                 numberText(d.ib) + QStringLiteral(" ") + Times + QStringLiteral(" 11"),
-                 QStringLiteral("= ") + numberText(d.r1) + Equals + resistanceText(d.r1));
-    calcFraction(10, 260, QStringLiteral("R2"), true, numberText(d.vb),
-                 numberText(d.ib) + QStringLiteral(" ") + Times + QStringLiteral(" 10"),
-                 QStringLiteral("= ") + numberText(d.r2) + Equals + resistanceText(d.r2));
+                 QStringLiteral("= ") + tail(carried::number(d.ve, veShown), veShown));
+    const QString vceShown = voltageText(d.vce);
+    const QString vceNumber = carried::number(d.vce, vceShown);
+    calcText(10, 80, QStringLiteral("VCE = ") + op(d.vc, vceNumber) + QStringLiteral(" - ") + op(d.ve, vceNumber) + Equals
+                         + tail(vceNumber, vceShown));
+    const QString reShown = resistanceText(d.re);
+    const QString reNumber = carried::number(d.re, reShown);
+    calcFraction(10, 110, QStringLiteral("RE"), true, op(d.ve, reNumber), op(d.ie, reNumber),
+                 QStringLiteral("= ") + tail(reNumber, reShown));
+    const QString rcShown = resistanceText(d.rc);
+    const QString rcNumber = carried::number(d.rc, rcShown);
+    calcFraction(10, 140, QStringLiteral("RC"), true, vcc + QStringLiteral(" - ") + op(d.vc, rcNumber),
+                 op(d.ie, rcNumber) + QStringLiteral(" ") + Times + QStringLiteral(" .98"),
+                 QStringLiteral("= ") + tail(rcNumber, rcShown));
+    const QString vbShown = voltageText(d.vb);
+    const QString vbNumber = carried::number(d.vb, vbShown);
+    calcText(10, 170, QStringLiteral("VB = ") + op(d.ve, vbNumber) + QStringLiteral(" + .6 = ") + tail(vbNumber, vbShown));
+    const QString ibShown = currentText(d.ib);
+    const QString ibNumber = carried::number(d.ib, ibShown);
+    calcText(10, 200, QStringLiteral("IB = ") + op(d.ie, ibNumber) + QStringLiteral(" ") + Times + QStringLiteral(" .02 = ")
+                          + tail(ibNumber, ibShown));
+    const QString r1Shown = resistanceText(d.r1);
+    const QString r1Number = carried::number(d.r1, r1Shown);
+    calcFraction(10, 230, QStringLiteral("R1"), true, vcc + QStringLiteral(" - ") + op(d.vb, r1Number),
+                 op(d.ib, r1Number) + QStringLiteral(" ") + Times + QStringLiteral(" 11"),
+                 QStringLiteral("= ") + tail(r1Number, r1Shown));
+    const QString r2Shown = resistanceText(d.r2);
+    const QString r2Number = carried::number(d.r2, r2Shown);
+    calcFraction(10, 260, QStringLiteral("R2"), true, op(d.vb, r2Number),
+                 op(d.ib, r2Number) + QStringLiteral(" ") + Times + QStringLiteral(" 10"),
+                 QStringLiteral("= ") + tail(r2Number, r2Shown));
 }
 
 // ---- Sub-topic 7: AC amplifier ----------------------------------------------
@@ -360,14 +381,16 @@ void TransistorTheory::DrawTwoPortModel()
              QStringLiteral("Vout"));
 
     CalculationsPage page(*this, 167);
-    const QString vin = numberText(TwoPortInputVoltage);
-    const QString vout = numberText(TwoPortOutputVoltage);
-    const QString iin = numberText(TwoPortInputCurrent);
-    const QString iout = numberText(TwoPortOutputCurrent);
-    calcFraction(10, 20, QStringLiteral("Input resistance hsub(i)"), true, vin, iin, QStringLiteral("= ") + hi);
-    calcFraction(10, 50, QStringLiteral("Current gain ratio hsub(f)"), true, iout, iin, QStringLiteral("= ") + hf);
-    calcFraction(10, 80, QStringLiteral("Output Conductance G hsub(o)"), true, iout, vout, QStringLiteral("= ") + ho);
-    calcFraction(10, 110, QStringLiteral("Reverse transfer voltage ratio hsub(r)"), true, vin, vout,
+    // Each typed value carried with the figures the quotient needs.
+    const auto vin = [this](const QString& shown) { return carried::operand(TwoPortInputVoltage, shown); };
+    const auto vout = [this](const QString& shown) { return carried::operand(TwoPortOutputVoltage, shown); };
+    const auto iin = [this](const QString& shown) { return carried::operand(TwoPortInputCurrent, shown); };
+    const auto iout = [this](const QString& shown) { return carried::operand(TwoPortOutputCurrent, shown); };
+    calcFraction(10, 20, QStringLiteral("Input resistance hsub(i)"), true, vin(hi), iin(hi), QStringLiteral("= ") + hi);
+    calcFraction(10, 50, QStringLiteral("Current gain ratio hsub(f)"), true, iout(hf), iin(hf), QStringLiteral("= ") + hf);
+    calcFraction(10, 80, QStringLiteral("Output Conductance G hsub(o)"), true, iout(ho), vout(ho),
+                 QStringLiteral("= ") + ho);
+    calcFraction(10, 110, QStringLiteral("Reverse transfer voltage ratio hsub(r)"), true, vin(hr), vout(hr),
                  QStringLiteral("= ") + hr);
 }
 
@@ -456,19 +479,22 @@ void TransistorTheory::DrawHybridCircuit()
            DarkYellow);
     markup(420, 200, QStringLiteral("Rsub(out) = ") + routText, DarkRed);
 
+    // The typed values and the parameters are carried with the figures
+    // each row's result needs.
     CalculationsPage page(*this, 200);
-    const QString nIb = numberText(ib);
-    const QString nIc = numberText(ic);
-    const QString nVce = numberText(vce);
+    const auto op = [](float value, const QString& shown) { return carried::operand(value, shown); };
+    const auto opOf = [](const WorkedResult& value, const QString& shown) { return carried::operand(value, shown); };
     calcMarkup(calcMarkup(10, 25, QStringLiteral("hsub(re)")), 25,
-             QStringLiteral("Vsub(ce) = ") + resultNumber(h.reverse) + QStringLiteral(" ") + Times + QStringLiteral(" ") + nVce
-                 + Equals + feedbackText);
+             QStringLiteral("Vsub(ce) = ") + opOf(h.reverse, feedbackText) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + op(vce, feedbackText) + Equals + feedbackText);
     calcMarkup(calcMarkup(10, 50, QStringLiteral("hsub(fe)")), 50,
-               QStringLiteral("Isub(b) = ") + resultNumber(h.forward) + QStringLiteral(" ") + Times + QStringLiteral(" ") + nIb
-                   + Equals + sourceText);
-    calcFraction(10, 75, QStringLiteral("Rsub(out)"), true, nVce, nIc, QStringLiteral("= ") + routText);
-    calcFraction(10, 105, QStringLiteral("Current Gain"), true, nIc, nIb, QStringLiteral("= ") + currentGainText);
-    calcFraction(10, 135, QStringLiteral("Voltage Gain"), true, nVce, numberText(vbe),
+               QStringLiteral("Isub(b) = ") + opOf(h.forward, sourceText) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                   + op(ib, sourceText) + Equals + sourceText);
+    calcFraction(10, 75, QStringLiteral("Rsub(out)"), true, op(vce, routText), op(ic, routText),
+                 QStringLiteral("= ") + routText);
+    calcFraction(10, 105, QStringLiteral("Current Gain"), true, op(ic, currentGainText), op(ib, currentGainText),
+                 QStringLiteral("= ") + currentGainText);
+    calcFraction(10, 135, QStringLiteral("Voltage Gain"), true, op(vce, voltageGainText), op(vbe, voltageGainText),
                  QStringLiteral("= ") + voltageGainText);
 }
 

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     true,
                     {"-I = -0.01" + Micro + "A", "Reverse Bias = -500" + Micro + "V", "Resistance = 50k"},
-                    {"Diode Reverse Current =", "0.0005", "50000", "= -1E-08 = -0.01" + Micro + "A"}},
+                    {"Diode Reverse Current =", "(-0.0005)", "50000", "= -1E-08 = -0.01" + Micro + "A"}},
         OpeningCase{4,
                     {"640mV", "3mA"},
                     {},
@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{4, 1, "0.02", "15mA", {"= 42.67 = 42.67R"}, {"I = 15mA"}, RangeLimited + "15mA"},
         EntryCase{4, 1, "0.015", "15mA", {}, {}, {}, -1, {{0, "0.9"}}, {"900mV", "15mA"}},
         // No current through the point: its resistance cannot be worked out.
-        EntryCase{4, 1, "0", "0A", {"= undefined"}, {"= undefined"}}));
+        EntryCase{4, 1, "0", "0A", {"= undefined"}, {"= undefined"}},
+        // A typed voltage carried with the figures the quotient needs.
+        EntryCase{4, 0, "0.6628", "662.80mV", {"0.6628", "= 220.93 = 220.93R"}, {}}));
 
 // A bias that reads as zero drives no current through the model's
 // resistance; no current through the point leaves its resistance undefined.

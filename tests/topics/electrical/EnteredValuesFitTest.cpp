@@ -90,7 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TypedValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"ACtheory", 5, {{0, "0.01"}, {1, "45"}, {2, "0.0005"}, {3, "-72"}}},
-                      EnteredFitCase{"Impedance", 2, {{2, "130"}}}));
+                      EnteredFitCase{"Impedance", 2, {{2, "130"}}},
+                      // The triac's power percentage with two decimals
+                      // ends inside the picture.
+                      EnteredFitCase{"SCR", 4, {{0, "333"}}, "outside"},
+                      EnteredFitCase{"SCR", 4, {{0, "1"}}, "outside"},
+                      // A long base current or base voltage ends clear of
+                      // the transistor's "b".
+                      EnteredFitCase{"BipolarTransistors", 3, {{0, "0.0002071"}}, "overlap"},
+                      EnteredFitCase{"TransistorConfigurations", 4, {{0, "220000"}}, "overlap"}));
 
 // A number of 31 digits, beyond the end of every open range.
 const QString Huge = QStringLiteral("1") + QString(30, u'0');

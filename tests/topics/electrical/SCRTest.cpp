@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "1000", "1k", {}, {"1k"}},
         EntryCase{4, 0, "-300", "300R", {Times + " 100 ) = 70%"}, {"300R", Times + " 100 ) = 70%"}},
         EntryCase{4, 0, "333", "333R", {Times + " 100 ) = 66.70%"}, {}},
+        // The time constant carries the figures of its result.
+        EntryCase{4, 0, "250", "250R", {"R,C time constant = 250 " + Times + " 1E-05 = 0.0025 = 2.50ms"}, {}},
         EntryCase{4, 0, "1500", "1k", {Times + " 100 ) = 0%"}, {"R,C time constant = R1 " + Times + " C1 = 10ms"},
                   Limited}));
 

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"12V", "5mA"},
                     {},
                     {"RC = 735.43R", "RE = 360.36R", "IB = 100" + Micro + "A", "R1 = 8.73k", "R2 = 2.40k"},
-                    {"VB = 1.80 + .6 = 2.40 = 2.40V", "R1 = | 12 - 2.40 | 0.0001 " + Times + " 11 | = 8725.64 = 8.73k"}},
+                    {"VB = 1.802 + .6 = 2.40 = 2.40V", "R1 = | 12 - 2.401802 | 0.0001 " + Times + " 11 | = 8725.64 = 8.73k"}},
         OpeningCase{7,
                     {"3kHz", "1" + Micro + "F", "10" + Micro + "F", "100" + Micro + "F"},
                     {},
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Saturated: the collector is clamped at 0V, with the warning.
         EntryCase{3, 0, "10000", "10k", {"Collector voltage = 10.5 - (3300 " + Times + " 0.009) = 0V"},
                   {"VC = 0V"}, "Transistor Saturated.: Large values of IB"},
-        EntryCase{5, 0, "0.1", "100mV", {"Output amplitude = 0.10 " + Times + " 100 = 10 = 10V"}, {"Output = 10Vp-p"}},
+        EntryCase{5, 0, "0.1", "100mV", {"Output amplitude = 0.1 " + Times + " 100 = 10 = 10V"}, {"Output = 10Vp-p"}},
         EntryCase{5, 0, "0.7", "500mV", {}, {"Input = 500mVp-p", "Output Distorted."}, Limited},
         EntryCase{5, 1, "0", "0", {"Output amplitude = 0.15 " + Times + " 0 = 0 = 0V"}, {"AC gain Av = 0"}},
         EntryCase{6, 0, "25", "18V", {}, {"Vcc = 18V", "VC = 12.59V", "RC = 1.10k"}, Limited},
@@ -146,7 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{6, 1, "0.0005", "500" + Micro + "A", {}, {"IE = 1mA", "IB = 20" + Micro + "A", "R1 = 43.63k"}},
         EntryCase{6, 1, "0.05", "20mA", {}, {"IE = 20mA", "RC = 183.86R"}, Limited},
         EntryCase{7, 1, "2", "2" + Micro + "F", {}, {"Xc in = 26.54R", "Xc out = 5.31R"}},
-        EntryCase{10, 2, "2400", "2.40k", {}, {"= 1.20k", "= 1.25"}}));
+        EntryCase{10, 2, "2400", "2.40k", {}, {"= 1.20k", "= 1.25"}},
+        // Typed values carried with the figures their steps need: IE to the
+        // last place of a small IB, a clipped output's row broken in two,
+        // the design's base current and a typed VBE.
+        EntryCase{2, 0, "0.0000045", "4.50" + Micro + "A",
+                  {"IB = 0.0010045 - 0.001 = 4.5E-06 = 4.50" + Micro + "A"}, {}},
+        EntryCase{5, 0, "0.1554", "155.40mV",
+                  {"Output amplitude = 0.1554 " + Times + " 100 = 15.54", "(clipped at the 12V supply) = 12V"}, {}},
+        EntryCase{6, 1, "0.005179", "5.18mA", {"IB = 0.005179 " + Times + " .02 = 0.00010358 = 103.58" + Micro + "A"},
+                  {}},
+        EntryCase{9, 0, "0.675", "675mV", {"0.675", "= 17.78"}, {}}));
 
 // Results that cannot be worked out show the house rule's word, never a
 // stale number or a zero presented as a result.
