@@ -1,5 +1,6 @@
 #include "topics/maths/DataFiles.h"
 
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -384,9 +385,13 @@ void DataFiles::DrawBuckets()
     worked::calcText(end + 10, 30, QStringLiteral("+ ") + plain(BucketNumber) + QStringLiteral(" = ") + location);
     if (place.defined) {
         const double fractionOfBucket = place.location - std::floor(place.location);
-        worked::calcText(10, 60, QStringLiteral("Record position in Bucket = (") + FormatNumber(static_cast<float>(fractionOfBucket), 0)
+        // The fraction carries the figures the record's place needs.
+        const QString placeText = plain(place.position);
+        worked::calcText(10, 60, QStringLiteral("Record position in Bucket = (")
+                                     + carried::withFigures(static_cast<float>(fractionOfBucket),
+                                                            carried::significantFigures(placeText.trimmed()) + 2)
                                      + QStringLiteral(" ") + Times + QStringLiteral(" ") + r + QStringLiteral(") + 1 = ")
-                                     + plain(place.position));
+                                     + placeText);
     }
 }
 
@@ -416,10 +421,17 @@ void DataFiles::DrawCheckDigits()
     const int check = sum % 11;
     end = fraction(x - 285, 180, QStringLiteral("Modulo 11 (note remainder)"), Magenta, true, plain(sum),
                    QStringLiteral("11"), true, 10);
-    end = label(end + 10, 180, QStringLiteral(" = ") + plain(check), Magenta, true, 10);
-    label(end + 40 + 10 * TextSizeIncrease, 195, QStringLiteral("Check digit"), Magenta);
-    DrawLine(0, end + 5, 187, 0, 65 + 10 * TextSizeIncrease, 0, Magenta);
-    const float arrowX = static_cast<float>(end + 5 + 65 + 10 * TextSizeIncrease);
+    // The division gives a whole quotient and the remainder that is the
+    // check digit (140 / 11 = 12 r 8).  The arrow turns down where it did
+    // beside the remainder alone, or just after the longer text.
+    const QString remainderOnly = QStringLiteral(" = ") + plain(check);
+    const int16_t shortEnd = static_cast<int16_t>(end + 10 + MarkupWidth(remainderOnly, 10, true).value_or(0));
+    end = label(end + 10, 180, QStringLiteral(" = ") + plain(sum / 11) + QStringLiteral(" r") + plain(check), Magenta,
+                true, 10);
+    const float arrowX =
+        std::max(static_cast<float>(shortEnd + 5 + 65 + 10 * TextSizeIncrease), static_cast<float>(end + 35));
+    label(nearestInt16(arrowX - 30), 195, QStringLiteral("Check digit"), Magenta);
+    DrawLine(0, end + 5, 187, 0, arrowX - static_cast<float>(end + 5), 0, Magenta);
     DrawCommands(arrowX, 187, QStringLiteral("c5 d7 bd15 d8 l35"));
     DrawArrowLeft(nearestInt16(arrowX - 35), 217, Magenta, 6);
     for (int i = 1; i <= n; ++i)
@@ -442,8 +454,9 @@ void DataFiles::DrawCheckDigits()
     }
     label(end + 10, 260, QStringLiteral(" = ") + plain(keyedSum), Blue);
     end = fraction(45, 290, QStringLiteral("Check digit (Modulo 11)"), Cyan, true, plain(keyedSum), QStringLiteral("11"));
-    label(end + 10, 290, QStringLiteral(" = ") + plain(keyedSum % 11), Cyan);
-    label(290, 290,
+    end = label(end + 10, 290,
+                QStringLiteral(" = ") + plain(keyedSum / 11) + QStringLiteral(" r") + plain(keyedSum % 11), Cyan);
+    label(std::max<int16_t>(290, static_cast<int16_t>(end + 15)), 290,
           keyedSum % 11 == check ? QStringLiteral("Same check digit. Valid data.")
                                  : QStringLiteral("Data entry invalid (re-key)."),
           LightRed, true);

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"1234", "125", "12", "100"},
                          {"+ Bucket number = 219.5", "Record is No. 7 in Bucket  219",
                           "Record position in bucket = (fraction \u00D7 12) + 1 =  7", "\u00D7 12 =  6"},
-                         {"Record position in Bucket = (0.50 \u00D7 12) + 1 =  7"}},
+                         {"Record position in Bucket = (0.5 \u00D7 12) + 1 =  7"}},
         SubTopicDefaults{5, "Check Digits.", {"Customer No."}, {"55443320"},
                          {"Check digit", "Divide total by 11, remainder becomes the check digit."}, {}},
         // Even parity, bit 4 flipped: five 1s, parity 1, six sent, five received.
@@ -171,6 +171,9 @@ TEST_F(DataFilesTest, CheckDigitsTrapMostErrorsButNotAll)
     EXPECT_TRUE(drawingHas(QStringLiteral("Same check digit. Valid data.")));
     EXPECT_TRUE(drawingHas(QStringLiteral("Operator key entry = 55443320")));
     EXPECT_TRUE(drawingHas(QStringLiteral("=  144")));
+    // The division by 11 gives its whole quotient and the remainder that is
+    // the check digit.
+    EXPECT_TRUE(drawingHas(QStringLiteral("=  13 r 1")));
     // A wrong last digit no longer reads as the stored number.
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("55443321")));
     EXPECT_TRUE(drawingHas(QStringLiteral("Operator key entry = 55443321")));
