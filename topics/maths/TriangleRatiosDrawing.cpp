@@ -52,6 +52,28 @@ QString carriedFor(const WorkedResult& value, Holds holds)
     return text;
 }
 
+// A side as the worked lines carry it: the display's figures where they are
+// the value itself, else every figure of the value typed (3.107, not 3.11),
+// so that the squares and ratios worked from it give the results printed.
+QString sideText(float side)
+{
+    const QString shown = numberText(side);
+    if (!std::isfinite(side) || static_cast<float>(LeadingNumber(shown)) == side)
+        return shown;
+    return side < 0 ? shown : ShortText(side).trimmed();
+}
+
+// A length worked in centimetres as the result of a step: shown in metres
+// from 100cm up, it is first written in the centimetres the step works in
+// (160cm = 1.60m).
+QString lengthStep(const WorkedResult& length)
+{
+    const QString text = lengthOf(length);
+    if (!length || text.endsWith(QStringLiteral("cm")))
+        return text;
+    return numberText(*length) + QStringLiteral("cm = ") + text;
+}
+
 // The point `length` units from `from` in the direction of `angle`
 // degrees, rounded to whole units.
 QPointF pointFrom(QPointF from, double length, double angle)
@@ -159,16 +181,25 @@ void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float
     const double middle = roundHalfEven(250 + A / 2);
     PrintTextCentred(middle, 265, QStringLiteral("side adjacent"), DarkGreen, 8, 0);
     PrintTextCentred(middle, 277, QStringLiteral("to angle ") + Phi, DarkGreen, 8, 0);
+    // The hypotenuse's names above its middle, and above the line where
+    // their right ends meet it when the triangle is nearly flat.
+    const double nameRight = 250 + A / 2 - 4;
+    const double lineAtRight = A > 0 ? 260 - O * (nameRight - 250) / A : 260 - O / 2;
+    const double lowerTop = std::min<double>(260 - O / 2 - 10, lineAtRight - 16);
     int16_t bold = 0;
-    PrintTextRightAligned(roundHalfEven(250 + A / 2 - 4), roundHalfEven(260 - O / 2 - 22), QStringLiteral("hypotenuse"),
-                          Blue, 8, bold);
+    PrintTextRightAligned(roundHalfEven(nameRight), roundHalfEven(lowerTop - 12), QStringLiteral("hypotenuse"), Blue, 8,
+                          bold);
     bold = 0;
-    PrintTextRightAligned(roundHalfEven(250 + A / 2 - 4), roundHalfEven(260 - O / 2 - 10),
-                          QStringLiteral("longest side"), Blue, 8, bold);
+    PrintTextRightAligned(roundHalfEven(nameRight), roundHalfEven(lowerTop), QStringLiteral("longest side"), Blue, 8,
+                          bold);
 
-    // The symbol on the bisector of the angle, a fifth of the adjacent side out.
+    // The symbol on the bisector of the angle, a fifth of the adjacent side
+    // out; left of the corner when the angle is too narrow to hold it.
     const QPointF mark = pointFrom({250, 260}, roundHalfEven(A / 5), angle / 2);
-    label(mark.x(), mark.y() - 10, Phi, markColour);
+    if (angle >= 10)
+        label(mark.x(), mark.y() - 10, Phi, markColour);
+    else
+        label(238, 253, Phi, markColour);
     // The arc runs from 1 degree: an angle under a degree has no room for it
     // (its end would come before its start, round the whole circle).
     if (angle >= 1)
@@ -178,8 +209,11 @@ void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float
 void TriangleRatios::drawUprightTriangle(const QString& lowerName, int32_t lowerColour, Int16 lowerY, Int16 upperY)
 {
     DrawLine(0, 150, 200, 0, 0, -100, Blue);
-    label(130, upperY, QStringLiteral("hypotenuse"), Blue);
-    label(130, lowerY, lowerName, lowerColour);
+    // The names end just left of the upright line.
+    int16_t flag = 0;
+    PrintTextRightAligned(145, upperY, QStringLiteral("hypotenuse"), Blue, 8, flag);
+    flag = 0;
+    PrintTextRightAligned(145, lowerY, lowerName, lowerColour, 8, flag);
 }
 
 void TriangleRatios::drawExample(const QStringList& values, const QStringList& formulas)
@@ -261,8 +295,8 @@ void TriangleRatios::DrawPythagoreanTheorem()
     drawExample({QStringLiteral("a = 1.25cm : b = 2.6cm")}, {QStringLiteral("Sqr(a^2 + b^2)")});
 
     CalculationsPage page(*this, 200);
-    const QString opp = numberText(SideOpposite);
-    const QString adj = numberText(SideAdjacent);
+    const QString opp = sideText(SideOpposite);
+    const QString adj = sideText(SideAdjacent);
     // The hypotenuse is squared in the steps below: it carries the figures
     // that keep each square's difference to its printed hundredths.
     const QString hyp = carriedFor(t.hypotenuse, [&](double printed) {
@@ -323,7 +357,7 @@ void TriangleRatios::drawRatio(int subTopic)
     if (subTopic == 3) {
         calcText(10, 25, tables);
         calcFraction(10, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = tansup(-1) ("), false,
-                     numberText(SideOpposite), numberText(SideAdjacent), QStringLiteral(") = ") + angleText(t.angle));
+                     sideText(SideOpposite), sideText(SideAdjacent), QStringLiteral(") = ") + angleText(t.angle));
         const WorkedResult third = t.angle ? singleResult(180 - (static_cast<double>(*t.angle) + 90)) : failedWith(t.angle);
         calcText(10, 75, QStringLiteral("Third angle = 180 - (") + resultNumber(t.angle) + QStringLiteral(" + 90) = ")
                              + resultNumber(third));
@@ -339,7 +373,7 @@ void TriangleRatios::drawRatio(int subTopic)
         const double inverse = (subTopic == 1 ? std::asin(printed) : std::acos(printed)) * (180 / std::numbers::pi);
         return std::fabs(inverse - static_cast<double>(*t.angle)) <= 0.004;
     });
-    calcFraction(10, 25, QString::fromUtf8(r.ratioName) + Phi, true, numberText(side), numberText(SideHypotenuse),
+    calcFraction(10, 25, QString::fromUtf8(r.ratioName) + Phi, true, sideText(side), sideText(SideHypotenuse),
                  QStringLiteral(" = ") + ratio);
     calcText(10, 50, tables);
     const int16_t x = calcMarkup(10, 75, QStringLiteral("angle ") + Phi + QString::fromUtf8(r.inverse) + ratio
@@ -397,7 +431,7 @@ void TriangleRatios::drawSideFinding(int subTopic)
     default: value = std::fabs(cosine) < 1e-12 ? undefinedText() : figures(std::tan(radians)); break;
     }
     calcText(10, 25, function + QStringLiteral(") = ") + value);
-    calcText(10, 60, function + QStringLiteral(") ") + Times + QStringLiteral(" ") + numberText(givenSide)
+    calcText(10, 60, function + QStringLiteral(") ") + Times + QStringLiteral(" ") + sideText(givenSide)
                          + QStringLiteral(" = ") + lengthOf(found));
 }
 
@@ -473,6 +507,6 @@ void TriangleRatios::DrawTangentProperties()
     label(525, 215, QStringLiteral("distance (d) = b / Sin(a / 57.3)"), DarkGrey, false, 7);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("d"), true, numberText(TangentRadius),
-                 QStringLiteral("Sin(") + numberText(a) + QStringLiteral(")"), QStringLiteral(" = ") + lengthOf(d));
+    calcFraction(10, 25, QStringLiteral("d"), true, sideText(TangentRadius),
+                 QStringLiteral("Sin(") + sideText(a) + QStringLiteral(")"), QStringLiteral(" = ") + lengthStep(d));
 }

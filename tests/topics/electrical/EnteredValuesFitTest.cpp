@@ -273,4 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
         // beside its Y arm's resistor.
         EnteredFitCase{"ThreePhase", 5, {{0, "47"}, {1, "100"}, {2, "220"}}, "Z3", 0}));
 
+// The right-angled triangle's names stay off its sides when it lies flat
+// (no opposite side) or stands upright (no adjacent side).
+INSTANTIATE_TEST_SUITE_P(
+    TriangleNames, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"TriangleRatios", 1, {{0, "0"}}, "crossed"},
+                      EnteredFitCase{"TriangleRatios", 3, {{0, "0"}}, "crossed"},
+                      EnteredFitCase{"TriangleRatios", 1, {{0, "5"}}, "crossed"},
+                      EnteredFitCase{"TriangleRatios", 5, {{0, "0"}}, "crossed"}));
+
 } // namespace

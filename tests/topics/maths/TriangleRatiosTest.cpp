@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{7, "Tangent Properties.", {"Radius", "angle " + Phi}, {"80cm", " 60" + D},
                          {Phi + " = 60" + D, "a = 30" + D, "Radius = 80cm", "d = 1.60m", "X", "C",
                           "Two tangent lines are drawn from point C", "Radius (b) = 100cm"},
-                         {"= 1.60m"}}));
+                         {"= 160cm = 1.60m"}}));
 
 // The function is converted with pi / 180 in full and printed to the seven
 // figures that are right: no "Sin (30) = .499999996".
@@ -181,7 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{6, 0, "45", "45cm", {}, {"opposite = 1.68m"}, {}, -1, {{1, "75"}}},
         EntryCase{7, 1, "80", " 75" + D, {}, {Phi + " = 75" + D}, Restricted + " 75" + D},
         EntryCase{7, 1, "45", " 45" + D, {}, {"d = 1.13m"}},
-        EntryCase{7, 0, "100", "1m", {}, {"d = 2m", "Radius = 1m"}}));
+        EntryCase{7, 0, "100", "1m", {}, {"d = 2m", "Radius = 1m"}},
+        // A typed side is carried with its own figures, so that its squares
+        // and ratios give the results printed; a distance shown in metres
+        // is first worked in centimetres.
+        EntryCase{0, 0, "3.107", "3.11cm", {"c\u00B2 = 3.107\u00B2 + 4\u00B2 = 25.65"}, {"opposite = 3.11cm"}},
+        EntryCase{2, 1, "5.179", "5.18cm", {"4", "5.179"}, {"hypotenuse = 5.18cm"}},
+        EntryCase{7, 0, "176", "1.76m", {"= 352cm = 3.52m"}, {"d = 3.52m"}}));
 
 // ---- Values that leave a triangle without an adjacent side ----------------------------------
 
