@@ -63,4 +63,14 @@ private:
 
     // Shows the window caption of the sub-topic being drawn.
     void startDrawing();
+
+    // Worked values carried into a step whose result is printed as `result`
+    // (its plain number): into a product or quotient with `extra` figures
+    // more than the result has (one more again where it is squared), into a
+    // sum or difference to a place past the result's last figure, so that
+    // each step gives its printed result.
+    // A sum's own terms need only the place: `addend` gives that alone.
+    static QString factor(float value, const QString& result, int extra = 1);
+    static QString term(float value, const QString& result);
+    static QString addend(float value, const QString& result);
 };

@@ -14,6 +14,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -56,6 +57,52 @@ void mark(int16_t x, int16_t y, const QString& sign)
 void CircuitTheorems::startDrawing()
 {
     setCaption(subTopicCaption());
+}
+
+namespace {
+
+// The value with at least `figures` significant figures; its display text
+// where that holds as many (a typed 4.20 stays "4.20").
+QString carriedText(float value, int figures)
+{
+    const QString shown = numberText(value);
+    const QString carriedOn = carried::withFigures(value, figures);
+    return carried::significantFigures(carriedOn) > carried::significantFigures(shown) ? carriedOn : shown;
+}
+
+} // namespace
+
+QString CircuitTheorems::factor(float value, const QString& result, int extra)
+{
+    return carriedText(value, carried::significantFigures(result) + extra);
+}
+
+QString CircuitTheorems::term(float value, const QString& result)
+{
+    return carriedText(value, std::max(carried::significantFigures(result) + 1,
+                                       carried::significantFigures(addend(value, result))));
+}
+
+QString CircuitTheorems::addend(float value, const QString& result)
+{
+    // The place of the result's last figure: -2 for "129.87", 0 for "165".
+    int decimals = 0;
+    bool afterPoint = false;
+    for (const QChar c : result) {
+        if (c == u'(' || c == u'-' || c == u' ')
+            continue;
+        if (c == u'.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!c.isDigit())
+            break;
+        if (afterPoint)
+            ++decimals;
+    }
+    const float size = std::abs(value);
+    const int lead = size > 0 && std::isfinite(size) ? static_cast<int>(std::floor(std::log10(size))) : 0;
+    return carriedText(value, std::max(1, lead + decimals + 2));
 }
 
 // An AC generator: a circle with one sine cycle inside, 15 left of centre.
@@ -171,18 +218,25 @@ void CircuitTheorems::DrawSuperposition1()
     CalculationsPage page(*this, 267);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(10, 15, QStringLiteral("With V2 shorted."));
-    calcFraction(10, 45, QStringLiteral("R2 || R3"), true, numberText(r2) + times + numberText(r3), numberText(r2) + Plus + numberText(r3),
-                 carried::tail(rpar23, b));
-    calcFraction(10, 80, QStringLiteral("Vb = ") + numberText(v1) + QStringLiteral(" ") + Times, false, numberText(rpar23),
-                 numberText(r1) + Plus + numberText(rpar23), carried::tail(vb, d));
+    const QString rpar23Number = carried::number(rpar23, b);
+    const QString vbNumber = carried::number(vb, d);
+    const QString rpar13Number = carried::number(rpar13, a);
+    const QString vaNumber = carried::number(va, c);
+    const QString vr3Number = carried::number(vr3, e);
+    const QString throughR3Number = carried::number(throughR3, currentText);
+    calcFraction(10, 45, QStringLiteral("R2 || R3"), true, factor(r2, rpar23Number) + times + factor(r3, rpar23Number),
+                 term(r2, rpar23Number) + Plus + term(r3, rpar23Number), carried::tail(rpar23, b));
+    calcFraction(10, 80, QStringLiteral("Vb = ") + factor(v1, vbNumber) + QStringLiteral(" ") + Times, false,
+                 factor(rpar23, vbNumber, 2), term(r1, vbNumber) + Plus + factor(rpar23, vbNumber, 2), carried::tail(vb, d));
     calcText(10, 115, QStringLiteral("With V1 shorted."));
-    calcFraction(10, 145, QStringLiteral("R1 || R3"), true, numberText(r1) + times + numberText(r3), numberText(r1) + Plus + numberText(r3),
-                 carried::tail(rpar13, a));
-    calcFraction(10, 180, QStringLiteral("Va = ") + numberText(v2) + QStringLiteral(" ") + Times, false, numberText(rpar13),
-                 numberText(r2) + Plus + numberText(rpar13), carried::tail(va, c));
-    calcText(10, 210, QStringLiteral("Voltage across R3 = ") + numberText(va) + QStringLiteral(" +  ") + numberText(vb)
+    calcFraction(10, 145, QStringLiteral("R1 || R3"), true, factor(r1, rpar13Number) + times + factor(r3, rpar13Number),
+                 term(r1, rpar13Number) + Plus + term(r3, rpar13Number), carried::tail(rpar13, a));
+    calcFraction(10, 180, QStringLiteral("Va = ") + factor(v2, vaNumber) + QStringLiteral(" ") + Times, false,
+                 factor(rpar13, vaNumber, 2), term(r2, vaNumber) + Plus + factor(rpar13, vaNumber, 2), carried::tail(va, c));
+    calcText(10, 210, QStringLiteral("Voltage across R3 = ") + addend(va, vr3Number) + QStringLiteral(" +  ") + addend(vb, vr3Number)
                       + carried::tail(vr3, e));
-    calcFraction(10, 240, QStringLiteral("Current through R3"), true, numberText(vr3), numberText(r3), carried::tail(throughR3, currentText));
+    calcFraction(10, 240, QStringLiteral("Current through R3"), true, factor(vr3, throughR3Number), factor(r3, throughR3Number),
+                 carried::tail(throughR3, currentText));
 }
 
 // ---- Superposition theorem 2 -------------------------------------------------
@@ -290,13 +344,17 @@ void CircuitTheorems::DrawSuperposition2()
 
     CalculationsPage page(*this, 167);
     calcText(10, 15, QStringLiteral("With V2 shorted."));
-    calcFraction(10, 40, QStringLiteral("VR = ") + numberText(v1) + QStringLiteral(" ") + Times, false, QStringLiteral("5"),
-                 numberText(ra) + QStringLiteral(" + 5 + ") + numberText(rpar1b), carried::tail(vr1, g));
+    const QString vr1Number = carried::number(vr1, g);
+    const QString vr2Number = carried::number(vr2, h);
+    const QString vrNumber = carried::number(vr, j);
+    calcFraction(10, 40, QStringLiteral("VR = ") + factor(v1, vr1Number) + QStringLiteral(" ") + Times, false, QStringLiteral("5"),
+                 term(ra, vr1Number) + QStringLiteral(" + 5 + ") + factor(rpar1b, vr1Number, 2), carried::tail(vr1, g));
     calcText(10, 70, QStringLiteral("With V1 shorted."));
-    end = fraction(10, 100, QStringLiteral("VR = ") + numberText(v2) + QStringLiteral(" ") + Times, Blue, false,
-                   QStringLiteral("5"), numberText(ra) + QStringLiteral(" +  5"));
-    label(fraction(end + 5, 100, Times, Blue, false, numberText(rpar1a), numberText(rpar1a) + Plus + numberText(rb)) + 10, 100, carried::tail(vr2, h), Blue);
-    calcText(10, 135, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + carried::tail(vr, j));
+    end = fraction(10, 100, QStringLiteral("VR = ") + factor(v2, vr2Number) + QStringLiteral(" ") + Times, Blue, false,
+                   QStringLiteral("5"), term(ra, vr2Number) + QStringLiteral(" +  5"));
+    label(fraction(end + 5, 100, Times, Blue, false, factor(rpar1a, vr2Number, 2),
+                   factor(rpar1a, vr2Number, 2) + Plus + term(rb, vr2Number)) + 10, 100, carried::tail(vr2, h), Blue);
+    calcText(10, 135, QStringLiteral("VR = ") + addend(vr1, vrNumber) + sign + addend(vr2, vrNumber) + carried::tail(vr, j));
 }
 
 // ---- Constant voltage source --------------------------------------------------
@@ -348,16 +406,21 @@ void CircuitTheorems::DrawConstantVoltageSource()
     label(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
 
     CalculationsPage page(*this, 234);
-    calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, numberText(vs), numberText(rs), carried::tail(isc, currentText));
-    calcFraction(10, 55, QStringLiteral("Iload = ") + resultNumber(isc) + QStringLiteral(" ") + Times, false, numberText(rs),
-                 numberText(rs) + Plus + numberText(rl), carried::tail(ia, currentText));
+    const QString iscNumber = carried::number(isc, currentText);
+    const QString iaNumber = carried::number(ia, currentText);
+    const QString ibNumber = carried::number(ib, currentText);
+    const QString vrsNumber = carried::number(vrs, voltageText);
+    calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, factor(vs, iscNumber), factor(rs, iscNumber),
+                 carried::tail(isc, currentText));
+    calcFraction(10, 55, QStringLiteral("Iload = ") + (isc ? factor(*isc, iaNumber) : isc.failure) + QStringLiteral(" ") + Times,
+                 false, factor(rs, iaNumber), term(rs, iaNumber) + Plus + term(rl, iaNumber), carried::tail(ia, currentText));
     calcText(10, 85, QStringLiteral("or"));
-    calcFraction(10, 115, QStringLiteral("Iload"), true, numberText(vs), numberText(rs) + Plus + numberText(rl), carried::tail(ib, currentText));
-    calcText(10, 145, QStringLiteral("Vload = ") + numberText(rl) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                      + resultNumber(ib) + Equals + b);
-    calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + numberText(vs) + QStringLiteral(" - ")
-                      // the load voltage to the figures the difference is printed with
-                      + (vload ? carried::withFigures(*vload, 7) : vload.failure) + carried::tail(vrs, voltageText));
+    calcFraction(10, 115, QStringLiteral("Iload"), true, factor(vs, ibNumber), term(rs, ibNumber) + Plus + term(rl, ibNumber),
+                 carried::tail(ib, currentText));
+    calcText(10, 145, QStringLiteral("Vload = ") + factor(rl, b) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                      + (ib ? factor(*ib, b) : ib.failure) + Equals + b);
+    calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + addend(vs, vrsNumber) + QStringLiteral(" - ")
+                      + (vload ? addend(*vload, vrsNumber) : vload.failure) + carried::tail(vrs, voltageText));
 }
 
 // ---- Constant current generator ------------------------------------------------
@@ -403,12 +466,30 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const QString e = resultText(sum, currentText);
     label(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 
-    CalculationsPage page(*this, 167);
-    calcFraction(10, 25, QStringLiteral("V = ") + numberText(is) + QStringLiteral(" ") + Times, false,
-                 numberText(rp) + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(rl), numberText(rp) + Plus + numberText(rl),
-                 carried::tail(v, b));
-    calcFraction(10, 65, QStringLiteral("Iload"), true, numberText(v), numberText(rl), carried::tail(load, currentText));
-    calcFraction(10, 105, QStringLiteral("IRp"), true, numberText(v), numberText(rp), carried::tail(shunt, currentText));
-    calcText(10, 140, QStringLiteral("Total generator current Is = ") + resultNumber(shunt) + Plus + resultNumber(load)
-                      + carried::tail(sum, currentText));
+    const QString sumNumber = carried::number(sum, currentText);
+    const QString sumName = QStringLiteral("Total generator current Is =");
+    const QString sumText = (shunt ? addend(*shunt, sumNumber) : shunt.failure) + Plus
+                            + (load ? addend(*load, sumNumber) : load.failure) + carried::tail(sum, currentText);
+    // The sum follows its name where the page holds the two on one line,
+    // else it stands on the line below.
+    bool wrapped = false;
+    {
+        const CalculationsPage measuring(*this, 167);
+        wrapped = 10 + WidestText({sumName + QStringLiteral(" ") + sumText}, 8, false) > CurrentPicture->scaleWidth() - 4;
+    }
+    CalculationsPage page(*this, wrapped ? 185 : 167);
+    const QString vNumber = carried::number(v, b);
+    const QString loadNumber = carried::number(load, currentText);
+    const QString shuntNumber = carried::number(shunt, currentText);
+    calcFraction(10, 25, QStringLiteral("V = ") + factor(is, vNumber) + QStringLiteral(" ") + Times, false,
+                 factor(rp, vNumber) + QStringLiteral(" ") + Times + QStringLiteral(" ") + factor(rl, vNumber),
+                 term(rp, vNumber) + Plus + term(rl, vNumber), carried::tail(v, b));
+    calcFraction(10, 65, QStringLiteral("Iload"), true, factor(v, loadNumber), factor(rl, loadNumber), carried::tail(load, currentText));
+    calcFraction(10, 105, QStringLiteral("IRp"), true, factor(v, shuntNumber), factor(rp, shuntNumber), carried::tail(shunt, currentText));
+    if (wrapped) {
+        calcText(10, 140, sumName);
+        calcText(30, 162, sumText);
+    } else {
+        calcText(10, 140, sumName + QStringLiteral(" ") + sumText);
+    }
 }

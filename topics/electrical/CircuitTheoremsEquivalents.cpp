@@ -14,6 +14,7 @@
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
 #include "library/UnitFormat.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -24,7 +25,9 @@
 #include "shell/ShellState.h"
 
 #include <QVariant>
+#include <QWidget>
 #include <QVector>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -134,13 +137,25 @@ void CircuitTheorems::DrawThevenin1()
     label(fraction(-20, 265, QStringLiteral("Rload"), Blue, true, QString(), QStringLiteral("Iload")) + 10, 265, Equals + f, Blue);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 25, QStringLiteral("Vout = ") + numberText(vin) + QStringLiteral(" ") + Times, false, numberText(r2),
-                 numberText(r1) + Plus + numberText(r2), carried::tail(vout, b));
-    calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, numberText(r1) + spacedTimes() + numberText(r2),
-                 numberText(r1) + Plus + numberText(r2), carried::tail(rth, c));
-    calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + numberText(vout) + QStringLiteral("  - (") + numberText(iload)
-                       + spacedTimes() + numberText(rth) + QStringLiteral(")") + carried::tail(vth, e));
-    calcFraction(10, 115, QStringLiteral("Rload"), true, numberText(vth), numberText(iload), carried::tail(load, resistanceText));
+    const QString voutNumber = carried::number(vout, b);
+    const QString rthNumber = carried::number(rth, c);
+    const QString vthNumber = carried::number(vth, e);
+    // A negative Thévenin voltage gives a negative load: its sign stays with it.
+    const auto signedResistance = [](float value) {
+        return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
+    };
+    const QString loadNumber = carried::number(load, signedResistance);
+    calcFraction(10, 25, QStringLiteral("Vout = ") + factor(vin, voutNumber) + QStringLiteral(" ") + Times, false,
+                 factor(r2, voutNumber), term(r1, voutNumber) + Plus + term(r2, voutNumber), carried::tail(vout, b));
+    calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, factor(r1, rthNumber) + spacedTimes() + factor(r2, rthNumber),
+                 term(r1, rthNumber) + Plus + term(r2, rthNumber), carried::tail(rth, c));
+    // The product (Iload x Rth) is taken to the difference's last place.
+    const float drop = iload * rth;
+    const QString dropText = addend(drop, vthNumber);
+    calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + addend(vout, vthNumber) + QStringLiteral("  - (") + factor(iload, dropText)
+                       + spacedTimes() + factor(rth, dropText) + QStringLiteral(")") + carried::tail(vth, e));
+    calcFraction(10, 115, QStringLiteral("Rload"), true, factor(vth, loadNumber), factor(iload, loadNumber),
+                 carried::tail(load, signedResistance));
 }
 
 // ---- Thévenin's theorem 2 ----------------------------------------------------------
@@ -308,20 +323,28 @@ void CircuitTheorems::DrawNorton()
     label(fraction(-20, 290, QStringLiteral("Iload"), DarkYellow, true, QStringLiteral("V(cd)"), QStringLiteral("Rload")) + 10, 290, Equals + j, DarkYellow);
 
     CalculationsPage page(*this, 267);
-    calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + numberText(r1) + Plus, false, numberText(r2) + spacedTimes() + numberText(r3),
-                 numberText(r2) + Plus + numberText(r3), carried::tail(requiv, d));
-    calcFraction(10, 55, QStringLiteral("I"), true, numberText(vin), numberText(requiv), carried::tail(i, e));
-    calcFraction(10, 85, QStringLiteral("In = ") + numberText(i) + QStringLiteral(" ") + Times, false, numberText(r2),
-                 numberText(r2) + Plus + numberText(r3), carried::tail(in, g));
-    calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + numberText(vin) + QStringLiteral(" ") + Times, false,
-                 numberText(r2), numberText(r1) + Plus + numberText(r2), carried::tail(vth, c));
-    calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false, numberText(r1) + spacedTimes() + numberText(r2),
-                 numberText(r1) + Plus + numberText(r2), Plus + numberText(r3) + carried::tail(rn, b));
-    calcFraction(10, 185, QStringLiteral("V(ef) = ") + numberText(in) + QStringLiteral(" ") + Times, false,
-                 numberText(rn) + spacedTimes() + numberText(rl), numberText(rn) + Plus + numberText(rl), carried::tail(vef, h));
-    // The load voltage as the row above carries it.
-    calcFraction(10, 220, QStringLiteral("Iload"), true, carried::number(vef, h), numberText(rl),
-                 carried::tail(load, currentText));
+    const QString requivNumber = carried::number(requiv, d);
+    const QString iNumber = carried::number(i, e);
+    const QString inNumber = carried::number(in, g);
+    const QString vthNumber = carried::number(vth, c);
+    const QString rnNumber = carried::number(rn, b);
+    const QString vefNumber = carried::number(vef, h);
+    const QString loadNumber = carried::number(load, currentText);
+    calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + addend(r1, requivNumber) + Plus, false,
+                 factor(r2, requivNumber, 2) + spacedTimes() + factor(r3, requivNumber, 2),
+                 term(r2, requivNumber) + Plus + term(r3, requivNumber), carried::tail(requiv, d));
+    calcFraction(10, 55, QStringLiteral("I"), true, factor(vin, iNumber), factor(requiv, iNumber), carried::tail(i, e));
+    calcFraction(10, 85, QStringLiteral("In = ") + factor(i, inNumber) + QStringLiteral(" ") + Times, false, factor(r2, inNumber),
+                 term(r2, inNumber) + Plus + term(r3, inNumber), carried::tail(in, g));
+    calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + factor(vin, vthNumber) + QStringLiteral(" ") + Times, false,
+                 factor(r2, vthNumber), term(r1, vthNumber) + Plus + term(r2, vthNumber), carried::tail(vth, c));
+    calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false, factor(r1, rnNumber, 2) + spacedTimes() + factor(r2, rnNumber, 2),
+                 term(r1, rnNumber) + Plus + term(r2, rnNumber), Plus + addend(r3, rnNumber) + carried::tail(rn, b));
+    calcFraction(10, 185, QStringLiteral("V(ef) = ") + factor(in, vefNumber) + QStringLiteral(" ") + Times, false,
+                 factor(rn, vefNumber) + spacedTimes() + factor(rl, vefNumber), term(rn, vefNumber) + Plus + term(rl, vefNumber),
+                 carried::tail(vef, h));
+    // The load voltage with the figures the load current needs.
+    calcFraction(10, 220, QStringLiteral("Iload"), true, factor(vef, loadNumber), factor(rl, loadNumber), carried::tail(load, currentText));
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------
@@ -412,13 +435,18 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
                        + QStringLiteral(" Rs / 4 = ") + powerText(pmax), DarkMagenta);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 25, QStringLiteral("I"), true, numberText(vs), numberText(rs) + Plus + numberText(rl),
+    const QString currentNumber = carried::number(current, currentText(current));
+    const QString powerNumber = carried::number(power, powerText(power));
+    const QString imaxNumber = carried::number(imax, currentText(imax));
+    const QString pmaxNumber = carried::number(pmax, powerText(pmax));
+    calcFraction(10, 25, QStringLiteral("I"), true, factor(vs, currentNumber), term(rs, currentNumber) + Plus + term(rl, currentNumber),
                  carried::tail(current, currentText(current)));
-    end = label(10, 50, QStringLiteral("Actual Power transfer = ") + numberText(current) + squared + spacedTimes() + numberText(rl), Blue);
+    end = label(10, 50, QStringLiteral("Actual Power transfer = ") + factor(current, powerNumber, 2) + squared + spacedTimes()
+                            + factor(rl, powerNumber), Blue);
     label(end + 10, 50, carried::tail(power, powerText(power)), Blue);
-    calcFraction(10, 80, QStringLiteral("Imax"), true, numberText(vs), numberText(rs), carried::tail(imax, currentText(imax)));
-    calcText(10, 110, QStringLiteral("Max Available Power = ") + numberText(imax) + QStringLiteral(" ") + squared + spacedTimes()
-                      + numberText(rs) + QStringLiteral(" / 4") + carried::tail(pmax, powerText(pmax)));
+    calcFraction(10, 80, QStringLiteral("Imax"), true, factor(vs, imaxNumber), factor(rs, imaxNumber), carried::tail(imax, currentText(imax)));
+    calcText(10, 110, QStringLiteral("Max Available Power = ") + factor(imax, pmaxNumber, 2) + QStringLiteral(" ") + squared
+                      + spacedTimes() + factor(rs, pmaxNumber) + QStringLiteral(" / 4") + carried::tail(pmax, powerText(pmax)));
 
     // The graph window: its strip, then its chart.
     Form* plot = shell::referWindow(QStringLiteral("Plotform"));
@@ -436,8 +464,16 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
             TextSizeIncrease = 0;
             label(10, 2, QStringLiteral("Maximum power transfer occurs when RL = Rs."), Black);
             label(10, 20, QStringLiteral("Rs = ") + resistanceText(rs), DarkBlue);
-            label(180, 20, QStringLiteral("RL = ") + resistanceText(rl), DarkRed);
-            label(320, 20, QStringLiteral("Actual power transfer = ") + powerText(power), Blue);
+            const int16_t rlEnd = label(180, 20, QStringLiteral("RL = ") + resistanceText(rl), DarkRed);
+            // The strip shows as much of itself as the chart it stands in
+            // front of: the power ends inside that, clear of RL's value.
+            const QString actual = QStringLiteral("Actual power transfer = ") + powerText(power);
+            int visible = strip->width();
+            if (const QWidget* chart = strip->parentWidget())
+                visible = std::min(visible, chart->width() - strip->x());
+            const int unitsShown = static_cast<int>(visible * std::abs(strip->scaleWidth()) / std::max(1, strip->width()));
+            const int fitted = unitsShown - 4 - WidestText({actual}, 8, false);
+            label(static_cast<int16_t>(std::clamp(fitted, rlEnd + 10, 320)), 20, actual, Blue);
             TextSizeIncrease = zoom;
         }
 

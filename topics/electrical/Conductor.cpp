@@ -594,24 +594,48 @@ void Conductor::DrawCableResistance()
 
 void Conductor::writeCableCalculations(float cableResistance, float current, float loadVoltage)
 {
-    CalculationsPage page(*this, CalculationsPageHeight);
+    // Each value carried into a row with a figure more than the row's
+    // result prints; a typed value keeps its own text where that has as many.
+    const auto carriedInto = [](float value, const QString& result) {
+        const QString shown = numberText(value);
+        const QString carriedOn = carried::operand(value, result);
+        return carried::significantFigures(carriedOn) > carried::significantFigures(shown) ? carriedOn : shown;
+    };
     const QString times = timesSign();
-    label(10, 15,
-               QStringLiteral("Total Cable Resistance = (") + numberText(CableResistancePerMetre) + QStringLiteral(" ") +
-                   times + QStringLiteral(" ") + numberText(CableLength / 100.0f) + QStringLiteral(") ") + times +
-                   QStringLiteral(" 2 = ") + numberText(cableResistance) + QStringLiteral(" = ") +
-                   resistanceText(cableResistance),
-               colour::LightBlue, false, 8);
+    const QString cableNumber = carried::number(cableResistance, resistanceText(cableResistance));
+    const QString cableRow = QStringLiteral("Total Cable Resistance = (") + carriedInto(CableResistancePerMetre, cableNumber)
+                             + QStringLiteral(" ") + times + QStringLiteral(" ")
+                             + carriedInto(CableLength / 100.0f, cableNumber) + QStringLiteral(") ") + times
+                             + QStringLiteral(" 2");
+    const QString cableTail = carried::tail(cableResistance, resistanceText(cableResistance));
+    // The cable row's result goes under it where the row would run off the
+    // page; the rows below move down with it.
+    bool wrapped = false;
+    {
+        const CalculationsPage measuring(*this, CalculationsPageHeight);
+        wrapped = 10 + WidestText({cableRow + cableTail}, 8, false) > CurrentPicture->scaleWidth() - 4;
+    }
+    const int16_t down = wrapped ? 20 : 0;
+    CalculationsPage page(*this, CalculationsPageHeight + down);
+    if (wrapped) {
+        label(10, 15, cableRow, colour::LightBlue, false, 8);
+        label(30, 35, cableTail, colour::LightBlue, false, 8);
+    } else {
+        label(10, 15, cableRow + cableTail, colour::LightBlue, false, 8);
+    }
+    const QString currentNumber = carried::number(current, currentText(current));
     int16_t end = 0;
-    PrintFraction(10, 45, 8, QStringLiteral("I"), colour::LightBlue, -1, numberText(SupplyVoltage),
-                  numberText(cableResistance) + QStringLiteral(" + ") + numberText(LoadResistance), end);
-    label(static_cast<int16_t>(end + 10), 45,
-               carried::tail(current, currentText(current)),
-               colour::LightBlue, false, 8);
-    label(10, 75,
-               QStringLiteral("Vout = ") + carried::number(current, currentText(current)) + QStringLiteral(" ") + times + QStringLiteral(" ") +
-                   numberText(LoadResistance) + carried::tail(loadVoltage, voltageText(loadVoltage)),
-               colour::LightBlue, false, 8);
+    PrintFraction(10, static_cast<int16_t>(45 + down), 8, QStringLiteral("I"), colour::LightBlue, -1,
+                  carriedInto(SupplyVoltage, currentNumber),
+                  carriedInto(cableResistance, currentNumber) + QStringLiteral(" + ") + carriedInto(LoadResistance, currentNumber),
+                  end);
+    label(static_cast<int16_t>(end + 10), static_cast<int16_t>(45 + down), carried::tail(current, currentText(current)),
+          colour::LightBlue, false, 8);
+    const QString voutNumber = carried::number(loadVoltage, voltageText(loadVoltage));
+    label(10, static_cast<int16_t>(75 + down),
+          QStringLiteral("Vout = ") + carriedInto(current, voutNumber) + QStringLiteral(" ") + times + QStringLiteral(" ")
+              + carriedInto(LoadResistance, voutNumber) + carried::tail(loadVoltage, voltageText(loadVoltage)),
+          colour::LightBlue, false, 8);
 }
 
 // ---- Notes ----------------------------------------------------------------------

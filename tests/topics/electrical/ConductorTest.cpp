@@ -400,7 +400,7 @@ TEST_F(ConductorTest, CableDefaultsShowTheVoltageDrop)
 
     const QStringList page = pictureTexts(window, QStringLiteral("Calcbox"));
     for (const char* text : {"Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R", "= 8.33 = 8.33A",
-                             "Vout = 8.33 × 30 = 249.96 = 249.96V", "250", "0.005 + 30"})
+                             "Vout = 8.33194 × 30 = 249.96 = 249.96V", "250", "0.005 + 30"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.join('|').toStdString();
 }
 

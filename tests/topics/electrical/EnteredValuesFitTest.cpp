@@ -144,7 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"DCpower", 0, {{0, "31.07"}, {1, "0.02071"}}, "Calcbox"},
                       EnteredFitCase{"DCpower", 1, {{0, "0.02071"}}, "Calcbox"},
                       // A long R3 value beside the supply's "V".
-                      EnteredFitCase{"DCpower", 4, {{3, "31.07"}}, "Picture1"}));
+                      EnteredFitCase{"DCpower", 4, {{3, "31.07"}}, "Picture1"},
+                      // The graph strip's power ends inside the strip.
+                      EnteredFitCase{"CircuitTheorems", 7, {{0, "11.25"}}, "Plotform"},
+                      // The generator's currents summed on one line of the page.
+                      EnteredFitCase{"CircuitTheorems", 3, {{0, "0.3107"}}, "Calcbox"},
+                      // A long cable resistance row on the conductor's page.
+                      EnteredFitCase{"Conductor", 3, {{0, "0.00002589"}}, "Calcbox"}));
 
 // Worked steps at typed values: each gives its printed result from its
 // printed operands (those of the lines a case concerns; every line when
@@ -196,7 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"DCpower", 2, {{0, "12"}, {1, "220"}}},
                       EnteredWorkedCase{"DCpower", 3, {{0, "0.044"}}},
                       EnteredWorkedCase{"DCpower", 4, {{0, "66"}}},
-                      EnteredWorkedCase{"DCpower", 4, {{3, "13.5"}}}));
+                      EnteredWorkedCase{"DCpower", 4, {{3, "13.5"}}},
+                      // The cable's current carried into Vout with the figures it needs.
+                      EnteredWorkedCase{"Conductor", 3, {{3, "31.07"}}},
+                      EnteredWorkedCase{"Conductor", 3, {{2, "112.5"}}},
+                      EnteredWorkedCase{"Conductor", 3, {{0, "0.00001125"}}},
+                      // The generator's and the Thévenin pages' carried values.
+                      EnteredWorkedCase{"CircuitTheorems", 3, {{0, "0.3107"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 4, {{3, "0.0055"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 6, {{2, "1100"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 7, {{0, "11.25"}}}));
 
 // Phasor and triangle figures at typed values that crowded their own texts:
 // the phase-angle mark of a flat triangle, the resultant running into the
