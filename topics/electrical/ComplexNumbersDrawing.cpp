@@ -106,6 +106,26 @@ QString axisLabel(const QString& part)
     return part;
 }
 
+// An operand of a worked product or quotient with one figure more than the
+// step's printed result (`shown`) carries, so that the printed operands give
+// the printed result.
+QString operandFor(float value, const QString& shown)
+{
+    return carried::withFigures(value, carried::significantFigures(shown) + 1);
+}
+
+QString operandFor(const WorkedResult& value, const QString& shown)
+{
+    return value ? operandFor(*value, shown) : value.failure;
+}
+
+// The plain number a worked row's tail prints for a result.
+template <class Formatter>
+QString printedResult(const WorkedResult& result, Formatter format)
+{
+    return carried::number(result, format);
+}
+
 QString angleText(float degrees)
 {
     return unitText<FormatAngle>(degrees);
@@ -199,11 +219,14 @@ void ComplexNumbers::DrawPolarToRectangular()
     label(-20, 290, QStringLiteral("j = Polar Amplitude") + Times + QStringLiteral("Sin ") + Phi, DarkMagenta, true);
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString amplitudeFigure = decimalText(amplitude);
-    calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + amplitudeFigure + Times + decimalText(cos)
+    // The amplitude (the same in both rows) and the cosine (sine) with the
+    // figures the products need.
+    const QString amplitudeFigure = carried::withFigures(
+        amplitude, std::max(carried::significantFigures(rText), carried::significantFigures(jText.mid(2))) + 1);
+    calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + amplitudeFigure + Times + operandFor(cos, rText)
                          + Equals + rText);
     calcText(10, 45, QStringLiteral("j = V") + Times + QStringLiteral("Sin ") + Phi + Equals + amplitudeFigure + Times
-                         + decimalText(sin) + Equals + jText);
+                         + operandFor(sin, jText.mid(2)) + Equals + jText);
     calcText(10, 70, QStringLiteral("= ") + rText + QStringLiteral(" ") + jText);
 }
 
@@ -560,9 +583,16 @@ void ComplexNumbers::DrawRcSeriesComplex()
     const int16_t start = calcText(10, 85, Phi + QStringLiteral(" = "));
     calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, xcNumber, numberText(r),
                  QStringLiteral(" ) = ") + phaseText);
-    calcFraction(10, 115, QStringLiteral("I"), true, numberText(v), resultNumber(z), carried::tail(i, currentText));
-    calcText(10, 145, QStringLiteral("Vr = ") + resultNumber(i) + Times + numberText(r) + carried::tail(vr, voltageText));
-    calcText(10, 180, QStringLiteral("Vc = ") + resultNumber(i) + Times + xcNumber + carried::tail(vc, voltageText));
+    // The current and the impedance carried with the figures each step needs.
+    const QString iNumber = printedResult(i, currentText);
+    const QString vrNumber = printedResult(vr, voltageText);
+    const QString vcNumber = printedResult(vc, voltageText);
+    calcFraction(10, 115, QStringLiteral("I"), true, operandFor(v, iNumber), operandFor(z, iNumber),
+                 carried::tail(i, currentText));
+    calcText(10, 145, QStringLiteral("Vr = ") + operandFor(i, vrNumber) + Times + operandFor(r, vrNumber)
+                          + carried::tail(vr, voltageText));
+    calcText(10, 180, QStringLiteral("Vc = ") + operandFor(i, vcNumber) + Times + operandFor(xc, vcNumber)
+                          + carried::tail(vc, voltageText));
 }
 
 // ---- Sub-topic 7: circuit values from a complex impedance -------------------------------
@@ -637,12 +667,16 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     const QString twoPiNumbers = QStringLiteral("2") + Times + QStringLiteral("pi") + Times + numberText(f);
     if (capacitive)
         calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"),
-                     twoPiNumbers + Times + numberText(reactance), carried::tail(capacitance, capacitanceText));
+                     twoPiNumbers + Times + operandFor(reactance, printedResult(capacitance, capacitanceText)),
+                     carried::tail(capacitance, capacitanceText));
     else
-        calcFraction(10, 25, QStringLiteral("L"), true, numberText(reactance), twoPiNumbers,
+        calcFraction(10, 25, QStringLiteral("L"), true,
+                     operandFor(reactance, printedResult(inductance, inductanceText)), twoPiNumbers,
                      carried::tail(inductance, inductanceText));
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z"), CalcColour, -1,
                         numberText(r) + Squared + QStringLiteral(" + ") + numberText(reactance) + Squared, 0))
         calcText(printEnd() + 10, 55, carried::tail(z, resistanceText));
-    calcFraction(10, 85, QStringLiteral("I"), true, numberText(v), resultNumber(z), carried::tail(i, currentText));
+    const QString iNumber = printedResult(i, currentText);
+    calcFraction(10, 85, QStringLiteral("I"), true, operandFor(v, iNumber), operandFor(z, iNumber),
+                 carried::tail(i, currentText));
 }

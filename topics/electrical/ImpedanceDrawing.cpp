@@ -91,6 +91,38 @@ QString tail(const QString& lead, const WorkedResult& result, Formatter format)
 }
 
 
+// An operand carried into a product, quotient or root with one figure more
+// than the step's printed result (`printed`), so that the printed operands
+// give the printed result.
+QString operandFor(float value, const QString& printed, int more = 1)
+{
+    return carried::withFigures(value, carried::significantFigures(printed) + more);
+}
+
+QString operandFor(const WorkedResult& value, const QString& printed, int more = 1)
+{
+    return value ? operandFor(*value, printed, more) : value.failure;
+}
+
+// An operand of an arctangent: six figures at least, as the difference of
+// two nearly equal currents leaves few of them to the ratio.
+QString angleOperand(float value, const QString& printedAngle)
+{
+    return carried::withFigures(value, std::max(carried::significantFigures(printedAngle) + 2, 6));
+}
+
+QString angleOperand(const WorkedResult& value, const QString& printedAngle)
+{
+    return value ? angleOperand(*value, printedAngle) : value.failure;
+}
+
+// The plain number a worked row's tail prints for a result.
+template <class Formatter>
+QString printedNumber(const WorkedResult& result, Formatter format)
+{
+    return carried::number(result, format);
+}
+
 // A result worked out of others: the first that failed carries on.
 template <class Compute>
 WorkedResult from(std::initializer_list<const WorkedResult*> inputs, Compute compute)
@@ -246,13 +278,15 @@ void Impedance::DrawRcSeriesImpedance()
 
     CalculationsPage page(*this, 167);
     calcText(10, 25, omegaWorking(f, w));
-    calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
+    calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                 resultNumber(w) + Times + operandFor(c, printedNumber(xc, resistanceText)),
                  tail(QStringLiteral(" = "), xc, resistanceText));
     PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
                     carried::number(xc, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
     calcText(printEnd() + 10, 95, tail(QStringLiteral(" = "), z, resistanceText));
     int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, carried::number(xc, resistanceText), numberText(ResistorR));
+    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, angleOperand(xc, angle(phase)),
+                     angleOperand(ResistorR, angle(phase)));
     calcText(x + 10, 125, QStringLiteral(") = ") + angle(phase));
 }
 
@@ -296,13 +330,14 @@ void Impedance::DrawRlSeriesImpedance()
 
     CalculationsPage page(*this, 167);
     calcText(10, 25, omegaWorking(f, w));
-    calcText(10, 50, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l)
+    calcText(10, 50, QStringLiteral("XL = ") + resultNumber(w) + Times + operandFor(l, printedNumber(xl, resistanceText))
                          + tail(QStringLiteral(" = "), xl, resistanceText));
     PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
                     carried::number(xl, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
     calcText(printEnd() + 10, 75, tail(QStringLiteral(" = "), z, resistanceText));
     int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, carried::number(xl, resistanceText), numberText(ResistorR));
+    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, angleOperand(xl, angle(phase)),
+                     angleOperand(ResistorR, angle(phase)));
     calcText(x + 10, 100, QStringLiteral(" = ") + angle(phase));
 }
 
@@ -354,9 +389,11 @@ void Impedance::DrawRclSeriesImpedance()
     CalculationsPage page(*this, 200);
     const WorkedResult w = singleResult(static_cast<double>(f) * TwoPi);
     calcText(10, 30, omegaWorking(f, w));
-    calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), resultNumber(w) + Times + numberText(c),
+    calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                 resultNumber(w) + Times + operandFor(c, printedNumber(xc, resistanceText)),
                  tail(QStringLiteral("= "), xc, resistanceText));
-    const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + resultNumber(w) + Times + numberText(l));
+    const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + resultNumber(w) + Times
+                                             + operandFor(l, printedNumber(xl, resistanceText)));
     calcText(end + 10, 90, tail(QStringLiteral("= "), xl, resistanceText));
     PrintSquareRoot(10, 120, 8, QStringLiteral("Z"), CalcColour, -1,
                     QStringLiteral("(") + carried::number(xl, resistanceText) + QStringLiteral(" - ") + carried::number(xc, resistanceText)
@@ -364,8 +401,8 @@ void Impedance::DrawRclSeriesImpedance()
                     0);
     calcText(printEnd() + 10, 120, tail(QStringLiteral("= "), z, resistanceText));
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
-                 carried::number(xl, resistanceText) + QStringLiteral(" - ") + carried::number(xc, resistanceText), numberText(ResistorR),
-                 QStringLiteral("= ") + angle(phase));
+                 angleOperand(xl, angle(phase)) + QStringLiteral(" - ") + angleOperand(xc, angle(phase)),
+                 angleOperand(ResistorR, angle(phase)), QStringLiteral("= ") + angle(phase));
 }
 
 // ---- Parallel circuits ---------------------------------------------------------
@@ -482,10 +519,11 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     const int16_t* row = branch.rows;
     calcFraction(10, row[0], QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
                  tail(QStringLiteral(" = "), ir, currentText));
-    calcFraction(10, row[1], ixName, true, numberText(v), carried::number(x, resistanceText),
+    calcFraction(10, row[1], ixName, true, numberText(v), operandFor(x, printedNumber(ix, currentText)),
                  tail(QStringLiteral(" = "), ix, currentText));
+    const QString iNumber = printedNumber(i, currentText);
     PrintSquareRoot(10, row[2], 8, QStringLiteral("I"), CalcColour, -1,
-                    carried::number(ix, currentText) + Squared + QStringLiteral(" + ") + carried::number(ir, currentText) + Squared, 0);
+                    operandFor(ix, iNumber) + Squared + QStringLiteral(" + ") + operandFor(ir, iNumber) + Squared, 0);
     calcText(printEnd() + 10, row[2], tail(QStringLiteral(" = "), i, currentText));
     const int16_t start = calcText(10, row[3], QStringLiteral("Z = ")) + 10;
     calcFraction(start + branch.numeratorShift, row[3] - 2, QString(), false,
@@ -493,8 +531,11 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     PrintSquareRoot(start, row[3] + 9, 8, QString(), CalcColour, 0,
                     numberText(ResistorR) + Squared + QStringLiteral(" + ") + carried::number(x, resistanceText) + Squared, 0);
     calcText(printEnd() + 10, row[3], tail(QStringLiteral(" = "), z, resistanceText));
-    calcFraction(10, row[4], Phi + QStringLiteral(" = ") + InverseTan, false, carried::number(ix, currentText), carried::number(ir, currentText),
-                 QStringLiteral(" = ") + phaseText);
+    // A lagging current's angle is the negative of the arctangent of the
+    // branch currents' magnitudes.
+    calcFraction(10, row[4], Phi + (branch.inductive ? QStringLiteral(" = -(") : QStringLiteral(" = ")) + InverseTan,
+                 false, angleOperand(ix, phaseText), angleOperand(ir, phaseText),
+                 (branch.inductive ? QStringLiteral(" ) = ") : QStringLiteral(" = ")) + phaseText);
 }
 
 void Impedance::DrawRclParallelImpedance()
@@ -580,18 +621,19 @@ void Impedance::DrawRclParallelImpedance()
     CalculationsPage page(*this, 234);
     calcFraction(10, 30, QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
                  tail(QStringLiteral("= "), ir, currentText));
-    calcFraction(10, 60, QStringLiteral("IC"), true, numberText(v), carried::number(xc, resistanceText),
+    calcFraction(10, 60, QStringLiteral("IC"), true, numberText(v), operandFor(xc, printedNumber(ic, currentText)),
                  tail(QStringLiteral("= "), ic, currentText));
-    calcFraction(10, 90, QStringLiteral("IL"), true, numberText(v), carried::number(xl, resistanceText),
+    calcFraction(10, 90, QStringLiteral("IL"), true, numberText(v), operandFor(xl, printedNumber(il, currentText)),
                  tail(QStringLiteral("= "), il, currentText));
+    const QString iNumber = printedNumber(i, currentText);
     PrintSquareRoot(10, 120, 8, QStringLiteral("I"), CalcColour, -1,
-                    carried::number(ir, currentText) + Squared + QStringLiteral(" + (") + carried::number(ic, currentText) + QStringLiteral(" - ")
-                        + carried::number(il, currentText) + QStringLiteral(")") + Squared,
+                    operandFor(ir, iNumber) + Squared + QStringLiteral(" + (") + operandFor(ic, iNumber)
+                        + QStringLiteral(" - ") + operandFor(il, iNumber) + QStringLiteral(")") + Squared,
                     0);
     calcText(printEnd() + 10, 120, tail(QStringLiteral(" = "), i, currentText));
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
-                 carried::number(ic, currentText) + QStringLiteral(" - ") + carried::number(il, currentText), carried::number(ir, currentText),
-                 QStringLiteral("= ") + angle(phase));
+                 angleOperand(ic, angle(phase)) + QStringLiteral(" - ") + angleOperand(il, angle(phase)),
+                 angleOperand(ir, angle(phase)), QStringLiteral("= ") + angle(phase));
 
     // Z as R XL Xc over the root, the numerator centred over a bar that ends
     // where the root's bar ends.

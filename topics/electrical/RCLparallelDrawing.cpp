@@ -38,6 +38,21 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Phi = QStringLiteral("\u00F8");
 const QString InverseTan = QStringLiteral("tansup(-1)");
 
+// A current carried into a worked root with one figure more than the row's
+// printed result, so that the printed currents give it.
+QString operandFor(double value, const QString& printed)
+{
+    return carried::withFigures(static_cast<float>(value), carried::significantFigures(printed) + 1);
+}
+
+// A current (or a ratio of currents) carried into an arctangent: six figures
+// at least, as a difference of nearly equal currents leaves few of them.
+QString angleOperand(double value, const QString& printedAngle)
+{
+    return carried::withFigures(static_cast<float>(value),
+                                std::max(carried::significantFigures(printedAngle) + 2, 6));
+}
+
 QString angleText(float degrees)
 {
     QString text;
@@ -259,14 +274,23 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
 
     {
         CalculationsPage page(*this, CalcPageHeight);
+        const QString printed = carried::number(result.current, currentText);
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
-                        numberText(ix) + Squared + QStringLiteral(" + ") + numberText(ir) + Squared, 0);
+                        operandFor(ix, printed) + Squared + QStringLiteral(" + ") + operandFor(ir, printed) + Squared,
+                        0);
         calcText(printEnd() + 10, 25, resultTail(result.current, currentText));
-        const int16_t end = calcFraction(10, branch.phaseRowY, QStringLiteral("Resultant Phase = ") + InverseTan,
-                                         false, numberText(ix), numberText(ir));
+        // A lagging current's phase is the negative of the arctangent of the
+        // currents' magnitudes.
+        const QString opening = branch.inductive ? QStringLiteral("-(") : QString();
+        const QString closing = branch.inductive ? QStringLiteral(")") : QString();
+        const int16_t end =
+            calcFraction(10, branch.phaseRowY, QStringLiteral("Resultant Phase = ") + opening + InverseTan, false,
+                         angleOperand(ix, phase), angleOperand(ir, phase));
+        const WorkedResult ratio = quotientResult(ix, ir);
         calcMarkup(end + 10, branch.phaseRowY,
-                   QStringLiteral("= ") + InverseTan + QStringLiteral("(") + resultNumber(quotientResult(ix, ir))
-                       + QStringLiteral(") = ") + phase);
+                   closing + QStringLiteral(" = ") + opening + InverseTan + QStringLiteral("(")
+                       + (ratio ? angleOperand(*ratio, phase) : ratio.failure) + QStringLiteral(")") + closing
+                       + QStringLiteral(" = ") + phase);
     }
 
     writeGraphStrip(caption, {{30, 2, QStringLiteral("IR = ") + currentText(ir), branch.resistorColour},
@@ -347,15 +371,17 @@ void RCLparallel::DrawRclParallelCircuit()
         CalculationsPage page(*this, CalcPageHeight);
         const float big = inductive ? il : ic;
         const float small = inductive ? ic : il;
+        // The currents with the figures the root and the arctangent need.
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
-                        QStringLiteral("(") + numberText(big) + QStringLiteral(" - ") + numberText(small)
-                            + QStringLiteral(" )") + Squared + QStringLiteral(" + ") + numberText(ir) + Squared,
+                        QStringLiteral("(") + operandFor(big, current) + QStringLiteral(" - ")
+                            + operandFor(small, current) + QStringLiteral(" )") + Squared + QStringLiteral(" + ")
+                            + operandFor(ir, current) + Squared,
                         0);
         calcText(printEnd() + 10, 25, QStringLiteral(" = ") + current);
         const QString opening = inductive ? QStringLiteral("-(") : QString();
         const int16_t rowEnd = calcFraction(10, 50, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + opening + InverseTan,
-                                            false, resultNumber(singleResult(static_cast<double>(big) - small)),
-                                            numberText(ir));
+                                            false, angleOperand(static_cast<double>(big) - small, phase),
+                                            angleOperand(ir, phase));
         calcText(rowEnd + 10, 50, (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phase);
     }
 

@@ -101,9 +101,14 @@ void RCLseries::DrawSeriesRcVoltages()
     PrintSquareRoot(10, 25, 8, QStringLiteral("V"), CalcColour, -1,
                     numberText(vr) + Squared + QStringLiteral(" + ") + numberText(vc) + Squared, 0);
     calcText(printEnd() + 10, 25, equalsTail(applied, voltageText));
-    const int16_t end = calcFraction(10, 55, QStringLiteral("Phase angle \u00F8= tansup(-1)"), false, numberText(vc),
-                                     numberText(vr));
-    calcText(end + 10, 55, QStringLiteral("= ") + resultText(phase, angleText));
+    // The capacitor's voltage lags: the angle is the negative of the
+    // arctangent of the voltages' magnitudes.
+    const bool lagging = phase && *phase < 0;
+    const int16_t end = calcFraction(10, 55,
+                                     lagging ? QStringLiteral("Phase angle \u00F8= -(tansup(-1)")
+                                             : QStringLiteral("Phase angle \u00F8= tansup(-1)"),
+                                     false, numberText(vc), numberText(vr));
+    calcText(end + 10, 55, (lagging ? QStringLiteral(") = ") : QStringLiteral("= ")) + resultText(phase, angleText));
     calcText(10, 80, QStringLiteral("Check"));
     // The check restates the entered voltages beside the rule.
     const QString angle = resultNumber(phase);

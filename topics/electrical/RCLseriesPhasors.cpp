@@ -378,8 +378,14 @@ void RCLseries::drawSeriesCircuit(int subTopic)
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant"), CalcColour, -1,
                         texts.numbers + Squared + QStringLiteral(" + ") + numberText(sum.vr) + Squared, 0);
         calcText(printEnd() + 10, 25, resultTail(sum.resultant, voltageText));
-        const int16_t end = calcFraction(10, 50, PhaseName, false, texts.standard, StandardText(sum.vr));
-        calcText(end + 10, 50, QStringLiteral(" = ") + resultText(sum.phase, unitText<FormatAngle>));
+        // A capacitive circuit's angle is the negative of the arctangent of
+        // the voltages' magnitudes.
+        const bool lagging = sum.phase && *sum.phase < 0;
+        const int16_t end =
+            calcFraction(10, 50, lagging ? QStringLiteral("Phase Angle \u00F8 = -(tansup(-1) ") : PhaseName, false,
+                         texts.standard, StandardText(sum.vr));
+        calcText(end + 10, 50,
+                 (lagging ? QStringLiteral(") = ") : QStringLiteral(" = ")) + resultText(sum.phase, unitText<FormatAngle>));
     }
     if (graph) {
         writeStrip(*graph, at, sum);
