@@ -125,7 +125,10 @@ void BipolarTransistors::DrawSignalClipping()
     DrawCommands(26, 180, QStringLiteral("c0 d55 r120"));
     timeLabel(146, 237);
     DrawCommands(26, 205, QStringLiteral("y2 c9 r120"));
-    label(3, 190, base ? QString::number(static_cast<double>(vb), 'f', 1) : base.failure, Blue);
+    // The base level ends short of the voltage axis, however wide.
+    int16_t plain = 0;
+    PrintTextRightAligned(24, 190, base ? QString::number(static_cast<double>(vb), 'f', 1) : base.failure, Blue, 8,
+                          plain);
     label(10, 230, QStringLiteral("0"), Black);
     DrawCommands(110, 198, QStringLiteral("c12 m+60,-40"));
 
@@ -291,7 +294,9 @@ void BipolarTransistors::DrawAcCurrentGain()
     const WorkedResult ic = productResult(ib, Hfe);
     assignResult(CollectorCurrentIC, ic);
     const WorkedResult vout = ic ? productResult(*ic, LoadResistanceRL) : failedWith(ic);
-    const float a = ToSingle(ib * 100000.0 * 2.5);
+    // The input swing's sketch grows with IB up to the 200uA curve; a larger
+    // IB is drawn as that, which keeps the sketch off the curves' labels.
+    const float a = ToSingle(std::min(static_cast<double>(ib), 0.0002) * 100000.0 * 2.5);
     const float h = ToSingle(a / 1.414);
 
     DrawResistorVertical(488, 137, QStringLiteral("L"), DarkCyan, LoadResistanceRL);
@@ -332,7 +337,10 @@ void BipolarTransistors::DrawAcCurrentGain()
     const QString baseCurrent = QStringLiteral("Ib = ") + currentText(ib);
     label(static_cast<Int16>(std::min(350, 430 - WidestText({baseCurrent}, TextSize, false))), 215, baseCurrent, Blue);
     label(450, 20, QStringLiteral("Ib = ") + currentText(ib), Blue, true);
-    label(420, 135, QStringLiteral("Ic = ") + resultText(ic, currentText), Red);
+    // The collector current ends short of the load's lead.
+    const QString collectorCurrent = QStringLiteral("Ic = ") + resultText(ic, currentText);
+    label(static_cast<Int16>(std::min(420, 484 - WidestText({collectorCurrent}, TextSize, false))), 135,
+          collectorCurrent, Red);
     label(450, 40, QStringLiteral("Ic = ") + resultText(ic, currentText), Red, true);
     label(450, 60, QStringLiteral("Output v = ") + resultText(vout, voltageText), DarkMagenta, true);
 

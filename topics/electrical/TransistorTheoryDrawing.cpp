@@ -377,7 +377,8 @@ void TransistorTheory::DrawSignalAmplifier()
     label(50, 300, QStringLiteral("Note: use of lower case fe to denote AC current gain."), Black);
 
     label(400, 40, QStringLiteral("Input = ") + voltageText(InputVoltage) + QStringLiteral("p-p"), Blue);
-    DrawSineSketch(50, 250, static_cast<double>(InputVoltage * 100), Blue);
+    // The input's sketch stays within its axes, clear of the note below.
+    DrawSineSketch(50, 250, std::min(static_cast<double>(InputVoltage) * 100, 25.0), Blue);
 
     // The output cannot swing beyond the 12V supply.
     constexpr float Supply = 12;

@@ -98,7 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // A long base current or base voltage ends clear of
                       // the transistor's "b".
                       EnteredFitCase{"BipolarTransistors", 3, {{0, "0.0002071"}}, "overlap"},
-                      EnteredFitCase{"TransistorConfigurations", 4, {{0, "220000"}}, "overlap"}));
+                      EnteredFitCase{"TransistorConfigurations", 4, {{0, "220000"}}, "overlap"},
+                      // At the ends of their ranges: the largest base current's
+                      // swing and collector current, the largest input's
+                      // sketch, the base level of a high divider.
+                      EnteredFitCase{"BipolarTransistors", 3, {{0, "0.00025"}}, "crossed"},
+                      EnteredFitCase{"TransistorTheory", 5, {{0, "0.5"}}, "crossed"},
+                      EnteredFitCase{"BipolarTransistors", 0, {{0, "130"}}, "crossed"}));
 
 // A number of 31 digits, beyond the end of every open range.
 const QString Huge = QStringLiteral("1") + QString(30, u'0');
