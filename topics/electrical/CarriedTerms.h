@@ -33,10 +33,13 @@ inline int figuresDownTo(double value, int place)
     return std::max(1, static_cast<int>(std::floor(std::log10(std::abs(value)))) - place + 1);
 }
 
-// A value printed down to `place`.
+// A value printed down to `place`, with no more figures than a single
+// holds; a value from 1E+15 on keeps its exponent form.
 inline QString termTo(float value, int place)
 {
-    return carried::withFigures(value, figuresDownTo(value, place));
+    if (std::abs(value) >= 1e15f)
+        return numberText(value);
+    return carried::withFigures(value, std::min(figuresDownTo(value, place), 9));
 }
 
 // A term carried into a sum or difference whose result prints as `printed`.

@@ -267,8 +267,9 @@ void TransistorConfigurations::DrawCommonEmitter()
     const QString outputNumber = carried::number(output, voltageText);
     const QString carriedCurrent =
         current && collectorDrop
-            ? carried::withFigures(*current, carriedterms::figuresDownTo(*collectorDrop,
-                                                                         carriedterms::lastPlace(outputNumber)) + 1)
+            ? carried::withFigures(
+                  *current,
+                  std::min(carriedterms::figuresDownTo(*collectorDrop, carriedterms::lastPlace(outputNumber)) + 1, 9))
             : resultNumber(current);
     const int16_t end = calcText(10, 100,
                                  QStringLiteral("Collector V = 12 - (") + carriedCurrent + QStringLiteral(" ")
