@@ -15,11 +15,13 @@
 #include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -29,6 +31,23 @@ using namespace worked;
 namespace {
 
 constexpr int16_t Number = formNumberOf("SimpleDC");
+
+// A value carried into a worked row whose result prints `result`: a figure
+// more than the result, or the value's display text where that has as many
+// (a typed 4.7 stays "4.70").
+QString into(float value, const QString& result)
+{
+    const QString shown = numberText(value);
+    const QString carriedOn = carried::operand(value, result);
+    return carried::significantFigures(carriedOn) > carried::significantFigures(shown) ? carriedOn : shown;
+}
+
+// The number a row's tail prints for a value shown through a formatter.
+template <class Formatter>
+QString printed(float value, Formatter format)
+{
+    return carried::number(value, format(value));
+}
 
 const QString Times = QStringLiteral(" \u00D7 ");
 
@@ -207,11 +226,14 @@ void SimpleDC::ShowSeriesResistors()
           DarkMagenta, true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, QStringLiteral("Total Resistance = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
-                    + numberText(r3) + carried::tail(rt, resistanceText(rt)));
-    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), numberText(rt), carried::tail(i, currentText(i)));
+    const QString rtNumber = printed(rt, resistanceText);
+    const QString iNumber = printed(i, currentText);
+    calcText(10, 25, QStringLiteral("Total Resistance = ") + into(r1, rtNumber) + QStringLiteral(" + ") + into(r2, rtNumber) + QStringLiteral(" + ")
+                    + into(r3, rtNumber) + carried::tail(rt, resistanceText(rt)));
+    calcFraction(10, 50, QStringLiteral("I"), true, into(v, iNumber), into(rt, iNumber), carried::tail(i, currentText(i)));
     const auto dropRow = [&](Int16 y, const QString& name, float r, float drop) {
-        calcText(10, y, name + QStringLiteral(" = ") + carried::number(i, currentText(i)) + Times + numberText(r) + carried::tail(drop, voltageText(drop)));
+        const QString dropNumber = printed(drop, voltageText);
+        calcText(10, y, name + QStringLiteral(" = ") + into(i, dropNumber) + Times + into(r, dropNumber) + carried::tail(drop, voltageText(drop)));
     };
     dropRow(75, QStringLiteral("VR1"), r1, vr1);
     dropRow(100, QStringLiteral("VR2"), r2, vr2);
@@ -263,10 +285,15 @@ void SimpleDC::ShowParallelResistors()
     fraction(-20, 290, QStringLiteral("I1 or I2"), DarkGrey, true, QStringLiteral("Battery Voltage."), QStringLiteral("R1 or R2"), true);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 30, QStringLiteral("Equiv R"), true, numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2), carried::tail(req, resistanceText(req)));
-    calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), numberText(req), carried::tail(i, currentText(i)));
-    calcFraction(10, 90, QStringLiteral("I1"), true, numberText(v), numberText(r1), carried::tail(i1, currentText(i1)));
-    calcFraction(10, 120, QStringLiteral("I2"), true, numberText(v), numberText(r2), carried::tail(i2, currentText(i2)));
+    const QString reqNumber = printed(req, resistanceText);
+    const QString iNumber = printed(i, currentText);
+    const QString i1Number = printed(i1, currentText);
+    const QString i2Number = printed(i2, currentText);
+    calcFraction(10, 30, QStringLiteral("Equiv R"), true, into(r1, reqNumber) + Times + into(r2, reqNumber),
+                 into(r1, reqNumber) + QStringLiteral(" + ") + into(r2, reqNumber), carried::tail(req, resistanceText(req)));
+    calcFraction(10, 60, QStringLiteral("I"), true, into(v, iNumber), into(req, iNumber), carried::tail(i, currentText(i)));
+    calcFraction(10, 90, QStringLiteral("I1"), true, into(v, i1Number), into(r1, i1Number), carried::tail(i1, currentText(i1)));
+    calcFraction(10, 120, QStringLiteral("I2"), true, into(v, i2Number), into(r2, i2Number), carried::tail(i2, currentText(i2)));
 }
 
 // ---- Potential divider --------------------------------------------------------
@@ -307,8 +334,11 @@ void SimpleDC::ShowPotentialDivider()
     label(-20, 290, QStringLiteral("Vout = I") + Times + QStringLiteral("Rb"), DarkYellow, true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("I"), true, numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rb), carried::tail(i, currentText(i)));
-    calcText(10, 50, QStringLiteral("Vout = ") + carried::number(i, currentText(i)) + Times + numberText(rb) + carried::tail(vout, voltageText(vout)));
+    const QString iNumber = printed(i, currentText);
+    const QString voutNumber = printed(vout, voltageText);
+    calcFraction(10, 25, QStringLiteral("I"), true, into(v, iNumber), into(ra, iNumber) + QStringLiteral(" + ") + into(rb, iNumber),
+                 carried::tail(i, currentText(i)));
+    calcText(10, 50, QStringLiteral("Vout = ") + into(i, voutNumber) + Times + into(rb, voutNumber) + carried::tail(vout, voltageText(vout)));
 }
 
 // ---- Loaded potential divider ---------------------------------------------
@@ -346,9 +376,14 @@ void SimpleDC::ShowLoadedDivider()
     label(450, 250, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
     DrawHorizontalDimension(125, 50, 80, DarkBlue, currentText(i), 0, -1);
     label(450, 265, QStringLiteral("Vout = ") + voltageText(vout), DarkYellow, true);
-    DrawLine(0, 375, 115, 0, 80, 0, DarkYellow);
-    DrawLine(0, 375, 170, 0, 80, 0, DarkYellow);
-    DrawVerticalDimension(450, 169, 19, DarkYellow, -1, voltageText(vout), 0, -1);
+    // The output's dimension stands clear of RL's value (printed at size 7
+    // from x 381), its extension lines reaching it.
+    const int rlEnd = 381 + WidestText({resistanceText(rl)}, 7, false);
+    const int halfVout = WidestText({voltageText(vout)}, 8, false) / 2;
+    const auto dimensionX = static_cast<int16_t>(std::clamp(rlEnd + 6 + halfVout, 450, 480));
+    DrawLine(0, 375, 115, 0, static_cast<int16_t>(dimensionX + 5 - 375), 0, DarkYellow);
+    DrawLine(0, 375, 170, 0, static_cast<int16_t>(dimensionX + 5 - 375), 0, DarkYellow);
+    DrawVerticalDimension(dimensionX, 169, 19, DarkYellow, -1, voltageText(vout), 0, -1);
     label(320, 101, QStringLiteral("Iout = ") + currentText(iout), DarkRed, false);
     DrawCommands(305, 120, QStringLiteral("c4 r50 d45 l30"));
     DrawArrowLeft(320, 165, DarkRed, 7);
@@ -360,10 +395,16 @@ void SimpleDC::ShowLoadedDivider()
     fraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, true, QStringLiteral("Vout"), QStringLiteral("RL"), true);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 30, QStringLiteral("Rx"), true, numberText(rb) + Times + numberText(rl), numberText(rb) + QStringLiteral(" + ") + numberText(rl), carried::tail(rx, resistanceText(rx)));
-    calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), numberText(ra) + QStringLiteral(" + ") + numberText(rx), carried::tail(i, currentText(i)));
-    calcText(10, 90, QStringLiteral("Vout = ") + carried::number(i, currentText(i)) + Times + numberText(rx) + carried::tail(vout, voltageText(vout)));
-    calcFraction(10, 120, QStringLiteral("Iout"), true, numberText(vout), numberText(rl), carried::tail(iout, currentText(iout)));
+    const QString rxNumber = printed(rx, resistanceText);
+    const QString iNumber = printed(i, currentText);
+    const QString voutNumber = printed(vout, voltageText);
+    const QString ioutNumber = printed(iout, currentText);
+    calcFraction(10, 30, QStringLiteral("Rx"), true, into(rb, rxNumber) + Times + into(rl, rxNumber),
+                 into(rb, rxNumber) + QStringLiteral(" + ") + into(rl, rxNumber), carried::tail(rx, resistanceText(rx)));
+    calcFraction(10, 60, QStringLiteral("I"), true, into(v, iNumber), into(ra, iNumber) + QStringLiteral(" + ") + into(rx, iNumber),
+                 carried::tail(i, currentText(i)));
+    calcText(10, 90, QStringLiteral("Vout = ") + into(i, voutNumber) + Times + into(rx, voutNumber) + carried::tail(vout, voltageText(vout)));
+    calcFraction(10, 120, QStringLiteral("Iout"), true, into(vout, ioutNumber), into(rl, ioutNumber), carried::tail(iout, currentText(iout)));
 }
 
 // ---- Pull-up and pull-down resistors -----------------------------------------

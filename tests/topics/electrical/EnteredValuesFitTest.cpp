@@ -156,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // The generator's currents summed on one line of the page.
                       EnteredFitCase{"CircuitTheorems", 3, {{0, "0.3107"}}, "Calcbox"},
                       // A long cable resistance row on the conductor's page.
-                      EnteredFitCase{"Conductor", 3, {{0, "0.00002589"}}, "Calcbox"}));
+                      EnteredFitCase{"Conductor", 3, {{0, "0.00002589"}}, "Calcbox"},
+                      // A long RL value beside the loaded divider's output.
+                      EnteredFitCase{"SimpleDC", 3, {{3, "103570"}}, "Picture1"}));
 
 // Worked steps at typed values: each gives its printed result from its
 // printed operands (those of the lines a case concerns; every line when
@@ -217,7 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"CircuitTheorems", 3, {{0, "0.3107"}}},
                       EnteredWorkedCase{"CircuitTheorems", 4, {{3, "0.0055"}}},
                       EnteredWorkedCase{"CircuitTheorems", 6, {{2, "1100"}}},
-                      EnteredWorkedCase{"CircuitTheorems", 7, {{0, "11.25"}}}));
+                      EnteredWorkedCase{"CircuitTheorems", 7, {{0, "11.25"}}},
+                      // The divider pages' typed supply carried with its figures.
+                      EnteredWorkedCase{"SimpleDC", 0, {{0, "2.835"}}},
+                      EnteredWorkedCase{"SimpleDC", 1, {{0, "2.835"}}},
+                      EnteredWorkedCase{"SimpleDC", 3, {{0, "6.525"}}}));
 
 // Phasor and triangle figures at typed values that crowded their own texts:
 // the phase-angle mark of a flat triangle, the resultant running into the
