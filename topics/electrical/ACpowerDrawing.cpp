@@ -13,17 +13,22 @@
 #include "library/QuarterTurns.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "shell/LateBinding.h"
+#include "topics/electrical/CarriedOperands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 using namespace worked;
+using carriedoperand::operandFor;
 
 namespace {
 
@@ -266,9 +271,17 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     label(90, 37, QStringLiteral("I = ") + currentValue, DarkBlue);
     label(400, 55, QStringLiteral("Irms = ") + currentValue, DarkBlue, true);
 
+    // The voltage dimensions stand right of the component's value (the
+    // capacitor's starts 15 units right of it, the inductor's is centred 40
+    // right of it), both at one x.
+    const QString valueText = circuit.inductive ? inductanceText(Inductance) : capacitanceText(Capacitance);
+    const int valueWidth = WidestText({valueText}, 7, false);
+    const int valueEnd = circuit.inductive ? 180 + 40 + (valueWidth + 1) / 2 : 180 + 15 + valueWidth;
+    const float dimensionX = static_cast<float>(std::max(240, valueEnd + 5));
+
     DrawResistorVertical(180, 30, QString(), DarkYellow, r);
     const WorkedResult vr = productResult(r, i);
-    DrawVerticalDimension(240, circuit.resistorArrowY, 18, DarkYellow, 0, resultText(vr, voltageText), 0, -1);
+    DrawVerticalDimension(dimensionX, circuit.resistorArrowY, 18, DarkYellow, 0, resultText(vr, voltageText), 0, -1);
     label(400, 70, QStringLiteral("R = ") + resistanceText(r), DarkYellow, true);
 
     QString componentText;
@@ -288,7 +301,7 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
                                ? productResult(static_cast<double>(f) * RoughTwoPi, Inductance)
                                : quotientResult(1, static_cast<double>(f) * RoughTwoPi * Capacitance);
     const WorkedResult vx = x ? productResult(*x, i) : failedWith(x);
-    DrawVerticalDimension(240, circuit.reactiveArrowY, circuit.reactiveArrowHalf, circuit.reactiveColour, 0,
+    DrawVerticalDimension(dimensionX, circuit.reactiveArrowY, circuit.reactiveArrowHalf, circuit.reactiveColour, 0,
                           resultText(vx, voltageText), 0, -1);
 
     // The capacitive angle is negative and keeps its fraction; the inductive
@@ -351,13 +364,29 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     calcText(10, 25,
              QStringLiteral("True = ") + current + Squared + TimesSpaced + numberText(r) + QStringLiteral(" = ")
                  + trueText);
+    // The voltages under the root and the angle and voltage of the reactive
+    // power carry the figures their powers need.
+    QString vxNumber = resultNumber(vx);
+    QString vrNumber = resultNumber(vr);
+    if (known(vx, vr, v) && *v != 0) {
+        const QString apparentNumber = carried::number(s, apparentPowerText);
+        vxNumber = operandFor(vx, static_cast<double>(i) * *vx / *v, apparentNumber);
+        vrNumber = operandFor(vr, static_cast<double>(i) * *vr / *v, apparentNumber);
+    }
+    QString angleNumber = angle ? numberText(std::abs(*angle)) : angle.failure;
+    QString voltageNumber = resultNumber(v);
+    if (known(angle, v, q)) {
+        const QString reactiveNumber = carried::number(q, reactivePowerText);
+        const double radians = static_cast<double>(*angle) * RadiansPerDegree;
+        angleNumber = operandFor(std::abs(*angle), std::cos(radians) * *v * i * RadiansPerDegree, reactiveNumber);
+        voltageNumber = operandFor(v, std::sin(radians) * i, reactiveNumber);
+    }
     PrintSquareRoot(10, 50, 8, QStringLiteral("Apparent = ") + current + TimesSpaced, CalcColour, 0,
-                    resultNumber(vx) + Squared + QStringLiteral(" + ") + resultNumber(vr) + Squared, 0);
+                    vxNumber + Squared + QStringLiteral(" + ") + vrNumber + Squared, 0);
     calcText(printEnd() + 5, 50, QStringLiteral(" = ") + apparentText);
     calcText(10, 75,
-             QStringLiteral("Reactive = Sin (")
-                 + (angle ? numberText(std::abs(*angle)) : angle.failure) + QStringLiteral(")") + TimesSpaced
-                 + resultNumber(v) + TimesSpaced + current + QStringLiteral(" = ") + reactiveText);
+             QStringLiteral("Reactive = Sin (") + angleNumber + QStringLiteral(")") + TimesSpaced + voltageNumber
+                 + TimesSpaced + current + QStringLiteral(" = ") + reactiveText);
 }
 
 // ---- Sub-topics 4 and 5: reactive power ------------------------------------------------
@@ -472,11 +501,26 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
 
     CalculationsPage page(*this, CalcPageHeight);
     const QString tail = carried::tail(q, reactivePowerText);
-    const QString voltage = resultNumber(v);
-    const QString current = resultNumber(i);
-    calcFraction(10, 25, QStringLiteral("Rp"), true, voltage + Squared, resultNumber(x), tail);
-    calcText(10, 50, rp + voltage + TimesSpaced + current + tail);
-    calcText(10, 75, rp + current + Squared + TimesSpaced + resultNumber(x) + tail);
+    // Each row carries the voltage, current and reactance with the figures
+    // its power needs.
+    QString voltage[2] = {resultNumber(v), resultNumber(v)};
+    QString current[2] = {resultNumber(i), resultNumber(i)};
+    QString reactance[2] = {resultNumber(x), resultNumber(x)};
+    if (known(v, i, x, q) && *x != 0) {
+        const QString power = carried::number(q, reactivePowerText);
+        const double vv = *v;
+        const double ii = *i;
+        const double xx = *x;
+        voltage[0] = operandFor(v, 2 * vv / xx, power);
+        reactance[0] = operandFor(x, vv * vv / (xx * xx), power);
+        voltage[1] = operandFor(v, ii, power);
+        current[0] = operandFor(i, vv, power);
+        current[1] = operandFor(i, 2 * ii * xx, power);
+        reactance[1] = operandFor(x, ii * ii, power);
+    }
+    calcFraction(10, 25, QStringLiteral("Rp"), true, voltage[0] + Squared, reactance[0], tail);
+    calcText(10, 50, rp + voltage[1] + TimesSpaced + current[0] + tail);
+    calcText(10, 75, rp + current[1] + Squared + TimesSpaced + reactance[1] + tail);
 }
 
 void ACpower::drawCycle(float amplitude, bool cosine, int32_t colour)
@@ -560,9 +604,34 @@ void ACpower::DrawPowerFactorCorrection()
         phase ? TrimBlanks(angleText(capacitive ? *phase : -*phase)) : phase.failure;
     label(300, 260, QStringLiteral("Phase Angle = ") + phaseText, DarkBlue, true);
 
-    if (known(ic, il, ir))
-        DrawPhasorDiagram(50, 230, 250, *ic, *il, *ir, Blue, Red, DarkGreen, DarkBlue, QStringLiteral("IC"),
-                          QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("IT"));
+    if (known(ic, il, ir)) {
+        // The diagram stands under the circuit: IC, and IT with it, reach no
+        // higher than the room below the circuit's bottom wire.  A long IC
+        // moves the origin down as far as IL leaves room above the picture's
+        // foot, and only then is the diagram drawn smaller.
+        constexpr float DiagramSize = 250;
+        constexpr double CircuitFoot = 185;
+        constexpr double FootMargin = 20;
+        double originY = 230;
+        float size = DiagramSize;
+        const double full = PhasorDiagramScale(DiagramSize, *ic, *il, *ir);
+        const double foot =
+            CurrentPicture ? (CurrentPicture->scaleTop() + CurrentPicture->scaleHeight()) / TextScaleY - FootMargin
+                           : originY;
+        const double up = std::abs(static_cast<double>(*ic));
+        const double down = std::abs(static_cast<double>(*il));
+        if (full > 0 && originY - up * full < CircuitFoot) {
+            double k = full;
+            if (CircuitFoot + up * k + down * k > foot)
+                k = std::max(0.0, (foot - CircuitFoot) / (up + down));
+            originY = std::max(originY, CircuitFoot + up * k);
+            if (originY - up * k < CircuitFoot)
+                k = (originY - CircuitFoot) / up;
+            size = static_cast<float>(DiagramSize * k / full);
+        }
+        DrawPhasorDiagram(50, roundHalfEven(originY), size, *ic, *il, *ir, Blue, Red, DarkGreen, DarkBlue,
+                          QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("IT"));
+    }
 
     const WorkedResult p = ir ? productResult(*ir, v) : failedWith(ir);
     const WorkedResult s = it ? productResult(*it, v) : failedWith(it);
@@ -606,25 +675,61 @@ void ACpower::DrawPowerFactorCorrection()
     {
         CalculationsPage page(*this, CorrectionPageHeight);
         const QString twoPi = QStringLiteral("2") + TimesSpaced + QStringLiteral("pi") + TimesSpaced;
+        // Each row carries the values it works with in the figures its
+        // result needs.
+        const QString xlNumber = carried::number(xl, resistanceText);
+        const QString lNumber = operandFor(l, static_cast<double>(TwoPi) * f, xlNumber);
+        const QString ilNumber = carried::number(il, currentText);
+        const QString icNumber = carried::number(ic, currentText);
+        QString xlDivisor = resultNumber(xl);
+        QString xcDivisor = resultNumber(xc);
+        if (known(xl, il) && *xl != 0)
+            xlDivisor = operandFor(xl, static_cast<double>(*il) / *xl, ilNumber);
+        if (known(xc, ic) && *xc != 0)
+            xcDivisor = operandFor(xc, static_cast<double>(*ic) / *xc, icNumber);
+        // IT and the phase angle move with IC - IL and IR: by their share of
+        // IT, and by IR / IT squared (in degrees) for the angle.
+        QString itTerms[3] = {resultNumber(il), resultNumber(ic), resultNumber(ir)};
+        QString angleTerms[3] = {itTerms[0], itTerms[1], itTerms[2]};
+        QString pfTerms[2] = {resultNumber(ir), resultNumber(it)};
+        if (known(il, ic, ir, it, phase, pf) && *it != 0) {
+            const double reactive = static_cast<double>(*il) - *ic;
+            const double total = *it;
+            const QString itNumber = carried::number(it, currentText);
+            const double share = std::max(std::abs(reactive), static_cast<double>(*ir)) / total;
+            itTerms[0] = operandFor(il, share, itNumber);
+            itTerms[1] = operandFor(ic, share, itNumber);
+            itTerms[2] = operandFor(ir, share, itNumber);
+            const double turn = std::max(std::abs(reactive), static_cast<double>(*ir)) / (total * total)
+                                / RadiansPerDegree;
+            const QString phaseNumber = numberText(capacitive ? *phase : -*phase);
+            angleTerms[0] = operandFor(il, turn, phaseNumber);
+            angleTerms[1] = operandFor(ic, turn, phaseNumber);
+            angleTerms[2] = operandFor(ir, turn, phaseNumber);
+            const QString pfNumber = resultNumber(pf);
+            pfTerms[0] = operandFor(ir, 1 / total, pfNumber);
+            pfTerms[1] = operandFor(it, *ir / (total * total), pfNumber);
+        }
         calcText(10, 25,
-                 QStringLiteral("XL = ") + twoPi + numberText(f) + TimesSpaced + numberText(l)
+                 QStringLiteral("XL = ") + twoPi + numberText(f) + TimesSpaced + lNumber
                      + carried::tail(xl, resistanceText));
         calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
                      twoPi + numberText(f) + TimesSpaced + numberText(c), carried::tail(xc, resistanceText));
         calcFraction(10, 90, QStringLiteral("IR"), true, vNumber, numberText(r), carried::tail(ir, currentText));
-        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, resultNumber(xl), carried::tail(il, currentText));
-        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, resultNumber(xc), carried::tail(ic, currentText));
+        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, xlDivisor, carried::tail(il, currentText));
+        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, xcDivisor, carried::tail(ic, currentText));
         PrintSquareRoot(10, 180, 8, QStringLiteral("IT"), CalcColour, -1,
-                        QStringLiteral("(") + resultNumber(il) + QStringLiteral(" - ") + resultNumber(ic)
-                            + QStringLiteral(")") + Squared + QStringLiteral(" + ") + resultNumber(ir) + Squared,
+                        QStringLiteral("(") + itTerms[0] + QStringLiteral(" - ") + itTerms[1] + QStringLiteral(")")
+                            + Squared + QStringLiteral(" + ") + itTerms[2] + Squared,
                         0);
         calcText(printEnd() + 10, 180, carried::tail(it, currentText));
+        // The angle's sign follows IC - IL: negative while the current lags.
         calcFraction(10, 210,
                      QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" = tansup(-1) "), false,
-                     resultNumber(il) + QStringLiteral(" - ") + resultNumber(ic), resultNumber(ir),
+                     angleTerms[1] + QStringLiteral(" - ") + angleTerms[0], angleTerms[2],
                      QStringLiteral(" = ") + phaseText);
-        const QString irNumber = resultNumber(ir);
-        const QString itNumber = resultNumber(it);
+        const QString irNumber = pfTerms[0];
+        const QString itNumber = pfTerms[1];
         end = calcFraction(10, 245, QStringLiteral("Power Factor"), true, vNumber + TimesSpaced + irNumber,
                            vNumber + TimesSpaced + itNumber);
         end = calcFraction(end + 5, 245, QString(), true, irNumber, itNumber);

@@ -85,9 +85,4 @@ private:
     // The root of three worked to the figures the pages print at the top of
     // a calculations page.
     void writeRootThree();
-    // The plain number of a carried operand with the figures a step needs:
-    // half its last figure, `sensitivity` times over, moves the step's
-    // result by less than half the last figure of `resultNumber`, the
-    // result's plain number as the step prints it.
-    static QString operandFor(const WorkedResult& operand, double sensitivity, const QString& resultNumber);
 };

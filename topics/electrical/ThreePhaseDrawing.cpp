@@ -12,11 +12,13 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include <array>
 #include <cmath>
 
 using namespace worked;
+using carriedoperand::operandFor;
 
 namespace {
 
@@ -129,22 +131,6 @@ void ThreePhase::writeRootThree()
     const int end = calcText(30, 25, QStringLiteral("3"));
     LogFormulaReading(first, QStringLiteral("\u221A3"), 15, 25, end - 15);
     calcText(end, 25, QStringLiteral(" = ") + RootThreeText);
-}
-
-QString ThreePhase::operandFor(const WorkedResult& operand, double sensitivity, const QString& resultNumber)
-{
-    if (!operand)
-        return operand.failure;
-    const qsizetype point = resultNumber.indexOf(u'.');
-    int decimals = 0;
-    for (qsizetype i = point + 1; point >= 0 && i < resultNumber.size() && resultNumber.at(i).isDigit(); ++i)
-        ++decimals;
-    const double magnitude = std::abs(static_cast<double>(*operand));
-    const double tolerance = 0.5 * std::pow(10.0, -decimals) / std::abs(sensitivity);
-    if (magnitude == 0 || !std::isfinite(magnitude) || !std::isfinite(tolerance) || tolerance <= 0)
-        return numberText(*operand);
-    const int figures = static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(tolerance))) + 1;
-    return carried::withFigures(*operand, std::clamp(figures, 1, 8));
 }
 
 void ThreePhase::drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX,

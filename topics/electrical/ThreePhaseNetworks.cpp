@@ -13,6 +13,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include <QLineF>
 #include <QRectF>
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace worked;
+using carriedoperand::operandFor;
 
 namespace {
 

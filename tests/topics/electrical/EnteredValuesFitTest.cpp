@@ -300,6 +300,23 @@ INSTANTIATE_TEST_SUITE_P(
         // beside its Y arm's resistor.
         EnteredFitCase{"ThreePhase", 5, {{0, "47"}, {1, "100"}, {2, "220"}}, "Z3", 0}));
 
+// The power-factor correction's phasors stay under the circuit however
+// strongly the capacitor compensates.
+INSTANTIATE_TEST_SUITE_P(
+    ACpowerValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ACpower", 6, {{4, "20"}}},
+                      // A long capacitance beside the capacitor's voltage.
+                      EnteredFitCase{"ACpower", 2, {{2, "0.1036"}}}));
+
+// The AC power pages at their defaults carry the voltages, angle and
+// current with the figures their powers need.
+INSTANTIATE_TEST_SUITE_P(
+    ACpowerDefaults, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ACpower", 2, {}, "Apparent"},
+                      EnteredWorkedCase{"ACpower", 3, {}, "Reactive"},
+                      EnteredWorkedCase{"ACpower", 5, {}, "Rp"},
+                      EnteredWorkedCase{"ACpower", 6, {}}));
+
 // The right-angled triangle's names stay off its sides when it lies flat
 // (no opposite side) or stands upright (no adjacent side).
 INSTANTIATE_TEST_SUITE_P(

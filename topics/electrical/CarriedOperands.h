@@ -1,0 +1,51 @@
+#pragma once
+
+// A value carried into a product, quotient or root of a later worked step,
+// printed with the figures that step needs: half its last printed figure,
+// times how strongly the step's result moves with it (its sensitivity, the
+// result's change per unit of the value), moves the result by less than half
+// the last figure the step prints for it.  So the step gives its printed
+// result from its printed operands without printing more figures than that.
+
+#include "library/CarriedNumbers.h"
+#include "library/SingleSteps.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace carriedoperand {
+
+// The decimals of a printed plain number: 2 for "883.21", 5 for
+// "(-0.02371)", 0 for "20".
+inline int decimals(const QString& printed)
+{
+    const qsizetype point = printed.indexOf(u'.');
+    int count = 0;
+    for (qsizetype i = point + 1; point >= 0 && i < printed.size() && printed.at(i).isDigit(); ++i)
+        ++count;
+    return count;
+}
+
+// `value` with the figures a step needs whose result prints as the plain
+// number `resultNumber` and moves `sensitivity` times as much as the value.
+inline QString operandFor(float value, double sensitivity, const QString& resultNumber)
+{
+    const double magnitude = std::abs(static_cast<double>(value));
+    const double tolerance = 0.5 * std::pow(10.0, -decimals(resultNumber)) / std::abs(sensitivity);
+    const QString plain = numberText(value);
+    // A plain number that reads back as the value holds all its figures.
+    if (magnitude == 0 || !std::isfinite(magnitude) || !std::isfinite(tolerance) || tolerance <= 0
+        || static_cast<float>(LeadingNumber(QString(plain).remove(u'('))) == value)
+        return plain;
+    const int figures = static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(tolerance))) + 1;
+    return carried::withFigures(value, std::clamp(figures, 1, 8));
+}
+
+// The same for a result that may have failed: the rule's word in its place.
+inline QString operandFor(const WorkedResult& value, double sensitivity, const QString& resultNumber)
+{
+    return value ? operandFor(*value, sensitivity, resultNumber) : value.failure;
+}
+
+} // namespace carriedoperand
