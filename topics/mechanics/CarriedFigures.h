@@ -88,6 +88,41 @@ std::array<QString, N> operands(std::array<double, N> values, Step step, double 
     return texts;
 }
 
+// The size of one unit in the last digit of a printed number ("67.728N m"
+// gives 0.001, "(-2.85)" 0.01, "40" 1).
+inline double lastDigit(const QString& text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 1;
+    qsizetype end = point + 1;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    return std::pow(10.0, -static_cast<double>(end - point - 1));
+}
+
+// The same in the unit the text's unit prefix stands before: "10kg m/s"
+// gives 1000 (grams), "20cm" 0.01 (metres), "4.40m" and "40m/s" 0.01.
+inline double lastDigitInBase(const QString& text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && (text.at(at).isDigit() || text.at(at) == QLatin1Char('.')
+                                || text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('(')))
+        ++at;
+    double scale = 1;
+    if (at + 1 < text.size() && text.at(at + 1).isLetter()) {
+        switch (text.at(at).unicode()) {
+        case u'k': scale = 1e3; break;
+        case u'M': scale = 1e6; break;
+        case u'c': scale = 1e-2; break;
+        case u'm': scale = 1e-3; break;
+        case u'\u00B5': scale = 1e-6; break;
+        default: break;
+        }
+    }
+    return lastDigit(text.left(at)) * scale;
+}
+
 // One operand multiplied by a printed factor: the operand's text for
 // "factor x operand = printed".
 inline QString factor(double value, double times, double printed, double digit = 0.01)

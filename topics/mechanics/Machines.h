@@ -6,6 +6,7 @@
 #include "shell/ValueButtons.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -117,9 +118,10 @@ private:
     // A shaded ball of radius 20 centred on (x, y).
     void Ball(float x, float y);
     // A pulley disc with its label and a radius arrow at the angle (the
-    // opposite way when labelRight is 0).
+    // opposite way when labelRight is 0); the label over the arrow, or under
+    // it where another pulley's label stands over its own.
     void DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, Int16 angle, const QString& label,
-                         bool labelRight);
+                         bool labelRight, bool labelUnder = false);
     // A weight hanging from an eye at (x, y).
     void DrawHangingLoad(Int16 x, Int16 y, const QString& label);
     // Two pulleys on one shaft centred on (370, 150): each with its rope and
@@ -142,8 +144,9 @@ private:
     void DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int16 rotation, bool labelBelow,
                        const QString& label);
     // The grey 40 x 40 object square centred on (x, y), its name clear of the
-    // forces drawn from its centre to the tips.
-    void drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips);
+    // forces drawn from its centre to the tips and of the `taken` boxes;
+    // returns the box of the square and its name.
+    QRectF drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips, std::span<const QRectF> taken = {});
     // The five-force figures' shared texts and calculations page.
     struct ForceSums;
     void drawForceSumTexts(const ForceSums& sums);

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 using namespace worked;
 
@@ -42,17 +43,16 @@ QString torqueTail(const WorkedResult& result)
     return Equals + resultText(result, torqueText);
 }
 
-// The size of one unit in the last digit of a printed number ("67.728N m"
-// gives 0.001).
-double lastDigit(const QString& text)
+using carried::lastDigit;
+
+// The dividend and divisor of "a / b = result", each printed with the
+// figures the step needs for the result's printed text.
+std::array<QString, 2> quotientOperands(double a, double b, const WorkedResult& result)
 {
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return 1;
-    qsizetype end = point + 1;
-    while (end < text.size() && text.at(end).isDigit())
-        ++end;
-    return std::pow(10.0, -static_cast<double>(end - point - 1));
+    if (!result)
+        return {numberText(static_cast<float>(a)), numberText(static_cast<float>(b))};
+    return carried::operands<2>({a, b}, [](const std::array<double, 2>& v) { return v[0] / v[1]; }, *result,
+                                lastDigit(resultNumber(result)));
 }
 
 int16_t whole(double value)
@@ -134,11 +134,11 @@ void Machines::Ball(float x, float y)
 }
 
 void Machines::DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, Int16 angle, const QString& label,
-                               bool labelRight)
+                               bool labelRight, bool labelUnder)
 {
     DrawCircle(-3, x, y, radius, colour);
     const int16_t end = labelRight ? whole(x + radius - 5) : whole(x - (radius - 22));
-    PrintTextRightAligned(end, y - 15, label, White, 8, 0);
+    PrintTextRightAligned(end, labelUnder ? y + 3 : y - 15, label, White, 8, 0);
     DrawLineAtAngle(0, x, y, whole(radius), labelRight ? static_cast<float>(angle) : angle + 180.0f, Black, -1);
 }
 
@@ -159,8 +159,13 @@ void Machines::DrawHangingLoad(Int16 x, Int16 y, const QString& label)
 
 void Machines::drawShaftPulleys(const ShaftPulley& a, const ShaftPulley& b, bool bFirst)
 {
+    // Labels on one side at much the same radius would stand on each other:
+    // the one drawn second goes under its radius arrow.
+    const double labelWidth = std::max(MarkupWidth(a.label, 8, false).value_or(0), MarkupWidth(b.label, 8, false).value_or(0));
+    const bool crowded = a.labelRight == b.labelRight && std::fabs(static_cast<double>(a.radius) - b.radius) < labelWidth + 4;
+    const ShaftPulley& second = bFirst ? a : b;
     const auto draw = [&](const ShaftPulley& p) {
-        DrawPulleyWheel(370, 150, p.radius, p.colour, 0, p.label, p.labelRight);
+        DrawPulleyWheel(370, 150, p.radius, p.colour, 0, p.label, p.labelRight, crowded && &p == &second);
         const int16_t ropeX = whole(370 + (p.labelRight ? p.radius : -p.radius));
         DrawLine(0, ropeX, 150, 0, 0, p.ropeUp ? -100 : 100, Black);
         // The arrow's tip 40 picture units beyond the rope's end.
@@ -225,15 +230,23 @@ void Machines::DrawMomentsInEquilibrium()
     const float f1 = ForceF1;
     const float f2 = LoadF2;
     const Equilibrium e = equilibrium(l1, d1, d2, f1, f2);
-    const int16_t p = e.pivotX;
-    const int16_t q = e.loadX;
+    // The beam is drawn to scale, except that each distance keeps room for
+    // its label: a distance tiny beside the beam would put the pivot, the
+    // load and both labels on one spot.
+    const QString d1Text = QStringLiteral("d1 = ") + lengthText(d1);
+    const QString d2Text = QStringLiteral("d2 = ") + lengthText(d2);
+    const int16_t room1 = whole(MarkupWidth(d1Text, 8, false).value_or(0) + 12);
+    const int16_t room2 = whole(MarkupWidth(d2Text, 8, false).value_or(0) + 12);
+    const int16_t p = std::max<int16_t>(static_cast<int16_t>(65 + room1),
+                                        std::min<int16_t>(e.pivotX, static_cast<int16_t>(495 - room2)));
+    const int16_t q = std::max<int16_t>(e.loadX, static_cast<int16_t>(p + room2));
 
     DrawLine(0, 42, 147, 0, 480, 10, Black, QStringLiteral("BF"));
     DrawLine(0, 40, 145, 0, 480, 10, DarkMagenta, QStringLiteral("BF"));
     DrawPivot(p, 157, Black, QStringLiteral("Pivot point"));
     DrawHorizontalDimension(65, 130, 214, Blue, QStringLiteral("L1 = ") + lengthText(l1), -1, -1);
-    DrawHorizontalDimension(65, 182, whole((p - 65) / 2.0), DarkCyan, QStringLiteral("d1 = ") + lengthText(d1), -1, -1);
-    DrawHorizontalDimension(p, 182, whole((q - p) / 2.0), Blue, QStringLiteral("d2 = ") + lengthText(d2), -1, -1);
+    DrawHorizontalDimension(65, 182, whole((p - 65) / 2.0), DarkCyan, d1Text, -1, -1);
+    DrawHorizontalDimension(p, 182, whole((q - p) / 2.0), Blue, d2Text, -1, -1);
     DrawLine(2, 65, 40, 0, 0, 155, DarkGrey);
     DrawLine(2, 495, 40, 0, 0, 105, DarkGrey);
     DrawLine(2, q, 155, 0, 0, 105, DarkGrey);
@@ -320,8 +333,12 @@ void Machines::DrawTorque()
                                              lastDigit(torqueText(*torque)));
     calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueFactors[0] + Times + torqueFactors[1]
                          + torqueTail(torque));
-    calcFraction(10, 60, QStringLiteral("Force required on Pulley B to overcome A"), true, resultNumber(torque),
-                 num(rb / 100), resultTail(forceB, forceText));
+    // The torque is carried as worked; the radius in metres with the figures the step needs.
+    const std::array<QString, 2> forceBOperands =
+        torque ? quotientOperands(*torque, rb / 100.0, forceB)
+               : std::array<QString, 2>{resultNumber(torque), num(rb / 100)};
+    calcFraction(10, 60, QStringLiteral("Force required on Pulley B to overcome A"), true, forceBOperands[0],
+                 forceBOperands[1], resultTail(forceB, forceText));
 }
 
 // ---- Sub-topic 3: the lever ---------------------------------------------------------------------
@@ -358,8 +375,10 @@ void Machines::sub3()
     label(50, 250, QStringLiteral("Note, divide by 1000 to calculate in kgrams"), DarkGrey, false, 7);
     x = fraction(20, 280, QStringLiteral("Effort"), DarkBlue, true, QStringLiteral("Load \u00D7 d1"),
                  QStringLiteral("d2"), true);
-    label(x + 10, 280, Equals + resultText(effort, forceText), DarkBlue, true);
-    x = fraction(230, 280, QStringLiteral("Mechanical Advantage"), DarkYellow, true, QStringLiteral("Load"),
+    const int16_t effortEnd = label(x + 10, 280, Equals + resultText(effort, forceText), DarkBlue, true);
+    // The advantage after the effort's value, however long that is.
+    x = fraction(std::max<int16_t>(230, static_cast<int16_t>(effortEnd + 15)), 280,
+                 QStringLiteral("Mechanical Advantage"), DarkYellow, true, QStringLiteral("Load"),
                  QStringLiteral("Effort"), true);
     x = label(x + 20, 280, QStringLiteral("or"), Black);
     x = fraction(x + 10, 280, QString(), DarkYellow, false, QStringLiteral("d2"), QStringLiteral("d1"), true);
@@ -369,12 +388,19 @@ void Machines::sub3()
     calcFraction(10, 30, QStringLiteral("Downward Force of Load (Weight)"), true,
                  num(Load) + QStringLiteral(" \u00D7 9.81"), QStringLiteral("1000"),
                  Equals + resultText(weight, forceText));
-    // The weight carried into the effort's step with the figures it needs.
-    const QString weightCarried =
-        weight && effort ? carried::factor(*weight, static_cast<double>(d1) / d2, *effort) : resultNumber(weight);
-    calcFraction(10, 60, QStringLiteral("Effort"), true, weightCarried + Times + num(d1), num(d2),
-                 resultTail(effort, forceText));
-    calcFraction(10, 90, QStringLiteral("Mechanical Advantage"), true, resultNumber(weight), resultNumber(effort),
+    // The weight and the distances carried into the effort's step, and the
+    // weight and the effort into the advantage's, with the figures they need.
+    std::array<QString, 3> effortOperands{resultNumber(weight), num(d1), num(d2)};
+    if (weight && effort)
+        effortOperands = carried::operands<3>(
+            {*weight, d1, d2}, [](const std::array<double, 3>& v) { return v[0] * v[1] / v[2]; }, *effort,
+            lastDigit(resultNumber(effort)));
+    calcFraction(10, 60, QStringLiteral("Effort"), true, effortOperands[0] + Times + effortOperands[1],
+                 effortOperands[2], resultTail(effort, forceText));
+    const std::array<QString, 2> advantageOperands =
+        weight && effort ? quotientOperands(*weight, *effort, loadOverEffort)
+                         : std::array<QString, 2>{resultNumber(weight), resultNumber(effort)};
+    calcFraction(10, 90, QStringLiteral("Mechanical Advantage"), true, advantageOperands[0], advantageOperands[1],
                  Equals + resultNumber(loadOverEffort));
     calcFraction(10, 120, QStringLiteral(" or "), false, num(d2), num(d1), Equals + resultNumber(advantage));
 }
@@ -444,8 +470,12 @@ void Machines::DrawInclinedPlane()
                      Equals + advantageText);
     x = calcText(x + 20, 50, QStringLiteral("or"));
     calcFraction(x + 20, 50, QString(), false, num(length), resultNumber(height), Equals + advantageText);
-    calcFraction(10, 80, QStringLiteral("Effort = ") + num(Load) + QStringLiteral(" \u00D7"), false,
-                 QStringLiteral("1"), resultNumber(advantage), resultTail(effort, forceText));
+    // The advantage carried into the effort's step with the figures it needs.
+    const std::array<QString, 2> effortOperands =
+        advantage ? quotientOperands(Load, *advantage, effort)
+                  : std::array<QString, 2>{num(Load), resultNumber(advantage)};
+    calcFraction(10, 80, QStringLiteral("Effort = ") + effortOperands[0] + QStringLiteral(" \u00D7"), false,
+                 QStringLiteral("1"), effortOperands[1], resultTail(effort, forceText));
 }
 
 // ---- Sub-topic 5: the screw jack ---------------------------------------------------------------------
@@ -512,9 +542,15 @@ void Machines::DrawScrewJack()
     label(49, 160, Equals + resultText(load, forceText), DarkMagenta, true);
 
     CalculationsPage page(*this, 148);
+    // The radius and the pitch with the figures the step needs.
+    std::array<QString, 2> advantageOperands{num(r), num(pitch)};
+    if (advantage)
+        advantageOperands = carried::operands<2>(
+            {r, pitch}, [](const std::array<double, 2>& v) { return 2 * std::numbers::pi * v[0] / v[1]; }, *advantage,
+            lastDigit(resultText(advantage, decimalText)));
     calcFraction(10, 30, QStringLiteral("Mechanical Advantage"), true,
-                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + num(r), num(pitch),
-                 Equals + resultText(advantage, decimalText));
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + advantageOperands[0],
+                 advantageOperands[1], Equals + resultText(advantage, decimalText));
     const QString advantageText =
         advantage && load ? carried::factor(*advantage, Effort, *load) : resultNumber(advantage);
     calcText(10, 60, QStringLiteral("Load = ") + num(Effort) + Times + advantageText + resultTail(load, forceText));

@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 using namespace worked;
@@ -54,6 +56,17 @@ int16_t vectorLength(double length)
 float direction(double horizontal, double vertical)
 {
     return static_cast<float>(std::atan2(vertical, horizontal) / RadiansPerDegree);
+}
+
+// What a worked "tan-1 (vc / hc)" needs added to give the direction
+// `theta` of a sum with the horizontal part `horizontal`: nothing where the
+// sum points right, half a turn where it points left (the inverse tangent
+// alone gives a direction between -90 and 90 degrees).
+QString halfTurn(double horizontal, float theta)
+{
+    if (!(horizontal < 0))
+        return {};
+    return theta > 0 ? QStringLiteral(" + 180\u00B0") : QStringLiteral(" - 180\u00B0");
 }
 
 // The tip of a vector of a whole length from (x, y), in drawing units.
@@ -110,7 +123,17 @@ QPointF clearCorner(clearplace::Figure& figure, const std::vector<QPointF>& corn
     centres.reserve(corners.size());
     for (const QPointF& corner : corners)
         centres.push_back(corner + half);
-    const QPointF centre = clearplace::firstClear(figure, centres, size, drawingArea());
+    QPointF centre = clearplace::firstClear(figure, centres, size, drawingArea());
+    // Where no place is clear, the first inside the picture.
+    const QRectF area = drawingArea();
+    if (!area.contains(clearplace::boxAbout(centre, size))) {
+        for (const QPointF& c : centres) {
+            if (area.contains(clearplace::boxAbout(c, size))) {
+                centre = c;
+                break;
+            }
+        }
+    }
     figure.taken.push_back(clearplace::boxAbout(centre, size));
     return centre - half;
 }
@@ -120,6 +143,49 @@ QRectF vectorLabelBox(QPointF tip, float angle, const QString& text)
 {
     const double width = textWidth(text, 8);
     return {VectorLabelCorner(tip, angle, width) - QPointF(1, 0), QSizeF(width + 2, RowHeight)};
+}
+
+// The places tried for a label at a vector's tip: where DrawVector puts it,
+// then the tip's other corners, then farther out to either side, above and
+// below.
+std::vector<QPointF> tipCorners(QPointF tip, float angle, double width)
+{
+    std::vector<QPointF> corners = {VectorLabelCorner(tip, angle, width)};
+    for (double dx = 5; dx <= 80; dx += 5) {
+        for (const double dy : {-10.0, 5.0, -22.0, 17.0, -34.0, 29.0, -46.0, 41.0}) {
+            corners.push_back(tip + QPointF(dx, dy));
+            corners.push_back(tip + QPointF(-dx - width, dy));
+        }
+    }
+    return corners;
+}
+
+// The corners of the names of forces drawn from the object square at
+// `origin` to `tips`: each at the first place about its tip clear of the
+// forces, the square, the names placed before it and the `taken` boxes.
+std::vector<QPointF> forceNameCorners(QPointF origin, std::span<const QPointF> tips, std::span<const float> angles,
+                                      const QStringList& names, std::vector<QRectF> taken = {})
+{
+    clearplace::Figure forces;
+    forces.taken = std::move(taken);
+    forces.taken.push_back({origin.x() - 20, origin.y() - 20 / TextScaleY, 40, 40 / TextScaleY});
+    for (const QPointF& tip : tips)
+        forces.lines.push_back({origin, tip});
+    std::vector<QPointF> corners;
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        const QString& name = names.at(static_cast<qsizetype>(i));
+        corners.push_back(clearCorner(forces, tipCorners(tips[i], angles[i], textWidth(name, 8)), textWidth(name, 8)));
+    }
+    return corners;
+}
+
+// The boxes of names printed at their corners.
+std::vector<QRectF> nameBoxes(const std::vector<QPointF>& corners, const QStringList& names)
+{
+    std::vector<QRectF> boxes;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        boxes.emplace_back(corners[i], QSizeF(textWidth(names.at(static_cast<qsizetype>(i)), 8) + 2, RowHeight));
+    return boxes;
 }
 
 // How far a force reaches from its start, as drawn at scale 1: its tip's
@@ -141,11 +207,15 @@ Reach forceReach(double force, double angle, const QString& label = QString())
 // or less where a tip with its arrowhead and label (the reaches, from
 // `origin`) would run past the picture's edges.  A label too wide for the
 // room its side has is left out of the fit: its tip stays in.  The figure
-// is fitted where it stands before the shift sliders move it.
-float fittedScale(float nominal, QPointF origin, std::span<const Reach> reaches)
+// is fitted where it stands before the shift sliders move it, and above
+// `bottom` where texts stand under it.
+float fittedScale(float nominal, QPointF origin, std::span<const Reach> reaches,
+                  double bottom = std::numeric_limits<double>::infinity())
 {
     constexpr double ArrowRoom = 12;
-    const QRectF room = drawingArea().adjusted(ArrowRoom, ArrowRoom, -ArrowRoom, -ArrowRoom);
+    QRectF room = drawingArea().adjusted(ArrowRoom, ArrowRoom, -ArrowRoom, -ArrowRoom);
+    if (room.bottom() > bottom)
+        room.setBottom(bottom);
     const auto roomFor = [](double plain, double label) { return plain - label > plain / 4 ? plain - label : plain; };
     std::vector<mensuration::Fit> fits;
     for (const Reach& r : reaches) {
@@ -210,7 +280,7 @@ Machines::ForceSums Machines::sumForces() const
 
 // ---- Shared figures ----------------------------------------------------------------------------
 
-void Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips)
+QRectF Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips, std::span<const QRectF> taken)
 {
     DrawLine(0, x - 20, y - 20 / TextScaleY, 0, 40, 40 / TextScaleY, LightGrey, QStringLiteral("BF"));
     DrawLine(0, x - 20, y - 20 / TextScaleY, 0, 40, 40 / TextScaleY, DarkGrey, QStringLiteral("B"));
@@ -218,6 +288,7 @@ void Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips)
     // the square through that place.
     const QPointF centre(x, y);
     clearplace::Figure figure;
+    figure.taken.assign(taken.begin(), taken.end());
     for (const QPointF& tip : tips)
         figure.lines.push_back({centre, tip});
     const QString name = QStringLiteral("Object");
@@ -230,6 +301,7 @@ void Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips)
                                         {x - w / 2, y - halfSide - RowHeight - 2}},
                                        w);
     PrintTextCentred(whole(corner.x() + w / 2), whole(corner.y()), name, DarkGrey, 8, 0);
+    return QRectF(x - 20, y - halfSide, 40, 2 * halfSide).united(QRectF(corner, QSizeF(w, RowHeight)));
 }
 
 void Machines::drawForceSumTexts(const ForceSums& s)
@@ -281,7 +353,7 @@ void Machines::writeForceSumPage(const ForceSums& s)
     row(printEnd() + 10, 185, Equals + forceText(s.resultant));
     const int16_t end = fraction(10, 215, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false,
                                  num(s.sumV), num(s.sumH), false, 7);
-    row(end + 5, 215, Equals + angleDegreesText(s.theta));
+    row(end + 5, 215, halfTurn(s.sumH, s.theta) + Equals + angleDegreesText(s.theta));
 }
 
 // ---- Sub-topic 13: resolution of forces ----------------------------------------------------------
@@ -328,7 +400,7 @@ void Machines::DrawResolutionOfForces()
     label(printEnd() + 10, 25, Equals + forceText(resultant), CalcColour, false, 7);
     end = fraction(10, 50, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false, num(vc), num(hc),
                    false, 7);
-    label(end + 5, 50, Equals + angleDegreesText(theta), CalcColour, false, 7);
+    label(end + 5, 50, halfTurn(hc, theta) + Equals + angleDegreesText(theta), CalcColour, false, 7);
 }
 
 // ---- Sub-topic 14: parallelogram of forces ------------------------------------------------------------
@@ -340,11 +412,11 @@ void Machines::DrawParallelogramOfForces()
     const float b = ForceB;
     const double angleA = ForceAAngle * RadiansPerDegree;
     const double angleB = ForceBAngle * RadiansPerDegree;
-    // A component along a whole number of right angles is exactly 0, not
-    // the rounding left of the sine or cosine of 360 degrees.
+    // A component to hundredths of a newton, as its worked row prints it,
+    // so that the resultant and its angle are worked from the printed
+    // components; one along a whole number of right angles is exactly 0.
     const auto along = [](float force, double trig) {
-        const double value = force * trig;
-        return static_cast<float>(std::abs(trig) < 1e-6 ? 0.0 : value);
+        return std::abs(trig) < 1e-6 ? 0.0f : component(trig, force);
     };
     const float hcA = along(a, std::cos(angleA));
     const float vcA = along(a, std::sin(angleA));
@@ -363,11 +435,44 @@ void Machines::DrawParallelogramOfForces()
     const std::array<Reach, 3> reaches = {forceReach(a, ForceAAngle, aName), forceReach(b, ForceBAngle, bName),
                                           forceReach(resultant, theta, resultantName)};
     const double both = std::fabs(static_cast<double>(a)) + std::fabs(static_cast<double>(b));
-    const float span = static_cast<float>(fittedScale(scaleFor(300, both), QPointF(100, 120), reaches) * both);
+    // The worked rows under the figure start at 232.
+    const float span = static_cast<float>(fittedScale(scaleFor(300, both), QPointF(100, 120), reaches, 226) * both);
 
     label(350, 5, ComponentsKey, DarkGrey, false, 7);
-    DrawVectorTriangle(Slider1->value() + 100, Slider2->value() + 120, span, a, b, ForceAAngle, ForceBAngle, aName,
-                       bName, resultantName, Blue, DarkGreen, Red, -1);
+    // The forces' names at the first places about their tips clear of the
+    // figure, the axes' names and the texts round it.
+    const QPointF origin(Slider1->value() + 100, Slider2->value() + 120);
+    const double k = both > 0 ? span / both : 0.0;
+    const QPointF tipA = tipOf(origin.x(), origin.y(), whole(k * a), ForceAAngle);
+    const QPointF tipB = tipOf(origin.x(), origin.y(), whole(k * b), ForceBAngle);
+    const QPointF tipR = tipOf(origin.x(), origin.y(), whole(k * resultant), theta);
+    clearplace::Figure figure;
+    figure.taken = {{350, 0, 330, 14}, {20, 228, 215, 62}, {400, 247, 280, 14}, {350, 268, 330, 32},
+                    {20, 292, 330, 16}};
+    for (const float axis : {90.0f, 270.0f, 0.0f}) {
+        const QPointF end = tipOf(origin.x(), origin.y(), 100, axis);
+        figure.lines.push_back({origin, end});
+        const QString axisName = axis == 0 ? QStringLiteral("0\u00B0")
+                                           : (axis == 90 ? QStringLiteral("+90\u00B0") : QStringLiteral("-90\u00B0"));
+        figure.taken.push_back(vectorLabelBox(end, axis, axisName));
+    }
+    for (const QPointF& tip : {tipA, tipB, tipR})
+        figure.lines.push_back({origin, tip});
+    figure.lines.push_back({tipA, tipR});
+    figure.lines.push_back({tipB, tipR});
+    const auto nameCorner = [&](QPointF tip, float angle, const QString& text) {
+        return clearCorner(figure, tipCorners(tip, angle, textWidth(text, 8)), textWidth(text, 8));
+    };
+    const QPointF cornerR = nameCorner(tipR, theta, resultantName);
+    const QPointF cornerA = nameCorner(tipA, ForceAAngle, aName);
+    const QPointF cornerB = nameCorner(tipB, ForceBAngle, bName);
+    DrawVectorTriangle(whole(origin.x()), whole(origin.y()), span, a, b, ForceAAngle, ForceBAngle, QString(),
+                       QString(), QString(), Blue, DarkGreen, Red, -1);
+    if (both > 0) {
+        PrintText(whole(cornerA.x()), whole(cornerA.y()), aName, Blue, 8, 0);
+        PrintText(whole(cornerB.x()), whole(cornerB.y()), bName, DarkGreen, 8, 0);
+        PrintText(whole(cornerR.x()), whole(cornerR.y()), resultantName, Red, 8, 0);
+    }
 
     label(400, 250, QStringLiteral("hcA, hcB, vcA and vcB are temporary variables."), DarkYellow);
     label(20, 232, QStringLiteral("hcA = Force A \u00D7 Cos (angle A)"), DarkYellow, true);
@@ -397,7 +502,7 @@ void Machines::DrawParallelogramOfForces()
     calcText(printEnd() + 10, 130, Equals + forceText(resultant));
     end = calcFraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"), false,
                        s2 + QStringLiteral(" + ") + s4, s1 + QStringLiteral(" + ") + s3);
-    calcText(end + 10, 160, Equals + angleDegreesText(theta));
+    calcText(end + 10, 160, halfTurn(sumH, theta) + Equals + angleDegreesText(theta));
 }
 
 // ---- Sub-topic 16: triangle of forces --------------------------------------------------------------------
@@ -418,10 +523,17 @@ void Machines::DrawTriangleOfForces()
     std::array<QPointF, 3> tips;
     for (size_t i = 1; i <= 3; ++i)
         tips[i - 1] = tipOf(250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i]);
-    drawObjectSquare(250, 150, tips);
-    for (size_t i = 1; i <= 3; ++i)
+    const std::array<float, 3> angles = {ForceAngle[1], ForceAngle[2], ForceAngle[3]};
+    const QStringList names = {name(1), name(2), name(3)};
+    const std::vector<QPointF> nameCorners =
+        forceNameCorners(QPointF(250, 150), tips, angles, names, {{10, 185, 200, 125}, {450, 292, 230, 25}});
+    drawObjectSquare(250, 150, tips, nameBoxes(nameCorners, names));
+    for (size_t i = 1; i <= 3; ++i) {
         DrawVector(0, 250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i], static_cast<int32_t>(i), -1,
-                   name(i), 0);
+                   QString(), 0);
+        PrintText(whole(nameCorners[i - 1].x()), whole(nameCorners[i - 1].y()), name(i), static_cast<int32_t>(i), 8,
+                  0);
+    }
     // The force triangle: each side from the end of the last, with an
     // arrowhead half way along.
     QPointF pen(550, 180);
@@ -468,7 +580,7 @@ void Machines::DrawAdditionOfForces()
     label(350, 5, ComponentsKey, DarkGrey, false, 7);
     const char* axes[] = {"0\u00B0", "90\u00B0", "180\u00B0", "270\u00B0"};
     for (int i = 0; i < 4; ++i)
-        DrawVector(0, ox, oy, 150, 90.0f * i, Black, 0, QString::fromUtf8(axes[i]), 0);
+        DrawVector(0, ox, oy, 150, 90.0f * i, Black, 0, QString(), 0);
 
     QStringList names;
     for (size_t i = 0; i < 5; ++i)
@@ -492,13 +604,12 @@ void Machines::DrawAdditionOfForces()
     clearplace::Figure figure;
     figure.marks.push_back({origin, 25});
     figure.taken.push_back({375, 236, 300, 80}); // the sums under the figure
-    const auto addVector = [&](int length, float angle, const QString& text) {
+    figure.taken.push_back({20, 280, 230, 28});  // the notes at the bottom left
+    const auto addVector = [&](int length, float angle) {
         const QPointF tip = tipOf(ox, oy, length, angle);
         figure.lines.push_back({origin, tip});
         figure.lines.push_back({tip, {origin.x(), tip.y()}});
         figure.lines.push_back({tip, {tip.x(), origin.y()}});
-        if (!text.isEmpty())
-            figure.taken.push_back(vectorLabelBox(tip, angle, text));
     };
     // The projections of a vector's tip onto the two axes.
     const auto project = [&](int length, float angle) {
@@ -506,38 +617,44 @@ void Machines::DrawAdditionOfForces()
         DrawLine(2, tip.x(), tip.y(), -1, ox, tip.y(), DarkGrey);
         DrawLine(2, tip.x(), tip.y(), -1, tip.x(), oy, DarkGrey);
     };
-    for (int i = 0; i < 4; ++i) {
-        const QPointF tip = tipOf(ox, oy, 150, 90.0 * i);
-        figure.lines.push_back({origin, tip});
-        figure.taken.push_back(vectorLabelBox(tip, 90.0f * i, QString::fromUtf8(axes[i])));
-    }
+    for (int i = 0; i < 4; ++i)
+        figure.lines.push_back({origin, tipOf(ox, oy, 150, 90.0 * i)});
     for (size_t i = 0; i < 5; ++i)
-        addVector(vectorLength(k * s.force[i]), s.angle[i], names.at(static_cast<qsizetype>(i)));
-    addVector(resultantLength, s.theta + 180, equilibrant);
-    addVector(resultantLength, s.theta, QString());
-    const QPointF resultantTip = tipOf(ox, oy, resultantLength, s.theta);
-    const double w = textWidth(resultantName, 8);
-    // The usual place first, then the other corners of the tip, then farther
-    // out to either side.
-    std::vector<QPointF> corners = {VectorLabelCorner(resultantTip, s.theta, w)};
-    for (double dx = 5; dx <= 80; dx += 5) {
-        for (const double dy : {-10.0, 5.0}) {
-            corners.push_back(resultantTip + QPointF(dx, dy));
-            corners.push_back(resultantTip + QPointF(-dx - w, dy));
-        }
-    }
-    const QPointF resultantCorner = clearCorner(figure, corners, w);
+        addVector(vectorLength(k * s.force[i]), s.angle[i]);
+    addVector(resultantLength, s.theta + 180);
+    addVector(resultantLength, s.theta);
+    // Each label at the first place about its tip that the figure's lines,
+    // the circle and the labels placed before it leave clear: the resultant's
+    // first, as five forces crowd round its tip.
+    const auto labelCorner = [&](int length, float angle, const QString& text) {
+        return clearCorner(figure, tipCorners(tipOf(ox, oy, length, angle), angle, textWidth(text, 8)),
+                           textWidth(text, 8));
+    };
+    std::array<QPointF, 4> axisCorners;
+    for (size_t i = 0; i < 4; ++i)
+        axisCorners[i] = labelCorner(150, 90.0f * i, QString::fromUtf8(axes[i]));
+    const QPointF resultantCorner = labelCorner(resultantLength, s.theta, resultantName);
+    std::array<QPointF, 5> forceCorners;
+    for (size_t i = 0; i < 5; ++i)
+        forceCorners[i] = labelCorner(vectorLength(k * s.force[i]), s.angle[i], names.at(static_cast<qsizetype>(i)));
+    const QPointF equilibrantCorner = labelCorner(resultantLength, s.theta + 180, equilibrant);
 
     for (size_t i = 0; i < 5; ++i) {
         const int16_t length = vectorLength(k * s.force[i]);
-        DrawVector(0, ox, oy, length, s.angle[i], DarkBlue, -1, names.at(static_cast<qsizetype>(i)), 0);
+        DrawVector(0, ox, oy, length, s.angle[i], DarkBlue, -1, QString(), 0);
         project(length, s.angle[i]);
     }
     DrawVector(0, ox, oy, resultantLength, s.theta, Red, -1, QString(), 0);
-    PrintText(whole(resultantCorner.x()), whole(resultantCorner.y()), resultantName, Red, 8, 0);
     project(resultantLength, s.theta);
-    DrawVector(2, ox, oy, resultantLength, s.theta + 180, Red, -1, equilibrant, 0);
+    DrawVector(2, ox, oy, resultantLength, s.theta + 180, Red, -1, QString(), 0);
     project(resultantLength, s.theta + 180);
+    for (size_t i = 0; i < 4; ++i)
+        PrintText(whole(axisCorners[i].x()), whole(axisCorners[i].y()), QString::fromUtf8(axes[i]), Black, 8, 0);
+    for (size_t i = 0; i < 5; ++i)
+        PrintText(whole(forceCorners[i].x()), whole(forceCorners[i].y()), names.at(static_cast<qsizetype>(i)),
+                  DarkBlue, 8, 0);
+    PrintText(whole(resultantCorner.x()), whole(resultantCorner.y()), resultantName, Red, 8, 0);
+    PrintText(whole(equilibrantCorner.x()), whole(equilibrantCorner.y()), equilibrant, Red, 8, 0);
 
     drawForceSumTexts(s);
     writeForceSumPage(s);
@@ -562,9 +679,16 @@ void Machines::DrawPolygonOfForces()
     std::array<QPointF, 5> tips;
     for (size_t i = 0; i < 5; ++i)
         tips[i] = tipOf(250, 150, vectorLength(k * s.force[i]), s.angle[i]);
-    drawObjectSquare(250, 150, tips);
+    QStringList names;
     for (size_t i = 0; i < 5; ++i)
-        DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1, name(i), 0);
+        names << name(i);
+    const std::vector<QPointF> nameCorners = forceNameCorners(QPointF(250, 150), tips, s.angle, names);
+    std::vector<QRectF> namesTaken = nameBoxes(nameCorners, names);
+    namesTaken.push_back(drawObjectSquare(250, 150, tips, namesTaken));
+    for (size_t i = 0; i < 5; ++i) {
+        DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1, QString(), 0);
+        PrintText(whole(nameCorners[i].x()), whole(nameCorners[i].y()), name(i), static_cast<int32_t>(i), 8, 0);
+    }
     const QPointF start(Slider1->value() + 500, Slider2->value() + 100);
     // The corners of the polygon: each side starts where the last ended.
     std::array<QPointF, 6> corner;
@@ -583,6 +707,7 @@ void Machines::DrawPolygonOfForces()
     // Each side's name at its start, on the first side of the corner that
     // neither side nor the closing line runs through.
     clearplace::Figure figure;
+    figure.taken = namesTaken;
     for (size_t i = 0; i < 5; ++i)
         figure.lines.push_back({corner[i], corner[i + 1]});
     figure.lines.push_back({end, start});
@@ -590,10 +715,12 @@ void Machines::DrawPolygonOfForces()
         const QString name = QStringLiteral("F") + QString::number(i + 1);
         const double w = textWidth(name, 7);
         const QPointF at = corner[i];
-        const QPointF place = clearCorner(figure,
-                                          {at + QPointF(5, 0), at + QPointF(5, -RowHeight), at + QPointF(-5 - w, -RowHeight),
-                                           at + QPointF(-5 - w, 0)},
-                                          w);
+        std::vector<QPointF> places = {at + QPointF(5, 0), at + QPointF(5, -RowHeight),
+                                       at + QPointF(-5 - w, -RowHeight), at + QPointF(-5 - w, 0)};
+        // Farther out where the sides crowd the corner (sides of no length).
+        for (const QPointF& far : tipCorners(at, 0, w))
+            places.push_back(far);
+        const QPointF place = clearCorner(figure, places, w);
         label(whole(place.x()), whole(place.y()), name, Black, false, 7);
     }
 

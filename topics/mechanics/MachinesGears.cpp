@@ -240,7 +240,8 @@ void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int
     DrawDot(x, y, colour);
     // On white: a small wheel's label can fall on the larger wheel it is
     // fixed to.
-    grounded::centred(x, labelBelow ? y + radius + 20 : y - radius - 40, label, colour);
+    // A label over a large wheel stays inside the picture's top.
+    grounded::centred(x, labelBelow ? y + radius + 20 : std::max(y - radius - 40, 2), label, colour);
 }
 
 // ---- Sub-topic 10: gearing ---------------------------------------------------------------------------
@@ -375,8 +376,11 @@ void Machines::DrawCompoundGearTrain()
     const QString drivenText = ratioText(driven);
 
     DrawTrainGear(300 - ri1 - r1 - 10, 150, r1, Blue, -1, true, QStringLiteral("Driver ") + num(t1));
-    DrawTrainGear(300, 150, ri1, DarkGreen, 0, false, QStringLiteral("I1 ") + num(i1));
-    DrawTrainGear(300, 150, ri2, DarkMagenta, 0, false, QStringLiteral("I2 ") + num(i2));
+    // The two wheels on one shaft are named over their tops; where their
+    // radii are too close for that, the smaller is named under its centre.
+    const bool close = std::abs(ri1 - ri2) < 16;
+    DrawTrainGear(300, 150, ri1, DarkGreen, 0, close && ri1 <= ri2, QStringLiteral("I1 ") + num(i1));
+    DrawTrainGear(300, 150, ri2, DarkMagenta, 0, close && ri2 < ri1, QStringLiteral("I2 ") + num(i2));
     DrawTrainGear(300 + ri2 + r2 + 10, 150, r2, Red, -1, true, QStringLiteral("Driven ") + num(t2));
 
     int16_t x = fraction(20, 310, QStringLiteral("Overall Speed Ratio"), DarkRed, true, QStringLiteral("r.p.m. Driver"),
@@ -393,5 +397,10 @@ void Machines::DrawCompoundGearTrain()
     x = calcFraction(10, 30, QStringLiteral("Overall Speed Ratio"), true, num(n), resultNumber(driven));
     x = calcFraction(x + 10, 30, QString(), true, num(i1), num(t1));
     calcFraction(x + 10, 30, QStringLiteral("\u00D7"), false, num(t2), num(i2), Equals + overallText);
-    calcFraction(10, 60, QStringLiteral("Driven speed "), true, num(n), resultNumber(overall), Equals + drivenText + Rpm);
+    // The overall ratio carried into the speed's step with the figures it needs.
+    QString overallCarried = resultNumber(overall);
+    if (overall && driven)
+        overallCarried = carried::operands<1>(
+            {*overall}, [n](const std::array<double, 1>& v) { return n / v[0]; }, *driven, 0.01)[0];
+    calcFraction(10, 60, QStringLiteral("Driven speed "), true, num(n), overallCarried, Equals + drivenText + Rpm);
 }

@@ -9,6 +9,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/mechanics/CarriedFigures.h"
 
 #include <array>
 #include <cmath>
@@ -75,6 +76,46 @@ QString equalsResult(const WorkedResult& result, Formatter format)
 {
     return Equals + resultText(result, format);
 }
+
+// The distances and speeds are held in centimetres and worked in the unit
+// their result prints in: centimetres where it prints "cm" or "cm/s",
+// else metres.  The factor from centimetres to that unit.
+double workingScale(const QString& shown)
+{
+    return shown.contains(QStringLiteral("cm")) ? 1.0 : 0.01;
+}
+
+// The last printed digit of `shown` in the unit it is worked in.
+double workingDigit(const QString& shown)
+{
+    return shown.contains(QStringLiteral("cm")) ? carried::lastDigit(shown) : carried::lastDigitInBase(shown);
+}
+
+// The texts of the operands of `step` with the figures the step needs for
+// the result `value` printed as `shown`.
+template <std::size_t N, class Step>
+std::array<QString, N> workedOperands(const std::array<double, N>& operands, Step step, const SingleStep& value,
+                                      const QString& shown)
+{
+    if (!value) {
+        std::array<QString, N> texts;
+        for (std::size_t i = 0; i < N; ++i)
+            texts[i] = numberText(static_cast<float>(operands[i]));
+        return texts;
+    }
+    return carried::operands<N>(operands, step, *value, workingDigit(shown));
+}
+
+// A value held in centimetres (or per centimetre), in the unit `shown`
+// prints it in.
+SingleStep inShownUnit(const WorkedResult& centimetres, const QString& shown)
+{
+    return centimetres ? SingleStep(static_cast<float>(*centimetres * workingScale(shown))) : std::nullopt;
+}
+
+const auto Quotient = [](const std::array<double, 2>& m) { return m[0] / m[1]; };
+const auto Product = [](const std::array<double, 2>& m) { return m[0] * m[1]; };
+const auto Change = [](const std::array<double, 3>& m) { return (m[0] - m[1]) / m[2]; };
 
 } // namespace
 
@@ -164,18 +205,30 @@ void MotionForce::DrawSpeedVelocityAcceleration()
               + QStringLiteral(" = m/s per s  :  d represents change"),
           Black);
 
+    // Worked in seconds and the length unit the results print in.
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Velocity"), true, num(TravelDistance), num(TravelTime),
-                 resultTail(velocity, velocityText));
+    const SingleStep speed = inShownUnit(velocity, velocityShown);
+    const double lengthScale = workingScale(velocityShown);
+    const auto speedOperands =
+        workedOperands<2>({TravelDistance * lengthScale, TravelTime}, Quotient, speed, velocityShown);
+    calcFraction(10, 25, QStringLiteral("Velocity"), true, speedOperands[0], speedOperands[1],
+                 speed ? Equals + carried::number(*speed, velocityShown) + Equals + velocityShown
+                       : Equals + velocity.failure);
+    const double changeScale = workingScale(accelerationShown);
+    const SingleStep change =
+        acceleration ? SingleStep(static_cast<float>((decelerating ? -*acceleration : *acceleration) * changeScale))
+                     : std::nullopt;
+    const auto changeOperands =
+        workedOperands<3>({v * changeScale, u * changeScale, TravelTime}, Change, change, accelerationShown);
     QString tail;
-    if (!acceleration)
+    if (!change)
         tail = Equals + acceleration.failure;
     else if (decelerating)
-        tail = Equals + num(-*acceleration) + QStringLiteral(" = -") + accelerationText(*acceleration);
+        tail = Equals + carried::number(*change, accelerationShown) + QStringLiteral(" = -") + accelerationShown;
     else
-        tail = Equals + num(*acceleration) + Equals + accelerationText(*acceleration);
+        tail = Equals + carried::number(*change, accelerationShown) + Equals + accelerationShown;
     calcFraction(10, 60, decelerating ? QStringLiteral("Deceleration") : QStringLiteral("Acceleration"), true,
-                 num(v) + QStringLiteral(" - ") + num(u), num(TravelTime), tail);
+                 changeOperands[0] + QStringLiteral(" - ") + changeOperands[1], changeOperands[2], tail);
 }
 
 // ---- Sub-topic 3: mass, density and relative density --------------------------------------
@@ -255,7 +308,11 @@ void MotionForce::DrawDensity()
     label(end + 10, 290, Equals + resultText(density, densityText), Red);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("Mass of substance = ") + num(SubstanceDensity) + Times + num(volume) + Equals
+    const auto massOperands =
+        mass ? carried::operands<2>({SubstanceDensity, volume}, Product, *mass,
+                                    carried::lastDigit(decimalWith(mass, QString())))
+             : std::array<QString, 2>{num(SubstanceDensity), num(volume)};
+    calcText(10, 25, QStringLiteral("Mass of substance = ") + massOperands[0] + Times + massOperands[1] + Equals
                          + decimalWith(mass, g));
     calcText(10, 50, QStringLiteral("Mass of water = 1") + Times + num(volume) + Equals + decimalWith(water, g));
     calcFraction(10, 80, QStringLiteral("Relative density (ratio)"), true, resultNumber(mass), resultNumber(water),
@@ -326,15 +383,40 @@ void MotionForce::DrawMomentum()
     end = label(end + 10, 290, Equals + forceShown, Red);
     label(end + 20, 290, QStringLiteral("measurement of force is the Newton (N)"), DarkGrey);
 
+    // Worked in seconds and the units the results print in; the momentum
+    // from the mass in kilograms and the speed in m/s where it prints in
+    // kg m/s.
     CalculationsPage page(*this, 200);
-    calcFraction(10, 30, QStringLiteral("Velocity m/s"), true, num(TravelDistance), num(TravelTime),
+    const SingleStep speed = inShownUnit(velocity, velocityShown);
+    const auto speedOperands = workedOperands<2>({TravelDistance * workingScale(velocityShown), TravelTime},
+                                                 Quotient, speed, velocityShown);
+    calcFraction(10, 30, QStringLiteral("Velocity m/s"), true, speedOperands[0], speedOperands[1],
                  Equals + velocityShown);
-    calcText(10, 60, QStringLiteral("Distance covered = ") + resultNumber(velocity) + Times + num(TravelTime) + Equals
+    const double distanceScale = workingScale(distanceShown);
+    const auto distanceOperands =
+        velocity ? workedOperands<2>({*velocity * distanceScale, TravelTime}, Product,
+                                     static_cast<float>(TravelDistance * distanceScale), distanceShown)
+                 : std::array<QString, 2>{velocity.failure, num(TravelTime)};
+    calcText(10, 60, QStringLiteral("Distance covered = ") + distanceOperands[0] + Times + distanceOperands[1] + Equals
                          + distanceShown);
-    calcText(10, 90, QStringLiteral("Momentum = ") + num(BodyMass) + Times + resultNumber(velocity) + Equals
+    const bool inKilograms = momentumShown.contains(QStringLiteral("kg"));
+    const double massScale = inKilograms ? 0.001 : 1.0;
+    const SingleStep momentumValue = momentum ? SingleStep(static_cast<float>(*momentum * massScale)) : std::nullopt;
+    const auto momentumOperands =
+        velocity && momentumValue ? carried::operands<2>({BodyMass * massScale, *velocity / 100.0}, Product, *momentumValue,
+                                        inKilograms ? carried::lastDigit(momentumShown)
+                                                    : carried::lastDigitInBase(momentumShown))
+                 : std::array<QString, 2>{num(BodyMass), velocity.failure};
+    calcText(10, 90, QStringLiteral("Momentum = ") + momentumOperands[0] + Times + momentumOperands[1] + Equals
                          + momentumShown);
-    calcFraction(10, 120, accelerationName, true, num(FinalSpeed) + QStringLiteral(" - ") + num(InitialSpeed),
-                 num(TravelTime), Equals + accelerationShown);
+    const double changeScale = workingScale(accelerationShown);
+    const SingleStep change =
+        acceleration ? SingleStep(static_cast<float>(*acceleration * changeScale)) : std::nullopt;
+    const auto changeOperands = workedOperands<3>({FinalSpeed * changeScale, InitialSpeed * changeScale, TravelTime},
+                                                  [](const std::array<double, 3>& m) { return std::fabs(m[0] - m[1]) / m[2]; },
+                                                  change, accelerationShown);
+    calcFraction(10, 120, accelerationName, true, changeOperands[0] + QStringLiteral(" - ") + changeOperands[1],
+                 changeOperands[2], Equals + accelerationShown);
     const QString accelerationFactor = acceleration ? num(*acceleration / 100) : acceleration.failure;
     end = calcText(10, 150, QStringLiteral("Force (N) = ") + num(BodyMass / 1000) + Times + accelerationFactor);
     calcText(end + 10, 150, Equals + forceShown);
@@ -435,8 +517,10 @@ void MotionForce::DrawFrictionForce()
     // The page works the weight as the drawing's formula does: the mass in
     // kilograms times the acceleration of gravity.
     CalculationsPage page(*this, 148);
-    end = calcText(10, 25, QStringLiteral("Force of Gravitation FG = ") + num(BodyMass / 1000) + Times
-                               + QStringLiteral("9.81"));
+    const QString kilograms =
+        weight ? carried::factor(BodyMass / 1000.0, Gravity, *weight, carried::lastDigitInBase(weightShown))
+               : num(BodyMass / 1000);
+    end = calcText(10, 25, QStringLiteral("Force of Gravitation FG = ") + kilograms + Times + QStringLiteral("9.81"));
     calcText(end + 10, 25, Equals + weightShown);
     calcFraction(10, 60, frictionName, true, num(AppliedForce), resultNumber(weight), Equals + frictionShown);
 }
@@ -556,8 +640,11 @@ void MotionForce::DrawStrain()
         DrawVerticalDimension(x0 + 55, yb, e / 2 - 8, DarkGreen, -1, QStringLiteral("compression"), -1, -1);
         DrawLine(0, x0 + 13, yb - e, -1, x0 + 63, yb - e, LightGrey);
         DrawLine(0, x0 + 13, yb, -1, x0 + 108, yb, LightGrey);
-        // The length stands clear of the compression's label.
-        DrawVerticalDimension(x0 + 100, yb, length / 2 - 8, DarkYellow, -1, original, -1, -1);
+        // The length stands clear of the compression's label; where the two
+        // labels come level (a compression of nearly the whole length) the
+        // length's label stands right of its line instead of across it.
+        const bool level = std::fabs(length - e) < 28;
+        DrawVerticalDimension(x0 + 100, yb, length / 2 - 8, DarkYellow, level ? 0 : -1, original, -1, -1);
         DrawVerticalDimension(x0 + 5, yb + 52, 18, DarkMagenta, -1, QStringLiteral("Compression force"), 0, -1);
     }
     if (const auto s = panelScale(100)) {
@@ -649,6 +736,12 @@ void MotionForce::DrawWorkEnergyPower()
                          + QStringLiteral(" = Energy Used = ") + energyShown);
     calcFraction(10, 60, QStringLiteral("Calculated Power"), true, resultNumber(energy), num(WorkTime),
                  resultTail(power, powerText));
-    calcFraction(10, 95, QStringLiteral("Power Required = ") + resultNumber(power) + QStringLiteral(" \u00D7"), false,
+    // The power carried on with the figures the step needs.
+    const QString powerCarried =
+        power && required
+            ? carried::operands<1>({*power}, [this](const std::array<double, 1>& p) { return p[0] * 100 / Efficiency; },
+                                   *required, carried::lastDigitInBase(resultText(required, powerText)))[0]
+            : resultNumber(power);
+    calcFraction(10, 95, QStringLiteral("Power Required = ") + powerCarried + QStringLiteral(" \u00D7"), false,
                  QStringLiteral("100"), num(Efficiency), resultTail(required, powerText));
 }

@@ -315,15 +315,21 @@ void MotionForce::DrawVelocityTimeGraph()
     // point 2, so that a line rising from the first to the second is +90°.
     const bool x1First = GraphX1 > GraphX2;
     const bool y1First = x1First;
-    const float rise = y1First ? GraphY1 - GraphY2 : GraphY2 - GraphY1;
-    const float run = x1First ? GraphX1 - GraphX2 : GraphX2 - GraphX1;
+    // Worked from the coordinates as the points print them (5.63, not
+    // 5.625), so that the printed differences give the printed angle.
+    const double y1Shown = LeadingNumber(y1Text);
+    const double y2Shown = LeadingNumber(y2Text);
+    const double x1Shown = LeadingNumber(x1Text);
+    const double x2Shown = LeadingNumber(x2Text);
+    const double rise = y1First ? y1Shown - y2Shown : y2Shown - y1Shown;
+    const double run = x1First ? x1Shown - x2Shown : x2Shown - x1Shown;
 
     // The line's angle above the time axis, below it (negative) for a
     // falling line, a deceleration; a vertical line stands at 90 degrees
     // the way its rise points, and two points in one place give no line.
     const bool falling = (static_cast<double>(GraphY2) - GraphY1) * (static_cast<double>(GraphX2) - GraphX1) < 0;
-    const double dy = LeadingNumber(ShortText(std::fabs(GraphY1 - GraphY2)));
-    const double dx = LeadingNumber(ShortText(std::fabs(GraphX1 - GraphX2)));
+    const double dy = std::fabs(rise);
+    const double dx = std::fabs(run);
     WorkedResult angle;
     if (dx != 0)
         angle = singleResult((falling ? -1 : 1) * std::atan(dy / dx) / RadiansPerDegree);
@@ -354,7 +360,7 @@ void MotionForce::DrawVelocityTimeGraph()
     end = calcFraction(10, 30, name, false, y1First ? y1Text + minus + y2Text : y2Text + minus + y1Text,
                        x1First ? x1Text + minus + x2Text : x2Text + minus + x1Text);
     end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false,
-                       numberText(rise), numberText(run));
+                       numberText(static_cast<float>(rise)), numberText(static_cast<float>(run)));
     calcText(end + 10, 30, angleShown);
     // Worked in the graph's units (cm/s and s), so the distance is in cm.
     std::array<QString, 2> factors{numberText(static_cast<float>(velocitySum)), numberText(static_cast<float>(time))};

@@ -105,6 +105,56 @@ TEST_F(MachinesFiguresFit, AtTheirRangeEnds)
     });
 }
 
+// The machines' texts stand clear of their figures at the ends of the
+// ranges: the beam's distances keep room for their labels, and the forces'
+// names move clear of the other forces, their projections, the axes and
+// the texts round the figure.
+TEST_F(MachinesFiguresFit, TextsClearAtTheirRangeEnds)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {1, {{1, "0"}}},        // no d1: the pivot on the beam's end
+        {1, {{2, "1.895"}}},    // a short d2 beside the pivot
+        {14, {{1, "-130"}}},    // force A pointing back down
+        {15, {{1, "0"}}},       // F1 along the 0 degree axis
+        {15, {{7, "0"}}},       // F4 along the axis
+        {16, {{2, "0"}}},       // F2 of nothing
+    };
+    for (const auto& c : cases) {
+        const QStringList found = findingsAfter(c.subTopic, c.entries);
+        EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// At values a student types: pulleys of much the same radius, a long
+// effort before the advantage, wheels of one shaft of much the same size or
+// too large for a name over them, a force pointing back at the picture's
+// edge, a force through the object's name.
+TEST_F(MachinesFiguresFit, TextsClearAtTypedValues)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+        const char* concerning; // the kind of finding the case is about
+    } cases[] = {
+        {2, {{1, "66"}}, "overlap"},   // Ra beside Rb of 60
+        {2, {{2, "27"}}, "overlap"},   // Rb beside Ra of 25
+        {3, {{1, "2.2"}}, "overlap"},  // an effort of 0.01349N
+        {12, {{2, "45"}}, "overlap"},  // I1 of 45 beside I2 of 50
+        {12, {{3, "110"}}, "overlap"}, // I2 of 110 beside I1 of 100
+        {12, {{3, "250"}}, "outside"}, // I2 of 250 over the picture's top
+        {14, {{3, "135"}}, "outside"}, // force B back at the left edge
+        {17, {{4, "198"}}, "overlap"}, // F3 across the object's name
+    };
+    for (const auto& c : cases) {
+        QStringList found = findingsAfter(c.subTopic, c.entries);
+        found = found.filter(QString::fromUtf8(c.concerning));
+        EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // The graph lines stop at the grid's edge: a pivot on the top line, points
 // at the grid's ends.
 class MotionFiguresFit : public FiguresFit<MotionForce> {

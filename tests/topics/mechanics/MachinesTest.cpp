@@ -8,10 +8,12 @@
 #include "platform/TextFit.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/Machines.h"
+#include "WorkedSteps.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,60 @@ protected:
         return -1;
     }
 };
+
+// ---- Worked steps at typed values ---------------------------------------------------------
+
+// Each step of the calculations page gives its printed result from its
+// printed operands after a typed value: carried operands keep the figures
+// their steps need, and a direction of a sum pointing left is worked as
+// the inverse tangent plus or minus half a turn.
+struct WorkedTypedCase {
+    int subTopic;
+    QList<QPair<int, QString>> entries; // value button, typed text
+    QString shown;                      // a part of the page's texts
+};
+
+void PrintTo(const WorkedTypedCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic << " " << c.shown.toStdString();
+}
+
+class MachinesWorkedTypedTest : public MachinesTest, public ::testing::WithParamInterface<WorkedTypedCase> {};
+
+TEST_P(MachinesWorkedTypedTest, EveryStepGivesItsPrintedResult)
+{
+    const WorkedTypedCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed)) << button;
+    int checked = 0;
+    const QStringList found =
+        falseWorkedSteps(window, static_cast<int16_t>(firstPosition() + c.subTopic), c.subTopic, &checked);
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(page().contains(c.shown)) << page().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarriedAndTurned, MachinesWorkedTypedTest,
+    ::testing::Values(
+        // Pulley B's force from the torque over a radius of 62.14cm.
+        WorkedTypedCase{2, {{2, "62.14"}}, "0.6214"},
+        // The lever's effort with a small d1, and its advantage from it.
+        WorkedTypedCase{3, {{1, "2.2"}}, "= 0.01349N"},
+        WorkedTypedCase{3, {{2, "2.071"}}, "2.071"},
+        // The incline's effort from an advantage of 2.9237.
+        WorkedTypedCase{4, {{0, "11"}}, "= 87.56N"},
+        // The screw jack's advantage over a pitch of 0.675.
+        WorkedTypedCase{5, {{0, "0.675"}}, "0.675"},
+        // The compound train's speed from an overall ratio of 1.0667.
+        WorkedTypedCase{12, {{3, "22.5"}}, "r.p.m."},
+        // The parallelogram's angle from the printed components.
+        WorkedTypedCase{14, {{0, "3.375"}}, "= -29.29\u00B0"},
+        // Sums pointing left: up and left, down and left, straight left.
+        WorkedTypedCase{15, {{9, "144"}}, " + 180\u00B0 = "},
+        WorkedTypedCase{17, {{0, "31.5"}}, " - 180\u00B0 = "},
+        WorkedTypedCase{17, {{7, "616"}}, " + 180\u00B0 =  180\u00B0"}));
 
 // ---- Each sub-topic with its defaults -----------------------------------------------------
 
@@ -128,11 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"= 158.11N", "= 18.43\u00B0", "50", "150"}},
         SubTopicDefaults{14, "Parallelogram Forces.", {"Force A", "Force A angle", "Force B", "Force B angle"},
                          {"7.50N", " 20\u00B0", "5N", " 300\u00B0"},
-                         {"Resultant = 9.71N @ -10.47\u00B0", "Force A = 7.50N @  20\u00B0", "= 9.71N",
-                          "= -10.47\u00B0", "+90\u00B0", "-90\u00B0"},
+                         {"Resultant = 9.71N @ -10.44\u00B0", "Force A = 7.50N @  20\u00B0", "= 9.71N",
+                          "= -10.44\u00B0", "+90\u00B0", "-90\u00B0"},
                          {"hcA = 7.50 \u00D7 Cos 20 = 7.05", "hcB = 5 \u00D7 Cos 300 = 2.50",
                           "vcA = 7.50 \u00D7 Sin 20 = 2.57", "vcB = 5 \u00D7 Sin 300 = (-4.33)", "= 9.71N",
-                          "= -10.47\u00B0"}},
+                          "= -10.44\u00B0"}},
         SubTopicDefaults{15, "The Addition of Forces.",
                          {"F1", "F1 angle", "F2", "F2 angle", "F3", "F3 angle", "F4", "F4 angle", "F5", "F5 angle"},
                          {"15N", " 48\u00B0", "28N", " 10\u00B0", "36N", " 210\u00B0", "20N", " 160\u00B0", "33N",

@@ -6,9 +6,11 @@
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/MotionForce.h"
+#include "WorkedSteps.h"
 
 #include <algorithm>
 #include <chrono>
+#include <ostream>
 
 namespace {
 
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"200m", "5s", "15m/s", "35m/s"},
                          {"Distance = 200m", "Time taken = 5s", "Initial speed = 15m/s", "Final speed = 35m/s",
                           "= 40m/s", "= 4m/s" + Sq, "Distance covered"},
-                         {"20000", "5", "= 4000 = 40m/s", "3500 - 1500", "= 400 = 4m/s" + Sq}},
+                         {"200", "5", "= 40 = 40m/s", "35 - 15", "= 4 = 4m/s" + Sq}},
         SubTopicDefaults{1, "Displacement / Time Graph.", {"Pivot x", "Pivot y"}, {"10", "12.60"},
                          {"= + 1", "6", "Object path.", "s/cm", "time/s", "\u00D710/div", "\u00D71/div"},
                          {"6", "= + 1"}},
@@ -82,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Velocity = 40m/s", "Momentum = Mass \u00D7 Velocity = 10kg m/s", "= 4m/s" + Sq, "= 1N",
                           "Distance covered = 200m in 5s", "Mass = 250g",
                           "Distance covered = velocity \u00D7 time = 200m"},
-                         {"Distance covered = 4000 \u00D7 5 = 200m", "Momentum = 250 \u00D7 4000 = 10kg m/s",
-                          "Force (N) = 0.25 \u00D7 4", "= 1N", "3500 - 1500", "= 40m/s"}},
+                         {"Distance covered = 40 \u00D7 5 = 200m", "Momentum = 0.25 \u00D7 40 = 10kg m/s",
+                          "Force (N) = 0.25 \u00D7 4", "= 1N", "35 - 15", "= 40m/s"}},
         SubTopicDefaults{5, "Weight.", {"Mass"}, {"250g"},
                          {"= 2.45N", "Weight.", "Acceleration of Gravity = 9.81m/s" + Sq},
                          {"250 \u00D7 9.81", "1000", "= 2.45N"}},
@@ -104,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Work = Force (N) \u00D7 Distance (m) = Energy Used = 700J", "= 15.56W", "= 18.30W",
                           "d = 3.50m", "Force = 200N", "point A to point B = 45s"},
                          {"Work = 200 \u00D7 3.50 = Energy Used = 700J", "= 15.56 = 15.56W",
-                          "Power Required = 15.56 \u00D7", "= 18.30 = 18.30W"}}));
+                          "Power Required = 15.556 \u00D7", "= 18.30 = 18.30W"}}));
 
 // ---- Entered values and their range rules ---------------------------------------------------------
 
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"= 0N", "= 0cm/s" + Sq}, .message = Limited + "must be greater than 15m/s"},
         EntryCase{.subTopic = 4, .button = 2, .typed = "5000", .label = "35m/s", .worked = {"3500 - 3500"},
                   .drawn = {"Initial speed = 35m/s"}, .message = Limited + "has been restricted to 35m/s"},
-        EntryCase{.subTopic = 4, .button = 4, .typed = "0", .label = "0g", .worked = {"Momentum = 0 \u00D7 4000 = 0g m/s"},
+        EntryCase{.subTopic = 4, .button = 4, .typed = "0", .label = "0g", .worked = {"Momentum = 0 \u00D7 40 = 0g m/s"},
                   .drawn = {"= 0N"}},
         // The strain's change never exceeds the original length.
         EntryCase{.subTopic = 8, .button = 0, .typed = "10", .label = "20cm", .worked = {"= 1"}, .drawn = {"= 1"},
@@ -151,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 9, .button = 3, .typed = "150", .label = "100", .worked = {"= 15.56 = 15.56W"},
                   .drawn = {"= 15.56W"}, .message = Limited + "has been restricted to 100"},
         // A falling speed is a deceleration.
-        EntryCase{.subTopic = 0, .button = 3, .typed = "500", .label = "5m/s", .worked = {"= (-200) = -2m/s" + Sq},
+        EntryCase{.subTopic = 0, .button = 3, .typed = "500", .label = "5m/s", .worked = {"= (-2) = -2m/s" + Sq},
                   .drawn = {"= -2m/s" + Sq, "na denotes negative acceleration"}},
-        EntryCase{.subTopic = 0, .button = 0, .typed = "250000", .label = "2.50km", .worked = {"= 50000 = 500m/s"},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "250000", .label = "2.50km", .worked = {"= 500 = 500m/s"},
                   .drawn = {"Distance = 2.50km"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "19.28", .label = "19.28", .worked = {"Mass of substance = 19.28 \u00D7 10 = 192.80g"},
                   .drawn = {"= 19.28g/cm\u00B3"}},
@@ -165,6 +167,51 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"= 0.0082 N/cm\u00B2", "= 0.0163 N/cm\u00B2"}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------------------------
+
+// Each step of the calculations page gives its printed result from its
+// printed operands after a typed value: lengths and speeds are worked in the
+// unit their results print in (m/s, or cm/s for a slow speed), masses in
+// kilograms for a momentum in kg m/s, and carried values keep the figures
+// their steps need.
+struct WorkedTypedCase {
+    int subTopic;
+    QList<QPair<int, QString>> entries; // value button, typed text
+    QString shown;                      // a part of the page's texts
+};
+
+void PrintTo(const WorkedTypedCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic << " " << c.shown.toStdString();
+}
+
+class MotionForceWorkedTypedTest : public MotionForceTest, public ::testing::WithParamInterface<WorkedTypedCase> {};
+
+TEST_P(MotionForceWorkedTypedTest, EveryStepGivesItsPrintedResult)
+{
+    const WorkedTypedCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed)) << button;
+    int checked = 0;
+    const QStringList found =
+        falseWorkedSteps(window, static_cast<int16_t>(firstPosition() + c.subTopic), c.subTopic, &checked);
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    const QString page = calculations().join(QStringLiteral(" | "));
+    EXPECT_TRUE(page.contains(c.shown)) << page.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheirUnits, MotionForceWorkedTypedTest,
+    ::testing::Values(WorkedTypedCase{0, {{0, "440"}}, "= 88 = 88cm/s"},
+                      WorkedTypedCase{0, {{1, "5.179"}}, "5.179"},
+                      WorkedTypedCase{0, {{3, "77"}}, "= -2.85m/s"},
+                      WorkedTypedCase{2, {{3, "5.625"}}, "5.63"},
+                      WorkedTypedCase{3, {{1, "1.215"}}, "1.215"},
+                      WorkedTypedCase{4, {{0, "90"}}, "Distance covered = 18 \u00D7 5 = 90cm"},
+                      WorkedTypedCase{4, {{4, "550"}}, "Momentum = 0.55 \u00D7 40 = 22kg m/s"},
+                      WorkedTypedCase{6, {{0, "112.5"}}, "0.1125"},
+                      WorkedTypedCase{9, {{1, "7.7"}}, "Power Required"}));
 
 class MotionForceUnworkableTest : public MotionForceTest, public ::testing::WithParamInterface<TypedCase> {};
 
