@@ -1,5 +1,6 @@
 #include "topics/maths/Graphing.h"
 
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/GroundedText.h"
@@ -32,6 +33,18 @@ constexpr int16_t Large = 10;
 
 QString fd(float value) { return decimalText(value); }
 QString fn(float value) { return numberText(value); }
+
+// A value carried into a later step: the display's figures where they are
+// the value itself, else all its figures (1.535, not 1.54).
+QString carriedValue(float value)
+{
+    const QString shown = fn(value);
+    const double read = QString(shown).remove(u'(').remove(u')').toDouble();
+    // A difference of singles is its value within their last bits.
+    if (!std::isfinite(value) || std::fabs(read - value) <= 1e-6 * std::max(1.0, std::fabs(read)))
+        return shown;
+    return carried::withFigures(value, 7);
+}
 
 void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false)
 {
@@ -307,8 +320,8 @@ void Graphing::DrawCurveGradient()
     const QString bottom = firstRight ? difference(PointX1, PointX2) : difference(PointX2, PointX1);
     worked::calcFraction(10, 25, name, false, top, bottom);
     const float signedRise = firstRight ? PointY1 - PointY2 : PointY2 - PointY1;
-    worked::calcFraction(10, 65, QStringLiteral(" = tansup(-1)"), false, fn(signedRise),
-                         fn(std::fabs(PointX1 - PointX2)), QStringLiteral(" = ") + t);
+    worked::calcFraction(10, 65, QStringLiteral(" = tansup(-1)"), false, carriedValue(signedRise),
+                         carriedValue(std::fabs(PointX1 - PointX2)), QStringLiteral(" = ") + t);
 }
 
 // ---- The distance/time graph -------------------------------------------------

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <optional>
 
 using worked::fraction;
@@ -104,6 +105,25 @@ QString angleText(const WorkedResult& angle, bool falling)
     return angle ? TrimBlanks(angleDegreesText(falling ? -*angle : *angle)) : angle.failure;
 }
 
+// The gradient as the angle's step carries it: with the figures its
+// inverse tangent needs to give the angle printed, to its hundredths of a
+// degree (0.3462, not 0.35).
+QString carriedGradient(const WorkedResult& gradient, const WorkedResult& angle, bool falling)
+{
+    QString text = gradientText(gradient, falling);
+    if (!gradient || !angle)
+        return text;
+    const double value = falling ? -static_cast<double>(*gradient) : static_cast<double>(*gradient);
+    const double degrees = falling ? -static_cast<double>(*angle) : static_cast<double>(*angle);
+    const auto holds = [&](const QString& printed) {
+        const double read = QString(printed).remove(u'(').remove(u')').toDouble();
+        return std::fabs(std::atan(read) * (180 / std::numbers::pi) - degrees) <= 0.004;
+    };
+    for (int figures = 3; figures <= 9 && !holds(text); ++figures)
+        text = SignificantText(value, figures);
+    return text;
+}
+
 // What sets the two triangle drawings apart.
 struct Triangle {
     bool falling;
@@ -188,7 +208,7 @@ void SlopeTranslation::DrawPositiveGradient()
     markup(20, 300, QStringLiteral("Angle of slope (elevation) = tansup(-1)(Gradient) = ") + angle, 4, true);
 
     CalculationsPage page(*this, 148);
-    const QString n = gradientText(g.gradient, false);
+    const QString n = carriedGradient(g.gradient, g.angle, false);
     worked::calcFraction(10, 25, QStringLiteral("Gradient"), true, fn(HeightBC), fn(DistanceAB),
                          QStringLiteral("= ") + n);
     worked::calcMarkup(10, 50, QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + n + QStringLiteral(") = ") +
@@ -206,7 +226,7 @@ void SlopeTranslation::DrawNegativeGradient()
     markup(20, 300, QStringLiteral("Angle of slope = tansup(-1)Gradient = ") + angle, 5, true);
 
     CalculationsPage page(*this, 148);
-    const QString n = gradientText(g.gradient, true);
+    const QString n = carriedGradient(g.gradient, g.angle, true);
     const int16_t end = worked::calcFraction(10, 25, QStringLiteral("Gradient = -("), false, fn(HeightBC),
                                              fn(DistanceAB));
     worked::calcText(end + 5, 25, QStringLiteral(") = ") + n);
@@ -215,6 +235,17 @@ void SlopeTranslation::DrawNegativeGradient()
 }
 
 // ---- The coordinate grid, a point and a line -----------------------------------
+
+namespace {
+
+// The y of a point's label: above the point, or below it at the grid's top
+// row, where "+y" stands.
+Int16 pointLabelY(QPointF point)
+{
+    return Int16(point.y() - 10 < 18 ? point.y() + 4 : point.y() - 10);
+}
+
+} // namespace
 
 void SlopeTranslation::DrawCoordinateGrid(int16_t left, float unit)
 {
@@ -244,7 +275,7 @@ void SlopeTranslation::DrawCoordinates()
     DrawLine(2, 296, py, 0, 12 * PointX1, 0, 1);
     DrawLine(2, px, GridOriginY, 0, 0, -12 * PointY1 / ScaleY, 1);
     DrawSmallDot(Int16(px), Int16(py), 12);
-    grounded::label(Int16(px + 5), Int16(py - 10), pair(fd(PointX1), fd(PointY1)), 12);
+    grounded::label(Int16(px + 5), pointLabelY(p), pair(fd(PointX1), fd(PointY1)), 12);
     label(450, 15, QStringLiteral("A"), 8, true, 12, 1);
     label(130, 15, QStringLiteral("B"), 8, true, 12, 1);
     label(130, 225, QStringLiteral("C"), 8, true, 12, 1);
@@ -269,8 +300,8 @@ void SlopeTranslation::DrawLineSlope()
 
     const QPointF p1 = gridPoint(150, GridOriginY, PointX1, PointY1);
     const QPointF p2 = gridPoint(150, GridOriginY, PointX2, PointY2);
-    grounded::label(Int16(p1.x() + 5), Int16(p1.y() - 10), pair(fd(PointX1), fd(PointY1)), 2);
-    grounded::label(Int16(p2.x() + 5), Int16(p2.y() - 10), pair(fd(PointX2), fd(PointY2)), 1);
+    grounded::label(Int16(p1.x() + 5), pointLabelY(p1), pair(fd(PointX1), fd(PointY1)), 2);
+    grounded::label(Int16(p2.x() + 5), pointLabelY(p2), pair(fd(PointX2), fd(PointY2)), 1);
     DrawLine(0, static_cast<float>(p1.x()), static_cast<float>(p1.y()), -1, static_cast<float>(p2.x()),
              static_cast<float>(p2.y()), 12);
     label(430, 275, QStringLiteral("Slope of line = ") + slope, 12, true, Large);

@@ -326,4 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"TriangleRatios", 1, {{0, "5"}}, "crossed"},
                       EnteredFitCase{"TriangleRatios", 5, {{0, "0"}}, "crossed"}));
 
+// A point's label on the grid's top row stands clear of "+y".
+INSTANTIATE_TEST_SUITE_P(
+    GridPointNames, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"SlopeTranslation", 3, {{3, "13.2"}}, "overlap"}));
+
 } // namespace

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         // degrees; two equal points give no line.
         EntryCase{8, 3, "-9", "(-9)", {"(-9) - (-5)", "= -55.98" + Degrees}, {"= -55.98" + Degrees}},
         EntryCase{8, 2, "5", "5", {"= 90" + Degrees}, {"= 90" + Degrees}},
+        // A run the display would round is carried with its own figures.
+        EntryCase{8, 2, "3.465", "3.465", {"1.535"}, {}},
         EntryCase{8, 3, "-5", "(-5)", {"= undefined"}, {"= undefined"}, {}, -1, {{2, "5"}}},
         // Clock times: half an hour is 0.5 of an hour, not 0.30.
         EntryCase{9, 1, "1330", "1330", {"13 miles", "0.50 hours", "= 26 m.p.h."}, {"0.50", "= 26 m.p.h."}, {}, -1,

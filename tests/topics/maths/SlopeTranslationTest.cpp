@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{4, 0, "99999", "12", {}, {"Start position x = 12"}, Limited},
         EntryCase{0, 0, "-30", "30cm", {"30"}, {"distance AB = 30cm", "Positive Gradient n = +0.50"}},
         EntryCase{0, 0, "0", "0cm", {}, {"Positive Gradient n = undefined"}},
+        // The gradient carries the figures its inverse tangent needs.
+        EntryCase{0, 0, "44", "44cm", {"(0.3409) = 18.82\u00B0"}, {}},
         EntryCase{1, 1, "20", "20cm", {}, {"Negative gradient = (-1)"}},
         // A vertical line has no slope; a level one slopes by 0.
         EntryCase{3, 2, "5", "5", {"Horizontal distance = 5 to 5 = 0", "= undefined"}, {"Slope of line = undefined"}},
