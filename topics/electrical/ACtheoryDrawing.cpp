@@ -232,7 +232,11 @@ void ACtheory::DrawCombinedCurrents()
     if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
                         resultNumber(ia) + Squared + QStringLiteral(" + ") + resultNumber(ib) + Squared, 0))
         calcText(printEnd() + 10, 85, resultTail(combined, currentText));
-    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, resultNumber(ia), resultNumber(ib),
+    // The parts carried into the arctangent with six figures.
+    const auto angleOperand = [](const WorkedResult& part) {
+        return part ? carried::withFigures(*part, 6) : part.failure;
+    };
+    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, angleOperand(ia), angleOperand(ib),
                  Equals + resultText(resultantPhase, angleText));
 }
 
@@ -534,12 +538,15 @@ void ACtheory::DrawOscilloscope()
     fraction(90, 285, QStringLiteral("Frequency."), DarkRed, true, QStringLiteral("1"), QStringLiteral("t"), true);
 
     CalculationsPage page(*this, 200);
+    // The divisions of a cycle to five figures, and the frequency worked from
+    // the figures printed.
     const float divisions = t / timePerDivision;
+    const QString cycleText = SignificantText(divisions, 5);
     calcText(10, 25, QStringLiteral("TIME/DIV = ") + numberText(timePerDivision));
-    calcText(10, 50, QStringLiteral("No div's complete cycle = ") + numberText(divisions));
-    const float frequency = 1 / t;
+    calcText(10, 50, QStringLiteral("No div's complete cycle = ") + cycleText);
+    const float frequency = ToSingle(1 / (static_cast<double>(timePerDivision) * cycleText.toDouble()));
     const int16_t end = calcFraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
-                                     numberText(timePerDivision) + Times + numberText(divisions));
+                                     numberText(timePerDivision) + Times + cycleText);
     calcText(end + 5, 75, Equals + numberText(frequency) + Equals + frequencyText(frequency));
     const float peakDivisions = (lowest - 130) / 20;
     const float peakVoltage = voltsPerDivision * peakDivisions;

@@ -221,8 +221,16 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     label(300, 234, QStringLiteral("lagging voltage."), Black);
 
     CalculationsPage page(*this, 148);
+    // The current and the resistance or reactance as the display rule prints
+    // them where that holds the whole value, else with one figure more than
+    // the voltage they give is printed with.
     const auto workedRow = [](Int16 y, const QString& name, float current, float value, const WorkedResult& volts) {
-        calcText(10, y, name + QStringLiteral(" = ") + numberText(current) + Times + numberText(value)
+        const int figures = carried::significantFigures(carried::number(volts, voltageText)) + 1;
+        const auto operand = [figures](float v) {
+            const QString plain = numberText(v);
+            return plain.toFloat() == v ? plain : carried::withFigures(v, figures);
+        };
+        calcText(10, y, name + QStringLiteral(" = ") + operand(current) + Times + operand(value)
                             + resultTail(volts, voltageText));
     };
     workedRow(25, QStringLiteral("VR"), i, r, vr);

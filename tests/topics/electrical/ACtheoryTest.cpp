@@ -4,6 +4,7 @@
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
+#include "library/NumberText.h"
 #include "library/UnitText.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "make the calculations easier to follow.", "Ia = Current 2 \u00D7 Sin \u00F8",
                        "Ib = Current 1 + Current 2 \u00D7 Cos \u00F8", "Combined I =", "Ia\u00B2 + Ib\u00B2"},
                       {"Ia = 0.0125 \u00D7 Sin 60 = 0.01083", "Ib = 0.0082 + 0.0125 \u00D7 Cos 60 = 0.01445", "Combined I =",
-                       "0.01083\u00B2 + 0.01445\u00B2", "= 0.01806 = 18.06mA", "Resultant Phase = tan", "-1", "0.01083",
+                       "0.01083\u00B2 + 0.01445\u00B2", "= 0.01806 = 18.06mA", "Resultant Phase = tan", "-1", "0.0108253",
                        "0.01445", "= 36.84\u00B0"}},
                      167},
         // 50 V and 20 mA at 60 degrees.
@@ -447,13 +448,15 @@ TEST_F(ACtheoryScopeTest, CalculationsReadTheTraceOnTheScreen)
         const QStringList page = calculations();
         ASSERT_EQ(page.size(), 9) << worked().toStdString();
         EXPECT_EQ(page[0], QStringLiteral("TIME/DIV = ") + FormatNumber(time, 0));
-        EXPECT_EQ(page[1], QStringLiteral("No div's complete cycle = ") + FormatNumber(divisions, 0));
+        // The divisions to five figures, and the frequency worked from them:
+        // the step gives its printed result.
+        const QString cycle = SignificantText(divisions, 5);
+        EXPECT_EQ(page[1], QStringLiteral("No div's complete cycle = ") + cycle);
         EXPECT_EQ(page[2], QStringLiteral("Frequency ="));
         EXPECT_EQ(page[3], QStringLiteral("1"));
-        EXPECT_EQ(page[4], FormatNumber(time, 0) + Times + FormatNumber(divisions, 0));
-        // The window works 1 / t from the period it measured; the test's own
-        // single may differ in its last places, which two decimals can show.
-        const double frequency = 1 / period;
+        EXPECT_EQ(page[4], FormatNumber(time, 0) + Times + cycle);
+        const double frequency = 1 / (static_cast<double>(time) * cycle.toDouble());
+        EXPECT_NEAR(frequency * period, 1, 1e-4);
         EXPECT_TRUE(page[5].startsWith(QStringLiteral("= "))) << page[5].toStdString();
         EXPECT_NEAR(page[5].section(QLatin1Char(' '), 1, 1).toDouble(), frequency, 0.006 + 1e-6 * frequency)
             << page[5].toStdString();
