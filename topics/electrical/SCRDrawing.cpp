@@ -11,6 +11,7 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -375,7 +376,15 @@ void SCR::DrawTriacAndDiac()
     DrawLine(2, 30, 190, 0, 200, 0, DarkYellow);
     label(100, 115, QStringLiteral("Diac breakover voltage"), DarkYellow);
     label(10, 110, QStringLiteral("(+)"), Black, true);
-    label(30, 170, QStringLiteral("Capacitor charge."), Blue);
+    // Under the time axis, left of the second half cycle's ramp; above the
+    // axis, right of the first ramp, where a short time constant brings that
+    // ramp across it.
+    const QString chargeName = QStringLiteral("Capacitor charge.");
+    const float rampAtName = 120 + halfAngle * 16 / 30;
+    if (30 + WidestText({chargeName}, TextSize, false) < rampAtName)
+        label(30, 170, chargeName, Blue);
+    else
+        label(80, 140, chargeName, Blue);
 
     timeAxis(210, 200, 215, 262);
     DrawArrowRight(228, 59, Black, 7);

@@ -104,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // sketch, the base level of a high divider.
                       EnteredFitCase{"BipolarTransistors", 3, {{0, "0.00025"}}, "crossed"},
                       EnteredFitCase{"TransistorTheory", 5, {{0, "0.5"}}, "crossed"},
-                      EnteredFitCase{"BipolarTransistors", 0, {{0, "130"}}, "crossed"}));
+                      EnteredFitCase{"BipolarTransistors", 0, {{0, "130"}}, "crossed"},
+                      // The smallest R1 brings the capacitor's ramp across its name.
+                      EnteredFitCase{"SCR", 4, {{0, "1"}}, "Capacitor charge"}));
 
 // A number of 31 digits, beyond the end of every open range.
 const QString Huge = QStringLiteral("1") + QString(30, u'0');
