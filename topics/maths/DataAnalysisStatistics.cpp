@@ -641,7 +641,7 @@ void DataAnalysis::DrawSeasonality()
         worked::calcText(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
         for (int j = 1; j <= 4; ++j)
             worked::calcText(90 * j + 25, 165, QStringLiteral("Qrt.") + fmt(static_cast<float>(j)));
-        std::array<float, 5> quarterSums{};
+        std::array<double, 5> quarterSums{};
         std::array<int, 5> quarterCounts{};
         int k = 0;
         int lastYear = 0;
@@ -656,10 +656,18 @@ void DataAnalysis::DrawSeasonality()
         }
         worked::calcText(15, 15 * lastYear + 200, QStringLiteral("Qrt. Avg."));
         worked::calcText(200, 15 * lastYear + 220, QStringLiteral("(seasonal correction factors)"));
-        for (int j = 1; j <= 4; ++j)
-            if (quarterCounts[j] > 0)
-                right(90 * j + 60, 15 * lastYear + 200, fmt(quarterSums[j] / static_cast<float>(quarterCounts[j])),
-                      worked::CalcColour);
+        // An average that is nothing but the rounding of the singles it
+        // adds reads 0, not 5.960464E-08.
+        double largest = 1;
+        for (int i = 0; i < q; ++i)
+            largest = std::max(largest, std::fabs(static_cast<double>(t.deviation[i])));
+        for (int j = 1; j <= 4; ++j) {
+            if (quarterCounts[j] == 0)
+                continue;
+            const double average = quarterSums[j] / quarterCounts[j];
+            right(90 * j + 60, 15 * lastYear + 200,
+                  fmt(std::fabs(average) < 1e-5 * largest ? 0.0f : static_cast<float>(average)), worked::CalcColour);
+        }
     }
 
     // The chart: deviations and the trend line, one quarter beyond the data

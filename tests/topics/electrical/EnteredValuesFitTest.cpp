@@ -333,4 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
     GridPointNames, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"SlopeTranslation", 3, {{3, "13.2"}}, "overlap"}));
 
+// A quarter's seasonal correction that is only the singles' rounding reads
+// 0, short enough for its column.
+INSTANTIATE_TEST_SUITE_P(
+    SeasonalCorrections, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"DataAnalysis", 12, {{0, "12.43"}}, "Calcbox: overlap"}));
+
 } // namespace
