@@ -1,17 +1,21 @@
 #include "topics/electrical/Transformers.h"
 
 #include "library/CarriedNumbers.h"
+#include "library/Formulas.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/CarriedOperands.h"
 
 using namespace worked;
+using carriedoperand::operandFor;
 
 namespace {
 
@@ -125,10 +129,24 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
 
     const TurnsTexts turns = printTurns({12, 210}, {325, 205}); // the primary's clear of the core
 
-    label(450, 10, QStringLiteral("Primary Voltage V1 = ") + v1Text, DarkRed);
-    label(450, 25, QStringLiteral("Primary Current I1 = ") + i1Text, DarkGreen);
-    label(450, 40, QStringLiteral("Secondary Voltage V2 = ") + v2Text, DarkMagenta);
-    label(450, 55, QStringLiteral("Secondary Current I2 = ") + i2Text, DarkBlue);
+    // The column of values and formulas on the right moves left together
+    // as far as its widest row needs to end inside the picture.
+    const QString values[4] = {QStringLiteral("Primary Voltage V1 = ") + v1Text,
+                               QStringLiteral("Primary Current I1 = ") + i1Text,
+                               QStringLiteral("Secondary Voltage V2 = ") + v2Text,
+                               QStringLiteral("Secondary Current I2 = ") + i2Text};
+    const int emfRow = WidestText({QStringLiteral("EMF per turn = ")}, TextSize, false)
+                       + FractionWidth(TextSize, false, QStringLiteral("V1"), QStringLiteral("N1")).value_or(0) + 10
+                       + WidestText({Equals + emfText}, TextSize, false);
+    const int16_t column = FitRightEdge(
+        450, static_cast<int16_t>(std::max<int>(emfRow, WidestText({values[0], values[1], values[2], values[3],
+                                                                    QStringLiteral("I1 = I2 ") + Times
+                                                                        + QStringLiteral(" transformation ratio")},
+                                                                   TextSize, false))));
+    label(column, 10, values[0], DarkRed);
+    label(column, 25, values[1], DarkGreen);
+    label(column, 40, values[2], DarkMagenta);
+    label(column, 55, values[3], DarkBlue);
 
     upArrow(80, 201, 45, DarkRed, v1Text);
     rightArrow(20, 80, 55, DarkGreen, i1Text);
@@ -138,11 +156,12 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     then(fraction(100, 10, QStringLiteral("Transformation ratio"), Black, true, QStringLiteral("N2"),
                   QStringLiteral("N1")),
          10, Equals + ratioText, Black);
-    then(fraction(450, 230, QStringLiteral("EMF per turn"), DarkGrey, true, QStringLiteral("V1"), QStringLiteral("N1")),
+    then(fraction(column, 230, QStringLiteral("EMF per turn"), DarkGrey, true, QStringLiteral("V1"),
+                  QStringLiteral("N1")),
          230, Equals + emfText, DarkGrey);
-    label(450, 250, QStringLiteral("V2 = EMF per turn ") + Times + QStringLiteral(" N2"), DarkCyan);
-    fraction(450, 272, QStringLiteral("I2"), DarkBlue, true, QStringLiteral("V2"), QStringLiteral("Rload"));
-    label(450, 295, QStringLiteral("I1 = I2 ") + Times + QStringLiteral(" transformation ratio"), DarkCyan);
+    label(column, 250, QStringLiteral("V2 = EMF per turn ") + Times + QStringLiteral(" N2"), DarkCyan);
+    fraction(column, 272, QStringLiteral("I2"), DarkBlue, true, QStringLiteral("V2"), QStringLiteral("Rload"));
+    label(column, 295, QStringLiteral("I1 = I2 ") + Times + QStringLiteral(" transformation ratio"), DarkCyan);
 
     // The load power from the secondary, and as a check the power into the
     // primary: equal in an ideal transformer.
@@ -163,19 +182,31 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
                  carried::tail(ratio, decimalText));
     calcFraction(10, 50, QStringLiteral("EMF per turn"), true, numberText(PrimaryVoltage), turns.primary,
                  carried::tail(emf, voltageText));
+    // Each row carries the values it works with in the figures its result
+    // needs.
+    const QString v2Number = carried::number(v2, voltageText);
+    const QString i2Number = carried::number(i2, currentText);
+    const QString i1Number = carried::number(i1, currentText);
+    const double r = LoadResistance;
+    const QString emfOperand = operandFor(emf, SecondaryTurns, v2Number);
+    const QString v2ForCurrent = r != 0 ? operandFor(v2, 1 / r, i2Number) : resultNumber(v2);
+    const QString i2Operand = ratio ? operandFor(i2, *ratio, i1Number) : resultNumber(i2);
+    const QString ratioOperand = i2 ? operandFor(ratio, *i2, i1Number) : resultNumber(ratio);
+    const QString v2ForPower = v2 && r != 0 ? operandFor(v2, 2 * *v2 / r, carried::number(loadPower, powerText))
+                                            : resultNumber(v2);
+    const QString i1Operand = operandFor(i1, PrimaryVoltage, carried::number(inputPower, powerText));
     calcText(10, 75,
-             QStringLiteral("V2 = ") + resultNumber(emf) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+             QStringLiteral("V2 = ") + emfOperand + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + turns.secondary + Equals + v2Text);
-    calcFraction(10, 100, QStringLiteral("I2"), true, resultNumber(v2), numberText(LoadResistance),
-                 Equals + i2Text);
+    calcFraction(10, 100, QStringLiteral("I2"), true, v2ForCurrent, numberText(LoadResistance), Equals + i2Text);
     calcText(10, 125,
-             QStringLiteral("I1 = ") + resultNumber(i2) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + resultNumber(ratio) + Equals + i1Text);
-    calcFraction(10, 150, QStringLiteral("Rload Power"), true, resultNumber(v2) + Squared,
-                 numberText(LoadResistance), carried::tail(loadPower, powerText));
+             QStringLiteral("I1 = ") + i2Operand + QStringLiteral(" ") + Times + QStringLiteral(" ") + ratioOperand
+                 + Equals + i1Text);
+    calcFraction(10, 150, QStringLiteral("Rload Power"), true, v2ForPower + Squared, numberText(LoadResistance),
+                 carried::tail(loadPower, powerText));
     calcText(10, 175,
              QStringLiteral("Power into primary winding = ") + numberText(PrimaryVoltage) + QStringLiteral(" ")
-                 + Times + QStringLiteral(" ") + resultNumber(i1) + carried::tail(inputPower, powerText));
+                 + Times + QStringLiteral(" ") + i1Operand + carried::tail(inputPower, powerText));
 }
 
 // ---- Sub-topic 1: input impedance ----------------------------------------------
@@ -246,13 +277,25 @@ void Transformers::DrawInputImpedance()
     end = calcFraction(end + 10, 25, QString(), true, i1Text, i2Text);
     end = calcFraction(end + 10, 25, QString(), true, turns.secondary, turns.primary);
     calcText(end + 10, 25, equalsResult(ratio, decimalText));
-    calcFraction(10, 55, QStringLiteral("Rload"), true, numberText(SecondaryVoltage), numberText(SecondaryCurrent),
-                 carried::tail(load, resistanceText));
-    calcFraction(10, 85, QStringLiteral("V1 = ") + numberText(SecondaryVoltage) + QStringLiteral(" ") + Times, false,
-                 turns.primary, turns.secondary, carried::tail(v1, voltageText));
-    calcFraction(10, 125, QStringLiteral("I1 = ") + numberText(SecondaryCurrent) + QStringLiteral(" ") + Times, false,
-                 turns.secondary, turns.primary, carried::tail(i1, currentText));
-    calcFraction(10, 155, QStringLiteral("Zin = ") + resultNumber(load) + QStringLiteral(" ") + Times, false,
+    // Each row carries the values it works with in the figures its result
+    // needs.
+    const double v2 = SecondaryVoltage;
+    const double i2 = SecondaryCurrent;
+    const double up = SecondaryTurns != 0 ? static_cast<double>(PrimaryTurns) / SecondaryTurns : 0;
+    const QString loadNumber = carried::number(load, resistanceText);
+    const QString v2ForLoad = i2 != 0 ? operandFor(SecondaryVoltage, 1 / i2, loadNumber) : numberText(SecondaryVoltage);
+    const QString i2ForLoad = i2 != 0 ? operandFor(SecondaryCurrent, v2 / (i2 * i2), loadNumber)
+                                      : numberText(SecondaryCurrent);
+    const QString v2ForV1 = operandFor(SecondaryVoltage, up, carried::number(v1, voltageText));
+    const QString i2ForI1 =
+        up != 0 ? operandFor(SecondaryCurrent, 1 / up, carried::number(i1, currentText)) : numberText(SecondaryCurrent);
+    const QString loadForZin = operandFor(load, up * up, carried::number(zin, resistanceText));
+    calcFraction(10, 55, QStringLiteral("Rload"), true, v2ForLoad, i2ForLoad, carried::tail(load, resistanceText));
+    calcFraction(10, 85, QStringLiteral("V1 = ") + v2ForV1 + QStringLiteral(" ") + Times, false, turns.primary,
+                 turns.secondary, carried::tail(v1, voltageText));
+    calcFraction(10, 125, QStringLiteral("I1 = ") + i2ForI1 + QStringLiteral(" ") + Times, false, turns.secondary,
+                 turns.primary, carried::tail(i1, currentText));
+    calcFraction(10, 155, QStringLiteral("Zin = ") + loadForZin + QStringLiteral(" ") + Times, false,
                  turns.primary + Squared, turns.secondary + Squared, carried::tail(zin, resistanceText));
     calcFraction(10, 185, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
                  turnsRatioText);

@@ -319,6 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"ACpower", 5, {}, "Rp"},
                       EnteredWorkedCase{"ACpower", 6, {}}));
 
+// The transformer's column of values and formulas ends inside the picture
+// at the voltages and loads a student types.
+INSTANTIATE_TEST_SUITE_P(
+    TransformerValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Transformers", 0, {{0, "550"}}, "outside"},
+                      EnteredFitCase{"Transformers", 0, {{1, "103.6"}}, "outside"}));
+
 // The right-angled triangle's names stay off its sides when it lies flat
 // (no opposite side) or stands upright (no adjacent side).
 INSTANTIATE_TEST_SUITE_P(

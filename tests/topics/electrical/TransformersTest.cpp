@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Step-down, 200 : 100 turns: 125 V, 0.25 A out, 0.125 A in, 31.25 W both sides.
         EntryCase{0, 2, "100", "100",
                   {"= 0.50 = 0.50", "V2 = 1.25 " + Times + " 100 = 125V", "I1 = 0.25 " + Times + " 0.50 = 125mA",
-                   "= 31.25 = 31.25W", "Power into primary winding = 250 " + Times + " 0.13 = 31.25 = 31.25W"},
+                   "= 31.25 = 31.25W", "Power into primary winding = 250 " + Times + " 0.125 = 31.25 = 31.25W"},
                   {"Secondary Voltage V2 = 125V", "Secondary Current I2 = 250mA", "Primary Current I1 = 125mA"},
                   {}, -1, {{1, "200"}}},
         // A negative load is taken as its magnitude.
