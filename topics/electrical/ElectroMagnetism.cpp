@@ -1,6 +1,7 @@
 #include "topics/electrical/ElectroMagnetism.h"
 
 #include "contents/FormNumbers.h"
+#include "library/CarriedNumbers.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/Primitives.h"
@@ -346,6 +347,11 @@ QString ElectroMagnetism::exactDecimalText(float value)
     QString text;
     FormatDecimal(value, text, 0);
     return text;
+}
+
+QString ElectroMagnetism::factorText(float value, const QString& shown)
+{
+    return std::abs(value) >= 1e15f ? ShortText(value) : carried::operand(value, shown);
 }
 
 void ElectroMagnetism::drawSubTopic(int subTopic)

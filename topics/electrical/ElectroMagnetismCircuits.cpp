@@ -1,5 +1,6 @@
 #include "topics/electrical/ElectroMagnetism.h"
 
+#include "library/CarriedNumbers.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
@@ -268,8 +269,12 @@ void ElectroMagnetism::DrawAirGapCircuit()
     end = calcFraction(10, 130, QStringLiteral("Reluctance (air)"), true, QStringLiteral("1"), QStringLiteral("1"));
     calcFraction(static_cast<int16_t>(end + 10), 130, Times, false, QStringLiteral(".5"), numberText(CoreArea),
                  QStringLiteral("= ") + airText);
-    calcText(10, 160, QStringLiteral("Total reluctance = ") + resultNumber(c.air) + QStringLiteral(" + ")
-                          + ironText + QStringLiteral(" = ") + totalText);
+    // The sum carries both terms with the figures of its printed total.
+    const int totalFigures = carried::significantFigures(totalText);
+    const QString airTerm = c.air ? carried::withFigures(*c.air, totalFigures) : c.air.failure;
+    const QString ironTerm = c.iron ? carried::withFigures(*c.iron, totalFigures) : c.iron.failure;
+    calcText(10, 160, QStringLiteral("Total reluctance = ") + airTerm + QStringLiteral(" + ") + ironTerm
+                          + QStringLiteral(" = ") + totalText);
     calcFraction(10, 190, QStringLiteral("Ampere turns"), true,
                  numberText(FluxLines) + QStringLiteral(" ") + Times + QStringLiteral(" ") + totalText,
                  QStringLiteral("1.257"), QStringLiteral("= ") + turnsText);
@@ -375,7 +380,10 @@ void ElectroMagnetism::DrawConductorForce()
 
     CalculationsPage page(*this, 148);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    calcText(10, 25, QStringLiteral("F = (") + numberText(FluxDensity) + times + numberText(current) + times
-                         + numberText(metres) + QStringLiteral(")") + times + numberText(Conductors)
+    // Each factor carries the figures the printed force needs.
+    const QString shown = force ? forceText : QString();
+    calcText(10, 25, QStringLiteral("F = (") + factorText(FluxDensity, shown) + times
+                         + factorText(current, shown) + times + factorText(metres, shown)
+                         + QStringLiteral(")") + times + factorText(Conductors, shown)
                          + QStringLiteral(" = ") + forceText + newtons);
 }

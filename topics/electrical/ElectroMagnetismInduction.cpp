@@ -209,9 +209,10 @@ void ElectroMagnetism::DrawMagnetInduction()
     calcFraction(10, 25, QStringLiteral("Average rate of flux change"), true, numberText(Flux), numberText(ChangeTime),
                  QStringLiteral(" = ") + rateText);
     calcText(10, 50, QStringLiteral("EMF across coil = -") + numberText(Turns) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + (emf ? carried::operand(*rate, emfText) : resultNumber(rate))
+                         + QStringLiteral(" ") + (emf ? factorText(*rate, emfText) : resultNumber(rate))
                          + QStringLiteral(" = ") + emfText);
-    calcFraction(10, 75, QStringLiteral("I"), true, resultNumber(emf),
+    // The EMF is carried with its sign, so the quotient gives the signed current.
+    calcFraction(10, 75, QStringLiteral("I"), true, emf ? QStringLiteral("-") + resultNumber(emf) : resultNumber(emf),
                  numberText(CoilResistance) + QStringLiteral(" + 5"), QStringLiteral(" = ") + currentValue);
 }
 

@@ -346,4 +346,21 @@ INSTANTIATE_TEST_SUITE_P(
     SeasonalCorrections, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"DataAnalysis", 12, {{0, "12.43"}}, "Calcbox: overlap"}));
 
+// The magnetic windows carry their factors with the figures the printed
+// results need, and the induced current is worked from the signed EMF.
+INSTANTIATE_TEST_SUITE_P(
+    MagneticCarriedFactors, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ElectroMagnetism", 5, {{3, "44"}}, "reluctance"},
+                      EnteredWorkedCase{"ElectroMagnetism", 6, {{0, "3.107"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 6, {{1, "11.25"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 7, {}},
+                      EnteredWorkedCase{"ElectroMagnetism", 7, {{0, "0.022"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 7, {{3, "44"}}}));
+
+// A very large factor keeps its exponent form, inside the page.
+INSTANTIATE_TEST_SUITE_P(
+    MagneticLargeFactors, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ElectroMagnetism", 6, {{0, Huge}}, "outside"},
+                      EnteredFitCase{"ElectroMagnetism", 7, {{0, Huge}}, "outside"}));
+
 } // namespace
