@@ -182,7 +182,15 @@ void Laws::drawLawPage(int page)
             const QString expression = withValues(row.expression, a, b, c);
             const std::optional<int16_t> wide = MarkupWidth(expression + QStringLiteral(" ") + shown(results.*row.result),
                                                             ValueSize, true);
-            const int16_t x = wide ? static_cast<int16_t>(std::clamp(440 - *wide, 20, 200)) : int16_t{200};
+            // A row level with the next section's heading starts after it.
+            int16_t leftmost = 20;
+            if (index == 0 && row.y > 162 - 20) {
+                const QString next = QString::fromUtf8(p.sections[1].heading);
+                leftmost = static_cast<int16_t>(
+                    std::min(200, 20 + MarkupWidth(next, HeadingSize, true).value_or(160) + 8));
+            }
+            const int16_t x =
+                wide ? static_cast<int16_t>(std::clamp<int>(440 - *wide, leftmost, 200)) : int16_t{200};
             const int16_t end = worked::label(x, row.y, expression, row.colour, true, ValueSize);
             worked::label(static_cast<int16_t>(end + 5), row.y, shown(results.*row.result), row.answerColour, true,
                           ValueSize);

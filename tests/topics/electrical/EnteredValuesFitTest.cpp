@@ -363,4 +363,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"ElectroMagnetism", 6, {{0, Huge}}, "outside"},
                       EnteredFitCase{"ElectroMagnetism", 7, {{0, Huge}}, "outside"}));
 
+// A long row of the laws of numbers level with the next heading starts
+// after it.
+INSTANTIATE_TEST_SUITE_P(
+    LawRows, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Laws", 2, {{2, "-1333"}}, "overlap"},
+                      EnteredFitCase{"Laws", 2, {{2, "-128.7"}}, "overlap"}));
+
 } // namespace
