@@ -59,8 +59,9 @@ constexpr AllowedFit AllowList[] = {
      "the short stroke down from the n's right leg is the tail that makes it the Greek eta: it is part of "
      "the letter",
      TextFitFault::Crossed},
-    {"Oscillators", "Picture1", u"= Vd + (n \u00D7 VBB) = 4.10V", nullptr,
-     "as the stand-off ratio's name: the eta's tail under the n", TextFitFault::Crossed},
+    {"Oscillators", "Picture1", u"= Vd + (n \u00D7 VBB) = \u2026", nullptr,
+     "as the stand-off ratio's name: the eta's tail under the n, whatever the voltage worked",
+     TextFitFault::Crossed},
     {"ACmeasurement", "Picture1", u"---------- V Peak", nullptr,
      "the dashed leader runs to the peak, where the dotted marker drops from it: they meet at the peak",
      TextFitFault::Crossed},
@@ -72,6 +73,15 @@ constexpr AllowedFit AllowList[] = {
      "an electrolytic capacitor's \"+\" stands by its hollow plate, as on every such capacitor",
      TextFitFault::Crossed},
 };
+
+// A shown text against an allowed one; an allowed text ending in "…" stands
+// for every text that begins with what comes before it (a value that varies).
+bool sameText(const QString& shown, const QString& allowed)
+{
+    if (allowed.endsWith(u'\u2026'))
+        return shown.startsWith(QStringView(allowed).chopped(1));
+    return shown == allowed;
+}
 
 bool matches(const AllowedFit& allowed, const FitFinding& finding)
 {
@@ -86,14 +96,14 @@ bool matches(const AllowedFit& allowed, const FitFinding& finding)
     if (allowed.kind == OutsideOrOverlap ? !outsideOrOverlap : allowed.kind != finding.fault.kind)
         return false;
     if (!outsideOrOverlap)
-        return finding.fault.kind == TextFitFault::LeavesPicture || first == text;
+        return finding.fault.kind == TextFitFault::LeavesPicture || sameText(first, text);
     if (finding.fault.kind == TextFitFault::Outside)
-        return first == text && !allowed.other;
+        return sameText(first, text) && !allowed.other;
     const QString& second = finding.fault.other.text;
     if (!allowed.other)
-        return first == text || second == text;
+        return sameText(first, text) || sameText(second, text);
     const QString other = QString::fromUtf16(allowed.other);
-    return (first == text && second == other) || (first == other && second == text);
+    return (sameText(first, text) && sameText(second, other)) || (sameText(first, other) && sameText(second, text));
 }
 
 bool isAllowed(const FitFinding& finding)

@@ -40,9 +40,10 @@ inline int significantFigures(const QString& text)
 inline QString withFigures(float value, int figures)
 {
     const QString plain = numberText(value);
-    // Below 0.0001 the display rule's short text holds every figure the
-    // single has.
-    if (significantFigures(plain) >= figures || !std::isfinite(value) || std::abs(value) < 0.0001f)
+    // Below 0.0001 and from 1E+15 on the display rule's short text holds
+    // every figure the single has.
+    if (significantFigures(plain) >= figures || !std::isfinite(value) || std::abs(value) < 0.0001f
+        || std::abs(value) >= 1e15f)
         return plain;
     const QString digits = SignificantText(std::abs(value), figures);
     return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;

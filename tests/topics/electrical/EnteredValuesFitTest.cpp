@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The output's ripple below its value when the input is too low.
         EnteredFitCase{"VoltageRegulation", 0, {{0, "5"}}},
+        // The eta's tail under the n of the peak voltage's formula belongs
+        // to the letter, whatever the voltage worked.
+        EnteredFitCase{"Oscillators", 5, {{0, "50"}}, "crossed: \"= Vd"},
         // A steep impedance triangle's hypotenuse beside "Z".
         EnteredFitCase{"Impedance", 0, {{2, "1000"}}, "crossed: \"Z\""},
         // The triangle collapsed onto VL beside the circuit's "100V", and
