@@ -1,5 +1,6 @@
 #include "topics/electrical/Inductors.h"
 
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -9,10 +10,12 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include <array>
 
 using namespace worked;
+using carriedoperand::operandFor;
 
 namespace {
 
@@ -25,6 +28,15 @@ WorkedResult inductiveReactance(double twoPi, double f, double l)
 }
 
 const std::array<int32_t, 3> Colours = {DarkGreen, DarkMagenta, Red};
+
+// A reactance dividing the supply voltage, with the figures its current
+// needs (V / x moves by V / x squared, the current over x, per unit of x).
+QString divisorFor(const WorkedResult& x, const WorkedResult& current)
+{
+    if (!x || !current || *x == 0)
+        return resultNumber(x);
+    return operandFor(x, static_cast<double>(*current) / *x, carried::number(current, currentText));
+}
 
 // The three inductors' values, the supply and the coil colours, shared by
 // the value columns of both combinations.
@@ -52,7 +64,8 @@ void Inductors::DrawInductiveReactance()
     // library's coil has its turns on the other side from its labels.
     DrawInductorVertical(200, 58, 0, QString(), 3, Red, l);
 
-    const QString reactance = resultText(inductiveReactance(TwoPi, f, l), resistanceText);
+    const WorkedResult xl = inductiveReactance(TwoPi, f, l);
+    const QString reactance = resultText(xl, resistanceText);
     label(400, 40, QStringLiteral("L = ") + inductanceText(l), Red, true);
     label(400, 60, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true);
     label(400, 80, QStringLiteral("Reactance of ") + inductanceText(l) + QStringLiteral(" @ ") + frequencyText(f),
@@ -64,7 +77,8 @@ void Inductors::DrawInductiveReactance()
     {
         CalculationsPage page(*this, 148);
         calcText(10, 25,
-                 QStringLiteral("XL = 2 \u00D7 pi") + Times + numberText(f) + Times + numberText(l)
+                 QStringLiteral("XL = 2 \u00D7 pi") + Times + numberText(f) + Times
+                     + operandFor(l, TwoPi * f, carried::number(xl, resistanceText))
                      + QStringLiteral(" = ") + reactance);
     }
 
@@ -128,12 +142,18 @@ void Inductors::DrawInductorsInSeries()
              QStringLiteral("L = ") + numberText(l[0]) + QStringLiteral(" + ") + numberText(l[1])
                  + QStringLiteral(" + ") + numberText(l[2]) + QStringLiteral(" = ") + resultNumber(total)
                  + (total ? QStringLiteral(" = ") + inductanceText(*total) : QString()));
-    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), resultNumber(totalReactance),
+    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), divisorFor(totalReactance, current),
                  QStringLiteral("= ") + resultText(current, currentText));
-    for (int n = 0; n < 3; ++n)
+    // Each drop carries the current and its reactance with the figures it
+    // needs.
+    for (int n = 0; n < 3; ++n) {
+        const QString dropNumber = carried::number(drop[n], voltageText);
+        const QString i = xl[n] ? operandFor(current, *xl[n], dropNumber) : resultNumber(current);
+        const QString x = current ? operandFor(xl[n], *current, dropNumber) : resultNumber(xl[n]);
         calcText(10, 75 + 25 * n,
-                 QStringLiteral("V%1 = ").arg(n + 1) + resultNumber(current) + Times + resultNumber(xl[n])
-                     + QStringLiteral(" = ") + resultText(drop[n], voltageText));
+                 QStringLiteral("V%1 = ").arg(n + 1) + i + Times + x + QStringLiteral(" = ")
+                     + resultText(drop[n], voltageText));
+    }
 }
 
 void Inductors::DrawInductorsInParallel()
@@ -192,12 +212,12 @@ void Inductors::DrawInductorsInParallel()
     if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), CalcColour, numberText(l[0]), numberText(l[1]),
                            numberText(l[2]), end))
         calcText(end + 10, 40,
-                 QStringLiteral("= ") + resultNumber(total)
+                 QStringLiteral("= ") + carried::number(total, inductanceText)
                      + (total ? QStringLiteral(" = ") + inductanceText(*total) : QString()));
     const QString volts = numberText(v);
-    calcFraction(10, 70, QStringLiteral("I"), true, volts, resultNumber(totalReactance),
+    calcFraction(10, 70, QStringLiteral("I"), true, volts, divisorFor(totalReactance, current),
                  QStringLiteral("= ") + resultText(current, currentText));
     for (int n = 0; n < 3; ++n)
-        calcFraction(10, 100 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, resultNumber(xl[n]),
+        calcFraction(10, 100 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, divisorFor(xl[n], branch[n]),
                      QStringLiteral("= ") + resultText(branch[n], currentText));
 }
