@@ -81,10 +81,20 @@ void Ratio::DrawRatioParts()
     }
     const QString whole = total ? TrimBlanks(StandardText(*total)) : total.failure;
     DrawHorizontalDimension(x0, 147, 310, Black, whole + Parts, -1, -1);
+    // Each part's measure above it; one whose name would run into the
+    // name before it stands a row higher.
     x = x0;
+    double previousRight = -1e9;
+    int previousY = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const auto half = static_cast<int16_t>(roundHalfEven(widths[i] / 2.0 - 1));
-        DrawHorizontalDimension(x, 80, half, colours[i], texts[i] + Parts, -1, -1);
+        const QString name = texts[i] + Parts;
+        const double width = MarkupWidth(name, 8, false).value_or(0);
+        const double left = x + half - width / 2 + 2;
+        const int y = left < previousRight + 4 && previousY == 80 ? 58 : 80;
+        DrawHorizontalDimension(x, static_cast<float>(y), half, colours[i], name, -1, -1);
+        previousRight = left + width;
+        previousY = y;
         x += widths[i];
     }
 

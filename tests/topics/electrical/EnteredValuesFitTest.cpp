@@ -373,4 +373,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"Laws", 2, {{2, "-1333"}}, "overlap"},
                       EnteredFitCase{"Laws", 2, {{2, "-128.7"}}, "overlap"}));
 
+// A narrow part's measure above the ratio bar stands a row above its
+// neighbour's.
+INSTANTIATE_TEST_SUITE_P(
+    RatioMeasures, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Ratio", 0, {{0, "11.25"}}, "overlap"},
+                      EnteredFitCase{"Ratio", 0, {{2, "2.25"}}, "overlap"},
+                      EnteredFitCase{"Ratio", 0, {{2, "5.179"}}, "overlap"}));
+
 } // namespace
