@@ -331,14 +331,6 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     const QString x2Text = FormatComplexPart(x2, Part::Imaginary);
     const QString blank = QStringLiteral(" ");
 
-    label(400, 40, QStringLiteral("1st Real No. = ") + r1Text, operation.colourA, true);
-    label(400, 60, QStringLiteral("1st Imaginary No. = ") + x1Text, operation.colourA, true);
-    label(400, 80, QStringLiteral("1st Rectangular No. = ") + r1Text + blank + x1Text, operation.colourA, true);
-    DrawLine(2, 400, 96, 0, 175, 0, DarkGrey);
-    label(400, 100, QStringLiteral("2nd Real No. = ") + r2Text, operation.colourB, true);
-    label(400, 120, QStringLiteral("2nd Imaginary No. = ") + x2Text, operation.colourB, true);
-    label(400, 140, QStringLiteral("2nd Rectangular No. = ") + r2Text + blank + x2Text, operation.colourB, true);
-    DrawLine(2, 400, 156, 0, 175, 0, DarkGrey);
 
     const double sign = operation.subtract ? -1.0 : 1.0;
     const WorkedResult realSum = singleResult(r1 + sign * r2);
@@ -371,11 +363,30 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     const WorkedResult direction = realSum && imaginarySum ? directionOf(*realSum, *imaginarySum) : failedWith(result);
     const QString directionText = resultText(direction, angleText);
     addNumber(result, direction, rText, xText, operation.colourR);
+
+    // The value column moves left, towards the diagram's "+r", as far as its
+    // widest text needs to end inside the picture.
+    const QString firstNumber = QStringLiteral("1st Rectangular No. = ") + r1Text + blank + x1Text;
+    const QString secondNumber = QStringLiteral("2nd Rectangular No. = ") + r2Text + blank + x2Text;
+    const QString resultNumberText = QStringLiteral("Result = ") + rText + blank + xText;
+    const int16_t x = std::max<int16_t>(
+        345, FitRightEdge(400, WidestText({firstNumber, secondNumber, resultNumberText,
+                                           QStringLiteral("1st Imaginary No. = ") + x1Text,
+                                           QStringLiteral("2nd Imaginary No. = ") + x2Text},
+                                          8, true)));
+    label(x, 40, QStringLiteral("1st Real No. = ") + r1Text, operation.colourA, true);
+    label(x, 60, QStringLiteral("1st Imaginary No. = ") + x1Text, operation.colourA, true);
+    label(x, 80, firstNumber, operation.colourA, true);
+    DrawLine(2, x, 96, 0, 175, 0, DarkGrey);
+    label(x, 100, QStringLiteral("2nd Real No. = ") + r2Text, operation.colourB, true);
+    label(x, 120, QStringLiteral("2nd Imaginary No. = ") + x2Text, operation.colourB, true);
+    label(x, 140, secondNumber, operation.colourB, true);
+    DrawLine(2, x, 156, 0, 175, 0, DarkGrey);
     if (scale)
         drawOnArgandAxes(*scale, phasors);
 
-    label(400, 160, QStringLiteral("Result = ") + rText + blank + xText, operation.colourR, true);
-    PrintPolarForm(400, 180, magnitudeText, directionText, operation.colourP, true);
+    label(x, 160, resultNumberText, operation.colourR, true);
+    PrintPolarForm(x, 180, magnitudeText, directionText, operation.colourP, true);
     label(-20, 280, QString::fromUtf8(operation.realRule), operation.colourR, true);
     label(-20, 300, QString::fromUtf8(operation.imaginaryRule), operation.colourR, true);
 

@@ -464,17 +464,24 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     const QString supply = QStringLiteral("V = ") + voltageText(v);
 
     drawParallelLoop(branch.supplyColour);
-    DrawCommands(203, 60,
-                 QStringLiteral("C0 R100 nr5 c") + NumberText(branch.supplyColour)
-                     + QStringLiteral(" D30 BD20 D30 c0 nr5 L100"));
-    DrawArrowUp(branch.voltageArrowX, 60, branch.supplyColour, 7);
+
     DrawCommands(105, 53, QStringLiteral("C1 R85 D15"));
     DrawArrowDown(190, 68, DarkBlue, 7);
-    // The reactive branch's current, left of the capacitor or the coil.
-    DrawVerticalDimension(220, 120, 15, DarkMagenta, -1, ixName, -1, 0);
+    // The reactive branch's current, left of the capacitor or the coil; a
+    // wide resistor value beside it pushes it down below that value.
+    const int16_t ixDrop = bracketShift(171, 212, {resistanceText(ResistorR)}) > 0 ? 12 : 0;
+    DrawVerticalDimension(220, 120 + ixDrop, 15, DarkMagenta, -1, ixName, -1, 0);
     DrawVerticalDimension(140, 120, 15, branch.resistorColour, -1, QStringLiteral("IR"), -1, 0);
     label(175, 55, QStringLiteral("I"), DarkBlue);
-    label(300, 95, supply, branch.supplyColour);
+    // The supply's voltage marker and its name stand right of the reactive
+    // component's value, further out when that value is wide.
+    const int16_t supplyShift = bracketShift(branch.inductive ? 252 : 255, 298,
+                                             {branch.inductive ? inductanceText(InductorL) : capacitanceText(CapacitorC)});
+    DrawCommands(203, 60,
+                 QStringLiteral("C0 R%1 nr5 c").arg(100 + supplyShift) + NumberText(branch.supplyColour)
+                     + QStringLiteral(" D30 BD20 D30 c0 nr5 L%1").arg(100 + supplyShift));
+    DrawArrowUp(branch.voltageArrowX + supplyShift, 60, branch.supplyColour, 7);
+    label(300 + supplyShift, 95, supply, branch.supplyColour);
     title(500, 50, supply, branch.supplyColour);
     title(500, 65, QStringLiteral("R = ") + resistanceText(ResistorR), branch.resistorColour);
     DrawResistorVertical(160, branch.resistorY, QString(), branch.resistorColour, ResistorR);
@@ -567,13 +574,16 @@ void Impedance::DrawRclParallelImpedance()
     label(165, 78, QStringLiteral("IL"), DarkRed);
     label(220, 78, QStringLiteral("IC"), DarkMagenta);
     DrawCommands(60, 40, QStringLiteral("C0 U25 R120 D20 BL60 R120 BD57 L120 BR60 D20 L120 U25"));
-    DrawCommands(183, 25, QStringLiteral("C0 R120 nr5 c6 D30 BD20 D30 c0 nr5 L120"));
-    DrawArrowUp(303, 25, DarkYellow, 7);
+    // The supply's voltage marker and its name stand right of the capacitor's
+    // value, further out when that value is wide.
+    const int16_t supplyShift = bracketShift(255, 296, {capacitanceText(CapacitorC)});
+    DrawCommands(183, 25, QStringLiteral("C0 R%1 nr5 c6 D30 BD20 D30 c0 nr5 L%1").arg(120 + supplyShift));
+    DrawArrowUp(303 + supplyShift, 25, DarkYellow, 7);
     DrawCommands(85, 18, QStringLiteral("C1 R85 D15"));
     DrawArrowDown(170, 33, DarkBlue, 7);
     DrawSineWave(45, 68, 12, DarkGreen, 0);
     const QString supply = QStringLiteral("V = ") + voltageText(v);
-    label(298, 60, supply, DarkYellow);
+    label(298 + supplyShift, 60, supply, DarkYellow);
     title(500, 50, supply, DarkYellow);
     DrawResistorVertical(120, 36, QString(), Red, ResistorR);
     title(500, 65, QStringLiteral("R = ") + resistanceText(ResistorR), Red);

@@ -233,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Phasor and triangle figures at typed values that crowded their own texts:
 // the phase-angle mark of a flat triangle, the resultant running into the
 // circuit, labels of a short phasor at the origin, a long rectangular form,
-// the name of a short right-hand phasor, and a wide capacitor value beside
-// its reactance.
+// the name of a short right-hand phasor, and a wide component value beside
+// a reactance, a branch current or the supply's voltage.
 INSTANTIATE_TEST_SUITE_P(
     CrowdedFigures, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"RCLseries", 4, {{0, "10000"}, {1, "1000"}}},
@@ -243,7 +243,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"ComplexNumbers", 4, {{0, "99"}, {2, "999"}, {3, "-130"}}},
                       EnteredFitCase{"RCLparallel", 2, {{0, "100000"}, {1, "0"}, {2, "0.001"}}},
                       EnteredFitCase{"Impedance", 0, {{1, "10000"}}},
-                      EnteredFitCase{"Impedance", 2, {{1, "10000"}}}));
+                      EnteredFitCase{"Impedance", 2, {{1, "10000"}}},
+                      EnteredFitCase{"ComplexNumbers", 2, {{2, "-15.18"}}},
+                      EnteredFitCase{"Impedance", 3, {{1, "103.6"}, {2, "103.6"}}},
+                      EnteredFitCase{"Impedance", 4, {{2, "0.5179"}}},
+                      EnteredFitCase{"Impedance", 5, {{2, "103.6"}}}));
 
 // Two named texts of a picture whose letters touch (less than the fit
 // check's overlap, but read as one): every pair of them stays a pixel apart.
