@@ -7,6 +7,10 @@
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/mechanics/CarriedFigures.h"
+
+#include <array>
+#include <optional>
 
 using namespace worked;
 
@@ -21,6 +25,7 @@ const QString Times = QStringLiteral(" \u00D7 ");
 QString volumeText(float cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
 QString milesText(float miles) { return unitText<FormatMiles>(miles); }
 QString mphText(float milesPerHour) { return unitText<FormatSpeedMph>(milesPerHour); }
+QString timeInHoursText(float hours) { return timeText(hours * 3600); }
 
 // The tail of the worked line: "= " the number " = " the formatted result,
 // or "= " and the word of a result that cannot be worked out.
@@ -86,20 +91,45 @@ CompoundMeasures::Sheet styledSheet(int subTopic, const QString& given1, const Q
     return sheet;
 }
 
+// The worked fraction "a / b" (times `factor`) that prints `printed` with
+// its last digit `digit`: the two numbers with the figures the step needs.
+struct WorkedFraction {
+    double numerator;
+    double denominator;
+    double factor = 1;
+    std::optional<double> printed; // none where the result cannot be worked out
+    double digit = 0.01;
+};
+
 // The result as a fraction of two letters, and the worked line as the
 // fraction of the two numbers with its tail.
 void fractionResult(CompoundMeasures::Sheet& sheet, const QString& name, const QString& numerator,
-                    const QString& denominator, const QString& resultValue, float workedNumerator,
-                    float workedDenominator, const QString& workedValue)
+                    const QString& denominator, const QString& resultValue, const WorkedFraction& worked,
+                    const QString& workedValue)
 {
     sheet.resultName = name;
     sheet.resultNumerator = numerator;
     sheet.resultDenominator = denominator;
     sheet.resultValue = Equals + resultValue;
     sheet.workedName = name;
-    sheet.workedNumerator = numberText(workedNumerator);
-    sheet.workedDenominator = numberText(workedDenominator);
+    std::array<QString, 2> texts{numberText(static_cast<float>(worked.numerator)),
+                                 numberText(static_cast<float>(worked.denominator))};
+    if (worked.printed)
+        texts = carried::operands<2>(
+            {worked.numerator, worked.denominator},
+            [&worked](const std::array<double, 2>& v) { return v[0] / v[1] * worked.factor; }, *worked.printed,
+            worked.digit);
+    sheet.workedNumerator = texts[0];
+    sheet.workedDenominator = texts[1];
     sheet.workedValue = workedValue;
+}
+
+// The fraction of a quotient printed through workedTail.
+WorkedFraction tailFraction(double numerator, double denominator, const WorkedResult& result)
+{
+    return {numerator, denominator, 1,
+            result ? std::optional<double>(*result) : std::nullopt,
+            result ? carried::lastDigit(numberText(*result)) : 1.0};
 }
 
 } // namespace
@@ -112,7 +142,8 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         Sheet s = styledSheet(0, QStringLiteral("Mass = ") + massText(DensityMass),
                               QStringLiteral("Volume = ") + volumeText(DensityVolume));
         fractionResult(s, QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("V"),
-                       resultText(density, densityText), DensityMass, DensityVolume, workedTail(density, densityText));
+                       resultText(density, densityText), tailFraction(DensityMass, DensityVolume, density),
+                       workedTail(density, densityText));
         return s;
     }
     case 1: {
@@ -121,8 +152,13 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
                               QStringLiteral("Volume = ") + volumeText(MassVolume));
         s.resultName = QStringLiteral("M = D \u00D7 V");
         s.resultValue = Equals + resultText(mass, massText);
-        s.workedName = QStringLiteral("M = ") + numberText(MassDensity) + Times + numberText(MassVolume)
-                       + QStringLiteral(" ") + workedTail(mass, massText);
+        std::array<QString, 2> factors{numberText(MassDensity), numberText(MassVolume)};
+        if (mass)
+            factors = carried::operands<2>({MassDensity, MassVolume},
+                                           [](const std::array<double, 2>& v) { return v[0] * v[1]; }, *mass,
+                                           carried::lastDigit(numberText(*mass)));
+        s.workedName = QStringLiteral("M = ") + factors[0] + Times + factors[1] + QStringLiteral(" ")
+                       + workedTail(mass, massText);
         return s;
     }
     case 2: {
@@ -130,7 +166,8 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         Sheet s = styledSheet(2, QStringLiteral("Mass = ") + massText(VolumeMass),
                               QStringLiteral("Density = ") + densityText(VolumeDensity));
         fractionResult(s, QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("D"),
-                       resultText(volume, volumeText), VolumeMass, VolumeDensity, workedTail(volume, volumeText));
+                       resultText(volume, volumeText), tailFraction(VolumeMass, VolumeDensity, volume),
+                       workedTail(volume, volumeText));
         return s;
     }
     case 3: {
@@ -138,8 +175,9 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         const WorkedResult speed = quotientResult(SpeedDistance, hours);
         Sheet s = styledSheet(3, QStringLiteral("Distance = ") + milesText(SpeedDistance),
                               QStringLiteral("Time = ") + timeText(SpeedTime));
+        // The hours carried with the figures the step needs.
         fractionResult(s, QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("T"), resultText(speed, mphText),
-                       SpeedDistance, hours, workedTail(speed, mphText));
+                       tailFraction(SpeedDistance, SpeedTime / SecondsPerHour, speed), workedTail(speed, mphText));
         return s;
     }
     case 4: {
@@ -159,11 +197,29 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         const WorkedResult seconds = inHours ? productResult(*inHours, SecondsPerHour) : failedWith(inHours);
         Sheet s = styledSheet(5, QStringLiteral("Distance = ") + milesText(TimeDistance),
                               QStringLiteral("Speed = ") + mphText(TimeSpeed));
-        const QString worked = inHours && seconds
-                                   ? QStringLiteral("= ") + numberText(*inHours) + Equals + timeText(*seconds)
-                                   : QStringLiteral("= ") + seconds.failure;
+        // Worked into the unit the time prints in: the hours times 60 for
+        // minutes, times 3600 for seconds, so that the line gives one value.
+        WorkedFraction fraction{TimeDistance, TimeSpeed};
+        QString worked = QStringLiteral("= ") + seconds.failure;
+        if (inHours && seconds) {
+            const QString shown = timeText(*seconds);
+            QString times;
+            if (shown.endsWith(QStringLiteral("mins"))) {
+                fraction.factor = 60;
+                times = QStringLiteral(" \u00D7 60");
+            } else if (!shown.endsWith(QStringLiteral("hours"))) {
+                fraction.factor = SecondsPerHour;
+                times = QStringLiteral(" \u00D7 3600");
+            }
+            const bool ownUnit = shown.endsWith(QStringLiteral("mins")) || shown.endsWith(QStringLiteral("hours"));
+            fraction.printed = static_cast<double>(*seconds) / SecondsPerHour * fraction.factor;
+            fraction.digit = ownUnit ? carried::lastDigit(shown) : carried::lastDigitInBase(shown);
+            // Hours stand as the plain number too, as the other results do.
+            worked = times.isEmpty() ? workedTail(inHours, timeInHoursText)
+                                     : times.trimmed() + QStringLiteral(" = ") + shown;
+        }
         fractionResult(s, QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("S"), resultText(seconds, timeText),
-                       TimeDistance, TimeSpeed, worked);
+                       fraction, worked);
         return s;
     }
     default:

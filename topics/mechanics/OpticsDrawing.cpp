@@ -654,8 +654,16 @@ void Optics::DrawApparentDistance()
     label(x + 10, 350, Equals + lengthText(depth.apparent), Green);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Apparent distance"), true, num(ActualDistance), num(n),
-                 Equals + lengthText(depth.apparent));
+    // Worked in centimetres, the unit the distance is typed in, with the
+    // figures the step needs.
+    const QString apparent = numberText(depth.apparent) + QStringLiteral("cm");
+    std::array<QString, 2> depthOperands{num(ActualDistance), num(n)};
+    if (std::isfinite(depth.apparent))
+        depthOperands =
+            carried::operands<2>({ActualDistance, n}, [](const std::array<double, 2>& v) { return v[0] / v[1]; },
+                                 depth.apparent, carried::lastDigit(apparent));
+    calcFraction(10, 25, QStringLiteral("Apparent distance"), true, depthOperands[0], depthOperands[1],
+                 Equals + apparent);
 }
 
 // ---- Sub-topic 6: total internal reflection --------------------------------------------------------
@@ -873,7 +881,10 @@ void Optics::DrawIllumination()
     label(610, 195, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"), White);
 
     CalculationsPage page(*this, 200);
-    calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, num(e.intensity), num(e.distance) + Squared,
+    const auto under = carried::operands<2>(
+        {e.intensity, e.distance}, [](const std::array<double, 2>& v) { return v[0] / (v[1] * v[1]); }, e.underneath,
+        carried::lastDigit(decimalText(e.underneath)));
+    calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, under[0], under[1] + Squared,
                  Equals + decimalText(e.underneath) + QStringLiteral(" lx"));
     // The two distances with the figures the sum of their squares needs.
     const auto sides = carried::operands<2>(
@@ -885,8 +896,12 @@ void Optics::DrawIllumination()
     // cos = d / h, with h the square root of h².
     PrintFractionOverRoot(10, 85, 8, cosine, CalcColour, -1, num(e.distance), num(e.slantSquared), 0);
     calcText(printEnd() + 10, 85, Equals + num(e.cosine));
-    x = fraction(10, 135, QStringLiteral("EQ"), CalcColour, true, num(e.intensity), num(e.slantSquared));
-    x = calcText(x + 5, 135, Times + QStringLiteral(" ") + num(e.cosine));
+    // h² and the cosine carried with the figures the step needs.
+    const auto atQ = carried::operands<3>(
+        {e.intensity, e.slantSquared, e.cosine}, [](const std::array<double, 3>& v) { return v[0] / v[1] * v[2]; },
+        e.atOffset, carried::lastDigit(decimalText(e.atOffset)));
+    x = fraction(10, 135, QStringLiteral("EQ"), CalcColour, true, atQ[0], atQ[1]);
+    x = calcText(x + 5, 135, Times + QStringLiteral(" ") + atQ[2]);
     calcText(x + 10, 135, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"));
 }
 

@@ -15,6 +15,7 @@
 
 #include <QLine>
 #include <QPoint>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -130,7 +131,13 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
 
     const QString pi = piText();
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 15, QStringLiteral("Sector angle ") + Phi, true, numberText(r.radius), numberText(SlantHeight),
+    // The radius and the slant with the figures the angle's step needs.
+    std::array<QString, 2> sector{numberText(r.radius), numberText(SlantHeight)};
+    if (r.sectorAngle)
+        sector = carried::operands<2>({r.radius, SlantHeight},
+                                      [](const std::array<double, 2>& v) { return v[0] / v[1] * 360; },
+                                      *r.sectorAngle, carried::lastDigit(angleResult(r.sectorAngle)));
+    calcFraction(10, 15, QStringLiteral("Sector angle ") + Phi, true, sector[0], sector[1],
                  Times + QStringLiteral("360 = ") + angleResult(r.sectorAngle));
     const double slant = SlantHeight;
     const QString radius = carriedRadius(r.radius, {{[slant](double v) { return std::numbers::pi * v * slant; }, r.curved},

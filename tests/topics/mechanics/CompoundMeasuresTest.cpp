@@ -7,6 +7,9 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/OhmsLaw.h"
 #include "topics/mechanics/CompoundMeasures.h"
+#include "WorkedSteps.h"
+
+#include <ostream>
 
 namespace {
 
@@ -74,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Speed = Distance \u00F7 Time", "Distance = 125miles", "Time = 3.49hours", "S =",
                           "= 35.83mph", "1 minute = 60 seconds", "Distance a = 256 : Time b = 12300",
                           "a / (b / 3600)"},
-                         {"S =", "125", "3.49", "= 35.83 = 35.83mph"}},
+                         {"S =", "125", "3.489", "= 35.83 = 35.83mph"}},
         SubTopicDefaults{4, "Distance.", {"Speed", "Time"}, {"65mph", "41.67mins"},
                          {"Distance = Speed \u00D7 Time", "S = 65mph", "T = 41.67mins", "D = S \u00D7 T = 45.14miles",
                           "Speed a = 32.3 : Time b = 12.6", "a \u00D7 (b / 3600)"},
@@ -111,6 +114,49 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"D = 72 \u00D7 (2500 / 3600) = 50 = 50miles"}, .drawn = {"D = S \u00D7 T = 50miles"}},
         EntryCase{.subTopic = 5, .button = 1, .typed = "70", .label = "70mph",
                   .worked = {"= 8 = 8hours"}, .drawn = {"= 8hours"}}));
+
+// Each worked line gives its printed result from its printed operands after
+// a typed value: the operands carry the figures the step needs, and a time
+// is worked into the unit it prints in (hours times 60 for minutes, times
+// 3600 for seconds), one value on the line.
+struct WorkedTypedCase {
+    int subTopic;
+    QList<QPair<int, QString>> entries; // value button, typed text
+    QString shown;                      // a part of the page's texts
+};
+
+void PrintTo(const WorkedTypedCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic << " " << c.shown.toStdString();
+}
+
+class CompoundMeasuresWorkedTypedTest : public CompoundMeasuresTest,
+                                        public ::testing::WithParamInterface<WorkedTypedCase> {};
+
+TEST_P(CompoundMeasuresWorkedTypedTest, EveryStepGivesItsPrintedResult)
+{
+    const WorkedTypedCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed)) << button;
+    int checked = 0;
+    const QStringList found =
+        falseWorkedSteps(window, static_cast<int16_t>(firstPosition() + c.subTopic), c.subTopic, &checked);
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    const QString page = calculations().join(QStringLiteral(" | "));
+    EXPECT_TRUE(page.contains(c.shown)) << page.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CarriedAndInTheirUnits, CompoundMeasuresWorkedTypedTest,
+    ::testing::Values(WorkedTypedCase{1, {{0, "6.912"}}, "6.912"},
+                      WorkedTypedCase{1, {{1, "5.625"}}, "5.625"},
+                      WorkedTypedCase{3, {{0, "0.275"}}, "0.275"},
+                      WorkedTypedCase{3, {{1, "7.678"}}, "= 58609.01mph"},
+                      WorkedTypedCase{5, {{0, "1.232"}}, "\u00D7 60 = 1.34mins"},
+                      WorkedTypedCase{5, {{0, "0.252"}}, "\u00D7 3600 = 16.49s"},
+                      WorkedTypedCase{5, {{1, "0.121"}}, "0.121"}));
 
 // A divisor of 0 leaves the result undefined: it is never shown as 0.
 class CompoundMeasuresUndefinedTest : public CompoundMeasuresTest, public ::testing::WithParamInterface<TypedCase> {};

@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/Optics.h"
+#include "WorkedSteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {true, false, false}),
         defaults(8, "Illumination.", {}, {},
                  {"Candelas (cd) = 1250 cd", "d = 4.71m", "Distance x = 3.27m", "= 56.45 lx", "= 31.28 lx"},
-                 {"= 56.45 lx", "1250", "4.71\u00B2", "h\u00B2 = 4.70588\u00B2 + 3.26797\u00B2 = 32.82", "= 0.82",
+                 {"= 56.45 lx", "1250", "4.70588\u00B2", "h\u00B2 = 4.70588\u00B2 + 3.26797\u00B2 = 32.82", "= 0.82",
                   "= 31.28 lx", "32.82"},
                  {true, true, true}),
         defaults(9, "Lenses and Focal Length.", {}, {},
@@ -197,6 +198,19 @@ TEST_F(OpticsTest, RayColourChangesOnlyWhenTheUserActs)
 }
 
 // ---- Entered values and their range rules ---------------------------------------------------
+
+// The apparent depth at a refractive index of 1.346 is worked from the
+// index as it prints: 25 / 1.346, not 25 / 1.35.
+TEST_F(OpticsTest, ApparentDepthIsWorkedFromTheFiguresPrinted)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1.346")));
+    int checked = 0;
+    const QStringList found = falseWorkedSteps(window, static_cast<int16_t>(firstPosition() + 5), 5, &checked);
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(calculations().join(u'|').contains(QStringLiteral("1.346"))) << calculations().join(u'|').toStdString();
+}
 
 class OpticsEntryTest : public OpticsTest, public ::testing::WithParamInterface<EntryCase> {};
 

@@ -4,6 +4,7 @@
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFit.h"
+#include "WorkedSteps.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
@@ -149,6 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Sphere radius = 5cm", "Surface Area = 314.16cm\u00B2"}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "0", .label = "0cm",
                   .worked = {"Surface Area =  4 \u00D7 pi \u00D7 0\u00B2 = 0cm\u00B2"}}));
+
+// The cone's sector angle at a diameter of 33.75 is worked from a radius
+// of 16.875, the figures its step needs, not 16.88.
+TEST_F(SurfaceAreaSymmetryTest, SectorAngleIsWorkedFromTheFiguresPrinted)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("33.75")));
+    int checked = 0;
+    const QStringList found = falseWorkedSteps(window, static_cast<int16_t>(firstPosition()), 0, &checked);
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST_F(SurfaceAreaSymmetryTest, ValuesAreLengthsTakenAsMagnitudes)
 {
