@@ -1,6 +1,7 @@
 #include "topics/electrical/SeriesParallelResistors.h"
 
 #include "library/CarriedNumbers.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -75,6 +76,9 @@ WorkedResult from(const WorkedResult& given, Next next)
 }
 
 // ---- Texts -----------------------------------------------------------------
+
+// The calculations page is 449 units wide.
+constexpr int CalcPageRightEdge = 445;
 
 // " = " the number " = " the formatted value (or the rule's word), 10 after x.
 template <class Formatter>
@@ -331,11 +335,22 @@ void SeriesParallelResistors::DrawSeriesResistors()
     CalculationsPage page(*this, 267);
     calcText(10, 25, QStringLiteral("Total R = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
                          + numberText(r3) + resultTail(total, resistanceText));
-    calcText(10, 50, QStringLiteral("V = ") + resultNumber(i) + Times + resultNumber(total) + carried::tail(v, voltageText(v)));
+    // The current goes into each later row with the figures that row's
+    // printed result needs.
+    const auto currentFor = [&](double sensitivity, const QString& shown) {
+        return carriedoperand::operandFor(i, sensitivity, shown);
+    };
+    const double current = i ? double(*i) : 0;
+    calcText(10, 50, QStringLiteral("V = ") + currentFor(total ? double(*total) : 0, carried::number(v, voltageText(v)))
+                         + Times + resultNumber(total) + carried::tail(v, voltageText(v)));
     calcResult(calcFraction(10, 75, QStringLiteral("I"), true, numberText(v), resultNumber(total)), 75, i, currentText);
-    calcResult(calcFraction(10, 100, QStringLiteral("Total R"), true, numberText(v), resultNumber(i)), 100, total, resistanceText);
+    const QString totalCurrent =
+        total && current != 0 ? currentFor(double(v) / (current * current), carried::number(total, resistanceText))
+                              : resultNumber(i);
+    calcResult(calcFraction(10, 100, QStringLiteral("Total R"), true, numberText(v), totalCurrent), 100, total, resistanceText);
     const auto dropRow = [&](Int16 y, const QString& name, float r, const WorkedResult& drop) {
-        calcText(10, y, name + QStringLiteral(" = ") + numberText(r) + Times + resultNumber(i) + resultTail(drop, voltageText));
+        const QString carriedCurrent = drop ? currentFor(r, carried::number(drop, voltageText)) : resultNumber(i);
+        calcText(10, y, name + QStringLiteral(" = ") + numberText(r) + Times + carriedCurrent + resultTail(drop, voltageText));
     };
     dropRow(125, QStringLiteral("V1"), r1, v1);
     dropRow(150, QStringLiteral("V2"), r2, v2);
@@ -487,12 +502,24 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     calcResult(calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), resultNumber(equivalent)), 60, i, currentText);
     // The difference of two near numbers loses figures: the current goes in
     // with seven, so that the branch currents come out as printed.
-    const QString numerator = numberText(v) + QStringLiteral(" - (") + numberText(r1) + Times
-                              + (i ? carried::withFigures(*i, 7) : i.failure) + QStringLiteral(")");
+    // The difference of two near numbers loses figures, so the branch
+    // currents on the page are worked from the numbers the row prints.
+    const QString vText = carried::withFigures(v, 7);
+    const QString r1Text = carried::withFigures(r1, 7);
+    const QString iText = i ? carried::withFigures(*i, 7) : i.failure;
+    const QString numerator = vText + QStringLiteral(" - (") + r1Text + Times + iText + QStringLiteral(")");
+    const auto printedBranch = [&](const QString& rText, const WorkedResult& worked) {
+        const double r = rText.toDouble();
+        if (!worked || !i || r == 0)
+            return worked;
+        return singleResult((vText.toDouble() - r1Text.toDouble() * iText.toDouble()) / r);
+    };
+    const QString r2Text = carried::withFigures(r2, 7);
+    const QString r3Text = carried::withFigures(r3, 7);
     x = calcText(10, 90, QStringLiteral("I1 = "));
-    calcResult(calcFraction(x + 10, 90, QString(), false, numerator, numberText(r2)), 90, i1, currentText);
+    calcResult(calcFraction(x + 10, 90, QString(), false, numerator, r2Text), 90, printedBranch(r2Text, i1), currentText);
     x = calcText(10, 120, QStringLiteral("I2 = "));
-    calcResult(calcFraction(x + 10, 120, QString(), false, numerator, numberText(r3)), 120, i2, currentText);
+    calcResult(calcFraction(x + 10, 120, QString(), false, numerator, r3Text), 120, printedBranch(r3Text, i2), currentText);
 }
 
 // ---- (R1 parallel R2) + R3 + (R4 parallel R5) -----------------------------
@@ -541,7 +568,13 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     x = calcFraction(x + 10, 25, QString(), true, numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2));
     x = calcText(x + 10, 25, QStringLiteral(" + ") + numberText(r3) + QStringLiteral(" + "));
     x = calcFraction(x, 25, QString(), false, numberText(r4) + Times + numberText(r5), numberText(r4) + QStringLiteral(" + ") + numberText(r5));
-    calcResult(x, 25, equivalent, resistanceText);
+    // Long values carry the result to the next line, inside the page.
+    const QString tail = resultTail(equivalent, resistanceText);
+    const std::optional<int16_t> tailWidth = MarkupWidth(tail, 8, false);
+    if (tailWidth && x + 10 + *tailWidth > CalcPageRightEdge)
+        calcText(10, 60, tail);
+    else
+        calcText(x + 10, 25, tail);
 }
 
 // ---- Triangle method -----------------------------------------------------

@@ -385,4 +385,23 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"Ratio", 0, {{2, "2.25"}}, "overlap"},
                       EnteredFitCase{"Ratio", 0, {{2, "5.179"}}, "overlap"}));
 
+// The series and series-parallel pages carry the circuit current with the
+// figures each row needs, and work the branch currents from the printed
+// numbers.
+INSTANTIATE_TEST_SUITE_P(
+    ResistorNetworkSteps, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"SeriesParallelResistors", 0, {}},
+                      EnteredWorkedCase{"SeriesParallelResistors", 0, {{0, "55"}}},
+                      EnteredWorkedCase{"SeriesParallelResistors", 0, {{3, "220"}}},
+                      EnteredWorkedCase{"SeriesParallelResistors", 0, {{3, "103.6"}}},
+                      EnteredWorkedCase{"SeriesParallelResistors", 3, {{0, "11.25"}}},
+                      EnteredWorkedCase{"SeriesParallelResistors", 3, {{2, "5500"}}}));
+
+// Long values carry the equivalent resistance to the next line, inside the
+// page.
+INSTANTIATE_TEST_SUITE_P(
+    ResistorNetworkPage, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"SeriesParallelResistors", 4, {{2, "103.6"}}, "outside"},
+                      EnteredFitCase{"SeriesParallelResistors", 4, {{4, "145.2"}}, "outside"}));
+
 } // namespace
