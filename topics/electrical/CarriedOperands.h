@@ -42,6 +42,25 @@ inline QString operandFor(float value, double sensitivity, const QString& result
     return carried::withFigures(value, std::clamp(figures, 1, 8));
 }
 
+// A typed value as a worked step prints it: the plain number where that
+// reads back as the value, else the fewest figures that do (0.1125, not
+// 0.11), so that the step works with the value the student typed.
+inline QString typedNumber(float value)
+{
+    const auto readsBack = [value](const QString& text) {
+        return static_cast<float>(LeadingNumber(QString(text).remove(u'('))) == value;
+    };
+    const QString plain = numberText(value);
+    if (!std::isfinite(value) || readsBack(plain))
+        return plain;
+    for (int figures = carried::significantFigures(plain) + 1; figures < 9; ++figures) {
+        const QString text = carried::withFigures(value, figures);
+        if (readsBack(text))
+            return text;
+    }
+    return carried::withFigures(value, 9);
+}
+
 // The same for a result that may have failed: the rule's word in its place.
 inline QString operandFor(const WorkedResult& value, double sensitivity, const QString& resultNumber)
 {

@@ -13,11 +13,13 @@
 #include "library/WorkedText.h"
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
+using carriedoperand::typedNumber;
 
 namespace {
 
@@ -158,7 +160,11 @@ void Inductance::drawWaveformSwitches()
         DrawArrowDown(163, 135, DarkGreen, 8);
     }
     DrawPushSwitch(120, 25, SwitchS1Closed, QStringLiteral("S1"));
-    DrawPushSwitch(210, 75, SwitchS1Closed == 0 ? -1 : 0, QStringLiteral("S2"));
+    // S2's name stands right of its button as the switch places it, and
+    // further right of a long R1 value printed beside the resistor under it.
+    DrawPushSwitch(210, 75, SwitchS1Closed == 0 ? -1 : 0, QString());
+    const int r1ValueEnd = 180 + 11 + WidestText({resistanceText(ResistorR1)}, 7, false);
+    labelOnce(std::max(235, r1ValueEnd + 3), 70, QStringLiteral("S2"), DarkRed, false, 7);
 }
 
 void Inductance::drawWaveformCharts()
@@ -235,8 +241,8 @@ void Inductance::DrawStoringEnergy()
              QStringLiteral("V") + Divide + QStringLiteral("R2"), QStringLiteral("t"), true);
 
     const CalculationsPage page(*this, FirstPageHeight);
-    calcFraction(10, 25, QStringLiteral("Back EMF = -") + numberText(InductorL) + Times, false,
-                 numberText(SupplyVoltage) + Divide + numberText(ResistorR2), numberText(TimeT),
+    calcFraction(10, 25, QStringLiteral("Back EMF = -") + typedNumber(InductorL) + Times, false,
+                 typedNumber(SupplyVoltage) + Divide + typedNumber(ResistorR2), typedNumber(TimeT),
                  backEmf ? QStringLiteral("= -") + voltageText(*backEmf) : QStringLiteral("= ") + backEmf.failure);
 }
 
@@ -275,13 +281,13 @@ void Inductance::DrawInducedVoltage()
     fraction(50, 285, QStringLiteral("L = E(volts)") + Divide, DarkGrey, false, difference, QStringLiteral("t"),
              true);
 
-    const QString worked = firstLarger ? numberText(CurrentI1) + QStringLiteral(" - ") + numberText(CurrentI2)
-                                       : numberText(CurrentI2) + QStringLiteral(" - ") + numberText(CurrentI1);
+    const QString worked = firstLarger ? typedNumber(CurrentI1) + QStringLiteral(" - ") + typedNumber(CurrentI2)
+                                       : typedNumber(CurrentI2) + QStringLiteral(" - ") + typedNumber(CurrentI1);
     const CalculationsPage page(*this, FirstPageHeight);
-    calcFraction(10, 25, QStringLiteral("E(volts) = ") + numberText(InductorL) + Times, false, worked,
-                 numberText(TimeT), sizeTail(induced, voltageText));
+    calcFraction(10, 25, QStringLiteral("E(volts) = ") + typedNumber(InductorL) + Times, false, worked,
+                 typedNumber(TimeT), sizeTail(induced, voltageText));
     const QString inducedSize = induced ? numberText(std::abs(*induced)) : induced.failure;
-    calcFraction(10, 60, QStringLiteral("L = ") + inducedSize + Divide, false, worked, numberText(TimeT),
+    calcFraction(10, 60, QStringLiteral("L = ") + inducedSize + Divide, false, worked, typedNumber(TimeT),
                  resultTail(check, inductanceText));
 }
 
@@ -317,10 +323,10 @@ void Inductance::DrawInductiveEnergy()
     label(end + 10, 275, QStringLiteral("  Watts"), DarkRed, true);
 
     const CalculationsPage page(*this, FirstPageHeight);
-    calcText(10, 30, QStringLiteral("Energy stored = .5") + Times + numberText(InductorL) + Times
-                         + numberText(current) + Squared + QStringLiteral(" = ") + resultText(energy, energyText));
+    calcText(10, 30, QStringLiteral("Energy stored = .5") + Times + typedNumber(InductorL) + Times
+                         + typedNumber(current) + Squared + QStringLiteral(" = ") + resultText(energy, energyText));
     calcFraction(10, 60, QStringLiteral("Average power = .5") + Times, false,
-                 numberText(InductorL) + Times + numberText(current) + Squared, numberText(TimeT),
+                 typedNumber(InductorL) + Times + typedNumber(current) + Squared, typedNumber(TimeT),
                  QStringLiteral(" = ") + resultText(power, powerText));
 }
 
@@ -348,27 +354,35 @@ void Inductance::DrawInductiveWaveforms()
 
     const float volts = SupplyVoltage;
     const float ohms = ResistorR1;
-    label(500, 20, QStringLiteral("Applied V = ") + voltageText(volts), DarkBlue, true);
-    DrawInductorVertical(180, 90, LabelsRight, QString(), 3, Red, InductorL);
-    label(500, 35, QStringLiteral("L = ") + inductanceText(InductorL), Red, true);
-    DrawResistorVertical(180, 40, QStringLiteral("1"), DarkYellow, ohms);
-    DrawResistorVertical(258, 90, QStringLiteral("2"), DarkYellow, ohms);
-    label(500, 50, QStringLiteral("R1 and R2 = ") + resistanceText(ohms), DarkYellow, true);
-
     const WorkedResult current = quotientResult(volts, ohms);
-    label(500, 65, QStringLiteral("IL = ") + resultText(current, currentText), DarkMagenta, true);
     const WorkedResult timeConstant = quotientResult(InductorL, ohms);
     assignResult(TimeT, timeConstant);
-    label(500, 80, QStringLiteral("L,R Time constant ") + resultText(timeConstant, timeText), Blue, true);
-    DrawSmallDot(180, 90, Black);
-
     // After one time constant: 37% of the voltage and 63% of the current.
     const WorkedResult voltsAfter = productResult(volts, 0.37);
     const WorkedResult currentAfter = current ? productResult(*current, 0.63) : failedWith(current);
-    label(500, 95, QStringLiteral("VL @ 1") + Times + QStringLiteral("time const = ") + resultText(voltsAfter, voltageText),
-          DarkMagenta, true);
-    label(500, 110, QStringLiteral("IL @ 1") + Times + QStringLiteral("time const = ") + resultText(currentAfter, currentText),
-          DarkGreen, true);
+    // The value column moves left together as far as its widest row needs
+    // to end inside the picture.
+    const QString column[7] = {
+        QStringLiteral("Applied V = ") + voltageText(volts),
+        QStringLiteral("L = ") + inductanceText(InductorL),
+        QStringLiteral("R1 and R2 = ") + resistanceText(ohms),
+        QStringLiteral("IL = ") + resultText(current, currentText),
+        QStringLiteral("L,R Time constant ") + resultText(timeConstant, timeText),
+        QStringLiteral("VL @ 1") + Times + QStringLiteral("time const = ") + resultText(voltsAfter, voltageText),
+        QStringLiteral("IL @ 1") + Times + QStringLiteral("time const = ") + resultText(currentAfter, currentText)};
+    const int16_t columnX = FitRightEdge(
+        500, WidestText({column[0], column[1], column[2], column[3], column[4], column[5], column[6]}, TextSize, true));
+    label(columnX, 20, column[0], DarkBlue, true);
+    DrawInductorVertical(180, 90, LabelsRight, QString(), 3, Red, InductorL);
+    label(columnX, 35, column[1], Red, true);
+    DrawResistorVertical(180, 40, QStringLiteral("1"), DarkYellow, ohms);
+    DrawResistorVertical(258, 90, QStringLiteral("2"), DarkYellow, ohms);
+    label(columnX, 50, column[2], DarkYellow, true);
+    label(columnX, 65, column[3], DarkMagenta, true);
+    label(columnX, 80, column[4], Blue, true);
+    DrawSmallDot(180, 90, Black);
+    label(columnX, 95, column[5], DarkMagenta, true);
+    label(columnX, 110, column[6], DarkGreen, true);
 
     fraction(50, 285, QStringLiteral("L,R Time constant tc"), Blue, true, QStringLiteral("L"), QStringLiteral("R"),
              true);
@@ -378,9 +392,9 @@ void Inductance::DrawInductiveWaveforms()
           DarkGreen, true);
 
     const CalculationsPage page(*this, WaveformPageHeight);
-    calcFraction(10, 30, QStringLiteral("L,R Time constant tc"), true, numberText(InductorL), numberText(ohms),
+    calcFraction(10, 30, QStringLiteral("L,R Time constant tc"), true, typedNumber(InductorL), typedNumber(ohms),
                  resultTail(timeConstant, timeText));
-    calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + numberText(volts) + Times
+    calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + typedNumber(volts) + Times
                          + QStringLiteral(".37") + resultTail(voltsAfter, voltageText));
     const QString currentWorking = current ? carried::number(current, currentText) + Times + QStringLiteral(".63") : QString();
     calcText(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
@@ -466,13 +480,13 @@ void Inductance::DrawRlTimeConstant()
     fraction(end + 10, 296, QStringLiteral("I"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("R"), true);
 
     const CalculationsPage page(*this, WaveformPageHeight);
-    calcFraction(10, 30, QStringLiteral("Time Constant T"), true, numberText(InductorL), numberText(ohms),
+    calcFraction(10, 30, QStringLiteral("Time Constant T"), true, typedNumber(InductorL), typedNumber(ohms),
                  resultTail(timeConstant, timeText));
     const QString ratioShown = ratio ? ratioText(*ratio) : ratio.failure;
     calcText(10, 60, QStringLiteral("t1/T = ") + ratioShown);
-    end = calcMarkup(10, 90, QStringLiteral("Voltage @ t1 = ") + numberText(volts) + Times + QStringLiteral("(1 - e sup(-")
+    end = calcMarkup(10, 90, QStringLiteral("Voltage @ t1 = ") + typedNumber(volts) + Times + QStringLiteral("(1 - e sup(-")
                                  + ratioShown + QStringLiteral(")"));
     calcText(end + 1, 90, QStringLiteral(") = ") + resultText(voltsAtT1, voltageText));
-    calcFraction(10, 120, QStringLiteral("Steady State Current IL"), true, numberText(volts), numberText(ohms),
+    calcFraction(10, 120, QStringLiteral("Steady State Current IL"), true, typedNumber(volts), typedNumber(ohms),
                  QStringLiteral(" = ") + resultText(current, currentText));
 }

@@ -333,6 +333,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"Transformers", 0, {{0, "550"}}, "outside"},
                       EnteredFitCase{"Transformers", 0, {{1, "103.6"}}, "outside"}));
 
+// The inductor's time-constant column ends inside the picture and S2's name
+// stands clear of a long R1 value.
+INSTANTIATE_TEST_SUITE_P(
+    InductanceValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Inductance", 3, {{0, "220"}}, "outside"},
+                      EnteredFitCase{"Inductance", 3, {{2, "517.9"}}, "overlap"}));
+
 // The right-angled triangle's names stay off its sides when it lies flat
 // (no opposite side) or stands upright (no adjacent side).
 INSTANTIATE_TEST_SUITE_P(
