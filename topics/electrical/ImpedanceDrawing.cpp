@@ -532,12 +532,23 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     PrintSquareRoot(10, row[2], 8, QStringLiteral("I"), CalcColour, -1,
                     operandFor(ix, iNumber) + Squared + QStringLiteral(" + ") + operandFor(ir, iNumber) + Squared, 0);
     calcText(printEnd() + 10, row[2], tail(QStringLiteral(" = "), i, currentText));
+    // R X over the root of R² + X², drawn as a numerator over a bar and a
+    // root below it, read as one fraction.
     const int16_t start = calcText(10, row[3], QStringLiteral("Z = ")) + 10;
+    const QString zNumber = printedNumber(z, resistanceText);
+    const QString rFigure = operandFor(ResistorR, zNumber);
+    const QString xFigure = operandFor(x, zNumber);
+    const qsizetype firstText = CurrentPicture ? CurrentPicture->textLog().size() : 0;
     calcFraction(start + branch.numeratorShift, row[3] - 2, QString(), false,
-                 QString(5, u' ') + numberText(ResistorR) + Times + carried::number(x, resistanceText), QString());
-    PrintSquareRoot(start, row[3] + 9, 8, QString(), CalcColour, 0,
-                    numberText(ResistorR) + Squared + QStringLiteral(" + ") + carried::number(x, resistanceText) + Squared, 0);
-    calcText(printEnd() + 10, row[3], tail(QStringLiteral(" = "), z, resistanceText));
+                 QString(5, u' ') + rFigure + Times + xFigure, QString());
+    const QString radicand = rFigure + Squared + QStringLiteral(" + ") + xFigure + Squared;
+    PrintSquareRoot(start, row[3] + 9, 8, QString(), CalcColour, 0, radicand, 0);
+    const int16_t rootEnd = printEnd();
+    LogFormulaReading(firstText,
+                      QStringLiteral("((") + rFigure + Times + xFigure + QStringLiteral(")/(\u221A(") + radicand
+                          + QStringLiteral(")))"),
+                      start, row[3], rootEnd - start);
+    calcText(rootEnd + 10, row[3], tail(QStringLiteral(" = "), z, resistanceText));
     // A lagging current's angle is the negative of the arctangent of the
     // branch currents' magnitudes.
     calcFraction(10, row[4], Phi + (branch.inductive ? QStringLiteral(" = -(") : QStringLiteral(" = ")) + InverseTan,
