@@ -1,5 +1,6 @@
 #include "topics/maths/Vectors.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace worked;
@@ -220,29 +223,57 @@ void Vectors::DrawVectorParallelogram()
     // A vector from O with its arrowhead and its name beside the tip; a
     // name that would print over one already placed (tips close together)
     // steps down a line at a time until it stands clear.
-    std::vector<QRectF> names;
-    auto vector = [&](double length, double angle, int32_t colour, const QString& name) {
+    // Each vector from O with its arrowhead; the tips first, so that each
+    // name goes beside its tip where no line of the figure, no mark and no
+    // name placed before runs through it.
+    const auto tipOf = [&](double length, double angle) {
         const double drawn = roundHalfEven(scale * length);
-        DrawLineAtAngle(0, OriginX, OriginY, drawn, static_cast<float>(angle), colour, -1);
-        const QPointF tip(roundHalfEven(OriginX + drawn * cosDegrees(angle)),
-                          roundHalfEven(OriginY - drawn * sinDegrees(angle)));
-        const std::optional<int16_t> width = MarkupWidth(name, 8, false);
-        QRectF box(tip.x() + 5, tip.y() - 5, width ? *width : 0, 12);
-        for (int step = 0; step < 4; ++step) {
-            const bool clear = std::none_of(names.begin(), names.end(), [&](const QRectF& other) {
-                return other.intersects(box);
-            });
-            if (clear)
-                break;
-            box.translate(0, 13);
-        }
-        names.push_back(box);
-        label(box.x(), box.y(), name, colour);
-        return tip;
+        return std::pair{drawn, QPointF(roundHalfEven(OriginX + drawn * cosDegrees(angle)),
+                                        roundHalfEven(OriginY - drawn * sinDegrees(angle)))};
     };
-    const QPointF tipA = vector(LengthOA, AngleOA, Red, QStringLiteral("O to A."));
-    const QPointF tipB = vector(LengthOB, AngleOB, DarkMagenta, QStringLiteral("O to B."));
-    const QPointF tipR = vector(resultant, r.phase, Blue, QStringLiteral("Resultant line."));
+    const auto [drawnA, tipA] = tipOf(LengthOA, AngleOA);
+    const auto [drawnB, tipB] = tipOf(LengthOB, AngleOB);
+    const auto [drawnR, tipR] = tipOf(resultant, r.phase);
+    const QPointF origin(OriginX, OriginY);
+    clearplace::Figure figure{{{{100, OriginY}, {350, OriginY}},
+                               {{OriginX, 25}, {OriginX, 265}},
+                               {origin, tipA},
+                               {origin, tipB},
+                               {origin, tipR},
+                               {tipA, tipR},
+                               {tipB, tipR}},
+                              {}};
+    // The direction marks and O are placed first.
+    for (const auto& [x, y, text] : {std::tuple{215, 10, QStringLiteral("+90") + Degree},
+                                     std::tuple{355, 139, QStringLiteral("0") + Degree},
+                                     std::tuple{75, 129, QStringLiteral("180") + Degree},
+                                     std::tuple{215, 270, QStringLiteral("-90") + Degree},
+                                     std::tuple{210, 130, QStringLiteral("O")}})
+        figure.taken.emplace_back(x, y, MarkupWidth(text, 8, false).value_or(0), 12);
+    // The worked example at the lower left.
+    figure.taken.emplace_back(18, 173, 110, 96);
+    const auto vector = [&](double drawn, double angle, QPointF tip, int32_t colour, const QString& name) {
+        DrawLineAtAngle(0, OriginX, OriginY, drawn, static_cast<float>(angle), colour, -1);
+        const QSizeF size(MarkupWidth(name, 8, false).value_or(0), 12);
+        const QPointF half(size.width() / 2, size.height() / 2);
+        std::vector<QPointF> centres;
+        for (const double out : {0.0, 13.0, 26.0}) {
+            centres.push_back(tip + QPointF(5, -5 - out) + half);
+            centres.push_back(tip + QPointF(5, 3 + out) + half);
+            centres.push_back(tip + QPointF(-5 - size.width(), -5 - out) + half);
+            centres.push_back(tip + QPointF(-5 - size.width(), 3 + out) + half);
+        }
+        const QRectF within(2, 2, 600, 290);
+        QPointF at = clearplace::firstClear(figure, centres, size + QSizeF(2, 2), within) - half;
+        // Where every place meets a line, a name still keeps off the others.
+        if (!clearplace::isClear(figure, clearplace::boxAbout(at + half, size + QSizeF(2, 2))))
+            at = clearplace::firstClear({{}, {}, figure.taken}, centres, size + QSizeF(2, 2), within) - half;
+        figure.taken.emplace_back(at, size);
+        label(roundHalfEven(at.x()), roundHalfEven(at.y()), name, colour);
+    };
+    vector(drawnA, AngleOA, tipA, Red, QStringLiteral("O to A."));
+    vector(drawnB, AngleOB, tipB, DarkMagenta, QStringLiteral("O to B."));
+    vector(drawnR, r.phase, tipR, Blue, QStringLiteral("Resultant line."));
     DrawLine(2, tipA.x(), tipA.y(), -1, tipR.x(), tipR.y(), DarkYellow);
     DrawLine(2, tipB.x(), tipB.y(), -1, tipR.x(), tipR.y(), DarkYellow);
 

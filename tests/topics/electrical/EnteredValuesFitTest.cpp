@@ -411,4 +411,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"SeriesParallelResistors", 4, {{2, "103.6"}}, "outside"},
                       EnteredFitCase{"SeriesParallelResistors", 4, {{4, "145.2"}}, "outside"}));
 
+// The parallelogram's vector names stand clear of O, the direction marks
+// and the lines.
+INSTANTIATE_TEST_SUITE_P(
+    VectorNames, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Vectors", 1, {{1, "123.2"}}, "overlap"},
+                      EnteredFitCase{"Vectors", 1, {{2, "77.68"}}, "overlap"},
+                      EnteredFitCase{"Vectors", 1, {{1, "0"}}, "crossed: \"O to"}));
+
 } // namespace
