@@ -2,7 +2,9 @@
 // calculations pages.
 
 #include "topics/electrical/BasicElectronics.h"
+#include "topics/electrical/CarriedOperands.h"
 
+#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -20,6 +22,7 @@
 #include "platform/Label.h"
 #include "platform/Slider.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -34,6 +37,16 @@ const QChar Times(0x00D7);
 QString number(float value)
 {
     return FormatNumber(value, 0);
+}
+
+// A typed value with every figure it was typed with: the rounded number
+// where that already reads back as the value.
+QString typed(float value)
+{
+    const QString rounded = number(value);
+    if (static_cast<float>(LeadingNumber(QString(rounded).remove(u'('))) == value)
+        return rounded;
+    return carried::withFigures(value, 7);
 }
 
 // The value rounded to a whole drawing unit; the step is skipped when it
@@ -109,11 +122,15 @@ void BasicElectronics::DrawCircuitVoltages()
     label(-20, 300, QStringLiteral("V Lamp = I ") + Times + QStringLiteral(" Lamp Resistance"), DarkMagenta, true);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcFraction(10, 25, QStringLiteral("I"), true, number(v), number(r1) + QStringLiteral(" + 45"), QStringLiteral(" = ") + number(i) + QStringLiteral(" = ") + currentText(i));
-    calcText(10, 50, QStringLiteral("VR1 = ") + number(i) + u' ' + Times + u' ' + number(r1) + QStringLiteral(" = ")
-                    + number(vr1) + QStringLiteral(" = ") + voltageText(vr1));
-    calcText(10, 75, QStringLiteral("V Lamp = ") + number(i) + u' ' + Times + QStringLiteral(" 45 = ") + number(vLamp)
-                    + QStringLiteral(" = ") + voltageText(vLamp));
+    calcFraction(10, 25, QStringLiteral("I"), true, typed(v), typed(r1) + QStringLiteral(" + 45"),
+                 carried::tail(i, currentText(i)));
+    const QString vr1Text = voltageText(vr1);
+    const QString vLampText = voltageText(vLamp);
+    calcText(10, 50, QStringLiteral("VR1 = ") + carriedoperand::operandFor(i, r1, carried::number(vr1, vr1Text)) + u' '
+                         + Times + u' ' + typed(r1) + carried::tail(vr1, vr1Text));
+    calcText(10, 75, QStringLiteral("V Lamp = ")
+                         + carriedoperand::operandFor(i, LampResistance, carried::number(vLamp, vLampText)) + u' '
+                         + Times + QStringLiteral(" 45") + carried::tail(vLamp, vLampText));
 }
 
 // ---- Sub-topic 1 ----------------------------------------------------------------
@@ -157,9 +174,12 @@ void BasicElectronics::DrawMeasuringCircuit()
               DarkRed, true);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcFraction(10, 25, QStringLiteral("Current I"), true, number(v), number(r1) + QStringLiteral(" + ") + number(LampResistance), QStringLiteral(" = ") + number(i) + QStringLiteral(" = ") + currentText(i));
-    calcText(10, 55, QStringLiteral("Voltage across lamp = ") + number(i) + u' ' + Times + QStringLiteral(" 45 = ")
-                    + number(vLamp) + QStringLiteral(" = ") + voltageText(vLamp));
+    calcFraction(10, 25, QStringLiteral("Current I"), true, typed(v),
+                 typed(r1) + QStringLiteral(" + ") + number(LampResistance), carried::tail(i, currentText(i)));
+    const QString vLampText = voltageText(vLamp);
+    calcText(10, 55, QStringLiteral("Voltage across lamp = ")
+                         + carriedoperand::operandFor(i, LampResistance, carried::number(vLamp, vLampText)) + u' '
+                         + Times + QStringLiteral(" 45") + carried::tail(vLamp, vLampText));
 }
 
 void BasicElectronics::DrawLampVoltmeter(int16_t x, int16_t y, int32_t colour, const QString& reading)
@@ -282,7 +302,10 @@ void BasicElectronics::DrawAddingNegative()
     label(400, 100, QStringLiteral("I3 = ") + currentText(i3), DarkBlue, true);
     label(320, 130, currentText(i3), DarkBlue, false);
 
-    label(40, 110, currentText(itotal), DarkGreen, false);
+    // A long total ends short of the summing point.
+    const QString totalText = currentText(itotal);
+    const int totalWidth = MarkupWidth(totalText, TextSize, false).value_or(0);
+    label(static_cast<int16_t>(std::min(40, 86 - totalWidth)), 110, totalText, DarkGreen, false);
     label(400, 140, QStringLiteral("Itotal = ") + currentText(itotal), DarkGreen, true);
 
     DrawSmallDot(151, 117, DarkBlue);
@@ -296,9 +319,8 @@ void BasicElectronics::DrawAddingNegative()
     // direction: the row adds them as the negative values they are, so the
     // sum equals the total current it is set against.
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, QStringLiteral("Itotal = ") + decimalText(-i1) + QStringLiteral(" + ") + decimalText(-i2)
-                    + QStringLiteral(" + ") + decimalText(-i3) + QStringLiteral(" = ") + decimalText(itotal)
-                    + QStringLiteral(" = ") + currentText(itotal));
+    calcText(10, 25, QStringLiteral("Itotal = ") + typed(-i1) + QStringLiteral(" + ") + typed(-i2)
+                         + QStringLiteral(" + ") + typed(-i3) + carried::tail(itotal, currentText(itotal)));
 }
 
 // ---- Sub-topic 5 ----------------------------------------------------------------
@@ -422,8 +444,31 @@ void BasicElectronics::DrawSubtractingVoltages()
     DrawLine(0, 100, y2, 0, 250, 0, Red);
     DrawLine(0, 330, y1, -1, 330, y2, DarkRed);
     DrawArrowUp(330, y1, DarkRed, 8);
-    label(30, y1 - 10, voltageText(v1), Blue, false);
-    label(30, y2 - 10, voltageText(v2), Red, false);
+    // The level names stand a row apart from each other and from "0V",
+    // the higher voltage above, however close the levels lie.
+    constexpr float Row = 12;
+    constexpr float ZeroRow = 145;
+    const auto clearOfZero = [&](float y, float level) {
+        if (std::fabs(y - ZeroRow) >= Row)
+            return y;
+        return level > 0 || (level == 0 && y < ZeroRow) ? ZeroRow - Row : ZeroRow + Row;
+    };
+    float name1 = clearOfZero(y1 - 10, v1);
+    float name2 = clearOfZero(y2 - 10, v2);
+    if (std::fabs(name1 - name2) < Row) {
+        if (v1 >= v2)
+            name2 = name1 + Row;
+        else
+            name1 = name2 + Row;
+        // Pushed onto "0V", the pair goes to its other side.
+        if (std::fabs(name1 - ZeroRow) < Row || std::fabs(name2 - ZeroRow) < Row) {
+            const float shift = std::min(name1, name2) < ZeroRow ? -2 * Row : 2 * Row;
+            name1 += shift;
+            name2 += shift;
+        }
+    }
+    label(30, name1, voltageText(v1), Blue, false);
+    label(30, name2, voltageText(v2), Red, false);
 
     label(370, 90, QStringLiteral("Potential Difference = ") + voltageText(pd), DarkRed, true);
 

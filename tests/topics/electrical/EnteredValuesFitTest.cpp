@@ -419,4 +419,25 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"Vectors", 1, {{2, "77.68"}}, "overlap"},
                       EnteredFitCase{"Vectors", 1, {{1, "0"}}, "crossed: \"O to"}));
 
+// The basic circuit pages carry typed values with every figure and the
+// current with the figures each voltage needs.
+INSTANTIATE_TEST_SUITE_P(
+    BasicCircuitSteps, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"BasicElectronics", 0, {{0, "13.86"}}},
+                      EnteredWorkedCase{"BasicElectronics", 0, {{0, "2.835"}}},
+                      EnteredWorkedCase{"BasicElectronics", 0, {{1, "21.15"}}},
+                      EnteredWorkedCase{"BasicElectronics", 1, {{0, "13.86"}}},
+                      EnteredWorkedCase{"BasicElectronics", 1, {{1, "21.15"}}},
+                      EnteredWorkedCase{"BasicElectronics", 4, {{0, "0.044"}}},
+                      EnteredWorkedCase{"BasicElectronics", 4, {{2, "0.088"}}}));
+
+// A long total current ends short of the summing point; the level names of
+// the subtracted voltages stand apart and clear of "0V".
+INSTANTIATE_TEST_SUITE_P(
+    BasicCircuitNames, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"BasicElectronics", 4, {{1, "50"}}, "crossed"},
+                      EnteredFitCase{"BasicElectronics", 4, {{0, Huge}}, "crossed"},
+                      EnteredFitCase{"BasicElectronics", 7, {{1, Huge}}, "overlap"},
+                      EnteredFitCase{"BasicElectronics", 7, {{1, "-130"}}, "printed over"}));
+
 } // namespace
