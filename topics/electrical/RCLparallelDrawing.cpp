@@ -262,7 +262,13 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
     DrawSmallDot(200, 94, Black);
     const float up = branch.inductive ? 0.0f : ix;
     const float down = branch.inductive ? ix : 0.0f;
-    DrawPhasorDiagram(400, branch.phasorY, 250, up, down, ir, branch.inductive ? White : branch.reactiveColour,
+    // A leading current's phasor ends below the value column above it.
+    constexpr float ValuesBottom = 125;
+    const float perSize = PhasorDiagramScale(1, up, down, ir);
+    float phasorSize = 250;
+    if (up > 0 && perSize > 0 && branch.phasorY > ValuesBottom)
+        phasorSize = std::min(phasorSize, (branch.phasorY - ValuesBottom) * TextScaleY / (perSize * up));
+    DrawPhasorDiagram(400, branch.phasorY, phasorSize, up, down, ir, branch.inductive ? White : branch.reactiveColour,
                       branch.inductive ? branch.reactiveColour : White, branch.resistorColour, branch.resultColour,
                       branch.inductive ? QString() : name, branch.inductive ? name : QString(), QStringLiteral("IR"),
                       QStringLiteral("Resultant"));

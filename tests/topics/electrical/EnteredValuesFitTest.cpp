@@ -247,7 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"ComplexNumbers", 2, {{2, "-15.18"}}},
                       EnteredFitCase{"Impedance", 3, {{1, "103.6"}, {2, "103.6"}}},
                       EnteredFitCase{"Impedance", 4, {{2, "0.5179"}}},
-                      EnteredFitCase{"Impedance", 5, {{2, "103.6"}}}));
+                      EnteredFitCase{"Impedance", 5, {{2, "103.6"}}},
+                      // A leading current far larger than IR ends below the
+                      // value column above the diagram.
+                      EnteredFitCase{"RCLparallel", 0, {{0, "50"}}, "crossed"}));
 
 // Two named texts of a picture whose letters touch (less than the fit
 // check's overlap, but read as one): every pair of them stays a pixel apart.
