@@ -27,12 +27,13 @@ inline int decimals(const QString& printed)
     return count;
 }
 
-// `value` with the figures a step needs whose result prints as the plain
-// number `resultNumber` and moves `sensitivity` times as much as the value.
-inline QString operandFor(float value, double sensitivity, const QString& resultNumber)
+// `value` with the figures a step needs whose result's last printed figure
+// is 10 to the power -decimals and moves `sensitivity` times as much as the
+// value.
+inline QString operandToDecimals(float value, double sensitivity, int decimals)
 {
     const double magnitude = std::abs(static_cast<double>(value));
-    const double tolerance = 0.5 * std::pow(10.0, -decimals(resultNumber)) / std::abs(sensitivity);
+    const double tolerance = 0.5 * std::pow(10.0, -decimals) / std::abs(sensitivity);
     const QString plain = numberText(value);
     // A plain number that reads back as the value holds all its figures.
     if (magnitude == 0 || !std::isfinite(magnitude) || !std::isfinite(tolerance) || tolerance <= 0
@@ -40,6 +41,22 @@ inline QString operandFor(float value, double sensitivity, const QString& result
         return plain;
     const int figures = static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(tolerance))) + 1;
     return carried::withFigures(value, std::clamp(figures, 1, 8));
+}
+
+// The same for a step whose result prints as the plain number `resultNumber`.
+inline QString operandFor(float value, double sensitivity, const QString& resultNumber)
+{
+    return operandToDecimals(value, sensitivity, decimals(resultNumber));
+}
+
+// The same for a step whose result `result` prints as `shown`, a formatted
+// text ("730.90mV"): its last figure is taken from the figures it shows.
+inline QString operandForShown(float value, double sensitivity, double result, const QString& shown)
+{
+    if (result == 0 || !std::isfinite(result))
+        return numberText(value);
+    const int place = static_cast<int>(std::floor(std::log10(std::abs(result)))) - carried::significantFigures(shown) + 1;
+    return operandToDecimals(value, sensitivity, -place);
 }
 
 // A typed value as a worked step prints it: the plain number where that
@@ -61,10 +78,20 @@ inline QString typedNumber(float value)
     return carried::withFigures(value, 9);
 }
 
-// The same for a result that may have failed: the rule's word in its place.
+// The same for results that may have failed: the rule's word in its place.
 inline QString operandFor(const WorkedResult& value, double sensitivity, const QString& resultNumber)
 {
     return value ? operandFor(*value, sensitivity, resultNumber) : value.failure;
+}
+
+template <class Formatter>
+QString operandForShown(const WorkedResult& value, double sensitivity, const WorkedResult& result, Formatter format)
+{
+    if (!value)
+        return value.failure;
+    if (!result)
+        return numberText(*value);
+    return operandForShown(*value, sensitivity, *result, format(*result));
 }
 
 } // namespace carriedoperand

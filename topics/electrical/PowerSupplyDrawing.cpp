@@ -8,18 +8,25 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
+#include "topics/electrical/CarriedOperands.h"
+
+#include <QRect>
 
 #include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using namespace worked;
+using carriedoperand::operandForShown;
+using carriedoperand::typedNumber;
 
 namespace {
 
@@ -182,19 +189,24 @@ void PowerSupply::DrawHalfWaveRectifier()
         showRippleWarning();
 
     CalculationsPage page(*this, CalcboxHeight);
-    const QString currentNumber = resultNumber(current);
-    const QString dropNumber = resultNumber(seriesDrop);
+    // The typed values as typed, and the current and drop with the figures
+    // each step's result needs.
+    const double capacitance = SmoothingCapacitance;
+    const QString currentForDrop = operandForShown(current, SeriesResistance, seriesDrop, voltageText);
+    const QString dropNumber = operandForShown(seriesDrop, 1, peak, voltageText);
+    const QString currentForRipple =
+        capacitance != 0 ? operandForShown(current, 1 / (50 * capacitance), ripple, voltageText) : resultNumber(current);
     calcText(10, 30,
-             QStringLiteral("Voltage drop Rs = ") + currentNumber + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + numberText(SeriesResistance) + workedTail(seriesDrop, voltageText));
+             QStringLiteral("Voltage drop Rs = ") + currentForDrop + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + typedNumber(SeriesResistance) + workedTail(seriesDrop, voltageText));
     calcText(10, 60,
-             QStringLiteral("Peak load Voltage = ") + numberText(InputVoltage) + QStringLiteral(" - (") + dropNumber
+             QStringLiteral("Peak load Voltage = ") + typedNumber(InputVoltage) + QStringLiteral(" - (") + dropNumber
                  + QStringLiteral(" + 0.6)") + workedTail(peak, voltageText));
-    calcFraction(10, 90, QStringLiteral("Peak Current"), true, numberText(InputVoltage),
-                 numberText(LoadResistance) + QStringLiteral(" + ") + numberText(SeriesResistance),
+    calcFraction(10, 90, QStringLiteral("Peak Current"), true, typedNumber(InputVoltage),
+                 typedNumber(LoadResistance) + QStringLiteral(" + ") + typedNumber(SeriesResistance),
                  workedTail(current, currentText));
-    calcFraction(10, 120, QStringLiteral("Ripple Voltage"), true, currentNumber,
-                 QStringLiteral("50 ") + Times + QStringLiteral(" ") + numberText(SmoothingCapacitance),
+    calcFraction(10, 120, QStringLiteral("Ripple Voltage"), true, currentForRipple,
+                 QStringLiteral("50 ") + Times + QStringLiteral(" ") + typedNumber(SmoothingCapacitance),
                  workedTail(ripple, voltageText));
 }
 
@@ -288,10 +300,15 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     calcText(10, 25,
              QStringLiteral("Vload = ") + numberText(InputVoltage) + QStringLiteral(" - (2 ") + Times
                  + QStringLiteral(" 0.6)") + workedTail(load, voltageText));
-    calcFraction(10, 50, QStringLiteral("Iload"), true, resultNumber(load), numberText(LoadResistance),
-                 workedTail(current, currentText));
-    calcFraction(10, 75, QStringLiteral("Ripple voltage"), true, resultNumber(current),
-                 QStringLiteral("100 ") + Times + QStringLiteral(" ") + numberText(SmoothingCapacitance),
+    const double resistance = LoadResistance;
+    const double capacitance = SmoothingCapacitance;
+    calcFraction(10, 50, QStringLiteral("Iload"), true,
+                 resistance != 0 ? operandForShown(load, 1 / resistance, current, currentText) : resultNumber(load),
+                 typedNumber(LoadResistance), workedTail(current, currentText));
+    calcFraction(10, 75, QStringLiteral("Ripple voltage"), true,
+                 capacitance != 0 ? operandForShown(current, 1 / (100 * capacitance), ripple, voltageText)
+                                  : resultNumber(current),
+                 QStringLiteral("100 ") + Times + QStringLiteral(" ") + typedNumber(SmoothingCapacitance),
                  workedTail(ripple, voltageText));
 }
 
@@ -338,8 +355,41 @@ void PowerSupply::DrawZenerCharacteristics()
     DrawLine(12, k - 11, 173, 0, 0, 120, Blue);
     DrawCircle(12, k, 173, 11, Blue, 90 * RadiansPerDegree, 180 * RadiansPerDegree);
     DrawLine(2, k - 13, 173, 0, 0, -40, DarkGrey);
-    label(k - 30, 113, QStringLiteral("Zener"), DarkGrey);
-    label(k - 35, 123, QStringLiteral("Voltage"), DarkGrey);
+    // "Zener Voltage" stands over the knee, moved sideways as little as
+    // keeps it clear of the symbol's caption, the current scale's labels and
+    // the current axis.
+    {
+        const int zenerWidth = WidestText({QStringLiteral("Zener")}, TextSize, false);
+        const int voltageWidth = WidestText({QStringLiteral("Voltage")}, TextSize, false);
+        std::vector<QRect> taken = {QRect(55, 110, WidestText({QStringLiteral("Zener Diode Symbol.")}, TextSize, false), 14)};
+        for (int step = 0; step <= 10; ++step)
+            taken.emplace_back(315, 285 - 25 * step, 36, 14);
+        const auto clearAt = [&](int x) {
+            const QRect words[2] = {QRect(x + 5, 113, zenerWidth, 14), QRect(x, 123, voltageWidth, 14)};
+            for (const QRect& word : words) {
+                if (word.left() < 350 && word.right() > 350)
+                    return false;
+                for (const QRect& other : taken) {
+                    if (word.intersects(other))
+                        return false;
+                }
+            }
+            return true;
+        };
+        int x = k - 35;
+        for (int shift = 5; shift <= 120 && !clearAt(x); shift += 5) {
+            if (clearAt(k - 35 - shift)) {
+                x = k - 35 - shift;
+                break;
+            }
+            if (clearAt(k - 35 + shift)) {
+                x = k - 35 + shift;
+                break;
+            }
+        }
+        label(x + 5, 113, QStringLiteral("Zener"), DarkGrey);
+        label(x, 123, QStringLiteral("Voltage"), DarkGrey);
+    }
 
     const QString zener = voltageText(CurveZenerVoltage);
     DrawZenerDiode(100, 50, QStringLiteral("1"), DarkRed, zener);
@@ -454,10 +504,10 @@ void PowerSupply::DrawZenerSeriesResistor()
              QStringLiteral("ILoad + IZD1"), true);
 
     CalculationsPage page(*this, CalcboxHeight);
-    const QString currents = numberText(LoadOrTotalCurrent) + QStringLiteral(" + ") + numberText(ZenerCurrent);
+    const QString currents = typedNumber(LoadOrTotalCurrent) + QStringLiteral(" + ") + typedNumber(ZenerCurrent);
     calcText(10, 25, QStringLiteral("Total current Iin = ") + currents + workedTail(total, currentText));
     calcFraction(10, 50, QStringLiteral("Series R"), true,
-                 numberText(InputVoltage) + QStringLiteral(" - ") + numberText(ZenerVoltage), currents,
+                 typedNumber(InputVoltage) + QStringLiteral(" - ") + typedNumber(ZenerVoltage), currents,
                  workedTail(resistor, resistanceText));
 }
 
@@ -514,14 +564,15 @@ void PowerSupply::DrawZenerCurrent()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("R1"), true,
-                 numberText(InputVoltage) + QStringLiteral(" - ") + numberText(ZenerVoltage),
-                 numberText(LoadOrTotalCurrent), workedTail(resistor, resistanceText));
+                 typedNumber(InputVoltage) + QStringLiteral(" - ") + typedNumber(ZenerVoltage),
+                 typedNumber(LoadOrTotalCurrent), workedTail(resistor, resistanceText));
     calcText(10, 50,
-             QStringLiteral("Zener Current = ") + numberText(LoadOrTotalCurrent) + QStringLiteral(" - ")
-                 + numberText(LoadCurrent) + workedTail(zenerCurrent, currentText));
+             QStringLiteral("Zener Current = ") + typedNumber(LoadOrTotalCurrent) + QStringLiteral(" - ")
+                 + typedNumber(LoadCurrent) + workedTail(zenerCurrent, currentText));
     calcText(10, 75,
-             QStringLiteral("Zener Power = ") + numberText(ZenerVoltage) + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + resultNumber(zenerCurrent) + workedTail(power, powerText));
+             QStringLiteral("Zener Power = ") + typedNumber(ZenerVoltage) + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + operandForShown(zenerCurrent, ZenerVoltage, power, powerText)
+                 + workedTail(power, powerText));
 }
 
 // ---- Sub-topic 6: the zener power rating over a range of loads ---------------------
@@ -544,21 +595,6 @@ void PowerSupply::DrawZenerPowerRating()
     label(100, 40, QStringLiteral("Voltage Source Vin."), Blue);
     label(260, 100, QStringLiteral("Regulated Output"), DarkYellow);
     label(260, 113, QStringLiteral("Vout"), DarkYellow);
-    label(450, 50, QStringLiteral("Vin. = ") + voltageText(InputVoltage), Blue, true);
-    const QString output = voltageText(OutputVoltage);
-    label(450, 65, QStringLiteral("Vout. = ") + output, DarkYellow, true);
-
-    DrawLine(0, 200, 140, 0, 0, -30, Black);
-    DrawZenerDiode(200, 140, QStringLiteral("1"), DarkGrey, output);
-    DrawResistorVertical(200, 65, QStringLiteral("1"), DarkGreen, R1);
-    label(450, 80, QStringLiteral("R1 = ") + resistanceText(R1), DarkGreen, true);
-    DrawSmallDot(200, 122, Black);
-    DrawSmallDot(200, 194, Black);
-    label(450, 95, QStringLiteral("Rload(min) = ") + resistanceText(MinimumLoadResistance), Red, true);
-    const float averageLoad = MinimumLoadResistance + (MaximumLoadResistance - MinimumLoadResistance) / 2;
-    DrawResistorVertical(250, 127, QStringLiteral("Load (average)"), Red, averageLoad);
-    label(450, 110, QStringLiteral("Rload(max) = ") + resistanceText(MaximumLoadResistance), Red, true);
-
     // The supply current through R1 is shared by the zener and the load: the
     // zener takes most when the load takes least.  A load of no resistance
     // leaves its share undefined.
@@ -574,11 +610,40 @@ void PowerSupply::DrawZenerPowerRating()
     const WorkedResult check = zenerMax && loadMin ? singleResult(static_cast<double>(*zenerMax) + *loadMin)
                                                    : failedWith(zenerMax ? loadMin : zenerMax);
 
-    label(450, 125, QStringLiteral("Iz(min) = ") + resultText(zenerMin, currentText), DarkBlue, true);
-    label(450, 140, QStringLiteral("Iz(max) = ") + resultText(zenerMax, currentText), DarkBlue, true);
-    label(450, 155, QStringLiteral("Iload(min) = ") + resultText(loadMin, currentText), DarkMagenta, true);
-    label(450, 170, QStringLiteral("Iload(max) = ") + resultText(loadMax, currentText), DarkMagenta, true);
-    label(450, 185, QStringLiteral("Power rating ZD1 = ") + resultText(rating, powerText), Black, true);
+    // The value column moves left together as far as its widest row needs
+    // to end inside the picture.
+    const QString output = voltageText(OutputVoltage);
+    const QString column[10] = {QStringLiteral("Vin. = ") + voltageText(InputVoltage),
+                                QStringLiteral("Vout. = ") + output,
+                                QStringLiteral("R1 = ") + resistanceText(R1),
+                                QStringLiteral("Rload(min) = ") + resistanceText(MinimumLoadResistance),
+                                QStringLiteral("Rload(max) = ") + resistanceText(MaximumLoadResistance),
+                                QStringLiteral("Iz(min) = ") + resultText(zenerMin, currentText),
+                                QStringLiteral("Iz(max) = ") + resultText(zenerMax, currentText),
+                                QStringLiteral("Iload(min) = ") + resultText(loadMin, currentText),
+                                QStringLiteral("Iload(max) = ") + resultText(loadMax, currentText),
+                                QStringLiteral("Power rating ZD1 = ") + resultText(rating, powerText)};
+    const int16_t columnX = FitRightEdge(450, WidestText(QStringList(std::begin(column), std::end(column)), TextSize, true));
+    label(columnX, 50, column[0], Blue, true);
+    label(columnX, 65, column[1], DarkYellow, true);
+
+    DrawLine(0, 200, 140, 0, 0, -30, Black);
+    DrawZenerDiode(200, 140, QStringLiteral("1"), DarkGrey, output);
+    DrawResistorVertical(200, 65, QStringLiteral("1"), DarkGreen, R1);
+    label(columnX, 80, column[2], DarkGreen, true);
+    DrawSmallDot(200, 122, Black);
+    DrawSmallDot(200, 194, Black);
+    label(columnX, 95, column[3], Red, true);
+    const float averageLoad = MinimumLoadResistance + (MaximumLoadResistance - MinimumLoadResistance) / 2;
+    DrawResistorVertical(250, 127, QStringLiteral("Load (average)"), Red, averageLoad);
+    label(columnX, 110, column[4], Red, true);
+
+
+    label(columnX, 125, column[5], DarkBlue, true);
+    label(columnX, 140, column[6], DarkBlue, true);
+    label(columnX, 155, column[7], DarkMagenta, true);
+    label(columnX, 170, column[8], DarkMagenta, true);
+    label(columnX, 185, column[9], Black, true);
 
     int16_t end = fraction(-20, 265, QStringLiteral("IZ(min)"), DarkBlue, true, QStringLiteral("Vin - Vout"),
                            QStringLiteral("R1"), true);
@@ -611,13 +676,15 @@ void PowerSupply::DrawZenerPowerRating()
                  QStringLiteral("= ") + resultText(loadMin, currentText));
     calcFraction(10, 120, QStringLiteral("IL(max)"), true, outputNumber, numberText(MinimumLoadResistance),
                  QStringLiteral("= ") + resultText(loadMax, currentText));
-    calcText(10, 150,
-             QStringLiteral("Check ..Total I = ") + resultNumber(zenerMin) + QStringLiteral(" + ")
-                 + resultNumber(loadMax) + QStringLiteral(" or...") + resultNumber(zenerMax) + QStringLiteral(" + ")
-                 + resultNumber(loadMin) + QStringLiteral(" = ") + resultText(check, currentText));
+    const QString checkRow = QStringLiteral("Check ..Total I = ") + resultNumber(zenerMin) + QStringLiteral(" + ")
+                             + resultNumber(loadMax) + QStringLiteral(" or...") + resultNumber(zenerMax)
+                             + QStringLiteral(" + ") + resultNumber(loadMin) + QStringLiteral(" = ")
+                             + resultText(check, currentText);
+    calcText(FitRightEdge(10, WidestText({checkRow}, TextSize, false)), 150, checkRow);
     calcText(10, 180,
              QStringLiteral("Power rating ZD1 = ") + outputNumber + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + resultNumber(zenerMax) + QStringLiteral(" = ") + resultText(rating, powerText));
+                 + operandForShown(zenerMax, OutputVoltage, rating, powerText) + QStringLiteral(" = ")
+                 + resultText(rating, powerText));
 }
 
 // ---- Sub-topic 7: the transformer turns ratio -------------------------------------
@@ -700,11 +767,11 @@ void PowerSupply::DrawTurnsRatio()
           DarkBlue, true);
 
     CalculationsPage page(*this, CalcboxHeight);
-    const QString perVolt = QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(PrimaryTurnsPerVolt);
+    const QString perVolt = QStringLiteral(" ") + Times + QStringLiteral(" ") + typedNumber(PrimaryTurnsPerVolt);
     calcText(10, 25,
-             QStringLiteral("Primary Turns = ") + numberText(PrimaryVoltage) + perVolt + QStringLiteral(" = ")
+             QStringLiteral("Primary Turns = ") + typedNumber(PrimaryVoltage) + perVolt + QStringLiteral(" = ")
                  + primaryText);
     calcText(10, 50,
-             QStringLiteral("Secondary Turns Required = ") + numberText(SecondaryVoltage) + perVolt
+             QStringLiteral("Secondary Turns Required = ") + typedNumber(SecondaryVoltage) + perVolt
                  + QStringLiteral(" = ") + secondaryText);
 }

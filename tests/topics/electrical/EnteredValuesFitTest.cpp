@@ -343,6 +343,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"Inductance", 3, {{0, "220"}}, "outside"},
                       EnteredFitCase{"Inductance", 3, {{2, "517.9"}}, "overlap"}));
 
+// The power supply's "Zener Voltage" stands clear of the symbol's caption
+// and the current scale, and the zener rating's column ends inside the
+// picture.
+INSTANTIATE_TEST_SUITE_P(
+    PowerSupplyValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"PowerSupply", 2, {{0, "11.22"}}, "overlap"},
+                      EnteredFitCase{"PowerSupply", 2, {{0, "2.295"}}, "overlap"},
+                      EnteredFitCase{"PowerSupply", 6, {{0, "45"}}, "outside"},
+                      EnteredFitCase{"PowerSupply", 6, {{1, "12.43"}}, "outside"}));
+
 // The right-angled triangle's names stay off its sides when it lies flat
 // (no opposite side) or stands upright (no adjacent side).
 INSTANTIATE_TEST_SUITE_P(

@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Input V. peak. = 100V", "Voltage drop Rs = 332.23mV", "Voltage drop D1 = 600mV",
                        "Peak voltage Load = 99.07V", "Peak Current Load = 66.45mA", "C1 = 100" + Micro + "F",
                        "Voltage Ripple p-p = 13.29V", "Ripple Voltage.", "D1 forward biased.", "D1 reverse biased."},
-                      {"Voltage drop Rs = 0.06645 " + Times + " 5 = 0.33223 = 332.23mV",
-                       "Peak load Voltage = 100 - (0.33 + 0.6) = 99.07 = 99.07V", "Peak Current =", "100",
+                      {"Voltage drop Rs = 0.066445 " + Times + " 5 = 0.33223 = 332.23mV",
+                       "Peak load Voltage = 100 - (0.332 + 0.6) = 99.07 = 99.07V", "Peak Current =", "100",
                        "1500 + 5", "= 0.06645 = 66.45mA", "Ripple Voltage =", "0.06645", "50 " + Times + " 0.0001",
                        "= 13.29 = 13.29V"}},
                      0.0664452f,
@@ -175,14 +175,16 @@ TEST_F(PowerSupplyTest, RippleLabelStandsAtTheCrests)
 }
 
 // The breakdown knee follows the zener voltage: k = 365 - 20 x Vz, with
-// "Zener" 30 units left of it (the drawing's x offset is 60).
+// "Zener" 30 units left of it (the drawing's x offset is 60), moved
+// sideways in steps of 5 where it would meet the current axis and its
+// labels (1 V: 40 left) or the symbol's caption (8 V: 15 right).
 TEST_F(PowerSupplyTest, ZenerKneeFollowsTheVoltage)
 {
-    for (const auto& [typed, knee] : {std::pair{"1", 345}, {"5.1", 263}, {"8", 205}}) {
+    for (const auto& [typed, knee, moved] : {std::tuple{"1", 345, -40}, {"5.1", 263, 0}, {"8", 205, 15}}) {
         ASSERT_NE(open(2), nullptr);
         ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
         ASSERT_TRUE(placeOf(QStringLiteral("Zener")));
-        EXPECT_DOUBLE_EQ(placeOf(QStringLiteral("Zener"))->x(), knee - 30 + 60) << typed;
+        EXPECT_DOUBLE_EQ(placeOf(QStringLiteral("Zener"))->x(), knee - 30 + moved + 60) << typed;
     }
 }
 
