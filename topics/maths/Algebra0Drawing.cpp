@@ -9,10 +9,12 @@
 #include "library/QuarterTurns.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -49,10 +51,12 @@ int16_t bigRightAligned(int16_t x, int16_t y, const QString& text, int32_t colou
     return width;
 }
 
-// A hint in size 8, 20 units after x.
+// A hint in size 8, 20 units after x; smaller where it would run past the
+// picture's right edge.
 void hint(int16_t x, int16_t y, const QString& text, int32_t colour)
 {
-    label(add(x, 20), y, text, colour);
+    const int16_t at = add(x, 20);
+    label(at, y, text, colour, false, FitSizeCode(at, {text}, 8, false, 6));
 }
 
 // A big unnamed fraction whose bar ends at x.
@@ -109,8 +113,10 @@ void Algebra0::SimplestAlgebra()
     const float a = WidthA;
     const float b = HeightB;
     // The rectangle keeps the proportion of a to b, width plus height over
-    // 0.75 always 250 units; it is drawn for positive sizes only.
-    const double scale = 250.0 / (static_cast<double>(a) + b);
+    // 0.75 always 250 units, and at most 145 units high, so that the
+    // measure under it stays above the formulas; it is drawn for positive
+    // sizes only.
+    const double scale = std::min(250.0 / (static_cast<double>(a) + b), 145.0 / (0.75 * b));
     const double w = scale * a;
     const double h = scale * b * 0.75;
     if (a > 0 && b > 0 && std::isfinite(w) && std::isfinite(h)) {
@@ -466,28 +472,51 @@ void Algebra0::ComplexEquation()
     const QString ax = QStringLiteral(" \u00D7 a");
 
     const QString names[] = {N1t, N2t, N3t, N4t, N5t, N6t};
+    int16_t namesEnd = 0;
     for (int i = 0; i < 6; ++i)
-        big(20, static_cast<int16_t>(30 + 20 * i), QStringLiteral("N") + QString::number(i + 1) + QStringLiteral(" = ") + names[i], Red);
+        namesEnd = std::max(namesEnd, big(20, static_cast<int16_t>(30 + 20 * i),
+                                          QStringLiteral("N") + QString::number(i + 1) + QStringLiteral(" = ") + names[i],
+                                          Red));
 
-    const Side side{300, DarkYellow, Blue, 3};
+    // The rows beside the list of values, their "=" in one column: at 300,
+    // or further right, as far as their right sides and hints leave room,
+    // where a long left side would run into the list.
+    struct Row {
+        int16_t y;
+        QString left, right, hint;
+    };
     const QString rightSide = N5t + QStringLiteral(" + ") + N6t + ax;
-    equationRow(side, 15,
-                N1t + ax + QStringLiteral(" + ") + N2t + QStringLiteral(" \u00D7 (") + N3t + ax + QStringLiteral(" + ")
-                    + N4t + QStringLiteral(") = "),
-                rightSide);
-    equationRow(side, 40, N1t + ax + QStringLiteral(" + ") + P + ax + QStringLiteral(" + ") + Q + QStringLiteral(" = "),
-                rightSide, QStringLiteral("Multiply out the brackets."));
-    equationRow(side, 65, L + ax + QStringLiteral(" + ") + Q + QStringLiteral(" = "), rightSide,
-                QStringLiteral("Add L.H.S coefficients for a."));
-    const Side lower{300, DarkYellow, Blue, 2};
-    equationRow(lower, 90, L + ax + QStringLiteral(" + ") + Q + QStringLiteral(" - ") + Q + QStringLiteral(" = "),
-                rightSide + QStringLiteral(" - ") + Q,
-                QStringLiteral("Subtract ") + Q + QStringLiteral(" from each side."));
-    equationRow(side, 115, L + ax + QStringLiteral(" = "), R + QStringLiteral(" + ") + N6t + ax,
-                QStringLiteral("Cancel ") + Q + QStringLiteral(" from each side."));
-    equationRow(side, 140, L + ax + QStringLiteral(" - ") + N6t + ax + QStringLiteral(" = "),
-                R + QStringLiteral(" + ") + N6t + ax + QStringLiteral(" - ") + N6t + ax,
-                QStringLiteral("Subtract ") + N6t + ax + QStringLiteral(" from each side."));
+    const Row rows[] = {
+        {15,
+         N1t + ax + QStringLiteral(" + ") + N2t + QStringLiteral(" \u00D7 (") + N3t + ax + QStringLiteral(" + ") + N4t
+             + QStringLiteral(") = "),
+         rightSide, QString()},
+        {40, N1t + ax + QStringLiteral(" + ") + P + ax + QStringLiteral(" + ") + Q + QStringLiteral(" = "), rightSide,
+         QStringLiteral("Multiply out the brackets.")},
+        {65, L + ax + QStringLiteral(" + ") + Q + QStringLiteral(" = "), rightSide,
+         QStringLiteral("Add L.H.S coefficients for a.")},
+        {90, L + ax + QStringLiteral(" + ") + Q + QStringLiteral(" - ") + Q + QStringLiteral(" = "),
+         rightSide + QStringLiteral(" - ") + Q, QStringLiteral("Subtract ") + Q + QStringLiteral(" from each side.")},
+        {115, L + ax + QStringLiteral(" = "), R + QStringLiteral(" + ") + N6t + ax,
+         QStringLiteral("Cancel ") + Q + QStringLiteral(" from each side.")},
+        {140, L + ax + QStringLiteral(" - ") + N6t + ax + QStringLiteral(" = "),
+         R + QStringLiteral(" + ") + N6t + ax + QStringLiteral(" - ") + N6t + ax,
+         QStringLiteral("Subtract ") + N6t + ax + QStringLiteral(" from each side.")}};
+    int needed = 300;
+    int limit = 32767;
+    const double pictureRight =
+        CurrentPicture ? CurrentPicture->scaleLeft() - TextOffsetX + std::abs(CurrentPicture->scaleWidth()) - 2 : 700;
+    for (const Row& row : rows) {
+        needed = std::max(needed, namesEnd + 12 + MarkupWidth(row.left, 10, true).value_or(0));
+        const int hintWidth = row.hint.isEmpty() ? 0 : 20 + MarkupWidth(row.hint, 6, false).value_or(0);
+        limit = std::min(limit, static_cast<int>(pictureRight) - 5 - MarkupWidth(row.right, 10, true).value_or(0)
+                                    - hintWidth);
+    }
+    const auto column = static_cast<int16_t>(std::max(300, std::min(needed, limit)));
+    const Side side{column, DarkYellow, Blue, 3};
+    const Side lower{column, DarkYellow, Blue, 2};
+    for (const Row& row : rows)
+        equationRow(row.y == 90 ? lower : side, row.y, row.left, row.right, row.hint);
     equationRow(side, 165, C + ax + QStringLiteral(" = "), R,
                 QStringLiteral("Cancel ") + N6t + ax + QStringLiteral(" from each side."));
 
