@@ -497,16 +497,25 @@ void AreaOccupied::DrawPyramidNet()
     DrawLine(2, 400 - half, 160 - half, 0, D, D, Blue, QStringLiteral("B"));
 
     // Each side triangle: its base on a side of the square, its apex E out
-    // from that side's middle, its name half-way out.
+    // from that side's middle, its name half-way out; beyond the apex where
+    // the triangle is too flat to hold it, and beside its middle line where
+    // it is too narrow.
     struct Side {
         QPointF corner1, corner2, apex, name;
         const char* letter;
     };
+    const bool flat = E < 24;
+    const bool narrow = D < 16;
+    const float across = narrow ? 12 : 0;
     const Side sides[] = {
-        {{400 - half, 160 - half}, {400 + half, 160 - half}, {400, 160 - half - E}, {400, 160 - half - E / 2}, "a"},
-        {{400 - half, 160 + half}, {400 + half, 160 + half}, {400, 160 + half + E}, {400, 160 + half + E / 2 - 5}, "c"},
-        {{400 - half, 160 - half}, {400 - half, 160 + half}, {400 - half - E, 160}, {400 - half - E / 2, 155}, "b"},
-        {{400 + half, 160 - half}, {400 + half, 160 + half}, {400 + half + E, 160}, {400 + half + E / 2, 155}, "d"},
+        {{400 - half, 160 - half}, {400 + half, 160 - half}, {400, 160 - half - E},
+         {400 + across, flat ? 160 - half - E - 16 : 160 - half - E / 2}, "a"},
+        {{400 - half, 160 + half}, {400 + half, 160 + half}, {400, 160 + half + E},
+         {400 + across, flat ? 160 + half + E + 3 : 160 + half + E / 2 - 5}, "c"},
+        {{400 - half, 160 - half}, {400 - half, 160 + half}, {400 - half - E, 160},
+         {flat ? 400 - half - E - 10 : 400 - half - E / 2, 155 - across}, "b"},
+        {{400 + half, 160 - half}, {400 + half, 160 + half}, {400 + half + E, 160},
+         {flat ? 400 + half + E + 10 : 400 + half + E / 2, 155 - across}, "d"},
     };
     for (const Side& side : sides) {
         DrawLine(0, side.corner1.x(), side.corner1.y(), -1, side.apex.x(), side.apex.y(), Black);

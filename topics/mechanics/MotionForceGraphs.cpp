@@ -1,5 +1,6 @@
 #include "topics/mechanics/MotionForce.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Mensuration.h"
@@ -14,10 +15,12 @@
 #include "topics/mechanics/CarriedFigures.h"
 
 #include <QPointF>
+#include <QSizeF>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 using namespace worked;
 
@@ -284,24 +287,56 @@ void MotionForce::DrawVelocityTimeGraph()
     const GridDimension upDimension{false, 100, std::max(p1.y(), p2.y()), (up - 15) / 2, true, up,
                                     numberText(static_cast<float>(up / Division)), DarkMagenta};
 
-    // The labels stand on cleared ground, the figure over it.
-    for (const auto& [p, text] : {std::pair{p1, p1Text}, std::pair{p2, p2Text}}) {
-        const double width = labelWidth(text);
-        clearGround(whole(p.x() - 10) - width, whole(p.y() - 15), width);
+    // The line through both points, drawn on a point-to-point length beyond
+    // each of them, or as far as the grid reaches.
+    const auto line = clippedSegment(p2 - d, p1 + d, Grid);
+    // Each point's label above and left of it, or at the first other corner
+    // of the point that the line and the points' projections onto the axes
+    // leave clear (a level line runs through the place above-left).
+    clearplace::Figure figure;
+    if (line)
+        figure.lines.push_back({line->first, line->second});
+    // The example journey drawn by the pen commands below.
+    const QPointF journey[] = {{51, 308},  {111, 258}, {171, 238}, {231, 158}, {291, 158},
+                               {351, 113}, {411, 73},  {471, 98},  {531, 68}};
+    for (std::size_t i = 0; i + 1 < std::size(journey); ++i)
+        figure.lines.push_back({journey[i], journey[i + 1]});
+    for (const QPointF& p : {p1, p2}) {
+        figure.lines.push_back({p, QPointF(p.x(), 290)});
+        figure.lines.push_back({p, QPointF(100, p.y())});
     }
+    std::array<QPointF, 2> corners;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QPointF p = i == 0 ? p1 : p2;
+        const double width = labelWidth(i == 0 ? p1Text : p2Text);
+        const QSizeF size(width + 2, 13);
+        const QPointF half(width / 2, 6.5);
+        std::vector<QPointF> centres;
+        for (const QPointF corner : {QPointF(whole(p.x() - 10) - width, whole(p.y() - 15)), QPointF(p.x() + 10, p.y() - 15),
+                                     QPointF(whole(p.x() - 10) - width, p.y() + 4), QPointF(p.x() + 10, p.y() + 4),
+                                     QPointF(whole(p.x() - 10) - width, p.y() - 28), QPointF(p.x() + 10, p.y() - 28)})
+            centres.push_back(corner + half);
+        // Right of the velocity axis, where its scale stands.
+        const QPointF centre =
+            clearplace::firstClear(figure, centres, size, Grid.adjusted(0, -30, 60, 0));
+        figure.taken.push_back(clearplace::boxAbout(centre, size));
+        corners[i] = centre - half;
+    }
+
+    // The labels stand on cleared ground, the figure over it.
+    clearGround(corners[0].x(), corners[0].y(), labelWidth(p1Text));
+    clearGround(corners[1].x(), corners[1].y(), labelWidth(p2Text));
     acrossDimension.clear();
     upDimension.clear();
 
     DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,25 m60,-30"));
-    // The line through both points, drawn on a point-to-point length beyond
-    // each of them, or as far as the grid reaches.
-    if (const auto line = clippedSegment(p2 - d, p1 + d, Grid))
+    if (line)
         DrawLine(0, static_cast<float>(line->first.x()), static_cast<float>(line->first.y()), -1,
                  static_cast<float>(line->second.x()), static_cast<float>(line->second.y()), DarkBlue);
     DrawSmallDot(whole(p1.x()), whole(p1.y()), DarkRed);
     DrawSmallDot(whole(p2.x()), whole(p2.y()), DarkGreen);
-    PrintTextRightAligned(whole(p1.x() - 10), whole(p1.y() - 15), p1Text, DarkRed, 8, 0);
-    PrintTextRightAligned(whole(p2.x() - 10), whole(p2.y() - 15), p2Text, DarkGreen, 8, 0);
+    PrintText(whole(corners[0].x()), whole(corners[0].y()), p1Text, DarkRed, 8, 0);
+    PrintText(whole(corners[1].x()), whole(corners[1].y()), p2Text, DarkGreen, 8, 0);
 
     for (const QPointF& p : {p1, p2}) {
         DrawLine(2, p.x(), p.y(), -1, p.x(), 290, DarkGrey);

@@ -105,7 +105,10 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
     const float laid = r.sectorRadius;
     const float y = r.sectorY;
     DrawLine(0, 120, y, 0, laid, 0, Blue);
-    DrawCircle(0, 120, y, laid, Blue, -arcAngle(0.0001), -arcAngle(angle), 1);
+    // A sector of no angle is its one radius: an arc from 0.0001 to 0
+    // degrees would run the whole way round.
+    if (angle >= 0.01f)
+        DrawCircle(0, 120, y, laid, Blue, -arcAngle(0.0001), -arcAngle(angle), 1);
     if (angle > 1)
         DrawCircle(0, 120, y, laid * 0.3f, Red, arcAngle(1), arcAngle(angle), 1);
     DrawHorizontalDimension(120, y + 10, roundHalfEven(laid / 2), DarkGreen, lengthText(SlantHeight), 1, 1);

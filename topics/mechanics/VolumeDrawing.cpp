@@ -13,6 +13,7 @@
 #include "platform/PictureBox.h"
 #include "topics/mechanics/CarriedFigures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -323,8 +324,11 @@ void Volume::DrawConeVolume()
     // The base centre at (450, 275), the apex above it; the back half of the
     // base is a dotted hidden edge.
     if (const auto k = fitScale(220, r, h)) {
-        const float rr = *k * r;
-        const float hh = *k * h;
+        // A base wider than 100 units each side would run its near edge
+        // through the line of text at its left: the cone is drawn smaller.
+        const float fit = r > 0 ? std::min(*k, 100 / r) : *k;
+        const float rr = fit * r;
+        const float hh = fit * h;
         DrawCircle(0, 450, 275, rr, Black, radians(180), radians(360), 0.5f);
         DrawCircle(2, 450, 275, rr, DarkGrey, radians(1), radians(180), 0.5f);
         DrawCircle(0, 450, 275, rr, Black, radians(180), 0, 0.5f);

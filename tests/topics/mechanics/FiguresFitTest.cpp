@@ -44,6 +44,17 @@ TEST_F(AreaFiguresFit, ParallelogramAtItsRangeEnds)
     checkFiguresStayIn({{0, {{0, "0"}}}, {0, {{1, huge()}}}});
 }
 
+// The pyramid net's triangle names stand clear of their triangles' sides
+// when the triangles have no base or no height.
+TEST_F(AreaFiguresFit, PyramidNamesClearOfFlatTriangles)
+{
+    for (const QList<QPair<int, QString>>& entries : {QList<QPair<int, QString>>{{0, "0"}},
+                                                      QList<QPair<int, QString>>{{1, "0"}}}) {
+        const QStringList found = findingsAfter(5, entries).filter(QStringLiteral("crossed"));
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    }
+}
+
 class ConeFigureFit : public FiguresFit<SurfaceAreaSymmetry> {
 protected:
     ConeFigureFit() : FiguresFit(QStringLiteral("SurfaceAreaSymmetry")) {}
@@ -55,6 +66,14 @@ protected:
 TEST_F(ConeFigureFit, SectorsOfEveryTurnFit)
 {
     checkFitsAtEach(0, 1, {"150", "199", "100", "10"});
+}
+
+// A cone with no slant height lays out a sector of no angle: its one
+// radius, not a circle through the texts round it.
+TEST_F(ConeFigureFit, SectorOfNoAngleIsItsRadius)
+{
+    const QStringList found = findingsAfter(0, {{1, "0"}}).filter(QStringLiteral("crossed"));
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
 class LampFigureFit : public FiguresFit<Optics> {
@@ -167,6 +186,18 @@ TEST_F(MotionFiguresFit, GraphLinesAtTheGridsEdges)
     checkFiguresStayIn({{1, {{1, "24"}}}, {2, {{0, "0"}}}, {2, {{0, "40"}}}, {2, {{1, "24"}}}});
 }
 
+// The points' labels stand clear of the line through them and of the
+// example journey when the two points are level.
+TEST_F(MotionFiguresFit, PointLabelsClearOfLevelLines)
+{
+    for (const QList<QPair<int, QString>>& entries :
+         {QList<QPair<int, QString>>{{1, "12"}}, QList<QPair<int, QString>>{{3, "24"}},
+          QList<QPair<int, QString>>{{0, "40"}}}) {
+        const QStringList found = findingsAfter(2, entries).filter(QStringLiteral("crossed"));
+        EXPECT_TRUE(found.isEmpty()) << entries.front().first << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A steep ray's source stays below the picture's top.
 class RaySourceFit : public FiguresFit<Optics> {
 protected:
@@ -187,6 +218,14 @@ protected:
 TEST_F(PyramidFit, WithNoHeight)
 {
     checkFiguresStayIn({{2, {{0, "99"}, {1, "0"}}}, {2, {{0, "0"}, {1, "99"}}}});
+}
+
+// A wide flat cone is drawn smaller, its base clear of the line of text
+// at its left.
+TEST_F(PyramidFit, FlatConeClearOfTheTextBeside)
+{
+    const QStringList found = findingsAfter(3, {{1, "0"}}).filter(QStringLiteral("crossed"));
+    EXPECT_TRUE(found.filter(QStringLiteral("solid cone")).isEmpty()) << found.join(u'\n').toStdString();
 }
 
 } // namespace
