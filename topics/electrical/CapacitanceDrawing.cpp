@@ -11,16 +11,19 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
+using carriedoperand::typedNumber;
 
 namespace {
 
@@ -77,9 +80,13 @@ void Capacitance::DrawCapacitorCharging()
     DrawCommands(120, 80, QStringLiteral("c0 u40 r130 d10 bd55 d30 bd25 d20 l130 u60"));
     DrawResistorVertical(250, 50, QStringLiteral("1"), DarkGreen, ResistorR);
     DrawCapacitorVertical(250, 112, QStringLiteral("1"), DarkYellow, CapacitorC);
-    DrawVerticalDimension(308, 180, 25, Red, 0, QStringLiteral("VC"), 0, -1);
-    DrawLine(0, 255, 115, 0, 60, 0, Red);
-    DrawLine(0, 255, 180, 0, 60, 0, Red);
+    // The capacitor's voltage stands right of its value (printed 15 units
+    // right of it), its extension lines reaching 7 past it.
+    const int valueEnd = 250 + 15 + WidestText({capacitanceText(CapacitorC)}, 7, false);
+    const int dimensionX = std::max(308, valueEnd + 3);
+    DrawVerticalDimension(static_cast<float>(dimensionX), 180, 25, Red, 0, QStringLiteral("VC"), 0, -1);
+    DrawLine(0, 255, 115, 0, static_cast<float>(dimensionX + 7 - 255), 0, Red);
+    DrawLine(0, 255, 180, 0, static_cast<float>(dimensionX + 7 - 255), 0, Red);
     DrawLine(0, 230, 60, 0, 0, 80, DarkBlue);
     DrawArrowDown(230, 140, DarkBlue, 7);
     label(200, 100, QStringLiteral("IC"), DarkBlue);
@@ -363,9 +370,9 @@ void Capacitance::DrawCapacitorValue()
                                    + capacitanceText(*farads)
                              : Equals + (picofarads ? farads.failure : picofarads.failure);
     calcFraction(10, 30, QStringLiteral("C(pF)"), true,
-                 numberText(PlateArea) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                     + numberText(DielectricConstant) + QStringLiteral(" ") + Times + QStringLiteral(" (2 - 1)"),
-                 QStringLiteral("1.13 ") + Times + QStringLiteral(" ") + numberText(PlateSpacing), tail);
+                 typedNumber(PlateArea) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                     + typedNumber(DielectricConstant) + QStringLiteral(" ") + Times + QStringLiteral(" (2 - 1)"),
+                 QStringLiteral("1.13 ") + Times + QStringLiteral(" ") + typedNumber(PlateSpacing), tail);
 }
 
 // ---- Sub-topic 4: stored charge and energy ----------------------------------------------------
@@ -416,8 +423,8 @@ void Capacitance::DrawCapacitorCharge()
     label(currentEnd + 10, 290, QStringLiteral("= ") + currentShown, DarkBlue, true);
 
     CalculationsPage page(*this, 234);
-    const QString c = numberText(CapacitorC);
-    const QString v = numberText(SupplyVoltage);
+    const QString c = typedNumber(CapacitorC);
+    const QString v = typedNumber(SupplyVoltage);
     const QString q = resultNumber(charge);
     calcText(10, 15,
              QStringLiteral("Q = ") + c + QStringLiteral(" ") + Times + QStringLiteral(" ") + v + Equals
@@ -434,8 +441,8 @@ void Capacitance::DrawCapacitorCharge()
                  + volts2 + Equals + resultText(energy, energyText));
     calcFraction(10, 135, QStringLiteral("Average Power"), true,
                  QStringLiteral(".5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times + volts2,
-                 numberText(ChargeTime), QStringLiteral("= ") + powerShown);
-    calcFraction(10, 170, QStringLiteral("Charging Current I"), true, q, numberText(ChargeTime),
+                 typedNumber(ChargeTime), QStringLiteral("= ") + powerShown);
+    calcFraction(10, 170, QStringLiteral("Charging Current I"), true, q, typedNumber(ChargeTime),
                  Equals + currentShown);
 }
 

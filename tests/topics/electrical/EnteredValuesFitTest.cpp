@@ -353,6 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"PowerSupply", 6, {{0, "45"}}, "outside"},
                       EnteredFitCase{"PowerSupply", 6, {{1, "12.43"}}, "outside"}));
 
+// The charging capacitor's voltage stands right of a long capacitance.
+INSTANTIATE_TEST_SUITE_P(
+    CapacitanceValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Capacitance", 0, {{2, "10.36"}}, "overlap"}));
+
 // The right-angled triangle's names stay off its sides when it lies flat
 // (no opposite side) or stands upright (no adjacent side).
 INSTANTIATE_TEST_SUITE_P(
