@@ -392,12 +392,11 @@ void DcCurrent::DrawFurtherCurrentLaw()
     setCaption(subTopicCaption());
     const float ia = CurrentA;
     const float ib = CurrentB;
-    float ir1 = 0;
-    float ir2 = 0;
-    float ir3 = 0;
-    assignStep(ir3, singleStep(static_cast<double>(ia) + ib));
-    assignStep(ir1, singleStep(static_cast<double>(ir3) - ib));
-    assignStep(ir2, singleStep(static_cast<double>(ir3) - ia));
+    // A sum beyond the single range is out of range, and so are the
+    // differences taken from it.
+    const WorkedResult ir3 = singleResult(static_cast<double>(ia) + ib);
+    const WorkedResult ir1 = ir3 ? singleResult(static_cast<double>(*ir3) - ib) : failedWith(ir3);
+    const WorkedResult ir2 = ir3 ? singleResult(static_cast<double>(*ir3) - ia) : failedWith(ir3);
     const bool aForward = ia > 0;
     const bool bForward = ib > 0;
 
@@ -436,10 +435,25 @@ void DcCurrent::DrawFurtherCurrentLaw()
     CalculationsPage page(*this, 148);
     const QString minus = QStringLiteral(" - ");
     const QString equals = QStringLiteral(" = ");
-    calcText(10, 25, QStringLiteral("IR1 = ") + numberText(ir3) + minus + numberText(ir2) + equals + numberText(ir1) + equals + currentText(ir1));
-    calcText(10, 50, QStringLiteral("IR2 = ") + numberText(ir3) + minus + numberText(ir1) + equals + numberText(ir2) + equals + currentText(ir2));
-    calcText(10, 75, QStringLiteral("IR3 = ") + numberText(ia) + QStringLiteral(" + ") + numberText(ib) + equals + numberText(ir3) + equals
-                         + currentText(ir3));
+    // Each current with six significant figures, which hold every figure of
+    // a typed value and drop the single's own rounding; the rounded number
+    // where that reads as the same value.
+    const auto term = [](const WorkedResult& value) {
+        if (!value)
+            return value.failure;
+        const QString rounded = numberText(*value);
+        const QString full = carried::withFigures(*value, 6);
+        if (LeadingNumber(QString(rounded).remove(u'(')) == LeadingNumber(QString(full).remove(u'(')))
+            return rounded;
+        return full;
+    };
+    const auto tail = [&](const WorkedResult& value) {
+        return value ? equals + term(value) + equals + currentText(*value) : equals + value.failure;
+    };
+    calcText(10, 25, QStringLiteral("IR1 = ") + term(ir3) + minus + term(ir2) + tail(ir1));
+    calcText(10, 50, QStringLiteral("IR2 = ") + term(ir3) + minus + term(ir1) + tail(ir2));
+    calcText(10, 75, QStringLiteral("IR3 = ") + term(limitResult(ia)) + QStringLiteral(" + ") + term(limitResult(ib))
+                         + tail(ir3));
 }
 
 // ---- Notes -----------------------------------------------------------------

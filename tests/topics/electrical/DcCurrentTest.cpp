@@ -421,13 +421,13 @@ INSTANTIATE_TEST_SUITE_P(
                     zeroInSingle(),
                     {"Total R = 818.73R", "IR4 = 0A", "IR5 = 0A", "IR6 = 122.14mA"},
                     "I (IR4 + IR5) = 0A + 0A = 122.14mA"},
-        // Ia + Ib beyond the single range: IR3 stays 0 and the differences
-        // are taken from 0.
+        // Ia + Ib beyond the single range: IR3 is out of range, and so are
+        // the differences taken from it.
         FailureCase{3,
                     {0, 1},
                     nearSingleMax(),
                     {"IR3 = Ia + Ib"},
-                    "IR3 = 3E+38 + 3E+38 = 0 = 0A"}));
+                    "IR3 = 3E+38 + 3E+38 = out of range"}));
 
 // Every value button of every sub-topic with awkward entries: no crash, no
 // text that is not a number, a message only where the entry was changed.

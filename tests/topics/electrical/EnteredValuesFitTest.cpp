@@ -468,4 +468,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"Algebra0", 7, {{5, "1.35"}}, "outside"},
                       EnteredFitCase{"Algebra0", 7, {{5, "3.107"}}, "outside"}));
 
+// The current law's sum and differences carry every figure of the typed
+// currents.
+INSTANTIATE_TEST_SUITE_P(
+    CurrentLawSteps, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"DcCurrent", 3, {{0, "0.2071"}}},
+                      EnteredWorkedCase{"DcCurrent", 3, {{1, "0.135"}}},
+                      EnteredWorkedCase{"DcCurrent", 3, {{1, "0.3107"}}}));
+
 } // namespace
