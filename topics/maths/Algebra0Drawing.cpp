@@ -173,14 +173,20 @@ void Algebra0::HangingWeight(int16_t x, int16_t yIn, const QString& text)
         DrawCircle(0, x, link, 5, Black, 0, 0, aspect);
         DrawLine(0, x, link, 0, 0, 7, Black);
     }
-    DrawLine(0, static_cast<float>(x) - 15, y + 5, 0, 30, 40, DarkGrey, QStringLiteral("BF"));
+    // The weight is as much wider as a long value needs, so that the value
+    // stays on it, clear of its sloping sides.
+    const float wide = static_cast<float>(MarkupWidth(text, 7, false).value_or(0));
+    const float extra = std::max(0.0f, std::ceil((wide + 6) / 2) - 20);
+    const float half = 15 + extra;
+    const float fx = static_cast<float>(x);
+    DrawLine(0, fx - half, y + 5, 0, 2 * half, 40, DarkGrey, QStringLiteral("BF"));
     for (int i = 1; i <= 15; ++i) {
-        DrawLine(12, static_cast<float>(x) - 15, y + 5, 0, static_cast<float>(-i), 41, DarkGrey);
-        DrawLine(12, static_cast<float>(x) + 15, y + 5, 0, static_cast<float>(i), 41, DarkGrey);
+        DrawLine(12, fx - half, y + 5, 0, static_cast<float>(-i), 41, DarkGrey);
+        DrawLine(12, fx + half, y + 5, 0, static_cast<float>(i), 41, DarkGrey);
     }
     // The middle of the weight once more as one filled box, wholly inside
     // it, so that the value stands on solid ground rather than on strokes.
-    DrawLine(0, static_cast<float>(x) - 20, y + 19, 0, 40, 26, DarkGrey, QStringLiteral("BF"));
+    DrawLine(0, fx - 20 - extra, y + 19, 0, 40 + 2 * extra, 26, DarkGrey, QStringLiteral("BF"));
     PrintTextCentred(x, y + 25, text, White, 7, 0);
 }
 

@@ -476,4 +476,17 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"DcCurrent", 3, {{1, "0.135"}}},
                       EnteredWorkedCase{"DcCurrent", 3, {{1, "0.3107"}}}));
 
+// The algebra rows keep clear of the list of values and inside the
+// picture, and a tall rectangle's measure stays above the formulas.
+INSTANTIATE_TEST_SUITE_P(
+    AlgebraRows, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Algebra0", 0, {{0, "2.2"}}, "overlap"},
+                      EnteredFitCase{"Algebra0", 7, {{1, "4.143"}}, "overlap|outside"},
+                      EnteredFitCase{"Algebra0", 7, {{3, "3.107"}}, "overlap|outside"},
+                      EnteredFitCase{"Algebra0", 7, {{5, "1.35"}}, "outside"},
+                      EnteredFitCase{"Algebra0", 7, {{5, "3.107"}}, "outside"},
+                      // A long value keeps to its hanging weight.
+                      EnteredFitCase{"Algebra0", 1, {{0, "-130"}}, "crossed"},
+                      EnteredFitCase{"Algebra0", 1, {{2, "0"}}, "crossed"}));
+
 } // namespace
