@@ -466,7 +466,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"Algebra0", 7, {{1, "4.143"}}, "overlap|outside"},
                       EnteredFitCase{"Algebra0", 7, {{3, "3.107"}}, "overlap|outside"},
                       EnteredFitCase{"Algebra0", 7, {{5, "1.35"}}, "outside"},
-                      EnteredFitCase{"Algebra0", 7, {{5, "3.107"}}, "outside"}));
+                      EnteredFitCase{"Algebra0", 7, {{5, "3.107"}}, "outside"},
+                      // A long value keeps to its hanging weight.
+                      EnteredFitCase{"Algebra0", 1, {{0, "-130"}}, "crossed"},
+                      EnteredFitCase{"Algebra0", 1, {{2, "0"}}, "crossed"}));
 
 // The current law's sum and differences carry every figure of the typed
 // currents.
@@ -475,18 +478,5 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredWorkedCase{"DcCurrent", 3, {{0, "0.2071"}}},
                       EnteredWorkedCase{"DcCurrent", 3, {{1, "0.135"}}},
                       EnteredWorkedCase{"DcCurrent", 3, {{1, "0.3107"}}}));
-
-// The algebra rows keep clear of the list of values and inside the
-// picture, and a tall rectangle's measure stays above the formulas.
-INSTANTIATE_TEST_SUITE_P(
-    AlgebraRows, EnteredValuesFitTest,
-    ::testing::Values(EnteredFitCase{"Algebra0", 0, {{0, "2.2"}}, "overlap"},
-                      EnteredFitCase{"Algebra0", 7, {{1, "4.143"}}, "overlap|outside"},
-                      EnteredFitCase{"Algebra0", 7, {{3, "3.107"}}, "overlap|outside"},
-                      EnteredFitCase{"Algebra0", 7, {{5, "1.35"}}, "outside"},
-                      EnteredFitCase{"Algebra0", 7, {{5, "3.107"}}, "outside"},
-                      // A long value keeps to its hanging weight.
-                      EnteredFitCase{"Algebra0", 1, {{0, "-130"}}, "crossed"},
-                      EnteredFitCase{"Algebra0", 1, {{2, "0"}}, "crossed"}));
 
 } // namespace
