@@ -440,7 +440,9 @@ TEST_F(PhasorDiagramsTest, PhasorSumDrawsBothPhasorsTheSumAndTheParallelogram)
     expectPoint({printed("+90" + DegreeSign).x, printed("+90" + DegreeSign).y}, {166, 95}, "+90"); // left of the axis at 200
     expectPoint({printed("0" + DegreeSign).x, printed("0" + DegreeSign).y}, {355, 194}, "0");
     expectPoint({printed("-90" + DegreeSign).x, printed("-90" + DegreeSign).y}, {170, 295}, "-90");
-    expectPoint({printed("V1").x, printed("V1").y}, {269, 195}, "label 1 beside its tip");
+    // V1 lies along the 0 degree axis: its name stands beside its tip, a row
+    // lower, where the axis does not run through it.
+    expectPoint({printed("V1").x, printed("V1").y}, {269, 205}, "label 1 beside its tip");
     expectPoint({printed("V").x, printed("V").y}, {269, 109}, "sum label");
 }
 
