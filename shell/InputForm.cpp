@@ -306,6 +306,22 @@ void InputForm::keyPressed(int& keyCode)
     // The handler makes the edit itself, so that the keyboard's record of the
     // entry is the text box as the key leaves it (also after the keypad, a
     // unit button or a cursor move changed the box).
+    // A decimal point typed into a whole-number entry is not taken: it is
+    // said so, rather than the next digits silently joining the whole part
+    // (310.7 read as 3107).
+    const QString kindText = kind();
+    const bool wholeKind = kindText == QLatin1String("Integer No.") || kindText == QLatin1String("Positive Integer No.")
+                           || kindText == QLatin1String("Bytes.");
+    if (!backspace && !passed && keyCode == u'.' && wholeKind) {
+        keyCode = 0;
+        QPointer<InputForm> self(this);
+        if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+            boxes->show(QStringLiteral("This value is a whole number: a decimal point cannot be typed."),
+                        QStringLiteral("Input not taken."));
+        if (self)
+            takeTypedEntry();
+        return;
+    }
     keyCode = 0;
     if (backspace || passed) {
         FlagScope typing(m_typingKey);

@@ -93,6 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{17, {{0, "31.5"}}, " - 180\u00B0 = "},
         WorkedTypedCase{17, {{7, "616"}}, " + 180\u00B0 =  180\u00B0"}));
 
+// A decimal point typed into a whole-number value (the belt's driver speed)
+// is not taken, and the student is told so: 310.7 is not read as 3107
+// without a word.
+TEST_F(MachinesTest, ADecimalPointInAWholeNumberIsSaidNotTaken)
+{
+    ASSERT_NE(open(9), nullptr);
+    messageBoxes().clear();
+    enterValue(window, 0, QStringLiteral("310.7"));
+    bool told = false;
+    for (const auto& message : messageBoxes().messages())
+        told = told || message.title == QStringLiteral("Input not taken.");
+    EXPECT_TRUE(told);
+}
+
 // ---- Each sub-topic with its defaults -----------------------------------------------------
 
 class MachinesDefaultsTest : public MachinesTest, public ::testing::WithParamInterface<SubTopicDefaults> {};
