@@ -3,21 +3,26 @@
 #include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/Formulas.h"
 #include "library/NumberText.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "shell/ValueButtons.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include <cmath>
 
 using namespace worked;
+using carriedoperand::operandFor;
+using carriedoperand::typedNumber;
 
 namespace {
 
@@ -120,10 +125,10 @@ void ElectricalTariff::DrawElectricalCharge()
     const QString chargeTail =
         charge ? SignedShortText(*charge) + QStringLiteral(" = ") + chargeText(*charge) : charge.failure;
     calcText(10, 20,
-             QStringLiteral("Charge Q = ") + numberText(CircuitCurrent) + Times + numberText(TimePeriod)
+             QStringLiteral("Charge Q = ") + typedNumber(CircuitCurrent) + Times + typedNumber(TimePeriod)
                  + QStringLiteral(" = ") + chargeTail);
-    calcFraction(10, 60, QStringLiteral("Charge period "), true, numberText(BatteryCapacity),
-                 numberText(CircuitCurrent), QStringLiteral(" = ") + numberWithUnit(period, QStringLiteral("h")));
+    calcFraction(10, 60, QStringLiteral("Charge period "), true, typedNumber(BatteryCapacity),
+                 typedNumber(CircuitCurrent), QStringLiteral(" = ") + numberWithUnit(period, QStringLiteral("h")));
 }
 
 // ---- Sub-topic 1: energy used by a heating element and its cost -------------------
@@ -184,20 +189,33 @@ void ElectricalTariff::DrawEnergyAndTariff()
           Red, true);
     // The cost sits 20 units left of the formulas' column so that a cost in
     // pounds and pence ends inside the drawing area.
-    end = fraction(260, 245, QStringLiteral("Cost of energy"), Black, true,
-                   QStringLiteral("No. units \u00D7 Pence-per-unit"), QStringLiteral("100"), true);
-    label(end + 10, 245, QStringLiteral(" = \u00A3") + resultNumber(r.pounds), Black, true);
+    // A long cost moves the whole formula left as far as it needs to end
+    // inside the drawing area.
+    const QString costText = QStringLiteral(" = \u00A3") + resultNumber(r.pounds);
+    const QString costNumerator = QStringLiteral("No. units \u00D7 Pence-per-unit");
+    const int costWidth = WidestText({QStringLiteral("Cost of energy = ")}, TextSize, true)
+                          + FractionWidth(TextSize, true, costNumerator, QStringLiteral("100")).value_or(0) + 10
+                          + WidestText({costText}, TextSize, true);
+    end = fraction(FitRightEdge(260, static_cast<int16_t>(costWidth)), 245, QStringLiteral("Cost of energy"), Black,
+                   true, costNumerator, QStringLiteral("100"), true);
+    label(end + 10, 245, costText, Black, true);
 
     CalculationsPage page(*this, TariffPageHeight);
-    calcFraction(10, 30, QStringLiteral("Current I"), true, numberText(SupplyVoltage), numberText(ElementResistance),
+    calcFraction(10, 30, QStringLiteral("Current I"), true, typedNumber(SupplyVoltage), typedNumber(ElementResistance),
                  carried::tail(r.current, currentText));
+    // The squared current carries the figures the power needs.
+    const QString currentOperand =
+        r.current ? operandFor(r.current, 2.0 * *r.current * ElementResistance, carried::number(r.power, powerText))
+                  : r.current.failure;
     calcText(10, 60,
-             QStringLiteral("Power = ") + resultNumber(r.current) + QStringLiteral("\u00B2") + Times
-                 + numberText(ElementResistance) + carried::tail(r.power, powerText));
-    // The power as its plain single-precision text.
-    const QString plainPower = r.power ? ShortText(*r.power) : r.power.failure;
+             QStringLiteral("Power = ") + currentOperand + QStringLiteral("\u00B2") + Times
+                 + typedNumber(ElementResistance) + carried::tail(r.power, powerText));
+    // The power as its plain single-precision text, with the figures the
+    // work needs.
+    const QString plainPower =
+        r.power ? operandFor(r.power, TimePeriod, carried::number(r.work, energyText)) : r.power.failure;
     calcText(10, 90,
-             QStringLiteral("Work = ") + plainPower + Times + numberText(TimePeriod)
+             QStringLiteral("Work = ") + plainPower + Times + typedNumber(TimePeriod)
                  + carried::tail(r.work, energyText));
     calcText(10, 120,
              QStringLiteral("Energy used = ") + resultNumber(r.power) + QStringLiteral(" \u00D7  ")
@@ -313,12 +331,12 @@ void ElectricalTariff::sub3()
 
     CalculationsPage page(*this, HeatingPageHeight);
     end = calcFraction(10, 30, QStringLiteral("Energy"), true,
-                       numberText(WaterMass) + Times + numberText(TemperatureRise) + Times + QStringLiteral("4200"),
+                       typedNumber(WaterMass) + Times + typedNumber(TemperatureRise) + Times + QStringLiteral("4200"),
                        QStringLiteral("3600 \u00D7 1000"));
     // The number shown is the energy in kWh, beside its formatted text.
     const QString tail = energy && wattHours
                              ? QStringLiteral(" = ") + numberText(*energy) + QStringLiteral(" = ") + kwhText(*wattHours)
                              : QStringLiteral(" = ") + (energy ? wattHours.failure : energy.failure);
-    calcFraction(end + 10, 30, QStringLiteral("\u00D7"), false, QStringLiteral("100"), numberText(HeatingEfficiency),
+    calcFraction(end + 10, 30, QStringLiteral("\u00D7"), false, QStringLiteral("100"), typedNumber(HeatingEfficiency),
                  tail);
 }

@@ -358,6 +358,12 @@ INSTANTIATE_TEST_SUITE_P(
     CapacitanceValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"Capacitance", 0, {{2, "10.36"}}, "overlap"}));
 
+// The heating element's cost ends inside the picture however small a cost
+// in pounds is.
+INSTANTIATE_TEST_SUITE_P(
+    TariffValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ElectricalTariff", 1, {{2, "11"}}, "outside"}));
+
 // The right-angled triangle's names stay off its sides when it lies flat
 // (no opposite side) or stands upright (no adjacent side).
 INSTANTIATE_TEST_SUITE_P(
