@@ -21,6 +21,31 @@ namespace {
 const QString Times = QStringLiteral("\u00D7");
 const QString Micro = QStringLiteral("\u00B5");
 
+// A typed value with every figure it was typed with: the rounded number
+// where that reads as the same value.
+QString typedNumber(float value)
+{
+    const QString rounded = numberText(value);
+    const QString full = carried::withFigures(value, 6);
+    return LeadingNumber(QString(rounded).remove(u'(')) == LeadingNumber(QString(full).remove(u'(')) ? rounded : full;
+}
+
+// " = " Rm " = " its formatted value: the number is V / FSD - Ra worked from
+// the values as typed, to seven figures, so that it agrees with the printed
+// operands beyond the single's own rounding.
+QString multiplierTail(const WorkedResult& rm, float volts, float fsd, float ra)
+{
+    const QString equals = QStringLiteral(" = ");
+    if (!rm)
+        return equals + rm.failure;
+    const double exact = static_cast<double>(volts) / fsd - ra;
+    if (std::abs(exact) >= 1e15)
+        return equals + numberText(*rm) + equals + resistanceText(*rm);
+    const QString digits = SignificantText(std::abs(exact), 7);
+    const QString number = exact < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
+    return equals + number + equals + resistanceText(*rm);
+}
+
 constexpr int PageHeight = 148;
 constexpr int LoadingPageHeight = 200;
 
@@ -138,9 +163,10 @@ void AnalogueMeter::DrawVoltmeter()
     label(10, 70, QStringLiteral("V = Meter voltage range."), DarkRed);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, numberText(Voltage),
-                 numberText(FsdCurrent),
-                 QStringLiteral("- ") + numberText(MeterResistance) + carried::tail(rm, resistanceText));
+    calcFraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, typedNumber(Voltage),
+                 typedNumber(FsdCurrent),
+                 QStringLiteral("- ") + typedNumber(MeterResistance)
+                     + multiplierTail(rm, Voltage, FsdCurrent, MeterResistance));
 }
 
 // ---- Sub-topic 1: the ammeter -------------------------------------------------------
@@ -280,8 +306,9 @@ void AnalogueMeter::DrawOhmmeter()
     label(240, 293, resistanceText(MeterResistance) + QStringLiteral(" coil resistance."), Blue);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("Rm"), true, numberText(Voltage), numberText(FsdCurrent),
-                 QStringLiteral("- ") + numberText(MeterResistance) + carried::tail(rm, resistanceText));
+    calcFraction(10, 25, QStringLiteral("Rm"), true, typedNumber(Voltage), typedNumber(FsdCurrent),
+                 QStringLiteral("- ") + typedNumber(MeterResistance)
+                     + multiplierTail(rm, Voltage, FsdCurrent, MeterResistance));
 }
 
 // ---- Sub-topic 3: meter loading ----------------------------------------------------

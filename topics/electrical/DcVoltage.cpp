@@ -1,4 +1,5 @@
 #include "topics/electrical/DcVoltage.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include "library/CarriedNumbers.h"
 
@@ -156,7 +157,11 @@ void DcVoltage::DrawUnloadedDivider()
                          + QStringLiteral(") = ") + numberText(SupplyVoltage) + QStringLiteral(" = ") + voltageText(SupplyVoltage));
     calcFraction(10, 60, QStringLiteral("I"), true, numberText(SupplyVoltage), sum,
                  carried::tail(i, currentText(i), QStringLiteral("= ")));
-    calcFraction(10, 90, QStringLiteral("Rtotal = ") + sum + QStringLiteral(" or "), true, numberText(SupplyVoltage), carried::number(i, currentText(i)),
+    // V / I: the current goes in with the figures the total resistance needs.
+    const double perAmp = i != 0 ? double(SupplyVoltage) / (double(i) * double(i)) : 0;
+    const QString totalCurrent = perAmp != 0 ? carriedoperand::operandFor(i, perAmp, carried::number(rt, resistanceText(rt)))
+                                             : carried::number(i, currentText(i));
+    calcFraction(10, 90, QStringLiteral("Rtotal = ") + sum + QStringLiteral(" or "), true, numberText(SupplyVoltage), totalCurrent,
                  carried::tail(rt, resistanceText(rt), QStringLiteral("= ")));
     calcText(10, 120, QStringLiteral("Vout = ") + carried::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                           + numberText(ResistorR2) + carried::tail(vout, voltageText(vout)));

@@ -1,4 +1,5 @@
 #include "topics/electrical/OhmsLaw.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include "library/CarriedNumbers.h"
 
@@ -523,7 +524,8 @@ void OhmsLaw::DrawFormulaTransformation()
     CalculationsPage page(*this, 300);
     const QString nr = numberText(Resistance);
     const QString nv = numberText(Voltage);
-    const QString ni = resultNumber(current);
+    // The current with the figures its product with R needs to give V.
+    const QString ni = carriedoperand::operandFor(current, Resistance, nv);
     const QString product = ni + Times + nr;
     calcFraction(10, 30, QStringLiteral("1).  ") + ni, true, nv, nr);
     const auto multipliedRow = [&](Int16 y, const QString& step) {

@@ -1,4 +1,5 @@
 #include "topics/electrical/Wheatstone.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include "contents/FormNumbers.h"
 #include "library/CarriedNumbers.h"
@@ -137,8 +138,13 @@ void Wheatstone::drawBridge()
     end = calcFraction(10, 50, QStringLiteral("Vb"), true, numberText(SupplyVoltage),
                        numberText(R3) + QStringLiteral(" + ") + numberText(R4));
     calcText(end + 5, 50, Times + QStringLiteral(" ") + numberText(R4) + carried::tail(vb, voltageText));
+    // The junction voltages go in with the figures the sense current needs.
+    const QString senseNumber = carried::number(sense, currentText);
+    const double perVolt = R5 != 0 ? 1.0 / R5 : 1.0;
     calcFraction(10, 80, QStringLiteral("Sense Current"), true,
-                 resultNumber(va) + QStringLiteral(" - ") + resultNumber(vb), numberText(R5),
+                 carriedoperand::operandFor(va, perVolt, senseNumber) + QStringLiteral(" - ")
+                     + carriedoperand::operandFor(vb, perVolt, senseNumber),
+                 numberText(R5),
                  QStringLiteral("=") + carried::tail(sense, currentText).mid(2));
     if (sign < 0)
         calcText(30, 110, QStringLiteral("Negative sense current indicates opposite imbalance."));

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Vout = I \u00D7 R2", "9.59V", "R1", "10k", "R2", "4.70k"},
                      {},
                      {"Vin = 0.002041 \u00D7 (10000 + 4700) = 30 = 30V", "I =", "30", "10000 + 4700",
-                      "= 0.002041 = 2.04mA", "Rtotal = 10000 + 4700 or  =", "30", "0.002041", "= 14700 = 14.70k",
+                      "= 0.002041 = 2.04mA", "Rtotal = 10000 + 4700 or  =", "30", "0.00204082", "= 14700 = 14.70k",
                       "Vout = 0.002041 \u00D7 4700 = 9.59 = 9.59V"}},
         DefaultsCase{1, false, QStringLiteral("Loading a Voltage Divider."),
                      {"Vin", "R1", "R2", "Load"}, {"30V", "10k", "4.70k", "10k"}, QStringLiteral("Add Load"),

@@ -485,4 +485,21 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"DcCurrent", 3, {{1, "0.135"}}},
                       EnteredWorkedCase{"DcCurrent", 3, {{1, "0.3107"}}}));
 
+// Divider, bridge, Ohm's law and meter pages carry a current or voltage
+// with the figures their later step needs, and typed values with every
+// figure they were typed with.
+INSTANTIATE_TEST_SUITE_P(
+    MeterAndBridgeSteps, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"Wheatstone", 0, {{0, "4.5"}}},
+                      EnteredWorkedCase{"Wheatstone", 0, {{2, "1554"}}},
+                      EnteredWorkedCase{"Wheatstone", 0, {{3, "1125"}}},
+                      EnteredWorkedCase{"OhmsLaw", 3, {{0, "56.25"}}},
+                      EnteredWorkedCase{"OhmsLaw", 3, {{0, "129.5"}}},
+                      EnteredWorkedCase{"DcVoltage", 0, {}},
+                      EnteredWorkedCase{"DcVoltage", 0, {{0, "31.07"}}},
+                      EnteredWorkedCase{"DcVoltage", 0, {{1, "22000"}}},
+                      EnteredWorkedCase{"AnalogueMeter", 0, {{1, "0.000045"}}},
+                      EnteredWorkedCase{"AnalogueMeter", 0, {{1, "0.0001036"}}},
+                      EnteredWorkedCase{"AnalogueMeter", 2, {{2, "0.675"}}}));
+
 } // namespace
