@@ -91,8 +91,15 @@ void Ratio::DrawRatioParts()
         const QString name = texts[i] + Parts;
         const double width = MarkupWidth(name, 8, false).value_or(0);
         const double left = x + half - width / 2 + 2;
-        const int y = left < previousRight + 4 && previousY == 80 ? 58 : 80;
-        DrawHorizontalDimension(x, static_cast<float>(y), half, colours[i], name, -1, -1);
+        // A part too narrow for its measure's arrows keeps only its name, a
+        // row up, clear of its neighbours' arrows.
+        const bool narrow = 2 * half < width + 14;
+        const bool meets = left < previousRight + 4;
+        const int y = narrow ? (meets && previousY == 58 ? 36 : 58) : (meets && previousY == 80 ? 58 : 80);
+        if (!narrow)
+            DrawHorizontalDimension(x, static_cast<float>(y), half, colours[i], name, -1, -1);
+        else
+            label(static_cast<Int16>(roundHalfEven(left)), static_cast<Int16>(y - 6), name, colours[i]);
         previousRight = left + width;
         previousY = y;
         x += widths[i];

@@ -414,7 +414,10 @@ INSTANTIATE_TEST_SUITE_P(
     RatioMeasures, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"Ratio", 0, {{0, "11.25"}}, "overlap"},
                       EnteredFitCase{"Ratio", 0, {{2, "2.25"}}, "overlap"},
-                      EnteredFitCase{"Ratio", 0, {{2, "5.179"}}, "overlap"}));
+                      EnteredFitCase{"Ratio", 0, {{2, "5.179"}}, "overlap"},
+                      // A part of nothing keeps its name clear of the arrows.
+                      EnteredFitCase{"Ratio", 0, {{0, "0"}}, "crossed"},
+                      EnteredFitCase{"Ratio", 0, {{1, "0"}}, "crossed"}));
 
 // The series and series-parallel pages carry the circuit current with the
 // figures each row needs, and work the branch currents from the printed
