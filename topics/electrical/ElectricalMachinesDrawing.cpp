@@ -3,6 +3,7 @@
 #include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/Formulas.h"
 #include "library/NumberFormat.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
@@ -10,15 +11,18 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
+#include "topics/electrical/CarriedOperands.h"
 
 #include <cmath>
 
 using namespace worked;
+using carriedoperand::typedNumber;
 
 namespace {
 
@@ -186,13 +190,19 @@ void ElectricalMachines::DrawAcGenerator()
           DarkBlue);
 
     const QString name = QStringLiteral("E (EMF) = 2 ") + Times;
-    const int16_t end = fraction(300, 290, name, Magenta, false,
-                                 QStringLiteral("No Flux Lines ") + Times + QStringLiteral(" (L") + Divide
-                                     + QStringLiteral(" 100) ") + Times + QStringLiteral(" V"),
-                                 QStringLiteral("1000000"));
+    const QString numerator = QStringLiteral("No Flux Lines ") + Times + QStringLiteral(" (L") + Divide
+                              + QStringLiteral(" 100) ") + Times + QStringLiteral(" V");
     const double lengthInMetres = static_cast<double>(ConductorLength) / 100;
     const WorkedResult emf = singleResult(lengthInMetres * FluxLines * ConductorVelocity / 1000000 * 2);
-    label(end + 10, 290, QStringLiteral(" = ") + resultText(emf, voltageText), Magenta);
+    // A long EMF moves the formula left as far as it needs to end inside
+    // the picture.
+    const QString emfText = QStringLiteral(" = ") + resultText(emf, voltageText);
+    const int formulaWidth = WidestText({name}, TextSize, false)
+                             + FractionWidth(TextSize, false, numerator, QStringLiteral("1000000")).value_or(0) + 10
+                             + WidestText({emfText}, TextSize, false);
+    const int16_t end = fraction(FitRightEdge(300, static_cast<int16_t>(formulaWidth)), 290, name, Magenta, false,
+                                 numerator, QStringLiteral("1000000"));
+    label(end + 10, 290, emfText, Magenta);
 
     CalculationsPage page(*this, CalcPageHeight);
     const QString lengthNumber = resultNumber(singleResult(lengthInMetres));
@@ -510,9 +520,9 @@ void ElectricalMachines::DrawDcMotor()
 
     CalculationsPage page(*this, CalcPageHeight);
     calcText(10, 25,
-             QStringLiteral("New Back-EMF = ") + numberText(SupplyVoltage) + QStringLiteral(" - (")
-                 + numberText(ArmatureCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ( ")
-                 + numberText(MotorSeriesResistance) + QStringLiteral(" + ") + numberText(ArmatureResistance)
+             QStringLiteral("New Back-EMF = ") + typedNumber(SupplyVoltage) + QStringLiteral(" - (")
+                 + typedNumber(ArmatureCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ( ")
+                 + typedNumber(MotorSeriesResistance) + QStringLiteral(" + ") + typedNumber(ArmatureResistance)
                  + QStringLiteral("))") + carried::tail(newBackEmf, voltageText));
     calcFraction(10, 50, QStringLiteral("New speed = 25 ") + Times, false, resultNumber(newBackEmf),
                  QStringLiteral("99"), QStringLiteral(" = ") + revolutionsText + QStringLiteral(" revs/sec"));

@@ -364,6 +364,11 @@ INSTANTIATE_TEST_SUITE_P(
     TariffValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"ElectricalTariff", 1, {{2, "11"}}, "outside"}));
 
+// The generated EMF's formula ends inside the picture at a fast conductor.
+INSTANTIATE_TEST_SUITE_P(
+    MachineValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ElectricalMachines", 0, {{2, "20714000"}}, "Picture1: outside"}));
+
 // The right-angled triangle's names stay off its sides when it lies flat
 // (no opposite side) or stands upright (no adjacent side).
 INSTANTIATE_TEST_SUITE_P(
