@@ -437,7 +437,8 @@ void AnalogueMeter::DrawOverloadProtection()
         lastX = static_cast<float>(i);
         lastY = y;
     }
-    DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, 0, voltageText(InputVoltage), -1, -1);
+    // The peak-to-peak value centred on its dimension, clear of the wave's start.
+    DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, -1, voltageText(InputVoltage), -1, -1);
     label(20, 240, QStringLiteral("Peak-to-Peak measured AC voltage = ") + voltageText(InputVoltage), DarkRed, true);
     label(320, 3, QStringLiteral("FSD = 100") + Micro + QStringLiteral("A"), DarkYellow);
     label(290, 15, QStringLiteral("Coil resistance = 1kOhms"), DarkYellow);

@@ -27,6 +27,7 @@
 
 #include <QVariant>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -189,7 +190,10 @@ void printCurrentLabel(const ValueTexts& texts)
 
 void printVoltageLabel(const ValueTexts& texts)
 {
-    label(160, 95, QStringLiteral("V = ") + texts.voltage, DarkRed, false, 8);
+    // A long value ends short of the circuit's right-hand wire.
+    const QString text = QStringLiteral("V = ") + texts.voltage;
+    const int width = MarkupWidth(text, 8, false).value_or(0);
+    label(static_cast<int16_t>(std::min(160, 234 - width)), 95, text, DarkRed, false, 8);
 }
 
 // ---- Chart -----------------------------------------------------------------

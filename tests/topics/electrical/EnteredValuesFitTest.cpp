@@ -510,4 +510,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"AnalogueMeter", 0, {{1, "0.0001036"}}},
                       EnteredWorkedCase{"AnalogueMeter", 2, {{2, "0.675"}}}));
 
+// A long voltage beside Ohm's law circuit ends short of its right-hand
+// wire; the overload page's peak-to-peak value stands clear of the wave.
+INSTANTIATE_TEST_SUITE_P(
+    MeterAndLawNames, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"OhmsLaw", 0, {{0, Huge}}, "crossed"},
+                      EnteredFitCase{"OhmsLaw", 1, {{1, Huge}}, "crossed"},
+                      EnteredFitCase{"OhmsLaw", 2, {{0, Huge}}, "crossed"},
+                      EnteredFitCase{"AnalogueMeter", 4, {{0, "200"}}, "crossed"},
+                      EnteredFitCase{"AnalogueMeter", 4, {{1, "130"}}, "crossed"}));
+
 } // namespace
