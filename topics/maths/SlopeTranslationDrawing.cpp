@@ -182,7 +182,11 @@ void drawTriangle(const Triangle& t, float distance, float height, const SlopeTr
     const float half = g.angle ? (t.falling ? -*g.angle : *g.angle) / 2 : 0;
     const float px = ax + 20 * static_cast<float>(cosDegrees(half));
     const float py = ay - 20 * static_cast<float>(sinDegrees(half)) / ScaleY;
-    label(Int16(px + 10), Int16(py - 7), QStringLiteral("\u00F8"), 6);
+    // An angle too narrow to hold its symbol has it just above its lines.
+    if (g.angle && *g.angle >= 8)
+        label(Int16(px + 10), Int16(py - 7), QStringLiteral("\u00F8"), 6);
+    else
+        label(Int16(ax + 25), Int16(ay - 21), QStringLiteral("\u00F8"), 6);
 
     const QString n = gradientText(g.gradient, t.falling);
     const QString word = QString::fromLatin1(t.gradientWord);
