@@ -378,10 +378,18 @@ void Machines::DrawResolutionOfForces()
     const int16_t length = vectorLength(std::sqrt(std::pow(k * hc, 2.0) + std::pow(k * vc, 2.0)));
     const QPointF tips[] = {tipOf(ox, oy, vectorLength(k * hc), 0), tipOf(ox, oy, vectorLength(k * vc), 90),
                             tipOf(ox, oy, length, theta)};
-    drawObjectSquare(ox, oy, tips);
-    DrawVector(0, ox, oy, vectorLength(k * hc), 0, DarkGreen, -1, hcName, 0);
-    DrawVector(0, ox, oy, vectorLength(k * vc), 90, DarkBlue, -1, vcName, 0);
-    DrawVector(0, ox, oy, length, theta, Red, -1, resultantName, 0);
+    // The names clear of the square, the forces and each other.
+    const QStringList names = {hcName, vcName, resultantName};
+    const std::array<float, 3> angles = {0, 90, theta};
+    const std::vector<QPointF> nameCorners = forceNameCorners(QPointF(ox, oy), tips, angles, names);
+    drawObjectSquare(ox, oy, tips, nameBoxes(nameCorners, names));
+    DrawVector(0, ox, oy, vectorLength(k * hc), 0, DarkGreen, -1, QString(), 0);
+    DrawVector(0, ox, oy, vectorLength(k * vc), 90, DarkBlue, -1, QString(), 0);
+    DrawVector(0, ox, oy, length, theta, Red, -1, QString(), 0);
+    const int32_t colours[] = {DarkGreen, DarkBlue, Red};
+    for (std::size_t i = 0; i < 3; ++i)
+        PrintText(whole(nameCorners[i].x()), whole(nameCorners[i].y()), names.at(static_cast<qsizetype>(i)),
+                  colours[i], 8, 0);
     const QPointF tip = tipOf(ox, oy, length, theta);
     DrawLine(2, tip.x(), tip.y(), 0, -k * hc, 0, DarkGrey);
     DrawLine(2, tip.x(), tip.y(), 0, 0, k * vc / TextScaleY, DarkGrey);
@@ -519,7 +527,7 @@ void Machines::DrawTriangleOfForces()
     const float nominal =
         scaleFor(400, static_cast<double>(ForceMagnitude[1]) + ForceMagnitude[2] + ForceMagnitude[3]);
     const float k = std::min(fittedScale(nominal, QPointF(250, 150), reaches),
-                             fittedScale(nominal, QPointF(550, 180), chainedCorners(reaches)));
+                             fittedScale(nominal, QPointF(550, 180), chainedCorners(reaches), 290));
     std::array<QPointF, 3> tips;
     for (size_t i = 1; i <= 3; ++i)
         tips[i - 1] = tipOf(250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i]);
@@ -675,7 +683,7 @@ void Machines::DrawPolygonOfForces()
         reaches[i] = forceReach(s.force[i], s.angle[i], name(i));
     const float nominal = scaleFor(400, s.total);
     const float k = std::min(fittedScale(nominal, QPointF(250, 150), reaches),
-                             fittedScale(nominal, QPointF(500, 100), chainedCorners(reaches)));
+                             fittedScale(nominal, QPointF(500, 100), chainedCorners(reaches), 232));
     std::array<QPointF, 5> tips;
     for (size_t i = 0; i < 5; ++i)
         tips[i] = tipOf(250, 150, vectorLength(k * s.force[i]), s.angle[i]);
@@ -708,8 +716,12 @@ void Machines::DrawPolygonOfForces()
     // neither side nor the closing line runs through.
     clearplace::Figure figure;
     figure.taken = namesTaken;
-    for (size_t i = 0; i < 5; ++i)
+    for (size_t i = 0; i < 5; ++i) {
         figure.lines.push_back({corner[i], corner[i + 1]});
+        // The arrowheads at each side's middle, and the forces on the object.
+        figure.marks.push_back({(corner[i] + corner[i + 1]) / 2, 9});
+        figure.lines.push_back({QPointF(250, 150), tips[i]});
+    }
     figure.lines.push_back({end, start});
     for (size_t i = 0; i < 5; ++i) {
         const QString name = QStringLiteral("F") + QString::number(i + 1);
