@@ -18,6 +18,7 @@
 #include "shell/ValueButtons.h"
 #include "topics/electrical/CarriedOperands.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -168,8 +169,11 @@ void ElectricalTariff::DrawEnergyAndTariff()
     r.pounds = then(pence, [](float p) { return quotientResult(p, 100); });
 
     PrintTextCentred(360, 112, QStringLiteral("Coil resistance = ") + resistanceText(ElementResistance), Blue, 8, 0);
-    DrawHorizontalDimension(270, 32, 90, DarkBlue,
-                            QStringLiteral("Circuit current I = ") + resultText(r.current, currentText), 0, -1);
+    // The dimension grows to the right for a long current, so that its
+    // arrowhead stays clear of the text.
+    const QString currentLabel = QStringLiteral("Circuit current I = ") + resultText(r.current, currentText);
+    const int currentHalf = std::max(90, (WidestText({currentLabel}, 8, false) + 1) / 2 + 10);
+    DrawHorizontalDimension(270, 32, static_cast<int16_t>(currentHalf), DarkBlue, currentLabel, 0, -1);
 
     fraction(-20, 200, QStringLiteral("Current I"), DarkBlue, true, QStringLiteral("Supply Voltage"),
              QStringLiteral("Element Resistance"), true);

@@ -405,7 +405,8 @@ void ThreePhase::DrawPhasorOutput()
             const QPoint b = phasor(k * *ib, 300, Blue);
             name(r, Red, QStringLiteral("IR"), {{20, -10}, {-30, -10}, {20, 4}});
             // IY's name left of its tip, clear of IB passing on the right.
-            name(y, Yellow, QStringLiteral("IY"), {{-16, 2}, {6, 2}, {-16, -16}, {6, -16}, {-16, 16}, {6, 16}});
+            name(y, Yellow, QStringLiteral("IY"),
+                 {{-16, 2}, {6, 2}, {-16, -16}, {6, -16}, {-16, 16}, {6, 16}, {-28, 2}, {18, 2}, {-28, -16}, {18, -16}});
             name(b, Blue, QStringLiteral("IB"), {{20, 2}, {20, -14}, {-24, 2}});
         }
     }
