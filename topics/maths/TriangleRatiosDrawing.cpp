@@ -1,5 +1,6 @@
 #include "topics/maths/TriangleRatios.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 using namespace worked;
 
@@ -249,7 +251,45 @@ void TriangleRatios::DrawPythagoreanTheorem()
                                                 + std::fabs(*t.hypotenuse)
                                           : 0.0;
     if (perimeter > 0 && std::isfinite(perimeter) && t.angle) {
-        const double s = 300.0 / perimeter;
+        // A perimeter of 300 units, or less where a square would run
+        // through the values above it or the sentence below it.
+        const auto boldWidth = [](const QString& text) {
+            return static_cast<double>(MarkupWidth(text, 8, true).value_or(0));
+        };
+        const std::vector<QRectF> texts = {
+            {30, 25, boldWidth(QStringLiteral("opposite = ") + lengthText(SideOpposite)), 14},
+            {30, 45, boldWidth(QStringLiteral("adjacent = ") + lengthText(SideAdjacent)), 14},
+            {30, 65, boldWidth(QStringLiteral("hypotenuse = ") + lengthOf(t.hypotenuse)), 14},
+            {20, 218, 170, 92},
+            {20, 340, 260, 30}};
+        const auto clearOfTexts = [&](double s) {
+            const double a = s * SideAdjacent;
+            const double o = s * SideOpposite;
+            const double h = s * *t.hypotenuse;
+            const QPointF corner(220, 200);
+            const QPointF top(220 + a, 200 - o);
+            const double outward = static_cast<double>(*t.angle) + 90;
+            const QPointF p(top.x() + h * cosDegrees(outward), top.y() - h * sinDegrees(outward));
+            const QPointF q(corner.x() + h * cosDegrees(outward), corner.y() - h * sinDegrees(outward));
+            const std::vector<clearplace::Segment> sides = {{corner, {220 + a, 200}},
+                                                            {{220 + a, 200}, {220 + a, 200 + a}},
+                                                            {{220 + a, 200 + a}, {220, 200 + a}},
+                                                            {{220, 200 + a}, corner},
+                                                            {{220 + a, 200}, {220 + a + o, 200}},
+                                                            {{220 + a + o, 200}, {220 + a + o, 200 - o}},
+                                                            {{220 + a + o, 200 - o}, top},
+                                                            {top, p},
+                                                            {p, q},
+                                                            {q, corner}};
+            for (const QRectF& box : texts)
+                for (const clearplace::Segment& side : sides)
+                    if (clearplace::crossesBox(side, box))
+                        return false;
+            return true;
+        };
+        double s = 300.0 / perimeter;
+        for (int step = 0; step < 12 && !clearOfTexts(s); ++step)
+            s *= 0.85;
         const auto A = static_cast<float>(s * SideAdjacent);
         const auto O = static_cast<float>(s * SideOpposite);
         const auto H = static_cast<float>(s * *t.hypotenuse);

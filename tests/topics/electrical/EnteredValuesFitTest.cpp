@@ -376,7 +376,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"TriangleRatios", 1, {{0, "0"}}, "crossed"},
                       EnteredFitCase{"TriangleRatios", 3, {{0, "0"}}, "crossed"},
                       EnteredFitCase{"TriangleRatios", 1, {{0, "5"}}, "crossed"},
-                      EnteredFitCase{"TriangleRatios", 5, {{0, "0"}}, "crossed"}));
+                      EnteredFitCase{"TriangleRatios", 5, {{0, "0"}}, "crossed"},
+                      // The squares on the sides stay clear of the values and
+                      // the sentence below however long one side is.
+                      EnteredFitCase{"TriangleRatios", 0, {{0, "50"}}, "crossed: \"(adjacent|hypotenuse) ="},
+                      EnteredFitCase{"TriangleRatios", 0, {{1, "50"}}, "crossed: \"(adjacent|hypotenuse) ="}));
 
 // A point's label on the grid's top row stands clear of "+y".
 INSTANTIATE_TEST_SUITE_P(
