@@ -457,13 +457,12 @@ void Machines::DrawParallelogramOfForces()
     clearplace::Figure figure;
     figure.taken = {{350, 0, 330, 14}, {20, 228, 215, 62}, {400, 247, 280, 14}, {350, 268, 330, 32},
                     {20, 292, 330, 16}};
-    for (const float axis : {90.0f, 270.0f, 0.0f}) {
-        const QPointF end = tipOf(origin.x(), origin.y(), 100, axis);
-        figure.lines.push_back({origin, end});
-        const QString axisName = axis == 0 ? QStringLiteral("0\u00B0")
-                                           : (axis == 90 ? QStringLiteral("+90\u00B0") : QStringLiteral("-90\u00B0"));
-        figure.taken.push_back(vectorLabelBox(end, axis, axisName));
-    }
+    // The axes' names are placed after the forces' (below), clear of them.
+    const std::array<float, 3> axes = {90.0f, 270.0f, 0.0f};
+    const std::array<QString, 3> axisNames = {QStringLiteral("+90\u00B0"), QStringLiteral("-90\u00B0"),
+                                              QStringLiteral("0\u00B0")};
+    for (const float axis : axes)
+        figure.lines.push_back({origin, tipOf(origin.x(), origin.y(), 100, axis)});
     for (const QPointF& tip : {tipA, tipB, tipR})
         figure.lines.push_back({origin, tip});
     figure.lines.push_back({tipA, tipR});
@@ -474,9 +473,19 @@ void Machines::DrawParallelogramOfForces()
     const QPointF cornerR = nameCorner(tipR, theta, resultantName);
     const QPointF cornerA = nameCorner(tipA, ForceAAngle, aName);
     const QPointF cornerB = nameCorner(tipB, ForceBAngle, bName);
-    DrawVectorTriangle(whole(origin.x()), whole(origin.y()), span, a, b, ForceAAngle, ForceBAngle, QString(),
-                       QString(), QString(), Blue, DarkGreen, Red, -1);
+    std::array<QPointF, 3> axisCorners;
+    for (std::size_t i = 0; i < 3; ++i)
+        axisCorners[i] = nameCorner(tipOf(origin.x(), origin.y(), 100, axes[i]), axes[i], axisNames[i]);
+    // The axes under the forces, as the triangle's own marks would be.
     if (both > 0) {
+        for (const float axis : axes)
+            DrawVector(0, whole(origin.x()), whole(origin.y()), 100, axis, Black, 0, QString(), 0);
+    }
+    DrawVectorTriangle(whole(origin.x()), whole(origin.y()), span, a, b, ForceAAngle, ForceBAngle, QString(),
+                       QString(), QString(), Blue, DarkGreen, Red, 0);
+    if (both > 0) {
+        for (std::size_t i = 0; i < 3; ++i)
+            PrintText(whole(axisCorners[i].x()), whole(axisCorners[i].y()), axisNames[i], Black, 8, 0);
         PrintText(whole(cornerA.x()), whole(cornerA.y()), aName, Blue, 8, 0);
         PrintText(whole(cornerB.x()), whole(cornerB.y()), bName, DarkGreen, 8, 0);
         PrintText(whole(cornerR.x()), whole(cornerR.y()), resultantName, Red, 8, 0);

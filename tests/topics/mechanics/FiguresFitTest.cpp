@@ -137,6 +137,7 @@ TEST_F(MachinesFiguresFit, TextsClearAtTheirRangeEnds)
         {1, {{1, "0"}}},        // no d1: the pivot on the beam's end
         {1, {{2, "1.895"}}},    // a short d2 beside the pivot
         {14, {{1, "-130"}}},    // force A pointing back down
+        {14, {{1, "0"}}},       // force A along the 0 degree axis, over its name
         {15, {{1, "0"}}},       // F1 along the 0 degree axis
         {15, {{7, "0"}}},       // F4 along the axis
         {16, {{2, "0"}}},       // F2 of nothing
