@@ -511,8 +511,14 @@ void DataAnalysis::DrawMovingAverage()
         right(70, 12 * k + 20, fmt(static_cast<float>(k)), LightBlue);
         right(140, 12 * k + 20, two(WeeklyData[k]), Blue);
     }
+    // The sums stand right of the "=" after the group's measure; a column
+    // of long sums moves right as far as it needs, up to 20 units.
+    int widestSum = 0;
+    for (int k = p; k <= w; ++k)
+        widestSum = std::max<int>(widestSum, MarkupWidth(two(mv.sums[k]), 8, false).value_or(0));
+    const auto sumRight = static_cast<Int16>(205 + std::clamp(widestSum - 36, 0, 20));
     for (int k = p; k <= w; ++k) {
-        right(205, 12 * k + 20, two(mv.sums[k]), LightRed);
+        right(sumRight, 12 * k + 20, two(mv.sums[k]), LightRed);
         right(270, nearestInt16((k - h) * 12 + 20), two(mv.sums[k] / static_cast<float>(p)), Green);
     }
     DrawLabelledArrow(220, 34, 6 * p - 18, Green, QString(), QString(), QString(), 0);

@@ -391,7 +391,10 @@ INSTANTIATE_TEST_SUITE_P(
 // 0, short enough for its column.
 INSTANTIATE_TEST_SUITE_P(
     SeasonalCorrections, EnteredValuesFitTest,
-    ::testing::Values(EnteredFitCase{"DataAnalysis", 12, {{0, "12.43"}}, "Calcbox: overlap"}));
+    ::testing::Values(EnteredFitCase{"DataAnalysis", 12, {{0, "12.43"}}, "Calcbox: overlap"},
+                      // Long moving sums stand clear of the group's "=".
+                      EnteredFitCase{"DataAnalysis", 11, {{1, "11"}}, "overlap"},
+                      EnteredFitCase{"DataAnalysis", 11, {{1, "2.25"}}, "overlap"}));
 
 // The magnetic windows carry their factors with the figures the printed
 // results need, and the induced current is worked from the signed EMF.
