@@ -1334,11 +1334,13 @@ TEST_F(StatsEditorTest, RandomEntriesThroughTheValueWindow)
             processEvents();
         }
     }
-    // Only entries beyond what a cell holds, and classes ending below their
-    // start, are told, as not taken.
+    // Only entries beyond what a cell holds, classes ending below their
+    // start and a decimal point typed into a whole-number frequency are
+    // told, as not taken.
     for (const auto& message : messageBoxes().messages())
         EXPECT_TRUE(message.title == QStringLiteral("Input range limited.")
-                    || message.title == QStringLiteral("Class not taken."))
+                    || message.title == QStringLiteral("Class not taken.")
+                    || message.text == QStringLiteral("This value is a whole number: a decimal point cannot be typed."))
             << message.text.toStdString();
 }
 

@@ -294,6 +294,8 @@ protected:
             stop.state = QStringLiteral("value %1 = %2").arg(button).arg(ShortText(outcome.value));
             for (const FitFinding& finding : fitFindings(stop)) {
                 m_rangeFindings.append(finding);
+                if (listEveryFault())
+                    std::printf("range end: %s: %s\n", qPrintable(stop.state), qPrintable(describeFinding(finding)));
                 if (finding.fault.kind == TextFitFault::Crossed)
                     ++m_rangeCrossed;
                 if (finding.fault.kind != TextFitFault::LeavesPicture)

@@ -21,14 +21,14 @@
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "shell/LateBinding.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 using namespace worked;
-using carriedoperand::operandFor;
+using carried::operandFor;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // calculations pages.
 
 #include "topics/electrical/BasicElectronics.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
@@ -126,10 +126,10 @@ void BasicElectronics::DrawCircuitVoltages()
                  carried::tail(i, currentText(i)));
     const QString vr1Text = voltageText(vr1);
     const QString vLampText = voltageText(vLamp);
-    calcText(10, 50, QStringLiteral("VR1 = ") + carriedoperand::operandFor(i, r1, carried::number(vr1, vr1Text)) + u' '
+    calcText(10, 50, QStringLiteral("VR1 = ") + carried::operandFor(i, r1, carried::number(vr1, vr1Text)) + u' '
                          + Times + u' ' + typed(r1) + carried::tail(vr1, vr1Text));
     calcText(10, 75, QStringLiteral("V Lamp = ")
-                         + carriedoperand::operandFor(i, LampResistance, carried::number(vLamp, vLampText)) + u' '
+                         + carried::operandFor(i, LampResistance, carried::number(vLamp, vLampText)) + u' '
                          + Times + QStringLiteral(" 45") + carried::tail(vLamp, vLampText));
 }
 
@@ -178,7 +178,7 @@ void BasicElectronics::DrawMeasuringCircuit()
                  typed(r1) + QStringLiteral(" + ") + number(LampResistance), carried::tail(i, currentText(i)));
     const QString vLampText = voltageText(vLamp);
     calcText(10, 55, QStringLiteral("Voltage across lamp = ")
-                         + carriedoperand::operandFor(i, LampResistance, carried::number(vLamp, vLampText)) + u' '
+                         + carried::operandFor(i, LampResistance, carried::number(vLamp, vLampText)) + u' '
                          + Times + QStringLiteral(" 45") + carried::tail(vLamp, vLampText));
 }
 

@@ -16,14 +16,14 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
-using carriedoperand::typedNumber;
+using carried::typedNumber;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "topics/electrical/DcVoltage.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include "library/CarriedNumbers.h"
 
@@ -159,7 +159,7 @@ void DcVoltage::DrawUnloadedDivider()
                  carried::tail(i, currentText(i), QStringLiteral("= ")));
     // V / I: the current goes in with the figures the total resistance needs.
     const double perAmp = i != 0 ? double(SupplyVoltage) / (double(i) * double(i)) : 0;
-    const QString totalCurrent = perAmp != 0 ? carriedoperand::operandFor(i, perAmp, carried::number(rt, resistanceText(rt)))
+    const QString totalCurrent = perAmp != 0 ? carried::operandFor(i, perAmp, carried::number(rt, resistanceText(rt)))
                                              : carried::number(i, currentText(i));
     calcFraction(10, 90, QStringLiteral("Rtotal = ") + sum + QStringLiteral(" or "), true, numberText(SupplyVoltage), totalCurrent,
                  carried::tail(rt, resistanceText(rt), QStringLiteral("= ")));

@@ -17,12 +17,12 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include <cmath>
 
 using namespace worked;
-using carriedoperand::typedNumber;
+using carried::typedNumber;
 
 namespace {
 

@@ -16,14 +16,14 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "shell/ValueButtons.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
-using carriedoperand::operandFor;
-using carriedoperand::typedNumber;
+using carried::operandFor;
+using carried::typedNumber;
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "library/WorkedText.h"
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
-using carriedoperand::typedNumber;
+using carried::typedNumber;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "topics/electrical/OhmsLaw.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include "library/CarriedNumbers.h"
 
@@ -529,7 +529,7 @@ void OhmsLaw::DrawFormulaTransformation()
     const QString nr = numberText(Resistance);
     const QString nv = numberText(Voltage);
     // The current with the figures its product with R needs to give V.
-    const QString ni = carriedoperand::operandFor(current, Resistance, nv);
+    const QString ni = carried::operandFor(current, Resistance, nv);
     const QString product = ni + Times + nr;
     calcFraction(10, 30, QStringLiteral("1).  ") + ni, true, nv, nr);
     const auto multipliedRow = [&](Int16 y, const QString& step) {

@@ -13,7 +13,7 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include <QRect>
 
@@ -25,8 +25,8 @@
 #include <vector>
 
 using namespace worked;
-using carriedoperand::operandForShown;
-using carriedoperand::typedNumber;
+using carried::operandForShown;
+using carried::typedNumber;
 
 namespace {
 

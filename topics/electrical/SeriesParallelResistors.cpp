@@ -1,7 +1,7 @@
 #include "topics/electrical/SeriesParallelResistors.h"
 
 #include "library/CarriedNumbers.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -338,7 +338,7 @@ void SeriesParallelResistors::DrawSeriesResistors()
     // The current goes into each later row with the figures that row's
     // printed result needs.
     const auto currentFor = [&](double sensitivity, const QString& shown) {
-        return carriedoperand::operandFor(i, sensitivity, shown);
+        return carried::operandFor(i, sensitivity, shown);
     };
     const double current = i ? double(*i) : 0;
     calcText(10, 50, QStringLiteral("V = ") + currentFor(total ? double(*total) : 0, carried::number(v, voltageText(v)))

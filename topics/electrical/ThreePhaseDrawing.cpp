@@ -12,13 +12,13 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include <array>
 #include <cmath>
 
 using namespace worked;
-using carriedoperand::operandFor;
+using carried::operandFor;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include <QLineF>
 #include <QRectF>
@@ -22,7 +22,7 @@
 #include <vector>
 
 using namespace worked;
-using carriedoperand::operandFor;
+using carried::operandFor;
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 using namespace worked;
-using carriedoperand::operandFor;
+using carried::operandFor;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "topics/electrical/TransistorConfigurations.h"
 
-#include "topics/electrical/CarriedTerms.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/CarriedNumbers.h"
 #include "library/DrawingState.h"
@@ -258,7 +258,7 @@ void TransistorConfigurations::DrawCommonEmitter()
                  numberText(R1) + QStringLiteral(" + ") + numberText(R2),
                  Times + QStringLiteral(" ") + numberText(R2) + carried::tail(base, voltageText));
     const QString emitterNumber = carried::number(emitter, voltageText);
-    calcText(10, 50, QStringLiteral("Emitter V = ") + (base ? carriedterms::term(*base, emitterNumber) : base.failure)
+    calcText(10, 50, QStringLiteral("Emitter V = ") + (base ? carried::term(*base, emitterNumber) : base.failure)
                          + QStringLiteral(" - 0.6") + carried::tail(emitter, voltageText));
     const QString currentNumber = carried::number(current, currentText);
     calcFraction(10, 75, QStringLiteral("Emitter I"), true, carried::operand(emitter, currentNumber), numberText(R4),
@@ -269,7 +269,7 @@ void TransistorConfigurations::DrawCommonEmitter()
         current && collectorDrop
             ? carried::withFigures(
                   *current,
-                  std::min(carriedterms::figuresDownTo(*collectorDrop, carriedterms::lastPlace(outputNumber)) + 1, 9))
+                  std::min(carried::figuresDownTo(*collectorDrop, carried::lastPlace(outputNumber)) + 1, 9))
             : resultNumber(current);
     const int16_t end = calcText(10, 100,
                                  QStringLiteral("Collector V = 12 - (") + carriedCurrent + QStringLiteral(" ")

@@ -1,6 +1,6 @@
 #include "topics/electrical/TransistorTheory.h"
 
-#include "topics/electrical/CarriedTerms.h"
+#include "library/CarriedNumbers.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -501,7 +501,7 @@ void TransistorTheory::DrawTransistorConfigurations()
     const QString nIb = numberText(BaseCurrent);
     // IE is printed to the last place of the finer of IC and IB, so that
     // IE - IC and IE - IB give them back as printed.
-    const QString nIe = ie ? carriedterms::termTo(*ie, std::min(carriedterms::lastPlace(nIc), carriedterms::lastPlace(nIb)))
+    const QString nIe = ie ? carried::termTo(*ie, std::min(carried::lastPlace(nIc), carried::lastPlace(nIb)))
                            : ie.failure;
     const QString equals = QStringLiteral(" = ");
     calcText(10, 20, QStringLiteral("Common emitter."));

@@ -1,5 +1,5 @@
 #include "topics/electrical/Wheatstone.h"
-#include "topics/electrical/CarriedOperands.h"
+#include "library/CarriedOperands.h"
 
 #include "contents/FormNumbers.h"
 #include "library/CarriedNumbers.h"
@@ -142,8 +142,8 @@ void Wheatstone::drawBridge()
     const QString senseNumber = carried::number(sense, currentText);
     const double perVolt = R5 != 0 ? 1.0 / R5 : 1.0;
     calcFraction(10, 80, QStringLiteral("Sense Current"), true,
-                 carriedoperand::operandFor(va, perVolt, senseNumber) + QStringLiteral(" - ")
-                     + carriedoperand::operandFor(vb, perVolt, senseNumber),
+                 carried::operandFor(va, perVolt, senseNumber) + QStringLiteral(" - ")
+                     + carried::operandFor(vb, perVolt, senseNumber),
                  numberText(R5),
                  QStringLiteral("=") + carried::tail(sense, currentText).mid(2));
     if (sign < 0)

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace carriedoperand {
+namespace carried {
 
 // The decimals of a printed plain number: 2 for "883.21", 5 for
 // "(-0.02371)", 0 for "20".
@@ -40,7 +40,7 @@ inline QString operandToDecimals(float value, double sensitivity, int decimals)
         || static_cast<float>(LeadingNumber(QString(plain).remove(u'('))) == value)
         return plain;
     const int figures = static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(tolerance))) + 1;
-    return carried::withFigures(value, std::clamp(figures, 1, 8));
+    return withFigures(value, std::clamp(figures, 1, 8));
 }
 
 // The same for a step whose result prints as the plain number `resultNumber`.
@@ -55,7 +55,7 @@ inline QString operandForShown(float value, double sensitivity, double result, c
 {
     if (result == 0 || !std::isfinite(result))
         return numberText(value);
-    const int place = static_cast<int>(std::floor(std::log10(std::abs(result)))) - carried::significantFigures(shown) + 1;
+    const int place = static_cast<int>(std::floor(std::log10(std::abs(result)))) - significantFigures(shown) + 1;
     return operandToDecimals(value, sensitivity, -place);
 }
 
@@ -70,12 +70,12 @@ inline QString typedNumber(float value)
     const QString plain = numberText(value);
     if (!std::isfinite(value) || readsBack(plain))
         return plain;
-    for (int figures = carried::significantFigures(plain) + 1; figures < 9; ++figures) {
-        const QString text = carried::withFigures(value, figures);
+    for (int figures = significantFigures(plain) + 1; figures < 9; ++figures) {
+        const QString text = withFigures(value, figures);
         if (readsBack(text))
             return text;
     }
-    return carried::withFigures(value, 9);
+    return withFigures(value, 9);
 }
 
 // The same for results that may have failed: the rule's word in its place.
@@ -94,4 +94,4 @@ QString operandForShown(const WorkedResult& value, double sensitivity, const Wor
     return operandForShown(*value, sensitivity, *result, format(*result));
 }
 
-} // namespace carriedoperand
+} // namespace carried
