@@ -150,32 +150,6 @@ protected:
     void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
 };
 
-namespace {
-
-// The false steps each window still prints at its defaults, to be mended:
-// a window may print fewer, never more, and a window not listed none.
-// Most that are left are lines the reader cannot see whole (a root sign or
-// a fraction bar drawn as strokes) and carried operands still printed
-// short.
-struct StepsToMend {
-    const char* window;
-    int count;
-};
-constexpr StepsToMend StepsStillToMend[] = {
-#include "WorkedStepsToMend.inc"
-};
-
-int stepsStillToMend(const QString& window)
-{
-    for (const StepsToMend& entry : StepsStillToMend) {
-        if (window == QLatin1String(entry.window))
-            return entry.count;
-    }
-    return 0;
-}
-
-} // namespace
-
 TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
 {
     // The sanitizers learn nothing from reading texts that the fit tour
@@ -197,10 +171,7 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
     EXPECT_GT(report.checked, 1000);
     for (auto it = faultsByWindow.cbegin(); it != faultsByWindow.cend(); ++it) {
         std::printf("  %s: %d false steps\n", qPrintable(it.key()), static_cast<int>(it.value().size()));
-        if (listEveryFault())
-            std::printf("%s\n", qPrintable(it.value().join(QLatin1Char('\n'))));
-        EXPECT_LE(it.value().size(), stepsStillToMend(it.key()))
-            << it.key().toStdString() << " prints more false steps than it did:\n"
-            << it.value().join(QLatin1Char('\n')).toStdString();
+        ADD_FAILURE() << it.key().toStdString() << " prints false steps:\n"
+                      << it.value().join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -58,31 +58,9 @@
 // Values): its shown value x 2.2, x 0.45 and one of four figures, each from
 // the sub-topic as it opens.  After each, every worked step on the window's
 // pictures must compute as printed (app/WorkedLineCheck) and every text must
-// stand clear as the tour's fit check sees it, apart from the few cases in
-// TypedValueFaultsToMend, the faults still to mend.  The counts are printed
-// per window.
+// stand clear as the tour's fit check sees it (apart from the cases its
+// allow-list gives with their reasons).  The counts are printed per window.
 namespace {
-
-// What each window still shows wrong at the values a student types, to be
-// mended: false worked steps and fit findings.  A window may show fewer,
-// never more, and a window not listed none.
-struct TypedValueFaults {
-    const char* window;
-    int falseSteps;
-    int fitFindings;
-};
-constexpr TypedValueFaults TypedValueFaultsToMend[] = {
-#include "TypedValueFaultsToMend.inc"
-};
-
-TypedValueFaults typedValueFaultsToMend(const QString& window)
-{
-    for (const TypedValueFaults& entry : TypedValueFaultsToMend) {
-        if (window == QLatin1String(entry.window))
-            return entry;
-    }
-    return {nullptr, 0, 0};
-}
 
 // The factor of the prefix of a shown value ("4.70k", "3mA", "100µF").
 double shownPrefixFactor(QStringView unit)
@@ -97,7 +75,7 @@ double shownPrefixFactor(QStringView unit)
     case u'm': return unit.size() > 1 && unit.at(1) != u'm' && unit.at(1) != u'/' ? 1e-3 : 1;
     case u'k':
     case u'K': return unit.size() > 1 && unit.at(1) == u'g' ? 1 : 1e3;
-    case u'M': return 1e6;
+    case u'M': return unit.size() > 1 && unit.at(1).isLower() ? 1 : 1e6; // "Mtrs/sec" is metres
     default: return 1;
     }
 }
@@ -398,13 +376,8 @@ protected:
         std::printf("typed values of %s: %d worked steps checked, %d false, %d not readable; %s\n",
                     qPrintable(m_rangeWindow), m_typedWorked.checked, static_cast<int>(m_typedWorked.falseSteps.size()),
                     m_typedWorked.unreadable, qPrintable(fitSummary(m_typedFindings)));
-        if (listEveryFault())
-            std::printf("%s\n", qPrintable(m_typedFaults.join(QLatin1Char('\n'))));
-        const TypedValueFaults known = typedValueFaultsToMend(m_rangeWindow);
-        const bool more = m_typedWorked.falseSteps.size() > known.falseSteps || m_typedFindings.size() > known.fitFindings;
-        EXPECT_FALSE(more) << m_rangeWindow.toStdString() << " shows more faults at typed values than it did ("
-                           << known.falseSteps << " false steps, " << known.fitFindings << " fit findings):\n"
-                           << m_typedFaults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(m_typedFaults.isEmpty()) << m_rangeWindow.toStdString() << " at typed values:\n"
+                                             << m_typedFaults.join(QLatin1Char('\n')).toStdString();
     }
 
     // One line per window: the figures leaving the picture at its range

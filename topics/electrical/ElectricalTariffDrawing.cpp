@@ -61,6 +61,34 @@ struct TariffResults {
     WorkedResult current, power, work, energy, units, pounds;
 };
 
+// The work as sub-topic 1 shows it: the power as the calculations page
+// carries it into the work's row, the work's plain number and its text.
+// From 2^24 J on a single holds the work only to a few joules, so there it
+// is worked in double from that power: picture and page show one work, and
+// its row gives it.
+struct ShownWork {
+    QString power;
+    QString number;
+    QString text;
+    QString tail; // " = " number " = " text, or the rule's word
+};
+
+ShownWork shownWork(const TariffResults& r, double seconds)
+{
+    ShownWork shown;
+    shown.power = r.power ? operandFor(r.power, seconds, carried::number(r.work, energyText)) : r.power.failure;
+    shown.number = r.work ? carried::number(r.work, energyText) : r.work.failure;
+    shown.text = resultText(r.work, energyText);
+    shown.tail = carried::tail(r.work, energyText);
+    if (r.power && r.work && std::abs(*r.work) >= 16777216.0f) {
+        const double work = std::round(LeadingNumber(shown.power) * seconds * 100) / 100;
+        shown.number = ShortText(work);
+        shown.text = shown.number + QStringLiteral("J");
+        shown.tail = QStringLiteral(" = ") + shown.number + QStringLiteral(" = ") + shown.text;
+    }
+    return shown;
+}
+
 } // namespace
 
 // ---- Shared figure ------------------------------------------------------------
@@ -180,8 +208,8 @@ void ElectricalTariff::DrawEnergyAndTariff()
     label(-20, 230, QStringLiteral("Power = I\u00B2 \u00D7 R = ") + resultText(r.power, powerText), DarkMagenta,
           true);
     label(-20, 260, QStringLiteral("1 joule = 1 watt-second"), DarkGreen, true);
-    label(-20, 290, QStringLiteral("Work = Power \u00D7 time (seconds) = ") + resultText(r.work, energyText),
-          DarkCyan, true);
+    const ShownWork work = shownWork(r, TimePeriod);
+    label(-20, 290, QStringLiteral("Work = Power \u00D7 time (seconds) = ") + work.text, DarkCyan, true);
     label(-20, 320, QStringLiteral("Energy used = Power \u00D7 time (hours) = ") + resultText(r.energy, kwhText),
           DarkYellow, true);
     int16_t end = fraction(-20, 352, QStringLiteral("Also:   kWh"), Magenta, true,
@@ -214,13 +242,7 @@ void ElectricalTariff::DrawEnergyAndTariff()
     calcText(10, 60,
              QStringLiteral("Power = ") + currentOperand + QStringLiteral("\u00B2") + Times
                  + typedNumber(ElementResistance) + carried::tail(r.power, powerText));
-    // The power as its plain single-precision text, with the figures the
-    // work needs.
-    const QString plainPower =
-        r.power ? operandFor(r.power, TimePeriod, carried::number(r.work, energyText)) : r.power.failure;
-    calcText(10, 90,
-             QStringLiteral("Work = ") + plainPower + Times + typedNumber(TimePeriod)
-                 + carried::tail(r.work, energyText));
+    calcText(10, 90, QStringLiteral("Work = ") + work.power + Times + typedNumber(TimePeriod) + work.tail);
     calcText(10, 120,
              QStringLiteral("Energy used = ") + resultNumber(r.power) + QStringLiteral(" \u00D7  ")
                  + numberText(ToSingle(TimePeriod / 3600.0)) + QStringLiteral(" = ") + resultText(r.energy, kwhText));
@@ -229,7 +251,7 @@ void ElectricalTariff::DrawEnergyAndTariff()
     const QString kwhTail = r.units ? QStringLiteral(" = ") + numberText(*r.units) + QStringLiteral(" = ")
                                           + kwhText(*r.energy)
                                     : QStringLiteral(" = ") + r.units.failure;
-    calcFraction(10, 155, QStringLiteral("kWh"), true, resultNumber(r.work), QStringLiteral("1000 \u00D7 3600"),
+    calcFraction(10, 155, QStringLiteral("kWh"), true, work.number, QStringLiteral("1000 \u00D7 3600"),
                  kwhTail);
 }
 

@@ -364,6 +364,14 @@ INSTANTIATE_TEST_SUITE_P(
     TariffValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"ElectricalTariff", 1, {{2, "11"}}, "outside"}));
 
+// A work beyond what a single holds to the joule is worked from the power as
+// printed, and the energy from that work.
+INSTANTIATE_TEST_SUITE_P(
+    TariffWork, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ElectricalTariff", 1, {{0, "2.25"}}, "Work"},
+                      EnteredWorkedCase{"ElectricalTariff", 1, {{0, "5.179"}}},
+                      EnteredWorkedCase{"ElectricalTariff", 1, {{1, "124.3"}}}));
+
 // The generated EMF's formula ends inside the picture at a fast conductor.
 INSTANTIATE_TEST_SUITE_P(
     MachineValues, EnteredValuesFitTest,
