@@ -119,33 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
 // a typed value: the operands carry the figures the step needs, and a time
 // is worked into the unit it prints in (hours times 60 for minutes, times
 // 3600 for seconds), one value on the line.
-struct WorkedTypedCase {
-    int subTopic;
-    QList<QPair<int, QString>> entries; // value button, typed text
-    QString shown;                      // a part of the page's texts
-};
-
-void PrintTo(const WorkedTypedCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " " << c.shown.toStdString();
-}
-
-class CompoundMeasuresWorkedTypedTest : public CompoundMeasuresTest,
-                                        public ::testing::WithParamInterface<WorkedTypedCase> {};
+class CompoundMeasuresWorkedTypedTest : public WorkedTypedTest<CompoundMeasuresTest> {};
 
 TEST_P(CompoundMeasuresWorkedTypedTest, EveryStepGivesItsPrintedResult)
 {
-    const WorkedTypedCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterValue(window, button, typed)) << button;
-    int checked = 0;
-    const QStringList found =
-        falseWorkedSteps(window, static_cast<int16_t>(firstPosition() + c.subTopic), c.subTopic, &checked);
-    EXPECT_GT(checked, 0);
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
-    const QString page = calculations().join(QStringLiteral(" | "));
-    EXPECT_TRUE(page.contains(c.shown)) << page.toStdString();
+    checkWorkedSteps();
 }
 
 INSTANTIATE_TEST_SUITE_P(

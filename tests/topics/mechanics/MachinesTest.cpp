@@ -45,31 +45,11 @@ protected:
 // printed operands after a typed value: carried operands keep the figures
 // their steps need, and a direction of a sum pointing left is worked as
 // the inverse tangent plus or minus half a turn.
-struct WorkedTypedCase {
-    int subTopic;
-    QList<QPair<int, QString>> entries; // value button, typed text
-    QString shown;                      // a part of the page's texts
-};
-
-void PrintTo(const WorkedTypedCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " " << c.shown.toStdString();
-}
-
-class MachinesWorkedTypedTest : public MachinesTest, public ::testing::WithParamInterface<WorkedTypedCase> {};
+class MachinesWorkedTypedTest : public WorkedTypedTest<MachinesTest> {};
 
 TEST_P(MachinesWorkedTypedTest, EveryStepGivesItsPrintedResult)
 {
-    const WorkedTypedCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterValue(window, button, typed)) << button;
-    int checked = 0;
-    const QStringList found =
-        falseWorkedSteps(window, static_cast<int16_t>(firstPosition() + c.subTopic), c.subTopic, &checked);
-    EXPECT_GT(checked, 0);
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(page().contains(c.shown)) << page().toStdString();
+    checkWorkedSteps();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -173,32 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
 // unit their results print in (m/s, or cm/s for a slow speed), masses in
 // kilograms for a momentum in kg m/s, and carried values keep the figures
 // their steps need.
-struct WorkedTypedCase {
-    int subTopic;
-    QList<QPair<int, QString>> entries; // value button, typed text
-    QString shown;                      // a part of the page's texts
-};
-
-void PrintTo(const WorkedTypedCase& c, std::ostream* out)
-{
-    *out << "sub-topic " << c.subTopic << " " << c.shown.toStdString();
-}
-
-class MotionForceWorkedTypedTest : public MotionForceTest, public ::testing::WithParamInterface<WorkedTypedCase> {};
+class MotionForceWorkedTypedTest : public WorkedTypedTest<MotionForceTest> {};
 
 TEST_P(MotionForceWorkedTypedTest, EveryStepGivesItsPrintedResult)
 {
-    const WorkedTypedCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterValue(window, button, typed)) << button;
-    int checked = 0;
-    const QStringList found =
-        falseWorkedSteps(window, static_cast<int16_t>(firstPosition() + c.subTopic), c.subTopic, &checked);
-    EXPECT_GT(checked, 0);
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
-    const QString page = calculations().join(QStringLiteral(" | "));
-    EXPECT_TRUE(page.contains(c.shown)) << page.toStdString();
+    checkWorkedSteps();
 }
 
 INSTANTIATE_TEST_SUITE_P(
