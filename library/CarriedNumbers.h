@@ -49,6 +49,16 @@ inline QString withFigures(float value, int figures)
     return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
 }
 
+// As withFigures, but the display text stays where it prints as many
+// figures as the carried number, trailing zeros included (a typed 4.20
+// stays "4.20", not "4.2").
+inline QString atLeast(float value, int figures)
+{
+    const QString shown = numberText(value);
+    const QString carriedOn = withFigures(value, figures);
+    return significantFigures(carriedOn) > significantFigures(shown) ? carriedOn : shown;
+}
+
 // The plain number of a value with as many significant figures as `shown`
 // (its formatted text) carries.
 inline QString number(float value, const QString& shown)

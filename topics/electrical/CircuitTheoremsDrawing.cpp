@@ -59,27 +59,14 @@ void CircuitTheorems::startDrawing()
     setCaption(subTopicCaption());
 }
 
-namespace {
-
-// The value with at least `figures` significant figures; its display text
-// where that holds as many (a typed 4.20 stays "4.20").
-QString carriedText(float value, int figures)
-{
-    const QString shown = numberText(value);
-    const QString carriedOn = carried::withFigures(value, figures);
-    return carried::significantFigures(carriedOn) > carried::significantFigures(shown) ? carriedOn : shown;
-}
-
-} // namespace
-
 QString CircuitTheorems::factor(float value, const QString& result, int extra)
 {
-    return carriedText(value, carried::significantFigures(result) + extra);
+    return carried::atLeast(value, carried::significantFigures(result) + extra);
 }
 
 QString CircuitTheorems::term(float value, const QString& result)
 {
-    return carriedText(value, std::max(carried::significantFigures(result) + 1,
+    return carried::atLeast(value, std::max(carried::significantFigures(result) + 1,
                                        carried::significantFigures(addend(value, result))));
 }
 
@@ -102,7 +89,7 @@ QString CircuitTheorems::addend(float value, const QString& result)
     }
     const float size = std::abs(value);
     const int lead = size > 0 && std::isfinite(size) ? static_cast<int>(std::floor(std::log10(size))) : 0;
-    return carriedText(value, std::max(1, lead + decimals + 2));
+    return carried::atLeast(value, std::max(1, lead + decimals + 2));
 }
 
 // An AC generator: a circle with one sine cycle inside, 15 left of centre.

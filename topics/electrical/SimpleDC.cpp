@@ -37,16 +37,7 @@ constexpr int16_t Number = formNumberOf("SimpleDC");
 // (a typed 4.7 stays "4.70").
 QString into(float value, const QString& result)
 {
-    const QString shown = numberText(value);
-    const QString carriedOn = carried::operand(value, result);
-    return carried::significantFigures(carriedOn) > carried::significantFigures(shown) ? carriedOn : shown;
-}
-
-// The number a row's tail prints for a value shown through a formatter.
-template <class Formatter>
-QString printed(float value, Formatter format)
-{
-    return carried::number(value, format(value));
+    return carried::atLeast(value, carried::significantFigures(result) + 1);
 }
 
 const QString Times = QStringLiteral(" \u00D7 ");
@@ -226,13 +217,13 @@ void SimpleDC::ShowSeriesResistors()
           DarkMagenta, true);
 
     CalculationsPage page(*this, 167);
-    const QString rtNumber = printed(rt, resistanceText);
-    const QString iNumber = printed(i, currentText);
+    const QString rtNumber = carried::number(rt, resistanceText);
+    const QString iNumber = carried::number(i, currentText);
     calcText(10, 25, QStringLiteral("Total Resistance = ") + into(r1, rtNumber) + QStringLiteral(" + ") + into(r2, rtNumber) + QStringLiteral(" + ")
                     + into(r3, rtNumber) + carried::tail(rt, resistanceText(rt)));
     calcFraction(10, 50, QStringLiteral("I"), true, into(v, iNumber), into(rt, iNumber), carried::tail(i, currentText(i)));
     const auto dropRow = [&](Int16 y, const QString& name, float r, float drop) {
-        const QString dropNumber = printed(drop, voltageText);
+        const QString dropNumber = carried::number(drop, voltageText);
         calcText(10, y, name + QStringLiteral(" = ") + into(i, dropNumber) + Times + into(r, dropNumber) + carried::tail(drop, voltageText(drop)));
     };
     dropRow(75, QStringLiteral("VR1"), r1, vr1);
@@ -285,10 +276,10 @@ void SimpleDC::ShowParallelResistors()
     fraction(-20, 290, QStringLiteral("I1 or I2"), DarkGrey, true, QStringLiteral("Battery Voltage."), QStringLiteral("R1 or R2"), true);
 
     CalculationsPage page(*this, 167);
-    const QString reqNumber = printed(req, resistanceText);
-    const QString iNumber = printed(i, currentText);
-    const QString i1Number = printed(i1, currentText);
-    const QString i2Number = printed(i2, currentText);
+    const QString reqNumber = carried::number(req, resistanceText);
+    const QString iNumber = carried::number(i, currentText);
+    const QString i1Number = carried::number(i1, currentText);
+    const QString i2Number = carried::number(i2, currentText);
     calcFraction(10, 30, QStringLiteral("Equiv R"), true, into(r1, reqNumber) + Times + into(r2, reqNumber),
                  into(r1, reqNumber) + QStringLiteral(" + ") + into(r2, reqNumber), carried::tail(req, resistanceText(req)));
     calcFraction(10, 60, QStringLiteral("I"), true, into(v, iNumber), into(req, iNumber), carried::tail(i, currentText(i)));
@@ -334,8 +325,8 @@ void SimpleDC::ShowPotentialDivider()
     label(-20, 290, QStringLiteral("Vout = I") + Times + QStringLiteral("Rb"), DarkYellow, true);
 
     CalculationsPage page(*this, 148);
-    const QString iNumber = printed(i, currentText);
-    const QString voutNumber = printed(vout, voltageText);
+    const QString iNumber = carried::number(i, currentText);
+    const QString voutNumber = carried::number(vout, voltageText);
     calcFraction(10, 25, QStringLiteral("I"), true, into(v, iNumber), into(ra, iNumber) + QStringLiteral(" + ") + into(rb, iNumber),
                  carried::tail(i, currentText(i)));
     calcText(10, 50, QStringLiteral("Vout = ") + into(i, voutNumber) + Times + into(rb, voutNumber) + carried::tail(vout, voltageText(vout)));
@@ -395,10 +386,10 @@ void SimpleDC::ShowLoadedDivider()
     fraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, true, QStringLiteral("Vout"), QStringLiteral("RL"), true);
 
     CalculationsPage page(*this, 167);
-    const QString rxNumber = printed(rx, resistanceText);
-    const QString iNumber = printed(i, currentText);
-    const QString voutNumber = printed(vout, voltageText);
-    const QString ioutNumber = printed(iout, currentText);
+    const QString rxNumber = carried::number(rx, resistanceText);
+    const QString iNumber = carried::number(i, currentText);
+    const QString voutNumber = carried::number(vout, voltageText);
+    const QString ioutNumber = carried::number(iout, currentText);
     calcFraction(10, 30, QStringLiteral("Rx"), true, into(rb, rxNumber) + Times + into(rl, rxNumber),
                  into(rb, rxNumber) + QStringLiteral(" + ") + into(rl, rxNumber), carried::tail(rx, resistanceText(rx)));
     calcFraction(10, 60, QStringLiteral("I"), true, into(v, iNumber), into(ra, iNumber) + QStringLiteral(" + ") + into(rx, iNumber),
