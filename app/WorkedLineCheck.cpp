@@ -92,6 +92,9 @@ public:
 
     std::optional<double> whole()
     {
+        m_exact = true;
+        m_topTerms = 0;
+        m_topProduct = false;
         const auto value = expression();
         skipSpaces();
         if (!value || m_at != m_text.size())
@@ -129,13 +132,19 @@ private:
     std::optional<double> expression()
     {
         auto value = term();
+        if (m_depth == 0)
+            ++m_topTerms;
         while (value) {
             if (take(u'+')) {
+                if (m_depth == 0)
+                    ++m_topTerms;
                 const auto right = term();
                 if (!right)
                     return std::nullopt;
                 *value += *right;
             } else if (take(u'-')) {
+                if (m_depth == 0)
+                    ++m_topTerms;
                 const auto right = term();
                 if (!right)
                     return std::nullopt;
@@ -152,11 +161,14 @@ private:
         auto value = unary();
         while (value) {
             if (take(u'*')) {
+                atTop(m_topProduct);
                 const auto right = unary();
                 if (!right)
                     return std::nullopt;
                 *value *= *right;
             } else if (take(u'/')) {
+                atTop(m_topProduct);
+                m_exact = false;
                 const auto right = unary();
                 if (!right)
                     return std::nullopt;
@@ -184,6 +196,10 @@ private:
         auto value = primary();
         while (value) {
             skipSpaces();
+            if (peek() == u'²' || peek() == u'³' || peek() == u'^')
+                atTop(m_topProduct);
+            if (peek() == u'^')
+                m_exact = false;
             if (peek() == u'²') {
                 ++m_at;
                 *value = *value * *value;
@@ -206,6 +222,16 @@ private:
     // "Sin", "Cos" and "Tan", in degrees, and their inverses ("Sin⁻¹").
     std::optional<double> function()
     {
+        const qsizetype start = m_at;
+        atTop(m_topProduct);
+        m_exact = false;
+        ++m_depth;
+        const auto value = namedFunction(start);
+        --m_depth;
+        return value;
+    }
+    std::optional<double> namedFunction(qsizetype start)
+    {
         struct Named {
             const char16_t* name;
             double (*direct)(double);
@@ -216,7 +242,6 @@ private:
             {u"cos", [](double x) { return std::cos(x * Degree); }, [](double x) { return std::acos(x) / Degree; }},
             {u"tan", [](double x) { return std::tan(x * Degree); }, [](double x) { return std::atan(x) / Degree; }},
         };
-        const qsizetype start = m_at;
         for (const Named& named : functions) {
             if (!takeWord(QStringView(named.name)))
                 continue;
@@ -263,17 +288,26 @@ private:
     {
         skipSpaces();
         if (take(u'(')) {
+            ++m_depth;
             const auto value = expression();
+            --m_depth;
             if (!value || !take(u')'))
                 return std::nullopt;
             return value;
         }
         if (take(u'√')) {
+            atTop(m_topProduct);
+            m_exact = false;
+            ++m_depth;
             const auto value = power();
+            --m_depth;
             return value ? std::optional<double>(std::sqrt(*value)) : std::nullopt;
         }
-        if (takeWord(u"pi"))
+        if (takeWord(u"pi")) {
+            atTop(m_topProduct);
+            m_exact = false;
             return std::numbers::pi;
+        }
         if (peek().isLetter())
             return function();
         return number();
@@ -304,8 +338,26 @@ private:
         return value * prefixFactor(unit);
     }
 
+public:
+    // Whether the expression read is worked exactly in decimals (sums,
+    // differences and products of printed numbers) and is not one product,
+    // quotient, power, root or function at its outermost level: a sum, a
+    // difference or a number restated, whose result must come exactly.
+    bool exactSum() const { return m_exact && !(m_topTerms == 1 && m_topProduct); }
+
+private:
+    void atTop(bool& flag) const
+    {
+        if (m_depth == 0)
+            flag = true;
+    }
+
     const QString& m_text;
     qsizetype m_at = 0;
+    int m_depth = 0;
+    int m_topTerms = 0;
+    bool m_topProduct = false;
+    bool m_exact = true;
 };
 
 // A printed result: its value and the size of one unit in its last digit,
@@ -343,16 +395,28 @@ std::optional<Printed> printedResult(const QString& segment)
     return printed;
 }
 
-// Whether a worked value gives a printed result to its last digit, one off
-// allowed, read in the unit printed or, with a prefix, in the base unit.
-bool gives(double worked, const Printed& printed)
+// Whether a worked value gives a printed result to its last digit, read in
+// the unit printed or, with a prefix, in the base unit.  The result is the
+// worked value rounded to that digit, halves away from zero.  Only a value
+// that is no exact decimal there (a product of rounded operands, a root, a
+// sine) may be one off in its last digit; a sum or difference of printed
+// numbers, a number restated and any value on an exact half give their
+// result exactly.
+bool gives(double worked, const Printed& printed, bool exactSum)
 {
     if (!std::isfinite(worked))
         return false;
     const auto agrees = [&](double factor) {
         const double digit = printed.digit * factor;
-        const double steps = std::round(worked / digit);
-        return std::abs(steps - printed.value * factor / digit) <= 1 + 1e-6;
+        const double steps = worked / digit;
+        const double printedSteps = std::round(printed.value * factor / digit);
+        // The reading's own binary error, far below any printed digit.
+        const double tolerance = std::max(1e-9, 1e-14 * std::abs(steps));
+        const double nearest = std::round(steps + std::copysign(tolerance, steps));
+        if (nearest == printedSteps)
+            return true;
+        const bool onHalf = std::abs(std::abs(steps - std::trunc(steps)) - 0.5) <= tolerance;
+        return !exactSum && !onHalf && std::abs(nearest - printedSteps) <= 1;
     };
     return agrees(1) || (printed.prefix != 1 && agrees(printed.prefix));
 }
@@ -455,10 +519,19 @@ std::optional<double> stepValue(const QString& segment, QString& expression)
 
 std::optional<double> evaluate(const QString& expression)
 {
+    bool exactSum = false;
+    return evaluate(expression, exactSum);
+}
+
+std::optional<double> evaluate(const QString& expression, bool& exactSum)
+{
     const QString text = normalised(expression);
     if (!hasDigit(text) && !text.contains(QStringLiteral("pi")))
         return std::nullopt;
-    return Parser(text).whole();
+    Parser parser(text);
+    const auto value = parser.whole();
+    exactSum = parser.exactSum();
+    return value;
 }
 
 LineSteps readLine(const QString& line)
@@ -489,7 +562,9 @@ LineSteps readLine(const QString& line)
         step.result = segments.at(i + 1).section(u'\t', 0, 0).trimmed();
         step.worked = *worked;
         step.printed = printed->value;
-        step.holds = gives(*worked, *printed);
+        bool exactSum = false;
+        evaluate(expression, exactSum);
+        step.holds = gives(*worked, *printed, exactSum);
         read.steps.append(step);
     }
     return read;

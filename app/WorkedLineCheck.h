@@ -19,8 +19,10 @@ class PictureBox;
 // their inverses.  A result is one number with an optional unit.  The step
 // holds when the worked value, taken to the result's last printed digit,
 // is the printed result or one off in that digit (operands are themselves
-// rounded).  A result with a unit prefix ("2.50ms", "566.47µF") may be read
-// in the prefixed unit or in the base unit, as a line may carry either.
+// rounded).  A sum or difference of printed numbers, a number restated and a
+// value on an exact half give their result exactly, halves away from zero.
+// A result with a unit prefix ("2.50ms", "566.47µF") may be read in the
+// prefixed unit or in the base unit, as a line may carry either.
 // A bare number followed by another ("= 70.70 = 70.72V") is the same
 // value written twice and must agree the same way.
 namespace workedcheck {
@@ -45,6 +47,9 @@ LineSteps readLine(const QString& line);
 
 // The value of a printed expression, or nothing when it cannot be read.
 std::optional<double> evaluate(const QString& expression);
+// The same, telling whether it is a sum, difference or restatement worked
+// exactly in decimals, whose result must come exactly.
+std::optional<double> evaluate(const QString& expression, bool& exactSum);
 
 // The lines of a picture as a user reads them: the texts printed on one
 // level, left to right, the pieces of a line that follow each other closely

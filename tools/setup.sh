@@ -16,7 +16,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 # sanitizers and the fuzzers.  hunspell with its British English dictionary
 # is the spelling test's dictionary.
 packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-          libgtest-dev libbenchmark-dev ccache fonts-dejavu-core fonts-liberation fonts-comic-neue
+          libgtest-dev librapidcheck-dev libbenchmark-dev ccache fonts-dejavu-core fonts-liberation fonts-comic-neue
           hunspell hunspell-en-gb)
 
 fail() {

@@ -1,0 +1,391 @@
+#include "library/WorkedStep.h"
+
+#include "library/NumberFormat.h"
+#include "library/SingleSteps.h"
+
+#include <QHash>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace worked {
+
+namespace {
+
+// A display text taken apart: what stands before the number ("(-", "£"),
+// the number, and what follows it (a unit, a closing bracket).
+struct DisplayParts {
+    QString lead;
+    QString number;
+    QString tail;
+    double value = 0;   // signed, in the unit the text prints
+    double digit = 1;   // one unit in the number's last printed figure
+    int figures = 0;    // significant figures printed, trailing zeros included
+    bool exponent = false;
+};
+
+std::optional<DisplayParts> displayParts(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && !text.at(start).isDigit()
+           && !(text.at(start) == u'.' && start + 1 < text.size() && text.at(start + 1).isDigit()))
+        ++start;
+    if (start == text.size())
+        return std::nullopt;
+    qsizetype end = start;
+    while (end < text.size() && (text.at(end).isDigit() || text.at(end) == u'.'))
+        ++end;
+    const qsizetype mantissaEnd = end;
+    if (end + 1 < text.size() && (text.at(end) == u'E' || text.at(end) == u'e')) {
+        qsizetype at = end + 1;
+        if (text.at(at) == u'+' || text.at(at) == u'-')
+            ++at;
+        if (at < text.size() && text.at(at).isDigit()) {
+            while (at < text.size() && text.at(at).isDigit())
+                ++at;
+            end = at;
+        }
+    }
+    DisplayParts parts;
+    parts.lead = text.left(start);
+    parts.number = text.mid(start, end - start);
+    parts.tail = text.mid(end);
+    parts.exponent = end != mantissaEnd;
+    const QString mantissa = text.mid(start, mantissaEnd - start);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int power = parts.exponent ? text.mid(mantissaEnd + 1, end - mantissaEnd - 1).toInt() : 0;
+    parts.digit = std::pow(10.0, power - decimals);
+    bool leading = true;
+    for (const QChar c : mantissa) {
+        if (!c.isDigit() || (leading && c == u'0'))
+            continue;
+        leading = false;
+        ++parts.figures;
+    }
+    parts.value = parts.number.toDouble();
+    if (parts.lead.contains(u'-'))
+        parts.value = -parts.value;
+    return parts;
+}
+
+// The factor from a value to the unit its display text prints it in (1000
+// for 0.00699 shown as "6.99mV").
+double unitFactor(double value, const DisplayParts& parts)
+{
+    if (value == 0 || parts.value == 0 || !std::isfinite(value))
+        return 1;
+    return std::pow(10.0, std::round(std::log10(std::abs(parts.value / value))));
+}
+
+// A value held in single precision stands for the shortest decimal that
+// reads back as it (8.4, not 8.3999996185); a double stays as it is.
+double decimalValue(double value)
+{
+    const float single = static_cast<float>(value);
+    if (!std::isfinite(single) || static_cast<double>(single) != value)
+        return value;
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, single);
+    return std::strtod(std::string(digits, written.ptr).c_str(), nullptr);
+}
+
+bool isSingle(double value)
+{
+    return static_cast<double>(static_cast<float>(value)) == value;
+}
+
+// The count of last-figure units a value rounds to, halves away from zero.
+// The tolerance takes up the binary error of a decimal worked in double.
+double roundedSteps(double value, double digit)
+{
+    const double steps = value / digit;
+    const double tolerance = std::max(1e-9, 1e-14 * std::abs(steps));
+    return std::round(steps + std::copysign(tolerance, steps));
+}
+
+// The same for a true result a window worked in single precision: a value
+// within a few units of the single's last place below a decimal half is
+// that half (8.4 - 1.805 is 6.5949997 in singles, and 6.595 is meant).
+double roundedTrueSteps(double value, double digit)
+{
+    const double steps = value / digit;
+    const double singleError = std::min(0.01, 2e-7 * std::abs(steps));
+    return std::round(steps + std::copysign(std::max(singleError, 1e-9), steps));
+}
+
+QString trimmedZeros(QString text)
+{
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+// The magnitude with `figures` significant figures, plain digits where the
+// display rule prints them, exponent form below 1E-04 and from 1E+15.
+QString magnitudeText(double magnitude, int figures)
+{
+    if (magnitude == 0)
+        return QStringLiteral("0");
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    if (magnitude >= 1e15 || magnitude < 1e-4) {
+        double mantissa = magnitude / std::pow(10.0, exponent);
+        const double scale = std::pow(10.0, figures - 1);
+        mantissa = std::round(mantissa * scale * (1 + 1e-15)) / scale;
+        if (mantissa >= 10) {
+            mantissa /= 10;
+            ++exponent;
+        }
+        const QString digits = trimmedZeros(QString::number(mantissa, 'f', std::max(0, figures - 1)));
+        return digits + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"))
+               + QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+    }
+    const int decimals = std::max(0, figures - 1 - exponent);
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(magnitude * scale * (1 + 1e-15)) / scale;
+    return trimmedZeros(QString::number(rounded, 'f', decimals));
+}
+
+// The text of an operand with `figures` figures in its display's unit and
+// form: "(-" and ")" around a negative, a unit after it.
+QString operandText(double value, const DisplayParts& shown, double factor, int figures)
+{
+    QString lead = shown.lead;
+    QString tail = shown.tail;
+    // A display that drops its sign or brackets for zero keeps them here.
+    if (value < 0 && !lead.contains(u'-')) {
+        lead += QStringLiteral("(-");
+        tail.prepend(u')');
+    }
+    return lead + magnitudeText(std::abs(value * factor), figures) + tail;
+}
+
+// One operand's candidate texts, fewest figures first, and their values.
+struct Candidates {
+    QVector<QString> texts;
+    QVector<double> values;
+};
+
+Candidates candidatesFor(const Operand& operand)
+{
+    Candidates found;
+    const QString shown = operand.format(static_cast<float>(operand.value));
+    const auto parts = displayParts(shown);
+    if (!parts || !std::isfinite(operand.value) || operand.value == 0) {
+        found.texts << shown;
+        found.values << operand.value;
+        return found;
+    }
+    const double factor = unitFactor(operand.value, *parts);
+    const double decimal = decimalValue(operand.value);
+    const auto add = [&](const QString& text, double printedInUnit) {
+        if (!found.texts.isEmpty() && found.texts.last() == text)
+            return;
+        found.texts << text;
+        found.values << printedInUnit / factor;
+    };
+    const auto readsBack = [&](double printed) {
+        return static_cast<float>(printed / factor) == static_cast<float>(operand.value);
+    };
+    add(shown, parts->value);
+    if (operand.typed && readsBack(parts->value))
+        return found;
+    const int most = isSingle(operand.value) ? 9 : 15;
+    for (int figures = parts->figures + 1; figures <= most; ++figures) {
+        const QString text = operandText(decimal, *parts, factor, figures);
+        const auto read = displayParts(text);
+        if (!read)
+            break;
+        // A typed value prints only as typed: the fewest figures that read
+        // back as it.
+        if (operand.typed && !readsBack(read->value))
+            continue;
+        add(text, read->value);
+        if (operand.typed || read->value / factor == decimal)
+            break;
+    }
+    return found;
+}
+
+// The display text of a value that the display rule rounds to `steps`
+// units of the last figure of `shown` (its parts, `factor` its unit): the
+// formatter's own text where the single it is given reads so, else the
+// shown text with its number put right.
+QString textForSteps(double steps, const DisplayParts& shown, double factor, const Format& format)
+{
+    const double inUnit = steps * shown.digit;
+    const QString again = format(static_cast<float>(inUnit / factor));
+    const auto read = displayParts(again);
+    if (read && !read->exponent && std::abs(read->value / unitFactor(inUnit / factor, *read) * factor - inUnit)
+                                        < shown.digit / 2)
+        return again;
+    const qsizetype point = shown.number.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(shown.number.size() - point - 1);
+    QString lead = shown.lead;
+    QString tail = shown.tail;
+    if (inUnit < 0 && !lead.contains(u'-')) {
+        lead += QStringLiteral("(-");
+        tail.prepend(u')');
+    } else if (inUnit >= 0 && lead.contains(u'-')) {
+        lead.remove(u'-').remove(u'(');
+        tail.remove(u')');
+    }
+    return lead + QString::number(std::abs(inUnit), 'f', decimals) + tail;
+}
+
+QHash<QString, LoggedResult>& resultLog()
+{
+    static QHash<QString, LoggedResult> log;
+    return log;
+}
+
+void logResult(const QString& text, const LoggedResult& entry)
+{
+    QHash<QString, LoggedResult>& log = resultLog();
+    // Only the recent pages matter; a long session must not grow the log.
+    if (log.size() > 20000)
+        log.clear();
+    log.insert(text.trimmed(), entry);
+}
+
+} // namespace
+
+QString plainNumber(float value)
+{
+    return FormatNumber(value, 0);
+}
+
+QString figuresText(double value, int figures)
+{
+    const QString digits = magnitudeText(std::abs(value), std::max(1, figures));
+    return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
+}
+
+QString displayText(double value, const Format& format)
+{
+    const QString shown = format(static_cast<float>(value));
+    const auto parts = displayParts(shown);
+    if (!parts || parts->exponent || !std::isfinite(value) || value == 0)
+        return shown;
+    const double factor = unitFactor(value, *parts);
+    const double steps = roundedTrueSteps(decimalValue(value) * factor, parts->digit);
+    if (std::abs(steps * parts->digit - parts->value) < parts->digit / 2)
+        return shown;
+    return textForSteps(steps, *parts, factor, format);
+}
+
+QString restated(double value, const Format& format)
+{
+    return step({Operand(value, plainNumber)}, [](const double* v) { return v[0]; }, value, format).operands.front();
+}
+
+StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult, const Format& resultFormat)
+{
+    StepTexts texts;
+    texts.trueResult = trueResult;
+    std::vector<Candidates> candidates;
+    candidates.reserve(operands.size());
+    for (const Operand& operand : operands)
+        candidates.push_back(candidatesFor(operand));
+    for (const Candidates& c : candidates)
+        texts.operands << c.texts.front();
+    if (!std::isfinite(static_cast<float>(trueResult))) {
+        texts.result = outOfRangeText();
+        return texts;
+    }
+    // Where the window worked in singles, the operands' decimals give the
+    // value meant: 0.0552 - 0.0551 is 1E-04, not the singles' 9.999797E-05.
+    std::vector<double> decimals;
+    double largest = std::abs(trueResult);
+    for (const Operand& operand : operands) {
+        decimals.push_back(decimalValue(operand.value));
+        largest = std::max(largest, std::abs(operand.value));
+    }
+    const double fromDecimals = work(decimals.data());
+    const double meant = std::isfinite(fromDecimals) && std::abs(fromDecimals - trueResult) <= 2e-7 * largest
+                             ? fromDecimals
+                             : trueResult;
+    texts.result = displayText(meant, resultFormat);
+    const auto result = displayParts(texts.result);
+    if (!result) {
+        texts.holds = true;
+        return texts;
+    }
+    const double digit = result->digit / unitFactor(meant, *result);
+    const double target = std::round(result->value / result->digit);
+
+    const std::size_t count = candidates.size();
+    std::vector<int> chosen(count, 0);
+    std::vector<double> values(count);
+    const auto workedSteps = [&](const std::vector<int>& at) {
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = candidates[i].values.at(at[i]);
+        return roundedSteps(work(values.data()), digit);
+    };
+    // Every operand one figure more at a time until the printed operands give
+    // the printed result; then each one back to the fewest that still do.
+    int longest = 0;
+    for (const Candidates& c : candidates)
+        longest = std::max(longest, static_cast<int>(c.texts.size()));
+    bool found = false;
+    for (int level = 0; level < longest && !found; ++level) {
+        for (std::size_t i = 0; i < count; ++i)
+            chosen[i] = std::min(level, static_cast<int>(candidates[i].texts.size()) - 1);
+        found = workedSteps(chosen) == target;
+    }
+    if (found) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const int kept = chosen[i];
+            for (int fewer = 0; fewer < kept; ++fewer) {
+                chosen[i] = fewer;
+                if (workedSteps(chosen) == target)
+                    break;
+                chosen[i] = kept;
+            }
+        }
+    } else {
+        // The true value, worked in single precision, lies within the
+        // single's own error of what the operands' decimals give: the result
+        // follows the printed operands, as their decimals work out.
+        const double worked = workedSteps(chosen);
+        const double singleError = 1e-6 * std::abs(meant) / digit;
+        if (std::abs(worked - target) <= 1 + singleError) {
+            texts.result = textForSteps(worked, *result, unitFactor(meant, *result), resultFormat);
+            found = true;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        texts.operands[static_cast<qsizetype>(i)] = candidates[i].texts.at(chosen[i]);
+    texts.holds = found;
+
+    LoggedResult entry;
+    entry.trueResult = trueResult;
+    std::vector<double> trueValues;
+    for (const Operand& operand : operands)
+        trueValues.push_back(operand.value);
+    const double fromTrue = work(trueValues.data());
+    entry.fromTrueOperands = std::isfinite(fromTrue) && std::abs(roundedSteps(fromTrue, digit) - target) <= 1;
+    logResult(texts.result, entry);
+    return texts;
+}
+
+std::optional<LoggedResult> loggedResult(const QString& resultText)
+{
+    const auto found = resultLog().constFind(resultText.trimmed());
+    if (found == resultLog().cend())
+        return std::nullopt;
+    return *found;
+}
+
+void clearLog()
+{
+    resultLog().clear();
+}
+
+} // namespace worked

@@ -1,0 +1,95 @@
+#pragma once
+
+// The one function that prints a worked step.  A window gives it the true
+// values of the step's operands and of its result (the values it holds, in
+// full precision) and how the result is worked from the operands; it gives
+// back the texts to print:
+//  - the result as the display rule rounds its true value, halves away from
+//    zero (8.40 - 1.80 = 6.60, 0.015² x 47 = 10.58mW);
+//  - each operand with the fewest figures, never fewer than its display text
+//    shows, for which the printed operands give that printed result exactly,
+//    as a student with a calculator works them;
+//  - a typed operand as the student typed it, with every figure it has.
+// A result is never worked from operands rounded short: the result comes
+// from the true values, and the operands gain figures until they agree.
+//
+//     const worked::StepTexts s = worked::step(
+//         {{vcc, voltageText}, {drop, voltageText}},
+//         [](const double* v) { return v[0] - v[1]; }, vce, voltageText);
+//     label(x, y, "VCE = " + s.operands[0] + " - " + s.operands[1] + " = " + s.result, Blue);
+//
+// Every step is logged with its true result beside its printed text
+// (`loggedResult`), so that the worked-line check holds each printed result
+// to its true value as well as to its printed operands.
+
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+namespace worked {
+
+// The display text of a value: FormatNumber's plain number unless a unit
+// formatter ("6.99mV", "£15.02") is given.
+using Format = std::function<QString(float)>;
+
+QString plainNumber(float value);
+
+// One operand: its true value, the formatter of its display text, and
+// whether it is a value the student typed (printed with all its figures).
+struct Operand {
+    double value = 0;
+    Format format = plainNumber;
+    bool typed = false;
+
+    Operand(double v) : value(v) {} // NOLINT: a bare value is a plain operand
+    Operand(double v, Format f, bool isTyped = false) : value(v), format(std::move(f)), typed(isTyped) {}
+};
+
+// A typed operand: the value as the student typed it.
+inline Operand typed(double value, Format format = plainNumber)
+{
+    return Operand(value, std::move(format), true);
+}
+
+// How the result is worked from the operands, in their order.
+using Work = std::function<double(const double* operands)>;
+
+struct StepTexts {
+    QVector<QString> operands; // each in its display form, more figures where the step needs them
+    QString result;            // the display text of the true result
+    double trueResult = 0;
+    bool holds = false; // the printed operands give the printed result
+};
+
+// The texts of one step.  A result that is not finite prints the house
+// rule's "out of range" (library/SingleSteps.h); a caller with a division
+// by zero checks that first and prints "undefined".
+StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+               const Format& resultFormat = plainNumber);
+
+// A value carried on or restated: the fewest figures, never fewer than its
+// display text shows, that read as `shown` (the display text of the value
+// through `format`), so that "= 0.0034247 = 3.42mA" agrees to the digit.
+QString restated(double value, const Format& format = plainNumber);
+
+// The display text of a true value, rounded by the display rule halves away
+// from zero where the single's own rounding falls on the other side of a
+// decimal half (6.595 gives "6.60", not "6.59").
+QString displayText(double value, const Format& format = plainNumber);
+
+// The value with `figures` significant figures, halves away from zero, in
+// plain digits (exponent form below 1E-04 and from 1E+15 on), a negative
+// value in brackets as the display texts print it.
+QString figuresText(double value, int figures);
+
+// The true result logged for a printed result text, if a step printed it.
+struct LoggedResult {
+    double trueResult = 0;
+    bool fromTrueOperands = true; // the true operands give the printed result
+};
+std::optional<LoggedResult> loggedResult(const QString& resultText);
+void clearLog();
+
+} // namespace worked

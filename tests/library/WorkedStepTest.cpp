@@ -1,0 +1,165 @@
+#include "library/WorkedStep.h"
+
+#include "library/NumberFormat.h"
+#include "library/UnitText.h"
+
+#include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
+
+#include <QRegularExpression>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The value of a printed operand or result as a student types it: brackets
+// and currency dropped, a unit prefix read ("6.99mV" is 0.00699).
+double typedValue(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("(-?)\\(?(-?)(\\d*\\.?\\d+(?:E[-+]\\d+)?)\\)?\\s*([pnµmkM]?)"));
+    QString plain = text;
+    plain.remove(u'£').remove(u'(').remove(u')');
+    const QRegularExpressionMatch match = number.match(plain);
+    if (!match.hasMatch())
+        return std::nan("");
+    double value = match.captured(3).toDouble();
+    if (plain.startsWith(u'-'))
+        value = -value;
+    const QString prefix = match.captured(4);
+    const QString after = plain.mid(match.capturedEnd(4));
+    if (!prefix.isEmpty() && !after.isEmpty() && after.front().isLetter()) {
+        switch (prefix.front().unicode()) {
+        case u'p': value *= 1e-12; break;
+        case u'n': value *= 1e-9; break;
+        case u'µ': value *= 1e-6; break;
+        case u'm': value *= 1e-3; break;
+        case u'k': value *= 1e3; break;
+        case u'M': value *= 1e6; break;
+        default: break;
+        }
+    }
+    return value;
+}
+
+// The last printed digit of a text, in the unit of its value.
+double lastDigit(const QString& text, double value)
+{
+    const qsizetype start = text.indexOf(QRegularExpression(QStringLiteral("[\\d.]")));
+    qsizetype end = start;
+    while (end < text.size() && (text.at(end).isDigit() || text.at(end) == u'.'))
+        ++end;
+    const QString number = text.mid(start, end - start);
+    const qsizetype point = number.indexOf(u'.');
+    const double digit = std::pow(10.0, point < 0 ? 0 : -(number.size() - point - 1));
+    const double shown = number.toDouble();
+    return shown == 0 || value == 0 ? digit : digit * std::abs(value / shown);
+}
+
+struct StepCase {
+    const char* name;
+    std::vector<double> operands;
+    int operation; // 0 difference, 1 product, 2 quotient, 3 square times
+    const char* result;
+    std::vector<const char*> printed;
+};
+
+double work(int operation, const double* v)
+{
+    switch (operation) {
+    case 0: return v[0] - v[1];
+    case 1: return v[0] * v[1];
+    case 2: return v[0] / v[1];
+    default: return v[0] * v[0] * v[1];
+    }
+}
+
+} // namespace
+
+// Each step prints its true result by the display rule, halves away from
+// zero, and operands that give it to the last digit.
+TEST(WorkedStep, PrintsTheTrueResultAndOperandsThatGiveIt)
+{
+    const StepCase cases[] = {
+        // 8.40 - 1.80 shown, but the drop is 1.805: the result 6.595 is a
+        // half, away from zero, and the drop prints its third figure.
+        {"a difference carried on", {8.4f, 1.805f}, 0, "6.60", {"8.40", "1.805"}},
+        {"a difference whose display texts give it", {8.43f, 1.76f}, 0, "6.67", {"8.43", "1.76"}},
+        {"a half of a product", {0.015f, 47}, 3, "0.01058", {"0.015", "47"}},
+        {"a quotient needs more figures", {25, 7300}, 2, "0.003425", {"25", "7300"}},
+        {"the true angle, not the rounded one", {54.78f, 2}, 1, "109.56", {"54.78", "2"}},
+    };
+    for (const StepCase& c : cases) {
+        const int operation = c.operation;
+        const double trueResult = work(operation, c.operands.data());
+        const worked::StepTexts texts =
+            worked::step({c.operands.at(0), c.operands.at(1)}, [operation](const double* v) { return work(operation, v); },
+                         trueResult);
+        EXPECT_EQ(texts.result.toStdString(), c.result) << c.name;
+        ASSERT_EQ(texts.operands.size(), 2) << c.name;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(texts.operands.at(i).toStdString(), c.printed.at(static_cast<std::size_t>(i))) << c.name;
+        EXPECT_TRUE(texts.holds) << c.name;
+    }
+}
+
+TEST(WorkedStep, UnitsTypedValuesAndFailures)
+{
+    // A result in millivolts keeps its unit and rounds its true half away.
+    const worked::StepTexts product = worked::step({0.001, {6.995, voltageText}}, [](const double* v) { return v[0] * v[1]; },
+                                                   0.006995, voltageText);
+    EXPECT_EQ(product.result, QStringLiteral("7mV"));
+    // A typed value prints every figure it was typed with, no more.
+    const worked::StepTexts typed = worked::step({worked::typed(0.1125f), 4}, [](const double* v) { return v[0] * v[1]; },
+                                                 0.45, worked::plainNumber);
+    EXPECT_EQ(typed.operands.at(0), QStringLiteral("0.1125"));
+    // A restated value reads as its display text to the last digit.
+    EXPECT_EQ(worked::restated(25.0 / 7300, currentText), QStringLiteral("0.0034247"));
+    // A result beyond the range says so in its place.
+    EXPECT_EQ(worked::step({1e30, 1e30}, [](const double* v) { return v[0] * v[1]; }, 1e60).result,
+              QStringLiteral("out of range"));
+    // The log holds the true result of a printed text.
+    const auto logged = worked::loggedResult(product.result);
+    ASSERT_TRUE(logged.has_value());
+    EXPECT_DOUBLE_EQ(logged->trueResult, 0.006995);
+    EXPECT_TRUE(logged->fromTrueOperands);
+    // A result not worked from the operands given is logged as such.
+    const worked::StepTexts shortOperand = worked::step({55.0, 2.0}, [](const double* v) { return v[0] * v[1]; }, 109.56);
+    EXPECT_FALSE(worked::loggedResult(shortOperand.result)->fromTrueOperands);
+}
+
+// Over random operands across the decades: the printed operands give the
+// printed result exactly, the result is the true value as the display rule
+// rounds it, and no operand prints fewer figures than its display text.
+RC_GTEST_PROP(WorkedStep, RandomStepsComputeAsPrinted, ())
+{
+    // A value a student types, and the single a window holds it in.
+    const auto typedDecimal = [] {
+        const int mantissa = *rc::gen::inRange(1, 10000);
+        const int exponent = *rc::gen::inRange(-2, 6);
+        const bool negative = *rc::gen::arbitrary<bool>();
+        return (negative ? -1 : 1) * mantissa * std::pow(10.0, exponent - 3);
+    };
+    const std::vector<double> decimals = {typedDecimal(), typedDecimal()};
+    const std::vector<double> held = {static_cast<float>(decimals[0]), static_cast<float>(decimals[1])};
+    const int operation = *rc::gen::inRange(0, 4);
+    const worked::Format formats[] = {worked::plainNumber, voltageText, currentText};
+    const worked::Format& format = formats[*rc::gen::inRange(0, 3)];
+    const double trueResult = work(operation, decimals.data());
+    RC_PRE(std::abs(trueResult) < 1e12 && std::abs(trueResult) >= 1e-4);
+    const worked::StepTexts texts =
+        worked::step({{held[0], format}, {held[1], format}}, [operation](const double* v) { return work(operation, v); },
+                     work(operation, held.data()), format);
+    RC_LOG() << texts.operands.at(0).toStdString() << " op" << operation << " " << texts.operands.at(1).toStdString()
+             << " = " << texts.result.toStdString() << " (true " << trueResult << ")\n";
+    RC_ASSERT(texts.holds);
+    const std::vector<double> printed = {typedValue(texts.operands.at(0)), typedValue(texts.operands.at(1))};
+    const double printedResult = typedValue(texts.result);
+    const double digit = lastDigit(texts.result, printedResult);
+    const double worked = work(operation, printed.data());
+    const double tolerance = std::max(1e-9, 1e-14 * std::abs(worked / digit));
+    RC_ASSERT(std::abs(std::round(worked / digit + std::copysign(tolerance, worked)) - std::round(printedResult / digit))
+              < 0.5);
+    // The true value of what was typed, rounded by the display rule (a
+    // decimal half in the true value may lie a hair either side of it).
+    RC_ASSERT(std::abs(trueResult - printedResult) <= digit * 0.5 + 1e-12 * std::abs(trueResult));
+}
