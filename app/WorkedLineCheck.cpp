@@ -252,6 +252,11 @@ private:
             return inverse ? named.inverse(*argument) : named.direct(*argument);
         }
         m_at = start;
+        // Int: the whole number at or below, as a random whole number is drawn.
+        if (takeWord(u"int")) {
+            const auto argument = primaryOrSigned();
+            return argument ? std::optional<double>(std::floor(*argument)) : std::nullopt;
+        }
         if (takeWord(u"sqrt") || takeWord(u"sqr")) {
             const auto argument = primaryOrSigned();
             return argument ? std::optional<double>(std::sqrt(*argument)) : std::nullopt;
@@ -424,7 +429,7 @@ bool gives(double worked, const Printed& printed, bool exactSum)
 bool hasOperator(const QString& text)
 {
     static const QRegularExpression operators(
-        QStringLiteral("[*/+²³√^]|\\d\\s*-|\\)\\s*-|-\\s*[\\d(]|\\b(?:sin|cos|tan|sqrt?)(?![a-z])"),
+        QStringLiteral("[*/+²³√^]|\\d\\s*-|\\)\\s*-|-\\s*[\\d(]|\\b(?:sin|cos|tan|sqrt?|int)(?![a-z])"),
         QRegularExpression::CaseInsensitiveOption);
     return operators.match(text).hasMatch();
 }

@@ -81,6 +81,7 @@ const LineCase lineCases[] = {
     {"a quotient's exact half rounded down", u"((11.547)/(60)) × 100 = 19.24%", 0, 1},
     {"a negative half away from zero", u"(-0.25) × 0.5 = (-0.13)", 1, 0},
     {"a large whole product", u"Hash = 580467 × 580467 = 336941938089", 1, 0},
+    {"a random whole number drawn", u"Int((50 + 1 - (-25)) × .1417043 + (-25)) = -15", 1, 0},
     {"an unknown function is not read", u"t = C1 × R1 × Log ( ((12 - 0.2)/(12 - 7.7)) ) = 255.41µs", 0, 0, 1},
 };
 
