@@ -22,6 +22,7 @@
 #include "shell/ValueEntry.h"
 #include "support/FitFindings.h"
 #include "support/Timing.h"
+#include "TypedValues.h"
 
 #include <QPointer>
 #include <QSet>
@@ -60,57 +61,10 @@
 // pictures must compute as printed (app/WorkedLineCheck) and every text must
 // stand clear as the tour's fit check sees it (apart from the cases its
 // allow-list gives with their reasons).  The counts are printed per window.
+using typedvalues::shownValue;
+using typedvalues::typedText;
+
 namespace {
-
-// The factor of the prefix of a shown value ("4.70k", "3mA", "100µF").
-double shownPrefixFactor(QStringView unit)
-{
-    if (unit.size() < 1)
-        return 1;
-    switch (unit.front().unicode()) {
-    case u'p': return 1e-12;
-    case u'n': return 1e-9;
-    case u'µ':
-    case u'u': return 1e-6;
-    case u'm': return unit.size() > 1 && unit.at(1) != u'm' && unit.at(1) != u'/' ? 1e-3 : 1;
-    case u'k':
-    case u'K': return unit.size() > 1 && unit.at(1) == u'g' ? 1 : 1e3;
-    case u'M': return unit.size() > 1 && unit.at(1).isLower() ? 1 : 1e6; // "Mtrs/sec" is metres
-    default: return 1;
-    }
-}
-
-// The value a label shows, in the unit its value-entry window takes it in:
-// the base unit, or microfarads for a capacitance.
-double shownValue(const QString& caption, const QString& kind)
-{
-    static const QRegularExpression number(QStringLiteral("([-+]?\\d*\\.?\\d+(?:[eE][-+]?\\d+)?)\\s*([^\\s\\d]*)"));
-    const QRegularExpressionMatch match = number.match(caption);
-    if (!match.hasMatch())
-        return 0;
-    double value = match.captured(1).toDouble() * shownPrefixFactor(match.captured(2));
-    if (kind == QLatin1String("Capacitance."))
-        value /= 1e-6;
-    return value;
-}
-
-// A value as a student types it: at most four significant figures, in
-// plain digits.
-QString typedText(double value)
-{
-    if (value == 0 || !std::isfinite(value))
-        return QStringLiteral("0");
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    const int decimals = std::clamp(3 - magnitude, 0, 12);
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
-}
 
 // The ordinary values typed into a value button that shows `value`.
 std::array<QString, 3> ordinaryEntries(double value)
