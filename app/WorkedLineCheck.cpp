@@ -117,6 +117,14 @@ private:
         ++m_at;
         return true;
     }
+    bool takeParallel()
+    {
+        skipSpaces();
+        if (!QStringView(m_text).mid(m_at).startsWith(u"||"))
+            return false;
+        m_at += 2;
+        return true;
+    }
     bool takeWord(QStringView word)
     {
         skipSpaces();
@@ -166,6 +174,14 @@ private:
                 if (!right)
                     return std::nullopt;
                 *value *= *right;
+            } else if (takeParallel()) {
+                // Two resistances in parallel: a × b / (a + b).
+                atTop(m_topProduct);
+                m_exact = false;
+                const auto right = unary();
+                if (!right)
+                    return std::nullopt;
+                *value = *value * *right / (*value + *right);
             } else if (take(u'/')) {
                 atTop(m_topProduct);
                 m_exact = false;
@@ -241,6 +257,7 @@ private:
             {u"sin", [](double x) { return std::sin(x * Degree); }, [](double x) { return std::asin(x) / Degree; }},
             {u"cos", [](double x) { return std::cos(x * Degree); }, [](double x) { return std::acos(x) / Degree; }},
             {u"tan", [](double x) { return std::tan(x * Degree); }, [](double x) { return std::atan(x) / Degree; }},
+            {u"log", [](double x) { return std::log10(x); }, [](double x) { return std::pow(10.0, x); }},
         };
         for (const Named& named : functions) {
             if (!takeWord(QStringView(named.name)))
@@ -312,6 +329,19 @@ private:
             atTop(m_topProduct);
             m_exact = false;
             return std::numbers::pi;
+        }
+        // A power of e, its exponent printed raised after it ("e -0.5") or
+        // after a caret.
+        if (takeWord(u"e")) {
+            atTop(m_topProduct);
+            m_exact = false;
+            skipSpaces();
+            if (peek() == u'^')
+                return std::numbers::e;
+            ++m_depth;
+            const auto exponent = primaryOrSigned();
+            --m_depth;
+            return exponent ? std::optional<double>(std::exp(*exponent)) : std::nullopt;
         }
         if (peek().isLetter())
             return function();
@@ -429,7 +459,7 @@ bool gives(double worked, const Printed& printed, bool exactSum)
 bool hasOperator(const QString& text)
 {
     static const QRegularExpression operators(
-        QStringLiteral("[*/+²³√^]|\\d\\s*-|\\)\\s*-|-\\s*[\\d(]|\\b(?:sin|cos|tan|sqrt?|int)(?![a-z])"),
+        QStringLiteral("[*/+²³√^]|\\d\\s*-|\\)\\s*-|-\\s*[\\d(]|\\b(?:sin|cos|tan|sqrt?|int|log)(?![a-z])"),
         QRegularExpression::CaseInsensitiveOption);
     return operators.match(text).hasMatch();
 }
@@ -539,7 +569,117 @@ std::optional<double> evaluate(const QString& expression, bool& exactSum)
     return value;
 }
 
+namespace {
+
+// Names the reader knows as functions or constants, never page quantities.
+bool isReservedName(const QString& name)
+{
+    // A single small letter is an algebra unknown, which one page may give
+    // several values (a = 5 in one example, a = 2 in the next).
+    if (name.size() == 1 && name.front().isLower())
+        return true;
+    static const QStringList reserved = {QStringLiteral("sin"), QStringLiteral("cos"),  QStringLiteral("tan"),
+                                         QStringLiteral("sqr"), QStringLiteral("sqrt"), QStringLiteral("int"),
+                                         QStringLiteral("log"), QStringLiteral("pi"),   QStringLiteral("e"),
+                                         QStringLiteral("x"),   QStringLiteral("X")};
+    return reserved.contains(name, Qt::CaseInsensitive);
+}
+
+// The left side with each quantity named on the page put in as its printed
+// value; nothing when a name in it is not known.
+std::optional<QString> substituted(const QString& left, const Symbols& symbols)
+{
+    static const QRegularExpression name(QStringLiteral("(?<![\\w.µ])([A-Za-z][A-Za-z0-9]{0,6})(?![\\w(øΩ])"));
+    const QString text = normalised(left);
+    QString result;
+    qsizetype at = 0;
+    int replaced = 0;
+    QRegularExpressionMatchIterator it = name.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString word = match.captured(1);
+        if (isReservedName(word))
+            continue;
+        const auto found = symbols.constFind(word);
+        if (found == symbols.cend() || !found->has_value())
+            return std::nullopt;
+        result += text.mid(at, match.capturedStart(1) - at);
+        result += QStringLiteral("(%1)").arg(**found, 0, 'g', 15);
+        at = match.capturedEnd(1);
+        ++replaced;
+    }
+    if (replaced == 0)
+        return std::nullopt;
+    return result + text.mid(at);
+}
+
+} // namespace
+
+const QVector<UnreadKind>& unreadKinds()
+{
+    static const QVector<UnreadKind> kinds = {
+        {QStringLiteral("binary"),
+         QStringLiteral("bytes added in base 2 with their carries dropped, as a checksum is"),
+         QRegularExpression(QStringLiteral("\\b[01]{8}\\b"))},
+        {QStringLiteral("moment"),
+         QStringLiteral("names a moment (one time constant after switching), not arithmetic"),
+         QRegularExpression(QStringLiteral("@\\s*1\\s*[*×]\\s*t(?:ime)?\\s*const"))},
+        {QStringLiteral("algebra"),
+         QStringLiteral("a statement about unknowns (x, a), worked by the rules of algebra, not arithmetic"),
+         QRegularExpression(QStringLiteral("(?<![A-Za-z0-9_.])\\d*[a-z](?![A-Za-z0-9_])"))},
+        {QStringLiteral("named quantities"),
+         QStringLiteral("a formula in words or names of quantities the window prints no value for"),
+         QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))},
+    };
+    return kinds;
+}
+
+Symbols pageSymbols(const QStringList& lines)
+{
+    // A name is the last word before an "=" ("Primary Voltage V1 = 250V")
+    // or a segment that is a name alone ("Voltage gain T1 = Av1 = ...").
+    static const QRegularExpression name(QStringLiteral("(?:^|\\s)([A-Za-z][A-Za-z0-9]{0,6})\\s*$"));
+    Symbols symbols;
+    const auto define = [&](const QString& key, double value) {
+        if (isReservedName(key))
+            return;
+        const auto known = symbols.constFind(key);
+        if (known == symbols.cend())
+            symbols.insert(key, value);
+        else if (known->has_value() && std::abs(**known - value) > 1e-9 * std::abs(value))
+            symbols.insert(key, std::nullopt); // two values for one name: not used
+    };
+    for (const QString& line : lines) {
+        for (const QString& cell : line.split(u'\t')) {
+            const QStringList segments = cell.split(u'=');
+            if (segments.size() < 2)
+                continue;
+            const auto printed = printedResult(segments.back());
+            if (!printed)
+                continue;
+            const double value = printed->value * printed->prefix;
+            for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+                const QString& segment = segments.at(i);
+                if (i > 0 && hasOperator(normalised(segment)))
+                    continue;
+                // Words naming a quantity, not a state of it ("VC @ t1").
+                static const QRegularExpression words(QStringLiteral("^[\\w\\s().'-]*$"));
+                const QRegularExpressionMatch match = name.match(segment);
+                if (match.hasMatch() && words.match(segment).hasMatch()
+                    && (i == 0 || segment.trimmed() == match.captured(1)))
+                    define(match.captured(1), value);
+            }
+        }
+    }
+    return symbols;
+}
+
 LineSteps readLine(const QString& line)
+{
+    return readLine(line, {});
+}
+
+LineSteps readLine(const QString& line, const Symbols& symbols)
 {
     LineSteps read;
     const QStringList segments = line.split(u'=');
@@ -548,11 +688,33 @@ LineSteps readLine(const QString& line)
         const auto printed = printedResult(segments.at(i + 1));
         if (!printed || !hasDigit(left))
             continue;
+        // Bytes added as a checksum are no decimal arithmetic.
+        const QString lastCell = normalised(left.section(u'\t', -1));
+        if (unreadKinds().front().pattern.match(lastCell).hasMatch()) {
+            read.kinds << unreadKinds().front().name;
+            continue;
+        }
         QString expression;
-        const auto worked = stepValue(left, expression);
+        auto worked = stepValue(left, expression);
+        // Quantities named on the page stand for the values printed for them.
         if (!worked) {
-            if (hasOperator(normalised(left)))
-                ++read.unreadable;
+            if (const auto withValues = substituted(left.section(u'\t', -1), symbols)) {
+                if ((worked = evaluate(*withValues)))
+                    expression = withValues->simplified();
+            }
+        }
+        if (!worked) {
+            // Only the last table cell before the "=" can be the step's left
+            // side; a kind of line known not to be arithmetic is counted apart.
+            const QString cell = normalised(left.section(u'\t', -1));
+            if (hasOperator(cell)) {
+                const auto kind = std::find_if(unreadKinds().begin(), unreadKinds().end(),
+                                               [&](const UnreadKind& k) { return k.pattern.match(cell).hasMatch(); });
+                if (kind == unreadKinds().end())
+                    ++read.unreadable;
+                else
+                    read.kinds << kind->name;
+            }
             continue;
         }
         // A lone number is no step's left side when a table cell ends after
@@ -657,6 +819,8 @@ Report& Report::operator+=(const Report& other)
 {
     checked += other.checked;
     unreadable += other.unreadable;
+    for (auto it = other.kinds.cbegin(); it != other.kinds.cend(); ++it)
+        kinds[it.key()] += it.value();
     unreadableLines += other.unreadableLines;
     falseSteps += other.falseSteps;
     return *this;
@@ -670,10 +834,23 @@ Report checkStop(const TourStop& stop)
     const QString where = (stop.position > 0 ? QStringLiteral("position %1 %2").arg(stop.position).arg(stop.windowName)
                                              : QStringLiteral("%1 sub-topic %2").arg(stop.windowName).arg(stop.subTopic))
                           + QStringLiteral(" (%1)").arg(stop.state);
-    for (const NamedPicture& checked : checkedPictures(stop.window)) {
-        for (const QString& line : pictureLines(*checked.picture)) {
-            const LineSteps read = readLine(line);
+    // A quantity printed on any of the window's pictures names its value on
+    // all of them, as a student reads the drawing beside its working.
+    const QVector<NamedPicture> pictures = checkedPictures(stop.window);
+    QVector<QStringList> pictureTexts;
+    QStringList allLines;
+    for (const NamedPicture& checked : pictures) {
+        pictureTexts << pictureLines(*checked.picture);
+        allLines += pictureTexts.last();
+    }
+    const Symbols symbols = pageSymbols(allLines);
+    for (qsizetype p = 0; p < pictures.size(); ++p) {
+        const NamedPicture& checked = pictures.at(p);
+        for (const QString& line : pictureTexts.at(p)) {
+            const LineSteps read = readLine(line, symbols);
             report.unreadable += read.unreadable;
+            for (const QString& kind : read.kinds)
+                report.kinds[kind] += 1;
             if (read.unreadable > 0)
                 report.unreadableLines << where + QStringLiteral(", ") + checked.name + QStringLiteral(": \"") + line
                                               + u'"';

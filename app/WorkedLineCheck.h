@@ -2,6 +2,9 @@
 
 #include "app/WindowTour.h"
 
+#include <QHash>
+#include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -41,9 +44,29 @@ struct Step {
 struct LineSteps {
     QVector<Step> steps;
     int unreadable = 0;
+    QStringList kinds; // the known kinds of the lines read as no arithmetic
 };
 
+// The kinds of line that look like arithmetic but are not worked steps a
+// calculator checks, each with its reason: counted apart from the lines
+// the reader could not read.
+struct UnreadKind {
+    QString name;
+    QString reason;
+    QRegularExpression pattern;
+};
+const QVector<UnreadKind>& unreadKinds();
+
 LineSteps readLine(const QString& line);
+
+// The quantities a page names with a value ("V = 75V", "I1 = ... = 250mA"),
+// in their base units; a name given two values stands for neither.
+using Symbols = QHash<QString, std::optional<double>>;
+Symbols pageSymbols(const QStringList& lines);
+
+// A line read with the page's named quantities: a step whose left side names
+// them ("VC = V × Sin (-53.13)") is worked with the values printed for them.
+LineSteps readLine(const QString& line, const Symbols& symbols);
 
 // The value of a printed expression, or nothing when it cannot be read.
 std::optional<double> evaluate(const QString& expression);
@@ -66,6 +89,7 @@ struct FalseStep {
 struct Report {
     int checked = 0;
     int unreadable = 0;
+    QMap<QString, int> kinds; // lines of each known kind that is no arithmetic
     QStringList unreadableLines; // where and the line, once per line
     QVector<FalseStep> falseSteps;
     Report& operator+=(const Report& other);

@@ -25,6 +25,7 @@ struct LineCase {
     int holding;
     int falseSteps;
     int unreadable = 0;
+    const char* kind = nullptr; // the known kind of a line that is no arithmetic
 };
 
 const LineCase lineCases[] = {
@@ -53,14 +54,14 @@ const LineCase lineCases[] = {
     {"words before the arithmetic", u"Load = 25 × 125.66 = 3141.50", 1, 0},
     {"a result followed by words", u"Output amplitude = 0.15 × 100 = 15 (clipped at 12V)", 1, 0},
     {"x between numbers multiplies", u"2 x 3.14 x 50 = 314", 1, 0},
-    {"a formula is no step", u"Xc = 1/(2 × pi × F × C) = 31.83R", 0, 0, 1},
+    {"a formula is no step", u"Xc = 1/(2 × pi × F × C) = 31.83R", 0, 0, 0, "named quantities"},
     {"words with a number are no step", u"interest year 1 = £15.02", 0, 0},
     {"a name is no step", u"R = V/I", 0, 0},
     {"prefixed operands", u"P = 3.43mA × 12V = 41.16mW", 1, 0},
     {"resistance prefix", u"V = 2mA × 4.70k = 9.40V", 1, 0},
-    {"an unknown joined by an operator is a formula", u"VR = V × Cos (-53.13) = 45 = 45V", 1, 0, 1},
+    {"an unknown joined by an operator is a formula", u"VR = V × Cos (-53.13) = 45 = 45V", 1, 0, 0, "named quantities"},
     {"algebra is no arithmetic", u"5x  = 2 divide each side by 5", 0, 0},
-    {"algebra with an operator is not read", u"x + 5  = 2 subtract 5 from each side.", 0, 0, 1},
+    {"algebra with an operator is not read", u"x + 5  = 2 subtract 5 from each side.", 0, 0, 0, "algebra"},
     {"a table row's cells", u"7\t7 -\t5.75 = +1.25\t1.56", 1, 0},
     {"a table row's cells worked wrong", u"7\t7 -\t5.75 = +1.35\t1.56", 0, 1},
     {"two cells of values are no step", u"f = 259.90Hz\t= 67.79°", 0, 0},
@@ -82,7 +83,14 @@ const LineCase lineCases[] = {
     {"a negative half away from zero", u"(-0.25) × 0.5 = (-0.13)", 1, 0},
     {"a large whole product", u"Hash = 580467 × 580467 = 336941938089", 1, 0},
     {"a random whole number drawn", u"Int((50 + 1 - (-25)) × .1417043 + (-25)) = -15", 1, 0},
-    {"an unknown function is not read", u"t = C1 × R1 × Log ( ((12 - 0.2)/(12 - 7.7)) ) = 255.41µs", 0, 0, 1},
+    {"names of quantities with no values", u"t = C1 × R1 × Ln ( ((12 - 0.2)/(12 - 7.7)) ) = 255.41µs", 0, 0, 0, "named quantities"},
+    {"a power of e raised after it", u"Voltage @ t1 = 100 × e -0.5 = 60.65V", 1, 0},
+    {"a power of e worked wrong", u"Voltage @ t1 = 100 × (1 - e -0.5 ) = 60.65V", 0, 1},
+    {"a common logarithm", u"Power Gain dB = 10 × Log(10000) = 40dB", 1, 0},
+    {"resistances in parallel", u"R2 || R3 = 2000 || 3000 = 1200", 1, 0},
+    {"bytes added as a checksum", u"01000100 + 11001001 = 0110000010111100", 0, 0, 0, "binary"},
+    {"a moment named", u"VC @ 1 × t const = 6.30V", 0, 0, 0, "moment"},
+    {"an unknown mark is not read", u"Sum = 5 + 3 ! = 8", 0, 0, 1},
 };
 
 } // namespace
@@ -140,7 +148,45 @@ TEST(WorkedLineReading, EachStepIsWorkedFromItsPrintedOperands)
         EXPECT_EQ(holding, c.holding) << c.name << ": " << worked.join(QStringLiteral("; ")).toStdString();
         EXPECT_EQ(falseSteps, c.falseSteps) << c.name << ": " << worked.join(QStringLiteral("; ")).toStdString();
         EXPECT_EQ(read.unreadable, c.unreadable) << c.name;
+        EXPECT_EQ(read.kinds.join(u',').toStdString(), c.kind ? c.kind : "") << c.name;
     }
+}
+
+// A step written with the names of quantities the page prints a value for
+// is worked with those values, as a student reads them off the page.
+TEST(WorkedLineReading, NamedQuantitiesAreWorkedWithTheirPrintedValues)
+{
+    const QStringList page = {QStringLiteral("Supply V = 75V"), QStringLiteral("Phase Angle = -53.13°"),
+                              QStringLiteral("I1 = ((75)/(300)) = 250mA\tRin = 4.70k"),
+                              QStringLiteral("Voltage gain T2 = Av2 = 0.99")};
+    const workedcheck::Symbols symbols = workedcheck::pageSymbols(page);
+    ASSERT_TRUE(symbols.value(QStringLiteral("V")).has_value());
+    EXPECT_DOUBLE_EQ(*symbols.value(QStringLiteral("I1")), 0.25);
+    EXPECT_DOUBLE_EQ(*symbols.value(QStringLiteral("Rin")), 4700);
+    EXPECT_DOUBLE_EQ(*symbols.value(QStringLiteral("Av2")), 0.99);
+    const struct {
+        const char16_t* line;
+        int holding;
+        int falseSteps;
+    } cases[] = {
+        {u"VC = V × Sin (53.13) = 60 = 60V", 2, 0},
+        {u"VC = V × Sin (-53.13) = 60 = 60V", 1, 1},      // the sign lost
+        {u"Input power = I1² × Rin = 293.75W", 1, 0},
+        {u"V3 = Av2 × 50 = 49.35", 0, 1},                  // a gain printed short
+        {u"Output = Vx × 2 = 4", 0, 0},                    // no value printed for Vx
+    };
+    for (const auto& c : cases) {
+        const workedcheck::LineSteps read = workedcheck::readLine(QString::fromUtf16(c.line), symbols);
+        int holding = 0;
+        int falseSteps = 0;
+        for (const workedcheck::Step& step : read.steps)
+            (step.holds ? holding : falseSteps) += 1;
+        EXPECT_EQ(holding, c.holding) << QString::fromUtf16(c.line).toStdString();
+        EXPECT_EQ(falseSteps, c.falseSteps) << QString::fromUtf16(c.line).toStdString();
+    }
+    // A name given two values on one page stands for neither.
+    const workedcheck::Symbols twice = workedcheck::pageSymbols({QStringLiteral("R = 10"), QStringLiteral("R = 20")});
+    EXPECT_FALSE(twice.value(QStringLiteral("R")).has_value());
 }
 
 // Every step printed on every window the tour opens, at the values each
@@ -179,7 +225,11 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
         std::printf("not readable: %s\n", qPrintable(report.unreadableLines.join(QStringLiteral("\nnot readable: "))));
     std::printf("worked lines at the defaults: %d steps checked, %d false, %d not readable\n", report.checked,
                 static_cast<int>(report.falseSteps.size()), report.unreadable);
+    for (const workedcheck::UnreadKind& kind : workedcheck::unreadKinds())
+        std::printf("  not arithmetic, %s (%s): %d\n", qPrintable(kind.name), qPrintable(kind.reason),
+                    report.kinds.value(kind.name));
     EXPECT_GT(report.checked, 1000);
+    EXPECT_LE(report.unreadable, 50) << "lines the check cannot read, of no known kind";
     for (auto it = faultsByWindow.cbegin(); it != faultsByWindow.cend(); ++it) {
         std::printf("  %s: %d false steps\n", qPrintable(it.key()), static_cast<int>(it.value().size()));
         ADD_FAILURE() << it.key().toStdString() << " prints false steps:\n"

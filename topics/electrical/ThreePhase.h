@@ -85,4 +85,5 @@ private:
     // The root of three worked to the figures the pages print at the top of
     // a calculations page.
     void writeRootThree();
+    int labelUnderRootThree(int x, int y, const QString& after, int32_t colour);
 };

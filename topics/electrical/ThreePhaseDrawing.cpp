@@ -133,6 +133,16 @@ void ThreePhase::writeRootThree()
     calcText(end, 25, QStringLiteral(" = ") + RootThreeText);
 }
 
+int ThreePhase::labelUnderRootThree(int x, int y, const QString& after, int32_t colour)
+{
+    // The hand-drawn root before the "3" reads with it as one figure.
+    const qsizetype first = CurrentPicture ? CurrentPicture->textLog().size() : 0;
+    const int end = label(x, y, QStringLiteral("3 ") + Times + u' ' + after, colour);
+    if (CurrentPicture)
+        LogFormulaReading(first, QStringLiteral("\u221A3 ") + Times + u' ' + after, x, y, end - x);
+    return end;
+}
+
 void ThreePhase::drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX,
                                           int rootX, bool followZoom)
 {
@@ -286,8 +296,7 @@ void ThreePhase::DrawBalancedStarGenerator()
         const int end = label(170, 370, QStringLiteral("Line Voltage (Vry) = "), DarkCyan);
         DrawCommands(static_cast<float>(end + 2), 382, rootSign(DarkCyan));
         const int rootEnd = worked::printEnd() - TextOffsetX;
-        const int textEnd = label(rootEnd - 5, 370, QStringLiteral("3 ") + Times + QStringLiteral(" Phase Voltage (Vr)"),
-                                  DarkCyan);
+        const int textEnd = labelUnderRootThree(rootEnd - 5, 370, QStringLiteral("Phase Voltage (Vr)"), DarkCyan);
         label(textEnd + 10, 370, QStringLiteral(" = ") + lineText, DarkCyan);
     } else {
         drawPhaseVoltageFraction(233, 360, Red, phaseText, 353, 342, false);
@@ -587,7 +596,7 @@ void ThreePhase::DrawBalancedDeltaLoad()
     label(end + 10, 300, QStringLiteral(" = ") + phaseCurrentText, Red);
     end = label(400, 340, QStringLiteral("IL = "), Red);
     DrawCommands(static_cast<float>(end + 2), 350, rootSign(Red));
-    end = label(worked::printEnd() - TextOffsetX - 5, 340, QStringLiteral("3 ") + Times + QStringLiteral(" IP"), Red);
+    end = labelUnderRootThree(worked::printEnd() - TextOffsetX - 5, 340, QStringLiteral("IP"), Red);
     label(end + 5, 340, QStringLiteral(" = ") + lineCurrentText, Red);
 
     CalculationsPage page(*this, 167);

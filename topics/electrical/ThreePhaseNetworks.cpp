@@ -271,7 +271,7 @@ void ThreePhase::DrawPhasorOutput()
           Yellow);
     label(-20, 380,
           QStringLiteral("IB") + Phi + QStringLiteral(" = 180") + Degree + QStringLiteral(" - 30") + Degree
-              + QStringLiteral(" - IY = ") + resultText(angleB, angleText),
+              + QStringLiteral(" - IY") + Phi + QStringLiteral(" = ") + resultText(angleB, angleText),
           Blue);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     const struct {
