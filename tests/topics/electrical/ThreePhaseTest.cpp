@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Ibr = 32.59A"), QStringLiteral("Iyb = 6.69A"),
                       QStringLiteral("- 60") + Degree + QStringLiteral("  =  20") + Degree,
                       QStringLiteral("IB") + Phi + QStringLiteral(" = 180") + Degree + QStringLiteral(" - 30") + Degree
-                          + QStringLiteral(" - IY =  130") + Degree,
+                          + QStringLiteral(" - IY") + Phi + QStringLiteral(" =  130") + Degree,
                       QStringLiteral("= 34.41A"), QStringLiteral("= 8.66A"), QStringLiteral("= 28.76A")},
                      {QStringLiteral("= 62.07R"), QStringLiteral("= 2.08A"), QStringLiteral("= 6.69A"),
                       QStringLiteral("= 32.59A"),
