@@ -1,6 +1,7 @@
 #include "app/WorkedLineCheck.h"
 
 #include "app/FitCheck.h"
+#include "library/WorkedStep.h"
 #include "platform/PictureBox.h"
 
 #include <QRegularExpression>
@@ -732,6 +733,13 @@ LineSteps readLine(const QString& line, const Symbols& symbols)
         bool exactSum = false;
         evaluate(expression, exactSum);
         step.holds = gives(*worked, *printed, exactSum);
+        // A result printed through the worked-step function is held to the
+        // true value it was worked from as well.
+        const QString resultText = segments.at(i + 1).section(u'\t', 0, 0).trimmed();
+        if (const auto logged = worked::loggedResult(resultText)) {
+            step.fromTrueValue = true;
+            step.holds = step.holds && logged->fromTrueOperands;
+        }
         read.steps.append(step);
     }
     return read;
@@ -818,6 +826,7 @@ QStringList pictureLines(const PictureBox& picture)
 Report& Report::operator+=(const Report& other)
 {
     checked += other.checked;
+    fromTrueValues += other.fromTrueValues;
     unreadable += other.unreadable;
     for (auto it = other.kinds.cbegin(); it != other.kinds.cend(); ++it)
         kinds[it.key()] += it.value();
@@ -856,6 +865,7 @@ Report checkStop(const TourStop& stop)
                                               + u'"';
             for (const Step& step : read.steps) {
                 ++report.checked;
+                report.fromTrueValues += step.fromTrueValue ? 1 : 0;
                 if (!step.holds)
                     report.falseSteps.append({where + QStringLiteral(", ") + checked.name, line, step});
             }

@@ -37,6 +37,10 @@ struct Step {
     double worked = 0;  // the expression's value from its printed operands
     double printed = 0; // the printed result, in the unit it is printed in
     bool holds = false;
+    // Printed through the worked-step function, which logged its true value:
+    // the step then holds only where that value was worked from the true
+    // values of its operands.
+    bool fromTrueValue = false;
 };
 
 // What reading one line gave: the steps checked, and the steps that looked
@@ -88,6 +92,7 @@ struct FalseStep {
 
 struct Report {
     int checked = 0;
+    int fromTrueValues = 0; // of those, printed through the worked-step function
     int unreadable = 0;
     QMap<QString, int> kinds; // lines of each known kind that is no arithmetic
     QStringList unreadableLines; // where and the line, once per line

@@ -7,6 +7,7 @@
 #include "app/WorkedLineCheck.h"
 #include "contents/ContentsState.h"
 #include "library/Formulas.h"
+#include "library/WorkedStep.h"
 #include "library/TextPrinting.h"
 #include "shell/MDIForm1.h"
 
@@ -184,6 +185,21 @@ TEST(WorkedLineReading, NamedQuantitiesAreWorkedWithTheirPrintedValues)
         EXPECT_EQ(holding, c.holding) << QString::fromUtf16(c.line).toStdString();
         EXPECT_EQ(falseSteps, c.falseSteps) << QString::fromUtf16(c.line).toStdString();
     }
+    // A step printed through the worked-step function is held to the true
+    // value it logged: a result worked from an operand rounded short fails
+    // although its printed operands give it.
+    const worked::StepTexts rounded = worked::step({55.0, 10.0}, [](const double* v) { return v[0] * v[1]; }, 547.8);
+    EXPECT_FALSE(worked::loggedResult(rounded.result)->fromTrueOperands);
+    const workedcheck::LineSteps fromShort = workedcheck::readLine(
+        QStringLiteral("P = %1 × %2 = %3").arg(rounded.operands[0], rounded.operands[1], rounded.result));
+    const worked::StepTexts exact = worked::step({54.78, 10.0}, [](const double* v) { return v[0] * v[1]; }, 547.8);
+    const workedcheck::LineSteps fromTrue = workedcheck::readLine(
+        QStringLiteral("P = %1 × %2 = %3").arg(exact.operands[0], exact.operands[1], exact.result));
+    ASSERT_EQ(fromShort.steps.size(), 1);
+    ASSERT_EQ(fromTrue.steps.size(), 1);
+    EXPECT_TRUE(fromTrue.steps.front().holds && fromTrue.steps.front().fromTrueValue);
+    EXPECT_FALSE(fromShort.steps.front().holds);
+
     // A name given two values on one page stands for neither.
     const workedcheck::Symbols twice = workedcheck::pageSymbols({QStringLiteral("R = 10"), QStringLiteral("R = 20")});
     EXPECT_FALSE(twice.value(QStringLiteral("R")).has_value());
@@ -223,8 +239,9 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
     });
     if (listEveryFault())
         std::printf("not readable: %s\n", qPrintable(report.unreadableLines.join(QStringLiteral("\nnot readable: "))));
-    std::printf("worked lines at the defaults: %d steps checked, %d false, %d not readable\n", report.checked,
-                static_cast<int>(report.falseSteps.size()), report.unreadable);
+    std::printf("worked lines at the defaults: %d steps checked, %d false, %d not readable; %d printed from their "
+                "true values\n",
+                report.checked, static_cast<int>(report.falseSteps.size()), report.unreadable, report.fromTrueValues);
     for (const workedcheck::UnreadKind& kind : workedcheck::unreadKinds())
         std::printf("  not arithmetic, %s (%s): %d\n", qPrintable(kind.name), qPrintable(kind.reason),
                     report.kinds.value(kind.name));
