@@ -375,6 +375,20 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
     return texts;
 }
 
+StepTexts restatedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                       const Format& format)
+{
+    if (!std::isfinite(static_cast<float>(trueResult))) {
+        StepTexts failed = step(operands, work, trueResult, format);
+        failed.shown = failed.result;
+        return failed;
+    }
+    const QString number = restated(trueResult, format);
+    StepTexts texts = step(operands, work, trueResult, [&number](float) { return number; });
+    texts.shown = displayText(trueResult, format);
+    return texts;
+}
+
 std::optional<LoggedResult> loggedResult(const QString& resultText)
 {
     const auto found = resultLog().constFind(resultText.trimmed());

@@ -59,6 +59,7 @@ using Work = std::function<double(const double* operands)>;
 struct StepTexts {
     QVector<QString> operands; // each in its display form, more figures where the step needs them
     QString result;            // the display text of the true result
+    QString shown;             // with restatedStep, the result through its unit formatter
     double trueResult = 0;
     bool holds = false; // the printed operands give the printed result
 };
@@ -68,6 +69,18 @@ struct StepTexts {
 // by zero checks that first and prints "undefined".
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult,
                const Format& resultFormat = plainNumber);
+
+// A step printed "operands = number = shown": the result as a plain number
+// restating the formatted one to its last digit ("0.0034247 = 3.42mA"),
+// and operands that give that number.
+StepTexts restatedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                       const Format& format);
+
+// The tail " = number = shown" of such a step.
+inline QString restatedTail(const StepTexts& texts)
+{
+    return QStringLiteral(" = ") + texts.result + QStringLiteral(" = ") + texts.shown;
+}
 
 // A value carried on or restated: the fewest figures, never fewer than its
 // display text shows, that read as `shown` (the display text of the value

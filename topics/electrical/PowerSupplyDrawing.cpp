@@ -1,5 +1,6 @@
 #include "topics/electrical/PowerSupply.h"
 
+#include "library/WorkedStep.h"
 #include "library/CarriedNumbers.h"
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
@@ -189,25 +190,38 @@ void PowerSupply::DrawHalfWaveRectifier()
         showRippleWarning();
 
     CalculationsPage page(*this, CalcboxHeight);
-    // The typed values as typed, and the current and drop with the figures
-    // each step's result needs.
-    const double capacitance = SmoothingCapacitance;
-    const QString currentForDrop = operandForShown(current, SeriesResistance, seriesDrop, voltageText);
-    const QString dropNumber = operandForShown(seriesDrop, 1, peak, voltageText);
-    const QString currentForRipple =
-        capacitance != 0 ? operandForShown(current, 1 / (50 * capacitance), ripple, voltageText) : resultNumber(current);
-    calcText(10, 30,
-             QStringLiteral("Voltage drop Rs = ") + currentForDrop + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + typedNumber(SeriesResistance) + workedTail(seriesDrop, voltageText));
-    calcText(10, 60,
-             QStringLiteral("Peak load Voltage = ") + typedNumber(InputVoltage) + QStringLiteral(" - (") + dropNumber
-                 + QStringLiteral(" + 0.6)") + workedTail(peak, voltageText));
-    calcFraction(10, 90, QStringLiteral("Peak Current"), true, typedNumber(InputVoltage),
-                 typedNumber(LoadResistance) + QStringLiteral(" + ") + typedNumber(SeriesResistance),
-                 workedTail(current, currentText));
-    calcFraction(10, 120, QStringLiteral("Ripple Voltage"), true, currentForRipple,
-                 QStringLiteral("50 ") + Times + QStringLiteral(" ") + typedNumber(SmoothingCapacitance),
-                 workedTail(ripple, voltageText));
+    if (!current || !seriesDrop || !peak || !ripple) {
+        calcText(10, 30, QStringLiteral("Voltage drop Rs") + workedTail(seriesDrop, voltageText));
+        calcText(10, 60, QStringLiteral("Peak load Voltage") + workedTail(peak, voltageText));
+        calcText(10, 90, QStringLiteral("Peak Current") + workedTail(current, currentText));
+        calcText(10, 120, QStringLiteral("Ripple Voltage") + workedTail(ripple, voltageText));
+        return;
+    }
+    // Each step from the values the window holds: the typed values as typed,
+    // the worked ones with the figures each result needs.
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    const worked::StepTexts drop = worked::restatedStep({*current, worked::typed(SeriesResistance)},
+                                                        [](const double* v) { return v[0] * v[1]; }, *seriesDrop,
+                                                        voltageText);
+    calcText(10, 30, QStringLiteral("Voltage drop Rs = ") + drop.operands[0] + times + drop.operands[1]
+                         + worked::restatedTail(drop));
+    // The diode's drop is the constant the formula names, 0.6.
+    const worked::StepTexts load = worked::restatedStep(
+        {worked::typed(InputVoltage), *seriesDrop},
+        [](const double* v) { return v[0] - (v[1] + static_cast<double>(DiodeDrop)); }, *peak, voltageText);
+    calcText(10, 60, QStringLiteral("Peak load Voltage = ") + load.operands[0] + QStringLiteral(" - (") + load.operands[1]
+                         + QStringLiteral(" + 0.6)") + worked::restatedTail(load));
+    const worked::StepTexts peakCurrent = worked::restatedStep(
+        {worked::typed(InputVoltage), worked::typed(LoadResistance), worked::typed(SeriesResistance)},
+        [](const double* v) { return v[0] / (v[1] + v[2]); }, *current, currentText);
+    calcFraction(10, 90, QStringLiteral("Peak Current"), true, peakCurrent.operands[0],
+                 peakCurrent.operands[1] + QStringLiteral(" + ") + peakCurrent.operands[2],
+                 worked::restatedTail(peakCurrent));
+    const worked::StepTexts rippleStep = worked::restatedStep(
+        {*current, MainsFrequency, worked::typed(SmoothingCapacitance)},
+        [](const double* v) { return v[0] / (v[1] * v[2]); }, *ripple, voltageText);
+    calcFraction(10, 120, QStringLiteral("Ripple Voltage"), true, rippleStep.operands[0],
+                 rippleStep.operands[1] + times + rippleStep.operands[2], worked::restatedTail(rippleStep));
 }
 
 // ---- Sub-topic 1: the full-wave bridge rectifier -----------------------------------
@@ -408,9 +422,10 @@ void PowerSupply::DrawZenerCharacteristics()
     markup(25, 300, QStringLiteral("Volts drop across R1 = Vin - Vsub(Reverse)"), DarkGreen);
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcText(10, 25,
-             QStringLiteral("Volts drop across R1 = 12 - ") + numberText(CurveZenerVoltage) + QStringLiteral(" = ")
-                 + voltageText(CircuitSupply - CurveZenerVoltage));
+    const worked::StepTexts drop = worked::step(
+        {worked::typed(CurveZenerVoltage)}, [](const double* v) { return static_cast<double>(CircuitSupply) - v[0]; },
+        static_cast<double>(CircuitSupply) - CurveZenerVoltage, voltageText);
+    calcText(10, 25, QStringLiteral("Volts drop across R1 = 12 - ") + drop.operands[0] + QStringLiteral(" = ") + drop.result);
 }
 
 // ---- Sub-topics 3 and 4: the zener shunt regulator ---------------------------------
@@ -450,10 +465,23 @@ void PowerSupply::DrawZenerRegulator()
     label(-20, 300, QStringLiteral("Assuming there is no load connected and negligible zener current."), DarkGrey);
 
     CalculationsPage page(*this, CalcboxHeight);
-    const QString difference = numberText(InputVoltage) + QStringLiteral(" - ") + numberText(ZenerVoltage);
-    calcText(10, 25, QStringLiteral("Voltage dropped across R1 = ") + difference + workedTail(drop, voltageText));
-    calcFraction(10, 50, QStringLiteral("I"), true, difference, numberText(RegulatorSeriesResistance),
-                 workedTail(current, currentText));
+    const worked::StepTexts dropStep =
+        worked::restatedStep({worked::typed(InputVoltage), worked::typed(ZenerVoltage)},
+                             [](const double* v) { return v[0] - v[1]; }, drop ? *drop : HUGE_VAL, voltageText);
+    const QString difference = dropStep.operands[0] + QStringLiteral(" - ") + dropStep.operands[1];
+    calcText(10, 25, QStringLiteral("Voltage dropped across R1 = ") + difference
+                         + (drop ? worked::restatedTail(dropStep) : workedTail(drop, voltageText)));
+    if (current) {
+        const worked::StepTexts currentStep = worked::restatedStep(
+            {worked::typed(InputVoltage), worked::typed(ZenerVoltage), worked::typed(RegulatorSeriesResistance)},
+            [](const double* v) { return (v[0] - v[1]) / v[2]; }, *current, currentText);
+        calcFraction(10, 50, QStringLiteral("I"), true,
+                     currentStep.operands[0] + QStringLiteral(" - ") + currentStep.operands[1], currentStep.operands[2],
+                     worked::restatedTail(currentStep));
+    } else {
+        calcFraction(10, 50, QStringLiteral("I"), true, difference, numberText(RegulatorSeriesResistance),
+                     workedTail(current, currentText));
+    }
 }
 
 void PowerSupply::DrawZenerSeriesResistor()
@@ -569,10 +597,17 @@ void PowerSupply::DrawZenerCurrent()
     calcText(10, 50,
              QStringLiteral("Zener Current = ") + typedNumber(LoadOrTotalCurrent) + QStringLiteral(" - ")
                  + typedNumber(LoadCurrent) + workedTail(zenerCurrent, currentText));
-    calcText(10, 75,
-             QStringLiteral("Zener Power = ") + typedNumber(ZenerVoltage) + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + operandForShown(zenerCurrent, ZenerVoltage, power, powerText)
-                 + workedTail(power, powerText));
+    if (zenerCurrent && power) {
+        const worked::StepTexts powerStep =
+            worked::restatedStep({worked::typed(ZenerVoltage), *zenerCurrent},
+                                 [](const double* v) { return v[0] * v[1]; }, *power, powerText);
+        calcText(10, 75, QStringLiteral("Zener Power = ") + powerStep.operands[0] + QStringLiteral(" ") + Times
+                             + QStringLiteral(" ") + powerStep.operands[1] + worked::restatedTail(powerStep));
+    } else {
+        calcText(10, 75,
+                 QStringLiteral("Zener Power = ") + typedNumber(ZenerVoltage) + QStringLiteral(" ") + Times
+                     + QStringLiteral(" ") + resultNumber(zenerCurrent) + workedTail(power, powerText));
+    }
 }
 
 // ---- Sub-topic 6: the zener power rating over a range of loads ---------------------

@@ -230,6 +230,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"SimpleDC", 1, {{0, "2.835"}}},
                       EnteredWorkedCase{"SimpleDC", 3, {{0, "6.525"}}}));
 
+// Power-supply pages printed through the worked-step function: a drop that
+// lands on a half, a typed zener voltage of four figures and a restated
+// power, alone and mixed.
+INSTANTIATE_TEST_SUITE_P(
+    PrintedFromTrueValues, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"PowerSupply", 0, {{2, "675"}}},
+                      EnteredWorkedCase{"PowerSupply", 0, {{0, "12.3"}, {1, "47"}, {2, "3.3"}}},
+                      EnteredWorkedCase{"PowerSupply", 2, {{0, "2.295"}}},
+                      EnteredWorkedCase{"PowerSupply", 3, {{2, "2.295"}}},
+                      EnteredWorkedCase{"PowerSupply", 3, {{0, "13.7"}, {1, "4.705"}, {2, "5.115"}}},
+                      EnteredWorkedCase{"PowerSupply", 5, {{3, "0.01125"}}},
+                      EnteredWorkedCase{"PowerSupply", 5, {{0, "15.5"}, {1, "6.85"}, {3, "0.03"}}}));
+
 // Phasor and triangle figures at typed values that crowded their own texts:
 // the phase-angle mark of a flat triangle, the resultant running into the
 // circuit, labels of a short phasor at the origin, a long rectangular form,

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Peak voltage Load = 99.07V", "Peak Current Load = 66.45mA", "C1 = 100" + Micro + "F",
                        "Voltage Ripple p-p = 13.29V", "Ripple Voltage.", "D1 forward biased.", "D1 reverse biased."},
                       {"Voltage drop Rs = 0.066445 " + Times + " 5 = 0.33223 = 332.23mV",
-                       "Peak load Voltage = 100 - (0.332 + 0.6) = 99.07 = 99.07V", "Peak Current =", "100",
+                       "Peak load Voltage = 100 - (0.33 + 0.6) = 99.07 = 99.07V", "Peak Current =", "100",
                        "1500 + 5", "= 0.06645 = 66.45mA", "Ripple Voltage =", "0.06645", "50 " + Times + " 0.0001",
                        "= 13.29 = 13.29V"}},
                      0.0664452f,
