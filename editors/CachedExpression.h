@@ -10,11 +10,12 @@
 // changes.  A text that does not compile is tried again at the next call.
 class CachedExpression {
 public:
-    std::optional<script::ScriptValue> evaluate(script::ScriptEngine& engine, const QString& text)
+    std::optional<script::ScriptValue> evaluate(script::ScriptEngine& engine, const QString& text,
+                                                script::NameRule names = script::NameRule::NewNamesAreVariables)
     {
         if (!m_compiled || text != m_text || !engine.owns(*m_compiled)) {
             m_text = text;
-            m_compiled = engine.compile(text);
+            m_compiled = engine.compile(text, names);
             if (!m_compiled)
                 return std::nullopt;
         }

@@ -348,9 +348,14 @@ void EquationEditor::EvaluateEquation()
     if (!ScriptControl1)
         return;
     std::optional<QString> text;
-    if (const auto value = m_equation.evaluate(*ScriptControl1, withEngineOperators(EquationTextBox->text())))
+    // A name that is not one of the window's variables (a misspelt one) is an
+    // error, not a new variable without a value.
+    if (const auto value = m_equation.evaluate(*ScriptControl1, withEngineOperators(EquationTextBox->text()),
+                                               script::NameRule::KnownNamesOnly))
         text = scriptResultText(*value);
     if (!text) {
+        // The result of the previous formula does not stay beside this one.
+        Label4->setCaption(QString());
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
             boxes->show(QStringLiteral("Please re-check your entry"), QStringLiteral("Equation evaluation error."),
                         platform::MessageButtons::Ok);

@@ -306,20 +306,23 @@ void GraphEditor::EvaluateAndPlot()
         fail();
         return;
     }
+    // An expression that cannot be worked out at x has no value there: its
+    // label is blanked (no value of the previous run stays beside it), the
+    // others are worked out, the first failing one is named, and the chart
+    // is plotted with its gaps.
+    failing.clear();
     for (int c = 0; c < 3; ++c) {
-        failing = QStringLiteral(" No. %1").arg(c + 1);
         const QString expression = EquationTextBox(c) ? EquationTextBox(c)->text() : QString();
-        script::ScriptValue value;
-        if (!isEmptyExpression(expression)) {
-            const auto result = engine.eval(expression);
-            if (!result) {
-                fail();
-                return;
-            }
-            value = *result;
-        }
-        Label4.ifPresent(c, [&](Label* label) { label->setCaption(QStringLiteral(" = ") + resultText(value, formatY)); });
+        std::optional<script::ScriptValue> value = script::ScriptValue();
+        if (!isEmptyExpression(expression))
+            value = engine.eval(expression);
+        if (!value && failing.isEmpty())
+            failing = QStringLiteral(" No. %1").arg(c + 1);
+        const QString caption = value ? QStringLiteral(" = ") + resultText(*value, formatY) : QString();
+        Label4.ifPresent(c, [&](Label* label) { label->setCaption(caption); });
     }
+    if (!failing.isEmpty())
+        fail();
 
     // Second phase: the chart; a failing step is skipped alone.
     PlotRequest request;

@@ -7,11 +7,13 @@
 #include "library/NumberText.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "platform/Colors.h"
 #include "platform/PictureBox.h"
 
 #include <QLineF>
+#include <QPointF>
 #include <QRectF>
 
 #include <algorithm>
@@ -77,12 +79,12 @@ void categoryTicks(int rows, float spacing, int32_t colour)
 
 // A value label ending at x `right`, centred on the level it names; a label
 // that cannot be measured goes with its top 10 units above the level.
-void levelLabel(float right, float level, const QString& text)
+void levelLabel(float right, float level, const QString& text, int16_t size = 8)
 {
     float top = level - 10;
-    if (CurrentPicture && SetTextFont(8, false))
+    if (CurrentPicture && SetTextFont(size, false))
         top = level - static_cast<float>(CurrentPicture->textHeight(text)) / 2;
-    printRight(right, top, text, 8);
+    printRight(right, top, text, size);
 }
 
 // A label of the value scale, ending at x 40, 37 units apart from the origin up.
@@ -183,14 +185,19 @@ DensityScale densityScale(const float* values, int count)
             max = std::max<double>(max, values[i]);
     }
     if (max > 0) {
-        // The decimal place counted in: units from 1 down to the first place
-        // that holds a digit of a largest value below 1.
+        // The place counted in: whole units from 10 up; below 10, the
+        // second place that holds a digit, so that the top stays within
+        // the next whole step of the largest (1.6 rises to 2, 0.34 to 0.4).
         double unit = 1;
-        while (max / unit < 1)
-            unit /= 10;
-        // Raised to the next whole number of units (a hair's tolerance for
-        // the unit's binary error), then to the next multiple of 10 of them.
-        const double units = std::ceil(max / unit * (1 - 1e-9));
+        if (max < 10) {
+            unit = 0.1;
+            while (max / unit < 10)
+                unit /= 10;
+        }
+        // Raised to the next whole number of units (a tolerance for the
+        // binary error of a single and of the unit), then to the next
+        // multiple of 10 of them.
+        const double units = std::ceil(max / unit * (1 - 1e-6));
         s.top = static_cast<float>(std::ceil(units / 10) * 10 * unit);
         s.step = s.top / 10;
     }
@@ -247,30 +254,30 @@ FiveValues fiveValues(const StatsTable& table)
 
 QVector<PieSector> pieSectors(const StatsTable& table)
 {
-    // The total is held in 32 bits: 16 frequencies of up to 32767 fit.
-    int32_t total = 0;
+    // Only rows of a positive frequency share the pie.
+    int64_t total = 0;
     for (int i = 0; i < table.rows(); ++i)
-        total += table.frequencies[i];
-    if (total == 0)
-        total = 1;
-    const float degrees = 360.0f / static_cast<float>(total);
+        total += std::max<int16_t>(table.frequencies[i], 0);
+    const double degrees = total > 0 ? 360.0 / static_cast<double>(total) : 0.0;
     QVector<PieSector> sectors;
-    int16_t a = 1;
+    // Each sector ends at the rounded share of the frequencies up to its own,
+    // counted from 0: a sector is never more than a degree off its share,
+    // and sectors of equal frequency are drawn alike wherever they stand.
+    int64_t cumulative = 0;
+    float end = 0;
     bool first = true;
     for (int i = 0; i < table.rows(); ++i) {
         PieSector s;
-        s.start = s.end = s.labelAngle = a;
+        s.start = s.end = s.labelAngle = end;
         // A row of frequency 0 takes no share of the pie and prints nothing.
         s.shown = table.frequencies[i] > 0;
         if (s.shown) {
-            const float sweep = table.frequencies[i] * degrees;
-            int16_t e = toInt16(roundHalfEven(a + sweep)).value_or(a);
-            s.start = first ? 0.001f : static_cast<float>(a);
-            s.labelAngle = a + sweep / 2;
-            if (e > 360)
-                e = 360;
-            s.end = e;
-            a = e;
+            const int16_t f = table.frequencies[i];
+            s.start = first ? 0.001f : end;
+            cumulative += f;
+            end = static_cast<float>(roundHalfEven(static_cast<double>(cumulative) * degrees));
+            s.end = end;
+            s.labelAngle = static_cast<float>((static_cast<double>(cumulative) - f / 2.0) * degrees);
             first = false;
         }
         sectors.append(s);
@@ -280,7 +287,29 @@ QVector<PieSector> pieSectors(const StatsTable& table)
 
 int32_t pieSectorColour(int row)
 {
-    return row == RowCount - 1 ? platform::rgb(255, 140, 0) : row;
+    // Every colour stands out from the white picture (a contrast of at least
+    // 3 to 1) and from its neighbours: the palette's colours where they do,
+    // and for the button-face grey, the light ones and white, darker colours
+    // of their own hues.
+    static const int32_t Colours[RowCount] = {
+        Black,
+        DarkBlue,
+        DarkGreen,
+        DarkCyan,
+        DarkRed,
+        DarkMagenta,
+        DarkYellow,
+        platform::rgb(230, 110, 0), // orange for the button face
+        DarkGrey,
+        Blue,
+        platform::rgb(0, 140, 200),  // sky blue for light green
+        platform::rgb(150, 90, 210), // violet for light cyan
+        Red,
+        Magenta,
+        platform::rgb(200, 60, 120), // raspberry for yellow
+        platform::rgb(100, 100, 200), // slate blue for white
+    };
+    return row >= 0 && row < RowCount ? Colours[row] : Black;
 }
 
 // ---- Chart frame -----------------------------------------------------------
@@ -460,17 +489,30 @@ public:
     void addBox(const QRectF& box) { m_boxes.append(box); }
     // Whether a block touches none of the strokes and boxes given so far.
     bool isClear(const QRectF& box) const { return clear(box); }
-    // The top of a text whose left edge is at x, tried from y down a line
-    // at a time (size code 7); the last line tried when none is clear.
-    float place(float left, float y, const QString& text)
+    // The place of a text (size code 7): its left edge at the first of
+    // `lefts` that is clear on a line from y down that ends above `bottom`,
+    // tried a line at a time; where none is, its first left on the first
+    // clear line from y down, or the last line tried.
+    QPointF place(const QVector<float>& lefts, float y, float bottom, const QString& text)
     {
-        const float height =
+        const float measured =
             CurrentPicture && SetTextFont(7, false) ? static_cast<float>(CurrentPicture->textHeight(text)) : 10.0f;
-        QRectF box(left, y, boxPlotTextWidth(text), height);
+        const float height = measured > 1 ? measured : 10.0f;
+        const float width = boxPlotTextWidth(text);
+        for (float top = y; top + height <= bottom; top += height) {
+            for (float left : lefts) {
+                const QRectF box(left, top, width, height);
+                if (finite(left) && clear(box)) {
+                    m_boxes.append(box);
+                    return box.topLeft();
+                }
+            }
+        }
+        QRectF box(lefts.value(0), y, width, height);
         for (int line = 0; line < MaxLines && !clear(box); ++line)
             box.translate(0, height);
         m_boxes.append(box);
-        return static_cast<float>(box.top());
+        return box.topLeft();
     }
 
 private:
@@ -497,6 +539,10 @@ private:
     QVector<QLineF> m_strokes;
     QVector<QRectF> m_boxes;
 };
+
+// The cumulative polygon's tenth of the total in units: the total stands at
+// y 140, under the box plot.
+constexpr float CumulativeTenth = 26;
 
 // The box plot along the top.  Its scale runs from the lowest to the
 // highest of the five values, so that any data spans the same width; the
@@ -555,23 +601,39 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     stroke(xh, 60, xh, 100, DarkGrey);
 
     // The quartiles first, beside the box; then the median under it and the
-    // ends under their markers.
+    // ends under their markers, or, where those places are taken (data of
+    // one value put every marker on one x), beside them on the outer side.
+    // All of them stay over the polygon's top, at `bottom`.
     struct BoxPlotText {
         QString text;
-        float left;
+        QVector<float> lefts;
         float top;
     };
     auto centredAt = [](float x, const QString& text) { return x - boxPlotTextWidth(text) / 2; };
+    const float bottom = BaseY - 10 * CumulativeTenth - 1;
+    // The ends' texts go under their markers, or beside them on the outer
+    // side; where the markers stand too close for both to go under them,
+    // beside them first.
+    const bool crowded = !(xh - xl >= (boxPlotTextWidth(lowestText) + boxPlotTextWidth(highestText)) / 2 + 4);
+    QVector<float> lowestLefts = {centredAt(xl, lowestText), xl - 2 - boxPlotTextWidth(lowestText)};
+    QVector<float> highestLefts = {centredAt(xh, highestText), xh + 2};
+    if (crowded) {
+        std::swap(lowestLefts[0], lowestLefts[1]);
+        std::swap(highestLefts[0], highestLefts[1]);
+    }
     const BoxPlotText texts[] = {
-        {lowerText, bl - boxPlotTextWidth(lowerText), 93},
-        {upperText, br, 93},
-        {medianText, centredAt(md, medianText), 106},
-        {lowestText, centredAt(xl, lowestText), 103},
-        {highestText, centredAt(xh, highestText), 103},
+        {lowerText, {bl - boxPlotTextWidth(lowerText), std::min(bl, xl) - 2 - boxPlotTextWidth(lowerText)}, 93},
+        {upperText, {br, std::max(br, xh) + 2}, 93},
+        {medianText, {centredAt(md, medianText), md + 2, md - 2 - boxPlotTextWidth(medianText)}, 106},
+        {lowestText, lowestLefts, 103},
+        {highestText, highestLefts, 103},
     };
     for (const BoxPlotText& text : texts) {
-        if (finite(text.left))
-            printLeft(text.left, placer.place(text.left, text.top, text.text), text.text, 7, 0, 0, DarkGrey);
+        // Without observations no value has a text (the median's line stays).
+        if (v.count == 0 || !finite(text.lefts.value(0)))
+            continue;
+        const QPointF at = placer.place(text.lefts, text.top, bottom, text.text);
+        printLeft(static_cast<float>(at.x()), static_cast<float>(at.y()), text.text, 7, 0, 0, DarkGrey);
     }
 }
 
@@ -613,11 +675,14 @@ void drawCumulativeTable(const StatsTable& t, const QRectF& block)
 
 void drawSummary(const FiveValues& v)
 {
-    printLeft(460, 250, QStringLiteral("Lowest value = ") + ShortText(v.lowest), 8);
-    printLeft(460, 270, QStringLiteral("Lower Quartile =") + SignedShortText(v.lowerQuartile), 8);
-    printLeft(460, 290, QStringLiteral("Median =") + SignedShortText(v.median), 8);
-    printLeft(460, 310, QStringLiteral("Upper Quartile =") + SignedShortText(v.upperQuartile), 8);
-    printLeft(460, 330, QStringLiteral("Highest value = ") + ShortText(v.highest), 8);
+    // Without observations there are no values to give: the names stand alone.
+    const bool values = v.count > 0;
+    printLeft(460, 250, values ? QStringLiteral("Lowest value = ") + ShortText(v.lowest) : QStringLiteral("Lowest value ="), 8);
+    printLeft(460, 270, QStringLiteral("Lower Quartile =") + (values ? SignedShortText(v.lowerQuartile) : QString()), 8);
+    printLeft(460, 290, QStringLiteral("Median =") + (values ? SignedShortText(v.median) : QString()), 8);
+    printLeft(460, 310, QStringLiteral("Upper Quartile =") + (values ? SignedShortText(v.upperQuartile) : QString()), 8);
+    printLeft(460, 330,
+              values ? QStringLiteral("Highest value = ") + ShortText(v.highest) : QStringLiteral("Highest value ="), 8);
 }
 
 } // namespace
@@ -630,7 +695,7 @@ void DrawCumulativePolygon(StatsTable& t)
     // The polygon's points: the total reaches y 140, under the box plot, and
     // a tenth of it is 26 units.  The points run from x 50 to 440, leaving
     // the summary's column to their right.
-    constexpr float Tenth = 26, PolygonLength = 390;
+    constexpr float Tenth = CumulativeTenth, PolygonLength = 390;
     const float k2 = 10 * Tenth / v.total;
     const float w = PolygonLength / t.lastRow;
     QVector<QPointF> points;
@@ -654,9 +719,18 @@ void DrawCumulativePolygon(StatsTable& t)
     printLeft(5, 2, QStringLiteral("Cumulative Frequency"), 8, 1);
     axes("c0 d370 r400");
     // The value labels stand level with the polygon's tenths of the total.
+    // A size at which the widest label fits between the picture's left edge
+    // and the axis: large totals have long labels.
+    constexpr float LabelsRight = 45;
     const float step = v.total / 10;
+    QStringList labels;
     for (int i = 0; i <= 10; ++i)
-        levelLabel(45, BaseY - Tenth * static_cast<float>(i), FormatNumber(i * step, 0));
+        labels << FormatNumber(i * step, 0);
+    int16_t labelSize = 8;
+    while (labelSize > 5 && WidestText(labels, labelSize, false) > LabelsRight - 1)
+        --labelSize;
+    for (int i = 0; i <= 10; ++i)
+        levelLabel(LabelsRight, BaseY - Tenth * static_cast<float>(i), labels[i], labelSize);
     const int16_t size = categoryLabelSize(t.lastRow);
     for (int i = 0; i < points.size(); ++i) {
         const float x = static_cast<float>(points[i].x());
@@ -675,28 +749,107 @@ void DrawCumulativePolygon(StatsTable& t)
 
 // ---- Pie chart ---------------------------------------------------------------------
 
+namespace {
+
+constexpr float PieCentreX = 300, PieCentreY = 220, PieRadius = 180, PieLabelRadius = 200;
+
+// A pie label's block: the row's label with its top 7 units above the
+// anchor, over its frequency with its top 7 units below, both centred on it.
+QRectF pieLabelBlock(QPointF anchor, float width, float height)
+{
+    return QRectF(anchor.x() - width / 2, anchor.y() - 7, width, 14 + height);
+}
+
+// Whether a block keeps out of the pie's disc.
+bool clearOfPie(const QRectF& block)
+{
+    const double nearestX = std::clamp<double>(PieCentreX, block.left(), block.right());
+    const double nearestY = std::clamp<double>(PieCentreY, block.top(), block.bottom());
+    return std::hypot(nearestX - PieCentreX, nearestY - PieCentreY) > PieRadius + 1;
+}
+
+} // namespace
+
+QVector<QPointF> pieLabelAnchors(const QVector<PieSector>& sectors, const QVector<QSizeF>& blocks)
+{
+    // Anchors tried: out along the radius and along the circle either way,
+    // the nearest to the label's own place first.
+    struct Step {
+        float out;
+        float along;
+        float distance;
+    };
+    QVector<Step> steps;
+    for (int out = 0; out <= 80; out += 4) {
+        for (int along = -30; along <= 30; along += 2) {
+            const float r = PieLabelRadius + static_cast<float>(out);
+            const float shift = r * static_cast<float>(along) * RadiansPerDegree;
+            steps.append({static_cast<float>(out), static_cast<float>(along), std::hypot(float(out), shift)});
+        }
+    }
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.distance < b.distance; });
+
+    const QRectF picture(1, 1, 579, 443);
+    QVector<QPointF> anchors;
+    QVector<QRectF> placed;
+    for (int i = 0; i < sectors.size(); ++i) {
+        const float angle = sectors[i].labelAngle;
+        auto anchorAt = [&](float out, float along) {
+            const double a = (angle + along) * RadiansPerDegree;
+            const double r = PieLabelRadius + out;
+            return QPointF(PieCentreX + r * std::cos(a), PieCentreY - r * std::sin(a));
+        };
+        const QSizeF size = i < blocks.size() ? blocks[i] : QSizeF();
+        QPointF anchor = anchorAt(0, 0);
+        if (sectors[i].shown) {
+            for (const Step& step : steps) {
+                const QPointF candidate = anchorAt(step.out, step.along);
+                const QRectF block = pieLabelBlock(candidate, static_cast<float>(size.width()),
+                                                   static_cast<float>(size.height()));
+                const QRectF room = block.adjusted(-2, -1, 2, 1);
+                if (!picture.contains(block) || !clearOfPie(block)
+                    || std::any_of(placed.begin(), placed.end(), [&](const QRectF& p) { return p.intersects(room); }))
+                    continue;
+                anchor = candidate;
+                break;
+            }
+            placed.append(pieLabelBlock(anchor, static_cast<float>(size.width()), static_cast<float>(size.height())));
+        }
+        anchors.append(anchor);
+    }
+    return anchors;
+}
+
 void DrawPieChart(StatsTable& t)
 {
-    constexpr float CentreX = 300, CentreY = 220, Radius = 180;
     const QVector<PieSector> sectors = pieSectors(t);
+    // Each label's block as measured, then the places where they keep clear
+    // of each other.
+    QVector<QSizeF> blocks;
+    for (int i = 0; i < sectors.size(); ++i) {
+        QSizeF size;
+        if (sectors[i].shown && CurrentPicture && SetTextFont(7, false)) {
+            const QString frequency = QString::number(t.frequencies[i]);
+            size = QSizeF(std::max(CurrentPicture->textWidth(t.values[i]), CurrentPicture->textWidth(frequency)),
+                          CurrentPicture->textHeight(frequency));
+        }
+        blocks.append(size);
+    }
+    const QVector<QPointF> anchors = pieLabelAnchors(sectors, blocks);
     for (int i = 0; i < sectors.size(); ++i) {
         const PieSector& s = sectors[i];
         if (!s.shown)
             continue;
-        // The label anchor: the end of an invisible radius 200 long.
-        DrawLineAtAngle(0, CentreX, CentreY, 200, s.labelAngle, White, 0);
-        if (CurrentPicture) {
-            const float lx = static_cast<float>(roundHalfEven(CurrentPicture->currentX() - TextOffsetX));
-            const float ly = static_cast<float>(roundHalfEven(CurrentPicture->currentY()));
-            printCentred(lx, ly - 7, t.values[i], 7);
-            printCentred(lx, ly + 7, QString::number(t.frequencies[i]), 7);
-        }
+        const float lx = static_cast<float>(roundHalfEven(anchors[i].x()));
+        const float ly = static_cast<float>(roundHalfEven(anchors[i].y()));
+        printCentred(lx, ly - 7, t.values[i], 7);
+        printCentred(lx, ly + 7, QString::number(t.frequencies[i]), 7);
         // A sector without angle is not drawn (it would be a whole circle).
         if (s.end != s.start)
-            DrawCircle(-4, CentreX, CentreY, Radius, pieSectorColour(i), s.start * RadiansPerDegree,
+            DrawCircle(-4, PieCentreX, PieCentreY, PieRadius, pieSectorColour(i), s.start * RadiansPerDegree,
                        s.end * RadiansPerDegree, 1.0f);
     }
-    DrawCircle(0, CentreX, CentreY, Radius, Black);
+    DrawCircle(0, PieCentreX, PieCentreY, PieRadius, Black);
 }
 
 } // namespace stats

@@ -3,6 +3,8 @@
 #include "library/ByRef.h"
 #include "library/Rounding.h"
 
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -65,9 +67,9 @@ struct UnequalClasses {
 UnequalClasses unequalClasses(const StatsTable& table);
 
 // The value scale of the frequency densities: the largest raised to the
-// next multiple of 10 as the rounded value scale does, or, below 1, to the
-// next multiple of 10 of its first decimal place that holds a digit (0.4
-// rises to 1, 0.05 to 0.1); a label step of a tenth of it, and the units
+// next multiple of 10 as the rounded value scale does, or, below 10, to the
+// next multiple of 10 of its second place that holds a digit (1.6 rises to
+// 2, 0.43 to 0.5, 0.05 stays); a label step of a tenth of it, and the units
 // per value (370 over the top, 1 taken for 0).
 struct DensityScale {
     float top = 0;
@@ -88,8 +90,10 @@ struct FiveValues {
 FiveValues fiveValues(const StatsTable& table);
 
 // One sector of the pie: start and end angles in degrees (counter-clockwise
-// from 3 o'clock) and the angle of its label.  A row of frequency 0 has no
-// sector and no label (shown false); the first row shown starts at 0.001.
+// from 3 o'clock) and the angle of its label, the middle of its share.  Each
+// sector ends at the share of the frequencies up to its own rounded to a
+// whole degree, counted from 0.  A row of frequency 0 has no sector and no
+// label (shown false); the first row shown starts at 0.001.
 struct PieSector {
     float start = 0;
     float end = 0;
@@ -98,8 +102,15 @@ struct PieSector {
 };
 QVector<PieSector> pieSectors(const StatsTable& table);
 
-// The colour of row i's sector: the palette colour i, but for the last row,
-// whose palette white would not show on the white picture, orange.
+// Where each sector's label block (its size given; the row's label over its
+// frequency) is centred: on the radius-200 circle at its label angle, or,
+// where it would touch a block placed before it, moved the least way out
+// along the radius or along the circle that clears every block before it and
+// keeps it inside the picture and off the pie.
+QVector<QPointF> pieLabelAnchors(const QVector<PieSector>& sectors, const QVector<QSizeF>& blocks);
+
+// The colour of row i's sector: a colour of its own that stands out from
+// the white picture.
 int32_t pieSectorColour(int row);
 
 // ---- Chart frame -----------------------------------------------------------

@@ -403,10 +403,17 @@ void StatsEditor::SetUpStatsEditor()
             LastRow = 15;
         }
         ShowGridRows();
-        if (!m_typedClasses)
+        if (!m_typedClasses) {
             fillSampleColumns();
-        else if (usesEqualClasses(chartKind()))
+        } else if (chartKind() == UnequalHistogram && m_unequalClasses) {
+            // The unequal classes the student typed, whatever kind was shown since.
+            for (int row = 0; row < RowCount; ++row) {
+                writeQuietly(Values(row), (*m_unequalClasses)[row].first);
+                writeQuietly(Values1(row), (*m_unequalClasses)[row].second);
+            }
+        } else if (usesEqualClasses(chartKind())) {
             FillEqualClasses();
+        }
     } else {
         LastRow = 12;
         ShowGridRows();
@@ -517,6 +524,8 @@ void StatsEditor::FillSampleData()
     }
     m_typedFrequencies = false;
     m_typedClasses = false;
+    m_typedRows.fill(false);
+    m_unequalClasses.reset();
 }
 
 void StatsEditor::fillSampleColumns()
@@ -616,6 +625,7 @@ void StatsEditor::Freq_Change(int row)
         writeQuietly(Freq(row), ShortText(entered));
         m_table.frequencies[row] = *f;
         m_typedFrequencies = true;
+        m_typedRows[row] = true;
     } else {
         writeQuietly(Freq(row), QString::number(m_table.frequencies[row]));
     }
@@ -645,10 +655,56 @@ void StatsEditor::classChanged(int row, int column)
         RedrawChart();
         return;
     }
+    // Unequal classes follow on from each other: a class starts one after
+    // the end of the class before it, and a new end moves the next class's
+    // start along.  An entry that would leave a gap or an overlap, or the
+    // next class ending below its start, is refused.
+    if (chartKind() == UnequalHistogram && !takeUnequalClass(row, column)) {
+        RedrawChart();
+        return;
+    }
     m_typedClasses = true;
     if (usesEqualClasses(chartKind()))
         FillEqualClasses();
+    if (chartKind() == UnequalHistogram) {
+        m_unequalClasses.emplace();
+        for (int r = 0; r < RowCount; ++r)
+            (*m_unequalClasses)[r] = {Values(r)->caption(), Values1(r)->caption()};
+    } else {
+        m_unequalClasses.reset();
+    }
     RedrawChart();
+}
+
+bool StatsEditor::takeUnequalClass(int row, int column)
+{
+    auto refuse = [this, row, column](const QString& text) {
+        writeQuietly(column == 0 ? Values(row) : Values1(row), column == 0 ? m_table.values[row] : m_table.values1[row]);
+        if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+            boxes->show(text, QStringLiteral("Class not taken."));
+        return false;
+    };
+    if (column == 0 && row > 0) {
+        const double previousEnd = cellNumber(Values1(row - 1));
+        const double start = cellNumber(Values(row));
+        if (start != previousEnd + 1)
+            return refuse(QStringLiteral("The class in row %1 would start at %2: a class must start one after the end "
+                                         "of the class before it, at %3, so that the classes neither overlap nor "
+                                         "leave a gap.")
+                              .arg(row)
+                              .arg(Values(row)->caption(), ShortText(previousEnd + 1)));
+    }
+    if (column == 1 && row < LastRow && row + 1 < RowCount) {
+        const double nextStart = cellNumber(Values1(row)) + 1;
+        const double nextEnd = cellNumber(Values1(row + 1));
+        if (nextEnd < nextStart)
+            return refuse(QStringLiteral("The class in row %1 would run from %2 down to %3: a class's end x2 must "
+                                         "not be below its start x1.")
+                              .arg(row + 1)
+                              .arg(ShortText(nextStart), Values1(row + 1)->caption()));
+        writeQuietly(Values(row + 1), ShortText(nextStart));
+    }
+    return true;
 }
 
 void StatsEditor::Values_Change(int row) { classChanged(row, 0); }
@@ -744,9 +800,17 @@ void StatsEditor::Combo1_Click()
 void StatsEditor::Combo2_Click()
 {
     Label9->hide();
+    const int16_t before = LastRow;
     if (const auto rows = toInt16(roundHalfEven(LeadingNumber(Combo2->text())))) {
         if (*rows >= 0 && *rows < RowCount)
             LastRow = *rows;
+    }
+    // Rows that come into view hold nothing the student did not type.
+    for (int row = std::max<int>(before + 1, 0); row <= LastRow && row < RowCount; ++row) {
+        if (!m_typedRows[row]) {
+            writeQuietly(Freq(row), QStringLiteral("0"));
+            m_table.frequencies[row] = 0;
+        }
     }
     ShowGridRows();
     RedrawChart();

@@ -8,7 +8,10 @@
 #include "platform/Panel.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class PictureBox;
 class QAction;
@@ -92,6 +95,9 @@ private:
     void cellClicked(Label* cell, int column, int row);
     // An entry into the class columns (0 start, 1 end) of a row.
     void classChanged(int row, int column);
+    // Checks an unequal class entry against its neighbours and moves the
+    // next class's start along; false (with the message) when refused.
+    bool takeUnequalClass(int row, int column);
     // Writes a grid caption without its change handler taking it as an entry.
     void writeQuietly(Label* cell, const QString& text);
     // Runs the chart of the current kind between its caption and closing steps.
@@ -108,4 +114,10 @@ private:
     bool m_sizing = false;
     bool m_typedFrequencies = false;
     bool m_typedClasses = false;
+    // The rows whose frequency the student typed since the sample was written.
+    std::array<bool, stats::RowCount> m_typedRows{};
+    // The classes (x1 and x2 captions) the student typed in the unequal kind,
+    // which a visit to an equal-class kind does not take away; none once a
+    // class is typed in another kind.
+    std::optional<std::array<std::pair<QString, QString>, stats::RowCount>> m_unequalClasses;
 };

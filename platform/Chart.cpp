@@ -58,31 +58,34 @@ void setUpChart(QChart* chart, QCategoryAxis* categoryAxis, QValueAxis* valueAxi
     valueAxis->setLabelFormat(QStringLiteral("%g"));
 }
 
-// A line to draw: a series or a statistic line over one.
-struct Line {
-    QList<QPointF> points;
-    int32_t colour = 0;
-    Qt::PenStyle style = Qt::SolidLine;
-};
+using Line = ChartLine;
 
 double cell(const ChartContents& c, int row, int column)
 {
     return c.values[(row - 1) * c.columns + (column - 1)];
 }
 
-Line seriesLine(const ChartContents& c, int column)
+// A series' runs of values: an empty cell ends one, so that no line is
+// drawn across a point that has no value.
+void addSeriesLines(const ChartContents& c, int column, QList<Line>& lines)
 {
-    Line line;
-    line.points.reserve(c.rows);
+    const Column& info = c.columnInfo[column - 1];
+    Line run;
+    run.colour = info.colour;
+    run.style = info.penStyle;
+    auto endRun = [&] {
+        if (!run.points.isEmpty())
+            lines.append(run);
+        run.points.clear();
+    };
     for (int row = 1; row <= c.rows; ++row) {
         const double v = cell(c, row, column);
         if (std::isfinite(v))
-            line.points.append(QPointF(row - 1, v));
+            run.points.append(QPointF(row - 1, v));
+        else
+            endRun();
     }
-    const Column& info = c.columnInfo[column - 1];
-    line.colour = info.colour;
-    line.style = info.penStyle;
-    return line;
+    endRun();
 }
 
 void addStatisticLines(const ChartContents& c, int column, QList<Line>& lines)
@@ -94,11 +97,18 @@ void addStatisticLines(const ChartContents& c, int column, QList<Line>& lines)
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
     int n = 0;
+    // The statistic lines span the rows that have values, from the first to
+    // the last: where the series has none, neither have they.
+    double first = 0;
+    double last = 0;
     for (int row = 1; row <= c.rows; ++row) {
         const double v = cell(c, row, column);
         if (!std::isfinite(v))
             continue;
         const double x = row - 1;
+        if (n == 0)
+            first = x;
+        last = x;
         ++n;
         sum += v;
         sumX += x;
@@ -109,8 +119,6 @@ void addStatisticLines(const ChartContents& c, int column, QList<Line>& lines)
     }
     if (n == 0)
         return;
-    const double first = 0;
-    const double last = qMax(1, c.rows - 1);
     const double mean = sum / n;
     auto add = [&](double from, double to) {
         lines.append(Line{{QPointF(first, from), QPointF(last, to)}, info.statisticColour, info.statisticPenStyle});
@@ -205,11 +213,7 @@ void showContents(QChart* chart, QCategoryAxis* categoryAxis, QValueAxis* valueA
     chart->removeAllSeries();
     categoryAxis->setTitleText(c.categoryTitle);
     valueAxis->setTitleText(c.valueTitle);
-    QList<Line> lines;
-    for (int column = 1; column <= c.columns; ++column) {
-        lines.append(seriesLine(c, column));
-        addStatisticLines(c, column, lines);
-    }
+    const QList<Line> lines = chartLines(c);
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
     for (const Line& line : lines) {
@@ -279,6 +283,16 @@ private:
 };
 
 } // namespace
+
+QList<ChartLine> chartLines(const ChartContents& contents)
+{
+    QList<ChartLine> lines;
+    for (int column = 1; column <= contents.columns; ++column) {
+        addSeriesLines(contents, column, lines);
+        addStatisticLines(contents, column, lines);
+    }
+    return lines;
+}
 
 QImage renderChartImage(const ChartContents& contents, QSize size)
 {

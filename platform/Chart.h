@@ -2,6 +2,8 @@
 
 #include <QChartView>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
@@ -30,6 +32,17 @@ struct ChartContents {
     QString valueTitle;
     int spacing = 1;
 };
+
+// A line the chart draws: a run of a series' values between empty cells, or
+// a statistic line over a series.  x is the row less 1.
+struct ChartLine {
+    QList<QPointF> points;
+    int32_t colour = 0;
+    Qt::PenStyle style = Qt::SolidLine;
+};
+// The lines the contents draw, series by series, each series' runs before
+// its statistic lines.
+QList<ChartLine> chartLines(const ChartContents& contents);
 
 // The picture of a chart at a size, drawn from its contents alone (the
 // chart control need not exist any more).

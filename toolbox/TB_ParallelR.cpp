@@ -4,6 +4,9 @@
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const ResistorCombinationForm::Layout parallelLayout{5775, 4335, 4560, 2175, 6000, 1935, 1095, 1575};
@@ -47,15 +50,21 @@ void TB_ParallelR::drawFormula(int)
     const QString gap = QStringLiteral("   ");
     const QString plus = QStringLiteral(" + ");
     PrintText(187, SumRow, plus + gap + plus + gap + QStringLiteral(" +   ..."), 0, 8, Bold, 0);
+    // Where the sum's last "+ ..." ends, as printed.
+    double sumEnd = 160 + 97;
+    if (Picture1 && !Picture1->textLog().isEmpty())
+        sumEnd = std::max(sumEnd, Picture1->textLog().constLast().ink.right() + 2);
     printReciprocal(156, QStringLiteral("R1"));
     printReciprocal(190, QStringLiteral("R2"));
     printReciprocal(223, QStringLiteral("R3"));
-    // The main bar over the sum, drawn on the picture itself at 1135 twips.
+    // The main bar over the whole sum, its last "+ ..." included, drawn on
+    // the picture itself at 1135 twips; the "1" over it stands at its middle.
+    const double barLeft = 160;
     if (Picture1) {
         const double barY = 1135.0 / 15;
-        Picture1->line(QPointF(160, barY), QPointF(160 + 97, barY), QColor(Qt::black));
+        Picture1->line(QPointF(barLeft, barY), QPointF(sumEnd, barY), QColor(Qt::black));
     }
-    PrintText(209, 60, QStringLiteral("1"), 0, 8, Bold, 0);
+    PrintTextCentred((barLeft + sumEnd) / 2, 60, QStringLiteral("1"), 0, 8, Bold);
 }
 
 std::optional<double> TB_ParallelR::combine(const QList<double>& values) const

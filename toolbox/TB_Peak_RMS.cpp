@@ -86,10 +86,10 @@ void TB_Peak_RMS::drawFormula(int option)
         break;
     }
     case PeakToRmsVoltage:
-        PrintText(100, 57, QStringLiteral("RMS = Vpeak  \u00D7 0.707"), 0, 8, -1, 0);
+        PrintText(100, 57, QStringLiteral("RMS = Vpeak \u00D7 0.707"), 0, 8, -1, 0);
         break;
     default:
-        PrintText(100, 57, QStringLiteral("RMS = Ipeak  \u00D7 0.707"), 0, 8, -1, 0);
+        PrintText(100, 57, QStringLiteral("RMS = Ipeak \u00D7 0.707"), 0, 8, -1, 0);
         break;
     }
 }

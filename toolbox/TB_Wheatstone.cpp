@@ -3,6 +3,7 @@
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
 #include "library/NumberText.h"
+#include "library/Rounding.h"
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
@@ -27,6 +28,15 @@ namespace {
 constexpr int R1Labels[] = {0, 4, 5};
 
 } // namespace
+
+double wheatstoneSenseCurrent(double r1, double r4, double r5, double vcc)
+{
+    const double va = vcc / (r1 + r1) * r1; // R2 equals R1
+    const double vb = vcc / (r1 + r4) * r4; // R3 equals R1
+    // Seen from R5 the bridge is Va - Vb behind R1 || R2 in series with R3 || R4.
+    const double thevenin = r1 * r1 / (r1 + r1) + r1 * r4 / (r1 + r4);
+    return (va - vb) / (thevenin + r5);
+}
 
 TB_Wheatstone::TB_Wheatstone()
     : ToolboxForm(QStringLiteral("TB_Wheatstone"), QStringLiteral("Wheatstone Bridge."), 0)
@@ -102,18 +112,28 @@ void TB_Wheatstone::drawFormula(int /*option*/)
     // A junction voltage: Vcc over the two arms, times the lower arm.  The
     // factor stands at its place or, where the fraction runs wider in this
     // font, just after the fraction.
-    auto junction = [](int y, const char* name, const char* arms, const char* factor) {
+    // Returns where the factor ends.
+    auto junction = [this](int y, const char* name, const char* arms, const char* factor) {
         int16_t end = -1; // bold in, the end of the fraction out
         PrintFraction(13, y, 8, QString::fromLatin1(name), Black, -1, QStringLiteral("Vcc"), QString::fromLatin1(arms),
                       end);
         PrintText(std::max<int>(192, end + 5), y, QString::fromUtf8(factor), Black, 8, -1);
+        return Picture1 && !Picture1->textLog().isEmpty() ? Picture1->textLog().constLast().ink.right() : 0.0;
     };
     // The three stacked fractions 30 rows apart: at 28 a denominator ran
     // into the numerator below it.
-    junction(17, "Va Junction R1,R2", "R1 + R2", "× R1");
-    junction(47, "Vb Junction R3,R4", "R3 + R4", "× R4");
+    const double factorsEnd = std::max(junction(17, "Va Junction R1,R2", "R1 + R2", "× R1"),
+                                       junction(47, "Vb Junction R3,R4", "R3 + R4", "× R4"));
+    // The current flows through the bridge's own resistance seen from R5,
+    // Rth, as well as through R5; Rth is written out beside the junctions.
     int16_t end = -1;
-    PrintFraction(13, 77, 8, QStringLiteral("Sense Current"), Black, -1, QStringLiteral("Va - Vb"), QStringLiteral("R5"), end);
+    PrintFraction(13, 77, 8, QStringLiteral("Sense Current"), Black, -1, QStringLiteral("Va - Vb"),
+                  QStringLiteral("Rth + R5"), end);
+    const QStringList thevenin = {QStringLiteral("Rth = R1||R2"), QStringLiteral("+ R3||R4")};
+    const Int16 theveninX = roundHalfEven(factorsEnd) + 10;
+    const int16_t theveninSize = FitSizeCode(theveninX, thevenin, 7, false, 6);
+    PrintText(theveninX, 18, thevenin[0], Black, theveninSize, 0);
+    PrintText(theveninX, 33, thevenin[1], Black, theveninSize, 0);
     // The notes stand in one column clear of the fraction and a little below
     // the denominator above them, a size smaller where our font runs too
     // wide for the picture from there.
@@ -168,7 +188,5 @@ ToolboxResult TB_Wheatstone::computeResult()
     const QString name = QStringLiteral("Sense Current ");
     if (Vcc == 0 || R1 == 0 || R4 == 0 || R5 == 0)
         return {name, QString()};
-    const double va = Vcc / (R1 + R1) * R1; // R2 equals R1
-    const double vb = Vcc / (R1 + R4) * R4; // R3 equals R1
-    return {name, calculator::formattedOrEmpty((va - vb) / R5, FormatCurrent)};
+    return {name, calculator::formattedOrEmpty(wheatstoneSenseCurrent(R1, R4, R5, Vcc), FormatCurrent)};
 }

@@ -5,6 +5,11 @@
 class Frame;
 class Label;
 
+// The current through R5 of the bridge below: the open-circuit difference
+// Va - Vb over the bridge's own resistance seen from R5 (R1 || R2 in series
+// with R3 || R4) and R5 itself.
+double wheatstoneSenseCurrent(double r1, double r4, double r5, double vcc);
+
 // The current through the sensing resistor R5 of a Wheatstone bridge whose
 // arms R1, R2 and R3 share one value and whose fourth arm R4 is variable,
 // fed from a supply Vcc.  A negative current means the bridge is out of

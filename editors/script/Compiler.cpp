@@ -505,11 +505,13 @@ std::unique_ptr<CompiledText> compileProgram(Interpreter& in, const QString& tex
     }
 }
 
-ExprPtr compileExpression(Interpreter& in, const QString& text)
+ExprPtr compileExpression(Interpreter& in, const QString& text, NameRule names)
 {
     std::unique_ptr<detail::Compiler> compiler;
     try {
         compiler = std::make_unique<detail::Compiler>(in, text);
+        if (names == NameRule::KnownNamesOnly)
+            compiler->requireKnownNames();
         return compiler->expression();
     } catch (...) {
         if (compiler)

@@ -25,6 +25,6 @@ struct CompiledText {
 // "+ 0" unchanged (the translated BASIC of the programming window).
 std::unique_ptr<CompiledText> compileProgram(Interpreter& in, const QString& text, bool zeroKeepsTexts = false);
 // An empty (or blank) expression compiles to Empty.
-ExprPtr compileExpression(Interpreter& in, const QString& text);
+ExprPtr compileExpression(Interpreter& in, const QString& text, NameRule names = NameRule::NewNamesAreVariables);
 
 } // namespace script

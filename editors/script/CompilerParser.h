@@ -43,6 +43,9 @@ public:
     // Sums with a written zero, "x + 0", pass a text x that does not read as
     // a number unchanged.
     bool zeroKeepsTexts = false;
+    // Names the engine does not know are errors when evaluated, not new
+    // variables (set by Option Explicit, or by the caller of an expression).
+    void requireKnownNames() { optionExplicit = true; }
 
 private:
     Interpreter& in;

@@ -70,10 +70,10 @@ std::optional<ScriptValue> ScriptEngine::eval(const QString& expression)
     return result;
 }
 
-std::optional<CompiledExpression> ScriptEngine::compile(const QString& expression)
+std::optional<CompiledExpression> ScriptEngine::compile(const QString& expression, NameRule names)
 {
     CompiledExpression compiled;
-    const bool ok = d->guarded([&] { compiled.m_tree = compileExpression(d->interpreter, expression); });
+    const bool ok = d->guarded([&] { compiled.m_tree = compileExpression(d->interpreter, expression, names); });
     if (!ok)
         return std::nullopt;
     compiled.m_engine = d->life;

@@ -101,8 +101,10 @@ public:
     // Evaluates one expression in the global scope; nullopt on error.
     std::optional<ScriptValue> eval(const QString& expression);
     // Compiles one expression for evaluate(); nullopt on a compile error.
-    // Names it does not know become global variables, as in eval.
-    std::optional<CompiledExpression> compile(const QString& expression);
+    // Names it does not know become global variables, as in eval; with
+    // KnownNamesOnly such a name is an error when evaluated instead.
+    std::optional<CompiledExpression> compile(const QString& expression,
+                                              NameRule names = NameRule::NewNamesAreVariables);
     // Evaluates a compiled expression in the global scope; nullopt on error
     // (and on an expression another engine compiled).
     std::optional<ScriptValue> evaluate(const CompiledExpression& expression);

@@ -99,4 +99,9 @@ struct ScriptArray {
     qsizetype offset(const int32_t* index, size_t count) const;
 };
 
+// What compiling an expression makes of a name the engine does not know: a
+// new global variable (Empty), or, for an editor that offers only its own
+// variables, an error when the expression is evaluated.
+enum class NameRule { NewNamesAreVariables, KnownNamesOnly };
+
 } // namespace script

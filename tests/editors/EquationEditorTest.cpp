@@ -275,21 +275,30 @@ TEST_F(EquationEditorTest, EnterKeyInTheBoxEvaluates)
     EXPECT_EQ(box(), QStringLiteral("2 ^ 10"));
 }
 
-TEST_F(EquationEditorTest, ErrorsKeepThePreviousResult)
+// An error leaves no result of the previous formula beside the new one; a
+// name that is none of the window's variables is an error too, not an empty
+// result.
+TEST_F(EquationEditorTest, ErrorsLeaveNoStaleResult)
 {
     const char* const bad[] = {
         "Abs(", "1 / 0", "(1 + 2", "Nosuch(1)", "Array(1, 2)", "Null", "2 ^ 10000", "1 +", "\"a\" * 2", "a b",
+        "speed", "3 * volts + a", "Sqr(area)",
     };
     for (const char* expression : bad) {
         ASSERT_EQ(evaluate(QStringLiteral("40 + 2")), QStringLiteral("42"));
         messageBoxes().clear();
-        EXPECT_EQ(evaluate(QString::fromLatin1(expression)), QStringLiteral("42")) << expression;
+        EXPECT_EQ(evaluate(QString::fromLatin1(expression)), QString()) << expression;
         ASSERT_EQ(messageBoxes().messages().size(), 1) << expression;
         EXPECT_EQ(messageBoxes().messages()[0].title, ErrorTitle);
         EXPECT_EQ(messageBoxes().messages()[0].text, ErrorText);
         EXPECT_EQ(box(), QString::fromLatin1(expression)); // kept for correction
         EXPECT_EQ(InputSuppressed, -1);
     }
+    // The window's own variables, with or without a value, stay names it knows.
+    messageBoxes().clear();
+    EXPECT_EQ(evaluate(QStringLiteral("d")), QString());
+    EXPECT_EQ(evaluate(QStringLiteral("Sqr(b + 9)")), QStringLiteral("3"));
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
 }
 
 TEST_F(EquationEditorTest, RejectedValueStatementIsSkippedSilently)

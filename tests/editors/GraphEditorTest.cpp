@@ -257,16 +257,46 @@ TEST_F(GraphEditorTest, RangeTenthAndSpacing)
         EXPECT_EQ(graphplot::categorySpacing(s.rows), s.spacing) << s.rows;
 }
 
-TEST_F(GraphEditorTest, EvaluationErrorsEndTheRun)
+// An expression that cannot be worked out at x is named and its label
+// blanked; the others are worked out at the new x and every curve is plotted.
+TEST_F(GraphEditorTest, AnExpressionFailingAtXIsBlankedAndTheOthersPlot)
 {
-    setExpressions(QStringLiteral("x"), QStringLiteral("Sin("), QStringLiteral("x * 2"));
-    editor->ReFreshButton_Click();
-    EXPECT_EQ(messageTexts(), QStringList{ErrorTitle + QLatin1Char('|') + ErrorText + QStringLiteral(" No. 2")});
-    EXPECT_EQ(result(0), QStringLiteral(" =  10"));
-    EXPECT_EQ(result(1), QStringLiteral(" =  36824.6267231697")); // kept from before
-    EXPECT_EQ(result(2), QStringLiteral(" =  456"));
-    EXPECT_DOUBLE_EQ(chart().value(1, 1), 32 * (-100 * 8)); // chart not refilled
-    EXPECT_EQ(InputSuppressed, -1);
+    struct Case {
+        const char* expressions[3];
+        const char* x;
+        const char* message; // the failing expression's number
+        const char* results[3];
+    };
+    const Case cases[] = {
+        {{"x", "Sin(", "x * 2"}, "10", " No. 2", {" =  10", "", " =  20"}},
+        {{"Log(x)", "x - 1", "Sqr(x)"}, "(-3)", " No. 1", {"", " = -4", ""}},
+        {{"x ^ 2", "4 / (x - 6)", "1 / x"}, "6", " No. 2", {" =  36", "", " =  .166666666666667"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expressions[0]);
+        // The labels first hold the results of other expressions.
+        setExpressions(QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"));
+        editor->ReFreshButton_Click();
+        messageBoxes().clear();
+        InputSuppressed = -1;
+        editor->InputLabel(6)->setCaption(QString::fromLatin1(c.x));
+        setExpressions(QString::fromLatin1(c.expressions[0]), QString::fromLatin1(c.expressions[1]),
+                       QString::fromLatin1(c.expressions[2]));
+        editor->ReFreshButton_Click();
+        EXPECT_EQ(messageTexts(),
+                  QStringList{ErrorTitle + QLatin1Char('|') + ErrorText + QString::fromLatin1(c.message)});
+        for (int e = 0; e < 3; ++e)
+            EXPECT_EQ(result(e), QString::fromLatin1(c.results[e])) << e;
+        EXPECT_EQ(InputSuppressed, -1);
+    }
+    // The chart is filled from the new expressions: x = 5 is row 106.
+    EXPECT_DOUBLE_EQ(chart().value(106, 1), 25);
+    EXPECT_DOUBLE_EQ(chart().value(106, 2), -4);
+    EXPECT_DOUBLE_EQ(chart().value(106, 3), 0.2);
+    EXPECT_TRUE(std::isnan(chart().value(107, 2))); // x = 6: a gap
+    InputSuppressed = -1;
+    editor->InputLabel(6)->setCaption(QStringLiteral("10"));
+    messageBoxes().clear();
 
     // An x the engine cannot read: no expression number.
     messageBoxes().clear();
@@ -322,6 +352,62 @@ TEST_F(GraphEditorTest, PointsThatCannotBeWorkedOutAreGapsOutsideTheStatistics)
     stop.window = editor;
     stop.windowName = QStringLiteral("GraphEditor");
     EXPECT_EQ(shownFitFindings(stop), QStringList());
+}
+
+// The curve is drawn as runs between the points that cannot be worked out,
+// never across one; the statistic lines, worked out from the points that
+// have values, span only the x values from the first of them to the last.
+TEST_F(GraphEditorTest, CurvesBreakWhereNoValueAndStatisticsSpanTheValues)
+{
+    struct Case {
+        const char* expression;
+        const char* x1;
+        const char* x2;
+        bool tenth;
+        int statistics; // the list item
+    };
+    const Case cases[] = {
+        {"1 / (x + 4)", "-10", "10", false, 3},      // a gap at x -4
+        {"Log(x - 2)", "-10", "10", false, 5},       // values only above x 2
+        {"1 / (x + 0.25)", "-10", "10", true, 4},    // a gap at x -0.25
+        {"Sqr(16 - x ^ 2)", "-8", "8", false, 5},    // values only from x -4 to 4
+        {"Log(Abs(x - 1))", "-6", "6", false, 1},    // a gap at x 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expression);
+        editor->Check1->setChecked(c.tenth);
+        ASSERT_TRUE(enterValue(editor, 7, QString::fromLatin1(c.x1)));
+        ASSERT_TRUE(enterValue(editor, 8, QString::fromLatin1(c.x2)));
+        setExpressions(QString::fromLatin1(c.expression));
+        editor->ReFreshButton_Click();
+        ASSERT_TRUE(editor->Combo1->setListIndex(c.statistics));
+        // The rows that have a value (chart x = row - 1).
+        QVector<double> valued;
+        for (int row = 1; row <= chart().rowCount(); ++row)
+            if (!std::isnan(chart().value(row, 1)))
+                valued << row - 1;
+        ASSERT_FALSE(valued.isEmpty());
+        ASSERT_LT(valued.size(), chart().rowCount()) << "the case has a gap";
+        QVector<double> drawn;
+        int statisticLines = 0;
+        for (const ChartLine& line : chartLines(chart().contents())) {
+            if (line.style != Qt::SolidLine) { // a statistic line
+                ++statisticLines;
+                EXPECT_DOUBLE_EQ(line.points.first().x(), valued.first());
+                EXPECT_DOUBLE_EQ(line.points.last().x(), valued.last());
+                continue;
+            }
+            if (line.colour != chart().seriesColour(1))
+                continue;
+            // Each drawn segment joins two neighbouring rows that both have values.
+            for (int k = 0; k + 1 < line.points.size(); ++k)
+                EXPECT_DOUBLE_EQ(line.points[k + 1].x() - line.points[k].x(), 1.0) << line.points[k].x();
+            for (const QPointF& p : line.points)
+                drawn << p.x();
+        }
+        EXPECT_EQ(drawn, valued);
+        EXPECT_GT(statisticLines, 0);
+    }
 }
 
 TEST_F(GraphEditorTest, EmptyExpressionsAreNoErrors)

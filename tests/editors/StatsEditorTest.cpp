@@ -5,6 +5,7 @@
 #include "editors/StatsCharts.h"
 #include "editors/StatsEditor.h"
 #include "library/DrawingState.h"
+#include "library/NumberFormat.h"
 #include "platform/FormRegistry.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFit.h"
@@ -515,7 +516,10 @@ TEST_F(StatsEditorTest, UnequalClassesAreEnteredRowByRow)
     choose(UnequalHistogram);
     ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 5, QStringLiteral("30")));
     EXPECT_EQ(editor->Values1(5)->caption(), QStringLiteral("30"));
-    EXPECT_EQ(editor->Values(6)->caption(), QStringLiteral("34")); // no fill
+    // No equal-class fill: only the next class's start follows the new end.
+    EXPECT_EQ(editor->Values(6)->caption(), QStringLiteral("31"));
+    EXPECT_EQ(editor->Values1(6)->caption(), QStringLiteral("37"));
+    EXPECT_EQ(editor->Values(7)->caption(), QStringLiteral("38"));
     EXPECT_EQ(editor->table().classEnds[5], 30);
 }
 
@@ -820,7 +824,10 @@ TEST_F(StatsEditorTest, UnequalHistogramBarsStandAtTheirDensities)
         {"fractions", {"1", "5", "7", "15", "35"}, {"4", "6", "14", "34", "134"}, {"14", "47", "2", "30", "20"},
          {3.5, 23.5, 0.25, 1.5, 0.2}, {"0", "3", "6", "9"}, 30},
         {"all below 1", {"1", "21", "41", "61", "81"}, {"20", "40", "60", "80", "100"}, {"8", "2", "1", "5", "3"},
-         {0.4, 0.1, 0.05, 0.25, 0.15}, {"0", "0.10", "0.20", "0.30"}, 1},
+         {0.4, 0.1, 0.05, 0.25, 0.15}, {"0", "0.04", "0.08", "0.12"}, 0.4},
+        // A largest density between 1 and 10 tops the axis at its next whole number.
+        {"below 10", {"0", "10", "15", "31", "33"}, {"9", "14", "30", "32", "42"}, {"7", "12", "4", "2", "5"},
+         {0.7, 2.4, 0.25, 1, 0.5}, {"0", "0.30", "0.60", "0.90"}, 3},
     };
     choose(UnequalHistogram);
     chooseLastRow(4);
@@ -1166,10 +1173,15 @@ TEST_F(StatsEditorTest, CumulativePolygonWithoutObservations)
     fillFrequencies(QStringList(16, QStringLiteral("0")));
     const QStringList t = texts();
     EXPECT_EQ(t.count(QStringLiteral("0")), 11 + 16); // value labels and the table's totals
-    EXPECT_TRUE(t.contains(QStringLiteral("Median 0")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Lower Quartile = 0")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Lowest value = 0")));
-    EXPECT_FALSE(t.contains(QStringLiteral("Lowest value 0"))); // its place is undefined
+    // No observations, no values: the summary's names stand alone and the
+    // box plot has no texts.
+    for (const char* name : {"Lowest value =", "Lower Quartile =", "Median =", "Upper Quartile =", "Highest value ="})
+        EXPECT_TRUE(t.contains(QString::fromLatin1(name))) << name;
+    for (const QString& text : t) {
+        EXPECT_FALSE(text.startsWith(QStringLiteral("Median ")) && !text.contains(QLatin1Char('=')))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("= 0"))) << text.toStdString();
+    }
     EXPECT_TRUE(shapes(ShapeLogEntry::Box).isEmpty());
     EXPECT_TRUE(shapes(ShapeLogEntry::Circle).isEmpty());
 }
@@ -1185,12 +1197,15 @@ TEST(StatsPie, SectorAngles)
         std::vector<float> starts, ends, labels;
     };
     const Case cases[] = {
-        {"equal", {1, 1, 1, 1, 1}, {0.001f, 73, 145, 217, 289}, {73, 145, 217, 289, 360}, {37, 109, 181, 253, 325}},
-        {"zero first", {0, 1, 1, 1, 1}, {-1, 0.001f, 91, 181, 271}, {0, 91, 181, 271, 360}, {0, 46, 136, 226, 316}},
-        {"zero later", {1, 0, 1, 1, 1}, {0.001f, -1, 91, 181, 271}, {91, 0, 181, 271, 360}, {46, 0, 136, 226, 316}},
+        {"equal", {1, 1, 1, 1, 1}, {0.001f, 72, 144, 216, 288}, {72, 144, 216, 288, 360}, {36, 108, 180, 252, 324}},
+        {"zero first", {0, 1, 1, 1, 1}, {-1, 0.001f, 90, 180, 270}, {0, 90, 180, 270, 360}, {0, 45, 135, 225, 315}},
+        {"zero later", {1, 0, 1, 1, 1}, {0.001f, -1, 90, 180, 270}, {90, 0, 180, 270, 360}, {45, 0, 135, 225, 315}},
+        // Ends at the rounded shares from 0: 51.4 rounds down, 102.9 up.
+        {"sevenths", {1, 1, 2, 1, 2}, {0.001f, 51, 103, 206, 257}, {51, 103, 206, 257, 360},
+         {25.714f, 77.143f, 154.286f, 231.429f, 308.571f}},
         // A total beyond 16 bits still shares the pie by the frequencies.
-        {"large total", {30000, 30000, 0, 0, 0}, {0.001f, 181, -1, -1, -1}, {181, 360, 0, 0, 0},
-         {91, 271, 0, 0, 0}},
+        {"large total", {30000, 30000, 0, 0, 0}, {0.001f, 180, -1, -1, -1}, {180, 360, 0, 0, 0},
+         {90, 270, 0, 0, 0}},
         {"all zero", {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -1224,22 +1239,24 @@ TEST_F(StatsEditorTest, PieChartSectorsAndLabels)
     EXPECT_FALSE(circles[4].start.has_value());
     EXPECT_NEAR(circles[0].radius, 180, 0.01);
     // The labels stand on the radius-200 circle at the middle angle.
+    // The labels stand at the middle angle, on the radius-200 circle or, where
+    // the block would reach into the pie, further out along the radius.
     const auto jan = printed(QStringLiteral("JAN 07"));
     ASSERT_TRUE(jan);
-    const double angle = 46 * M_PI / 180;
-    EXPECT_NEAR(centreOf(*jan), 300 + 200 * std::cos(angle), 1.0);
-    EXPECT_NEAR(jan->y, 220 - 200 * std::sin(angle) - 7, 1.0);
+    const QPointF anchor(centreOf(*jan) - 300, 220 - (jan->y + 7));
+    EXPECT_NEAR(std::atan2(anchor.y(), anchor.x()) * 180 / M_PI, 45, 1.0);
+    EXPECT_GE(std::hypot(anchor.x(), anchor.y()), 199);
     // The empty row has no sector and no label.
     EXPECT_FALSE(printed(QStringLiteral("FEB 07")));
     EXPECT_FALSE(printed(QStringLiteral("0")));
     EXPECT_EQ(editor->caption(), QStringLiteral("STATISTICS EDITOR:   Pie Chart."));
 
-    // The sample: thirteen sectors coloured 0 to 12.
+    // The sample: thirteen sectors in the colours of rows 0 to 12.
     choose(Pie);
     const auto sample = shapes(ShapeLogEntry::Circle);
     ASSERT_EQ(sample.size(), 14);
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(sample[i].colour, colourFromCode(i)) << i;
+        EXPECT_EQ(sample[i].colour, colourFromCode(stats::pieSectorColour(i))) << i;
 }
 
 // Rows of frequency 0 are left out of the pie and its labels, and the
@@ -1265,6 +1282,277 @@ TEST_F(StatsEditorTest, PieLeavesOutEmptyRowsAndColoursEverySector)
     for (const char* month : {"FEB 07", "MAY 07", "JUL 07", "NOV 07", "APR 08"})
         EXPECT_TRUE(printed(QString::fromLatin1(month))) << month;
     EXPECT_FALSE(printed(QStringLiteral("0")));
+}
+
+// Equal frequencies draw equal sectors wherever they stand: each sector
+// lies within a degree of its share of the pie.
+TEST(StatsPie, EverySectorKeepsToItsShare)
+{
+    const std::vector<std::vector<int16_t>> tables = {
+        {2, 2, 5, 2, 2, 40, 2, 7, 2, 2, 2, 2, 2},
+        {1, 3, 3, 3, 3, 3, 3, 90, 3, 3, 1},
+        {7, 0, 7, 7, 0, 7, 7, 7, 100},
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+    };
+    for (const auto& freqs : tables) {
+        StatsTable table;
+        table.lastRow = static_cast<int16_t>(freqs.size() - 1);
+        int total = 0;
+        for (size_t i = 0; i < freqs.size(); ++i) {
+            table.frequencies[i] = freqs[i];
+            total += freqs[i];
+        }
+        const auto sectors = stats::pieSectors(table);
+        float before = 0; // the share of the rows before, in degrees
+        float lastEnd = 0;
+        for (size_t i = 0; i < freqs.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << freqs.size() << " rows, row " << i);
+            const float share = 360.0f * freqs[i] / total;
+            if (freqs[i] == 0) {
+                EXPECT_FALSE(sectors[i].shown);
+                continue;
+            }
+            const float start = sectors[i].start < 0.01f ? 0.0f : sectors[i].start;
+            EXPECT_FLOAT_EQ(start, lastEnd); // no gap, no overlap
+            EXPECT_LT(std::fabs(sectors[i].end - sectors[i].start - share), 1.0f);
+            EXPECT_NEAR(sectors[i].labelAngle, before + share / 2, 0.001);
+            before += share;
+            lastEnd = sectors[i].end;
+        }
+        EXPECT_FLOAT_EQ(lastEnd, 360);
+    }
+}
+
+// The WCAG contrast ratio of two colours.
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every sector stands out from the white picture (the contrast asked of
+// graphics, 3 to 1) and no two rows share a colour; the drawn sectors take
+// those colours.
+TEST_F(StatsEditorTest, EveryPieSectorStandsOutFromWhite)
+{
+    QVector<QColor> colours;
+    for (int row = 0; row < 16; ++row) {
+        const QColor colour = colourFromCode(stats::pieSectorColour(row));
+        EXPECT_GE(contrastRatio(colour, Qt::white), 3.0) << row << " " << colour.name().toStdString();
+        EXPECT_FALSE(colours.contains(colour)) << row;
+        colours << colour;
+    }
+    choose(Pie);
+    chooseLastRow(15);
+    fillFrequencies(QStringList(16, QStringLiteral("2")));
+    const auto circles = shapes(ShapeLogEntry::Circle);
+    ASSERT_EQ(circles.size(), 17);
+    for (int row = 0; row < 16; ++row)
+        EXPECT_EQ(circles[row].colour, colours[row]) << row;
+}
+
+// Labels of neighbouring small sectors keep clear of each other, inside the
+// picture and off the pie.
+TEST_F(StatsEditorTest, PieLabelsOfSmallSectorsKeepApart)
+{
+    FitRecording recording;
+    const QStringList tables[] = {
+        {"40", "1", "1", "2", "1", "30", "1", "1", "1", "25", "2", "1", "1"},
+        {"90", "2", "3", "2", "2", "3", "2", "2", "3", "2", "2", "3", "2", "2", "3", "2"},
+        {"1", "1", "1", "1", "1", "1", "1", "1", "60", "1", "1", "1", "1", "1", "1", "1"},
+    };
+    choose(Pie);
+    for (const QStringList& freqs : tables) {
+        SCOPED_TRACE(freqs.join(QLatin1Char(',')).toStdString());
+        chooseLastRow(static_cast<int>(freqs.size()) - 1);
+        fillFrequencies(freqs);
+        QVector<QRectF> labels;
+        for (const auto& entry : picture().textLog())
+            labels << entry.ink;
+        ASSERT_EQ(labels.size(), 2 * freqs.size());
+        const QRectF area(0, 0, 581, 445);
+        for (int i = 0; i < labels.size(); ++i) {
+            EXPECT_TRUE(area.contains(labels[i])) << i;
+            const QPointF nearest(std::clamp(300.0, labels[i].left(), labels[i].right()),
+                                  std::clamp(220.0, labels[i].top(), labels[i].bottom()));
+            EXPECT_GT(std::hypot(nearest.x() - 300, nearest.y() - 220), 180) << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " over " << j;
+        }
+        for (const QString& finding : shownFitFindings(tourStop()))
+            ADD_FAILURE() << finding.toStdString();
+    }
+}
+
+// A kind change keeps the unequal classes the student typed: a visit to a
+// kind of equal classes shows those, and the unequal ones come back.
+TEST_F(StatsEditorTest, UnequalClassesTypedOutliveAVisitToEqualClasses)
+{
+    choose(UnequalHistogram);
+    chooseLastRow(4);
+    ASSERT_TRUE(enter(&StatsEditor::Values_Click, 0, QStringLiteral("4")));
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 0, QStringLiteral("11")));
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 1, QStringLiteral("16")));
+    for (int row = 0; row <= 2; ++row)
+        ASSERT_TRUE(enter(&StatsEditor::Freq_Click, row, QString::number(3 * row + 6)));
+    ASSERT_TRUE(messageBoxes().messages().isEmpty());
+    const QStringList starts = {"4", "12", "17", "20", "24"};
+    const QStringList ends = {"11", "16", "19", "23", "24"};
+    ASSERT_EQ(captions(editor->Values, 0, 4), starts);
+    ASSERT_EQ(captions(editor->Values1, 0, 4), ends);
+    for (int kind : {EqualHistogram, Grouped, Cumulative, Bars}) {
+        SCOPED_TRACE(kind);
+        choose(kind);
+        choose(UnequalHistogram);
+        EXPECT_EQ(captions(editor->Values, 0, 4), starts);
+        EXPECT_EQ(captions(editor->Values1, 0, 4), ends);
+        const auto classes = stats::unequalClasses(editor->table());
+        EXPECT_FLOAT_EQ(classes.densities[0], 6.0f / 8);
+        EXPECT_FLOAT_EQ(classes.densities[1], 9.0f / 5);
+        EXPECT_FLOAT_EQ(classes.densities[2], 12.0f / 3);
+    }
+}
+
+// Unequal classes follow on from each other: a start that is not one after
+// the end before it is refused with a message naming the class, and a new
+// end moves the next class's start along.
+TEST_F(StatsEditorTest, UnequalClassesLeaveNoGapsOrOverlaps)
+{
+    struct Case {
+        const char* name;
+        int row;
+        int column; // 0 x1, 1 x2
+        const char* typed;
+        const char* message; // part of the message, or nothing when taken
+        QStringList starts, ends; // rows 0..4 afterwards
+    };
+    // The sample's classes 2-13, 14-14, 15-19, 20-23, 24-24.
+    const Case cases[] = {
+        {"a start on the end before", 2, 0, "14", "row 2 would start at 14", {"2", "14", "15", "20", "24"},
+         {"13", "14", "19", "23", "24"}},
+        {"a gap", 3, 0, "22", "row 3 would start at 22", {"2", "14", "15", "20", "24"},
+         {"13", "14", "19", "23", "24"}},
+        {"a start one after", 1, 0, "14", nullptr, {"2", "14", "15", "20", "24"}, {"13", "14", "19", "23", "24"}},
+        {"an end that moves the next start", 0, 1, "9", nullptr, {"2", "10", "15", "20", "24"},
+         {"9", "14", "19", "23", "24"}},
+        {"an end past the next end", 2, 1, "23", "row 3 would run from 24 down to 23", {"2", "14", "15", "20", "24"},
+         {"13", "14", "19", "23", "24"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseWithSample(UnequalHistogram);
+        chooseLastRow(4);
+        messageBoxes().clear();
+        ASSERT_TRUE(enter(c.column == 0 ? &StatsEditor::Values_Click : &StatsEditor::Values1_Click, c.row,
+                          QString::fromLatin1(c.typed)));
+        if (c.message) {
+            ASSERT_EQ(messageBoxes().messages().size(), 1);
+            EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Class not taken."));
+            EXPECT_TRUE(messageBoxes().messages()[0].text.contains(QString::fromLatin1(c.message)))
+                << messageBoxes().messages()[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(messageBoxes().messages().isEmpty());
+        }
+        EXPECT_EQ(captions(editor->Values, 0, 4), c.starts);
+        EXPECT_EQ(captions(editor->Values1, 0, 4), c.ends);
+    }
+}
+
+// The density axis tops near the largest density, as the equal classes' does.
+TEST(StatsScale, DensityScaleTopsNearTheLargest)
+{
+    struct Case {
+        float largest;
+        float top;
+    };
+    const Case cases[] = {{2.4f, 3}, {7.3f, 8}, {1.0f, 1}, {9.95f, 10}, {0.43f, 0.5f}, {0.05f, 0.05f},
+                          {12, 20},  {76, 80},  {23.5f, 30}, {0, 1}};
+    for (const Case& c : cases) {
+        const float values[] = {c.largest / 2, c.largest, 0};
+        const auto s = stats::densityScale(values, 3);
+        EXPECT_FLOAT_EQ(s.top, c.top) << c.largest;
+        EXPECT_FLOAT_EQ(s.scale, 370 / c.top) << c.largest;
+        if (c.largest > 0) {
+            EXPECT_GE(s.top, c.largest) << c.largest;
+            EXPECT_LT(s.top, 2 * c.largest) << c.largest;
+        }
+    }
+}
+
+// Large totals keep their whole labels left of the axis, inside the picture.
+TEST_F(StatsEditorTest, CumulativeLabelsOfLargeTotalsStayWhole)
+{
+    FitRecording recording;
+    choose(Cumulative);
+    for (const char* f : {"9000", "20000", "32767"}) {
+        SCOPED_TRACE(f);
+        fillFrequencies(QStringList(16, QString::fromLatin1(f)));
+        const float total = 16 * QString::fromLatin1(f).toFloat();
+        int found = 0;
+        for (int i = 0; i <= 10; ++i) {
+            const auto label = printed(FormatNumber(i * (total / 10), 0));
+            ASSERT_TRUE(label) << i;
+            EXPECT_GE(label->ink.left(), 0) << i;
+            EXPECT_LE(label->ink.right(), 46) << i;
+            ++found;
+        }
+        EXPECT_EQ(found, 11);
+        for (const QString& finding : shownFitFindings(tourStop()))
+            ADD_FAILURE() << finding.toStdString();
+    }
+}
+
+// Raising the row count brings in rows of frequency 0, not sample values;
+// a row the student typed keeps its frequency.
+TEST_F(StatsEditorTest, RowsBroughtIntoViewStartEmpty)
+{
+    for (int kind : {Polygon, Bars, UnequalHistogram, Pie}) {
+        SCOPED_TRACE(kind);
+        chooseWithSample(kind);
+        chooseLastRow(12);
+        ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 9, QStringLiteral("4")));
+        chooseLastRow(5);
+        chooseLastRow(11);
+        EXPECT_EQ(captions(editor->Freq, 6, 11), QStringList({"0", "0", "0", "4", "0", "0"}));
+        for (int row = 6; row <= 11; ++row)
+            EXPECT_EQ(editor->table().frequencies[row], row == 9 ? 4 : 0) << row;
+    }
+}
+
+// With one value in the data, the box plot's texts all stand above the
+// polygon's top, clear of each other.
+TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
+{
+    FitRecording recording;
+    chooseWithSample(Cumulative);
+    const QStringList datasets[] = {
+        QStringList{"0", "0", "0", "7"} + QStringList(12, QStringLiteral("0")),
+        QStringList{"1"} + QStringList(15, QStringLiteral("0")),
+        QStringList(15, QStringLiteral("0")) + QStringList{"250"},
+    };
+    for (const QStringList& freqs : datasets) {
+        SCOPED_TRACE(freqs.join(QLatin1Char(',')).toStdString());
+        fillFrequencies(freqs);
+        const auto v = stats::fiveValues(editor->table());
+        ASSERT_EQ(v.lowest, v.highest);
+        for (const char* name : {"Lowest value ", "Highest value ", "Median", "Lower Quartile", "Upper Quartile"}) {
+            std::optional<TextLogEntry> text;
+            for (const auto& entry : picture().textLog())
+                if (entry.text.startsWith(QString::fromLatin1(name)) && !entry.text.contains(QLatin1Char('=')))
+                    text = entry;
+            ASSERT_TRUE(text) << name;
+            EXPECT_LT(text->ink.bottom(), 140) << name;
+        }
+        for (const QString& finding : shownFitFindings(tourStop()))
+            ADD_FAILURE() << finding.toStdString();
+    }
 }
 
 // ---- Robustness and speed ----------------------------------------------------------------------

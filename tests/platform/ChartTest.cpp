@@ -321,3 +321,60 @@ TEST(ChartTest, CategoryTitleShowsOverShortLabels)
         EXPECT_EQ(chart.rowLabel(1), labels[0]) << "the labels themselves stay as they were given";
     }
 }
+
+// No line crosses a cell without a value: each run of values between empty
+// cells is a line of its own, and the statistic lines span the rows from the
+// first value to the last.
+TEST(ChartTest, EmptyCellsBreakTheLines)
+{
+    const double gap = std::nan("");
+    struct Case {
+        const char* name;
+        QVector<double> values;
+        QVector<QVector<double>> runs; // the x of each run's points (row - 1)
+        double first, last;           // the statistic lines' span
+    };
+    const Case cases[] = {
+        {"one gap", {4, 3, gap, 7, 8}, {{0, 1}, {3, 4}}, 0, 4},
+        {"gaps at both ends", {gap, gap, 2, 5, 1, gap}, {{2, 3, 4}}, 2, 4},
+        {"a lone value between gaps", {1, gap, 6, gap, 2, 3}, {{0}, {2}, {4, 5}}, 0, 5},
+        {"no gap", {2, 4, 6}, {{0, 1, 2}}, 0, 2},
+        {"all empty", {gap, gap}, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chart chart;
+        QVector<QVector<double>> grid;
+        for (double v : c.values)
+            grid.append(QVector<double>{v});
+        ASSERT_TRUE(chart.setData(grid));
+        chart.setSeriesColour(1, rgb(10, 20, 30));
+        const QList<ChartLine> lines = chartLines(chart.contents());
+        ASSERT_EQ(lines.size(), c.runs.size());
+        for (int r = 0; r < lines.size(); ++r) {
+            QVector<double> xs;
+            for (const QPointF& p : lines[r].points) {
+                xs << p.x();
+                EXPECT_DOUBLE_EQ(p.y(), c.values[static_cast<int>(p.x())]);
+            }
+            EXPECT_EQ(xs, c.runs[r]) << "run " << r;
+            EXPECT_EQ(lines[r].colour, rgb(10, 20, 30));
+        }
+        ASSERT_TRUE(chart.setStatisticLines(1, Chart::MeanLine | Chart::TrendLine | Chart::StandardDeviationLines,
+                                            rgb(255, 0, 0), Qt::DotLine));
+        const QList<ChartLine> withStatistics = chartLines(chart.contents());
+        for (int k = static_cast<int>(c.runs.size()); k < withStatistics.size(); ++k) {
+            const ChartLine& statistic = withStatistics[k];
+            EXPECT_EQ(statistic.colour, rgb(255, 0, 0));
+            EXPECT_DOUBLE_EQ(statistic.points.first().x(), c.first) << "statistic line " << k;
+            EXPECT_DOUBLE_EQ(statistic.points.last().x(), c.last) << "statistic line " << k;
+        }
+    }
+    // What the chart draws are those runs: a series of the chart's own per run.
+    Chart chart;
+    chart.setData({{1}, {2}, {gap}, {3}, {gap}, {4}, {5}, {6}});
+    chart.renderImage(QSize(300, 200));
+    chart.resize(300, 200);
+    chart.grab();
+    EXPECT_EQ(chart.chart()->series().size(), 3);
+}

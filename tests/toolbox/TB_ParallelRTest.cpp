@@ -19,11 +19,25 @@ TEST_F(TB_ParallelRTest, ShowsBothFormsOfTheFormula)
     EXPECT_EQ(pictureTexts(window),
               (QStringList{"Equiv. Resistance =", "R1 \u00D7 R2", "R1 + R2", "or", "Equiv. Resistance =",
                            "+     +     +   ...", "1", "R1", "1", "R2", "1", "R3", "1"}));
-    // The main bar over the sum of reciprocals, 97 pixels from x 160 on row 1135 twips.
+    // The main bar over the sum of reciprocals runs from x 160 on row 1135
+    // twips over the whole sum, its last "+ ..." included, and no further.
+    QRectF sum;
+    QRectF one;
+    for (const auto& entry : window->Picture1->textLog()) {
+        if (entry.text.endsWith(QStringLiteral("...")))
+            sum = entry.ink;
+        if (entry.text == QStringLiteral("1"))
+            one = entry.ink;
+    }
+    ASSERT_FALSE(sum.isEmpty());
     const QImage picture = window->Picture1->image();
-    EXPECT_EQ(picture.pixelColor(200, 75), QColor(Qt::black));
-    EXPECT_EQ(picture.pixelColor(256, 75), QColor(Qt::black));
-    EXPECT_NE(picture.pixelColor(262, 75), QColor(Qt::black));
+    const int barRow = 75;
+    EXPECT_NE(picture.pixelColor(158, barRow), QColor(Qt::black));
+    for (int x = 161; x <= static_cast<int>(sum.right()); ++x)
+        ASSERT_EQ(picture.pixelColor(x, barRow), QColor(Qt::black)) << x;
+    EXPECT_NE(picture.pixelColor(static_cast<int>(sum.right()) + 6, barRow), QColor(Qt::black));
+    // The "1" over the sum stands at the bar's middle.
+    EXPECT_NEAR(one.center().x(), (160 + sum.right()) / 2, 2.5);
     window->TestInput->click();
     EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("R1 = 15kOhms : R2 = 5.6kOhms : R3 = 2.7kOhms."));
     EXPECT_EQ(window->InputValues->width() * 15, 1935);

@@ -41,9 +41,9 @@ const CalculatorOptionCase peakRmsCases[] = {
     {1, "Peak Value of RMS Current.", {"RMS Current"}, {"Current."},
      {"Peak current =", "Irms", "0.707", peakToPeakCurrent}, "RMS current = 125mA.", {"0.125"}, {"125mA"},
      "Peak current ", "176.80mA", "0.1768034A"},
-    {2, "RMS Value of Peak Voltage.", {"Peak Voltage"}, {"Positive Voltage."}, {"RMS = Vpeak  \u00D7 0.707"},
+    {2, "RMS Value of Peak Voltage.", {"Peak Voltage"}, {"Positive Voltage."}, {"RMS = Vpeak \u00D7 0.707"},
      "Peak voltage = 350V.", {"350"}, {"350V"}, "RMS voltage", "247.45V", "247.45V"},
-    {3, "RMS Value of Peak Current.", {"Peak Current"}, {"Current."}, {"RMS = Ipeak  \u00D7 0.707"},
+    {3, "RMS Value of Peak Current.", {"Peak Current"}, {"Current."}, {"RMS = Ipeak \u00D7 0.707"},
      "Peak current = 86mA.", {"0.086"}, {"86mA"}, "RMS current ", "60.80mA", "0.060802A"},
 };
 

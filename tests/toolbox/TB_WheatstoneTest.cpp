@@ -5,6 +5,8 @@
 #include "platform/Frame.h"
 #include "toolbox/TB_Wheatstone.h"
 
+#include <cmath>
+
 namespace {
 
 class TB_WheatstoneTest : public DcCalculatorFixture<TB_Wheatstone> {
@@ -34,8 +36,8 @@ TEST_F(TB_WheatstoneTest, OpensWithTheFormulaAndNoResult)
     EXPECT_TRUE(result(0).isEmpty());
     EXPECT_EQ(pictureTexts(window),
               (QStringList{"Va Junction R1,R2 =", "Vcc", "R1 + R2", "× R1", "Vb Junction R3,R4 =", "Vcc",
-                           "R3 + R4", "× R4", "Sense Current =", "Va - Vb", "R5", "R4 (variable)",
-                           "R5 current balance sensor.", "Negative sense current", "indicates opposite imbalance."}));
+                           "R3 + R4", "× R4", "Sense Current =", "Va - Vb", "Rth + R5", "Rth = R1||R2", "+ R3||R4",
+                           "R4 (variable)", "R5 current balance sensor.", "Negative sense current", "indicates opposite imbalance."}));
     window->TestInput->click();
     EXPECT_EQ(window->TestInputBox->caption(), QStringLiteral("R1,2,3 = 1k : R4 = 2.5k : R5 = 5k : Vcc = 10V."));
 }
@@ -57,16 +59,17 @@ TEST_F(TB_WheatstoneTest, StackedFractionsKeepClearOfEachOther)
 }
 
 // The four notes stand in a column apart from the sense-current fraction and
-// from the denominator above them, inside the picture.
+// from the denominator above them, inside the picture; so does the bridge's
+// own resistance Rth written out beside the junctions.
 TEST_F(TB_WheatstoneTest, TheNotesStandApartFromTheFractions)
 {
     ASSERT_NE(open(), nullptr);
     const QStringList notes = {"R4 (variable)", "R5 current balance sensor.", "Negative sense current",
-                               "indicates opposite imbalance."};
+                               "indicates opposite imbalance.", "Rth = R1||R2", "+ R3||R4"};
     const auto& log = window->Picture1->textLog();
     QRectF fraction;
     for (const auto& entry : log) {
-        if (entry.text == QLatin1String("Va - Vb") || entry.text == QLatin1String("R5"))
+        if (entry.text == QLatin1String("Va - Vb") || entry.text == QLatin1String("Rth + R5"))
             fraction |= entry.ink;
     }
     const QRectF picture(0, 0, window->Picture1->scaleWidth(), window->Picture1->scaleHeight());
@@ -100,13 +103,38 @@ TEST_F(TB_WheatstoneTest, WorkedExampleGivesTheSenseCurrent)
     enter(3, QStringLiteral("10"));
     EXPECT_EQ(InputValueType, QStringLiteral("Positive Voltage."));
     EXPECT_EQ((QStringList{shown(1), shown(2), shown(3)}), (QStringList{"2.50k", "5k", "10V"}));
-    EXPECT_EQ(result(0), QStringLiteral("-428.57µA"));
+    // (5V - 7.14V) / (500 + 714.29 + 5000 ohms).
+    EXPECT_EQ(result(0), QStringLiteral("-344.83µA"));
 
     window->formatting->click();
-    EXPECT_EQ(result(0), QStringLiteral("-0.0004285714A"));
+    EXPECT_EQ(result(0), QStringLiteral("-0.0003448276A"));
     EXPECT_EQ(shown(1), QStringLiteral("2.50k"));
     window->formatting->click();
-    EXPECT_EQ(result(0), QStringLiteral("-428.57µA"));
+    EXPECT_EQ(result(0), QStringLiteral("-344.83µA"));
+}
+
+// The sense current flows through the bridge's own resistance seen from R5
+// (R1 || R2 in series with R3 || R4) as well as R5: with a small R5 it
+// stays the current the arms can drive, not (Va - Vb) / R5.
+TEST(WheatstoneSenseCurrent, FlowsThroughTheBridgesOwnResistance)
+{
+    struct Case {
+        double r1, r4, r5, vcc;
+        double current; // amps
+    };
+    const Case cases[] = {
+        {2000, 1000, 100, 12, 2.0 / (1000 + 2000.0 / 3 + 100)},
+        {470, 1000, 0.5, 24, (12 - 24 * 1000.0 / 1470) / (235 + 470000.0 / 1470 + 0.5)},
+        {10000, 10000, 50000, 5, 0},
+        {100, 400, 1e6, 9, (4.5 - 7.2) / (50 + 80 + 1e6)},
+    };
+    for (const Case& c : cases) {
+        const double current = wheatstoneSenseCurrent(c.r1, c.r4, c.r5, c.vcc);
+        EXPECT_NEAR(current, c.current, 1e-12 + std::fabs(c.current) * 1e-12) << c.r1 << " " << c.r4 << " " << c.r5;
+        // Never more than the bridge's arms can drive with R5 shorted.
+        const double shorted = wheatstoneSenseCurrent(c.r1, c.r4, 0, c.vcc);
+        EXPECT_LE(std::fabs(current), std::fabs(shorted) + 1e-15);
+    }
 }
 
 TEST_F(TB_WheatstoneTest, SignShowsTheSideOfTheImbalance)
@@ -116,7 +144,7 @@ TEST_F(TB_WheatstoneTest, SignShowsTheSideOfTheImbalance)
         const char* current;
     };
     // R1 = 1k, R5 = 5k, Vcc = 10V.
-    const Case cases[] = {{"1000", "0A"}, {"2500", "-428.57µA"}, {"500", "333.33µA"}, {"-500", "333.33µA"}};
+    const Case cases[] = {{"1000", "0A"}, {"2500", "-344.83µA"}, {"500", "285.71µA"}, {"-500", "285.71µA"}};
     open();
     enterAll(QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("5000"), QStringLiteral("10"));
     for (const Case& c : cases) {
@@ -142,8 +170,8 @@ TEST_F(TB_WheatstoneTest, AwkwardEntriesNeverBreakTheResult)
     enterAll(QStringLiteral("1000"), QStringLiteral("2500"), QStringLiteral("5000"), QStringLiteral("10"));
     enterAwkwardValues({0, 1, 2, 3});
     // A current beyond the single range stays empty.
-    window->R1 = 1000;
-    window->R4 = 2500;
+    window->R1 = 1e-30;
+    window->R4 = 2.5e-30;
     window->Vcc = 1e30;
     window->R5 = 1e-20;
     window->Proc_1();
