@@ -136,6 +136,30 @@ inline StepTexts resultStep(std::initializer_list<Operand> operands, const Work&
     return texts;
 }
 
+// The same with operands that may have failed too, each printed plain: a
+// failed operand prints the rule's word in its place.
+inline StepTexts resultStep(std::initializer_list<WorkedResult> operands, const Work& work, const WorkedResult& result,
+                            const Format& resultFormat = plainNumber)
+{
+    QVector<double> values;
+    for (const WorkedResult& operand : operands)
+        values << (operand ? static_cast<double>(*operand) : std::numeric_limits<double>::quiet_NaN());
+    StepTexts texts;
+    switch (values.size()) {
+    case 1: texts = resultStep({values[0]}, work, result, resultFormat); break;
+    case 2: texts = resultStep({values[0], values[1]}, work, result, resultFormat); break;
+    case 3: texts = resultStep({values[0], values[1], values[2]}, work, result, resultFormat); break;
+    default: break;
+    }
+    qsizetype k = 0;
+    for (const WorkedResult& operand : operands) {
+        if (!operand && k < texts.operands.size())
+            texts.operands[k] = operand.failure;
+        ++k;
+    }
+    return texts;
+}
+
 // The same for a restated tail: " = " and the rule's word for a failed result.
 inline QString restatedTail(const WorkedResult& result, const Format& format)
 {
