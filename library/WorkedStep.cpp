@@ -285,6 +285,11 @@ QString restated(double value, const Format& format)
     return step({Operand(value, plainNumber)}, [](const double* v) { return v[0]; }, value, format).operands.front();
 }
 
+QString restatedTail(double value, const Format& format, const QString& lead)
+{
+    return lead + restated(value, format) + QStringLiteral(" = ") + displayText(value, format);
+}
+
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult, const Format& resultFormat)
 {
     StepTexts texts;

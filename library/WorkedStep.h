@@ -22,10 +22,14 @@
 // (`loggedResult`), so that the worked-line check holds each printed result
 // to its true value as well as to its printed operands.
 
+#include "library/SingleSteps.h"
+
 #include <QString>
 #include <QVector>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <cmath>
 #include <optional>
 
 namespace worked {
@@ -87,6 +91,10 @@ inline QString restatedTail(const StepTexts& texts)
 // through `format`), so that "= 0.0034247 = 3.42mA" agrees to the digit.
 QString restated(double value, const Format& format = plainNumber);
 
+// The tail of a row that works a value out and restates it: `lead`, the
+// value restated, " = " and its display text ("= 0.0034247 = 3.42mA").
+QString restatedTail(double value, const Format& format, const QString& lead = QStringLiteral(" = "));
+
 // The display text of a true value, rounded by the display rule halves away
 // from zero where the single's own rounding falls on the other side of a
 // decimal half (6.595 gives "6.60", not "6.59").
@@ -104,5 +112,71 @@ struct LoggedResult {
 };
 std::optional<LoggedResult> loggedResult(const QString& resultText);
 void clearLog();
+
+// ---- Helpers of the windows' rows ----------------------------------------
+
+// The result format of a step that a row then restates (restatedTail): the
+// step works to the restated number, "6.30 / 790 = 0.0079747" in
+// "= 0.0079747 = 7.97mA".
+inline Format restatedFormat(Format format)
+{
+    return [format = std::move(format)](float value) { return restated(value, format); };
+}
+
+// The tail of a step worked to its restated number (restatedFormat):
+// `lead`, that number, " = " and the display text of its true result; a
+// result that could not be worked out prints its word once.
+inline QString restatedTail(const StepTexts& texts, const Format& format, const QString& lead = QStringLiteral(" = "))
+{
+    if (!std::isfinite(static_cast<float>(texts.trueResult)))
+        return lead + texts.result;
+    return lead + texts.result + QStringLiteral(" = ") + displayText(texts.trueResult, format);
+}
+
+// A step whose result may have failed (library/SingleSteps.h): a failed
+// result prints the rule's word in its place and each operand its display
+// text.
+inline StepTexts resultStep(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
+                            const Format& resultFormat = plainNumber)
+{
+    if (result)
+        return step(operands, work, *result, resultFormat);
+    StepTexts texts;
+    for (const Operand& operand : operands)
+        texts.operands << operand.format(static_cast<float>(operand.value));
+    texts.result = result.failure;
+    texts.trueResult = std::numeric_limits<double>::quiet_NaN();
+    return texts;
+}
+
+// The same with operands that may have failed too, each printed plain: a
+// failed operand prints the rule's word in its place.
+inline StepTexts resultStep(std::initializer_list<WorkedResult> operands, const Work& work, const WorkedResult& result,
+                            const Format& resultFormat = plainNumber)
+{
+    QVector<double> values;
+    for (const WorkedResult& operand : operands)
+        values << (operand ? static_cast<double>(*operand) : std::numeric_limits<double>::quiet_NaN());
+    StepTexts texts;
+    switch (values.size()) {
+    case 1: texts = resultStep({values[0]}, work, result, resultFormat); break;
+    case 2: texts = resultStep({values[0], values[1]}, work, result, resultFormat); break;
+    case 3: texts = resultStep({values[0], values[1], values[2]}, work, result, resultFormat); break;
+    default: break;
+    }
+    qsizetype k = 0;
+    for (const WorkedResult& operand : operands) {
+        if (!operand && k < texts.operands.size())
+            texts.operands[k] = operand.failure;
+        ++k;
+    }
+    return texts;
+}
+
+// The same for a restated tail: " = " and the rule's word for a failed result.
+inline QString restatedTail(const WorkedResult& result, const Format& format)
+{
+    return result ? restatedTail(*result, format) : QStringLiteral(" = ") + result.failure;
+}
 
 } // namespace worked

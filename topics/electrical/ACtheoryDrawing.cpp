@@ -16,6 +16,7 @@
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -551,9 +552,10 @@ void ACtheory::DrawOscilloscope()
     const float peakDivisions = (lowest - 130) / 20;
     const float peakVoltage = voltsPerDivision * peakDivisions;
     calcText(10, 100, QStringLiteral("VOLTS/DIV = ") + numberText(voltsPerDivision));
-    // The divisions with the figures the amplitude they give is printed with.
-    const QString divisionsText = carried::operand(2 * peakDivisions, voltageText(2 * peakVoltage));
-    calcText(10, 125, QStringLiteral("No Vertical Divisions = ") + divisionsText);
-    calcText(10, 150, QStringLiteral("Peak-to-Peak Amplitude = ") + numberText(voltsPerDivision) + Times
-                          + divisionsText + Equals + voltageText(2 * peakVoltage));
+    // The amplitude's true value, the divisions with the figures that give it.
+    const StepTexts peakToPeak = step({voltsPerDivision, 2 * peakDivisions}, [](const double* v) { return v[0] * v[1]; },
+                                     2 * peakVoltage, voltageText);
+    calcText(10, 125, QStringLiteral("No Vertical Divisions = ") + peakToPeak.operands[1]);
+    calcText(10, 150, QStringLiteral("Peak-to-Peak Amplitude = ") + peakToPeak.operands[0] + Times
+                          + peakToPeak.operands[1] + Equals + peakToPeak.result);
 }

@@ -14,6 +14,7 @@
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 
 #include <algorithm>
@@ -63,6 +64,16 @@ BiasDesign designBias(float vcc, float ie)
     bias.rc = quotientResult(static_cast<double>(bias.vcc - bias.vc), static_cast<double>(bias.ie) * 0.98);
     bias.re = quotientResult(bias.ve, bias.ie);
     return bias;
+}
+
+// The worked row of VCE: the true VC - VE as the display rule rounds it,
+// the two voltages with the figures that give it.
+QString vceRow(const BiasDesign& bias)
+{
+    const StepTexts vce
+        = step({bias.vc, bias.ve}, [](const double* v) { return v[0] - v[1]; }, bias.vce, restatedFormat(voltageText));
+    return QStringLiteral("VCE = ") + vce.operands[0] + QStringLiteral(" - ") + vce.operands[1]
+           + restatedTail(vce, voltageText);
 }
 
 // x rounded to a slope in whole mA/V, or nothing beyond the 16-bit range.
@@ -207,9 +218,7 @@ void BipolarTransistors::DrawDcLoadLine()
     label(end + 10, 285, mAPerVolt(slope), DarkGreen, true);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25,
-             QStringLiteral("VCE = ") + numberText(bias.vc) + QStringLiteral(" - ") + numberText(bias.ve)
-                 + QStringLiteral(" = ") + numberText(bias.vce) + QStringLiteral(" = ") + voltageText(bias.vce));
+    calcText(10, 25, vceRow(bias));
     calcFraction(10, 50, QStringLiteral("DC Slope"), true, QStringLiteral("1"),
                  resultNumber(bias.rc) + QStringLiteral(" + ") + resultNumber(bias.re), mAPerVolt(slope));
 }
@@ -255,9 +264,7 @@ void BipolarTransistors::DrawAcLoadLine()
     label(end + 10, 295, QStringLiteral("AC Slope") + mAPerVolt(slope), DarkMagenta, true);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25,
-             QStringLiteral("VCE = ") + numberText(bias.vc) + QStringLiteral(" - ") + numberText(bias.ve)
-                 + QStringLiteral(" = ") + numberText(bias.vce) + QStringLiteral(" = ") + voltageText(bias.vce));
+    calcText(10, 25, vceRow(bias));
     calcFraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), resultNumber(bias.rc),
                  mAPerVolt(slope));
 }

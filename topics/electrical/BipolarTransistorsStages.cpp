@@ -14,6 +14,7 @@
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "shell/ActiveFormScope.h"
@@ -93,6 +94,16 @@ void BipolarTransistors::DrawPowerOutputStage()
     const WorkedResult ratio = pac && pdc ? quotientResult(*pac, *pdc) : failedWith(pac ? pdc : pac);
     const WorkedResult efficiency = ratio ? productResult(*ratio, 100) : failedWith(ratio);
     const WorkedResult pd = productResult(vce, ic);
+    // Each product and the efficiency print their true values, the operands
+    // with the figures that give them; the picture shows the same results.
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    const StepTexts dc = resultStep({vcc, current}, product, pdc, powerText);
+    const StepTexts ac = resultStep({vceRms, icRms}, product, pac, powerText);
+    const StepTexts eff = pac && pdc ? resultStep({*pac, *pdc}, [](const double* v) { return v[0] / v[1] * 100; },
+                                                  efficiency, efficiencyText)
+                                     : StepTexts{{resultText(pac, powerText), resultText(pdc, powerText)},
+                                                 resultText(efficiency, efficiencyText)};
+    const StepTexts dissipation = resultStep({vce, ic}, product, pd, powerText);
 
     label(330, 15, QStringLiteral("Vcc = ") + voltageText(vcc), DarkRed);
     DrawCommands(149, 30, QStringLiteral("c0 r50 nd210 r320 l100 d20 bd170 d20 r80 nr20 l448"));
@@ -149,18 +160,17 @@ void BipolarTransistors::DrawPowerOutputStage()
         rowY = static_cast<int16_t>(rowY + 15);
     }
 
-    label(10, 250, QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = ") + resultText(pdc, powerText),
+    label(10, 250, QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = ") + dc.result,
           DarkBlue);
     label(10, 270,
-          QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = ") + resultText(pac, powerText),
+          QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = ") + ac.result,
           DarkMagenta);
     const int16_t end = fraction(10, 290, QStringLiteral("Amplifier efficiency ( n )"), DarkCyan, true,
                                  QStringLiteral("ac power"), QStringLiteral("dc power"));
     const int16_t efficiencyEnd
-        = label(end + 10, 290, Times + QStringLiteral(" 100 = ") + resultText(efficiency, efficiencyText), DarkCyan);
+        = label(end + 10, 290, Times + QStringLiteral(" 100 = ") + eff.result, DarkCyan);
     label(240, 250,
-          QStringLiteral("Transistor Power Dissipation = VCE ") + Times + QStringLiteral(" IC = ")
-              + resultText(pd, powerText),
+          QStringLiteral("Transistor Power Dissipation = VCE ") + Times + QStringLiteral(" IC = ") + dissipation.result,
           DarkYellow);
     // The hints start at x 330, or clear of a long efficiency line.
     const int hintX = std::max(330, efficiencyEnd + 10);
@@ -170,22 +180,15 @@ void BipolarTransistors::DrawPowerOutputStage()
     {
         CalculationsPage page(*this, 167);
         const QString spacedTimes = QStringLiteral(" ") + Times + QStringLiteral(" ");
-        const QString pdcShown = resultText(pdc, powerText);
-        calcText(10, 25, QStringLiteral("dc power = ") + carried::operand(vcc, pdcShown) + spacedTimes
-                             + carried::operand(current, pdcShown) + QStringLiteral("  = ") + pdcShown);
-        // The rms values and the typed ones are carried with the figures
-        // their products need, and the ac power into the efficiency with
-        // those its quotient needs.
-        const QString pacShown = resultText(pac, powerText);
-        calcText(10, 50, QStringLiteral("ac power = ") + carried::operand(vceRms, pacShown) + spacedTimes
-                             + carried::operand(icRms, pacShown) + QStringLiteral("  = ") + pacShown);
+        calcText(10, 25, QStringLiteral("dc power = ") + dc.operands[0] + spacedTimes + dc.operands[1]
+                             + QStringLiteral("  = ") + dc.result);
+        calcText(10, 50, QStringLiteral("ac power = ") + ac.operands[0] + spacedTimes + ac.operands[1]
+                             + QStringLiteral("  = ") + ac.result);
         DrawLine(0, 126, 96, 0, 0, 4, DarkCyan);
-        const QString efficiencyShown = resultText(efficiency, efficiencyText);
-        calcFraction(10, 85, QStringLiteral("Amplifier efficiency ( n )"), true, carried::operand(pac, efficiencyShown),
-                     carried::operand(pdc, efficiencyShown), Times + QStringLiteral(" 100 = ") + efficiencyShown);
-        const QString pdShown = resultText(pd, powerText);
-        calcText(10, 125, QStringLiteral("Transistor Power Dissipation = ") + carried::operand(vce, pdShown)
-                              + spacedTimes + carried::operand(ic, pdShown) + QStringLiteral(" = ") + pdShown);
+        calcFraction(10, 85, QStringLiteral("Amplifier efficiency ( n )"), true, eff.operands[0], eff.operands[1],
+                     Times + QStringLiteral(" 100 = ") + eff.result);
+        calcText(10, 125, QStringLiteral("Transistor Power Dissipation = ") + dissipation.operands[0] + spacedTimes
+                              + dissipation.operands[1] + QStringLiteral(" = ") + dissipation.result);
     }
     fillCollectorPowerCurve();
 }

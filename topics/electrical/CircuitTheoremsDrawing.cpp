@@ -18,6 +18,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "library/Waveforms.h"
 #include "platform/CommandButton.h"
@@ -309,7 +310,7 @@ void CircuitTheorems::DrawSuperposition2()
     // The two contributions and their combination.
     assignStep(rpar1b, parallelStep(r1, rb));
     assignStep(vr1, quotientStep(Cable * static_cast<double>(v1), static_cast<double>(ra) + Cable + rpar1b));
-    const QString g = voltageText(vr1);
+    const QString g = displayText(vr1, voltageText);
     int16_t end = label(fraction(10, 290, QStringLiteral("VR = V1 ") + Times, DarkRed, false, QStringLiteral("R"), QStringLiteral("Ra + R + (R1 || Rb)")) + 10, 290, Equals + g, DarkRed);
     DrawLine(2, end + 10, 270, 0, 0, 40, LightGrey);
     // The second line starts clear of the divider where our font runs the
@@ -319,29 +320,38 @@ void CircuitTheorems::DrawSuperposition2()
     assignStep(rpar1a, quotientStep((Cable + static_cast<double>(ra)) * r1, Cable + static_cast<double>(ra) + r1));
     if (const SingleStep share = quotientStep(rpar1a, static_cast<double>(rpar1a) + rb))
         assignStep(vr2, quotientStep(Cable * static_cast<double>(v2) * *share, static_cast<double>(ra) + Cable));
-    const QString h = voltageText(vr2);
+    const QString h = displayText(vr2, voltageText);
     label(fraction(end + 5, 290, Times, DarkRed, false, QStringLiteral("R1 || (R + Ra)"), QStringLiteral("R1 || (R + Ra) + Rb")) + 10, 290, Equals + h, DarkRed);
     DrawLine(0, 206, 50, 0, 0, 30, DarkGrey);
     DrawLine(0, 360, 50, 0, 0, 30, DarkGrey);
     assignStep(vr, singleStep(aiding ? static_cast<double>(vr1) + vr2 : static_cast<double>(vr1) - vr2));
-    const QString j = voltageText(vr);
+    // The two contributions and their combination print their true values,
+    // the operands with the figures that give them.
+    const Work combined = [aiding](const double* v) { return aiding ? v[0] + v[1] : v[0] - v[1]; };
+    const StepTexts shown = step({vr1, vr2}, combined, vr, voltageText);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    label(180, 130, QStringLiteral("VR = ") + numberText(vr1) + sign + numberText(vr2) + Equals + j, DarkRed);
-    DrawHorizontalDimension(206, 80, 75, DarkRed, j, -1, -1);
+    label(180, 130, QStringLiteral("VR = ") + shown.operands[0] + sign + shown.operands[1] + Equals + shown.result, DarkRed);
+    DrawHorizontalDimension(206, 80, 75, DarkRed, shown.result, -1, -1);
 
+    const StepTexts first
+        = step({v1, ra, rpar1b}, [](const double* v) { return v[0] * Cable / (v[1] + Cable + v[2]); }, vr1,
+                 restatedFormat(voltageText));
+    const StepTexts second = step(
+        {v2, ra, rpar1a, rb},
+        [](const double* v) { return v[0] * Cable / (v[1] + Cable) * (v[2] / (v[2] + v[3])); }, vr2,
+        restatedFormat(voltageText));
+    const StepTexts sum = step({vr1, vr2}, combined, vr, restatedFormat(voltageText));
     CalculationsPage page(*this, 167);
     calcText(10, 15, QStringLiteral("With V2 shorted."));
-    const QString vr1Number = carried::number(vr1, g);
-    const QString vr2Number = carried::number(vr2, h);
-    const QString vrNumber = carried::number(vr, j);
-    calcFraction(10, 40, QStringLiteral("VR = ") + factor(v1, vr1Number) + QStringLiteral(" ") + Times, false, QStringLiteral("5"),
-                 term(ra, vr1Number) + QStringLiteral(" + 5 + ") + factor(rpar1b, vr1Number, 2), carried::tail(vr1, g));
+    calcFraction(10, 40, QStringLiteral("VR = ") + first.operands[0] + QStringLiteral(" ") + Times, false, QStringLiteral("5"),
+                 first.operands[1] + QStringLiteral(" + 5 + ") + first.operands[2], restatedTail(first, voltageText));
     calcText(10, 70, QStringLiteral("With V1 shorted."));
-    end = fraction(10, 100, QStringLiteral("VR = ") + factor(v2, vr2Number) + QStringLiteral(" ") + Times, Blue, false,
-                   QStringLiteral("5"), term(ra, vr2Number) + QStringLiteral(" +  5"));
-    label(fraction(end + 5, 100, Times, Blue, false, factor(rpar1a, vr2Number, 2),
-                   factor(rpar1a, vr2Number, 2) + Plus + term(rb, vr2Number)) + 10, 100, carried::tail(vr2, h), Blue);
-    calcText(10, 135, QStringLiteral("VR = ") + addend(vr1, vrNumber) + sign + addend(vr2, vrNumber) + carried::tail(vr, j));
+    end = fraction(10, 100, QStringLiteral("VR = ") + second.operands[0] + QStringLiteral(" ") + Times, Blue, false,
+                   QStringLiteral("5"), second.operands[1] + QStringLiteral(" +  5"));
+    label(fraction(end + 5, 100, Times, Blue, false, second.operands[2], second.operands[2] + Plus + second.operands[3])
+              + 10,
+          100, restatedTail(second, voltageText), Blue);
+    calcText(10, 135, QStringLiteral("VR = ") + sum.operands[0] + sign + sum.operands[1] + restatedTail(sum, voltageText));
 }
 
 // ---- Constant voltage source --------------------------------------------------

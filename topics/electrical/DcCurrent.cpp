@@ -15,6 +15,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
 
@@ -26,6 +27,12 @@
 using namespace worked;
 
 namespace {
+
+// Three currents summed, as a worked step adds them.
+double sumOfThree(const double* v)
+{
+    return v[0] + v[1] + v[2];
+}
 
 constexpr int16_t Number = formNumberOf("DcCurrent");
 
@@ -238,13 +245,23 @@ void DcCurrent::DrawCurrentDivider()
     branchFormulas({QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("I3")}, -1, QStringLiteral("V"),
                    {Red, DarkGreen, DarkMagenta});
 
+    // Each branch current and their sum print the true values, the
+    // operands with the figures that give them.
+    const auto quotient = [](const double* v) { return v[0] / v[1]; };
+    const Format restatedCurrent = restatedFormat(currentText);
+    const StepTexts s1 = step({v, r1}, quotient, i1, restatedCurrent);
+    const StepTexts s2 = step({v, r2}, quotient, i2, restatedCurrent);
+    const StepTexts s3 = step({v, r3}, quotient, i3, restatedCurrent);
+    const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
+
     CalculationsPage page(*this, 167);
-    calcFraction(10, 30, QStringLiteral("I1"), true, numberText(v), numberText(r1), carried::tail(i1, currentText(i1), QStringLiteral("= ")));
-    calcFraction(10, 60, QStringLiteral("I2"), true, numberText(v), numberText(r2), carried::tail(i2, currentText(i2), QStringLiteral("= ")));
-    calcFraction(10, 90, QStringLiteral("I3"), true, numberText(v), numberText(r3), carried::tail(i3, currentText(i3), QStringLiteral("= ")));
+    const QString lead = QStringLiteral("= ");
+    calcFraction(10, 30, QStringLiteral("I1"), true, s1.operands[0], s1.operands[1], restatedTail(s1, currentText, lead));
+    calcFraction(10, 60, QStringLiteral("I2"), true, s2.operands[0], s2.operands[1], restatedTail(s2, currentText, lead));
+    calcFraction(10, 90, QStringLiteral("I3"), true, s3.operands[0], s3.operands[1], restatedTail(s3, currentText, lead));
     calcText(10, 120,
-             QStringLiteral("Total I = ") + currentText(i1) + QStringLiteral(" + ") + currentText(i2) + QStringLiteral(" + ") + currentText(i3)
-                 + QStringLiteral(" = ") + currentText(i));
+             QStringLiteral("Total I = ") + total.operands[0] + QStringLiteral(" + ") + total.operands[1] + QStringLiteral(" + ")
+                 + total.operands[2] + QStringLiteral(" = ") + total.result);
 }
 
 // ---- Further current dividing ------------------------------------------------
@@ -289,14 +306,24 @@ void DcCurrent::DrawFurtherCurrentDividing()
     branchFormulas({QStringLiteral("I1 =") + times, QStringLiteral("I2 =") + times, QStringLiteral("I3 =") + times},
                    0, QStringLiteral("Equiv R"), {Blue, DarkMagenta, Red});
 
+    // Each branch's share of I and their sum print the true values, the
+    // operands with the figures that give them.
+    const auto share = [](const double* v) { return v[0] * v[1] / v[2]; };
+    const Format restatedCurrent = restatedFormat(currentText);
+    const StepTexts s1 = step({i, req, r1}, share, i1, restatedCurrent);
+    const StepTexts s2 = step({i, req, r2}, share, i2, restatedCurrent);
+    const StepTexts s3 = step({i, req, r3}, share, i3, restatedCurrent);
+    const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
+
     CalculationsPage page(*this, 167);
-    const QString scaled = QStringLiteral(" = ") + carried::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ");
-    calcFraction(10, 30, QStringLiteral("I1") + scaled, 0 != 0, numberText(req), numberText(r1), carried::tail(i1, currentText(i1), QStringLiteral("= ")));
-    calcFraction(10, 60, QStringLiteral("I2") + scaled, 0 != 0, numberText(req), numberText(r2), carried::tail(i2, currentText(i2), QStringLiteral("= ")));
-    calcFraction(10, 90, QStringLiteral("I3") + scaled, 0 != 0, numberText(req), numberText(r3), carried::tail(i3, currentText(i3), QStringLiteral("= ")));
+    const QString lead = QStringLiteral("= ");
+    const auto scaled = [](const StepTexts& s) { return QStringLiteral(" = ") + s.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" "); };
+    calcFraction(10, 30, QStringLiteral("I1") + scaled(s1), false, s1.operands[1], s1.operands[2], restatedTail(s1, currentText, lead));
+    calcFraction(10, 60, QStringLiteral("I2") + scaled(s2), false, s2.operands[1], s2.operands[2], restatedTail(s2, currentText, lead));
+    calcFraction(10, 90, QStringLiteral("I3") + scaled(s3), false, s3.operands[1], s3.operands[2], restatedTail(s3, currentText, lead));
     calcText(10, 120,
-             QStringLiteral("I total = ") + currentText(i1) + QStringLiteral(" + ") + currentText(i2) + QStringLiteral(" + ") + currentText(i3)
-                 + QStringLiteral(" = ") + currentText(i));
+             QStringLiteral("I total = ") + total.operands[0] + QStringLiteral(" + ") + total.operands[1] + QStringLiteral(" + ")
+                 + total.operands[2] + QStringLiteral(" = ") + total.result);
 }
 
 // ---- Kirchhoff's current law -------------------------------------------------
@@ -375,14 +402,23 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
     label(20, 265, QStringLiteral("Parallel calculations, between each circuit"), Black);
     label(20, 280, QStringLiteral("node to determine individual branch currents."), Black);
 
+    // The currents into each node sum to the total, I6: each sum prints
+    // its true value, the branch currents with the figures that give it.
+    const StepTexts first = step({{ir[0], currentText}, {ir[1], currentText}, {ir[2], currentText}}, sumOfThree, ir[5],
+                                 currentText);
+    const StepTexts second
+        = step({{ir[3], currentText}, {ir[4], currentText}}, [](const double* v) { return v[0] + v[1]; }, ir[5],
+               currentText);
+
     CalculationsPage page(*this, 148);
     const QString plus = QStringLiteral(" + ");
     const QString equals = QStringLiteral(" = ");
     calcText(10, 25,
-             QStringLiteral("I (IR1 + IR2 + IR3) = ") + currentText(ir[0]) + plus + currentText(ir[1]) + plus + currentText(ir[2]) + equals
-                 + currentText(ir[5]));
-    calcText(10, 50, QStringLiteral("I (IR4 + IR5) = ") + currentText(ir[3]) + plus + currentText(ir[4]) + equals + currentText(ir[5]));
-    calcText(10, 75, QStringLiteral("I (IR6) = ") + currentText(ir[5]));
+             QStringLiteral("I (IR1 + IR2 + IR3) = ") + first.operands[0] + plus + first.operands[1] + plus
+                 + first.operands[2] + equals + first.result);
+    calcText(10, 50, QStringLiteral("I (IR4 + IR5) = ") + second.operands[0] + plus + second.operands[1] + equals
+                         + second.result);
+    calcText(10, 75, QStringLiteral("I (IR6) = ") + displayText(ir[5], currentText));
 }
 
 // ---- Further current law -------------------------------------------------------

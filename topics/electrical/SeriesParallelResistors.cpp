@@ -17,6 +17,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/ChildPlacement.h"
 #include "shell/DraggedControls.h"
@@ -332,25 +333,28 @@ void SeriesParallelResistors::DrawSeriesResistors()
     x = label(x + 20, 300, QStringLiteral("V2 = R2") + Times + QStringLiteral("I"), DarkMagenta, true);
     label(x + 20, 300, QStringLiteral("V3 = R3") + Times + QStringLiteral("I"), Red, true);
 
+    // Each row prints its true result, the values carried on with the
+    // figures the row needs.
+    const auto product = [](const double* x) { return x[0] * x[1]; };
+    const auto quotient = [](const double* x) { return x[0] / x[1]; };
+    const StepTexts totalStep = resultStep({r1, r2, r3}, [](const double* x) { return x[0] + x[1] + x[2]; }, total,
+                                           restatedFormat(resistanceText));
+    const StepTexts vStep = resultStep({i, total}, product, limitResult(v), restatedFormat(voltageText));
+    const StepTexts iStep = resultStep({limitResult(v), total}, quotient, i, restatedFormat(currentText));
+    const StepTexts totalFromI = resultStep({limitResult(v), i}, quotient, total, restatedFormat(resistanceText));
+
     CalculationsPage page(*this, 267);
-    calcText(10, 25, QStringLiteral("Total R = ") + numberText(r1) + QStringLiteral(" + ") + numberText(r2) + QStringLiteral(" + ")
-                         + numberText(r3) + resultTail(total, resistanceText));
-    // The current goes into each later row with the figures that row's
-    // printed result needs.
-    const auto currentFor = [&](double sensitivity, const QString& shown) {
-        return carried::operandFor(i, sensitivity, shown);
-    };
-    const double current = i ? double(*i) : 0;
-    calcText(10, 50, QStringLiteral("V = ") + currentFor(total ? double(*total) : 0, carried::number(v, voltageText(v)))
-                         + Times + resultNumber(total) + carried::tail(v, voltageText(v)));
-    calcResult(calcFraction(10, 75, QStringLiteral("I"), true, numberText(v), resultNumber(total)), 75, i, currentText);
-    const QString totalCurrent =
-        total && current != 0 ? currentFor(double(v) / (current * current), carried::number(total, resistanceText))
-                              : resultNumber(i);
-    calcResult(calcFraction(10, 100, QStringLiteral("Total R"), true, numberText(v), totalCurrent), 100, total, resistanceText);
+    calcText(10, 25, QStringLiteral("Total R = ") + totalStep.operands[0] + QStringLiteral(" + ") + totalStep.operands[1]
+                         + QStringLiteral(" + ") + totalStep.operands[2] + restatedTail(totalStep, resistanceText));
+    calcText(10, 50, QStringLiteral("V = ") + vStep.operands[0] + Times + vStep.operands[1] + restatedTail(vStep, voltageText));
+    calcText(calcFraction(10, 75, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1]) + 10, 75,
+             restatedTail(iStep, currentText));
+    calcText(calcFraction(10, 100, QStringLiteral("Total R"), true, totalFromI.operands[0], totalFromI.operands[1]) + 10,
+             100, restatedTail(totalFromI, resistanceText));
     const auto dropRow = [&](Int16 y, const QString& name, float r, const WorkedResult& drop) {
-        const QString carriedCurrent = drop ? currentFor(r, carried::number(drop, voltageText)) : resultNumber(i);
-        calcText(10, y, name + QStringLiteral(" = ") + numberText(r) + Times + carriedCurrent + resultTail(drop, voltageText));
+        const StepTexts dropStep = resultStep({limitResult(r), i}, product, drop, restatedFormat(voltageText));
+        calcText(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
+                            + restatedTail(dropStep, voltageText));
     };
     dropRow(125, QStringLiteral("V1"), r1, v1);
     dropRow(150, QStringLiteral("V2"), r2, v2);

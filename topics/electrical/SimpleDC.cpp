@@ -18,6 +18,7 @@
 #include "library/TextFitting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
 
@@ -216,15 +217,21 @@ void SimpleDC::ShowSeriesResistors()
     label(300, 290, QStringLiteral("Individual resistor voltage drops = I") + Times + QStringLiteral("Rn."),
           DarkMagenta, true);
 
+    // Each row prints its true result, the values carried on with the
+    // figures the row needs.
+    const StepTexts rtStep
+        = step({r1, r2, r3}, [](const double* x) { return x[0] + x[1] + x[2]; }, rt, restatedFormat(resistanceText));
+    const StepTexts iStep = step({v, rt}, [](const double* x) { return x[0] / x[1]; }, i, restatedFormat(currentText));
+
     CalculationsPage page(*this, 167);
-    const QString rtNumber = carried::number(rt, resistanceText);
-    const QString iNumber = carried::number(i, currentText);
-    calcText(10, 25, QStringLiteral("Total Resistance = ") + into(r1, rtNumber) + QStringLiteral(" + ") + into(r2, rtNumber) + QStringLiteral(" + ")
-                    + into(r3, rtNumber) + carried::tail(rt, resistanceText(rt)));
-    calcFraction(10, 50, QStringLiteral("I"), true, into(v, iNumber), into(rt, iNumber), carried::tail(i, currentText(i)));
+    calcText(10, 25, QStringLiteral("Total Resistance = ") + rtStep.operands[0] + QStringLiteral(" + ") + rtStep.operands[1]
+                         + QStringLiteral(" + ") + rtStep.operands[2] + restatedTail(rtStep, resistanceText));
+    calcFraction(10, 50, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1], restatedTail(iStep, currentText));
     const auto dropRow = [&](Int16 y, const QString& name, float r, float drop) {
-        const QString dropNumber = carried::number(drop, voltageText);
-        calcText(10, y, name + QStringLiteral(" = ") + into(i, dropNumber) + Times + into(r, dropNumber) + carried::tail(drop, voltageText(drop)));
+        const StepTexts dropStep
+            = step({i, r}, [](const double* x) { return x[0] * x[1]; }, drop, restatedFormat(voltageText));
+        calcText(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
+                            + restatedTail(dropStep, voltageText));
     };
     dropRow(75, QStringLiteral("VR1"), r1, vr1);
     dropRow(100, QStringLiteral("VR2"), r2, vr2);

@@ -16,6 +16,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/Colors.h"
 #include "shell/ShellState.h"
@@ -261,8 +262,9 @@ void SwitchTypes::DrawChangeoverCircuit()
     label(350, 230, QStringLiteral("Battery internal resistance = 2ohms."), DarkRed, true);
     label(350, 250, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Blue, true);
     label(350, 270, QStringLiteral("Buzzer resistance = ") + resistanceText(BuzzerResistance), Red, true);
-    label(20, 20, QStringLiteral("Circuit Current I = ") + currentText(current), DarkBlue, true);
-    label(20, 35, QStringLiteral("Loaded battery voltage PD = ") + voltageText(terminalVolts), DarkYellow, true);
+    label(20, 20, QStringLiteral("Circuit Current I = ") + displayText(current, currentText), DarkBlue, true);
+    label(20, 35, QStringLiteral("Loaded battery voltage PD = ") + displayText(terminalVolts, voltageText), DarkYellow,
+          true);
     label(-40, 200, QStringLiteral("E = Source EMF."), DarkRed, true);
     label(-40, 215, QStringLiteral("RL = Battery load (buzzer or lamp)."), DarkGrey, true);
     label(-40, 230, QStringLiteral("r = Internal resistance."), DarkGreen, true);
@@ -273,20 +275,30 @@ void SwitchTypes::DrawChangeoverCircuit()
     label(-40, 290, QStringLiteral("PD across the load V = E - IR"), DarkYellow, true);
     setTriggerCaption(0, thrown ? QStringLiteral("Lamp") : QStringLiteral("Buzzer"));
 
+    // Each row prints its true result, the current carried on with the
+    // figures the row needs.
+    const double r = InternalResistance;
+    const StepTexts currentStep
+        = step({emf, load}, [r](const double* v) { return v[0] / (v[1] + r); }, current, restatedFormat(currentText));
+    const StepTexts emfStep = step({current, load}, [r](const double* v) { return v[0] * (v[1] + r); }, emf);
+    const StepTexts pdStep
+        = step({emf, current}, [r](const double* v) { return v[0] - v[1] * r; }, terminalVolts, voltageText);
+    const QString internal = numberText(InternalResistance);
+
     CalculationsPage page(*this, 148);
-    // E carried with the figures the current's printed number needs.
-    const QString emfOperand = carried::operand(emf, carried::number(current, currentText(current)));
-    label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, emfOperand, numberText(load) + QStringLiteral(" + 2"))
+    label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, currentStep.operands[0],
+                   currentStep.operands[1] + QStringLiteral(" + ") + internal)
               + 8,
-          25, carried::tail(current, currentText(current)), Blue);
+          25, restatedTail(currentStep, currentText), Blue);
     label(10, 50,
-               QStringLiteral("E = ") + carried::number(current, currentText(current)) + QStringLiteral(" ") + Times + QStringLiteral(" (") +
-                   numberText(load) + QStringLiteral(" + 2) = ") + numberText(emf) + QStringLiteral(" = ") + voltageText(emf),
-               Blue);
+          QStringLiteral("E = ") + emfStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" (")
+              + emfStep.operands[1] + QStringLiteral(" + ") + internal + QStringLiteral(") = ") + emfStep.result
+              + QStringLiteral(" = ") + displayText(emf, voltageText),
+          Blue);
     label(10, 75,
-               QStringLiteral("PD across the load = ") + numberText(emf) + QStringLiteral(" - (") + carried::number(current, currentText(current)) +
-                   QStringLiteral(" ") + Times + QStringLiteral(" 2) = ") + voltageText(terminalVolts),
-               Blue);
+          QStringLiteral("PD across the load = ") + pdStep.operands[0] + QStringLiteral(" - (") + pdStep.operands[1]
+              + QStringLiteral(" ") + Times + QStringLiteral(" ") + internal + QStringLiteral(") = ") + pdStep.result,
+          Blue);
 }
 
 // ---- Stair-case switch ------------------------------------------------------------

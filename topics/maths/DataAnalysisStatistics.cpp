@@ -9,6 +9,7 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/TextPrinting.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "shell/ActiveFormScope.h"
@@ -281,22 +282,42 @@ void DataAnalysis::DrawEvenDistribution()
     }
 
     // Each random number is printed with all its figures: rounded to two
-    // places (.83 for .8346) the line would not give its own result.
+    // places (.83 for .8346) the line would not give its own result.  A
+    // rounded value is the whole number at or below, worked through the one
+    // worked-step function from the values the window holds, so that it
+    // says Int and gives the value drawn.
     // The results stand in one column after the longest line.
+    std::array<QString, 21> formulas;
+    std::array<QString, 21> results;
+    const worked::Format signedWhole = [](float value) {
+        return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + fmt(std::fabs(value));
+    };
+    const worked::Format random = [](float value) { return StandardText(value); };
+    for (int i = 1; i <= 20; ++i) {
+        if (rounded) {
+            const worked::StepTexts s = worked::step(
+                {{high, worked::plainNumber}, {low, worked::plainNumber}, {RandomValues[i], random}},
+                [](const double* v) { return std::floor((v[0] + 1 - v[1]) * v[2] + v[1]); }, n[i], signedWhole);
+            formulas[i] = QStringLiteral("Int((") + s.operands[0] + QStringLiteral(" + 1 - ") + s.operands[1]
+                          + QStringLiteral(" ) ") + Times + QStringLiteral(" ") + s.operands[2] + QStringLiteral(" + ")
+                          + s.operands[1] + QStringLiteral(")");
+            results[i] = s.result;
+        } else {
+            formulas[i] = QStringLiteral("(") + fmt(high) + QStringLiteral(" - ") + fmt(low) + QStringLiteral(" ) ")
+                          + Times + QStringLiteral(" ") + StandardText(RandomValues[i]) + QStringLiteral(" + ")
+                          + fmt(low);
+            const float value = static_cast<float>(roundHalfEven(n[i] * 100.0) / 100);
+            results[i] = (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + fmt(std::fabs(value));
+        }
+    }
     CalculationsPage page(*this, 347);
     int16_t longest = 10;
-    for (int i = 1; i <= 20; ++i) {
-        const QString formula = QStringLiteral("(") + fmt(high) + (rounded ? QStringLiteral(" + 1 - ") : QStringLiteral(" - "))
-                                + fmt(low) + QStringLiteral(" ) ") + Times + QStringLiteral(" ")
-                                + StandardText(RandomValues[i]) + QStringLiteral(" + ") + fmt(low);
-        longest = std::max(longest, worked::calcText(10, static_cast<int16_t>(20 + 15 * (i - 1)), formula));
-    }
+    for (int i = 1; i <= 20; ++i)
+        longest = std::max(longest, worked::calcText(10, static_cast<int16_t>(20 + 15 * (i - 1)), formulas[i]));
     for (int i = 1; i <= 20; ++i) {
         const int16_t y = 20 + 15 * (i - 1);
         const int16_t equals = worked::calcText(longest + 10, y, QStringLiteral(" = "));
-        const float value = rounded ? n[i] : static_cast<float>(roundHalfEven(n[i] * 100.0) / 100);
-        right(equals + (rounded ? 40 : 60), y, (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + fmt(std::fabs(value)),
-              worked::CalcColour);
+        right(equals + (rounded ? 40 : 60), y, results[i], worked::CalcColour);
     }
 }
 

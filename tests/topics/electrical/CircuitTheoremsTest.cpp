@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"R = 5ohms | Ra | 2R | Rb | 3R | R1 | 5k | V1 = 25V | V2 = 32V | + | -",
                       "Equivalent circuit with V2 shorted.", "Equivalent circuit with V1 shorted.",
                       "V2 = 32V | + | - | + | -", "= 12.50V", "= 15.99V", "VR = 12.50 - 15.99 = -3.49V | -3.49V"},
-                     {"With V2 shorted.", "VR = 25 \u00D7", "5", "2 + 5 + 2.9982", "= 12.50 = 12.50V", "With V1 shorted.",
-                      "VR = 32 \u00D7", "5", "2 +  5", "\u00D7", "6.99021", "6.99021 + 3", "= 15.99 = 15.99V",
-                      "VR = 12.502 - 15.993 = (-3.49) = -3.49V"}},
+                     {"With V2 shorted.", "VR = 25 \u00D7", "5", "2 + 5 + 3", "= 12.50 = 12.50V", "With V1 shorted.",
+                      "VR = 32 \u00D7", "5", "2 +  5", "\u00D7", "6.99", "6.99 + 3", "= 15.99 = 15.99V",
+                      "VR = 12.50 - 15.99 = (-3.49) = -3.49V"}},
         DefaultsCase{2,
                      QStringLiteral("Constant Voltage Source."),
                      {"Vs", "Rs", "Rload"},
@@ -320,7 +320,7 @@ TEST_F(CircuitTheoremsTest, CaseButtonSwapsTheEquivalentCircuitAndLastsAcrossSub
     ASSERT_EQ(open(1), window);
     EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("Voltage Opposing"));
     EXPECT_TRUE(containsRun(picture(), {"V2 = 32V", "-", "+", "-", "+"}));
-    EXPECT_TRUE(picture().contains(QStringLiteral("VR = 12.50 + 15.99 = 28.50V")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("VR = 12.502 + 15.993 = 28.50V")));
     EXPECT_TRUE(calculations().contains(QStringLiteral("VR = 12.502 + 15.993 = 28.50 = 28.50V")));
 
     ASSERT_TRUE(pressActionButton(window, 0));

@@ -173,6 +173,9 @@ struct EnteredWorkedCase {
     int subTopic;
     QList<QPair<int, QString>> entries; // value button, typed text
     const char* concerning = "";
+    int pressed = -1;     // an action button pressed before the values are typed
+    int presses = 1;      // how often
+    const char* shows = ""; // a text the page shows: the true result
 };
 
 void PrintTo(const EnteredWorkedCase& c, std::ostream* out)
@@ -194,6 +197,8 @@ TEST_P(EnteredValuesWorkedTest, StepsGiveTheirPrintedResults)
 {
     const EnteredWorkedCase& c = GetParam();
     ASSERT_NE(open(c.subTopic), nullptr);
+    for (int press = 0; c.pressed >= 0 && press < c.presses; ++press)
+        ASSERT_TRUE(pressActionButton(window, c.pressed));
     for (const auto& [button, typed] : c.entries)
         ASSERT_TRUE(enterValue(window, button, typed)) << button;
     const TourStop stop{window, window->formName(), QString(), firstPosition() + c.subTopic, c.subTopic,
@@ -207,6 +212,8 @@ TEST_P(EnteredValuesWorkedTest, StepsGiveTheirPrintedResults)
             found << workedcheck::describe(fault);
     }
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    const QString page = calculations().join(QStringLiteral(" | "));
+    EXPECT_TRUE(page.contains(QString::fromUtf8(c.shows))) << c.shows << "\n in " << page.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,6 +249,45 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"PowerSupply", 3, {{0, "13.7"}, {1, "4.705"}, {2, "5.115"}}},
                       EnteredWorkedCase{"PowerSupply", 5, {{3, "0.01125"}}},
                       EnteredWorkedCase{"PowerSupply", 5, {{0, "15.5"}, {1, "6.85"}, {3, "0.03"}}}));
+
+// Steps printed from the true values the window holds: a sum, a difference
+// or a restated value gives its printed result exactly, a half rounds away
+// from zero, and the result stays the true value (the operands gain the
+// figures), at the defaults and at other values.
+INSTANTIATE_TEST_SUITE_P(
+    TrueResults, EnteredValuesWorkedTest,
+    ::testing::Values(
+        // VC - VE: 8.3964 - 1.8018 is 6.5946, not 8.40 - 1.80.
+        EnteredWorkedCase{"BipolarTransistors", 1, {}, "VCE", -1, 1, "= 6.59 = 6.59V"},
+        EnteredWorkedCase{"BipolarTransistors", 1, {{0, "15"}}, "VCE", -1, 1, "= 8.24 = 8.24V"},
+        EnteredWorkedCase{"BipolarTransistors", 2, {{0, "15"}}, "VCE", -1, 1, "= 8.24 = 8.24V"},
+        // The output stage's powers and efficiency.
+        EnteredWorkedCase{"BipolarTransistors", 6, {}, "efficiency|power|Dissipation", -1, 1, "11.5465"},
+        EnteredWorkedCase{"BipolarTransistors", 6, {{0, "18"}, {2, "7.5"}}, "efficiency|power|Dissipation"},
+        // The buzzer's load voltage, E - I x r, with the current carried on.
+        EnteredWorkedCase{"SwitchTypes", 1, {}, "PD across|E = |Current", 0, 1, "= 5.57V"},
+        EnteredWorkedCase{"SwitchTypes", 1, {{0, "6"}, {2, "4.7"}}, "PD across|E = |Current", 0},
+        EnteredWorkedCase{"SwitchTypes", 1, {{0, "12"}, {1, "33"}}, "PD across|E = |Current"},
+        // Branch currents summed to the total.
+        EnteredWorkedCase{"DcCurrent", 0, {}, "", -1, 1, "= 16.70mA"},
+        EnteredWorkedCase{"DcCurrent", 0, {{0, "9"}, {2, "3300"}}},
+        EnteredWorkedCase{"DcCurrent", 1, {{0, "0.035"}, {3, "6800"}}},
+        EnteredWorkedCase{"DcCurrent", 2, {}, "", -1, 1, "= 27.03mA"},
+        EnteredWorkedCase{"DcCurrent", 2, {{0, "15"}, {4, "470"}}},
+        // Two contributions aiding and opposing.
+        EnteredWorkedCase{"CircuitTheorems", 1, {}, "", 0, 1, "= 28.50 = 28.50V"},
+        EnteredWorkedCase{"CircuitTheorems", 1, {{0, "10"}, {1, "7.5"}}, "", 0},
+        EnteredWorkedCase{"CircuitTheorems", 1, {{0, "10"}, {1, "7.5"}}},
+        // A current restated to the figure its display shows.
+        EnteredWorkedCase{"SimpleDC", 0, {}, "", -1, 1, "= 0.0079747 = 7.97mA"},
+        EnteredWorkedCase{"SimpleDC", 0, {{0, "9.45"}}},
+        EnteredWorkedCase{"SeriesParallelResistors", 0, {}, "", -1, 1, "= 0.0034247 = 3.42mA"},
+        EnteredWorkedCase{"SeriesParallelResistors", 0, {{0, "35"}}, "", -1, 1, "= 4.79mA"},
+        // The scope's amplitude from new random traces.
+        EnteredWorkedCase{"ACtheory", 6, {}, "Amplitude", 0, 1},
+        EnteredWorkedCase{"ACtheory", 6, {}, "Amplitude", 0, 2},
+        EnteredWorkedCase{"ACtheory", 6, {}, "Amplitude", 0, 3},
+        EnteredWorkedCase{"ACtheory", 6, {}, "Amplitude", 0, 5}));
 
 // Phasor and triangle figures at typed values that crowded their own texts:
 // the phase-angle mark of a flat triangle, the resultant running into the

@@ -1,5 +1,7 @@
 #include "support/TopicWindowFixture.h"
 
+#include "app/WindowTour.h"
+#include "app/WorkedLineCheck.h"
 #include "contents/FormNumbers.h"
 #include "library/NumberText.h"
 #include "platform/Chart.h"
@@ -257,6 +259,53 @@ TEST_F(DataAnalysisTest, EvenDistributionLinesHoldAsPrinted)
     EXPECT_TRUE(pageHas(QStringLiteral("(50 - (-25) ) \u00D7  .834 + (-25)")));
     EXPECT_TRUE(pageHas(QStringLiteral("+37.55")));
 }
+
+// A rounded random value is the whole number at or below: each line says
+// Int and gives the value drawn, below zero too, from the values the window
+// holds.
+struct RoundedValueCase {
+    const char* lower;
+    const char* upper;
+    float random;
+    const char* line;   // the line's worked part
+    const char* result; // the value drawn
+};
+
+void PrintTo(const RoundedValueCase& c, std::ostream* out)
+{
+    *out << c.lower << " to " << c.upper << " at " << c.random;
+}
+
+class DataAnalysisRoundedTest : public DataAnalysisTest, public ::testing::WithParamInterface<RoundedValueCase> {};
+
+TEST_P(DataAnalysisRoundedTest, EachLineSaysIntAndGivesTheValueDrawn)
+{
+    const RoundedValueCase& c = GetParam();
+    ASSERT_NE(open(8), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(c.lower)));
+    ASSERT_TRUE(enterValue(window, 1, QString::fromUtf8(c.upper)));
+    ASSERT_TRUE(pressActionButton(window, 1));
+    window->RandomValues[1] = c.random;
+    window->results();
+    const QStringList page = calculations();
+    const qsizetype at = page.indexOf(QString::fromUtf8(c.line));
+    ASSERT_GE(at, 0) << page.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(page.contains(QString::fromUtf8(c.result))) << page.join(QStringLiteral(" | ")).toStdString();
+    const TourStop stop{window, window->formName(), QString(), firstPosition() + 8, 8, QStringLiteral("entered")};
+    const workedcheck::Report report = workedcheck::checkStop(stop);
+    EXPECT_GE(report.checked, 20);
+    QStringList found;
+    for (const workedcheck::FalseStep& fault : report.falseSteps)
+        found << workedcheck::describe(fault);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DataAnalysisRoundedTest,
+    ::testing::Values(RoundedValueCase{"-25", "50", 0.3675672f, "Int((50 + 1 - (-25) ) \u00D7  .3675672 + (-25))", "+2"},
+                      RoundedValueCase{"0", "10", 0.5f, "Int((10 + 1 - 0 ) \u00D7  .5 + 0)", "+5"},
+                      RoundedValueCase{"-10", "10", 0.1f, "Int((10 + 1 - (-10) ) \u00D7  .1 + (-10))", "-8"},
+                      RoundedValueCase{"-40", "-5", 0.25f, "Int(((-5) + 1 - (-40) ) \u00D7  .25 + (-40))", "-31"}));
 
 TEST_F(DataAnalysisTest, PointerMakesEightTriesThenOffersNewBalls)
 {
