@@ -63,9 +63,9 @@ using Work = std::function<double(const double* operands)>;
 struct StepTexts {
     QVector<QString> operands; // each in its display form, more figures where the step needs them
     QString result;            // the display text of the true result
-    QString shown;             // with restatedStep, the result through its unit formatter
     double trueResult = 0;
     bool holds = false; // the printed operands give the printed result
+    QString shown = {}; // with restatedStep, the result through its unit formatter
 };
 
 // The texts of one step.  A result that is not finite prints the house
