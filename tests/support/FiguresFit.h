@@ -3,6 +3,7 @@
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -36,6 +37,23 @@ protected:
         for (const auto& [button, typed] : entries)
             EXPECT_TRUE(this->enterValue(this->window, button, typed)) << typed.toStdString();
         return shown(subTopic, texts);
+    }
+
+    // The findings after the entries with the window maximised on the main
+    // window sized as on a 1280x1024 screen, where the picture is largest.
+    QStringList findingsMaximisedAfter(int subTopic, const Entries& entries)
+    {
+        FitRecording recording;
+        setTourSize(this->mainWindow(), TourSize::Maximised1280x1024);
+        if (this->open(subTopic) == nullptr) {
+            ADD_FAILURE() << "sub-topic " << subTopic << " does not open";
+            return {};
+        }
+        this->window->frameWidget()->showMaximized();
+        QCoreApplication::processEvents();
+        for (const auto& [button, typed] : entries)
+            EXPECT_TRUE(this->enterValue(this->window, button, typed)) << typed.toStdString();
+        return shown(subTopic);
     }
 
     QStringList shown(int subTopic, Texts texts = Texts::InsideAndClear) const

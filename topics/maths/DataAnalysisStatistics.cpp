@@ -1,5 +1,6 @@
 #include "topics/maths/DataAnalysis.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -185,21 +186,50 @@ void DataAnalysis::DrawCumulativeFrequency()
     const int16_t lo = DataValues[1], q1 = DataValues[250], md = DataValues[500], q3 = DataValues[750],
                   hi = DataValues[1000];
     const int sum = lo + q1 + md + q3 + hi;
-    const float scale = sum > 0 ? 1100.0f / static_cast<float>(sum) : 0.0f;
+    // A plot of little spread would scale its few units far past the
+    // picture's sides: the ends stay within 270 units either side of the
+    // median.
+    float scale = sum > 0 ? 1100.0f / static_cast<float>(sum) : 0.0f;
+    if (md > lo)
+        scale = std::min(scale, 270.0f / static_cast<float>(md - lo));
+    if (hi > md)
+        scale = std::min(scale, 270.0f / static_cast<float>(hi - md));
     auto p = [scale](int16_t v) { return nearestInt16(static_cast<double>(v * scale)); };
     auto at = [&](int16_t v) { return static_cast<int16_t>(p(v) - p(md) + 230); };
     label(-50, 235, QStringLiteral("Box Plot diagram"), Green, false, 8, 1);
     DrawLine(0, at(q1), 270, -1, at(lo), 270, Green);
     DrawLine(0, at(lo), 260, 0, 0, 40, Grey);
-    centred(at(lo), 303, QStringLiteral("Lowest value") + plain(lo), Grey, 7);
     DrawLine(0, at(q1), 250, 0, p(q3) - p(q1), 40, Green, QStringLiteral("B"));
-    centred(at(q1), 293, QStringLiteral("Lower Quartile") + plain(q1), Grey, 7);
     DrawLine(2, 230, 300, 0, 0, -55, Grey);
-    centred(230, 303, QStringLiteral("Median") + plain(md), Grey, 7);
     DrawLine(0, at(q3), 270, -1, at(hi), 270, Green);
-    centred(at(q3), 293, QStringLiteral("Upper Quartile") + plain(q3), Grey, 7);
     DrawLine(0, at(hi), 260, 0, 0, 40, Grey);
-    centred(at(hi), 303, QStringLiteral("Highest value") + plain(hi), Grey, 7);
+    // Each statistic's name under its place on the plot, or moved along its
+    // row, the lower ones left and the upper ones right, to the first place
+    // clear of the plot's lines and of the names placed before it: a plot of
+    // little spread puts all five in much the same place.
+    using clearplace::Segment;
+    const auto line = [](double x, double top, double bottom) { return Segment{{x, top}, {x, bottom}}; };
+    clearplace::Figure plot{{line(at(lo), 260, 300), line(at(hi), 260, 300), line(at(q1), 250, 290),
+                             line(at(q3), 250, 290), line(230, 245, 300)},
+                            {}};
+    const auto statistic = [&](int16_t x, int16_t y, const QString& name, int direction) {
+        const QSizeF size(MarkupWidth(name, 7, false).value_or(0) + 4, 11);
+        std::vector<QPointF> places;
+        for (int step = 0; step <= 60; ++step)
+            places.emplace_back(x + direction * 6.0 * step, y + size.height() / 2);
+        for (int step = 1; step <= 60; ++step)
+            places.emplace_back(x - direction * 6.0 * step, y + size.height() / 2);
+        const QRectF picture(-TextOffsetX + 2, 0, CurrentPicture ? CurrentPicture->scaleWidth() - 4 : 697,
+                             (CurrentPicture ? CurrentPicture->scaleHeight() : 405) / static_cast<double>(TextScaleY));
+        const QPointF centre = clearplace::firstClear(plot, places, size, picture);
+        plot.taken.push_back(clearplace::boxAbout(centre, size));
+        centred(nearestInt16(centre.x()), y, name, Grey, 7);
+    };
+    statistic(230, 303, QStringLiteral("Median") + plain(md), 1);
+    statistic(at(lo), 303, QStringLiteral("Lowest value") + plain(lo), -1);
+    statistic(at(hi), 303, QStringLiteral("Highest value") + plain(hi), 1);
+    statistic(at(q1), 293, QStringLiteral("Lower Quartile") + plain(q1), -1);
+    statistic(at(q3), 293, QStringLiteral("Upper Quartile") + plain(q3), 1);
 
     {
         CalculationsPage page(*this, 200);

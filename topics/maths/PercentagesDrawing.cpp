@@ -10,10 +10,12 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -379,30 +381,57 @@ void Percentages::drawYearTable(Growth growth)
     const auto money = [](const SingleStep& amount) {
         return amount ? numberText(*amount) : outOfRangeText();
     };
+    // The two columns of each row start where the widest text of the column
+    // before ends, so that long sums stay clear of each other.
+    const QString gap = interest ? QStringLiteral(".  \u00A3") : QStringLiteral(".") + QString(10, u' ')
+                                                                     + QStringLiteral("\u00A3");
+    QStringList openings;
+    QStringList changes;
     for (int year = 1; year <= years; ++year) {
         const CompoundYear& row = table.years[static_cast<size_t>(year - 1)];
-        const auto y = static_cast<int16_t>(60 + 20 * (year - 1));
-        const QString gap = interest ? QStringLiteral(".  \u00A3") : QStringLiteral(".") + QString(10, u' ')
-                                                                         + QStringLiteral("\u00A3");
-        label(30, y, QString::fromUtf8(style.rowWords[0]) + yearText(year) + gap + money(row.opening), style.rows[0]);
-        label(style.changeX, y,
-              QString::fromUtf8(style.rowWords[1]) + yearText(year) + QStringLiteral(".  =  \u00A3")
-                  + money(row.change),
-              style.rows[1]);
+        openings << QString::fromUtf8(style.rowWords[0]) + yearText(year) + gap + money(row.opening);
+        changes << QString::fromUtf8(style.rowWords[1]) + yearText(year) + QStringLiteral(".  =  \u00A3")
+                       + money(row.change);
     }
+    const auto changeX = static_cast<int16_t>(std::max<int>(style.changeX, 30 + WidestText(openings, 8, false) + 12));
 
     // Each figure is rounded from its own exact value; where that leaves a
     // year's figures a penny off the next year's value, the table says so
-    // beside its rows.
+    // below its summary, its words wrapped to the table's width, and the
+    // rows close up where the table would otherwise reach the rule under it.
+    QStringList note;
     if (table.rowsDifferFromTheirSums) {
-        const int16_t noteX = interest ? 430 : 470;
-        const char* note[] = {"Each figure is rounded to the", "penny from its exact value, so",
-                              "a year's figures may add to", "1p more or less than the next."};
-        for (int line = 0; line < 4; ++line)
-            label(noteX, static_cast<int16_t>(60 + 14 * line), QString::fromUtf8(note[line]), DarkGrey, false, 7);
+        const int width = std::max<int>(changeX + WidestText(changes, 8, false), 560) - 30;
+        const QStringList words = QStringLiteral("Each figure is rounded to the penny from its exact value, so a "
+                                                 "year's figures may add to 1p more or less than the next.")
+                                      .split(u' ');
+        QString line;
+        for (const QString& word : words) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && MarkupWidth(longer, 7, false).value_or(0) > width) {
+                note << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        note << line;
+    }
+    constexpr int RowHeight = 14;
+    constexpr int NoteRowHeight = 11;
+    const int below = note.isEmpty() ? 0 : 4 + NoteRowHeight * static_cast<int>(note.size());
+    const int rowStep = years > 0 && below > 0
+                            ? std::clamp((style.ruleY - 4 - below - RowHeight - 5 - 60) / years, 15, 20)
+                            : 20;
+    for (int year = 1; year <= years; ++year) {
+        const auto y = static_cast<int16_t>(60 + rowStep * (year - 1));
+        label(30, y, openings[year - 1], style.rows[0]);
+        label(changeX, y, changes[year - 1], style.rows[1]);
     }
 
-    const auto summaryY = static_cast<int16_t>(60 + 20 * years + 5);
+    const auto summaryY = static_cast<int16_t>(60 + rowStep * years + 5);
+    for (qsizetype line = 0; line < note.size(); ++line)
+        label(30, static_cast<int16_t>(summaryY + RowHeight + 4 + NoteRowHeight * line), note[line], DarkGrey, false, 7);
     const QString endYear = yearText(years);
     if (interest) {
         label(style.summaryX, summaryY,

@@ -11,6 +11,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -163,18 +164,31 @@ void Ratio::DrawQuantityDivision()
     }
     const QString tt = total ? decimalText(*total) : total.failure;
 
-    // The columns together stand 200 units high; with no shares, or shares
-    // of nothing, there is no scale and the columns have no height.
+    // The columns together stand 200 units high, or less where the tallest
+    // would reach within 8 units of the picture's top; with no shares, or
+    // shares of nothing, there is no scale and the columns have no height.
     const bool drawn = shares[0] && shares[1] && shares[2] && sumOfShares > 0 && std::isfinite(sumOfShares);
+    float tallest = 0;
+    if (drawn)
+        for (const WorkedResult& share : shares)
+            tallest = std::max(tallest, std::abs(*share));
+    const float perUnit = drawn ? std::min(200 / sumOfShares, 182 / tallest) : 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const float height = drawn ? *shares[i] * (200 / sumOfShares) : 0;
+        const float height = drawn ? *shares[i] * perUnit : 0;
         const auto x = static_cast<float>(245 + 65 * i);
         shadowedBox(x, 190, 50, -height, colours[i]);
-        // A long part ("2589 parts") takes the small size, to stay within
-        // the 65 units from its column to the next.
+        // Each part's name stands on its column: the largest size at which it
+        // fits the column's 46 units, or its number over "parts" where even
+        // the small size does not.
         const QString caption = texts[i] + Parts;
-        const std::optional<int16_t> width = MarkupWidth(caption, 8, false);
-        label(static_cast<Int16>(x + 2), 175, caption, Cyan, false, width && *width > 60 ? 7 : 8);
+        const auto fits = [](const QString& text, int16_t size) { return MarkupWidth(text, size, false).value_or(0) <= 46; };
+        if (fits(caption, 8) || fits(caption, 7)) {
+            label(static_cast<Int16>(x + 2), 175, caption, Cyan, false, fits(caption, 8) ? 8 : 7);
+        } else {
+            const int16_t size = fits(texts[i], 7) ? 7 : 6;
+            label(static_cast<Int16>(x + 2), 163, texts[i], Cyan, false, size);
+            label(static_cast<Int16>(x + 2), 175, Parts.trimmed(), Cyan, false, size);
+        }
     }
 
     label(20, 240, QStringLiteral("To divide a quantity into given ratios."), DarkRed, true);

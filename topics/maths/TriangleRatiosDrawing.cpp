@@ -256,10 +256,12 @@ void TriangleRatios::DrawPythagoreanTheorem()
         const auto boldWidth = [](const QString& text) {
             return static_cast<double>(MarkupWidth(text, 8, true).value_or(0));
         };
+        // The value texts with a margin: a square's corner must not touch them
+        // at any window size, where our fonts measure a little differently.
         const std::vector<QRectF> texts = {
-            {30, 25, boldWidth(QStringLiteral("opposite = ") + lengthText(SideOpposite)), 14},
-            {30, 45, boldWidth(QStringLiteral("adjacent = ") + lengthText(SideAdjacent)), 14},
-            {30, 65, boldWidth(QStringLiteral("hypotenuse = ") + lengthOf(t.hypotenuse)), 14},
+            {27, 22, boldWidth(QStringLiteral("opposite = ") + lengthText(SideOpposite)) + 6, 20},
+            {27, 42, boldWidth(QStringLiteral("adjacent = ") + lengthText(SideAdjacent)) + 6, 20},
+            {27, 62, boldWidth(QStringLiteral("hypotenuse = ") + lengthOf(t.hypotenuse)) + 6, 20},
             {20, 218, 170, 92},
             {20, 340, 260, 30}};
         const auto clearOfTexts = [&](double s) {
@@ -306,13 +308,47 @@ void TriangleRatios::DrawPythagoreanTheorem()
         line({220, 200}, q, Blue);
         line(q, p, Blue);
 
-        label(roundHalfEven(220 + A + 5), roundHalfEven(200 - O / 2), QStringLiteral("opposite"), Red);
-        // Under the middle of the adjacent side, and beside the middle of the
-        // hypotenuse on the side of its square.
-        PrintTextCentred(roundHalfEven(A / 2 + 220), 205, QStringLiteral("adjacent"), DarkGreen, 8, 0);
-        int16_t width = 0;
-        PrintTextRightAligned(roundHalfEven(220 + A / 2 - 8), roundHalfEven(200 - O / 2 - 12),
-                              QStringLiteral("hypotenuse"), Blue, 8, width);
+        // The sides' names: "adjacent" under the middle of its side;
+        // "opposite" beside its side and "hypotenuse" beside the middle of
+        // its side on the side of its square, each moved into its square or
+        // past it where a flat triangle's square would run through it.
+        const QSizeF nameSize(MarkupWidth(QStringLiteral("hypotenuse"), 8, false).value_or(0) + 4, 14);
+        const QSizeF oppositeSize(MarkupWidth(QStringLiteral("opposite"), 8, false).value_or(0) + 4, 14);
+        const QPointF c0(220, 200);
+        const QPointF c1(220 + A, 200);
+        const QPointF s1(220 + A + O, 200);
+        const QPointF s2(220 + A + O, 200 - O);
+        clearplace::Figure figure{{{c0, c1}, {c1, top}, {top, c0}, {c1, {c1.x(), 200 + A}},
+                                   {{c1.x(), 200 + A}, {220, 200 + A}}, {{220, 200 + A}, c0}, {c1, s1}, {s1, s2},
+                                   {s2, top}, {top, p}, {p, q}, {q, c0}},
+                                  {}};
+        figure.taken.assign(texts.begin(), texts.end());
+        // "adjacent" inside its square where it fits, else under the square.
+        const QSizeF adjacentSize(MarkupWidth(QStringLiteral("adjacent"), 8, false).value_or(0) + 4, 14);
+        const QPointF adjacentAt = clearplace::firstClear(
+            figure, {{A / 2 + 220, 212}, {A / 2 + 220, 200 + A + 10}, {220 - 4 - adjacentSize.width() / 2, 212}},
+            adjacentSize);
+        figure.taken.push_back(clearplace::boxAbout(adjacentAt, adjacentSize));
+        const QPointF oppositeAt = clearplace::firstClear(
+            figure,
+            {{220 + A + 3 + oppositeSize.width() / 2, 207 - O / 2}, {220 + A + O / 2, 200 - O / 2},
+             {220 + A + O + 5 + oppositeSize.width() / 2, 207 - O / 2},
+             {220 + A + O + 5 + oppositeSize.width() / 2, 200 - O / 2 - 9}, {220 + A + O / 2, 200 - O - 10}},
+            oppositeSize);
+        figure.taken.push_back(clearplace::boxAbout(oppositeAt, oppositeSize));
+        const QPointF middle((c0.x() + top.x()) / 2, (c0.y() + top.y()) / 2);
+        const QPointF squareCentre((middle.x() + (p.x() + q.x()) / 2) / 2, (middle.y() + (p.y() + q.y()) / 2) / 2);
+        const QPointF hypotenuseAt = clearplace::firstClear(
+            figure,
+            {{220 + A / 2 - 8 - nameSize.width() / 2 + 2, 207 - O / 2 - 12}, squareCentre,
+             {squareCentre.x(), squareCentre.y() - 16}, {squareCentre.x(), squareCentre.y() + 16}},
+            nameSize);
+        label(roundHalfEven(oppositeAt.x() - oppositeSize.width() / 2 + 2), roundHalfEven(oppositeAt.y() - 7),
+              QStringLiteral("opposite"), Red);
+        PrintTextCentred(roundHalfEven(adjacentAt.x()), roundHalfEven(adjacentAt.y() - 7), QStringLiteral("adjacent"),
+                         DarkGreen, 8, 0);
+        PrintTextCentred(roundHalfEven(hypotenuseAt.x()), roundHalfEven(hypotenuseAt.y() - 7), QStringLiteral("hypotenuse"),
+                         Blue, 8, 0);
     }
 
     label(20, 340, QStringLiteral("The square on the hypotenuse equals the"), Black);

@@ -144,9 +144,38 @@ void Vectors::DrawBearings()
     DrawLine(0, a.x(), a.y(), -1, b.x(), b.y(), Red);
     DrawLine(0, b.x(), b.y(), -1, c.x(), c.y(), DarkMagenta);
     DrawLine(0, c.x(), c.y(), -1, a.x(), a.y(), DarkGreen);
-    label(a.x() + 3, a.y() + 5, QStringLiteral("A"), Red, true);
-    label(b.x() + 3, b.y() + 5, QStringLiteral("B"), DarkMagenta, true);
-    label(c.x() + 3, c.y() + 5, QStringLiteral("C"), DarkGreen, true);
+    // Each point's letter below and right of it, or in the first other
+    // corner round it that keeps the letter inside the map's frame and
+    // clear of the legs, the axes and the letters already placed.
+    clearplace::Figure map{{{a, b}, {b, c}, {c, a}, {{40, MapY}, {540, MapY}}, {{MapX, 10}, {MapX, 260}}}, {}};
+    const QRectF inside(42, 12, 496, 246);
+    const auto pointLetter = [&](QPoint at, const QString& letter, int32_t colour) {
+        const QSizeF size(MarkupWidth(letter, 8, true).value_or(0) + 2, 14);
+        const double dx = 3 + size.width() / 2;
+        const double dy = 5 + size.height() / 2;
+        // The four corners, then each further out along and across its row.
+        std::vector<QPointF> corners;
+        for (int k = 0; k <= 5; ++k)
+            for (const auto& [sx, sy] : {std::pair{1, 1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{-1, -1}}) {
+                corners.emplace_back(at.x() + sx * (dx + 6 * k), at.y() + sy * dy);
+                if (k > 0)
+                    corners.emplace_back(at.x() + sx * dx, at.y() + sy * (dy + 6 * k));
+            }
+        QPointF centre = clearplace::firstClear(map, corners, size, inside);
+        // Where no corner is clear, the first inside the frame.
+        if (!inside.contains(clearplace::boxAbout(centre, size)))
+            for (const QPointF& corner : corners)
+                if (inside.contains(clearplace::boxAbout(corner, size))) {
+                    centre = corner;
+                    break;
+                }
+        map.taken.push_back(clearplace::boxAbout(centre, size));
+        label(roundHalfEven(centre.x() - size.width() / 2 + 1), roundHalfEven(centre.y() - size.height() / 2), letter,
+              colour, true);
+    };
+    pointLetter(a, QStringLiteral("A"), Red);
+    pointLetter(b, QStringLiteral("B"), DarkMagenta);
+    pointLetter(c, QStringLiteral("C"), DarkGreen);
     auto coordinates = [](const char* name, int x, int y) {
         return QString::fromUtf8(name) + QStringLiteral("  x = ") + plain(static_cast<float>(x))
                + QStringLiteral(" , y = ") + plain(static_cast<float>(y));

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // "Machines": moments, levers, the inclined plane, the screw jack, pulleys,
 // a belt drive, gears and force vectors.  Lengths are held in cm, forces in
@@ -136,7 +137,11 @@ private:
         QString valueText;
         QString name;
     };
-    void drawShaftPulleys(const ShaftPulley& a, const ShaftPulley& b, bool bFirst);
+    // Two pulleys of radii ra and rb on one shaft, drawn as large as lets
+    // their forces' names and values stand clear of the discs and of the
+    // texts round them (boxes in drawing units); the pulleys' radius fields
+    // are set from the drawn radii.
+    void drawShaftPulleys(float ra, float rb, ShaftPulley a, ShaftPulley b, const std::vector<QRectF>& texts);
     // A toothed wheel (sub-topic 10), `unit` drawing units of pitch radius
     // a tooth (3.5 at full size), and a plain train wheel (11, 12).
     void DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, const QString& name,

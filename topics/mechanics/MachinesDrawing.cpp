@@ -1,5 +1,6 @@
 #include "topics/mechanics/Machines.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -18,10 +19,12 @@
 #include "topics/mechanics/CarriedFigures.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace worked;
 
@@ -84,10 +87,11 @@ Equilibrium equilibrium(float length, float d1, float d2, float f1, float f2)
     e.f3 = f2 - f1;
     e.clockwise = (f1 * d1 + f2 * d2) / 100.0f;
     e.anticlockwise = (length - d1) * e.f3 / 100.0f;
+    // The beam runs 430 units from x 65.
     if (const SingleStep p = quotientStep(d1, length))
-        e.pivotX = whole(*p * 440 + 55);
+        e.pivotX = whole(*p * 430 + 65);
     if (const SingleStep q = quotientStep(static_cast<double>(d1) + d2, length))
-        e.loadX = whole(*q * 440 + 55);
+        e.loadX = whole(*q * 430 + 65);
     return e;
 }
 
@@ -97,19 +101,71 @@ struct ShaftRadii {
     float b = 0;
 };
 
-// The radii share 200 units, and the larger is at most 140, so that a
-// wheel with a radius of nothing beside it stays between the value texts
-// above and the working below.
-ShaftRadii shaftRadii(float ra, float rb)
+// The radii share 200 units, and the larger is at most `largest` (140 at
+// most), so that a wheel with a radius of nothing beside it stays between
+// the value texts above and the working below.
+ShaftRadii shaftRadii(float ra, float rb, double largest = 140)
 {
     ShaftRadii r;
     const double larger = std::max(std::fabs(static_cast<double>(ra)), std::fabs(static_cast<double>(rb)));
     if (const std::optional<float> k =
-            mensuration::scaleWithin({{200, std::fabs(static_cast<double>(ra) + rb)}, {140, larger}})) {
+            mensuration::scaleWithin({{200, std::fabs(static_cast<double>(ra) + rb)}, {largest, larger}})) {
         r.a = *k * ra;
         r.b = *k * rb;
     }
     return r;
+}
+
+// The shaft's centre.
+constexpr double ShaftX = 370;
+constexpr double ShaftY = 150;
+
+// Where one pulley's rope, force arrow and texts go: the rope from the rim
+// 100 units up or down, the arrow's tip 40 picture units beyond its end,
+// or short of the first text round the figure that the arrow would run
+// into; the force's name and value beside the arrow, away from the shaft.
+struct RopeLayout {
+    double ropeX = 0;
+    double ropeEndY = 0;
+    double tipY = 0;
+    QRectF name;
+    QRectF value;
+};
+
+RopeLayout ropeLayout(double radius, bool right, bool up, const QString& name, const QString& valueText,
+                      const std::vector<QRectF>& texts)
+{
+    RopeLayout r;
+    r.ropeX = ShaftX + (right ? radius : -radius);
+    const double reach = 40 / TextScaleY; // the arrow's length in drawing units
+    r.tipY = up ? ShaftY - 100 - reach : ShaftY + 100 + reach;
+    for (const QRectF& text : texts) {
+        const QRectF column(r.ropeX - 12, std::min(ShaftY, r.tipY), 24, std::fabs(r.tipY - ShaftY));
+        if (!column.intersects(text))
+            continue;
+        r.tipY = up ? std::max(r.tipY, text.bottom() + 3) : std::min(r.tipY, text.top() - 3);
+    }
+    r.ropeEndY = up ? r.tipY + reach : r.tipY - reach;
+    const double top = up ? r.tipY + 7 : r.tipY - 33;
+    const double nameWidth = MarkupWidth(name, 8, false).value_or(0);
+    const double valueWidth = MarkupWidth(valueText, 8, false).value_or(0);
+    const auto box = [&](double y, double width) {
+        return r.ropeX >= ShaftX ? QRectF(r.ropeX + 13, y, width, 13) : QRectF(r.ropeX - 13 - width, y, width, 13);
+    };
+    r.name = box(top, nameWidth);
+    r.value = box(top + 13, valueWidth);
+    return r;
+}
+
+// Whether a text's box and a disc on the shaft meet: the disc is round in
+// the picture, so its height in drawing units is its radius over the text
+// scale.
+bool meetsDisc(const QRectF& box, double radius)
+{
+    const QRectF round(box.left(), box.top() * TextScaleY, box.width(), box.height() * TextScaleY);
+    const double nx = std::clamp(ShaftX, round.left(), round.right());
+    const double ny = std::clamp(ShaftY * TextScaleY, round.top(), round.bottom());
+    return std::hypot(ShaftX - nx, ShaftY * TextScaleY - ny) <= std::fabs(radius) + 2;
 }
 
 } // namespace
@@ -121,7 +177,8 @@ void Machines::DrawPivot(Int16 x, Int16 y, int32_t colour, const QString& label)
     DrawCircle(-4, x, y, 30, colour, 250 * RadiansPerDegree, 290 * RadiansPerDegree);
     DrawLine(0, x - 20, y + 16, 0, 40, 10, White, QStringLiteral("BF"));
     DrawLine(0, x, y + 16, 0, 0, 14, Black);
-    PrintTextCentred(x, y + 40, label, Black, 8, 0);
+    if (!label.isEmpty())
+        PrintTextCentred(x, y + 40, label, Black, 8, 0);
 }
 
 void Machines::Ball(float x, float y)
@@ -137,8 +194,17 @@ void Machines::DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, I
                                bool labelRight, bool labelUnder)
 {
     DrawCircle(-3, x, y, radius, colour);
-    const int16_t end = labelRight ? whole(x + radius - 5) : whole(x - (radius - 22));
-    PrintTextRightAligned(end, labelUnder ? y + 3 : y - 15, label, White, 8, 0);
+    // The name inside the disc by its rim, or just outside the rim where the
+    // disc is too small to hold it.
+    const double width = MarkupWidth(label, 8, false).value_or(0);
+    const double top = labelUnder ? y + 3 : y - 15;
+    double end = labelRight ? x + radius - 5 : x - (radius - 22);
+    const auto inside = [&](double x1, double y1) {
+        return std::hypot(x1 - x, (y1 - y) * TextScaleY) <= std::fabs(radius) - 2;
+    };
+    if (!(inside(end, top) && inside(end - width, top) && inside(end, top + 14) && inside(end - width, top + 14)))
+        end = labelRight ? x + std::fabs(radius) + 4 + width : x - std::fabs(radius) - 4;
+    PrintTextRightAligned(whole(end), whole(top), label, White, 8, 0);
     DrawLineAtAngle(0, x, y, whole(radius), labelRight ? static_cast<float>(angle) : angle + 180.0f, Black, -1);
 }
 
@@ -157,38 +223,58 @@ void Machines::DrawHangingLoad(Int16 x, Int16 y, const QString& label)
     PrintTextCentred(x, y + 25, label, White, 8, 0);
 }
 
-void Machines::drawShaftPulleys(const ShaftPulley& a, const ShaftPulley& b, bool bFirst)
+void Machines::drawShaftPulleys(float ra, float rb, ShaftPulley a, ShaftPulley b, const std::vector<QRectF>& texts)
 {
+    // The drawn radii: the largest scale at which the forces' names and
+    // values stand clear of both discs and of the texts round the figure.
+    const auto layouts = [&](const ShaftRadii& radii) {
+        return std::array<RopeLayout, 2>{
+            ropeLayout(radii.a, a.labelRight, a.ropeUp, a.name, a.valueText, texts),
+            ropeLayout(radii.b, b.labelRight, b.ropeUp, b.name, b.valueText, texts)};
+    };
+    const auto clear = [&](const ShaftRadii& radii) {
+        for (const RopeLayout& rope : layouts(radii))
+            for (const QRectF& box : {rope.name, rope.value}) {
+                if (meetsDisc(box, radii.a) || meetsDisc(box, radii.b))
+                    return false;
+                for (const QRectF& text : texts)
+                    if (text.intersects(box))
+                        return false;
+            }
+        return true;
+    };
+    double largest = 140;
+    ShaftRadii drawn = shaftRadii(ra, rb, largest);
+    for (int step = 0; step < 16 && !clear(drawn); ++step) {
+        largest *= 0.9;
+        drawn = shaftRadii(ra, rb, largest);
+    }
+    a.radius = drawn.a;
+    b.radius = drawn.b;
+    const std::array<RopeLayout, 2> ropes = layouts(drawn);
+    const bool bFirst = rb > ra;
+
     // Labels on one side at much the same radius would stand on each other:
     // the one drawn second goes under its radius arrow.
     const double labelWidth = std::max(MarkupWidth(a.label, 8, false).value_or(0), MarkupWidth(b.label, 8, false).value_or(0));
     const bool crowded = a.labelRight == b.labelRight && std::fabs(static_cast<double>(a.radius) - b.radius) < labelWidth + 4;
     const ShaftPulley& second = bFirst ? a : b;
-    const auto draw = [&](const ShaftPulley& p) {
-        DrawPulleyWheel(370, 150, p.radius, p.colour, 0, p.label, p.labelRight, crowded && &p == &second);
-        const int16_t ropeX = whole(370 + (p.labelRight ? p.radius : -p.radius));
-        DrawLine(0, ropeX, 150, 0, 0, p.ropeUp ? -100 : 100, Black);
-        // The arrow's tip 40 picture units beyond the rope's end.
-        const int16_t tipY = p.ropeUp ? whole((50 * TextScaleY - 40) / TextScaleY)
-                                      : whole((250 * TextScaleY + 40) / TextScaleY);
-        DrawForceArrow(ropeX, tipY, p.arrowColour, QString(), QString(), p.ropeUp ? -1 : 0, 0);
+    const auto draw = [&](const ShaftPulley& p, const RopeLayout& rope) {
+        DrawPulleyWheel(ShaftX, ShaftY, p.radius, p.colour, 0, p.label, p.labelRight, crowded && &p == &second);
+        const int16_t ropeX = whole(rope.ropeX);
+        DrawLine(0, ropeX, ShaftY, -1, ropeX, static_cast<float>(rope.ropeEndY), Black);
+        DrawForceArrow(ropeX, whole(rope.tipY), p.arrowColour, QString(), QString(), p.ropeUp ? -1 : 0, 0);
         // The value under the name beside the arrow, on the side away from the
         // shaft: at the arrow's tail they would stand on the disc by its outline.
-        const int16_t top = p.ropeUp ? tipY + 7 : tipY - 33;
-        if (ropeX >= 370) {
-            PrintText(ropeX + 13, top + 13, p.valueText, Black, 8, 0);
-            PrintText(ropeX + 13, top, p.name, Black, 8, 0);
-        } else {
-            PrintTextRightAligned(ropeX - 13, top + 13, p.valueText, Black, 8, 0);
-            PrintTextRightAligned(ropeX - 13, top, p.name, Black, 8, 0);
-        }
+        PrintText(whole(rope.value.left()), whole(rope.value.top()), p.valueText, Black, 8, 0);
+        PrintText(whole(rope.name.left()), whole(rope.name.top()), p.name, Black, 8, 0);
     };
     if (bFirst) {
-        draw(b);
-        draw(a);
+        draw(b, ropes[1]);
+        draw(a, ropes[0]);
     } else {
-        draw(a);
-        draw(b);
+        draw(a, ropes[0]);
+        draw(b, ropes[1]);
     }
 }
 
@@ -230,23 +316,17 @@ void Machines::DrawMomentsInEquilibrium()
     const float f1 = ForceF1;
     const float f2 = LoadF2;
     const Equilibrium e = equilibrium(l1, d1, d2, f1, f2);
-    // The beam is drawn to scale, except that each distance keeps room for
-    // its label: a distance tiny beside the beam would put the pivot, the
-    // load and both labels on one spot.
+    // The beam is drawn to scale: the pivot and the load stand where the
+    // distances put them (both at the beam's start when it has no length).
     const QString d1Text = QStringLiteral("d1 = ") + lengthText(d1);
     const QString d2Text = QStringLiteral("d2 = ") + lengthText(d2);
-    const int16_t room1 = whole(MarkupWidth(d1Text, 8, false).value_or(0) + 12);
-    const int16_t room2 = whole(MarkupWidth(d2Text, 8, false).value_or(0) + 12);
-    const int16_t p = std::max<int16_t>(static_cast<int16_t>(65 + room1),
-                                        std::min<int16_t>(e.pivotX, static_cast<int16_t>(495 - room2)));
-    const int16_t q = std::max<int16_t>(e.loadX, static_cast<int16_t>(p + room2));
+    const int16_t p = e.pivotX == 0 && e.loadX == 0 ? int16_t{65} : e.pivotX;
+    const int16_t q = e.pivotX == 0 && e.loadX == 0 ? int16_t{65} : e.loadX;
 
     DrawLine(0, 42, 147, 0, 480, 10, Black, QStringLiteral("BF"));
     DrawLine(0, 40, 145, 0, 480, 10, DarkMagenta, QStringLiteral("BF"));
-    DrawPivot(p, 157, Black, QStringLiteral("Pivot point"));
+    DrawPivot(p, 157, Black, QString());
     DrawHorizontalDimension(65, 130, 214, Blue, QStringLiteral("L1 = ") + lengthText(l1), -1, -1);
-    DrawHorizontalDimension(65, 182, whole((p - 65) / 2.0), DarkCyan, d1Text, -1, -1);
-    DrawHorizontalDimension(p, 182, whole((q - p) / 2.0), Blue, d2Text, -1, -1);
     DrawLine(2, 65, 40, 0, 0, 155, DarkGrey);
     DrawLine(2, 495, 40, 0, 0, 105, DarkGrey);
     DrawLine(2, q, 155, 0, 0, 105, DarkGrey);
@@ -255,14 +335,87 @@ void Machines::DrawMomentsInEquilibrium()
     // F3 is the difference F2 - F1: negative when F1 is the larger.
     DrawForceArrow(495, 40, Red, QStringLiteral("Pull F3"), signedForceText(e.f3), -1, 0);
 
+    // The distances d1 (from the beam's start to the pivot) and d2 (from the
+    // pivot to the load) on the row under the beam.  A distance too short to
+    // hold its name between its arrows is drawn as a line between two ticks,
+    // its name in the first place beside it or a row away that is clear of
+    // the figure, its texts and the other distance.
+    const auto nameSize = [](const QString& text) { return QSizeF(MarkupWidth(text, 8, false).value_or(0) + 4, 14); };
+    const auto wide = [&](int16_t from, int16_t to, const QString& text) {
+        return to - from >= nameSize(text).width() + 20;
+    };
+    using clearplace::Segment;
+    clearplace::Figure figure{{Segment{{65, 40}, {65, 195}}, Segment{{495, 40}, {495, 145}},
+                               Segment{{static_cast<double>(q), 155}, {static_cast<double>(q), 275}},
+                               Segment{{40, 145}, {520, 145}}, Segment{{40, 157}, {520, 157}}},
+                              {}};
+    const double loadTextWidth =
+        std::max(nameSize(QStringLiteral("Load F2")).width(), nameSize(forceText(f2)).width());
+    figure.taken = {QRectF(p - 22, 157, 44, 31), QRectF(q + 3, 200, loadTextWidth, 32), QRectF(q - 12, 232, 24, 45)};
+    // "Pivot point" under the pivot, moved along its row where the load's
+    // line would run through it.
+    {
+        const QSizeF size = nameSize(QStringLiteral("Pivot point"));
+        std::vector<QPointF> places;
+        for (int k = 0; k <= 40; ++k) {
+            places.emplace_back(p - 4.0 * k, 204);
+            places.emplace_back(p + 4.0 * k, 204);
+        }
+        const QPointF at = clearplace::firstClear(figure, places, size, QRectF(-TextOffsetX + 2, 0, 560, 300));
+        figure.taken.push_back(clearplace::boxAbout(at, size));
+        PrintTextCentred(whole(at.x()), 197, QStringLiteral("Pivot point"), Black, 8, 0);
+    }
+    const auto dimension = [&](int16_t from, int16_t to, int32_t colour, const QString& text) {
+        if (wide(from, to, text)) {
+            DrawHorizontalDimension(from, 182, whole((to - from) / 2.0), colour, text, -1, -1);
+            const QSizeF size = nameSize(text);
+            figure.taken.push_back(clearplace::boxAbout({(from + to) / 2.0, 182}, size));
+            figure.lines.push_back({{static_cast<double>(from), 182}, {static_cast<double>(to), 182}});
+            return;
+        }
+        DrawLine(0, from, 182, -1, to, 182, colour);
+        DrawLine(0, from, 178, -1, from, 186, colour);
+        DrawLine(0, to, 178, -1, to, 186, colour);
+        figure.lines.push_back({{static_cast<double>(from), 178}, {static_cast<double>(to), 186}});
+    };
+    dimension(65, p, DarkCyan, d1Text);
+    dimension(p, q, Blue, d2Text);
+    const QRectF within(-TextOffsetX + 2, 2, 560, 220);
+    const auto narrowName = [&](int16_t from, int16_t to, int32_t colour, const QString& text) {
+        if (wide(from, to, text))
+            return;
+        const QSizeF size = nameSize(text);
+        std::vector<QPointF> places;
+        for (const double row : {182.0, 166.0, 200.0, 216.0})
+            for (int k = 0; k <= 30; ++k) {
+                places.emplace_back(to + 6 + size.width() / 2 + 10 * k, row);
+                places.emplace_back(from - 6 - size.width() / 2 - 10 * k, row);
+            }
+        const QPointF at = clearplace::firstClear(figure, places, size, within);
+        figure.taken.push_back(clearplace::boxAbout(at, size));
+        int16_t bold = 0;
+        PrintMarkup(whole(at.x() - size.width() / 2 + 2), whole(at.y() - 6), text, colour, 8, bold);
+    };
+    narrowName(65, p, DarkCyan, d1Text);
+    narrowName(p, q, Blue, d2Text);
+
     if (e.clockwise == e.anticlockwise)
         label(270, 5, QStringLiteral("The resultant forces are in balance."), DarkGreen, true);
     else
         label(270, 10, QStringLiteral("The resultant forces are not in balance."), DarkGreen, true);
-    const auto row = [](Int16 y, const QString& formula, float value) {
-        const int16_t end = label(20, y, formula, DarkMagenta, true);
-        label(std::max<int16_t>(90, static_cast<int16_t>(end + 5)), y, Equals + signedForceText(value), DarkMagenta,
-              true);
+    // The rows of forces stand at x 20, or right of the load's arrow and its
+    // texts where the load hangs over them.
+    const auto boldWidth = [](const QString& text) { return static_cast<double>(MarkupWidth(text, 8, true).value_or(0)); };
+    const double rowsWidth =
+        std::max(boldWidth(QStringLiteral("F2 = F1 + F3")), 65.0) + 5
+        + std::max({boldWidth(Equals + signedForceText(f1)), boldWidth(Equals + signedForceText(f2)),
+                    boldWidth(Equals + signedForceText(e.f3))});
+    const double loadRight = q + 5 + loadTextWidth + 10;
+    const int16_t rowX = q - 14 < 20 + rowsWidth ? whole(std::max(20.0, loadRight)) : int16_t{20};
+    const auto row = [rowX](Int16 y, const QString& formula, float value) {
+        const int16_t end = label(rowX, y, formula, DarkMagenta, true);
+        label(std::max<int16_t>(static_cast<int16_t>(rowX + 70), static_cast<int16_t>(end + 5)), y,
+              Equals + signedForceText(value), DarkMagenta, true);
     };
     row(230, QStringLiteral("F1 = F2 - F3"), f1);
     row(245, QStringLiteral("F2 = F1 + F3"), f2);
@@ -307,23 +460,35 @@ void Machines::DrawTorque()
     const float rb = RadiusRb;
     const WorkedResult torque = singleResult(static_cast<double>(ra) / 100 * PulleyForceA);
     const WorkedResult forceB = torque ? quotientResult(*torque, static_cast<double>(rb) / 100) : failedWith(torque);
-    const ShaftRadii drawn = shaftRadii(ra, rb);
+    const QString forceAText = QStringLiteral("Force A = ") + forceText(PulleyForceA);
+    const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthText(ra);
+    const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthText(rb);
+    const QString torqueLine =
+        QStringLiteral("Continuous Torque on Pulley A = Force A \u00D7 Ra = ") + resultText(torque, torqueText);
+    const QString forceBName = QStringLiteral("Force required on Pulley B to overcome A");
+    const QString forceBValue = Equals + resultText(forceB, forceText);
+    label(20, 20, forceAText, DarkRed, true);
+    label(20, 40, raText, Red, true);
+    label(20, 60, rbText, Blue, true);
 
-    label(20, 20, QStringLiteral("Force A = ") + forceText(PulleyForceA), DarkRed, true);
-    label(20, 40, QStringLiteral("Pulley radius Ra = ") + lengthText(ra), Red, true);
-    label(20, 60, QStringLiteral("Pulley radius Rb = ") + lengthText(rb), Blue, true);
-
-    const ShaftPulley a{drawn.a, Blue, QStringLiteral("Ra"), true, true, DarkRed, forceText(PulleyForceA),
+    const ShaftPulley a{0, Blue, QStringLiteral("Ra"), true, true, DarkRed, forceText(PulleyForceA),
                         QStringLiteral("Force A")};
-    const ShaftPulley b{drawn.b, Red, QStringLiteral("Rb"), true, false, DarkBlue, resultText(forceB, forceText),
+    const ShaftPulley b{0, Red, QStringLiteral("Rb"), true, false, DarkBlue, resultText(forceB, forceText),
                         QStringLiteral("Force B")};
-    drawShaftPulleys(a, b, rb > ra);
+    // The texts round the pulleys, by their measured widths: the fraction's
+    // row reaches from its name past its value.
+    const auto boldWidth = [](const QString& text) { return static_cast<double>(MarkupWidth(text, 8, true).value_or(0)); };
+    const double fractionWidth = boldWidth(forceBName + QStringLiteral(" = Torque A")) + 20 + boldWidth(forceBValue);
+    drawShaftPulleys(ra, rb, a, b,
+                     {{20, 20, boldWidth(forceAText), 14},
+                      {20, 40, boldWidth(raText), 14},
+                      {20, 60, boldWidth(rbText), 14},
+                      {20, 270, boldWidth(torqueLine), 14},
+                      {20, 283, fractionWidth, 28}});
 
-    label(20, 270, QStringLiteral("Continuous Torque on Pulley A = Force A \u00D7 Ra = ") + resultText(torque, torqueText),
-          Blue, true);
-    const int16_t end = fraction(20, 295, QStringLiteral("Force required on Pulley B to overcome A"), Red, true,
-                                 QStringLiteral("Torque A"), QStringLiteral("Rb"), true);
-    label(end + 10, 295, Equals + resultText(forceB, forceText), Red, true);
+    label(20, 270, torqueLine, Blue, true);
+    const int16_t end = fraction(20, 295, forceBName, Red, true, QStringLiteral("Torque A"), QStringLiteral("Rb"), true);
+    label(end + 10, 295, forceBValue, Red, true);
 
     CalculationsPage page(*this, 148);
     std::array<QString, 2> torqueFactors{num(PulleyForceA), num(ra / 100)};
@@ -564,18 +729,26 @@ void Machines::DrawDualPulley()
     const float ra = RadiusRa;
     const float rb = RadiusRb;
     const WorkedResult effort = quotientResult(static_cast<double>(Load) * rb, ra);
-    const ShaftRadii drawn = shaftRadii(ra, rb);
     const QString effortText = resultText(effort, forceText);
+    const QString loadLine = QStringLiteral("Load = ") + forceText(Load);
+    const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthText(ra);
+    const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthText(rb);
 
-    label(20, 20, QStringLiteral("Load = ") + forceText(Load), DarkRed, true);
-    label(20, 40, QStringLiteral("Pulley radius Ra = ") + lengthText(ra), DarkYellow, true);
-    label(20, 60, QStringLiteral("Pulley radius Rb = ") + lengthText(rb), DarkGreen, true);
+    label(20, 20, loadLine, DarkRed, true);
+    label(20, 40, raText, DarkYellow, true);
+    label(20, 60, rbText, DarkGreen, true);
 
-    const ShaftPulley a{drawn.a, DarkGreen, QStringLiteral("Ra"), false, false, DarkBlue, effortText,
+    const ShaftPulley a{0, DarkGreen, QStringLiteral("Ra"), false, false, DarkBlue, effortText,
                         QStringLiteral("Effort")};
-    const ShaftPulley b{drawn.b, DarkYellow, QStringLiteral("Rb"), true, false, DarkRed, forceText(Load),
+    const ShaftPulley b{0, DarkYellow, QStringLiteral("Rb"), true, false, DarkRed, forceText(Load),
                         QStringLiteral("Load")};
-    drawShaftPulleys(a, b, rb > ra);
+    const auto boldWidth = [](const QString& text) { return static_cast<double>(MarkupWidth(text, 8, true).value_or(0)); };
+    drawShaftPulleys(ra, rb, a, b,
+                     {{20, 20, boldWidth(loadLine), 14},
+                      {20, 40, boldWidth(raText), 14},
+                      {20, 60, boldWidth(rbText), 14},
+                      {20, 108, boldWidth(QStringLiteral("Effort = Load \u00D7 Rb")), 28},
+                      {61, 145, boldWidth(Equals + effortText), 14}});
 
     fraction(20, 120, QStringLiteral("Effort"), DarkBlue, true, QStringLiteral("Load \u00D7 Rb"), QStringLiteral("Ra"),
              true);

@@ -1,5 +1,6 @@
 #include "topics/mechanics/Machines.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/GroundedText.h"
@@ -17,6 +18,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace worked;
 
@@ -241,7 +243,8 @@ void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int
     // On white: a small wheel's label can fall on the larger wheel it is
     // fixed to.
     // A label over a large wheel stays inside the picture's top.
-    grounded::centred(x, labelBelow ? y + radius + 20 : std::max(y - radius - 40, 2), label, colour);
+    if (!label.isEmpty())
+        grounded::centred(x, labelBelow ? y + radius + 20 : std::max(y - radius - 40, 2), label, colour);
 }
 
 // ---- Sub-topic 10: gearing ---------------------------------------------------------------------------
@@ -357,15 +360,53 @@ void Machines::DrawCompoundGearTrain()
     const int i2 = IntermediateTeeth2;
     const int t2 = TrainDrivenTeeth;
     const int n = DriverRpm;
+    // The wheels share 200 units of radius, or less where they would reach
+    // past the picture's top or into the formula under them; they stand
+    // on one line half way between the two.  A wheel reaches 20 units past
+    // its radius, a name over it 40 and a name under it 34.
+    const bool close = [&] {
+        const SingleStep c = quotientStep(200, t1 + i1 + i2 + t2);
+        return c && std::abs(whole(i1 * *c) - whole(i2 * *c)) < 16;
+    }();
+    constexpr double Top = 2;
+    constexpr double FormulaTop = 294;
+    struct Wheel {
+        int teeth;
+        double above;
+        double below;
+    };
+    const Wheel wheels[] = {{t1, 20, 34},
+                            {i1, close && i1 <= i2 ? 20.0 : 40.0, close && i1 <= i2 ? 34.0 : 20.0},
+                            {i2, close && i2 < i1 ? 20.0 : 40.0, close && i2 < i1 ? 34.0 : 20.0},
+                            {t2, 20, 34}};
+    const auto reach = [&](double c) {
+        double up = 0;
+        double down = 0;
+        for (const Wheel& w : wheels) {
+            up = std::max(up, w.teeth * c + w.above);
+            down = std::max(down, w.teeth * c + w.below);
+        }
+        return std::pair{up, down};
+    };
     int16_t r1 = 0;
     int16_t ri1 = 0;
     int16_t ri2 = 0;
     int16_t r2 = 0;
-    if (const SingleStep c = quotientStep(200, t1 + i1 + i2 + t2)) {
-        r1 = whole(t1 * *c);
-        ri1 = whole(i1 * *c);
-        ri2 = whole(i2 * *c);
-        r2 = whole(t2 * *c);
+    int16_t centreY = 150;
+    if (const SingleStep full = quotientStep(200, t1 + i1 + i2 + t2)) {
+        double c = *full;
+        for (int step = 0; step < 60; ++step) {
+            const auto [up, down] = reach(c);
+            if (up + down <= FormulaTop - Top)
+                break;
+            c *= 0.97;
+        }
+        r1 = whole(t1 * c);
+        ri1 = whole(i1 * c);
+        ri2 = whole(i2 * c);
+        r2 = whole(t2 * c);
+        const auto [up, down] = reach(c);
+        centreY = whole(std::clamp(150.0, Top + up, FormulaTop - down));
     }
     const SingleStep first = quotientStep(i1, t1);
     const SingleStep second = quotientStep(t2, i2);
@@ -375,13 +416,55 @@ void Machines::DrawCompoundGearTrain()
     const QString overallText = ratioText(overall);
     const QString drivenText = ratioText(driven);
 
-    DrawTrainGear(300 - ri1 - r1 - 10, 150, r1, Blue, -1, true, QStringLiteral("Driver ") + num(t1));
+    const int16_t driverX = whole(300 - ri1 - r1 - 10);
+    const int16_t drivenX = whole(300 + ri2 + r2 + 10);
+    DrawTrainGear(driverX, centreY, r1, Blue, -1, true, QString());
     // The two wheels on one shaft are named over their tops; where their
     // radii are too close for that, the smaller is named under its centre.
-    const bool close = std::abs(ri1 - ri2) < 16;
-    DrawTrainGear(300, 150, ri1, DarkGreen, 0, close && ri1 <= ri2, QStringLiteral("I1 ") + num(i1));
-    DrawTrainGear(300, 150, ri2, DarkMagenta, 0, close && ri2 < ri1, QStringLiteral("I2 ") + num(i2));
-    DrawTrainGear(300 + ri2 + r2 + 10, 150, r2, Red, -1, true, QStringLiteral("Driven ") + num(t2));
+    DrawTrainGear(300, centreY, ri1, DarkGreen, 0, close && ri1 <= ri2, QString());
+    DrawTrainGear(300, centreY, ri2, DarkMagenta, 0, close && ri2 < ri1, QString());
+    DrawTrainGear(drivenX, centreY, r2, Red, -1, true, QString());
+
+    // The names, each at its wheel's place or moved along its row, away
+    // from the middle wheels for the outer ones, to the first place clear
+    // of the wheels' outlines and the names placed before.
+    clearplace::Figure wheelsFigure;
+    for (const auto& [x, r] : {std::pair{driverX, r1}, std::pair{int16_t{300}, ri1}, std::pair{int16_t{300}, ri2},
+                               std::pair{drivenX, r2}}) {
+        const QPointF centre(x, centreY);
+        wheelsFigure.marks.push_back({centre, r + 10.0});
+        // The turning arrow's arc over the wheel, 65 to 115 degrees.
+        for (int a = 65; a < 115; a += 10) {
+            const double from = a * RadiansPerDegree;
+            const double to = (a + 10) * RadiansPerDegree;
+            wheelsFigure.lines.push_back({{x + (r + 20) * std::cos(from), centreY - (r + 20) * std::sin(from)},
+                                          {x + (r + 20) * std::cos(to), centreY - (r + 20) * std::sin(to)}});
+        }
+    }
+    const QRectF within(-TextOffsetX + 2, 2, 600, FormulaTop - 4);
+    const auto name = [&](int16_t x, int16_t y, int direction, const QString& text, int32_t colour) {
+        const QSizeF size(MarkupWidth(text, 8, false).value_or(0) + 4, 14);
+        std::vector<QPointF> places;
+        for (int k = 0; k <= 40; ++k) {
+            if (direction != 0) {
+                places.emplace_back(x + direction * 6.0 * k, y + 7);
+                continue;
+            }
+            places.emplace_back(x - 6.0 * k, y + 7);
+            if (k > 0)
+                places.emplace_back(x + 6.0 * k, y + 7);
+        }
+        const QPointF at = clearplace::firstClear(wheelsFigure, places, size, within);
+        wheelsFigure.taken.push_back(clearplace::boxAbout(at, size));
+        grounded::centred(whole(at.x()), whole(at.y() - 7), text, colour);
+    };
+    const auto overOrUnder = [&](int16_t radius, bool under) {
+        return static_cast<int16_t>(under ? centreY + radius + 20 : std::max(centreY - radius - 40, 2));
+    };
+    name(300, overOrUnder(ri1, close && ri1 <= ri2), 0, QStringLiteral("I1 ") + num(i1), DarkGreen);
+    name(300, overOrUnder(ri2, close && ri2 < ri1), 0, QStringLiteral("I2 ") + num(i2), DarkMagenta);
+    name(driverX, overOrUnder(r1, true), -1, QStringLiteral("Driver ") + num(t1), Blue);
+    name(drivenX, overOrUnder(r2, true), 1, QStringLiteral("Driven ") + num(t2), Red);
 
     int16_t x = fraction(20, 310, QStringLiteral("Overall Speed Ratio"), DarkRed, true, QStringLiteral("r.p.m. Driver"),
                          QStringLiteral("r.p.m. Driven"), true);

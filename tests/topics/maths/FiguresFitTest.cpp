@@ -1,9 +1,16 @@
 #include "support/FiguresFit.h"
 
 #include "topics/maths/CurvesAngleConversion.h"
+#include "topics/maths/DataAnalysis.h"
 #include "topics/maths/Graphing.h"
+#include "topics/maths/Percentages.h"
+#include "topics/maths/Ratio.h"
 #include "topics/maths/SlopeTranslation.h"
 #include "topics/maths/TriangleRatios.h"
+#include "topics/maths/Vectors.h"
+
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +37,153 @@ protected:
 TEST_F(RatioTriangleFit, AtTheRangeEnds)
 {
     checkFiguresStayIn({{2, {{0, "1"}, {1, "52.5"}}}, {2, {{1, huge()}}}, {3, {{0, "50"}}}, {3, {{0, huge()}}}});
+}
+
+// The squares on a long flat triangle's sides stay clear of the sides'
+// names, and of the hypotenuse's value above them at every size.
+TEST_F(RatioTriangleFit, SquaresClearOfTheNamesAtMixedSides)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "10"}, {1, "52"}}, {{0, "14"}, {1, "40"}}, {{0, "8"}, {1, "60"}}, {{0, "50"}, {1, "9"}}, {{0, "30"}, {1, "30"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(0, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ", " << entries[1].second.toStdString()
+                                     << ": " << found.join(u'\n').toStdString();
+    }
+    for (const auto& entries : cases) {
+        const QStringList found = findingsMaximisedAfter(0, entries);
+        EXPECT_TRUE(found.isEmpty()) << "maximised " << entries[0].second.toStdString() << ", "
+                                     << entries[1].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A part far larger than the others keeps its column under the heading
+// and its value inside its column; large sums and rates keep the interest
+// table's values clear of each other and of the rounding note.
+class RatioColumnsFit : public FiguresFit<Ratio> {
+protected:
+    RatioColumnsFit() : FiguresFit(QStringLiteral("Ratio")) {}
+};
+
+// The check above does not see a column's colour under its name, so the
+// columns and names are also read from the drawing: every column's top
+// inside the picture and every name's ink inside its column's width.
+TEST_F(RatioColumnsFit, AtMixedParts)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "900"}, {2, "30"}, {3, "2"}},
+        {{0, "5000"}, {1, "1500"}, {2, "60"}, {3, "1"}},
+        {{1, "1"}, {2, "1"}, {3, "2000"}},
+        {{1, "999999"}, {2, "88888"}, {3, "7"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(1, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries.back().second.toStdString() << ": " << found.join(u'\n').toStdString();
+        window->Picture1->setShapeRecording(true);
+        window->results();
+        QList<QRectF> columns;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog())
+            if (shape.kind == ShapeLogEntry::FilledBox && shape.colour != QColor(Qt::black))
+                columns << QRectF(shape.from, shape.to).normalized();
+        window->Picture1->setShapeRecording(false);
+        ASSERT_EQ(columns.size(), 3);
+        for (const QRectF& column : columns)
+            EXPECT_GE(column.top(), 0) << entries.back().second.toStdString();
+        for (const TextLogEntry& text : window->Picture1->textLog()) {
+            static const QRegularExpression caption(QStringLiteral("^(\\d+( parts)?|parts)$"));
+            if (!caption.match(text.text.trimmed()).hasMatch())
+                continue;
+            for (const QRectF& column : columns)
+                if (text.ink.center().x() > column.left() && text.ink.center().x() < column.right())
+                    EXPECT_TRUE(text.ink.left() >= column.left() && text.ink.right() <= column.right())
+                        << text.text.toStdString() << " out of its column at " << entries.back().second.toStdString();
+        }
+    }
+}
+
+class InterestTableFit : public FiguresFit<Percentages> {
+protected:
+    InterestTableFit() : FiguresFit(QStringLiteral("Percentages")) {}
+};
+
+// Each year's interest starts right of the longest principal before it,
+// and the rounding note stands below the table, clear of its rows.
+TEST_F(InterestTableFit, AtLargeSumsAndRates)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "888888"}, {1, "4.7"}},
+        {{0, "77777"}, {1, "2.5"}, {2, "8"}},
+        {{1, "88888"}},
+        {{0, "999999"}, {1, "99999"}, {2, "4"}},
+        {{0, "99999.99"}, {1, "3.3"}, {2, "8"}},
+    };
+    for (const auto& entries : cases) {
+        // The table's picture; the calculations page has its own long line.
+        const QStringList found = findingsAfter(5, entries).filter(QStringLiteral("Picture1"));
+        EXPECT_TRUE(found.isEmpty()) << entries.back().second.toStdString() << ": " << found.join(u'\n').toStdString();
+        double principalsRight = 0;
+        double interestLeft = 1e9;
+        double rowsBottom = 0;
+        double noteTop = 1e9;
+        for (const TextLogEntry& text : window->Picture1->textLog()) {
+            if (text.text.startsWith(QStringLiteral("Principal year."))) {
+                principalsRight = std::max(principalsRight, text.ink.right());
+                rowsBottom = std::max(rowsBottom, text.ink.bottom());
+            }
+            if (text.text.startsWith(QStringLiteral("interest year."))) {
+                interestLeft = std::min(interestLeft, text.ink.left());
+                rowsBottom = std::max(rowsBottom, text.ink.bottom());
+            }
+            if (text.text.contains(QStringLiteral("rounded to the")) || text.text.contains(QStringLiteral("1p more")))
+                noteTop = std::min(noteTop, text.ink.top());
+        }
+        EXPECT_LT(principalsRight, interestLeft) << entries.back().second.toStdString();
+        if (noteTop < 1e9)
+            EXPECT_GT(noteTop, rowsBottom) << entries.back().second.toStdString();
+    }
+}
+
+// Points at the ends of the map keep their letters off the map's frame.
+class BearingsFit : public FiguresFit<Vectors> {
+protected:
+    BearingsFit() : FiguresFit(QStringLiteral("Vectors")) {}
+};
+
+TEST_F(BearingsFit, LettersClearOfTheFrameAtTheMapsEnds)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "240"}, {1, "120"}, {2, "-240"}, {3, "-120"}},
+        {{0, "-240"}, {1, "-120"}, {2, "240"}, {3, "120"}},
+        {{0, "0"}, {1, "120"}, {2, "240"}, {3, "0"}},
+        {{0, "-240"}, {1, "0"}, {2, "0"}, {3, "-120"}},
+    };
+    for (const auto& entries : cases) {
+        EXPECT_TRUE(findingsAfter(0, entries).isEmpty());
+        // The points' letters are one letter long: the check above passes
+        // over them, so they are read here with every finding.
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("Vectors");
+        stop.subTopic = 0;
+        FitRecording recording;
+        window->results();
+        const QStringList letters =
+            shownFitFindings(stop).filter(QRegularExpression(QStringLiteral("crossed: \"[ABC]\"")));
+        EXPECT_TRUE(letters.isEmpty()) << entries[0].second.toStdString() << ", " << entries[1].second.toStdString()
+                                       << ": " << letters.join(u'\n').toStdString();
+    }
+}
+
+// A box plot of no spread, or of very little, keeps its five labels apart.
+class BoxPlotFit : public FiguresFit<DataAnalysis> {
+protected:
+    BoxPlotFit() : FiguresFit(QStringLiteral("DataAnalysis")) {}
+};
+
+TEST_F(BoxPlotFit, LabelsApartAtNarrowRanges)
+{
+    checkFitsAtEach(7, 0, {"0", "2", "999"});
 }
 
 // The gradient lines stop at the grid's edge.

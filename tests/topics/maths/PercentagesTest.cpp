@@ -194,7 +194,7 @@ TEST_F(PercentagesTest, TheTableEndsAtTheClosedFormulasValue)
 // Money is worked from the amounts as shown, each figure rounded once to
 // whole pennies, halves away from zero: 15% of 100.10 is 15.015, £15.02.
 // Where a year's figures then add to a penny more or less than the next
-// year's value, the table says so beside its rows.
+// year's value, the table says so below its rows.
 TEST_F(PercentagesTest, HalfPenniesRoundAwayFromZero)
 {
     const QString note = QStringLiteral("Each figure is rounded to the");
@@ -223,7 +223,7 @@ TEST_F(PercentagesTest, HalfPenniesRoundAwayFromZero)
         ASSERT_TRUE(enterValue(window, 2, QString::fromUtf8(c.years)));
         for (const QString& text : c.drawn)
             EXPECT_TRUE(picture().contains(text)) << text.toStdString() << "\n in " << drawing().toStdString();
-        EXPECT_EQ(picture().contains(note), c.noted) << c.principal << " over " << c.years;
+        EXPECT_EQ(!picture().filter(note).isEmpty(), c.noted) << c.principal << " over " << c.years;
     }
 }
 

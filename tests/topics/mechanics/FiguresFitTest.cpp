@@ -8,6 +8,9 @@
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
 #include "topics/mechanics/Volume.h"
 
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 class AreaFiguresFit : public FiguresFit<AreaOccupied> {
@@ -172,6 +175,78 @@ TEST_F(MachinesFiguresFit, TextsClearAtTypedValues)
         QStringList found = findingsAfter(c.subTopic, c.entries);
         found = found.filter(QString::fromUtf8(c.concerning));
         EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// Several values typed at once, as a student types them: wheels of the
+// compound train of very different sizes or many teeth stay under the
+// formulas and their names clear of the formulas' words; a pulley of a
+// small radius beside a large one keeps its rim and its force clear of the
+// texts round it; the beam draws its pivot and load where the distances put
+// them, with the distances' names clear of their arrowheads.
+TEST_F(MachinesFiguresFit, TextsClearAtMixedValues)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {12, {{0, "900"}, {1, "10"}, {2, "60"}, {3, "12"}, {4, "110"}}},
+        {12, {{1, "11"}, {2, "40"}, {3, "10"}, {4, "135"}}},
+        {12, {{4, "230"}}},
+        {12, {{1, "10"}, {2, "10"}, {3, "10"}, {4, "250"}}},
+        {12, {{1, "250"}, {2, "250"}, {3, "250"}, {4, "250"}}},
+        {2, {{1, "12"}}},
+        {2, {{1, "8"}}},
+        {2, {{1, "40"}, {2, "4"}}},
+        {2, {{1, "50"}, {2, "6"}}},
+        {2, {{1, "3"}, {2, "45"}}},
+        {1, {{0, "420"}, {1, "3.1"}, {2, "0.52"}}},
+        {1, {{0, "500"}, {1, "1.5"}, {2, "0.3"}}},
+        {1, {{0, "350"}, {1, "340"}, {2, "4"}}},
+    };
+    for (const auto& c : cases) {
+        const QStringList found = findingsAfter(c.subTopic, c.entries);
+        EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << " after " << c.entries.size()
+                                     << " entries ending " << c.entries.back().second.toStdString() << ": "
+                                     << found.join(u'\n').toStdString();
+    }
+}
+
+// The pivot and the load stand on the beam where the distances put them,
+// the beam running 430 units: a short d2 beside a long beam puts the load
+// just past the pivot, not a label's width away.
+TEST_F(MachinesFiguresFit, PivotAndLoadWhereTheDistancesPutThem)
+{
+    const struct {
+        const char* length;
+        const char* d1;
+        const char* d2;
+    } cases[] = {{"420", "3.1", "0.52"}, {"300", "150", "2"}, {"500", "20", "100"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(open(1), nullptr);
+        for (const auto& [button, typed] : {std::pair{0, c.length}, std::pair{1, c.d1}, std::pair{2, c.d2}})
+            ASSERT_TRUE(enterValue(window, button, QString::fromLatin1(typed)));
+        // The pivot's base is the white filled box 40 units wide under it;
+        // the load hangs from the dashed line that starts lowest, under the
+        // beam (the beam's ends have theirs from above it).
+        window->Picture1->setShapeRecording(true);
+        window->results();
+        double pivot = -1;
+        double load = -1;
+        double loadTop = -1;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            if (shape.kind == ShapeLogEntry::FilledBox && shape.colour == QColor(Qt::white)
+                && std::abs(std::abs(shape.to.x() - shape.from.x()) - 40) < 1.5)
+                pivot = (shape.from.x() + shape.to.x()) / 2;
+            if (shape.kind == ShapeLogEntry::Line && shape.lineStyle == 2 && shape.from.x() == shape.to.x()
+                && shape.from.y() > loadTop) {
+                loadTop = shape.from.y();
+                load = shape.from.x();
+            }
+        }
+        window->Picture1->setShapeRecording(false);
+        const double apart = 430 * std::atof(c.d2) / std::atof(c.length);
+        EXPECT_NEAR(load - pivot, apart, 2) << c.length << ", " << c.d1 << ", " << c.d2;
     }
 }
 
