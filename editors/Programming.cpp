@@ -711,6 +711,15 @@ void Programming::Functions_Click(int index)
     if (index < 0 || index >= static_cast<int>(FunctionButtons.size()))
         return;
     InsertAtCaret(QString::fromLatin1(FunctionButtons[static_cast<size_t>(index)].inserts));
+    backToProgram();
+}
+
+// After a statement or function button the keys go on into the program pane,
+// at the inserted text, not to the button column.
+void Programming::backToProgram()
+{
+    Program->ensureCursorVisible();
+    Program->setFocus(Qt::OtherFocusReason);
 }
 
 void Programming::StateMents_Click(int index)
@@ -764,10 +773,12 @@ void Programming::InputLabel_Change()
         QTextCursor atEnd(Program->document());
         atEnd.movePosition(QTextCursor::End);
         atEnd.insertText(paneForm(LB + LB + t + LB + LB + QStringLiteral("     Add your code here....") + LB + LB + end));
+        Program->setTextCursor(atEnd);
         break;
     }
     default:
         InsertAtCaret(t);
         break;
     }
+    backToProgram();
 }
