@@ -7,6 +7,7 @@
 #include "editors/ProgramListing.h"
 #include "editors/script/ScriptEngine.h"
 #include "library/Rounding.h"
+#include "platform/FormRegistry.h"
 #include "platform/Frame.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QToolBar>
+#include <memory>
 
 namespace {
 
@@ -720,6 +722,19 @@ void Programming::backToProgram()
 {
     Program->ensureCursorVisible();
     Program->setFocus(Qt::OtherFocusReason);
+    // A line composed on the keypad arrives while the keypad is the active
+    // window; coming back, this window would give the keyboard to the button
+    // that had it last.  It goes to the pane once this window is active again.
+    FormRegistry* forms = registry();
+    if (!forms || forms->activeForm() == this)
+        return;
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(forms, &FormRegistry::activeFormChanged, this, [this, once](Form* form) {
+        if (form != this)
+            return;
+        disconnect(*once);
+        Program->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void Programming::StateMents_Click(int index)
