@@ -78,6 +78,8 @@ void CorvithTreeIndex::onLoad()
     BuildContentsTree(*TreeView1);
     List1->clear();
     readIndexFile();
+    // A word typed at once goes to the search, not to the tree's type-ahead.
+    Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void CorvithTreeIndex::onActivate()

@@ -7,6 +7,7 @@
 #include "library/NumberText.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
+#include "platform/TabOrder.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellHost.h"
 #include "shell/ShellState.h"
@@ -123,6 +124,7 @@ void AlgebraEditor::createToolbar()
     m_editButton = Toolbar1->addAction(toolbarIcon(4), QStringLiteral("Edit Expressions"));
     connect(m_notesButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
     connect(m_editButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
+    tabReachesToolbar(*Toolbar1);
 }
 
 QAction* AlgebraEditor::toolbarButton(int index) const

@@ -8,6 +8,7 @@
 #include "library/Rounding.h"
 #include "platform/Chart.h"
 #include "platform/PictureBox.h"
+#include "platform/TabOrder.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "shell/ToolbarIcons.h"
@@ -211,6 +212,7 @@ void GraphEditor::createToolbar()
     Toolbar1->addWidget(Combo2);
     connect(Check2, &CheckBox::clicked, this, &GraphEditor::Check2_Click);
     connect(Combo2, &ComboBox::clicked, this, &GraphEditor::Combo2_Click);
+    tabReachesToolbar(*Toolbar1);
 }
 
 void GraphEditor::createEquations()

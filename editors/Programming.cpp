@@ -7,6 +7,7 @@
 #include "editors/ProgramListing.h"
 #include "editors/script/ScriptEngine.h"
 #include "library/Rounding.h"
+#include "platform/FormRegistry.h"
 #include "platform/Frame.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QToolBar>
+#include <memory>
 
 namespace {
 
@@ -711,6 +713,28 @@ void Programming::Functions_Click(int index)
     if (index < 0 || index >= static_cast<int>(FunctionButtons.size()))
         return;
     InsertAtCaret(QString::fromLatin1(FunctionButtons[static_cast<size_t>(index)].inserts));
+    backToProgram();
+}
+
+// After a statement or function button the keys go on into the program pane,
+// at the inserted text, not to the button column.
+void Programming::backToProgram()
+{
+    Program->ensureCursorVisible();
+    Program->setFocus(Qt::OtherFocusReason);
+    // A line composed on the keypad arrives while the keypad is the active
+    // window; coming back, this window would give the keyboard to the button
+    // that had it last.  It goes to the pane once this window is active again.
+    FormRegistry* forms = registry();
+    if (!forms || forms->activeForm() == this)
+        return;
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(forms, &FormRegistry::activeFormChanged, this, [this, once](Form* form) {
+        if (form != this)
+            return;
+        disconnect(*once);
+        Program->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void Programming::StateMents_Click(int index)
@@ -764,10 +788,12 @@ void Programming::InputLabel_Change()
         QTextCursor atEnd(Program->document());
         atEnd.movePosition(QTextCursor::End);
         atEnd.insertText(paneForm(LB + LB + t + LB + LB + QStringLiteral("     Add your code here....") + LB + LB + end));
+        Program->setTextCursor(atEnd);
         break;
     }
     default:
         InsertAtCaret(t);
         break;
     }
+    backToProgram();
 }

@@ -105,6 +105,7 @@ private:
     void reportRunError();
     // The line handler: a composed line or a block's keyword arrived.
     void InputLabel_Change();
+    void backToProgram();
 
     std::unique_ptr<script::ScriptEngine> ScriptControl1;
     std::shared_ptr<ProgramClass> ProgramOutput;

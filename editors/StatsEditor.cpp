@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
+#include "platform/TabOrder.h"
 #include "platform/Twips.h"
 #include "shell/InputForm.h"
 #include "shell/LateBinding.h"
@@ -248,6 +249,7 @@ void StatsEditor::createToolbar()
     m_graphsButton->setToolTip(QStringLiteral("Graphs"));
     connect(m_notesButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
     connect(m_graphsButton, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
+    tabReachesToolbar(*Toolbar1);
     Combo1 = new ComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     connect(Combo1, &ComboBox::clicked, this, &StatsEditor::Combo1_Click);

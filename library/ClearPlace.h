@@ -21,7 +21,7 @@ struct Mark {
 };
 struct Figure {
     std::vector<Segment> lines;
-    std::vector<Mark> marks;
+    std::vector<Mark> marks = {};
     std::vector<QRectF> taken = {}; // labels already placed
 };
 

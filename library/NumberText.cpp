@@ -458,36 +458,49 @@ QString TrimBlanks(const QString& text)
 namespace {
 
 // The significant-figures text from the fewest digits that read back as the
-// value (`shortText`), rounded halves away from zero as the two-decimal
-// text rounds.
-QString significantFrom(double value, const QString& shortText, int figures)
+// value (its short text of `precision` digits), rounded halves away from
+// zero as the two-decimal text rounds.  Built in a character buffer: the
+// formatters call it for every value below 0.1.
+template <class T>
+QString significantText(T value, int precision, int figures)
 {
     if (!std::isfinite(value) || value == 0 || std::abs(value) < 0.0001)
-        return shortText;
-    const double magnitude = std::abs(value);
+        return shortText(value, precision, true);
+    const double magnitude = std::abs(static_cast<double>(value));
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     const int decimals = std::max(0, figures - 1 - exponent);
-    const double shortest = std::abs(shortText.toDouble());
+    // The number the short text reads as: its digits, read back.
+    char digits[48];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::scientific, precision - 1);
+    double shortest = 0;
+    std::from_chars(digits, written.ptr, shortest);
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(shortest * scale * (1 + 1e-15)) / scale;
-    QString text = QString::number(rounded, 'f', decimals);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
+    char text[400];
+    text[0] = '-';
+    const auto fixed = std::to_chars(text + 1, text + sizeof text, rounded, std::chars_format::fixed, decimals);
+    if (fixed.ec != std::errc())
+        return shortText(value, precision, true); // wider than any single or any figure count used
+    const char* end = fixed.ptr;
+    if (decimals > 0) {
+        while (end[-1] == '0')
+            --end;
+        if (end[-1] == '.')
+            --end;
     }
-    return value < 0 ? QLatin1Char('-') + text : text;
+    const char* begin = value < 0 ? text : text + 1;
+    return QString::fromLatin1(begin, static_cast<qsizetype>(end - begin));
 }
 
 } // namespace
 
 QString SignificantText(float value, int figures)
 {
-    return significantFrom(value, ShortText(value), figures);
+    return significantText(value, SingleDigits, figures);
 }
 
 QString SignificantText(double value, int figures)
 {
-    return significantFrom(value, ShortText(value), figures);
+    return significantText(value, DoubleDigits, figures);
 }

@@ -115,6 +115,17 @@ void clearLog();
 
 // ---- Helpers of the windows' rows ----------------------------------------
 
+// The texts of a step that could not be worked out: the operands' and the
+// result's words as the window prints them.
+inline StepTexts failedStep(QVector<QString> operands, QString result)
+{
+    StepTexts texts;
+    texts.operands = std::move(operands);
+    texts.result = std::move(result);
+    texts.trueResult = std::numeric_limits<double>::quiet_NaN();
+    return texts;
+}
+
 // The result format of a step that a row then restates (restatedTail): the
 // step works to the restated number, "6.30 / 790 = 0.0079747" in
 // "= 0.0079747 = 7.97mA".

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/WindowPlacement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace {
@@ -41,6 +43,29 @@ bool canMaximise(const QMdiSubWindow* window)
     return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMaximizeButtonHint);
 }
 
+// The control of each form that last had the keyboard while the form was the
+// active one; a form brought back gives it the keyboard again.
+std::map<const Form*, QPointer<QWidget>>& lastFocus()
+{
+    static std::map<const Form*, QPointer<QWidget>> controls;
+    return controls;
+}
+
+// The window system or the area may put the keyboard on a form's first
+// control as it comes back (the control after a closed window in the focus
+// chain, the child window's first control); the user left it elsewhere.
+void restoreFocus(Form* form)
+{
+    const auto kept = lastFocus().find(form);
+    if (kept == lastFocus().end())
+        return;
+    QWidget* control = kept->second;
+    if (!control || !form->isAncestorOf(control) || !control->isVisible() || !control->isEnabled()
+        || control->hasFocus())
+        return;
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 FormRegistry::FormRegistry(QObject* parent)
@@ -49,6 +74,12 @@ FormRegistry::FormRegistry(QObject* parent)
     if (qGuiApp) {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FormRegistry::focusWindowChanged);
         qGuiApp->installEventFilter(this);
+    }
+    if (qApp) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && m_active && m_active->isAncestorOf(now))
+                lastFocus()[m_active] = now;
+        });
     }
 }
 
@@ -179,6 +210,8 @@ void FormRegistry::forget(Form* form)
                    m_loaded.end());
     if (form && m_active == form)
         m_active = nullptr;
+    if (form)
+        lastFocus().erase(form);
 }
 
 Form* FormRegistry::show(const QString& name)
@@ -348,9 +381,12 @@ void FormRegistry::activate(Form* form)
     // A hook may have activated another form meanwhile; that one has won.
     if (form && m_active == form)
         form->onActivate();
+    if (form && m_active == form)
+        restoreFocus(form);
     if (m_active == form)
         emit activeFormChanged(form);
 }
+
 
 void FormRegistry::maximiseActiveChild()
 {
@@ -369,12 +405,14 @@ void FormRegistry::restoreActiveChild()
 // A maximised window closed: the window used before it takes its place
 // maximised, as it would if it were activated.  A window in front with a
 // size of its own stays as it is, over the most recently used window that
-// can be maximised, which is maximised beneath it.
+// can be maximised, which is maximised beneath it.  Maximising activates
+// that window, so the one in front is activated again: the window drawn in
+// front is the one the keys go to.
 void FormRegistry::keepMaximised()
 {
     if (!m_area)
         return;
-    QMdiSubWindow* front = m_area->activeSubWindow();
+    const QPointer<QMdiSubWindow> front = m_area->activeSubWindow();
     QList<QMdiSubWindow*> used = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
     if (front)
         used << front; // the most recently used
@@ -385,15 +423,15 @@ void FormRegistry::keepMaximised()
             (*window)->showMaximized();
         break;
     }
-    if (front && !front->isMaximized())
-        front->raise();
+    if (front && !front->isMaximized() && !front->isHidden())
+        m_area->setActiveSubWindow(front);
 }
 
 void FormRegistry::cascade()
 {
     if (!m_area || !areaLaidOut(m_area->viewport()))
         return;
-    QMdiSubWindow* active = m_area->activeSubWindow();
+    const QPointer<QMdiSubWindow> active = m_area->activeSubWindow();
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* window : m_area->subWindowList(QMdiArea::StackingOrder)) {
         if (window->isHidden())
@@ -424,6 +462,10 @@ void FormRegistry::cascade()
         if (window)
             window->raise();
     }
+    // Giving up a maximised window's state activates it; the window in
+    // front is the active one again.
+    if (active && !active->isHidden())
+        m_area->setActiveSubWindow(active);
 }
 
 Form* FormRegistry::formOfSubWindow(QMdiSubWindow* window) const

@@ -137,12 +137,43 @@ MessageAnswer QtMessageBoxes::show(const QString& text, const QString& title, Me
     return answerFor(box.exec(), buttons);
 }
 
+// An input box as wide as its whole title, as a message box is (fitTitle).
+// The dialog builds its layout as it is shown, and the layout sets its size:
+// a spacer across the layout holds the width.
+namespace {
+
+class TitledInputDialog : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (QLayout* box = layout(); box && !m_fitted) {
+            m_fitted = true;
+            const QMargins margins = box->contentsMargins();
+            const int width = titleBarWidth(windowTitle()) - margins.left() - margins.right();
+            box->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+            box->activate();
+        }
+        QInputDialog::showEvent(event);
+    }
+
+private:
+    bool m_fitted = false;
+};
+
+} // namespace
+
 QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), defaultDialogTitle(title), prompt, QLineEdit::Normal,
-                                               defaultText, &ok);
-    return ok ? text : QString();
+    TitledInputDialog dialog(dialogParent());
+    dialog.setWindowFlags(dialogWindowFlags());
+    dialog.setWindowTitle(defaultDialogTitle(title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString qtFileFilter(const QString& filter)

@@ -1,6 +1,9 @@
 #include "platform/TabOrder.h"
 
+#include <QAction>
 #include <QList>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -36,4 +39,12 @@ void orderTabsByPosition(QWidget& window)
     });
     for (qsizetype i = 1; i < rows.size(); ++i)
         QWidget::setTabOrder(rows[i - 1].second.widget, rows[i].second.widget);
+}
+
+void tabReachesToolbar(QToolBar& toolbar)
+{
+    for (QAction* action : toolbar.actions()) {
+        if (auto* button = qobject_cast<QToolButton*>(toolbar.widgetForAction(action)))
+            button->setFocusPolicy(Qt::TabFocus);
+    }
 }

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -86,7 +87,7 @@ void InputForm::createControls()
     QWidget* box = Input_Value_Box;
 
     Message = new Label(box);
-    Message->setGeometry(twipsRect(480, 240, 2295, 375));
+    Message->setGeometry(twipsRect(KeypadLeft, 240, 2655, 375));
     Heading = new Label(box);
     Heading->setGeometry(twipsRect(2880, 360, 1935, 255));
     Label1 = new Label(QStringLiteral("Actual Value"), box);
@@ -303,25 +304,15 @@ void InputForm::keyPressed(int& keyCode)
     std::optional<QChar> passed;
     if (!backspace && keyCode > 0 && keyCode <= 0xFFFF)
         passed = filterTypedKey(kind(), QChar(keyCode));
+    // A key the kind does not take is said so in the window, which stays
+    // open with what was taken: the digits typed after it would otherwise
+    // join the number without a word (1E30 taken as 130, -10 as 10).  The
+    // note stays while the entry it concerns does.
+    if (!backspace && !passed && keyCode >= 32 && keyCode <= 0xFFFF)
+        showRefusedKey(QChar(keyCode));
     // The handler makes the edit itself, so that the keyboard's record of the
     // entry is the text box as the key leaves it (also after the keypad, a
     // unit button or a cursor move changed the box).
-    // A decimal point typed into a whole-number entry is not taken: it is
-    // said so, rather than the next digits silently joining the whole part
-    // (310.7 read as 3107).
-    const QString kindText = kind();
-    const bool wholeKind = kindText == QLatin1String("Integer No.") || kindText == QLatin1String("Positive Integer No.")
-                           || kindText == QLatin1String("Bytes.");
-    if (!backspace && !passed && keyCode == u'.' && wholeKind) {
-        keyCode = 0;
-        QPointer<InputForm> self(this);
-        if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
-            boxes->show(QStringLiteral("This value is a whole number: a decimal point cannot be typed."),
-                        QStringLiteral("Input not taken."));
-        if (self)
-            takeTypedEntry();
-        return;
-    }
     keyCode = 0;
     if (backspace || passed) {
         FlagScope typing(m_typingKey);
@@ -329,8 +320,30 @@ void InputForm::keyPressed(int& keyCode)
             InputValue->backspace();
         else
             InputValue->insert(QString(*passed));
+        if (InputValue->text().isEmpty())
+            clearRefusedKey();
     }
     takeTypedEntry();
+}
+
+QString InputForm::refusedKeyNote(const QString& kind, QChar key)
+{
+    return QStringLiteral("\"%1\" is not taken.\nKeys: %2").arg(QString(key), typedKeysText(kind));
+}
+
+void InputForm::showRefusedKey(QChar key)
+{
+    if (!m_refusedKeyShown)
+        m_noteBeforeRefusal = Message->caption();
+    m_refusedKeyShown = true;
+    Message->setCaption(refusedKeyNote(kind(), key));
+}
+
+void InputForm::clearRefusedKey()
+{
+    if (!std::exchange(m_refusedKeyShown, false))
+        return;
+    Message->setCaption(m_noteBeforeRefusal);
 }
 
 // Edits that bypass the key handler (paste, cut, the Delete key) count as
@@ -383,6 +396,7 @@ void InputForm::keypadClicked(int key)
     m_baseValue = m_currentValue;
     OutputValue->setCaption(m_formattedValue);
     if (InputValue->text().isEmpty()) {
+        clearRefusedKey();
         OutputValue->setCaption(QString());
         Digits.ifPresent(DeleteKey, [](CommandButton* button) { button->setEnabled(false); });
     }

@@ -54,6 +54,9 @@ public:
 
     // The kind in Heading.
     QString kind() const { return Heading->caption(); }
+    // The note Message shows for a typed key the kind does not take, until
+    // the entry is emptied.
+    static QString refusedKeyNote(const QString& kind, QChar key);
 
     // Window variables.
     const QString& typedText() const { return m_typedText; }
@@ -102,6 +105,10 @@ private:
     void applyKindActivation();
 
     void keyPressed(int& keyCode);
+    // The note on a refused key in Message, and the note it covered back
+    // once the entry is empty.
+    void showRefusedKey(QChar key);
+    void clearRefusedKey();
     void textEdited();
     void keypadClicked(int key);
     void unitButtonClicked(int button);
@@ -130,6 +137,8 @@ private:
     bool m_accepting = false;     // inside AcceptInput: the window stays open
     bool m_typingKey = false;     // inside the key handler's own edit of the text box
     bool m_closed = false;
+    bool m_refusedKeyShown = false; // Message shows the note on a refused key
+    QString m_noteBeforeRefusal;    // what Message showed before it
 };
 
 // Registers the value-entry window under the name "InputForm"; the opening

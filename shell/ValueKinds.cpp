@@ -348,6 +348,33 @@ std::optional<QChar> filterTypedKey(const QString& kind, QChar typed)
     return digit || point || minus ? std::optional<QChar>(typed) : std::nullopt;
 }
 
+QString typedKeysText(const QString& kind)
+{
+    const auto takes = [&kind](char16_t key) { return filterTypedKey(kind, QChar(key)).has_value(); };
+    QStringList keys;
+    // The digits the filter takes run from 0 up.
+    char16_t lastDigit = u'0';
+    while (lastDigit < u'9' && takes(lastDigit + 1))
+        ++lastDigit;
+    if (takes(u'0')) {
+        if (lastDigit == u'1')
+            keys << QStringLiteral("0, 1");
+        else
+            keys << QStringLiteral("0-") + QChar(lastDigit);
+    }
+    if (takes(u'A'))
+        keys << QStringLiteral("A-F");
+    else if (takes(u'E'))
+        keys << QStringLiteral("E");
+    if (takes(u'.'))
+        keys << QStringLiteral("point");
+    if (takes(u'+'))
+        keys << QStringLiteral("plus");
+    if (takes(u'-'))
+        keys << QStringLiteral("minus");
+    return keys.join(QStringLiteral(", "));
+}
+
 KeypadChange keypadChangeFor(const QString& kind)
 {
     constexpr int Point = 16;

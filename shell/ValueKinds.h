@@ -52,6 +52,10 @@ QString textFormOf(const RunningValue& value);
 // when the kind's key filter discards it.  Backspace is not a character here.
 std::optional<QChar> filterTypedKey(const QString& kind, QChar typed);
 
+// The keys the kind's key filter takes, in a few words for the value-entry
+// window's note on a refused key: "0-9, point, minus", "0, 1", "0-9, A-F".
+QString typedKeysText(const QString& kind);
+
 // Keypad keys (elements of Digits) a kind enables and disables on activation,
 // relative to the state at load.
 struct KeypadChange {

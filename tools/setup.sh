@@ -14,8 +14,9 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 # not pull in.  clang compiles: its precompiled headers cost a fraction of
 # g++'s, which more than halves the build; its runtime libraries serve the
 # sanitizers and the fuzzers.  hunspell with its British English dictionary
-# is the spelling test's dictionary.
-packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+# is the spelling test's dictionary; RapidCheck runs the property checks.  lld
+# links the sanitizer and fuzz builds.
+packages=(cmake make g++ clang libclang-rt-14-dev lld qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
           libgtest-dev librapidcheck-dev libbenchmark-dev ccache fonts-dejavu-core fonts-liberation fonts-comic-neue
           hunspell hunspell-en-gb)
 

@@ -4,6 +4,7 @@
 #include "app/WindowTour.h"
 #include "contents/ContentsState.h"
 #include "contents/ContentsWindows.h"
+#include "contents/ContentsTree.h"
 #include "contents/CorvithTreeIndex.h"
 #include "library/DrawingState.h"
 #include "platform/CommandButton.h"
@@ -11,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
+#include "shell/InputForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/TopicForm.h"
 
@@ -20,7 +22,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QTreeWidgetItem>
+#include <string>
 #include <utility>
 
 // A user without a mouse, on the real windows: every step is a key pressed
@@ -261,4 +266,245 @@ TEST_F(KeyboardOnlyRunTest, MaximisedTopicCopySecondTopicEditorAndRestore)
     EXPECT_FALSE(second->isMaximized());
     EXPECT_EQ(keyboard(), onButton);
     EXPECT_EQ(second->size(), normal);
+}
+
+// ---- The window in front takes the keys ---------------------------------------------
+
+class WindowInFrontTest : public KeyboardOnlyRunTest {
+protected:
+    void SetUp() override
+    {
+        KeyboardOnlyRunTest::SetUp();
+        contents = qobject_cast<CorvithTreeIndex*>(registry().loadedForm(QStringLiteral("CorvithTreeIndex")));
+        ASSERT_NE(contents, nullptr);
+        registry().show(contents);
+        mainWindowTakesTheKeyboardBack();
+    }
+
+    // The shown child window drawn over all the others.
+    QMdiSubWindow* drawnInFront() const
+    {
+        const QList<QMdiSubWindow*> stack = mainWindow().mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        for (auto window = stack.crbegin(); window != stack.crend(); ++window) {
+            if ((*window)->isVisible())
+                return *window;
+        }
+        return nullptr;
+    }
+
+    // The window drawn in front is the active one (title bar, toolbar,
+    // Ctrl+W) and has the keyboard.
+    void expectInFrontWithTheKeys(const Form& window) const
+    {
+        EXPECT_EQ(drawnInFront(), window.subWindow()) << "drawn in front";
+        EXPECT_EQ(front(), window.subWindow()) << "the area's active window";
+        EXPECT_EQ(registry().activeForm(), &window) << "the active form";
+        QWidget* keys = keyboard();
+        EXPECT_TRUE(keys && window.isAncestorOf(keys)) << "the keyboard is elsewhere";
+    }
+
+    // A shown window brought forward from the Window menu's list by its number.
+    void chooseFromWindowMenu(const Form& window)
+    {
+        press(Qt::Key_W, Qt::AltModifier);
+        ASSERT_EQ(keyboard(), mainWindow().WinMenu);
+        for (QAction* item : mainWindow().WinMenu->actions()) {
+            if (item->text().endsWith(window.subWindow()->windowTitle())) {
+                press(accessKey(item->text()));
+                return;
+            }
+        }
+        FAIL() << "not in the Window menu: " << window.caption().toStdString();
+    }
+
+    TopicForm* topic(const char* name) const
+    {
+        return qobject_cast<TopicForm*>(registry().loadedForm(QString::fromLatin1(name)));
+    }
+
+    CorvithTreeIndex* contents = nullptr;
+};
+
+// A maximised topic closes with Ctrl+W: the window used before it comes
+// forward, drawn in front and active, while the topic opened before is
+// maximised beneath it; the next Ctrl+W closes the window in front.
+TEST_F(WindowInFrontTest, AfterAMaximisedTopicClosesTheWindowUsedBeforeIsInFrontWithTheKeys)
+{
+    // The window used before the closed topic: the contents (a second
+    // topic opened from its search), a calculator or an editor (the second
+    // topic brought back from the Window menu after it).
+    for (const char* before : {"CorvithTreeIndex", "TB_Kirchhoffs", "EquationEditor"}) {
+        SCOPED_TRACE(before);
+        // Ctrl+W closed the contents window of the round before.
+        contents = qobject_cast<CorvithTreeIndex*>(registry().show(QStringLiteral("CorvithTreeIndex")));
+        ASSERT_NE(contents, nullptr);
+        mainWindowTakesTheKeyboardBack();
+        openFromContents(*contents, QStringLiteral("resonance, XL"));
+        TopicForm* first = topic("RCLseries");
+        ASSERT_NE(first, nullptr);
+        press(Qt::Key_F10, Qt::ControlModifier);
+        ASSERT_TRUE(first->subWindow()->isMaximized());
+
+        QPointer<Form> used;
+        TopicForm* second = nullptr;
+        if (QLatin1String(before) == QLatin1String("CorvithTreeIndex")) {
+            used = contents;
+            openFromContents(*contents, QStringLiteral("branch currents, resultant"));
+            second = qobject_cast<TopicForm*>(front()->widget());
+        } else {
+            openFromContents(*contents, QStringLiteral("branch currents, resultant"));
+            second = qobject_cast<TopicForm*>(front()->widget());
+            used = registry().show(QString::fromLatin1(before));
+            ASSERT_NE(used, nullptr);
+            mainWindowTakesTheKeyboardBack();
+            ASSERT_NE(second, nullptr);
+            chooseFromWindowMenu(*second);
+        }
+        ASSERT_TRUE(second && second != first);
+        ASSERT_EQ(front(), second->subWindow());
+        ASSERT_TRUE(second->subWindow()->isMaximized());
+        const QString secondName = second->formName();
+
+        press(Qt::Key_W, Qt::ControlModifier);
+        ASSERT_EQ(registry().loadedForm(secondName), nullptr);
+        expectInFrontWithTheKeys(*used);
+        EXPECT_TRUE(first->subWindow()->isMaximized()) << "maximised beneath";
+
+        // Ctrl+W now closes the window in front, not the topic beneath.
+        press(Qt::Key_W, Qt::ControlModifier);
+        EXPECT_TRUE(!used || !used->isShown());
+        ASSERT_EQ(topic("RCLseries"), first);
+        expectInFrontWithTheKeys(*first);
+        registry().unload(first);
+        processEvents();
+    }
+}
+
+// Window, Cascade while a maximised topic lies behind an editor: the editor
+// stays in front and active.
+TEST_F(WindowInFrontTest, CascadeKeepsTheActiveWindowInFront)
+{
+    openFromContents(*contents, QStringLiteral("resonance, XL"));
+    TopicForm* first = topic("RCLseries");
+    ASSERT_NE(first, nullptr);
+    press(Qt::Key_F10, Qt::ControlModifier);
+    ASSERT_TRUE(first->subWindow()->isMaximized());
+    Form* editor = registry().show(QStringLiteral("EquationEditor"));
+    ASSERT_NE(editor, nullptr);
+    mainWindowTakesTheKeyboardBack();
+    ASSERT_EQ(front(), editor->subWindow());
+
+    press(Qt::Key_W, Qt::AltModifier);
+    ASSERT_EQ(keyboard(), mainWindow().WinMenu);
+    QAction* cascadeItem = mainWindow().menuItem(QStringLiteral("CasWindows"), 2);
+    ASSERT_NE(cascadeItem, nullptr);
+    press(accessKey(cascadeItem->text()));
+    EXPECT_FALSE(first->subWindow()->isMaximized());
+    expectInFrontWithTheKeys(*editor);
+
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(registry().loadedForm(QStringLiteral("EquationEditor")), nullptr);
+    EXPECT_EQ(topic("RCLseries"), first);
+}
+
+// A topic brought back has the keyboard on the control the user left it on
+// (here its last value button, reached with Tab), whether it is maximised or
+// not and however the user went away: an editor opened and closed, Ctrl+Tab
+// away and back, the contents and back.
+TEST_F(WindowInFrontTest, ATopicBroughtBackHasTheKeyboardWhereItWasLeft)
+{
+    openFromContents(*contents, QStringLiteral("resonance, XL"));
+    TopicForm* rcl = topic("RCLseries");
+    ASSERT_NE(rcl, nullptr);
+    ASSERT_EQ(keyboard(), rcl->SelectButton(0));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QWidget* left = keyboard();
+    ASSERT_EQ(left, rcl->SelectButton(2));
+
+    for (const bool maximised : {false, true}) {
+        if (maximised)
+            press(Qt::Key_F10, Qt::ControlModifier);
+        ASSERT_EQ(rcl->subWindow()->isMaximized(), maximised);
+        for (const char* away : {"editor", "Ctrl+Tab", "contents"}) {
+            SCOPED_TRACE(std::string(away) + (maximised ? ", maximised" : ""));
+            if (QLatin1String(away) == QLatin1String("editor")) {
+                press(accessKey(mainWindow().EditorsMenu->title()), Qt::AltModifier);
+                QAction* equationItem = mainWindow().menuItem(QStringLiteral("editor"), 0);
+                ASSERT_NE(equationItem, nullptr);
+                press(accessKey(equationItem->text()));
+                ASSERT_TRUE(shown("EquationEditor"));
+                press(Qt::Key_W, Qt::ControlModifier);
+                ASSERT_FALSE(shown("EquationEditor"));
+            } else if (QLatin1String(away) == QLatin1String("Ctrl+Tab")) {
+                press(Qt::Key_Tab, Qt::ControlModifier);
+                ASSERT_NE(front(), rcl->subWindow());
+                press(Qt::Key_Tab, Qt::ControlModifier);
+            } else {
+                press(Qt::Key_C, Qt::AltModifier);
+                ASSERT_EQ(front(), contents->subWindow());
+                chooseFromWindowMenu(*rcl);
+            }
+            ASSERT_EQ(front(), rcl->subWindow());
+            EXPECT_EQ(rcl->subWindow()->isMaximized(), maximised);
+            EXPECT_EQ(keyboard(), left);
+        }
+    }
+}
+
+// At start-up the keyboard is in the contents window's search box: a word
+// typed at once is searched for, not taken by the tree's type-ahead.
+TEST_F(KeyboardOnlyRunTest, AWordTypedAtStartUpGoesToTheSearch)
+{
+    auto* contents = qobject_cast<CorvithTreeIndex*>(registry().loadedForm(QStringLiteral("CorvithTreeIndex")));
+    ASSERT_NE(contents, nullptr);
+    mainWindowTakesTheKeyboardBack();
+    ASSERT_EQ(keyboard(), contents->Text1);
+    const QTreeWidgetItem* highlighted = contents->TreeView1->currentItem();
+    type(QStringLiteral("resonance, XL"));
+    EXPECT_EQ(contents->Text1->text(), QStringLiteral("resonance, XL"));
+    EXPECT_EQ(contents->List1->listCount(), 1);
+    EXPECT_EQ(contents->TreeView1->currentItem(), highlighted);
+}
+
+// A key the value does not take, typed into a topic's value, is said so in
+// the value-entry window, which stays open with what was taken: the keys
+// after it go on into the entry, and Enter takes the number shown.
+TEST_F(KeyboardOnlyRunTest, ARefusedKeyIsSaidSoAndTheEntryGoesOn)
+{
+    auto* contents = qobject_cast<CorvithTreeIndex*>(registry().loadedForm(QStringLiteral("CorvithTreeIndex")));
+    ASSERT_NE(contents, nullptr);
+    registry().show(contents);
+    mainWindowTakesTheKeyboardBack();
+    openFromContents(*contents, QStringLiteral("resonance, XL"));
+    auto* topic = qobject_cast<TopicForm*>(registry().loadedForm(QStringLiteral("RCLseries")));
+    ASSERT_NE(topic, nullptr);
+
+    // The voltages take no sign, no exponent and no letter.
+    const struct {
+        const char* typed;
+        char refused;
+        const char* taken;
+        const char* more;
+        const char* label;
+    } cases[] = {{"-6", '-', "6", "5", "65V"}, {"3E", 'E', "3", "2", "32V"}, {"8v", 'v', "8", "", "8V"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        topic->SelectButton(1)->setFocus();
+        press(Qt::Key_Space);
+        ASSERT_TRUE(shown("InputForm"));
+        auto* entry = qobject_cast<InputForm*>(registry().loadedForm(QStringLiteral("InputForm")));
+        ASSERT_NE(entry, nullptr);
+        messageBoxes().clear();
+        type(QString::fromLatin1(c.typed));
+        ASSERT_TRUE(shown("InputForm")) << "the entry stays open";
+        EXPECT_TRUE(messageBoxes().messages().isEmpty());
+        EXPECT_EQ(entry->InputValue->text(), QString::fromLatin1(c.taken));
+        EXPECT_EQ(entry->Message->caption(), InputForm::refusedKeyNote(entry->kind(), QLatin1Char(c.refused)));
+        type(QString::fromLatin1(c.more));
+        press(Qt::Key_Return);
+        EXPECT_FALSE(shown("InputForm"));
+        EXPECT_EQ(topic->InputLabel(1)->caption(), QString::fromLatin1(c.label));
+        mainWindowTakesTheKeyboardBack();
+    }
 }

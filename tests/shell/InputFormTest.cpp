@@ -4,6 +4,8 @@
 #include "InputFormTestSupport.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QTest>
 #include <cmath>
 
 namespace {
@@ -289,6 +291,96 @@ TEST_F(InputFormTest, TheTimeKindShowsItsNote)
     deliverDeferredDeletes();
     form = open(QStringLiteral("Power."));
     EXPECT_EQ(form->Message->caption(), QString());
+}
+
+// A typed key the kind does not take: the window says so in its note and
+// stays open with what was taken, no message box takes it away, and the
+// keys after it go on into the entry with the note still shown.  The keys
+// are real key events on the text box.
+TEST_F(InputFormTest, ARefusedKeyIsSaidSoInTheWindowAndTheEntryGoesOn)
+{
+    const struct {
+        const char* kind;
+        const char* before; // typed before the refused key
+        char refused;
+        const char* after;  // typed after it
+        const char* label;  // after Enter
+    } cases[] = {
+        {"Integer No.", "125", '.', "6", "1256"},
+        {"Positive Integer No.", "", '-', "40", "40"},
+        {"Bytes.", "64", '.', "", "64bytes"},
+        {"Resistance.", "4", 'E', "7", "47R"},
+        {"Current.", "", '-', "2", "2A"},
+        {"Positive Voltage.", "", '-', "9", "9V"},
+        {"Positive Decimal No.", "", '-', "3.5", "3.5"},
+        {"Voltage.", "12", 'k', "", "12V"},
+        {"Binary No.", "10", '2', "1", "00000101"},
+        {"Exponent No.", "2", 'x', "E3", "2.00E+03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        InputForm* form = open(QString::fromLatin1(c.kind));
+        ASSERT_NE(form, nullptr);
+        const QString note = InputForm::refusedKeyNote(form->kind(), QLatin1Char(c.refused));
+        EXPECT_TRUE(note.contains(QLatin1Char(c.refused)));
+        QTest::keyClicks(form->InputValue, QString::fromLatin1(c.before) + QLatin1Char(c.refused));
+        EXPECT_FALSE(form->isClosed());
+        EXPECT_EQ(valueEntryWindow(), form);
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(form->InputValue->text(), QString::fromLatin1(c.before));
+        EXPECT_EQ(form->Message->caption(), note);
+        QTest::keyClicks(form->InputValue, QString::fromLatin1(c.after));
+        EXPECT_EQ(form->Message->caption(), note) << "the note stays with the entry";
+        QTest::keyClick(form->InputValue, Qt::Key_Return);
+        deliverDeferredDeletes();
+        EXPECT_EQ(valueEntryWindow(), nullptr);
+        EXPECT_EQ(label(), QString::fromUtf8(c.label));
+    }
+}
+
+// The note names the keys the kind takes and fits its label; an entry
+// emptied with Backspace or the keypad's Delete starts over without it,
+// giving back the note it covered.
+TEST_F(InputFormTest, TheRefusedKeyNoteFitsAndGoesWhenTheEntryIsEmptied)
+{
+    const struct {
+        const char* kind;
+        const char* keys;
+    } cases[] = {
+        {"Integer No.", "0-9, minus"},          {"Positive Integer No.", "0-9"},
+        {"Binary No.", "0, 1"},                 {"Mixed Binary No.", "0, 1, point"},
+        {"Octal.", "0-7, point"},               {"Hexadecimal.", "0-9, A-F, point"},
+        {"HEX.", "0-9, A-F"},                   {"Exponent No.", "0-9, E, point, plus, minus"},
+        {"Resistance.", "0-9, point"},          {"Voltage.", "0-9, point, minus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EXPECT_EQ(typedKeysText(QString::fromLatin1(c.kind)), QString::fromLatin1(c.keys));
+        InputForm* form = open(QString::fromLatin1(c.kind));
+        ASSERT_NE(form, nullptr);
+        QTest::keyClicks(form->InputValue, QStringLiteral("1q"));
+        const QString note = form->Message->caption();
+        ASSERT_TRUE(note.contains(QString::fromLatin1(c.keys)));
+        const QFontMetrics metrics(form->Message->font());
+        for (const QString& line : note.split(QLatin1Char('\n')))
+            EXPECT_LE(metrics.horizontalAdvance(line), form->Message->width()) << line.toStdString();
+        EXPECT_LE(metrics.lineSpacing() * 2, form->Message->height() + metrics.leading());
+        QTest::keyClick(form->InputValue, Qt::Key_Backspace);
+        EXPECT_EQ(form->Message->caption(), QString());
+        form->pressCancel();
+        deliverDeferredDeletes();
+    }
+    InputForm* form = open(QStringLiteral("Time."));
+    const QString timeNote = form->Message->caption();
+    ASSERT_FALSE(timeNote.isEmpty());
+    QTest::keyClicks(form->InputValue, QStringLiteral("5-"));
+    EXPECT_NE(form->Message->caption(), timeNote);
+    form->pressKeypad(3); // the keypad starts the entry over once it is emptied
+    EXPECT_NE(form->Message->caption(), timeNote);
+    form->pressKeypad(InputForm::DeleteKey);
+    form->pressKeypad(InputForm::DeleteKey);
+    EXPECT_EQ(form->InputValue->text(), QString());
+    EXPECT_EQ(form->Message->caption(), timeNote);
 }
 
 // A message box that moves the focus to another window while it is shown,

@@ -101,8 +101,8 @@ void BipolarTransistors::DrawPowerOutputStage()
     const StepTexts ac = resultStep({vceRms, icRms}, product, pac, powerText);
     const StepTexts eff = pac && pdc ? resultStep({*pac, *pdc}, [](const double* v) { return v[0] / v[1] * 100; },
                                                   efficiency, efficiencyText)
-                                     : StepTexts{{resultText(pac, powerText), resultText(pdc, powerText)},
-                                                 resultText(efficiency, efficiencyText)};
+                                     : failedStep({resultText(pac, powerText), resultText(pdc, powerText)},
+                                                  resultText(efficiency, efficiencyText));
     const StepTexts dissipation = resultStep({vce, ic}, product, pd, powerText);
 
     label(330, 15, QStringLiteral("Vcc = ") + voltageText(vcc), DarkRed);

@@ -97,7 +97,7 @@ struct WorkedFraction {
     double numerator;
     double denominator;
     double factor = 1;
-    std::optional<double> printed; // none where the result cannot be worked out
+    std::optional<double> printed = {}; // none where the result cannot be worked out
     double digit = 0.01;
 };
 

@@ -36,7 +36,7 @@ TEST_F(AlgebraRulesTest, OpensOnTheFirstRule)
                                            {"1.)", "a = 1 \u00D7 a = 1a", "Variable a = 1.30", "Variable b = 2.80",
                                             "Numbers are constants or fixed amounts.",
                                             "Letters or alpha characters represent variables.",
-                                            "Substitution is replacing variables with values."}}));
+                                            "Substitution is replacing variables with values."}, {}}));
     EXPECT_EQ(window->caption(), QStringLiteral("ALGEBRA:   Algebra Rules."));
     EXPECT_EQ(ruleNumbers(), QStringList({"1.)"}));
     EXPECT_EQ(shownTriggerCaptions(), QStringList({"Next Example", "Equation Editor"}));

@@ -38,20 +38,20 @@ INSTANTIATE_TEST_SUITE_P(
                           "Variable a = 12", "Variable b = 3", "Variable c = 4", "Addition.",
                           "a + (b + c) = (a + b) + c", "12 + (3 + 4) =", "?", "(12 + 3) + 4 =", "Multiplication.",
                           "a(bc) = (ab)c", "12 \u00D7 (3 \u00D7 4) =", "Example.", "a = 55 : b = 63 : c = 25",
-                          "Equation Editor.", "a + (b + c)", "(a \u00D7 b) \u00D7 c"}},
+                          "Equation Editor.", "a + (b + c)", "(a \u00D7 b) \u00D7 c"}, {}},
         SubTopicDefaults{1, "Non Associative Laws.", Variables, DefaultLabels,
                          {"The placing of brackets affect the result.", "12 - (3 - 4) =", "(12 - 3) - 4 =",
                           "a \u00F7 (b \u00F7 c) <> (a \u00F7 b) \u00F7 c", "12 \u00F7 (3 \u00F7 4) =", "<>",
-                          "means NOT equal to.", "(a / b) / c"}},
+                          "means NOT equal to.", "(a / b) / c"}, {}},
         SubTopicDefaults{2, "Commutative Laws.", Variables, DefaultLabels,
                          {"Numbers can be added or multiplied in any order.", "12 + 3 + 4 =", "4 + 3 + 12 =",
-                          "12 + 4 + 3 =", "4 \u00D7 3 \u00D7 12 =", "a = 15 : b = 17 : c = 3"}},
+                          "12 + 4 + 3 =", "4 \u00D7 3 \u00D7 12 =", "a = 15 : b = 17 : c = 3"}, {}},
         SubTopicDefaults{3, "Non Commutative Laws.", Variables, DefaultLabels,
                          {"Subtraction and Division must only be.", "carried out in the stated order.",
-                          "a - b - c <> c - a - b", "4 - 3 - 12 =", "4 \u00F7 3 \u00F7 12 =", "a / c / b"}},
+                          "a - b - c <> c - a - b", "4 - 3 - 12 =", "4 \u00F7 3 \u00F7 12 =", "a / c / b"}, {}},
         SubTopicDefaults{4, "Distributive Laws.", Variables, DefaultLabels,
                          {"Multiplication and Addition.", "a(b + c) = ab + ac", "(b + c)a = ba + ca",
-                          "12 \u00D7 (3 + 4 ) =", "(3 + 4) \u00D7 12 =", "?", "a \u00D7 b + a \u00D7 c"}}));
+                          "12 \u00D7 (3 + 4 ) =", "(3 + 4) \u00D7 12 =", "?", "a \u00D7 b + a \u00D7 c"}, {}}));
 
 // The answers of each page with the defaults: every row's text followed by
 // its result.

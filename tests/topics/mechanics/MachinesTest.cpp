@@ -6,6 +6,7 @@
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
 #include "platform/TextFit.h"
+#include "shell/InputForm.h"
 #include "shell/ShellState.h"
 #include "topics/mechanics/Machines.h"
 #include "WorkedSteps.h"
@@ -74,17 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{17, {{7, "616"}}, " + 180\u00B0 =  180\u00B0"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
-// is not taken, and the student is told so: 310.7 is not read as 3107
-// without a word.
+// is not taken, and the student is told so in the value-entry window, which
+// stays open with the digits typed so far: 310.7 is not read as 3107
+// without a word, nor are the digits lost.
 TEST_F(MachinesTest, ADecimalPointInAWholeNumberIsSaidNotTaken)
 {
     ASSERT_NE(open(9), nullptr);
     messageBoxes().clear();
-    enterValue(window, 0, QStringLiteral("310.7"));
-    bool told = false;
-    for (const auto& message : messageBoxes().messages())
-        told = told || message.title == QStringLiteral("Input not taken.");
-    EXPECT_TRUE(told);
+    ASSERT_TRUE(pressValueButton(window, 0));
+    InputForm* entry = valueEntryWindow();
+    ASSERT_NE(entry, nullptr);
+    entry->typeText(QStringLiteral("310."));
+    EXPECT_FALSE(entry->isClosed());
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    EXPECT_EQ(entry->InputValue->text(), QStringLiteral("310"));
+    EXPECT_EQ(entry->Message->caption(), InputForm::refusedKeyNote(entry->kind(), QLatin1Char('.')));
+    entry->typeText(QStringLiteral("\r"));
+    processEvents();
+    EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("310"));
 }
 
 // ---- Each sub-topic with its defaults -----------------------------------------------------

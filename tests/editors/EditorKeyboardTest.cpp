@@ -1,0 +1,229 @@
+// The editors from the keyboard, with real key events on the real windows:
+// the program's input box, the keys after a statement button of the
+// programming window, and Tab through the editors' own toolbar buttons.
+
+#include "support/AppFixture.h"
+
+#include "editors/AlgebraEditor.h"
+#include "editors/EditorWindows.h"
+#include "editors/GraphEditor.h"
+#include "editors/InputTextForm.h"
+#include "editors/Programming.h"
+#include "editors/StatsEditor.h"
+#include "library/DrawingState.h"
+#include "platform/CommandButton.h"
+#include "platform/FormRegistry.h"
+#include "platform/QtServices.h"
+#include "platform/Services.h"
+#include "shell/MDIForm1.h"
+#include "shell/ShellState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+#include <utility>
+
+namespace {
+
+class EditorKeyboardTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        mainWindow().showNormal();
+        mainWindow().resize(1000, 700);
+        processEvents();
+    }
+
+    void registerWindows(FormRegistry& registry) override
+    {
+        AppFixture::registerWindows(registry);
+        if (!registry.isRegistered(QStringLiteral("Programming")))
+            registerEditorWindows(registry);
+    }
+
+    template <class Window>
+    Window* open(const char* name)
+    {
+        NumberFormatMode = 0;
+        auto* window = qobject_cast<Window*>(openForm(QString::fromLatin1(name)));
+        QApplication::setActiveWindow(&mainWindow());
+        processEvents();
+        return window;
+    }
+
+    static QWidget* keyboard() { return QApplication::focusWidget(); }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = keyboard();
+        ASSERT_NE(target, nullptr) << "nothing has the keyboard";
+        QTest::keyClick(target, key, modifiers);
+        processEvents();
+    }
+
+    // The controls Tab (or Shift+Tab) goes through from the focus, once
+    // round, the one it starts on first.
+    static QList<QWidget*> tabRound(bool back)
+    {
+        QWidget* start = keyboard();
+        QList<QWidget*> seen{start};
+        for (int step = 0; step < 400 && keyboard(); ++step) {
+            QTest::keyClick(keyboard(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            processEvents();
+            QWidget* now = keyboard();
+            if (!now || now == start || seen.contains(now))
+                break;
+            seen << now;
+        }
+        return seen;
+    }
+
+    // The toolbar's buttons, each with the text of its action.
+    static QList<std::pair<QString, QWidget*>> toolbarButtons(QToolBar& toolbar)
+    {
+        QList<std::pair<QString, QWidget*>> buttons;
+        for (QAction* action : toolbar.actions()) {
+            if (auto* button = qobject_cast<QToolButton*>(toolbar.widgetForAction(action)))
+                buttons.append({action->toolTip(), button});
+        }
+        return buttons;
+    }
+};
+
+// The box an INPUT line opens shows its whole title, as the message boxes
+// do, and takes the answer typed into it.
+TEST_F(EditorKeyboardTest, AProgramsInputBoxShowsItsWholeTitle)
+{
+    auto* window = open<Programming>("Programming");
+    ASSERT_NE(window, nullptr);
+    platform::QtInputBoxes boxes;
+    platform::services().inputBoxes = &boxes; // the fixture's services come back after the test
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        width = dialog->width();
+        auto* line = dialog->findChild<QLineEdit*>();
+        if (line) {
+            QTest::keyClicks(line, QStringLiteral("41"));
+            QTest::keyClick(line, Qt::Key_Return);
+        } else {
+            dialog->reject();
+        }
+    });
+    window->setProgramText(QStringLiteral("START\r\nINPUT Size,N\r\nPRINT N\r\nFINISH"));
+    window->RunButton_Click();
+    EXPECT_EQ(title, ProgramTitle);
+    EXPECT_GE(width, platform::titleBarWidth(title));
+    EXPECT_TRUE(window->runText().contains(QStringLiteral("41"))) << window->runText().toStdString();
+}
+
+// After a statement or function button the keys go on into the program pane
+// at the inserted text: a block button, a line composed on the keypad, a
+// function.  Space pressed again then types a blank, not a second block.
+TEST_F(EditorKeyboardTest, AfterAStatementButtonTheKeysGoToTheProgram)
+{
+    auto* window = open<Programming>("Programming");
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* name;
+        CommandButton* button;
+        bool keypad;
+        const char* inserted;
+    } cases[] = {
+        {"DO UNTIL", window->StateMents(3), false, "DO  UNTIL"},
+        {"SELECT CASE", window->StateMents(11), false, "SELECT CASE"},
+        {"REM", window->StateMents(20), true, "REM"},
+        {"ABS", window->Functions(0), false, "ABS("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.button, nullptr);
+        window->setProgramText(QStringLiteral("START\r\nFINISH"));
+        c.button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(keyboard(), c.button);
+        press(Qt::Key_Space);
+        if (c.keypad) {
+            auto* pad = qobject_cast<InputTextForm*>(registry().loadedForm(QStringLiteral("InputTextForm")));
+            ASSERT_NE(pad, nullptr);
+            pad->OK->setFocus();
+            QTest::keyClick(pad->OK, Qt::Key_Return);
+            processEvents();
+            ASSERT_EQ(registry().loadedForm(QStringLiteral("InputTextForm")), nullptr);
+            QApplication::setActiveWindow(&mainWindow());
+            processEvents();
+        }
+        EXPECT_EQ(keyboard(), window->Program);
+        const QString program = window->programText();
+        ASSERT_TRUE(program.contains(QString::fromLatin1(c.inserted))) << program.toStdString();
+        const int caret = window->Program->textCursor().position();
+        press(Qt::Key_Space);
+        EXPECT_EQ(window->programText().size(), program.size() + 1) << "Space typed one blank";
+        EXPECT_EQ(window->Program->textCursor().position(), caret + 1) << "at the inserted text";
+    }
+}
+
+// Every control of an editor the mouse reaches, Tab and Shift+Tab reach:
+// its own toolbar's buttons too, and Space on one presses it.
+TEST_F(EditorKeyboardTest, TabReachesTheEditorsOwnToolbarButtons)
+{
+    const struct {
+        const char* name;
+        std::function<QToolBar*(Form*)> toolbar;
+    } cases[] = {
+        {"GraphEditor", [](Form* w) { return qobject_cast<GraphEditor*>(w)->Toolbar1; }},
+        {"StatsEditor", [](Form* w) { return qobject_cast<StatsEditor*>(w)->Toolbar1; }},
+        {"AlgebraEditor", [](Form* w) { return qobject_cast<AlgebraEditor*>(w)->Toolbar1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form* window = open<Form>(c.name);
+        ASSERT_NE(window, nullptr);
+        QToolBar* toolbar = c.toolbar(window);
+        ASSERT_NE(toolbar, nullptr);
+        const auto buttons = toolbarButtons(*toolbar);
+        ASSERT_GE(buttons.size(), 2);
+        // From the window's own focus, or its first control.
+        if (!keyboard() || !window->isAncestorOf(keyboard())) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled()) {
+                    control->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(keyboard() && window->isAncestorOf(keyboard()));
+        for (const bool back : {false, true}) {
+            const QList<QWidget*> round = tabRound(back);
+            for (const auto& [tip, button] : buttons)
+                EXPECT_TRUE(round.contains(button)) << tip.toStdString() << (back ? " (Shift+Tab)" : " (Tab)");
+        }
+        registry().unload(window);
+        processEvents();
+    }
+
+    // Space on the Graph Editor's "Notes" button shows its notes.
+    auto* graph = open<GraphEditor>("GraphEditor");
+    ASSERT_NE(graph, nullptr);
+    QWidget* notes = graph->Toolbar1->widgetForAction(graph->toolbarButton(1));
+    ASSERT_NE(notes, nullptr);
+    ASSERT_FALSE(graph->Label9->isVisible());
+    for (int step = 0; step < 400 && keyboard() != notes; ++step)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(keyboard(), notes);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(graph->Label9->isVisible());
+}
+
+} // namespace
