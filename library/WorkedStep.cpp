@@ -267,17 +267,30 @@ QString figuresText(double value, int figures)
     return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
 }
 
-QString displayText(double value, const Format& format)
+namespace {
+
+// The display text of a value; `worked in singles` takes a value within the
+// single's own error below a decimal half for that half, where a value
+// worked from the operands' decimals is exact and rounds as it stands.
+QString displayTextOf(double value, const Format& format, bool workedInSingles)
 {
     const QString shown = format(static_cast<float>(value));
     const auto parts = displayParts(shown);
     if (!parts || parts->exponent || !std::isfinite(value) || value == 0)
         return shown;
     const double factor = unitFactor(value, *parts);
-    const double steps = roundedTrueSteps(decimalValue(value) * factor, parts->digit);
+    const double steps = workedInSingles ? roundedTrueSteps(decimalValue(value) * factor, parts->digit)
+                                         : roundedSteps(value * factor, parts->digit);
     if (std::abs(steps * parts->digit - parts->value) < parts->digit / 2)
         return shown;
     return textForSteps(steps, *parts, factor, format);
+}
+
+} // namespace
+
+QString displayText(double value, const Format& format)
+{
+    return displayTextOf(value, format, true);
 }
 
 QString restated(double value, const Format& format)
@@ -313,10 +326,10 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
         largest = std::max(largest, std::abs(operand.value));
     }
     const double fromDecimals = work(decimals.data());
-    const double meant = std::isfinite(fromDecimals) && std::abs(fromDecimals - trueResult) <= 2e-7 * largest
-                             ? fromDecimals
-                             : trueResult;
-    texts.result = displayText(meant, resultFormat);
+    const bool fromOperandDecimals
+        = std::isfinite(fromDecimals) && std::abs(fromDecimals - trueResult) <= 2e-7 * largest;
+    const double meant = fromOperandDecimals ? fromDecimals : trueResult;
+    texts.result = displayTextOf(meant, resultFormat, !fromOperandDecimals);
     const auto result = displayParts(texts.result);
     if (!result) {
         texts.holds = true;

@@ -20,6 +20,13 @@ void quietMessageHandler(QtMsgType, const QMessageLogContext&, const QString& me
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Properties over random values run from a fixed seed unless told
+    // another (TUTOR_PROPERTY_SEED), so that a run is repeatable.
+    if (qEnvironmentVariableIsEmpty("RC_PARAMS")) {
+        const QByteArray seed = qEnvironmentVariableIsEmpty("TUTOR_PROPERTY_SEED") ? QByteArray("20261215")
+                                                                                  : qgetenv("TUTOR_PROPERTY_SEED");
+        qputenv("RC_PARAMS", "seed=" + seed);
+    }
     qInstallMessageHandler(quietMessageHandler);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
