@@ -655,7 +655,12 @@ Symbols pageSymbols(const QStringList& lines)
             const QStringList segments = cell.split(u'=');
             if (segments.size() < 2)
                 continue;
-            const auto printed = printedResult(segments.back());
+            // The value printed with the most figures: the first number alone
+            // after the name ("= 1949.6 = 1.95k" restates one value).
+            qsizetype at = 1;
+            while (at + 1 < segments.size() && !isBareNumber(segments.at(at)))
+                ++at;
+            const auto printed = printedResult(segments.at(at));
             if (!printed)
                 continue;
             const double value = printed->value * printed->prefix;

@@ -288,6 +288,15 @@ QString displayTextOf(double value, const Format& format, bool workedInSingles)
 
 } // namespace
 
+double shownValue(double value, const Format& format)
+{
+    const QString shown = displayText(value, format);
+    const auto parts = displayParts(shown);
+    if (!parts || !std::isfinite(value))
+        return value;
+    return parts->value / unitFactor(value, *parts);
+}
+
 QString displayText(double value, const Format& format)
 {
     return displayTextOf(value, format, true);

@@ -95,6 +95,10 @@ QString restated(double value, const Format& format = plainNumber);
 // value restated, " = " and its display text ("= 0.0034247 = 3.42mA").
 QString restatedTail(double value, const Format& format, const QString& lead = QStringLiteral(" = "));
 
+// The value a display text of `value` reads as, in the value's own unit
+// ("49.78mV" reads as 0.04978): what a student takes on from a result.
+double shownValue(double value, const Format& format = plainNumber);
+
 // The display text of a true value, rounded by the display rule halves away
 // from zero where the single's own rounding falls on the other side of a
 // decimal half (6.595 gives "6.60", not "6.59").

@@ -11,6 +11,7 @@
 #include "library/TextFitting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 
@@ -276,10 +277,28 @@ void BipolarTransistors::DrawCascadedAmplifier()
     if (CommandButton* button = Trigger(0))
         button->setCaption(pageButtonCaption(page));
     switch (page) {
-    case 0:
+    case 0: {
         pageHeading(20, 5, QStringLiteral("Circuit Operation."));
-        plainRow(20, 265, DarkRed, QStringLiteral("Voltage gain T1 = Av1 = ") + gainText(av1));
-        plainRow(20, 282, DarkRed, QStringLiteral("Voltage gain T2 = Av2 = ") + gainText(av2));
+        // The gains carry the figures that V1 x Av1, V2 x Av2 and V1 x Av1 x
+        // Av2 need to give the voltages shown, V2 as the page shows it.
+        QString av1Text = gainText(av1);
+        QString av2Text = gainText(av2);
+        if (av1 && av2 && v2 && v3) {
+            const auto longer = [](const QString& a, const QString& b) { return a.size() >= b.size() ? a : b; };
+            const worked::Operand input = worked::typed(v1, voltageText);
+            const worked::StepTexts first = worked::step(
+                {input, {*av1, decimalText}}, [](const double* v) { return v[0] * v[1]; }, *v2, voltageText);
+            const worked::StepTexts second
+                = worked::step({worked::typed(worked::shownValue(*v2, voltageText), voltageText), {*av2, decimalText}},
+                               [](const double* v) { return v[0] * v[1]; }, *v3, voltageText);
+            const worked::StepTexts overall
+                = worked::step({input, {*av1, decimalText}, {*av2, decimalText}},
+                               [](const double* v) { return v[0] * v[1] * v[2]; }, *v3, voltageText);
+            av1Text = longer(first.operands[1], overall.operands[1]);
+            av2Text = longer(second.operands[1], overall.operands[2]);
+        }
+        plainRow(20, 265, DarkRed, QStringLiteral("Voltage gain T1 = Av1 = ") + av1Text);
+        plainRow(20, 282, DarkRed, QStringLiteral("Voltage gain T2 = Av2 = ") + av2Text);
         plainRow(20, 301, Black, QStringLiteral("Overall gain Av = ") + resultNumber(av));
         plainRow(300, 265, DarkRed, QStringLiteral("V2 = V1 ") + Times + QStringLiteral(" Av1 = ") + signalText(v2));
         plainRow(300, 282, DarkYellow, QStringLiteral("V3 = V2 ") + Times + QStringLiteral(" Av2 = ") + signalText(v3));
@@ -288,6 +307,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
                      + signalText(v3));
         plainRow(310, 3, Black, QStringLiteral("Note: (-) indicates phase reversal."));
         break;
+    }
     case 1:
         pageHeading(350, 5, QStringLiteral("TR1. Common Emitter Analysis."));
         plainRow(440, 215, DarkGrey, QStringLiteral("Hie = ") + resistanceText(hie));
@@ -299,10 +319,25 @@ void BipolarTransistors::DrawCascadedAmplifier()
                     equalsImpedance(rl));
         fractionRow(20, 50, DarkRed, QStringLiteral("TR1 current gain Ai1"), true, QStringLiteral("-hfe"),
                     QStringLiteral("1 + hoe") + SpacedTimes + QStringLiteral("RL"), equalsGain(ai1));
-        plainRow(20, 80, DarkGreen,
-                 QStringLiteral("TR1 input impedance Ri1 = hie + hre") + SpacedTimes + QStringLiteral("Ai1")
-                     + SpacedTimes + QStringLiteral("RL"),
-                 equalsImpedance(ri1));
+        // Ri1 with the figures the voltage gain below is worked with; a
+        // value too long for the room before the figure goes under the row.
+        {
+            const QString formula = QStringLiteral("TR1 input impedance Ri1 = hie + hre") + SpacedTimes
+                                    + QStringLiteral("Ai1") + SpacedTimes + QStringLiteral("RL");
+            const QString value = ri1 && ai1 && rl && av1
+                                      ? QStringLiteral(" = ")
+                                            + worked::step({*ai1, *rl, {*ri1, BipolarTransistors::signedResistance}},
+                                                           [](const double* v) { return v[0] * v[1] / v[2]; }, *av1,
+                                                           decimalText)
+                                                  .operands[2]
+                                      : equalsImpedance(ri1);
+            if (value.size() <= equalsImpedance(ri1).size()) {
+                plainRow(20, 80, DarkGreen, formula, value);
+            } else {
+                const int16_t end = label(20, 80, formula, DarkGreen);
+                label(end - 110, 95, QStringLiteral("Ri1") + value, DarkGreen);
+            }
+        }
         fractionRow(20, 230, DarkCyan, QStringLiteral("TR1 voltage gain Av1"), true,
                     QStringLiteral("Ai1") + SpacedTimes + QStringLiteral("RL"), QStringLiteral("Ri1"), equalsGain(av1));
         fractionRow(20, 260, DarkMagenta, QStringLiteral("Output admittance Yo = hoe - "), false,
