@@ -81,34 +81,6 @@ QString inductanceText(float value)
 // as a stroke stands on the enlarged pixels of the design-size picture.
 constexpr double InkClearance = 1.0;
 
-// The box of the letters the picture logged from `firstText` on, relative
-// to the place the first of them was printed at, in picture units; nothing
-// when none has letters.
-std::optional<QRectF> loggedInk(qsizetype firstText)
-{
-    if (!CurrentPicture)
-        return std::nullopt;
-    const QVector<TextLogEntry>& log = CurrentPicture->textLog();
-    if (firstText < 0 || firstText >= log.size())
-        return std::nullopt;
-    QRectF ink;
-    for (qsizetype i = firstText; i < log.size(); ++i)
-        ink = ink.united(log[i].ink);
-    if (ink.isEmpty())
-        return std::nullopt;
-    return ink.translated(-log[firstText].x, -log[firstText].y);
-}
-
-// The letters of a plain label at the symbols' size, relative to where it
-// is printed: measured by a print far to the right of every drawing area.
-std::optional<QRectF> labelInk(const QString& text)
-{
-    const qsizetype firstText = CurrentPicture ? CurrentPicture->textLog().size() : 0;
-    if (!PrintText(1200, 1, text, Black, LabelSize, 0))
-        return std::nullopt;
-    return loggedInk(firstText);
-}
-
 // A drawing y for a label printed at `y` or higher, whose letters (`ink`,
 // relative to the print) stay InkClearance above the drawing y `top`, when
 // one is given.
@@ -128,12 +100,11 @@ int labelYAbove(int y, const std::optional<QRectF>& ink, std::optional<int> top)
 bool printCentredDesignation(int centreX, int y, const QString& label, int32_t colour, std::optional<int> bodyTop)
 {
     int16_t width = 0;
-    const qsizetype firstText = CurrentPicture ? CurrentPicture->textLog().size() : 0;
     if (!PrintMarkup(1200, 1, label, colour, LabelSize, width))
         return false;
     int16_t notBold = 0;
-    return PrintMarkup(centreX - width / 2.0, labelYAbove(y, loggedInk(firstText), bodyTop), label, colour, LabelSize,
-                       notBold);
+    return PrintMarkup(centreX - width / 2.0, labelYAbove(y, MeasuredInk(label, LabelSize, false), bodyTop), label,
+                       colour, LabelSize, notBold);
 }
 
 // Moves the current point by (dx, dy) picture units.
@@ -228,14 +199,14 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
         // of both.
         hollowBox(x + 19, y - 7, 4, 15, *plate);
         box(x + 28, y - 7, 4, 15, *plate, "BF");
-        const std::optional<QRectF> ink = labelInk(QStringLiteral("+"));
+        const std::optional<QRectF> ink = MeasuredInk(QStringLiteral("+"), LabelSize, false);
         const double clearLeft = ink ? std::floor(x + 19 - InkClearance - ink->right()) : x + 10.0;
         PrintText(std::min(x + 10.0, clearLeft), labelYAbove(y - 10, ink, int(y)), QStringLiteral("+"), Black,
                   LabelSize, 0);
     } else {
         box(x + 19, y - 7, 4, 15, colour, "BF");
         hollowBox(x + 28, y - 7, 4, 15, colour);
-        const std::optional<QRectF> ink = labelInk(QStringLiteral("+"));
+        const std::optional<QRectF> ink = MeasuredInk(QStringLiteral("+"), LabelSize, false);
         const double clearRight = ink ? std::ceil(x + 32 + InkClearance - ink->left()) : x + 37.0;
         PrintText(std::max(x + 37.0, clearRight), labelYAbove(y - 10, ink, int(y)), QStringLiteral("+"), Black,
                   LabelSize, 0);

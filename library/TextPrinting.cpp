@@ -196,6 +196,23 @@ std::optional<Markup> splitMarkup(const QString& text)
 
 } // namespace
 
+std::optional<QRectF> MeasuredInk(const QString& text, Int16 sizeCode, bool bold)
+{
+    if (!CurrentPicture)
+        return std::nullopt;
+    const QVector<TextLogEntry>& log = CurrentPicture->textLog();
+    const qsizetype first = log.size();
+    int16_t boldFlag = bold ? -1 : 0;
+    if (!PrintMarkup(1200, 1, text, Black, sizeCode, boldFlag) || log.size() <= first)
+        return std::nullopt;
+    QRectF ink;
+    for (qsizetype i = first; i < log.size(); ++i)
+        ink = ink.united(log[i].ink);
+    if (ink.isEmpty())
+        return std::nullopt;
+    return ink.translated(-log[first].x, -log[first].y);
+}
+
 bool SetTextFont(Int16 sizeCode, bool bold)
 {
     return CurrentPicture && applyTextFont(*CurrentPicture, sizeCode, bold);
