@@ -81,6 +81,14 @@ QString inductanceText(float value)
 // as a stroke stands on the enlarged pixels of the design-size picture.
 constexpr double InkClearance = 1.0;
 
+// The letters of a label at the symbols' size, relative to where it is
+// printed.
+std::optional<QRectF> inkOf(const QString& text)
+{
+    const std::optional<MeasuredText> measured = MeasureText(text, LabelSize, false);
+    return measured ? measured->ink : std::nullopt;
+}
+
 // A drawing y for a label printed at `y` or higher, whose letters (`ink`,
 // relative to the print) stay InkClearance above the drawing y `top`, when
 // one is given.
@@ -99,12 +107,12 @@ int labelYAbove(int y, const std::optional<QRectF>& ink, std::optional<int> top)
 // markup part), so the symbol stops there.
 bool printCentredDesignation(int centreX, int y, const QString& label, int32_t colour, std::optional<int> bodyTop)
 {
-    int16_t width = 0;
-    if (!PrintMarkup(1200, 1, label, colour, LabelSize, width))
+    const std::optional<MeasuredText> measured = MeasureText(label, LabelSize, false);
+    if (!measured)
         return false;
     int16_t notBold = 0;
-    return PrintMarkup(centreX - width / 2.0, labelYAbove(y, MeasuredInk(label, LabelSize, false), bodyTop), label,
-                       colour, LabelSize, notBold);
+    return PrintMarkup(centreX - measured->width / 2.0, labelYAbove(y, measured->ink, bodyTop), label, colour,
+                       LabelSize, notBold);
 }
 
 // Moves the current point by (dx, dy) picture units.
@@ -199,14 +207,14 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
         // of both.
         hollowBox(x + 19, y - 7, 4, 15, *plate);
         box(x + 28, y - 7, 4, 15, *plate, "BF");
-        const std::optional<QRectF> ink = MeasuredInk(QStringLiteral("+"), LabelSize, false);
+        const std::optional<QRectF> ink = inkOf(QStringLiteral("+"));
         const double clearLeft = ink ? std::floor(x + 19 - InkClearance - ink->right()) : x + 10.0;
         PrintText(std::min(x + 10.0, clearLeft), labelYAbove(y - 10, ink, int(y)), QStringLiteral("+"), Black,
                   LabelSize, 0);
     } else {
         box(x + 19, y - 7, 4, 15, colour, "BF");
         hollowBox(x + 28, y - 7, 4, 15, colour);
-        const std::optional<QRectF> ink = MeasuredInk(QStringLiteral("+"), LabelSize, false);
+        const std::optional<QRectF> ink = inkOf(QStringLiteral("+"));
         const double clearRight = ink ? std::ceil(x + 32 + InkClearance - ink->left()) : x + 37.0;
         PrintText(std::max(x + 37.0, clearRight), labelYAbove(y - 10, ink, int(y)), QStringLiteral("+"), Black,
                   LabelSize, 0);

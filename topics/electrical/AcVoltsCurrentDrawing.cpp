@@ -38,10 +38,10 @@ constexpr int PanelNamesY = 220;
 double waveRoom()
 {
     constexpr double HalfPanel = 50;
-    const std::optional<QRectF> ink = MeasuredInk(QStringLiteral("Resistor."), TextSize, false);
-    if (!ink || TextScaleY <= 0)
+    const std::optional<MeasuredText> name = MeasureText(QStringLiteral("Resistor."), TextSize, false);
+    if (!name || !name->ink || TextScaleY <= 0)
         return HalfPanel;
-    const double belowAxis = PanelNamesY - PanelAxisY + (ink->top() - 1) / TextScaleY;
+    const double belowAxis = PanelNamesY - PanelAxisY + (name->ink->top() - 1) / TextScaleY;
     return std::clamp(std::floor(belowAxis), 1.0, HalfPanel);
 }
 

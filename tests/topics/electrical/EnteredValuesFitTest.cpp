@@ -544,6 +544,9 @@ INSTANTIATE_TEST_SUITE_P(
         // panel above the panels' names, whichever voltage is largest.
         EnteredFitCase{"AcVoltsCurrent", 3, {{1, "1000"}, {2, "10"}, {3, "47"}}, "crossed"},
         EnteredFitCase{"AcVoltsCurrent", 3, {{2, "4700"}, {3, "100"}}, "crossed"},
-        EnteredFitCase{"AcVoltsCurrent", 3, {{1, "22"}, {3, "3300"}}, "crossed"}));
+        EnteredFitCase{"AcVoltsCurrent", 3, {{1, "22"}, {3, "3300"}}, "crossed"},
+        // The primary's turns end short of the core, however many there are.
+        EnteredFitCase{"Transformers", 0, {{1, "4700"}}, "\"Primary = "},
+        EnteredFitCase{"Transformers", 0, {{1, "250000"}, {2, "47"}}, "\"Primary = "}));
 
 } // namespace
