@@ -6,114 +6,139 @@
 #include "shell/TopicForm.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace {
 
-// Cases the drawings make on purpose.  An entry matches a fault on the named
-// window and picture (any picture when none is named) whose text (or either
-// text of an overlap) is `text`, and, when `other` is given, whose second
-// text is `other`.  Without a kind it matches a text outside its picture or
-// an overlap; with one, a fault of that kind (for a caption, `picture` is
-// the control, and a figure leaving its picture has no text).
-constexpr int OutsideOrOverlap = -1;
-struct AllowedFit {
+// Cases the drawings make on purpose, each named exactly: its window, its
+// picture, its text and the other text it overlaps or the stroke that
+// crosses it.  A named text may list alternatives split by "|", and an
+// alternative ending in "…" stands for every text that begins with what
+// comes before it (a value that varies).
+struct AllowedOverlap {
     const char* window;
-    const char* picture; // nullptr: any
+    const char* picture;
     const char16_t* text;
-    const char16_t* other; // nullptr: any
+    const char16_t* other;
     const char* reason;
-    int kind = OutsideOrOverlap;
 };
 
-constexpr AllowedFit AllowList[] = {
-    {"TransistorTheory", nullptr, u"ie", nullptr,
+// A stroke named by its kind and its ends (a line) or corners (a box),
+// relative to the logged place of the text it crosses, and by whether it is
+// drawn after the text.  The picture's pixels place it to within a unit.
+struct NamedStroke {
+    CrossingStroke::Kind kind;
+    double fromX, fromY, toX, toY;
+    bool drawnAfter;
+};
+constexpr double StrokeReach = 1.0;
+
+struct AllowedCrossing {
+    const char* window;
+    const char* picture;
+    const char16_t* text;
+    NamedStroke stroke;
+    const char* reason;
+};
+
+// The text after a marked-up subscript, printed where the subscript's width
+// ends; its measured box takes its leading blank in.
+constexpr const char16_t* AfterSubscript = u" =| = \u2026";
+
+constexpr AllowedOverlap AllowedOverlaps[] = {
+    {"TransistorTheory", "Picture1", u"ie", AfterSubscript,
      "a marked-up subscript is followed where its width ends by the rest of the text, which begins with its "
      "blank (\"hie = 750R\"); the rest's measured box takes the blank in, and the e's pixel edge reaches into "
      "that blank, some 3 units short of the equals sign"},
-    {"TransistorTheory", nullptr, u"ce", nullptr, "as \"ie\": the subscript of Vce meets the blank after it"},
-    {"TransistorTheory", nullptr, u"out", nullptr, "as \"ie\": the subscript of Rout meets the blank after it"},
-    {"TransistorTheory", nullptr, u"f", nullptr, "as \"ie\": the subscript f of hf meets the blank after it"},
-    {"TransistorTheory", "Calcbox", u"FC", nullptr, "as \"ie\": the subscript of hFC meets the blank after it"},
-    {"CircuitTheorems", nullptr, u"TH", nullptr,
+    {"TransistorTheory", "Picture1", u"ce", AfterSubscript, "as \"ie\": the subscript of Vce meets the blank after it"},
+    {"TransistorTheory", "Calcbox", u"ce", AfterSubscript, "as \"ie\": the subscript of Vce meets the blank after it"},
+    {"TransistorTheory", "Picture1", u"out", AfterSubscript, "as \"ie\": the subscript of Rout meets the blank after it"},
+    {"TransistorTheory", "Picture1", u"f", AfterSubscript, "as \"ie\": the subscript f of hf meets the blank after it"},
+    {"TransistorTheory", "Calcbox", u"f", AfterSubscript, "as \"ie\": the subscript f of hf meets the blank after it"},
+    {"TransistorTheory", "Calcbox", u"FC", AfterSubscript, "as \"ie\": the subscript of hFC meets the blank after it"},
+    {"CircuitTheorems", "Picture1", u"TH",
+     u"V|Th\u00E9venin V|Th\u00E9venin R|Th\u00E9venin's equivalent voltage V|Th\u00E9venin's equivalent resistance R",
      "the subscript of V and R (VTH, RTH) is printed where its letter's width ends, as every marked-up "
      "subscript is; the slanted V and R reach a pixel into the T"},
+    {"CircuitTheorems", "Calcbox", u"TH", u"V|Th\u00E9venin V|Th\u00E9venin R",
+     "as on the picture: the slanted V and R of VTH and RTH reach a pixel into the T of their subscript"},
     {"BipolarTransistors", "Calcbox", u"max", u" =",
      "the markup prints the text after a subscript where the subscript's width ends; on the calculations "
      "page the box of the equals sign, blank included, reaches back over the x of Powermax, whose ink stays clear"},
-    {"BipolarTransistors", "Plotform Picture1", u"tot", nullptr,
+    {"BipolarTransistors", "Plotform Picture1", u"tot", u") = \u2026",
      "as \"ie\": on the graph window's strip the subscript of Ptot meets the closing bracket printed where its "
      "width ends; the bracket's box reaches back over the t, whose ink stays clear"},
-    {"ElectroMagnetism", "Picture1", u"+", u"Increasing current.",
+    {"ElectroMagnetism", "Picture1", u"+", u"Increasing current.|Reducing current.",
      "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
      "the change of its current; the larger terminal sign reaches into the label's first letter"},
-    {"ElectroMagnetism", "Picture1", u"+", u"Reducing current.",
-     "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
-     "the change of its current; the larger terminal sign reaches into the label's first letter"},
-    {"NumberSystems", "Picture1", u"0", nullptr,
-     "a column subtraction strikes through each top digit that lent ten to its right, as on paper: the red "
-     "stroke crosses the digit on purpose",
-     TextFitFault::Crossed},
-    {"NumberSystems", "Picture1", u"7", nullptr, "as \"0\": the struck-through top digit of a borrow",
-     TextFitFault::Crossed},
-    {"Oscillators", nullptr, u"Intrinsic stand-off ratio ( n ) =", nullptr,
-     "the short stroke down from the n's right leg is the tail that makes it the Greek eta: it is part of "
-     "the letter",
-     TextFitFault::Crossed},
-    {"Oscillators", "Picture1", u"= Vd + (n \u00D7 VBB) = \u2026", nullptr,
-     "as the stand-off ratio's name: the eta's tail under the n, whatever the voltage worked",
-     TextFitFault::Crossed},
-    {"ACmeasurement", "Picture1", u"---------- V Peak", nullptr,
-     "the dashed leader runs to the peak, where the dotted marker drops from it: they meet at the peak",
-     TextFitFault::Crossed},
-    {"SeriesParallelResistors", "Picture1", u"Requ", nullptr,
-     "a horizontal resistor's name stands 12 units above its centre line, as on every resistor: the q's "
-     "tail reaches down to the body's top edge",
-     TextFitFault::Crossed},
-    {"BipolarTransistors", "Picture1", u"+", nullptr,
-     "an electrolytic capacitor's \"+\" stands by its hollow plate, as on every such capacitor",
-     TextFitFault::Crossed},
 };
 
-// A shown text against an allowed one; an allowed text ending in "…" stands
-// for every text that begins with what comes before it (a value that varies).
-bool sameText(const QString& shown, const QString& allowed)
-{
-    if (allowed.endsWith(u'\u2026'))
-        return shown.startsWith(QStringView(allowed).chopped(1));
-    return shown == allowed;
-}
+constexpr AllowedCrossing AllowedCrossings[] = {
+    {"NumberSystems", "Picture1", u"0|1|2|3|4|5|6|7|8|9", {CrossingStroke::Line, -0.2, 20, 14.8, 8.1, true},
+     "a column subtraction strikes through each top digit that lent ten to its right, as on paper: the red "
+     "stroke crosses the digit on purpose"},
+    {"Oscillators", "Calcbox", u"Intrinsic stand-off ratio ( n ) =", {CrossingStroke::Line, 155, 9, 155, 15, true},
+     "the short stroke down from the n's right leg is the tail that makes it the Greek eta: it is part of "
+     "the letter"},
+    {"Oscillators", "Picture1", u"= Vd + (n \u00D7 VBB) = \u2026", {CrossingStroke::Line, 58, 10.7, 58, 14.7, true},
+     "as the stand-off ratio's name: the eta's tail under the n, whatever the voltage worked"},
+    {"ACmeasurement", "Picture1", u"---------- V Peak", {CrossingStroke::Line, 34.8, -5, 34.8, 135.8, true},
+     "the dashed leader runs to the peak, where the dotted marker drops from it: they meet at the peak"},
+};
 
-bool matches(const AllowedFit& allowed, const FitFinding& finding)
+// A shown text against a named one and its alternatives.
+bool sameText(const QString& shown, const char16_t* named)
 {
-    if (finding.windowName != QLatin1String(allowed.window))
-        return false;
-    if (allowed.picture && finding.picture != QLatin1String(allowed.picture))
-        return false;
-    const QString text = QString::fromUtf16(allowed.text);
-    const QString& first = finding.fault.text.text;
-    const bool outsideOrOverlap =
-        finding.fault.kind == TextFitFault::Outside || finding.fault.kind == TextFitFault::Overlap;
-    if (allowed.kind == OutsideOrOverlap ? !outsideOrOverlap : allowed.kind != finding.fault.kind)
-        return false;
-    if (!outsideOrOverlap)
-        return finding.fault.kind == TextFitFault::LeavesPicture || sameText(first, text);
-    if (finding.fault.kind == TextFitFault::Outside)
-        return sameText(first, text) && !allowed.other;
-    const QString& second = finding.fault.other.text;
-    if (!allowed.other)
-        return sameText(first, text) || sameText(second, text);
-    const QString other = QString::fromUtf16(allowed.other);
-    return (sameText(first, text) && sameText(second, other)) || (sameText(first, other) && sameText(second, text));
-}
-
-bool isAllowed(const FitFinding& finding)
-{
-    for (const AllowedFit& entry : AllowList) {
-        if (matches(entry, finding))
+    const QString alternatives = QString::fromUtf16(named);
+    for (const QStringView allowed : QStringView(alternatives).split(u'|')) {
+        if (allowed.endsWith(u'\u2026') ? shown.startsWith(allowed.chopped(1)) : shown == allowed)
             return true;
     }
     return false;
 }
+
+bool matches(const AllowedOverlap& allowed, const FitFinding& finding)
+{
+    if (finding.fault.kind != TextFitFault::Overlap || finding.windowName != QLatin1String(allowed.window)
+        || finding.picture != QLatin1String(allowed.picture))
+        return false;
+    const QString& first = finding.fault.text.text;
+    const QString& second = finding.fault.other.text;
+    return (sameText(first, allowed.text) && sameText(second, allowed.other))
+           || (sameText(first, allowed.other) && sameText(second, allowed.text));
+}
+
+bool near(double shown, double named)
+{
+    return std::abs(shown - named) <= StrokeReach;
+}
+
+bool matches(const AllowedCrossing& allowed, const FitFinding& finding)
+{
+    if (finding.fault.kind != TextFitFault::Crossed || finding.windowName != QLatin1String(allowed.window)
+        || finding.picture != QLatin1String(allowed.picture) || !sameText(finding.fault.text.text, allowed.text))
+        return false;
+    const CrossingStroke& stroke = finding.fault.stroke;
+    const NamedStroke& named = allowed.stroke;
+    const double x = finding.fault.text.x;
+    const double y = finding.fault.text.y;
+    return stroke.kind == named.kind && stroke.drawnAfter == named.drawnAfter && near(stroke.from.x() - x, named.fromX)
+           && near(stroke.from.y() - y, named.fromY) && near(stroke.to.x() - x, named.toX)
+           && near(stroke.to.y() - y, named.toY);
+}
+
+} // namespace
+
+bool allowedFinding(const FitFinding& finding)
+{
+    return std::any_of(std::begin(AllowedOverlaps), std::end(AllowedOverlaps),
+                       [&](const AllowedOverlap& entry) { return matches(entry, finding); })
+           || std::any_of(std::begin(AllowedCrossings), std::end(AllowedCrossings),
+                          [&](const AllowedCrossing& entry) { return matches(entry, finding); });
+}
+
+namespace {
 
 QString placed(const TextLogEntry& text)
 {
@@ -173,7 +198,7 @@ QVector<FitFinding> fitFindings(const TourStop& stop, QVector<FitFinding>* allow
 {
     QVector<FitFinding> findings;
     const auto keep = [&](const FitFinding& finding) {
-        if (!isAllowed(finding))
+        if (!allowedFinding(finding))
             findings.append(finding);
         else if (allowed)
             allowed->append(finding);
@@ -187,7 +212,7 @@ QVector<FitFinding> fitFindings(const TourStop& stop, QVector<FitFinding>* allow
             continue;
         for (const TextLogEntry& text : printedOutside(*checked.picture))
             keep({stop.windowName, stop.position, stop.subTopic, stop.state, checked.name,
-                  {TextFitFault::Outside, text, {}, {}}});
+                  {TextFitFault::Outside, text, {}, {}, {}}});
     }
     for (const CaptionFitFault& caption : captionFitFaults(*stop.window)) {
         TextFitFault fault;

@@ -44,6 +44,10 @@ QVector<NamedPicture> checkedPictures(const Form* window);
 // checked only while PictureBox::fitRecording() is on.
 QVector<FitFinding> fitFindings(const TourStop& stop, QVector<FitFinding>* allowed = nullptr);
 
+// Whether a finding is a case drawn that way on purpose: one the allow-list
+// names by its window, picture, text and the other text or crossing stroke.
+bool allowedFinding(const FitFinding& finding);
+
 // How many findings there are of each kind, in the order of
 // TextFitFault::Kind, as one line for a report.
 QString fitSummary(const QVector<FitFinding>& findings);

@@ -9,6 +9,7 @@
 #include "platform/PictureBox.h"
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -75,16 +76,43 @@ QString inductanceText(float value)
     return valueLabel(value, [](float v) { QString t; FormatInductance(v, t); return t; });
 }
 
-// A designation centred on centreX: measured by a print far to the right of
-// every drawing area, then printed at its left edge.  False when the text
-// cannot be printed (an unclosed markup part), so the symbol stops there.
-bool printCentredDesignation(int centreX, int y, const QString& label, int32_t colour)
+// Room kept between a label's letters and the symbol's strokes, in units:
+// a unit keeps a stroke off the letters however the picture is enlarged,
+// as a stroke stands on the enlarged pixels of the design-size picture.
+constexpr double InkClearance = 1.0;
+
+// The letters of a label at the symbols' size, relative to where it is
+// printed.
+std::optional<QRectF> inkOf(const QString& text)
 {
-    int16_t width = 0;
-    if (!PrintMarkup(1200, 1, label, colour, LabelSize, width))
+    const std::optional<MeasuredText> measured = MeasureText(text, LabelSize, false);
+    return measured ? measured->ink : std::nullopt;
+}
+
+// A drawing y for a label printed at `y` or higher, whose letters (`ink`,
+// relative to the print) stay InkClearance above the drawing y `top`, when
+// one is given.
+int labelYAbove(int y, const std::optional<QRectF>& ink, std::optional<int> top)
+{
+    if (!ink || !top || TextScaleY <= 0)
+        return y;
+    const double highest = (*top * static_cast<double>(TextScaleY) - InkClearance - ink->bottom()) / TextScaleY;
+    return std::isfinite(highest) ? std::min(y, static_cast<int>(std::floor(highest))) : y;
+}
+
+// A designation centred on centreX: measured by a print far to the right of
+// every drawing area, then printed at its left edge, at `y` or higher so
+// that its letters (a descender too) stay clear of the body whose top is at
+// drawing y `bodyTop`, when one is given.  False when the text cannot be printed (an unclosed
+// markup part), so the symbol stops there.
+bool printCentredDesignation(int centreX, int y, const QString& label, int32_t colour, std::optional<int> bodyTop)
+{
+    const std::optional<MeasuredText> measured = MeasureText(label, LabelSize, false);
+    if (!measured)
         return false;
     int16_t notBold = 0;
-    return PrintMarkup(centreX - width / 2.0, y, label, colour, LabelSize, notBold);
+    return PrintMarkup(centreX - measured->width / 2.0, labelYAbove(y, measured->ink, bodyTop), label, colour,
+                       LabelSize, notBold);
 }
 
 // Moves the current point by (dx, dy) picture units.
@@ -133,7 +161,7 @@ void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float v
     box(x + 14, y - 6, 42, 12, *fill, "BF");
     box(x + 14, y - 6, 42, 12, DarkGrey, "B");
     lead(x + 57, y, 13, 0);
-    if (!printCentredDesignation(x + 37, y - 18, QStringLiteral("R") + name, colour))
+    if (!printCentredDesignation(x + 37, y - 18, QStringLiteral("R") + name, colour, y - 6))
         return;
     PrintTextCentred(x + 37, y + 7, valueText, colour, LabelSize, 0);
 }
@@ -175,15 +203,23 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
         box(x + 19, y - 7, 4, 15, *plate, "BF");
         box(x + 28, y - 7, 4, 15, *plate, "BF");
     } else if (positiveLeft != 0) {
+        // The "+" by the hollow plate and above the lead, its letters clear
+        // of both.
         hollowBox(x + 19, y - 7, 4, 15, *plate);
         box(x + 28, y - 7, 4, 15, *plate, "BF");
-        PrintText(x + 10, y - 10, QStringLiteral("+"), Black, LabelSize, 0);
+        const std::optional<QRectF> ink = inkOf(QStringLiteral("+"));
+        const double clearLeft = ink ? std::floor(x + 19 - InkClearance - ink->right()) : x + 10.0;
+        PrintText(std::min(x + 10.0, clearLeft), labelYAbove(y - 10, ink, int(y)), QStringLiteral("+"), Black,
+                  LabelSize, 0);
     } else {
         box(x + 19, y - 7, 4, 15, colour, "BF");
         hollowBox(x + 28, y - 7, 4, 15, colour);
-        PrintText(x + 37, y - 10, QStringLiteral("+"), Black, LabelSize, 0);
+        const std::optional<QRectF> ink = inkOf(QStringLiteral("+"));
+        const double clearRight = ink ? std::ceil(x + 32 + InkClearance - ink->left()) : x + 37.0;
+        PrintText(std::max(x + 37.0, clearRight), labelYAbove(y - 10, ink, int(y)), QStringLiteral("+"), Black,
+                  LabelSize, 0);
     }
-    if (!printCentredDesignation(x + 27, y - 20, QStringLiteral("C") + name, colour))
+    if (!printCentredDesignation(x + 27, y - 20, QStringLiteral("C") + name, colour, y - 7))
         return;
     PrintTextCentred(x + 27, y + 10, valueText, colour, LabelSize, 0);
 }
@@ -221,7 +257,7 @@ void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, flo
         DrawCircle(-6, 16, 0, 8, colour, OneDegree, Degrees185, 1.0f);
     shiftCurrentPoint(9, 0);
     DrawLine(-2, 0, 0, 0, 12, 0, Black);
-    if (!printCentredDesignation(x + 40, y - 17, QStringLiteral("L") + name.get(), colour))
+    if (!printCentredDesignation(x + 40, y - 17, QStringLiteral("L") + name.get(), colour, std::nullopt))
         return;
     PrintTextCentred(x + 40, y, valueText, colour, LabelSize, 0);
 }

@@ -196,6 +196,24 @@ std::optional<Markup> splitMarkup(const QString& text)
 
 } // namespace
 
+std::optional<MeasuredText> MeasureText(const QString& text, Int16 sizeCode, bool bold)
+{
+    if (!CurrentPicture)
+        return std::nullopt;
+    const QVector<TextLogEntry>& log = CurrentPicture->textLog();
+    const qsizetype first = log.size();
+    int16_t width = bold ? -1 : 0;
+    if (!PrintMarkup(1200, 1, text, Black, sizeCode, width))
+        return std::nullopt;
+    MeasuredText measured{width, std::nullopt};
+    QRectF ink;
+    for (qsizetype i = first; i < log.size(); ++i)
+        ink = ink.united(log[i].ink);
+    if (!ink.isEmpty())
+        measured.ink = ink.translated(-log[first].x, -log[first].y);
+    return measured;
+}
+
 bool SetTextFont(Int16 sizeCode, bool bold)
 {
     return CurrentPicture && applyTextFont(*CurrentPicture, sizeCode, bold);

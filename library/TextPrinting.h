@@ -3,6 +3,7 @@
 #include "library/ByRef.h"
 #include "library/Rounding.h"
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -53,6 +54,17 @@ bool PrintTextDownwards(Int16 x, ByRef<int16_t> y, const QString& text, int32_t 
 // The "-"-separated cells centred 36 units apart; a cell starting with "O"
 // is printed without it, barred.  The caller's x moves on with them.
 bool PrintLogicStates(ByRef<int16_t> x, Int16 y, const QString& text, Int16 colour, Int16 sizeCode, Int16 bold);
+
+// A text (markup allowed) at the size code, bold when asked, measured by a
+// print far to the right of every drawing area: the width PrintMarkup hands
+// back, and the box of its letters relative to the place it is printed at,
+// in picture units (none for blanks).  None without a picture or a
+// printable text.
+struct MeasuredText {
+    int16_t width = 0;
+    std::optional<QRectF> ink;
+};
+std::optional<MeasuredText> MeasureText(const QString& text, Int16 sizeCode, bool bold);
 
 // Sets the text font of CurrentPicture for a size code and bold flag, as
 // every printer above does, for callers that measure before printing.

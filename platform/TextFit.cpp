@@ -151,30 +151,57 @@ bool meets(const QImage& glyphs, const QImage& strokes)
     return false;
 }
 
-QString strokeName(const PictureBox& picture, const StrokeLogEntry& stroke)
+CrossingStroke crossingStroke(const PictureBox& picture, const StrokeLogEntry& stroke, bool after)
 {
-    const auto at = [&](QPointF pixel) {
-        const QPointF p = picture.toLogical(pixel);
-        return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1);
-    };
+    CrossingStroke named;
+    named.drawnAfter = after;
     switch (stroke.kind) {
-    case StrokeLogEntry::Line: return QStringLiteral("line %1-%2").arg(at(stroke.line.p1()), at(stroke.line.p2()));
+    case StrokeLogEntry::Line:
+        named.kind = CrossingStroke::Line;
+        named.from = picture.toLogical(stroke.line.p1());
+        named.to = picture.toLogical(stroke.line.p2());
+        break;
     case StrokeLogEntry::Rect:
-        return QStringLiteral("%1 %2-%3")
-            .arg(stroke.opaque ? QStringLiteral("filled box") : stroke.pen.style() == Qt::NoPen ? QStringLiteral("point")
-                                                                                              : QStringLiteral("box"),
-                 at(stroke.rect.topLeft()), at(stroke.rect.bottomRight()));
+        named.kind = stroke.opaque                        ? CrossingStroke::FilledBox
+                     : stroke.pen.style() == Qt::NoPen ? CrossingStroke::Point
+                                                       : CrossingStroke::Box;
+        named.from = picture.toLogical(stroke.rect.topLeft());
+        named.to = picture.toLogical(stroke.rect.bottomRight());
+        break;
     case StrokeLogEntry::Path:
-        return QStringLiteral("circle or arc in %1-%2")
-            .arg(at(stroke.path.boundingRect().topLeft()), at(stroke.path.boundingRect().bottomRight()));
+        named.kind = CrossingStroke::Curve;
+        named.from = picture.toLogical(stroke.path.boundingRect().topLeft());
+        named.to = picture.toLogical(stroke.path.boundingRect().bottomRight());
+        break;
     }
-    return QString();
+    return named;
+}
+
+QString strokeName(const CrossingStroke& stroke)
+{
+    const auto at = [](QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1); };
+    const QString ends = at(stroke.from) + QLatin1Char('-') + at(stroke.to);
+    switch (stroke.kind) {
+    case CrossingStroke::None: break;
+    case CrossingStroke::Line: return QStringLiteral("line ") + ends;
+    case CrossingStroke::Box: return QStringLiteral("box ") + ends;
+    case CrossingStroke::FilledBox: return QStringLiteral("filled box ") + ends;
+    case CrossingStroke::Point: return QStringLiteral("point ") + ends;
+    case CrossingStroke::Curve: return QStringLiteral("circle or arc in ") + ends;
+    }
+    return QStringLiteral("strokes");
+}
+
+QString crossingName(const CrossingStroke& stroke)
+{
+    return strokeName(stroke) + (stroke.drawnAfter ? QStringLiteral(" drawn after it") : QStringLiteral(" drawn before it"));
 }
 
 // The strokes the picture shows over a text's letters: those drawn before it
 // that no opaque shape hid again before it was printed, and everything drawn
-// after it.  Returns a description of one of them, or nothing.
-QString crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntry& text)
+// after it.  Returns the last that meets the letters on its own (None when
+// only several together do), or nothing.
+std::optional<CrossingStroke> crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntry& text)
 {
     const MaskFrame frame = maskFrame(picture, text.ink, text.scale);
     const QRectF area(QPointF(frame.area.topLeft()) * frame.scale,
@@ -185,7 +212,7 @@ QString crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntr
             near << &stroke;
     }
     if (near.isEmpty())
-        return QString();
+        return std::nullopt;
     QImage strokes = blankMask(frame.area);
     {
         QPainter painter(&strokes);
@@ -203,7 +230,7 @@ QString crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntr
     }
     const QImage glyphs = glyphMask(text, frame);
     if (!meets(glyphs, strokes))
-        return QString();
+        return std::nullopt;
     // Name the last stroke that on its own meets the letters.
     for (auto it = near.rbegin(); it != near.rend(); ++it) {
         const StrokeLogEntry& stroke = **it;
@@ -217,10 +244,9 @@ QString crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntr
             replay(painter, stroke, Qt::white, stroke.opaque && !after ? Qt::black : Qt::white, frame.scale);
         }
         if (meets(glyphs, alone))
-            return strokeName(picture, stroke) + (index < stroke.textsBefore ? QStringLiteral(" drawn after it")
-                                                                            : QStringLiteral(" drawn before it"));
+            return crossingStroke(picture, stroke, after);
     }
-    return QStringLiteral("strokes drawn before it");
+    return CrossingStroke{};
 }
 
 // The part of the picture's logical area that shows: a picture placed in
@@ -267,7 +293,7 @@ std::optional<TextFitFault> figureLeavingFault(const PictureBox& picture)
     if (!first)
         return std::nullopt;
     return TextFitFault{TextFitFault::LeavesPicture, {}, {},
-                        QStringLiteral("%1 strokes, the first a %2").arg(cut).arg(strokeName(picture, *first))};
+                        QStringLiteral("%1 strokes, the first a %2").arg(cut).arg(strokeName(crossingStroke(picture, *first, false))), {}};
 }
 
 QVector<TextFitFault> textFitFaults(const PictureBox& picture)
@@ -295,7 +321,7 @@ QVector<TextFitFault> textFitFaults(const PictureBox& picture)
     }
     for (const TextLogEntry* text : texts) {
         if (!area.contains(text->ink))
-            faults.append({TextFitFault::Outside, *text, {}, {}});
+            faults.append({TextFitFault::Outside, *text, {}, {}, {}});
     }
     for (qsizetype i = 0; i < texts.size(); ++i) {
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
@@ -305,7 +331,7 @@ QVector<TextFitFault> textFitFaults(const PictureBox& picture)
                 continue;
             const QRectF both = a.ink.intersected(b.ink);
             if (both.width() > OverlapPixels * unitsX && both.height() > OverlapPixels * unitsY)
-                faults.append({TextFitFault::Overlap, a, b, {}});
+                faults.append({TextFitFault::Overlap, a, b, {}, {}});
         }
     }
     const QVector<TextLogEntry>& log = picture.textLog();
@@ -320,10 +346,9 @@ QVector<TextFitFault> textFitFaults(const PictureBox& picture)
             });
             if (known)
                 continue;
-            const QString crossing = crossingOf(picture, i, entry);
-            if (!crossing.isEmpty()) {
+            if (const std::optional<CrossingStroke> crossing = crossingOf(picture, i, entry)) {
                 crossed << &entry;
-                faults.append({TextFitFault::Crossed, entry, {}, crossing});
+                faults.append({TextFitFault::Crossed, entry, {}, crossingName(*crossing), *crossing});
             }
         }
     }
@@ -346,7 +371,7 @@ QVector<TextFitFault> textFitFaults(const PictureBox& picture)
         });
         if (again && !entry.covered && std::none_of(twice.begin(), twice.end(), same)) {
             twice << &entry;
-            faults.append({TextFitFault::Overprinted, entry, {}, {}});
+            faults.append({TextFitFault::Overprinted, entry, {}, {}, {}});
         }
         shown << &entry;
     }

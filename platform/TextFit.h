@@ -23,12 +23,24 @@
 //    picture, naming the first and counting them), other than a formula's
 //    bar or root sign, which leaves only with its text (Outside).
 // CaptionCut is a control's caption that does not fit the control.
+// The stroke named as crossing a text: its kind, its ends (a line) or its
+// corners (a box, or the box round a circle or arc) in logical units, and
+// whether it was drawn after the text.
+struct CrossingStroke {
+    enum Kind { None, Line, Box, FilledBox, Point, Curve };
+    Kind kind = None;
+    QPointF from;
+    QPointF to;
+    bool drawnAfter = false;
+};
+
 struct TextFitFault {
     enum Kind { Outside, Overlap, Crossed, Overprinted, LeavesPicture, CaptionCut };
     Kind kind = Outside;
     TextLogEntry text;
     TextLogEntry other; // the second text of an overlap
     QString detail;     // what crosses, what leaves the picture, how wide a caption is
+    CrossingStroke stroke; // what crosses a Crossed text, when one stroke does on its own
 };
 
 QVector<TextFitFault> textFitFaults(const PictureBox& picture);

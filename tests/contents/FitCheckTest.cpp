@@ -226,3 +226,74 @@ TEST_F(ShownPictureTest, ControlsStandingOnADrawingShowInItsPicture)
         processEvents();
     }
 }
+
+namespace {
+
+struct AllowedCase {
+    const char* name;
+    const char* window;
+    const char* picture;
+    TextFitFault::Kind kind;
+    const char16_t* text;
+    QPointF at;            // the text's place
+    const char16_t* other; // an overlap's second text
+    CrossingStroke stroke; // what crosses a crossed text
+    bool allowed;
+};
+
+FitFinding findingOf(const AllowedCase& c)
+{
+    FitFinding finding;
+    finding.windowName = QString::fromLatin1(c.window);
+    finding.picture = QString::fromLatin1(c.picture);
+    finding.fault.kind = c.kind;
+    finding.fault.text.text = QString::fromUtf16(c.text);
+    finding.fault.text.x = c.at.x();
+    finding.fault.text.y = c.at.y();
+    if (c.other)
+        finding.fault.other.text = QString::fromUtf16(c.other);
+    finding.fault.stroke = c.stroke;
+    return finding;
+}
+
+} // namespace
+
+// An allowed case is the one its entry names: its window, its picture, its
+// text and the text it overlaps or the stroke that crosses it, placed where
+// it crosses; the same text on another picture, against another text or
+// crossed by another stroke is a fault.
+TEST(AllowListTest, AnEntryAllowsOnlyTheCaseItNames)
+{
+    using K = CrossingStroke;
+    const CrossingStroke noStroke;
+    const AllowedCase cases[] = {
+        {"subscript before the rest of its text", "TransistorTheory", "Picture1", TextFitFault::Overlap, u"ie",
+         {488, 14.5}, u" = 2.20k", noStroke, true},
+        {"subscript before another text", "TransistorTheory", "Picture1", TextFitFault::Overlap, u"ie",
+         {488, 14.5}, u"Input resistance", noStroke, false},
+        {"subscript on a picture not named", "TransistorTheory", "Plotform Picture1", TextFitFault::Overlap, u"ie",
+         {488, 14.5}, u" = 750R", noStroke, false},
+        {"subscript TH after its letter", "CircuitTheorems", "Calcbox", TextFitFault::Overlap, u"TH", {18, 27},
+         u"V", noStroke, true},
+        {"subscript TH against a value", "CircuitTheorems", "Calcbox", TextFitFault::Overlap, u"TH", {18, 27},
+         u"= 6.00V", noStroke, false},
+        {"supply terminal against a label not named", "ElectroMagnetism", "Picture1", TextFitFault::Overlap, u"+",
+         {140, 186}, u"Secondary", noStroke, false},
+        {"struck digit of a borrow", "NumberSystems", "Picture1", TextFitFault::Crossed, u"3", {200, 88}, nullptr,
+         {K::Line, {200, 108}, {214.8, 96}, true}, true},
+        {"digit crossed by a stroke elsewhere", "NumberSystems", "Picture1", TextFitFault::Crossed, u"3", {200, 88},
+         nullptr, {K::Line, {190, 100}, {230, 100}, true}, false},
+        {"digit crossed by a box where the strike goes", "NumberSystems", "Picture1", TextFitFault::Crossed, u"3",
+         {200, 88}, nullptr, {K::Box, {200, 108}, {214.8, 96}, false}, false},
+        {"eta's tail", "Oscillators", "Picture1", TextFitFault::Crossed, u"= Vd + (n \u00D7 VBB) = 9.65V",
+         {115, 346}, nullptr, {K::Line, {173, 356.7}, {173, 360.8}, true}, true},
+        {"eta's formula crossed by a lead", "Oscillators", "Picture1", TextFitFault::Crossed,
+         u"= Vd + (n \u00D7 VBB) = 9.65V", {115, 346}, nullptr, {K::Line, {100, 352}, {300, 352}, false}, false},
+        {"resistor's name on its body", "SeriesParallelResistors", "Picture1", TextFitFault::Crossed, u"Requ",
+         {593, 192}, nullptr, {K::Box, {583.5, 203.6}, {625.7, 216}, false}, false},
+        {"electrolytic's + on its plate", "BipolarTransistors", "Picture1", TextFitFault::Crossed, u"+", {280, 119},
+         nullptr, {K::Box, {288.4, 123.1}, {292.9, 142.5}, false}, false},
+    };
+    for (const AllowedCase& c : cases)
+        EXPECT_EQ(allowedFinding(findingOf(c)), c.allowed) << c.name;
+}

@@ -1,6 +1,7 @@
 #include "library/PassiveSymbols.h"
 #include "library/Primitives.h"
 #include "platform/Colors.h"
+#include "platform/TextFit.h"
 #include "support/PictureFixture.h"
 
 #include <functional>
@@ -243,7 +244,14 @@ TEST_F(PassiveSymbolsTest, ElectrolyticCapacitorPutsThePlusByTheHollowPlate)
     DrawCapacitor(100, 50, "1", Blue, 4.7e-6f, -1);
     const auto* plus = visibleText("+");
     ASSERT_NE(plus, nullptr);
-    EXPECT_EQ(QPointF(plus->x, plus->y), QPointF(110, 40));
+    // At x 110 or as far left of it as keeps its letters a unit clear of the plate.
+    EXPECT_LE(plus->x, 110);
+    EXPECT_GE(plus->x, 108);
+    EXPECT_LE(plus->ink.right(), 118);
+    // At y 40 or as far above it as keeps its letters clear of the lead at 50.
+    EXPECT_LE(plus->y, 40);
+    EXPECT_GE(plus->y, 38);
+    EXPECT_LE(plus->ink.bottom(), 49);
     EXPECT_EQ(plus->colour, code(Black));
     // Hollow left plate: white inside, outlined in the colour.
     const auto* hollow = findShape(ShapeLogEntry::FilledBox, {119, 43}, {123, 58});
@@ -255,8 +263,50 @@ TEST_F(PassiveSymbolsTest, ElectrolyticCapacitorPutsThePlusByTheHollowPlate)
     DrawCapacitor(100, 50, "1", Blue, 4.7e-6f, 0);
     plus = visibleText("+");
     ASSERT_NE(plus, nullptr);
-    EXPECT_EQ(QPointF(plus->x, plus->y), QPointF(137, 40));
+    EXPECT_GE(plus->x, 137);
+    EXPECT_LE(plus->x, 139);
+    EXPECT_GE(plus->ink.left(), 133);
+    EXPECT_LE(plus->y, 40);
+    EXPECT_GE(plus->y, 38);
+    EXPECT_LE(plus->ink.bottom(), 49);
     EXPECT_NE(findShape(ShapeLogEntry::Box, {128, 43}, {132, 58}), nullptr);
+}
+
+// A designation with a descender keeps above its body, and the electrolytic
+// capacitor's "+" beside its hollow plate, at every vertical scale and at a
+// picture drawn larger than its units.
+TEST_F(PassiveSymbolsTest, LabelsStandClearOfTheSymbolsBody)
+{
+    struct Case {
+        const char* symbol;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"resistor named with a q", [] { DrawResistor(200, 200, "equ", Green, 33); }},
+        {"resistor named with a g and y", [] { DrawResistor(200, 200, "gy", Red, 4700); }},
+        {"capacitor named with a q", [] { DrawCapacitor(200, 200, "q", Blue, 2.2e-9, 0); }},
+        {"electrolytic, + on the left", [] { DrawCapacitor(200, 200, "1", Blue, 4.7e-6, -1); }},
+        {"electrolytic, + on the right", [] { DrawCapacitor(200, 200, "2", Magenta, 2.5e-3, 0); }},
+    };
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
+    for (const double enlarged : {1.0, 1.1, 1.2, 1.27, 1.35, 1.5, 1.62, 1.8}) {
+        const QSize pixels(qRound(701 * enlarged), qRound(405 * enlarged));
+        picture->setPixelSize(pixels.width(), pixels.height());
+        picture->setScale(0, 0, 701, 405);
+        picture->setTextScale(enlarged);
+        for (const float scaleY : {1.0f, 0.8f, 1.35f}) {
+            TextScaleY = scaleY;
+            for (const Case& c : cases) {
+                picture->cls();
+                c.draw();
+                for (const TextFitFault& fault : textFitFaults(*picture))
+                    ADD_FAILURE() << c.symbol << " at " << pixels.width() << " pixels, scale " << scaleY << ": \""
+                                  << fault.text.text.toStdString() << "\" " << fault.detail.toStdString();
+            }
+        }
+    }
+    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(PassiveSymbolsTest, CapacitorPlateColourWithColourZero)

@@ -16,6 +16,7 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,24 @@ namespace {
 
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString DegreeSign = QStringLiteral("\u00B0");
+
+// The series circuit's voltage panels: each wave's axis, and the row of the
+// panels' names below them.
+constexpr int PanelAxisY = 180;
+constexpr int PanelNamesY = 220;
+
+// The largest amplitude a panel's wave may have: from its axis down to a
+// unit above the letters of the names below it, and no more than the half
+// of the panel's upright.
+double waveRoom()
+{
+    constexpr double HalfPanel = 50;
+    const std::optional<MeasuredText> name = MeasureText(QStringLiteral("Resistor."), TextSize, false);
+    if (!name || !name->ink || TextScaleY <= 0)
+        return HalfPanel;
+    const double belowAxis = PanelNamesY - PanelAxisY + (name->ink->top() - 1) / TextScaleY;
+    return std::clamp(std::floor(belowAxis), 1.0, HalfPanel);
+}
 
 QString angleText(float degrees)
 {
@@ -197,12 +216,13 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     label(390, 280, QStringLiteral("XL = Reactance L at applied frequency."), Black);
     label(390, 293, QStringLiteral("Xc = Reactance C at applied frequency."), Black);
 
-    // The three voltage waves share one scale: their magnitudes add up to 100.
-    // With no voltage to share it (a current of 0) no voltage wave is drawn.
+    // The three voltage waves share one scale, the largest filling the room
+    // its panel has above the row of names below it.  With no voltage to
+    // share it (a current of 0) no voltage wave is drawn.
     SingleStep scaledR, scaledL, scaledC;
     if (vr && vl && vc) {
-        const double total = std::fabs(*vr) + std::fabs(*vl) + std::fabs(*vc);
-        if (const SingleStep s = quotientStep(100, total)) {
+        const double largest = std::max({std::fabs(*vr), std::fabs(*vl), std::fabs(*vc)});
+        if (const SingleStep s = quotientStep(waveRoom(), largest)) {
             scaledR = productStep(*vr, *s);
             scaledL = productStep(*vl, *s);
             scaledC = productStep(*vc, *s);
@@ -212,12 +232,11 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     drawVoltagePanel(160, scaledL, 4, Red);
     drawVoltagePanel(280, scaledC, 3, DarkMagenta);
 
-    // The second lines stand below where a large wave's tail ends.
-    label(50, 220, QStringLiteral("Resistor."), Black);
+    label(50, PanelNamesY, QStringLiteral("Resistor."), Black);
     label(50, 234, QStringLiteral("voltage in-phase."), Black);
-    label(180, 220, QStringLiteral("Inductor."), Black);
+    label(180, PanelNamesY, QStringLiteral("Inductor."), Black);
     label(180, 234, QStringLiteral("leading voltage."), Black);
-    label(300, 220, QStringLiteral("Capacitor."), Black);
+    label(300, PanelNamesY, QStringLiteral("Capacitor."), Black);
     label(300, 234, QStringLiteral("lagging voltage."), Black);
 
     CalculationsPage page(*this, 148);
@@ -240,11 +259,11 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
 
 void AcVoltsCurrent::drawVoltagePanel(Int16 x, const SingleStep& scaledVoltage, Int16 kind, int32_t colour)
 {
-    DrawLine(0, x, 130, 0, 0, 100, Black);
-    DrawPhasedSineWave(x, 180, 10, 0, 1, DarkBlue);
+    DrawLine(0, x, PanelAxisY - 50, 0, 0, 100, Black);
+    DrawPhasedSineWave(x, PanelAxisY, 10, 0, 1, DarkBlue);
     // The amplitude is the whole part, rounded down: 99.8 draws 99.
     if (scaledVoltage)
-        DrawPhasedSineWave(x, 180, std::floor(*scaledVoltage), 0, kind, colour);
+        DrawPhasedSineWave(x, PanelAxisY, std::floor(*scaledVoltage), 0, kind, colour);
 }
 
 // ---- Sub-topic 4: angle of rotation ---------------------------------------------------

@@ -5,6 +5,7 @@
 #include "shell/ValueButtons.h"
 
 #include <QPoint>
+#include <optional>
 
 // "Transformers": the ideal two-winding transformer with a resistive load,
 // the input impedance a load presents through the turns ratio, maximum power
@@ -38,13 +39,15 @@ private:
     void DrawMaximumPowerTransfer();
     void DrawAutoTransformer();
 
-    // "Primary = N1 turns" and "Secondary = N2 turns" at their places; the
-    // two texts of the turns for the worked lines.
+    // "Primary = N1 turns" and "Secondary = N2 turns" at their places, the
+    // primary's moved left where it would reach `primaryEndsBefore` (as far
+    // as the picture's left edge); the two texts of the turns for the worked
+    // lines.
     struct TurnsTexts {
         QString primary;
         QString secondary;
     };
-    TurnsTexts printTurns(QPoint primaryAt, QPoint secondaryAt) const;
+    TurnsTexts printTurns(QPoint primaryAt, QPoint secondaryAt, std::optional<int> primaryEndsBefore = {}) const;
     // The transformer symbol and the load resistor with its value text, which
     // the input-impedance and maximum-power sub-topics share.
     static void drawMatchingTransformer(const QString& loadText);

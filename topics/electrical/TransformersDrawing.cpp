@@ -72,10 +72,17 @@ WorkedResult squareTimes(const WorkedResult& x, const WorkedResult& y)
 
 } // namespace
 
-Transformers::TurnsTexts Transformers::printTurns(QPoint primaryAt, QPoint secondaryAt) const
+Transformers::TurnsTexts Transformers::printTurns(QPoint primaryAt, QPoint secondaryAt,
+                                                 std::optional<int> primaryEndsBefore) const
 {
     const TurnsTexts turns{decimalText(PrimaryTurns), decimalText(SecondaryTurns)};
-    label(primaryAt.x(), primaryAt.y(), QStringLiteral("Primary = ") + turns.primary + QStringLiteral(" turns"), Black);
+    const QString primary = QStringLiteral("Primary = ") + turns.primary + QStringLiteral(" turns");
+    int primaryX = primaryAt.x();
+    if (primaryEndsBefore && CurrentPicture) {
+        const int pictureLeft = static_cast<int>(std::ceil(CurrentPicture->scaleLeft() - TextOffsetX)) + 2;
+        primaryX = std::max(pictureLeft, std::min(primaryX, *primaryEndsBefore - WidestText({primary}, TextSize, false)));
+    }
+    label(primaryX, primaryAt.y(), primary, Black);
     label(secondaryAt.x(), secondaryAt.y(),
           QStringLiteral("Secondary = ") + turns.secondary + QStringLiteral(" turns"), Black);
     return turns;
@@ -127,7 +134,8 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     const QString i2Text = resultText(i2, currentText);
     const QString i1Text = resultText(i1, currentText);
 
-    const TurnsTexts turns = printTurns({12, 210}, {325, 205}); // the primary's clear of the core
+    // The primary's ends three short of the core's left side.
+    const TurnsTexts turns = printTurns({12, 210}, {325, 205}, 140 - 3);
 
     // The column of values and formulas on the right moves left together
     // as far as its widest row needs to end inside the picture.

@@ -333,19 +333,21 @@ TEST_F(AcVoltsCurrentTest, SeriesVoltageWavesShareOneScale)
                              std::round(waveHeight(shapes, Red, 220, 315, 230) / 1.28),
                              std::round(waveHeight(shapes, DarkMagenta, 340, 435, 230) / 1.28)};
     };
+    // The largest wave reaches 40 down to a unit above the names below the
+    // panels; the others in proportion, rounded down.
     ASSERT_NE(open(3), nullptr);
-    EXPECT_EQ(heights(redrawnShapes()), QList<double>({5, 40, 54}));
+    EXPECT_EQ(heights(redrawnShapes()), QList<double>({4, 30, 40}));
     EXPECT_NEAR(waveHeight(redrawnShapes(), DarkBlue, 95, 190, 230), 10 * 1.28, 0.7) << "the current reference";
 
     // Doubling the current doubles the voltages but not the waves.
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.2")));
     EXPECT_TRUE(picture().contains(QStringLiteral("VL = 300V")));
-    EXPECT_EQ(heights(redrawnShapes()), QList<double>({5, 40, 54}));
+    EXPECT_EQ(heights(redrawnShapes()), QList<double>({4, 30, 40}));
 
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1000")));
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("0")));
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("0")));
-    EXPECT_EQ(heights(redrawnShapes()), QList<double>({99, 0, 0}));
+    EXPECT_EQ(heights(redrawnShapes()), QList<double>({40, 0, 0}));
 }
 
 TEST_F(AcVoltsCurrentTest, RotationMarkerAndRadiusFollowTheAngle)

@@ -594,4 +594,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"AnalogueMeter", 4, {{0, "200"}}, "crossed"},
                       EnteredFitCase{"AnalogueMeter", 4, {{1, "130"}}, "crossed"}));
 
+
+// Figures placed from their values at a mix of values a student types.
+INSTANTIATE_TEST_SUITE_P(
+    MixedValues, EnteredValuesFitTest,
+    ::testing::Values(
+        // The series circuit's waves share one scale, the largest inside its
+        // panel above the panels' names, whichever voltage is largest.
+        EnteredFitCase{"AcVoltsCurrent", 3, {{1, "1000"}, {2, "10"}, {3, "47"}}, "crossed"},
+        EnteredFitCase{"AcVoltsCurrent", 3, {{2, "4700"}, {3, "100"}}, "crossed"},
+        EnteredFitCase{"AcVoltsCurrent", 3, {{1, "22"}, {3, "3300"}}, "crossed"},
+        // The primary's turns end short of the core, however many there are.
+        EnteredFitCase{"Transformers", 0, {{1, "4700"}}, "\"Primary = "},
+        EnteredFitCase{"Transformers", 0, {{1, "250000"}, {2, "47"}}, "\"Primary = "}));
+
 } // namespace
