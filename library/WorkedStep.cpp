@@ -338,6 +338,7 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
     const bool fromOperandDecimals
         = std::isfinite(fromDecimals) && std::abs(fromDecimals - trueResult) <= 2e-7 * largest;
     const double meant = fromOperandDecimals ? fromDecimals : trueResult;
+    texts.trueResult = meant;
     texts.result = displayTextOf(meant, resultFormat, !fromOperandDecimals);
     const auto result = displayParts(texts.result);
     if (!result) {
@@ -405,15 +406,18 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
 StepTexts restatedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
                        const Format& format)
 {
-    if (!std::isfinite(static_cast<float>(trueResult))) {
-        StepTexts failed = step(operands, work, trueResult, format);
-        failed.shown = failed.result;
-        return failed;
-    }
-    const QString number = restated(trueResult, format);
-    StepTexts texts = step(operands, work, trueResult, [&number](float) { return number; });
-    texts.shown = displayText(trueResult, format);
+    StepTexts texts = step(operands, work, trueResult, restatedFormat(format));
+    // The formatted text rounds the restated number as it is printed, so
+    // that the two agree to the last digit.
+    texts.shown = std::isfinite(static_cast<float>(texts.trueResult)) ? shownOfRestated(texts.result, format)
+                                                                      : texts.result;
     return texts;
+}
+
+QString shownOfRestated(const QString& number, const Format& format)
+{
+    const auto parts = displayParts(number);
+    return parts ? displayTextOf(parts->value, format, false) : number;
 }
 
 std::optional<LoggedResult> loggedResult(const QString& resultText)

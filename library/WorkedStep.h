@@ -63,8 +63,8 @@ using Work = std::function<double(const double* operands)>;
 struct StepTexts {
     QVector<QString> operands; // each in its display form, more figures where the step needs them
     QString result;            // the display text of the true result
-    double trueResult = 0;
-    bool holds = false; // the printed operands give the printed result
+    double trueResult = 0; // the value meant: the operands' decimals worked out where the window's singles stand for them
+    bool holds = false;    // the printed operands give the printed result
     QString shown = {}; // with restatedStep, the result through its unit formatter
 };
 
@@ -94,6 +94,10 @@ QString restated(double value, const Format& format = plainNumber);
 // The tail of a row that works a value out and restates it: `lead`, the
 // value restated, " = " and its display text ("= 0.0034247 = 3.42mA").
 QString restatedTail(double value, const Format& format, const QString& lead = QStringLiteral(" = "));
+
+// The display text of a restated plain number ("0.30982" gives "309.82mW"),
+// rounded from the number as printed so that the two agree to the digit.
+QString shownOfRestated(const QString& number, const Format& format);
 
 // The value a display text of `value` reads as, in the value's own unit
 // ("49.78mV" reads as 0.04978): what a student takes on from a result.
@@ -145,7 +149,7 @@ inline QString restatedTail(const StepTexts& texts, const Format& format, const 
 {
     if (!std::isfinite(static_cast<float>(texts.trueResult)))
         return lead + texts.result;
-    return lead + texts.result + QStringLiteral(" = ") + displayText(texts.trueResult, format);
+    return lead + texts.result + QStringLiteral(" = ") + shownOfRestated(texts.result, format);
 }
 
 // A step whose result may have failed (library/SingleSteps.h): a failed
