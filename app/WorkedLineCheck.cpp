@@ -661,7 +661,10 @@ Symbols pageSymbols(const QStringList& lines)
             while (at + 1 < segments.size() && !isBareNumber(segments.at(at)))
                 ++at;
             const auto printed = printedResult(segments.at(at));
-            if (!printed)
+            // A length in cm, mm or km would be read in metres beside one
+            // in m: such names are left unread rather than mixed.
+            static const QStringList prefixedLengths = {QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km")};
+            if (!printed || prefixedLengths.contains(printed->unit))
                 continue;
             const double value = printed->value * printed->prefix;
             for (qsizetype i = 0; i + 1 < segments.size(); ++i) {

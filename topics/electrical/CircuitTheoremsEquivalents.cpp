@@ -4,6 +4,7 @@
 #include "shell/ActiveFormScope.h"
 #include "topics/electrical/CircuitTheorems.h"
 
+#include "library/WorkedStep.h"
 #include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -149,11 +150,10 @@ void CircuitTheorems::DrawThevenin1()
                  factor(r2, voutNumber), term(r1, voutNumber) + Plus + term(r2, voutNumber), carried::tail(vout, b));
     calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, factor(r1, rthNumber) + spacedTimes() + factor(r2, rthNumber),
                  term(r1, rthNumber) + Plus + term(r2, rthNumber), carried::tail(rth, c));
-    // The product (Iload x Rth) is taken to the difference's last place.
-    const float drop = iload * rth;
-    const QString dropText = addend(drop, vthNumber);
-    calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + addend(vout, vthNumber) + QStringLiteral("  - (") + factor(iload, dropText)
-                       + spacedTimes() + factor(rth, dropText) + QStringLiteral(")") + carried::tail(vth, e));
+    const worked::StepTexts vthStep = worked::restatedStep(
+        {vout, worked::typed(iload), rth}, [](const double* v) { return v[0] - v[1] * v[2]; }, vth, voltageText);
+    calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + vthStep.operands[0] + QStringLiteral("  - (") + vthStep.operands[1]
+                           + spacedTimes() + vthStep.operands[2] + QStringLiteral(")") + worked::restatedTail(vthStep));
     calcFraction(10, 115, QStringLiteral("Rload"), true, factor(vth, loadNumber), factor(iload, loadNumber),
                  carried::tail(load, signedResistance));
 }
