@@ -87,6 +87,8 @@ struct CompoundYear {
 struct CompoundTable {
     std::vector<CompoundYear> years;
     SingleStep end;
+    // The whole change over the years, rounded once from its exact value.
+    SingleStep total;
     // Some row's opening and change do not add to the next row's opening
     // as printed (each is rounded from its own exact value).
     bool rowsDifferFromTheirSums = false;
@@ -114,7 +116,14 @@ CompoundTable compoundTable(double principal, double ratePercent, int years, boo
             table.rowsDifferFromTheirSums = true;
         table.years.push_back({singleStep(opening), singleStep(change)});
     }
-    table.end = singleStep(PaidAmount(valueAfter(years)));
+    const double end = PaidAmount(valueAfter(years));
+    const double total = PaidAmount(falling ? principal - valueAfter(years) : valueAfter(years) - principal);
+    // The summary works the total from the exact values too: where the start
+    // and end as printed differ from it by a penny, the note says so.
+    if (PaidAmount(falling ? principal - end : end - principal) != total)
+        table.rowsDifferFromTheirSums = true;
+    table.end = singleStep(end);
+    table.total = singleStep(total);
     return table;
 }
 
@@ -391,39 +400,45 @@ void Percentages::drawYearTable(Growth growth)
               style.rows[1]);
     }
 
-    // Each figure is rounded from its own exact value; where that leaves a
-    // year's figures a penny off the next year's value, the table says so
-    // beside its rows.
-    if (table.rowsDifferFromTheirSums) {
-        const int16_t noteX = interest ? 430 : 470;
-        const char* note[] = {"Each figure is rounded to the", "penny from its exact value, so",
-                              "a year's figures may add to", "1p more or less than the next."};
-        for (int line = 0; line < 4; ++line)
-            label(noteX, static_cast<int16_t>(60 + 14 * line), QString::fromUtf8(note[line]), DarkGrey, false, 7);
-    }
-
     const auto summaryY = static_cast<int16_t>(60 + 20 * years + 5);
     const QString endYear = yearText(years);
+    int16_t summaryEnd = 0;
     if (interest) {
-        label(style.summaryX, summaryY,
-              QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     \u00A3")
-                  + money(total),
-              style.summary);
+        summaryEnd = label(style.summaryX, summaryY,
+                           QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     \u00A3")
+                               + money(total),
+                           style.summary);
     } else {
-        const SingleStep gained =
-            total ? singleStep(PaidAmount(falling ? principalShown - static_cast<double>(*total)
-                                                  : static_cast<double>(*total) - principalShown))
-                  : SingleStep();
+        // The whole change is worked from the exact values, so it is the
+        // year's own change over a single year.
+        const SingleStep& gained = table.total;
         const QString endValue = QStringLiteral(" - Value end of year ") + endYear + QStringLiteral(".  \u00A3")
                                  + money(total);
         const QString startValue = QStringLiteral(" - Initial cost of \u00A3") + TrimBlanks(principal);
-        label(style.summaryX, summaryY,
-              falling ? QStringLiteral("Total Depreciation = Initial cost of \u00A3") + TrimBlanks(principal)
-                            + endValue + QStringLiteral(" = \u00A3") + money(gained)
-                      : QStringLiteral("Total Appreciation = Value end of year ") + endYear
-                            + QStringLiteral(".  \u00A3") + money(total) + startValue + QStringLiteral(" = \u00A3")
-                            + money(gained),
-              style.summary);
+        summaryEnd = label(style.summaryX, summaryY,
+                           falling ? QStringLiteral("Total Depreciation = Initial cost of \u00A3") + TrimBlanks(principal)
+                                         + endValue + QStringLiteral(" = \u00A3") + money(gained)
+                                   : QStringLiteral("Total Appreciation = Value end of year ") + endYear
+                                         + QStringLiteral(".  \u00A3") + money(total) + startValue
+                                         + QStringLiteral(" = \u00A3") + money(gained),
+                           style.summary);
+    }
+
+    // Each figure is rounded from its own exact value; where that leaves a
+    // year's figures or the total a penny off their sums, the table says so
+    // beside its rows, below the summary where that would run into it.
+    if (table.rowsDifferFromTheirSums) {
+        const int16_t noteX = interest ? 430 : 470;
+        const QStringList note = {QStringLiteral("Each figure is rounded to the"),
+                                  QStringLiteral("penny from its exact value, so"),
+                                  QStringLiteral("figures may add to 1p more or"),
+                                  QStringLiteral("less than the next or the total.")};
+        constexpr int16_t NoteRow = 14;
+        constexpr int16_t SummaryRow = 16;
+        const bool meetsSummary = summaryEnd > noteX && summaryY < 60 + NoteRow * note.size();
+        const auto noteTop = static_cast<int16_t>(meetsSummary ? summaryY + SummaryRow : 60);
+        for (int line = 0; line < note.size(); ++line)
+            label(noteX, static_cast<int16_t>(noteTop + NoteRow * line), note[line], DarkGrey, false, 7);
     }
 
     if (interest) {
