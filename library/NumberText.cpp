@@ -265,6 +265,24 @@ float WholePennies(float amount)
     return ToSingle(LeadingNumber(TwoDecimalText(amount)));
 }
 
+bool IsCoarseWholeSingle(float value)
+{
+    // From 1E+15 on the display rule shows the exponent form instead.
+    constexpr float Coarse = 16777216.0f; // 2^24
+    return std::isfinite(value) && std::fabs(value) >= Coarse && std::fabs(value) < 1e15f;
+}
+
+QString HeldNumberText(float value)
+{
+    if (!std::isfinite(value))
+        return QString::number(static_cast<double>(value));
+    if (IsCoarseWholeSingle(value))
+        return QString::number(static_cast<double>(value), 'f', 0);
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
+    return QString::fromLatin1(text, static_cast<qsizetype>(end - text));
+}
+
 double TypedDecimal(float value)
 {
     if (!std::isfinite(value))

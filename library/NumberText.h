@@ -63,6 +63,16 @@ float WholePennies(float amount);
 // not 100.09999847; 123456.78 with its pennies).
 double TypedDecimal(float value);
 
+// Whether a single is a whole number too large for every whole number near
+// it to have a single of its own (from 2^24 up to the display rule's
+// exponent form at 1E+15): 123456789 is held as 123456792.
+bool IsCoarseWholeSingle(float value);
+
+// The number a single holds, in the figures that show it: a coarse whole
+// number in all its digits (123456792, not the nine-figure 123456790), any
+// other the fewest figures that read back as the same single (1.2345679).
+QString HeldNumberText(float value);
+
 // An amount of money worked from typed decimals, to whole pennies: rounded
 // once, halves away from zero.  A product of typed decimals that is a half
 // penny exactly (100.1 x 15 / 100 = 15.015) may lie a hair off the half in

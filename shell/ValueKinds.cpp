@@ -1,5 +1,6 @@
 #include "shell/ValueKinds.h"
 
+#include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/Rounding.h"
@@ -71,8 +72,20 @@ struct KindFormatter {
 void formatFrequency(float v, QString& out) { FormatFrequency(v, out, 0); }
 void formatCelsius(float v, QString& out) { FormatTemperature(v, out, -1); }
 void formatFahrenheit(float v, QString& out) { FormatTemperature(v, out, 0); }
-void formatDecimalExact(float v, QString& out) { FormatDecimal(v, out, 0); }
-void formatDecimalRounded(float v, QString& out) { FormatDecimal(v, out, -1); }
+// A decimal or whole number as the value it will be held as: a whole number
+// beyond the singles' whole numbers shows all the digits it is held with
+// (123456789 typed is held as 123456792), not a rounded nine-figure text.
+void formatHeldDecimal(float v, QString& out, Int16 useRounded)
+{
+    if (NumberFormatMode == 0 && IsCoarseWholeSingle(v)) {
+        const QString digits = HeldNumberText(std::fabs(v));
+        out = v < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
+        return;
+    }
+    FormatDecimal(v, out, useRounded);
+}
+void formatDecimalExact(float v, QString& out) { formatHeldDecimal(v, out, 0); }
+void formatDecimalRounded(float v, QString& out) { formatHeldDecimal(v, out, -1); }
 
 // The kinds the running value is formatted for by a number formatter alone.
 constexpr KindFormatter EntryFormatters[] = {

@@ -3,6 +3,8 @@
 
 #include "InputFormTestSupport.h"
 
+#include "shell/ValueKinds.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTest>
@@ -454,6 +456,30 @@ TEST_F(InputFormTest, TheMainWindowMayCloseTheWindowFromAMessageBox)
     EXPECT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(valueEntryWindow(), nullptr);
     EXPECT_FALSE(Form::busyPointer());
+}
+
+
+// A whole number beyond the singles' whole numbers previews as the value it
+// will be held as, in all its digits, not as a rounded nine-figure text.
+TEST(InputFormPreviewTest, ACoarseWholeNumberPreviewsAsItIsHeld)
+{
+    struct Case {
+        const char* kind;
+        const char* typed;
+        const char* preview;
+    };
+    const Case cases[] = {{"Decimal No.", "987654321", "987654336"},
+                          {"Positive Decimal No.", "33554433", "33554432"},
+                          {"Integer No.", "987654321", "987654336"},
+                          // Below 2^24 every whole number is held as typed.
+                          {"Decimal No.", "16777215", "16777215"}};
+    for (const Case& c : cases) {
+        RunningValue value = LeadingNumber(QString::fromLatin1(c.typed));
+        NumberFormatMode = 0;
+        const auto preview = formatEnteredValue(QString::fromLatin1(c.kind), value, QString::fromLatin1(c.typed), {});
+        ASSERT_TRUE(preview.has_value()) << c.kind;
+        EXPECT_EQ(*preview, QString::fromLatin1(c.preview)) << c.kind << " " << c.typed;
+    }
 }
 
 } // namespace

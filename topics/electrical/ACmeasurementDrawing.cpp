@@ -93,11 +93,15 @@ void ACmeasurement::drawMeasurementSine(const QString& heading, int32_t waveColo
     DrawLine(2, 100, 84, 0, 180, 0, DarkMagenta);
 }
 
+// The RMS value of a sine wave as a share of its peak, 1 / sqrt(2) to the
+// figures the pages print.
+constexpr double RmsShare = 0.707;
+
 void ACmeasurement::DrawRmsVoltage()
 {
     const float rms = WaveVoltage;
-    const WorkedResult peak = quotientResult(rms, 0.707);
-    const WorkedResult peakToPeak = peak ? singleResult(rms / 0.707 * 2) : peak;
+    const WorkedResult peak = quotientResult(rms, RmsShare);
+    const WorkedResult peakToPeak = peak ? singleResult(rms / RmsShare * 2) : peak;
 
     drawMeasurementSine(QStringLiteral("Voltage or Current alternating sinewave."), DarkRed, Red, DarkYellow);
     fraction(0, 260, QStringLiteral("Peak"), Red, true, QStringLiteral("RMS"), QStringLiteral("0.707"), true);
@@ -123,11 +127,13 @@ void ACmeasurement::DrawPeakVoltage()
 {
     const float peak = WaveVoltage;
     const WorkedResult peakToPeak = productResult(peak, 2);
-    const WorkedResult rms = quotientResult(peak, 1.414);
+    // One constant for the RMS share of the peak in the whole window: .707,
+    // so an RMS value worked to its peak and back is the value again.
+    const WorkedResult rms = productResult(peak, RmsShare);
 
     drawMeasurementSine(QStringLiteral("Voltage or current alternating sinewave."), DarkBlue, Red, Blue);
     label(0, 260, QStringLiteral("Peak-to-Peak = Peak") + Times + QStringLiteral("2"), Blue, true);
-    fraction(0, 290, QStringLiteral("RMS"), DarkMagenta, true, QStringLiteral("Peak"), QStringLiteral("1.414"), true);
+    label(0, 290, QStringLiteral("RMS = Peak") + Times + QStringLiteral("0.707"), DarkMagenta, true);
 
     label(400, 50, QStringLiteral("Peak = ") + voltageText(peak), Red, true);
     label(400, 70, QStringLiteral("Peak-to-Peak = ") + resultText(peakToPeak, voltageText), Blue, true);
@@ -138,7 +144,7 @@ void ACmeasurement::DrawPeakVoltage()
                          + resultTail(peakToPeak, voltageText));
     // Worked as the drawing's RMS line works it, so that the line gives one
     // value.
-    calcText(10, 50, QStringLiteral("RMS = ") + numberText(peak) + QStringLiteral(" / 1.414")
+    calcText(10, 50, QStringLiteral("RMS = ") + numberText(peak) + Times + QStringLiteral(".707")
                          + resultTail(rms, voltageText));
 }
 
@@ -146,12 +152,12 @@ void ACmeasurement::DrawPeakToPeakVoltage()
 {
     const float peakToPeak = WaveVoltage;
     const WorkedResult peak = quotientResult(peakToPeak, 2);
-    const WorkedResult rms = singleResult(peakToPeak / 2.0 / 1.414);
+    const WorkedResult rms = singleResult(peakToPeak * 0.5 * RmsShare);
 
     drawMeasurementSine(QStringLiteral("Voltage or current alternating sinewave."), DarkGreen, Blue, DarkYellow);
     fraction(0, 260, QStringLiteral("Peak"), Blue, true, QStringLiteral("Peak-to-Peak"), QStringLiteral("2"), true);
-    fraction(0, 290, QStringLiteral("RMS"), DarkMagenta, true, QStringLiteral("Peak-to-Peak") + Times
-                 + QStringLiteral("0.5"), QStringLiteral("1.414"), true);
+    label(0, 290, QStringLiteral("RMS = Peak-to-Peak") + Times + QStringLiteral("0.5") + Times + QStringLiteral("0.707"),
+          DarkMagenta, true);
 
     label(400, 50, QStringLiteral("Peak-to-Peak = ") + voltageText(peakToPeak), DarkYellow, true);
     label(400, 70, QStringLiteral("Peak = ") + resultText(peak, voltageText), Blue, true);
@@ -160,8 +166,8 @@ void ACmeasurement::DrawPeakToPeakVoltage()
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Peak"), true, numberText(peakToPeak), QStringLiteral("2"),
                  resultTail(peak, voltageText));
-    calcFraction(10, 55, QStringLiteral("RMS"), true, numberText(peakToPeak) + Times + QStringLiteral("0.5"),
-                 QStringLiteral("1.414"), resultTail(rms, voltageText));
+    calcText(10, 55, QStringLiteral("RMS = ") + numberText(peakToPeak) + Times + QStringLiteral("0.5") + Times
+                         + QStringLiteral(".707") + resultTail(rms, voltageText));
 }
 
 // ---- Sub-topic 3: combining two voltages -----------------------------------------

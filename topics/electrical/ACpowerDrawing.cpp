@@ -35,9 +35,8 @@ namespace {
 constexpr int CalcPageHeight = 148;
 constexpr int CorrectionPageHeight = 300;
 
-// 2 pi as the series and reactive-power drawings take it, and as the
-// power-factor correction takes it.
-constexpr double RoughTwoPi = 6.28;
+// 2 pi, one constant for every reactance of the window: the power-factor
+// correction prints it as "2 x pi".
 constexpr float TwoPi = 2 * 3.1415927f;
 
 const QString Degree = QStringLiteral("\u00B0");
@@ -298,20 +297,20 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     label(400, 100, QStringLiteral("Freq = ") + frequency, DarkRed, true);
 
     const WorkedResult x = circuit.inductive
-                               ? productResult(static_cast<double>(f) * RoughTwoPi, Inductance)
-                               : quotientResult(1, static_cast<double>(f) * RoughTwoPi * Capacitance);
+                               ? productResult(static_cast<double>(f) * TwoPi, Inductance)
+                               : quotientResult(1, static_cast<double>(f) * TwoPi * Capacitance);
     const WorkedResult vx = x ? productResult(*x, i) : failedWith(x);
     DrawVerticalDimension(dimensionX, circuit.reactiveArrowY, circuit.reactiveArrowHalf, circuit.reactiveColour, 0,
                           resultText(vx, voltageText), 0, -1);
 
-    // The capacitive angle is negative and keeps its fraction; the inductive
-    // one is positive and taken to whole degrees before the reactive power.
-    // Without resistance the reactance alone is left: the angle's limit is
-    // 90 degrees.
+    // The capacitive angle is negative, the inductive one positive; both keep
+    // their fraction, so that the reactive power worked from the angle is
+    // the circuit's.  Without resistance the reactance alone is left: the
+    // angle's limit is 90 degrees.
     WorkedResult angle = failedWith(x);
     if (x) {
         const double degrees = r == 0 ? 90.0 : std::atan(static_cast<double>(*x) / r) / RadiansPerDegree;
-        angle = singleResult(circuit.inductive ? roundHalfEven(ToSingle(degrees)) : -degrees);
+        angle = singleResult(circuit.inductive ? degrees : -degrees);
     }
     const QString angleShown = resultText(angle, angleText);
     label(400, 115,
@@ -439,7 +438,7 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
         DrawInductorVertical(280, 30, 0, QString(), 3, Red, Inductance);
         label(ValueColumn, 70, QStringLiteral("L = ") + inductanceText(Inductance), Red, true);
         label(ValueColumn, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
-        x = productResult(static_cast<double>(f) * RoughTwoPi, Inductance);
+        x = productResult(static_cast<double>(f) * TwoPi, Inductance);
         label(ValueColumn, 110, QStringLiteral("Reactance L = ") + resultText(x, resistanceText), Red, true);
         v = x ? productResult(Current, *x) : failedWith(x);
         label(ValueColumn, 130, QStringLiteral("Vrms = ") + resultText(v, voltageText), Blue, true);
@@ -450,7 +449,7 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
         DrawCapacitorVertical(280, 30, QString(), Red, Capacitance);
         label(ValueColumn, 70, QStringLiteral("C = ") + capacitanceText(Capacitance), Red, true);
         label(ValueColumn, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
-        x = quotientResult(1, static_cast<double>(f) * RoughTwoPi * Capacitance);
+        x = quotientResult(1, static_cast<double>(f) * TwoPi * Capacitance);
         label(ValueColumn, 110, QStringLiteral("Reactance C = ") + resultText(x, resistanceText), Red, true);
         i = x ? quotientResult(Voltage, *x) : failedWith(x);
         label(ValueColumn, 130, QStringLiteral("Irms = ") + resultText(i, currentText), DarkBlue, true);

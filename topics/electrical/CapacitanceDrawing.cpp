@@ -31,9 +31,14 @@ const QString Times = QStringLiteral("\u00D7");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Equals = QStringLiteral(" = ");
 
-// The constants of one time constant: 63% charged, 37% of the current left.
+// The rule of thumb of the charging picture: 63% charged after one time
+// constant, the factor its page prints.
 constexpr float Charged = 0.63f;
-constexpr float CurrentLeft = 0.37f;
+
+// After one time constant exactly: charged to 1 - e^-1 of the supply, e^-1
+// of the current left, the values the page's 1 - e^(-t1/T) works to at t1 = T.
+const double ChargedAtOneT = 1 - std::exp(-1.0);
+const double CurrentLeftAtOneT = std::exp(-1.0);
 
 // ---- Transient curves --------------------------------------------------------------
 
@@ -474,7 +479,7 @@ void Capacitance::DrawChargingWaveforms()
     const WorkedResult time = productResult(CapacitorC, ResistorR);
     assignResult(ChargeTime, time);
     const WorkedResult fullCharge = time ? productResult(5, *time) : time;
-    const WorkedResult currentLeft = current ? limitResult(*current * CurrentLeft) : current;
+    const WorkedResult currentLeft = current ? singleResult(*current * CurrentLeftAtOneT) : current;
     label(380, 20, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkYellow, true);
     label(380, 35, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta, true);
     label(380, 50, QStringLiteral("R1 and R2 = ") + resistanceText(ResistorR), DarkRed, true);
@@ -482,7 +487,7 @@ void Capacitance::DrawChargingWaveforms()
     label(380, 80, QStringLiteral("C,R Time constant ") + resultText(time, timeText), DarkRed, true);
     label(380, 95, QStringLiteral("Full Charge ") + resultText(fullCharge, timeText), Black, true);
     label(380, 110,
-          QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" time const = ") + voltageText(SupplyVoltage * Charged),
+          QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" time const = ") + resultText(singleResult(SupplyVoltage * ChargedAtOneT), voltageText),
           DarkGrey, true);
     label(380, 125, QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" time const = ") + resultText(currentLeft, currentText),
           DarkGrey, true);
@@ -603,9 +608,9 @@ void Capacitance::DrawRcTimeConstant()
     const WorkedResult fullCharge = time ? productResult(5, *time) : time;
     label(460, 70, QStringLiteral("C,R Time constant ") + resultText(time, timeText), DarkYellow, true);
     label(460, 85, QStringLiteral("Full Charge ") + resultText(fullCharge, timeText), Black, true);
-    label(460, 100, QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" t const = ") + voltageText(volts * Charged),
+    label(460, 100, QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" t const = ") + resultText(singleResult(volts * ChargedAtOneT), voltageText),
           DarkRed, true);
-    const WorkedResult currentLeft = initial ? limitResult(*initial * CurrentLeft) : initial;
+    const WorkedResult currentLeft = initial ? singleResult(*initial * CurrentLeftAtOneT) : initial;
     label(460, 115, QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" t const = ") + resultText(currentLeft, currentText),
           Red, true);
     const WorkedResult startCurrent = quotientResult(volts, ohms);

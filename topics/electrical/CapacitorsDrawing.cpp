@@ -57,7 +57,7 @@ void Capacitors::DrawCapacitorReactance()
     }
 
     drawReactanceGraph(f, {QStringLiteral("Capacitance = ") + capacitanceText(c), false, 140,
-                           [c](double hertz) { return capacitiveReactance(StripTwoPi, hertz, c); }});
+                           [c](double hertz) { return capacitiveReactance(TwoPi, hertz, c); }});
 }
 
 // ---- Sub-topics 1 and 2: three capacitors on an AC supply ----------------------------
@@ -85,10 +85,10 @@ void Capacitors::DrawCapacitorsInSeries()
 
     // One current through all three; each reactance drops its share of V.
     const WorkedResult total = reciprocalSum(limitResult(c[0]), limitResult(c[1]), limitResult(c[2]));
-    const WorkedResult totalReactance = from(total, [f](float ct) { return capacitiveReactance(RoundTwoPi, f, ct); });
+    const WorkedResult totalReactance = from(total, [f](float ct) { return capacitiveReactance(TwoPi, f, ct); });
     std::array<WorkedResult, 3> xc;
     for (int n = 0; n < 3; ++n)
-        xc[n] = capacitiveReactance(RoundTwoPi, f, c[n]);
+        xc[n] = capacitiveReactance(TwoPi, f, c[n]);
     const WorkedResult current = from(xc[0], [&](float x1) {
         return from(xc[1], [&](float x2) {
             return from(xc[2], [&](float x3) { return quotientResult(v, static_cast<double>(x1) + x2 + x3); });
@@ -154,11 +154,11 @@ void Capacitors::DrawCapacitorsInParallel()
 
     // The same voltage across each branch; the branch currents add up.
     const WorkedResult total = singleResult(static_cast<double>(c[0]) + c[1] + c[2]);
-    const WorkedResult totalReactance = from(total, [f](float ct) { return capacitiveReactance(RoundTwoPi, f, ct); });
+    const WorkedResult totalReactance = from(total, [f](float ct) { return capacitiveReactance(TwoPi, f, ct); });
     std::array<WorkedResult, 3> xc;
     std::array<WorkedResult, 3> branch;
     for (int n = 0; n < 3; ++n) {
-        xc[n] = capacitiveReactance(RoundTwoPi, f, c[n]);
+        xc[n] = capacitiveReactance(TwoPi, f, c[n]);
         branch[n] = from(xc[n], [v](float x) { return quotientResult(v, x); });
     }
     const WorkedResult current = from(reciprocalSum(xc[0], xc[1], xc[2]), [v](float x) { return quotientResult(v, x); });

@@ -509,7 +509,7 @@ QStringList DcCurrent::notes(int subTopic) const
         return {QStringLiteral("A current will flow in R1, R2 and R3 which is inversely proportional to their values. "
                                "The total current will always equal the combined branch currents."),
                 QStringLiteral("Individual branch currents can be found by multiplying total current I by the ratio "
-                               "of the branch resistance to the total circuit resistance."),
+                               "of the equivalent circuit resistance to the branch resistance."),
                 QString(), QString()};
     case 2:
         return {QStringLiteral("Kirchhoff's current law states that the current flowing into a node (circuit joining "

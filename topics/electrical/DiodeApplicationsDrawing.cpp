@@ -148,8 +148,15 @@ void DiodeApplications::DrawLedLogicDriver()
     label(-20, 295, QStringLiteral("destroy LD1. Therefore increase value of R1."), DarkGrey);
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 25, QStringLiteral("Iforward"), true, lit ? QStringLiteral("5 - 1.7") : QStringLiteral("5 - 5"),
-                 numberText(ResistanceR1), QStringLiteral(" = ") + resultText(current, currentText));
+    if (lit) {
+        calcFraction(10, 25, QStringLiteral("Iforward"), true, QStringLiteral("5 - 1.7"), numberText(ResistanceR1),
+                     QStringLiteral(" = ") + resultText(current, currentText));
+    } else {
+        // The formula holds for a lit LED, its cathode at 0V; with the
+        // inverter's output high nothing is left across R1 and LD1.
+        calcText(10, 25, QStringLiteral("Across R1 and LD1 = Vcc - output = 5 - 5 = 0V"));
+        calcText(10, 50, QStringLiteral("0V is below LD1's 1.7V: Iforward = ") + resultText(current, currentText));
+    }
 }
 
 // ---- Sub-topic 1: the LED and its series resistor ------------------------------

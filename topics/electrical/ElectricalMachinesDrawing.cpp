@@ -294,9 +294,10 @@ void ElectricalMachines::DrawMultiTurnGenerator()
     const double quarterTurns = 4.0 * RevolutionsPerMinute;
     const WorkedResult quarterTime = quotientResult(60, quarterTurns);
     const WorkedResult perSecond = quotientResult(quarterTurns, 60);
+    // The EMF is the flux cut in a quarter turn over its time t, worked from
+    // the speed in full precision and rounded only as it is shown.
     const WorkedResult emf =
-        perSecond ? singleResult(roundHalfEven(static_cast<double>(FluxLines) * Turns * *perSecond / 100000000 * 2 * 10000)
-                                 / 10000)
+        perSecond ? singleResult(static_cast<double>(FluxLines) * Turns * quarterTurns / 60 / 100000000 * 2)
                   : failedWith(perSecond);
 
     const QString timeName = QStringLiteral("Quarter revolution t");
@@ -305,7 +306,7 @@ void ElectricalMachines::DrawMultiTurnGenerator()
     label(end + 5, 240, QStringLiteral(" = ") + resultText(quarterTime, timeText), DarkGreen);
     const QString emfName = QStringLiteral("Average EMF = 2 ") + Times;
     end = fraction(250, 270, emfName, DarkRed, false,
-                   QStringLiteral(" No Flux Lines ") + Times + QStringLiteral(" turns ") + Times + QStringLiteral(" t"),
+                   QStringLiteral(" No Flux Lines ") + Times + QStringLiteral(" turns \u00F7 t"),
                    QStringLiteral("100000000"));
     label(end + 5, 270, QStringLiteral(" = ") + resultText(emf, voltageText), DarkRed);
 
@@ -314,10 +315,14 @@ void ElectricalMachines::DrawMultiTurnGenerator()
                        QStringLiteral("4 ") + Times + QStringLiteral(" ") + numberText(RevolutionsPerMinute));
     end = calcFraction(end + 10, 25, QString(), true, QStringLiteral("1"), resultNumber(perSecond));
     calcText(end + 10, 25, QStringLiteral(" = ") + resultText(quarterTime, timeText));
+    // t carries the figures the step needs to give the EMF shown.
+    const QString time = emf && quarterTime
+                             ? carried::operandForShown(*quarterTime, -static_cast<double>(*emf) / *quarterTime, *emf,
+                                                        voltageText(*emf))
+                             : resultNumber(quarterTime);
     const QString space = QStringLiteral(" ");
     calcFraction(10, 60, emfName, false,
-                 numberText(FluxLines) + space + Times + space + numberText(Turns) + space + Times + space
-                     + resultNumber(perSecond),
+                 numberText(FluxLines) + space + Times + space + numberText(Turns) + QStringLiteral(" \u00F7 ") + time,
                  QStringLiteral("100000000"), carried::tail(emf, voltageText));
 }
 

@@ -454,10 +454,10 @@ void Inductance::DrawRlTimeConstant()
     // t1 goes no further than steady state, five time constants.
     if (steadyTime && *steadyTime < TimeT)
         TimeT = *steadyTime;
-    // VL1 = V x (1 - e^(-t1/T)).
+    // The current rises to its steady value: IL1 = I x (1 - e^(-t1/T)).
     const WorkedResult ratio = timeConstant ? quotientResult(TimeT, *timeConstant) : failedWith(timeConstant);
-    const WorkedResult voltsAtT1
-        = ratio ? singleResult(volts * (1 - std::exp(-static_cast<double>(TimeT) / *timeConstant))) : failedWith(ratio);
+    const double rise = ratio ? 1 - std::exp(-static_cast<double>(TimeT) / *timeConstant) : 0.0;
+    const WorkedResult currentAtT1 = !ratio ? failedWith(ratio) : current ? singleResult(*current * rise) : failedWith(current);
 
     // The t1 marker: from x 120 at t1 = 0 to 170 at five time constants.
     std::optional<double> markerX;
@@ -474,7 +474,7 @@ void Inductance::DrawRlTimeConstant()
              true);
     int16_t end = label(50, 260, QStringLiteral("To find current through L when t1 = "), DarkBlue, true);
     label(end + 10, 260, timeText(TimeT), DarkBlue, true);
-    end = markup(50, 278, QStringLiteral("VL = V") + Times + QStringLiteral("(1 - e sup(-t1/T)"), DarkRed, true);
+    end = markup(50, 278, QStringLiteral("IL = I") + Times + QStringLiteral("(1 - e sup(-t1/T)"), DarkRed, true);
     label(end + 1, 278, QStringLiteral(")"), DarkRed, true);
     end = label(50, 296, QStringLiteral("Steady State Current IL"), DarkGreen, true);
     fraction(end + 10, 296, QStringLiteral("I"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("R"), true);
@@ -482,11 +482,19 @@ void Inductance::DrawRlTimeConstant()
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("Time Constant T"), true, typedNumber(InductorL), typedNumber(ohms),
                  resultTail(timeConstant, timeText));
-    const QString ratioShown = ratio ? ratioText(*ratio) : ratio.failure;
+    // The ratio and the steady current carry the figures the step needs to
+    // give the current at t1 worked from their true values.
+    QString ratioShown = ratio ? ratioText(*ratio) : ratio.failure;
+    QString steadyShown = resultNumber(current);
+    if (currentAtT1) {
+        const QString shown = currentText(*currentAtT1);
+        ratioShown = carried::operandForShown(*ratio, *current * (1 - rise), *currentAtT1, shown);
+        steadyShown = carried::operandForShown(*current, rise, *currentAtT1, shown);
+    }
     calcText(10, 60, QStringLiteral("t1/T = ") + ratioShown);
-    end = calcMarkup(10, 90, QStringLiteral("Voltage @ t1 = ") + typedNumber(volts) + Times + QStringLiteral("(1 - e sup(-")
+    end = calcMarkup(10, 90, QStringLiteral("Current @ t1 = ") + steadyShown + Times + QStringLiteral("(1 - e sup(-")
                                  + ratioShown + QStringLiteral(")"));
-    calcText(end + 1, 90, QStringLiteral(") = ") + resultText(voltsAtT1, voltageText));
+    calcText(end + 1, 90, QStringLiteral(") = ") + resultText(currentAtT1, currentText));
     calcFraction(10, 120, QStringLiteral("Steady State Current IL"), true, typedNumber(volts), typedNumber(ohms),
                  QStringLiteral(" = ") + resultText(current, currentText));
 }

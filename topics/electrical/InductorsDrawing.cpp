@@ -71,7 +71,7 @@ void Inductors::DrawInductiveReactance()
     label(400, 80, QStringLiteral("Reactance of ") + inductanceText(l) + QStringLiteral(" @ ") + frequencyText(f),
           DarkBlue, true);
     label(400, 100, QStringLiteral("XL = ") + reactance, Blue, true);
-    label(50, 260, QStringLiteral("pi = 3.142"), DarkRed, true, 10);
+    label(50, 260, QStringLiteral("pi = 3.14159"), DarkRed, true, 10);
     label(50, 290, QStringLiteral("XL = 2 \u00D7 pi \u00D7 freq \u00D7 L"), Blue, true, 10);
 
     {
@@ -83,7 +83,7 @@ void Inductors::DrawInductiveReactance()
     }
 
     drawReactanceGraph(f, {QStringLiteral("Inductance = ") + inductanceText(l), true, 150,
-                           [l](double hertz) { return inductiveReactance(StripTwoPi, hertz, l); }});
+                           [l](double hertz) { return inductiveReactance(TwoPi, hertz, l); }});
 }
 
 // ---- Sub-topics 1 and 2: three inductors on an AC supply ----------------------------
@@ -110,10 +110,10 @@ void Inductors::DrawInductorsInSeries()
 
     // One current through all three; each reactance drops its share of V.
     const WorkedResult total = singleResult(static_cast<double>(l[0]) + l[1] + l[2]);
-    const WorkedResult totalReactance = from(total, [f](float lt) { return inductiveReactance(RoundTwoPi, f, lt); });
+    const WorkedResult totalReactance = from(total, [f](float lt) { return inductiveReactance(TwoPi, f, lt); });
     std::array<WorkedResult, 3> xl;
     for (int n = 0; n < 3; ++n)
-        xl[n] = inductiveReactance(RoundTwoPi, f, l[n]);
+        xl[n] = inductiveReactance(TwoPi, f, l[n]);
     const WorkedResult current = from(xl[0], [&](float x1) {
         return from(xl[1], [&](float x2) {
             return from(xl[2], [&](float x3) { return quotientResult(v, static_cast<double>(x1) + x2 + x3); });
@@ -180,11 +180,11 @@ void Inductors::DrawInductorsInParallel()
 
     // The same voltage across each branch; the branch currents add up.
     const WorkedResult total = reciprocalSum(limitResult(l[0]), limitResult(l[1]), limitResult(l[2]));
-    const WorkedResult totalReactance = from(total, [f](float lt) { return inductiveReactance(RoundTwoPi, f, lt); });
+    const WorkedResult totalReactance = from(total, [f](float lt) { return inductiveReactance(TwoPi, f, lt); });
     std::array<WorkedResult, 3> xl;
     std::array<WorkedResult, 3> branch;
     for (int n = 0; n < 3; ++n) {
-        xl[n] = inductiveReactance(RoundTwoPi, f, l[n]);
+        xl[n] = inductiveReactance(TwoPi, f, l[n]);
         branch[n] = from(xl[n], [v](float x) { return quotientResult(v, x); });
     }
     const WorkedResult current = from(reciprocalSum(xl[0], xl[1], xl[2]), [v](float x) { return quotientResult(v, x); });

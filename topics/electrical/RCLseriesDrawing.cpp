@@ -111,9 +111,12 @@ void RCLseries::DrawSeriesRcVoltages()
     calcText(end + 10, 55, (lagging ? QStringLiteral(") = ") : QStringLiteral("= ")) + resultText(phase, angleText));
     calcText(10, 80, QStringLiteral("Check"));
     // The check restates the entered voltages beside the rule.
+    // VC is the triangle's side, a magnitude: its sine takes the angle's
+    // size (the sine of the lagging angle is negative).
     const QString angle = resultNumber(phase);
+    const QString size = phase ? numberText(std::abs(*phase)) : phase.failure;
     calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + carried::tail(vr, voltageText(vr)));
-    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin ") + angle + carried::tail(vc, voltageText(vc)));
+    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin (") + size + QStringLiteral(")") + carried::tail(vc, voltageText(vc)));
 }
 
 // ---- Sub-topics 4 and 5: the impedance triangles -------------------------------

@@ -30,11 +30,10 @@ protected:
     // fmax / 50, each row labelled with the frequency its value is taken at.
     static void drawReactanceGraph(float frequency, const ReactanceCurve& curve);
 
-    // 2π as the drawings and their calculations pages take it, as the graph
-    // window's strip does (single precision), and as the combinations do.
-    static constexpr double TwoPi = 2 * 3.1416;
-    static constexpr float StripTwoPi = 2 * 3.1415927f;
-    static constexpr double RoundTwoPi = 6.28;
+    // 2π in full, one constant for the drawings, their calculations pages
+    // ("2 × pi"), the graph window's strip and the combinations, so that
+    // each reactance is one value wherever it is shown.
+    static constexpr double TwoPi = 2 * 3.14159265358979323846;
 
     // A frequency with its prefixed unit (1kHz).
     static QString frequencyText(float hertz);

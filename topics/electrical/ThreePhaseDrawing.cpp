@@ -418,41 +418,52 @@ void ThreePhase::DrawUnbalancedStarLoad()
     const WorkedResult ir = quotientOf(limitResult(RedPhasePower), vp);
     const WorkedResult iy = quotientOf(limitResult(YellowPhasePower), vp);
     const WorkedResult ib = quotientOf(limitResult(BluePhasePower), vp);
-    // The parts and the neutral current are worked, as on the page, from
-    // the currents as the page's rows of parts print them (four figures, so
-    // that the rows fit the page), with the page's .866 and 0.5; the parts
-    // are carried with the figures the neutral current's shown figures need.
-    const auto fourFigures = [](const WorkedResult& current) {
-        return current ? carried::withFigures(*current, 4) : current.failure;
-    };
-    const QString irNumber = fourFigures(ir);
-    const QString iyNumber = fourFigures(iy);
-    const QString ibNumber = fourFigures(ib);
-    const auto printed = [](QString number) { return LeadingNumber(number.remove(u'(')); };
-    constexpr double CosThirty = 0.866;
+    // The parts and the neutral current are worked from the true currents
+    // and cos 30° = sqrt(3) / 2.  The page prints the parts with the figures
+    // the neutral current's shown figures need, and the currents and the
+    // cosine with those the parts need, so that every row gives its printed
+    // result and the neutral current is the true one.
+    const double cosThirty = std::sqrt(3.0) / 2;
     WorkedResult re = failedWith(ir ? (iy ? ib : iy) : ir);
     WorkedResult im = re;
     WorkedResult in = re;
     QString realNumber = re.failure;
     QString imaginaryNumber = im.failure;
+    QString irNumber = resultNumber(ir);
+    QString iyNumber = resultNumber(iy);
+    QString ibNumber = resultNumber(ib);
+    QString cosineNumber = QStringLiteral(".866");
     if (ir && iy && ib) {
-        const double r = printed(irNumber);
-        const double y = printed(iyNumber);
-        const double b = printed(ibNumber);
-        re = singleResult(r * 0 + y * CosThirty - b * CosThirty);
-        im = singleResult(r * 1 - y * 0.5 - b * 0.5);
+        const double r = *ir;
+        const double y = *iy;
+        const double b = *ib;
+        re = singleResult((y - b) * cosThirty);
+        im = singleResult(r - 0.5 * (y + b));
         if (re && im) {
-            const double neutral = std::sqrt(static_cast<double>(*re) * *re + static_cast<double>(*im) * *im);
-            const QString neutralNumber = carried::number(static_cast<float>(neutral), currentText);
-            realNumber = neutral > 0 ? operandFor(re, *re / neutral, neutralNumber) : resultNumber(re);
-            imaginaryNumber = neutral > 0 ? operandFor(im, *im / neutral, neutralNumber) : resultNumber(im);
-            const double a = printed(realNumber);
-            const double c = printed(imaginaryNumber);
-            in = singleResult(std::sqrt(a * a + c * c));
-        } else {
-            in = failedWith(re ? im : re);
+            in = singleResult(std::sqrt(static_cast<double>(*re) * *re + static_cast<double>(*im) * *im));
             realNumber = resultNumber(re);
             imaginaryNumber = resultNumber(im);
+            if (in && *in > 0) {
+                const QString neutralShown = currentText(*in);
+                realNumber = carried::operandForShown(*re, *re / *in, *in, neutralShown);
+                imaginaryNumber = carried::operandForShown(*im, *im / *in, *in, neutralShown);
+            }
+            // A current printed in both rows takes the figures of the row
+            // that needs more.
+            const int realPlaces = carried::decimals(realNumber);
+            const int imaginaryPlaces = carried::decimals(imaginaryNumber);
+            const auto longer = [](const QString& a, const QString& b) {
+                return carried::significantFigures(a) >= carried::significantFigures(b) ? a : b;
+            };
+            irNumber = carried::operandToDecimals(*ir, 1, imaginaryPlaces);
+            iyNumber = longer(carried::operandToDecimals(*iy, cosThirty, realPlaces),
+                              carried::operandToDecimals(*iy, 0.5, imaginaryPlaces));
+            ibNumber = longer(carried::operandToDecimals(*ib, cosThirty, realPlaces),
+                              carried::operandToDecimals(*ib, 0.5, imaginaryPlaces));
+            if (y != b)
+                cosineNumber = carried::operandToDecimals(static_cast<float>(cosThirty), std::abs(y - b), realPlaces);
+        } else {
+            in = failedWith(re ? im : re);
         }
     }
     const QString irText = resultText(ir, currentText);
@@ -514,12 +525,16 @@ void ThreePhase::DrawUnbalancedStarLoad()
     calcFraction(10, 150, QStringLiteral("Ib"), true, numberText(BluePhasePower), resultNumber(vp),
                  carried::tail(ib, currentText));
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    const QString parts[2] = {QStringLiteral("Real = ") + irNumber + times + QStringLiteral("0 + ") + iyNumber + times
-                                  + QStringLiteral(".866 + ") + ibNumber + times + QStringLiteral("-0.866 = ")
-                                  + realNumber,
-                              QStringLiteral("Imaginary = ") + irNumber + times + QStringLiteral("1 + ") + iyNumber
-                                  + times + QStringLiteral("-0.5 + ") + ibNumber + times + QStringLiteral("-0.5 = ")
-                                  + imaginaryNumber};
+    // The sums of the parts with their common factors taken out (Ir's
+    // cosine is 0 and its sine 1; Iy's and Ib's cosines are equal and
+    // opposite, their sines both -0.5), so that the rows carry the figures
+    // the neutral current needs and still fit the page.
+    const QString cosine = cosineNumber.startsWith(u'0') ? cosineNumber.mid(1) : cosineNumber;
+    const QString parts[2] = {QStringLiteral("Real = (") + iyNumber + QStringLiteral(" - ") + ibNumber
+                                  + QStringLiteral(")") + times + cosine + QStringLiteral(" = ") + realNumber,
+                              QStringLiteral("Imaginary = ") + irNumber + QStringLiteral(" - (") + iyNumber
+                                  + QStringLiteral(" + ") + ibNumber + QStringLiteral(")") + times
+                                  + QStringLiteral("0.5 = ") + imaginaryNumber};
     // The two rows move left together where the longer runs past the page.
     const int16_t partsX = FitRightEdge(10, WidestText({parts[0], parts[1]}, TextSize, false));
     calcText(partsX, 180, parts[0]);

@@ -23,6 +23,7 @@
 
 using namespace worked;
 using carried::operandFor;
+using carried::operandForShown;
 
 namespace {
 
@@ -240,17 +241,18 @@ void ThreePhase::DrawPhasorOutput()
     DrawArrowRight(355, 240, Yellow, 6);
     label(320, 245, QStringLiteral("Iyb = ") + resultText(iyb, currentText), Yellow);
 
-    // The line currents' phase angles: theta in whole degrees (floored).
+    // The line currents' phase angles, worked in full and rounded only as
+    // they are shown, so the currents that follow take the true angles.
     // A pure inductance (R2 = 0) stands at its limit of 90 degrees.
     WorkedResult theta = failedWith(xl);
     if (xl) {
         if (*xl == 0 && ResistanceR2 == 0)
             theta = {std::nullopt, undefinedText()};
         else
-            theta = singleResult(std::floor(std::atan2(static_cast<double>(*xl), ResistanceR2) / DegreesDivisor));
+            theta = singleResult(std::atan2(static_cast<double>(*xl), ResistanceR2) / DegreesDivisor);
     }
     const WorkedResult angleY = theta ? limitResult(*theta - 60) : failedWith(theta);
-    const WorkedResult angleB = angleY ? limitResult(std::floor(150 - *angleY)) : failedWith(angleY);
+    const WorkedResult angleB = angleY ? limitResult(150 - *angleY) : failedWith(angleY);
     const auto lineCurrent = [&](const WorkedResult& a, const WorkedResult& b, const WorkedResult& angle) {
         if (!a || !b || !angle)
             return failedWith(!a ? a : (!b ? b : angle));
@@ -318,8 +320,18 @@ void ThreePhase::DrawPhasorOutput()
                      QStringLiteral(" = ") + resultText(iyb, currentText));
         calcFraction(10, 115, QStringLiteral("Ibr"), true, numberText(SupplyVoltage), divisor(xc, ibr),
                      QStringLiteral(" = ") + resultText(ibr, currentText));
+        // XL carries the figures the angle needs (the angle moves by
+        // R2 / (R2² + XL²) radians per ohm of XL), each angle those its
+        // current needs.
+        const QString xlOverR = xl && angleY && ResistanceR2 != 0
+                                    ? operandForShown(*xl,
+                                                      ResistanceR2 / (static_cast<double>(ResistanceR2) * ResistanceR2
+                                                                      + static_cast<double>(*xl) * *xl)
+                                                          / DegreesDivisor,
+                                                      *angleY, angleText(*angleY))
+                                    : resultNumber(xl);
         end = fraction(10, 145, QStringLiteral("IY") + Phi + QStringLiteral(" = tansup(-1)"), CalcColour, false,
-                       resultNumber(xl), numberText(ResistanceR2));
+                       xlOverR, numberText(ResistanceR2));
         calcText(end + 5, 145, QStringLiteral("- 60 = ") + resultText(angleY, angleText));
         calcText(10, 175,
                  QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - ") + resultNumber(angleY)
@@ -332,13 +344,23 @@ void ThreePhase::DrawPhasorOutput()
             const WorkedResult& angle;
             const WorkedResult& current;
         } rows[] = {{205, "IR", iry, ibr, thirty, ir}, {235, "IY", iry, iyb, angleY, iy}, {265, "IB", iyb, ibr, angleB, ib}};
+        const auto angleOperand = [](const WorkedResult& a, const WorkedResult& b, const WorkedResult& angle,
+                                     const WorkedResult& current) {
+            if (!a || !b || !angle || !current || *current == 0)
+                return resultNumber(angle);
+            const double sensitivity = -static_cast<double>(*a) * *b * std::sin(*angle * CosineRadians) * CosineRadians
+                                       / *current;
+            return sensitivity == 0 ? resultNumber(angle)
+                                    : operandForShown(*angle, sensitivity, *current, currentText(*current));
+        };
         for (const auto& row : rows) {
             const QString first = resultNumber(row.first);
             const QString second = resultNumber(row.second);
+            const QString angle = angleOperand(row.first, row.second, row.angle, row.current);
             PrintSquareRoot(10, row.y, TextSize, QString::fromLatin1(row.name), CalcColour, -1,
                             first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2")
-                                + times + first + times + second + times + QStringLiteral("Cos ")
-                                + resultNumber(row.angle) + QStringLiteral(")"),
+                                + times + first + times + second + times + QStringLiteral("Cos ") + angle
+                                + QStringLiteral(")"),
                             0);
             calcText(worked::printEnd(), row.y, QStringLiteral(" = ") + resultText(row.current, currentText));
         }

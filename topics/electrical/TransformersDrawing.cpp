@@ -275,7 +275,8 @@ void Transformers::DrawInputImpedance()
          225, equalsResult(zin, resistanceText), DarkYellow);
 
     const WorkedResult turnsRatio = quotientResult(SecondaryTurns, PrimaryTurns);
-    const QString turnsRatioText = QStringLiteral(" = 1 : ") + resultText(turnsRatio, decimalText);
+    // N2 / N1 as a ratio to one: 200 / 100 is 2 : 1.
+    const QString turnsRatioText = QStringLiteral(" = ") + resultText(turnsRatio, decimalText) + QStringLiteral(" : 1");
     then(fraction(330, 270, QStringLiteral("Transformation ratio"), Black, true, QStringLiteral("N2"),
                   QStringLiteral("N1")),
          270, turnsRatioText, Black);

@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
+#include "library/SingleSteps.h"
 #include "library/TextPrinting.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -682,9 +683,11 @@ void DataAnalysis::DrawMultiplicationLaw()
     const int16_t end =
         fraction(300, 180, QStringLiteral("Actual"), Green, true, QStringLiteral("Success ") + plain(SuccessCount),
                  QStringLiteral("Throws ") + plain(ThrowCount), true, 10);
+    // Before the first throw 0 / 0 has no value: the house rule's word
+    // stands in its place.
     const float ratio = ThrowCount == 0 ? 0.0f : static_cast<float>(SuccessCount) / ThrowCount;
     const float shown = DiceCount >= 5 ? static_cast<float>(roundHalfEven(ratio * 10000.0) / 10000) : ratio;
-    label(end + 10, 180, QStringLiteral(" = ") + plain(shown), Green, true, 10);
+    label(end + 10, 180, QStringLiteral(" = ") + (ThrowCount == 0 ? undefinedText() : plain(shown)), Green, true, 10);
     label(-60, 245,
           QStringLiteral("Probability of any number on a single dice throw is 1 \u00F7 6"), Cyan, true);
     label(-60, 260, QStringLiteral("Of the same selected number on all six dice = "), Cyan, true);

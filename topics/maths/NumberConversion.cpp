@@ -100,8 +100,10 @@ void NumberConversion::valueEntered(int index, double value)
     // an entry is refused and the number in use stays.
     if (index == 0 && std::isfinite(value) && LeadingNumber(typedNumberText(ToSingle(value))) != value) {
         tell(QStringLiteral("The number ") + TrimBlanks(InputValueText())
-                 + QStringLiteral(" has more figures than this window holds (seven or eight significant "
-                                  "figures).\nPlease enter fewer figures."),
+                 + QStringLiteral(" has more figures than this window holds: it keeps a number in single "
+                                  "precision, which holds every number of up to six significant figures as typed, "
+                                  "and would hold this one as ")
+                 + HeldNumberText(ToSingle(value)) + QStringLiteral(".\nPlease enter fewer figures."),
              QStringLiteral("Too many figures."));
         setValueLabels(sub);
         return;

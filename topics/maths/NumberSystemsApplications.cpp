@@ -98,7 +98,7 @@ void NumberSystems::DrawTemperatureFlowchart()
         label(end + 10, 265, QStringLiteral("+ 32 = ") + result, DarkYellow, true, 7);
     } else {
         const int16_t end =
-            fraction(25, 265, Degree + QStringLiteral("C = ") + Degree + QStringLiteral("F - 32 ") + Times,
+            fraction(25, 265, Degree + QStringLiteral("C = (") + Degree + QStringLiteral("F - 32) ") + Times,
                      DarkMagenta, false, QStringLiteral("5"), QStringLiteral("9"), true, 7);
         label(end + 10, 265, QStringLiteral(" = ") + result, DarkMagenta, true, 7);
     }

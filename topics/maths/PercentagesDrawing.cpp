@@ -89,6 +89,8 @@ struct CompoundYear {
 struct CompoundTable {
     std::vector<CompoundYear> years;
     SingleStep end;
+    // The whole change over the years, rounded once from its exact value.
+    SingleStep total;
     // Some row's opening and change do not add to the next row's opening
     // as printed (each is rounded from its own exact value).
     bool rowsDifferFromTheirSums = false;
@@ -116,7 +118,14 @@ CompoundTable compoundTable(double principal, double ratePercent, int years, boo
             table.rowsDifferFromTheirSums = true;
         table.years.push_back({singleStep(opening), singleStep(change)});
     }
-    table.end = singleStep(PaidAmount(valueAfter(years)));
+    const double end = PaidAmount(valueAfter(years));
+    const double total = PaidAmount(falling ? principal - valueAfter(years) : valueAfter(years) - principal);
+    // The summary works the total from the exact values too: where the start
+    // and end as printed differ from it by a penny, the note says so.
+    if (PaidAmount(falling ? principal - end : end - principal) != total)
+        table.rowsDifferFromTheirSums = true;
+    table.end = singleStep(end);
+    table.total = singleStep(total);
     return table;
 }
 
@@ -402,8 +411,8 @@ void Percentages::drawYearTable(Growth growth)
     QStringList note;
     if (table.rowsDifferFromTheirSums) {
         const int width = std::max<int>(changeX + WidestText(changes, 8, false), 560) - 30;
-        const QStringList words = QStringLiteral("Each figure is rounded to the penny from its exact value, so a "
-                                                 "year's figures may add to 1p more or less than the next.")
+        const QStringList words = QStringLiteral("Each figure is rounded to the penny from its exact value, so "
+                                                 "figures may add to 1p more or less than the next or the total.")
                                       .split(u' ');
         QString line;
         for (const QString& word : words) {
@@ -435,24 +444,23 @@ void Percentages::drawYearTable(Growth growth)
     const QString endYear = yearText(years);
     if (interest) {
         label(style.summaryX, summaryY,
-              QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     \u00A3")
-                  + money(total),
-              style.summary);
+                           QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     \u00A3")
+                               + money(total),
+                           style.summary);
     } else {
-        const SingleStep gained =
-            total ? singleStep(PaidAmount(falling ? principalShown - static_cast<double>(*total)
-                                                  : static_cast<double>(*total) - principalShown))
-                  : SingleStep();
+        // The whole change is worked from the exact values, so it is the
+        // year's own change over a single year.
+        const SingleStep& gained = table.total;
         const QString endValue = QStringLiteral(" - Value end of year ") + endYear + QStringLiteral(".  \u00A3")
                                  + money(total);
         const QString startValue = QStringLiteral(" - Initial cost of \u00A3") + TrimBlanks(principal);
         label(style.summaryX, summaryY,
-              falling ? QStringLiteral("Total Depreciation = Initial cost of \u00A3") + TrimBlanks(principal)
-                            + endValue + QStringLiteral(" = \u00A3") + money(gained)
-                      : QStringLiteral("Total Appreciation = Value end of year ") + endYear
-                            + QStringLiteral(".  \u00A3") + money(total) + startValue + QStringLiteral(" = \u00A3")
-                            + money(gained),
-              style.summary);
+                           falling ? QStringLiteral("Total Depreciation = Initial cost of \u00A3") + TrimBlanks(principal)
+                                         + endValue + QStringLiteral(" = \u00A3") + money(gained)
+                                   : QStringLiteral("Total Appreciation = Value end of year ") + endYear
+                                         + QStringLiteral(".  \u00A3") + money(total) + startValue
+                                         + QStringLiteral(" = \u00A3") + money(gained),
+                           style.summary);
     }
 
     if (interest) {

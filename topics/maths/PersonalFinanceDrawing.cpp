@@ -286,21 +286,23 @@ void PersonalFinance::DrawIncomeTax()
     // Taxable income is what the allowances leave, never below nothing; the
     // lower rate takes the band of it up to the lower tax band and the
     // higher rate the rest, so the two rates share one measure.
+    // Every amount is worked in whole pennies from the typed decimals (a
+    // band of 100.10, not the single nearest it) and each tax rounded once:
+    // 15% of 100.10 is 15.015, paid as 15.02.  Singles only show them.
     const double band = pounds(LowerTaxBand);
-    const WorkedResult annual = paid(pounds(MonthlyIncome) * 12);
+    const double annualPounds = PaidAmount(pounds(MonthlyIncome) * 12);
+    const double taxablePounds = PaidAmount(std::max(annualPounds - pounds(PersonalAllowance), 0.0));
+    const double lowerPounds = PaidAmount(std::min(taxablePounds, band) / 100 * asShown(LowerTaxRate));
+    const double higherPounds = PaidAmount(std::max(taxablePounds - band, 0.0) / 100 * asShown(HigherTaxRate));
+    const WorkedResult annual = paid(annualPounds);
     assignResult(AnnualIncome, annual);
-    const WorkedResult taxable =
-        annual ? paid(std::max(amountOf(annual) - pounds(PersonalAllowance), 0.0)) : failedWith(annual);
-    const bool reachesBand = taxable && amountOf(taxable) >= band;
-    const bool aboveBand = taxable && amountOf(taxable) > band;
-    const WorkedResult lowerPart = taxable ? paid(std::min(amountOf(taxable), band)) : failedWith(taxable);
-    const WorkedResult upperPart = taxable ? paid(std::max(amountOf(taxable) - band, 0.0)) : failedWith(taxable);
-    const WorkedResult lower =
-        lowerPart ? paid(amountOf(lowerPart) / 100 * asShown(LowerTaxRate)) : failedWith(lowerPart);
-    const WorkedResult higher =
-        upperPart ? paid(amountOf(upperPart) / 100 * asShown(HigherTaxRate)) : failedWith(upperPart);
+    const WorkedResult taxable = annual ? paid(taxablePounds) : failedWith(annual);
+    const bool reachesBand = taxable && taxablePounds >= band;
+    const bool aboveBand = taxable && taxablePounds > band;
+    const WorkedResult lower = taxable ? paid(lowerPounds) : failedWith(taxable);
+    const WorkedResult higher = taxable ? paid(higherPounds) : failedWith(taxable);
     const WorkedResult total =
-        lower && higher ? paid(amountOf(lower) + amountOf(higher)) : failedWith(lower ? higher : lower);
+        lower && higher ? paid(lowerPounds + higherPounds) : failedWith(lower ? higher : lower);
     const QString lowRate = shown(LowerTaxRate);
     const QString highRate = shown(HigherTaxRate);
 

@@ -1,5 +1,6 @@
 #include "topics/mechanics/Machines.h"
 
+#include "library/CarriedOperands.h"
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -420,18 +421,17 @@ void Machines::DrawParallelogramOfForces()
     const float b = ForceB;
     const double angleA = ForceAAngle * RadiansPerDegree;
     const double angleB = ForceBAngle * RadiansPerDegree;
-    // A component to hundredths of a newton, as its worked row prints it,
-    // so that the resultant and its angle are worked from the printed
-    // components; one along a whole number of right angles is exactly 0.
+    // The components in full, so that the resultant and its angle are the
+    // forces' own; one along a whole number of right angles is exactly 0.
     const auto along = [](float force, double trig) {
-        return std::abs(trig) < 1e-6 ? 0.0f : component(trig, force);
+        return std::abs(trig) < 1e-6 ? 0.0 : trig * force;
     };
-    const float hcA = along(a, std::cos(angleA));
-    const float vcA = along(a, std::sin(angleA));
-    const float hcB = along(b, std::cos(angleB));
-    const float vcB = along(b, std::sin(angleB));
-    const double sumH = static_cast<double>(hcA) + hcB;
-    const double sumV = static_cast<double>(vcA) + vcB;
+    const double hcA = along(a, std::cos(angleA));
+    const double vcA = along(a, std::sin(angleA));
+    const double hcB = along(b, std::cos(angleB));
+    const double vcB = along(b, std::sin(angleB));
+    const double sumH = hcA + hcB;
+    const double sumV = vcA + vcB;
     const float resultant = static_cast<float>(std::sqrt(sumH * sumH + sumV * sumV));
     const float theta = direction(sumH, sumV);
 
@@ -504,14 +504,31 @@ void Machines::DrawParallelogramOfForces()
     label(end + 10, 285, Equals + angleDegreesText(theta), DarkRed, true);
 
     CalculationsPage page(*this, 234);
-    const QString s1 = num(hcA);
-    const QString s2 = num(vcA);
-    const QString s3 = num(hcB);
-    const QString s4 = num(vcB);
-    calcText(10, 25, QStringLiteral("hcA = ") + num(a) + QStringLiteral(" \u00D7 Cos ") + num(ForceAAngle) + Equals + s1);
-    calcText(10, 50, QStringLiteral("hcB = ") + num(b) + QStringLiteral(" \u00D7 Cos ") + num(ForceBAngle) + Equals + s3);
-    calcText(10, 75, QStringLiteral("vcA = ") + num(a) + QStringLiteral(" \u00D7 Sin ") + num(ForceAAngle) + Equals + s2);
-    calcText(10, 100, QStringLiteral("vcB = ") + num(b) + QStringLiteral(" \u00D7 Sin ") + num(ForceBAngle) + Equals + s4);
+    // Each component is printed with the figures the resultant and its
+    // angle need to come out of the printed components as they are shown.
+    const double squared = sumH * sumH + sumV * sumV;
+    const auto printed = [&](double value, bool horizontal) {
+        const float single = static_cast<float>(value);
+        if (!(squared > 0))
+            return num(single);
+        const double forceRate = (horizontal ? sumH : sumV) / resultant;
+        const double angleRate = (horizontal ? -sumV : sumH) / squared / RadiansPerDegree;
+        const QString forForce = carried::operandForShown(single, forceRate, resultant, forceText(resultant));
+        const QString forAngle = carried::operandForShown(single, angleRate, theta, angleDegreesText(theta));
+        return carried::significantFigures(forAngle) > carried::significantFigures(forForce) ? forAngle : forForce;
+    };
+    const QString s1 = printed(hcA, true);
+    const QString s2 = printed(vcA, false);
+    const QString s3 = printed(hcB, true);
+    const QString s4 = printed(vcB, false);
+    // The forces as typed (3.375, not 3.38), so that each component comes
+    // out of its printed force.
+    const QString forceA = carried::typedNumber(a);
+    const QString forceB = carried::typedNumber(b);
+    calcText(10, 25, QStringLiteral("hcA = ") + forceA + QStringLiteral(" \u00D7 Cos ") + num(ForceAAngle) + Equals + s1);
+    calcText(10, 50, QStringLiteral("hcB = ") + forceB + QStringLiteral(" \u00D7 Cos ") + num(ForceBAngle) + Equals + s3);
+    calcText(10, 75, QStringLiteral("vcA = ") + forceA + QStringLiteral(" \u00D7 Sin ") + num(ForceAAngle) + Equals + s2);
+    calcText(10, 100, QStringLiteral("vcB = ") + forceB + QStringLiteral(" \u00D7 Sin ") + num(ForceBAngle) + Equals + s4);
     PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
                     QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
                         + QStringLiteral(" + ") + s4 + QStringLiteral(")\u00B2"),

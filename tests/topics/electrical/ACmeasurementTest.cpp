@@ -85,16 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Positive Voltage."}, 148},
         DefaultsCase{{1, "Peak Voltage.", {"Peak Value"}, {"100V"},
                       measurementFigure("Voltage or current alternating sinewave.")
-                          + QStringList{"Peak-to-Peak = Peak \u00D7 2", "RMS =", "Peak", "1.414", "Peak = 100V",
-                                        "Peak-to-Peak = 200V", "RMS = 70.72V"},
-                      // The worked product uses .707, the result 100 / 1.414.
-                      {"Peak-to-Peak = 100 \u00D7 2 = 200 = 200V", "RMS = 100 / 1.414 = 70.72 = 70.72V"}},
+                          + QStringList{"Peak-to-Peak = Peak \u00D7 2", "RMS = Peak \u00D7 0.707", "Peak = 100V",
+                                        "Peak-to-Peak = 200V", "RMS = 70.70V"},
+                      // One constant for the RMS share in the whole window: .707.
+                      {"Peak-to-Peak = 100 \u00D7 2 = 200 = 200V", "RMS = 100 \u00D7 .707 = 70.70 = 70.70V"}},
                      {"Positive Voltage."}, 148},
         DefaultsCase{{2, "Peak - Peak Voltage.", {"Peak-to-Peak"}, {"100V"},
                       measurementFigure("Voltage or current alternating sinewave.")
-                          + QStringList{"Peak =", "Peak-to-Peak", "2", "RMS =", "Peak-to-Peak \u00D7 0.5", "1.414",
-                                        "Peak-to-Peak = 100V", "Peak = 50V", "RMS = 35.36V"},
-                      {"Peak =", "100", "2", "= 50 = 50V", "RMS =", "100 \u00D7 0.5", "1.414", "= 35.36 = 35.36V"}},
+                          + QStringList{"Peak =", "Peak-to-Peak", "2", "RMS = Peak-to-Peak \u00D7 0.5 \u00D7 0.707",
+                                        "Peak-to-Peak = 100V", "Peak = 50V", "RMS = 35.35V"},
+                      {"Peak =", "100", "2", "= 50 = 50V", "RMS = 100 \u00D7 0.5 \u00D7 .707 = 35.35 = 35.35V"}},
                      {"Positive Voltage."}, 148},
         DefaultsCase{{3, "Combining AC Voltages.", {"Voltage V1", "Voltage V2", "Phase"}, {"100V", "200V", " 60\u00B0"},
                       {"0\u00B0", "90\u00B0", "180\u00B0", "270\u00B0", "360\u00B0", "Voltage V1 = 100V",
@@ -142,11 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"= 325.32 = 325.32V", "Peak-to-Peak = 325.318 \u00D7 2 = 650.64 = 650.64V"},
                   .drawn = {"RMS = 230V", "Peak = 325.32V", "Peak-to-Peak = 650.64V"}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "1000", .label = "1kV",
-                  .worked = {"Peak-to-Peak = 1000 \u00D7 2 = 2000 = 2kV", "RMS = 1000 / 1.414 = 707.21 = 707.21V"},
-                  .drawn = {"Peak = 1kV", "Peak-to-Peak = 2kV", "RMS = 707.21V"}},
+                  .worked = {"Peak-to-Peak = 1000 \u00D7 2 = 2000 = 2kV", "RMS = 1000 \u00D7 .707 = 707 = 707V"},
+                  .drawn = {"Peak = 1kV", "Peak-to-Peak = 2kV", "RMS = 707V"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "0.5", .label = "500mV",
-                  .worked = {"= 0.25 = 250mV", "= 0.1768 = 176.80mV"},
-                  .drawn = {"Peak-to-Peak = 500mV", "Peak = 250mV", "RMS = 176.80mV"}},
+                  .worked = {"= 0.25 = 250mV", "RMS = 0.50 \u00D7 0.5 \u00D7 .707 = 0.17675 = 176.75mV"},
+                  .drawn = {"Peak-to-Peak = 500mV", "Peak = 250mV", "RMS = 176.75mV"}},
         // The phase difference is limited to 90 degrees ...
         EntryCase{.subTopic = 3, .button = 2, .typed = "120", .label = " 90\u00B0",
                   .worked = {"Va = 200 \u00D7 Sin 90 = 200", "= 223.61", "= 63.43\u00B0"},
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A peak beyond single precision.
         UnworkableCase{0, {{0, nearSingleMax()}}, {"Peak = out of range", "Peak-to-Peak = out of range"},
                        {"= out of range"}},
-        UnworkableCase{1, {{0, nearSingleMax()}}, {"Peak-to-Peak = out of range", "RMS = 2.121641E+35kV"}, {}},
+        UnworkableCase{1, {{0, nearSingleMax()}}, {"Peak-to-Peak = out of range", "RMS = 2.121E+35kV"}, {}},
         // No voltage at all has no resultant phase.
         UnworkableCase{3, {{0, zeroInSingle()}, {1, zeroInSingle()}},
                        {"Resultant Phase = undefined", "Combined V = 0"}, {"= undefined"}},

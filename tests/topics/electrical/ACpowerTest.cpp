@@ -62,34 +62,34 @@ INSTANTIATE_TEST_SUITE_P(
                      "RC Series Power.",
                      RcButtons,
                      {"20mA", "1k", "100nF", "895Hz"},
-                     {"Vrms = 40.82V", "20V", "35.58V", "Angle " + Phi + " = -60.66" + Degree, "True = 400mW",
-                      "Appar = 816.38mVA", "React = 711.67mvar", "Reactance of 100nF", "@ 895Hz = 1.78k",
+                     {"Vrms = 40.80V", "20V", "35.57V", "Angle " + Phi + " = -60.65" + Degree, "True = 400mW",
+                      "Appar = 816.06mVA", "React = 711.31mvar", "Reactance of 100nF", "@ 895Hz = 1.78k",
                       "VC(Reactive)", "Reactive Power =  V " + Times + " I " + Times + " Sin " + Phi + Degree},
-                     {"True = 0.02" + Squared + " " + Times + " 1000 = 400mW", "35.5834" + Squared + " + 20" + Squared,
-                      "= 816.38mVA", "Reactive = Sin (60.6614) " + Times + " 40.8188 " + Times + " 0.02 = 711.67mvar"}},
+                     {"True = 0.02" + Squared + " " + Times + " 1000 = 400mW", "35.5654" + Squared + " + 20" + Squared,
+                      "= 816.06mVA", "Reactive = Sin (60.649) " + Times + " 40.8031 " + Times + " 0.02 = 711.31mvar"}},
         SubTopicDefaults{3,
                      "RL Series Power.",
                      RlButtons,
                      {"20mA", "1k", "250mH", "895Hz"},
-                     {"Vrms = 34.49V", "28.10V", "Angle =  55" + Degree, "True = 400mW", "Appar = 689.86mVA",
-                      "React = 565.10mvar", "Reactance of 250mH", "@ 895Hz = 1.41k", "VL(Reactive)"},
-                     {"28.103" + Squared + " + 20" + Squared, "= 689.86mVA",
-                      "Reactive = Sin (55) " + Times + " 34.493 " + Times + " 0.02 = 565.10mvar"}},
+                     {"Vrms = 34.50V", "28.12V", "Angle = 54.58" + Degree, "True = 400mW", "Appar = 690.10mVA",
+                      "React = 562.35mvar", "Reactance of 250mH", "@ 895Hz = 1.41k", "VL(Reactive)"},
+                     {"28.117" + Squared + " + 20" + Squared, "= 690.10mVA",
+                      "Reactive = Sin (54.5755) " + Times + " 34.5048 " + Times + " 0.02 = 562.35mvar"}},
         SubTopicDefaults{4,
                      "Capacitance Reactive Power.",
                      {"Voltage rms", "Capacitance C", "Frequency"},
                      {"100V", "100nF", "895Hz"},
-                     {"Vrms = 100V", "C = 100nF", "Freq = 895Hz", "Reactance C = 1.78k", "Irms = 56.21mA",
+                     {"Vrms = 100V", "C = 100nF", "Freq = 895Hz", "Reactance C = 1.78k", "Irms = 56.23mA",
                       "Reactive Power = 5.62var"},
-                     {"100" + Squared, "1779.17", "= 5.62 = 5.62var", "Rp = 100 " + Times + " 0.05621 = 5.62 = 5.62var",
-                      "Rp = 0.05621" + Squared + " " + Times + " 1779.17 = 5.62 = 5.62var"}},
+                     {"100" + Squared, "1778.27", "= 5.62 = 5.62var", "Rp = 100 " + Times + " 0.05623 = 5.62 = 5.62var",
+                      "Rp = 0.05623" + Squared + " " + Times + " 1778.27 = 5.62 = 5.62var"}},
         SubTopicDefaults{5,
                      "Inductance Reactive Power.",
                      {"Current rms", "Inductance L", "Frequency"},
                      {"20mA", "250mH", "895Hz"},
-                     {"Irms = 20mA", "L = 250mH", "Reactance L = 1.41k", "Vrms = 28.10V",
-                      "Reactive Power = 562.06mvar", "Rp = Irms" + Squared + " " + Times + " XL"},
-                     {"28.103" + Squared, "1405.15", "Rp = 28.103 " + Times + " 0.02 = 0.56206 = 562.06mvar"}},
+                     {"Irms = 20mA", "L = 250mH", "Reactance L = 1.41k", "Vrms = 28.12V",
+                      "Reactive Power = 562.35mvar", "Rp = Irms" + Squared + " " + Times + " XL"},
+                     {"28.1173" + Squared, "1405.86", "Rp = 28.1173 " + Times + " 0.02 = 0.56235 = 562.35mvar"}},
         SubTopicDefaults{6,
                      "Power Factor Correction.",
                      {"V rms", "Frequency", "Rload", "Lload", "Compensation"},
@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 1, "0", "0W", {}, {"Represents a loss of 0", "(0) = out of range"}},
         EntryCase{1, 0, "0", "0W", {}, {"= undefined", "Represents a gain of undefined"}},
         EntryCase{2, 0, "0.01", "10mA", {"True = 0.01" + Squared + " " + Times + " 1000 = 100mW"},
-                  {"Irms = 10mA", "10V", "Vrms = 20.41V", "Angle " + Phi + " = -60.66" + Degree}},
-        EntryCase{3, 3, "50", "50Hz", {}, {"@ 50Hz = 78.50R", "Angle =  4" + Degree}},
-        EntryCase{4, 0, "230", "230V", {"Rp = 230 " + Times + " 0.12927 = 29.73 = 29.73var"},
-                  {"Vrms = 230V", "Irms = 129.27mA", "Reactive Power = 29.73var"}},
+                  {"Irms = 10mA", "10V", "Vrms = 20.40V", "Angle " + Phi + " = -60.65" + Degree}},
+        EntryCase{3, 3, "50", "50Hz", {}, {"@ 50Hz = 78.54R", "Angle = 4.49" + Degree}},
+        EntryCase{4, 0, "230", "230V", {"Rp = 230 " + Times + " 0.12934 = 29.75 = 29.75var"},
+                  {"Vrms = 230V", "Irms = 129.34mA", "Reactive Power = 29.75var"}},
         // Without a current the inductor has no voltage and no power.
         EntryCase{5, 0, "0", "0A", {"Rp = 0 " + Times + " 0 = 0 = 0var"},
                   {"Vrms = 0V", "Reactive Power = 0var"}},
@@ -190,9 +190,9 @@ TEST_F(ACpowerTest, GraphWindowFollowsThePowerFactorCaption)
 TEST_F(ACpowerTest, SetUpRestoresTheDefaults)
 {
     ASSERT_NE(open(2), nullptr);
-    EXPECT_NEAR(window->Voltage, 40.82f, 0.005f);
+    EXPECT_NEAR(window->Voltage, 40.80f, 0.005f);
     ASSERT_NE(open(3), nullptr);
-    EXPECT_NEAR(window->Voltage, 34.49f, 0.005f);
+    EXPECT_NEAR(window->Voltage, 34.50f, 0.005f);
 
     ASSERT_NE(open(6), nullptr);
     EXPECT_FLOAT_EQ(window->Voltage, 250);
@@ -262,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{2, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"True = out of range"}, {}},
         // Without resistance the angle is the reactance's own, 90 degrees.
         TypedCase{2, {{1, zeroInSingle()}}, {"Angle " + Phi + " = -90" + Degree, "True = 0W",
-                                             "Vrms = 35.58V", "React = 711.67mvar"}, {"Sin (90)"}},
-        TypedCase{3, {{1, zeroInSingle()}}, {"Angle =  90" + Degree, "Vrms = 28.10V", "React = 562.06mvar"}, {}},
+                                             "Vrms = 35.57V", "React = 711.31mvar"}, {"Sin (90)"}},
+        TypedCase{3, {{1, zeroInSingle()}}, {"Angle =  90" + Degree, "Vrms = 28.12V", "React = 562.35mvar"}, {}},
         TypedCase{5, {{0, nearSingleMax()}}, {"Vrms = out of range", "Reactive Power = out of range"}, {}},
         TypedCase{6, {{2, zeroInSingle()}}, {"IR = undefined", "Resultant IT = undefined"}, {}},
         TypedCase{6, {{0, nearSingleMax()}}, {"IR = 6E+35A", "= out of range"}, {"IR ="}}));

@@ -62,17 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "Total Xc = 6.57k", "I = 1.52mA", "V1 = 2.42V", "V2 = 5.15V", "V3 = 2.42V",
                        "V1 = Xc1" + Times + "I", "V2 = Xc2" + Times + "I", "V3 = Xc3" + Times + "I", "Total C ="},
                       {"Total C =", "1", "1E-07", "+", "1", "4.7E-08", "+", "1", "1E-07", "1", "= 24.23nF", "I =",
-                       "10", "6572.71", "= 1.52mA", "V1 = 1592.36" + Times + "0.001521 = 2.42V",
-                       "V2 = 3387.99" + Times + "0.001521 = 5.15V", "V3 = 1592.36" + Times + "0.001521 = 2.42V"}},
+                       "10", "6569.37", "= 1.52mA", "V1 = 1591.55" + Times + "0.001522 = 2.42V",
+                       "V2 = 3386.28" + Times + "0.001522 = 5.15V", "V3 = 1591.55" + Times + "0.001522 = 2.42V"}},
                      15},
         DefaultsCase{{2,
                       "Capacitors in Parallel.",
                       {"Applied Voltage", "Frequency", "C1", "C2", "C3"},
                       {"10V", "1kHz", "100nF", "47nF", "100nF"},
-                      {"V = 10V", "freq = 1kHz", "Total C = 247nF", "Total Xc = 644.68R", "I = 15.51mA",
+                      {"V = 10V", "freq = 1kHz", "Total C = 247nF", "Total Xc = 644.35R", "I = 15.52mA",
                        "I1 = 6.28mA", "I2 = 2.95mA", "I3 = 6.28mA", "C = C1 + C2 + C3"},
-                      {"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "I =", "10", "644.68", "= 15.51mA", "I1 =", "10",
-                       "1592.36", "= 6.28mA", "I2 =", "10", "3387.99", "= 2.95mA", "I3 =", "10", "1592.36",
+                      {"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF", "I =", "10", "644.35", "= 15.52mA", "I1 =", "10",
+                       "1591.55", "= 6.28mA", "I2 =", "10", "3386.28", "= 2.95mA", "I3 =", "10", "1591.55",
                        "= 6.28mA"}},
                      15}));
 
@@ -122,11 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 0, "0.1", "100nF", {"= 1.59k"}, {"Xc = 1.59k", "C = 100nF"}},
         EntryCase{0, 1, "50", "50Hz", {"= 3.18k"}, {"Xc = 3.18k", "Frequency = 50Hz"}},
         EntryCase{1, 0, "20", "20V", {"= 3.04mA"}, {"I = 3.04mA", "V2 = 10.31V"}},
-        EntryCase{1, 4, "1", "1" + Micro + "F", {"= 30.98nF", "V3 = 159.24" + Times + "0.001946 = 309.82mV"},
+        EntryCase{1, 4, "1", "1" + Micro + "F", {"= 30.98nF", "V3 = 159.15" + Times + "0.001947 = 309.82mV"},
                   {"Total C = 30.98nF", "V3 = 309.82mV"}},
-        EntryCase{2, 1, "2000", "2kHz", {"= 31.02mA"}, {"I = 31.02mA", "Total Xc = 322.34R"}},
+        EntryCase{2, 1, "2000", "2kHz", {"= 31.04mA"}, {"I = 31.04mA", "Total Xc = 322.18R"}},
         // Zero becomes 1 µF and 1 Hz in the value-entry window, with its message.
-        EntryCase{2, 2, "0", "1" + Micro + "F", {"C = 1E-06 + 4.7E-08 + 1E-07 = 1.15" + Micro + "F", "= 62.80mA"}, {"Total C = 1.15" + Micro + "F"},
+        EntryCase{2, 2, "0", "1" + Micro + "F", {"C = 1E-06 + 4.7E-08 + 1E-07 = 1.15" + Micro + "F", "= 62.83mA"}, {"Total C = 1.15" + Micro + "F"},
                   "Input changed."},
         EntryCase{0, 1, "0", "1Hz", {"= 159.15k"}, {"Xc = 159.15k"}, "Input changed."}));
 

@@ -479,8 +479,9 @@ TEST_F(DcCurrentTest, NotesFollowTheSubTopic)
     const NotesCase cases[] = {
         {0, 3, 2, "Note: there is an inverse relationship between each branch current and that branch resistance."},
         {1, 2, 1,
-         "Individual branch currents can be found by multiplying total current I by the ratio of the branch "
-         "resistance to the total circuit resistance."},
+         // The rule as the drawing states it: I1 = I x Equiv R / R1.
+         "Individual branch currents can be found by multiplying total current I by the ratio of the equivalent "
+         "circuit resistance to the branch resistance."},
         {2, 4, 0,
          "Kirchhoff's current law states that the current flowing into a node (circuit joining point) will always "
          "equal the current flowing out. Nodes are identified in this diagram as the small magenta circles."},

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     true,
                     {"R1 = 390R", "Vf = 0V", "If = 0A", "= 5V"},
-                    {"Iforward =", "5 - 5", "390", "= 0A"}},
+                    {"Across R1 and LD1 = Vcc - output = 5 - 5 = 0V", "0V is below LD1's 1.7V: Iforward = 0A"}},
         OpeningCase{LedSeriesResistor,
                     {"6V", "390R"},
                     {},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, DiodeApplicationsEntryTest,
     ::testing::Values(
         EntryCase{LedLogicDriver, 0, "100", "100R", {"5 - 1.7", "= 33mA"}, {"If = 33mA", "Vf = 1.7V"}, {}, 0},
-        EntryCase{LedLogicDriver, 0, "1000000", "1M", {"= 0A"}, {"R1 = 1M"}},
+        EntryCase{LedLogicDriver, 0, "1000000", "1M", {"0V is below LD1's 1.7V: Iforward = 0A"}, {"R1 = 1M"}},
         EntryCase{LedSeriesResistor, 0, "15", "12V", {"VR = 12 - 1.9 = 10.10 = 10.10V"}, {"Battery V = 12V"},
                   RangeLimited + "12V"},
         EntryCase{LedSeriesResistor, 1, "1000000", "1M", {}, {"R1 = 1M", "If = 4.10" + Micro + "A"}},

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {"Turns = 100", "Revolutions = 3000/min", "= 5ms", "= 800V"},
                     {"Quarter revolution t =", "60", "4 " + Times + " 3000", "=", "1", "200", "= 5ms",
-                     "Average EMF = 2 " + Times, "2000000 " + Times + " 100 " + Times + " 200", "100000000",
+                     "Average EMF = 2 " + Times, "2000000 " + Times + " 100 \u00F7 0.005", "100000000",
                      "= 800 = 800V"}},
         OpeningCase{2,
                     "Generator with DC Output.",
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         // gives 1.87kV, not 1.90kV from a rate rounded on the way.
         EntryCase{1, 2, "7000", "7000", {"466.67", "= 2.14ms", "= 1866.67 = 1.87kV"}, {"= 2.14ms", "= 1.87kV"}},
         EntryCase{1, 2, "32767", "32767", {"2184.47", "= 8737.87 = 8.74kV"}, {"= 8.74kV"}},
-        EntryCase{1, 2, "1", "1", {"0.06667", "= 15s"}, {"= 15s", "= 266.70mV"}},
+        EntryCase{1, 2, "1", "1", {"0.06667", "= 15s"}, {"= 15s", "= 266.67mV"}},
         // A speed beyond the 16-bit variable is not taken, and the label
         // shows the speed the drawing works with.
         EntryCase{1, 2, "40000", "3000", {"200", "= 800 = 800V"}, {"Revolutions = 3000/min", "= 800V"},

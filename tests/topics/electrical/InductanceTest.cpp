@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"L,R Time constant 500" + Micro + "s", "To Steady State 2.50ms", "Leakage path. R = 500R",
                    "= 200mA"},
-                  {"t1/T = 0.5", ") = 39.35V"}}));
+                  {"t1/T = 0.50", "Current @ t1 = 0.20 \u00D7 (1 - e ", ") = 78.69mA"}}));
 
 TEST_F(InductanceTest, EverySetUpRestoresTheDefaults)
 {

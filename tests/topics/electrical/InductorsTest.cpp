@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Inductive Reactance.",
                       {"Inductance L", "Frequency"},
                       {"250mH", "10kHz"},
-                      {"L = 250mH", "Frequency = 10kHz", "Reactance of 250mH @ 10kHz", "XL = 15.71k", "pi = 3.142",
+                      {"L = 250mH", "Frequency = 10kHz", "Reactance of 250mH @ 10kHz", "XL = 15.71k", "pi = 3.14159",
                        "XL = 2" + Times + "pi" + Times + "freq" + Times + "L"},
                       {"XL = 2" + Times + "pi" + Times + "10000" + Times + "0.25 = 15.71k"}},
                      31,
@@ -67,22 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"},
                       {"25V", "10kHz", "2.50mH", "5mH", "1mH"},
                       {"V = 25V", "freq = 10kHz", "L1 = 2.50mH", "L2 = 5mH", "L3 = 1mH", "Total L = 8.50mH",
-                       "Total XL = 533.80R", "I = 46.83mA", "V1 = 7.35V", "V2 = 14.71V", "V3 = 2.94V",
+                       "Total XL = 534.07R", "I = 46.81mA", "V1 = 7.35V", "V2 = 14.71V", "V3 = 2.94V",
                        "L = L1 + L2 + L3", "V1 = I" + Times + "XL1", "V3 = I" + Times + "XL3"},
-                      {"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "I =", "25", "533.80", "= 46.83mA",
-                       "V1 = 0.04683" + Times + "157 = 7.35V", "V2 = 0.04683" + Times + "314 = 14.71V",
-                       "V3 = 0.04683" + Times + "62.80 = 2.94V"}},
+                      {"L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "I =", "25", "534.07", "= 46.81mA",
+                       "V1 = 0.04681" + Times + "157.08 = 7.35V", "V2 = 0.04681" + Times + "314.16 = 14.71V",
+                       "V3 = 0.04681" + Times + "62.83 = 2.94V"}},
                      15,
                      2},
         DefaultsCase{{2,
                       "Inductors in Parallel.",
                       {"Voltage V", "Frequency", "Inductance L1", "Inductance L2", "Inductance L3"},
                       {"25V", "10kHz", "2.50mH", "5mH", "1mH"},
-                      {"V = 25V", "Total L = 625" + Micro + "H", "Total XL = 39.25R", "I = 636.94mA",
-                       "I1 = 159.24mA", "I2 = 79.62mA", "I3 = 398.09mA", "Total L  =", "I1 =", "I2 =", "I3 ="},
+                      {"V = 25V", "Total L = 625" + Micro + "H", "Total XL = 39.27R", "I = 636.62mA",
+                       "I1 = 159.15mA", "I2 = 79.58mA", "I3 = 397.89mA", "Total L  =", "I1 =", "I2 =", "I3 ="},
                       {"Total L =", "1", "0.0025", "+", "1", "0.005", "+", "1", "0.001", "1",
-                       "= 0.000625 = 625" + Micro + "H", "I =", "25", "39.25", "= 636.94mA", "I1 =", "25", "157",
-                       "= 159.24mA", "I2 =", "25", "314", "= 79.62mA", "I3 =", "25", "62.8", "= 398.09mA"}},
+                       "= 0.000625 = 625" + Micro + "H", "I =", "25", "39.2699", "= 636.62mA", "I1 =", "25", "157.08",
+                       "= 159.15mA", "I2 =", "25", "314.16", "= 79.58mA", "I3 =", "25", "62.8319", "= 397.89mA"}},
                      15,
                      2}));
 
@@ -131,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 0, "0.1", "100mH", {"XL = 2" + Times + "pi" + Times + "10000" + Times + "0.10 = 6.28k"},
                   {"XL = 6.28k", "L = 100mH"}},
         EntryCase{0, 1, "50", "50Hz", {}, {"XL = 78.54R", "Frequency = 50Hz"}},
-        EntryCase{1, 0, "50", "50V", {"= 93.67mA"}, {"I = 93.67mA", "V2 = 29.41V"}},
-        EntryCase{1, 4, "0.0085", "8.50mH", {"L = 0.0025 + 0.005 + 0.0085 = 0.016 = 16mH", "= 24.88mA"},
+        EntryCase{1, 0, "50", "50V", {"= 93.62mA"}, {"I = 93.62mA", "V2 = 29.41V"}},
+        EntryCase{1, 4, "0.0085", "8.50mH", {"L = 0.0025 + 0.005 + 0.0085 = 0.016 = 16mH", "= 24.87mA"},
                   {"Total L = 16mH", "V3 = 13.28V"}},
         EntryCase{2, 1, "1000", "1kHz", {"= 6.37A"}, {"I = 6.37A", "Total XL = 3.93R"}},
         // Zero becomes 1 H and 1 Hz in the value-entry window, with its message.
-        EntryCase{2, 2, "0", "1H", {}, {"Total L = 832.64" + Micro + "H", "I1 = 398.09" + Micro + "A"}, "Input changed."},
+        EntryCase{2, 2, "0", "1H", {}, {"Total L = 832.64" + Micro + "H", "I1 = 397.89" + Micro + "A"}, "Input changed."},
         EntryCase{0, 1, "0", "1Hz", {}, {"XL = 1.57R"}, "Input changed."}));
 
 TEST_F(InductorsTest, EverySetUpRestoresTheDefaults)
@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // An inductance that reads as 0 has no reactance: no current can be
         // worked out through it in series, and in parallel it shorts the rest.
-        TypedCase{1, {{2, zeroInSingle()}}, {"Total L = 6mH", "I = 66.35mA", "V1 = 0V"}, {}},
+        TypedCase{1, {{2, zeroInSingle()}}, {"Total L = 6mH", "I = 66.31mA", "V1 = 0V"}, {}},
         TypedCase{2, {{2, zeroInSingle()}}, {"Total L = 0H", "Total XL = 0R", "I = undefined",
-                                              "I1 = undefined", "I2 = 79.62mA"}, {"= undefined"}},
+                                              "I1 = undefined", "I2 = 79.58mA"}, {"= undefined"}},
         TypedCase{0, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"XL = out of range"}, {"= out of range"}},
         TypedCase{1, {{0, nearSingleMax()}, {2, nearSingleMax()}, {3, nearSingleMax()}},
                   {"Total L = out of range", "Total XL = out of range"}, {"= out of range"}}));

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Angle \u00F8 = -53.13\u00B0", "Base", "Opposite", "Hypotenuse", "Vr", "Vc", "Check",
                        "VR = V \u00D7 Cos \u00F8", "VC = V \u00D7 Sin \u00F8"},
                       {"V =", "45\u00B2 + 60\u00B2", "= 75 = 75V", "Phase angle \u00F8= -(tan", "-1", "60", "45", ") = -53.13\u00B0", "Check",
-                       "VR = V \u00D7 Cos (-53.13) = 45 = 45V", "VC = V \u00D7 Sin (-53.13) = 60 = 60V"}},
+                       "VR = V \u00D7 Cos (-53.13) = 45 = 45V", "VC = V \u00D7 Sin (53.13) = 60 = 60V"}},
                      false, 167},
         DefaultsCase{{4, "Series RC Phase Angle.", {"Resistor R", "Reactance Xc"}, {"3k", "5k"},
                       {"Resistor R = 3k", "Reactance Xc = 5k", "Impedance Z = 5.83k", "Angle \u00F8 = -59.04\u00B0",

@@ -72,16 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Load Pb")},
                      {QStringLiteral("415V"), QStringLiteral("50W"), QStringLiteral("100W"), QStringLiteral("25W")},
                      {QStringLiteral("Pr = 50W"), QStringLiteral("= 208.68mA"), QStringLiteral("= 417.36mA"),
-                      QStringLiteral("= 104.34mA"), QStringLiteral("In = 276.11mA"),
+                      QStringLiteral("= 104.34mA"), QStringLiteral("In = 276.06mA"),
                       QStringLiteral("Imaginary No. = Ir ") + Times + QStringLiteral(" Sin 90") + Degree
                           + QStringLiteral(" + Iy ") + Times + QStringLiteral(" Sin 330") + Degree
                           + QStringLiteral(" + Ib ") + Times + QStringLiteral(" Sin 210") + Degree
-                          + QStringLiteral(" = (-0.05215)")},
+                          + QStringLiteral(" = (-0.05217)")},
                      {QStringLiteral("= 0.20868 = 208.68mA"),
-                      // Worked from the currents as the row prints them, with .866.
-                      QStringLiteral("Real = 0.2087 ") + Times + QStringLiteral(" 0 + 0.4174 ") + Times
-                          + QStringLiteral(" .866 + 0.1043 ") + Times + QStringLiteral(" -0.866 = 0.271145"),
-                      QStringLiteral("= 276.11mA")}},
+                      // Worked from the true currents and cos 30, each printed with
+                      // the figures the neutral current needs.
+                      QStringLiteral("Real = (0.4173616 - 0.1043404) ") + Times + QStringLiteral(" .866025 = 0.271084"),
+                      QStringLiteral("Imaginary = 0.208681 - (0.4173616 + 0.1043404) ") + Times
+                          + QStringLiteral(" 0.5 = (-0.05217)"),
+                      QStringLiteral("= 276.06mA")}},
         SubTopicDefaults{4,
                      QStringLiteral("3-phase Balanced Delta Load."),
                      {QStringLiteral("Line V"), QStringLiteral("Load R")},
@@ -110,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Xc of 250\u00B5F at 50Hz = 12.73R"),
                       QStringLiteral("XL of 195mH at 50Hz = 61.26R"), QStringLiteral("Iry = 2.08A"),
                       QStringLiteral("Ibr = 32.59A"), QStringLiteral("Iyb = 6.69A"),
-                      QStringLiteral("- 60") + Degree + QStringLiteral("  =  20") + Degree,
+                      QStringLiteral("- 60") + Degree + QStringLiteral("  = 20.73") + Degree,
                       QStringLiteral("IB") + Phi + QStringLiteral(" = 180") + Degree + QStringLiteral(" - 30") + Degree
-                          + QStringLiteral(" - IY") + Phi + QStringLiteral(" =  130") + Degree,
-                      QStringLiteral("= 34.41A"), QStringLiteral("= 8.66A"), QStringLiteral("= 28.76A")},
+                          + QStringLiteral(" - IY") + Phi + QStringLiteral(" = 129.27") + Degree,
+                      QStringLiteral("= 34.41A"), QStringLiteral("= 8.66A"), QStringLiteral("= 28.83A")},
                      {QStringLiteral("= 62.07R"), QStringLiteral("= 2.08A"), QStringLiteral("= 6.69A"),
                       QStringLiteral("= 32.59A"),
-                      QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - 20 =  130") + Degree,
-                      QStringLiteral("= 34.41A"), QStringLiteral("= 8.66A"), QStringLiteral("= 28.76A")}}));
+                      QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - 20.73 = 129.27") + Degree,
+                      QStringLiteral("= 34.41A"), QStringLiteral("= 8.66A"), QStringLiteral("= 28.83A")}}));
 
 // ---- Entered values ----------------------------------------------------------------
 
@@ -145,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("Z1 = 40R"), QStringLiteral("Za = 130R")}},
         // A large R2 brings the Y angle below zero.
         EntryCase{6, 2, QStringLiteral("1000"), QStringLiteral("1k"),
-                  {QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - (-57) =  207") + Degree},
-                  {QStringLiteral("- 60") + Degree + QStringLiteral("  = -57") + Degree}}));
+                  {QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - (-56.49) = 206.49") + Degree},
+                  {QStringLiteral("- 60") + Degree + QStringLiteral("  = -56.49") + Degree}}));
 
 // ---- Action buttons and set-up -------------------------------------------------------
 

@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {"V2", "I2", "N1", "N2"},
                       {"100V", "500mA", "100", "200"},
                       {"Secondary Voltage V2 = 100V", "Secondary Current I2 = 500mA", "Known relationships.",
-                       "= 2", "= 200R", "= 50V", "= 1A", "= 50R", "= 1 : 2", "Primary = 100 turns",
+                       "= 2", "= 200R", "= 50V", "= 1A", "= 50R", "= 2 : 1", "Primary = 100 turns",
                        "Secondary = 200 turns"},
                       {"100V", "50V", "=", "1A", "500mA", "=", "200", "100", "= 2",
                        "Rload =", "100", "0.50", "= 200 = 200R",
                        "V1 = 100 " + Times, "100", "200", "= 50 = 50V",
                        "I1 = 0.50 " + Times, "200", "100", "= 1 = 1A",
                        "Zin = 200 " + Times, "100" + Squared, "200" + Squared, "= 50 = 50R",
-                       "Transformation ratio =", "200", "100", "= 1 : 2"}},
+                       "Transformation ratio =", "200", "100", "= 2 : 1"}},
                      0.5f,
                      234},
         // 250 V over 500 + 500 ohms: 250 mA in, 125 mA out into 2 kohms; 31.25 W both sides.
@@ -177,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{0, {{3, zeroInSingle()}}, {"Secondary Current I2 = undefined", "Secondary Voltage V2 = 500V"},
                   {"I2 = | 500 | 0 | = undefined"}},
         // No secondary turns: the primary voltage, the ratio and Zin cannot be worked out.
-        TypedCase{1, {{3, "0"}}, {"= undefined", "= 1 : 0"}, {"V1 = 100 " + Times + " | 100 | 0 | = undefined"}},
+        TypedCase{1, {{3, "0"}}, {"= undefined", "= 0 : 1"}, {"V1 = 100 " + Times + " | 100 | 0 | = undefined"}},
         // No primary turns: V1 is 0 and the voltage ratio divides by it.
-        TypedCase{1, {{2, "0"}}, {"= 0V", "= 1 : undefined"}, {"I1 = 0.50 " + Times + " | 200 | 0 | = undefined"}},
+        TypedCase{1, {{2, "0"}}, {"= 0V", "= undefined : 1"}, {"I1 = 0.50 " + Times + " | 200 | 0 | = undefined"}},
         // No current in the secondary: an open circuit, its load undefined.
         TypedCase{1, {{1, "0"}}, {"= undefined", "= 0A"},
                   {"Rload = | 100 | 0 | = undefined", "Zin = undefined " + Times}},

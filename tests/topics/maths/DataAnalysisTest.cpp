@@ -358,7 +358,8 @@ TEST_F(DataAnalysisTest, ResetScoreShowsNoThrowThenCountsAgain)
     EXPECT_EQ(window->ThrowCount, 0);
     EXPECT_EQ(window->SuccessCount, 0);
     EXPECT_TRUE(drawingHas(QStringLiteral("Throws =  0")));
-    EXPECT_TRUE(drawingHas(QStringLiteral("=  0")));
+    // 0 / 0 has no value.
+    EXPECT_TRUE(drawingHas(QStringLiteral("= undefined")));
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_EQ(window->ThrowCount, 1);
     EXPECT_TRUE(pageHas(QStringLiteral("46656")));

@@ -155,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 0, .typed = "123456789", .label = "1.2345", .worked = {},
                   .drawn = {"Decimal Number.... 1.2345"},
                   .message = "Too many figures.: The number 123456789 has more figures than this window holds"},
+        // The message says which limit: the figures single precision holds,
+        // and the number this one would be held as.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "987654321", .label = "1.2345", .worked = {},
+                  .drawn = {"Decimal Number.... 1.2345"},
+                  .message = "Too many figures.: The number 987654321 has more figures than this window holds: it "
+                             "keeps a number in single precision, which holds every number of up to six significant "
+                             "figures as typed, and would hold this one as 987654336.\nPlease enter fewer figures."},
         EntryCase{.subTopic = 1, .button = 0, .typed = "1.23456789", .label = "1.2345", .worked = {},
                   .drawn = {"Decimal Number.... 1.2345"},
                   .message = "Too many figures.: The number 1.23456789 has more figures than this window holds"},

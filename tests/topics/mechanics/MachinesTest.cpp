@@ -67,8 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{5, {{0, "0.675"}}, "0.675"},
         // The compound train's speed from an overall ratio of 1.0667.
         WorkedTypedCase{12, {{3, "22.5"}}, "r.p.m."},
-        // The parallelogram's angle from the printed components.
-        WorkedTypedCase{14, {{0, "3.375"}}, "= -29.29\u00B0"},
+        // The parallelogram's resultant and angle are the forces' own,
+        // the components printed with the figures they need.
+        WorkedTypedCase{14, {{0, "3.375"}}, "= -29.25\u00B0"},
+        WorkedTypedCase{14, {{0, "6"}, {1, "30"}, {2, "4"}, {3, "250"}}, "= -11.21\u00B0"},
         // Sums pointing left: up and left, down and left, straight left.
         WorkedTypedCase{15, {{9, "144"}}, " + 180\u00B0 = "},
         WorkedTypedCase{17, {{0, "31.5"}}, " - 180\u00B0 = "},
@@ -186,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"= 158.11N", "= 18.43\u00B0", "50", "150"}},
         SubTopicDefaults{14, "Parallelogram Forces.", {"Force A", "Force A angle", "Force B", "Force B angle"},
                          {"7.50N", " 20\u00B0", "5N", " 300\u00B0"},
-                         {"Resultant = 9.71N @ -10.44\u00B0", "Force A = 7.50N @  20\u00B0", "= 9.71N",
-                          "= -10.44\u00B0", "+90\u00B0", "-90\u00B0"},
-                         {"hcA = 7.50 \u00D7 Cos 20 = 7.05", "hcB = 5 \u00D7 Cos 300 = 2.50",
-                          "vcA = 7.50 \u00D7 Sin 20 = 2.57", "vcB = 5 \u00D7 Sin 300 = (-4.33)", "= 9.71N",
-                          "= -10.44\u00B0"}},
+                         {"Resultant = 9.71N @ -10.47\u00B0", "Force A = 7.50N @  20\u00B0", "= 9.71N",
+                          "= -10.47\u00B0", "+90\u00B0", "-90\u00B0"},
+                         {"hcA = 7.50 \u00D7 Cos 20 = 7.048", "hcB = 5 \u00D7 Cos 300 = 2.5",
+                          "vcA = 7.50 \u00D7 Sin 20 = 2.5652", "vcB = 5 \u00D7 Sin 300 = (-4.3301)", "= 9.71N",
+                          "= -10.47\u00B0"}},
         SubTopicDefaults{15, "The Addition of Forces.",
                          {"F1", "F1 angle", "F2", "F2 angle", "F3", "F3 angle", "F4", "F4 angle", "F5", "F5 angle"},
                          {"15N", " 48\u00B0", "28N", " 10\u00B0", "36N", " 210\u00B0", "20N", " 160\u00B0", "33N",
@@ -285,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = Limited + "must be greater than or equal to 10"},
         EntryCase{.subTopic = 13, .button = 0, .typed = "50", .label = "50N", .worked = {"= 70.71N", "=  45\u00B0"},
                   .drawn = {"Resultant 70.71N @  45\u00B0"}},
-        EntryCase{.subTopic = 14, .button = 1, .typed = "-30", .label = "-30\u00B0", .worked = {"hcA = 7.50 \u00D7 Cos (-30) = 6.50"},
+        EntryCase{.subTopic = 14, .button = 1, .typed = "-30", .label = "-30\u00B0", .worked = {"hcA = 7.50 \u00D7 Cos (-30) = 6.495"},
                   .drawn = {"Force A = 7.50N @ -30\u00B0"}},
         EntryCase{.subTopic = 15, .button = 1, .typed = "-30", .label = " 30\u00B0", .worked = {"hc F1 = Cos(30) \u00D7 15 = 12.99"},
                   .drawn = {"F1 = 15N @ 30\u00B0"}}));

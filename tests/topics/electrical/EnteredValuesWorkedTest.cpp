@@ -1,0 +1,103 @@
+#include "support/TopicWindowFixture.h"
+
+#include "app/AllWindows.h"
+#include "app/WindowTour.h"
+#include "app/WorkedLineCheck.h"
+
+#include <ostream>
+
+// Worked steps at typed values: each result is the true value the window
+// holds, each printed step gives its printed result, one constant serves a
+// whole window, and a heading, formula and line say the same thing.
+
+namespace {
+
+struct WorkedEntryCase {
+    const char* window;
+    int subTopic;
+    QList<QPair<int, QString>> entries; // value button, typed text
+    QStringList drawn;                  // parts of the drawing's texts joined by " | "
+    QStringList worked;                 // parts of the calculations page's texts joined by " | "
+    QStringList absent = {};            // parts neither may show
+};
+
+void PrintTo(const WorkedEntryCase& c, std::ostream* out)
+{
+    *out << c.window << " sub-topic " << c.subTopic;
+    for (const auto& [button, typed] : c.entries)
+        *out << " button " << button << " " << typed.toStdString();
+}
+
+class TrueValueStepsTest : public TopicWindowFixture<TopicForm>,
+                                public ::testing::WithParamInterface<WorkedEntryCase> {
+protected:
+    TrueValueStepsTest() : TopicWindowFixture(QString::fromUtf8(GetParam().window)) {}
+
+    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+};
+
+TEST_P(TrueValueStepsTest, StepsWorkFromTrueValues)
+{
+    const WorkedEntryCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(checkTyped({c.subTopic, c.entries, c.drawn, c.worked}));
+    const QString texts = picture().join(QStringLiteral(" | ")) + QStringLiteral(" || ")
+                          + calculations().join(QStringLiteral(" | "));
+    for (const QString& text : c.absent)
+        EXPECT_FALSE(texts.contains(text)) << text.toStdString() << "\n in " << texts.toStdString();
+    // And every step the check reads gives its printed result.
+    const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + c.subTopic),
+                        c.subTopic, QStringLiteral("entered")};
+    QStringList found;
+    for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+        found << workedcheck::describe(fault);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+const QString Times = QStringLiteral(" \u00D7 ");
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TrueValueStepsTest,
+    ::testing::Values(
+        // The capacitor's voltage is a side of the triangle, a magnitude:
+        // its sine takes the size of the lagging angle.
+        WorkedEntryCase{"RCLseries", 3, {{0, "30"}, {1, "40"}}, {}, {"VC = V \u00D7 Sin (53.13) = 40 = 40V"},
+                        {"Sin (-53.13)"}},
+        // One time constant charges to 1 - e^-1 of the supply, the value the
+        // page's exponential gives at t1 = T.
+        WorkedEntryCase{"Capacitance", 5, {{0, "20"}}, {"VC @ 1 \u00D7 time const = 12.64V"}, {}},
+        WorkedEntryCase{"Capacitance", 6, {{0, "20"}}, {"VC @ 1 \u00D7 t const = 12.64V"}, {}},
+        // The coil's current rises after switch-on; the heading asks for it.
+        WorkedEntryCase{"Inductance", 4, {{0, "50"}},
+                        {"To find current through L when t1 = ", "IL = I \u00D7 (1 - e"},
+                        {"Current @ t1 = 0.10 \u00D7 (1 - e", ") = 39.35mA"}, {"Voltage @ t1", "VL = V"}},
+        // The average EMF divides by the quarter-turn time it names.
+        WorkedEntryCase{"ElectricalMachines", 1, {{2, "1500"}}, {"= 400V"},
+                        {"2000000" + Times + "100 \u00F7 0.01", "= 400 = 400V"}},
+        WorkedEntryCase{"ElectricalMachines", 1, {{2, "7"}}, {"= 1.87V"}, {"2000000" + Times + "100 \u00F7 2.143"}},
+        // N2 / N1 as a ratio to one.
+        WorkedEntryCase{"Transformers", 1, {{2, "300"}, {3, "100"}}, {"= 0.33 : 1"}, {}, {"1 : "}},
+        // The unbalanced star's neutral current is the true one, its parts
+        // and currents carried with the figures it needs.
+        WorkedEntryCase{"ThreePhase", 3, {{1, "60"}, {2, "90"}, {3, "30"}}, {"In = 216.87mA"}, {"= 216.87mA"}},
+        // The line currents' angle keeps its fraction, and the currents
+        // after it take the true angle.
+        WorkedEntryCase{"ThreePhase", 6, {}, {"= 20.73\u00B0"}, {"- 60 = 20.73\u00B0"}},
+        // One constant for the RMS share of the peak: an RMS value worked to
+        // its peak and back is the value again.
+        WorkedEntryCase{"ACmeasurement", 1, {{0, "70.72"}}, {"RMS = 50V"}, {"RMS = 70.72" + Times + ".707 = 50 = 50V"},
+                        {"1.414"}},
+        WorkedEntryCase{"ACmeasurement", 2, {{0, "141.44"}}, {"RMS = 50V"}, {}, {"1.414"}},
+        // 2 pi in full in every reactance of the power window.
+        WorkedEntryCase{"ACpower", 2, {{2, "2.2"}, {3, "1000"}}, {"@ 1kHz = 72.34R"}, {}},
+        // The inductive angle keeps its fraction, so the reactive power
+        // worked from it is the circuit's.
+        WorkedEntryCase{"ACpower", 3, {}, {"React = 562.35mvar"}, {"= 562.35mvar"}, {"Sin (55)"}},
+        // The reactance window's pi is printed as it is used, and the
+        // combinations work with the same.
+        WorkedEntryCase{"Inductors", 0, {{0, "0.1"}, {1, "800"}}, {"pi = 3.14159", "XL = 502.65R"},
+                        {"= 502.65R"}},
+        // With the inverter's output high nothing is left across the LED.
+        WorkedEntryCase{"DiodeApplications", 0, {{0, "220"}}, {"Vf = 0V"},
+                        {"Across R1 and LD1 = Vcc - output = 5 - 5 = 0V", "Iforward = 0A"}, {"5 - 5 |"}}));
+
+} // namespace
