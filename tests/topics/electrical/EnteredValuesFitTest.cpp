@@ -553,6 +553,13 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"CircuitTheorems", 4, {{0, "2.2"}, {1, "22000"}, {2, "1500"}, {3, "0.000022"}}},
         EnteredFitCase{"CircuitTheorems", 4, {{0, "15"}, {1, "4700"}, {2, "2700"}, {3, "0.0033"}}},
         EnteredFitCase{"CircuitTheorems", 4, {{0, "1.5"}, {1, "10000"}, {2, "1000"}, {3, "0.00001"}}},
-        EnteredFitCase{"CircuitTheorems", 4, {{0, "12"}, {1, "5000"}, {2, "3300"}, {3, "0.0025"}}}));
+        EnteredFitCase{"CircuitTheorems", 4, {{0, "12"}, {1, "5000"}, {2, "3300"}, {3, "0.0025"}}},
+        // The phase angle's mark by its corner, clear of the sides and the
+        // names, however narrow the angle.
+        EnteredFitCase{"RCLseries", 4, {{0, "10000"}, {1, "330"}}},
+        EnteredFitCase{"RCLseries", 4, {{0, "47000"}, {1, "100"}}},
+        EnteredFitCase{"RCLseries", 5, {{0, "22000"}, {1, "680"}}},
+        EnteredFitCase{"Impedance", 1, {{1, "0.047"}}},
+        EnteredFitCase{"Impedance", 1, {{0, "4700"}, {1, "0.22"}}}));
 
 } // namespace
