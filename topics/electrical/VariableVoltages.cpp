@@ -389,11 +389,9 @@ void VariableVoltages::DrawAlternatingVoltage()
 
 void VariableVoltages::Slider1_Change()
 {
-    // The trace belongs on this window's drawing, at its scale, whichever
-    // window drew last.
-    CurrentPicture = Picture1;
-    TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    // The trace belongs on this window's drawing, at its scale and text
+    // size, whichever window drew last.
+    const TopicDrawingState drawing(*this);
     const auto position = static_cast<int16_t>(Slider1->value());
     const QString positionText = traceStep(position);
     if (!positionText.isEmpty())

@@ -357,6 +357,36 @@ TEST_F(VariableVoltagesTest, SliderGivesAShareOfTheBattery)
     EXPECT_EQ(previousX, OffsetX + 290);
 }
 
+// A slider move draws its rows at the size of the rows above them, whatever
+// text size or scale another window's drawing left behind.
+TEST_F(VariableVoltagesTest, SliderRowsKeepTheDrawingsTextSize)
+{
+    for (const int sub : {2, 3}) {
+        SCOPED_TRACE(sub);
+        VariableVoltages* window = open(sub);
+        ASSERT_NE(window, nullptr);
+        TextSizeIncrease = 5;
+        TextScaleY = 1;
+        TextOffsetX = 0;
+        window->Slider1->setValue(sub == 2 ? 30 : 40);
+        TextSizeIncrease = 0;
+        TextScaleY = 1;
+        TextOffsetX = 0;
+        const TextLogEntry* title = nullptr;
+        const TextLogEntry* row = nullptr;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text.startsWith(QStringLiteral("Battery Voltage")))
+                title = &entry;
+            if (entry.text.startsWith(QStringLiteral("VR1 slider position = ")))
+                row = &entry;
+        }
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->pointSize, title->pointSize);
+        EXPECT_EQ(row->x, sub == 2 ? 80 : 40) << "at the window's own offset";
+    }
+}
+
 TEST_F(VariableVoltagesTest, TraceStopsAtTheEndOfTheTimeAxis)
 {
     VariableVoltages* window = open(2);
