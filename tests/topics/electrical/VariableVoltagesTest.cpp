@@ -411,6 +411,28 @@ TEST_F(VariableVoltagesTest, TraceStopsAtTheEndOfTheTimeAxis)
     EXPECT_TRUE(samePoint(restarted[0].to, QPointF(OffsetX + 280, picY(140))));
 }
 
+// The alternating trace keeps between the axis arrows (its line from y 46 to
+// 246) at every battery voltage the window takes.
+TEST_F(VariableVoltagesTest, AlternatingTraceStaysBetweenTheAxisArrows)
+{
+    for (const char* battery : {"12", "10.5", "9", "1.5"}) {
+        SCOPED_TRACE(battery);
+        VariableVoltages* window = open(3);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(battery)));
+        for (const int position : {47, 0, 47, 12, 0})
+            window->Slider1->setValue(position);
+        const QVector<Segment> trace = traceSegments(window, DarkBlue);
+        ASSERT_GE(trace.size(), 5);
+        for (const Segment& segment : trace) {
+            for (const QPointF end : {segment.from, segment.to}) {
+                EXPECT_GE(end.y(), picY(46) - 0.01);
+                EXPECT_LE(end.y(), picY(246) + 0.01);
+            }
+        }
+    }
+}
+
 TEST_F(VariableVoltagesTest, PotentiometerBatteryIsLimitedToTwelveVolts)
 {
     VariableVoltages* window = open(2);
