@@ -560,6 +560,11 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 4, {{0, "47000"}, {1, "100"}}},
         EnteredFitCase{"RCLseries", 5, {{0, "22000"}, {1, "680"}}},
         EnteredFitCase{"Impedance", 1, {{1, "0.047"}}},
-        EnteredFitCase{"Impedance", 1, {{0, "4700"}, {1, "0.22"}}}));
+        EnteredFitCase{"Impedance", 1, {{0, "4700"}, {1, "0.22"}}},
+        // The star load's line voltage clear of the load's box, and the
+        // phase current's fraction after the phase voltage's value, at long
+        // values.
+        EnteredFitCase{"ThreePhase", 2, {{0, "470000"}}, "Picture1"},
+        EnteredFitCase{"ThreePhase", 2, {{0, "99999999"}, {1, "0.47"}}, "Picture1"}));
 
 } // namespace
