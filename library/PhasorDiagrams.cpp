@@ -471,8 +471,9 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
 
     // The angle mark on the bisector of the angle between the horizontal side
     // and the hypotenuse: the usual place a fifth of the side out and lifted,
-    // else as far out on the bisector as clears both sides, else beside the
-    // corner outside the triangle.
+    // else on the bisector where it first clears both sides, in the half of
+    // the triangle by the corner, else beside the corner outside the triangle
+    // or across the horizontal side from it.
     const float half = static_cast<float>(std::atan(std::abs(t) / std::abs(w)) / RadiansPerDegree / 2);
     const float bisector = rightwards ? (rises ? half : -half) : (rises ? 180 - half : 180 + half);
     const Int16 markLength = std::abs(w) / 5;
@@ -486,28 +487,25 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
                                  std::nearbyint(endY - (rises ? 10 : 5)));
     }
     // On the bisector the mark clears both sides from 7 / sin(half) out, but
-    // it keeps inside the triangle: its far edge short of the vertical side.
-    // A narrow angle that cannot hold it that far out holds it where the
-    // triangle is widest, the mark centred between the two sides.
+    // it keeps inside the triangle (its far edge short of the vertical side)
+    // and in the half of it by the corner, where it reads as this corner's
+    // angle.  A narrow angle that cannot hold it there has it beside the
+    // corner, outside.
     const double sine = std::sin(half * RadiansPerDegree);
     const double cosine = std::cos(half * RadiansPerDegree);
-    const double farthest = (std::abs(w) - markWidth / 2 - 3) / cosine;
-    if (sine > 0 && farthest > 0) {
-        const double distance = std::min(std::max(14.0, 7 / sine), farthest);
+    const double farthest = std::min((std::abs(w) - markWidth / 2 - 3) / cosine, std::abs(w) / 2 / cosine);
+    const double clearing = sine > 0 ? std::max(14.0, 7 / sine) : farthest + 1;
+    if (clearing <= farthest) {
         const double a = radians(bisector);
-        markCorners.emplace_back(x0 + distance * std::cos(a) - markWidth / 2,
-                                 y0 - (distance * std::sin(a) + height / 2) / TextScaleY);
-        // Centred between the sides where the hypotenuse comes nearest it,
-        // at the mark's edge towards the corner.
-        const double across = farthest * cosine;
-        const double nearEdge = std::max(0.0, across - markWidth / 2);
-        const double centreY = y0 + (apexY - y0) * nearEdge / std::abs(w) / 2;
-        markCorners.emplace_back(x0 + (rightwards ? across : -across) - markWidth / 2,
-                                 centreY - height / 2 / TextScaleY);
+        markCorners.emplace_back(x0 + clearing * std::cos(a) - markWidth / 2,
+                                 y0 - (clearing * std::sin(a) + height / 2) / TextScaleY);
     }
     const double besideX = rightwards ? x0 - 3 - markWidth : x0 + 3;
     markCorners.emplace_back(besideX, rises ? y0 - height + 2 : y0 - 2);
     markCorners.emplace_back(besideX, y0 - height / 2);
+    // Else by the corner across the horizontal side from the triangle.
+    const double acrossX = rightwards ? x0 + 3 : x0 - 3 - markWidth;
+    markCorners.emplace_back(acrossX, rises ? y0 + 2 / TextScaleY : (y0 * TextScaleY - 2 - 0.92 * height) / TextScaleY);
     // The mark is one small letter: it is clear where its letter is, not its
     // whole text cell (the cell's room above and below the letter may touch
     // the sides of a flat triangle that holds the letter itself).

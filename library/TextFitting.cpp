@@ -20,6 +20,15 @@ int16_t FitRightEdge(int16_t x, int16_t width, int16_t margin)
     return static_cast<int16_t>(std::max(std::floor(right - width), std::ceil(left)));
 }
 
+int16_t FitBefore(int16_t x, int16_t width, int16_t end, int16_t margin)
+{
+    const PictureBox* pic = CurrentPicture;
+    if (!pic || x + width <= end)
+        return x;
+    const double left = pic->scaleLeft() - TextOffsetX + margin;
+    return static_cast<int16_t>(std::max<double>(end - width, std::ceil(left)));
+}
+
 int16_t FitBottomEdge(int16_t y, int16_t sizeCode, bool bold, int16_t margin)
 {
     PictureBox* pic = CurrentPicture;

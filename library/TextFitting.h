@@ -13,6 +13,12 @@
 // width (measured with MarkupWidth).
 int16_t FitRightEdge(int16_t x, int16_t width, int16_t margin = 2);
 
+// The x at which a text `width` drawing units wide, meant to start at x,
+// ends by the drawing x `end` (a figure it stands before): x itself when it
+// does, else moved left just enough, but never past `margin` units inside
+// CurrentPicture's left edge.
+int16_t FitBefore(int16_t x, int16_t width, int16_t end, int16_t margin = 2);
+
 // The same for the bottom edge: the y at which a row of text of a size code,
 // meant to start at y, ends `margin` units above CurrentPicture's bottom
 // edge; y itself when it fits, else moved up just enough, never past the

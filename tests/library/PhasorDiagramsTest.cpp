@@ -2,6 +2,7 @@
 #include "library/PhasorDiagrams.h"
 #include "library/Primitives.h"
 #include "library/TextPrinting.h"
+#include "platform/TextFit.h"
 #include "support/PictureFixture.h"
 
 #include <cmath>
@@ -374,6 +375,39 @@ TEST_F(PhasorDiagramsTest, ImpedanceTriangleUpwardWritesTheScaleFactorBack)
                 {std::nearbyint(100 + 17 * std::cos(half * Degree)),
                  std::nearbyint(200 - 17 * std::sin(half * Degree) - 10)}, "mark 10 above the end");
     EXPECT_EQ(printed(AngleSign).colour, QColor(0, 0, 128));
+}
+
+// The angle mark stands at the corner between the horizontal side and the
+// hypotenuse, in the half of the triangle by that corner (or beside it,
+// outside, for an angle too narrow to hold it), clear of the sides and of
+// the hypotenuse's name, however narrow or wide the angle.
+TEST_F(PhasorDiagramsTest, ImpedanceTriangleMarkStaysByItsCorner)
+{
+    struct MarkCase {
+        float horizontal, vertical;
+        int upward;
+    };
+    const MarkCase cases[] = {{10, 1, 0},     {10, 1, -1},     {10000, 330, 0},   {47000, 100, 0}, {1, 0.1476f, -1},
+                              {3, 0.4f, 0},   {1, 1, -1},      {1, 12, 0},        {10, 2.2f, -1},  {-10, 1, 0}};
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
+    for (const MarkCase& c : cases) {
+        picture->cls();
+        float size = 170;
+        DrawImpedanceTriangle(320, 150, size, c.horizontal, c.vertical, Red, Blue, DarkYellow, "Base", "Opposite",
+                              "Hypotenuse", c.upward);
+        const double w = c.horizontal * size;
+        const TextLogEntry& mark = printed(AngleSign);
+        const double centre = mark.ink.center().x();
+        const double fromCorner = w >= 0 ? centre - 320 : 320 - centre;
+        const std::string trace = std::to_string(c.horizontal) + " by " + std::to_string(c.vertical);
+        EXPECT_LE(fromCorner, std::abs(w) / 2) << trace << ": the mark stands by the far corner";
+        EXPECT_GE(fromCorner, -20) << trace << ": the mark stands away from the corner";
+        for (const TextFitFault& fault : textFitFaults(*picture))
+            ADD_FAILURE() << trace << ": \"" << fault.text.text.toStdString() << "\" " << fault.detail.toStdString()
+                          << " " << fault.other.text.toStdString();
+    }
+    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(PhasorDiagramsTest, ImpedanceTriangleDownward)

@@ -16,6 +16,7 @@
 #include "library/SourceSymbols.h"
 #include "library/UnitFormat.h"
 #include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -102,7 +103,14 @@ void CircuitTheorems::DrawThevenin1()
     DrawDot(410, 306, DarkGrey);
     DrawSmallDot(335, 45, Black);
     DrawSmallDot(335, 121, Black);
-    DrawVerticalDimension(240, 300, 20, DarkRed, 0, b, 0, -1);
+    // The generator's voltage beside it, inside the box: its letters end a
+    // unit short of the generator's circle where the box leaves room.
+    constexpr double BoxLeft = 220;
+    constexpr double GeneratorLeft = 300 - 17;
+    double voltageX = 240;
+    if (const std::optional<MeasuredText> shown = MeasureText(b, 8, false); shown && shown->ink)
+        voltageX = std::max(BoxLeft + 2 - shown->ink->left(), std::min(voltageX, GeneratorLeft - 1 - shown->ink->right()));
+    DrawVerticalDimension(static_cast<float>(voltageX), 300, 20, DarkRed, 0, b, 0, -1);
     DrawCommands(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
     const QString d = currentText(iload);
     DrawHorizontalDimension(420, 230, 60, DarkBlue, QStringLiteral("Iload = ") + d, 0, -1);
@@ -132,8 +140,14 @@ void CircuitTheorems::DrawThevenin1()
     // Worked lines.
     label(fraction(-20, 200, QStringLiteral("Vout = Vin ") + Times, DarkRed, false, QStringLiteral("R2"), QStringLiteral("R1 + R2")) + 10, 200, Equals + b, DarkRed);
     label(fraction(300, 200, QStringLiteral("Rsub(TH)"), Red, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2")) + 10, 200, Equals + c, Red);
-    const int16_t end = markup(-20, 230, QStringLiteral("Vsub(TH) = Vout - (Iload ") + Times, DarkCyan);
-    markup(end, 230, QStringLiteral(" Rsub(TH)) = ") + e, DarkCyan);
+    // The Thevenin voltage's line ends short of the box, moved left as far as
+    // the picture's edge where its value runs long.
+    const QString vthStart = QStringLiteral("Vsub(TH) = Vout - (Iload ") + Times;
+    const QString vthEnd = QStringLiteral(" Rsub(TH)) = ") + e;
+    const int vthWidth = MarkupWidth(vthStart, TextSize, false).value_or(0) + MarkupWidth(vthEnd, TextSize, false).value_or(0);
+    const int16_t vthX = FitBefore(-20, static_cast<int16_t>(std::min(vthWidth, 30000)), BoxLeft - 3);
+    const int16_t end = markup(vthX, 230, vthStart, DarkCyan);
+    markup(end, 230, vthEnd, DarkCyan);
     markup(30, 255, QStringLiteral("Vsub(TH)"), Blue);
     label(fraction(-20, 265, QStringLiteral("Rload"), Blue, true, QString(), QStringLiteral("Iload")) + 10, 265, Equals + f, Blue);
 

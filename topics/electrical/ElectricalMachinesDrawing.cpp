@@ -321,9 +321,17 @@ void ElectricalMachines::DrawMultiTurnGenerator()
                                                         voltageText(*emf))
                              : resultNumber(quarterTime);
     const QString space = QStringLiteral(" ");
-    calcFraction(10, 60, emfName, false,
-                 numberText(FluxLines) + space + Times + space + numberText(Turns) + QStringLiteral(" \u00F7 ") + time,
-                 QStringLiteral("100000000"), carried::tail(emf, voltageText));
+    // The result follows the fraction, or goes to the line below where a
+    // long t leaves it no room on the page.
+    const QString tail = carried::tail(emf, voltageText);
+    const int16_t fractionEnd = calcFraction(
+        10, 60, emfName, false,
+        numberText(FluxLines) + space + Times + space + numberText(Turns) + QStringLiteral(" \u00F7 ") + time,
+        QStringLiteral("100000000"));
+    if (CurrentPicture && fractionEnd + 10 + WidestText({tail}, 8, false) > CurrentPicture->scaleWidth() - 4)
+        calcText(10, 95, tail.trimmed());
+    else
+        calcText(fractionEnd + 10, 60, tail);
 }
 
 // ---- Generator with DC output ---------------------------------------------

@@ -68,8 +68,9 @@ private:
     void drawCoilEnds(int centreX, int32_t vertical, int32_t rising, int32_t falling);
     // "Phase Voltage = Line Voltage over root 3", the root drawn by hand
     // under the bar: the "3" at threeX and the root sign from rootX, both
-    // moved 5 units left per zoom step when followZoom.
-    void drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX, int rootX,
+    // moved 5 units left per zoom step when followZoom.  Returns the x where
+    // the value ends.
+    int drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX, int rootX,
                                   bool followZoom);
     // A supply line from its arrowhead at (x, y), length to the right, then
     // turn down (negative: up) to its terminal when turn is not 0.

@@ -9,12 +9,14 @@
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
 #include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "library/CarriedOperands.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -143,15 +145,16 @@ int ThreePhase::labelUnderRootThree(int x, int y, const QString& after, int32_t 
     return end;
 }
 
-void ThreePhase::drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX,
-                                          int rootX, bool followZoom)
+int ThreePhase::drawPhaseVoltageFraction(int x, int y, int32_t colour, const QString& phaseText, int threeX,
+                                         int rootX, bool followZoom)
 {
     const int end = fraction(x, y, QStringLiteral("Phase Voltage"), colour, true, QStringLiteral("Line Voltage"),
                              QStringLiteral(" "));
-    label(end + 10, y, QStringLiteral(" = ") + phaseText, colour);
+    const int valueEnd = label(end + 10, y, QStringLiteral(" = ") + phaseText, colour);
     const float shift = followZoom ? 5 * TextSizeIncrease : 0;
     label(roundHalfEven(threeX - shift), y + 12, QStringLiteral("3"), colour);
     DrawCommands(rootX - shift, static_cast<float>(y + 23), rootSign(colour));
+    return valueEnd;
 }
 
 // ---- Sub-topic 0 ---------------------------------------------------------------
@@ -345,11 +348,33 @@ void ThreePhase::DrawBalancedStarLoad()
     drawCurrentArrow(Cyan, {345, 175}, {-45, 30}, {300, 207}, 20, QStringLiteral("Ib phase"), {320, 200});
     drawCurrentArrow(Cyan, {373, 145}, {45, 29}, {419, 174}, 120, QStringLiteral("Iy phase"), {399, 145});
     DrawHorizontalDimension(60, 143, 30, White, QStringLiteral("In"), -1, 0);
-    DrawVerticalDimension(200, 220, 71, DarkCyan, -1, QStringLiteral("Vry line = ") + lineText, 0, -1);
+    // The line voltage centred on its dimension between the phase
+    // voltage's dimension and the load's box: moved along where a long value
+    // would reach either, and a size smaller where it is wider than the room.
+    constexpr int VrLine = 140;
+    constexpr int LoadBoxLeft = 260;
+    const QString vry = QStringLiteral("Vry line = ") + lineText;
+    int16_t vrySize = 8;
+    int16_t vryWidth = MarkupWidth(vry, vrySize, false).value_or(0);
+    while (vrySize > 6 && vryWidth > LoadBoxLeft - VrLine - 4) {
+        --vrySize;
+        vryWidth = MarkupWidth(vry, vrySize, false).value_or(0);
+    }
+    if (vrySize == 8 && 200 - vryWidth / 2.0 >= VrLine + 2 && 200 + vryWidth / 2.0 <= LoadBoxLeft - 2) {
+        DrawVerticalDimension(200, 220, 71, DarkCyan, -1, vry, 0, -1);
+    } else {
+        DrawVerticalDimension(200, 220, 71, DarkCyan, 0, QString(), 0, -1);
+        const int16_t vryX = std::max<int16_t>(VrLine + 2, FitBefore(static_cast<int16_t>(200 - vryWidth / 2), vryWidth,
+                                                                     LoadBoxLeft - 2));
+        int16_t notBold = 0;
+        PrintMarkup(vryX, 220 - (71 + 13), vry, DarkCyan, vrySize, notBold);
+    }
 
-    drawPhaseVoltageFraction(-30, 300, Red, phaseText, 100, 88, true);
-    const int end = fraction(250, 300, QStringLiteral("Phase Current"), Cyan, true, QStringLiteral("Phase Voltage"),
-                             QStringLiteral("Phase Rload  "));
+    // The phase current's fraction after the phase voltage's value, however
+    // long that runs.
+    const int phaseEnd = drawPhaseVoltageFraction(-30, 300, Red, phaseText, 100, 88, true);
+    const int end = fraction(std::max(250, phaseEnd + 10), 300, QStringLiteral("Phase Current"), Cyan, true,
+                             QStringLiteral("Phase Voltage"), QStringLiteral("Phase Rload  "));
     label(end + 10, 300, QStringLiteral(" = ") + currentTextIp, Cyan);
 
     const WorkedResult pp = ip ? productResult(static_cast<double>(*ip) * *ip, LoadResistance) : failedWith(ip);

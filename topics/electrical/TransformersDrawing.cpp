@@ -77,11 +77,9 @@ Transformers::TurnsTexts Transformers::printTurns(QPoint primaryAt, QPoint secon
 {
     const TurnsTexts turns{decimalText(PrimaryTurns), decimalText(SecondaryTurns)};
     const QString primary = QStringLiteral("Primary = ") + turns.primary + QStringLiteral(" turns");
-    int primaryX = primaryAt.x();
-    if (primaryEndsBefore && CurrentPicture) {
-        const int pictureLeft = static_cast<int>(std::ceil(CurrentPicture->scaleLeft() - TextOffsetX)) + 2;
-        primaryX = std::max(pictureLeft, std::min(primaryX, *primaryEndsBefore - WidestText({primary}, TextSize, false)));
-    }
+    const int16_t primaryX = primaryEndsBefore ? FitBefore(primaryAt.x(), WidestText({primary}, TextSize, false),
+                                                           *primaryEndsBefore)
+                                               : primaryAt.x();
     label(primaryX, primaryAt.y(), primary, Black);
     label(secondaryAt.x(), secondaryAt.y(),
           QStringLiteral("Secondary = ") + turns.secondary + QStringLiteral(" turns"), Black);

@@ -65,6 +65,16 @@ std::optional<float> sliderVoltage(float batteryVoltage, float trackResistance, 
     return volts;
 }
 
+// The alternating trace's height per volt about its zero line at y 140: 10
+// units, fewer where the battery's swing would run past the axis arrows
+// (its line from y 46 to 246).
+float alternatingUnitsPerVolt(float batteryVoltage)
+{
+    constexpr float Room = 90;
+    const float volts = std::fabs(batteryVoltage);
+    return volts * 10.0f > Room ? Room / volts : 10.0f;
+}
+
 } // namespace
 
 VariableVoltages::VariableVoltages(QWidget* parent)
@@ -389,11 +399,9 @@ void VariableVoltages::DrawAlternatingVoltage()
 
 void VariableVoltages::Slider1_Change()
 {
-    // The trace belongs on this window's drawing, at its scale, whichever
-    // window drew last.
-    CurrentPicture = Picture1;
-    TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    // The trace belongs on this window's drawing, at its scale and text
+    // size, whichever window drew last.
+    const TopicDrawingState drawing(*this);
     const auto position = static_cast<int16_t>(Slider1->value());
     const QString positionText = traceStep(position);
     if (!positionText.isEmpty())
@@ -464,12 +472,13 @@ void VariableVoltages::traceVariableStep(int16_t position, const QString& positi
 void VariableVoltages::traceAlternatingStep(int16_t position, const QString& positionText)
 {
     if (TraceStarted == 0) {
-        TracePreviousY = -70;
+        TracePreviousY = static_cast<int16_t>(std::lround(-7.0f * alternatingUnitsPerVolt(BatteryVoltage)));
         TraceX = 0;
         TracePreviousX = 0;
         TraceStarted = -1;
     }
-    const std::optional<int16_t> base = toInt16(BatteryVoltage * 10.0f + 140.0f);
+    const float perVolt = alternatingUnitsPerVolt(BatteryVoltage);
+    const std::optional<int16_t> base = toInt16(BatteryVoltage * perVolt + 140.0f);
 
     // These rows start at x -20, further left than the single battery's: the
     // erasing boxes start with them (to the same right ends), so that no part
@@ -488,7 +497,7 @@ void VariableVoltages::traceAlternatingStep(int16_t position, const QString& pos
     label(-20, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, DarkBlue, true, TextSize);
 
     if (fromBottom) {
-        if (const auto y = toInt16(-*fromBottom * 20.0f))
+        if (const auto y = toInt16(-*fromBottom * 2.0f * perVolt))
             TraceY = *y;
     }
     if (base)

@@ -606,6 +606,24 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"AcVoltsCurrent", 3, {{1, "22"}, {3, "3300"}}, "crossed"},
         // The primary's turns end short of the core, however many there are.
         EnteredFitCase{"Transformers", 0, {{1, "4700"}}, "\"Primary = "},
-        EnteredFitCase{"Transformers", 0, {{1, "250000"}, {2, "47"}}, "\"Primary = "}));
+        EnteredFitCase{"Transformers", 0, {{1, "250000"}, {2, "47"}}, "\"Primary = "},
+        // The Thevenin voltage beside the equivalent source and its worked
+        // line inside the box, whatever it comes to.
+        EnteredFitCase{"CircuitTheorems", 4, {{0, "2.2"}, {1, "22000"}, {2, "1500"}, {3, "0.000022"}}},
+        EnteredFitCase{"CircuitTheorems", 4, {{0, "15"}, {1, "4700"}, {2, "2700"}, {3, "0.0033"}}},
+        EnteredFitCase{"CircuitTheorems", 4, {{0, "1.5"}, {1, "10000"}, {2, "1000"}, {3, "0.00001"}}},
+        EnteredFitCase{"CircuitTheorems", 4, {{0, "12"}, {1, "5000"}, {2, "3300"}, {3, "0.0025"}}},
+        // The phase angle's mark by its corner, clear of the sides and the
+        // names, however narrow the angle.
+        EnteredFitCase{"RCLseries", 4, {{0, "10000"}, {1, "330"}}},
+        EnteredFitCase{"RCLseries", 4, {{0, "47000"}, {1, "100"}}},
+        EnteredFitCase{"RCLseries", 5, {{0, "22000"}, {1, "680"}}},
+        EnteredFitCase{"Impedance", 1, {{1, "0.047"}}},
+        EnteredFitCase{"Impedance", 1, {{0, "4700"}, {1, "0.22"}}},
+        // The star load's line voltage clear of the load's box, and the
+        // phase current's fraction after the phase voltage's value, at long
+        // values.
+        EnteredFitCase{"ThreePhase", 2, {{0, "470000"}}, "Picture1"},
+        EnteredFitCase{"ThreePhase", 2, {{0, "99999999"}, {1, "0.47"}}, "Picture1"}));
 
 } // namespace

@@ -357,6 +357,36 @@ TEST_F(VariableVoltagesTest, SliderGivesAShareOfTheBattery)
     EXPECT_EQ(previousX, OffsetX + 290);
 }
 
+// A slider move draws its rows at the size of the rows above them, whatever
+// text size or scale another window's drawing left behind.
+TEST_F(VariableVoltagesTest, SliderRowsKeepTheDrawingsTextSize)
+{
+    for (const int sub : {2, 3}) {
+        SCOPED_TRACE(sub);
+        VariableVoltages* window = open(sub);
+        ASSERT_NE(window, nullptr);
+        TextSizeIncrease = 5;
+        TextScaleY = 1;
+        TextOffsetX = 0;
+        window->Slider1->setValue(sub == 2 ? 30 : 40);
+        TextSizeIncrease = 0;
+        TextScaleY = 1;
+        TextOffsetX = 0;
+        const TextLogEntry* title = nullptr;
+        const TextLogEntry* row = nullptr;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text.startsWith(QStringLiteral("Battery Voltage")))
+                title = &entry;
+            if (entry.text.startsWith(QStringLiteral("VR1 slider position = ")))
+                row = &entry;
+        }
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->pointSize, title->pointSize);
+        EXPECT_EQ(row->x, sub == 2 ? 80 : 40) << "at the window's own offset";
+    }
+}
+
 TEST_F(VariableVoltagesTest, TraceStopsAtTheEndOfTheTimeAxis)
 {
     VariableVoltages* window = open(2);
@@ -379,6 +409,28 @@ TEST_F(VariableVoltagesTest, TraceStopsAtTheEndOfTheTimeAxis)
     ASSERT_EQ(restarted.size(), 1);
     EXPECT_TRUE(samePoint(restarted[0].from, QPointF(OffsetX + 280, picY(200))));
     EXPECT_TRUE(samePoint(restarted[0].to, QPointF(OffsetX + 280, picY(140))));
+}
+
+// The alternating trace keeps between the axis arrows (its line from y 46 to
+// 246) at every battery voltage the window takes.
+TEST_F(VariableVoltagesTest, AlternatingTraceStaysBetweenTheAxisArrows)
+{
+    for (const char* battery : {"12", "10.5", "9", "1.5"}) {
+        SCOPED_TRACE(battery);
+        VariableVoltages* window = open(3);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(battery)));
+        for (const int position : {47, 0, 47, 12, 0})
+            window->Slider1->setValue(position);
+        const QVector<Segment> trace = traceSegments(window, DarkBlue);
+        ASSERT_GE(trace.size(), 5);
+        for (const Segment& segment : trace) {
+            for (const QPointF end : {segment.from, segment.to}) {
+                EXPECT_GE(end.y(), picY(46) - 0.01);
+                EXPECT_LE(end.y(), picY(246) + 0.01);
+            }
+        }
+    }
 }
 
 TEST_F(VariableVoltagesTest, PotentiometerBatteryIsLimitedToTwelveVolts)
