@@ -688,7 +688,7 @@ LineSteps readLine(const QString& line)
     return readLine(line, {});
 }
 
-LineSteps readLine(const QString& line, const Symbols& symbols)
+LineSteps readLine(const QString& line, const Symbols& symbols, const QVector<const PictureBox*>& logs)
 {
     LineSteps read;
     const QStringList segments = line.split(u'=');
@@ -744,9 +744,12 @@ LineSteps readLine(const QString& line, const Symbols& symbols)
         // A result printed through the worked-step function is held to the
         // true value it was worked from as well.
         const QString resultText = segments.at(i + 1).section(u'\t', 0, 0).trimmed();
-        if (const auto logged = worked::loggedResult(resultText)) {
-            step.fromTrueValue = true;
-            step.holds = step.holds && logged->fromTrueOperands;
+        for (const PictureBox* picture : logs) {
+            if (const auto logged = worked::loggedResult(*picture, resultText)) {
+                step.fromTrueValue = true;
+                step.holds = step.holds && logged->fromTrueOperands;
+                break;
+            }
         }
         read.steps.append(step);
     }
@@ -861,10 +864,13 @@ Report checkStop(const TourStop& stop)
         allLines += pictureTexts.last();
     }
     const Symbols symbols = pageSymbols(allLines);
+    QVector<const PictureBox*> logs;
+    for (const NamedPicture& checked : pictures)
+        logs << checked.picture;
     for (qsizetype p = 0; p < pictures.size(); ++p) {
         const NamedPicture& checked = pictures.at(p);
         for (const QString& line : pictureTexts.at(p)) {
-            const LineSteps read = readLine(line, symbols);
+            const LineSteps read = readLine(line, symbols, logs);
             report.unreadable += read.unreadable;
             for (const QString& kind : read.kinds)
                 report.kinds[kind] += 1;

@@ -70,7 +70,9 @@ Symbols pageSymbols(const QStringList& lines);
 
 // A line read with the page's named quantities: a step whose left side names
 // them ("VC = V × Sin (-53.13)") is worked with the values printed for them.
-LineSteps readLine(const QString& line, const Symbols& symbols);
+// A result that a worked step logged on one of `logs` is held to its true
+// value as well.
+LineSteps readLine(const QString& line, const Symbols& symbols, const QVector<const PictureBox*>& logs = {});
 
 // The value of a printed expression, or nothing when it cannot be read.
 std::optional<double> evaluate(const QString& expression);

@@ -3,7 +3,9 @@
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
 
-#include <QHash>
+#include "library/DrawingState.h"
+#include "platform/PictureBox.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -239,19 +241,12 @@ QString textForSteps(double steps, const DisplayParts& shown, double factor, con
     return lead + QString::number(std::abs(inUnit), 'f', decimals) + tail;
 }
 
-QHash<QString, LoggedResult>& resultLog()
-{
-    static QHash<QString, LoggedResult> log;
-    return log;
-}
-
+// Each step's result is logged on the picture being drawn, beside the text
+// it prints, and goes with the picture's next Cls.
 void logResult(const QString& text, const LoggedResult& entry)
 {
-    QHash<QString, LoggedResult>& log = resultLog();
-    // Only the recent pages matter; a long session must not grow the log.
-    if (log.size() > 20000)
-        log.clear();
-    log.insert(text.trimmed(), entry);
+    if (CurrentPicture)
+        CurrentPicture->logWorkedResult({text.trimmed(), entry.trueResult, entry.fromTrueOperands});
 }
 
 } // namespace
@@ -420,17 +415,15 @@ QString shownOfRestated(const QString& number, const Format& format)
     return parts ? displayTextOf(parts->value, format, false) : number;
 }
 
-std::optional<LoggedResult> loggedResult(const QString& resultText)
+std::optional<LoggedResult> loggedResult(const PictureBox& picture, const QString& resultText)
 {
-    const auto found = resultLog().constFind(resultText.trimmed());
-    if (found == resultLog().cend())
-        return std::nullopt;
-    return *found;
-}
-
-void clearLog()
-{
-    resultLog().clear();
+    const QString wanted = resultText.trimmed();
+    const QVector<WorkedResultLogEntry>& log = picture.workedResultLog();
+    for (auto it = log.crbegin(); it != log.crend(); ++it) {
+        if (it->text == wanted)
+            return LoggedResult{it->trueValue, it->fromTrueOperands};
+    }
+    return std::nullopt;
 }
 
 } // namespace worked

@@ -18,8 +18,8 @@
 //         [](const double* v) { return v[0] - v[1]; }, vce, voltageText);
 //     label(x, y, "VCE = " + s.operands[0] + " - " + s.operands[1] + " = " + s.result, Blue);
 //
-// Every step is logged with its true result beside its printed text
-// (`loggedResult`), so that the worked-line check holds each printed result
+// Every step is logged on the picture being drawn with its true result
+// beside its printed text (`loggedResult`), so that the worked-line check holds each printed result
 // to its true value as well as to its printed operands.
 
 #include "library/SingleSteps.h"
@@ -31,6 +31,8 @@
 #include <limits>
 #include <cmath>
 #include <optional>
+
+class PictureBox;
 
 namespace worked {
 
@@ -118,8 +120,9 @@ struct LoggedResult {
     double trueResult = 0;
     bool fromTrueOperands = true; // the true operands give the printed result
 };
-std::optional<LoggedResult> loggedResult(const QString& resultText);
-void clearLog();
+// The step's result logged on `picture` under its printed text, if a step
+// printed it there since the picture's last Cls.
+std::optional<LoggedResult> loggedResult(const PictureBox& picture, const QString& resultText);
 
 // ---- Helpers of the windows' rows ----------------------------------------
 

@@ -233,6 +233,7 @@ void PictureBox::cls()
     m_current = QPointF(m_scaleLeft, m_scaleTop);
     m_textLog.clear();
     m_formulaLog.clear();
+    m_workedResultLog.clear();
     m_shapeLog.clear();
     m_strokeLog.clear();
     update();
@@ -254,6 +255,7 @@ void PictureBox::setBackColour(const QColor& colour)
     m_image.fill(m_backColour);
     m_textLog.clear();
     m_formulaLog.clear();
+    m_workedResultLog.clear();
     m_strokeLog.clear();
     update();
 }

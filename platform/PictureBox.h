@@ -51,6 +51,14 @@ struct FormulaLogEntry {
     double width = 0;      // logical width of the figure
 };
 
+// A worked step's result as printed, beside the true value it was worked
+// from, and whether the step's true operands give that printed result.
+struct WorkedResultLogEntry {
+    QString text;
+    double trueValue = 0;
+    bool fromTrueOperands = true;
+};
+
 // Draws a laid-out text with its cell's top left at a pixel point, `scale`
 // times its laid-out size.
 void drawShapedText(QPainter& painter, QPointF at, const QStaticText& layout, double scale);
@@ -203,6 +211,9 @@ public:
     // its printing routine once its texts are printed.
     const QVector<FormulaLogEntry>& formulaLog() const { return m_formulaLog; }
     void logFormula(const FormulaLogEntry& entry) { m_formulaLog.append(entry); }
+    // The worked steps' results drawn since the last Cls, with their true values.
+    const QVector<WorkedResultLogEntry>& workedResultLog() const { return m_workedResultLog; }
+    void logWorkedResult(const WorkedResultLogEntry& entry) { m_workedResultLog.append(entry); }
 
     // Stroke recording for the fit checks, for every picture at once; off by
     // default so drawing stays cheap.  A picture keeps at most
@@ -295,6 +306,7 @@ private:
     double pixelsPerUnit() const;
     QVector<TextLogEntry> m_textLog;
     QVector<FormulaLogEntry> m_formulaLog;
+    QVector<WorkedResultLogEntry> m_workedResultLog;
     bool m_recordShapes = false;
     QVector<ShapeLogEntry> m_shapeLog;
     QVector<StrokeLogEntry> m_strokeLog;

@@ -185,24 +185,31 @@ TEST(WorkedLineReading, NamedQuantitiesAreWorkedWithTheirPrintedValues)
         EXPECT_EQ(holding, c.holding) << QString::fromUtf16(c.line).toStdString();
         EXPECT_EQ(falseSteps, c.falseSteps) << QString::fromUtf16(c.line).toStdString();
     }
-    // A step printed through the worked-step function is held to the true
-    // value it logged: a result worked from an operand rounded short fails
-    // although its printed operands give it.
-    const worked::StepTexts rounded = worked::step({55.0, 10.0}, [](const double* v) { return v[0] * v[1]; }, 547.8);
-    EXPECT_FALSE(worked::loggedResult(rounded.result)->fromTrueOperands);
+    // A name given two values on one page stands for neither.
+    const workedcheck::Symbols twice = workedcheck::pageSymbols({QStringLiteral("R = 10"), QStringLiteral("R = 20")});
+    EXPECT_FALSE(twice.value(QStringLiteral("R")).has_value());
+}
+
+// A step printed through the worked-step function is held to the true
+// value it logged on its picture: a result worked from an operand rounded
+// short fails although its printed operands give it.
+TEST_F(FormulaLines, AResultIsHeldToTheTrueValueItWasWorkedFrom)
+{
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    const worked::StepTexts rounded = worked::step({55.0, 10.0}, product, 547.8);
+    EXPECT_FALSE(worked::loggedResult(*picture, rounded.result)->fromTrueOperands);
     const workedcheck::LineSteps fromShort = workedcheck::readLine(
-        QStringLiteral("P = %1 × %2 = %3").arg(rounded.operands[0], rounded.operands[1], rounded.result));
-    const worked::StepTexts exact = worked::step({54.78, 10.0}, [](const double* v) { return v[0] * v[1]; }, 547.8);
+        QStringLiteral("P = %1 × %2 = %3").arg(rounded.operands[0], rounded.operands[1], rounded.result), {},
+        {picture.get()});
+    picture->cls();
+    const worked::StepTexts exact = worked::step({54.78, 10.0}, product, 547.8);
     const workedcheck::LineSteps fromTrue = workedcheck::readLine(
-        QStringLiteral("P = %1 × %2 = %3").arg(exact.operands[0], exact.operands[1], exact.result));
+        QStringLiteral("P = %1 × %2 = %3").arg(exact.operands[0], exact.operands[1], exact.result), {},
+        {picture.get()});
     ASSERT_EQ(fromShort.steps.size(), 1);
     ASSERT_EQ(fromTrue.steps.size(), 1);
     EXPECT_TRUE(fromTrue.steps.front().holds && fromTrue.steps.front().fromTrueValue);
     EXPECT_FALSE(fromShort.steps.front().holds);
-
-    // A name given two values on one page stands for neither.
-    const workedcheck::Symbols twice = workedcheck::pageSymbols({QStringLiteral("R = 10"), QStringLiteral("R = 20")});
-    EXPECT_FALSE(twice.value(QStringLiteral("R")).has_value());
 }
 
 // Every step printed on every window the tour opens, at the values each

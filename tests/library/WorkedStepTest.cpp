@@ -1,5 +1,7 @@
 #include "library/WorkedStep.h"
 
+#include "support/PictureFixture.h"
+
 #include "library/NumberFormat.h"
 #include "library/UnitText.h"
 
@@ -102,7 +104,9 @@ TEST(WorkedStep, PrintsTheTrueResultAndOperandsThatGiveIt)
     }
 }
 
-TEST(WorkedStep, UnitsTypedValuesAndFailures)
+class WorkedStepLog : public PictureFixture {};
+
+TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
 {
     // A result in millivolts keeps its unit and rounds its true half away.
     const worked::StepTexts product = worked::step({0.001, {6.995, voltageText}}, [](const double* v) { return v[0] * v[1]; },
@@ -118,13 +122,16 @@ TEST(WorkedStep, UnitsTypedValuesAndFailures)
     EXPECT_EQ(worked::step({1e30, 1e30}, [](const double* v) { return v[0] * v[1]; }, 1e60).result,
               QStringLiteral("out of range"));
     // The log holds the true result of a printed text.
-    const auto logged = worked::loggedResult(product.result);
+    const auto logged = worked::loggedResult(*picture, product.result);
     ASSERT_TRUE(logged.has_value());
     EXPECT_DOUBLE_EQ(logged->trueResult, 0.006995);
     EXPECT_TRUE(logged->fromTrueOperands);
     // A result not worked from the operands given is logged as such.
     const worked::StepTexts shortOperand = worked::step({55.0, 2.0}, [](const double* v) { return v[0] * v[1]; }, 109.56);
-    EXPECT_FALSE(worked::loggedResult(shortOperand.result)->fromTrueOperands);
+    EXPECT_FALSE(worked::loggedResult(*picture, shortOperand.result)->fromTrueOperands);
+    // A Cls clears the log with the picture.
+    picture->cls();
+    EXPECT_FALSE(worked::loggedResult(*picture, product.result).has_value());
 }
 
 // Over random operands across the decades: the printed operands give the
