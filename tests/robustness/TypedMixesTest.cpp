@@ -64,6 +64,12 @@ struct TypedEntry {
     bool rangeEnd = false;
 };
 
+// How RapidCheck prints an entry of a failing case (found by argument-dependent lookup).
+void showValue(const TypedEntry& entry, std::ostream& out)
+{
+    out << "button " << entry.button << " = \"" << entry.text.toStdString() << '"';
+}
+
 // A value a student types about `shown`: one to four significant figures,
 // from a hundredth to a hundred times it; now and then the range's ends,
 // typed as 0 and as a number too large for any range.
