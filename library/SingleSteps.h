@@ -26,7 +26,6 @@
 //     the word of rule 2.
 // Calculators follow the same rule in their result boxes.
 
-#include "library/CarriedNumbers.h"
 #include "library/NumberText.h"
 #include "library/UnitText.h"
 
@@ -137,47 +136,6 @@ QString resultText(const WorkedResult& result, Formatter format)
 inline QString resultNumber(const WorkedResult& result)
 {
     return result ? numberText(*result) : result.failure;
-}
-
-// The carried numbers of results that may have failed (see
-// library/CarriedNumbers.h): the rule's word in the value's place.
-namespace carried {
-
-// The same for a result that may have failed, or the rule's word.
-inline QString operand(const WorkedResult& result, const QString& shown)
-{
-    return result ? operand(*result, shown) : result.failure;
-}
-
-// The number of a result that may have failed, or the rule's word.
-template <class Formatter>
-QString number(const WorkedResult& result, Formatter format)
-{
-    return result ? number(*result, format) : result.failure;
-}
-
-// " = " the carried number " = " the formatted value: the tail of a worked
-// row; a result that failed ends the row with its word alone.
-template <class Formatter>
-QString tail(const WorkedResult& result, Formatter format)
-{
-    const QString equals = QStringLiteral(" = ");
-    if (!result)
-        return equals + result.failure;
-    const QString shown = format(*result);
-    return equals + number(*result, shown) + equals + shown;
-}
-
-} // namespace carried
-
-// " = " the carried number " = " the formatted value, the tail of a worked
-// row: the number printed with as many figures as the formatted value, so
-// that the row gives one value twice; a result that failed ends the row
-// with its word alone.
-template <class Formatter>
-QString resultTail(const WorkedResult& result, Formatter format)
-{
-    return carried::tail(result, format);
 }
 
 // The current in one of two parallel branches that share a total current:

@@ -297,6 +297,21 @@ QString displayText(double value, const Format& format)
     return displayTextOf(value, format, true);
 }
 
+QString agreeingNumber(const QString& candidate, double value, const QString& shown)
+{
+    const auto parts = displayParts(shown);
+    const auto number = displayParts(candidate);
+    if (!parts || !number || parts->exponent || number->exponent || !std::isfinite(value) || value == 0)
+        return candidate;
+    // Magnitudes: a row may restate a signed value beside the display text
+    // of its size ("= (-2) = 2m/s² deceleration").
+    const double factor = unitFactor(value, *parts);
+    const double restatedSteps = roundedSteps(std::abs(number->value) * factor, parts->digit);
+    if (std::abs(restatedSteps * parts->digit - std::abs(parts->value)) < parts->digit / 2)
+        return candidate;
+    return figuresText(std::copysign(std::abs(parts->value) / factor, value), parts->figures);
+}
+
 QString restated(double value, const Format& format)
 {
     return step({Operand(value, plainNumber)}, [](const double* v) { return v[0]; }, value, format).operands.front();

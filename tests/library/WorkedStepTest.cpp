@@ -170,3 +170,28 @@ RC_GTEST_PROP(WorkedStep, RandomStepsComputeAsPrinted, ())
     // decimal half in the true value may lie a hair either side of it).
     RC_ASSERT(std::abs(trueResult - printedResult) <= digit * 0.5 + 1e-12 * std::abs(trueResult));
 }
+
+// A row restating a value held in single precision beside its display text
+// ("= 0.0034247 = 3.42mA") agrees with it to the digit, halves included,
+// and keeps the value's sign beside a display text of its size.
+RC_GTEST_PROP(WorkedStep, TailsRestateTheirDisplayText, ())
+{
+    const int mantissa = *rc::gen::inRange(1, 100000);
+    const int exponent = *rc::gen::inRange(-3, 8);
+    const bool negative = *rc::gen::arbitrary<bool>();
+    const float value = static_cast<float>((negative ? -1 : 1) * mantissa * std::pow(10.0, exponent - 4));
+    const worked::Format formats[] = {worked::plainNumber, voltageText, currentText};
+    const worked::Format& format = formats[*rc::gen::inRange(0, 3)];
+    const QString shown = format(std::abs(value));
+    RC_PRE(!shown.contains(u'E'));
+    const QString tail = worked::tail(value, shown);
+    RC_LOG() << value << ": " << tail.toStdString() << '\n';
+    const qsizetype second = tail.lastIndexOf(QStringLiteral(" = "));
+    const QString restatedNumber = tail.mid(3, second - 3);
+    RC_ASSERT(tail.mid(second + 3) == shown);
+    const double restatedValue = typedValue(restatedNumber);
+    RC_ASSERT(std::signbit(restatedValue) == std::signbit(value));
+    const double digit = lastDigit(shown, typedValue(shown));
+    RC_ASSERT(std::abs(std::round(std::abs(restatedValue) / digit * (1 + 1e-12)) * digit - typedValue(shown))
+              < digit * 1e-6);
+}

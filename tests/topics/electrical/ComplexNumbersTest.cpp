@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = "Input changed."},
         // A negative reactance is capacitive: 1 / (2 pi 12 5.4) = 2456 µF.
         EntryCase{.subTopic = 7, .button = 3, .typed = "-5.4", .label = "(-5.4)",
-                  .worked = {"= 0.0024561 = 2456.09" + Micro + "F", "= 5.99 = 5.99R"},
+                  .worked = {"= 0.00245609 = 2456.09" + Micro + "F", "= 5.99 = 5.99R"},
                   .drawn = {"Rectangular form 2.6-j5.4", "Reactance Xc = -j5.4", "C =", "1",
                             "2" + Times + "pi" + Times + "f" + Times + "Xc", "= 2456.09" + Micro + "F",
                             "R" + Squared + " + Xc" + Squared, "-64.29" + Degree, "(-j5.4)"}},
