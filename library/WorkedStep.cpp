@@ -319,7 +319,10 @@ QString restated(double value, const Format& format)
 
 QString restatedTail(double value, const Format& format, const QString& lead)
 {
-    return lead + restated(value, format) + QStringLiteral(" = ") + displayText(value, format);
+    // The display text is read from the number as printed, so that the two
+    // agree to the digit however the true value lies about a half.
+    const QString number = restated(value, format);
+    return lead + number + QStringLiteral(" = ") + shownOfRestated(number, format);
 }
 
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult, const Format& resultFormat)

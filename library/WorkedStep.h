@@ -171,12 +171,10 @@ inline StepTexts resultStep(std::initializer_list<Operand> operands, const Work&
 {
     if (result)
         return step(operands, work, *result, resultFormat);
-    StepTexts texts;
+    QVector<QString> shown;
     for (const Operand& operand : operands)
-        texts.operands << operand.format(static_cast<float>(operand.value));
-    texts.result = result.failure;
-    texts.trueResult = std::numeric_limits<double>::quiet_NaN();
-    return texts;
+        shown << operand.format(static_cast<float>(operand.value));
+    return failedStep(std::move(shown), result.failure);
 }
 
 // The same with operands that may have failed too, each printed plain: a

@@ -194,4 +194,16 @@ RC_GTEST_PROP(WorkedStep, TailsRestateTheirDisplayText, ())
     const double digit = lastDigit(shown, typedValue(shown));
     RC_ASSERT(std::abs(std::round(std::abs(restatedValue) / digit * (1 + 1e-12)) * digit - typedValue(shown))
               < digit * 1e-6);
+
+    // The same for a true value given in full, a decimal half as often as not.
+    const double full = (negative ? -1 : 1) * mantissa * std::pow(10.0, exponent - 4);
+    const QString fullTail = worked::restatedTail(full, format);
+    RC_LOG() << full << ": " << fullTail.toStdString() << '\n';
+    const qsizetype last = fullTail.lastIndexOf(QStringLiteral(" = "));
+    const QString fullShown = fullTail.mid(last + 3);
+    RC_PRE(!fullShown.contains(u'E'));
+    const double fullDigit = lastDigit(fullShown, typedValue(fullShown));
+    const double fullRestated = typedValue(fullTail.mid(3, last - 3));
+    RC_ASSERT(std::abs(std::round(fullRestated / fullDigit * (1 + 1e-12)) * fullDigit - typedValue(fullShown))
+              < fullDigit * 1e-6);
 }
