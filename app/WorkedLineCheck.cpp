@@ -39,6 +39,7 @@ double prefixFactor(QStringView unit)
     case u'K': factor = 1e3; break;
     case u'M': factor = 1e6; break;
     case u'G': factor = 1e9; break;
+    case u'T': factor = 1e12; break; // a lone "T" is tera-ohms or tesla: both readings are tried
     default: return 1;
     }
     const QStringView base = unit.mid(1);

@@ -238,7 +238,10 @@ QString textForSteps(double steps, const DisplayParts& shown, double factor, con
         lead.remove(u'-').remove(u'(');
         tail.remove(u')');
     }
-    return lead + QString::number(std::abs(inUnit), 'f', decimals) + tail;
+    // A number in exponent form keeps that form and its figures.
+    const QString magnitude = shown.exponent ? magnitudeText(std::abs(inUnit), shown.figures)
+                                             : QString::number(std::abs(inUnit), 'f', decimals);
+    return lead + magnitude + tail;
 }
 
 // Each step's result is logged on the picture being drawn, beside the text

@@ -92,6 +92,8 @@ const LineCase lineCases[] = {
     {"bytes added as a checksum", u"01000100 + 11001001 = 0110000010111100", 0, 0, 0, "binary"},
     {"a moment named", u"VC @ 1 × t const = 6.30V", 0, 0, 0, "moment"},
     {"an unknown mark is not read", u"Sum = 5 + 3 ! = 8", 0, 0, 1},
+    {"a resistance in teraohms", u"Requiv = 4E+29 × 0.5 = 2E+29 = 2E+17T", 2, 0},
+    {"a resistance in teraohms worked wrong", u"Requiv = 4E+29 × 0.5 = 2E+29 = 2E+18T", 1, 1},
 };
 
 } // namespace

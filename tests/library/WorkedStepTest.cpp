@@ -121,6 +121,13 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     // A result beyond the range says so in its place.
     EXPECT_EQ(worked::step({1e30, 1e30}, [](const double* v) { return v[0] * v[1]; }, 1e60).result,
               QStringLiteral("out of range"));
+    // A result past the plain range keeps its exponent form where the
+    // printed operands decide its last figure.
+    const float huge = 2.0828993E+26f;
+    const worked::StepTexts beyond = worked::step({huge, 4801}, [](const double* v) { return v[0] * v[1]; },
+                                                  static_cast<float>(huge * 4801.0f), voltageText);
+    EXPECT_TRUE(beyond.result.contains(QStringLiteral("E+"))) << beyond.result.toStdString();
+    EXPECT_LT(beyond.result.size(), 16) << beyond.result.toStdString();
     // The log holds the true result of a printed text.
     const auto logged = worked::loggedResult(*picture, product.result);
     ASSERT_TRUE(logged.has_value());

@@ -172,9 +172,19 @@ void DiodeApplications::DrawLedSeriesResistor()
     // R1 drops nothing, the whole battery voltage standing across the LED.
     const float drop = BatteryVoltage - SeriesLedDrop;
     const bool conducting = !(drop < 0);
-    const float resistorVolts = conducting ? drop : 0;
     const float ledVolts = conducting ? SeriesLedDrop : BatteryVoltage;
-    const WorkedResult current = conducting ? quotientResult(resistorVolts, ResistanceR1) : limitResult(0);
+    // The resistor's voltage and the current are worked from the typed battery
+    // voltage (1.9 V, the LED's drop, as printed), the current from the
+    // voltage as worked, not as rounded.
+    const double trueVolts = conducting ? static_cast<double>(BatteryVoltage) - static_cast<double>(SeriesLedDrop) : 0.0;
+    const WorkedResult current = conducting ? quotientResult(trueVolts, ResistanceR1) : limitResult(0);
+    const StepTexts voltsStep = step({typed(BatteryVoltage)}, [](const double* v) { return v[0] - 1.9; }, trueVolts,
+                                     restatedFormat(voltageText));
+    const StepTexts currentStep = resultStep({Operand(trueVolts), typed(ResistanceR1)},
+                                             [](const double* v) { return v[0] / v[1]; }, current,
+                                             restatedFormat(currentText));
+    const QString currentShown = current ? displayText(*current, currentText) : current.failure;
+    const QString voltsShown = displayText(trueVolts, voltageText);
     // At exactly its forward drop no current flows yet: the LED is dark.
     const bool lit = drop > 0;
 
@@ -190,24 +200,23 @@ void DiodeApplications::DrawLedSeriesResistor()
     label(400, 45, QStringLiteral("Vf = 1.9V"), Blue, true);
     DrawResistorVertical(250, 50, QStringLiteral("1"), DarkGreen, ResistanceR1);
     label(400, 75, QStringLiteral("R1 = ") + resistanceText(ResistanceR1), DarkGreen, true);
-    label(400, 60, QStringLiteral("VR = ") + voltageText(resistorVolts), DarkYellow, true);
-    label(400, 90, QStringLiteral("If = ") + resultText(current, currentText), DarkBlue, true);
-    DrawVerticalDimension(320, 105, 25, DarkYellow, 0, voltageText(resistorVolts), -1, 0);
+    label(400, 60, QStringLiteral("VR = ") + voltsShown, DarkYellow, true);
+    label(400, 90, QStringLiteral("If = ") + currentShown, DarkBlue, true);
+    DrawVerticalDimension(320, 105, 25, DarkYellow, 0, voltsShown, -1, 0);
     DrawVerticalDimension(320, 170, 25, Blue, 0, conducting ? QStringLiteral("1.9V") : voltageText(ledVolts), -1, 0);
     label(-20, 250, QStringLiteral("VR = Battery V - Vf"), DarkYellow, true);
     fraction(-20, 280, QStringLiteral("If"), DarkBlue, true, QStringLiteral("VR"), QStringLiteral("R"));
 
     CalculationsPage page(*this, CalcboxHeight);
     if (conducting) {
-        calcText(10, 25, QStringLiteral("VR = ") + numberText(BatteryVoltage) + QStringLiteral(" - 1.9")
-                             + QStringLiteral(" = ") + numberText(resistorVolts) + QStringLiteral(" = ")
-                             + voltageText(resistorVolts));
+        calcText(10, 25, QStringLiteral("VR = ") + voltsStep.operands[0] + QStringLiteral(" - 1.9")
+                             + restatedTail(voltsStep, voltageText));
     } else {
         calcText(10, 25, QStringLiteral("Battery V = ") + battery
                              + QStringLiteral(" is below Vf = 1.9V: LD1 does not conduct."));
     }
-    calcFraction(10, 50, QStringLiteral("If"), true, numberText(resistorVolts), numberText(ResistanceR1),
-                 worked::tail(current, currentText));
+    calcFraction(10, 50, QStringLiteral("If"), true, currentStep.operands[0], currentStep.operands[1],
+                 restatedTail(currentStep, currentText));
 }
 
 // ---- Sub-topic 2: the opto-coupler ---------------------------------------------

@@ -291,9 +291,19 @@ void DiodeTheory::DrawForwardBiasedJunction()
           Black);
     label(-20, 295, QStringLiteral("the width of the depletion region, input values above and below 0.6V"), Black);
 
+    const StepTexts currentStep = step({typed(v), DiodeResistance}, [](const double* x) { return x[0] / x[1]; },
+                                       static_cast<double>(v) / DiodeResistance, restatedFormat(currentText));
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 25, QStringLiteral("Diode Forward Current"), true, numberText(v), numberText(DiodeResistance),
-                 QStringLiteral(" = ") + numberText(DiodeCurrent) + QStringLiteral(" = ") + currentText(DiodeCurrent));
+    // A tail too long for the page's line (a tiny current in exponent form)
+    // goes on the line below the fraction.
+    const QString tail = restatedTail(currentStep, currentText);
+    const int16_t end = calcFraction(10, 25, QStringLiteral("Diode Forward Current"), true, currentStep.operands[0],
+                                     currentStep.operands[1]);
+    const int tailWidth = MarkupWidth(tail, TextSize, false).value_or(0);
+    if (CurrentPicture && end + 10 + tailWidth > CurrentPicture->scaleWidth() - 5)
+        calcText(40, 70, tail.trimmed());
+    else
+        calcText(end + 10, 25, tail);
 }
 
 void DiodeTheory::DrawReverseBiasedJunction()
@@ -341,9 +351,17 @@ void DiodeTheory::DrawReverseBiasedJunction()
 
     const int16_t xm = static_cast<int16_t>(roundHalfEven(475 - w / 1.5));
     DrawLine(Dotted, xm, 93, 0, 0, 50, DarkRed);
-    // The reading ends just left of its mark and of the current axis (472).
+    // The reading ends just left of its mark and of the current axis (472);
+    // a reading that would straddle the reverse curve (its stroke from
+    // (412, 129) to (407, 169) runs from x 410 to 408.5 through the reading's
+    // line) ends left of that curve instead.
+    const QString reading = voltageText(v);
+    const int readingWidth = MarkupWidth(reading, TextSize, false).value_or(0);
+    int readingRight = std::min<int>(xm, 472) - 3;
+    if (readingRight - readingWidth < 409 && readingRight > 408)
+        readingRight = 403;
     int16_t plain = 0;
-    PrintTextRightAligned(std::min<int>(xm, 472) - 3, 145, voltageText(v), DarkRed, TextSize, plain);
+    PrintTextRightAligned(readingRight, 145, reading, DarkRed, TextSize, plain);
 
     const QString lines[3] = {QStringLiteral("-I = -") + TrimBlanks(currentText(DiodeCurrent)),
                               QStringLiteral("Reverse Bias = -") + TrimBlanks(voltageText(v)),
@@ -415,12 +433,18 @@ void DiodeTheory::DrawDiodeForwardResistance()
     const WorkedResult resistance = quotientResult(DiodeVoltage, DiodeCurrent);
     assignResult(DiodeResistance, resistance);
 
+    // The white box grows to hold a long result, so that no grid line runs
+    // through it.
+    const QString resistanceShown = QStringLiteral(" = ") + resultText(resistance, resistanceText);
     box(120, 60, 240, 100, White, "BF");
     label(140, 80, QStringLiteral("V = ") + voltageText(DiodeVoltage), DarkRed);
     label(140, 100, QStringLiteral("I = ") + currentText(DiodeCurrent), DarkBlue);
     const int16_t end = fraction(140, 125, QStringLiteral("Forward resistance"), DarkGreen, true, QStringLiteral("V"),
                                  QStringLiteral("I"));
-    label(end + 10, 125, QStringLiteral(" = ") + resultText(resistance, resistanceText), DarkGreen);
+    const int resultEnd = end + 10 + MarkupWidth(resistanceShown, TextSize, false).value_or(0);
+    if (resultEnd + 10 > 360)
+        box(360, 60, resultEnd + 10 - 360, 100, White, "BF");
+    label(end + 10, 125, resistanceShown, DarkGreen);
 
     CalculationsPage page(*this, CalcboxHeight);
     // The typed values carried with the figures the quotient needs.

@@ -279,7 +279,8 @@ void SwitchTypes::DrawChangeoverCircuit()
     const double r = InternalResistance;
     const StepTexts currentStep
         = step({emf, load}, [r](const double* v) { return v[0] / (v[1] + r); }, current, restatedFormat(currentText));
-    const StepTexts emfStep = step({current, load}, [r](const double* v) { return v[0] * (v[1] + r); }, emf);
+    const StepTexts emfStep
+        = step({current, load}, [r](const double* v) { return v[0] * (v[1] + r); }, emf, restatedFormat(voltageText));
     const StepTexts pdStep
         = step({emf, current}, [r](const double* v) { return v[0] - v[1] * r; }, terminalVolts, voltageText);
     const QString internal = numberText(InternalResistance);
@@ -291,8 +292,8 @@ void SwitchTypes::DrawChangeoverCircuit()
           25, restatedTail(currentStep, currentText), Blue);
     label(10, 50,
           QStringLiteral("E = ") + emfStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" (")
-              + emfStep.operands[1] + QStringLiteral(" + ") + internal + QStringLiteral(") = ") + emfStep.result
-              + QStringLiteral(" = ") + displayText(emf, voltageText),
+              + emfStep.operands[1] + QStringLiteral(" + ") + internal + QStringLiteral(")")
+              + restatedTail(emfStep, voltageText),
           Blue);
     label(10, 75,
           QStringLiteral("PD across the load = ") + pdStep.operands[0] + QStringLiteral(" - (") + pdStep.operands[1]
@@ -561,38 +562,44 @@ void SwitchTypes::writeHeaterCalculations()
         const char* heading;
         int top;
         float factor; // Requiv in units of Re
+        const char* factorText;
     };
     static const Setting Settings[] = {
-        {"Low Heat setting.", 25, 2.0f},
-        {"Med Heat setting.", 110, 1.0f},
-        {"High Heat setting.", 195, 0.5f},
+        {"Low Heat setting.", 25, 2.0f, "2"},
+        {"Med Heat setting.", 110, 1.0f, "1"},
+        {"High Heat setting.", 195, 0.5f, "0.5"},
     };
 
     CalculationsPage page(*this, 300);
-    const QString volts = numberText(SupplyVoltage);
-    const QString re = numberText(ElementResistance);
-    const QString numerator = volts + QStringLiteral(" ") + Times + QStringLiteral(" ") + volts;
-    const double squared = static_cast<double>(SupplyVoltage) * SupplyVoltage;
+    // The element's resistance and the supply print as typed; each setting's
+    // resistance and power are worked from them.
+    const double re = ElementResistance;
+    const double volts = SupplyVoltage;
     for (const Setting& setting : Settings) {
-        float requiv = 0;
-        float power = 0;
-        assignStep(requiv, singleStep(static_cast<double>(setting.factor * ElementResistance)));
-        if (requiv != 0.0f)
-            assignStep(power, singleStep(squared / requiv));
+        const double requiv = setting.factor * re;
+        const double times = setting.factor;
+        const worked::StepTexts resistanceStep
+            = worked::step({worked::typed(re)}, [times](const double* v) { return v[0] * times; }, requiv,
+                           worked::restatedFormat(resistanceText));
+        const worked::Operand denominator
+            = setting.factor == 1.0f ? worked::typed(re) : worked::Operand(requiv, worked::plainNumber);
+        const worked::StepTexts powerStep
+            = worked::resultStep({worked::typed(volts), worked::typed(volts), denominator},
+                                 [](const double* v) { return v[0] * v[1] / v[2]; },
+                                 quotientResult(volts * volts, requiv), powerText);
 
         label(10, setting.top, QString::fromLatin1(setting.heading), Blue, false, 8, 1);
-        QString resistanceRow;
+        QString resistanceRow = QStringLiteral("Requiv = ") + resistanceStep.operands[0];
         if (setting.factor == 1.0f)
-            resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" = ") + resistanceText(requiv);
-        else if (setting.factor == 2.0f)
-            resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" ") + Times + QStringLiteral(" 2  = ") +
-                            numberText(requiv) + QStringLiteral(" = ") + resistanceText(requiv);
+            resistanceRow += QStringLiteral(" = ") + resistanceText(ElementResistance);
         else
-            resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" ") + Times + QStringLiteral(" 0.5 ") +
-                            worked::tail(requiv, resistanceText(requiv));
+            resistanceRow += QStringLiteral(" ") + Times + QStringLiteral(" ") + QString::fromLatin1(setting.factorText)
+                             + worked::restatedTail(resistanceStep, resistanceText);
         label(10, setting.top + 25, resistanceRow, Blue);
-        const QString denominator = setting.factor == 1.0f ? re : numberText(requiv);
-        label(fraction(10, setting.top + 50, QStringLiteral("Ptotal"), Blue, true, numerator, denominator) + 10, setting.top + 55, QStringLiteral(" = ") + powerText(power), Blue);
+        const QString numerator = powerStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                                  + powerStep.operands[1];
+        label(fraction(10, setting.top + 50, QStringLiteral("Ptotal"), Blue, true, numerator, powerStep.operands[2]) + 10,
+              setting.top + 55, QStringLiteral(" = ") + powerStep.result, Blue);
     }
 }
 

@@ -134,8 +134,9 @@ TEST_F(DiodeTheoryTest, ReverseBiasBandsPlaceTheVoltageMarker)
         const char* typed;
         const char* text;
         double x;
-    } cases[] = {{"5", "5V", 462}, {"11", "11V", 448}, {"21", "21V", 435}, {"31", "31V", 422}, {"41", "41V", 408}};
-    // The reading ends 3 units left of its marker, clear of the dotted mark.
+    } cases[] = {{"5", "5V", 462}, {"11", "11V", 448}, {"21", "21V", 435}, {"31", "31V", 406}, {"41", "41V", 408}};
+    // The reading ends 3 units left of its marker, clear of the dotted mark;
+    // one that would straddle the reverse curve ends left of it (31 V).
     for (const auto& c : cases) {
         ASSERT_NE(open(3), nullptr);
         ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(c.typed)));

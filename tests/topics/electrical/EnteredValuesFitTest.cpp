@@ -268,6 +268,16 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredWorkedCase{"SwitchTypes", 1, {}, "PD across|E = |Current", 0, 1, "= 5.57V"},
         EnteredWorkedCase{"SwitchTypes", 1, {{0, "6"}, {2, "4.7"}}, "PD across|E = |Current", 0},
         EnteredWorkedCase{"SwitchTypes", 1, {{0, "12"}, {1, "33"}}, "PD across|E = |Current"},
+        // The EMF restated beside its display text in millivolts.
+        EnteredWorkedCase{"SwitchTypes", 1, {{0, "0.101"}}, "PD across|E = |Current"},
+        EnteredWorkedCase{"SwitchTypes", 1, {{0, "0.869"}, {1, "0"}}, "PD across|E = |Current"},
+        // The heater's settings from the typed element resistance, and the
+        // LED's current from its resistor's voltage as worked (4.10 / 800 is
+        // 5.125 mA, a half).
+        EnteredWorkedCase{"SwitchTypes", 4, {{1, "0.465"}}},
+        EnteredWorkedCase{"SwitchTypes", 4, {{0, "0"}, {1, "0.1003"}}},
+        EnteredWorkedCase{"DiodeApplications", 1, {{1, "800"}}},
+        EnteredWorkedCase{"DiodeApplications", 1, {{0, "6.05"}, {1, "330"}}},
         // Branch currents summed to the total.
         EnteredWorkedCase{"DcCurrent", 0, {}, "", -1, 1, "= 16.70mA"},
         EnteredWorkedCase{"DcCurrent", 0, {{0, "9"}, {2, "3300"}}},
@@ -627,3 +637,16 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"ThreePhase", 2, {{0, "99999999"}, {1, "0.47"}}, "Picture1"}));
 
 } // namespace
+
+// The diode's readings stay clear of its curves and of the page's edge at
+// readings of any length: a reverse bias in microvolts, a forward current in
+// exponent form, a forward resistance of five figures.
+INSTANTIATE_TEST_SUITE_P(
+    DiodeReadings, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"DiodeTheory", 3, {{0, "0.0000701"}}},
+                      EnteredFitCase{"DiodeTheory", 3, {{0, "0.0101"}}},
+                      EnteredFitCase{"DiodeTheory", 3, {{0, "33.3"}}},
+                      EnteredFitCase{"DiodeTheory", 3, {{0, "21"}}},
+                      EnteredFitCase{"DiodeTheory", 3, {{0, "29.99"}}},
+                      EnteredFitCase{"DiodeTheory", 2, {{0, "0.000001"}}},
+                      EnteredFitCase{"DiodeTheory", 4, {{1, "0.02"}, {0, "0.001"}}}));

@@ -518,10 +518,10 @@ TEST_F(SwitchTypesTest, HeaterCalculationsShowAllThreeSettings)
     ASSERT_NE(window, nullptr);
     const QString product = "250 " + Times + " 250";
     EXPECT_EQ(calculations(window),
-              (QStringList{"Low Heat setting.", "Requiv = 62.50 " + Times + " 2  = 125 = 125R", "Ptotal =", product,
+              (QStringList{"Low Heat setting.", "Requiv = 62.50 " + Times + " 2 = 125 = 125R", "Ptotal =", product,
                            "125", "= 500W", "Med Heat setting.", "Requiv = 62.50 = 62.50R", "Ptotal =", product,
                            "62.50", "= 1kW", "High Heat setting.",
-                           "Requiv = 62.50 " + Times + " 0.5  = 31.25 = 31.25R", "Ptotal =", product, "31.25",
+                           "Requiv = 62.50 " + Times + " 0.5 = 31.25 = 31.25R", "Ptotal =", product, "31.25",
                            "= 2kW"}));
     const auto& log = window->Calcbox->textLog();
     ASSERT_FALSE(log.isEmpty());
