@@ -26,7 +26,7 @@
 //     the word of rule 2.
 // Calculators follow the same rule in their result boxes.
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/NumberText.h"
 #include "library/UnitText.h"
 
@@ -177,7 +177,7 @@ QString tail(const WorkedResult& result, Formatter format)
 template <class Formatter>
 QString resultTail(const WorkedResult& result, Formatter format)
 {
-    return carried::tail(result, format);
+    return worked::tail(result, format);
 }
 
 // The current in one of two parallel branches that share a total current:
