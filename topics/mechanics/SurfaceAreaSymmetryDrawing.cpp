@@ -44,28 +44,39 @@ void text(Int16 x, Int16 y, const QString& words, int32_t colour, Style style = 
 
 // An area on a calculations page: in cm², the unit of its operands,
 // however large.
-QString inCm2(const WorkedResult& result)
+QString inCm2(float squareCentimetres)
 {
-    return worked::inUnit(result, QStringLiteral("cm") + Squared);
+    return numberText(squareCentimetres) + QStringLiteral("cm") + Squared;
 }
 
-// The radius as the area steps carry it: with the figures the stricter of
-// the steps needs, one text for every line.
-using RadiusStep = std::function<double(double)>;
-QString carriedRadius(float radius, std::initializer_list<std::pair<RadiusStep, WorkedResult>> steps)
+// The steps of the cone's page, worked from the true radius and slant with
+// the pi the lines print, so that every printed result is its true value.
+struct ConeSteps {
+    StepTexts sector, curved, base, total;
+};
+
+ConeSteps coneSteps(const SurfaceAreaSymmetry::Cone& r, double slant)
 {
-    QString longest = numberText(radius);
-    for (const auto& entry : steps) {
-        const RadiusStep& step = entry.first;
-        const WorkedResult& result = entry.second;
-        if (!result)
-            continue;
-        const QString text = worked::operands<1>(
-            {radius}, [&step](const std::array<double, 1>& v) { return step(v[0]); }, *result, 0.01)[0];
-        if (text.size() > longest.size())
-            longest = text;
-    }
-    return longest;
+    using std::numbers::pi;
+    const double radius = r.radius;
+    ConeSteps s;
+    const auto angle = [](const double* v) { return v[0] / v[1] * 360; };
+    s.sector = r.sectorAngle ? step({radius, slant}, angle, radius / slant * 360, angleText)
+                             : failedStep({numberText(r.radius), numberText(static_cast<float>(slant))},
+                                          r.sectorAngle.failure);
+    const double curved = pi * radius * slant;
+    const double base = pi * radius * radius;
+    s.curved = step({radius, slant}, [](const double* v) { return pi * v[0] * v[1]; }, curved, inCm2);
+    s.base = step({radius}, [](const double* v) { return pi * v[0] * v[0]; }, base, inCm2);
+    s.total = step({base, curved}, [](const double* v) { return v[0] + v[1]; }, base + curved, inCm2);
+    return s;
+}
+
+// A result's figure text from its step: the same digits as the page, in
+// the area's own unit.
+QString figureArea(const StepTexts& s)
+{
+    return std::isfinite(s.trueResult) ? displayText(s.trueResult, areaText) : s.result;
 }
 
 } // namespace
@@ -113,10 +124,11 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
         DrawCircle(0, 120, y, laid * 0.3f, Red, arcAngle(1), arcAngle(angle), 1);
     DrawHorizontalDimension(120, y + 10, roundHalfEven(laid / 2), DarkGreen, lengthText(SlantHeight), 1, 1);
 
-    text(-25, 160, QStringLiteral("Sector angle = ") + angleResult(r.sectorAngle), Red);
-    text(-25, 180, QStringLiteral("Curved Surface Area  = ") + areaResult(r.curved), Blue);
-    text(-25, 200, QStringLiteral("base area  = ") + areaResult(r.base), DarkMagenta);
-    text(-25, 220, QStringLiteral("Total Surface Area  = ") + areaResult(r.total), DarkBlue);
+    const ConeSteps steps = coneSteps(r, SlantHeight);
+    text(-25, 160, QStringLiteral("Sector angle = ") + steps.sector.result, Red);
+    text(-25, 180, QStringLiteral("Curved Surface Area  = ") + figureArea(steps.curved), Blue);
+    text(-25, 200, QStringLiteral("base area  = ") + figureArea(steps.base), DarkMagenta);
+    text(-25, 220, QStringLiteral("Total Surface Area  = ") + figureArea(steps.total), DarkBlue);
     const int16_t end = fraction(-25, 250, QStringLiteral("Sector angle ") + Phi, Red, true, QStringLiteral("Radius"),
                                  QStringLiteral("Slant height"), true);
     text(end + 10, 250, Times + QStringLiteral("360"), Red);
@@ -134,29 +146,18 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
 
     const QString pi = piText();
     CalculationsPage page(*this, PageHeight);
-    // The radius and the slant with the figures the angle's step needs.
-    std::array<QString, 2> sector{numberText(r.radius), numberText(SlantHeight)};
-    if (r.sectorAngle)
-        sector = worked::operands<2>({r.radius, SlantHeight},
-                                      [](const std::array<double, 2>& v) { return v[0] / v[1] * 360; },
-                                      *r.sectorAngle, worked::lastDigit(angleResult(r.sectorAngle)));
-    calcFraction(10, 15, QStringLiteral("Sector angle ") + Phi, true, sector[0], sector[1],
-                 Times + QStringLiteral("360 = ") + angleResult(r.sectorAngle));
-    const double slant = SlantHeight;
-    const QString radius = carriedRadius(r.radius, {{[slant](double v) { return std::numbers::pi * v * slant; }, r.curved},
-                                                    {[](double v) { return std::numbers::pi * v * v; }, r.base}});
+    // The page's steps again, so that their true results are logged on it.
+    const ConeSteps worked = coneSteps(r, SlantHeight);
+    calcFraction(10, 15, QStringLiteral("Sector angle ") + Phi, true, worked.sector.operands[0],
+                 worked.sector.operands[1], Times + QStringLiteral("360 = ") + worked.sector.result);
     calcText(10, 40,
-             QStringLiteral("Surface Area of Cone  ") + pi + Times + radius + Times + numberText(SlantHeight)
-                 + QStringLiteral(" = ") + inCm2(r.curved));
-    const int16_t baseEnd = calcText(10, 65, QStringLiteral("Area of Base = ") + pi + Times + radius + Squared);
-    calcText(baseEnd + 10, 65, QStringLiteral(" = ") + inCm2(r.base));
-    QString sum = resultNumber(r.base) + QStringLiteral(" + ") + resultNumber(r.curved);
-    if (r.base && r.curved) {
-        const auto areas = worked::operands<2>(
-            {*r.base, *r.curved}, [](const std::array<double, 2>& v) { return v[0] + v[1]; }, *r.total, 0.01);
-        sum = areas[0] + QStringLiteral(" + ") + areas[1];
-    }
-    calcText(10, 90, QStringLiteral("Total Surface Area = ") + sum + QStringLiteral(" = ") + inCm2(r.total));
+             QStringLiteral("Surface Area of Cone  ") + pi + Times + worked.curved.operands[0] + Times
+                 + worked.curved.operands[1] + QStringLiteral(" = ") + worked.curved.result);
+    const int16_t baseEnd =
+        calcText(10, 65, QStringLiteral("Area of Base = ") + pi + Times + worked.base.operands[0] + Squared);
+    calcText(baseEnd + 10, 65, QStringLiteral(" = ") + worked.base.result);
+    calcText(10, 90, QStringLiteral("Total Surface Area = ") + worked.total.operands[0] + QStringLiteral(" + ")
+                         + worked.total.operands[1] + QStringLiteral(" = ") + worked.total.result);
 }
 
 // ---- Sub-topic 1: sphere ------------------------------------------------------------
@@ -168,7 +169,12 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea()
 
     text(20, 40, QStringLiteral("Sphere diameter = ") + lengthText(Diameter), DarkMagenta);
     text(20, 70, QStringLiteral("Sphere radius = ") + lengthText(r.radius), DarkGreen);
-    text(20, 100, QStringLiteral("Surface Area = ") + areaResult(r.area), DarkBlue);
+    const auto sphereArea = [&r] {
+        return step({static_cast<double>(r.radius)},
+                    [](const double* v) { return 4 * std::numbers::pi * v[0] * v[0]; },
+                    4 * std::numbers::pi * r.radius * r.radius, inCm2);
+    };
+    text(20, 100, QStringLiteral("Surface Area = ") + figureArea(sphereArea()), DarkBlue);
 
     // A sphere of fixed size: the back of its equator broken, the front whole.
     DrawCircle(-2, 400, 135, 75, Cyan);
@@ -191,10 +197,10 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea()
                   {-60, 230, "4 \u00D7 c \u00D7 (d / 2)^2"}});
 
     CalculationsPage page(*this, PageHeight);
+    const StepTexts area = sphereArea();
     calcText(10, 25,
-             QStringLiteral("Surface Area =  4") + Times + piText() + Times
-                 + carriedRadius(r.radius, {{[](double v) { return 4 * std::numbers::pi * v * v; }, r.area}}) + Squared
-                 + QStringLiteral(" = ") + inCm2(r.area));
+             QStringLiteral("Surface Area =  4") + Times + piText() + Times + area.operands[0] + Squared
+                 + QStringLiteral(" = ") + area.result);
 }
 
 // ---- Sub-topics 2 and 3: lines and planes of symmetry ----------------------------------

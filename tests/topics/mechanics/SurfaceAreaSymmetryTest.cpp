@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Sector angle \u00F8 =", "37.50", "100", "\u00D7 360 =  135\u00B0",
                           "Surface Area of Cone  pi \u00D7 37.50 \u00D7 100 = 11780.97cm\u00B2",
                           "Area of Base = pi \u00D7 37.50\u00B2", "= 4417.86cm\u00B2",
-                          "Total Surface Area = 4417.8647 + 11780.973 = 16198.84cm\u00B2"}},
+                          "Total Surface Area = 4417.865 + 11780.97 = 16198.84cm\u00B2"}},
         SubTopicDefaults{1, "Sphere Surface Area.", {"Diameter"}, {"75cm"},
                          {"Sphere diameter = 75cm", "Sphere radius = 37.50cm", "Surface Area = 1.77m\u00B2",
                           "Radius.", "d", "Surface Area =  4 \u00D7 pi \u00D7 r\u00B2"},
@@ -162,6 +162,20 @@ TEST_F(SurfaceAreaSymmetryTest, SectorAngleIsWorkedFromTheFiguresPrinted)
     EXPECT_GT(checked, 0);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
+
+// Typed values whose areas single precision rounds off their last printed
+// digit: each step gives its true result from its printed operands.
+class SurfaceWorkedTypedTest : public WorkedTypedTest<SurfaceAreaSymmetryTest> {};
+
+TEST_P(SurfaceWorkedTypedTest, EveryStepGivesItsTrueResult)
+{
+    checkWorkedSteps();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TrueAreas, SurfaceWorkedTypedTest,
+    ::testing::Values(WorkedTypedCase{1, {{0, "400"}}, "= 502654.82cm\u00B2"},
+                      WorkedTypedCase{0, {{0, "470"}, {1, "900"}}, "= 1300619.36cm\u00B2"}));
 
 TEST_F(SurfaceAreaSymmetryTest, ValuesAreLengthsTakenAsMagnitudes)
 {
