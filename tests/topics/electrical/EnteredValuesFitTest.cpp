@@ -627,3 +627,18 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"ThreePhase", 2, {{0, "99999999"}, {1, "0.47"}}, "Picture1"}));
 
 } // namespace
+
+// The generators' EMF and the motor's back-EMF at typed mixes: a length in
+// centimetres carried into metres with its figures, the quarter turns a
+// second that give t as shown, and the quarter-turn time that gives the EMF.
+INSTANTIATE_TEST_SUITE_P(
+    MachinesMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ElectricalMachines", 0, {{0, "23.7"}}, "", -1, 1, "0.237"},
+                      EnteredWorkedCase{"ElectricalMachines", 1, {{2, "73"}}},
+                      EnteredWorkedCase{"ElectricalMachines", 1, {{2, "3760"}}}));
+
+// The motor's back-EMF line at long typed values stays on the page.
+INSTANTIATE_TEST_SUITE_P(
+    MachinesMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ElectricalMachines", 3, {{0, "20000"}, {3, "10.1"}}, "Calcbox"},
+                      EnteredFitCase{"ElectricalMachines", 3, {{0, "47000"}, {1, "1.25"}, {3, "199.9"}}, "Calcbox"}));
