@@ -1,6 +1,5 @@
 #include "topics/electrical/ElectricalMachines.h"
 
-#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -17,11 +16,11 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
+#include "library/WorkedStep.h"
 
 #include <cmath>
 
 using namespace worked;
-using worked::typedNumber;
 
 namespace {
 
@@ -192,7 +191,8 @@ void ElectricalMachines::DrawAcGenerator()
     const QString numerator = QStringLiteral("No Flux Lines ") + Times + QStringLiteral(" (L") + Divide
                               + QStringLiteral(" 100) ") + Times + QStringLiteral(" V");
     const double lengthInMetres = static_cast<double>(ConductorLength) / 100;
-    const WorkedResult emf = singleResult(lengthInMetres * FluxLines * ConductorVelocity / 1000000 * 2);
+    const double trueEmf = lengthInMetres * FluxLines * ConductorVelocity / 1000000 * 2;
+    const WorkedResult emf = singleResult(trueEmf);
     // A long EMF moves the formula left as far as it needs to end inside
     // the picture.
     const QString emfText = QStringLiteral(" = ") + resultText(emf, voltageText);
@@ -204,11 +204,18 @@ void ElectricalMachines::DrawAcGenerator()
     label(end + 10, 290, emfText, Magenta);
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString lengthNumber = resultNumber(singleResult(lengthInMetres));
+    // The length in metres carries the figures the step needs to give the
+    // EMF shown; the typed values print as typed.
+    const StepTexts emfStep =
+        emf ? restatedStep({typed(FluxLines), lengthInMetres, typed(ConductorVelocity)},
+                           [](const double* v) { return 2 * (v[0] * v[1] * v[2] / 1000000); }, trueEmf, voltageText)
+            : failedStep({numberText(FluxLines), resultNumber(singleResult(lengthInMetres)), numberText(ConductorVelocity)},
+                         emf.failure);
+    const QString emfTail = emf ? restatedTail(emfStep) : QStringLiteral(" = ") + emf.failure;
     calcFraction(10, 25, name, false,
-                 numberText(FluxLines) + QStringLiteral(" ") + Times + QStringLiteral(" ") + lengthNumber
-                     + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(ConductorVelocity),
-                 numberText(1000000), worked::tail(emf, voltageText));
+                 emfStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + emfStep.operands[1]
+                     + QStringLiteral(" ") + Times + QStringLiteral(" ") + emfStep.operands[2],
+                 numberText(1000000), emfTail);
 }
 
 void ElectricalMachines::drawSingleLoop()
@@ -295,9 +302,8 @@ void ElectricalMachines::DrawMultiTurnGenerator()
     const WorkedResult perSecond = quotientResult(quarterTurns, 60);
     // The EMF is the flux cut in a quarter turn over its time t, worked from
     // the speed in full precision and rounded only as it is shown.
-    const WorkedResult emf =
-        perSecond ? singleResult(static_cast<double>(FluxLines) * Turns * quarterTurns / 60 / 100000000 * 2)
-                  : failedWith(perSecond);
+    const double trueEmf = static_cast<double>(FluxLines) * Turns * quarterTurns / 60 / 100000000 * 2;
+    const WorkedResult emf = perSecond ? singleResult(trueEmf) : failedWith(perSecond);
 
     const QString timeName = QStringLiteral("Quarter revolution t");
     int16_t end = fraction(250, 240, timeName, DarkGreen, true, QStringLiteral("60"),
@@ -312,20 +318,30 @@ void ElectricalMachines::DrawMultiTurnGenerator()
     CalculationsPage page(*this, CalcPageHeight);
     end = calcFraction(10, 25, timeName, true, QStringLiteral("60"),
                        QStringLiteral("4 ") + Times + QStringLiteral(" ") + numberText(RevolutionsPerMinute));
-    end = calcFraction(end + 10, 25, QString(), true, QStringLiteral("1"), resultNumber(perSecond));
-    calcText(end + 10, 25, QStringLiteral(" = ") + resultText(quarterTime, timeText));
+    // The quarter turns a second carry the figures that give t as shown.
+    const StepTexts timeStep = quarterTime ? step({quarterTurns / 60}, [](const double* v) { return 1 / v[0]; },
+                                                  60 / quarterTurns, timeText)
+                                           : failedStep({resultNumber(perSecond)}, resultText(quarterTime, timeText));
+    end = calcFraction(end + 10, 25, QString(), true, QStringLiteral("1"), timeStep.operands[0]);
+    calcText(end + 10, 25, QStringLiteral(" = ") + timeStep.result);
     // t carries the figures the step needs to give the EMF shown.
-    const QString time = emf && quarterTime
-                             ? worked::operandForShown(*quarterTime, -static_cast<double>(*emf) / *quarterTime, *emf,
-                                                        voltageText(*emf))
-                             : resultNumber(quarterTime);
+    const StepTexts emfStep =
+        emf && quarterTime
+            ? restatedStep({typed(FluxLines), typed(Turns), 60 / quarterTurns},
+                           [](const double* v) { return 2 * (v[0] * v[1] / v[2] / 100000000); }, trueEmf,
+                           voltageText)
+            : failedStep({numberText(FluxLines), numberText(Turns), resultNumber(quarterTime)}, emf.failure);
+    const QString time = quarterTime ? emfStep.operands[2] : resultNumber(quarterTime);
     const QString space = QStringLiteral(" ");
     // The result follows the fraction, or goes to the line below where a
     // long t leaves it no room on the page.
-    const QString tail = worked::tail(emf, voltageText);
+    // At no speed t has no value and the EMF is nought: "÷ undefined = 0 = 0V".
+    const QString tail = !emf        ? QStringLiteral(" = ") + emf.failure
+                         : quarterTime ? restatedTail(emfStep)
+                                       : restatedTail(trueEmf, voltageText);
     const int16_t fractionEnd = calcFraction(
         10, 60, emfName, false,
-        numberText(FluxLines) + space + Times + space + numberText(Turns) + QStringLiteral(" \u00F7 ") + time,
+        emfStep.operands[0] + space + Times + space + emfStep.operands[1] + QStringLiteral(" \u00F7 ") + time,
         QStringLiteral("100000000"));
     if (CurrentPicture && fractionEnd + 10 + WidestText({tail}, 8, false) > CurrentPicture->scaleWidth() - 4)
         calcText(10, 95, tail.trimmed());
@@ -531,14 +547,28 @@ void ElectricalMachines::DrawDcMotor()
           DarkCyan);
 
     CalculationsPage page(*this, CalcPageHeight);
-    calcText(10, 25,
-             QStringLiteral("New Back-EMF = ") + typedNumber(SupplyVoltage) + QStringLiteral(" - (")
-                 + typedNumber(ArmatureCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ( ")
-                 + typedNumber(MotorSeriesResistance) + QStringLiteral(" + ") + typedNumber(ArmatureResistance)
-                 + QStringLiteral("))") + worked::tail(newBackEmf, voltageText));
-    calcFraction(10, 50, QStringLiteral("New speed = 25 ") + Times, false, resultNumber(newBackEmf),
+    const StepTexts backEmfStep = restatedStep(
+        {typed(SupplyVoltage), typed(ArmatureCurrent), typed(MotorSeriesResistance), typed(ArmatureResistance)},
+        [](const double* v) { return v[0] - v[1] * (v[2] + v[3]); }, backEmf, voltageText);
+    const QString backEmfWorking = QStringLiteral("New Back-EMF = ") + backEmfStep.operands[0]
+                                   + QStringLiteral(" - (") + backEmfStep.operands[1] + QStringLiteral(" ") + Times
+                                   + QStringLiteral(" ( ") + backEmfStep.operands[2] + QStringLiteral(" + ")
+                                   + backEmfStep.operands[3] + QStringLiteral("))");
+    const QString backEmfTail = newBackEmf ? restatedTail(backEmfStep) : QStringLiteral(" = ") + newBackEmf.failure;
+    // Long typed values take the result to a line of its own, and the lines
+    // below move down with it.
+    int16_t below = 0;
+    if (CurrentPicture
+        && 10 + WidestText({backEmfWorking + backEmfTail}, 8, false) > CurrentPicture->scaleWidth() - 4) {
+        calcText(10, 25, backEmfWorking);
+        calcText(30, 45, backEmfTail.trimmed());
+        below = 20;
+    } else {
+        calcText(10, 25, backEmfWorking + backEmfTail);
+    }
+    calcFraction(10, 50 + below, QStringLiteral("New speed = 25 ") + Times, false, resultNumber(newBackEmf),
                  QStringLiteral("99"), QStringLiteral(" = ") + revolutionsText + QStringLiteral(" revs/sec"));
-    calcText(10, 75,
+    calcText(10, 75 + below,
              QStringLiteral("rpm = 60 ") + Times + QStringLiteral(" ") + revolutionsText + QStringLiteral(" = ")
                  + rpmText + QStringLiteral("rpm"));
 }

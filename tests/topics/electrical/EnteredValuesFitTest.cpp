@@ -650,3 +650,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"DiodeTheory", 3, {{0, "29.99"}}},
                       EnteredFitCase{"DiodeTheory", 2, {{0, "0.000001"}}},
                       EnteredFitCase{"DiodeTheory", 4, {{1, "0.02"}, {0, "0.001"}}}));
+
+// The generators' EMF and the motor's back-EMF at typed mixes: a length in
+// centimetres carried into metres with its figures, the quarter turns a
+// second that give t as shown, and the quarter-turn time that gives the EMF.
+INSTANTIATE_TEST_SUITE_P(
+    MachinesMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ElectricalMachines", 0, {{0, "23.7"}}, "", -1, 1, "0.237"},
+                      EnteredWorkedCase{"ElectricalMachines", 1, {{2, "73"}}},
+                      EnteredWorkedCase{"ElectricalMachines", 1, {{2, "3760"}}}));
+
+// The motor's back-EMF line at long typed values stays on the page.
+INSTANTIATE_TEST_SUITE_P(
+    MachinesMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ElectricalMachines", 3, {{0, "20000"}, {3, "10.1"}}, "Calcbox"},
+                      EnteredFitCase{"ElectricalMachines", 3, {{0, "47000"}, {1, "1.25"}, {3, "199.9"}}, "Calcbox"}));

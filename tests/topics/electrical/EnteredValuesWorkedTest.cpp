@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The average EMF divides by the quarter-turn time it names.
         WorkedEntryCase{"ElectricalMachines", 1, {{2, "1500"}}, {"= 400V"},
                         {"2000000" + Times + "100 \u00F7 0.01", "= 400 = 400V"}},
-        WorkedEntryCase{"ElectricalMachines", 1, {{2, "7"}}, {"= 1.87V"}, {"2000000" + Times + "100 \u00F7 2.143"}},
+        WorkedEntryCase{"ElectricalMachines", 1, {{2, "7"}}, {"= 1.87V"}, {"2000000" + Times + "100 \u00F7 2.14 | "}},
         // N2 / N1 as a ratio to one.
         WorkedEntryCase{"Transformers", 1, {{2, "300"}, {3, "100"}}, {"= 0.33 : 1"}, {}, {"1 : "}},
         // The unbalanced star's neutral current is the true one, its parts
