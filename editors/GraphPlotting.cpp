@@ -213,6 +213,71 @@ std::vector<std::optional<double>> evaluateSeries(script::ScriptEngine& engine, 
     return cells;
 }
 
+bool breaksBetween(const std::function<std::optional<double>(double)>& f, double xa, double fa, double xb, double fb)
+{
+    // A continuous function's values at a bracket this much narrower than
+    // a row have shrunk far below this share of the larger end's.
+    constexpr double RootShare = 1e-3;
+    constexpr int MostHalvings = 64;
+    const double scale = std::max(std::fabs(fa), std::fabs(fb));
+    double lo = xa;
+    double hi = xb;
+    double flo = fa;
+    double fhi = fb;
+    for (int step = 0; step < MostHalvings; ++step) {
+        if (std::max(std::fabs(flo), std::fabs(fhi)) <= scale * RootShare)
+            return false;
+        const double mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi)
+            break;
+        const std::optional<double> fmid = f(mid);
+        if (!fmid || !std::isfinite(*fmid))
+            return true;
+        if (*fmid == 0)
+            return false; // a root at a point
+        if ((*fmid < 0) == (flo < 0)) {
+            lo = mid;
+            flo = *fmid;
+        } else {
+            hi = mid;
+            fhi = *fmid;
+        }
+    }
+    return std::max(std::fabs(flo), std::fabs(fhi)) > scale * RootShare;
+}
+
+std::vector<int> seriesBreaks(script::ScriptEngine& engine, const QString& expression, const PlotRange& range,
+                              const std::vector<std::optional<double>>& cells)
+{
+    std::vector<int> breaks;
+    if (isEmptyExpression(expression))
+        return breaks;
+    const auto compiled = engine.compile(expression);
+    if (!compiled)
+        return breaks;
+    const script::ScriptVariable x = engine.variable(QStringLiteral("x"));
+    const auto at = [&](double between) -> std::optional<double> {
+        x.set(script::ScriptValue(between));
+        const auto value = engine.evaluate(*compiled);
+        return value ? std::optional<double>(cellValue(*value)) : std::nullopt;
+    };
+    const int count = std::min(range.rowCount(), static_cast<int>(cells.size()));
+    for (int k = 1; k < count; ++k) {
+        const auto& before = cells[static_cast<size_t>(k - 1)];
+        const auto& after = cells[static_cast<size_t>(k)];
+        if (!before || !after || !std::isfinite(*before) || !std::isfinite(*after))
+            continue;
+        if ((*before < 0) == (*after < 0) || *before == 0 || *after == 0)
+            continue;
+        const int i = range.first + k;
+        if (breaksBetween(at, range.x(i - 1), *before, range.x(i), *after))
+            breaks.push_back(k);
+    }
+    if (range.rowCount() > 0)
+        x.set(xValue(range, range.last));
+    return breaks;
+}
+
 void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& request)
 {
     // Each series' statistic line (colour and pen style) and, so that a line
@@ -241,6 +306,10 @@ void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& re
             chart.setValue(row, c, cell ? *cell : Empty);
             if (c == 1)
                 chart.setRowLabel(row, generalNumberText(range.x(range.first + row - 1)));
+        }
+        for (int k : seriesBreaks(engine, request.expressions[c - 1], range, cells)) {
+            if (k < rows)
+                chart.setBreakBefore(k + 1, c);
         }
         const SeriesStyle& style = SeriesStyles[c - 1];
         chart.setSeriesColour(c, style.curveColour);

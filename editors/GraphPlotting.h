@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,21 @@ double cellValue(const script::ScriptValue& value);
 std::vector<std::optional<double>> evaluateSeries(script::ScriptEngine& engine, const QString& expression,
                                                   const PlotRange& range);
 
+// Whether the curve through (xa, fa) and (xb, fb), both finite and of
+// opposite signs, is broken between them: the interval is halved, keeping
+// the sign change, until it cannot be halved further.  A continuous
+// function closes in on a root, where its values shrink to nothing beside
+// the larger end's; a pole (or a jump) keeps them large.  A point between
+// that cannot be worked out breaks the curve too.
+bool breaksBetween(const std::function<std::optional<double>(double)>& f, double xa, double fa, double xb, double fb);
+
+// The cells of a series (as evaluateSeries gave them) before which the
+// curve breaks although both neighbours have values: the expression is
+// worked out between them wherever they change sign.  The engine's x is
+// left at the last point.
+std::vector<int> seriesBreaks(script::ScriptEngine& engine, const QString& expression, const PlotRange& range,
+                              const std::vector<std::optional<double>>& cells);
+
 // What a plot's chart is filled from: the range, the three expressions and
 // the statistic lines every series gets.
 struct PlotRequest {
@@ -88,7 +104,7 @@ struct PlotRequest {
 
 // Fills the chart with the three series over the range (row labels, values,
 // colours, statistic lines); a point that cannot be worked out is left
-// empty.  The engine's x is left at the last point.  The
+// empty, and the curve breaks at it and at a pole between two points.  The engine's x is left at the last point.  The
 // clipboard is left alone: the copy command copies the chart.
 void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& request);
 

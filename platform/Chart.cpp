@@ -65,8 +65,8 @@ double cell(const ChartContents& c, int row, int column)
     return c.values[(row - 1) * c.columns + (column - 1)];
 }
 
-// A series' runs of values: an empty cell ends one, so that no line is
-// drawn across a point that has no value.
+// A series' runs of values: an empty cell or a break ends one, so that no
+// line is drawn across a point that has no value or a pole.
 void addSeriesLines(const ChartContents& c, int column, QList<Line>& lines)
 {
     const Column& info = c.columnInfo[column - 1];
@@ -80,6 +80,8 @@ void addSeriesLines(const ChartContents& c, int column, QList<Line>& lines)
     };
     for (int row = 1; row <= c.rows; ++row) {
         const double v = cell(c, row, column);
+        if (c.breaks.contains({row, column}))
+            endRun();
         if (std::isfinite(v))
             run.points.append(QPointF(row - 1, v));
         else
@@ -336,6 +338,7 @@ bool Chart::setRowCount(int rows)
     while (m_c.rowLabels.size() < rows)
         m_c.rowLabels << QString();
     m_c.rowLabels = m_c.rowLabels.mid(0, rows);
+    m_c.breaks.removeIf([rows](const std::pair<int, int>& cell) { return cell.first > rows; });
     m_c.rows = rows;
     markDirty();
     return true;
@@ -352,6 +355,7 @@ bool Chart::setColumnCount(int columns)
             values[row * columns + column] = m_c.values[row * m_c.columns + column];
     }
     m_c.values = values;
+    m_c.breaks.removeIf([columns](const std::pair<int, int>& cell) { return cell.second > columns; });
     const int before = m_c.columnInfo.size();
     m_c.columnInfo.resize(columns);
     for (int column = before; column < columns; ++column)
@@ -371,8 +375,23 @@ bool Chart::setValue(int row, int column, double value)
     if (!validCell(row, column))
         return false;
     m_c.values[(row - 1) * m_c.columns + (column - 1)] = std::isfinite(value) ? value : Empty;
+    m_c.breaks.remove({row, column});
     markDirty();
     return true;
+}
+
+bool Chart::setBreakBefore(int row, int column)
+{
+    if (!validCell(row, column))
+        return false;
+    m_c.breaks.insert({row, column});
+    markDirty();
+    return true;
+}
+
+bool Chart::breaksBefore(int row, int column) const
+{
+    return m_c.breaks.contains({row, column});
 }
 
 double Chart::value(int row, int column) const
@@ -418,6 +437,7 @@ bool Chart::setData(const QVector<QVector<double>>& values, const QStringList& r
         return false;
     setColumnCount(static_cast<int>(columns));
     setRowCount(static_cast<int>(values.size()));
+    m_c.breaks.clear();
     for (int row = 0; row < m_c.rows; ++row) {
         for (int column = 0; column < m_c.columns; ++column) {
             const double v = column < values[row].size() ? values[row][column] : Empty;

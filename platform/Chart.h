@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
@@ -26,6 +27,9 @@ struct ChartContents {
     int rows = 1;
     int columns = 1;
     QVector<double> values; // row-major, rows x columns
+    // Cells (row, column) whose series line does not join the row before:
+    // the function has no value, or is not continuous, between the two.
+    QSet<std::pair<int, int>> breaks;
     QStringList rowLabels;
     QVector<Column> columnInfo;
     QString categoryTitle;
@@ -33,8 +37,8 @@ struct ChartContents {
     int spacing = 1;
 };
 
-// A line the chart draws: a run of a series' values between empty cells, or
-// a statistic line over a series.  x is the row less 1.
+// A line the chart draws: a run of a series' values between empty cells and
+// breaks, or a statistic line over a series.  x is the row less 1.
 struct ChartLine {
     QList<QPointF> points;
     int32_t colour = 0;
@@ -85,7 +89,12 @@ public:
     bool setRowCount(int rows);
     bool setColumnCount(int columns);
 
+    // Setting a value also joins the cell to the row before again.
     bool setValue(int row, int column, double value);
+    // The series line does not join the cell to the row before (a pole
+    // between two rows that both have values).
+    bool setBreakBefore(int row, int column);
+    bool breaksBefore(int row, int column) const;
     double value(int row, int column) const;
     bool setRowLabel(int row, const QString& label);
     QString rowLabel(int row) const;

@@ -52,7 +52,7 @@ ToolboxOption TB_AveACVI::option(int index) const
 
 void TB_AveACVI::drawFormula(int option)
 {
-    const QString formula = option == AverageCurrent ? QStringLiteral("Iave = Ipeak  \u00D7 0.637")
+    const QString formula = option == AverageCurrent ? QStringLiteral("Iave = Ipeak \u00D7 0.637")
                                                      : QStringLiteral("Vave = Vpeak \u00D7 0.637");
     PrintText(100, 47, formula, 0, 8, -1, 0);
 }

@@ -60,6 +60,22 @@ protected:
     }
 
     QString result(int c) const { return editor->Label4(c)->caption(); }
+
+    // An expression plotted over x1..x2 (typed), "Range x/10" or not.
+    struct Plotted {
+        const char* expression;
+        const char* x1;
+        const char* x2;
+        bool tenth;
+    };
+    void plot(const Plotted& p)
+    {
+        editor->Check1->setChecked(p.tenth);
+        ASSERT_TRUE(enterValue(editor, 7, QString::fromLatin1(p.x1)));
+        ASSERT_TRUE(enterValue(editor, 8, QString::fromLatin1(p.x2)));
+        setExpressions(QString::fromLatin1(p.expression));
+        editor->ReFreshButton_Click();
+    }
     QString value(int index) const { return editor->InputLabel(index)->caption(); }
     Chart& chart() const { return *editor->MSChart1; }
 
@@ -360,26 +376,19 @@ TEST_F(GraphEditorTest, PointsThatCannotBeWorkedOutAreGapsOutsideTheStatistics)
 TEST_F(GraphEditorTest, CurvesBreakWhereNoValueAndStatisticsSpanTheValues)
 {
     struct Case {
-        const char* expression;
-        const char* x1;
-        const char* x2;
-        bool tenth;
+        Plotted plotted;
         int statistics; // the list item
     };
     const Case cases[] = {
-        {"1 / (x + 4)", "-10", "10", false, 3},      // a gap at x -4
-        {"Log(x - 2)", "-10", "10", false, 5},       // values only above x 2
-        {"1 / (x + 0.25)", "-10", "10", true, 4},    // a gap at x -0.25
-        {"Sqr(16 - x ^ 2)", "-8", "8", false, 5},    // values only from x -4 to 4
-        {"Log(Abs(x - 1))", "-6", "6", false, 1},    // a gap at x 1
+        {{"1 / (x + 4)", "-10", "10", false}, 3},      // a gap at x -4
+        {{"Log(x - 2)", "-10", "10", false}, 5},       // values only above x 2
+        {{"1 / (x + 0.25)", "-10", "10", true}, 4},    // a gap at x -0.25
+        {{"Sqr(16 - x ^ 2)", "-8", "8", false}, 5},    // values only from x -4 to 4
+        {{"Log(Abs(x - 1))", "-6", "6", false}, 1},    // a gap at x 1
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.expression);
-        editor->Check1->setChecked(c.tenth);
-        ASSERT_TRUE(enterValue(editor, 7, QString::fromLatin1(c.x1)));
-        ASSERT_TRUE(enterValue(editor, 8, QString::fromLatin1(c.x2)));
-        setExpressions(QString::fromLatin1(c.expression));
-        editor->ReFreshButton_Click();
+        SCOPED_TRACE(c.plotted.expression);
+        plot(c.plotted);
         ASSERT_TRUE(editor->Combo1->setListIndex(c.statistics));
         // The rows that have a value (chart x = row - 1).
         QVector<double> valued;
@@ -407,6 +416,51 @@ TEST_F(GraphEditorTest, CurvesBreakWhereNoValueAndStatisticsSpanTheValues)
         }
         EXPECT_EQ(drawn, valued);
         EXPECT_GT(statisticLines, 0);
+    }
+}
+
+// A pole that falls between two plotted points, both with values of
+// opposite signs, breaks the curve there as an undefined point does; a
+// curve that only crosses zero between two points, however steeply, is
+// drawn on.
+TEST_F(GraphEditorTest, CurvesBreakAtAPoleBetweenTwoPoints)
+{
+    struct Case {
+        Plotted plotted;
+        QVector<double> breaksAfter; // the x before each pole
+    };
+    // (x runs from x1 to x2 less a step; "Range x/10" steps a hundredth
+    // from x1 / 10.)
+    const Case cases[] = {
+        {{"1 / Cos(x)", "-5", "5", false}, {-5, -2, 1}},        // poles at odd multiples of 90 degrees
+        {{"x / (x ^ 2 - 2)", "-5", "5", false}, {-2, 1}},       // poles at -1.41 and 1.41
+        {{"4 / (200 * x - 61)", "-10", "10", true}, {0.3}},     // pole at 0.305
+        {{"1 / ((x - 2) * 3 + 1E-13)", "-5", "5", false}, {1}}, // x 2 lies a hair past the pole: 1E+13
+        {{"x ^ 3 - 2 * x", "-5", "5", false}, {}},              // roots between points
+        {{"Atn(1000 * x - 300)", "-5", "5", false}, {}},        // steep but continuous at 0.3
+        {{"Sin(x)", "-10", "10", false}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plotted.expression);
+        plot(c.plotted);
+        ASSERT_TRUE(messageBoxes().messages().isEmpty());
+        // Every row has a value: the runs end only at the breaks.
+        for (int row = 1; row <= chart().rowCount(); ++row)
+            ASSERT_FALSE(std::isnan(chart().value(row, 1))) << row;
+        QVector<double> ends; // the x where each run but the last ends
+        int runs = 0;
+        for (const ChartLine& line : chartLines(chart().contents())) {
+            if (line.style != Qt::SolidLine || line.colour != chart().seriesColour(1))
+                continue;
+            ++runs;
+            for (int k = 0; k + 1 < line.points.size(); ++k)
+                EXPECT_DOUBLE_EQ(line.points[k + 1].x() - line.points[k].x(), 1.0);
+            if (line.points.last().x() < chart().rowCount() - 1)
+                ends << chart().rowLabel(static_cast<int>(line.points.last().x()) + 1).trimmed().toDouble();
+        }
+        ASSERT_EQ(runs, c.breaksAfter.size() + 1);
+        for (qsizetype k = 0; k < ends.size(); ++k)
+            EXPECT_NEAR(ends[k], c.breaksAfter[k], 1e-9);
     }
 }
 

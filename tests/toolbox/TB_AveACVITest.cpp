@@ -48,7 +48,7 @@ const CalculatorOptionCase averageCases[] = {
     {0, "Average Peak Voltage of AC Sinewave.", {"Voltage"}, {"Positive Voltage."},
      {"Vave = Vpeak \u00D7 0.637"}, "Peak voltage = 250V.", {"250"}, {"250V"}, "Average Voltage", "159.25V",
      "159.25V"},
-    {1, "Average Peak Current of AC Sinewave.", {"Current"}, {"Current."}, {"Iave = Ipeak  \u00D7 0.637"},
+    {1, "Average Peak Current of AC Sinewave.", {"Current"}, {"Current."}, {"Iave = Ipeak \u00D7 0.637"},
      "Peak current = 125mA.", {"0.125"}, {"125mA"}, "Average Current", "79.63mA", "0.079625A"},
 };
 
