@@ -1,6 +1,6 @@
 #include "topics/electrical/ACpower.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -17,19 +17,17 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
-#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "shell/LateBinding.h"
-#include "library/CarriedOperands.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 using namespace worked;
-using carried::operandFor;
+using worked::operandFor;
 
 namespace {
 
@@ -690,10 +688,10 @@ void ACpower::DrawPowerFactorCorrection()
         const QString twoPi = QStringLiteral("2") + TimesSpaced + QStringLiteral("pi") + TimesSpaced;
         // Each row carries the values it works with in the figures its
         // result needs.
-        const QString xlNumber = carried::number(xl, resistanceText);
+        const QString xlNumber = worked::number(xl, resistanceText);
         const QString lNumber = operandFor(l, static_cast<double>(TwoPi) * f, xlNumber);
-        const QString ilNumber = carried::number(il, currentText);
-        const QString icNumber = carried::number(ic, currentText);
+        const QString ilNumber = worked::number(il, currentText);
+        const QString icNumber = worked::number(ic, currentText);
         QString xlDivisor = resultNumber(xl);
         QString xcDivisor = resultNumber(xc);
         if (known(xl, il) && *xl != 0)
@@ -708,7 +706,7 @@ void ACpower::DrawPowerFactorCorrection()
         if (known(il, ic, ir, it, phase, pf) && *it != 0) {
             const double reactive = static_cast<double>(*il) - *ic;
             const double total = *it;
-            const QString itNumber = carried::number(it, currentText);
+            const QString itNumber = worked::number(it, currentText);
             const double share = std::max(std::abs(reactive), static_cast<double>(*ir)) / total;
             itTerms[0] = operandFor(il, share, itNumber);
             itTerms[1] = operandFor(ic, share, itNumber);
@@ -725,17 +723,17 @@ void ACpower::DrawPowerFactorCorrection()
         }
         calcText(10, 25,
                  QStringLiteral("XL = ") + twoPi + numberText(f) + TimesSpaced + lNumber
-                     + carried::tail(xl, resistanceText));
+                     + worked::tail(xl, resistanceText));
         calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                     twoPi + numberText(f) + TimesSpaced + numberText(c), carried::tail(xc, resistanceText));
-        calcFraction(10, 90, QStringLiteral("IR"), true, vNumber, numberText(r), carried::tail(ir, currentText));
-        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, xlDivisor, carried::tail(il, currentText));
-        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, xcDivisor, carried::tail(ic, currentText));
+                     twoPi + numberText(f) + TimesSpaced + numberText(c), worked::tail(xc, resistanceText));
+        calcFraction(10, 90, QStringLiteral("IR"), true, vNumber, numberText(r), worked::tail(ir, currentText));
+        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, xlDivisor, worked::tail(il, currentText));
+        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, xcDivisor, worked::tail(ic, currentText));
         PrintSquareRoot(10, 180, 8, QStringLiteral("IT"), CalcColour, -1,
                         QStringLiteral("(") + itTerms[0] + QStringLiteral(" - ") + itTerms[1] + QStringLiteral(")")
                             + Squared + QStringLiteral(" + ") + itTerms[2] + Squared,
                         0);
-        calcText(printEnd() + 10, 180, carried::tail(it, currentText));
+        calcText(printEnd() + 10, 180, worked::tail(it, currentText));
         // The angle's sign follows IC - IL: negative while the current lags.
         calcFraction(10, 210,
                      QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" = tansup(-1) "), false,

@@ -1,6 +1,6 @@
 #include "topics/electrical/Inductance.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -10,18 +10,16 @@
 #include "library/SourceSymbols.h"
 #include "library/TextFitting.h"
 #include "library/UnitText.h"
-#include "library/WorkedStep.h"
 #include "topics/electrical/WorkedRows.h"
 #include "library/WorkedText.h"
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"
-#include "library/CarriedOperands.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
-using carried::typedNumber;
+using worked::typedNumber;
 
 namespace {
 
