@@ -357,34 +357,37 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
                     rootText, -1);
     label(-20, 295, circuit.reactiveFormula, circuit.reactiveColour, true);
 
+    // Each row is worked from the true values, the typed ones as typed.
+    const double trueX = circuit.inductive ? static_cast<double>(f) * TwoPi * Inductance
+                                           : 1 / (static_cast<double>(f) * TwoPi * Capacitance);
+    const double trueVx = trueX * i;
+    const double trueVr = static_cast<double>(r) * i;
+    const double trueV = std::sqrt(trueVx * trueVx + trueVr * trueVr);
+    const double trueAngle = r == 0 ? 90.0 : std::atan(trueX / r) / RadiansPerDegree;
+    const StepTexts truePower = resultStep({typed(i), typed(r)}, [](const double* a) { return a[0] * a[0] * a[1]; }, p,
+                                           powerText);
+    StepTexts apparent = failedStep({numberText(i), resultNumber(vx), resultNumber(vr)}, apparentText);
+    if (known(vx, vr, v, s))
+        apparent = step({typed(i), trueVx, trueVr},
+                        [](const double* a) { return a[0] * std::sqrt(a[1] * a[1] + a[2] * a[2]); }, trueV * i,
+                        apparentPowerText);
+    StepTexts reactive = failedStep({angle ? numberText(std::abs(*angle)) : angle.failure, resultNumber(v), numberText(i)},
+                                    reactiveText);
+    if (known(angle, v, q))
+        reactive = step({trueAngle, trueV, typed(i)},
+                        [](const double* a) { return std::sin(a[0] * RadiansPerDegree) * a[1] * a[2]; },
+                        std::sin(trueAngle * RadiansPerDegree) * trueV * i, reactivePowerText);
+
     CalculationsPage page(*this, CalcPageHeight);
-    const QString current = numberText(i);
     calcText(10, 25,
-             QStringLiteral("True = ") + current + Squared + TimesSpaced + numberText(r) + QStringLiteral(" = ")
-                 + trueText);
-    // The voltages under the root and the angle and voltage of the reactive
-    // power carry the figures their powers need.
-    QString vxNumber = resultNumber(vx);
-    QString vrNumber = resultNumber(vr);
-    if (known(vx, vr, v) && *v != 0) {
-        const QString apparentNumber = worked::number(s, apparentPowerText);
-        vxNumber = operandFor(vx, static_cast<double>(i) * *vx / *v, apparentNumber);
-        vrNumber = operandFor(vr, static_cast<double>(i) * *vr / *v, apparentNumber);
-    }
-    QString angleNumber = angle ? numberText(std::abs(*angle)) : angle.failure;
-    QString voltageNumber = resultNumber(v);
-    if (known(angle, v, q)) {
-        const QString reactiveNumber = worked::number(q, reactivePowerText);
-        const double radians = static_cast<double>(*angle) * RadiansPerDegree;
-        angleNumber = operandFor(std::abs(*angle), std::cos(radians) * *v * i * RadiansPerDegree, reactiveNumber);
-        voltageNumber = operandFor(v, std::sin(radians) * i, reactiveNumber);
-    }
-    PrintSquareRoot(10, 50, 8, QStringLiteral("Apparent = ") + current + TimesSpaced, CalcColour, 0,
-                    vxNumber + Squared + QStringLiteral(" + ") + vrNumber + Squared, 0);
-    calcText(printEnd() + 5, 50, QStringLiteral(" = ") + apparentText);
+             QStringLiteral("True = ") + truePower.operands[0] + Squared + TimesSpaced + truePower.operands[1]
+                 + QStringLiteral(" = ") + truePower.result);
+    PrintSquareRoot(10, 50, 8, QStringLiteral("Apparent = ") + apparent.operands[0] + TimesSpaced, CalcColour, 0,
+                    apparent.operands[1] + Squared + QStringLiteral(" + ") + apparent.operands[2] + Squared, 0);
+    calcText(printEnd() + 5, 50, QStringLiteral(" = ") + apparent.result);
     calcText(10, 75,
-             QStringLiteral("Reactive = Sin (") + angleNumber + QStringLiteral(")") + TimesSpaced + voltageNumber
-                 + TimesSpaced + current + QStringLiteral(" = ") + reactiveText);
+             QStringLiteral("Reactive = Sin (") + reactive.operands[0] + QStringLiteral(")") + TimesSpaced
+                 + reactive.operands[1] + TimesSpaced + reactive.operands[2] + QStringLiteral(" = ") + reactive.result);
 }
 
 // ---- Sub-topics 4 and 5: reactive power ------------------------------------------------
@@ -431,6 +434,10 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     WorkedResult v;
     WorkedResult i;
     WorkedResult q;
+    // The same values in full precision, for the worked rows.
+    double trueX = 0;
+    double trueV = 0;
+    double trueI = 0;
     if (load.inductive) {
         i = limitResult(Current);
         label(ValueColumn, 50, QStringLiteral("Irms = ") + currentText(Current), DarkBlue, true);
@@ -442,6 +449,9 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
         v = x ? productResult(Current, *x) : failedWith(x);
         label(ValueColumn, 130, QStringLiteral("Vrms = ") + resultText(v, voltageText), Blue, true);
         q = x ? singleResult(static_cast<double>(Current) * Current * *x) : failedWith(x);
+        trueX = static_cast<double>(f) * TwoPi * Inductance;
+        trueI = Current;
+        trueV = trueI * trueX;
     } else {
         v = limitResult(Voltage);
         label(ValueColumn, 50, QStringLiteral("Vrms = ") + voltageText(Voltage), DarkGreen, true);
@@ -453,6 +463,9 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
         i = x ? quotientResult(Voltage, *x) : failedWith(x);
         label(ValueColumn, 130, QStringLiteral("Irms = ") + resultText(i, currentText), DarkBlue, true);
         q = x ? quotientResult(static_cast<double>(Voltage) * Voltage, *x) : failedWith(x);
+        trueX = 1 / (static_cast<double>(f) * TwoPi * Capacitance);
+        trueV = Voltage;
+        trueI = trueV / trueX;
     }
     const QString reactiveText = resultText(q, reactivePowerText);
     label(ValueColumn, 150, QStringLiteral("Reactive Power = ") + reactiveText, load.powerColour, true);
@@ -498,27 +511,27 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     }
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString tail = worked::tail(q, reactivePowerText);
-    // Each row carries the voltage, current and reactance with the figures
-    // its power needs.
-    QString voltage[2] = {resultNumber(v), resultNumber(v)};
-    QString current[2] = {resultNumber(i), resultNumber(i)};
-    QString reactance[2] = {resultNumber(x), resultNumber(x)};
+    // Each row is worked from the true voltage, current and reactance, the
+    // typed one as typed, and restates the power to its last figure.
+    StepTexts rows[3];
     if (known(v, i, x, q) && *x != 0) {
-        const QString power = worked::number(q, reactivePowerText);
-        const double vv = *v;
-        const double ii = *i;
-        const double xx = *x;
-        voltage[0] = operandFor(v, 2 * vv / xx, power);
-        reactance[0] = operandFor(x, vv * vv / (xx * xx), power);
-        voltage[1] = operandFor(v, ii, power);
-        current[0] = operandFor(i, vv, power);
-        current[1] = operandFor(i, 2 * ii * xx, power);
-        reactance[1] = operandFor(x, ii * ii, power);
+        const double power = trueV * trueV / trueX;
+        const Format restated = restatedFormat(reactivePowerText);
+        const Operand voltage = load.inductive ? Operand(trueV) : typed(trueV);
+        const Operand current = load.inductive ? typed(trueI) : Operand(trueI);
+        rows[0] = step({voltage, trueX}, [](const double* a) { return a[0] * a[0] / a[1]; }, power, restated);
+        rows[1] = step({voltage, current}, [](const double* a) { return a[0] * a[1]; }, power, restated);
+        rows[2] = step({current, trueX}, [](const double* a) { return a[0] * a[0] * a[1]; }, power, restated);
+    } else {
+        rows[0] = failedStep({resultNumber(v), resultNumber(x)}, resultNumber(q));
+        rows[1] = failedStep({resultNumber(v), resultNumber(i)}, resultNumber(q));
+        rows[2] = failedStep({resultNumber(i), resultNumber(x)}, resultNumber(q));
     }
-    calcFraction(10, 25, QStringLiteral("Rp"), true, voltage[0] + Squared, reactance[0], tail);
-    calcText(10, 50, rp + voltage[1] + TimesSpaced + current[0] + tail);
-    calcText(10, 75, rp + current[1] + Squared + TimesSpaced + reactance[1] + tail);
+    calcFraction(10, 25, QStringLiteral("Rp"), true, rows[0].operands[0] + Squared, rows[0].operands[1],
+                 restatedTail(rows[0], reactivePowerText));
+    calcText(10, 50, rp + rows[1].operands[0] + TimesSpaced + rows[1].operands[1] + restatedTail(rows[1], reactivePowerText));
+    calcText(10, 75, rp + rows[2].operands[0] + Squared + TimesSpaced + rows[2].operands[1]
+                         + restatedTail(rows[2], reactivePowerText));
 }
 
 void ACpower::drawCycle(float amplitude, bool cosine, int32_t colour)

@@ -15,6 +15,7 @@
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "platform/PictureBox.h"
 
 #include <QPointF>
@@ -25,6 +26,13 @@ using namespace worked;
 using worked::typedNumber;
 
 namespace {
+
+// " = number = time" of R x C worked from the typed values.
+QString rcTail(float ohms, float farads, const WorkedResult& time)
+{
+    return worked::workedTail({worked::typed(ohms), worked::typed(farads)}, [](const double* a) { return a[0] * a[1]; },
+                              time, timeText);
+}
 
 const QString Times = QStringLiteral("\u00D7");
 const QString Squared = QStringLiteral("\u00B2");
@@ -124,7 +132,7 @@ void Capacitance::DrawCapacitorCharging()
                  + QStringLiteral(" .63 = ") + numberText(v63) + Equals + voltageText(v63));
     calcText(10, 50,
              QStringLiteral("Time to y = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(CapacitorC) + resultTail(time, timeText));
+                 + numberText(CapacitorC) + rcTail(ResistorR, CapacitorC, time));
 }
 
 // ---- Sub-topic 1: discharging ------------------------------------------------------------
@@ -173,7 +181,7 @@ void Capacitance::DrawCapacitorDischarging()
     CalculationsPage page(*this, 148);
     calcText(10, 25,
              QStringLiteral("t = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(CapacitorC) + resultTail(time, timeText));
+                 + numberText(CapacitorC) + rcTail(ResistorR, CapacitorC, time));
 }
 
 void Capacitance::DrawDischargeSwitch(int16_t atAB)
@@ -280,10 +288,13 @@ void Capacitance::DrawChargeDischargeCycle()
              QStringLiteral("Voltage Developed Across C."), QStringLiteral("R2"), true);
 
     CalculationsPage page(*this, 148);
+    const Work quotient = [](const double* a) { return a[0] / a[1]; };
     calcFraction(10, 25, QStringLiteral("Initial Charge Current"), true, numberText(SupplyVoltage),
-                 numberText(ResistorR1), resultTail(chargeCurrent, currentText));
+                 numberText(ResistorR1),
+                 workedTail({typed(SupplyVoltage), typed(ResistorR1)}, quotient, chargeCurrent, currentText));
     calcFraction(10, 55, QStringLiteral("Initial Discharge Current"), true, numberText(SupplyVoltage),
-                 numberText(ResistorR2), resultTail(dischargeCurrent, currentText));
+                 numberText(ResistorR2),
+                 workedTail({typed(SupplyVoltage), typed(ResistorR2)}, quotient, dischargeCurrent, currentText));
 }
 
 void Capacitance::DrawChargeCycleCurves(int16_t charging, int16_t polarityNormal)

@@ -50,10 +50,13 @@ void Capacitors::DrawCapacitorReactance()
              QStringLiteral("2 \u00D7 pi \u00D7 freq \u00D7 C"), true, 10);
 
     {
+        // Worked from the typed frequency and capacitance with the window's 2π.
+        const StepTexts step = resultStep({typed(f), typed(c)},
+                                          [](const double* a) { return 1 / (TwoPi * a[0] * a[1]); }, xc, resistanceText);
         CalculationsPage page(*this, 148);
         calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                     QStringLiteral("2 \u00D7 pi") + Times + numberText(f) + Times + numberText(c),
-                     QStringLiteral("= ") + reactance);
+                     QStringLiteral("2 \u00D7 pi") + Times + step.operands[0] + Times + step.operands[1],
+                     QStringLiteral("= ") + step.result);
     }
 
     drawReactanceGraph(f, {QStringLiteral("Capacitance = ") + capacitanceText(c), false, 140,
@@ -117,13 +120,15 @@ void Capacitors::DrawCapacitorsInSeries()
         label(150 + 130 * n, 285, QStringLiteral("V%1 = Xc%1").arg(n + 1) + Times + QStringLiteral("I"), colours[n],
               true);
 
+    // Each row is worked from the values the column shows.
+    const StepTexts sum = totalOfThree(c, true, total, capacitanceText);
+    const QuotientTexts divided = supplyOver(v, totalReactance, current);
     CalculationsPage page(*this, 200);
     int16_t end = 0;
-    if (PrintReciprocalSum(10, 35, 8, QStringLiteral("Total C"), CalcColour, numberText(c[0]), numberText(c[1]),
-                           numberText(c[2]), end))
-        calcText(end + 10, 35, QStringLiteral("= ") + resultText(total, capacitanceText));
-    calcFraction(10, 70, QStringLiteral("I"), true, numberText(v), resultNumber(totalReactance),
-                 QStringLiteral("= ") + resultText(current, currentText));
+    if (PrintReciprocalSum(10, 35, 8, QStringLiteral("Total C"), CalcColour, sum.operands[0], sum.operands[1],
+                           sum.operands[2], end))
+        calcText(end + 10, 35, QStringLiteral("= ") + sum.result);
+    calcFraction(10, 70, QStringLiteral("I"), true, numberText(v), divided.divisor, divided.result);
     for (int n = 0; n < 3; ++n)
         calcText(10, 100 + 30 * n,
                  QStringLiteral("V%1 = ").arg(n + 1) + resultNumber(xc[n]) + Times + resultNumber(current)
@@ -180,15 +185,17 @@ void Capacitors::DrawCapacitorsInParallel()
         fraction(150 + 110 * n, 290, QStringLiteral("I%1").arg(n + 1), colours[n], true, QStringLiteral("V"),
                  QStringLiteral("Xc%1").arg(n + 1), true);
 
+    const StepTexts sum = totalOfThree(c, false, total, capacitanceText);
     CalculationsPage page(*this, 200);
     calcText(10, 25,
-             QStringLiteral("C = ") + numberText(c[0]) + QStringLiteral(" + ") + numberText(c[1])
-                 + QStringLiteral(" + ") + numberText(c[2]) + QStringLiteral(" = ")
-                 + resultText(total, capacitanceText));
+             QStringLiteral("C = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1] + QStringLiteral(" + ")
+                 + sum.operands[2] + QStringLiteral(" = ") + sum.result);
     const QString volts = numberText(v);
-    calcFraction(10, 55, QStringLiteral("I"), true, volts, resultNumber(totalReactance),
-                 QStringLiteral("= ") + resultText(current, currentText));
-    for (int n = 0; n < 3; ++n)
-        calcFraction(10, 85 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, resultNumber(xc[n]),
-                     QStringLiteral("= ") + resultText(branch[n], currentText));
+    const QuotientTexts divided = supplyOver(v, totalReactance, current);
+    calcFraction(10, 55, QStringLiteral("I"), true, volts, divided.divisor, divided.result);
+    for (int n = 0; n < 3; ++n) {
+        const QuotientTexts branchDivided = supplyOver(v, xc[n], branch[n]);
+        calcFraction(10, 85 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, branchDivided.divisor,
+                     branchDivided.result);
+    }
 }

@@ -1,6 +1,4 @@
 #include "topics/electrical/DcVoltage.h"
-#include "library/WorkedStep.h"
-
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -16,6 +14,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
 #include "shell/LateBinding.h"
@@ -150,20 +149,41 @@ void DcVoltage::DrawUnloadedDivider()
     label(0, 300, QStringLiteral("Vout = I ") + Times + QStringLiteral(" R2"), DarkRed, true);
     outputDimension(355, DarkRed, vout);
 
+    // Each row is worked from the true current, the typed values as typed;
+    // without a total resistance the current has no value.
+    const WorkedResult current = quotientResult(vin, static_cast<double>(r1) + r2);
+    const double trueI = current ? static_cast<double>(vin) / (static_cast<double>(r1) + r2) : 0;
+    StepTexts rows[4];
+    if (current) {
+        rows[0] = step({trueI, typed(r1), typed(r2)}, [](const double* a) { return a[0] * (a[1] + a[2]); }, vin,
+                       restatedFormat(voltageText));
+        rows[1] = step({typed(vin), typed(r1), typed(r2)}, [](const double* a) { return a[0] / (a[1] + a[2]); }, trueI,
+                       restatedFormat(currentText));
+        rows[2] = step({typed(vin), trueI}, [](const double* a) { return a[0] / a[1]; },
+                       static_cast<double>(r1) + r2, restatedFormat(resistanceText));
+        rows[3] = step({trueI, typed(r2)}, [](const double* a) { return a[0] * a[1]; }, trueI * r2,
+                       restatedFormat(voltageText));
+    } else {
+        rows[0] = failedStep({current.failure, numberText(r1), numberText(r2)}, numberText(vin));
+        rows[1] = failedStep({numberText(vin), numberText(r1), numberText(r2)}, current.failure);
+        rows[2] = failedStep({numberText(vin), current.failure}, resultNumber(limitResult(rt)));
+        rows[3] = failedStep({current.failure, numberText(r2)}, current.failure);
+    }
+    const auto tailOf = [](const StepTexts& row, const Format& format, const QString& lead) {
+        return std::isfinite(row.trueResult) ? restatedTail(row, format, lead) : lead + row.result;
+    };
+    const auto sumOf = [](const StepTexts& row, int first) {
+        return row.operands[first] + QStringLiteral(" + ") + row.operands[first + 1];
+    };
     CalculationsPage page(*this, 167);
-    const QString sum = numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2);
-    calcText(10, 30, QStringLiteral("Vin = ") + worked::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" (") + sum
-                         + QStringLiteral(") = ") + numberText(SupplyVoltage) + QStringLiteral(" = ") + voltageText(SupplyVoltage));
-    calcFraction(10, 60, QStringLiteral("I"), true, numberText(SupplyVoltage), sum,
-                 worked::tail(i, currentText(i), QStringLiteral("= ")));
-    // V / I: the current goes in with the figures the total resistance needs.
-    const double perAmp = i != 0 ? double(SupplyVoltage) / (double(i) * double(i)) : 0;
-    const QString totalCurrent = perAmp != 0 ? worked::operandFor(i, perAmp, worked::number(rt, resistanceText(rt)))
-                                             : worked::number(i, currentText(i));
-    calcFraction(10, 90, QStringLiteral("Rtotal = ") + sum + QStringLiteral(" or "), true, numberText(SupplyVoltage), totalCurrent,
-                 worked::tail(rt, resistanceText(rt), QStringLiteral("= ")));
-    calcText(10, 120, QStringLiteral("Vout = ") + worked::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                          + numberText(ResistorR2) + worked::tail(vout, voltageText(vout)));
+    calcText(10, 30, QStringLiteral("Vin = ") + rows[0].operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" (")
+                         + sumOf(rows[0], 1) + QStringLiteral(")") + tailOf(rows[0], voltageText, QStringLiteral(" = ")));
+    calcFraction(10, 60, QStringLiteral("I"), true, rows[1].operands[0], sumOf(rows[1], 1),
+                 tailOf(rows[1], currentText, QStringLiteral("= ")));
+    calcFraction(10, 90, QStringLiteral("Rtotal = ") + sumOf(rows[1], 1) + QStringLiteral(" or "), true,
+                 rows[2].operands[0], rows[2].operands[1], tailOf(rows[2], resistanceText, QStringLiteral("= ")));
+    calcText(10, 120, QStringLiteral("Vout = ") + rows[3].operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                          + rows[3].operands[1] + tailOf(rows[3], voltageText, QStringLiteral(" = ")));
 }
 
 // ---- Loading a voltage divider ---------------------------------------------
@@ -194,6 +214,15 @@ void DcVoltage::DrawLoadedDivider()
         assignStep(DividerCurrent, quotientStep(vin, *total));
     }
     QString heading = QStringLiteral("Vout = ");
+    // Vin × R / (R1 + R) worked from the typed values, restated.
+    const auto shareTail = [](double volts, double share, double other, const QString& lead) {
+        if (share + other == 0)
+            return lead + undefinedText();
+        const StepTexts row = step({typed(volts), typed(share), typed(other)},
+                                   [](const double* a) { return a[0] * a[1] / (a[2] + a[1]); },
+                                   volts * share / (other + share), restatedFormat(voltageText));
+        return restatedTail(row, voltageText, lead);
+    };
 
     const QString timesVin = QStringLiteral("Vout = ") + numberText(SupplyVoltage) + QStringLiteral(" ") + Times
                              + QStringLiteral(" ");
@@ -202,7 +231,7 @@ void DcVoltage::DrawLoadedDivider()
         calcText(5, 15, QStringLiteral("Unloaded output."));
         calcFraction(80, 40, timesVin, false, numberText(ResistorR2),
                      numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2),
-                     worked::tail(OutputVoltage, voltageText(OutputVoltage)));
+                     shareTail(vin, r2, r1, QStringLiteral(" = ")));
     }
 
     if (LoadConnected == -1) {
@@ -240,9 +269,18 @@ void DcVoltage::DrawLoadedDivider()
         // The second block continues the page as it is.
         CalculationsPage page(*this);
         calcText(5, 65, QStringLiteral("Loaded output."));
-        calcFraction(80, 90, timesVin, false, numberText(LoadParallelResistance),
-                     numberText(ResistorR1) + QStringLiteral(" + ") + numberText(LoadParallelResistance),
-                     worked::tail(OutputVoltage, voltageText(OutputVoltage), QStringLiteral("= ")));
+        // The parallel value with the figures the output needs, the same
+        // text above and below the line.
+        const double trueParallel = static_cast<double>(r2) * load / (static_cast<double>(r2) + load);
+        const StepTexts loaded = step({typed(vin), trueParallel, typed(r1)},
+                                      [](const double* a) { return a[0] * a[1] / (a[2] + a[1]); },
+                                      vin * trueParallel / (r1 + trueParallel), restatedFormat(voltageText));
+        const bool worked = parallel && std::isfinite(trueParallel) && std::isfinite(loaded.trueResult)
+                            && r1 + trueParallel != 0;
+        const QString rpText = worked ? loaded.operands[1] : numberText(LoadParallelResistance);
+        calcFraction(80, 90, timesVin, false, rpText, numberText(ResistorR1) + QStringLiteral(" + ") + rpText,
+                     worked ? restatedTail(loaded, voltageText, QStringLiteral("= "))
+                            : QStringLiteral("= ") + (parallel ? undefinedText() : outOfRangeText()));
     }
 
     label(130, 40, QStringLiteral("I = ") + currentText(DividerCurrent), DarkBlue, false);

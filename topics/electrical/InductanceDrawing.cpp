@@ -10,6 +10,7 @@
 #include "library/SourceSymbols.h"
 #include "library/TextFitting.h"
 #include "library/UnitText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/WorkedText.h"
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"
@@ -62,13 +63,6 @@ double curveHeight(double value)
 
 // " = " the plain number " = " the formatted value of a result's size: the
 // worked line takes the larger current first, so it works out the size.
-template <class Formatter>
-QString sizeTail(const WorkedResult& result, Formatter format)
-{
-    return result ? worked::tail(std::abs(*result), format(std::abs(*result)))
-                  : QStringLiteral(" = ") + result.failure;
-}
-
 // The ratio as its number text reads back into a single (a negative number
 // text is in parentheses), as a short text.
 QString ratioText(float ratio)
@@ -242,7 +236,11 @@ void Inductance::DrawStoringEnergy()
     const CalculationsPage page(*this, FirstPageHeight);
     calcFraction(10, 25, QStringLiteral("Back EMF = -") + typedNumber(InductorL) + Times, false,
                  typedNumber(SupplyVoltage) + Divide + typedNumber(ResistorR2), typedNumber(TimeT),
-                 backEmf ? QStringLiteral("= -") + voltageText(*backEmf) : QStringLiteral("= ") + backEmf.failure);
+                 backEmf ? QStringLiteral("= -")
+                                   + workedResult({typed(InductorL), typed(SupplyVoltage), typed(ResistorR2), typed(TimeT)},
+                                                  [](const double* a) { return a[0] * (a[1] / a[2]) / a[3]; }, backEmf,
+                                                  voltageText)
+                         : QStringLiteral("= ") + backEmf.failure);
 }
 
 // ---- Sub-topic 1: the voltage induced by a change of current ---------------------------
@@ -282,12 +280,22 @@ void Inductance::DrawInducedVoltage()
 
     const QString worked = firstLarger ? typedNumber(CurrentI1) + QStringLiteral(" - ") + typedNumber(CurrentI2)
                                        : typedNumber(CurrentI2) + QStringLiteral(" - ") + typedNumber(CurrentI1);
+    // The larger current first, so the rows work out the size of E; the
+    // check divides E as the first row prints it.
+    const double larger = firstLarger ? CurrentI1 : CurrentI2;
+    const double smaller = firstLarger ? CurrentI2 : CurrentI1;
+    const double trueSize = static_cast<double>(InductorL) * (larger - smaller) / TimeT;
+    const WorkedResult size = induced ? singleResult(trueSize) : induced;
+    const Work emf = [](const double* a) { return a[0] * (a[1] - a[2]) / a[3]; };
+    const StepTexts first = resultStep({typed(InductorL), typed(larger), typed(smaller), typed(TimeT)}, emf, size,
+                                       restatedFormat(voltageText));
     const CalculationsPage page(*this, FirstPageHeight);
     calcFraction(10, 25, QStringLiteral("E(volts) = ") + typedNumber(InductorL) + Times, false, worked,
-                 typedNumber(TimeT), sizeTail(induced, voltageText));
-    const QString inducedSize = induced ? numberText(std::abs(*induced)) : induced.failure;
+                 typedNumber(TimeT), restatedTail(first, voltageText));
+    const QString inducedSize = induced ? first.result : induced.failure;
     calcFraction(10, 60, QStringLiteral("L = ") + inducedSize + Divide, false, worked, typedNumber(TimeT),
-                 resultTail(check, inductanceText));
+                 workedTail({first.trueResult, typed(larger), typed(smaller), typed(TimeT)},
+                            [](const double* a) { return a[0] / ((a[1] - a[2]) / a[3]); }, check, inductanceText));
 }
 
 // ---- Sub-topic 2: the energy an inductor stores ----------------------------------------
@@ -323,10 +331,14 @@ void Inductance::DrawInductiveEnergy()
 
     const CalculationsPage page(*this, FirstPageHeight);
     calcText(10, 30, QStringLiteral("Energy stored = .5") + Times + typedNumber(InductorL) + Times
-                         + typedNumber(current) + Squared + QStringLiteral(" = ") + resultText(energy, energyText));
+                         + typedNumber(current) + Squared + QStringLiteral(" = ")
+                         + workedResult({typed(InductorL), typed(current)},
+                                        [](const double* a) { return 0.5 * a[0] * a[1] * a[1]; }, energy, energyText));
     calcFraction(10, 60, QStringLiteral("Average power = .5") + Times, false,
                  typedNumber(InductorL) + Times + typedNumber(current) + Squared, typedNumber(TimeT),
-                 QStringLiteral(" = ") + resultText(power, powerText));
+                 QStringLiteral(" = ")
+                     + workedResult({typed(InductorL), typed(current), typed(TimeT)},
+                                    [](const double* a) { return 0.5 * a[0] * a[1] * a[1] / a[2]; }, power, powerText));
 }
 
 // ---- Sub-topic 3: stepped waveforms of an RL circuit ------------------------------------
@@ -392,12 +404,19 @@ void Inductance::DrawInductiveWaveforms()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("L,R Time constant tc"), true, typedNumber(InductorL), typedNumber(ohms),
-                 resultTail(timeConstant, timeText));
+                 workedTail({typed(InductorL), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, timeConstant,
+                            timeText));
     calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + typedNumber(volts) + Times
-                         + QStringLiteral(".37") + resultTail(voltsAfter, voltageText));
-    const QString currentWorking = current ? worked::number(current, currentText) + Times + QStringLiteral(".63") : QString();
+                         + QStringLiteral(".37")
+                         + workedTail({typed(volts)}, [](const double* a) { return a[0] * 0.37; }, voltsAfter,
+                                      voltageText));
+    // The current from its true value, with the figures its 63% needs.
+    const StepTexts after = resultStep({current ? static_cast<double>(volts) / ohms : 0.0},
+                                       [](const double* a) { return a[0] * 0.63; }, currentAfter,
+                                       restatedFormat(currentText));
+    const QString currentWorking = current ? after.operands[0] + Times + QStringLiteral(".63") : QString();
     calcText(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
-                         + resultTail(currentAfter, currentText));
+                         + restatedTail(after, currentText));
 }
 
 // ---- Sub-topic 4: the RL time constant ----------------------------------------------------
@@ -480,20 +499,28 @@ void Inductance::DrawRlTimeConstant()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("Time Constant T"), true, typedNumber(InductorL), typedNumber(ohms),
-                 resultTail(timeConstant, timeText));
+                 workedTail({typed(InductorL), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, timeConstant,
+                            timeText));
     // The ratio and the steady current carry the figures the step needs to
     // give the current at t1 worked from their true values.
     QString ratioShown = ratio ? ratioText(*ratio) : ratio.failure;
     QString steadyShown = resultNumber(current);
+    QString atT1Shown = resultText(currentAtT1, currentText);
     if (currentAtT1) {
-        const QString shown = currentText(*currentAtT1);
-        ratioShown = worked::operandForShown(*ratio, *current * (1 - rise), *currentAtT1, shown);
-        steadyShown = worked::operandForShown(*current, rise, *currentAtT1, shown);
+        const double trueCurrent = static_cast<double>(volts) / ohms;
+        const double trueRatio = static_cast<double>(TimeT) / (static_cast<double>(InductorL) / ohms);
+        const StepTexts rising = worked::step({trueCurrent, trueRatio}, [](const double* a) { return a[0] * (1 - std::exp(-a[1])); },
+                                      trueCurrent * (1 - std::exp(-trueRatio)), currentText);
+        steadyShown = rising.operands[0];
+        ratioShown = rising.operands[1];
+        atT1Shown = rising.result;
     }
     calcText(10, 60, QStringLiteral("t1/T = ") + ratioShown);
     end = calcMarkup(10, 90, QStringLiteral("Current @ t1 = ") + steadyShown + Times + QStringLiteral("(1 - e sup(-")
                                  + ratioShown + QStringLiteral(")"));
-    calcText(end + 1, 90, QStringLiteral(") = ") + resultText(currentAtT1, currentText));
+    calcText(end + 1, 90, QStringLiteral(") = ") + atT1Shown);
     calcFraction(10, 120, QStringLiteral("Steady State Current IL"), true, typedNumber(volts), typedNumber(ohms),
-                 QStringLiteral(" = ") + resultText(current, currentText));
+                 QStringLiteral(" = ")
+                     + workedResult({typed(volts), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, current,
+                                    currentText));
 }

@@ -1,6 +1,5 @@
 #include "topics/electrical/Inductors.h"
 
-#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -10,11 +9,11 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "library/WorkedStep.h"
 
 #include <array>
 
 using namespace worked;
-using worked::operandFor;
 
 namespace {
 
@@ -27,15 +26,6 @@ WorkedResult inductiveReactance(double twoPi, double f, double l)
 }
 
 const std::array<int32_t, 3> Colours = {DarkGreen, DarkMagenta, Red};
-
-// A reactance dividing the supply voltage, with the figures its current
-// needs (V / x moves by V / x squared, the current over x, per unit of x).
-QString divisorFor(const WorkedResult& x, const WorkedResult& current)
-{
-    if (!x || !current || *x == 0)
-        return resultNumber(x);
-    return operandFor(x, static_cast<double>(*current) / *x, worked::number(current, currentText));
-}
 
 // The three inductors' values, the supply and the coil colours, shared by
 // the value columns of both combinations.
@@ -74,11 +64,13 @@ void Inductors::DrawInductiveReactance()
     label(50, 290, QStringLiteral("XL = 2 \u00D7 pi \u00D7 freq \u00D7 L"), Blue, true, 10);
 
     {
+        // Worked from the typed frequency and inductance with the window's 2π.
+        const StepTexts step = resultStep({typed(f), typed(l)}, [](const double* a) { return TwoPi * a[0] * a[1]; },
+                                          xl, resistanceText);
         CalculationsPage page(*this, 148);
         calcText(10, 25,
-                 QStringLiteral("XL = 2 \u00D7 pi") + Times + numberText(f) + Times
-                     + operandFor(l, TwoPi * f, worked::number(xl, resistanceText))
-                     + QStringLiteral(" = ") + reactance);
+                 QStringLiteral("XL = 2 \u00D7 pi") + Times + step.operands[0] + Times + step.operands[1]
+                     + QStringLiteral(" = ") + step.result);
     }
 
     drawReactanceGraph(f, {QStringLiteral("Inductance = ") + inductanceText(l), true, 150,
@@ -136,23 +128,17 @@ void Inductors::DrawInductorsInSeries()
         label(50, 255 + 20 * n, QStringLiteral("V%1 = I").arg(n + 1) + Times + QStringLiteral("XL%1").arg(n + 1),
               Colours[n], true);
 
+    // Each row is worked from the values the column shows.
+    const StepTexts sum = totalOfThree(l, false, total, restatedFormat(inductanceText));
+    const QuotientTexts divided = supplyOver(v, totalReactance, current);
     CalculationsPage page(*this, 200);
     calcText(10, 25,
-             QStringLiteral("L = ") + numberText(l[0]) + QStringLiteral(" + ") + numberText(l[1])
-                 + QStringLiteral(" + ") + numberText(l[2]) + QStringLiteral(" = ") + resultNumber(total)
-                 + (total ? QStringLiteral(" = ") + inductanceText(*total) : QString()));
-    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), divisorFor(totalReactance, current),
-                 QStringLiteral("= ") + resultText(current, currentText));
-    // Each drop carries the current and its reactance with the figures it
-    // needs.
-    for (int n = 0; n < 3; ++n) {
-        const QString dropNumber = worked::number(drop[n], voltageText);
-        const QString i = xl[n] ? operandFor(current, *xl[n], dropNumber) : resultNumber(current);
-        const QString x = current ? operandFor(xl[n], *current, dropNumber) : resultNumber(xl[n]);
+             QStringLiteral("L = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1] + QStringLiteral(" + ")
+                 + sum.operands[2] + restatedTail(sum, inductanceText));
+    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), divided.divisor, divided.result);
+    for (int n = 0; n < 3; ++n)
         calcText(10, 75 + 25 * n,
-                 QStringLiteral("V%1 = ").arg(n + 1) + i + Times + x + QStringLiteral(" = ")
-                     + resultText(drop[n], voltageText));
-    }
+                 QStringLiteral("V%1 = ").arg(n + 1) + productRow(current, xl[n], drop[n], voltageText));
 }
 
 void Inductors::DrawInductorsInParallel()
@@ -206,17 +192,18 @@ void Inductors::DrawInductorsInParallel()
         fraction(formulaX[n], 290, QStringLiteral("I%1").arg(n + 1), Colours[n], true, QStringLiteral("V"),
                  QStringLiteral("XL%1").arg(n + 1), true);
 
+    const StepTexts sum = totalOfThree(l, true, total, restatedFormat(inductanceText));
     CalculationsPage page(*this, 200);
     int16_t end = 0;
-    if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), CalcColour, numberText(l[0]), numberText(l[1]),
-                           numberText(l[2]), end))
-        calcText(end + 10, 40,
-                 QStringLiteral("= ") + worked::number(total, inductanceText)
-                     + (total ? QStringLiteral(" = ") + inductanceText(*total) : QString()));
+    if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), CalcColour, sum.operands[0], sum.operands[1],
+                           sum.operands[2], end))
+        calcText(end + 10, 40, restatedTail(sum, inductanceText, QStringLiteral("= ")));
     const QString volts = numberText(v);
-    calcFraction(10, 70, QStringLiteral("I"), true, volts, divisorFor(totalReactance, current),
-                 QStringLiteral("= ") + resultText(current, currentText));
-    for (int n = 0; n < 3; ++n)
-        calcFraction(10, 100 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, divisorFor(xl[n], branch[n]),
-                     QStringLiteral("= ") + resultText(branch[n], currentText));
+    const QuotientTexts divided = supplyOver(v, totalReactance, current);
+    calcFraction(10, 70, QStringLiteral("I"), true, volts, divided.divisor, divided.result);
+    for (int n = 0; n < 3; ++n) {
+        const QuotientTexts branchDivided = supplyOver(v, xl[n], branch[n]);
+        calcFraction(10, 100 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, branchDivided.divisor,
+                     branchDivided.result);
+    }
 }

@@ -72,6 +72,37 @@ WorkedResult ReactanceWindow::reciprocalSum(const WorkedResult& a, const WorkedR
     return quotientResult(1.0, 1.0 / *a + 1.0 / *b + 1.0 / *c);
 }
 
+worked::StepTexts ReactanceWindow::totalOfThree(const std::array<float, 3>& values, bool reciprocal,
+                                                const WorkedResult& total, const worked::Format& format)
+{
+    const auto sum = [](const double* a) { return a[0] + a[1] + a[2]; };
+    const auto combined = [](const double* a) {
+        return a[0] == 0 || a[1] == 0 || a[2] == 0 ? 0.0 : 1 / (1 / a[0] + 1 / a[1] + 1 / a[2]);
+    };
+    const std::array<worked::Operand, 3> typed
+        = {worked::typed(values[0]), worked::typed(values[1]), worked::typed(values[2])};
+    return worked::resultStep({typed[0], typed[1], typed[2]}, reciprocal ? worked::Work(combined) : worked::Work(sum),
+                              total, format);
+}
+
+ReactanceWindow::QuotientTexts ReactanceWindow::supplyOver(float volts, const WorkedResult& reactance,
+                                                           const WorkedResult& current)
+{
+    const worked::StepTexts step = worked::resultStep({worked::typed(volts), valueOf(reactance)},
+                                                      [](const double* a) { return a[0] / a[1]; }, current, currentText);
+    return {reactance ? step.operands[1] : resultNumber(reactance), QStringLiteral("= ") + step.result};
+}
+
+QString ReactanceWindow::productRow(const WorkedResult& a, const WorkedResult& b, const WorkedResult& product,
+                                    const worked::Format& format)
+{
+    const worked::StepTexts step = worked::resultStep({valueOf(a), valueOf(b)},
+                                                      [](const double* v) { return v[0] * v[1]; }, product, format);
+    const QString times = QStringLiteral(" \u00D7 ");
+    return (a ? step.operands[0] : resultNumber(a)) + times + (b ? step.operands[1] : resultNumber(b))
+           + QStringLiteral(" = ") + step.result;
+}
+
 void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& curve)
 {
     auto* graph = dynamic_cast<Plotform*>(shell::referWindow(QStringLiteral("Plotform")));

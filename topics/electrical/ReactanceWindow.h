@@ -2,11 +2,14 @@
 
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "shell/GraphWindowForm.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 // What the capacitor and inductor windows share beside the graph window's
 // road (GraphWindowForm): the reactance graph of their first sub-topic, with
@@ -41,6 +44,32 @@ protected:
     // 1 / (1/a + 1/b + 1/c): components combined like resistors in
     // parallel; a value of 0 among them gives 0.
     static WorkedResult reciprocalSum(const WorkedResult& a, const WorkedResult& b, const WorkedResult& c);
+
+    // A result's value for a worked step; not a number where it failed.
+    static double valueOf(const WorkedResult& result)
+    {
+        return result ? static_cast<double>(*result) : std::numeric_limits<double>::quiet_NaN();
+    }
+
+    // The worked rows both windows' combinations print, each worked from the
+    // true values: the typed ones as typed, the worked ones with the figures
+    // their results need; a failed value prints its word in its place.
+
+    // The total of three typed components, added or combined as reciprocals
+    // (a 0 among them gives 0).
+    static worked::StepTexts totalOfThree(const std::array<float, 3>& values, bool reciprocal,
+                                          const WorkedResult& total, const worked::Format& format);
+
+    // The supply voltage over a reactance: the divisor's text and "= I".
+    struct QuotientTexts {
+        QString divisor;
+        QString result;
+    };
+    static QuotientTexts supplyOver(float volts, const WorkedResult& reactance, const WorkedResult& current);
+
+    // "a × b = product" of two worked values.
+    static QString productRow(const WorkedResult& a, const WorkedResult& b, const WorkedResult& product,
+                              const worked::Format& format);
 
     // A result formed from another that may have failed: the failure
     // carries on.

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"IL = 200mA", "L,R Time constant 500" + Micro + "s", "VL @ 1 \u00D7 time const = 37V",
                    "IL @ 1 \u00D7 time const = 126mA", "Inductance Wave forms and Time Constant."},
                   {"VL @ 1 \u00D7 time constant = 100 \u00D7 .37 = 37 = 37V",
-                   "IL @ 1 \u00D7 time constant = 0.2 \u00D7 .63 = 0.126 = 126mA",
+                   "IL @ 1 \u00D7 time constant = 0.20 \u00D7 .63 = 0.126 = 126mA",
                    "= 0.0005 = 500" + Micro + "s"}},
         SetupCase{4,
                   "INDUCTANCE:   Calculating RL Time Constant.",

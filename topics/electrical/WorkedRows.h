@@ -1,0 +1,28 @@
+#pragma once
+
+// Worked rows the electrical windows share, printed through worked::step
+// from the true values: the typed operands as typed, a result that may have
+// failed printing its word.
+
+#include "library/WorkedStep.h"
+
+#include <initializer_list>
+
+namespace worked {
+
+// The tail of a step restated (" = 0.0034247 = 3.42mA"), or the failed
+// result's word.
+inline QString workedTail(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
+                          const Format& format, const QString& lead = QStringLiteral(" = "))
+{
+    return restatedTail(resultStep(operands, work, result, restatedFormat(format)), format, lead);
+}
+
+// The display text of a result worked from its operands.
+inline QString workedResult(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
+                            const Format& format)
+{
+    return resultStep(operands, work, result, format).result;
+}
+
+} // namespace worked
