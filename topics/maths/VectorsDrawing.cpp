@@ -322,7 +322,7 @@ void Vectors::DrawVectorParallelogram()
         const QSizeF size(MarkupWidth(name, 8, false).value_or(0), 12);
         const QPointF half(size.width() / 2, size.height() / 2);
         std::vector<QPointF> centres;
-        for (const double out : {0.0, 13.0, 26.0}) {
+        for (const double out : {0.0, 13.0, 26.0, 39.0, 52.0}) {
             centres.push_back(tip + QPointF(5, -5 - out) + half);
             centres.push_back(tip + QPointF(5, 3 + out) + half);
             centres.push_back(tip + QPointF(-5 - size.width(), -5 - out) + half);

@@ -192,6 +192,7 @@ TEST_F(ParallelogramFit, NamesAndMarksClearAtLengthsFarApart)
         {{0, "4"}, {1, "0.32"}},
         {{1, "3.4"}},
         {{0, "900"}, {1, "-90"}},
+        {{0, "40"}, {1, "125"}},
     };
     for (const auto& entries : cases) {
         const QStringList found = findingsAfter(1, entries);
