@@ -2,9 +2,8 @@
 // calculations pages.
 
 #include "topics/electrical/BasicElectronics.h"
-#include "library/CarriedOperands.h"
+#include "library/WorkedStep.h"
 
-#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -46,7 +45,7 @@ QString typed(float value)
     const QString rounded = number(value);
     if (static_cast<float>(LeadingNumber(QString(rounded).remove(u'('))) == value)
         return rounded;
-    return carried::withFigures(value, 7);
+    return worked::withFigures(value, 7);
 }
 
 // The value rounded to a whole drawing unit; the step is skipped when it
@@ -123,14 +122,14 @@ void BasicElectronics::DrawCircuitVoltages()
 
     CalculationsPage page(*this, m_calcPageHeight);
     calcFraction(10, 25, QStringLiteral("I"), true, typed(v), typed(r1) + QStringLiteral(" + 45"),
-                 carried::tail(i, currentText(i)));
+                 worked::tail(i, currentText(i)));
     const QString vr1Text = voltageText(vr1);
     const QString vLampText = voltageText(vLamp);
-    calcText(10, 50, QStringLiteral("VR1 = ") + carried::operandFor(i, r1, carried::number(vr1, vr1Text)) + u' '
-                         + Times + u' ' + typed(r1) + carried::tail(vr1, vr1Text));
+    calcText(10, 50, QStringLiteral("VR1 = ") + worked::operandFor(i, r1, worked::number(vr1, vr1Text)) + u' '
+                         + Times + u' ' + typed(r1) + worked::tail(vr1, vr1Text));
     calcText(10, 75, QStringLiteral("V Lamp = ")
-                         + carried::operandFor(i, LampResistance, carried::number(vLamp, vLampText)) + u' '
-                         + Times + QStringLiteral(" 45") + carried::tail(vLamp, vLampText));
+                         + worked::operandFor(i, LampResistance, worked::number(vLamp, vLampText)) + u' '
+                         + Times + QStringLiteral(" 45") + worked::tail(vLamp, vLampText));
 }
 
 // ---- Sub-topic 1 ----------------------------------------------------------------
@@ -175,11 +174,11 @@ void BasicElectronics::DrawMeasuringCircuit()
 
     CalculationsPage page(*this, m_calcPageHeight);
     calcFraction(10, 25, QStringLiteral("Current I"), true, typed(v),
-                 typed(r1) + QStringLiteral(" + ") + number(LampResistance), carried::tail(i, currentText(i)));
+                 typed(r1) + QStringLiteral(" + ") + number(LampResistance), worked::tail(i, currentText(i)));
     const QString vLampText = voltageText(vLamp);
     calcText(10, 55, QStringLiteral("Voltage across lamp = ")
-                         + carried::operandFor(i, LampResistance, carried::number(vLamp, vLampText)) + u' '
-                         + Times + QStringLiteral(" 45") + carried::tail(vLamp, vLampText));
+                         + worked::operandFor(i, LampResistance, worked::number(vLamp, vLampText)) + u' '
+                         + Times + QStringLiteral(" 45") + worked::tail(vLamp, vLampText));
 }
 
 void BasicElectronics::DrawLampVoltmeter(int16_t x, int16_t y, int32_t colour, const QString& reading)
@@ -320,7 +319,7 @@ void BasicElectronics::DrawAddingNegative()
     // sum equals the total current it is set against.
     CalculationsPage page(*this, m_calcPageHeight);
     calcText(10, 25, QStringLiteral("Itotal = ") + typed(-i1) + QStringLiteral(" + ") + typed(-i2)
-                         + QStringLiteral(" + ") + typed(-i3) + carried::tail(itotal, currentText(itotal)));
+                         + QStringLiteral(" + ") + typed(-i3) + worked::tail(itotal, currentText(itotal)));
 }
 
 // ---- Sub-topic 5 ----------------------------------------------------------------

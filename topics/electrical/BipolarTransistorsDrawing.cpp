@@ -1,6 +1,6 @@
 #include "topics/electrical/BipolarTransistors.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
 #include "library/PassiveSymbols.h"
@@ -14,7 +14,6 @@
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
-#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 
 #include <algorithm>
@@ -402,7 +401,7 @@ void BipolarTransistors::DrawAcCurrentGain()
     calcFraction(10, 25, QStringLiteral("Stage Gain"), true, resultNumber(ic), numberText(ib),
                  QStringLiteral(" = ") + resultNumber(gain));
     calcText(10, 50, QStringLiteral("Voltage Output = ") + resultNumber(ic) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + numberText(LoadResistanceRL) + carried::tail(vout, voltageText));
+                         + QStringLiteral(" ") + numberText(LoadResistanceRL) + worked::tail(vout, voltageText));
 }
 
 // ---- Sub-topic 4: the push-pull output stage --------------------------------------

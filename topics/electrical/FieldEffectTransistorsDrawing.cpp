@@ -1,6 +1,6 @@
 #include "topics/electrical/FieldEffectTransistors.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -328,7 +328,7 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
     CalculationsPage page(*this, AutomaticBiasingPage);
     calcText(10, 25,
              QStringLiteral("VRS = ") + numberText(DrainCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(SourceResistance) + carried::tail(sourceVolts, voltageText));
+                 + numberText(SourceResistance) + worked::tail(sourceVolts, voltageText));
     QString difference = outOfRangeText();
     if (sourceVolts && gateToSource) {
         difference = numberText(*sourceVolts) + QStringLiteral(" - ") + numberText(GateDrop) + QStringLiteral(" = -(")

@@ -1,6 +1,6 @@
 #include "topics/electrical/SCR.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -259,7 +259,7 @@ void SCR::DrawTimeDelaySwitch()
     CalculationsPage page(*this, 148);
     calcText(10, 25,
              QStringLiteral("Time Delay = ") + numberOf(DelayResistance) + QLatin1Char(' ') + Times
-                 + QLatin1Char(' ') + numberOf(DelayCapacitance) + carried::tail(delay, timeText));
+                 + QLatin1Char(' ') + numberOf(DelayCapacitance) + worked::tail(delay, timeText));
 }
 
 // ---- Sub-topics 3 and 4: phase control -------------------------------------------------
@@ -430,6 +430,6 @@ void SCR::DrawTriacAndDiac()
     const QString product = numberOf(DiacChargeResistance) + QLatin1Char(' ') + Times + QLatin1Char(' ')
                             + numberOf(DiacCapacitor);
     calcText(10, 25,
-             QStringLiteral("R,C time constant = ") + product + carried::tail(timeConstant, timeText(timeConstant)));
+             QStringLiteral("R,C time constant = ") + product + worked::tail(timeConstant, timeText(timeConstant)));
     calcFraction(10, 55, name, false, product, QStringLiteral(".01"), powerTail);
 }

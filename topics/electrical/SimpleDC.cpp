@@ -1,6 +1,6 @@
 #include "topics/electrical/SimpleDC.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -18,7 +18,6 @@
 #include "library/TextFitting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
-#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
 
@@ -38,7 +37,7 @@ constexpr int16_t Number = formNumberOf("SimpleDC");
 // (a typed 4.7 stays "4.70").
 QString into(float value, const QString& result)
 {
-    return carried::atLeast(value, carried::significantFigures(result) + 1);
+    return worked::atLeast(value, worked::significantFigures(result) + 1);
 }
 
 const QString Times = QStringLiteral(" \u00D7 ");
@@ -283,15 +282,15 @@ void SimpleDC::ShowParallelResistors()
     fraction(-20, 290, QStringLiteral("I1 or I2"), DarkGrey, true, QStringLiteral("Battery Voltage."), QStringLiteral("R1 or R2"), true);
 
     CalculationsPage page(*this, 167);
-    const QString reqNumber = carried::number(req, resistanceText);
-    const QString iNumber = carried::number(i, currentText);
-    const QString i1Number = carried::number(i1, currentText);
-    const QString i2Number = carried::number(i2, currentText);
+    const QString reqNumber = worked::number(req, resistanceText);
+    const QString iNumber = worked::number(i, currentText);
+    const QString i1Number = worked::number(i1, currentText);
+    const QString i2Number = worked::number(i2, currentText);
     calcFraction(10, 30, QStringLiteral("Equiv R"), true, into(r1, reqNumber) + Times + into(r2, reqNumber),
-                 into(r1, reqNumber) + QStringLiteral(" + ") + into(r2, reqNumber), carried::tail(req, resistanceText(req)));
-    calcFraction(10, 60, QStringLiteral("I"), true, into(v, iNumber), into(req, iNumber), carried::tail(i, currentText(i)));
-    calcFraction(10, 90, QStringLiteral("I1"), true, into(v, i1Number), into(r1, i1Number), carried::tail(i1, currentText(i1)));
-    calcFraction(10, 120, QStringLiteral("I2"), true, into(v, i2Number), into(r2, i2Number), carried::tail(i2, currentText(i2)));
+                 into(r1, reqNumber) + QStringLiteral(" + ") + into(r2, reqNumber), worked::tail(req, resistanceText(req)));
+    calcFraction(10, 60, QStringLiteral("I"), true, into(v, iNumber), into(req, iNumber), worked::tail(i, currentText(i)));
+    calcFraction(10, 90, QStringLiteral("I1"), true, into(v, i1Number), into(r1, i1Number), worked::tail(i1, currentText(i1)));
+    calcFraction(10, 120, QStringLiteral("I2"), true, into(v, i2Number), into(r2, i2Number), worked::tail(i2, currentText(i2)));
 }
 
 // ---- Potential divider --------------------------------------------------------
@@ -332,11 +331,11 @@ void SimpleDC::ShowPotentialDivider()
     label(-20, 290, QStringLiteral("Vout = I") + Times + QStringLiteral("Rb"), DarkYellow, true);
 
     CalculationsPage page(*this, 148);
-    const QString iNumber = carried::number(i, currentText);
-    const QString voutNumber = carried::number(vout, voltageText);
+    const QString iNumber = worked::number(i, currentText);
+    const QString voutNumber = worked::number(vout, voltageText);
     calcFraction(10, 25, QStringLiteral("I"), true, into(v, iNumber), into(ra, iNumber) + QStringLiteral(" + ") + into(rb, iNumber),
-                 carried::tail(i, currentText(i)));
-    calcText(10, 50, QStringLiteral("Vout = ") + into(i, voutNumber) + Times + into(rb, voutNumber) + carried::tail(vout, voltageText(vout)));
+                 worked::tail(i, currentText(i)));
+    calcText(10, 50, QStringLiteral("Vout = ") + into(i, voutNumber) + Times + into(rb, voutNumber) + worked::tail(vout, voltageText(vout)));
 }
 
 // ---- Loaded potential divider ---------------------------------------------
@@ -393,16 +392,16 @@ void SimpleDC::ShowLoadedDivider()
     fraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, true, QStringLiteral("Vout"), QStringLiteral("RL"), true);
 
     CalculationsPage page(*this, 167);
-    const QString rxNumber = carried::number(rx, resistanceText);
-    const QString iNumber = carried::number(i, currentText);
-    const QString voutNumber = carried::number(vout, voltageText);
-    const QString ioutNumber = carried::number(iout, currentText);
+    const QString rxNumber = worked::number(rx, resistanceText);
+    const QString iNumber = worked::number(i, currentText);
+    const QString voutNumber = worked::number(vout, voltageText);
+    const QString ioutNumber = worked::number(iout, currentText);
     calcFraction(10, 30, QStringLiteral("Rx"), true, into(rb, rxNumber) + Times + into(rl, rxNumber),
-                 into(rb, rxNumber) + QStringLiteral(" + ") + into(rl, rxNumber), carried::tail(rx, resistanceText(rx)));
+                 into(rb, rxNumber) + QStringLiteral(" + ") + into(rl, rxNumber), worked::tail(rx, resistanceText(rx)));
     calcFraction(10, 60, QStringLiteral("I"), true, into(v, iNumber), into(ra, iNumber) + QStringLiteral(" + ") + into(rx, iNumber),
-                 carried::tail(i, currentText(i)));
-    calcText(10, 90, QStringLiteral("Vout = ") + into(i, voutNumber) + Times + into(rx, voutNumber) + carried::tail(vout, voltageText(vout)));
-    calcFraction(10, 120, QStringLiteral("Iout"), true, into(vout, ioutNumber), into(rl, ioutNumber), carried::tail(iout, currentText(iout)));
+                 worked::tail(i, currentText(i)));
+    calcText(10, 90, QStringLiteral("Vout = ") + into(i, voutNumber) + Times + into(rx, voutNumber) + worked::tail(vout, voltageText(vout)));
+    calcFraction(10, 120, QStringLiteral("Iout"), true, into(vout, ioutNumber), into(rl, ioutNumber), worked::tail(iout, currentText(iout)));
 }
 
 // ---- Pull-up and pull-down resistors -----------------------------------------

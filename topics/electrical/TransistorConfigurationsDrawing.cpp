@@ -1,6 +1,6 @@
 #include "topics/electrical/TransistorConfigurations.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -218,7 +218,7 @@ void TransistorConfigurations::DrawInputImpedance()
     CalculationsPage page(*this, EmitterFollowerPage);
     calcText(10, 25,
              QStringLiteral("Zin = (") + numberText(Gain) + QStringLiteral(" + 1) ") + Times + QStringLiteral(" ")
-                 + numberText(EmitterResistance) + carried::tail(impedance, resistanceText));
+                 + numberText(EmitterResistance) + worked::tail(impedance, resistanceText));
 }
 
 // ---- Sub-topic 5: bias and stabilisation ---------------------------------------------

@@ -1,8 +1,7 @@
 #include "topics/electrical/TransistorConfigurations.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
-#include "library/CarriedNumbers.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
@@ -256,23 +255,23 @@ void TransistorConfigurations::DrawCommonEmitter()
     CalculationsPage page(*this, AmplifierPage);
     calcFraction(10, 25, QStringLiteral("Base V"), true, QStringLiteral("12"),
                  numberText(R1) + QStringLiteral(" + ") + numberText(R2),
-                 Times + QStringLiteral(" ") + numberText(R2) + carried::tail(base, voltageText));
-    const QString emitterNumber = carried::number(emitter, voltageText);
-    calcText(10, 50, QStringLiteral("Emitter V = ") + (base ? carried::term(*base, emitterNumber) : base.failure)
-                         + QStringLiteral(" - 0.6") + carried::tail(emitter, voltageText));
-    const QString currentNumber = carried::number(current, currentText);
-    calcFraction(10, 75, QStringLiteral("Emitter I"), true, carried::operand(emitter, currentNumber), numberText(R4),
-                 carried::tail(current, currentText));
+                 Times + QStringLiteral(" ") + numberText(R2) + worked::tail(base, voltageText));
+    const QString emitterNumber = worked::number(emitter, voltageText);
+    calcText(10, 50, QStringLiteral("Emitter V = ") + (base ? worked::term(*base, emitterNumber) : base.failure)
+                         + QStringLiteral(" - 0.6") + worked::tail(emitter, voltageText));
+    const QString currentNumber = worked::number(current, currentText);
+    calcFraction(10, 75, QStringLiteral("Emitter I"), true, worked::operand(emitter, currentNumber), numberText(R4),
+                 worked::tail(current, currentText));
     // The product R3 x Emitter I must hold down to the output's last place.
-    const QString outputNumber = carried::number(output, voltageText);
+    const QString outputNumber = worked::number(output, voltageText);
     const QString carriedCurrent =
         current && collectorDrop
-            ? carried::withFigures(
+            ? worked::withFigures(
                   *current,
-                  std::min(carried::figuresDownTo(*collectorDrop, carried::lastPlace(outputNumber)) + 1, 9))
+                  std::min(worked::figuresDownTo(*collectorDrop, worked::lastPlace(outputNumber)) + 1, 9))
             : resultNumber(current);
     const int16_t end = calcText(10, 100,
                                  QStringLiteral("Collector V = 12 - (") + carriedCurrent + QStringLiteral(" ")
                                      + Times + QStringLiteral(" ") + numberText(R3));
-    calcText(end + 1, 100, QStringLiteral(")") + carried::tail(output, voltageText));
+    calcText(end + 1, 100, QStringLiteral(")") + worked::tail(output, voltageText));
 }

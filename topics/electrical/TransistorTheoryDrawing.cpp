@@ -1,6 +1,6 @@
 #include "topics/electrical/TransistorTheory.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -261,10 +261,10 @@ void TransistorTheory::DrawDcOperatingConditions()
     calcFraction(10, 25, QStringLiteral("Base current IB"), true, numberText(1.5f) + QStringLiteral(" - 0.6"),
                  numberText(BaseResistance), QStringLiteral("= ") + resultText(ib, currentText));
     const QString icShown = resultText(ic, currentText);
-    calcText(10, 50, QStringLiteral("Collector current IC = ") + carried::operand(ib, icShown) + QStringLiteral(" ")
+    calcText(10, 50, QStringLiteral("Collector current IC = ") + worked::operand(ib, icShown) + QStringLiteral(" ")
                          + Times + QStringLiteral(" 100 = ") + icShown);
     calcText(10, 75, QStringLiteral("Collector voltage = 10.5 - (") + numberText(CollectorResistance)
-                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + carried::operand(ic, collectorVolts)
+                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + worked::operand(ic, collectorVolts)
                          + QStringLiteral(") = ") + collectorVolts);
 }
 
@@ -338,7 +338,7 @@ void TransistorTheory::DrawTransistorSwitch()
                  QStringLiteral("250 + ") + numberText(transistorR),
                  QStringLiteral("= ") + currentText(CollectorCurrent));
     const QString collectorShown = voltageText(collectorVolts);
-    calcText(10, 50, QStringLiteral("Collector voltage = ") + carried::operand(CollectorCurrent, collectorShown)
+    calcText(10, 50, QStringLiteral("Collector voltage = ") + worked::operand(CollectorCurrent, collectorShown)
                          + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(transistorR)
                          + QStringLiteral(" = ") + collectorShown);
 }
@@ -402,7 +402,7 @@ void TransistorTheory::DrawSignalAmplifier()
     // The input is carried with the figures the product needs; the clipping
     // goes on a line of its own where the row would run off the page.
     const QString amplifiedText = numberText(amplified);
-    const QString product = QStringLiteral("Output amplitude = ") + carried::operand(InputVoltage, amplifiedText)
+    const QString product = QStringLiteral("Output amplitude = ") + worked::operand(InputVoltage, amplifiedText)
                             + QStringLiteral(" ") + Times + QStringLiteral(" ") + av + QStringLiteral(" = ");
     if (amplified > Supply) {
         const QString clipped = QStringLiteral("(clipped at the ") + voltageText(Supply) + QStringLiteral(" supply) = ")
@@ -501,7 +501,7 @@ void TransistorTheory::DrawTransistorConfigurations()
     const QString nIb = numberText(BaseCurrent);
     // IE is printed to the last place of the finer of IC and IB, so that
     // IE - IC and IE - IB give them back as printed.
-    const QString nIe = ie ? carried::termTo(*ie, std::min(carried::lastPlace(nIc), carried::lastPlace(nIb)))
+    const QString nIe = ie ? worked::termTo(*ie, std::min(worked::lastPlace(nIc), worked::lastPlace(nIb)))
                            : ie.failure;
     const QString equals = QStringLiteral(" = ");
     calcText(10, 20, QStringLiteral("Common emitter."));
