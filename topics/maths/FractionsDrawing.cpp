@@ -150,13 +150,14 @@ void printSimplifiedResult(int64_t numerator, int64_t denominator)
                 wholeText(denominator / divisor));
 }
 
-// The four values of a two-fraction sub-topic at x 450 from y `top`.
-void printValues(int16_t top, float n1, float d1, float n2, float d2, int32_t colour)
+// The four values of a two-fraction sub-topic at x 450 from y `top`;
+// returns the x where the longest of them ends.
+int16_t printValues(int16_t top, float n1, float d1, float n2, float d2, int32_t colour)
 {
-    value(450, top, QStringLiteral("n1 = ") + decimalText(n1), colour);
-    value(450, static_cast<Int16>(top + 20), QStringLiteral("d1 = ") + decimalText(d1), colour);
-    value(450, static_cast<Int16>(top + 40), QStringLiteral("n2 = ") + decimalText(n2), colour);
-    value(450, static_cast<Int16>(top + 60), QStringLiteral("d2 = ") + decimalText(d2), colour);
+    int16_t end = value(450, top, QStringLiteral("n1 = ") + decimalText(n1), colour);
+    end = std::max(end, value(450, static_cast<Int16>(top + 20), QStringLiteral("d1 = ") + decimalText(d1), colour));
+    end = std::max(end, value(450, static_cast<Int16>(top + 40), QStringLiteral("n2 = ") + decimalText(n2), colour));
+    return std::max(end, value(450, static_cast<Int16>(top + 60), QStringLiteral("d2 = ") + decimalText(d2), colour));
 }
 
 // A grey example heading (underlined) or line at a size code.
@@ -308,7 +309,7 @@ void Fractions::DrawFractionMultiplication()
 {
     const float n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
     rules(230, DarkRed);
-    printValues(240, n1, d1, n2, d2, DarkRed);
+    const int16_t valuesEnd = printValues(240, n1, d1, n2, d2, DarkRed);
     printOperands(n1, d1, n2, d2, Times);
     bigFraction(200, 70, QString(), Blue, true, numberText(n1) + Times + numberText(n2),
                 numberText(d1) + Times + numberText(d2));
@@ -336,10 +337,12 @@ void Fractions::DrawFractionMultiplication()
             DrawLine(0, 31, 191, 0, cell * (n2 / d2), 13, DarkGreen, QStringLiteral("BF"));
     }
     label(28, 210, QStringLiteral("Graphical representation of multiplying fractions."), Black);
-    DrawLine(0, 520, 240, 0, 25, 13, Magenta, QStringLiteral("BF"));
-    DrawLine(0, 520, 260, 0, 25, 13, Yellow, QStringLiteral("BF"));
-    DrawLine(0, 520, 290, 0, 25, 13, DarkGreen, QStringLiteral("BF"));
-    DrawLabelledArrow(505, 278, 8, DarkGreen, QString(), QString(), QString(), 0);
+    // The colour key beside the values, its pointer after the longest of them.
+    const auto key = static_cast<Int16>(std::max(520, valuesEnd + 23));
+    DrawLine(0, key, 240, 0, 25, 13, Magenta, QStringLiteral("BF"));
+    DrawLine(0, key, 260, 0, 25, 13, Yellow, QStringLiteral("BF"));
+    DrawLine(0, key, 290, 0, 25, 13, DarkGreen, QStringLiteral("BF"));
+    DrawLabelledArrow(static_cast<Int16>(key - 15), 278, 8, DarkGreen, QString(), QString(), QString(), 0);
     stepLabels();
 
     letterRule(Times, QStringLiteral("n1 \u00D7 n2"), QStringLiteral("d1 \u00D7 d2"));

@@ -8,9 +8,11 @@
 #include "library/WorkedStep.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -72,8 +74,14 @@ WorkedResult single(float v)
 // worked from the typed decimals and rounded once to whole pennies, halves
 // away from zero, before it enters a sum, so every money line adds up as
 // printed and 15.015 is paid as 15.02.
+// From 1E+15 pounds on the display rule no longer prints an amount in
+// plain pounds and pence, and a single no longer holds its pennies: such an
+// amount is "out of range" rather than a number that is not the one worked.
 WorkedResult paid(double v)
 {
+    constexpr double MostPaid = 1e15;
+    if (std::isfinite(v) && std::fabs(v) >= MostPaid)
+        return {std::nullopt, outOfRangeText()};
     return singleResult(PaidAmount(v));
 }
 
@@ -264,8 +272,15 @@ void PersonalFinance::DrawCurrencyConversion()
 {
     const WorkedResult dollars = paid(pounds(SterlingAmount) * asShown(ExchangeRate));
     const QString dollarText = resultText(dollars, decimalText);
-    // The check back divides by the rate: without a rate it has no answer.
-    const QString back = ExchangeRate != 0 ? money(single(SterlingAmount)) : undefinedText();
+    // The check back divides the dollars paid by the rate, worked as a step
+    // from their true values; without a rate it has no answer.
+    const double rate = asShown(ExchangeRate);
+    const double dollarsPaid = PaidAmount(pounds(SterlingAmount) * rate);
+    const worked::StepTexts back =
+        !dollars || rate == 0
+            ? worked::failedStep({plain(dollars), plain(ExchangeRate)}, dollars ? undefinedText() : plain(dollars))
+            : worked::step({dollarsPaid, rate}, [](const double* v) { return v[0] / v[1]; }, dollarsPaid / rate,
+                           [](float v) { return money(singleResult(v)); });
 
     rules(Green, 25, 115, 250);
     figure(50, 50, QStringLiteral("Currency in Sterling = ") + money(single(SterlingAmount)), DarkCyan);
@@ -273,8 +288,8 @@ void PersonalFinance::DrawCurrencyConversion()
     figure(100, 150, QStringLiteral("US Dollars = Sterling") + Times + QStringLiteral("exchange rate = $") + dollarText,
            DarkRed, 10);
     const int16_t end = fraction(50, 300, QStringLiteral("Check from US dollars back to sterling"), Black, true,
-                                 QStringLiteral("$") + plain(dollars), plain(ExchangeRate));
-    label(end + 10, 300, TrimBlanks(QStringLiteral(" = ") + back), Black);
+                                 QStringLiteral("$") + back.operands[0], back.operands[1]);
+    label(end + 10, 300, TrimBlanks(QStringLiteral(" = ") + back.result), Black);
 
     CalculationsPage page(*this, 100);
     calcText(10, 25,

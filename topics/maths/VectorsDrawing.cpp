@@ -247,8 +247,21 @@ void Vectors::DrawVectorParallelogram()
     // draw they stay at O.
     const double resultant = r.length ? *r.length : 0.0;
     const double total = std::fabs(LengthOA) + std::fabs(LengthOB) + resultant;
-    const double scale = total > 0 && std::isfinite(total) ? 300 / total : 0.0;
-    label(210, 130, QStringLiteral("O"), DarkBlue);
+    double scale = total > 0 && std::isfinite(total) ? 300 / total : 0.0;
+    // No line runs past the ends of the axes (a long line would cross the
+    // direction marks beyond them): the scale shrinks until every tip stays
+    // within 124 units across and 105 up or down of O, room for a name
+    // beside a tip above or below it.
+    for (const auto& [length, angle] : {std::pair{static_cast<double>(LengthOA), static_cast<double>(AngleOA)},
+                                        std::pair{static_cast<double>(LengthOB), static_cast<double>(AngleOB)},
+                                        std::pair{resultant, r.phase}}) {
+        const double across = std::fabs(length * cosDegrees(angle));
+        const double up = std::fabs(length * sinDegrees(angle));
+        if (across > 0 && std::isfinite(across))
+            scale = std::min(scale, 124 / across);
+        if (up > 0 && std::isfinite(up))
+            scale = std::min(scale, 105 / up);
+    }
     // A vector from O with its arrowhead and its name beside the tip; a
     // name that would print over one already placed (tips close together)
     // steps down a line at a time until it stands clear.
@@ -272,13 +285,36 @@ void Vectors::DrawVectorParallelogram()
                                {tipA, tipR},
                                {tipB, tipR}},
                               {}};
-    // The direction marks and O are placed first.
+    // Each arrowhead: the middle and both edges of its fan, 9 units back from the tip.
+    for (const auto& [drawn, angle, tip] : {std::tuple{drawnA, static_cast<double>(AngleOA), tipA},
+                                            std::tuple{drawnB, static_cast<double>(AngleOB), tipB},
+                                            std::tuple{drawnR, r.phase, tipR}}) {
+        const double back = drawn < 0 ? 0 : 180;
+        for (const double turn : {-20.0, 0.0, 20.0})
+            figure.lines.push_back({tip, tip + QPointF(9 * cosDegrees(angle + back + turn),
+                                                       -9 * sinDegrees(angle + back + turn))});
+    }
+    // The direction marks are placed first, then O at the first corner
+    // beside the origin that no line or arrowhead runs through.
     for (const auto& [x, y, text] : {std::tuple{215, 10, QStringLiteral("+90") + Degree},
                                      std::tuple{355, 139, QStringLiteral("0") + Degree},
                                      std::tuple{75, 129, QStringLiteral("180") + Degree},
-                                     std::tuple{215, 270, QStringLiteral("-90") + Degree},
-                                     std::tuple{210, 130, QStringLiteral("O")}})
+                                     std::tuple{215, 270, QStringLiteral("-90") + Degree}})
         figure.taken.emplace_back(x, y, MarkupWidth(text, 8, false).value_or(0), 12);
+    {
+        const QSizeF size(MarkupWidth(QStringLiteral("O"), 8, false).value_or(0), 12);
+        const QPointF half(size.width() / 2, size.height() / 2);
+        std::vector<QPointF> centres;
+        for (const QPointF corner : {QPointF(210, 130), QPointF(229, 130), QPointF(210, 147), QPointF(229, 147),
+                                     QPointF(196, 130), QPointF(243, 147)})
+            centres.push_back(corner + half);
+        const QPointF at = clearplace::firstClear(figure, centres, size + QSizeF(2, 2)) - half;
+        figure.taken.emplace_back(at, size);
+        label(roundHalfEven(at.x()), roundHalfEven(at.y()), QStringLiteral("O"), DarkBlue);
+    }
+    // The values at the right, from x 420.
+    for (int row = 0; row < 6; ++row)
+        figure.taken.emplace_back(420, 200 + 20 * row, 701 - 420, 14);
     // The worked example at the lower left.
     figure.taken.emplace_back(18, 173, 110, 96);
     const auto vector = [&](double drawn, double angle, QPointF tip, int32_t colour, const QString& name) {
@@ -286,7 +322,7 @@ void Vectors::DrawVectorParallelogram()
         const QSizeF size(MarkupWidth(name, 8, false).value_or(0), 12);
         const QPointF half(size.width() / 2, size.height() / 2);
         std::vector<QPointF> centres;
-        for (const double out : {0.0, 13.0, 26.0}) {
+        for (const double out : {0.0, 13.0, 26.0, 39.0, 52.0}) {
             centres.push_back(tip + QPointF(5, -5 - out) + half);
             centres.push_back(tip + QPointF(5, 3 + out) + half);
             centres.push_back(tip + QPointF(-5 - size.width(), -5 - out) + half);

@@ -2,6 +2,7 @@
 
 #include "topics/maths/CurvesAngleConversion.h"
 #include "topics/maths/DataAnalysis.h"
+#include "topics/maths/Fractions.h"
 #include "topics/maths/Graphing.h"
 #include "topics/maths/Percentages.h"
 #include "topics/maths/Ratio.h"
@@ -173,6 +174,43 @@ TEST_F(BearingsFit, LettersClearOfTheFrameAtTheMapsEnds)
         EXPECT_TRUE(letters.isEmpty()) << entries[0].second.toStdString() << ", " << entries[1].second.toStdString()
                                        << ": " << letters.join(u'\n').toStdString();
     }
+}
+
+// Vectors far apart in length stay within the axes, clear of the direction
+// marks, and their names and O stand clear of the lines and arrowheads.
+class ParallelogramFit : public FiguresFit<Vectors> {
+protected:
+    ParallelogramFit() : FiguresFit(QStringLiteral("Vectors")) {}
+};
+
+TEST_F(ParallelogramFit, NamesAndMarksClearAtLengthsFarApart)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{2, "2500"}},
+        {{0, "0.02"}, {1, "250"}, {2, "700"}, {3, "-5"}},
+        {{0, "10"}},
+        {{0, "4"}, {1, "0.32"}},
+        {{1, "3.4"}},
+        {{0, "900"}, {1, "-90"}},
+        {{0, "40"}, {1, "125"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(1, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A long numerator or denominator keeps the multiplication's colour key
+// off its value.
+class FractionKeyFit : public FiguresFit<Fractions> {
+protected:
+    FractionKeyFit() : FiguresFit(QStringLiteral("Fractions")) {}
+};
+
+TEST_F(FractionKeyFit, KeyClearOfLongValues)
+{
+    checkFitsAtEach(4, 0, {"208", "5555", "123456"});
+    checkFitsAtEach(4, 1, {"307", "99999"});
 }
 
 // A box plot of no spread, or of very little, keeps its five labels apart.

@@ -1,5 +1,7 @@
 #include "topics/maths/NumberWindowFixture.h"
 
+#include "app/WindowTour.h"
+#include "app/WorkedLineCheck.h"
 #include "contents/FormNumbers.h"
 #include "topics/maths/PersonalFinance.h"
 
@@ -237,6 +239,32 @@ TEST_F(PersonalFinanceTest, HugeAmountsAreOutOfRange)
     ASSERT_TRUE(enterValue(window, 0, nearSingleMax()));
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("100")));
     EXPECT_TRUE(calculations().join(u' ').contains(QStringLiteral("out of range")));
+}
+
+// An amount paid from 1E+15 pounds on is "out of range": a single no
+// longer holds its pennies, and printed in pounds and pence it would read as
+// a number its printed operands do not give.  Every worked line holds.
+TEST_F(PersonalFinanceTest, AmountsPastPlainPenceAreOutOfRangeNeverFalse)
+{
+    const struct {
+        int subTopic;
+        int button;
+        const char* typed;
+    } cases[] = {{0, 0, "100000000000000000000"}, {1, 0, "5000000000000000000"}, {3, 0, "100000000000000000"},
+                 {4, 0, "20000000000000000000000"}, {4, 0, "30000000000000000"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, c.button, QString::fromLatin1(c.typed)));
+        const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + c.subTopic),
+                            c.subTopic, QStringLiteral("entered")};
+        const workedcheck::Report report = workedcheck::checkStop(stop);
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : report.falseSteps)
+            found << workedcheck::describe(fault);
+        EXPECT_TRUE(found.isEmpty()) << c.typed << ": " << found.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE((picture() + calculations()).join(u' ').contains(QStringLiteral("out of range")))
+            << c.typed << ": " << calculations().join(u'|').toStdString();
+    }
 }
 
 // A set-up puts back the defaults of its own sub-topic only.
