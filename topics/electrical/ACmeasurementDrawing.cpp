@@ -277,7 +277,9 @@ void ACmeasurement::DrawAngularValues()
 
     const WorkedResult period = quotientResult(1, frequency);
     assignResult(WavePeriod, period);
-    const WorkedResult t1 = period ? singleResult(phase / 360.0 * *period) : failedWith(period);
+    // t1 from the true period, not the single's.
+    const double truePeriod = 1.0 / static_cast<double>(frequency);
+    const WorkedResult t1 = period ? singleResult(phase / 360.0 * truePeriod) : failedWith(period);
     label(400, 100, QStringLiteral("Phase Angle \u00F8 = ") + angleText(phase), DarkRed, true);
 
     const double sine = quarterTurnSine(phase).value_or(std::sin(phase * RadiansPerDegree));
@@ -295,8 +297,11 @@ void ACmeasurement::DrawAngularValues()
     DrawLine(0, 100, 125, 0, phase / 2, 0, Blue);
     label(phase / 4 + 100, 125, QStringLiteral("t1"), Blue);
 
-    label(400, 140, QStringLiteral("t = ") + resultText(period, timeText), DarkBlue, true);
-    label(400, 160, QStringLiteral("t1 = ") + resultText(t1, timeText), Blue, true);
+    const auto shownOf = [](const WorkedResult& result, const Format& format) {
+        return result ? displayText(*result, format) : result.failure;
+    };
+    label(400, 140, QStringLiteral("t = ") + shownOf(period, timeText), DarkBlue, true);
+    label(400, 160, QStringLiteral("t1 = ") + shownOf(t1, timeText), Blue, true);
 
     fraction(0, 243, QStringLiteral("t"), DarkBlue, true, QStringLiteral("1"), QStringLiteral("freq"), true);
     fraction(0, 277, QStringLiteral("t1 = t") + Times, Blue, false, QStringLiteral("Phase angle \u00F8"),
@@ -304,9 +309,21 @@ void ACmeasurement::DrawAngularValues()
     label(0, 300, QStringLiteral("V(\u00F8) = Vpeak \u00D7 Sin(\u00F8)"), DarkMagenta, true);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), numberText(frequency), resultTail(period, timeText));
-    calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, numberText(phase),
-                 QStringLiteral("360"), resultTail(t1, timeText));
+    // Each row is worked from the typed values and the true period.
+    const StepTexts periodStep = resultStep({typed(frequency)}, [](const double* v) { return 1 / v[0]; }, period,
+                                            restatedFormat(timeText));
+    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), periodStep.operands[0],
+                 restatedTail(periodStep, timeText));
+    if (period) {
+        const StepTexts t1Step = resultStep({Operand(truePeriod), typed(phase)},
+                                            [](const double* v) { return v[0] * v[1] / 360; }, t1,
+                                            restatedFormat(timeText));
+        calcFraction(10, 50, QStringLiteral("t1 = ") + t1Step.operands[0] + Times, false, t1Step.operands[1],
+                     QStringLiteral("360"), restatedTail(t1Step, timeText));
+    } else {
+        calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, numberText(phase),
+                     QStringLiteral("360"), resultTail(t1, timeText));
+    }
     calcText(10, 75, QStringLiteral("V(\u00F8) = ") + numberText(peak) + QStringLiteral(" \u00D7 Sin(")
                          + numberText(phase) + QStringLiteral(")") + resultTail(atPhase, voltageText));
 }

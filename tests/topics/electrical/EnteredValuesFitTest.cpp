@@ -278,6 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredWorkedCase{"SwitchTypes", 4, {{0, "0"}, {1, "0.1003"}}},
         EnteredWorkedCase{"DiodeApplications", 1, {{1, "800"}}},
         EnteredWorkedCase{"DiodeApplications", 1, {{0, "6.05"}, {1, "330"}}},
+        // The phase time from the true period (1 / 0.3 is 3.3333 s).
+        EnteredWorkedCase{"ACmeasurement", 4, {{1, "0.3"}}},
+        EnteredWorkedCase{"ACmeasurement", 4, {{0, "0"}, {1, "0.6"}}},
         // Branch currents summed to the total.
         EnteredWorkedCase{"DcCurrent", 0, {}, "", -1, 1, "= 16.70mA"},
         EnteredWorkedCase{"DcCurrent", 0, {{0, "9"}, {2, "3300"}}},
