@@ -19,8 +19,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <string>
+#include <system_error>
 #include <array>
 #include <cmath>
 
@@ -28,13 +27,21 @@ using namespace worked;
 
 namespace {
 
-// The decimal a student typed for a value held in single precision: the
-// shortest that reads back as the single (0.0005, not 0.000500000024).
-double typedDecimal(float value)
+// The decimal a student typed for a value held in single precision, in
+// plain digits: the shortest that reads back as the single (0.0005, not
+// 0.000500000024); empty where it needs more than 64 characters.
+QString typedDigits(float value)
 {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    return std::strtod(std::string(digits, written.ptr).c_str(), nullptr);
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    return written.ec == std::errc() ? QString::fromLatin1(digits, written.ptr - digits) : QString();
+}
+
+// Its count of decimals.
+int decimalsOf(const QString& digits)
+{
+    const qsizetype point = digits.indexOf(u'.');
+    return point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
 }
 
 const QString Times = QStringLiteral("\u00D7");
@@ -540,10 +547,25 @@ void TransistorTheory::DrawTransistorConfigurations()
     const StepTexts hfeStep = resultStep({typed(icValue), typed(ibValue)}, quotient, hfe, decimalText);
     calcFraction(10, 45, QStringLiteral("hsub(FE)"), true, hfeStep.operands[0], hfeStep.operands[1],
                  QStringLiteral("= ") + hfeStep.result);
-    const StepTexts ieStep = resultStep({typed(icValue), typed(ibValue)}, [](const double* v) { return v[0] + v[1]; },
-                                        ie, restatedFormat(currentText));
-    calcText(10, 70, QStringLiteral("IE = ") + ieStep.operands[0] + QStringLiteral(" + ") + ieStep.operands[1]
-                         + restatedTail(ieStep, currentText));
+    // IE as the sum of the currents as typed, printed to their decimals, so
+    // that IE - IC and IE - IB give them back exactly; currents too long for
+    // plain digits are carried as the steps give them.
+    const QString icDigits = typedDigits(CollectorCurrent);
+    const QString ibDigits = typedDigits(BaseCurrent);
+    const int decimals = std::max(decimalsOf(icDigits), decimalsOf(ibDigits));
+    const bool plain = !icDigits.isEmpty() && !ibDigits.isEmpty() && icDigits.size() <= 16 && ibDigits.size() <= 16
+                       && decimals <= 12;
+    const double ieValue = plain ? icDigits.toDouble() + ibDigits.toDouble() : (ie ? static_cast<double>(*ie) : 0.0);
+    const QString ieDigits = QString::number(ieValue, 'f', decimals);
+    if (plain) {
+        calcText(10, 70, QStringLiteral("IE = ") + icDigits + QStringLiteral(" + ") + ibDigits + QStringLiteral(" = ")
+                             + ieDigits + QStringLiteral(" = ") + displayText(ieValue, currentText));
+    } else {
+        const StepTexts ieStep = resultStep({typed(icValue), typed(ibValue)}, [](const double* v) { return v[0] + v[1]; },
+                                            ie, restatedFormat(currentText));
+        calcText(10, 70, QStringLiteral("IE = ") + ieStep.operands[0] + QStringLiteral(" + ") + ieStep.operands[1]
+                             + restatedTail(ieStep, currentText));
+    }
     calcText(10, 100, QStringLiteral("Common base."));
     if (!ie) {
         calcFraction(10, 125, QStringLiteral("hsub(FB)"), true, numberText(CollectorCurrent), ie.failure,
@@ -555,20 +577,25 @@ void TransistorTheory::DrawTransistorConfigurations()
         calcText(10, 225, QStringLiteral("IC = ") + ie.failure);
         return;
     }
-    // IE as the sum of the currents as typed, not of their singles, so that
-    // IE - IC and IE - IB give them back with no figures of single noise.
-    const double ieValue = typedDecimal(CollectorCurrent) + typedDecimal(BaseCurrent);
     const StepTexts hfbStep = resultStep({typed(icValue), ieValue}, quotient, hfb, decimalText);
     calcFraction(10, 125, QStringLiteral("hsub(FB)"), true, hfbStep.operands[0], hfbStep.operands[1],
                  QStringLiteral("= ") + hfbStep.result);
-    const StepTexts ibStep = step({ieValue, typed(icValue)}, difference, ibValue, restatedFormat(currentText));
-    calcText(10, 150, QStringLiteral("IB = ") + ibStep.operands[0] + QStringLiteral(" - ") + ibStep.operands[1]
-                          + restatedTail(ibStep, currentText));
+    const auto differenceRow = [&](Int16 y, const QString& name, double result, const QString& subtracted,
+                                   const QString& resultDigits) {
+        if (plain) {
+            calcText(10, y, name + ieDigits + QStringLiteral(" - ") + subtracted + QStringLiteral(" = ") + resultDigits
+                                + QStringLiteral(" = ") + displayText(resultDigits.toDouble(), currentText));
+            return;
+        }
+        const StepTexts differenceStep = step({ieValue, typed(icValue + ibValue - result)}, difference, result,
+                                              restatedFormat(currentText));
+        calcText(10, y, name + differenceStep.operands[0] + QStringLiteral(" - ") + differenceStep.operands[1]
+                            + restatedTail(differenceStep, currentText));
+    };
+    differenceRow(150, QStringLiteral("IB = "), ibValue, icDigits, ibDigits);
     calcText(10, 175, QStringLiteral("Common collector."));
     const StepTexts hfcStep = resultStep({ieValue, typed(ibValue)}, quotient, hfc, decimalText);
     calcFraction(10, 200, QStringLiteral("hsub(FC)"), true, hfcStep.operands[0], hfcStep.operands[1],
                  QStringLiteral("= ") + hfcStep.result);
-    const StepTexts icStep = step({ieValue, typed(ibValue)}, difference, icValue, restatedFormat(currentText));
-    calcText(10, 225, QStringLiteral("IC = ") + icStep.operands[0] + QStringLiteral(" - ") + icStep.operands[1]
-                          + restatedTail(icStep, currentText));
+    differenceRow(225, QStringLiteral("IC = "), icValue, ibDigits, icDigits);
 }
