@@ -269,4 +269,11 @@ TEST_F(TransistorTheoryTest, CurrentSumsHoldAtTypedMixes)
         checkTyped(c);
 }
 
+// An h-parameter ending in an exact half rounds away from zero, on the page
+// and in the picture alike.
+TEST_F(TransistorTheoryTest, HalfwayRatiosRoundAwayFromZero)
+{
+    checkTyped(TypedCase{8, {{3, "0.00225"}}, {}, {"= 1.13"}});
+}
+
 } // namespace
