@@ -253,7 +253,13 @@ void VariableVoltages::DrawConstantVoltage()
 
     label(310, 85, QStringLiteral("Vo"), Red, false, TextSize);
     label(500, 215, QStringLiteral("TIME"), DarkMagenta, false, TextSize);
-    label(15, 150, voltageText(BatteryVoltage), DarkRed, true, TextSize);
+    // The battery's voltage ends short of its wire at x 70: a size smaller
+    // for each step its measured width needs.
+    const QString batteryText = voltageText(BatteryVoltage);
+    Int16 batterySize = TextSize;
+    while (batterySize > 5 && WidestText({batteryText}, batterySize, true) > 70 - 3 - 15)
+        batterySize = static_cast<Int16>(batterySize - 1);
+    label(15, 150, batteryText, DarkRed, true, batterySize);
 }
 
 // One switch operation per drawing that answers an action (the set-up, the
