@@ -1,4 +1,5 @@
 #include "library/AlgebraRulesDrawing.h"
+#include "library/WorkedStep.h"
 
 #include "library/Formulas.h"
 #include "library/ResultArithmetic.h"

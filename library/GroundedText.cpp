@@ -1,4 +1,5 @@
 #include "library/GroundedText.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"

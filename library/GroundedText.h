@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Rounding.h"
+#include "library/WorkedStep.h"
 
 #include <QString>
 #include <cstdint>

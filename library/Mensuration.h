@@ -10,6 +10,7 @@
 #include "library/NumberFormat.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"

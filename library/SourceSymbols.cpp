@@ -1,4 +1,5 @@
 #include "library/SourceSymbols.h"
+#include "library/WorkedStep.h"
 
 #include "library/DrawingState.h"
 #include "library/PenCommands.h"

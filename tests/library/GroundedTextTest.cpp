@@ -1,4 +1,5 @@
 #include "support/PictureFixture.h"
+#include "library/WorkedStep.h"
 
 #include "library/DrawingState.h"
 #include "library/GroundedText.h"

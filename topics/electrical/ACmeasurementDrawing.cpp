@@ -1,6 +1,6 @@
 #include "topics/electrical/ACmeasurement.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -116,7 +116,7 @@ void ACmeasurement::DrawRmsVoltage()
                  resultTail(peak, voltageText));
     if (peak) {
         calcText(10, 50, QStringLiteral("Peak-to-Peak = ")
-                             + carried::operand(*peak, resultText(peakToPeak, voltageText)) + Times + QStringLiteral("2")
+                             + worked::operand(*peak, resultText(peakToPeak, voltageText)) + Times + QStringLiteral("2")
                              + resultTail(peakToPeak, voltageText));
     } else {
         calcText(10, 50, QStringLiteral("Peak-to-Peak") + resultTail(peakToPeak, voltageText));

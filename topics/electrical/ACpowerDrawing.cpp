@@ -1,6 +1,6 @@
 #include "topics/electrical/ACpower.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -21,14 +21,13 @@
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "shell/LateBinding.h"
-#include "library/CarriedOperands.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 using namespace worked;
-using carried::operandFor;
+using worked::operandFor;
 
 namespace {
 
@@ -368,14 +367,14 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     QString vxNumber = resultNumber(vx);
     QString vrNumber = resultNumber(vr);
     if (known(vx, vr, v) && *v != 0) {
-        const QString apparentNumber = carried::number(s, apparentPowerText);
+        const QString apparentNumber = worked::number(s, apparentPowerText);
         vxNumber = operandFor(vx, static_cast<double>(i) * *vx / *v, apparentNumber);
         vrNumber = operandFor(vr, static_cast<double>(i) * *vr / *v, apparentNumber);
     }
     QString angleNumber = angle ? numberText(std::abs(*angle)) : angle.failure;
     QString voltageNumber = resultNumber(v);
     if (known(angle, v, q)) {
-        const QString reactiveNumber = carried::number(q, reactivePowerText);
+        const QString reactiveNumber = worked::number(q, reactivePowerText);
         const double radians = static_cast<double>(*angle) * RadiansPerDegree;
         angleNumber = operandFor(std::abs(*angle), std::cos(radians) * *v * i * RadiansPerDegree, reactiveNumber);
         voltageNumber = operandFor(v, std::sin(radians) * i, reactiveNumber);
@@ -499,14 +498,14 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     }
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString tail = carried::tail(q, reactivePowerText);
+    const QString tail = worked::tail(q, reactivePowerText);
     // Each row carries the voltage, current and reactance with the figures
     // its power needs.
     QString voltage[2] = {resultNumber(v), resultNumber(v)};
     QString current[2] = {resultNumber(i), resultNumber(i)};
     QString reactance[2] = {resultNumber(x), resultNumber(x)};
     if (known(v, i, x, q) && *x != 0) {
-        const QString power = carried::number(q, reactivePowerText);
+        const QString power = worked::number(q, reactivePowerText);
         const double vv = *v;
         const double ii = *i;
         const double xx = *x;
@@ -676,10 +675,10 @@ void ACpower::DrawPowerFactorCorrection()
         const QString twoPi = QStringLiteral("2") + TimesSpaced + QStringLiteral("pi") + TimesSpaced;
         // Each row carries the values it works with in the figures its
         // result needs.
-        const QString xlNumber = carried::number(xl, resistanceText);
+        const QString xlNumber = worked::number(xl, resistanceText);
         const QString lNumber = operandFor(l, static_cast<double>(TwoPi) * f, xlNumber);
-        const QString ilNumber = carried::number(il, currentText);
-        const QString icNumber = carried::number(ic, currentText);
+        const QString ilNumber = worked::number(il, currentText);
+        const QString icNumber = worked::number(ic, currentText);
         QString xlDivisor = resultNumber(xl);
         QString xcDivisor = resultNumber(xc);
         if (known(xl, il) && *xl != 0)
@@ -694,7 +693,7 @@ void ACpower::DrawPowerFactorCorrection()
         if (known(il, ic, ir, it, phase, pf) && *it != 0) {
             const double reactive = static_cast<double>(*il) - *ic;
             const double total = *it;
-            const QString itNumber = carried::number(it, currentText);
+            const QString itNumber = worked::number(it, currentText);
             const double share = std::max(std::abs(reactive), static_cast<double>(*ir)) / total;
             itTerms[0] = operandFor(il, share, itNumber);
             itTerms[1] = operandFor(ic, share, itNumber);
@@ -711,17 +710,17 @@ void ACpower::DrawPowerFactorCorrection()
         }
         calcText(10, 25,
                  QStringLiteral("XL = ") + twoPi + numberText(f) + TimesSpaced + lNumber
-                     + carried::tail(xl, resistanceText));
+                     + worked::tail(xl, resistanceText));
         calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                     twoPi + numberText(f) + TimesSpaced + numberText(c), carried::tail(xc, resistanceText));
-        calcFraction(10, 90, QStringLiteral("IR"), true, vNumber, numberText(r), carried::tail(ir, currentText));
-        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, xlDivisor, carried::tail(il, currentText));
-        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, xcDivisor, carried::tail(ic, currentText));
+                     twoPi + numberText(f) + TimesSpaced + numberText(c), worked::tail(xc, resistanceText));
+        calcFraction(10, 90, QStringLiteral("IR"), true, vNumber, numberText(r), worked::tail(ir, currentText));
+        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, xlDivisor, worked::tail(il, currentText));
+        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, xcDivisor, worked::tail(ic, currentText));
         PrintSquareRoot(10, 180, 8, QStringLiteral("IT"), CalcColour, -1,
                         QStringLiteral("(") + itTerms[0] + QStringLiteral(" - ") + itTerms[1] + QStringLiteral(")")
                             + Squared + QStringLiteral(" + ") + itTerms[2] + Squared,
                         0);
-        calcText(printEnd() + 10, 180, carried::tail(it, currentText));
+        calcText(printEnd() + 10, 180, worked::tail(it, currentText));
         // The angle's sign follows IC - IL: negative while the current lags.
         calcFraction(10, 210,
                      QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" = tansup(-1) "), false,

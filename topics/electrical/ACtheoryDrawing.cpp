@@ -1,6 +1,6 @@
 #include "topics/electrical/ACtheory.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -16,7 +16,6 @@
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
-#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -235,7 +234,7 @@ void ACtheory::DrawCombinedCurrents()
         calcText(printEnd() + 10, 85, resultTail(combined, currentText));
     // The parts carried into the arctangent with six figures.
     const auto angleOperand = [](const WorkedResult& part) {
-        return part ? carried::withFigures(*part, 6) : part.failure;
+        return part ? worked::withFigures(*part, 6) : part.failure;
     };
     calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, angleOperand(ia), angleOperand(ib),
                  Equals + resultText(resultantPhase, angleText));
@@ -431,8 +430,8 @@ void ACtheory::DrawCurrentPhasors()
     const QString nB = numberText(currentB);
     calcText(10, 25, QStringLiteral("ra = ") + nA + QStringLiteral(" \u00D7 Cos ") + numberText(phaseA) + Equals + ShortText(ra));
     // The sines' products to four figures, carried so into the resultant.
-    const QString iaText = carried::withFigures(ToSingle(ia), 4);
-    const QString ibText = carried::withFigures(ToSingle(ib), 4);
+    const QString iaText = worked::withFigures(ToSingle(ia), 4);
+    const QString ibText = worked::withFigures(ToSingle(ib), 4);
     calcText(10, 50, QStringLiteral("ia = ") + nA + QStringLiteral(" \u00D7 Sin ") + numberText(phaseA) + Equals
                          + iaText);
     calcText(10, 75, QStringLiteral("rb = ") + nB + QStringLiteral(" \u00D7 Cos ") + numberText(phaseB) + Equals + ShortText(rb));

@@ -1,6 +1,6 @@
 #include "topics/electrical/AcVoltsCurrent.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -244,10 +244,10 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     // them where that holds the whole value, else with one figure more than
     // the voltage they give is printed with.
     const auto workedRow = [](Int16 y, const QString& name, float current, float value, const WorkedResult& volts) {
-        const int figures = carried::significantFigures(carried::number(volts, voltageText)) + 1;
+        const int figures = worked::significantFigures(worked::number(volts, voltageText)) + 1;
         const auto operand = [figures](float v) {
             const QString plain = numberText(v);
-            return plain.toFloat() == v ? plain : carried::withFigures(v, figures);
+            return plain.toFloat() == v ? plain : worked::withFigures(v, figures);
         };
         calcText(10, y, name + QStringLiteral(" = ") + operand(current) + Times + operand(value)
                             + resultTail(volts, voltageText));

@@ -1,6 +1,6 @@
 #include "topics/electrical/ActiveTransistorCircuits.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
@@ -211,13 +211,13 @@ void ActiveTransistorCircuits::drawPullUpPullDown(bool thermistor)
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("I"), true, QStringLiteral("12"), QStringLiteral("10000 + ") + numberText(sensor),
-                 carried::tail(current, currentText(current)));
+                 worked::tail(current, currentText(current)));
     // The current is carried into both products with the figures the
     // longer result needs.
     const QString outAShown = voltageText(outA);
     const QString outBShown = voltageText(outB);
-    const QString carriedCurrent = carried::withFigures(
-        current, std::max(carried::significantFigures(outAShown), carried::significantFigures(outBShown)) + 1);
+    const QString carriedCurrent = worked::withFigures(
+        current, std::max(worked::significantFigures(outAShown), worked::significantFigures(outBShown)) + 1);
     calcText(10, 50, QStringLiteral("A. Voltage Out = ") + carriedCurrent + QStringLiteral(" ") + Times
                          + QStringLiteral(" ") + numberText(sensor) + QStringLiteral(" = ") + outAShown);
     calcText(10, 75, QStringLiteral("B. Voltage Out = ") + carriedCurrent + QStringLiteral(" ") + Times
@@ -366,5 +366,5 @@ void ActiveTransistorCircuits::drawRelayCircuit(bool thermistor)
     CalculationsPage page(*this, CalcboxHeight);
     const QString factor = thermistor ? numberText(sensor) : QStringLiteral("1000");
     workedJunction(QStringLiteral("1000 + ") + numberText(sensor), QStringLiteral(" ") + Times + QStringLiteral(" ") + factor,
-                   carried::tail(junction, voltageText(junction)));
+                   worked::tail(junction, voltageText(junction)));
 }

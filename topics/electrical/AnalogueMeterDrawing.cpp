@@ -1,6 +1,6 @@
 #include "topics/electrical/AnalogueMeter.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -26,7 +26,7 @@ const QString Micro = QStringLiteral("\u00B5");
 QString typedNumber(float value)
 {
     const QString rounded = numberText(value);
-    const QString full = carried::withFigures(value, 6);
+    const QString full = worked::withFigures(value, 6);
     return LeadingNumber(QString(rounded).remove(u'(')) == LeadingNumber(QString(full).remove(u'(')) ? rounded : full;
 }
 
@@ -245,7 +245,7 @@ void AnalogueMeter::DrawAmmeter()
     CalculationsPage page(*this, PageHeight);
     calcFraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, numberText(FsdCurrent),
                  numberText(CurrentRange) + QStringLiteral(" - ") + numberText(FsdCurrent),
-                 Times + QStringLiteral(" ") + numberText(MeterResistance) + carried::tail(rs, resistanceText));
+                 Times + QStringLiteral(" ") + numberText(MeterResistance) + worked::tail(rs, resistanceText));
 }
 
 // ---- Sub-topic 2: the ohmmeter --------------------------------------------------------
@@ -383,15 +383,15 @@ void AnalogueMeter::DrawMeterLoading()
     int16_t end = calcFraction(10, 50, QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
                                            + QStringLiteral(" "),
                                false, numberText(R2), numberText(R1) + QStringLiteral(" + ") + numberText(R2));
-    calcText(end + 10, 50, carried::tail(unloaded, voltageText));
+    calcText(end + 10, 50, worked::tail(unloaded, voltageText));
     calcText(10, 75, QStringLiteral("Effective meter resistance = ") + numberText(InputVoltage) + QStringLiteral(" ")
-                         + Times + QStringLiteral(" ") + numberText(Sensitivity) + carried::tail(meter, resistanceText));
+                         + Times + QStringLiteral(" ") + numberText(Sensitivity) + worked::tail(meter, resistanceText));
     calcText(5, 100, QStringLiteral("'Meter connected.'"));
     const QString parallelText = resultNumber(parallel);
     end = calcFraction(10, 125, QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
                                     + QStringLiteral(" "),
                        false, parallelText, numberText(R1) + QStringLiteral(" + ") + parallelText);
-    calcText(end + 10, 125, QStringLiteral("=") + carried::tail(loaded, voltageText).mid(2));
+    calcText(end + 10, 125, QStringLiteral("=") + worked::tail(loaded, voltageText).mid(2));
     end = calcFraction(10, 160, QStringLiteral("Percentage error"), true,
                        resultNumber(unloaded) + QStringLiteral(" - ") + resultNumber(loaded), resultNumber(unloaded));
     calcText(end + 5, 160, Times + QStringLiteral(" 100 = ") + errorText);
@@ -489,5 +489,5 @@ void AnalogueMeter::DrawOverloadProtection()
     calcFraction(10, 25, QStringLiteral("Volts across meter = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
                              + QStringLiteral(" "),
                  false, QStringLiteral("1000"), numberText(Multiplier) + QStringLiteral(" + 1000"),
-                 QStringLiteral("=") + carried::tail(meterVolts, voltageText).mid(2));
+                 QStringLiteral("=") + worked::tail(meterVolts, voltageText).mid(2));
 }

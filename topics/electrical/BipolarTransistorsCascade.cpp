@@ -1,6 +1,6 @@
 #include "topics/electrical/BipolarTransistors.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
@@ -11,7 +11,6 @@
 #include "library/TextFitting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
-#include "library/WorkedStep.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 
@@ -114,11 +113,11 @@ void calcTail(Int16 x, Int16 y, const QString& text)
 QString reciprocalTail(const WorkedResult& ro)
 {
     if (!ro)
-        return carried::tail(ro, BipolarTransistors::signedResistance);
+        return worked::tail(ro, BipolarTransistors::signedResistance);
     const QString shown = BipolarTransistors::signedResistance(*ro);
-    const QString plain = carried::number(*ro, shown);
+    const QString plain = worked::number(*ro, shown);
     QString number = plain;
-    if (carried::significantFigures(plain) > 7) {
+    if (worked::significantFigures(plain) > 7) {
         const QString digits = SignificantText(std::abs(*ro), 7);
         number = *ro < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
     }
@@ -395,41 +394,41 @@ void BipolarTransistors::DrawCascadedAmplifier()
         const QString v2Shown = signalText(v2);
         const QString v3Shown = signalText(v3);
         calcText(10, 25, QStringLiteral("V2 = ") + n1 + QStringLiteral("  ") + Times + QStringLiteral(" ")
-                             + carried::operand(av1, v2Shown) + carried::tail(v2, voltageText));
-        calcText(10, 50, QStringLiteral("V3 = ") + carried::operand(v2, v3Shown) + SpacedTimes
-                             + carried::operand(av2, v3Shown) + carried::tail(v3, voltageText));
-        calcText(10, 75, QStringLiteral("or   V3 = ") + n1 + SpacedTimes + carried::operand(av1, v3Shown) + SpacedTimes
-                             + carried::operand(av2, v3Shown) + carried::tail(v3, voltageText));
+                             + worked::operand(av1, v2Shown) + worked::tail(v2, voltageText));
+        calcText(10, 50, QStringLiteral("V3 = ") + worked::operand(v2, v3Shown) + SpacedTimes
+                             + worked::operand(av2, v3Shown) + worked::tail(v3, voltageText));
+        calcText(10, 75, QStringLiteral("or   V3 = ") + n1 + SpacedTimes + worked::operand(av1, v3Shown) + SpacedTimes
+                             + worked::operand(av2, v3Shown) + worked::tail(v3, voltageText));
         break;
     }
     case 1: {
         calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true, numberText(rc) + SpacedTimes + resultNumber(ri2),
                      numberText(rc) + QStringLiteral(" + ") + resultNumber(ri2),
-                     carried::tail(rl, BipolarTransistors::signedResistance));
+                     worked::tail(rl, BipolarTransistors::signedResistance));
         calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
                      QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
         const QString ri1Shown = impedanceText(ri1);
         const int16_t end = calcText(10, 90, QStringLiteral("TR1 input impedance Ri = ") + numberText(hie)
                                                  + QStringLiteral(" + ") + numberText(hre) + SpacedTimes
-                                                 + carried::operand(ai1, ri1Shown) + SpacedTimes
-                                                 + carried::operand(rl, ri1Shown));
+                                                 + worked::operand(ai1, ri1Shown) + SpacedTimes
+                                                 + worked::operand(rl, ri1Shown));
         calcText(end + 10, 90, QStringLiteral(" = ") + ri1Shown);
         const QString av1Shown = gainText(av1);
         calcFraction(10, 125, QStringLiteral("TR1 voltage gain Av1"), true,
-                     carried::operand(ai1, av1Shown) + SpacedTimes + carried::operand(rl, av1Shown),
-                     carried::operand(ri1, av1Shown), QStringLiteral(" = ") + av1Shown);
+                     worked::operand(ai1, av1Shown) + SpacedTimes + worked::operand(rl, av1Shown),
+                     worked::operand(ri1, av1Shown), QStringLiteral(" = ") + av1Shown);
         calcTail(calcFraction(10, 160,
                               QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "),
                               false, numberText(hfe) + SpacedTimes + numberText(hre),
                               numberText(hie) + QStringLiteral(" + ") + numberText(rs))
                      + 10,
-                 160, carried::tail(yo1, transconductanceText));
+                 160, worked::tail(yo1, transconductanceText));
         calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), resultNumber(yo1),
                      reciprocalTail(ro1));
         calcFraction(10, 230, QStringLiteral("Output Impedance Zo"), true,
                      numberText(rc) + SpacedTimes + resultNumber(ro1),
                      numberText(rc) + QStringLiteral(" + ") + resultNumber(ro1),
-                     carried::tail(zo1, BipolarTransistors::signedResistance));
+                     worked::tail(zo1, BipolarTransistors::signedResistance));
         break;
     }
     case 2: {
@@ -438,11 +437,11 @@ void BipolarTransistors::DrawCascadedAmplifier()
         const QString ri2Shown = impedanceText(ri2);
         const int16_t end = calcText(10, 55, QStringLiteral("Input impedance Ri = ") + numberText(hic)
                                                  + QStringLiteral(" + ") + numberText(hrc) + SpacedTimes
-                                                 + carried::operand(ai2, ri2Shown) + SpacedTimes + numberText(re));
+                                                 + worked::operand(ai2, ri2Shown) + SpacedTimes + numberText(re));
         calcText(end + 10, 55, QStringLiteral(" = ") + ri2Shown);
         const QString av2Shown = gainText(av2);
-        calcFraction(10, 90, QStringLiteral("Voltage gain Av2 = ") + carried::operand(ai2, av2Shown) + SpacedTimes,
-                     false, numberText(re), carried::operand(ri2, av2Shown), QStringLiteral(" = ") + av2Shown);
+        calcFraction(10, 90, QStringLiteral("Voltage gain Av2 = ") + worked::operand(ai2, av2Shown) + SpacedTimes,
+                     false, numberText(re), worked::operand(ri2, av2Shown), QStringLiteral(" = ") + av2Shown);
         break;
     }
     default:
@@ -451,13 +450,13 @@ void BipolarTransistors::DrawCascadedAmplifier()
                               false, numberText(hfc) + SpacedTimes + numberText(hrc),
                               numberText(hic) + QStringLiteral(" + ") + resultNumber(zo1))
                      + 10,
-                 20, carried::tail(yo2, transconductanceText));
+                 20, worked::tail(yo2, transconductanceText));
         calcFraction(10, 55, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"), resultNumber(yo2),
                      reciprocalTail(ro2));
         calcFraction(10, 90, QStringLiteral("Output impedance Z"), true,
                      resultNumber(ro2) + SpacedTimes + numberText(re),
                      resultNumber(ro2) + QStringLiteral(" + ") + numberText(re),
-                     carried::tail(zo2, BipolarTransistors::signedResistance));
+                     worked::tail(zo2, BipolarTransistors::signedResistance));
         calcFraction(10, 125,
                      QStringLiteral("Current gain Ai = ") + resultNumber(ai2) + SpacedTimes + resultNumber(ai1)
                          + SpacedTimes,

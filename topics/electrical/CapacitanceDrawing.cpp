@@ -1,6 +1,6 @@
 #include "topics/electrical/Capacitance.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -16,14 +16,13 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "library/CarriedOperands.h"
 
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
-using carried::typedNumber;
+using worked::typedNumber;
 
 namespace {
 

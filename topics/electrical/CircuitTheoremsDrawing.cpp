@@ -3,7 +3,7 @@
 
 #include "topics/electrical/CircuitTheorems.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/SingleSteps.h"
@@ -18,7 +18,6 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
-#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "library/Waveforms.h"
 #include "platform/CommandButton.h"
@@ -62,13 +61,13 @@ void CircuitTheorems::startDrawing()
 
 QString CircuitTheorems::factor(float value, const QString& result, int extra)
 {
-    return carried::atLeast(value, carried::significantFigures(result) + extra);
+    return worked::atLeast(value, worked::significantFigures(result) + extra);
 }
 
 QString CircuitTheorems::term(float value, const QString& result)
 {
-    return carried::atLeast(value, std::max(carried::significantFigures(result) + 1,
-                                       carried::significantFigures(addend(value, result))));
+    return worked::atLeast(value, std::max(worked::significantFigures(result) + 1,
+                                       worked::significantFigures(addend(value, result))));
 }
 
 QString CircuitTheorems::addend(float value, const QString& result)
@@ -90,7 +89,7 @@ QString CircuitTheorems::addend(float value, const QString& result)
     }
     const float size = std::abs(value);
     const int lead = size > 0 && std::isfinite(size) ? static_cast<int>(std::floor(std::log10(size))) : 0;
-    return carried::atLeast(value, std::max(1, lead + decimals + 2));
+    return worked::atLeast(value, std::max(1, lead + decimals + 2));
 }
 
 // An AC generator: a circle with one sine cycle inside, 15 left of centre.
@@ -206,25 +205,25 @@ void CircuitTheorems::DrawSuperposition1()
     CalculationsPage page(*this, 267);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(10, 15, QStringLiteral("With V2 shorted."));
-    const QString rpar23Number = carried::number(rpar23, b);
-    const QString vbNumber = carried::number(vb, d);
-    const QString rpar13Number = carried::number(rpar13, a);
-    const QString vaNumber = carried::number(va, c);
-    const QString vr3Number = carried::number(vr3, e);
-    const QString throughR3Number = carried::number(throughR3, currentText);
+    const QString rpar23Number = worked::number(rpar23, b);
+    const QString vbNumber = worked::number(vb, d);
+    const QString rpar13Number = worked::number(rpar13, a);
+    const QString vaNumber = worked::number(va, c);
+    const QString vr3Number = worked::number(vr3, e);
+    const QString throughR3Number = worked::number(throughR3, currentText);
     calcFraction(10, 45, QStringLiteral("R2 || R3"), true, factor(r2, rpar23Number) + times + factor(r3, rpar23Number),
-                 term(r2, rpar23Number) + Plus + term(r3, rpar23Number), carried::tail(rpar23, b));
+                 term(r2, rpar23Number) + Plus + term(r3, rpar23Number), worked::tail(rpar23, b));
     calcFraction(10, 80, QStringLiteral("Vb = ") + factor(v1, vbNumber) + QStringLiteral(" ") + Times, false,
-                 factor(rpar23, vbNumber, 2), term(r1, vbNumber) + Plus + factor(rpar23, vbNumber, 2), carried::tail(vb, d));
+                 factor(rpar23, vbNumber, 2), term(r1, vbNumber) + Plus + factor(rpar23, vbNumber, 2), worked::tail(vb, d));
     calcText(10, 115, QStringLiteral("With V1 shorted."));
     calcFraction(10, 145, QStringLiteral("R1 || R3"), true, factor(r1, rpar13Number) + times + factor(r3, rpar13Number),
-                 term(r1, rpar13Number) + Plus + term(r3, rpar13Number), carried::tail(rpar13, a));
+                 term(r1, rpar13Number) + Plus + term(r3, rpar13Number), worked::tail(rpar13, a));
     calcFraction(10, 180, QStringLiteral("Va = ") + factor(v2, vaNumber) + QStringLiteral(" ") + Times, false,
-                 factor(rpar13, vaNumber, 2), term(r2, vaNumber) + Plus + factor(rpar13, vaNumber, 2), carried::tail(va, c));
+                 factor(rpar13, vaNumber, 2), term(r2, vaNumber) + Plus + factor(rpar13, vaNumber, 2), worked::tail(va, c));
     calcText(10, 210, QStringLiteral("Voltage across R3 = ") + addend(va, vr3Number) + QStringLiteral(" +  ") + addend(vb, vr3Number)
-                      + carried::tail(vr3, e));
+                      + worked::tail(vr3, e));
     calcFraction(10, 240, QStringLiteral("Current through R3"), true, factor(vr3, throughR3Number), factor(r3, throughR3Number),
-                 carried::tail(throughR3, currentText));
+                 worked::tail(throughR3, currentText));
 }
 
 // ---- Superposition theorem 2 -------------------------------------------------
@@ -403,21 +402,21 @@ void CircuitTheorems::DrawConstantVoltageSource()
     label(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
 
     CalculationsPage page(*this, 234);
-    const QString iscNumber = carried::number(isc, currentText);
-    const QString iaNumber = carried::number(ia, currentText);
-    const QString ibNumber = carried::number(ib, currentText);
-    const QString vrsNumber = carried::number(vrs, voltageText);
+    const QString iscNumber = worked::number(isc, currentText);
+    const QString iaNumber = worked::number(ia, currentText);
+    const QString ibNumber = worked::number(ib, currentText);
+    const QString vrsNumber = worked::number(vrs, voltageText);
     calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, factor(vs, iscNumber), factor(rs, iscNumber),
-                 carried::tail(isc, currentText));
+                 worked::tail(isc, currentText));
     calcFraction(10, 55, QStringLiteral("Iload = ") + (isc ? factor(*isc, iaNumber) : isc.failure) + QStringLiteral(" ") + Times,
-                 false, factor(rs, iaNumber), term(rs, iaNumber) + Plus + term(rl, iaNumber), carried::tail(ia, currentText));
+                 false, factor(rs, iaNumber), term(rs, iaNumber) + Plus + term(rl, iaNumber), worked::tail(ia, currentText));
     calcText(10, 85, QStringLiteral("or"));
     calcFraction(10, 115, QStringLiteral("Iload"), true, factor(vs, ibNumber), term(rs, ibNumber) + Plus + term(rl, ibNumber),
-                 carried::tail(ib, currentText));
+                 worked::tail(ib, currentText));
     calcText(10, 145, QStringLiteral("Vload = ") + factor(rl, b) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                       + (ib ? factor(*ib, b) : ib.failure) + Equals + b);
     calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + addend(vs, vrsNumber) + QStringLiteral(" - ")
-                      + (vload ? addend(*vload, vrsNumber) : vload.failure) + carried::tail(vrs, voltageText));
+                      + (vload ? addend(*vload, vrsNumber) : vload.failure) + worked::tail(vrs, voltageText));
 }
 
 // ---- Constant current generator ------------------------------------------------
@@ -463,10 +462,10 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const QString e = resultText(sum, currentText);
     label(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 
-    const QString sumNumber = carried::number(sum, currentText);
+    const QString sumNumber = worked::number(sum, currentText);
     const QString sumName = QStringLiteral("Total generator current Is =");
     const QString sumText = (shunt ? addend(*shunt, sumNumber) : shunt.failure) + Plus
-                            + (load ? addend(*load, sumNumber) : load.failure) + carried::tail(sum, currentText);
+                            + (load ? addend(*load, sumNumber) : load.failure) + worked::tail(sum, currentText);
     // The sum follows its name where the page holds the two on one line,
     // else it stands on the line below.
     bool wrapped = false;
@@ -475,14 +474,14 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
         wrapped = 10 + WidestText({sumName + QStringLiteral(" ") + sumText}, 8, false) > CurrentPicture->scaleWidth() - 4;
     }
     CalculationsPage page(*this, wrapped ? 185 : 167);
-    const QString vNumber = carried::number(v, b);
-    const QString loadNumber = carried::number(load, currentText);
-    const QString shuntNumber = carried::number(shunt, currentText);
+    const QString vNumber = worked::number(v, b);
+    const QString loadNumber = worked::number(load, currentText);
+    const QString shuntNumber = worked::number(shunt, currentText);
     calcFraction(10, 25, QStringLiteral("V = ") + factor(is, vNumber) + QStringLiteral(" ") + Times, false,
                  factor(rp, vNumber) + QStringLiteral(" ") + Times + QStringLiteral(" ") + factor(rl, vNumber),
-                 term(rp, vNumber) + Plus + term(rl, vNumber), carried::tail(v, b));
-    calcFraction(10, 65, QStringLiteral("Iload"), true, factor(v, loadNumber), factor(rl, loadNumber), carried::tail(load, currentText));
-    calcFraction(10, 105, QStringLiteral("IRp"), true, factor(v, shuntNumber), factor(rp, shuntNumber), carried::tail(shunt, currentText));
+                 term(rp, vNumber) + Plus + term(rl, vNumber), worked::tail(v, b));
+    calcFraction(10, 65, QStringLiteral("Iload"), true, factor(v, loadNumber), factor(rl, loadNumber), worked::tail(load, currentText));
+    calcFraction(10, 105, QStringLiteral("IRp"), true, factor(v, shuntNumber), factor(rp, shuntNumber), worked::tail(shunt, currentText));
     if (wrapped) {
         calcText(10, 140, sumName);
         calcText(30, 162, sumText);

@@ -5,7 +5,6 @@
 #include "topics/electrical/CircuitTheorems.h"
 
 #include "library/WorkedStep.h"
-#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/SingleSteps.h"
@@ -152,24 +151,24 @@ void CircuitTheorems::DrawThevenin1()
     label(fraction(-20, 265, QStringLiteral("Rload"), Blue, true, QString(), QStringLiteral("Iload")) + 10, 265, Equals + f, Blue);
 
     CalculationsPage page(*this, 167);
-    const QString voutNumber = carried::number(vout, b);
-    const QString rthNumber = carried::number(rth, c);
-    const QString vthNumber = carried::number(vth, e);
+    const QString voutNumber = worked::number(vout, b);
+    const QString rthNumber = worked::number(rth, c);
+    const QString vthNumber = worked::number(vth, e);
     // A negative Thévenin voltage gives a negative load: its sign stays with it.
     const auto signedResistance = [](float value) {
         return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
     };
-    const QString loadNumber = carried::number(load, signedResistance);
+    const QString loadNumber = worked::number(load, signedResistance);
     calcFraction(10, 25, QStringLiteral("Vout = ") + factor(vin, voutNumber) + QStringLiteral(" ") + Times, false,
-                 factor(r2, voutNumber), term(r1, voutNumber) + Plus + term(r2, voutNumber), carried::tail(vout, b));
+                 factor(r2, voutNumber), term(r1, voutNumber) + Plus + term(r2, voutNumber), worked::tail(vout, b));
     calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, factor(r1, rthNumber) + spacedTimes() + factor(r2, rthNumber),
-                 term(r1, rthNumber) + Plus + term(r2, rthNumber), carried::tail(rth, c));
+                 term(r1, rthNumber) + Plus + term(r2, rthNumber), worked::tail(rth, c));
     const worked::StepTexts vthStep = worked::restatedStep(
         {vout, worked::typed(iload), rth}, [](const double* v) { return v[0] - v[1] * v[2]; }, vth, voltageText);
     calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + vthStep.operands[0] + QStringLiteral("  - (") + vthStep.operands[1]
                            + spacedTimes() + vthStep.operands[2] + QStringLiteral(")") + worked::restatedTail(vthStep));
     calcFraction(10, 115, QStringLiteral("Rload"), true, factor(vth, loadNumber), factor(iload, loadNumber),
-                 carried::tail(load, signedResistance));
+                 worked::tail(load, signedResistance));
 }
 
 // ---- Thévenin's theorem 2 ----------------------------------------------------------
@@ -238,9 +237,9 @@ void CircuitTheorems::DrawThevenin2()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + numberText(v) + QStringLiteral(" ") + Times, false, numberText(r1),
-                 numberText(rs) + Plus + SignedShortText(r1), carried::tail(vth, b));
+                 numberText(rs) + Plus + SignedShortText(r1), worked::tail(vth, b));
     calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, numberText(rs) + spacedTimes() + numberText(r1),
-                 numberText(rs) + Plus + SignedShortText(r1), Plus + numberText(r2) + carried::tail(rth, c));
+                 numberText(rs) + Plus + SignedShortText(r1), Plus + numberText(r2) + worked::tail(rth, c));
 }
 
 // ---- Norton's theorem ---------------------------------------------------------------
@@ -337,28 +336,28 @@ void CircuitTheorems::DrawNorton()
     label(fraction(-20, 290, QStringLiteral("Iload"), DarkYellow, true, QStringLiteral("V(cd)"), QStringLiteral("Rload")) + 10, 290, Equals + j, DarkYellow);
 
     CalculationsPage page(*this, 267);
-    const QString requivNumber = carried::number(requiv, d);
-    const QString iNumber = carried::number(i, e);
-    const QString inNumber = carried::number(in, g);
-    const QString vthNumber = carried::number(vth, c);
-    const QString rnNumber = carried::number(rn, b);
-    const QString vefNumber = carried::number(vef, h);
-    const QString loadNumber = carried::number(load, currentText);
+    const QString requivNumber = worked::number(requiv, d);
+    const QString iNumber = worked::number(i, e);
+    const QString inNumber = worked::number(in, g);
+    const QString vthNumber = worked::number(vth, c);
+    const QString rnNumber = worked::number(rn, b);
+    const QString vefNumber = worked::number(vef, h);
+    const QString loadNumber = worked::number(load, currentText);
     calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + addend(r1, requivNumber) + Plus, false,
                  factor(r2, requivNumber, 2) + spacedTimes() + factor(r3, requivNumber, 2),
-                 term(r2, requivNumber) + Plus + term(r3, requivNumber), carried::tail(requiv, d));
-    calcFraction(10, 55, QStringLiteral("I"), true, factor(vin, iNumber), factor(requiv, iNumber), carried::tail(i, e));
+                 term(r2, requivNumber) + Plus + term(r3, requivNumber), worked::tail(requiv, d));
+    calcFraction(10, 55, QStringLiteral("I"), true, factor(vin, iNumber), factor(requiv, iNumber), worked::tail(i, e));
     calcFraction(10, 85, QStringLiteral("In = ") + factor(i, inNumber) + QStringLiteral(" ") + Times, false, factor(r2, inNumber),
-                 term(r2, inNumber) + Plus + term(r3, inNumber), carried::tail(in, g));
+                 term(r2, inNumber) + Plus + term(r3, inNumber), worked::tail(in, g));
     calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + factor(vin, vthNumber) + QStringLiteral(" ") + Times, false,
-                 factor(r2, vthNumber), term(r1, vthNumber) + Plus + term(r2, vthNumber), carried::tail(vth, c));
+                 factor(r2, vthNumber), term(r1, vthNumber) + Plus + term(r2, vthNumber), worked::tail(vth, c));
     calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false, factor(r1, rnNumber, 2) + spacedTimes() + factor(r2, rnNumber, 2),
-                 term(r1, rnNumber) + Plus + term(r2, rnNumber), Plus + addend(r3, rnNumber) + carried::tail(rn, b));
+                 term(r1, rnNumber) + Plus + term(r2, rnNumber), Plus + addend(r3, rnNumber) + worked::tail(rn, b));
     calcFraction(10, 185, QStringLiteral("V(ef) = ") + factor(in, vefNumber) + QStringLiteral(" ") + Times, false,
                  factor(rn, vefNumber) + spacedTimes() + factor(rl, vefNumber), term(rn, vefNumber) + Plus + term(rl, vefNumber),
-                 carried::tail(vef, h));
+                 worked::tail(vef, h));
     // The load voltage with the figures the load current needs.
-    calcFraction(10, 220, QStringLiteral("Iload"), true, factor(vef, loadNumber), factor(rl, loadNumber), carried::tail(load, currentText));
+    calcFraction(10, 220, QStringLiteral("Iload"), true, factor(vef, loadNumber), factor(rl, loadNumber), worked::tail(load, currentText));
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------
@@ -449,18 +448,18 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
                        + QStringLiteral(" Rs / 4 = ") + powerText(pmax), DarkMagenta);
 
     CalculationsPage page(*this, 167);
-    const QString currentNumber = carried::number(current, currentText(current));
-    const QString powerNumber = carried::number(power, powerText(power));
-    const QString imaxNumber = carried::number(imax, currentText(imax));
-    const QString pmaxNumber = carried::number(pmax, powerText(pmax));
+    const QString currentNumber = worked::number(current, currentText(current));
+    const QString powerNumber = worked::number(power, powerText(power));
+    const QString imaxNumber = worked::number(imax, currentText(imax));
+    const QString pmaxNumber = worked::number(pmax, powerText(pmax));
     calcFraction(10, 25, QStringLiteral("I"), true, factor(vs, currentNumber), term(rs, currentNumber) + Plus + term(rl, currentNumber),
-                 carried::tail(current, currentText(current)));
+                 worked::tail(current, currentText(current)));
     end = label(10, 50, QStringLiteral("Actual Power transfer = ") + factor(current, powerNumber, 2) + squared + spacedTimes()
                             + factor(rl, powerNumber), Blue);
-    label(end + 10, 50, carried::tail(power, powerText(power)), Blue);
-    calcFraction(10, 80, QStringLiteral("Imax"), true, factor(vs, imaxNumber), factor(rs, imaxNumber), carried::tail(imax, currentText(imax)));
+    label(end + 10, 50, worked::tail(power, powerText(power)), Blue);
+    calcFraction(10, 80, QStringLiteral("Imax"), true, factor(vs, imaxNumber), factor(rs, imaxNumber), worked::tail(imax, currentText(imax)));
     calcText(10, 110, QStringLiteral("Max Available Power = ") + factor(imax, pmaxNumber, 2) + QStringLiteral(" ") + squared
-                      + spacedTimes() + factor(rs, pmaxNumber) + QStringLiteral(" / 4") + carried::tail(pmax, powerText(pmax)));
+                      + spacedTimes() + factor(rs, pmaxNumber) + QStringLiteral(" / 4") + worked::tail(pmax, powerText(pmax)));
 
     // The graph window: its strip, then its chart.
     Form* plot = shell::referWindow(QStringLiteral("Plotform"));

@@ -1,6 +1,6 @@
 #include "topics/electrical/ComplexNumbers.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -111,7 +111,7 @@ QString axisLabel(const QString& part)
 // the printed result.
 QString operandFor(float value, const QString& shown)
 {
-    return carried::withFigures(value, carried::significantFigures(shown) + 1);
+    return worked::withFigures(value, worked::significantFigures(shown) + 1);
 }
 
 QString operandFor(const WorkedResult& value, const QString& shown)
@@ -123,7 +123,7 @@ QString operandFor(const WorkedResult& value, const QString& shown)
 template <class Formatter>
 QString printedResult(const WorkedResult& result, Formatter format)
 {
-    return carried::number(result, format);
+    return worked::number(result, format);
 }
 
 QString angleText(float degrees)
@@ -221,8 +221,8 @@ void ComplexNumbers::DrawPolarToRectangular()
     CalculationsPage page(*this, CalcPageHeight);
     // The amplitude (the same in both rows) and the cosine (sine) with the
     // figures the products need.
-    const QString amplitudeFigure = carried::withFigures(
-        amplitude, std::max(carried::significantFigures(rText), carried::significantFigures(jText.mid(2))) + 1);
+    const QString amplitudeFigure = worked::withFigures(
+        amplitude, std::max(worked::significantFigures(rText), worked::significantFigures(jText.mid(2))) + 1);
     calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + amplitudeFigure + Times + operandFor(cos, rText)
                          + Equals + rText);
     calcText(10, 45, QStringLiteral("j = V") + Times + QStringLiteral("Sin ") + Phi + Equals + amplitudeFigure + Times
@@ -587,10 +587,10 @@ void ComplexNumbers::DrawRcSeriesComplex()
     const QString xcNumber = resultNumber(xc);
     calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + numberText(f) + Times + numberText(c),
-                 carried::tail(xc, resistanceText));
+                 worked::tail(xc, resistanceText));
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z = "), CalcColour, 0,
                         xcNumber + Squared + QStringLiteral(" + ") + numberText(r) + Squared, 0))
-        calcText(printEnd() + 10, 55, carried::tail(z, resistanceText));
+        calcText(printEnd() + 10, 55, worked::tail(z, resistanceText));
     const int16_t start = calcText(10, 85, Phi + QStringLiteral(" = "));
     calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, xcNumber, numberText(r),
                  QStringLiteral(" ) = ") + phaseText);
@@ -599,11 +599,11 @@ void ComplexNumbers::DrawRcSeriesComplex()
     const QString vrNumber = printedResult(vr, voltageText);
     const QString vcNumber = printedResult(vc, voltageText);
     calcFraction(10, 115, QStringLiteral("I"), true, operandFor(v, iNumber), operandFor(z, iNumber),
-                 carried::tail(i, currentText));
+                 worked::tail(i, currentText));
     calcText(10, 145, QStringLiteral("Vr = ") + operandFor(i, vrNumber) + Times + operandFor(r, vrNumber)
-                          + carried::tail(vr, voltageText));
+                          + worked::tail(vr, voltageText));
     calcText(10, 180, QStringLiteral("Vc = ") + operandFor(i, vcNumber) + Times + operandFor(xc, vcNumber)
-                          + carried::tail(vc, voltageText));
+                          + worked::tail(vc, voltageText));
 }
 
 // ---- Sub-topic 7: circuit values from a complex impedance -------------------------------
@@ -679,15 +679,15 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     if (capacitive)
         calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"),
                      twoPiNumbers + Times + operandFor(reactance, printedResult(capacitance, capacitanceText)),
-                     carried::tail(capacitance, capacitanceText));
+                     worked::tail(capacitance, capacitanceText));
     else
         calcFraction(10, 25, QStringLiteral("L"), true,
                      operandFor(reactance, printedResult(inductance, inductanceText)), twoPiNumbers,
-                     carried::tail(inductance, inductanceText));
+                     worked::tail(inductance, inductanceText));
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z"), CalcColour, -1,
                         numberText(r) + Squared + QStringLiteral(" + ") + numberText(reactance) + Squared, 0))
-        calcText(printEnd() + 10, 55, carried::tail(z, resistanceText));
+        calcText(printEnd() + 10, 55, worked::tail(z, resistanceText));
     const QString iNumber = printedResult(i, currentText);
     calcFraction(10, 85, QStringLiteral("I"), true, operandFor(v, iNumber), operandFor(z, iNumber),
-                 carried::tail(i, currentText));
+                 worked::tail(i, currentText));
 }

@@ -8,6 +8,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
@@ -476,15 +477,15 @@ void ComponentTesting::DrawResistors()
     // The currents and VR1 are carried with the figures each result needs.
     CalculationsPage page(*this, 167);
     const QString rShown = resistanceText(r);
-    worked::calcFraction(10, 25, QStringLiteral("R"), true, carried::operand(v1, rShown), carried::operand(i1, rShown),
+    worked::calcFraction(10, 25, QStringLiteral("R"), true, worked::operand(v1, rShown), worked::operand(i1, rShown),
                          QStringLiteral(" = ") + rShown);
     DrawLine(Solid, 10, 55, 0, 400, 0, worked::CalcColour);
     const QString i2Shown = resultText(i2, currentText);
-    worked::calcFraction(10, 70, QStringLiteral("I2"), true, carried::operand(vr1, i2Shown), QStringLiteral("10000"),
+    worked::calcFraction(10, 70, QStringLiteral("I2"), true, worked::operand(vr1, i2Shown), QStringLiteral("10000"),
                          QStringLiteral(" = ") + i2Shown);
     worked::calcFraction(10, 105, QStringLiteral("R2"), true,
-                         QStringLiteral("30 - ") + carried::operand(vr1, rShown),
-                         carried::operand(i2, rShown), QStringLiteral(" = ") + rShown);
+                         QStringLiteral("30 - ") + worked::operand(vr1, rShown),
+                         worked::operand(i2, rShown), QStringLiteral(" = ") + rShown);
 }
 
 // ---- Sub-topic 1: capacitors ------------------------------------------------------
@@ -530,7 +531,7 @@ void ComponentTesting::CapacitorAction(bool restart)
     const int16_t end = fraction(10, 30, QStringLiteral("C"), worked::CalcColour, true, QStringLiteral("1"),
                                  QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times
                                      + QStringLiteral(" 1000 ") + Times + QStringLiteral(" ")
-                                     + carried::operand(xc, capacitanceText(c)));
+                                     + worked::operand(xc, capacitanceText(c)));
     label(end + 10, 30, QStringLiteral(" = ") + capacitanceText(c), worked::CalcColour);
 }
 

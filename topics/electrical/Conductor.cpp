@@ -1,6 +1,6 @@
 #include "topics/electrical/Conductor.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -598,16 +598,16 @@ void Conductor::writeCableCalculations(float cableResistance, float current, flo
     // result prints; a typed value keeps its own text where that has as many.
     const auto carriedInto = [](float value, const QString& result) {
         const QString shown = numberText(value);
-        const QString carriedOn = carried::operand(value, result);
-        return carried::significantFigures(carriedOn) > carried::significantFigures(shown) ? carriedOn : shown;
+        const QString carriedOn = worked::operand(value, result);
+        return worked::significantFigures(carriedOn) > worked::significantFigures(shown) ? carriedOn : shown;
     };
     const QString times = timesSign();
-    const QString cableNumber = carried::number(cableResistance, resistanceText(cableResistance));
+    const QString cableNumber = worked::number(cableResistance, resistanceText(cableResistance));
     const QString cableRow = QStringLiteral("Total Cable Resistance = (") + carriedInto(CableResistancePerMetre, cableNumber)
                              + QStringLiteral(" ") + times + QStringLiteral(" ")
                              + carriedInto(CableLength / 100.0f, cableNumber) + QStringLiteral(") ") + times
                              + QStringLiteral(" 2");
-    const QString cableTail = carried::tail(cableResistance, resistanceText(cableResistance));
+    const QString cableTail = worked::tail(cableResistance, resistanceText(cableResistance));
     // The cable row's result goes under it where the row would run off the
     // page; the rows below move down with it.
     bool wrapped = false;
@@ -623,18 +623,18 @@ void Conductor::writeCableCalculations(float cableResistance, float current, flo
     } else {
         label(10, 15, cableRow + cableTail, colour::LightBlue, false, 8);
     }
-    const QString currentNumber = carried::number(current, currentText(current));
+    const QString currentNumber = worked::number(current, currentText(current));
     int16_t end = 0;
     PrintFraction(10, static_cast<int16_t>(45 + down), 8, QStringLiteral("I"), colour::LightBlue, -1,
                   carriedInto(SupplyVoltage, currentNumber),
                   carriedInto(cableResistance, currentNumber) + QStringLiteral(" + ") + carriedInto(LoadResistance, currentNumber),
                   end);
-    label(static_cast<int16_t>(end + 10), static_cast<int16_t>(45 + down), carried::tail(current, currentText(current)),
+    label(static_cast<int16_t>(end + 10), static_cast<int16_t>(45 + down), worked::tail(current, currentText(current)),
           colour::LightBlue, false, 8);
-    const QString voutNumber = carried::number(loadVoltage, voltageText(loadVoltage));
+    const QString voutNumber = worked::number(loadVoltage, voltageText(loadVoltage));
     label(10, static_cast<int16_t>(75 + down),
           QStringLiteral("Vout = ") + carriedInto(current, voutNumber) + QStringLiteral(" ") + times + QStringLiteral(" ")
-              + carriedInto(LoadResistance, voutNumber) + carried::tail(loadVoltage, voltageText(loadVoltage)),
+              + carriedInto(LoadResistance, voutNumber) + worked::tail(loadVoltage, voltageText(loadVoltage)),
           colour::LightBlue, false, 8);
 }
 

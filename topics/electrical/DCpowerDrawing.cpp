@@ -1,6 +1,6 @@
 #include "topics/electrical/DCpower.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -194,15 +194,15 @@ void DCpower::WritePowerFormulaCalculations(KnownSet known)
     // the longest of the formatted results shows, and V and I, which are
     // squared, with one more again; each result is printed with the figures
     // of its formatted value, so that every equation gives its result.
-    const int figures = 1 + std::max({carried::significantFigures(voltageText(Voltage)),
-                                      carried::significantFigures(currentText(Current)),
-                                      carried::significantFigures(resistanceText(Resistance)),
-                                      carried::significantFigures(powerText(Power))});
-    const QString v = carried::withFigures(Voltage, figures + 1);
-    const QString i = carried::withFigures(Current, figures + 1);
-    const QString r = carried::withFigures(Resistance, figures);
-    const QString p = carried::withFigures(Power, figures);
-    const auto result = [](float value, const QString& formatted) { return carried::tail(value, formatted, QStringLiteral("= ")); };
+    const int figures = 1 + std::max({worked::significantFigures(voltageText(Voltage)),
+                                      worked::significantFigures(currentText(Current)),
+                                      worked::significantFigures(resistanceText(Resistance)),
+                                      worked::significantFigures(powerText(Power))});
+    const QString v = worked::withFigures(Voltage, figures + 1);
+    const QString i = worked::withFigures(Current, figures + 1);
+    const QString r = worked::withFigures(Resistance, figures);
+    const QString p = worked::withFigures(Power, figures);
+    const auto result = [](float value, const QString& formatted) { return worked::tail(value, formatted, QStringLiteral("= ")); };
     const QString pResult = result(Power, powerText(Power));
     const QString vResult = result(Voltage, voltageText(Voltage));
     const QString rResult = result(Resistance, resistanceText(Resistance));
@@ -345,10 +345,10 @@ void DCpower::DrawSeriesResistorPower()
         // The current, squared, carries two figures more than the power
         // shows and the resistance one more, so that the row gives its power.
         const QString shown = powerText(*power);
-        const int figures = carried::significantFigures(shown);
+        const int figures = worked::significantFigures(shown);
         calcText(10, y, name);
-        calcText(printEnd() + 10, y, carried::withFigures(i, figures + 2) + Squared + Times
-                                         + carried::withFigures(resistance, figures + 1) + carried::tail(*power, shown));
+        calcText(printEnd() + 10, y, worked::withFigures(i, figures + 2) + Squared + Times
+                                         + worked::withFigures(resistance, figures + 1) + worked::tail(*power, shown));
     };
     for (int n = 0; n < 3; ++n) {
         const Resistor& r = resistors[static_cast<size_t>(n)];
@@ -428,11 +428,11 @@ void DCpower::DrawParallelResistorPower()
     const auto row = [&](Int16 y, const QString& name, float resistance, SingleStep power) {
         // The voltage, squared, carries two figures more than the power
         // shows and the resistance one more, so that the row gives its power.
-        const int figures = power ? carried::significantFigures(powerText(*power)) : 0;
-        calcFraction(10, y, name, true, carried::withFigures(v, figures + 2) + Squared,
-                     carried::withFigures(resistance, figures + 1));
+        const int figures = power ? worked::significantFigures(powerText(*power)) : 0;
+        calcFraction(10, y, name, true, worked::withFigures(v, figures + 2) + Squared,
+                     worked::withFigures(resistance, figures + 1));
         if (power)
-            calcText(printEnd() + 10, y, carried::tail(*power, powerText(*power)));
+            calcText(printEnd() + 10, y, worked::tail(*power, powerText(*power)));
     };
     for (int n = 0; n < 3; ++n) {
         const Branch& b = branches[static_cast<size_t>(n)];

@@ -1,6 +1,6 @@
 #include "topics/electrical/DcCurrent.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -15,7 +15,6 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
-#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
 
@@ -478,7 +477,7 @@ void DcCurrent::DrawFurtherCurrentLaw()
         if (!value)
             return value.failure;
         const QString rounded = numberText(*value);
-        const QString full = carried::withFigures(*value, 6);
+        const QString full = worked::withFigures(*value, 6);
         if (LeadingNumber(QString(rounded).remove(u'(')) == LeadingNumber(QString(full).remove(u'(')))
             return rounded;
         return full;

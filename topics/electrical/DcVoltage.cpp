@@ -1,7 +1,6 @@
 #include "topics/electrical/DcVoltage.h"
-#include "library/CarriedOperands.h"
+#include "library/WorkedStep.h"
 
-#include "library/CarriedNumbers.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -153,18 +152,18 @@ void DcVoltage::DrawUnloadedDivider()
 
     CalculationsPage page(*this, 167);
     const QString sum = numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2);
-    calcText(10, 30, QStringLiteral("Vin = ") + carried::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" (") + sum
+    calcText(10, 30, QStringLiteral("Vin = ") + worked::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" (") + sum
                          + QStringLiteral(") = ") + numberText(SupplyVoltage) + QStringLiteral(" = ") + voltageText(SupplyVoltage));
     calcFraction(10, 60, QStringLiteral("I"), true, numberText(SupplyVoltage), sum,
-                 carried::tail(i, currentText(i), QStringLiteral("= ")));
+                 worked::tail(i, currentText(i), QStringLiteral("= ")));
     // V / I: the current goes in with the figures the total resistance needs.
     const double perAmp = i != 0 ? double(SupplyVoltage) / (double(i) * double(i)) : 0;
-    const QString totalCurrent = perAmp != 0 ? carried::operandFor(i, perAmp, carried::number(rt, resistanceText(rt)))
-                                             : carried::number(i, currentText(i));
+    const QString totalCurrent = perAmp != 0 ? worked::operandFor(i, perAmp, worked::number(rt, resistanceText(rt)))
+                                             : worked::number(i, currentText(i));
     calcFraction(10, 90, QStringLiteral("Rtotal = ") + sum + QStringLiteral(" or "), true, numberText(SupplyVoltage), totalCurrent,
-                 carried::tail(rt, resistanceText(rt), QStringLiteral("= ")));
-    calcText(10, 120, QStringLiteral("Vout = ") + carried::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                          + numberText(ResistorR2) + carried::tail(vout, voltageText(vout)));
+                 worked::tail(rt, resistanceText(rt), QStringLiteral("= ")));
+    calcText(10, 120, QStringLiteral("Vout = ") + worked::number(i, currentText(i)) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                          + numberText(ResistorR2) + worked::tail(vout, voltageText(vout)));
 }
 
 // ---- Loading a voltage divider ---------------------------------------------
@@ -203,7 +202,7 @@ void DcVoltage::DrawLoadedDivider()
         calcText(5, 15, QStringLiteral("Unloaded output."));
         calcFraction(80, 40, timesVin, false, numberText(ResistorR2),
                      numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2),
-                     carried::tail(OutputVoltage, voltageText(OutputVoltage)));
+                     worked::tail(OutputVoltage, voltageText(OutputVoltage)));
     }
 
     if (LoadConnected == -1) {
@@ -243,7 +242,7 @@ void DcVoltage::DrawLoadedDivider()
         calcText(5, 65, QStringLiteral("Loaded output."));
         calcFraction(80, 90, timesVin, false, numberText(LoadParallelResistance),
                      numberText(ResistorR1) + QStringLiteral(" + ") + numberText(LoadParallelResistance),
-                     carried::tail(OutputVoltage, voltageText(OutputVoltage), QStringLiteral("= ")));
+                     worked::tail(OutputVoltage, voltageText(OutputVoltage), QStringLiteral("= ")));
     }
 
     label(130, 40, QStringLiteral("I = ") + currentText(DividerCurrent), DarkBlue, false);

@@ -1,6 +1,6 @@
 #include "topics/electrical/DiodeApplications.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -207,7 +207,7 @@ void DiodeApplications::DrawLedSeriesResistor()
                              + QStringLiteral(" is below Vf = 1.9V: LD1 does not conduct."));
     }
     calcFraction(10, 50, QStringLiteral("If"), true, numberText(resistorVolts), numberText(ResistanceR1),
-                 carried::tail(current, currentText));
+                 worked::tail(current, currentText));
 }
 
 // ---- Sub-topic 2: the opto-coupler ---------------------------------------------

@@ -1,6 +1,6 @@
 #include "topics/electrical/DiodeTheory.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -424,7 +424,7 @@ void DiodeTheory::DrawDiodeForwardResistance()
 
     CalculationsPage page(*this, CalcboxHeight);
     // The typed values carried with the figures the quotient needs.
-    const QString resistanceNumber = carried::number(resistance, resistanceText);
-    calcFraction(10, 30, QStringLiteral("Forward resistance"), true, carried::operand(DiodeVoltage, resistanceNumber),
-                 carried::operand(DiodeCurrent, resistanceNumber), carried::tail(resistance, resistanceText));
+    const QString resistanceNumber = worked::number(resistance, resistanceText);
+    calcFraction(10, 30, QStringLiteral("Forward resistance"), true, worked::operand(DiodeVoltage, resistanceNumber),
+                 worked::operand(DiodeCurrent, resistanceNumber), worked::tail(resistance, resistanceText));
 }

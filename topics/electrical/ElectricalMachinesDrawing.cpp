@@ -1,6 +1,6 @@
 #include "topics/electrical/ElectricalMachines.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -17,12 +17,11 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
-#include "library/CarriedOperands.h"
 
 #include <cmath>
 
 using namespace worked;
-using carried::typedNumber;
+using worked::typedNumber;
 
 namespace {
 
@@ -209,7 +208,7 @@ void ElectricalMachines::DrawAcGenerator()
     calcFraction(10, 25, name, false,
                  numberText(FluxLines) + QStringLiteral(" ") + Times + QStringLiteral(" ") + lengthNumber
                      + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(ConductorVelocity),
-                 numberText(1000000), carried::tail(emf, voltageText));
+                 numberText(1000000), worked::tail(emf, voltageText));
 }
 
 void ElectricalMachines::drawSingleLoop()
@@ -317,13 +316,13 @@ void ElectricalMachines::DrawMultiTurnGenerator()
     calcText(end + 10, 25, QStringLiteral(" = ") + resultText(quarterTime, timeText));
     // t carries the figures the step needs to give the EMF shown.
     const QString time = emf && quarterTime
-                             ? carried::operandForShown(*quarterTime, -static_cast<double>(*emf) / *quarterTime, *emf,
+                             ? worked::operandForShown(*quarterTime, -static_cast<double>(*emf) / *quarterTime, *emf,
                                                         voltageText(*emf))
                              : resultNumber(quarterTime);
     const QString space = QStringLiteral(" ");
     // The result follows the fraction, or goes to the line below where a
     // long t leaves it no room on the page.
-    const QString tail = carried::tail(emf, voltageText);
+    const QString tail = worked::tail(emf, voltageText);
     const int16_t fractionEnd = calcFraction(
         10, 60, emfName, false,
         numberText(FluxLines) + space + Times + space + numberText(Turns) + QStringLiteral(" \u00F7 ") + time,
@@ -536,7 +535,7 @@ void ElectricalMachines::DrawDcMotor()
              QStringLiteral("New Back-EMF = ") + typedNumber(SupplyVoltage) + QStringLiteral(" - (")
                  + typedNumber(ArmatureCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ( ")
                  + typedNumber(MotorSeriesResistance) + QStringLiteral(" + ") + typedNumber(ArmatureResistance)
-                 + QStringLiteral("))") + carried::tail(newBackEmf, voltageText));
+                 + QStringLiteral("))") + worked::tail(newBackEmf, voltageText));
     calcFraction(10, 50, QStringLiteral("New speed = 25 ") + Times, false, resultNumber(newBackEmf),
                  QStringLiteral("99"), QStringLiteral(" = ") + revolutionsText + QStringLiteral(" revs/sec"));
     calcText(10, 75,

@@ -1,6 +1,6 @@
 #include "topics/electrical/ElectricalTariff.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -16,14 +16,13 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "shell/ValueButtons.h"
-#include "library/CarriedOperands.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
-using carried::operandFor;
-using carried::typedNumber;
+using worked::operandFor;
+using worked::typedNumber;
 
 namespace {
 
@@ -76,10 +75,10 @@ struct ShownWork {
 ShownWork shownWork(const TariffResults& r, double seconds)
 {
     ShownWork shown;
-    shown.power = r.power ? operandFor(r.power, seconds, carried::number(r.work, energyText)) : r.power.failure;
-    shown.number = r.work ? carried::number(r.work, energyText) : r.work.failure;
+    shown.power = r.power ? operandFor(r.power, seconds, worked::number(r.work, energyText)) : r.power.failure;
+    shown.number = r.work ? worked::number(r.work, energyText) : r.work.failure;
     shown.text = resultText(r.work, energyText);
-    shown.tail = carried::tail(r.work, energyText);
+    shown.tail = worked::tail(r.work, energyText);
     if (r.power && r.work && std::abs(*r.work) >= 16777216.0f) {
         const double work = std::round(LeadingNumber(shown.power) * seconds * 100) / 100;
         shown.number = ShortText(work);
@@ -234,14 +233,14 @@ void ElectricalTariff::DrawEnergyAndTariff()
 
     CalculationsPage page(*this, TariffPageHeight);
     calcFraction(10, 30, QStringLiteral("Current I"), true, typedNumber(SupplyVoltage), typedNumber(ElementResistance),
-                 carried::tail(r.current, currentText));
+                 worked::tail(r.current, currentText));
     // The squared current carries the figures the power needs.
     const QString currentOperand =
-        r.current ? operandFor(r.current, 2.0 * *r.current * ElementResistance, carried::number(r.power, powerText))
+        r.current ? operandFor(r.current, 2.0 * *r.current * ElementResistance, worked::number(r.power, powerText))
                   : r.current.failure;
     calcText(10, 60,
              QStringLiteral("Power = ") + currentOperand + QStringLiteral("\u00B2") + Times
-                 + typedNumber(ElementResistance) + carried::tail(r.power, powerText));
+                 + typedNumber(ElementResistance) + worked::tail(r.power, powerText));
     calcText(10, 90, QStringLiteral("Work = ") + work.power + Times + typedNumber(TimePeriod) + work.tail);
     calcText(10, 120,
              QStringLiteral("Energy used = ") + resultNumber(r.power) + QStringLiteral(" \u00D7  ")

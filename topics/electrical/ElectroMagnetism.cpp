@@ -1,7 +1,7 @@
 #include "topics/electrical/ElectroMagnetism.h"
 
 #include "contents/FormNumbers.h"
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/Primitives.h"
@@ -351,7 +351,7 @@ QString ElectroMagnetism::exactDecimalText(float value)
 
 QString ElectroMagnetism::factorText(float value, const QString& shown)
 {
-    return std::abs(value) >= 1e15f ? ShortText(value) : carried::operand(value, shown);
+    return std::abs(value) >= 1e15f ? ShortText(value) : worked::operand(value, shown);
 }
 
 void ElectroMagnetism::drawSubTopic(int subTopic)

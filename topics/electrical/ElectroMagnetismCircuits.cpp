@@ -1,6 +1,6 @@
 #include "topics/electrical/ElectroMagnetism.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
@@ -270,9 +270,9 @@ void ElectroMagnetism::DrawAirGapCircuit()
     calcFraction(static_cast<int16_t>(end + 10), 130, Times, false, QStringLiteral(".5"), numberText(CoreArea),
                  QStringLiteral("= ") + airText);
     // The sum carries both terms with the figures of its printed total.
-    const int totalFigures = carried::significantFigures(totalText);
-    const QString airTerm = c.air ? carried::withFigures(*c.air, totalFigures) : c.air.failure;
-    const QString ironTerm = c.iron ? carried::withFigures(*c.iron, totalFigures) : c.iron.failure;
+    const int totalFigures = worked::significantFigures(totalText);
+    const QString airTerm = c.air ? worked::withFigures(*c.air, totalFigures) : c.air.failure;
+    const QString ironTerm = c.iron ? worked::withFigures(*c.iron, totalFigures) : c.iron.failure;
     calcText(10, 160, QStringLiteral("Total reluctance = ") + airTerm + QStringLiteral(" + ") + ironTerm
                           + QStringLiteral(" = ") + totalText);
     calcFraction(10, 190, QStringLiteral("Ampere turns"), true,

@@ -1,6 +1,6 @@
 #include "topics/electrical/ElectroMagnetism.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"

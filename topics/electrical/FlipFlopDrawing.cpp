@@ -1,4 +1,5 @@
 #include "topics/electrical/FlipFlop.h"
+#include "library/WorkedStep.h"
 
 #include "library/DrawingState.h"
 #include "library/LogicSymbols.h"

@@ -1,6 +1,6 @@
 #include "topics/electrical/Impedance.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -86,7 +86,7 @@ QString angle(const WorkedResult& result)
 template <class Formatter>
 QString tail(const QString& lead, const WorkedResult& result, Formatter format)
 {
-    return result ? lead + carried::number(*result, format(*result)) + QStringLiteral(" = ") + format(*result)
+    return result ? lead + worked::number(*result, format(*result)) + QStringLiteral(" = ") + format(*result)
                   : lead + result.failure;
 }
 
@@ -96,7 +96,7 @@ QString tail(const QString& lead, const WorkedResult& result, Formatter format)
 // give the printed result.
 QString operandFor(float value, const QString& printed, int more = 1)
 {
-    return carried::withFigures(value, carried::significantFigures(printed) + more);
+    return worked::withFigures(value, worked::significantFigures(printed) + more);
 }
 
 QString operandFor(const WorkedResult& value, const QString& printed, int more = 1)
@@ -108,7 +108,7 @@ QString operandFor(const WorkedResult& value, const QString& printed, int more =
 // two nearly equal currents leaves few of them to the ratio.
 QString angleOperand(float value, const QString& printedAngle)
 {
-    return carried::withFigures(value, std::max(carried::significantFigures(printedAngle) + 2, 6));
+    return worked::withFigures(value, std::max(worked::significantFigures(printedAngle) + 2, 6));
 }
 
 QString angleOperand(const WorkedResult& value, const QString& printedAngle)
@@ -120,7 +120,7 @@ QString angleOperand(const WorkedResult& value, const QString& printedAngle)
 template <class Formatter>
 QString printedNumber(const WorkedResult& result, Formatter format)
 {
-    return carried::number(result, format);
+    return worked::number(result, format);
 }
 
 // A result worked out of others: the first that failed carries on.
@@ -282,7 +282,7 @@ void Impedance::DrawRcSeriesImpedance()
                  resultNumber(w) + Times + operandFor(c, printedNumber(xc, resistanceText)),
                  tail(QStringLiteral(" = "), xc, resistanceText));
     PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
-                    carried::number(xc, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
+                    worked::number(xc, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
     calcText(printEnd() + 10, 95, tail(QStringLiteral(" = "), z, resistanceText));
     int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
     x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, angleOperand(xc, angle(phase)),
@@ -333,7 +333,7 @@ void Impedance::DrawRlSeriesImpedance()
     calcText(10, 50, QStringLiteral("XL = ") + resultNumber(w) + Times + operandFor(l, printedNumber(xl, resistanceText))
                          + tail(QStringLiteral(" = "), xl, resistanceText));
     PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
-                    carried::number(xl, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
+                    worked::number(xl, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
     calcText(printEnd() + 10, 75, tail(QStringLiteral(" = "), z, resistanceText));
     int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
     x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, angleOperand(xl, angle(phase)),
@@ -396,7 +396,7 @@ void Impedance::DrawRclSeriesImpedance()
                                              + operandFor(l, printedNumber(xl, resistanceText)));
     calcText(end + 10, 90, tail(QStringLiteral("= "), xl, resistanceText));
     PrintSquareRoot(10, 120, 8, QStringLiteral("Z"), CalcColour, -1,
-                    QStringLiteral("(") + carried::number(xl, resistanceText) + QStringLiteral(" - ") + carried::number(xc, resistanceText)
+                    QStringLiteral("(") + worked::number(xl, resistanceText) + QStringLiteral(" - ") + worked::number(xc, resistanceText)
                         + QStringLiteral(")") + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared,
                     0);
     calcText(printEnd() + 10, 120, tail(QStringLiteral("= "), z, resistanceText));
@@ -660,14 +660,14 @@ void Impedance::DrawRclParallelImpedance()
     // where the root's bar ends.
     const int16_t start = calcText(10, 180, QStringLiteral("Z = ")) + 10;
     PrintSquareRoot(start, 190, 8, QString(), CalcColour, 0,
-                    carried::number(xl, resistanceText) + Squared + Times + carried::number(xc, resistanceText) + Squared + QStringLiteral(" + ")
-                        + numberText(ResistorR) + Squared + QStringLiteral(" \u00D7 (") + carried::number(xl, resistanceText)
-                        + QStringLiteral(" - ") + carried::number(xc, resistanceText) + QStringLiteral(")") + Squared,
+                    worked::number(xl, resistanceText) + Squared + Times + worked::number(xc, resistanceText) + Squared + QStringLiteral(" + ")
+                        + numberText(ResistorR) + Squared + QStringLiteral(" \u00D7 (") + worked::number(xl, resistanceText)
+                        + QStringLiteral(" - ") + worked::number(xc, resistanceText) + QStringLiteral(")") + Squared,
                     0);
     const int16_t rootEnd = printEnd();
     const int e = rootEnd - 50;
     calcText(rootEnd + 10, 180, QStringLiteral("= ") + resistance(z));
-    const QString numerator = numberText(ResistorR) + Times + carried::number(xl, resistanceText) + Times + carried::number(xc, resistanceText);
+    const QString numerator = numberText(ResistorR) + Times + worked::number(xl, resistanceText) + Times + worked::number(xc, resistanceText);
     const int width = MarkupWidth(numerator, 8, false).value_or(0);
     calcText(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator);
     // The bar is the formula's, as long as its root.
@@ -716,11 +716,11 @@ void Impedance::DrawAdmittance()
     CalculationsPage page(*this, 167);
     calcFraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), numberText(ResistorR),
                  tail(QStringLiteral(" = "), g, conductanceText));
-    calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), carried::number(xc, resistanceText),
+    calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), worked::number(xc, resistanceText),
                  tail(QStringLiteral(" = "), bc, conductanceText));
     PrintSquareRoot(10, 80, 8, QStringLiteral("Admittance (Y)"), CalcColour, -1,
-                    carried::number(g, conductanceText) + Squared + QStringLiteral(" + ") + carried::number(bc, conductanceText) + Squared, 0);
+                    worked::number(g, conductanceText) + Squared + QStringLiteral(" + ") + worked::number(bc, conductanceText) + Squared, 0);
     calcText(printEnd() + 10, 80, tail(QStringLiteral(" = "), y, conductanceText));
-    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), carried::number(y, conductanceText),
+    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), worked::number(y, conductanceText),
                  tail(QStringLiteral(" = "), z, resistanceText));
 }

@@ -1,4 +1,5 @@
 #include "topics/electrical/Inductance.h"
+#include "library/WorkedStep.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"

@@ -1,6 +1,6 @@
 #include "topics/electrical/Inductance.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -13,13 +13,12 @@
 #include "library/WorkedText.h"
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"
-#include "library/CarriedOperands.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
-using carried::typedNumber;
+using worked::typedNumber;
 
 namespace {
 
@@ -66,7 +65,7 @@ double curveHeight(double value)
 template <class Formatter>
 QString sizeTail(const WorkedResult& result, Formatter format)
 {
-    return result ? carried::tail(std::abs(*result), format(std::abs(*result)))
+    return result ? worked::tail(std::abs(*result), format(std::abs(*result)))
                   : QStringLiteral(" = ") + result.failure;
 }
 
@@ -396,7 +395,7 @@ void Inductance::DrawInductiveWaveforms()
                  resultTail(timeConstant, timeText));
     calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + typedNumber(volts) + Times
                          + QStringLiteral(".37") + resultTail(voltsAfter, voltageText));
-    const QString currentWorking = current ? carried::number(current, currentText) + Times + QStringLiteral(".63") : QString();
+    const QString currentWorking = current ? worked::number(current, currentText) + Times + QStringLiteral(".63") : QString();
     calcText(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
                          + resultTail(currentAfter, currentText));
 }
@@ -488,8 +487,8 @@ void Inductance::DrawRlTimeConstant()
     QString steadyShown = resultNumber(current);
     if (currentAtT1) {
         const QString shown = currentText(*currentAtT1);
-        ratioShown = carried::operandForShown(*ratio, *current * (1 - rise), *currentAtT1, shown);
-        steadyShown = carried::operandForShown(*current, rise, *currentAtT1, shown);
+        ratioShown = worked::operandForShown(*ratio, *current * (1 - rise), *currentAtT1, shown);
+        steadyShown = worked::operandForShown(*current, rise, *currentAtT1, shown);
     }
     calcText(10, 60, QStringLiteral("t1/T = ") + ratioShown);
     end = calcMarkup(10, 90, QStringLiteral("Current @ t1 = ") + steadyShown + Times + QStringLiteral("(1 - e sup(-")

@@ -1,6 +1,6 @@
 #include "topics/electrical/Inductors.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -10,12 +10,11 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
-#include "library/CarriedOperands.h"
 
 #include <array>
 
 using namespace worked;
-using carried::operandFor;
+using worked::operandFor;
 
 namespace {
 
@@ -35,7 +34,7 @@ QString divisorFor(const WorkedResult& x, const WorkedResult& current)
 {
     if (!x || !current || *x == 0)
         return resultNumber(x);
-    return operandFor(x, static_cast<double>(*current) / *x, carried::number(current, currentText));
+    return operandFor(x, static_cast<double>(*current) / *x, worked::number(current, currentText));
 }
 
 // The three inductors' values, the supply and the coil colours, shared by
@@ -78,7 +77,7 @@ void Inductors::DrawInductiveReactance()
         CalculationsPage page(*this, 148);
         calcText(10, 25,
                  QStringLiteral("XL = 2 \u00D7 pi") + Times + numberText(f) + Times
-                     + operandFor(l, TwoPi * f, carried::number(xl, resistanceText))
+                     + operandFor(l, TwoPi * f, worked::number(xl, resistanceText))
                      + QStringLiteral(" = ") + reactance);
     }
 
@@ -147,7 +146,7 @@ void Inductors::DrawInductorsInSeries()
     // Each drop carries the current and its reactance with the figures it
     // needs.
     for (int n = 0; n < 3; ++n) {
-        const QString dropNumber = carried::number(drop[n], voltageText);
+        const QString dropNumber = worked::number(drop[n], voltageText);
         const QString i = xl[n] ? operandFor(current, *xl[n], dropNumber) : resultNumber(current);
         const QString x = current ? operandFor(xl[n], *current, dropNumber) : resultNumber(xl[n]);
         calcText(10, 75 + 25 * n,
@@ -212,7 +211,7 @@ void Inductors::DrawInductorsInParallel()
     if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), CalcColour, numberText(l[0]), numberText(l[1]),
                            numberText(l[2]), end))
         calcText(end + 10, 40,
-                 QStringLiteral("= ") + carried::number(total, inductanceText)
+                 QStringLiteral("= ") + worked::number(total, inductanceText)
                      + (total ? QStringLiteral(" = ") + inductanceText(*total) : QString()));
     const QString volts = numberText(v);
     calcFraction(10, 70, QStringLiteral("I"), true, volts, divisorFor(totalReactance, current),

@@ -1,4 +1,5 @@
 #include "topics/electrical/LogicInterfacing.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"

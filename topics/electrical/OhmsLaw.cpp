@@ -1,7 +1,6 @@
 #include "topics/electrical/OhmsLaw.h"
-#include "library/CarriedOperands.h"
+#include "library/WorkedStep.h"
 
-#include "library/CarriedNumbers.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
@@ -88,7 +87,7 @@ QString resultTail(const Computed& computed, const QString& formattedText)
 {
     if (!computed.value)
         return QStringLiteral(" = ") + computed.failure;
-    return carried::tail(*computed.value, formattedText);
+    return worked::tail(*computed.value, formattedText);
 }
 
 // The three quantities as the drawing shows them.
@@ -529,7 +528,7 @@ void OhmsLaw::DrawFormulaTransformation()
     const QString nr = numberText(Resistance);
     const QString nv = numberText(Voltage);
     // The current with the figures its product with R needs to give V.
-    const QString ni = carried::operandFor(current, Resistance, nv);
+    const QString ni = worked::operandFor(current, Resistance, nv);
     const QString product = ni + Times + nr;
     calcFraction(10, 30, QStringLiteral("1).  ") + ni, true, nv, nr);
     const auto multipliedRow = [&](Int16 y, const QString& step) {

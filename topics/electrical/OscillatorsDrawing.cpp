@@ -10,6 +10,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "library/TextFitting.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
@@ -187,15 +188,15 @@ void Oscillators::DrawPositiveFeedback()
         CalculationsPage page(*this, 234);
         const QString vout0Shown = voltageText(vout0);
         calcText(10, 30,
-                 QStringLiteral("Original Output = ") + carried::operand(vin, vout0Shown) + Times
-                     + carried::operand(av, vout0Shown) + carried::tail(vout0, vout0Shown));
-        const QString beta = carried::withFigures(fraction100, std::max(3, carried::significantFigures(N(percent))));
+                 QStringLiteral("Original Output = ") + worked::operand(vin, vout0Shown) + Times
+                     + worked::operand(av, vout0Shown) + worked::tail(vout0, vout0Shown));
+        const QString beta = worked::withFigures(fraction100, std::max(3, worked::significantFigures(N(percent))));
         const int16_t end = calcFraction(10, 60, Beta, true, N(percent), QStringLiteral("100"));
         calcText(static_cast<Int16>(end + 5), 60, QStringLiteral(" = ") + beta);
         const QString vfbShown = voltageText(vfb);
         calcText(10, 90,
-                 QStringLiteral("Feedback = ") + carried::operand(vin, vfbShown) + Times + carried::operand(av, vfbShown)
-                     + Times + beta + carried::tail(vfb, vfbShown));
+                 QStringLiteral("Feedback = ") + worked::operand(vin, vfbShown) + Times + worked::operand(av, vfbShown)
+                     + Times + beta + worked::tail(vfb, vfbShown));
         const int16_t gainEnd = calcFraction(10, 120, QStringLiteral("New Av"), true, N(av),
                                              QStringLiteral("1 - (") + N(av) + Times + beta + QStringLiteral(")"));
         // The word of a gain that cannot be worked out is long: a size
@@ -206,14 +207,14 @@ void Oscillators::DrawPositiveFeedback()
               FitSizeCode(gainX, {newGainText}, worked::TextSize, false, 6));
         const QString veffShown = voltageText(veff);
         calcText(10, 150,
-                 QStringLiteral("Effective Input = ") + carried::operand(vin, veffShown) + QStringLiteral(" + ")
-                     + carried::operand(vfb, veffShown) + carried::tail(veff, veffShown));
+                 QStringLiteral("Effective Input = ") + worked::operand(vin, veffShown) + QStringLiteral(" + ")
+                     + worked::operand(vfb, veffShown) + worked::tail(veff, veffShown));
         const QString newShown = newOutput ? voltageText(*newOutput) : newOutput.failure;
         calcText(10, 180,
                  runaway ? QStringLiteral("New Output = ") + newOutput.failure
-                         : QStringLiteral("New Output = ") + carried::operand(vin, newShown) + Times
-                               + carried::operand(newGain, newShown)
-                               + (newOutput ? carried::tail(*newOutput, newShown)
+                         : QStringLiteral("New Output = ") + worked::operand(vin, newShown) + Times
+                               + worked::operand(newGain, newShown)
+                               + (newOutput ? worked::tail(*newOutput, newShown)
                                             : QStringLiteral(" = ") + newOutput.failure));
     }
 
@@ -373,8 +374,8 @@ void Oscillators::DrawPhaseShiftOscillator()
     const QString fShown = resultText(f, frequencyText);
     calcText(10, 25, QStringLiteral("f = "));
     const int16_t end = calcText(50, 35,
-                                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + carried::operand(r, fShown)
-                                     + Times + carried::operand(c, fShown) + QStringLiteral(" \u00D7   ") + N(6));
+                                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + worked::operand(r, fShown)
+                                     + Times + worked::operand(c, fShown) + QStringLiteral(" \u00D7   ") + N(6));
     const int16_t width = static_cast<int16_t>(end - 50);
     // The fraction's bar and the root sign over its last factor go as far
     // as the numbers do; the result follows the sign.
@@ -388,10 +389,10 @@ void Oscillators::DrawPhaseShiftOscillator()
         DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
     }
     calcText(static_cast<Int16>(currentLogicalX() + 10), 25,
-             QStringLiteral("= ") + carried::number(f, frequencyText) + (f ? QStringLiteral(" = ") + fShown : QString()));
+             QStringLiteral("= ") + worked::number(f, frequencyText) + (f ? QStringLiteral(" = ") + fShown : QString()));
     calcFraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + carried::operand(f, phaseText) + Times
-                     + carried::operand(r, phaseText) + Times + carried::operand(c, phaseText),
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + worked::operand(f, phaseText) + Times
+                     + worked::operand(r, phaseText) + Times + worked::operand(c, phaseText),
                  QStringLiteral(" = ") + phaseText);
 }
 
@@ -596,13 +597,13 @@ void Oscillators::DrawAstableMultivibrator()
     const QString t2Shown = resultText(t2, timeText);
     const QString fShown = resultText(f, frequencyText);
     calcText(10, 25,
-             QStringLiteral("Period t1 = 0.7") + Times + carried::operand(AstableC1, t1Shown) + Times
-                 + carried::operand(AstableR1, t1Shown) + QStringLiteral("  = ") + t1Shown);
+             QStringLiteral("Period t1 = 0.7") + Times + worked::operand(AstableC1, t1Shown) + Times
+                 + worked::operand(AstableR1, t1Shown) + QStringLiteral("  = ") + t1Shown);
     calcText(10, 50,
-             QStringLiteral("Period t2 = 0.7") + Times + carried::operand(AstableC2, t2Shown) + Times
-                 + carried::operand(AstableR2, t2Shown) + QStringLiteral("  = ") + t2Shown);
+             QStringLiteral("Period t2 = 0.7") + Times + worked::operand(AstableC2, t2Shown) + Times
+                 + worked::operand(AstableR2, t2Shown) + QStringLiteral("  = ") + t2Shown);
     calcFraction(10, 80, QStringLiteral("Frequency"), true, QStringLiteral("1"),
-                 carried::operand(t1, fShown) + QStringLiteral(" +  ") + carried::operand(t2, fShown),
+                 worked::operand(t1, fShown) + QStringLiteral(" +  ") + worked::operand(t2, fShown),
                  QStringLiteral(" = ") + fShown);
 }
 

@@ -7,6 +7,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
@@ -253,10 +254,10 @@ void Oscillators::DrawUjtOscillator()
                                                  + QStringLiteral(" - .6"));
     calcText(static_cast<Int16>(fractionEnd + 5), 30, QStringLiteral(")"));
     // The period on a row of its own: the worked line is too long for one.
-    calcText(10, 60, QStringLiteral("t") + carried::tail(t, timeText));
+    calcText(10, 60, QStringLiteral("t") + worked::tail(t, timeText));
     const int16_t logWordEnd = calcMarkup(10, 90, QStringLiteral("Natural Log sub(e) = Log"));
     calcMarkup(logWordEnd, 93, QStringLiteral("2.71828"));
     const QString fShown = resultText(f, unitText<valueKinds::FormatFrequencyPrefixed>);
-    calcFraction(10, 120, QStringLiteral("Frequency"), true, QStringLiteral("1"), carried::operand(t, fShown),
+    calcFraction(10, 120, QStringLiteral("Frequency"), true, QStringLiteral("1"), worked::operand(t, fShown),
                  QStringLiteral(" = ") + fShown);
 }

@@ -1,7 +1,6 @@
 #include "topics/electrical/PowerSupply.h"
 
 #include "library/WorkedStep.h"
-#include "library/CarriedNumbers.h"
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -14,7 +13,6 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
-#include "library/CarriedOperands.h"
 
 #include <QRect>
 
@@ -26,8 +24,8 @@
 #include <vector>
 
 using namespace worked;
-using carried::operandForShown;
-using carried::typedNumber;
+using worked::operandForShown;
+using worked::typedNumber;
 
 namespace {
 
@@ -91,7 +89,7 @@ QString workedTail(const WorkedResult& result, QString (*format)(float))
 {
     if (!result)
         return QStringLiteral(" = ") + result.failure + QStringLiteral(" = ") + result.failure;
-    return carried::tail(result, format);
+    return worked::tail(result, format);
 }
 
 } // namespace

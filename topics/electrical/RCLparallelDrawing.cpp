@@ -1,6 +1,6 @@
 #include "topics/electrical/RCLparallel.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -42,15 +42,15 @@ const QString InverseTan = QStringLiteral("tansup(-1)");
 // printed result, so that the printed currents give it.
 QString operandFor(double value, const QString& printed)
 {
-    return carried::withFigures(static_cast<float>(value), carried::significantFigures(printed) + 1);
+    return worked::withFigures(static_cast<float>(value), worked::significantFigures(printed) + 1);
 }
 
 // A current (or a ratio of currents) carried into an arctangent: six figures
 // at least, as a difference of nearly equal currents leaves few of them.
 QString angleOperand(double value, const QString& printedAngle)
 {
-    return carried::withFigures(static_cast<float>(value),
-                                std::max(carried::significantFigures(printedAngle) + 2, 6));
+    return worked::withFigures(static_cast<float>(value),
+                                std::max(worked::significantFigures(printedAngle) + 2, 6));
 }
 
 QString angleText(float degrees)
@@ -280,7 +280,7 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
 
     {
         CalculationsPage page(*this, CalcPageHeight);
-        const QString printed = carried::number(result.current, currentText);
+        const QString printed = worked::number(result.current, currentText);
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
                         operandFor(ix, printed) + Squared + QStringLiteral(" + ") + operandFor(ir, printed) + Squared,
                         0);

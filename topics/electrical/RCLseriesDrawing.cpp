@@ -1,6 +1,6 @@
 #include "topics/electrical/RCLseries.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -115,8 +115,8 @@ void RCLseries::DrawSeriesRcVoltages()
     // size (the sine of the lagging angle is negative).
     const QString angle = resultNumber(phase);
     const QString size = phase ? numberText(std::abs(*phase)) : phase.failure;
-    calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + carried::tail(vr, voltageText(vr)));
-    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin (") + size + QStringLiteral(")") + carried::tail(vc, voltageText(vc)));
+    calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + worked::tail(vr, voltageText(vr)));
+    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin (") + size + QStringLiteral(")") + worked::tail(vc, voltageText(vc)));
 }
 
 // ---- Sub-topics 4 and 5: the impedance triangles -------------------------------
@@ -275,7 +275,7 @@ void RCLseries::DrawSinCosVoltages()
     const auto row = [&](int16_t y, const char* name, const char* function, float value) {
         const int16_t end = calcText(10, y, QString::fromLatin1(name) + QString::fromLatin1(function)
                                                 + numberText(PhaseAngle) + QStringLiteral(")") + Times + numberText(v));
-        calcText(end + 10, y, carried::tail(value, voltageText(value), QStringLiteral("= ")));
+        calcText(end + 10, y, worked::tail(value, voltageText(value), QStringLiteral("= ")));
     };
     row(25, "VR", " = Cos(", VoltageVR);
     row(50, "VL", " = Sin(", VoltageVL);

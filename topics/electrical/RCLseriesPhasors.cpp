@@ -1,6 +1,6 @@
 #include "topics/electrical/RCLseries.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "library/BaseTextSize.h"
 #include "library/DirectedLines.h"

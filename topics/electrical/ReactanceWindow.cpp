@@ -1,4 +1,5 @@
 #include "topics/electrical/ReactanceWindow.h"
+#include "library/WorkedStep.h"
 
 #include "library/DrawingState.h"
 #include "library/NumberBase.h"

@@ -1,7 +1,6 @@
 #include "topics/electrical/SeriesParallelResistors.h"
 
-#include "library/CarriedNumbers.h"
-#include "library/CarriedOperands.h"
+#include "library/WorkedStep.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -17,7 +16,6 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
-#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/ChildPlacement.h"
 #include "shell/DraggedControls.h"
@@ -508,9 +506,9 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     // with seven, so that the branch currents come out as printed.
     // The difference of two near numbers loses figures, so the branch
     // currents on the page are worked from the numbers the row prints.
-    const QString vText = carried::withFigures(v, 7);
-    const QString r1Text = carried::withFigures(r1, 7);
-    const QString iText = i ? carried::withFigures(*i, 7) : i.failure;
+    const QString vText = worked::withFigures(v, 7);
+    const QString r1Text = worked::withFigures(r1, 7);
+    const QString iText = i ? worked::withFigures(*i, 7) : i.failure;
     const QString numerator = vText + QStringLiteral(" - (") + r1Text + Times + iText + QStringLiteral(")");
     const auto printedBranch = [&](const QString& rText, const WorkedResult& worked) {
         const double r = rText.toDouble();
@@ -518,8 +516,8 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
             return worked;
         return singleResult((vText.toDouble() - r1Text.toDouble() * iText.toDouble()) / r);
     };
-    const QString r2Text = carried::withFigures(r2, 7);
-    const QString r3Text = carried::withFigures(r3, 7);
+    const QString r2Text = worked::withFigures(r2, 7);
+    const QString r3Text = worked::withFigures(r3, 7);
     x = calcText(10, 90, QStringLiteral("I1 = "));
     calcResult(calcFraction(x + 10, 90, QString(), false, numerator, r2Text), 90, printedBranch(r2Text, i1), currentText);
     x = calcText(10, 120, QStringLiteral("I2 = "));

@@ -1,6 +1,6 @@
 #include "topics/electrical/SwitchTypes.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -16,7 +16,6 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
-#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/Colors.h"
 #include "shell/ShellState.h"
@@ -231,7 +230,7 @@ void SwitchTypes::DrawPushSwitchCircuit()
     setTriggerCaption(0, closed ? QStringLiteral("Release S1") : QStringLiteral("Close S1"));
 
     CalculationsPage page(*this, 148);
-    label(fraction(20, 25, QStringLiteral("Circuit Current"), Blue, true, numberText(bulbVolts), QStringLiteral("42")) + 10, 25, carried::tail(current, currentText(current)), Blue);
+    label(fraction(20, 25, QStringLiteral("Circuit Current"), Blue, true, numberText(bulbVolts), QStringLiteral("42")) + 10, 25, worked::tail(current, currentText(current)), Blue);
 }
 
 // ---- Change-over switch ---------------------------------------------------------
@@ -590,7 +589,7 @@ void SwitchTypes::writeHeaterCalculations()
                             numberText(requiv) + QStringLiteral(" = ") + resistanceText(requiv);
         else
             resistanceRow = QStringLiteral("Requiv = ") + re + QStringLiteral(" ") + Times + QStringLiteral(" 0.5 ") +
-                            carried::tail(requiv, resistanceText(requiv));
+                            worked::tail(requiv, resistanceText(requiv));
         label(10, setting.top + 25, resistanceRow, Blue);
         const QString denominator = setting.factor == 1.0f ? re : numberText(requiv);
         label(fraction(10, setting.top + 50, QStringLiteral("Ptotal"), Blue, true, numerator, denominator) + 10, setting.top + 55, QStringLiteral(" = ") + powerText(power), Blue);

@@ -1,6 +1,6 @@
 #include "topics/electrical/ThreePhase.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -13,14 +13,13 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "library/CarriedOperands.h"
 
 #include <array>
 #include <algorithm>
 #include <cmath>
 
 using namespace worked;
-using carried::operandFor;
+using worked::operandFor;
 
 namespace {
 
@@ -310,7 +309,7 @@ void ThreePhase::DrawBalancedStarGenerator()
     if (phaseEntered)
         calcText(10, 50,
                  QStringLiteral("Line Voltage = ") + RootThreeText + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                     + resultNumber(vp) + carried::tail(vl, voltageText));
+                     + resultNumber(vp) + worked::tail(vl, voltageText));
     else
         calcFraction(10, 50, QStringLiteral("Phase Voltage"), true, resultNumber(vl), RootThreeText,
                      QStringLiteral(" = ") + phaseText);
@@ -391,21 +390,21 @@ void ThreePhase::DrawBalancedStarLoad()
     CalculationsPage page(*this, 200);
     writeRootThree();
     calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), RootThreeText,
-                 carried::tail(vp, voltageText));
-    calcFraction(10, 90, QStringLiteral("Phase Current"), true, carried::number(vp, voltageText), resultNumber(r),
-                 carried::tail(ip, currentText));
+                 worked::tail(vp, voltageText));
+    calcFraction(10, 90, QStringLiteral("Phase Current"), true, worked::number(vp, voltageText), resultNumber(r),
+                 worked::tail(ip, currentText));
     // The power squares the current and the total triples the power: each
     // carries the figures its result needs.
-    const QString powerNumber = carried::number(pp, powerText);
-    const QString totalNumber = carried::number(pt, powerText);
+    const QString powerNumber = worked::number(pp, powerText);
+    const QString totalNumber = worked::number(pt, powerText);
     const QString currentOperand =
         ip ? operandFor(ip, 2.0 * *ip * LoadResistance, powerNumber) : resultNumber(ip);
     calcText(10, 115,
              QStringLiteral("Power in single phase = ") + currentOperand + Squared + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + resultNumber(r) + carried::tail(pp, powerText));
+                 + QStringLiteral(" ") + resultNumber(r) + worked::tail(pp, powerText));
     calcText(10, 140,
              QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" ") + operandFor(pp, 3, totalNumber)
-                 + carried::tail(pt, powerText));
+                 + worked::tail(pt, powerText));
 }
 
 // ---- Sub-topic 3 ---------------------------------------------------------------
@@ -470,23 +469,23 @@ void ThreePhase::DrawUnbalancedStarLoad()
             imaginaryNumber = resultNumber(im);
             if (in && *in > 0) {
                 const QString neutralShown = currentText(*in);
-                realNumber = carried::operandForShown(*re, *re / *in, *in, neutralShown);
-                imaginaryNumber = carried::operandForShown(*im, *im / *in, *in, neutralShown);
+                realNumber = worked::operandForShown(*re, *re / *in, *in, neutralShown);
+                imaginaryNumber = worked::operandForShown(*im, *im / *in, *in, neutralShown);
             }
             // A current printed in both rows takes the figures of the row
             // that needs more.
-            const int realPlaces = carried::decimals(realNumber);
-            const int imaginaryPlaces = carried::decimals(imaginaryNumber);
+            const int realPlaces = worked::decimals(realNumber);
+            const int imaginaryPlaces = worked::decimals(imaginaryNumber);
             const auto longer = [](const QString& a, const QString& b) {
-                return carried::significantFigures(a) >= carried::significantFigures(b) ? a : b;
+                return worked::significantFigures(a) >= worked::significantFigures(b) ? a : b;
             };
-            irNumber = carried::operandToDecimals(*ir, 1, imaginaryPlaces);
-            iyNumber = longer(carried::operandToDecimals(*iy, cosThirty, realPlaces),
-                              carried::operandToDecimals(*iy, 0.5, imaginaryPlaces));
-            ibNumber = longer(carried::operandToDecimals(*ib, cosThirty, realPlaces),
-                              carried::operandToDecimals(*ib, 0.5, imaginaryPlaces));
+            irNumber = worked::operandToDecimals(*ir, 1, imaginaryPlaces);
+            iyNumber = longer(worked::operandToDecimals(*iy, cosThirty, realPlaces),
+                              worked::operandToDecimals(*iy, 0.5, imaginaryPlaces));
+            ibNumber = longer(worked::operandToDecimals(*ib, cosThirty, realPlaces),
+                              worked::operandToDecimals(*ib, 0.5, imaginaryPlaces));
             if (y != b)
-                cosineNumber = carried::operandToDecimals(static_cast<float>(cosThirty), std::abs(y - b), realPlaces);
+                cosineNumber = worked::operandToDecimals(static_cast<float>(cosThirty), std::abs(y - b), realPlaces);
         } else {
             in = failedWith(re ? im : re);
         }
@@ -542,13 +541,13 @@ void ThreePhase::DrawUnbalancedStarLoad()
     CalculationsPage page(*this, 300);
     writeRootThree();
     calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), RootThreeText,
-                 carried::tail(vp, voltageText));
+                 worked::tail(vp, voltageText));
     calcFraction(10, 85, QStringLiteral("Ir"), true, numberText(RedPhasePower), resultNumber(vp),
-                 carried::tail(ir, currentText));
+                 worked::tail(ir, currentText));
     calcFraction(10, 115, QStringLiteral("Iy"), true, numberText(YellowPhasePower), resultNumber(vp),
-                 carried::tail(iy, currentText));
+                 worked::tail(iy, currentText));
     calcFraction(10, 150, QStringLiteral("Ib"), true, numberText(BluePhasePower), resultNumber(vp),
-                 carried::tail(ib, currentText));
+                 worked::tail(ib, currentText));
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     // The sums of the parts with their common factors taken out (Ir's
     // cosine is 0 and its sine 1; Iy's and Ib's cosines are equal and
@@ -645,7 +644,7 @@ void ThreePhase::DrawBalancedDeltaLoad()
                  QStringLiteral(" = ") + phaseCurrentText);
     end = calcText(10, 80,
                    QStringLiteral("IL = ") + RootThreeText + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                       + operandFor(ip, RootThree, carried::number(il, currentText)));
+                       + operandFor(ip, RootThree, worked::number(il, currentText)));
     calcText(end + 10, 80, QStringLiteral(" = ") + lineCurrentText);
     calcText(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + lineText);
 }

@@ -1,6 +1,6 @@
 #include "topics/electrical/ThreePhase.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -13,7 +13,6 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "library/CarriedOperands.h"
 
 #include <QLineF>
 #include <QRectF>
@@ -22,8 +21,8 @@
 #include <vector>
 
 using namespace worked;
-using carried::operandFor;
-using carried::operandForShown;
+using worked::operandFor;
+using worked::operandForShown;
 
 namespace {
 
@@ -164,7 +163,7 @@ void ThreePhase::DrawStarDeltaTransformation()
     for (int i = 0; i < 3; ++i) {
         const Conversion& c = conversions[i];
         calcFraction(10, pageY[i], QString::fromLatin1(c.name), true, c.numberNumerator, c.numberDenominator,
-                     carried::tail(c.result, resistanceText));
+                     worked::tail(c.result, resistanceText));
     }
 }
 
@@ -306,10 +305,10 @@ void ThreePhase::DrawPhasorOutput()
         const auto divisor = [&](const WorkedResult& x, const WorkedResult& current) {
             if (!x || !current || *x == 0)
                 return resultNumber(x);
-            return operandFor(x, static_cast<double>(*current) / *x, carried::number(current, currentText));
+            return operandFor(x, static_cast<double>(*current) / *x, worked::number(current, currentText));
         };
         const QString xlNumber = xl && z && *z != 0
-                                     ? operandFor(xl, static_cast<double>(*xl) / *z, carried::number(z, resistanceText))
+                                     ? operandFor(xl, static_cast<double>(*xl) / *z, worked::number(z, resistanceText))
                                      : resultNumber(xl);
         PrintSquareRoot(10, 25, TextSize, QStringLiteral("R2 + XL"), CalcColour, -1,
                         numberText(ResistanceR2) + Squared + QStringLiteral(" + ") + xlNumber + Squared, 0);

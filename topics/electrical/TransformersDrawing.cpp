@@ -1,6 +1,6 @@
 #include "topics/electrical/Transformers.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/Formulas.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -12,10 +12,9 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
-#include "library/CarriedOperands.h"
 
 using namespace worked;
-using carried::operandFor;
+using worked::operandFor;
 
 namespace {
 
@@ -185,22 +184,22 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
-                 carried::tail(ratio, decimalText));
+                 worked::tail(ratio, decimalText));
     calcFraction(10, 50, QStringLiteral("EMF per turn"), true, numberText(PrimaryVoltage), turns.primary,
-                 carried::tail(emf, voltageText));
+                 worked::tail(emf, voltageText));
     // Each row carries the values it works with in the figures its result
     // needs.
-    const QString v2Number = carried::number(v2, voltageText);
-    const QString i2Number = carried::number(i2, currentText);
-    const QString i1Number = carried::number(i1, currentText);
+    const QString v2Number = worked::number(v2, voltageText);
+    const QString i2Number = worked::number(i2, currentText);
+    const QString i1Number = worked::number(i1, currentText);
     const double r = LoadResistance;
     const QString emfOperand = operandFor(emf, SecondaryTurns, v2Number);
     const QString v2ForCurrent = r != 0 ? operandFor(v2, 1 / r, i2Number) : resultNumber(v2);
     const QString i2Operand = ratio ? operandFor(i2, *ratio, i1Number) : resultNumber(i2);
     const QString ratioOperand = i2 ? operandFor(ratio, *i2, i1Number) : resultNumber(ratio);
-    const QString v2ForPower = v2 && r != 0 ? operandFor(v2, 2 * *v2 / r, carried::number(loadPower, powerText))
+    const QString v2ForPower = v2 && r != 0 ? operandFor(v2, 2 * *v2 / r, worked::number(loadPower, powerText))
                                             : resultNumber(v2);
-    const QString i1Operand = operandFor(i1, PrimaryVoltage, carried::number(inputPower, powerText));
+    const QString i1Operand = operandFor(i1, PrimaryVoltage, worked::number(inputPower, powerText));
     calcText(10, 75,
              QStringLiteral("V2 = ") + emfOperand + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + turns.secondary + Equals + v2Text);
@@ -209,10 +208,10 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
              QStringLiteral("I1 = ") + i2Operand + QStringLiteral(" ") + Times + QStringLiteral(" ") + ratioOperand
                  + Equals + i1Text);
     calcFraction(10, 150, QStringLiteral("Rload Power"), true, v2ForPower + Squared, numberText(LoadResistance),
-                 carried::tail(loadPower, powerText));
+                 worked::tail(loadPower, powerText));
     calcText(10, 175,
              QStringLiteral("Power into primary winding = ") + numberText(PrimaryVoltage) + QStringLiteral(" ")
-                 + Times + QStringLiteral(" ") + i1Operand + carried::tail(inputPower, powerText));
+                 + Times + QStringLiteral(" ") + i1Operand + worked::tail(inputPower, powerText));
 }
 
 // ---- Sub-topic 1: input impedance ----------------------------------------------
@@ -289,21 +288,21 @@ void Transformers::DrawInputImpedance()
     const double v2 = SecondaryVoltage;
     const double i2 = SecondaryCurrent;
     const double up = SecondaryTurns != 0 ? static_cast<double>(PrimaryTurns) / SecondaryTurns : 0;
-    const QString loadNumber = carried::number(load, resistanceText);
+    const QString loadNumber = worked::number(load, resistanceText);
     const QString v2ForLoad = i2 != 0 ? operandFor(SecondaryVoltage, 1 / i2, loadNumber) : numberText(SecondaryVoltage);
     const QString i2ForLoad = i2 != 0 ? operandFor(SecondaryCurrent, v2 / (i2 * i2), loadNumber)
                                       : numberText(SecondaryCurrent);
-    const QString v2ForV1 = operandFor(SecondaryVoltage, up, carried::number(v1, voltageText));
+    const QString v2ForV1 = operandFor(SecondaryVoltage, up, worked::number(v1, voltageText));
     const QString i2ForI1 =
-        up != 0 ? operandFor(SecondaryCurrent, 1 / up, carried::number(i1, currentText)) : numberText(SecondaryCurrent);
-    const QString loadForZin = operandFor(load, up * up, carried::number(zin, resistanceText));
-    calcFraction(10, 55, QStringLiteral("Rload"), true, v2ForLoad, i2ForLoad, carried::tail(load, resistanceText));
+        up != 0 ? operandFor(SecondaryCurrent, 1 / up, worked::number(i1, currentText)) : numberText(SecondaryCurrent);
+    const QString loadForZin = operandFor(load, up * up, worked::number(zin, resistanceText));
+    calcFraction(10, 55, QStringLiteral("Rload"), true, v2ForLoad, i2ForLoad, worked::tail(load, resistanceText));
     calcFraction(10, 85, QStringLiteral("V1 = ") + v2ForV1 + QStringLiteral(" ") + Times, false, turns.primary,
-                 turns.secondary, carried::tail(v1, voltageText));
+                 turns.secondary, worked::tail(v1, voltageText));
     calcFraction(10, 125, QStringLiteral("I1 = ") + i2ForI1 + QStringLiteral(" ") + Times, false, turns.secondary,
-                 turns.primary, carried::tail(i1, currentText));
+                 turns.primary, worked::tail(i1, currentText));
     calcFraction(10, 155, QStringLiteral("Zin = ") + loadForZin + QStringLiteral(" ") + Times, false,
-                 turns.primary + Squared, turns.secondary + Squared, carried::tail(zin, resistanceText));
+                 turns.primary + Squared, turns.secondary + Squared, worked::tail(zin, resistanceText));
     calcFraction(10, 185, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
                  turnsRatioText);
 }
@@ -375,20 +374,20 @@ void Transformers::DrawMaximumPowerTransfer()
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 20, QStringLiteral("Primary current I1"), true, numberText(PrimaryVoltage),
                  numberText(LoadResistance) + QStringLiteral(" + ") + numberText(LoadResistance),
-                 carried::tail(i1, currentText));
-    calcFraction(10, 50, QStringLiteral("Secondary current I2 = ") + carried::operand(i1, i2Text) + QStringLiteral(" ") + Times,
-                 false, turns.primary, turns.secondary, carried::tail(i2, currentText));
+                 worked::tail(i1, currentText));
+    calcFraction(10, 50, QStringLiteral("Secondary current I2 = ") + worked::operand(i1, i2Text) + QStringLiteral(" ") + Times,
+                 false, turns.primary, turns.secondary, worked::tail(i2, currentText));
     calcFraction(10, 75, QStringLiteral("Rload = ") + numberText(LoadResistance) + QStringLiteral(" ") + Times, false,
-                 turns.secondary + Squared, turns.primary + Squared, carried::tail(load, resistanceText));
+                 turns.secondary + Squared, turns.primary + Squared, worked::tail(load, resistanceText));
     calcText(10, 100,
-             QStringLiteral("Input power = ") + carried::operand(i1, resultText(inputPower, powerText)) + Squared
+             QStringLiteral("Input power = ") + worked::operand(i1, resultText(inputPower, powerText)) + Squared
                  + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(LoadResistance)
-                 + carried::tail(inputPower, powerText));
+                 + worked::tail(inputPower, powerText));
     // The squared current is carried with the figures the power needs.
     const QString outputText = resultText(outputPower, powerText);
     calcText(10, 125,
-             QStringLiteral("Output power = ") + carried::operand(i2, outputText) + Squared + QStringLiteral(" ")
-                 + Times + QStringLiteral(" ") + carried::operand(load, outputText) + carried::tail(outputPower, powerText));
+             QStringLiteral("Output power = ") + worked::operand(i2, outputText) + Squared + QStringLiteral(" ")
+                 + Times + QStringLiteral(" ") + worked::operand(load, outputText) + worked::tail(outputPower, powerText));
 }
 
 // ---- Sub-topic 3: the auto transformer --------------------------------------------
@@ -444,10 +443,10 @@ void Transformers::DrawAutoTransformer()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("Primary current I1"), true, numberText(VoltAmpereRating),
-                 numberText(PrimaryVoltage), carried::tail(i1, currentText));
+                 numberText(PrimaryVoltage), worked::tail(i1, currentText));
     calcFraction(10, 55, QStringLiteral("Secondary current I2"), true, numberText(VoltAmpereRating),
-                 numberText(SecondaryVoltage), carried::tail(i2, currentText));
+                 numberText(SecondaryVoltage), worked::tail(i2, currentText));
     calcText(10, 85,
              QStringLiteral("Current in lower winding = ") + resultNumber(i2) + QStringLiteral(" - ")
-                 + resultNumber(i1) + carried::tail(lower, currentText));
+                 + resultNumber(i1) + worked::tail(lower, currentText));
 }

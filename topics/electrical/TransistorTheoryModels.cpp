@@ -173,42 +173,42 @@ void TransistorTheory::DrawDcAmplifierDesign()
     CalculationsPage page(*this, 300);
     const QString vcc = numberText(d.vcc);
     // An operand carried into a row whose result prints as `printed`.
-    const auto op = [](float value, const QString& printed) { return carried::operand(value, printed); };
+    const auto op = [](float value, const QString& printed) { return worked::operand(value, printed); };
     const auto tail = [](const QString& number, const QString& shown) { return number + Equals + shown; };
     const QString vcShown = voltageText(d.vc);
     const int16_t pageOpen = calcText(10, 25, QStringLiteral("VC = ") + vcc + QStringLiteral(" - ("));
     const int16_t pageShut = calcFraction(pageOpen - 5, 25, QString(), false, vcc, QStringLiteral("3.33"));
-    calcText(pageShut + 5, 25, QStringLiteral(") = ") + tail(carried::number(d.vc, vcShown), vcShown));
+    calcText(pageShut + 5, 25, QStringLiteral(") = ") + tail(worked::number(d.vc, vcShown), vcShown));
     const QString veShown = voltageText(d.ve);
     calcFraction(10, 50, QStringLiteral("VE"), true, vcc, QStringLiteral("6.66"),
-                 QStringLiteral("= ") + tail(carried::number(d.ve, veShown), veShown));
+                 QStringLiteral("= ") + tail(worked::number(d.ve, veShown), veShown));
     const QString vceShown = voltageText(d.vce);
-    const QString vceNumber = carried::number(d.vce, vceShown);
+    const QString vceNumber = worked::number(d.vce, vceShown);
     calcText(10, 80, QStringLiteral("VCE = ") + op(d.vc, vceNumber) + QStringLiteral(" - ") + op(d.ve, vceNumber) + Equals
                          + tail(vceNumber, vceShown));
     const QString reShown = resistanceText(d.re);
-    const QString reNumber = carried::number(d.re, reShown);
+    const QString reNumber = worked::number(d.re, reShown);
     calcFraction(10, 110, QStringLiteral("RE"), true, op(d.ve, reNumber), op(d.ie, reNumber),
                  QStringLiteral("= ") + tail(reNumber, reShown));
     const QString rcShown = resistanceText(d.rc);
-    const QString rcNumber = carried::number(d.rc, rcShown);
+    const QString rcNumber = worked::number(d.rc, rcShown);
     calcFraction(10, 140, QStringLiteral("RC"), true, vcc + QStringLiteral(" - ") + op(d.vc, rcNumber),
                  op(d.ie, rcNumber) + QStringLiteral(" ") + Times + QStringLiteral(" .98"),
                  QStringLiteral("= ") + tail(rcNumber, rcShown));
     const QString vbShown = voltageText(d.vb);
-    const QString vbNumber = carried::number(d.vb, vbShown);
+    const QString vbNumber = worked::number(d.vb, vbShown);
     calcText(10, 170, QStringLiteral("VB = ") + op(d.ve, vbNumber) + QStringLiteral(" + .6 = ") + tail(vbNumber, vbShown));
     const QString ibShown = currentText(d.ib);
-    const QString ibNumber = carried::number(d.ib, ibShown);
+    const QString ibNumber = worked::number(d.ib, ibShown);
     calcText(10, 200, QStringLiteral("IB = ") + op(d.ie, ibNumber) + QStringLiteral(" ") + Times + QStringLiteral(" .02 = ")
                           + tail(ibNumber, ibShown));
     const QString r1Shown = resistanceText(d.r1);
-    const QString r1Number = carried::number(d.r1, r1Shown);
+    const QString r1Number = worked::number(d.r1, r1Shown);
     calcFraction(10, 230, QStringLiteral("R1"), true, vcc + QStringLiteral(" - ") + op(d.vb, r1Number),
                  op(d.ib, r1Number) + QStringLiteral(" ") + Times + QStringLiteral(" 11"),
                  QStringLiteral("= ") + tail(r1Number, r1Shown));
     const QString r2Shown = resistanceText(d.r2);
-    const QString r2Number = carried::number(d.r2, r2Shown);
+    const QString r2Number = worked::number(d.r2, r2Shown);
     calcFraction(10, 260, QStringLiteral("R2"), true, op(d.vb, r2Number),
                  op(d.ib, r2Number) + QStringLiteral(" ") + Times + QStringLiteral(" 10"),
                  QStringLiteral("= ") + tail(r2Number, r2Shown));
@@ -492,8 +492,8 @@ void TransistorTheory::DrawHybridCircuit()
     // The typed values and the parameters are carried with the figures
     // each row's result needs.
     CalculationsPage page(*this, 200);
-    const auto op = [](float value, const QString& shown) { return carried::operand(value, shown); };
-    const auto opOf = [](const WorkedResult& value, const QString& shown) { return carried::operand(value, shown); };
+    const auto op = [](float value, const QString& shown) { return worked::operand(value, shown); };
+    const auto opOf = [](const WorkedResult& value, const QString& shown) { return worked::operand(value, shown); };
     calcMarkup(calcMarkup(10, 25, QStringLiteral("hsub(re)")), 25,
              QStringLiteral("Vsub(ce) = ") + opOf(h.reverse, feedbackText) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + op(vce, feedbackText) + Equals + feedbackText);

@@ -1,8 +1,7 @@
 #include "topics/electrical/Wheatstone.h"
-#include "library/CarriedOperands.h"
+#include "library/WorkedStep.h"
 
 #include "contents/FormNumbers.h"
-#include "library/CarriedNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
@@ -134,18 +133,18 @@ void Wheatstone::drawBridge()
     CalculationsPage page(*this, PageHeight);
     end = calcFraction(10, 20, QStringLiteral("Va"), true, numberText(SupplyVoltage),
                        numberText(r1) + QStringLiteral(" + ") + numberText(r2));
-    calcText(end + 5, 20, Times + QStringLiteral(" ") + numberText(r1) + carried::tail(va, voltageText));
+    calcText(end + 5, 20, Times + QStringLiteral(" ") + numberText(r1) + worked::tail(va, voltageText));
     end = calcFraction(10, 50, QStringLiteral("Vb"), true, numberText(SupplyVoltage),
                        numberText(R3) + QStringLiteral(" + ") + numberText(R4));
-    calcText(end + 5, 50, Times + QStringLiteral(" ") + numberText(R4) + carried::tail(vb, voltageText));
+    calcText(end + 5, 50, Times + QStringLiteral(" ") + numberText(R4) + worked::tail(vb, voltageText));
     // The junction voltages go in with the figures the sense current needs.
-    const QString senseNumber = carried::number(sense, currentText);
+    const QString senseNumber = worked::number(sense, currentText);
     const double perVolt = R5 != 0 ? 1.0 / R5 : 1.0;
     calcFraction(10, 80, QStringLiteral("Sense Current"), true,
-                 carried::operandFor(va, perVolt, senseNumber) + QStringLiteral(" - ")
-                     + carried::operandFor(vb, perVolt, senseNumber),
+                 worked::operandFor(va, perVolt, senseNumber) + QStringLiteral(" - ")
+                     + worked::operandFor(vb, perVolt, senseNumber),
                  numberText(R5),
-                 QStringLiteral("=") + carried::tail(sense, currentText).mid(2));
+                 QStringLiteral("=") + worked::tail(sense, currentText).mid(2));
     if (sign < 0)
         calcText(30, 110, QStringLiteral("Negative sense current indicates opposite imbalance."));
 }

@@ -1,4 +1,5 @@
 #include "topics/maths/Algebra2.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/UnitText.h"

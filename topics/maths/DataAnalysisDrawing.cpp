@@ -10,6 +10,7 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "library/TextPrinting.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"

@@ -1,6 +1,6 @@
 #include "topics/maths/DataFiles.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -388,8 +388,8 @@ void DataFiles::DrawBuckets()
         // The fraction carries the figures the record's place needs.
         const QString placeText = plain(place.position);
         worked::calcText(10, 60, QStringLiteral("Record position in Bucket = (")
-                                     + carried::withFigures(static_cast<float>(fractionOfBucket),
-                                                            carried::significantFigures(placeText.trimmed()) + 2)
+                                     + worked::withFigures(static_cast<float>(fractionOfBucket),
+                                                            worked::significantFigures(placeText.trimmed()) + 2)
                                      + QStringLiteral(" ") + Times + QStringLiteral(" ") + r + QStringLiteral(") + 1 = ")
                                      + placeText);
     }

@@ -1,4 +1,5 @@
 #include "topics/maths/Graphing.h"
+#include "library/WorkedStep.h"
 
 #include "library/NumberText.h"
 #include "library/TextPrinting.h"

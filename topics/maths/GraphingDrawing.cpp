@@ -1,6 +1,6 @@
 #include "topics/maths/Graphing.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/GroundedText.h"
@@ -43,7 +43,7 @@ QString carriedValue(float value)
     // A difference of singles is its value within their last bits.
     if (!std::isfinite(value) || std::fabs(read - value) <= 1e-6 * std::max(1.0, std::fabs(read)))
         return shown;
-    return carried::withFigures(value, 7);
+    return worked::withFigures(value, 7);
 }
 
 void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false)

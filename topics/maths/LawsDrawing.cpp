@@ -1,4 +1,5 @@
 #include "topics/maths/Laws.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/TextPrinting.h"

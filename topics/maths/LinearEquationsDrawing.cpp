@@ -1,4 +1,5 @@
 #include "topics/maths/LinearEquations.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/NumberText.h"

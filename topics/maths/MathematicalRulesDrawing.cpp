@@ -1,4 +1,5 @@
 #include "topics/maths/MathematicalRules.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/Primitives.h"

@@ -1,4 +1,5 @@
 #include "topics/maths/NumberTypes.h"
+#include "library/WorkedStep.h"
 
 #include "library/DrawingState.h"
 #include "library/Mensuration.h"

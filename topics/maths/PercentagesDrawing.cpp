@@ -1,6 +1,6 @@
 #include "topics/maths/Percentages.h"
 
-#include "library/CarriedNumbers.h"
+#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -233,7 +233,7 @@ void Percentages::DrawMeasureAsPercentage()
     // The measurements and their difference carry the figures the
     // percentage's two decimals need (5.652, not 5.65).
     // The difference and the percentage are worked from the figures printed.
-    const auto carriedText = [](double amount) { return carried::withFigures(static_cast<float>(amount), 6); };
+    const auto carriedText = [](double amount) { return worked::withFigures(static_cast<float>(amount), 6); };
     const auto shown = [](const QString& text) { return QString(text).remove(u'(').remove(u')').toDouble(); };
     const QString fromText = carriedText(from);
     const QString lessText = carriedText(less);

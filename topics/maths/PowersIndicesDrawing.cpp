@@ -1,4 +1,5 @@
 #include "topics/maths/PowersIndices.h"
+#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"

@@ -7,6 +7,7 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"

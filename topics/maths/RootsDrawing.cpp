@@ -7,6 +7,7 @@
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"

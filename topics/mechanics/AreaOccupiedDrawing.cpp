@@ -11,7 +11,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
-#include "topics/mechanics/CarriedFigures.h"
+#include "library/WorkedStep.h"
 
 #include <algorithm>
 #include <QPointF>
@@ -35,11 +35,11 @@ const QString Degree = QStringLiteral("\u00B0");
 // of its operands.
 QString inCm(const WorkedResult& result)
 {
-    return carried::inUnit(result, QStringLiteral("cm"));
+    return worked::inUnit(result, QStringLiteral("cm"));
 }
 QString inCm2(const WorkedResult& result)
 {
-    return carried::inUnit(result, QStringLiteral("cm") + Squared);
+    return worked::inUnit(result, QStringLiteral("cm") + Squared);
 }
 
 // The height carried into an area step "base x height (/ divisor)", with
@@ -48,7 +48,7 @@ QString carriedHeight(const WorkedResult& height, float base, double divisor, co
 {
     if (!height)
         return height.failure;
-    return carried::factor(*height, base / divisor, carried::printedValue(area));
+    return worked::factor(*height, base / divisor, worked::printedValue(area));
 }
 
 // A text of the figure, bold at size code 8.
@@ -392,9 +392,9 @@ void AreaOccupied::DrawAnnulusArea()
                  + inCm2(r.withinB));
     QString ringStep;
     if (r.withinA && r.withinB) {
-        const auto areas = carried::operands<2>(
+        const auto areas = worked::operands<2>(
             {*r.withinA, *r.withinB}, [](const std::array<double, 2>& v) { return v[0] - v[1]; },
-            carried::printedValue(r.ring), 0.01);
+            worked::printedValue(r.ring), 0.01);
         ringStep = areas[0] + QStringLiteral(" - ") + areas[1];
     } else {
         ringStep = resultNumber(r.withinA) + QStringLiteral(" - ") + resultNumber(r.withinB);
@@ -466,9 +466,9 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     QString curvedText = resultNumber(r.curved);
     QString endText = resultNumber(r.end);
     if (r.curved && r.end) {
-        const auto areas = carried::operands<2>(
+        const auto areas = worked::operands<2>(
             {*r.curved, *r.end}, [](const std::array<double, 2>& v) { return v[0] + v[1] * 2; },
-            carried::printedValue(r.total), 0.01);
+            worked::printedValue(r.total), 0.01);
         curvedText = areas[0];
         endText = areas[1];
     }
@@ -544,9 +544,9 @@ void AreaOccupied::DrawPyramidNet()
     QString baseText = resultNumber(r.base);
     QString triangleText = resultNumber(r.triangle);
     if (r.base && r.triangle) {
-        const auto areas = carried::operands<2>(
+        const auto areas = worked::operands<2>(
             {*r.base, *r.triangle}, [](const std::array<double, 2>& v) { return v[0] + v[1] * 4; },
-            carried::printedValue(r.surface), 0.01);
+            worked::printedValue(r.surface), 0.01);
         baseText = areas[0];
         triangleText = areas[1];
     }

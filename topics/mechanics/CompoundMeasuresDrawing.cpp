@@ -7,7 +7,7 @@
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
-#include "topics/mechanics/CarriedFigures.h"
+#include "library/WorkedStep.h"
 
 #include <array>
 #include <optional>
@@ -115,7 +115,7 @@ void fractionResult(CompoundMeasures::Sheet& sheet, const QString& name, const Q
     std::array<QString, 2> texts{numberText(static_cast<float>(worked.numerator)),
                                  numberText(static_cast<float>(worked.denominator))};
     if (worked.printed)
-        texts = carried::operands<2>(
+        texts = worked::operands<2>(
             {worked.numerator, worked.denominator},
             [&worked](const std::array<double, 2>& v) { return v[0] / v[1] * worked.factor; }, *worked.printed,
             worked.digit);
@@ -129,7 +129,7 @@ WorkedFraction tailFraction(double numerator, double denominator, const WorkedRe
 {
     return {numerator, denominator, 1,
             result ? std::optional<double>(*result) : std::nullopt,
-            result ? carried::lastDigit(numberText(*result)) : 1.0};
+            result ? worked::lastDigit(numberText(*result)) : 1.0};
 }
 
 } // namespace
@@ -154,9 +154,9 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         s.resultValue = Equals + resultText(mass, massText);
         std::array<QString, 2> factors{numberText(MassDensity), numberText(MassVolume)};
         if (mass)
-            factors = carried::operands<2>({MassDensity, MassVolume},
+            factors = worked::operands<2>({MassDensity, MassVolume},
                                            [](const std::array<double, 2>& v) { return v[0] * v[1]; }, *mass,
-                                           carried::lastDigit(numberText(*mass)));
+                                           worked::lastDigit(numberText(*mass)));
         s.workedName = QStringLiteral("M = ") + factors[0] + Times + factors[1] + QStringLiteral(" ")
                        + workedTail(mass, massText);
         return s;
@@ -213,7 +213,7 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
             }
             const bool ownUnit = shown.endsWith(QStringLiteral("mins")) || shown.endsWith(QStringLiteral("hours"));
             fraction.printed = static_cast<double>(*seconds) / SecondsPerHour * fraction.factor;
-            fraction.digit = ownUnit ? carried::lastDigit(shown) : carried::lastDigitInBase(shown);
+            fraction.digit = ownUnit ? worked::lastDigit(shown) : worked::lastDigitInBase(shown);
             // Hours stand as the plain number too, as the other results do.
             worked = times.isEmpty() ? workedTail(inHours, timeInHoursText)
                                      : times.trimmed() + QStringLiteral(" = ") + shown;

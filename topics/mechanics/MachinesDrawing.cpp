@@ -16,7 +16,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "topics/mechanics/CarriedFigures.h"
+#include "library/WorkedStep.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -46,7 +46,7 @@ QString torqueTail(const WorkedResult& result)
     return Equals + resultText(result, torqueText);
 }
 
-using carried::lastDigit;
+using worked::lastDigit;
 
 // The dividend and divisor of "a / b = result", each printed with the
 // figures the step needs for the result's printed text.
@@ -54,7 +54,7 @@ std::array<QString, 2> quotientOperands(double a, double b, const WorkedResult& 
 {
     if (!result)
         return {numberText(static_cast<float>(a)), numberText(static_cast<float>(b))};
-    return carried::operands<2>({a, b}, [](const std::array<double, 2>& v) { return v[0] / v[1]; }, *result,
+    return worked::operands<2>({a, b}, [](const std::array<double, 2>& v) { return v[0] / v[1]; }, *result,
                                 lastDigit(resultNumber(result)));
 }
 
@@ -438,13 +438,13 @@ void Machines::DrawMomentsInEquilibrium()
     // The moments are worked in metres, as the drawing shows the distances,
     // each printed with the figures its step needs.
     const QString clockwise = torqueText(e.clockwise);
-    const auto cw = carried::operands<4>(
+    const auto cw = worked::operands<4>(
         {f1, d1 / 100.0, f2, d2 / 100.0},
         [](const std::array<double, 4>& v) { return v[0] * v[1] + v[2] * v[3]; }, e.clockwise, lastDigit(clockwise));
     fittedRow(100, QStringLiteral("Clockwise Moment about pivot = ") + cw[0] + Times + cw[1] + QStringLiteral(" + ")
                        + cw[2] + Times + cw[3] + Equals + clockwise);
     const QString anticlockwise = torqueText(e.anticlockwise);
-    const auto acw = carried::operands<3>(
+    const auto acw = worked::operands<3>(
         {e.f3, l1 / 100.0, d1 / 100.0}, [](const std::array<double, 3>& v) { return v[0] * (v[1] - v[2]); },
         e.anticlockwise, lastDigit(anticlockwise));
     fittedRow(125, QStringLiteral("Anti-Clockwise Moment = ") + acw[0] + QStringLiteral(" \u00D7 (") + acw[1]
@@ -493,7 +493,7 @@ void Machines::DrawTorque()
     CalculationsPage page(*this, 148);
     std::array<QString, 2> torqueFactors{num(PulleyForceA), num(ra / 100)};
     if (torque)
-        torqueFactors = carried::operands<2>({PulleyForceA, ra / 100.0},
+        torqueFactors = worked::operands<2>({PulleyForceA, ra / 100.0},
                                              [](const std::array<double, 2>& v) { return v[0] * v[1]; }, *torque,
                                              lastDigit(torqueText(*torque)));
     calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueFactors[0] + Times + torqueFactors[1]
@@ -557,7 +557,7 @@ void Machines::sub3()
     // weight and the effort into the advantage's, with the figures they need.
     std::array<QString, 3> effortOperands{resultNumber(weight), num(d1), num(d2)};
     if (weight && effort)
-        effortOperands = carried::operands<3>(
+        effortOperands = worked::operands<3>(
             {*weight, d1, d2}, [](const std::array<double, 3>& v) { return v[0] * v[1] / v[2]; }, *effort,
             lastDigit(resultNumber(effort)));
     calcFraction(10, 60, QStringLiteral("Effort"), true, effortOperands[0] + Times + effortOperands[1],
@@ -628,9 +628,9 @@ void Machines::DrawInclinedPlane()
     // Worked in centimetres, the unit the length is typed in, with the sine
     // to the figures the step needs.
     const QString sineText =
-        height ? carried::factor(sine, length, *height) : num(sine);
+        height ? worked::factor(sine, length, *height) : num(sine);
     calcText(10, 20, QStringLiteral("Height of inclined = ") + num(length) + Times + sineText + Equals
-                         + carried::inUnit(height, QStringLiteral("cm")));
+                         + worked::inUnit(height, QStringLiteral("cm")));
     x = calcFraction(10, 50, QStringLiteral("Mechanical Advantage "), true, num(Load), resultNumber(effort),
                      Equals + advantageText);
     x = calcText(x + 20, 50, QStringLiteral("or"));
@@ -710,14 +710,14 @@ void Machines::DrawScrewJack()
     // The radius and the pitch with the figures the step needs.
     std::array<QString, 2> advantageOperands{num(r), num(pitch)};
     if (advantage)
-        advantageOperands = carried::operands<2>(
+        advantageOperands = worked::operands<2>(
             {r, pitch}, [](const std::array<double, 2>& v) { return 2 * std::numbers::pi * v[0] / v[1]; }, *advantage,
             lastDigit(resultText(advantage, decimalText)));
     calcFraction(10, 30, QStringLiteral("Mechanical Advantage"), true,
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + advantageOperands[0],
                  advantageOperands[1], Equals + resultText(advantage, decimalText));
     const QString advantageText =
-        advantage && load ? carried::factor(*advantage, Effort, *load) : resultNumber(advantage);
+        advantage && load ? worked::factor(*advantage, Effort, *load) : resultNumber(advantage);
     calcText(10, 60, QStringLiteral("Load = ") + num(Effort) + Times + advantageText + resultTail(load, forceText));
 }
 

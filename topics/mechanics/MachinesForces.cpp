@@ -1,6 +1,6 @@
 #include "topics/mechanics/Machines.h"
 
-#include "library/CarriedOperands.h"
+#include "library/WorkedStep.h"
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -513,9 +513,9 @@ void Machines::DrawParallelogramOfForces()
             return num(single);
         const double forceRate = (horizontal ? sumH : sumV) / resultant;
         const double angleRate = (horizontal ? -sumV : sumH) / squared / RadiansPerDegree;
-        const QString forForce = carried::operandForShown(single, forceRate, resultant, forceText(resultant));
-        const QString forAngle = carried::operandForShown(single, angleRate, theta, angleDegreesText(theta));
-        return carried::significantFigures(forAngle) > carried::significantFigures(forForce) ? forAngle : forForce;
+        const QString forForce = worked::operandForShown(single, forceRate, resultant, forceText(resultant));
+        const QString forAngle = worked::operandForShown(single, angleRate, theta, angleDegreesText(theta));
+        return worked::significantFigures(forAngle) > worked::significantFigures(forForce) ? forAngle : forForce;
     };
     const QString s1 = printed(hcA, true);
     const QString s2 = printed(vcA, false);
@@ -523,8 +523,8 @@ void Machines::DrawParallelogramOfForces()
     const QString s4 = printed(vcB, false);
     // The forces as typed (3.375, not 3.38), so that each component comes
     // out of its printed force.
-    const QString forceA = carried::typedNumber(a);
-    const QString forceB = carried::typedNumber(b);
+    const QString forceA = worked::typedNumber(a);
+    const QString forceB = worked::typedNumber(b);
     calcText(10, 25, QStringLiteral("hcA = ") + forceA + QStringLiteral(" \u00D7 Cos ") + num(ForceAAngle) + Equals + s1);
     calcText(10, 50, QStringLiteral("hcB = ") + forceB + QStringLiteral(" \u00D7 Cos ") + num(ForceBAngle) + Equals + s3);
     calcText(10, 75, QStringLiteral("vcA = ") + forceA + QStringLiteral(" \u00D7 Sin ") + num(ForceAAngle) + Equals + s2);

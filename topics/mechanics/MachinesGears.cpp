@@ -13,7 +13,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "topics/mechanics/CarriedFigures.h"
+#include "library/WorkedStep.h"
 
 #include <QPointF>
 #include <algorithm>
@@ -54,7 +54,7 @@ QString carriedRatio(const WorkedResult& ratio, int speed, const WorkedResult& d
 {
     if (!ratio || !driven)
         return resultNumber(ratio);
-    return carried::factor(*ratio, speed, *driven);
+    return worked::factor(*ratio, speed, *driven);
 }
 
 // The belt's geometry: the drawn radii (adding up to 120) and the angles at
@@ -483,7 +483,7 @@ void Machines::DrawCompoundGearTrain()
     // The overall ratio carried into the speed's step with the figures it needs.
     QString overallCarried = resultNumber(overall);
     if (overall && driven)
-        overallCarried = carried::operands<1>(
+        overallCarried = worked::operands<1>(
             {*overall}, [n](const std::array<double, 1>& v) { return n / v[0]; }, *driven, 0.01)[0];
     calcFraction(10, 60, QStringLiteral("Driven speed "), true, num(n), overallCarried, Equals + drivenText + Rpm);
 }

@@ -9,7 +9,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
-#include "topics/mechanics/CarriedFigures.h"
+#include "library/WorkedStep.h"
 
 #include <array>
 #include <cmath>
@@ -88,7 +88,7 @@ double workingScale(const QString& shown)
 // The last printed digit of `shown` in the unit it is worked in.
 double workingDigit(const QString& shown)
 {
-    return shown.contains(QStringLiteral("cm")) ? carried::lastDigit(shown) : carried::lastDigitInBase(shown);
+    return shown.contains(QStringLiteral("cm")) ? worked::lastDigit(shown) : worked::lastDigitInBase(shown);
 }
 
 // The texts of the operands of `step` with the figures the step needs for
@@ -103,7 +103,7 @@ std::array<QString, N> workedOperands(const std::array<double, N>& operands, Ste
             texts[i] = numberText(static_cast<float>(operands[i]));
         return texts;
     }
-    return carried::operands<N>(operands, step, *value, workingDigit(shown));
+    return worked::operands<N>(operands, step, *value, workingDigit(shown));
 }
 
 // A value held in centimetres (or per centimetre), in the unit `shown`
@@ -212,7 +212,7 @@ void MotionForce::DrawSpeedVelocityAcceleration()
     const auto speedOperands =
         workedOperands<2>({TravelDistance * lengthScale, TravelTime}, Quotient, speed, velocityShown);
     calcFraction(10, 25, QStringLiteral("Velocity"), true, speedOperands[0], speedOperands[1],
-                 speed ? Equals + carried::number(*speed, velocityShown) + Equals + velocityShown
+                 speed ? Equals + worked::number(*speed, velocityShown) + Equals + velocityShown
                        : Equals + velocity.failure);
     const double changeScale = workingScale(accelerationShown);
     const SingleStep change =
@@ -224,9 +224,9 @@ void MotionForce::DrawSpeedVelocityAcceleration()
     if (!change)
         tail = Equals + acceleration.failure;
     else if (decelerating)
-        tail = Equals + carried::number(*change, accelerationShown) + QStringLiteral(" = -") + accelerationShown;
+        tail = Equals + worked::number(*change, accelerationShown) + QStringLiteral(" = -") + accelerationShown;
     else
-        tail = Equals + carried::number(*change, accelerationShown) + Equals + accelerationShown;
+        tail = Equals + worked::number(*change, accelerationShown) + Equals + accelerationShown;
     calcFraction(10, 60, decelerating ? QStringLiteral("Deceleration") : QStringLiteral("Acceleration"), true,
                  changeOperands[0] + QStringLiteral(" - ") + changeOperands[1], changeOperands[2], tail);
 }
@@ -309,8 +309,8 @@ void MotionForce::DrawDensity()
 
     CalculationsPage page(*this, 148);
     const auto massOperands =
-        mass ? carried::operands<2>({SubstanceDensity, volume}, Product, *mass,
-                                    carried::lastDigit(decimalWith(mass, QString())))
+        mass ? worked::operands<2>({SubstanceDensity, volume}, Product, *mass,
+                                    worked::lastDigit(decimalWith(mass, QString())))
              : std::array<QString, 2>{num(SubstanceDensity), num(volume)};
     calcText(10, 25, QStringLiteral("Mass of substance = ") + massOperands[0] + Times + massOperands[1] + Equals
                          + decimalWith(mass, g));
@@ -403,9 +403,9 @@ void MotionForce::DrawMomentum()
     const double massScale = inKilograms ? 0.001 : 1.0;
     const SingleStep momentumValue = momentum ? SingleStep(static_cast<float>(*momentum * massScale)) : std::nullopt;
     const auto momentumOperands =
-        velocity && momentumValue ? carried::operands<2>({BodyMass * massScale, *velocity / 100.0}, Product, *momentumValue,
-                                        inKilograms ? carried::lastDigit(momentumShown)
-                                                    : carried::lastDigitInBase(momentumShown))
+        velocity && momentumValue ? worked::operands<2>({BodyMass * massScale, *velocity / 100.0}, Product, *momentumValue,
+                                        inKilograms ? worked::lastDigit(momentumShown)
+                                                    : worked::lastDigitInBase(momentumShown))
                  : std::array<QString, 2>{num(BodyMass), velocity.failure};
     calcText(10, 90, QStringLiteral("Momentum = ") + momentumOperands[0] + Times + momentumOperands[1] + Equals
                          + momentumShown);
@@ -518,7 +518,7 @@ void MotionForce::DrawFrictionForce()
     // kilograms times the acceleration of gravity.
     CalculationsPage page(*this, 148);
     const QString kilograms =
-        weight ? carried::factor(BodyMass / 1000.0, Gravity, *weight, carried::lastDigitInBase(weightShown))
+        weight ? worked::factor(BodyMass / 1000.0, Gravity, *weight, worked::lastDigitInBase(weightShown))
                : num(BodyMass / 1000);
     end = calcText(10, 25, QStringLiteral("Force of Gravitation FG = ") + kilograms + Times + QStringLiteral("9.81"));
     calcText(end + 10, 25, Equals + weightShown);
@@ -739,8 +739,8 @@ void MotionForce::DrawWorkEnergyPower()
     // The power carried on with the figures the step needs.
     const QString powerCarried =
         power && required
-            ? carried::operands<1>({*power}, [this](const std::array<double, 1>& p) { return p[0] * 100 / Efficiency; },
-                                   *required, carried::lastDigitInBase(resultText(required, powerText)))[0]
+            ? worked::operands<1>({*power}, [this](const std::array<double, 1>& p) { return p[0] * 100 / Efficiency; },
+                                   *required, worked::lastDigitInBase(resultText(required, powerText)))[0]
             : resultNumber(power);
     calcFraction(10, 95, QStringLiteral("Power Required = ") + powerCarried + QStringLiteral(" \u00D7"), false,
                  QStringLiteral("100"), num(Efficiency), resultTail(required, powerText));

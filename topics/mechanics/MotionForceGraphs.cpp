@@ -12,7 +12,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
-#include "topics/mechanics/CarriedFigures.h"
+#include "library/WorkedStep.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -400,10 +400,10 @@ void MotionForce::DrawVelocityTimeGraph()
     // Worked in the graph's units (cm/s and s), so the distance is in cm.
     std::array<QString, 2> factors{numberText(static_cast<float>(velocitySum)), numberText(static_cast<float>(time))};
     if (distance)
-        factors = carried::operands<2>({velocitySum, time},
+        factors = worked::operands<2>({velocitySum, time},
                                        [](const std::array<double, 2>& v) { return 0.5 * v[0] * v[1]; }, *distance,
                                        0.01);
     calcText(10, 60,
              QStringLiteral("distance travelled = (0.5 \u00D7 ") + factors[0] + QStringLiteral(") \u00D7 ") + factors[1]
-                 + Equals + carried::inUnit(distance, QStringLiteral("cm")));
+                 + Equals + worked::inUnit(distance, QStringLiteral("cm")));
 }

@@ -12,7 +12,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "topics/mechanics/CarriedFigures.h"
+#include "library/WorkedStep.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -660,8 +660,8 @@ void Optics::DrawApparentDistance()
     std::array<QString, 2> depthOperands{num(ActualDistance), num(n)};
     if (std::isfinite(depth.apparent))
         depthOperands =
-            carried::operands<2>({ActualDistance, n}, [](const std::array<double, 2>& v) { return v[0] / v[1]; },
-                                 depth.apparent, carried::lastDigit(apparent));
+            worked::operands<2>({ActualDistance, n}, [](const std::array<double, 2>& v) { return v[0] / v[1]; },
+                                 depth.apparent, worked::lastDigit(apparent));
     calcFraction(10, 25, QStringLiteral("Apparent distance"), true, depthOperands[0], depthOperands[1],
                  Equals + apparent);
 }
@@ -881,13 +881,13 @@ void Optics::DrawIllumination()
     label(610, 195, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"), White);
 
     CalculationsPage page(*this, 200);
-    const auto under = carried::operands<2>(
+    const auto under = worked::operands<2>(
         {e.intensity, e.distance}, [](const std::array<double, 2>& v) { return v[0] / (v[1] * v[1]); }, e.underneath,
-        carried::lastDigit(decimalText(e.underneath)));
+        worked::lastDigit(decimalText(e.underneath)));
     calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, under[0], under[1] + Squared,
                  Equals + decimalText(e.underneath) + QStringLiteral(" lx"));
     // The two distances with the figures the sum of their squares needs.
-    const auto sides = carried::operands<2>(
+    const auto sides = worked::operands<2>(
         {e.distance, e.offset}, [](const std::array<double, 2>& v) { return v[0] * v[0] + v[1] * v[1]; },
         e.slantSquared, 0.01);
     calcText(10, 55,
@@ -897,9 +897,9 @@ void Optics::DrawIllumination()
     PrintFractionOverRoot(10, 85, 8, cosine, CalcColour, -1, num(e.distance), num(e.slantSquared), 0);
     calcText(printEnd() + 10, 85, Equals + num(e.cosine));
     // h² and the cosine carried with the figures the step needs.
-    const auto atQ = carried::operands<3>(
+    const auto atQ = worked::operands<3>(
         {e.intensity, e.slantSquared, e.cosine}, [](const std::array<double, 3>& v) { return v[0] / v[1] * v[2]; },
-        e.atOffset, carried::lastDigit(decimalText(e.atOffset)));
+        e.atOffset, worked::lastDigit(decimalText(e.atOffset)));
     x = fraction(10, 135, QStringLiteral("EQ"), CalcColour, true, atQ[0], atQ[1]);
     x = calcText(x + 5, 135, Times + QStringLiteral(" ") + atQ[2]);
     calcText(x + 10, 135, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"));

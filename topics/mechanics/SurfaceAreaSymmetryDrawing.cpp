@@ -11,7 +11,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
-#include "topics/mechanics/CarriedFigures.h"
+#include "library/WorkedStep.h"
 
 #include <QLine>
 #include <QPoint>
@@ -46,7 +46,7 @@ void text(Int16 x, Int16 y, const QString& words, int32_t colour, Style style = 
 // however large.
 QString inCm2(const WorkedResult& result)
 {
-    return carried::inUnit(result, QStringLiteral("cm") + Squared);
+    return worked::inUnit(result, QStringLiteral("cm") + Squared);
 }
 
 // The radius as the area steps carry it: with the figures the stricter of
@@ -60,7 +60,7 @@ QString carriedRadius(float radius, std::initializer_list<std::pair<RadiusStep, 
         const WorkedResult& result = entry.second;
         if (!result)
             continue;
-        const QString text = carried::operands<1>(
+        const QString text = worked::operands<1>(
             {radius}, [&step](const std::array<double, 1>& v) { return step(v[0]); }, *result, 0.01)[0];
         if (text.size() > longest.size())
             longest = text;
@@ -137,9 +137,9 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
     // The radius and the slant with the figures the angle's step needs.
     std::array<QString, 2> sector{numberText(r.radius), numberText(SlantHeight)};
     if (r.sectorAngle)
-        sector = carried::operands<2>({r.radius, SlantHeight},
+        sector = worked::operands<2>({r.radius, SlantHeight},
                                       [](const std::array<double, 2>& v) { return v[0] / v[1] * 360; },
-                                      *r.sectorAngle, carried::lastDigit(angleResult(r.sectorAngle)));
+                                      *r.sectorAngle, worked::lastDigit(angleResult(r.sectorAngle)));
     calcFraction(10, 15, QStringLiteral("Sector angle ") + Phi, true, sector[0], sector[1],
                  Times + QStringLiteral("360 = ") + angleResult(r.sectorAngle));
     const double slant = SlantHeight;
@@ -152,7 +152,7 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
     calcText(baseEnd + 10, 65, QStringLiteral(" = ") + inCm2(r.base));
     QString sum = resultNumber(r.base) + QStringLiteral(" + ") + resultNumber(r.curved);
     if (r.base && r.curved) {
-        const auto areas = carried::operands<2>(
+        const auto areas = worked::operands<2>(
             {*r.base, *r.curved}, [](const std::array<double, 2>& v) { return v[0] + v[1]; }, *r.total, 0.01);
         sum = areas[0] + QStringLiteral(" + ") + areas[1];
     }

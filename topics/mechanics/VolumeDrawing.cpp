@@ -11,7 +11,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "topics/mechanics/CarriedFigures.h"
+#include "library/WorkedStep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +74,7 @@ QString pageAreaText(float squareCentimetres)
 // radius printed with the figures the step needs.
 QString piAreaLine(const QString& name, float r, float area)
 {
-    const QString radius = carried::operands<1>(
+    const QString radius = worked::operands<1>(
         {r}, [](const std::array<double, 1>& v) { return mensuration::Pi * v[0] * v[0]; }, area, 0.01)[0];
     return name + QStringLiteral(" = ") + piText() + Times + radius + Squared + QStringLiteral(" = ")
            + pageAreaText(area);
@@ -84,7 +84,7 @@ QString piAreaLine(const QString& name, float r, float area)
 // that step needs.
 std::array<QString, 2> productFactors(float a, float b, double divisor, float result)
 {
-    return carried::operands<2>(
+    return worked::operands<2>(
         {a, b}, [divisor](const std::array<double, 2>& v) { return v[0] * v[1] / divisor; }, result, 0.01);
 }
 
@@ -399,7 +399,7 @@ void Volume::DrawSphereVolume()
     CalculationsPage page(*this, PageHeight);
     const int16_t third =
         fraction(20, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("4"), QStringLiteral("3"));
-    const QString radiusText = carried::operands<1>(
+    const QString radiusText = worked::operands<1>(
         {radius}, [fourThirdsPi](const std::array<double, 1>& v) { return fourThirdsPi * v[0] * v[0] * v[0]; },
         volume, 0.01)[0];
     calcText(third + 10, 25, QStringLiteral("\u00D7 ") + piText() + Times + radiusText + Cubed
