@@ -2,7 +2,6 @@
 // calculations pages.
 
 #include "topics/electrical/BasicElectronics.h"
-#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -14,9 +13,11 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/Label.h"
 #include "platform/Slider.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 using namespace worked;
 
@@ -32,20 +34,71 @@ namespace {
 constexpr float LampResistance = 45;
 const QChar Times(0x00D7);
 
-// The rounded number, negative values in brackets.
-QString number(float value)
+// "name = V / (R1 + 45) = number = shown": the lamp circuit's current from
+// the typed values, at the top of the calculations page.
+void circuitCurrentRow(const QString& name, float v, float r1, float current)
 {
-    return FormatNumber(value, 0);
+    const StepTexts currentStep = step({typed(v), typed(r1), typed(LampResistance)},
+                                       [](const double* x) { return x[0] / (x[1] + x[2]); }, current,
+                                       restatedFormat(currentText));
+    calcFraction(10, 25, name, true, currentStep.operands[0],
+                 currentStep.operands[1] + QStringLiteral(" + ") + currentStep.operands[2],
+                 restatedTail(currentStep, currentText));
 }
 
-// A typed value with every figure it was typed with: the rounded number
-// where that already reads back as the value.
-QString typed(float value)
+// "I x 45 = number = shown": the lamp's voltage worked from the current
+// the window holds, the current with the figures the row needs.
+QString lampVoltageRow(float current, float lampVolts)
 {
-    const QString rounded = number(value);
-    if (static_cast<float>(LeadingNumber(QString(rounded).remove(u'('))) == value)
-        return rounded;
-    return worked::withFigures(value, 7);
+    const StepTexts lamp = step({current, typed(LampResistance)}, [](const double* x) { return x[0] * x[1]; },
+                                lampVolts, restatedFormat(voltageText));
+    return lamp.operands[0] + u' ' + Times + u' ' + lamp.operands[1] + restatedTail(lamp, voltageText);
+}
+
+// "a + b = number = shown" or "a - b = ...": two typed signed values and
+// their true sum or difference, restated to the figures of its display text
+// through `format`, so that the row adds up exactly as printed.  A row that
+// shows the size alone ends on the display text of the magnitude.
+enum class Operation { Add, Subtract };
+enum class Shown { Signed, Magnitude };
+
+// A printed operand's value and its count of decimals ("(-1.418)": -1.418, 3).
+std::pair<double, int> printedDecimal(const QString& printed)
+{
+    QString digits = printed;
+    digits.remove(u'(').remove(u')');
+    const qsizetype point = digits.indexOf(u'.');
+    return {digits.toDouble(), point < 0 ? 0 : static_cast<int>(digits.size() - point - 1)};
+}
+
+QString signedSumRow(float a, float b, Operation operation, float result, const Format& format,
+                     Shown shown = Shown::Signed)
+{
+    const bool add = operation == Operation::Add;
+    const StepTexts sum = step({typed(a, decimalText), typed(b, decimalText)},
+                               add ? Work([](const double* x) { return x[0] + x[1]; })
+                                   : Work([](const double* x) { return x[0] - x[1]; }),
+                               result, restatedFormat(format));
+    const QString lead = sum.operands[0] + (add ? QStringLiteral(" + ") : QStringLiteral(" - ")) + sum.operands[1];
+    // A sum beyond single precision is out of range; operands in exponent
+    // form are restated as the step gives them.
+    if (!std::isfinite(static_cast<float>(static_cast<double>(a) + (add ? 1.0 : -1.0) * b)))
+        return lead + QStringLiteral(" = ") + outOfRangeText();
+    if (sum.operands[0].contains(u'E') || sum.operands[1].contains(u'E'))
+        return lead + restatedTail(sum, format);
+    // Typed values are not rounded short: the sum is printed to the
+    // decimals of its operands, exact as a student adds them.
+    const auto [first, firstDecimals] = printedDecimal(sum.operands[0]);
+    const auto [second, secondDecimals] = printedDecimal(sum.operands[1]);
+    const int decimals = std::max(firstDecimals, secondDecimals);
+    const double exact = add ? first + second : first - second;
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(exact * scale) / scale;
+    QString number = QString::number(std::abs(rounded), 'f', decimals);
+    if (rounded < 0)
+        number = QStringLiteral("(-") + number + u')';
+    const QString shownText = displayText(shown == Shown::Signed ? rounded : std::abs(rounded), format);
+    return lead + QStringLiteral(" = ") + number + QStringLiteral(" = ") + shownText;
 }
 
 // The value rounded to a whole drawing unit; the step is skipped when it
@@ -121,15 +174,14 @@ void BasicElectronics::DrawCircuitVoltages()
     label(-20, 300, QStringLiteral("V Lamp = I ") + Times + QStringLiteral(" Lamp Resistance"), DarkMagenta, true);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcFraction(10, 25, QStringLiteral("I"), true, typed(v), typed(r1) + QStringLiteral(" + 45"),
-                 worked::tail(i, currentText(i)));
-    const QString vr1Text = voltageText(vr1);
-    const QString vLampText = voltageText(vLamp);
-    calcText(10, 50, QStringLiteral("VR1 = ") + worked::operandFor(i, r1, worked::number(vr1, vr1Text)) + u' '
-                         + Times + u' ' + typed(r1) + worked::tail(vr1, vr1Text));
-    calcText(10, 75, QStringLiteral("V Lamp = ")
-                         + worked::operandFor(i, LampResistance, worked::number(vLamp, vLampText)) + u' '
-                         + Times + QStringLiteral(" 45") + worked::tail(vLamp, vLampText));
+    // Each row from the values the window holds: the typed values as typed,
+    // the current carried on with the figures each row needs.
+    circuitCurrentRow(QStringLiteral("I"), v, r1, i);
+    const StepTexts r1Step = step({i, typed(r1)}, [](const double* x) { return x[0] * x[1]; }, vr1,
+                                  restatedFormat(voltageText));
+    calcText(10, 50, QStringLiteral("VR1 = ") + r1Step.operands[0] + u' ' + Times + u' ' + r1Step.operands[1]
+                         + restatedTail(r1Step, voltageText));
+    calcText(10, 75, QStringLiteral("V Lamp = ") + lampVoltageRow(i, vLamp));
 }
 
 // ---- Sub-topic 1 ----------------------------------------------------------------
@@ -173,12 +225,8 @@ void BasicElectronics::DrawMeasuringCircuit()
               DarkRed, true);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcFraction(10, 25, QStringLiteral("Current I"), true, typed(v),
-                 typed(r1) + QStringLiteral(" + ") + number(LampResistance), worked::tail(i, currentText(i)));
-    const QString vLampText = voltageText(vLamp);
-    calcText(10, 55, QStringLiteral("Voltage across lamp = ")
-                         + worked::operandFor(i, LampResistance, worked::number(vLamp, vLampText)) + u' '
-                         + Times + QStringLiteral(" 45") + worked::tail(vLamp, vLampText));
+    circuitCurrentRow(QStringLiteral("Current I"), v, r1, i);
+    calcText(10, 55, QStringLiteral("Voltage across lamp = ") + lampVoltageRow(i, vLamp));
 }
 
 void BasicElectronics::DrawLampVoltmeter(int16_t x, int16_t y, int32_t colour, const QString& reading)
@@ -190,7 +238,13 @@ void BasicElectronics::DrawLampVoltmeter(int16_t x, int16_t y, int32_t colour, c
     DrawLine(0, x, y + 64, 0, 68, 0, colour);
     DrawLine(-2, 0, 0, 0, 0, -7, colour);
     DrawCircle(0, x + 68, y + 36, 25, colour);
-    PrintTextCentred(x + 68, y + 30, reading, colour, 8, 0);
+    // The reading stands inside the meter's circle: a size smaller for each
+    // step its measured width needs, down to 5.
+    constexpr int Inside = 44; // the circle's chord at the text's height, less a margin
+    int16_t size = 8;
+    while (size > 5 && WidestText({reading}, size, false) > Inside)
+        --size;
+    PrintTextCentred(x + 68, y + 30, reading, colour, size, 0);
     label(x + 88, y + 9, QStringLiteral("+"), colour, true, 10);
     label(x + 88, y + 50, QStringLiteral("-"), colour, true, 10);
 }
@@ -236,7 +290,10 @@ void BasicElectronics::DrawVariableResistor()
     label(fraction(20, 285, QStringLiteral("Voltage Output"), Red, true, QStringLiteral("Battery Voltage"), QStringLiteral("Resistance VR1"), true) + 10, 285, QStringLiteral(" ") + Times + QStringLiteral(" Slider position VR1."), Red, true);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcFraction(10, 25, QStringLiteral("Voltage Output"), true, number(v), number(track), QStringLiteral(" ") + Times + u' ' + number(p) + QStringLiteral(" = ") + voltageText(vout));
+    const StepTexts output = step({typed(v), typed(track), typed(p)}, [](const double* x) { return x[0] / x[1] * x[2]; },
+                                  vout, voltageText);
+    calcFraction(10, 25, QStringLiteral("Voltage Output"), true, output.operands[0], output.operands[1],
+                 QStringLiteral(" ") + Times + u' ' + output.operands[2] + QStringLiteral(" = ") + output.result);
 }
 
 // ---- Sub-topic 3 ----------------------------------------------------------------
@@ -318,8 +375,10 @@ void BasicElectronics::DrawAddingNegative()
     // direction: the row adds them as the negative values they are, so the
     // sum equals the total current it is set against.
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, QStringLiteral("Itotal = ") + typed(-i1) + QStringLiteral(" + ") + typed(-i2)
-                         + QStringLiteral(" + ") + typed(-i3) + worked::tail(itotal, currentText(itotal)));
+    const StepTexts sum = step({typed(-i1), typed(-i2), typed(-i3)},
+                               [](const double* x) { return x[0] + x[1] + x[2]; }, itotal, restatedFormat(currentText));
+    calcText(10, 25, QStringLiteral("Itotal = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1]
+                         + QStringLiteral(" + ") + sum.operands[2] + restatedTail(sum, currentText));
 }
 
 // ---- Sub-topic 5 ----------------------------------------------------------------
@@ -374,11 +433,9 @@ void BasicElectronics::DrawAddingSigned()
 
     CalculationsPage page(*this, m_calcPageHeight);
     calcText(10, 25, QStringLiteral("1st half of waveform."));
-    calcText(10, 50, QStringLiteral("vt = ") + decimalText(v1) + QStringLiteral(" + ") + decimalText(v2)
-                    + QStringLiteral(" = ") + decimalText(vt) + QStringLiteral(" = ") + voltageText(vt));
+    calcText(10, 50, QStringLiteral("vt = ") + signedSumRow(v1, v2, Operation::Add, vt, voltageText));
     calcText(10, 75, QStringLiteral("2nd half of waveform."));
-    calcText(10, 100, QStringLiteral("vt = ") + decimalText(-v1) + QStringLiteral(" + ") + decimalText(-v2)
-                     + QStringLiteral(" = ") + decimalText(-vt) + QStringLiteral(" = ") + voltageText(-vt));
+    calcText(10, 100, QStringLiteral("vt = ") + signedSumRow(-v1, -v2, Operation::Add, -vt, voltageText));
 }
 
 // ---- Sub-topic 6 ----------------------------------------------------------------
@@ -413,8 +470,8 @@ void BasicElectronics::DrawAlgebraicCurrents()
     label(-20, 270, QStringLiteral("I1 and I2 can have either positive or negative polarities."), Black, false);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, QStringLiteral("Resultant Current = ") + decimalText(i1) + QStringLiteral(" + ") + decimalText(i2)
-                    + QStringLiteral(" = ") + decimalText(resultant) + QStringLiteral(" = ") + currentText(size));
+    calcText(10, 25, QStringLiteral("Resultant Current = ")
+                         + signedSumRow(i1, i2, Operation::Add, resultant, currentText, Shown::Magnitude));
 }
 
 // ---- Sub-topic 7 ----------------------------------------------------------------
@@ -490,8 +547,7 @@ void BasicElectronics::DrawSubtractingVoltages()
     label(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), DarkRed, true);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, decimalText(v1) + QStringLiteral(" - ") + decimalText(v2) + QStringLiteral(" = ")
-                    + decimalText(difference) + QStringLiteral(" = ") + voltageText(pd));
+    calcText(10, 25, signedSumRow(v1, v2, Operation::Subtract, difference, voltageText, Shown::Magnitude));
 }
 
 // ---- Sub-topic 8 ----------------------------------------------------------------
@@ -538,6 +594,5 @@ void BasicElectronics::DrawSubtractingCurrents()
     label(-20, 290, QStringLiteral("Example. It = (-I1) - (-I2). Same as (-I1) + I2"), Blue, true);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, decimalText(i1) + QStringLiteral(" - ") + decimalText(i2) + QStringLiteral(" = ")
-                    + decimalText(result) + QStringLiteral(" = ") + currentText(result));
+    calcText(10, 25, signedSumRow(i1, i2, Operation::Subtract, result, currentText));
 }

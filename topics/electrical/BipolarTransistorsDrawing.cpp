@@ -1,6 +1,5 @@
 #include "topics/electrical/BipolarTransistors.h"
 
-#include "library/WorkedStep.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
 #include "library/PassiveSymbols.h"
@@ -14,6 +13,7 @@
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 
 #include <algorithm>
@@ -398,10 +398,21 @@ void BipolarTransistors::DrawAcCurrentGain()
 
     CalculationsPage page(*this, 148);
     const WorkedResult gain = ic ? quotientResult(*ic, ib) : failedWith(ic);
-    calcFraction(10, 25, QStringLiteral("Stage Gain"), true, resultNumber(ic), numberText(ib),
-                 QStringLiteral(" = ") + resultNumber(gain));
-    calcText(10, 50, QStringLiteral("Voltage Output = ") + resultNumber(ic) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + numberText(LoadResistanceRL) + worked::tail(vout, voltageText));
+    if (!ic) {
+        calcFraction(10, 25, QStringLiteral("Stage Gain"), true, ic.failure, numberText(ib),
+                     QStringLiteral(" = ") + gain.failure);
+        calcText(10, 50, QStringLiteral("Voltage Output = ") + ic.failure + QStringLiteral(" ") + Times
+                             + QStringLiteral(" ") + numberText(LoadResistanceRL) + QStringLiteral(" = ") + vout.failure);
+        return;
+    }
+    // Ic goes into each row with the figures that row's result needs.
+    const StepTexts gainStep = resultStep({*ic, typed(ib)}, [](const double* v) { return v[0] / v[1]; }, gain);
+    calcFraction(10, 25, QStringLiteral("Stage Gain"), true, gainStep.operands[0], gainStep.operands[1],
+                 QStringLiteral(" = ") + gainStep.result);
+    const StepTexts outputStep = resultStep({*ic, typed(LoadResistanceRL)}, [](const double* v) { return v[0] * v[1]; },
+                                            vout, restatedFormat(voltageText));
+    calcText(10, 50, QStringLiteral("Voltage Output = ") + outputStep.operands[0] + QStringLiteral(" ") + Times
+                         + QStringLiteral(" ") + outputStep.operands[1] + restatedTail(outputStep, voltageText));
 }
 
 // ---- Sub-topic 4: the push-pull output stage --------------------------------------

@@ -68,14 +68,6 @@ WorkedResult reciprocalOfTwoPiF(float fc, float value)
     return quotientResult(1, static_cast<double>(ToSingle(2.0 * Pi * fc)) * value);
 }
 
-// The worked denominator 2 x pi x fc x value, pi named as the formula names
-// it: the result is worked with pi in full.
-QString twoPiF(float fc, const QString& last)
-{
-    return QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" ") + numberText(fc)
-           + QStringLiteral(" ") + Times + QStringLiteral(" ") + last;
-}
-
 } // namespace
 
 // ---- Sub-topic 6: the power output stage ----------------------------------------
@@ -439,14 +431,21 @@ void BipolarTransistors::DrawCouplingCapacitors()
     int16_t end = 0;
     if (PrintReciprocalSum(10, 40, 8, parallelName, CalcColour, numberText(r1), numberText(r2), numberText(re), end))
         calcText(end + 10, 40, QStringLiteral(" = ") + resultText(rin, resistanceText));
-    calcFraction(10, 75, QStringLiteral("Cin"), true, QStringLiteral("1"), twoPiF(fc, resultNumber(rin)),
-                 QStringLiteral(" = ") + resultText(cin, capacitanceText));
-    calcFraction(10, 110, QStringLiteral("Check reactance of Cin"), true, QStringLiteral("1"),
-                 twoPiF(fc, resultNumber(cin)),
-                 QStringLiteral("= ") + resultText(xin, resistanceText));
-    calcFraction(10, 140, QStringLiteral("Cout"), true, QStringLiteral("1"), twoPiF(fc, numberText(rc)),
-                 QStringLiteral(" = ") + resultText(cout, capacitanceText));
-    calcFraction(10, 175, QStringLiteral("Check reactance of Cout"), true, QStringLiteral("1"),
-                 twoPiF(fc, resultNumber(cout)),
-                 QStringLiteral("= ") + resultText(xout, resistanceText));
+    // Each reciprocal worked from the values the window holds: the last
+    // factor carried with the figures its result needs.
+    const auto reciprocalRow = [fc](Int16 y, const QString& name, const WorkedResult& last, const WorkedResult& result,
+                                    const worked::Format& format, const QString& lead) {
+        const worked::StepTexts row
+            = last ? worked::resultStep({worked::typed(fc), *last},
+                                        [](const double* v) { return 1 / (2 * Pi * v[0] * v[1]); }, result, format)
+                   : worked::failedStep({numberText(fc), last.failure}, result.failure);
+        calcFraction(10, y, name, true, QStringLiteral("1"),
+                     QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" ") + row.operands[0]
+                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + row.operands[1],
+                     lead + row.result);
+    };
+    reciprocalRow(75, QStringLiteral("Cin"), rin, cin, capacitanceText, QStringLiteral(" = "));
+    reciprocalRow(110, QStringLiteral("Check reactance of Cin"), cin, xin, resistanceText, QStringLiteral("= "));
+    reciprocalRow(140, QStringLiteral("Cout"), limitResult(rc), cout, capacitanceText, QStringLiteral(" = "));
+    reciprocalRow(175, QStringLiteral("Check reactance of Cout"), cout, xout, resistanceText, QStringLiteral("= "));
 }

@@ -1,6 +1,5 @@
 #include "topics/electrical/FieldEffectTransistors.h"
 
-#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -12,6 +11,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 
 #include <algorithm>
@@ -326,15 +326,27 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
     label(10, 260, QStringLiteral("Gate to Source voltage = Source - Gate"), DarkGrey, true);
 
     CalculationsPage page(*this, AutomaticBiasingPage);
-    calcText(10, 25,
-             QStringLiteral("VRS = ") + numberText(DrainCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(SourceResistance) + worked::tail(sourceVolts, voltageText));
-    QString difference = outOfRangeText();
-    if (sourceVolts && gateToSource) {
-        difference = numberText(*sourceVolts) + QStringLiteral(" - ") + numberText(GateDrop) + QStringLiteral(" = -(")
-                     + numberText(-*gateToSource) + QStringLiteral(") = ") + voltageText(*gateToSource);
+    if (!sourceVolts || !gateToSource) {
+        calcText(10, 25, QStringLiteral("VRS = ") + numberText(DrainCurrent) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                             + numberText(SourceResistance) + QStringLiteral(" = ") + outOfRangeText());
+        calcText(10, 50, QStringLiteral("Gate to Source voltage = ") + outOfRangeText());
+        return;
     }
-    calcText(10, 50, QStringLiteral("Gate to Source voltage = ") + difference);
+    // Each row from the values the window holds: the source voltage carried
+    // into the difference with the figures that give it exactly.
+    const StepTexts drop = step({typed(DrainCurrent), typed(SourceResistance)},
+                                [](const double* v) { return v[0] * v[1]; }, *sourceVolts, restatedFormat(voltageText));
+    calcText(10, 25, QStringLiteral("VRS = ") + drop.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                         + drop.operands[1] + restatedTail(drop, voltageText));
+    // "Source - Gate = -(difference) = VGS": the difference restated to the
+    // figures of the gate-to-source voltage it is the negative of.
+    const Format negatedVoltage = [](float value) { return voltageText(-value); };
+    const double sourceValue = *sourceVolts;
+    const StepTexts difference = step({sourceValue, GateDrop}, [](const double* v) { return v[0] - v[1]; },
+                                      sourceValue - static_cast<double>(GateDrop), restatedFormat(negatedVoltage));
+    calcText(10, 50, QStringLiteral("Gate to Source voltage = ") + difference.operands[0] + QStringLiteral(" - ")
+                         + difference.operands[1] + QStringLiteral(" = -(") + difference.result + QStringLiteral(") = ")
+                         + displayText(-difference.trueResult, voltageText));
 }
 
 // ---- Sub-topics 4 and 5: transfer curves -------------------------------------------------

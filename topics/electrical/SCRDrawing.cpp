@@ -1,6 +1,5 @@
 #include "topics/electrical/SCR.h"
 
-#include "library/WorkedStep.h"
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -13,6 +12,7 @@
 #include "library/SourceSymbols.h"
 #include "library/TextFitting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
@@ -257,9 +257,11 @@ void SCR::DrawTimeDelaySwitch()
     label(20, 260, QStringLiteral("Time Delay = R1 ") + Times + QStringLiteral(" C1"), DarkYellow, true);
 
     CalculationsPage page(*this, 148);
+    const StepTexts delayStep = resultStep({typed(DelayResistance), typed(DelayCapacitance)},
+                                           [](const double* v) { return v[0] * v[1]; }, delay, restatedFormat(timeText));
     calcText(10, 25,
-             QStringLiteral("Time Delay = ") + numberOf(DelayResistance) + QLatin1Char(' ') + Times
-                 + QLatin1Char(' ') + numberOf(DelayCapacitance) + worked::tail(delay, timeText));
+             QStringLiteral("Time Delay = ") + delayStep.operands[0] + QLatin1Char(' ') + Times + QLatin1Char(' ')
+                 + delayStep.operands[1] + restatedTail(delayStep, timeText));
 }
 
 // ---- Sub-topics 3 and 4: phase control -------------------------------------------------
@@ -427,9 +429,10 @@ void SCR::DrawTriacAndDiac()
     label(end + 10, 295, powerTail, Black);
 
     CalculationsPage page(*this, 148);
-    const QString product = numberOf(DiacChargeResistance) + QLatin1Char(' ') + Times + QLatin1Char(' ')
-                            + numberOf(DiacCapacitor);
-    calcText(10, 25,
-             QStringLiteral("R,C time constant = ") + product + worked::tail(timeConstant, timeText(timeConstant)));
+    const StepTexts constantStep = step({typed(DiacChargeResistance), typed(DiacCapacitor)},
+                                        [](const double* v) { return v[0] * v[1]; }, timeConstant,
+                                        restatedFormat(timeText));
+    const QString product = constantStep.operands[0] + QLatin1Char(' ') + Times + QLatin1Char(' ') + constantStep.operands[1];
+    calcText(10, 25, QStringLiteral("R,C time constant = ") + product + restatedTail(constantStep, timeText));
     calcFraction(10, 55, name, false, product, QStringLiteral(".01"), powerTail);
 }

@@ -1,6 +1,5 @@
 #include "topics/electrical/SimpleDC.h"
 
-#include "library/WorkedStep.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -18,6 +17,7 @@
 #include "library/TextFitting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
 
@@ -32,15 +32,24 @@ namespace {
 
 constexpr int16_t Number = formNumberOf("SimpleDC");
 
-// A value carried into a worked row whose result prints `result`: a figure
-// more than the result, or the value's display text where that has as many
-// (a typed 4.7 stays "4.70").
-QString into(float value, const QString& result)
-{
-    return worked::atLeast(value, worked::significantFigures(result) + 1);
-}
-
 const QString Times = QStringLiteral(" \u00D7 ");
+
+// A divider's two rows, "I = Vin / (Ra + lower)" and "Vout = I x lower",
+// each from the values the window holds.
+struct Divider {
+    float v, ra, lower, i, vout;
+};
+void dividerRows(Int16 currentY, Int16 outputY, const Divider& d)
+{
+    const StepTexts iStep = step({d.v, d.ra, d.lower}, [](const double* x) { return x[0] / (x[1] + x[2]); }, d.i,
+                                 restatedFormat(currentText));
+    calcFraction(10, currentY, QStringLiteral("I"), true, iStep.operands[0],
+                 iStep.operands[1] + QStringLiteral(" + ") + iStep.operands[2], restatedTail(iStep, currentText));
+    const StepTexts voutStep
+        = step({d.i, d.lower}, [](const double* x) { return x[0] * x[1]; }, d.vout, restatedFormat(voltageText));
+    calcText(10, outputY, QStringLiteral("Vout = ") + voutStep.operands[0] + Times + voutStep.operands[1]
+                              + restatedTail(voutStep, voltageText));
+}
 
 // ---- Figures -------------------------------------------------------------
 
@@ -282,15 +291,21 @@ void SimpleDC::ShowParallelResistors()
     fraction(-20, 290, QStringLiteral("I1 or I2"), DarkGrey, true, QStringLiteral("Battery Voltage."), QStringLiteral("R1 or R2"), true);
 
     CalculationsPage page(*this, 167);
-    const QString reqNumber = worked::number(req, resistanceText);
-    const QString iNumber = worked::number(i, currentText);
-    const QString i1Number = worked::number(i1, currentText);
-    const QString i2Number = worked::number(i2, currentText);
-    calcFraction(10, 30, QStringLiteral("Equiv R"), true, into(r1, reqNumber) + Times + into(r2, reqNumber),
-                 into(r1, reqNumber) + QStringLiteral(" + ") + into(r2, reqNumber), worked::tail(req, resistanceText(req)));
-    calcFraction(10, 60, QStringLiteral("I"), true, into(v, iNumber), into(req, iNumber), worked::tail(i, currentText(i)));
-    calcFraction(10, 90, QStringLiteral("I1"), true, into(v, i1Number), into(r1, i1Number), worked::tail(i1, currentText(i1)));
-    calcFraction(10, 120, QStringLiteral("I2"), true, into(v, i2Number), into(r2, i2Number), worked::tail(i2, currentText(i2)));
+    // Each row prints its true result, the values carried on with the
+    // figures the row needs.
+    const StepTexts reqStep = step({r1, r2}, [](const double* x) { return x[0] * x[1] / (x[0] + x[1]); }, req,
+                                   restatedFormat(resistanceText));
+    calcFraction(10, 30, QStringLiteral("Equiv R"), true, reqStep.operands[0] + Times + reqStep.operands[1],
+                 reqStep.operands[0] + QStringLiteral(" + ") + reqStep.operands[1], restatedTail(reqStep, resistanceText));
+    const auto currentRow = [&](Int16 y, const QString& name, float r, float current) {
+        const StepTexts currentStep
+            = step({v, r}, [](const double* x) { return x[0] / x[1]; }, current, restatedFormat(currentText));
+        calcFraction(10, y, name, true, currentStep.operands[0], currentStep.operands[1],
+                     restatedTail(currentStep, currentText));
+    };
+    currentRow(60, QStringLiteral("I"), req, i);
+    currentRow(90, QStringLiteral("I1"), r1, i1);
+    currentRow(120, QStringLiteral("I2"), r2, i2);
 }
 
 // ---- Potential divider --------------------------------------------------------
@@ -331,11 +346,7 @@ void SimpleDC::ShowPotentialDivider()
     label(-20, 290, QStringLiteral("Vout = I") + Times + QStringLiteral("Rb"), DarkYellow, true);
 
     CalculationsPage page(*this, 148);
-    const QString iNumber = worked::number(i, currentText);
-    const QString voutNumber = worked::number(vout, voltageText);
-    calcFraction(10, 25, QStringLiteral("I"), true, into(v, iNumber), into(ra, iNumber) + QStringLiteral(" + ") + into(rb, iNumber),
-                 worked::tail(i, currentText(i)));
-    calcText(10, 50, QStringLiteral("Vout = ") + into(i, voutNumber) + Times + into(rb, voutNumber) + worked::tail(vout, voltageText(vout)));
+    dividerRows(25, 50, {v, ra, rb, i, vout});
 }
 
 // ---- Loaded potential divider ---------------------------------------------
@@ -392,16 +403,15 @@ void SimpleDC::ShowLoadedDivider()
     fraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, true, QStringLiteral("Vout"), QStringLiteral("RL"), true);
 
     CalculationsPage page(*this, 167);
-    const QString rxNumber = worked::number(rx, resistanceText);
-    const QString iNumber = worked::number(i, currentText);
-    const QString voutNumber = worked::number(vout, voltageText);
-    const QString ioutNumber = worked::number(iout, currentText);
-    calcFraction(10, 30, QStringLiteral("Rx"), true, into(rb, rxNumber) + Times + into(rl, rxNumber),
-                 into(rb, rxNumber) + QStringLiteral(" + ") + into(rl, rxNumber), worked::tail(rx, resistanceText(rx)));
-    calcFraction(10, 60, QStringLiteral("I"), true, into(v, iNumber), into(ra, iNumber) + QStringLiteral(" + ") + into(rx, iNumber),
-                 worked::tail(i, currentText(i)));
-    calcText(10, 90, QStringLiteral("Vout = ") + into(i, voutNumber) + Times + into(rx, voutNumber) + worked::tail(vout, voltageText(vout)));
-    calcFraction(10, 120, QStringLiteral("Iout"), true, into(vout, ioutNumber), into(rl, ioutNumber), worked::tail(iout, currentText(iout)));
+    const StepTexts rxStep = step({rb, rl}, [](const double* x) { return x[0] * x[1] / (x[0] + x[1]); }, rx,
+                                  restatedFormat(resistanceText));
+    calcFraction(10, 30, QStringLiteral("Rx"), true, rxStep.operands[0] + Times + rxStep.operands[1],
+                 rxStep.operands[0] + QStringLiteral(" + ") + rxStep.operands[1], restatedTail(rxStep, resistanceText));
+    dividerRows(60, 90, {v, ra, rx, i, vout});
+    const StepTexts ioutStep
+        = step({vout, rl}, [](const double* x) { return x[0] / x[1]; }, iout, restatedFormat(currentText));
+    calcFraction(10, 120, QStringLiteral("Iout"), true, ioutStep.operands[0], ioutStep.operands[1],
+                 restatedTail(ioutStep, currentText));
 }
 
 // ---- Pull-up and pull-down resistors -----------------------------------------

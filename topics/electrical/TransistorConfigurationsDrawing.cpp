@@ -1,6 +1,5 @@
 #include "topics/electrical/TransistorConfigurations.h"
 
-#include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -14,6 +13,7 @@
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
@@ -216,9 +216,12 @@ void TransistorConfigurations::DrawInputImpedance()
           DarkYellow, true);
 
     CalculationsPage page(*this, EmitterFollowerPage);
+    const StepTexts zin = resultStep({typed(Gain), typed(EmitterResistance)},
+                                     [](const double* v) { return (v[0] + 1) * v[1]; }, impedance,
+                                     restatedFormat(resistanceText));
     calcText(10, 25,
-             QStringLiteral("Zin = (") + numberText(Gain) + QStringLiteral(" + 1) ") + Times + QStringLiteral(" ")
-                 + numberText(EmitterResistance) + worked::tail(impedance, resistanceText));
+             QStringLiteral("Zin = (") + zin.operands[0] + QStringLiteral(" + 1) ") + Times + QStringLiteral(" ")
+                 + zin.operands[1] + restatedTail(zin, resistanceText));
 }
 
 // ---- Sub-topic 5: bias and stabilisation ---------------------------------------------

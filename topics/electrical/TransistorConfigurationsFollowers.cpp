@@ -1,6 +1,5 @@
 #include "topics/electrical/TransistorConfigurations.h"
 
-#include "library/WorkedStep.h"
 
 #include "library/DrawingState.h"
 #include "library/PassiveSymbols.h"
@@ -13,6 +12,7 @@
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "library/DirectedLines.h"
 
@@ -213,8 +213,10 @@ void TransistorConfigurations::DrawCommonEmitter()
     const WorkedResult collectorDrop = current ? productResult(*current, R3) : current;
     const WorkedResult collectorEmitter =
         collectorDrop ? singleResult(AmplifierSupply - (static_cast<double>(*collectorDrop) + *emitter)) : collectorDrop;
+    // The output is the supply less R3's drop, worked from the current (the
+    // same as VCE + VE, without the figures a sum of near values loses).
     const WorkedResult output =
-        collectorEmitter ? singleResult(static_cast<double>(*collectorEmitter) + *emitter) : collectorEmitter;
+        collectorEmitter ? singleResult(AmplifierSupply - static_cast<double>(*current) * R3) : collectorEmitter;
 
     DrawCommands(69, 50, QStringLiteral("c0 r300 l100 d20 bd177 r80 nr20 l250 bu97 r150"));
     DrawNpnTransistor(200, 150, QString());
@@ -249,29 +251,35 @@ void TransistorConfigurations::DrawCommonEmitter()
     fraction(280, 270, QStringLiteral("Emitter I"), DarkBlue, true, QStringLiteral("Emitter V"), QStringLiteral("R4"), true);
     label(280, 295, QStringLiteral("Collector V = 12 - (Emitter I ") + Times + QStringLiteral(" R3)"), DarkRed, true);
 
-    // Base V goes into the difference down to the emitter voltage's last
-    // place, the emitter voltage and current into the quotient and product
-    // with the figures their results need.
+    // Each step from the values the window holds, each carried on with the
+    // figures the next step needs; a step that could not be worked out
+    // prints its word.
     CalculationsPage page(*this, AmplifierPage);
-    calcFraction(10, 25, QStringLiteral("Base V"), true, QStringLiteral("12"),
-                 numberText(R1) + QStringLiteral(" + ") + numberText(R2),
-                 Times + QStringLiteral(" ") + numberText(R2) + worked::tail(base, voltageText));
-    const QString emitterNumber = worked::number(emitter, voltageText);
-    calcText(10, 50, QStringLiteral("Emitter V = ") + (base ? worked::term(*base, emitterNumber) : base.failure)
-                         + QStringLiteral(" - 0.6") + worked::tail(emitter, voltageText));
-    const QString currentNumber = worked::number(current, currentText);
-    calcFraction(10, 75, QStringLiteral("Emitter I"), true, worked::operand(emitter, currentNumber), numberText(R4),
-                 worked::tail(current, currentText));
-    // The product R3 x Emitter I must hold down to the output's last place.
-    const QString outputNumber = worked::number(output, voltageText);
-    const QString carriedCurrent =
-        current && collectorDrop
-            ? worked::withFigures(
-                  *current,
-                  std::min(worked::figuresDownTo(*collectorDrop, worked::lastPlace(outputNumber)) + 1, 9))
-            : resultNumber(current);
+    const StepTexts baseStep = resultStep({typed(AmplifierSupply), typed(R1), typed(R2)},
+                                          [](const double* v) { return v[0] / (v[1] + v[2]) * v[2]; }, base,
+                                          restatedFormat(voltageText));
+    calcFraction(10, 25, QStringLiteral("Base V"), true, baseStep.operands[0],
+                 baseStep.operands[1] + QStringLiteral(" + ") + baseStep.operands[2],
+                 Times + QStringLiteral(" ") + baseStep.operands[2] + restatedTail(baseStep, voltageText));
+    const StepTexts emitterStep
+        = base ? resultStep({*base, typed(AmplifierDrop)}, [](const double* v) { return v[0] - v[1]; }, emitter,
+                            restatedFormat(voltageText))
+               : failedStep({base.failure, numberText(AmplifierDrop)}, emitter.failure);
+    calcText(10, 50, QStringLiteral("Emitter V = ") + emitterStep.operands[0] + QStringLiteral(" - ")
+                         + emitterStep.operands[1] + restatedTail(emitterStep, voltageText));
+    const StepTexts currentStep
+        = emitter ? resultStep({*emitter, typed(R4)}, [](const double* v) { return v[0] / v[1]; }, current,
+                               restatedFormat(currentText))
+                  : failedStep({emitter.failure, numberText(R4)}, current.failure);
+    calcFraction(10, 75, QStringLiteral("Emitter I"), true, currentStep.operands[0], currentStep.operands[1],
+                 restatedTail(currentStep, currentText));
+    const StepTexts outputStep
+        = current ? resultStep({typed(AmplifierSupply), *current, typed(R3)},
+                               [](const double* v) { return v[0] - v[1] * v[2]; }, output, restatedFormat(voltageText))
+                  : failedStep({numberText(AmplifierSupply), current.failure, numberText(R3)}, output.failure);
     const int16_t end = calcText(10, 100,
-                                 QStringLiteral("Collector V = 12 - (") + carriedCurrent + QStringLiteral(" ")
-                                     + Times + QStringLiteral(" ") + numberText(R3));
-    calcText(end + 1, 100, QStringLiteral(")") + worked::tail(output, voltageText));
+                                 QStringLiteral("Collector V = ") + outputStep.operands[0] + QStringLiteral(" - (")
+                                     + outputStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                                     + outputStep.operands[2]);
+    calcText(end + 1, 100, QStringLiteral(")") + restatedTail(outputStep, voltageText));
 }

@@ -1,6 +1,5 @@
 #include "topics/electrical/TransistorTheory.h"
 
-#include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -14,16 +13,36 @@
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 #include <array>
 #include <cmath>
 
 using namespace worked;
 
 namespace {
+
+// The decimal a student typed for a value held in single precision, in
+// plain digits: the shortest that reads back as the single (0.0005, not
+// 0.000500000024); empty where it needs more than 64 characters.
+QString typedDigits(float value)
+{
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    return written.ec == std::errc() ? QString::fromLatin1(digits, written.ptr - digits) : QString();
+}
+
+// Its count of decimals.
+int decimalsOf(const QString& digits)
+{
+    const qsizetype point = digits.indexOf(u'.');
+    return point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+}
 
 const QString Times = QStringLiteral("\u00D7");
 
@@ -233,8 +252,8 @@ void TransistorTheory::DrawDcOperatingConditions()
     label(400, 70, QStringLiteral("Collector current = ") + resultText(ic, currentText), Red);
     DrawResistorVertical(269, 40, QStringLiteral("c"), DarkYellow, CollectorResistance);
     label(400, 90, QStringLiteral("RC = ") + signedResistanceText(CollectorResistance), DarkYellow);
-    WorkedResult vc = ic ? singleResult(10.5 - static_cast<double>(ToSingle(static_cast<double>(CollectorResistance) * *ic)))
-                         : failedWith(ic);
+    WorkedResult vc = ic ? singleResult(10.5 - static_cast<double>(CollectorResistance) * *ic) : failedWith(ic);
+    const WorkedResult workedVc = vc;
 
     label(20, 230, QStringLiteral("IE = IC + IB"), DarkBlue);
     label(20, 245, QStringLiteral("hFE = 100 (current gain or amplification)."), DarkGrey);
@@ -258,14 +277,29 @@ void TransistorTheory::DrawDcOperatingConditions()
     DrawVerticalDimension(318, 210, 53, DarkRed, 0, collectorVolts, 0, -1);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Base current IB"), true, numberText(1.5f) + QStringLiteral(" - 0.6"),
-                 numberText(BaseResistance), QStringLiteral("= ") + resultText(ib, currentText));
-    const QString icShown = resultText(ic, currentText);
-    calcText(10, 50, QStringLiteral("Collector current IC = ") + worked::operand(ib, icShown) + QStringLiteral(" ")
-                         + Times + QStringLiteral(" 100 = ") + icShown);
-    calcText(10, 75, QStringLiteral("Collector voltage = 10.5 - (") + numberText(CollectorResistance)
-                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + worked::operand(ic, collectorVolts)
-                         + QStringLiteral(") = ") + collectorVolts);
+    // Each row from the values the window holds, IB and IC carried on with
+    // the figures the next row needs.  A saturated collector prints the
+    // worked voltage, then the 0V it is clamped at.
+    const StepTexts ibStep = resultStep({typed(1.5), typed(0.6), typed(BaseResistance)},
+                                        [](const double* v) { return (v[0] - v[1]) / v[2]; }, ib,
+                                        restatedFormat(currentText));
+    calcFraction(10, 25, QStringLiteral("Base current IB"), true, ibStep.operands[0] + QStringLiteral(" - ") + ibStep.operands[1],
+                 ibStep.operands[2], restatedTail(ibStep, currentText, QStringLiteral("= ")));
+    const StepTexts icStep = ib ? resultStep({*ib, typed(OperatingGain)}, [](const double* v) { return v[0] * v[1]; },
+                                             ic, restatedFormat(currentText))
+                                : failedStep({ib.failure, numberText(OperatingGain)}, ic.failure);
+    calcText(10, 50, QStringLiteral("Collector current IC = ") + icStep.operands[0] + QStringLiteral(" ") + Times
+                         + QStringLiteral(" ") + icStep.operands[1] + restatedTail(icStep, currentText));
+    const StepTexts vcStep = ic ? resultStep({typed(10.5), typed(CollectorResistance), *ic},
+                                             [](const double* v) { return v[0] - v[1] * v[2]; }, workedVc,
+                                             restatedFormat(voltageText))
+                                : failedStep({QStringLiteral("10.5"), numberText(CollectorResistance), ic.failure},
+                                             vc.failure);
+    const bool clamped = workedVc && vc && *vc != *workedVc;
+    calcText(10, 75, QStringLiteral("Collector voltage = ") + vcStep.operands[0] + QStringLiteral(" - (")
+                         + vcStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ") + vcStep.operands[2]
+                         + QStringLiteral(")") + restatedTail(vcStep, voltageText)
+                         + (clamped ? QStringLiteral(", clamped to ") + collectorVolts : QString()));
 }
 
 // ---- Sub-topic 4: the transistor switch ------------------------------------
@@ -334,13 +368,16 @@ void TransistorTheory::DrawTransistorSwitch()
     label(20, 295, QStringLiteral("Collector voltage = IC ") + Times + QStringLiteral(" ON or OFF resistance"), Red);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Collector current IC"), true, QStringLiteral("12"),
-                 QStringLiteral("250 + ") + numberText(transistorR),
-                 QStringLiteral("= ") + currentText(CollectorCurrent));
-    const QString collectorShown = voltageText(collectorVolts);
-    calcText(10, 50, QStringLiteral("Collector voltage = ") + worked::operand(CollectorCurrent, collectorShown)
-                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(transistorR)
-                         + QStringLiteral(" = ") + collectorShown);
+    const StepTexts currentStep = step({typed(Supply), typed(SwitchRc), typed(transistorR)},
+                                       [](const double* v) { return v[0] / (v[1] + v[2]); }, CollectorCurrent,
+                                       currentText);
+    calcFraction(10, 25, QStringLiteral("Collector current IC"), true, currentStep.operands[0],
+                 currentStep.operands[1] + QStringLiteral(" + ") + currentStep.operands[2],
+                 QStringLiteral("= ") + currentStep.result);
+    const StepTexts voltsStep = step({CollectorCurrent, typed(transistorR)}, [](const double* v) { return v[0] * v[1]; },
+                                     static_cast<double>(CollectorCurrent) * transistorR, voltageText);
+    calcText(10, 50, QStringLiteral("Collector voltage = ") + voltsStep.operands[0] + QStringLiteral(" ") + Times
+                         + QStringLiteral(" ") + voltsStep.operands[1] + QStringLiteral(" = ") + voltsStep.result);
 }
 
 // ---- Sub-topic 5: simple signal amplifier ----------------------------------
@@ -401,9 +438,12 @@ void TransistorTheory::DrawSignalAmplifier()
     // The product as worked; an output clipped at the supply says so.
     // The input is carried with the figures the product needs; the clipping
     // goes on a line of its own where the row would run off the page.
-    const QString amplifiedText = numberText(amplified);
-    const QString product = QStringLiteral("Output amplitude = ") + worked::operand(InputVoltage, amplifiedText)
-                            + QStringLiteral(" ") + Times + QStringLiteral(" ") + av + QStringLiteral(" = ");
+    const StepTexts productStep = step({typed(InputVoltage), typed(VoltageGain)},
+                                       [](const double* v) { return v[0] * v[1]; }, amplified,
+                                       restatedFormat(voltageText));
+    const QString amplifiedText = productStep.result;
+    const QString product = QStringLiteral("Output amplitude = ") + productStep.operands[0] + QStringLiteral(" ")
+                            + Times + QStringLiteral(" ") + productStep.operands[1] + QStringLiteral(" = ");
     if (amplified > Supply) {
         const QString clipped = QStringLiteral("(clipped at the ") + voltageText(Supply) + QStringLiteral(" supply) = ")
                                 + voltageText(vout);
@@ -415,7 +455,7 @@ void TransistorTheory::DrawSignalAmplifier()
             calcText(30, 45, clipped);
         }
     } else {
-        calcText(10, 25, product + numberText(vout) + QStringLiteral(" = ") + voltageText(vout));
+        calcText(10, 25, product + amplifiedText + QStringLiteral(" = ") + shownOfRestated(amplifiedText, voltageText));
     }
 }
 
@@ -497,21 +537,65 @@ void TransistorTheory::DrawTransistorConfigurations()
     label(10, 305, QStringLiteral("This applies to each configuration."), Black);
 
     CalculationsPage page(*this, 267);
-    const QString nIc = numberText(CollectorCurrent);
-    const QString nIb = numberText(BaseCurrent);
-    // IE is printed to the last place of the finer of IC and IB, so that
-    // IE - IC and IE - IB give them back as printed.
-    const QString nIe = ie ? worked::termTo(*ie, std::min(worked::lastPlace(nIc), worked::lastPlace(nIb)))
-                           : ie.failure;
-    const QString equals = QStringLiteral(" = ");
+    // Each row from the currents the window holds: IE, worked from IC and
+    // IB, carried into each row with the figures that row needs.
+    const double icValue = CollectorCurrent;
+    const double ibValue = BaseCurrent;
+    const auto quotient = [](const double* v) { return v[0] / v[1]; };
+    const auto difference = [](const double* v) { return v[0] - v[1]; };
     calcText(10, 20, QStringLiteral("Common emitter."));
-    calcFraction(10, 45, QStringLiteral("hsub(FE)"), true, nIc, nIb, QStringLiteral("= ") + resultText(hfe, decimalText));
-    calcText(10, 70, QStringLiteral("IE = ") + nIc + QStringLiteral(" + ") + nIb + equals + nIe
-                         + (ie ? equals + emitter : QString()));
+    const StepTexts hfeStep = resultStep({typed(icValue), typed(ibValue)}, quotient, hfe, decimalText);
+    calcFraction(10, 45, QStringLiteral("hsub(FE)"), true, hfeStep.operands[0], hfeStep.operands[1],
+                 QStringLiteral("= ") + hfeStep.result);
+    // IE as the sum of the currents as typed, printed to their decimals, so
+    // that IE - IC and IE - IB give them back exactly; currents too long for
+    // plain digits are carried as the steps give them.
+    const QString icDigits = typedDigits(CollectorCurrent);
+    const QString ibDigits = typedDigits(BaseCurrent);
+    const int decimals = std::max(decimalsOf(icDigits), decimalsOf(ibDigits));
+    const bool plain = !icDigits.isEmpty() && !ibDigits.isEmpty() && icDigits.size() <= 16 && ibDigits.size() <= 16
+                       && decimals <= 12;
+    const double ieValue = plain ? icDigits.toDouble() + ibDigits.toDouble() : (ie ? static_cast<double>(*ie) : 0.0);
+    const QString ieDigits = QString::number(ieValue, 'f', decimals);
+    if (plain) {
+        calcText(10, 70, QStringLiteral("IE = ") + icDigits + QStringLiteral(" + ") + ibDigits + QStringLiteral(" = ")
+                             + ieDigits + QStringLiteral(" = ") + displayText(ieValue, currentText));
+    } else {
+        const StepTexts ieStep = resultStep({typed(icValue), typed(ibValue)}, [](const double* v) { return v[0] + v[1]; },
+                                            ie, restatedFormat(currentText));
+        calcText(10, 70, QStringLiteral("IE = ") + ieStep.operands[0] + QStringLiteral(" + ") + ieStep.operands[1]
+                             + restatedTail(ieStep, currentText));
+    }
     calcText(10, 100, QStringLiteral("Common base."));
-    calcFraction(10, 125, QStringLiteral("hsub(FB)"), true, nIc, nIe, QStringLiteral("= ") + resultText(hfb, decimalText));
-    calcText(10, 150, QStringLiteral("IB = ") + nIe + QStringLiteral(" - ") + nIc + equals + nIb + equals + ib);
+    if (!ie) {
+        calcFraction(10, 125, QStringLiteral("hsub(FB)"), true, numberText(CollectorCurrent), ie.failure,
+                     QStringLiteral("= ") + hfb.failure);
+        calcText(10, 150, QStringLiteral("IB = ") + ie.failure);
+        calcText(10, 175, QStringLiteral("Common collector."));
+        calcFraction(10, 200, QStringLiteral("hsub(FC)"), true, ie.failure, numberText(BaseCurrent),
+                     QStringLiteral("= ") + hfc.failure);
+        calcText(10, 225, QStringLiteral("IC = ") + ie.failure);
+        return;
+    }
+    const StepTexts hfbStep = resultStep({typed(icValue), ieValue}, quotient, hfb, decimalText);
+    calcFraction(10, 125, QStringLiteral("hsub(FB)"), true, hfbStep.operands[0], hfbStep.operands[1],
+                 QStringLiteral("= ") + hfbStep.result);
+    const auto differenceRow = [&](Int16 y, const QString& name, double result, const QString& subtracted,
+                                   const QString& resultDigits) {
+        if (plain) {
+            calcText(10, y, name + ieDigits + QStringLiteral(" - ") + subtracted + QStringLiteral(" = ") + resultDigits
+                                + QStringLiteral(" = ") + displayText(resultDigits.toDouble(), currentText));
+            return;
+        }
+        const StepTexts differenceStep = step({ieValue, typed(icValue + ibValue - result)}, difference, result,
+                                              restatedFormat(currentText));
+        calcText(10, y, name + differenceStep.operands[0] + QStringLiteral(" - ") + differenceStep.operands[1]
+                            + restatedTail(differenceStep, currentText));
+    };
+    differenceRow(150, QStringLiteral("IB = "), ibValue, icDigits, ibDigits);
     calcText(10, 175, QStringLiteral("Common collector."));
-    calcFraction(10, 200, QStringLiteral("hsub(FC)"), true, nIe, nIb, QStringLiteral("= ") + resultText(hfc, decimalText));
-    calcText(10, 225, QStringLiteral("IC = ") + nIe + QStringLiteral(" - ") + nIb + equals + nIc + equals + ic);
+    const StepTexts hfcStep = resultStep({ieValue, typed(ibValue)}, quotient, hfc, decimalText);
+    calcFraction(10, 200, QStringLiteral("hsub(FC)"), true, hfcStep.operands[0], hfcStep.operands[1],
+                 QStringLiteral("= ") + hfcStep.result);
+    differenceRow(225, QStringLiteral("IC = "), icValue, ibDigits, icDigits);
 }

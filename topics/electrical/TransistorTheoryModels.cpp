@@ -8,11 +8,11 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
-#include "library/WorkedStep.h"
 #include "library/SourceSymbols.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
@@ -330,10 +330,15 @@ void TransistorTheory::DrawTwoPortModel()
 {
     setCaption(subTopicCaption());
     const HParameters h = hParameters();
-    const QString hi = resultText(h.input, signedResistanceText);
-    const QString hf = resultText(h.forward, decimalText);
-    const QString ho = resultText(h.output, signedConductanceText);
-    const QString hr = resultText(h.reverse, decimalText);
+    // Each ratio shown as the display rule rounds its true value (halves
+    // away from zero), as the page works it.
+    const auto shown = [](const WorkedResult& value, const Format& format) {
+        return value ? displayText(*value, format) : value.failure;
+    };
+    const QString hi = shown(h.input, signedResistanceText);
+    const QString hf = shown(h.forward, decimalText);
+    const QString ho = shown(h.output, signedConductanceText);
+    const QString hr = shown(h.reverse, decimalText);
 
     DrawLine(0, 150, 125, 0, 300, 0, Black);
     DrawLine(0, 150, 175, 0, 300, 0, Black);
@@ -382,17 +387,21 @@ void TransistorTheory::DrawTwoPortModel()
              QStringLiteral("Vout"));
 
     CalculationsPage page(*this, 167);
-    // Each typed value carried with the figures the quotient needs.
-    const auto vin = [this](const QString& shown) { return worked::operand(TwoPortInputVoltage, shown); };
-    const auto vout = [this](const QString& shown) { return worked::operand(TwoPortOutputVoltage, shown); };
-    const auto iin = [this](const QString& shown) { return worked::operand(TwoPortInputCurrent, shown); };
-    const auto iout = [this](const QString& shown) { return worked::operand(TwoPortOutputCurrent, shown); };
-    calcFraction(10, 20, QStringLiteral("Input resistance hsub(i)"), true, vin(hi), iin(hi), QStringLiteral("= ") + hi);
-    calcFraction(10, 50, QStringLiteral("Current gain ratio hsub(f)"), true, iout(hf), iin(hf), QStringLiteral("= ") + hf);
-    calcFraction(10, 80, QStringLiteral("Output Conductance G hsub(o)"), true, iout(ho), vout(ho),
-                 QStringLiteral("= ") + ho);
-    calcFraction(10, 110, QStringLiteral("Reverse transfer voltage ratio hsub(r)"), true, vin(hr), vout(hr),
-                 QStringLiteral("= ") + hr);
+    // Each ratio worked from the values as typed.
+    const auto ratioRow = [](Int16 y, const QString& name, float top, float bottom, const WorkedResult& ratio,
+                             const Format& format) {
+        const StepTexts row = resultStep({typed(top), typed(bottom)}, [](const double* v) { return v[0] / v[1]; },
+                                         ratio, format);
+        calcFraction(10, y, name, true, row.operands[0], row.operands[1], QStringLiteral("= ") + row.result);
+    };
+    ratioRow(20, QStringLiteral("Input resistance hsub(i)"), TwoPortInputVoltage, TwoPortInputCurrent, h.input,
+             signedResistanceText);
+    ratioRow(50, QStringLiteral("Current gain ratio hsub(f)"), TwoPortOutputCurrent, TwoPortInputCurrent, h.forward,
+             decimalText);
+    ratioRow(80, QStringLiteral("Output Conductance G hsub(o)"), TwoPortOutputCurrent, TwoPortOutputVoltage, h.output,
+             signedConductanceText);
+    ratioRow(110, QStringLiteral("Reverse transfer voltage ratio hsub(r)"), TwoPortInputVoltage, TwoPortOutputVoltage,
+             h.reverse, decimalText);
 }
 
 void TransistorTheory::DrawHybridCircuit()

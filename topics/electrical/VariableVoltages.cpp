@@ -12,6 +12,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/TextFitting.h"
 #include "library/WorkedText.h"
 #include "platform/Twips.h"
 #include "shell/ValueEntry.h"
@@ -252,7 +253,13 @@ void VariableVoltages::DrawConstantVoltage()
 
     label(310, 85, QStringLiteral("Vo"), Red, false, TextSize);
     label(500, 215, QStringLiteral("TIME"), DarkMagenta, false, TextSize);
-    label(15, 150, voltageText(BatteryVoltage), DarkRed, true, TextSize);
+    // The battery's voltage ends short of its wire at x 70: a size smaller
+    // for each step its measured width needs.
+    const QString batteryText = voltageText(BatteryVoltage);
+    Int16 batterySize = TextSize;
+    while (batterySize > 5 && WidestText({batteryText}, batterySize, true) > 70 - 3 - 15)
+        batterySize = static_cast<Int16>(batterySize - 1);
+    label(15, 150, batteryText, DarkRed, true, batterySize);
 }
 
 // One switch operation per drawing that answers an action (the set-up, the
@@ -325,7 +332,13 @@ void VariableVoltages::DrawVariableVoltage()
     drawVoltageTitleRows();
 
     drawFourCellBattery(70, 110);
-    label(90, 135, voltageText(BatteryVoltage), DarkRed, false, TextSize);
+    // The battery's voltage stands between the battery and "VR1" (from x
+    // 135): a size smaller for each step its measured width needs.
+    const QString batteryText = voltageText(BatteryVoltage);
+    Int16 batterySize = TextSize;
+    while (batterySize > 5 && WidestText({batteryText}, batterySize, false) > 135 - 4 - 90)
+        batterySize = static_cast<Int16>(batterySize - 1);
+    label(90, 135, batteryText, DarkRed, false, batterySize);
     DrawCommands(70, 120, QStringLiteral("c0 U50 R110 D50 bd40 d51 r30 l30 L110 U50"));
     label(135, 135, QStringLiteral("VR1"), DarkGreen, false, TextSize);
 
@@ -376,8 +389,12 @@ void VariableVoltages::DrawAlternatingVoltage()
     label(103, 146, QStringLiteral("Output"), DarkBlue, false, TextSize);
 
     const QString volts = voltageText(BatteryVoltage);
-    label(35, 62, QStringLiteral("+") + volts, DarkRed, false, TextSize);
-    label(35, 210, QStringLiteral("-") + volts, DarkRed, false, TextSize);
+    // The battery's voltages end short of its wires at x 70, however long.
+    const QString plusVolts = QStringLiteral("+") + volts;
+    const QString minusVolts = QStringLiteral("-") + volts;
+    const int voltsX = std::min(35, 70 - 3 - WidestText({plusVolts, minusVolts}, TextSize, false));
+    label(static_cast<Int16>(voltsX), 62, plusVolts, DarkRed, false, TextSize);
+    label(static_cast<Int16>(voltsX), 210, minusVolts, DarkRed, false, TextSize);
     label(45, 140, QStringLiteral("0V"), Black, false, TextSize);
     label(530, 150, QStringLiteral("TIME"), Black, false, TextSize);
 

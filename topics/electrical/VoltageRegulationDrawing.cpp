@@ -7,12 +7,15 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -121,10 +124,12 @@ void VoltageRegulation::DrawFixedRegulator()
     label(20, 275, QStringLiteral("Voltage across regulator (overhead) = Vin - Vout."), Red, true);
 
     CalculationsPage page(*this, CalcboxHeight);
+    const StepTexts overheadStep = step({typed(UnregulatedVoltage), typed(RegulatedVoltage)},
+                                        [](const double* v) { return v[0] - v[1]; },
+                                        static_cast<double>(UnregulatedVoltage) - RegulatedVoltage, voltageText);
     calcText(20, 25,
-             QStringLiteral("Voltage across regulator (overhead) = ") + numberText(UnregulatedVoltage)
-                 + QStringLiteral(" - ") + numberText(RegulatedVoltage) + QStringLiteral(" = ")
-                 + voltageText(overhead));
+             QStringLiteral("Voltage across regulator (overhead) = ") + overheadStep.operands[0] + QStringLiteral(" - ")
+                 + overheadStep.operands[1] + QStringLiteral(" = ") + overheadStep.result);
 }
 
 // ---- Sub-topic 1: the adjustable regulator ------------------------------------
@@ -159,8 +164,8 @@ void VoltageRegulation::DrawVariableRegulator()
     DrawResistorVertical(370, 110, QStringLiteral("1"), DarkGrey, R1);
     DrawResistorVertical(370, 160, QStringLiteral("V1"), DarkRed, AdjustResistance);
 
-    const float output = ReferenceVoltage * (AdjustResistance / R1 + 1);
-    const QString outputText = voltageText(output);
+    const double output = static_cast<double>(ReferenceVoltage) * (1 + static_cast<double>(AdjustResistance) / R1);
+    const QString outputText = displayText(output, voltageText);
     DrawVerticalDimension(436, 226, 54, DarkYellow, 0, outputText, 0, -1);
     DrawSmallDot(370, 100, Black);
     DrawSmallDot(370, 165, Black);
@@ -173,8 +178,12 @@ void VoltageRegulation::DrawVariableRegulator()
     label(fractionEnd + 10, 280, QStringLiteral(")"), DarkYellow, true);
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 25, QStringLiteral("+Vout = 1.25 ") + Times + QStringLiteral(" (1 +"), false,
-                 numberText(AdjustResistance), QStringLiteral("240"), QStringLiteral(") = ") + outputText);
+    const StepTexts outputStep
+        = step({typed(ReferenceVoltage), typed(AdjustResistance), typed(R1)},
+               [](const double* v) { return v[0] * (1 + v[1] / v[2]); },
+               output, voltageText);
+    calcFraction(10, 25, QStringLiteral("+Vout = ") + outputStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" (1 +"),
+                 false, outputStep.operands[1], outputStep.operands[2], QStringLiteral(") = ") + outputStep.result);
 }
 
 // ---- Sub-topic 2: the regulated supply ----------------------------------------
@@ -236,8 +245,11 @@ void VoltageRegulation::DrawRegulatedPowerSupply()
     const SingleStep current = quotientStep(volts, LoadResistance);
     const float loadCurrent = current ? *current : (volts == 0 ? 0.0f : CurrentLimit);
     const float dividerCurrent = volts / DividerResistance;
-    const float loadVoltage = volts - (dividerCurrent + loadCurrent) * SenseResistance;
-    const float senseVoltage = volts - loadVoltage;
+    // R4 drops what both currents give across it, worked from the currents
+    // (not as a difference of two near voltages, which loses the figures).
+    const double senseTrue = (static_cast<double>(dividerCurrent) + loadCurrent) * SenseResistance;
+    const auto senseVoltage = static_cast<float>(senseTrue);
+    const auto loadVoltage = static_cast<float>(volts - senseTrue);
     const bool overloaded = !current ? volts > 0 : senseVoltage > SenseLimit;
     LoadCurrent = loadCurrent;
 
@@ -247,7 +259,9 @@ void VoltageRegulation::DrawRegulatedPowerSupply()
     const float output = overloaded ? LoadResistance * CurrentLimit : volts;
 
     label(490, 105, QStringLiteral("Rload"), DarkGreen);
-    label(498, 115, resistanceText(LoadResistance), DarkGreen);
+    // The load's value ends short of the load's thick right line at x 540.
+    const QString loadText = resistanceText(LoadResistance);
+    label(static_cast<Int16>(std::min(498, 540 - 8 - WidestText({loadText}, TextSize, false))), 115, loadText, DarkGreen);
     if (!overloaded) {
         label(230, 35, voltageText(volts), DarkRed);
         label(490, 70, currentText(loadCurrent), DarkBlue);
@@ -272,11 +286,13 @@ void VoltageRegulation::DrawRegulatedPowerSupply()
 
     CalculationsPage page(*this, CalcboxHeight);
     if (!overloaded) {
+        const StepTexts sense
+            = step({loadCurrent, dividerCurrent, typed(SenseResistance)},
+                   [](const double* v) { return (v[0] + v[1]) * v[2]; }, senseTrue, restatedFormat(voltageText));
         calcText(10, 25,
-                 QStringLiteral("R4 volts = (") + numberText(loadCurrent) + QStringLiteral(" + ")
-                     + numberText(dividerCurrent) + QStringLiteral(") ") + Times + QStringLiteral(" ")
-                     + numberText(SenseResistance) + QStringLiteral(" = ") + numberText(senseVoltage)
-                     + QStringLiteral(" = ") + voltageText(senseVoltage));
+                 QStringLiteral("R4 volts = (") + sense.operands[0] + QStringLiteral(" + ") + sense.operands[1]
+                     + QStringLiteral(") ") + Times + QStringLiteral(" ") + sense.operands[2]
+                     + restatedTail(sense, voltageText));
     } else {
         calcText(10, 25, QStringLiteral("IL = 600mV ") + Divide + QStringLiteral(" .5 = 1.2A"));
         const int16_t end = calcText(10, 50, QStringLiteral("VL = ") + numberText(LoadResistance) + QStringLiteral(" ")

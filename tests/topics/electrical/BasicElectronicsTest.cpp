@@ -255,7 +255,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Current through R = 10mA"}},
         EntryCase{7, 1, "-11", "-11V", {"20 - (-11) = 31 = 31V"}, {"Potential Difference = 31V"}},
         // Currents are not adjusted: a zero current stays zero.
-        EntryCase{8, 0, "0", "0A", {"0 - 0.03 = (-0.03) = -30mA"}, {"Result = -30mA"}}));
+        EntryCase{8, 0, "0", "0A", {"0 - 0.03 = (-0.03) = -30mA"}, {"Result = -30mA"}},
+        // A typed value keeps every figure it was typed with, so that the
+        // difference is exact as printed.
+        EntryCase{6, 1, "0.0104", "10.40mA", {"Resultant Current = 0.02 + 0.0104 = 0.0304 = 30.40mA"}, {}}));
 
 TEST_F(BasicElectronicsTest, EverySetUpWritesTheDefaultsAgain)
 {
@@ -582,3 +585,16 @@ TEST_F(BasicElectronicsTest, NotesFollowTheSubTopic)
 }
 
 } // namespace
+
+// Mixes of typed values: the sums and differences are exact as printed, a
+// typed value keeps its figures, and a result ending in a half rounds away
+// from zero.
+TEST_F(BasicElectronicsTest, SignedSumsHoldAtTypedMixes)
+{
+    const TypedCase cases[] = {
+        TypedCase{8, {{1, "1.418"}, {0, "0.004"}}, {}, {"0.004 - 1.418 = (-1.414) = -1.41A"}},
+        TypedCase{7, {{0, "2.005"}, {1, "-1"}}, {}, {"2.01 - (-1) = 3.01 = 3.01V"}},
+    };
+    for (const TypedCase& c : cases)
+        checkTyped(c);
+}

@@ -481,4 +481,11 @@ TEST_F(BipolarTransistorsTest, ThePowerStageFillsTheCollectorPowerCurve)
     EXPECT_EQ(ActiveTopicForm, window);
 }
 
+// The capacitance carried into the reactance check keeps the figures that
+// give the resistance back, at any cut-off frequency.
+TEST_F(BipolarTransistorsTest, ReactanceChecksHoldAtTypedCutOffs)
+{
+    checkTyped(TypedCase{9, {{0, "1"}}, {}, {"2 \u00D7 pi \u00D7 1 \u00D7 0.000171357 | = 928.79R"}});
+}
+
 } // namespace

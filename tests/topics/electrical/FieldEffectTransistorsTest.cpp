@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, FieldEffectTransistorsEntryTest,
     ::testing::Values(EntryCase{3, 0, "0.002", "2mA", {"VRS = 0.002 " + Times + " 5000 = 10 = 10V"},
                                 {"Source voltage = 10V"}},
-                      EntryCase{3, 1, "100", "100R", {"VRS = 0.001 " + Times + " 100 = 0.1 = 100mV"},
+                      EntryCase{3, 1, "100", "100R", {"VRS = 0.001 " + Times + " 100 = 0.10 = 100mV"},
                                 {"Source voltage = 100mV"}}));
 
 class FieldEffectTransistorsTypedTest : public FieldEffectTransistorsTest,
@@ -251,6 +251,18 @@ TEST_F(FieldEffectTransistorsTest, BiasPointOutlivesOtherSubTopics)
     ASSERT_NE(open(4), nullptr);
     EXPECT_TRUE(drawn(QStringLiteral("VGS = 1V")));
     EXPECT_TRUE(drawn(QStringLiteral("ID = 5mA")));
+}
+
+// The gate-to-source difference is printed from the source voltage the
+// window works out, and ends on the sign of the voltage it is the negative of.
+TEST_F(FieldEffectTransistorsTest, GateToSourceDifferenceHoldsAtTypedMixes)
+{
+    const TypedCase cases[] = {
+        TypedCase{3, {{0, "0"}}, {}, {"Gate to Source voltage = 0 - 0.0001 = -((-0.0001)) = 100\u00B5V"}},
+        TypedCase{3, {{0, "0.0023"}, {1, "470"}}, {}, {"VRS = 0.0023 \u00D7 470 = 1.08 = 1.08V | Gate to Source voltage = 1.08 - 0.0001 = -(1.08) = -1.08V"}},
+    };
+    for (const TypedCase& c : cases)
+        checkTyped(c);
 }
 
 } // namespace

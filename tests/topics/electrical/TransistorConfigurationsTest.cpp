@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                      7, "S1 UP"},
         DefaultsCase{{4, "Common Emitter Amplifier.", {"R1", "R2", "R3", "R4"}, {"100k", "15k", "5.60k", "1k"},
                       {"1.57V", "Ie = 965.22\u00B5A", "965.22mV", "5.41V", "5.63V", "Output = 6.59V"},
-                      {"\u00D7 15000 = 1.57 = 1.57V", "Emitter V = 1.56522 - 0.6 = 0.96522 = 965.22mV",
+                      {"\u00D7 15000 = 1.57 = 1.57V", "Emitter V = 1.56522 - 0.60 = 0.96522 = 965.22mV",
                        "= 0.00096522 = 965.22\u00B5A", "Collector V = 12 - (0.0009652 \u00D7 5600", ") = 6.59 = 6.59V"}},
                      15, {}},
         DefaultsCase{{5, "Bias and Stabilisation.", {"Vs", "VBE", "Gain hFE"}, {"12V", "650mV", "100"},
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, 2, "400", "150", {}, {}, Restricted + "150"},
         // Base V carried to the emitter voltage's last place, the emitter
         // current into the collector's product with the figures it needs.
-        EntryCase{4, 0, "220000", "220k", {"Emitter V = 0.76596 - 0.6 = 0.16596 = 165.96mV"}, {}},
+        EntryCase{4, 0, "220000", "220k", {"Emitter V = 0.76596 - 0.60 = 0.16596 = 165.96mV"}, {}},
         EntryCase{4, 3, "450", "450R", {"Collector V = 12 - (0.002144927 " + Times + " 5600"}, {}}));
 
 // An impedance beyond single precision is shown as out of range, never as

@@ -76,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"10" + Micro + "A", "1mA"},
                     {},
                     {"Current gain = 100", "Current gain = 0.99", "Current gain = 101", "Emitter current = 1.01mA"},
-                    {"IE = 0.001 + 1E-05 = 0.00101 = 1.01mA"}},
+                    {"IE = 0.001 + 0.00001 = 0.00101 = 1.01mA"}},
         OpeningCase{3,
                     {"100k", "3.30k"},
                     {},
                     {"Base current = 9" + Micro + "A", "Collector current = 900" + Micro + "A", "VC = 7.53V"},
-                    {"Collector voltage = 10.5 - (3300 " + Times + " 0.0009) = 7.53V"}},
+                    {"Collector voltage = 10.50 - (3300 " + Times + " 0.0009) = 7.53 = 7.53V"}},
         OpeningCase{4,
                     {},
                     {"Close S1"},
@@ -136,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 0, "0.000005", "5" + Micro + "A", {}, {"Current gain = 200", "Current gain = 201"}},
         EntryCase{3, 1, "1000", "1k", {}, {"RC = 1k", "VC = 9.60V"}},
         // Saturated: the collector is clamped at 0V, with the warning.
-        EntryCase{3, 0, "10000", "10k", {"Collector voltage = 10.5 - (3300 " + Times + " 0.009) = 0V"},
+        EntryCase{3, 0, "10000", "10k", {"Collector voltage = 10.50 - (3300 " + Times + " 0.009) = (-19.20) = -19.20V, clamped to 0V"},
                   {"VC = 0V"}, "Transistor Saturated.: Large values of IB"},
-        EntryCase{5, 0, "0.1", "100mV", {"Output amplitude = 0.1 " + Times + " 100 = 10 = 10V"}, {"Output = 10Vp-p"}},
+        EntryCase{5, 0, "0.1", "100mV", {"Output amplitude = 0.10 " + Times + " 100 = 10 = 10V"}, {"Output = 10Vp-p"}},
         EntryCase{5, 0, "0.7", "500mV", {}, {"Input = 500mVp-p", "Output Distorted."}, Limited},
         EntryCase{5, 1, "0", "0", {"Output amplitude = 0.15 " + Times + " 0 = 0 = 0V"}, {"AC gain Av = 0"}},
         EntryCase{6, 0, "25", "18V", {}, {"Vcc = 18V", "VC = 12.59V", "RC = 1.10k"}, Limited},
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         // last place of a small IB, a clipped output's row broken in two,
         // the design's base current and a typed VBE.
         EntryCase{2, 0, "0.0000045", "4.50" + Micro + "A",
-                  {"IB = 0.0010045 - 0.001 = 4.5E-06 = 4.50" + Micro + "A"}, {}},
+                  {"IB = 0.0010045 - 0.001 = 0.0000045 = 4.50" + Micro + "A"}, {}},
         EntryCase{5, 0, "0.1554", "155.40mV",
                   {"Output amplitude = 0.1554 " + Times + " 100 = 15.54", "(clipped at the 12V supply) = 12V"}, {}},
         EntryCase{6, 1, "0.005179", "5.18mA", {"IB = 0.005179 " + Times + " .02 = 0.00010358 = 103.58" + Micro + "A"},
@@ -255,6 +255,25 @@ TEST_F(TransistorTheoryTest, NotesFillEverySubTopic)
         EXPECT_FALSE(TheoryText1.isEmpty()) << sub;
         EXPECT_FALSE(TheoryText3.isEmpty()) << sub;
     }
+}
+
+// IE is the exact sum of the currents as typed, so that IE - IC and IE - IB
+// give them back as typed, with no figures of single-precision noise.
+TEST_F(TransistorTheoryTest, CurrentSumsHoldAtTypedMixes)
+{
+    const TypedCase cases[] = {
+        TypedCase{2, {{0, "0.0000332"}, {1, "0.0005"}}, {}, {"IB = 0.0005332 - 0.0005 = 0.0000332 = 33.20\u00B5A"}},
+        TypedCase{2, {{1, "0.0000404"}}, {}, {"IB = 0.0000504 - 0.0000404 = 0.00001 = 10\u00B5A"}},
+    };
+    for (const TypedCase& c : cases)
+        checkTyped(c);
+}
+
+// An h-parameter ending in an exact half rounds away from zero, on the page
+// and in the picture alike.
+TEST_F(TransistorTheoryTest, HalfwayRatiosRoundAwayFromZero)
+{
+    checkTyped(TypedCase{8, {{3, "0.00225"}}, {}, {"= 1.13"}});
 }
 
 } // namespace

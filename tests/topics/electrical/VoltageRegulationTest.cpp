@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "R4 volts = (0.012 + 0.001176) " + Times + " 0.50 = 0.006588 = 6.59mV"},
         SupplyCase{25, {}, {"25V", "25mA"}, "R4 volts = (0.025 + 0.002451) " + Times + " 0.50 = 0.01373 = 13.73mV"},
         // 0.551 V across R4: still normal.
-        SupplyCase{11, "10", {"11V", "1.10A"}, "R4 volts = (1.10 + 0.001078) " + Times + " 0.50 = 0.55 = 550.54mV"},
+        SupplyCase{11, "10", {"11V", "1.10A"}, "R4 volts = (1.10 + 0.001078) " + Times + " 0.50 = 0.55054 = 550.54mV"},
         // Overloaded: T3 holds the load at 1.2 A, 12 V across 10 ohms.
         SupplyCase{25, "10",
                    {"12.60V", "1.20A", "12V", "13.80V", "Voltage across R4 = 600mV", "Current overload T3 conducts",
