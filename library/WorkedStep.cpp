@@ -267,6 +267,20 @@ QString figuresText(double value, int figures)
 
 namespace {
 
+// A display text in exponent form, its mantissa rounded from the true value
+// to the figures it prints (a single's own last figure at 1E+28 reads
+// 9.999999E+27 for 1E+28); the display text itself where the value's
+// magnitude would not print in exponent form.
+QString exponentTextOf(double value, const DisplayParts& parts, const QString& shown)
+{
+    const double inUnit = std::abs(value * unitFactor(value, parts));
+    const QString magnitude = magnitudeText(inUnit, parts.figures);
+    if (!magnitude.contains(u'E'))
+        return shown;
+    // The display's own sign and brackets stand as they are.
+    return parts.lead + magnitude + parts.tail;
+}
+
 // The display text of a value; `worked in singles` takes a value within the
 // single's own error below a decimal half for that half, where a value
 // worked from the operands' decimals is exact and rounds as it stands.
@@ -274,8 +288,10 @@ QString displayTextOf(double value, const Format& format, bool workedInSingles)
 {
     const QString shown = format(static_cast<float>(value));
     const auto parts = displayParts(shown);
-    if (!parts || parts->exponent || !std::isfinite(value) || value == 0)
+    if (!parts || !std::isfinite(value) || value == 0)
         return shown;
+    if (parts->exponent)
+        return exponentTextOf(value, *parts, shown);
     const double factor = unitFactor(value, *parts);
     const double steps = workedInSingles ? roundedTrueSteps(decimalValue(value) * factor, parts->digit)
                                          : roundedSteps(value * factor, parts->digit);

@@ -128,6 +128,10 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
                                                   static_cast<float>(huge * 4801.0f), voltageText);
     EXPECT_TRUE(beyond.result.contains(QStringLiteral("E+"))) << beyond.result.toStdString();
     EXPECT_LT(beyond.result.size(), 16) << beyond.result.toStdString();
+    // A display text in exponent form rounds its mantissa from the true
+    // value, not from the single's last figure.
+    EXPECT_EQ(worked::displayText(1e28, currentText), QStringLiteral("1E+28A"));
+    EXPECT_EQ(worked::restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
     // The log holds the true result of a printed text.
     const auto logged = worked::loggedResult(*picture, product.result);
     ASSERT_TRUE(logged.has_value());
