@@ -358,7 +358,7 @@ void DiodeTheory::DrawReverseBiasedJunction()
     const QString reading = voltageText(v);
     const int readingWidth = MarkupWidth(reading, TextSize, false).value_or(0);
     int readingRight = std::min<int>(xm, 472) - 3;
-    if (readingRight - readingWidth < 409 && readingRight > 408)
+    if (readingRight - readingWidth < 410.5 && readingRight > 408)
         readingRight = 403;
     int16_t plain = 0;
     PrintTextRightAligned(readingRight, 145, reading, DarkRed, TextSize, plain);

@@ -134,9 +134,9 @@ TEST_F(DiodeTheoryTest, ReverseBiasBandsPlaceTheVoltageMarker)
         const char* typed;
         const char* text;
         double x;
-    } cases[] = {{"5", "5V", 462}, {"11", "11V", 448}, {"21", "21V", 435}, {"31", "31V", 406}, {"41", "41V", 408}};
+    } cases[] = {{"5", "5V", 462}, {"11", "11V", 448}, {"21", "21V", 406}, {"31", "31V", 406}, {"41", "41V", 408}};
     // The reading ends 3 units left of its marker, clear of the dotted mark;
-    // one that would straddle the reverse curve ends left of it (31 V).
+    // one that would reach the reverse curve ends left of it (21 V, 31 V).
     for (const auto& c : cases) {
         ASSERT_NE(open(3), nullptr);
         ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(c.typed)));
