@@ -32,7 +32,8 @@ const QString Degree = QStringLiteral("\u00B0");
 
 // The calculations pages work in the units typed: a length in cm and an
 // area in cm², however large, so that every step's result is in the unit
-// of its operands.
+// of its operands.  A typed value prints as typed (typedNumber), every
+// figure of it, so that no step is worked from it rounded short.
 QString inCm(const WorkedResult& result)
 {
     return worked::inUnit(result, QStringLiteral("cm"));
@@ -196,10 +197,10 @@ void AreaOccupied::DrawParallelogramArea()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("height = Sin(") + numberText(a) + QStringLiteral(")") + Times + numberText(SideLength)
+             QStringLiteral("height = Sin(") + typedNumber(a) + QStringLiteral(")") + Times + typedNumber(SideLength)
                  + QStringLiteral(" = ") + inCm(r.height));
     calcText(10, 60,
-             QStringLiteral("Area = ") + numberText(BaseLength) + Times + carriedHeight(r.height, BaseLength, 1, r.area)
+             QStringLiteral("Area = ") + typedNumber(BaseLength) + Times + carriedHeight(r.height, BaseLength, 1, r.area)
                  + QStringLiteral(" = ") + inCm2(r.area));
 }
 
@@ -261,8 +262,8 @@ void AreaOccupied::DrawTrapeziumArea()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("Area = (") + numberText(BaseLength) + QStringLiteral(" + ") + numberText(TopLength)
-                 + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + numberText(FigureHeight)
+             QStringLiteral("Area = (") + typedNumber(BaseLength) + QStringLiteral(" + ") + typedNumber(TopLength)
+                 + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + typedNumber(FigureHeight)
                  + QStringLiteral(" = ") + inCm2(r.area));
 }
 
@@ -335,10 +336,10 @@ void AreaOccupied::DrawTriangleArea()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("height = Sin(") + numberText(a) + QStringLiteral(")") + Times + numberText(SideLength)
+             QStringLiteral("height = Sin(") + typedNumber(a) + QStringLiteral(")") + Times + typedNumber(SideLength)
                  + QStringLiteral(" = ") + inCm(r.height));
     calcFraction(10, 60, QStringLiteral("Area"), true,
-                 numberText(BaseLength) + Times + carriedHeight(r.height, BaseLength, 2, r.area), QStringLiteral("2"),
+                 typedNumber(BaseLength) + Times + carriedHeight(r.height, BaseLength, 2, r.area), QStringLiteral("2"),
                  QStringLiteral(" = ") + inCm2(r.area));
 }
 
@@ -385,10 +386,10 @@ void AreaOccupied::DrawAnnulusArea()
     const QString pi = mensuration::piText();
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("Area within A = ") + pi + Times + numberText(OuterRadius) + Squared + QStringLiteral(" = ")
+             QStringLiteral("Area within A = ") + pi + Times + typedNumber(OuterRadius) + Squared + QStringLiteral(" = ")
                  + inCm2(r.withinA));
     calcText(10, 50,
-             QStringLiteral("Area within B = ") + pi + Times + numberText(InnerRadius) + Squared + QStringLiteral(" = ")
+             QStringLiteral("Area within B = ") + pi + Times + typedNumber(InnerRadius) + Squared + QStringLiteral(" = ")
                  + inCm2(r.withinB));
     QString ringStep;
     if (r.withinA && r.withinB) {
@@ -458,11 +459,11 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     const QString pi = mensuration::piText();
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("End Area = ") + pi + Times + numberText(CylinderRadius) + Squared + QStringLiteral(" = ")
+             QStringLiteral("End Area = ") + pi + Times + typedNumber(CylinderRadius) + Squared + QStringLiteral(" = ")
                  + inCm2(r.end));
     calcText(10, 50,
-             QStringLiteral("Curved area = 2") + Times + pi + Times + numberText(CylinderRadius) + Times
-                 + numberText(CylinderLength) + QStringLiteral(" = ") + inCm2(r.curved));
+             QStringLiteral("Curved area = 2") + Times + pi + Times + typedNumber(CylinderRadius) + Times
+                 + typedNumber(CylinderLength) + QStringLiteral(" = ") + inCm2(r.curved));
     QString curvedText = resultNumber(r.curved);
     QString endText = resultNumber(r.end);
     if (r.curved && r.end) {
@@ -536,11 +537,11 @@ void AreaOccupied::DrawPyramidNet()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 15,
-             QStringLiteral("Area base = ") + numberText(BaseLength) + Times + numberText(BaseLength) + QStringLiteral(" = ")
+             QStringLiteral("Area base = ") + typedNumber(BaseLength) + Times + typedNumber(BaseLength) + QStringLiteral(" = ")
                  + inCm2(r.base));
     calcText(10, 40,
-             QStringLiteral("Area triangle a, b, c or d = (") + numberText(BaseLength) + QStringLiteral(" \u00F7 2)")
-                 + Times + numberText(FigureHeight) + QStringLiteral(" = ") + inCm2(r.triangle));
+             QStringLiteral("Area triangle a, b, c or d = (") + typedNumber(BaseLength) + QStringLiteral(" \u00F7 2)")
+                 + Times + typedNumber(FigureHeight) + QStringLiteral(" = ") + inCm2(r.triangle));
     QString baseText = resultNumber(r.base);
     QString triangleText = resultNumber(r.triangle);
     if (r.base && r.triangle) {

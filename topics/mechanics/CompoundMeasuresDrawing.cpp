@@ -171,13 +171,21 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         return s;
     }
     case 3: {
-        const float hours = ToSingle(SpeedTime / SecondsPerHour);
+        // Worked from the time in hours in full: a single's hours would move
+        // a large speed's last figures.
+        const double hours = SpeedTime / SecondsPerHour;
         const WorkedResult speed = quotientResult(SpeedDistance, hours);
         Sheet s = styledSheet(3, QStringLiteral("Distance = ") + milesText(SpeedDistance),
                               QStringLiteral("Time = ") + timeText(SpeedTime));
-        // The hours carried with the figures the step needs.
-        fractionResult(s, QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("T"), resultText(speed, mphText),
-                       tailFraction(SpeedDistance, SpeedTime / SecondsPerHour, speed), workedTail(speed, mphText));
+        const StepTexts step =
+            speed ? worked::restatedStep({worked::typed(SpeedDistance), hours},
+                                         [](const double* v) { return v[0] / v[1]; }, SpeedDistance / hours, mphText)
+                  : failedStep({numberText(SpeedDistance), numberText(static_cast<float>(hours))}, speed.failure);
+        fractionResult(s, QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("T"), speed ? step.shown : step.result,
+                       tailFraction(SpeedDistance, hours, speed),
+                       speed ? QStringLiteral("= ") + step.result + Equals + step.shown : QStringLiteral("= ") + step.result);
+        s.workedNumerator = step.operands[0];
+        s.workedDenominator = step.operands[1];
         return s;
     }
     case 4: {
@@ -187,8 +195,17 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
                               QStringLiteral("T = ") + timeText(DistanceTime));
         s.resultName = QStringLiteral("D = S \u00D7 T");
         s.resultValue = Equals + resultText(distance, milesText);
-        s.workedName = QStringLiteral("D = ") + numberText(DistanceSpeed) + QStringLiteral(" \u00D7 (")
-                       + numberText(DistanceTime) + QStringLiteral(" / 3600) ") + workedTail(distance, milesText);
+        // The speed and time as typed, the distance from them in full.
+        const StepTexts step =
+            distance ? worked::restatedStep({worked::typed(DistanceSpeed), worked::typed(DistanceTime)},
+                                            [](const double* v) { return v[0] * (v[1] / SecondsPerHour); },
+                                            DistanceSpeed * (DistanceTime / SecondsPerHour), milesText)
+                     : failedStep({numberText(DistanceSpeed), numberText(DistanceTime)}, distance.failure);
+        s.resultValue = Equals + (distance ? step.shown : step.result);
+        s.workedName = QStringLiteral("D = ") + step.operands[0] + QStringLiteral(" \u00D7 (") + step.operands[1]
+                       + QStringLiteral(" / 3600) ")
+                       + (distance ? QStringLiteral("= ") + step.result + Equals + step.shown
+                                   : QStringLiteral("= ") + step.result);
         return s;
     }
     case 5: {

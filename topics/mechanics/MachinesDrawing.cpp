@@ -627,10 +627,14 @@ void Machines::DrawInclinedPlane()
     CalculationsPage page(*this, 148);
     // Worked in centimetres, the unit the length is typed in, with the sine
     // to the figures the step needs.
-    const QString sineText =
-        height ? worked::factor(sine, length, *height) : num(sine);
-    calcText(10, 20, QStringLiteral("Height of inclined = ") + num(length) + Times + sineText + Equals
-                         + worked::inUnit(height, QStringLiteral("cm")));
+    // The length as typed, so that a short print of it never stands for it.
+    const Format inCm = [](float value) { return num(value) + QStringLiteral("cm"); };
+    const StepTexts heightStep =
+        height ? step({worked::typed(length), static_cast<double>(sine)},
+                      [](const double* v) { return v[0] * v[1]; }, static_cast<double>(length) * sine, inCm)
+               : failedStep({num(length), num(sine)}, height.failure);
+    calcText(10, 20, QStringLiteral("Height of inclined = ") + heightStep.operands[0] + Times + heightStep.operands[1]
+                         + Equals + heightStep.result);
     x = calcFraction(10, 50, QStringLiteral("Mechanical Advantage "), true, num(Load), resultNumber(effort),
                      Equals + advantageText);
     x = calcText(x + 20, 50, QStringLiteral("or"));
@@ -812,7 +816,11 @@ void Machines::DrawSinglePulleyBlock()
     label(x + 10, 40, QStringLiteral(" = 2"), DarkGreen, true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 30, QStringLiteral("Velocity Ratio"), true, num(d), num(d / 2), QStringLiteral(" = 2"));
+    // The ratio is 2 for any movement; with none the quotient 0 / 0 is undefined.
+    const WorkedResult ratio = quotientResult(d, d / 2);
+    const std::array<QString, 2> movements = quotientOperands(d, d / 2, ratio);
+    calcFraction(10, 30, QStringLiteral("Velocity Ratio"), true, movements[0], movements[1],
+                 Equals + resultNumber(ratio));
 }
 
 // ---- Sub-topic 8: multiple pulley block -----------------------------------------------------------------------

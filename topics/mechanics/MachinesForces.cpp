@@ -525,10 +525,13 @@ void Machines::DrawParallelogramOfForces()
     // out of its printed force.
     const QString forceA = worked::typedNumber(a);
     const QString forceB = worked::typedNumber(b);
-    calcText(10, 25, QStringLiteral("hcA = ") + forceA + QStringLiteral(" \u00D7 Cos ") + num(ForceAAngle) + Equals + s1);
-    calcText(10, 50, QStringLiteral("hcB = ") + forceB + QStringLiteral(" \u00D7 Cos ") + num(ForceBAngle) + Equals + s3);
-    calcText(10, 75, QStringLiteral("vcA = ") + forceA + QStringLiteral(" \u00D7 Sin ") + num(ForceAAngle) + Equals + s2);
-    calcText(10, 100, QStringLiteral("vcB = ") + forceB + QStringLiteral(" \u00D7 Sin ") + num(ForceBAngle) + Equals + s4);
+    // The angles as typed too (0.265, not 0.27): a small angle's sine moves
+    // with its every figure.
+    const QString angleText[2] = {worked::typedNumber(ForceAAngle), worked::typedNumber(ForceBAngle)};
+    calcText(10, 25, QStringLiteral("hcA = ") + forceA + QStringLiteral(" \u00D7 Cos ") + angleText[0] + Equals + s1);
+    calcText(10, 50, QStringLiteral("hcB = ") + forceB + QStringLiteral(" \u00D7 Cos ") + angleText[1] + Equals + s3);
+    calcText(10, 75, QStringLiteral("vcA = ") + forceA + QStringLiteral(" \u00D7 Sin ") + angleText[0] + Equals + s2);
+    calcText(10, 100, QStringLiteral("vcB = ") + forceB + QStringLiteral(" \u00D7 Sin ") + angleText[1] + Equals + s4);
     PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
                     QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
                         + QStringLiteral(" + ") + s4 + QStringLiteral(")\u00B2"),

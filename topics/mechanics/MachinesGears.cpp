@@ -170,8 +170,18 @@ void Machines::DrawBeltDrive()
     PrintTextCentred(400, whole(150 - g.r2 - 30), QStringLiteral("Driven = ") + drivenText + Rpm, Red, 8, -1);
 
     CalculationsPage page(*this, 167);
-    x = calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, num(d1), num(d2));
-    calcFraction(x + 5, 30, QString(), true, resultNumber(driven), num(n), Equals + ratioShown);
+    // The speeds' quotient restates the ratio only while the driver turns:
+    // with the driver at rest it is 0 / 0, and the line stops at d1 / d2.
+    if (n == 0 && ratio) {
+        calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, num(d1), num(d2), Equals + ratioShown);
+    } else {
+        x = calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, num(d1), num(d2));
+        const StepTexts speeds =
+            ratio ? step({static_cast<double>(n) * d1 / d2, worked::typed(n)},
+                         [](const double* v) { return v[0] / v[1]; }, static_cast<double>(d1) / d2, decimalText)
+                  : failedStep({resultNumber(driven), num(n)}, ratioShown);
+        calcFraction(x + 5, 30, QString(), true, speeds.operands[0], speeds.operands[1], Equals + speeds.result);
+    }
     calcText(10, 60, QStringLiteral("Driven speed = ") + num(n) + Times + carriedRatio(ratio, n, driven) + Equals
                          + drivenText + Rpm);
     calcFraction(10, 90, QStringLiteral("r.p.m. driven"), true, num(n) + Times + num(d1), num(d2),

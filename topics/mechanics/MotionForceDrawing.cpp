@@ -522,7 +522,14 @@ void MotionForce::DrawFrictionForce()
                : num(BodyMass / 1000);
     end = calcText(10, 25, QStringLiteral("Force of Gravitation FG = ") + kilograms + Times + QStringLiteral("9.81"));
     calcText(end + 10, 25, Equals + weightShown);
-    calcFraction(10, 60, frictionName, true, num(AppliedForce), resultNumber(weight), Equals + frictionShown);
+    // The weight carried on with the figures the quotient needs (9.8100, not
+    // the 9.81 its display text rounds to where that would give another µ).
+    const StepTexts frictionStep =
+        weight ? resultStep({worked::typed(AppliedForce), static_cast<double>(*weight)},
+                            [](const double* v) { return v[0] / v[1]; }, friction, decimalText)
+               : failedStep({num(AppliedForce), resultNumber(weight)}, frictionShown);
+    calcFraction(10, 60, frictionName, true, frictionStep.operands[0], frictionStep.operands[1],
+                 Equals + frictionStep.result);
 }
 
 // ---- Sub-topic 7: stress -----------------------------------------------------------------------------
@@ -685,9 +692,12 @@ void MotionForce::DrawStrain()
     }
 
     CalculationsPage page(*this, 167);
+    // The lengths as typed: the strain is worked from them in full.
+    const StepTexts strainStep = resultStep({worked::typed(LengthChange), worked::typed(OriginalLength)},
+                                            [](const double* v) { return v[0] / v[1]; }, strain, decimalText);
     for (int i = 0; i < 3; ++i)
         calcFraction(10, static_cast<int16_t>(25 + 35 * i), QString::fromUtf8(strains[i].name), true,
-                     num(LengthChange), num(OriginalLength), strainShown);
+                     strainStep.operands[0], strainStep.operands[1], Equals + strainStep.result);
 }
 
 // ---- Sub-topic 9: work, energy, power and efficiency ---------------------------------------------------

@@ -70,22 +70,33 @@ QString pageAreaText(float squareCentimetres)
     return numberText(squareCentimetres) + QStringLiteral("cm") + Squared;
 }
 
-// The worked line of an end or base area: name = pi × r² = area, the
-// radius printed with the figures the step needs.
-QString piAreaLine(const QString& name, float r, float area)
+// An area on a calculations page as a step's result format.
+const Format PageArea = [](float squareCentimetres) { return pageAreaText(squareCentimetres); };
+const Format VolumeFormat = [](float cubicCentimetres) { return volumeText(cubicCentimetres); };
+
+// The true area pi x r² of a typed radius.
+double piArea(float r)
 {
-    const QString radius = worked::operands<1>(
-        {r}, [](const std::array<double, 1>& v) { return mensuration::Pi * v[0] * v[0]; }, area, 0.01)[0];
-    return name + QStringLiteral(" = ") + piText() + Times + radius + Squared + QStringLiteral(" = ")
-           + pageAreaText(area);
+    return mensuration::Pi * r * r;
 }
 
-// The two factors of "a x b (/ divisor) = result", printed with the figures
-// that step needs.
-std::array<QString, 2> productFactors(float a, float b, double divisor, float result)
+// The worked line of an end or base area: name = pi × r² = area, the
+// radius as typed.
+QString piAreaLine(const QString& name, float r)
 {
-    return worked::operands<2>(
-        {a, b}, [divisor](const std::array<double, 2>& v) { return v[0] * v[1] / divisor; }, result, 0.01);
+    const StepTexts area = step({worked::typed(r)}, [](const double* v) { return mensuration::Pi * v[0] * v[0]; },
+                                piArea(r), PageArea);
+    return name + QStringLiteral(" = ") + piText() + Times + area.operands[0] + Squared + QStringLiteral(" = ")
+           + area.result;
+}
+
+// The step "a x b (/ divisor) = result" from the true factors, a typed
+// factor printed as typed, the other with the figures the step needs, and
+// the result in `format`.
+StepTexts productStep(const Operand& a, const Operand& b, double divisor, const Format& format)
+{
+    return step({a, b}, [divisor](const double* v) { return v[0] * v[1] / divisor; }, a.value * b.value / divisor,
+                format);
 }
 
 // The volumes, in single precision; a square or cube is taken in double
@@ -176,10 +187,10 @@ void Volume::DrawCylinderVolume()
                 15, 210, QStringLiteral("c \u00D7 a ^2 \u00D7 b"));
 
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25, piAreaLine(QStringLiteral("End Area"), r, result.endArea));
-    const auto cylinder = productFactors(result.endArea, l, 1, result.volume);
-    calcText(10, 50, QStringLiteral("Volume = ") + cylinder[0] + Times + cylinder[1] + QStringLiteral(" = ")
-                         + volumeText(result.volume));
+    calcText(10, 25, piAreaLine(QStringLiteral("End Area"), r));
+    const StepTexts cylinder = productStep(piArea(r), worked::typed(l), 1, VolumeFormat);
+    calcText(10, 50, QStringLiteral("Volume = ") + cylinder.operands[0] + Times + cylinder.operands[1]
+                         + QStringLiteral(" = ") + cylinder.result);
 }
 
 // ---- Triangular prism -------------------------------------------------------------
@@ -233,13 +244,13 @@ void Volume::DrawPrismVolume()
                 QStringLiteral("(x^2 / 2) \u00D7 y"));
 
     CalculationsPage page(*this, PageHeight);
-    const auto sides = productFactors(b, b, 2, area);
-    const int16_t end = fraction(10, 25, QStringLiteral("End Area"), CalcColour, true, sides[0] + Times + sides[1],
-                                 QStringLiteral("2"));
-    calcText(end + 5, 25, QStringLiteral(" = ") + pageAreaText(area));
-    const auto prism = productFactors(area, l, 1, volume);
-    calcText(10, 50, QStringLiteral("Volume = ") + prism[0] + Times + prism[1] + QStringLiteral(" = ")
-                         + volumeText(volume));
+    const StepTexts sides = productStep(worked::typed(b), worked::typed(b), 2, PageArea);
+    const int16_t end = fraction(10, 25, QStringLiteral("End Area"), CalcColour, true,
+                                 sides.operands[0] + Times + sides.operands[1], QStringLiteral("2"));
+    calcText(end + 5, 25, QStringLiteral(" = ") + sides.result);
+    const StepTexts prism = productStep(static_cast<double>(b) * b / 2, worked::typed(l), 1, VolumeFormat);
+    calcText(10, 50, QStringLiteral("Volume = ") + prism.operands[0] + Times + prism.operands[1]
+                         + QStringLiteral(" = ") + prism.result);
 }
 
 // ---- Pyramid --------------------------------------------------------------------------
@@ -300,9 +311,9 @@ void Volume::DrawPyramidVolume()
     CalculationsPage page(*this, PageHeight);
     const int16_t third = fraction(10, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("1"),
                                    QStringLiteral("3"));
-    const auto pyramid = productFactors(baseArea, h, 3, volume);
-    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + pyramid[0] + Times + pyramid[1] + QStringLiteral(" = ")
-                                 + volumeText(volume));
+    const StepTexts pyramid = productStep(static_cast<double>(b) * b, worked::typed(h), 3, VolumeFormat);
+    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + pyramid.operands[0] + Times + pyramid.operands[1]
+                                 + QStringLiteral(" = ") + pyramid.result);
 }
 
 // ---- Cone -----------------------------------------------------------------------------
@@ -353,11 +364,11 @@ void Volume::DrawConeVolume()
                 20, 240, QStringLiteral("c \u00D7 a^2 \u00D7 b / 3"));
 
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25, piAreaLine(QStringLiteral("base area"), r, area));
-    const auto cone = productFactors(area, h, 3, volume);
-    const int16_t end = fraction(10, 50, QStringLiteral("Volume = ") + cone[0] + Times, CalcColour, false, cone[1],
-                                 QStringLiteral("3"));
-    calcText(end + 10, 50, QStringLiteral(" = ") + volumeText(volume));
+    calcText(10, 25, piAreaLine(QStringLiteral("base area"), r));
+    const StepTexts cone = productStep(piArea(r), worked::typed(h), 3, VolumeFormat);
+    const int16_t end = fraction(10, 50, QStringLiteral("Volume = ") + cone.operands[0] + Times, CalcColour, false,
+                                 cone.operands[1], QStringLiteral("3"));
+    calcText(end + 10, 50, QStringLiteral(" = ") + cone.result);
 }
 
 // ---- Sphere ---------------------------------------------------------------------------

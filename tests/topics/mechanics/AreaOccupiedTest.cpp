@@ -238,7 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{4, {{0, "3"}, {1, "7"}}, {"Total surface area = 188.50cm\u00B2"},
                   {"Total surface area = 131.95 + (28.274 \u00D7 2) = 188.50cm\u00B2"}},
         // A ring of more than a square metre is still worked in cm².
-        TypedCase{3, {{0, "72.6"}}, {}, {"= 15038.05cm\u00B2"}}));
+        TypedCase{3, {{0, "72.6"}}, {}, {"= 15038.05cm\u00B2"}},
+        // Typed lengths are worked as typed, not as their rounded texts.
+        TypedCase{3, {{1, "0.744"}}, {}, {"Area within B = pi \u00D7 0.744\u00B2 = 1.74cm\u00B2"}},
+        TypedCase{5, {{1, "5.985"}, {0, "28"}}, {}, {"(28 \u00F7 2) \u00D7 5.985 = 83.79cm\u00B2"}}));
 
 // ---- Values that cannot be worked out -----------------------------------------
 

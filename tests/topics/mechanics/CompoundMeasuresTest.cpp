@@ -134,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{3, {{1, "7.678"}}, "= 58609.01mph"},
                       WorkedTypedCase{5, {{0, "1.232"}}, "\u00D7 60 = 1.34mins"},
                       WorkedTypedCase{5, {{0, "0.252"}}, "\u00D7 3600 = 16.49s"},
-                      WorkedTypedCase{5, {{1, "0.121"}}, "0.121"}));
+                      WorkedTypedCase{5, {{1, "0.121"}}, "0.121"},
+                      // A speed of millions from a fraction of a second, worked in full.
+                      WorkedTypedCase{3, {{0, "135"}, {1, "0.13"}}, "= 3738461.68mph"},
+                      WorkedTypedCase{4, {{0, "0.0275"}, {1, "13"}}, "0.0275"}));
 
 // A divisor of 0 leaves the result undefined: it is never shown as 0.
 class CompoundMeasuresUndefinedTest : public CompoundMeasuresTest, public ::testing::WithParamInterface<TypedCase> {};

@@ -74,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Sums pointing left: up and left, down and left, straight left.
         WorkedTypedCase{15, {{9, "144"}}, " + 180\u00B0 = "},
         WorkedTypedCase{17, {{0, "31.5"}}, " - 180\u00B0 = "},
-        WorkedTypedCase{17, {{7, "616"}}, " + 180\u00B0 =  180\u00B0"}));
+        WorkedTypedCase{17, {{7, "616"}}, " + 180\u00B0 =  180\u00B0"},
+        // A short length and a small angle are worked as typed, not as
+        // their rounded display texts.
+        WorkedTypedCase{4, {{0, "0.0163"}}, "0.0163 \u00D7"},
+        WorkedTypedCase{14, {{0, "0.036"}, {1, "0.335"}}, "Sin 0.335"},
+        // No driver speed: the speeds' 0 / 0 is not printed as the ratio.
+        WorkedTypedCase{9, {{0, "0"}}, "Relative driven speed"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, and the student is told so in the value-entry window, which
@@ -355,6 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{4, {{0, "0"}}, {"0cm", "= undefined"}, {"0cm"}},
         TypedCase{5, {{0, "0"}}, {"= undefined"}, {"Load = 25 \u00D7 undefined = undefined"}},
         TypedCase{6, {{1, "0"}}, {"undefined | Effort", "= undefined"}, {"= undefined"}},
+        TypedCase{7, {{0, "0"}}, {}, {"= undefined"}},
         TypedCase{8, {{1, "0"}}, {"= undefined"}, {"= undefined"}},
         TypedCase{9, {{2, "0"}}, {"Driven = undefined r.p.m."}, {"= undefined r.p.m."}},
         TypedCase{9, {{1, "0"}, {2, "0"}}, {"Driven = undefined r.p.m."}, {"= undefined r.p.m."}},

@@ -190,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{4, {{0, "90"}}, "Distance covered = 18 \u00D7 5 = 90cm"},
                       WorkedTypedCase{4, {{4, "550"}}, "Momentum = 0.55 \u00D7 40 = 22kg m/s"},
                       WorkedTypedCase{6, {{0, "112.5"}}, "0.1125"},
-                      WorkedTypedCase{9, {{1, "7.7"}}, "Power Required"}));
+                      WorkedTypedCase{9, {{1, "7.7"}}, "Power Required"},
+                      // The change as typed, and the weight with the figures µ needs.
+                      WorkedTypedCase{8, {{1, "0.165"}}, "0.165"},
+                      WorkedTypedCase{6, {{0, "57.5"}, {1, "1.33"}}, "1.33"}));
 
 class MotionForceUnworkableTest : public MotionForceTest, public ::testing::WithParamInterface<TypedCase> {};
 

@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 0, .typed = "150", .label = "99cm",
                   .worked = {"End Area = pi \u00D7 99\u00B2 = 30790.75cm\u00B2"},
                   .drawn = {"radius = 99cm", "End area = 3.08m\u00B2"}, .message = Limited},
+        // A short length is worked as typed, not as its rounded text.
+        EntryCase{.subTopic = 0, .button = 1, .typed = "0.2818", .label = "0.28cm",
+                  .worked = {"Volume = 0.001619 \u00D7 0.2818 = 0.0004562cm\u00B3"}, .typedFirst = {{0, "0.0227"}}},
         EntryCase{.subTopic = 1, .button = 1, .typed = "10", .label = "10cm",
                   .worked = {"Volume = 12.50 \u00D7 10 = 125cm\u00B3"}, .drawn = {"Volume = 125cm\u00B3"}},
         EntryCase{.subTopic = 2, .button = 1, .typed = "99", .label = "99cm",
