@@ -542,7 +542,7 @@ void TriangleRatios::drawSideFinding(int subTopic)
     }
     calcText(10, 25, function + QStringLiteral(") = ") + value);
     calcText(10, 60, function + QStringLiteral(") ") + Times + QStringLiteral(" ") + sideText(givenSide)
-                         + QStringLiteral(" = ") + lengthOf(found));
+                         + QStringLiteral(" = ") + lengthStep(found));
 }
 
 // ---- Sub-topic 7 -----------------------------------------------------------------
