@@ -66,7 +66,7 @@ private:
     // Prints a row item after item, each placed from where the one before
     // ended; on the drawing area in the row's colour, size 10, bold, on the
     // calculations page in the page's colour, size 8.
-    static void printRow(int16_t x, int16_t y, int32_t colour, bool onPage, std::initializer_list<RowItem> items);
+    static int16_t printRow(int16_t x, int16_t y, int32_t colour, bool onPage, std::initializer_list<RowItem> items);
 
     // The texts of a, b and c as the examples put them in: 2, 2.50, (-3).
     QString textA() const;

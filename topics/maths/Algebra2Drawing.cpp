@@ -6,6 +6,8 @@
 #include "library/ValuePatterns.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t NoteColour = 8;
@@ -49,7 +51,11 @@ QString Algebra2::textC() const
 
 QString Algebra2::withValues(const char* pattern) const
 {
-    return worked::withValues(QString::fromUtf8(pattern), {{u'A', textA()}, {u'B', textB()}, {u'C', textC()}});
+    // The page works with the values as typed (0.696, not 0.70), so that
+    // its rows give the answer it prints.
+    return worked::withValues(QString::fromUtf8(pattern), {{u'A', worked::typedNumber(VariableA)},
+                                                           {u'B', worked::typedNumber(VariableB)},
+                                                           {u'C', worked::typedNumber(VariableC)}});
 }
 
 void Algebra2::drawPageFrame(const PageLayout& layout) const
@@ -67,7 +73,7 @@ void Algebra2::drawPageFrame(const PageLayout& layout) const
     worked::label(layout.editorX, layout.editorY, QStringLiteral("Equation Editor."), NoteColour, false, NoteSize, 1);
 }
 
-void Algebra2::printRow(int16_t x, int16_t y, int32_t colour, bool onPage, std::initializer_list<RowItem> items)
+int16_t Algebra2::printRow(int16_t x, int16_t y, int32_t colour, bool onPage, std::initializer_list<RowItem> items)
 {
     const int16_t size = onPage ? NoteSize : RowSize;
     const bool bold = !onPage;
@@ -96,6 +102,7 @@ void Algebra2::printRow(int16_t x, int16_t y, int32_t colour, bool onPage, std::
         case Join::Answer: end = worked::label(after(10), y, item.numerator, ink, bold, size); break;
         }
     }
+    return end;
 }
 
 void Algebra2::DrawAlgebraMultiplication()
@@ -163,13 +170,14 @@ void Algebra2::DrawAlgebraMultiplicationAndDivision()
     printRow(100, 130, 9, false,
              {{Join::FirstEquals, QStringLiteral("3 \u00D7 a"), QStringLiteral("4")},
               {Join::Times, QStringLiteral("6 \u00D7 a"), QStringLiteral("5")}});
-    printRow(100, 175, 6, false,
-             {{Join::FirstEquals, QStringLiteral("18 \u00D7 a \u00D7 a"), QStringLiteral("20")},
-              {Join::Equals, QStringLiteral("9 \u00D7 a\u00B2"), QStringLiteral("10"), 5},
-              {Join::Answer, answer, QString(), 1}});
+    const int16_t answerEnd = printRow(100, 175, 6, false,
+                                       {{Join::FirstEquals, QStringLiteral("18 \u00D7 a \u00D7 a"), QStringLiteral("20")},
+                                        {Join::Equals, QStringLiteral("9 \u00D7 a\u00B2"), QStringLiteral("10"), 5},
+                                        {Join::Answer, answer, QString(), 1}});
     note(390, 90, QStringLiteral("Equation expanded, more readable."));
     note(390, 130, QStringLiteral("b and c cancel completely."));
-    note(390, 175, QStringLiteral("Rewritten and simplified."));
+    // After the answer however long it prints.
+    note(std::max<int16_t>(390, static_cast<int16_t>(answerEnd + 15)), 175, QStringLiteral("Rewritten and simplified."));
     note(20, 290,
          QStringLiteral("((3 \u00D7 a \u00D7 b) / (4 \u00D7 c)) \u00D7 ((6 \u00D7 a^2 \u00D7 c) /(5 \u00D7 a \u00D7 b))"));
 

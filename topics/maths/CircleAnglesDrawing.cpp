@@ -10,6 +10,7 @@
 #include "library/QuarterTurns.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
@@ -18,6 +19,7 @@
 #include <span>
 #include <vector>
 #include <cmath>
+#include <numbers>
 
 using namespace worked;
 using mensuration::areaText;
@@ -49,6 +51,18 @@ QString areaStep(float squareCentimetres)
                         && !text.endsWith(QStringLiteral("mm\u00B2"));
     return metres ? numberText(squareCentimetres) + QStringLiteral("cm\u00B2 = ") + text : text;
 }
+// The same as a step's result format.
+QString areaStepText(float squareCentimetres)
+{
+    return areaStep(squareCentimetres);
+}
+
+// A number as the worked lines print it at the least: " 3.141593", " 55".
+QString plainFigures(float value)
+{
+    return plain(value);
+}
+
 QString areaStep(const WorkedResult& result)
 {
     return result ? areaStep(*result) : result.failure;
@@ -342,10 +356,16 @@ void CircleAngles::DrawCircleArea()
                   {420, 280, "pi (a) = 3.142"},
                   {420, 295, "a \u00D7 x ^2"}});
 
+    // Worked from the true pi and the typed radius, pi printed with the
+    // figures the printed area needs.
+    const double r = CircleRadius;
+    const StepTexts s = step({{std::numbers::pi, plainFigures}, typed(r, plainFigures), typed(r, plainFigures)},
+                             [](const double* v) { return v[0] * v[1] * v[2]; }, std::numbers::pi * r * r,
+                             areaStepText);
     CalculationsPage page(*this, 148);
-    const int16_t end = calcText(10, 25, QStringLiteral("Area = ") + plain(Pi) + Times + plain(CircleRadius) + Times
-                                             + plain(CircleRadius));
-    calcText(end + 10, 25, QStringLiteral(" = ") + areaStep(area));
+    const int16_t end = calcText(10, 25, QStringLiteral("Area = ") + s.operands[0] + Times + s.operands[1] + Times
+                                             + s.operands[2]);
+    calcText(end + 10, 25, QStringLiteral(" = ") + s.result);
 }
 
 void CircleAngles::DrawChordOfCircle()
@@ -747,10 +767,23 @@ void CircleAngles::DrawCyclicQuadrilaterals()
                                {PositionD, "D", DarkRed}};
     QPointF points[4];
     QRectF cornerNames[4];
+    // Each name beside its corner, or along the circle or further out where
+    // a name before it stands (two corners at nearly one position).
+    clearplace::Figure named{{}};
     for (int i = 0; i < 4; ++i) {
         points[i] = rounded(radiusLine(centre, 100, corners[i].position, Cyan, 0, true));
-        cornerNames[i] = labelOutside(centre, 100, corners[i].position, QString::fromUtf8(corners[i].name),
-                                corners[i].colour, true);
+        const QString name = QString::fromUtf8(corners[i].name);
+        const QSizeF size = textSize(name, true);
+        const QPointF half(size.width() / 2, size.height() / 2);
+        std::vector<QPointF> centres;
+        for (double beyond : {0.0, 12.0, 24.0})
+            for (double offset = 0; offset <= 40; offset += 5)
+                for (double angle : {corners[i].position + offset, corners[i].position - offset})
+                    centres.push_back(outsidePlace(centre, 100 + beyond, angle, size) + half);
+        const QPointF at = clearplace::firstClear(named, centres, size + QSizeF(2, 0)) - half;
+        label(roundHalfEven(at.x()), roundHalfEven(at.y()), name, corners[i].colour, true);
+        cornerNames[i] = QRectF(at, size);
+        named.taken.push_back(cornerNames[i]);
         if (i > 0)
             line(points[i - 1], points[i], DarkRed);
     }

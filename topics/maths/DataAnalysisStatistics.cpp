@@ -333,11 +333,14 @@ void DataAnalysis::DrawEvenDistribution()
                           + s.operands[1] + QStringLiteral(")");
             results[i] = s.result;
         } else {
-            formulas[i] = QStringLiteral("(") + fmt(high) + QStringLiteral(" - ") + fmt(low) + QStringLiteral(" ) ")
-                          + Times + QStringLiteral(" ") + StandardText(RandomValues[i]) + QStringLiteral(" + ")
-                          + fmt(low);
-            const float value = static_cast<float>(roundHalfEven(n[i] * 100.0) / 100);
-            results[i] = (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + fmt(std::fabs(value));
+            const double drawn = (static_cast<double>(high) - low) * RandomValues[i] + low;
+            const worked::StepTexts s = worked::step(
+                {{high, worked::plainNumber}, {low, worked::plainNumber}, {RandomValues[i], random}},
+                [](const double* v) { return (v[0] - v[1]) * v[2] + v[1]; }, drawn, signedWhole);
+            formulas[i] = QStringLiteral("(") + s.operands[0] + QStringLiteral(" - ") + s.operands[1]
+                          + QStringLiteral(" ) ") + Times + QStringLiteral(" ") + s.operands[2] + QStringLiteral(" + ")
+                          + s.operands[1];
+            results[i] = s.result;
         }
     }
     CalculationsPage page(*this, 347);

@@ -1,9 +1,9 @@
 #include "topics/maths/Graphing.h"
-#include "library/WorkedStep.h"
 
 #include "library/NumberText.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/ChildPlacement.h"
 #include "platform/Chart.h"
@@ -220,9 +220,22 @@ void Graphing::ChartSimultaneous()
                          false, 9);
     // The lines y = -x and y = mx + c cross at x = -c / (m + 1), y = -x;
     // parallel lines (m = -1) never cross.
+    // The point is worked from the typed values; one past the plain range
+    // prints in exponent form.
     const WorkedResult crossing = crossingOf(SlopeM, ConstantC);
-    const QString xt = crossing ? TwoDecimalText(*crossing) : crossing.failure;
-    const QString yt = crossing ? TwoDecimalText(-*crossing) : crossing.failure;
+    const worked::Format point = [](float value) {
+        return std::fabs(value) < 1e15f ? TwoDecimalText(value) : numberText(value);
+    };
+    const double trueX = -static_cast<double>(ConstantC) / (static_cast<double>(SlopeM) + 1);
+    const auto coordinate = [&](double sign) {
+        return crossing ? worked::step({worked::typed(ConstantC, fd), worked::typed(SlopeM, fd)},
+                                       [sign](const double* v) { return sign * -v[0] / (v[1] + 1); }, sign * trueX,
+                                       point)
+                              .result
+                        : crossing.failure;
+    };
+    const QString xt = coordinate(1);
+    const QString yt = coordinate(-1);
     worked::calcText(x + 10, 125, QStringLiteral(" = ") + xt);
     worked::calcText(10, 150, QStringLiteral("y = -x"));
     worked::calcText(10, 175, crossing ? QStringLiteral("= (") + xt + QStringLiteral(",") + yt + QStringLiteral(")")

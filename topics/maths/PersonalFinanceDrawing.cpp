@@ -5,7 +5,6 @@
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
-#include "library/WorkedStep.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedStep.h"
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -73,21 +73,49 @@ WorkedResult single(float v)
 // An amount paid (a deposit, a wage, a tax, a year's interest, a total):
 // worked from the typed decimals and rounded once to whole pennies, halves
 // away from zero, before it enters a sum, so every money line adds up as
-// printed and 15.015 is paid as 15.02.
+// printed and 15.015 is paid as 15.02.  It is carried in double precision:
+// a single holds whole pennies only up to about 167,772 pounds.
 // From 1E+15 pounds on the display rule no longer prints an amount in
-// plain pounds and pence, and a single no longer holds its pennies: such an
-// amount is "out of range" rather than a number that is not the one worked.
-WorkedResult paid(double v)
+// plain pounds and pence: such an amount is "out of range" rather than a
+// number that is not the one worked.
+struct Paid {
+    std::optional<double> value;
+    QString failure; // the rule's word while value is empty
+
+    explicit operator bool() const { return value.has_value(); }
+    double operator*() const { return *value; }
+};
+
+Paid paid(double v)
 {
     constexpr double MostPaid = 1e15;
-    if (std::isfinite(v) && std::fabs(v) >= MostPaid)
+    if (!std::isfinite(v) || std::fabs(v) >= MostPaid)
         return {std::nullopt, outOfRangeText()};
-    return singleResult(PaidAmount(v));
+    return {PaidAmount(v), {}};
 }
 
-double amountOf(const WorkedResult& amount)
+Paid failedWith(const Paid& cause)
 {
-    return static_cast<double>(*amount);
+    return {std::nullopt, cause.failure.isEmpty() ? undefinedText() : cause.failure};
+}
+
+double amountOf(const Paid& amount)
+{
+    return *amount;
+}
+
+// A paid amount's texts, from its pennies held in double precision.
+QString money(const Paid& amount)
+{
+    if (amount && *amount == 0)
+        return QStringLiteral("\u00A30.00");
+    return amount ? worked::displayText(*amount, [](float v) { return unitText<FormatCurrency>(v); })
+                  : amount.failure;
+}
+
+QString plain(const Paid& amount)
+{
+    return amount ? worked::displayText(*amount) : amount.failure;
 }
 
 // Bold size code 8, the style of every figure line.
@@ -109,12 +137,12 @@ void rules(int32_t colour, Int16 top, Int16 middle, Int16 bottom)
 void PersonalFinance::DrawWagesAndSalaries()
 {
     const double rate = pounds(HourlyRate);
-    const WorkedResult gross = paid(pounds(AnnualSalary) / 12);
-    const WorkedResult net = gross ? paid(amountOf(gross) - pounds(MonthlyDeductions)) : failedWith(gross);
-    const WorkedResult basic = paid(asShown(BasicHours) * rate);
-    const WorkedResult standard = paid(asShown(StandardOvertimeRate) * asShown(StandardOvertimeHours) * rate);
-    const WorkedResult higher = paid(asShown(HigherOvertimeRate) * asShown(HigherOvertimeHours) * rate);
-    const WorkedResult total = basic && standard && higher
+    const Paid gross = paid(pounds(AnnualSalary) / 12);
+    const Paid net = gross ? paid(amountOf(gross) - pounds(MonthlyDeductions)) : failedWith(gross);
+    const Paid basic = paid(asShown(BasicHours) * rate);
+    const Paid standard = paid(asShown(StandardOvertimeRate) * asShown(StandardOvertimeHours) * rate);
+    const Paid higher = paid(asShown(HigherOvertimeRate) * asShown(HigherOvertimeHours) * rate);
+    const Paid total = basic && standard && higher
                                    ? paid(amountOf(basic) + amountOf(standard) + amountOf(higher))
                                    : failedWith(basic ? (standard ? higher : standard) : basic);
     const QString hourly = money(single(HourlyRate));
@@ -179,10 +207,12 @@ void PersonalFinance::DrawWagesAndSalaries()
 
 void PersonalFinance::DrawValueAddedTax()
 {
-    const WorkedResult vat = paid(pounds(ProductCost) / 100 * asShown(VatRate));
-    const WorkedResult total = vat ? paid(pounds(ProductCost) + amountOf(vat)) : failedWith(vat);
-    assignResult(VatAmount, vat);
-    assignResult(TotalCost, total);
+    const Paid vat = paid(pounds(ProductCost) / 100 * asShown(VatRate));
+    const Paid total = vat ? paid(pounds(ProductCost) + amountOf(vat)) : failedWith(vat);
+    if (vat)
+        VatAmount = static_cast<float>(*vat);
+    if (total)
+        TotalCost = static_cast<float>(*total);
 
     rules(Cyan, 25, 115, 330);
     figure(50, 50, QStringLiteral("Cost of product or service = ") + money(single(ProductCost)), DarkBlue);
@@ -203,11 +233,11 @@ void PersonalFinance::DrawValueAddedTax()
 
 void PersonalFinance::DrawHirePurchase()
 {
-    const WorkedResult deposit = paid(pounds(CashPrice) / 100 * asShown(DepositPercent));
-    const WorkedResult repayments = paid(asShown(RepaymentMonths) * pounds(MonthlyRepayment));
-    const WorkedResult credit = deposit && repayments ? paid(amountOf(deposit) + amountOf(repayments))
+    const Paid deposit = paid(pounds(CashPrice) / 100 * asShown(DepositPercent));
+    const Paid repayments = paid(asShown(RepaymentMonths) * pounds(MonthlyRepayment));
+    const Paid credit = deposit && repayments ? paid(amountOf(deposit) + amountOf(repayments))
                                                       : failedWith(deposit ? repayments : deposit);
-    const WorkedResult saving = credit ? paid(amountOf(credit) - pounds(CashPrice)) : failedWith(credit);
+    const Paid saving = credit ? paid(amountOf(credit) - pounds(CashPrice)) : failedWith(credit);
 
     rules(Yellow, 25, 160, 360);
     figure(50, 50, QStringLiteral("Cash Price of product = ") + money(single(CashPrice)), DarkRed);
@@ -241,9 +271,9 @@ void PersonalFinance::DrawHirePurchase()
 void PersonalFinance::DrawSimpleInterest()
 {
     const QString years = shown(InvestmentYears);
-    const WorkedResult interest =
+    const Paid interest =
         paid(asShown(InvestmentYears) * pounds(Principal) * asShown(InterestRate) / 100);
-    const WorkedResult amount = interest ? paid(amountOf(interest) + pounds(Principal)) : failedWith(interest);
+    const Paid amount = interest ? paid(amountOf(interest) + pounds(Principal)) : failedWith(interest);
 
     rules(Magenta, 25, 125, 295);
     figure(50, 50, QStringLiteral("Amount Invested (Principal) = ") + money(single(Principal)), DarkBlue);
@@ -270,8 +300,8 @@ void PersonalFinance::DrawSimpleInterest()
 
 void PersonalFinance::DrawCurrencyConversion()
 {
-    const WorkedResult dollars = paid(pounds(SterlingAmount) * asShown(ExchangeRate));
-    const QString dollarText = resultText(dollars, decimalText);
+    const Paid dollars = paid(pounds(SterlingAmount) * asShown(ExchangeRate));
+    const QString dollarText = dollars ? worked::displayText(*dollars, decimalText) : dollars.failure;
     // The check back divides the dollars paid by the rate, worked as a step
     // from their true values; without a rate it has no answer.
     const double rate = asShown(ExchangeRate);
@@ -310,14 +340,15 @@ void PersonalFinance::DrawIncomeTax()
     const double taxablePounds = PaidAmount(std::max(annualPounds - pounds(PersonalAllowance), 0.0));
     const double lowerPounds = PaidAmount(std::min(taxablePounds, band) / 100 * asShown(LowerTaxRate));
     const double higherPounds = PaidAmount(std::max(taxablePounds - band, 0.0) / 100 * asShown(HigherTaxRate));
-    const WorkedResult annual = paid(annualPounds);
-    assignResult(AnnualIncome, annual);
-    const WorkedResult taxable = annual ? paid(taxablePounds) : failedWith(annual);
+    const Paid annual = paid(annualPounds);
+    if (annual)
+        AnnualIncome = static_cast<float>(*annual);
+    const Paid taxable = annual ? paid(taxablePounds) : failedWith(annual);
     const bool reachesBand = taxable && taxablePounds >= band;
     const bool aboveBand = taxable && taxablePounds > band;
-    const WorkedResult lower = taxable ? paid(lowerPounds) : failedWith(taxable);
-    const WorkedResult higher = taxable ? paid(higherPounds) : failedWith(taxable);
-    const WorkedResult total =
+    const Paid lower = taxable ? paid(lowerPounds) : failedWith(taxable);
+    const Paid higher = taxable ? paid(higherPounds) : failedWith(taxable);
+    const Paid total =
         lower && higher ? paid(lowerPounds + higherPounds) : failedWith(lower ? higher : lower);
     const QString lowRate = shown(LowerTaxRate);
     const QString highRate = shown(HigherTaxRate);

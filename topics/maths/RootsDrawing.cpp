@@ -81,7 +81,14 @@ void Roots::DrawRootOfProduct()
     const auto shown = [](const QString& text) { return LeadingNumber(QString(text).remove(u'(').remove(u')')); };
     const double whole = shown(fa) * shown(fb) * shown(fc);
     const SingleStep value = rootOf(whole, 0.5);
-    const QString v = rootText(value, numberText);
+    // The root is worked from the true product; the product under it is
+    // printed with the figures the printed root needs.
+    const worked::Format under = [](float n) { return std::isfinite(n) ? numberText(n) : outOfRangeText(); };
+    const worked::StepTexts rooted
+        = value ? worked::step({{whole, under}}, [](const double* n) { return std::sqrt(n[0]); }, std::sqrt(whole))
+                : worked::failedStep({under(static_cast<float>(whole))},
+                                     whole < 0 ? undefinedText() : outOfRangeText());
+    const QString v = rooted.result;
 
     DrawRule(50, DarkCyan);
     DrawRule(220, DarkCyan);
@@ -105,9 +112,8 @@ void Roots::DrawRootOfProduct()
                   {425, 305, "Sqr(a) \u00D7 Sqr(b) \u00D7 Sqr(c)"}});
 
     CalculationsPage page(*this, 148);
-    const SingleStep wholeValue = singleStep(whole);
     x = root(10, 25, 8, QString(), worked::CalcColour, false, product, false);
-    x = root(x + 5, 25, 8, QString(), worked::CalcColour, true, rootText(wholeValue, numberText), false);
+    x = root(x + 5, 25, 8, QString(), worked::CalcColour, true, rooted.operands[0], false);
     worked::calcText(x + 10, 25, QStringLiteral(" = ") + v);
 }
 

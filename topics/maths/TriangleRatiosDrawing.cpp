@@ -11,6 +11,7 @@
 #include "library/QuarterTurns.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
@@ -197,11 +198,22 @@ void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float
 
     // The symbol on the bisector of the angle, a fifth of the adjacent side
     // out; left of the corner when the angle is too narrow to hold it.
-    const QPointF mark = pointFrom({250, 260}, roundHalfEven(A / 5), angle / 2);
-    if (angle >= 10)
-        label(mark.x(), mark.y() - 10, Phi, markColour);
-    else
-        label(238, 253, Phi, markColour);
+    // It takes the first place on the bisector clear of the three sides and
+    // the arc, else stands left of the corner.
+    const QSizeF markSize(MarkupWidth(Phi, 8, false).value_or(0) + 4, 14);
+    clearplace::Figure sides{{{{250, 260}, {250 + A, 260}}, {{250 + A, 260}, {250 + A, 260 - O}},
+                              {{250 + A, 260 - O}, {250, 260}}}};
+    for (double a = 0; a < angle; a += 5)
+        sides.lines.push_back({pointFrom({250, 260}, A / 3, a), pointFrom({250, 260}, A / 3, std::min(a + 5, angle))});
+    std::vector<QPointF> centres;
+    for (const double out : {A / 5.0, A / 6.0, A / 4.5, A / 7.0, A / 8.0, A / 2.5, A / 2.0})
+        centres.push_back(pointFrom({250, 260}, out, angle / 2));
+    centres.push_back({238 + markSize.width() / 2, 253 + 7});
+    const QRectF within(250, 0, A, 260);
+    QPointF at = clearplace::firstClear(sides, centres, markSize, within);
+    if (!clearplace::isClear(sides, clearplace::boxAbout(at, markSize)) || !within.contains(at))
+        at = centres.back();
+    label(roundHalfEven(at.x() - markSize.width() / 2 + 2), roundHalfEven(at.y() - 7), Phi, markColour);
     // The arc runs from 1 degree: an angle under a degree has no room for it
     // (its end would come before its start, round the whole circle).
     if (angle >= 1)
@@ -370,30 +382,52 @@ void TriangleRatios::DrawPythagoreanTheorem()
 
     drawExample({QStringLiteral("a = 1.25cm : b = 2.6cm")}, {QStringLiteral("Sqr(a^2 + b^2)")});
 
+    // Each row is worked from the true sides: the typed two and the
+    // hypotenuse as the typed two give it.  A hypotenuse whose figures
+    // cannot carry a square's difference (a side of 1E+30 beside one of 14)
+    // prints the rule's word in the result's place.
+    const double a = SideOpposite;
+    const double b = SideAdjacent;
+    const double c = std::hypot(a, b);
+    const auto difference = [](const double* v) { return v[0] * v[0] - v[1] * v[1]; };
+    const auto sum = [](const double* v) { return v[0] * v[0] + v[1] * v[1]; };
+    const auto rootOfDifference = [](const double* v) { return std::sqrt(v[0] * v[0] - v[1] * v[1]); };
+    const auto rootOfSum = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); };
+    // A step that does not hold, or that the printed figures work to a
+    // value other than the side's own, prints the rule's word.
+    const auto held = [](StepTexts s, double intended) {
+        if (!s.holds || std::abs(s.trueResult - intended) > 1e-6 * std::abs(intended))
+            s.result = outOfRangeText();
+        return s;
+    };
+    const Format side = [](float value) { return sideText(value); };
+    // The hypotenuse past the single range prints the rule's word.
+    const Format longest = [](float value) { return std::isfinite(value) ? numberText(value) : outOfRangeText(); };
+    const Operand hyp(c, longest);
+    const StepTexts aSquared = held(step({hyp, typed(b, side)}, difference, a * a), a * a);
+    const StepTexts bSquared = held(step({hyp, typed(a, side)}, difference, b * b), b * b);
+    const StepTexts cSquared = held(step({typed(a, side), typed(b, side)}, sum, c * c), c * c);
+    const StepTexts aRoot = held(step({hyp, typed(b, side)}, rootOfDifference, a, side), a);
+    const StepTexts bRoot = held(step({hyp, typed(a, side)}, rootOfDifference, b, side), b);
+    const StepTexts cRoot = held(step({typed(a, side), typed(b, side)}, rootOfSum, c, side), c);
+
     CalculationsPage page(*this, 200);
-    const QString opp = sideText(SideOpposite);
-    const QString adj = sideText(SideAdjacent);
-    // The hypotenuse is squared in the steps below: it carries the figures
-    // that keep each square's difference to its printed hundredths.
-    const QString hyp = carriedFor(t.hypotenuse, [&](double printed) {
-        const double exact = static_cast<double>(*t.hypotenuse);
-        return std::fabs(printed * printed - exact * exact) <= 0.004;
-    });
-    const auto square = [](float side) { return resultNumber(productResult(side, side)); };
     const QString minus = Squared + QStringLiteral(" - ");
     const QString plus = Squared + QStringLiteral(" + ");
     const QString equals = Squared + QStringLiteral(" = ");
-    calcText(10, 15, a2 + QStringLiteral(" = ") + hyp + minus + adj + equals + square(SideOpposite));
-    calcText(10, 40, b2 + QStringLiteral(" = ") + hyp + minus + opp + equals + square(SideAdjacent));
-    calcText(10, 65, c2 + QStringLiteral(" = ") + opp + plus + adj + equals
-                         + (t.hypotenuse ? square(*t.hypotenuse) : t.hypotenuse.failure));
-    const auto root = [](Int16 y, const QString& name, const QString& under, const QString& value) {
-        if (PrintSquareRoot(10, y, 8, name, CalcColour, -1, under, 0))
-            calcText(printEnd() + 10, y, QStringLiteral(" = ") + value);
+    const auto row = [&](Int16 y, const QString& name, const StepTexts& s, const QString& sign) {
+        calcText(10, y, name + QStringLiteral(" = ") + s.operands[0] + sign + s.operands[1] + equals + s.result);
     };
-    root(90, QStringLiteral("a"), hyp + minus + adj + Squared, opp);
-    root(115, QStringLiteral("b"), hyp + minus + opp + Squared, adj);
-    root(140, QStringLiteral("c"), opp + plus + adj + Squared, hyp);
+    row(15, a2, aSquared, minus);
+    row(40, b2, bSquared, minus);
+    row(65, c2, cSquared, plus);
+    const auto root = [&](Int16 y, const QString& name, const StepTexts& s, const QString& sign) {
+        if (PrintSquareRoot(10, y, 8, name, CalcColour, -1, s.operands[0] + sign + s.operands[1] + Squared, 0))
+            calcText(printEnd() + 10, y, QStringLiteral(" = ") + s.result);
+    };
+    root(90, QStringLiteral("a"), aRoot, minus);
+    root(115, QStringLiteral("b"), bRoot, minus);
+    root(140, QStringLiteral("c"), cRoot, plus);
 }
 
 // ---- Sub-topics 1 to 3 ---------------------------------------------------------
@@ -508,7 +542,7 @@ void TriangleRatios::drawSideFinding(int subTopic)
     }
     calcText(10, 25, function + QStringLiteral(") = ") + value);
     calcText(10, 60, function + QStringLiteral(") ") + Times + QStringLiteral(" ") + sideText(givenSide)
-                         + QStringLiteral(" = ") + lengthOf(found));
+                         + QStringLiteral(" = ") + lengthStep(found));
 }
 
 // ---- Sub-topic 7 -----------------------------------------------------------------

@@ -92,10 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 0, .typed = "-2", .label = "(-2)",
                   .worked = {"9 \u00D7 (-2)\u00B2", "= 3.60"}, .drawn = {"= 3.60"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "8", .label = "8", .worked = {"= 0.05556"},
-                  .drawn = {"= 0.05556"}, .typedFirst = {{1, "2"}}}));
+                  .drawn = {"= 0.05556"}, .typedFirst = {{1, "2"}}},
+        // The page works with a as typed, so that its rows give its answer.
+        EntryCase{.subTopic = 3, .button = 0, .typed = "0.813", .label = "0.813", .worked = {"9 \u00D7 0.813 \u00D7 2000000"},
+                  .drawn = {}, .typedFirst = {{1, "2000000"}}}));
 
-// The page works its answer from the values, as the drawing does: a shown
-// a of 1.23 stands for 1.234, and the answer is 2.47 in both places.
+// The page works its answer from the values as typed, as the drawing does:
+// a shown a of 1.23 is worked as 1.234, and the answer is 2.47 in both places.
 TEST_F(Algebra2Test, DivisionPageAgreesWithTheDrawing)
 {
     ASSERT_NE(open(1), nullptr);
@@ -103,7 +106,7 @@ TEST_F(Algebra2Test, DivisionPageAgreesWithTheDrawing)
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1")));
     EXPECT_TRUE(drawn(QStringLiteral("= 2.47")));
     EXPECT_TRUE(calculations().contains(QStringLiteral("= 2.47")));
-    EXPECT_TRUE(calculations().contains(QStringLiteral("= 2 \u00D7 1.23 \u00D7 1")));
+    EXPECT_TRUE(calculations().contains(QStringLiteral("= 2 \u00D7 1.234 \u00D7 1")));
 
     ASSERT_TRUE(enterSigned(0, QStringLiteral("-3")));
     EXPECT_TRUE(drawn(QStringLiteral("= (-6)")));

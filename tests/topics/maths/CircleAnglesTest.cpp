@@ -165,7 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Distance A to B 0cm"}},
         // Negative entries are taken as their magnitude.
         EntryCase{.subTopic = 2, .button = 1, .typed = "-40", .label = " 40" + D, .worked = {},
-                  .drawn = {"angle \u00F8 =  40" + D}}));
+                  .drawn = {"angle \u00F8 =  40" + D}},
+        // The area is worked from the true pi: pi printed with the figures
+        // the printed area needs.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "645", .label = "6.45m",
+                  .worked = {"Area =  3.14159265 \u00D7  645 \u00D7  645", "= 1306981.08cm\u00B2 = 130.70m\u00B2"}, .drawn = {}}));
 
 // ---- The random examples ------------------------------------------------------------------
 

@@ -260,6 +260,20 @@ TEST_F(DataAnalysisTest, EvenDistributionLinesHoldAsPrinted)
     EXPECT_TRUE(pageHas(QStringLiteral("+37.55")));
 }
 
+// A limit typed with more figures than its display shows (0.3333 shown as
+// 0.33) is printed with the figures the line needs to give its own result.
+TEST_F(DataAnalysisTest, EvenDistributionLinesCarryTheTypedLimits)
+{
+    ASSERT_NE(open(8), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("-10")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0.3333")));
+    window->RandomValues[1] = 0.5f;
+    window->results();
+    EXPECT_TRUE(pageHas(QStringLiteral("(0.333 - (-10) ) \u00D7  .5 + (-10)")))
+        << calculations().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(pageHas(QStringLiteral("-4.83")));
+}
+
 // A rounded random value is the whole number at or below: each line says
 // Int and gives the value drawn, below zero too, from the values the window
 // holds.

@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, 3, "25", "25", {"2", "5", "7", "10"}, {}},
         // Parallel lines never cross.
         EntryCase{6, 0, "-1", "(-1)", {"= undefined"}, {}},
+        // A crossing past the plain range prints in exponent form.
+        EntryCase{6, 1, "200000000000000000000", "2E+20", {"= (-1.37931E+20)"}, {}},
         EntryCase{7, 0, "20", "12", {}, {"x = 12"}, Limited},
         // A falling line has a negative angle; an upright one stands at 90
         // degrees; two equal points give no line.

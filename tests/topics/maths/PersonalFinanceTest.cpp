@@ -107,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 1, .typed = "150", .label = "150",
                   .worked = {"US Dollars = 250 \u00D7 150 = $37500"}},
         EntryCase{.subTopic = 0, .button = 5, .typed = "150", .label = "150"},
+        // Money is carried in double precision: whole pennies above what a
+        // single holds.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "5000000", .label = "\u00A35000000.00",
+                  .worked = {"Net monthly income = 416666.67 - 230.67 = \u00A3416436.00"}},
         // Hours are paid as shown, to two decimals.
         EntryCase{.subTopic = 0, .button = 4, .typed = "7.333", .label = "7.333",
                   .worked = {"Overtime pay at standard rate = 1.50 \u00D7 7.33 \u00D7 \u00A35.90 = \u00A364.87"},

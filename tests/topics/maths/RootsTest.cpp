@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 0, .typed = "1000", .label = "1000cm\u00B3", .worked = {},
                   .drawn = {"Cube number = 1000cm\u00B3", "Side = 10cm"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "0", .label = "0cm\u00B3", .worked = {},
-                  .drawn = {"Side = 0cm"}}));
+                  .drawn = {"Side = 0cm"}},
+        // A root past seven figures is worked from the true product and
+        // printed with its true figures.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "2000", .label = "2000", .worked = {"= 204939015319"},
+                  .drawn = {"= 204939015319"}, .typedFirst = {{1, "3000000000"}, {2, "7000000000"}}}));
 
 // A negative number has no real square root and, as a volume, no side: the
 // page says so rather than show a made-up value.

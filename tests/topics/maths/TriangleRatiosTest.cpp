@@ -187,7 +187,15 @@ INSTANTIATE_TEST_SUITE_P(
         // is first worked in centimetres.
         EntryCase{0, 0, "3.107", "3.11cm", {"c\u00B2 = 3.107\u00B2 + 4\u00B2 = 25.65"}, {"opposite = 3.11cm"}},
         EntryCase{2, 1, "5.179", "5.18cm", {"4", "5.179"}, {"hypotenuse = 5.18cm"}},
-        EntryCase{7, 0, "176", "1.76m", {"= 352cm = 3.52m"}, {"d = 3.52m"}}));
+        EntryCase{7, 0, "176", "1.76m", {"= 352cm = 3.52m"}, {"d = 3.52m"}},
+        // A side found in metres or more is first written in the
+        // centimetres the step works in.
+        EntryCase{5, 0, "2000", "20m", {"Cos (60) \u00D7 2000 = 1000cm = 10m"}, {}},
+        // A hypotenuse whose figures cannot carry the difference of two
+        // squares (a side of 1E+25 beside one of 7) gives the rule's word,
+        // never a made-up difference.
+        EntryCase{0, 1, "10000000000000000000000000", "9.999999E+19km", {"a\u00B2 = 1E+25\u00B2 - 1E+25\u00B2 = out of range"}, {}, {}, -1,
+                  {{0, "7"}}}));
 
 // ---- Values that leave a triangle without an adjacent side ----------------------------------
 
