@@ -430,7 +430,11 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
     for (const Operand& operand : operands)
         trueValues.push_back(operand.value);
     const double fromTrue = work(trueValues.data());
-    entry.fromTrueOperands = std::isfinite(fromTrue) && std::abs(roundedSteps(fromTrue, digit) - target) <= 1;
+    // Singles standing for typed decimals give the decimals' result within
+    // their own error, the same allowance that took the decimals as meant.
+    const bool withinSingles = fromOperandDecimals && std::abs(fromTrue - meant) <= 2e-7 * largest;
+    entry.fromTrueOperands
+        = std::isfinite(fromTrue) && (std::abs(roundedSteps(fromTrue, digit) - target) <= 1 || withinSingles);
     logResult(texts.result, entry);
     return texts;
 }

@@ -10,9 +10,11 @@
 #include "library/QuarterTurns.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -180,6 +182,19 @@ void ACmeasurement::DrawCombinedVoltages()
     const float phase = PhaseAngle;
     const float phaseRadians = phase * RadiansPerDegree;
 
+    // The three waves, one cycle 180 units wide in 4-degree steps; the two
+    // amplitudes together span 80 units, so only their ratio shows.
+    const double total = std::fabs(static_cast<double>(v1)) + std::fabs(static_cast<double>(v2));
+    const double scale = total > 0 ? 80 / total : 0;
+    const float a1 = static_cast<float>(scale * v1);
+    const float a2 = static_cast<float>(scale * v2);
+    const double quadrature = quarterTurnSine(phase).value_or(std::sin(phaseRadians)) * a2;
+    const double inPhase = quarterTurnCosine(phase).value_or(std::cos(phaseRadians)) * a2 + a1;
+    const float resultant = static_cast<float>(std::hypot(quadrature, inPhase));
+    // The lower angle marks stand below the grid lines and the waves' troughs.
+    const float trough = 120 + std::max({std::fabs(a1), std::fabs(a2), std::fabs(resultant)});
+    const auto lowerMarks = static_cast<int16_t>(std::ceil(std::max(198.0f, trough + 3)));
+
     // The angle grid, x = 100 + angle / 2.
     DrawLine(0, 100, 120, 0, 225, 0, Black);
     DrawLine(0, 100, 120, 0, 0, -75, Black);
@@ -190,8 +205,8 @@ void ACmeasurement::DrawCombinedVoltages()
     label(97, 30, QStringLiteral("0\u00B0"), DarkGrey);
     label(140, 30, QStringLiteral("90\u00B0"), DarkGrey);
     label(180, 30, QStringLiteral("180\u00B0"), DarkGrey);
-    label(225, 198, QStringLiteral("270\u00B0"), DarkGrey);
-    label(275, 198, QStringLiteral("360\u00B0"), DarkGrey);
+    label(225, lowerMarks, QStringLiteral("270\u00B0"), DarkGrey);
+    label(275, lowerMarks, QStringLiteral("360\u00B0"), DarkGrey);
 
     label(400, 60, QStringLiteral("Voltage V1 = ") + voltageText(v1), Red, true);
     label(400, 80, QStringLiteral("Voltage V2 = ") + voltageText(v2), DarkMagenta, true);
@@ -222,15 +237,6 @@ void ACmeasurement::DrawCombinedVoltages()
     fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), DarkYellow, false, QStringLiteral("Va"),
              QStringLiteral("Vb"), true);
 
-    // The three waves, one cycle 180 units wide in 4-degree steps; the two
-    // amplitudes together span 80 units, so only their ratio shows.
-    const double total = std::fabs(static_cast<double>(v1)) + std::fabs(static_cast<double>(v2));
-    const double scale = total > 0 ? 80 / total : 0;
-    const float a1 = static_cast<float>(scale * v1);
-    const float a2 = static_cast<float>(scale * v2);
-    const double quadrature = quarterTurnSine(phase).value_or(std::sin(phaseRadians)) * a2;
-    const double inPhase = quarterTurnCosine(phase).value_or(std::cos(phaseRadians)) * a2 + a1;
-    const float resultant = static_cast<float>(std::hypot(quadrature, inPhase));
     const WorkedResult resultantShift = phaseDegrees(quadrature, inPhase);
     const float shiftR = resultantShift ? *resultantShift / 2 : 0;
     drawSinePoints(100, 120, 2, a1, 360, Red, false, 4);
@@ -398,8 +404,11 @@ void ACmeasurement::DrawSinePeriod()
     DrawHorizontalDimension(150, 53, 118, DarkGreen, QStringLiteral("Period ") + resultText(period, timeText), -1, -1);
     DrawHorizontalDimension(150, 83, 59, DarkMagenta, QStringLiteral("Period ") + resultText(halfPeriod, timeText),
                             -1, -1);
-    label(105, 85, QStringLiteral("+") + voltageText(peak), Blue);
-    label(110, 205, QStringLiteral("-") + voltageText(peak), Blue);
+    // The peak texts end clear of the vertical axis at x 150.
+    const QString upper = QStringLiteral("+") + voltageText(peak);
+    const QString lower = QStringLiteral("-") + voltageText(peak);
+    label(std::min(105, 147 - WidestText({upper}, TextSize, false)), 85, upper, Blue);
+    label(std::min(110, 147 - WidestText({lower}, TextSize, false)), 205, lower, Blue);
 
     fraction(0, 270, QStringLiteral("Period of Half Cycle"), DarkMagenta, true, QStringLiteral("1"),
              QStringLiteral("Freq") + Times + QStringLiteral("2"), true);

@@ -12,6 +12,7 @@
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
 #include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -40,7 +41,7 @@ const QString Equals = QStringLiteral(" = ");
 
 // The rule of thumb of the charging picture: 63% charged after one time
 // constant, the factor its page prints.
-constexpr float Charged = 0.63f;
+constexpr double Charged = 0.63;
 
 // After one time constant exactly: charged to 1 - e^-1 of the supply, e^-1
 // of the current left, the values the page's 1 - e^(-t1/T) works to at t1 = T.
@@ -75,6 +76,17 @@ float readBack(float value)
     return ToSingle(LeadingNumber(ShortText(value)));
 }
 
+// The charging current's loop from (55, 90) round the capacitor: its top
+// runs below the value text R1 prints centred under itself at (93, 57)
+// (size code 7, 7 units below the lead), its right leg down to y 180.
+QString chargeLoop()
+{
+    int top = 70;
+    if (CurrentPicture && TextScaleY > 0 && SetTextFont(7, false))
+        top = std::max(top, static_cast<int>(std::ceil(57 + 7 + CurrentPicture->textHeight() / TextScaleY + 2)));
+    return QStringLiteral("C9 U%1 R60 D%2 L60 U20").arg(90 - top).arg(180 - top);
+}
+
 QString areaText(float squareCentimetres)
 {
     return unitText<FormatArea>(squareCentimetres);
@@ -106,13 +118,13 @@ void Capacitance::DrawCapacitorCharging()
 
     const WorkedResult time = productResult(ResistorR, CapacitorC);
     assignResult(ChargeTime, time);
-    const float v63 = SupplyVoltage * Charged;
+    const double v63 = static_cast<double>(SupplyVoltage) * Charged;
 
     label(380, 25, QStringLiteral("V = ") + voltageText(SupplyVoltage), DarkRed, true);
     label(380, 40, QStringLiteral("R = ") + resistanceText(ResistorR), DarkGreen, true);
     label(380, 55, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkYellow, true);
     label(380, 70, QStringLiteral("T = ") + resultText(time, timeText), Blue, true);
-    label(380, 85, QStringLiteral("V @ y = ") + voltageText(v63), DarkMagenta, true);
+    label(380, 85, QStringLiteral("V @ y = ") + displayText(v63, voltageText), DarkMagenta, true);
 
     DrawLine(0, 400, 185, 0, 150, 0, Black);
     DrawLine(0, 400, 115, 0, 0, 70, Black);
@@ -127,9 +139,11 @@ void Capacitance::DrawCapacitorCharging()
     label(20, 290, QStringLiteral("Time to reach y = R ") + Times + QStringLiteral(" C"), DarkRed, true, 10);
 
     CalculationsPage page(*this, 148);
+    const StepTexts chargedStep = step({typed(SupplyVoltage)}, [](const double* v) { return v[0] * Charged; }, v63,
+                                       restatedFormat(voltageText));
     calcText(10, 25,
-             QStringLiteral("Voltage at y = ") + numberText(SupplyVoltage) + QStringLiteral(" ") + Times
-                 + QStringLiteral(" .63 = ") + numberText(v63) + Equals + voltageText(v63));
+             QStringLiteral("Voltage at y = ") + chargedStep.operands[0] + QStringLiteral(" ") + Times
+                 + QStringLiteral(" .63") + restatedTail(chargedStep, voltageText));
     calcText(10, 50,
              QStringLiteral("Time to y = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + numberText(CapacitorC) + rcTail(ResistorR, CapacitorC, time));
@@ -235,7 +249,7 @@ void Capacitance::DrawChargeDischargeCycle()
     if (PolarityNormal != 0) {
         DrawBattery(50, 95, 4, -1);
         if (charging) {
-            DrawCommands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
+            DrawCommands(55, 90, chargeLoop());
             DrawArrowUp(115, 90, Blue, 7);
             DrawArrowUp(115, 140, Blue, 7);
             label(128, 103, chargeSigns, DarkRed, true);
@@ -250,7 +264,7 @@ void Capacitance::DrawChargeDischargeCycle()
     } else {
         DrawBattery(50, 95, 4, 0);
         if (charging) {
-            DrawCommands(55, 90, QStringLiteral("C9 U20 R60 D110 L60 U20"));
+            DrawCommands(55, 90, chargeLoop());
             DrawArrowDown(115, 90, Blue, 7);
             DrawArrowDown(115, 140, Blue, 7);
             minusBars(109);
@@ -289,12 +303,14 @@ void Capacitance::DrawChargeDischargeCycle()
 
     CalculationsPage page(*this, 148);
     const Work quotient = [](const double* a) { return a[0] / a[1]; };
-    calcFraction(10, 25, QStringLiteral("Initial Charge Current"), true, numberText(SupplyVoltage),
-                 numberText(ResistorR1),
-                 workedTail({typed(SupplyVoltage), typed(ResistorR1)}, quotient, chargeCurrent, currentText));
-    calcFraction(10, 55, QStringLiteral("Initial Discharge Current"), true, numberText(SupplyVoltage),
-                 numberText(ResistorR2),
-                 workedTail({typed(SupplyVoltage), typed(ResistorR2)}, quotient, dischargeCurrent, currentText));
+    const Format restated = restatedFormat(currentText);
+    const StepTexts charge = resultStep({typed(SupplyVoltage), typed(ResistorR1)}, quotient, chargeCurrent, restated);
+    const StepTexts discharge =
+        resultStep({typed(SupplyVoltage), typed(ResistorR2)}, quotient, dischargeCurrent, restated);
+    calcFraction(10, 25, QStringLiteral("Initial Charge Current"), true, charge.operands[0], charge.operands[1],
+                 restatedTail(charge, currentText));
+    calcFraction(10, 55, QStringLiteral("Initial Discharge Current"), true, discharge.operands[0],
+                 discharge.operands[1], restatedTail(discharge, currentText));
 }
 
 void Capacitance::DrawChargeCycleCurves(int16_t charging, int16_t polarityNormal)
@@ -354,8 +370,16 @@ void Capacitance::DrawCapacitorValue()
     // a gap that grows with the spacing from 1 unit to 100, which a spacing
     // of about 15 mm reaches: the upper plate and its labels stay in the
     // picture above the lower one.
-    const float plateWidth = readBack(150 / (PlateArea + 200) * PlateArea);
+    float plateWidth = readBack(150 / (PlateArea + 200) * PlateArea);
     const float gap = std::clamp(readBack(150 / (PlateSpacing + 200) * PlateSpacing * 10), 1.0f, 100.0f);
+    // The plates narrow by what the separation labels right of them, or the
+    // top view's label below it, would run past the picture's edge.
+    const int16_t separationWidth = WidestText({QStringLiteral("d plate"), QStringLiteral("separation.")}, TextSize, false);
+    const auto separationX = static_cast<int16_t>(std::ceil(480 + plateWidth + 25));
+    const float overRight = static_cast<float>(separationX - FitRightEdge(separationX, separationWidth));
+    const auto areaLabelY = static_cast<int16_t>(std::ceil(200 + gap / 8 + plateWidth / TextScaleY + 5));
+    const float overBottom = static_cast<float>(areaLabelY - FitBottomEdge(areaLabelY, TextSize, false)) * TextScaleY;
+    plateWidth = std::max(0.0f, plateWidth - std::max(overRight, overBottom));
     const float right = 480 + plateWidth;
     DrawLine(0, 480, 240, 0, plateWidth, -2, DarkRed, QStringLiteral("BF"));
     DrawLine(0, 480, 240 - gap / 2 - 1, 0, plateWidth, 2, DarkYellow, QStringLiteral("BF"));
@@ -670,15 +694,23 @@ void Capacitance::DrawRcTimeConstant()
     calcText(10, 25,
              QStringLiteral("Time Constant T = ") + numberText(ohms) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + numberText(farads) + resultTail(time, timeText));
-    // The ratio as the page shows it: rounded, then read back.
+    // t1/T and the voltage at t1 are worked from the true ratio, the
+    // initial current from the typed values.
     const QString ratioText = ratio ? ShortText(ToSingle(LeadingNumber(numberText(*ratio)))) : ratio.failure;
     calcText(10, 50, QStringLiteral("t1/T = ") + ratioText);
+    const StepTexts chargedStep =
+        ratio ? resultStep({typed(volts), Operand(*ratio)}, [](const double* v) { return v[0] * (1 - std::exp(-v[1])); },
+                           charged, restatedFormat(voltageText))
+              : failedStep({typedNumber(volts), ratio.failure}, ratio.failure);
     const int16_t powerEnd = calcMarkup(10, 75,
-                                        QStringLiteral("Voltage @ t1 = ") + numberText(volts) + QStringLiteral(" ")
-                                            + Times + QStringLiteral(" (1 - e sup(-") + ratioText + QStringLiteral(")"));
-    calcText(powerEnd + 1, 75, QStringLiteral(")") + resultTail(charged, voltageText));
-    calcFraction(10, 100, QStringLiteral("Initial Charging Current I"), true, numberText(volts), numberText(ohms),
-                 QStringLiteral("= ") + resultText(startCurrent, currentText));
+                                        QStringLiteral("Voltage @ t1 = ") + chargedStep.operands[0] + QStringLiteral(" ")
+                                            + Times + QStringLiteral(" (1 - e sup(-") + chargedStep.operands[1]
+                                            + QStringLiteral(")"));
+    calcText(powerEnd + 1, 75, QStringLiteral(")") + restatedTail(chargedStep, voltageText));
+    const StepTexts currentStep =
+        resultStep({typed(volts), typed(ohms)}, [](const double* v) { return v[0] / v[1]; }, startCurrent, currentText);
+    calcFraction(10, 100, QStringLiteral("Initial Charging Current I"), true, currentStep.operands[0],
+                 currentStep.operands[1], QStringLiteral("= ") + currentStep.result);
 }
 
 void Capacitance::DrawLeakageCycle(int16_t x, const QString& resistance)

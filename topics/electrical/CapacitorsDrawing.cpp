@@ -130,9 +130,7 @@ void Capacitors::DrawCapacitorsInSeries()
         calcText(end + 10, 35, QStringLiteral("= ") + sum.result);
     calcFraction(10, 70, QStringLiteral("I"), true, numberText(v), divided.divisor, divided.result);
     for (int n = 0; n < 3; ++n)
-        calcText(10, 100 + 30 * n,
-                 QStringLiteral("V%1 = ").arg(n + 1) + resultNumber(xc[n]) + Times + resultNumber(current)
-                     + QStringLiteral(" = ") + resultText(drop[n], voltageText));
+        calcText(10, 100 + 30 * n, QStringLiteral("V%1 = ").arg(n + 1) + productRow(xc[n], current, drop[n], voltageText));
 }
 
 void Capacitors::DrawCapacitorsInParallel()

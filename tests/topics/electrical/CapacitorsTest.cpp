@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 0, "0.1", "100nF", {"= 1.59k"}, {"Xc = 1.59k", "C = 100nF"}},
         EntryCase{0, 1, "50", "50Hz", {"= 3.18k"}, {"Xc = 3.18k", "Frequency = 50Hz"}},
         EntryCase{1, 0, "20", "20V", {"= 3.04mA"}, {"I = 3.04mA", "V2 = 10.31V"}},
-        EntryCase{1, 4, "1", "1" + Micro + "F", {"= 30.98nF", "V3 = 159.15" + Times + "0.001947 = 309.82mV"},
+        EntryCase{1, 4, "1", "1" + Micro + "F", {"= 30.98nF", "V3 = 159.155" + Times + "0.00194667 = 309.82mV"},
                   {"Total C = 30.98nF", "V3 = 309.82mV"}},
         EntryCase{2, 1, "2000", "2kHz", {"= 31.04mA"}, {"I = 31.04mA", "Total Xc = 322.18R"}},
         // Zero becomes 1 µF and 1 Hz in the value-entry window, with its message.

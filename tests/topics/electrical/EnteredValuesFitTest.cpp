@@ -669,3 +669,28 @@ INSTANTIATE_TEST_SUITE_P(
     MachinesMixes, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"ElectricalMachines", 3, {{0, "20000"}, {3, "10.1"}}, "Calcbox"},
                       EnteredFitCase{"ElectricalMachines", 3, {{0, "47000"}, {1, "1.25"}, {3, "199.9"}}, "Calcbox"}));
+
+// The charge, meter and divider pages at typed mixes: typed operands with
+// every figure typed, a worked exponent with the figures its result needs,
+// drops worked from the values the column shows, and singles standing for
+// typed decimals.
+INSTANTIATE_TEST_SUITE_P(
+    ChargeAndMeterMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"Capacitance", 6, {{0, "0.103"}}, "", -1, 1, "0.103"},
+                      EnteredWorkedCase{"Capacitance", 6, {{0, "0"}, {1, "2700"}}},
+                      EnteredWorkedCase{"Capacitance", 0, {{0, "0.3"}}, "", -1, 1, "= 0.189 = 189mV"},
+                      EnteredWorkedCase{"Capacitance", 2, {{0, "0.103"}}, "", -1, 1, "0.103"},
+                      EnteredWorkedCase{"Inductance", 1, {{0, "8.2"}, {3, "0.0000056"}}},
+                      EnteredWorkedCase{"Capacitors", 1, {{0, "3.3"}, {2, "0.47"}}}));
+
+// Their figures' texts clear of the strokes drawn after them and inside
+// the picture.
+INSTANTIATE_TEST_SUITE_P(
+    ChargeAndMeterMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Capacitance", 2, {{1, "10.3"}}},
+                      EnteredFitCase{"Capacitance", 2, {{1, "2300"}}},
+                      EnteredFitCase{"Capacitance", 3, {{0, "3000"}}},
+                      EnteredFitCase{"Capacitance", 3, {{0, "20000"}}},
+                      EnteredFitCase{"ACmeasurement", 3, {{0, "50000"}}},
+                      EnteredFitCase{"ACmeasurement", 3, {{0, "1"}, {2, "0.2"}}},
+                      EnteredFitCase{"ACmeasurement", 6, {{0, "11.1"}}}));
