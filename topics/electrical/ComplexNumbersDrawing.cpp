@@ -114,18 +114,6 @@ QString operandFor(float value, const QString& shown)
     return worked::withFigures(value, worked::significantFigures(shown) + 1);
 }
 
-QString operandFor(const WorkedResult& value, const QString& shown)
-{
-    return value ? operandFor(*value, shown) : value.failure;
-}
-
-// The plain number a worked row's tail prints for a result.
-template <class Formatter>
-QString printedResult(const WorkedResult& result, Formatter format)
-{
-    return worked::number(result, format);
-}
-
 QString angleText(float degrees)
 {
     return unitText<FormatAngle>(degrees);
@@ -583,27 +571,49 @@ void ComplexNumbers::DrawRcSeriesComplex()
     const int16_t end = label(-20, 295, QStringLiteral("Vr = I") + Times + QStringLiteral("R"), DarkYellow, true);
     label(end + 20, 295, QStringLiteral("Vc = I") + Times + QStringLiteral("Xc"), Red, true);
 
+    // Each row worked from the values and the true results, each operand
+    // with the figures the printed result needs.
     CalculationsPage page(*this, RcCalcPageHeight);
-    const QString xcNumber = resultNumber(xc);
+    const double pi = Pi;
+    const worked::StepTexts xcRow = worked::resultStep(
+        {static_cast<double>(f), static_cast<double>(c)}, [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); }, xc,
+        worked::restatedFormat(resistanceText));
     calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + numberText(f) + Times + numberText(c),
-                 worked::tail(xc, resistanceText));
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + xcRow.operands[0] + Times
+                     + xcRow.operands[1],
+                 worked::restatedTail(xcRow, resistanceText));
+    const auto hypotenuse = [](const double* o) { return std::sqrt(o[0] * o[0] + o[1] * o[1]); };
+    const worked::StepTexts zRow
+        = xc ? worked::resultStep({static_cast<double>(*xc), static_cast<double>(r)}, hypotenuse, z,
+                                  worked::restatedFormat(resistanceText))
+             : worked::failedStep({xc.failure, numberText(r)}, z.failure);
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z = "), CalcColour, 0,
-                        xcNumber + Squared + QStringLiteral(" + ") + numberText(r) + Squared, 0))
-        calcText(printEnd() + 10, 55, worked::tail(z, resistanceText));
+                        zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0))
+        calcText(printEnd() + 10, 55, worked::restatedTail(zRow, resistanceText));
     const int16_t start = calcText(10, 85, Phi + QStringLiteral(" = "));
-    calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, xcNumber, numberText(r),
+    calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, resultNumber(xc), numberText(r),
                  QStringLiteral(" ) = ") + phaseText);
-    // The current and the impedance carried with the figures each step needs.
-    const QString iNumber = printedResult(i, currentText);
-    const QString vrNumber = printedResult(vr, voltageText);
-    const QString vcNumber = printedResult(vc, voltageText);
-    calcFraction(10, 115, QStringLiteral("I"), true, operandFor(v, iNumber), operandFor(z, iNumber),
-                 worked::tail(i, currentText));
-    calcText(10, 145, QStringLiteral("Vr = ") + operandFor(i, vrNumber) + Times + operandFor(r, vrNumber)
-                          + worked::tail(vr, voltageText));
-    calcText(10, 180, QStringLiteral("Vc = ") + operandFor(i, vcNumber) + Times + operandFor(xc, vcNumber)
-                          + worked::tail(vc, voltageText));
+    // The current, then the two voltages from it.
+    const auto quotient = [](const double* o) { return o[0] / o[1]; };
+    const auto product = [](const double* o) { return o[0] * o[1]; };
+    const worked::StepTexts iRow
+        = z ? worked::resultStep({static_cast<double>(v), static_cast<double>(*z)}, quotient, i,
+                                 worked::restatedFormat(currentText))
+            : worked::failedStep({numberText(v), z.failure}, i.failure);
+    calcFraction(10, 115, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1],
+                 worked::restatedTail(iRow, currentText));
+    const worked::StepTexts vrRow
+        = i ? worked::resultStep({static_cast<double>(*i), static_cast<double>(r)}, product, vr,
+                                 worked::restatedFormat(voltageText))
+            : worked::failedStep({i.failure, numberText(r)}, vr.failure);
+    calcText(10, 145, QStringLiteral("Vr = ") + vrRow.operands[0] + Times + vrRow.operands[1]
+                          + worked::restatedTail(vrRow, voltageText));
+    const worked::StepTexts vcRow
+        = i ? worked::resultStep({static_cast<double>(*i), static_cast<double>(*xc)}, product, vc,
+                                 worked::restatedFormat(voltageText))
+            : worked::failedStep({i.failure, resultNumber(xc)}, vc.failure);
+    calcText(10, 180, QStringLiteral("Vc = ") + vcRow.operands[0] + Times + vcRow.operands[1]
+                          + worked::restatedTail(vcRow, voltageText));
 }
 
 // ---- Sub-topic 7: circuit values from a complex impedance -------------------------------
@@ -674,20 +684,34 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     end = fraction(-20, 280, QStringLiteral("I"), DarkBlue, true, QStringLiteral("V"), QStringLiteral("Z"), true);
     label(end + 10, 280, Equals + iText, DarkBlue, true);
 
+    // Each row worked from the values and the true results, each operand
+    // with the figures the printed result needs.
     CalculationsPage page(*this, CalcPageHeight);
-    const QString twoPiNumbers = QStringLiteral("2") + Times + QStringLiteral("pi") + Times + numberText(f);
-    if (capacitive)
+    const double pi = Pi;
+    const QString twoPi = QStringLiteral("2") + Times + QStringLiteral("pi") + Times;
+    if (capacitive) {
+        const worked::StepTexts row = worked::resultStep(
+            {static_cast<double>(f), static_cast<double>(reactance)}, [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); },
+            capacitance, worked::restatedFormat(capacitanceText));
         calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"),
-                     twoPiNumbers + Times + operandFor(reactance, printedResult(capacitance, capacitanceText)),
-                     worked::tail(capacitance, capacitanceText));
-    else
-        calcFraction(10, 25, QStringLiteral("L"), true,
-                     operandFor(reactance, printedResult(inductance, inductanceText)), twoPiNumbers,
-                     worked::tail(inductance, inductanceText));
+                     twoPi + row.operands[0] + Times + row.operands[1], worked::restatedTail(row, capacitanceText));
+    } else {
+        const worked::StepTexts row = worked::resultStep(
+            {static_cast<double>(reactance), static_cast<double>(f)}, [pi](const double* o) { return o[0] / (2 * pi * o[1]); },
+            inductance, worked::restatedFormat(inductanceText));
+        calcFraction(10, 25, QStringLiteral("L"), true, row.operands[0], twoPi + row.operands[1],
+                     worked::restatedTail(row, inductanceText));
+    }
+    const worked::StepTexts zRow = worked::resultStep(
+        {static_cast<double>(r), static_cast<double>(reactance)},
+        [](const double* o) { return std::sqrt(o[0] * o[0] + o[1] * o[1]); }, z, worked::restatedFormat(resistanceText));
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z"), CalcColour, -1,
-                        numberText(r) + Squared + QStringLiteral(" + ") + numberText(reactance) + Squared, 0))
-        calcText(printEnd() + 10, 55, worked::tail(z, resistanceText));
-    const QString iNumber = printedResult(i, currentText);
-    calcFraction(10, 85, QStringLiteral("I"), true, operandFor(v, iNumber), operandFor(z, iNumber),
-                 worked::tail(i, currentText));
+                        zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0))
+        calcText(printEnd() + 10, 55, worked::restatedTail(zRow, resistanceText));
+    const worked::StepTexts iRow
+        = z ? worked::resultStep({static_cast<double>(v), static_cast<double>(*z)},
+                                 [](const double* o) { return o[0] / o[1]; }, i, worked::restatedFormat(currentText))
+            : worked::failedStep({numberText(v), z.failure}, i.failure);
+    calcFraction(10, 85, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1],
+                 worked::restatedTail(iRow, currentText));
 }

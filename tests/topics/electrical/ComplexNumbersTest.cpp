@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Polar form = 5.99333", "64.29" + Degree, "(2.6)", "(+j5.4)", "Resistance R = 2.6",
                        "Reactance XL = +j5.4", "L =", "XL", "2" + Times + "pi" + Times + "f", "= 71.62mH", "Z =",
                        "R" + Squared + " + XL" + Squared, "= 5.99R", "I =", "V", "Z", "= 16.69A"},
-                      {"L =", "5.4", "2" + Times + "pi" + Times + "12", "= 0.07162 = 71.62mH", "Z =",
-                       "2.60" + Squared + " + 5.40" + Squared, "= 5.99 = 5.99R", "I =", "100", "5.9933",
+                      {"L =", "5.40", "2" + Times + "pi" + Times + "12", "= 0.07162 = 71.62mH", "Z =",
+                       "2.60" + Squared + " + 5.40" + Squared, "= 5.99 = 5.99R", "I =", "100", "5.99",
                        "= 16.69 = 16.69A"}},
                      148}));
 
@@ -300,7 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{6, {{3, zeroInSingle()}}, {"Xc = undefined", "Impedance Z = undefined"}, {"= undefined"}},
         TypedCase{7, {{1, zeroInSingle()}}, {"= undefined", "= 16.69A"}, {"= undefined"}},
         // A resistance that reads as 0 leaves the capacitor alone: a quarter turn.
-        TypedCase{6, {{1, zeroInSingle()}}, {"Impedance Z = 37.89R", "Phase Angle -90" + Degree}, {}}));
+        TypedCase{6, {{1, zeroInSingle()}}, {"Impedance Z = 37.89R", "Phase Angle -90" + Degree}, {}},
+        // A typed frequency works into L and C with every figure typed:
+        // 5.4 / (2 pi 0.101) is 8.51H, not the 8.59H of a frequency of 0.10.
+        TypedCase{7, {{1, "0.101"}}, {"= 8.51H"}, {"2" + Times + "pi" + Times + "0.101", "= 8.51H"}},
+        TypedCase{7, {{1, "0.203"}, {3, "-2.7"}}, {}, {"2" + Times + "pi" + Times + "0.203" + Times + "2.7"}},
+        TypedCase{6, {{3, "0.305"}}, {}, {"2" + Times + "pi" + Times + "0.305" + Times}}));
 
 // ---- Set-up -----------------------------------------------------------------------------
 

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedPiCase{"Inductors", 0, {{0, "1"}}, "XL = 2" + Times + "pi" + Times + "10000" + Times + "1 = 62.83k"},
         WorkedPiCase{"Capacitors", 0, {}, "2" + Times + "pi" + Times + "1000" + Times + "1E-06 | = 159.15R"},
         WorkedPiCase{"ComplexNumbers", 6, {}, "2" + Times + "pi" + Times + "12" + Times + "0.00035 | = 37.89"},
-        WorkedPiCase{"ComplexNumbers", 7, {}, "5.4 | 2" + Times + "pi" + Times + "12 | = 0.07162 = 71.62mH"},
+        WorkedPiCase{"ComplexNumbers", 7, {}, "5.40 | 2" + Times + "pi" + Times + "12 | = 0.07162 = 71.62mH"},
         WorkedPiCase{"ComplexNumbers", 7, {{3, "-5.4"}}, "2" + Times + "pi" + Times + "12" + Times},
         WorkedPiCase{"Impedance", 0, {}, "w = 2" + Times + "pi" + Times + "50 = 314.16"},
         WorkedPiCase{"Impedance", 1, {}, "w = 2" + Times + "pi" + Times + "50 = 314.16"},
