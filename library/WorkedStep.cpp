@@ -104,7 +104,9 @@ bool isSingle(double value)
 double roundedSteps(double value, double digit)
 {
     const double steps = value / digit;
-    const double tolerance = std::max(1e-9, 1e-14 * std::abs(steps));
+    // Capped well below a unit: a 15-figure number must not round a whole
+    // unit or two off for it.
+    const double tolerance = std::min(0.01, std::max(1e-9, 1e-14 * std::abs(steps)));
     return std::round(steps + std::copysign(tolerance, steps));
 }
 

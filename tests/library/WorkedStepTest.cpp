@@ -132,6 +132,11 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     // value, not from the single's last figure.
     EXPECT_EQ(worked::displayText(1e28, currentText), QStringLiteral("1E+28A"));
     EXPECT_EQ(worked::restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
+    // A fifteen-figure result rounds to its own last figure, not a unit or
+    // two off for the reading's allowance.
+    const double root = std::sqrt(4.2e28);
+    const worked::StepTexts wide = worked::step({4.2e28}, [](const double* v) { return std::sqrt(v[0]); }, root);
+    EXPECT_LE(std::abs(typedValue(wide.result) - root), lastDigit(wide.result, root) / 2) << wide.result.toStdString();
     // The log holds the true result of a printed text.
     const auto logged = worked::loggedResult(*picture, product.result);
     ASSERT_TRUE(logged.has_value());

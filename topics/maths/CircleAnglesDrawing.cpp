@@ -63,11 +63,6 @@ QString plainFigures(float value)
     return plain(value);
 }
 
-QString areaStep(const WorkedResult& result)
-{
-    return result ? areaStep(*result) : result.failure;
-}
-
 // A length worked in centimetres as the result of a step: shown in metres
 // from 100cm up, it is first written in the centimetres the step works in
 // (132cm = 1.32m).

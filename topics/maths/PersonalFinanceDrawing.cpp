@@ -34,11 +34,6 @@ QString money(const WorkedResult& amount)
 }
 
 // A plain amount of a worked line (1458.33, 59, (-12.50)).
-QString plain(const WorkedResult& amount)
-{
-    return resultNumber(amount);
-}
-
 QString plain(float amount)
 {
     return numberText(amount);
