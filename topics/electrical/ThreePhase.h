@@ -99,6 +99,9 @@ private:
     };
     static RestatedStep restatedStepOf(std::initializer_list<worked::Operand> operands, const worked::Work& work,
                                        const WorkedResult& result, double trueValue, const worked::Format& format);
+    // A line current's arrow from x to x + 100 at y, pointing right, with
+    // its name on it kept between the drawing x's left and right.
+    static void drawCurrentBetween(int x, int y, int32_t colour, const QString& name, int left, int right);
     // a / b and a x b of results that may have failed: the first failure
     // carries on.
     static WorkedResult quotientOf(const WorkedResult& a, const WorkedResult& b);

@@ -134,6 +134,30 @@ ThreePhase::RestatedStep ThreePhase::restatedStepOf(std::initializer_list<worked
     return restated;
 }
 
+void ThreePhase::drawCurrentBetween(int x, int y, int32_t colour, const QString& name, int left, int right)
+{
+    constexpr int Length = 100;
+    // The name centred on the arrow where it fits between left and right,
+    // moved along where it would reach either, a size smaller where it is
+    // wider than the room.  The arrowhead ends the room on the right too.
+    right = std::min(right, x + Length - 8);
+    int16_t size = 8;
+    int width = MarkupWidth(name, size, false).value_or(0);
+    while (size > 6 && width > right - left) {
+        --size;
+        width = MarkupWidth(name, size, false).value_or(0);
+    }
+    const int nameX = std::max(left, std::min(x + (Length - width) / 2, right - width));
+    if (nameX - 2 > x)
+        DrawLine(0, static_cast<float>(x), static_cast<float>(y), 0, static_cast<float>(nameX - 2 - x), 0, colour);
+    int16_t notBold = 0;
+    PrintMarkup(static_cast<int16_t>(nameX), static_cast<int16_t>(y - 6), name, colour, size, notBold);
+    if (nameX + width + 2 < x + Length)
+        DrawLine(0, static_cast<float>(nameX + width + 2), static_cast<float>(y), 0,
+                 static_cast<float>(x + Length - nameX - width - 2), 0, colour);
+    DrawArrowRight(x + Length + 2, y, colour, 5);
+}
+
 WorkedResult ThreePhase::quotientOf(const WorkedResult& a, const WorkedResult& b)
 {
     if (!a)
@@ -671,9 +695,12 @@ void ThreePhase::DrawBalancedDeltaLoad()
     const WorkedResult il = ip ? resultOf(ilTrue) : failedWith(ip);
     const QString phaseCurrentText = shownText(ip, ipTrue, currentText);
     const QString lineCurrentText = shownText(il, ilTrue, currentText);
-    DrawHorizontalDimension(100, 20, 50, Red, QStringLiteral("Ir = ") + lineCurrentText, 0, -1);
-    DrawHorizontalDimension(280, 210, 50, Yellow, QStringLiteral("Iy = ") + lineCurrentText, 0, -1);
-    DrawHorizontalDimension(170, 181, 50, Blue, QStringLiteral("Ib = ") + lineCurrentText, 0, -1);
+    // Each line current between the figures either side of its arrow: the
+    // Vry dimension and the load's box, the box and the yellow supply, the
+    // Vbr dimension and the box.
+    drawCurrentBetween(100, 20, Red, QStringLiteral("Ir = ") + lineCurrentText, 82, 258);
+    drawCurrentBetween(280, 210, Yellow, QStringLiteral("Iy = ") + lineCurrentText, 262, 398);
+    drawCurrentBetween(170, 181, Blue, QStringLiteral("Ib = ") + lineCurrentText, 162, 258);
     DrawVerticalDimension(160, 190, 71, Blue, -1, QStringLiteral("Vbr = ") + lineText, 0, -1);
     DrawVerticalDimension(170, 221, 6, Yellow, -1, QStringLiteral("Vyb = ") + lineText, 0, -1);
     DrawVerticalDimension(80, 221, 88, Red, -1, QStringLiteral("Vry = ") + lineText, -1, 0);
