@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
@@ -79,6 +80,28 @@ private:
     // radius 6 at `head` from headAngle degrees, and its name.
     static void drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, float headAngle,
                                  const QString& name, QPoint namePlace);
+    // A result's display text from its true value, or the rule's word where
+    // it could not be worked out.
+    static QString shownText(const WorkedResult& result, double trueValue, const worked::Format& format);
+    // A result from its true value: "undefined" where `divisor` is zero,
+    // "out of range" beyond the single range.
+    static WorkedResult resultOf(double trueValue, double divisor = 1);
+    // A worked step from its true operands and true result; a result that
+    // could not be worked out prints its word, each operand its display text.
+    static worked::StepTexts stepOf(std::initializer_list<worked::Operand> operands, const worked::Work& work,
+                                    const WorkedResult& result, double trueValue, const worked::Format& format);
+    // The same printed "= number = shown", the plain number restating the
+    // shown value; a result too large for a single to hold its units digit
+    // prints "= shown" alone.  `tail` is what follows the operands.
+    struct RestatedStep {
+        worked::StepTexts texts;
+        QString tail;
+    };
+    static RestatedStep restatedStepOf(std::initializer_list<worked::Operand> operands, const worked::Work& work,
+                                       const WorkedResult& result, double trueValue, const worked::Format& format);
+    // A line current's arrow from x to x + 100 at y, pointing right, with
+    // its name on it kept between the drawing x's left and right.
+    static void drawCurrentBetween(int x, int y, int32_t colour, const QString& name, int left, int right);
     // a / b and a x b of results that may have failed: the first failure
     // carries on.
     static WorkedResult quotientOf(const WorkedResult& a, const WorkedResult& b);

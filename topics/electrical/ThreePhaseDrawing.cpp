@@ -32,6 +32,16 @@ const QString Times = QStringLiteral("\u00D7");
 const double RootThree = std::sqrt(3.0);
 const QString RootThreeText = QStringLiteral("1.73205");
 
+double quotientOfTwo(const double* v)
+{
+    return v[0] / v[1];
+}
+
+double productOfTwo(const double* v)
+{
+    return v[0] * v[1];
+}
+
 // The hand-drawn root sign of the formulas, in a colour.
 QString rootSign(int32_t colour)
 {
@@ -85,6 +95,68 @@ void drawGeneratorFrame(int centreX, int wedgeY, float wedgeAngle)
 }
 
 } // namespace
+
+QString ThreePhase::shownText(const WorkedResult& result, double trueValue, const worked::Format& format)
+{
+    return result ? displayText(trueValue, format) : result.failure;
+}
+
+WorkedResult ThreePhase::resultOf(double trueValue, double divisor)
+{
+    return divisor == 0 ? WorkedResult{std::nullopt, undefinedText()} : singleResult(trueValue);
+}
+
+worked::StepTexts ThreePhase::stepOf(std::initializer_list<worked::Operand> operands, const worked::Work& work,
+                                     const WorkedResult& result, double trueValue, const worked::Format& format)
+{
+    if (result)
+        return step(operands, work, trueValue, format);
+    // Each operand's display text, the rule's word for one that failed too.
+    QVector<QString> shown;
+    for (const Operand& operand : operands)
+        shown << (std::isfinite(static_cast<float>(operand.value)) ? operand.format(static_cast<float>(operand.value))
+                                                                   : result.failure);
+    return failedStep(std::move(shown), result.failure);
+}
+
+ThreePhase::RestatedStep ThreePhase::restatedStepOf(std::initializer_list<worked::Operand> operands,
+                                                   const worked::Work& work, const WorkedResult& result,
+                                                   double trueValue, const worked::Format& format)
+{
+    // A single holds every whole number below 2 to the 24th.
+    if (std::abs(trueValue) >= 16777216.0) {
+        RestatedStep once{stepOf(operands, work, result, trueValue, format), {}};
+        once.tail = QStringLiteral(" = ") + once.texts.result;
+        return once;
+    }
+    RestatedStep restated{stepOf(operands, work, result, trueValue, restatedFormat(format)), {}};
+    restated.tail = restatedTail(restated.texts, format);
+    return restated;
+}
+
+void ThreePhase::drawCurrentBetween(int x, int y, int32_t colour, const QString& name, int left, int right)
+{
+    constexpr int Length = 100;
+    // The name centred on the arrow where it fits between left and right,
+    // moved along where it would reach either, a size smaller where it is
+    // wider than the room.  The arrowhead ends the room on the right too.
+    right = std::min(right, x + Length - 8);
+    int16_t size = 8;
+    int width = MarkupWidth(name, size, false).value_or(0);
+    while (size > 6 && width > right - left) {
+        --size;
+        width = MarkupWidth(name, size, false).value_or(0);
+    }
+    const int nameX = std::max(left, std::min(x + (Length - width) / 2, right - width));
+    if (nameX - 2 > x)
+        DrawLine(0, static_cast<float>(x), static_cast<float>(y), 0, static_cast<float>(nameX - 2 - x), 0, colour);
+    int16_t notBold = 0;
+    PrintMarkup(static_cast<int16_t>(nameX), static_cast<int16_t>(y - 6), name, colour, size, notBold);
+    if (nameX + width + 2 < x + Length)
+        DrawLine(0, static_cast<float>(nameX + width + 2), static_cast<float>(y), 0,
+                 static_cast<float>(x + Length - nameX - width - 2), 0, colour);
+    DrawArrowRight(x + Length + 2, y, colour, 5);
+}
 
 WorkedResult ThreePhase::quotientOf(const WorkedResult& a, const WorkedResult& b)
 {
@@ -247,12 +319,14 @@ void ThreePhase::DrawBalancedStarGenerator()
     // The entered voltage is the phase voltage, or the line voltage after
     // the action button.
     const bool phaseEntered = TriggerState == 0;
-    const WorkedResult vp = phaseEntered ? limitResult(SupplyVoltage) : quotientResult(SupplyVoltage, RootThree);
-    const WorkedResult vl = phaseEntered ? productResult(RootThree, SupplyVoltage) : limitResult(SupplyVoltage);
+    const double vpTrue = phaseEntered ? SupplyVoltage : SupplyVoltage / RootThree;
+    const double vlTrue = phaseEntered ? RootThree * SupplyVoltage : SupplyVoltage;
+    const WorkedResult vp = resultOf(vpTrue);
+    const WorkedResult vl = resultOf(vlTrue);
     setTriggerCaption(phaseEntered ? QStringLiteral("Line Voltage") : QStringLiteral("Phase Voltage"));
     setButtonCaption(0, phaseEntered ? QStringLiteral("Phase Voltage.") : QStringLiteral("Line Voltage."));
-    const QString phaseText = resultText(vp, voltageText);
-    const QString lineText = resultText(vl, voltageText);
+    const QString phaseText = shownText(vp, vpTrue, voltageText);
+    const QString lineText = shownText(vl, vlTrue, voltageText);
 
     DrawStarConnection(100, 50, QStringLiteral("Inductor"));
 
@@ -306,13 +380,18 @@ void ThreePhase::DrawBalancedStarGenerator()
 
     CalculationsPage page(*this, 148);
     writeRootThree();
-    if (phaseEntered)
+    // The root carries the figures the step needs.
+    if (phaseEntered) {
+        const RestatedStep line = restatedStepOf({RootThree, typed(SupplyVoltage)}, productOfTwo, vl, vlTrue,
+                                                 voltageText);
         calcText(10, 50,
-                 QStringLiteral("Line Voltage = ") + RootThreeText + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                     + resultNumber(vp) + worked::tail(vl, voltageText));
-    else
-        calcFraction(10, 50, QStringLiteral("Phase Voltage"), true, resultNumber(vl), RootThreeText,
-                     QStringLiteral(" = ") + phaseText);
+                 QStringLiteral("Line Voltage = ") + line.texts.operands[0] + QStringLiteral(" ") + Times
+                     + QStringLiteral(" ") + line.texts.operands[1] + line.tail);
+    } else {
+        const StepTexts phase = stepOf({typed(SupplyVoltage), RootThree}, quotientOfTwo, vp, vpTrue, voltageText);
+        calcFraction(10, 50, QStringLiteral("Phase Voltage"), true, phase.operands[0], phase.operands[1],
+                     QStringLiteral(" = ") + phase.result);
+    }
 }
 
 // ---- Sub-topic 2 ---------------------------------------------------------------
@@ -322,13 +401,19 @@ void ThreePhase::DrawBalancedStarLoad()
     label(295, 32, QStringLiteral("3-phase Resistive Load."), DarkCyan);
     DrawLine(3, 260, 50, 0, 180, 210, DarkCyan, QStringLiteral("B"));
 
+    // Every result worked from the true values before it.
     const WorkedResult vl = limitResult(SupplyVoltage);
-    const WorkedResult vp = quotientResult(SupplyVoltage, RootThree);
-    const WorkedResult r = limitResult(LoadResistance);
-    const WorkedResult ip = quotientOf(vp, r);
-    const QString phaseText = resultText(vp, voltageText);
+    const double vpTrue = SupplyVoltage / RootThree;
+    const double ipTrue = vpTrue / LoadResistance;
+    const double ppTrue = ipTrue * ipTrue * LoadResistance;
+    const double ptTrue = 3 * ppTrue;
+    const WorkedResult vp = resultOf(vpTrue);
+    const WorkedResult ip = vp ? resultOf(ipTrue, LoadResistance) : failedWith(vp);
+    const WorkedResult pp = ip ? resultOf(ppTrue) : failedWith(ip);
+    const WorkedResult pt = pp ? resultOf(ptTrue) : failedWith(pp);
+    const QString phaseText = shownText(vp, vpTrue, voltageText);
     const QString lineText = resultText(vl, voltageText);
-    const QString currentTextIp = resultText(ip, currentText);
+    const QString currentTextIp = shownText(ip, ipTrue, currentText);
 
     DrawStarConnection(350, 60, QStringLiteral("Resistor"));
     label(365, 70, QStringLiteral("Rload phase"), Red);
@@ -376,35 +461,34 @@ void ThreePhase::DrawBalancedStarLoad()
                              QStringLiteral("Phase Voltage"), QStringLiteral("Phase Rload  "));
     label(end + 10, 300, QStringLiteral(" = ") + currentTextIp, Cyan);
 
-    const WorkedResult pp = ip ? productResult(static_cast<double>(*ip) * *ip, LoadResistance) : failedWith(ip);
-    const WorkedResult pt = pp ? productResult(*pp, 3) : failedWith(pp);
     label(100, 345,
           QStringLiteral("Power in single phase = Iphase") + Squared + QStringLiteral(" ") + Times
-              + QStringLiteral(" Rload phase = ") + resultText(pp, powerText),
+              + QStringLiteral(" Rload phase = ") + shownText(pp, ppTrue, powerText),
           Magenta);
     label(100, 370,
           QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" single phase power = ")
-              + resultText(pt, powerText),
+              + shownText(pt, ptTrue, powerText),
           White);
 
     CalculationsPage page(*this, 200);
     writeRootThree();
-    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), RootThreeText,
-                 worked::tail(vp, voltageText));
-    calcFraction(10, 90, QStringLiteral("Phase Current"), true, worked::number(vp, voltageText), resultNumber(r),
-                 worked::tail(ip, currentText));
-    // The power squares the current and the total triples the power: each
-    // carries the figures its result needs.
-    const QString powerNumber = worked::number(pp, powerText);
-    const QString totalNumber = worked::number(pt, powerText);
-    const QString currentOperand =
-        ip ? operandFor(ip, 2.0 * *ip * LoadResistance, powerNumber) : resultNumber(ip);
+    // Each step carries the figures its result needs, the root of three too.
+    const RestatedStep phase = restatedStepOf({typed(SupplyVoltage), RootThree}, quotientOfTwo, vp, vpTrue,
+                                              voltageText);
+    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, phase.texts.operands[0], phase.texts.operands[1],
+                 phase.tail);
+    const RestatedStep current = restatedStepOf({vpTrue, typed(LoadResistance)}, quotientOfTwo, ip, ipTrue, currentText);
+    calcFraction(10, 90, QStringLiteral("Phase Current"), true, current.texts.operands[0], current.texts.operands[1],
+                 current.tail);
+    const RestatedStep power = restatedStepOf(
+        {ipTrue, typed(LoadResistance)}, [](const double* v) { return v[0] * v[0] * v[1]; }, pp, ppTrue, powerText);
     calcText(10, 115,
-             QStringLiteral("Power in single phase = ") + currentOperand + Squared + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + resultNumber(r) + worked::tail(pp, powerText));
+             QStringLiteral("Power in single phase = ") + power.texts.operands[0] + Squared + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + power.texts.operands[1] + power.tail);
+    const RestatedStep total = restatedStepOf({ppTrue}, [](const double* v) { return 3 * v[0]; }, pt, ptTrue, powerText);
     calcText(10, 140,
-             QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" ") + operandFor(pp, 3, totalNumber)
-                 + worked::tail(pt, powerText));
+             QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" ") + total.texts.operands[0]
+                 + total.tail);
 }
 
 // ---- Sub-topic 3 ---------------------------------------------------------------
@@ -421,8 +505,9 @@ void ThreePhase::DrawUnbalancedStarLoad()
     DrawLine(3, 260, 121, 0, 0, 109, White);
 
     const WorkedResult vl = limitResult(SupplyVoltage);
-    const WorkedResult vp = quotientResult(SupplyVoltage, RootThree);
-    const QString phaseText = resultText(vp, voltageText);
+    const double vpTrue = SupplyVoltage / RootThree;
+    const WorkedResult vp = resultOf(vpTrue);
+    const QString phaseText = shownText(vp, vpTrue, voltageText);
     const QString lineText = resultText(vl, voltageText);
 
     DrawStarConnection(350, 30, QStringLiteral("Resistor"));
@@ -438,64 +523,35 @@ void ThreePhase::DrawUnbalancedStarLoad()
     drawSupplyLine(Blue, 150, 192, 125, -23);
     DrawVerticalDimension(120, 122, 38, Red, -1, QStringLiteral("Vr phase"), 0, -1);
 
-    // The phase currents, resolved at 90, 330 and 210 degrees.
-    const WorkedResult ir = quotientOf(limitResult(RedPhasePower), vp);
-    const WorkedResult iy = quotientOf(limitResult(YellowPhasePower), vp);
-    const WorkedResult ib = quotientOf(limitResult(BluePhasePower), vp);
-    // The parts and the neutral current are worked from the true currents
-    // and cos 30° = sqrt(3) / 2.  The page prints the parts with the figures
-    // the neutral current's shown figures need, and the currents and the
-    // cosine with those the parts need, so that every row gives its printed
-    // result and the neutral current is the true one.
-    const double cosThirty = std::sqrt(3.0) / 2;
-    WorkedResult re = failedWith(ir ? (iy ? ib : iy) : ir);
-    WorkedResult im = re;
-    WorkedResult in = re;
-    QString realNumber = re.failure;
-    QString imaginaryNumber = im.failure;
-    QString irNumber = resultNumber(ir);
-    QString iyNumber = resultNumber(iy);
-    QString ibNumber = resultNumber(ib);
-    QString cosineNumber = QStringLiteral(".866");
-    if (ir && iy && ib) {
-        const double r = *ir;
-        const double y = *iy;
-        const double b = *ib;
-        re = singleResult((y - b) * cosThirty);
-        im = singleResult(r - 0.5 * (y + b));
-        if (re && im) {
-            in = singleResult(std::sqrt(static_cast<double>(*re) * *re + static_cast<double>(*im) * *im));
-            realNumber = resultNumber(re);
-            imaginaryNumber = resultNumber(im);
-            if (in && *in > 0) {
-                const QString neutralShown = currentText(*in);
-                realNumber = worked::operandForShown(*re, *re / *in, *in, neutralShown);
-                imaginaryNumber = worked::operandForShown(*im, *im / *in, *in, neutralShown);
-            }
-            // A current printed in both rows takes the figures of the row
-            // that needs more.
-            const int realPlaces = worked::decimals(realNumber);
-            const int imaginaryPlaces = worked::decimals(imaginaryNumber);
-            const auto longer = [](const QString& a, const QString& b) {
-                return worked::significantFigures(a) >= worked::significantFigures(b) ? a : b;
-            };
-            irNumber = worked::operandToDecimals(*ir, 1, imaginaryPlaces);
-            iyNumber = longer(worked::operandToDecimals(*iy, cosThirty, realPlaces),
-                              worked::operandToDecimals(*iy, 0.5, imaginaryPlaces));
-            ibNumber = longer(worked::operandToDecimals(*ib, cosThirty, realPlaces),
-                              worked::operandToDecimals(*ib, 0.5, imaginaryPlaces));
-            if (y != b)
-                cosineNumber = worked::operandToDecimals(static_cast<float>(cosThirty), std::abs(y - b), realPlaces);
-        } else {
-            in = failedWith(re ? im : re);
-        }
-    }
-    const QString irText = resultText(ir, currentText);
-    const QString iyText = resultText(iy, currentText);
-    const QString ibText = resultText(ib, currentText);
-    const QString inText = resultText(in, currentText);
-    const QString realText = resultText(re, decimalText);
-    const QString imaginaryText = resultText(im, decimalText);
+    // The phase currents, resolved at 90, 330 and 210 degrees, and the
+    // neutral current, all worked from the true values before them (cos 30°
+    // = sqrt(3) / 2).
+    const double cosThirty = RootThree / 2;
+    const double irTrue = RedPhasePower / vpTrue;
+    const double iyTrue = YellowPhasePower / vpTrue;
+    const double ibTrue = BluePhasePower / vpTrue;
+    const double reTrue = (iyTrue - ibTrue) * cosThirty;
+    const double imTrue = irTrue - 0.5 * (iyTrue + ibTrue);
+    const double inTrue = std::hypot(reTrue, imTrue);
+    const WorkedResult ir = vp ? resultOf(irTrue, vpTrue) : failedWith(vp);
+    const WorkedResult iy = vp ? resultOf(iyTrue, vpTrue) : failedWith(vp);
+    const WorkedResult ib = vp ? resultOf(ibTrue, vpTrue) : failedWith(vp);
+    const WorkedResult& firstFailed = !ir ? ir : (!iy ? iy : ib);
+    const bool allCurrents = ir && iy && ib;
+    const WorkedResult re = allCurrents ? resultOf(reTrue) : failedWith(firstFailed);
+    const WorkedResult im = allCurrents ? resultOf(imTrue) : failedWith(firstFailed);
+    const WorkedResult in = re && im ? resultOf(inTrue) : failedWith(!re ? re : im);
+    const QString irText = shownText(ir, irTrue, currentText);
+    const QString iyText = shownText(iy, iyTrue, currentText);
+    const QString ibText = shownText(ib, ibTrue, currentText);
+    const QString inText = shownText(in, inTrue, currentText);
+    // The picture's parts name the currents it shows: they are worked from
+    // those, so that a student who works them from the picture gets them.
+    const double irShown = shownValue(irTrue, currentText);
+    const double iyShown = shownValue(iyTrue, currentText);
+    const double ibShown = shownValue(ibTrue, currentText);
+    const QString realText = shownText(re, (iyShown - ibShown) * cosThirty, decimalText);
+    const QString imaginaryText = shownText(im, irShown - 0.5 * (iyShown + ibShown), decimalText);
 
     DrawLine(0, 335, 110, 0, 0, -70, Red);
     DrawArrowUp(335, 40, Red, 6);
@@ -540,34 +596,58 @@ void ThreePhase::DrawUnbalancedStarLoad()
 
     CalculationsPage page(*this, 300);
     writeRootThree();
-    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, resultNumber(vl), RootThreeText,
-                 worked::tail(vp, voltageText));
-    calcFraction(10, 85, QStringLiteral("Ir"), true, numberText(RedPhasePower), resultNumber(vp),
-                 worked::tail(ir, currentText));
-    calcFraction(10, 115, QStringLiteral("Iy"), true, numberText(YellowPhasePower), resultNumber(vp),
-                 worked::tail(iy, currentText));
-    calcFraction(10, 150, QStringLiteral("Ib"), true, numberText(BluePhasePower), resultNumber(vp),
-                 worked::tail(ib, currentText));
+    const RestatedStep phase = restatedStepOf({typed(SupplyVoltage), RootThree}, quotientOfTwo, vp, vpTrue, voltageText);
+    calcFraction(10, 55, QStringLiteral("Phase Voltage"), true, phase.texts.operands[0], phase.texts.operands[1],
+                 phase.tail);
+    const struct {
+        int y;
+        const char* name;
+        float power;
+        const WorkedResult& current;
+        double trueCurrent;
+    } rows[] = {{85, "Ir", RedPhasePower, ir, irTrue},
+                {115, "Iy", YellowPhasePower, iy, iyTrue},
+                {150, "Ib", BluePhasePower, ib, ibTrue}};
+    for (const auto& row : rows) {
+        const RestatedStep current = restatedStepOf({typed(row.power), vpTrue}, quotientOfTwo, row.current, row.trueCurrent, currentText);
+        calcFraction(10, row.y, QString::fromLatin1(row.name), true, current.texts.operands[0], current.texts.operands[1],
+                     current.tail);
+    }
+    // The neutral current first: its parts print with the figures it needs,
+    // and the rows that work the parts out end on those figures.  The sums
+    // take out their common factors (Ir's cosine is 0 and its sine 1; Iy's
+    // and Ib's cosines are equal and opposite, their sines both -0.5), so
+    // that the rows fit the page.
+    const StepTexts neutral = stepOf(
+        {reTrue, imTrue}, [](const double* v) { return std::hypot(v[0], v[1]); }, in, inTrue, currentText);
+    const auto endingOn = [](const QString& printed) {
+        const int figures = std::max(1, worked::significantFigures(printed));
+        return Format([figures](float value) { return figuresText(value, figures); });
+    };
+    const StepTexts real = stepOf(
+        {iyTrue, ibTrue, cosThirty}, [](const double* v) { return (v[0] - v[1]) * v[2]; }, re, reTrue,
+        endingOn(neutral.operands[0]));
+    const StepTexts imaginary = stepOf(
+        {irTrue, iyTrue, ibTrue}, [](const double* v) { return v[0] - (v[1] + v[2]) * 0.5; }, im, imTrue,
+        endingOn(neutral.operands[1]));
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    // The sums of the parts with their common factors taken out (Ir's
-    // cosine is 0 and its sine 1; Iy's and Ib's cosines are equal and
-    // opposite, their sines both -0.5), so that the rows carry the figures
-    // the neutral current needs and still fit the page.
-    const QString cosine = cosineNumber.startsWith(u'0') ? cosineNumber.mid(1) : cosineNumber;
-    const QString parts[2] = {QStringLiteral("Real = (") + iyNumber + QStringLiteral(" - ") + ibNumber
-                                  + QStringLiteral(")") + times + cosine + QStringLiteral(" = ") + realNumber,
-                              QStringLiteral("Imaginary = ") + irNumber + QStringLiteral(" - (") + iyNumber
-                                  + QStringLiteral(" + ") + ibNumber + QStringLiteral(")") + times
-                                  + QStringLiteral("0.5 = ") + imaginaryNumber};
+    const QString cosine = real.operands[2].startsWith(QStringLiteral("0.")) ? real.operands[2].mid(1)
+                                                                              : real.operands[2];
+    const QString parts[2] = {QStringLiteral("Real = (") + real.operands[0] + QStringLiteral(" - ")
+                                  + real.operands[1] + QStringLiteral(")") + times + cosine + QStringLiteral(" = ")
+                                  + real.result,
+                              QStringLiteral("Imaginary = ") + imaginary.operands[0] + QStringLiteral(" - (")
+                                  + imaginary.operands[1] + QStringLiteral(" + ") + imaginary.operands[2]
+                                  + QStringLiteral(")") + times + QStringLiteral("0.5 = ") + imaginary.result};
     // The two rows move left together where the longer runs past the page.
     const int16_t partsX = FitRightEdge(10, WidestText({parts[0], parts[1]}, TextSize, false));
     calcText(partsX, 180, parts[0]);
     calcText(partsX, 205, parts[1]);
     PrintSquareRoot(10, 230, TextSize, QStringLiteral("In"), CalcColour, -1,
-                    realNumber + QStringLiteral(" ") + Squared + QStringLiteral(" + ") + imaginaryNumber
+                    neutral.operands[0] + QStringLiteral(" ") + Squared + QStringLiteral(" + ") + neutral.operands[1]
                         + QStringLiteral(" ") + Squared,
                     0);
-    calcText(worked::printEnd() + 10, 230, QStringLiteral(" = ") + inText);
+    calcText(worked::printEnd() + 10, 230, QStringLiteral(" = ") + neutral.result);
 }
 
 // ---- The delta symbol and sub-topic 4 ---------------------------------------------
@@ -609,14 +689,18 @@ void ThreePhase::DrawBalancedDeltaLoad()
     drawSupplyLine(Yellow, 50, 222, 350, -59);
     drawSupplyLine(Blue, 150, 192, 146, -30);
 
-    const WorkedResult r = limitResult(LoadResistance);
-    const WorkedResult ip = quotientOf(v, r);
-    const WorkedResult il = ip ? productResult(RootThree, *ip) : failedWith(ip);
-    const QString phaseCurrentText = resultText(ip, currentText);
-    const QString lineCurrentText = resultText(il, currentText);
-    DrawHorizontalDimension(100, 20, 50, Red, QStringLiteral("Ir = ") + lineCurrentText, 0, -1);
-    DrawHorizontalDimension(280, 210, 50, Yellow, QStringLiteral("Iy = ") + lineCurrentText, 0, -1);
-    DrawHorizontalDimension(170, 181, 50, Blue, QStringLiteral("Ib = ") + lineCurrentText, 0, -1);
+    const double ipTrue = static_cast<double>(SupplyVoltage) / LoadResistance;
+    const double ilTrue = RootThree * ipTrue;
+    const WorkedResult ip = resultOf(ipTrue, LoadResistance);
+    const WorkedResult il = ip ? resultOf(ilTrue) : failedWith(ip);
+    const QString phaseCurrentText = shownText(ip, ipTrue, currentText);
+    const QString lineCurrentText = shownText(il, ilTrue, currentText);
+    // Each line current between the figures either side of its arrow: the
+    // Vry dimension and the load's box, the box and the yellow supply, the
+    // Vbr dimension and the box.
+    drawCurrentBetween(100, 20, Red, QStringLiteral("Ir = ") + lineCurrentText, 82, 258);
+    drawCurrentBetween(280, 210, Yellow, QStringLiteral("Iy = ") + lineCurrentText, 262, 398);
+    drawCurrentBetween(170, 181, Blue, QStringLiteral("Ib = ") + lineCurrentText, 162, 258);
     DrawVerticalDimension(160, 190, 71, Blue, -1, QStringLiteral("Vbr = ") + lineText, 0, -1);
     DrawVerticalDimension(170, 221, 6, Yellow, -1, QStringLiteral("Vyb = ") + lineText, 0, -1);
     DrawVerticalDimension(80, 221, 88, Red, -1, QStringLiteral("Vry = ") + lineText, -1, 0);
@@ -640,11 +724,15 @@ void ThreePhase::DrawBalancedDeltaLoad()
 
     CalculationsPage page(*this, 167);
     writeRootThree();
-    calcFraction(10, 55, QStringLiteral("IP"), true, resultNumber(v), resultNumber(r),
-                 QStringLiteral(" = ") + phaseCurrentText);
+    const StepTexts phase = stepOf({typed(SupplyVoltage), typed(LoadResistance)}, quotientOfTwo, ip, ipTrue,
+                                   currentText);
+    calcFraction(10, 55, QStringLiteral("IP"), true, phase.operands[0], phase.operands[1],
+                 QStringLiteral(" = ") + phase.result);
+    // The root and the phase current carry the figures the line current needs.
+    const StepTexts line = stepOf({RootThree, ipTrue}, productOfTwo, il, ilTrue, currentText);
     end = calcText(10, 80,
-                   QStringLiteral("IL = ") + RootThreeText + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                       + operandFor(ip, RootThree, worked::number(il, currentText)));
-    calcText(end + 10, 80, QStringLiteral(" = ") + lineCurrentText);
+                   QStringLiteral("IL = ") + line.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                       + line.operands[1]);
+    calcText(end + 10, 80, QStringLiteral(" = ") + line.result);
     calcText(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + lineText);
 }

@@ -48,10 +48,20 @@ struct Conversion {
     const char* name;
     QString numerator;      // the formula's numerator in letters
     QString denominator;
-    QString numberNumerator; // and in numbers, for the page
-    QString numberDenominator;
+    QString numberNumerator; // and in numbers, for the page: %1, %2 and %3
+    QString numberDenominator; // stand for the three values as typed
     WorkedResult result;
+    double value = 0;       // its true value
+    Work work = {};         // worked from the three values
 };
+
+// A formula in numbers: %1, %2 and %3 replaced by the three values' texts.
+QString inNumbers(QString formula, const QVector<QString>& values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        formula.replace(QStringLiteral("%") + QString::number(i + 1), values.at(i));
+    return formula;
+}
 
 } // namespace
 
@@ -86,34 +96,41 @@ void ThreePhase::DrawStarDeltaTransformation()
     // The same three values are the star's or the delta's impedances.
     const bool starToDelta = TriggerState == 0;
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    const QString z1 = numberText(Impedance1);
-    const QString z2 = numberText(Impedance2);
-    const QString z3 = numberText(Impedance3);
+    const double a = Impedance1;
+    const double b = Impedance2;
+    const double c = Impedance3;
     Conversion conversions[3];
     if (starToDelta) {
-        const WorkedResult sum = singleResult(static_cast<double>(Impedance1) * Impedance2
-                                              + static_cast<double>(Impedance1) * Impedance3
-                                              + static_cast<double>(Impedance2) * Impedance3);
+        const double sum = a * b + a * c + b * c;
         const QString letters = QStringLiteral("Z1") + times + QStringLiteral("Z2 + Z1") + times
                                 + QStringLiteral("Z3 + Z2") + times + QStringLiteral("Z3");
-        const QString numbers = z1 + times + z2 + QStringLiteral(" + ") + z1 + times + z3 + QStringLiteral(" + ") + z2
-                                + times + z3;
-        conversions[0] = {"Za", letters, QStringLiteral("Z2"), numbers, z2, quotientOf(sum, limitResult(Impedance2))};
-        conversions[1] = {"Zb", letters, QStringLiteral("Z3"), numbers, z3, quotientOf(sum, limitResult(Impedance3))};
-        conversions[2] = {"Zc", letters, QStringLiteral("Z1"), numbers, z1, quotientOf(sum, limitResult(Impedance1))};
+        const QString numbers = QStringLiteral("%1") + times + QStringLiteral("%2 + %1") + times
+                                + QStringLiteral("%3 + %2") + times + QStringLiteral("%3");
+        const auto sumOf = [](const double* v) { return v[0] * v[1] + v[0] * v[2] + v[1] * v[2]; };
+        conversions[0] = {"Za", letters, QStringLiteral("Z2"), numbers, QStringLiteral("%2"), resultOf(sum, b), sum / b,
+                          [sumOf](const double* v) { return sumOf(v) / v[1]; }};
+        conversions[1] = {"Zb", letters, QStringLiteral("Z3"), numbers, QStringLiteral("%3"), resultOf(sum, c), sum / c,
+                          [sumOf](const double* v) { return sumOf(v) / v[2]; }};
+        conversions[2] = {"Zc", letters, QStringLiteral("Z1"), numbers, QStringLiteral("%1"), resultOf(sum, a), sum / a,
+                          [sumOf](const double* v) { return sumOf(v) / v[0]; }};
     } else {
-        const WorkedResult total =
-            singleResult(static_cast<double>(Impedance1) + static_cast<double>(Impedance2) + Impedance3);
+        const double total = a + b + c;
         const QString letters = QStringLiteral("Za + Zb + Zc");
-        const QString numbers = z1 + QStringLiteral(" + ") + z2 + QStringLiteral(" + ") + z3;
-        const auto product = [](float a, float b) { return productResult(a, b); };
-        conversions[0] = {"Z1", QStringLiteral("Za") + times + QStringLiteral("Zb"), letters, z1 + times + z2, numbers,
-                          quotientOf(product(Impedance1, Impedance2), total)};
-        conversions[1] = {"Z2", QStringLiteral("Zb") + times + QStringLiteral("Zc"), letters, z2 + times + z3, numbers,
-                          quotientOf(product(Impedance2, Impedance3), total)};
-        conversions[2] = {"Z3", QStringLiteral("Za") + times + QStringLiteral("Zc"), letters, z1 + times + z3, numbers,
-                          quotientOf(product(Impedance1, Impedance3), total)};
+        const QString numbers = QStringLiteral("%1 + %2 + %3");
+        const auto totalOf = [](const double* v) { return v[0] + v[1] + v[2]; };
+        conversions[0] = {"Z1", QStringLiteral("Za") + times + QStringLiteral("Zb"), letters,
+                          QStringLiteral("%1") + times + QStringLiteral("%2"), numbers, resultOf(a * b, total),
+                          a * b / total, [totalOf](const double* v) { return v[0] * v[1] / totalOf(v); }};
+        conversions[1] = {"Z2", QStringLiteral("Zb") + times + QStringLiteral("Zc"), letters,
+                          QStringLiteral("%2") + times + QStringLiteral("%3"), numbers, resultOf(b * c, total),
+                          b * c / total, [totalOf](const double* v) { return v[1] * v[2] / totalOf(v); }};
+        conversions[2] = {"Z3", QStringLiteral("Za") + times + QStringLiteral("Zc"), letters,
+                          QStringLiteral("%1") + times + QStringLiteral("%3"), numbers, resultOf(a * c, total),
+                          a * c / total, [totalOf](const double* v) { return v[0] * v[2] / totalOf(v); }};
     }
+    const auto shown = [](const Conversion& conversion) {
+        return conversion.result ? displayText(conversion.value, resistanceText) : conversion.result.failure;
+    };
 
     const char* captions[2][3] = {{"Z1.", "Z2.", "Z3."}, {"Za.", "Zb.", "Zc."}};
     for (int i = 0; i < 3; ++i)
@@ -134,18 +151,18 @@ void ThreePhase::DrawStarDeltaTransformation()
         const Conversion& c = conversions[i];
         const int end = fraction(formulaX, formulaY[i], QString::fromLatin1(c.name), White, true, c.numerator,
                                  c.denominator);
-        label(end + 10, formulaY[i], QStringLiteral(" = ") + resultText(c.result, resistanceText), White);
+        label(end + 10, formulaY[i], QStringLiteral(" = ") + shown(c), White);
     }
 
     // The values on the networks: what was entered on one, the results on
     // the other.  Star to delta gives Za, Zb, Zc; delta to star Z1, Z2, Z3.
     const auto text = [](float value) { return resistanceText(value); };
-    const QString starTexts[3] = {starToDelta ? text(Impedance1) : resultText(conversions[0].result, resistanceText),
-                                  starToDelta ? text(Impedance2) : resultText(conversions[1].result, resistanceText),
-                                  starToDelta ? text(Impedance3) : resultText(conversions[2].result, resistanceText)};
-    const QString deltaTexts[3] = {starToDelta ? resultText(conversions[0].result, resistanceText) : text(Impedance1),
-                                   starToDelta ? resultText(conversions[1].result, resistanceText) : text(Impedance2),
-                                   starToDelta ? resultText(conversions[2].result, resistanceText) : text(Impedance3)};
+    const QString starTexts[3] = {starToDelta ? text(Impedance1) : shown(conversions[0]),
+                                  starToDelta ? text(Impedance2) : shown(conversions[1]),
+                                  starToDelta ? text(Impedance3) : shown(conversions[2])};
+    const QString deltaTexts[3] = {starToDelta ? shown(conversions[0]) : text(Impedance1),
+                                   starToDelta ? shown(conversions[1]) : text(Impedance2),
+                                   starToDelta ? shown(conversions[2]) : text(Impedance3)};
     label(130, 90, QStringLiteral("Z1 = ") + starTexts[0], White);
     label(168, 145, QStringLiteral("Z2 = ") + starTexts[1], White);
     // Z3 stands under the star's centre; a value too long for the room
@@ -162,8 +179,11 @@ void ThreePhase::DrawStarDeltaTransformation()
     const int pageY[3] = {25, 60, 95};
     for (int i = 0; i < 3; ++i) {
         const Conversion& c = conversions[i];
-        calcFraction(10, pageY[i], QString::fromLatin1(c.name), true, c.numberNumerator, c.numberDenominator,
-                     worked::tail(c.result, resistanceText));
+        const RestatedStep worked = restatedStepOf({typed(Impedance1), typed(Impedance2), typed(Impedance3)},
+                                                   c.work, c.result, c.value, resistanceText);
+        calcFraction(10, pageY[i], QString::fromLatin1(c.name), true,
+                     inNumbers(c.numberNumerator, worked.texts.operands),
+                     inNumbers(c.numberDenominator, worked.texts.operands), worked.tail);
     }
 }
 

@@ -382,7 +382,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A long Z3 of the delta-to-star transformation under the star,
         // beside its Y arm's resistor.
-        EnteredFitCase{"ThreePhase", 5, {{0, "47"}, {1, "100"}, {2, "220"}}, "Z3", 0}));
+        EnteredFitCase{"ThreePhase", 5, {{0, "47"}, {1, "100"}, {2, "220"}}, "Z3", 0},
+        // The delta's line currents on their arrows, clear of the load's box
+        // and the dimensions beside them, however long the current runs.
+        EnteredFitCase{"ThreePhase", 4, {{0, "10"}, {1, "0.1"}}, "\"I[rby] = "},
+        EnteredFitCase{"ThreePhase", 4, {{0, "4700"}, {1, "0.033"}}, "\"I[rby] = "}));
 
 // The power-factor correction's phasors stay under the circuit however
 // strongly the capacitor compensates.

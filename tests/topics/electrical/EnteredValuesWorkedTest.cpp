@@ -79,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The unbalanced star's neutral current is the true one, its parts
         // and currents carried with the figures it needs.
         WorkedEntryCase{"ThreePhase", 3, {{1, "60"}, {2, "90"}, {3, "30"}}, {"In = 216.87mA"}, {"= 216.87mA"}},
+        // The root of three carries the figures each step needs: the line
+        // voltage, the phase voltage and the delta's line current.
+        WorkedEntryCase{"ThreePhase", 1, {{0, "62810"}}, {"Vry line = 108.79kV"},
+                        {"Line Voltage = 1.7320508 \u00D7 62810 = 108790.11 = 108.79kV"}},
+        // A result too large for a single's units digit is printed once.
+        WorkedEntryCase{"ThreePhase", 2, {{0, "47000"}, {1, "3.3"}}, {}, {"= 223131.32kW"}},
+        WorkedEntryCase{"ThreePhase", 4, {{0, "10"}, {1, "0.1"}}, {"Ir = 173.21A"}, {"= 173.21A"}},
+        // The picture's parts from the currents it shows: (-21.655) from
+        // 86.60A, 173.21A and 43.30A is a half, away from zero.
+        WorkedEntryCase{"ThreePhase", 3, {{0, "1"}}, {"= (-21.66)"}, {}},
         // The line currents' angle keeps its fraction, and the currents
         // after it take the true angle.
         WorkedEntryCase{"ThreePhase", 6, {}, {"= 20.73\u00B0"}, {"- 60 = 20.73\u00B0"}},

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Worked from the true currents and cos 30, each printed with
                       // the figures the neutral current needs.
                       QStringLiteral("Real = (0.4173616 - 0.1043404) ") + Times + QStringLiteral(" .866025 = 0.271084"),
-                      QStringLiteral("Imaginary = 0.208681 - (0.4173616 + 0.1043404) ") + Times
+                      QStringLiteral("Imaginary = 0.20868 - (0.41736 + 0.10434) ") + Times
                           + QStringLiteral(" 0.5 = (-0.05217)"),
                       QStringLiteral("= 276.06mA")}},
         SubTopicDefaults{4,
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {QStringLiteral("415V"), QStringLiteral("65R")},
                      {QStringLiteral("Ir = 11.06A"), QStringLiteral("Iy = 11.06A"), QStringLiteral("Ib = 11.06A"),
                       QStringLiteral("Vry = 415V"), QStringLiteral("= 6.38A")},
-                     {QStringLiteral("= 6.38A"), QStringLiteral("IL = 1.73205 ") + Times + QStringLiteral(" 6.385"),
+                     {QStringLiteral("= 6.38A"), QStringLiteral("IL = 1.732 ") + Times + QStringLiteral(" 6.385"),
                       QStringLiteral("= 11.06A")}},
         SubTopicDefaults{5,
                      QStringLiteral("Star and Delta Transformations."),
