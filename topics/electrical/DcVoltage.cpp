@@ -224,13 +224,14 @@ void DcVoltage::DrawLoadedDivider()
         return restatedTail(row, voltageText, lead);
     };
 
-    const QString timesVin = QStringLiteral("Vout = ") + numberText(SupplyVoltage) + QStringLiteral(" ") + Times
+    // The typed values as typed, every figure the step works with.
+    const QString timesVin = QStringLiteral("Vout = ") + worked::typedNumber(SupplyVoltage) + QStringLiteral(" ") + Times
                              + QStringLiteral(" ");
     {
         CalculationsPage page(*this, 148);
         calcText(5, 15, QStringLiteral("Unloaded output."));
-        calcFraction(80, 40, timesVin, false, numberText(ResistorR2),
-                     numberText(ResistorR1) + QStringLiteral(" + ") + numberText(ResistorR2),
+        calcFraction(80, 40, timesVin, false, worked::typedNumber(ResistorR2),
+                     worked::typedNumber(ResistorR1) + QStringLiteral(" + ") + worked::typedNumber(ResistorR2),
                      shareTail(vin, r2, r1, QStringLiteral(" = ")));
     }
 

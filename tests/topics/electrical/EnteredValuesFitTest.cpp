@@ -685,7 +685,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"Capacitance", 0, {{0, "0.3"}}, "", -1, 1, "= 0.189 = 189mV"},
                       EnteredWorkedCase{"Capacitance", 2, {{0, "0.103"}}, "", -1, 1, "0.103"},
                       EnteredWorkedCase{"Inductance", 1, {{0, "8.2"}, {3, "0.0000056"}}},
-                      EnteredWorkedCase{"Capacitors", 1, {{0, "3.3"}, {2, "0.47"}}}));
+                      EnteredWorkedCase{"Capacitors", 1, {{0, "3.3"}, {2, "0.47"}}},
+                      EnteredWorkedCase{"DcVoltage", 1, {{0, "0.107"}}, "", -1, 1, "Vout = 0.107"}));
 
 // Their figures' texts clear of the strokes drawn after them and inside
 // the picture.
