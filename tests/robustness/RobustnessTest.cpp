@@ -49,9 +49,10 @@
 // Each value button is also tried at the ends of the range its window
 // accepts and at one value between (exerciseRangeEnds): figures leaving the
 // picture and texts crossed there are counted per window (the properties
-// rangeEndsLeaving and rangeEndsCrossed, and one printed line), and a figure
+// rangeEndsLeaving and rangeEndsCrossed, and one printed line), a figure
 // leaving its picture at a value the window took fails the run in every
-// window.  (A formula's bar goes with its text: a number too long for its
+// window, and a window that leaves more texts crossed than its allowance
+// (RangeEndCrossings.inc) fails.  (A formula's bar goes with its text: a number too long for its
 // picture is a text outside it, not a figure.)  Every kind of fit finding
 // there is counted and printed per window.
 //
@@ -78,6 +79,28 @@ bool falseStepsToMend(const QString& name)
 {
     return std::any_of(std::begin(windowsWithFalseStepsToMend), std::end(windowsWithFalseStepsToMend),
                        [&](const char* listed) { return name == QLatin1String(listed); });
+}
+
+// The texts each window may leave crossed at the ends of its ranges: as many
+// as it leaves today, so that no window's count can grow.  A window not
+// listed may leave none.  A window whose count comes down takes its
+// allowance down with it (and the total in RangeEndAllowances below).
+struct RangeEndAllowance {
+    const char* window;
+    int crossed;
+};
+const RangeEndAllowance rangeEndAllowances[] = {
+#include "RangeEndCrossings.inc"
+};
+
+// What the allowances add up to.
+constexpr int RangeEndCrossedTotal = 343;
+
+int crossedAllowedAtRangeEnds(const QString& name)
+{
+    const auto* found = std::find_if(std::begin(rangeEndAllowances), std::end(rangeEndAllowances),
+                                     [&](const RangeEndAllowance& a) { return name == QLatin1String(a.window); });
+    return found == std::end(rangeEndAllowances) ? 0 : found->crossed;
 }
 
 // The ordinary values typed into a value button that shows `value`.
@@ -362,9 +385,13 @@ protected:
     {
         RecordProperty("rangeEndsLeaving", m_rangeLeaving);
         RecordProperty("rangeEndsCrossed", m_rangeCrossed);
-        if (!m_rangeWindow.isEmpty())
-            std::printf("range ends of %s: %s%s%s\n", qPrintable(m_rangeWindow), qPrintable(fitSummary(m_rangeFindings)),
-                        m_rangeLeavingAt.isEmpty() ? "" : ": ", qPrintable(m_rangeLeavingAt.join(QStringLiteral("; "))));
+        if (m_rangeWindow.isEmpty())
+            return;
+        std::printf("range ends of %s: %s%s%s\n", qPrintable(m_rangeWindow), qPrintable(fitSummary(m_rangeFindings)),
+                    m_rangeLeavingAt.isEmpty() ? "" : ": ", qPrintable(m_rangeLeavingAt.join(QStringLiteral("; "))));
+        EXPECT_LE(m_rangeCrossed, crossedAllowedAtRangeEnds(m_rangeWindow))
+            << m_rangeWindow.toStdString() << " leaves more texts crossed at its range ends than it is allowed "
+            << "(RangeEndCrossings.inc); TUTOR_LIST_FAULTS=1 lists them";
     }
 
     // The window whose range ends are tried.
@@ -494,3 +521,18 @@ TEST_P(RobustnessUnlisted, EverySubTopicSurvivesEverythingAUserCanDo)
 
 INSTANTIATE_TEST_SUITE_P(ByName, RobustnessUnlisted,
                          ::testing::Range(0, static_cast<int>(unlistedTopicWindows().size())));
+
+// The allowances of texts crossed at the range ends add up to the count the
+// windows leave today: an allowance is only ever taken down.
+TEST(RangeEndAllowances, AddUpToTodaysCount)
+{
+    int total = 0;
+    QSet<QString> windows;
+    for (const RangeEndAllowance& allowance : rangeEndAllowances) {
+        EXPECT_GT(allowance.crossed, 0) << allowance.window << ": a window that leaves none is not listed";
+        EXPECT_FALSE(windows.contains(QLatin1String(allowance.window))) << allowance.window << " is listed twice";
+        windows << QLatin1String(allowance.window);
+        total += allowance.crossed;
+    }
+    EXPECT_EQ(total, RangeEndCrossedTotal);
+}
