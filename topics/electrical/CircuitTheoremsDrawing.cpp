@@ -4,6 +4,7 @@
 #include "topics/electrical/CircuitTheorems.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/SingleSteps.h"
@@ -376,7 +377,14 @@ void CircuitTheorems::DrawConstantVoltageSource()
     // Rs and the load both shorted put a short across the source.
     const WorkedResult il = quotientResult(vs, series);
     const WorkedResult vload = il ? productResult(*il, rl) : failedWith(il);
-    const QString b = resultText(vload, voltageText);
+    // The load voltage worked from the typed load and the load current, its
+    // text rounded from the true Vs x Rload / (Rs + Rload).
+    const double trueLoadCurrent = typedValue(vs) / (typedValue(rs) + typedValue(rl));
+    const StepTexts vloadRow
+        = il ? step({typed(rl), trueLoadCurrent}, [](const double* v) { return v[0] * v[1]; },
+                    typedValue(rl) * trueLoadCurrent, voltageText)
+             : failedStep({numberText(rl), il.failure}, vload.failure);
+    const QString b = vloadRow.result;
     DrawVerticalDimension(440, 130, 25, Red, 0, b, 0, -1);
     DrawVerticalDimension(180, 160, 20, DarkRed, 0, QStringLiteral("Vs = ") + voltageText(vs), 0, -1);
     DrawHorizontalDimension(255, 15, 60, DarkBlue, resultText(il, currentText), 0, -1);
@@ -413,8 +421,8 @@ void CircuitTheorems::DrawConstantVoltageSource()
     calcText(10, 85, QStringLiteral("or"));
     calcFraction(10, 115, QStringLiteral("Iload"), true, factor(vs, ibNumber), term(rs, ibNumber) + Plus + term(rl, ibNumber),
                  worked::tail(ib, currentText));
-    calcText(10, 145, QStringLiteral("Vload = ") + factor(rl, b) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                      + (ib ? factor(*ib, b) : ib.failure) + Equals + b);
+    calcText(10, 145, QStringLiteral("Vload = ") + vloadRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                      + vloadRow.operands[1] + Equals + b);
     calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + addend(vs, vrsNumber) + QStringLiteral(" - ")
                       + (vload ? addend(*vload, vrsNumber) : vload.failure) + worked::tail(vrs, voltageText));
 }

@@ -427,8 +427,6 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     DrawDot(290, 25, DarkGreen);
     DrawDot(290, 175, DarkGreen);
     assignStep(current, quotientStep(vs, static_cast<double>(rs) + rl));
-    DrawVerticalDimension(230, 160, 20, DarkRed, 0, QStringLiteral("Vs = ") + voltageText(vs), 0, -1);
-    DrawHorizontalDimension(305, 15, 60, DarkBlue, currentText(current), 0, -1);
 
     const PowerSweep sweep = sweepLoad(vs, rs, rl);
 
@@ -437,29 +435,43 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     // The most a load can take is Vs² / 4Rs, with Rload = Rs: a quarter of
     // Imax² × Rs, which is what Rs itself dissipates with the load shorted.
     assignStep(pmax, singleStep(static_cast<double>(imax) * imax * rs / 4));
+
+    // Numbers first: each row worked from the typed values and the true
+    // current, its result printed from its true value.
+    const double series = static_cast<double>(rs) + rl;
+    const double trueCurrent = series != 0 ? vs / series : static_cast<double>(current);
+    const double trueImax = rs != 0 ? vs / static_cast<double>(rs) : static_cast<double>(imax);
+    const StepTexts currentRow = restatedStep({typed(vs), typed(rs), typed(rl)},
+                                              [](const double* v) { return v[0] / (v[1] + v[2]); }, trueCurrent,
+                                              currentText);
+    const StepTexts powerRow = restatedStep({trueCurrent, typed(rl)}, [](const double* v) { return v[0] * v[0] * v[1]; },
+                                            trueCurrent * trueCurrent * rl, powerText);
+    const StepTexts imaxRow = restatedStep({typed(vs), typed(rs)}, [](const double* v) { return v[0] / v[1]; }, trueImax,
+                                           currentText);
+    const StepTexts pmaxRow = restatedStep({trueImax, typed(rs)}, [](const double* v) { return v[0] * v[0] * v[1] / 4; },
+                                           trueImax * trueImax * rs / 4, powerText);
+
+    DrawVerticalDimension(230, 160, 20, DarkRed, 0, QStringLiteral("Vs = ") + voltageText(vs), 0, -1);
+    DrawHorizontalDimension(305, 15, 60, DarkBlue, currentRow.shown, 0, -1);
     const QString squared = QStringLiteral("\u00B2");
-    label(fraction(10, 230, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vs"), QStringLiteral("Rs + RL")) + 10, 230, Equals + currentText(current), DarkBlue);
+    label(fraction(10, 230, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vs"), QStringLiteral("Rs + RL")) + 10, 230, Equals + currentRow.shown, DarkBlue);
     int16_t end = label(10, 260, QStringLiteral("Actual Power transfer = I") + squared + QStringLiteral(" ") + Times
                                     + QStringLiteral(" RL"), Blue);
-    label(end + 10, 260, Equals + powerText(power), Blue);
-    end = label(fraction(300, 230, QStringLiteral("Imax"), DarkRed, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 230, Equals + currentText(imax), DarkRed);
+    label(end + 10, 260, Equals + powerRow.shown, Blue);
+    end = label(fraction(300, 230, QStringLiteral("Imax"), DarkRed, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 230, Equals + imaxRow.shown, DarkRed);
     label(end + 10, 230, QStringLiteral("(when Rload = 0)"), DarkGrey);
     label(300, 260, QStringLiteral("Max Available Power = Imax") + squared + QStringLiteral(" ") + Times
-                       + QStringLiteral(" Rs / 4 = ") + powerText(pmax), DarkMagenta);
+                       + QStringLiteral(" Rs / 4 = ") + pmaxRow.shown, DarkMagenta);
 
     CalculationsPage page(*this, 167);
-    const QString currentNumber = worked::number(current, currentText(current));
-    const QString powerNumber = worked::number(power, powerText(power));
-    const QString imaxNumber = worked::number(imax, currentText(imax));
-    const QString pmaxNumber = worked::number(pmax, powerText(pmax));
-    calcFraction(10, 25, QStringLiteral("I"), true, factor(vs, currentNumber), term(rs, currentNumber) + Plus + term(rl, currentNumber),
-                 worked::tail(current, currentText(current)));
-    end = label(10, 50, QStringLiteral("Actual Power transfer = ") + factor(current, powerNumber, 2) + squared + spacedTimes()
-                            + factor(rl, powerNumber), Blue);
-    label(end + 10, 50, worked::tail(power, powerText(power)), Blue);
-    calcFraction(10, 80, QStringLiteral("Imax"), true, factor(vs, imaxNumber), factor(rs, imaxNumber), worked::tail(imax, currentText(imax)));
-    calcText(10, 110, QStringLiteral("Max Available Power = ") + factor(imax, pmaxNumber, 2) + QStringLiteral(" ") + squared
-                      + spacedTimes() + factor(rs, pmaxNumber) + QStringLiteral(" / 4") + worked::tail(pmax, powerText(pmax)));
+    calcFraction(10, 25, QStringLiteral("I"), true, currentRow.operands[0], currentRow.operands[1] + Plus + currentRow.operands[2],
+                 restatedTail(currentRow));
+    end = label(10, 50, QStringLiteral("Actual Power transfer = ") + powerRow.operands[0] + squared + spacedTimes()
+                            + powerRow.operands[1], Blue);
+    label(end + 10, 50, restatedTail(powerRow), Blue);
+    calcFraction(10, 80, QStringLiteral("Imax"), true, imaxRow.operands[0], imaxRow.operands[1], restatedTail(imaxRow));
+    calcText(10, 110, QStringLiteral("Max Available Power = ") + pmaxRow.operands[0] + QStringLiteral(" ") + squared
+                      + spacedTimes() + pmaxRow.operands[1] + QStringLiteral(" / 4") + restatedTail(pmaxRow));
 
     // The graph window: its strip, then its chart.
     Form* plot = shell::referWindow(QStringLiteral("Plotform"));

@@ -201,6 +201,18 @@ WorkedResult reciprocal(const WorkedResult& result)
     return result ? quotientResult(1, *result) : limitResult(0);
 }
 
+// The row of a reciprocal whose operand could not be worked out: the
+// operand's word and the limit the window takes for the result.
+StepTexts limitStep(const QString& operand, const WorkedResult& limit, const Format& format)
+{
+    if (!limit)
+        return failedStep({operand}, limit.failure);
+    const double value = *limit;
+    StepTexts texts = step({value}, [value](const double*) { return value; }, value, restatedFormat(format));
+    texts.operands[0] = operand;
+    return texts;
+}
+
 void title(int16_t x, int16_t y, const QString& text, int32_t colour)
 {
     label(x, y, text, colour, true);
@@ -686,6 +698,33 @@ void Impedance::DrawAdmittance()
     const WorkedResult y = hypotenuse(g, bc);
     const WorkedResult z = reciprocal(y);
 
+    // Numbers first: each value worked from the typed values and the true
+    // values before it, and printed from its true value.  The rows are
+    // worked once for the picture and once for the calculations page, each
+    // logged on the picture it is printed on.
+    const auto rows = [&] {
+        const auto inverse = [](const double* v) { return 1 / v[0]; };
+        const auto root = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); };
+        std::array<StepTexts, 4> texts{
+            resultStep({typed(ResistorR)}, inverse, g, restatedFormat(conductanceText)),
+            xc ? resultStep({static_cast<double>(*xc)}, inverse, bc, restatedFormat(conductanceText))
+               : limitStep(xc.failure, bc, conductanceText),
+            g && bc ? resultStep({static_cast<double>(*g), static_cast<double>(*bc)}, root, y,
+                                 restatedFormat(conductanceText))
+                    : failedStep({resultNumber(g), resultNumber(bc)}, y.failure),
+            y ? resultStep({static_cast<double>(*y)}, inverse, z, restatedFormat(resistanceText))
+              : failedStep({y.failure}, z.failure)};
+        return texts;
+    };
+    const auto shown = [](const StepTexts& row, const Format& format) {
+        return std::isfinite(static_cast<float>(row.trueResult)) ? shownOfRestated(row.result, format) : row.result;
+    };
+    const std::array<StepTexts, 4> drawn = rows();
+    const QString gText = shown(drawn[0], conductanceText);
+    const QString bcText = shown(drawn[1], conductanceText);
+    const QString yText = shown(drawn[2], conductanceText);
+    const QString zText = shown(drawn[3], resistanceText);
+
     drawParallelLoop(DarkYellow);
     title(350, 25, QStringLiteral("R = ") + resistanceText(ResistorR), Red);
     title(350, 45, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
@@ -693,8 +732,8 @@ void Impedance::DrawAdmittance()
     DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
     title(350, 65, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkYellow);
     title(350, 85, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
-    title(350, 105, QStringLiteral("Y = ") + conductance(y), DarkBlue);
-    title(350, 125, QStringLiteral("Z = ") + resistance(z), DarkGreen);
+    title(350, 105, QStringLiteral("Y = ") + yText, DarkBlue);
+    title(350, 125, QStringLiteral("Z = ") + zText, DarkGreen);
     DrawPhasorDiagram(500, 280, 180, valueOr0(bc), 0, valueOr0(g), DarkMagenta, White, Red, DarkBlue,
                       QStringLiteral("Bc"), QString(), QStringLiteral("G"), QStringLiteral("Y"));
     DrawSmallDot(200, 70, Black);
@@ -702,25 +741,26 @@ void Impedance::DrawAdmittance()
 
     int16_t end = fraction(50, 200, QStringLiteral("Conductance (G)"), Red, true, QStringLiteral("1"),
                            QStringLiteral("R"), true);
-    title(end + 10, 200, QStringLiteral(" = ") + conductance(g), Red);
+    title(end + 10, 200, QStringLiteral(" = ") + gText, Red);
     end = fraction(50, 230, QStringLiteral("Susceptance (Bc)"), DarkMagenta, true, QStringLiteral("1"),
                    QStringLiteral("Xc"), true);
-    title(end + 10, 230, QStringLiteral(" = ") + conductance(bc), DarkMagenta);
+    title(end + 10, 230, QStringLiteral(" = ") + bcText, DarkMagenta);
     PrintSquareRoot(50, 260, 8, QStringLiteral("Admittance (Y)"), DarkBlue, -1,
                     QStringLiteral("G") + Squared + QStringLiteral(" + Bc") + Squared, -1);
-    title(printEnd() + 10, 260, QStringLiteral(" = ") + conductance(y), DarkBlue);
+    title(printEnd() + 10, 260, QStringLiteral(" = ") + yText, DarkBlue);
     end = fraction(50, 290, QStringLiteral("Impedance (Z)"), DarkGreen, true, QStringLiteral("1"), QStringLiteral("Y"),
                    true);
-    title(end + 10, 290, QStringLiteral(" = ") + resistance(z), DarkGreen);
+    title(end + 10, 290, QStringLiteral(" = ") + zText, DarkGreen);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), numberText(ResistorR),
-                 tail(QStringLiteral(" = "), g, conductanceText));
-    calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), worked::number(xc, resistanceText),
-                 tail(QStringLiteral(" = "), bc, conductanceText));
+    const std::array<StepTexts, 4> calc = rows();
+    calcFraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), calc[0].operands[0],
+                 restatedTail(calc[0], conductanceText));
+    calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), calc[1].operands[0],
+                 restatedTail(calc[1], conductanceText));
     PrintSquareRoot(10, 80, 8, QStringLiteral("Admittance (Y)"), CalcColour, -1,
-                    worked::number(g, conductanceText) + Squared + QStringLiteral(" + ") + worked::number(bc, conductanceText) + Squared, 0);
-    calcText(printEnd() + 10, 80, tail(QStringLiteral(" = "), y, conductanceText));
-    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), worked::number(y, conductanceText),
-                 tail(QStringLiteral(" = "), z, resistanceText));
+                    calc[2].operands[0] + Squared + QStringLiteral(" + ") + calc[2].operands[1] + Squared, 0);
+    calcText(printEnd() + 10, 80, restatedTail(calc[2], conductanceText));
+    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), calc[3].operands[0],
+                 restatedTail(calc[3], resistanceText));
 }

@@ -1,6 +1,7 @@
 #include "topics/electrical/Transformers.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/Formulas.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -175,11 +176,20 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     then(fraction(10, 265, QStringLiteral("Rload Power"), Red, true, QStringLiteral("V2 ") + Squared,
                   QStringLiteral("Rload")),
          265, equalsResult(loadPower, powerText), Red);
+    // The input power worked from the typed V1 and the true I1, its display
+    // text rounded from that and not from the single's product.
     const WorkedResult inputPower = i1 ? productResult(*i1, PrimaryVoltage) : failedWith(i1);
+    const double turnsRatio = worked::typedValue(SecondaryTurns) / worked::typedValue(PrimaryTurns);
+    const double trueI1
+        = turnsRatio * turnsRatio * worked::typedValue(PrimaryVoltage) / worked::typedValue(LoadResistance);
+    const worked::StepTexts inputRow
+        = i1 ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
+                            worked::typedValue(PrimaryVoltage) * trueI1, worked::restatedFormat(powerText))
+             : worked::failedStep({numberText(PrimaryVoltage), i1.failure}, inputPower.failure);
+    const QString inputPowerText
+        = inputPower ? worked::shownOfRestated(inputRow.result, powerText) : inputPower.failure;
     label(20, 285, QStringLiteral("Check"), DarkGrey);
-    label(10, 300,
-          QStringLiteral("Power into primary winding = V1 ") + Times + QStringLiteral(" I1 = ")
-              + resultText(inputPower, powerText),
+    label(10, 300, QStringLiteral("Power into primary winding = V1 ") + Times + QStringLiteral(" I1 = ") + inputPowerText,
           DarkGrey);
 
     CalculationsPage page(*this, CalcboxHeight);
@@ -199,7 +209,6 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     const QString ratioOperand = i2 ? operandFor(ratio, *i2, i1Number) : resultNumber(ratio);
     const QString v2ForPower = v2 && r != 0 ? operandFor(v2, 2 * *v2 / r, worked::number(loadPower, powerText))
                                             : resultNumber(v2);
-    const QString i1Operand = operandFor(i1, PrimaryVoltage, worked::number(inputPower, powerText));
     calcText(10, 75,
              QStringLiteral("V2 = ") + emfOperand + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + turns.secondary + Equals + v2Text);
@@ -210,8 +219,8 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     calcFraction(10, 150, QStringLiteral("Rload Power"), true, v2ForPower + Squared, numberText(LoadResistance),
                  worked::tail(loadPower, powerText));
     calcText(10, 175,
-             QStringLiteral("Power into primary winding = ") + numberText(PrimaryVoltage) + QStringLiteral(" ")
-                 + Times + QStringLiteral(" ") + i1Operand + worked::tail(inputPower, powerText));
+             QStringLiteral("Power into primary winding = ") + inputRow.operands[0] + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + inputRow.operands[1] + worked::restatedTail(inputRow, powerText));
 }
 
 // ---- Sub-topic 1: input impedance ----------------------------------------------

@@ -25,4 +25,11 @@ inline QString workedResult(std::initializer_list<Operand> operands, const Work&
     return resultStep(operands, work, result, format).result;
 }
 
+// The decimal a typed value stands for (12.15, not the single's
+// 12.1499996): the true values of a window's chain are worked from these.
+inline double typedValue(float value)
+{
+    return std::isfinite(value) ? displayed(typedNumber(value)) : static_cast<double>(value);
+}
+
 } // namespace worked

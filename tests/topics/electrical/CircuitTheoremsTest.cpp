@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Vload = Rload \u00D7 Iload = 24.79V", "Voltage appearing across Rs = Vs - Vload = 208.25mV"},
                      {"Short circuit current Is =", "25", "4.20", "= 5.95 = 5.95A", "Iload = 5.9524 \u00D7", "4.20",
                       "4.20 + 500", "= 0.04958 = 49.58mA", "or", "Iload =", "25", "4.20 + 500", "= 0.04958 = 49.58mA",
-                      "Vload = 500 \u00D7 0.049584 = 24.79V", "Voltage appearing across Rs = 25 - 24.79175 = 0.20825 = 208.25mV"}},
+                      "Vload = 500 \u00D7 0.04958 = 24.79V", "Voltage appearing across Rs = 25 - 24.79175 = 0.20825 = 208.25mV"}},
         DefaultsCase{3,
                      QStringLiteral("Constant Current Generator."),
                      {"Is", "Rp", "Rload"},
@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "I = | Vs | Rs + RL | = 49.58mA", "Actual Power transfer = I\u00B2 \u00D7 RL | = 1.23W",
                       "Imax = | Vs | Rs | = 5.95A | (when Rload = 0)",
                       "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 = 37.20W"},
-                     {"I =", "25", "4.20 + 500", "= 0.04958 = 49.58mA", "Actual Power transfer = 0.049584\u00B2 \u00D7 500",
+                     {"I =", "25", "4.20 + 500", "= 0.04958 = 49.58mA", "Actual Power transfer = 0.04958\u00B2 \u00D7 500",
                       "= 1.23 = 1.23W", "Imax =", "25", "4.20", "= 5.95 = 5.95A",
-                      "Max Available Power = 5.95238 \u00B2 \u00D7 4.20 / 4 = 37.20 = 37.20W"}}));
+                      "Max Available Power = 5.952 \u00B2 \u00D7 4.20 / 4 = 37.20 = 37.20W"}}));
 
 // ---- Value buttons ----------------------------------------------------------------
 
@@ -610,6 +610,12 @@ INSTANTIATE_TEST_SUITE_P(
         // No load current: the load is an open circuit of no finite resistance.
         TypedCase{4, {{3, zeroInSingle()}}, {"Rload | undefined", "Iload | = undefined"}, {"= undefined"}},
         // A shorted load across the Norton generator carries all of In.
-        TypedCase{6, {{4, zeroInSingle()}}, {"Rload | = 1.61mA"}, {"= 0.001613 = 1.61mA"}}));
+        TypedCase{6, {{4, zeroInSingle()}}, {"Rload | = 1.61mA"}, {"= 0.001613 = 1.61mA"}},
+        // A result at a half rounds away from zero from its true value, not
+        // from the single's: 12.15 V across 5 R of 6 R is 10.125 V.
+        TypedCase{2, {{0, "12.15"}, {1, "1"}, {2, "5"}}, {"Vload = Rload \u00D7 Iload = 10.13V"},
+                  {"= 10.13V"}},
+        // The current's restated number reads as its display text.
+        TypedCase{7, {{0, "1"}, {1, "0.01"}, {2, "7800"}}, {"Rs + RL | = 128.20"}, {"= 0.0001282 = 128.20"}}));
 
 } // namespace

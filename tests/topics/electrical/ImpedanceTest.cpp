@@ -247,6 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
         // no current and the circuit is the resistor alone.
         TypedCase{6, {{2, zeroInSingle()}}, {"Xc = undefined", "Y = 10mS", "Z = 100R", "= 0S"},
                   {"undefined", "= 0 = 0S", "= 100 = 100R"}},
+        // The admittance is carried with the figures the impedance needs:
+        // 1 / 0.010005 is 99.95, where 1 / 0.01 is not.
+        TypedCase{6, {{1, "0"}}, {"Impedance (Z) = | 1 | Y | = 99.95R"},
+                  {"Impedance (Z) = | 1 | 0.010005 | = 99.95 = 99.95R"}},
         TypedCase{3, {{3, zeroInSingle()}}, {"Xc = undefined", "IC = 0A", "Z = 100R",
                                              "Phase " + Phi + " =  0" + Degree},
                   {"= 0.5 = 500mA"}},

@@ -189,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{2, {{2, "0"}}, {"= 0A", "Output power = I2" + Squared + " " + Times + " Rload = undefined"},
                   {"Rload = 500 " + Times + " | 200" + Squared + " | 0" + Squared + " | = undefined"}},
         TypedCase{2, {{3, nearSingleMax()}}, {"= out of range"}, {"= out of range"}},
+        // The input power is worked from the true I1 and rounds its half up:
+        // 105 V into 5 R is 21 A and 2205 W.
+        TypedCase{0, {{0, "105"}, {2, "100"}, {3, "5"}}, {"Power into primary winding = V1 " + Times + " I1 = 2.21kW"},
+                  {"Power into primary winding = 105 " + Times + " 21 = 2205 = 2.21kW"}},
         // No rating: no current.
         TypedCase{3, {{2, "0"}}, {"= 0A", "Current in lower winding = I2 - I1 = 0A"},
                   {"Current in lower winding = 0 - 0 = 0 = 0A"}}));
