@@ -71,11 +71,6 @@ QString current(const WorkedResult& result)
     return resultText(result, currentText);
 }
 
-QString conductance(const WorkedResult& result)
-{
-    return resultText(result, conductanceText);
-}
-
 QString angle(const WorkedResult& result)
 {
     return resultText(result, angleText);
