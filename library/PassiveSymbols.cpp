@@ -1,4 +1,5 @@
 #include "library/PassiveSymbols.h"
+#include "library/TextFitting.h"
 
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -186,9 +187,10 @@ void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour,
     PrintText(x + 11, y + 26, valueText, colour, LabelSize, 0);
 }
 
-void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft)
+void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft,
+                   Int16 valueShift)
 {
-    if (!x.ok() || !y.ok() || !positiveLeft.ok())
+    if (!x.ok() || !y.ok() || !positiveLeft.ok() || !valueShift.ok())
         return;
     // The plate colour is held as a 16-bit code, like the resistor's fill.
     const auto plate = colour == Black ? std::optional<int16_t>(DarkGrey) : toInt16(colour);
@@ -221,7 +223,29 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
     }
     if (!printCentredDesignation(x + 27, y - 20, QStringLiteral("C") + name, colour, y - 7))
         return;
-    PrintTextCentred(x + 27, y + 10, valueText, colour, LabelSize, 0);
+    PrintTextCentred(x + 27 + valueShift, y + 10, valueText, colour, LabelSize, 0);
+}
+
+std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values, const std::array<int16_t, 3>& lefts,
+                                            int16_t left, int16_t right)
+{
+    // The gap a value text keeps from its neighbour's.
+    constexpr int16_t ValueGap = 4;
+    QVector<int16_t> wanted;
+    QVector<int16_t> widths;
+    for (std::size_t n = 0; n < values.size(); ++n) {
+        const bool fitsSingle = std::fabs(values[n]) <= FLT_MAX;
+        const QString text = fitsSingle ? capacitanceText(static_cast<float>(values[n])) : QString();
+        widths << WidestText({text}, LabelSize, false);
+        wanted << static_cast<int16_t>(lefts[n] + 27 - widths.back() / 2);
+    }
+    std::array<int16_t, 3> shifts{};
+    const std::optional<QVector<int16_t>> placed = FitColumns(wanted, widths, ValueGap, left, right);
+    if (!placed)
+        return shifts;
+    for (std::size_t n = 0; n < shifts.size(); ++n)
+        shifts[n] = static_cast<int16_t>(placed->at(static_cast<qsizetype>(n)) - wanted[static_cast<qsizetype>(n)]);
+    return shifts;
 }
 
 void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value)

@@ -4,6 +4,7 @@
 #include "library/Rounding.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 // Passive component symbols on CurrentPicture.  Each symbol is drawn from an
@@ -29,7 +30,16 @@ void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour,
 // plates below 1 µF (compared on the value as passed, in double precision),
 // otherwise electrolytic with the "+" on the left when positiveLeft is not 0.
 // The gap between the leads is blanked in white first.
-void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft);
+// `valueShift` moves the value text sideways from its centre below the
+// plates, to keep the values of capacitors drawn side by side apart.
+void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft,
+                   Int16 valueShift = 0);
+
+// The sideways shifts of the value texts of three capacitors drawn in a row
+// from the left ends `lefts`: none while the texts stand clear of each
+// other, else spread apart just enough, between `left` and `right`.
+std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values, const std::array<int16_t, 3>& lefts,
+                                            int16_t left, int16_t right);
 
 // Vertical capacitor from the top of its upper lead, 56 long; electrolytic
 // from 1 µF in single precision, the upper plate hollow.

@@ -82,9 +82,11 @@ void Capacitors::DrawCapacitorsInSeries()
     DrawHorizontalDimension(223, 44, 26, Red, QStringLiteral("V3"), -1, 0);
     label(150, 120, QStringLiteral("I"), DarkBlue);
     label(188, 155, QStringLiteral("V"), DarkYellow);
-    DrawCapacitor(120, 77, QStringLiteral("1"), colours[0], c[0], -1);
-    DrawCapacitor(170, 77, QStringLiteral("2"), colours[1], c[1], -1);
-    DrawCapacitor(220, 77, QStringLiteral("3"), colours[2], c[2], -1);
+    // The values spread apart between the circuit's side wires when long.
+    const std::array<int16_t, 3> lefts = {120, 170, 220};
+    const std::array<int16_t, 3> shifts = CapacitorValueShifts({c[0], c[1], c[2]}, lefts, 92, 298);
+    for (std::size_t n = 0; n < lefts.size(); ++n)
+        DrawCapacitor(lefts[n], 77, QString::number(n + 1), colours[n], c[n], -1, shifts[n]);
 
     // One current through all three; each reactance drops its share of V.
     const WorkedResult total = reciprocalSum(limitResult(c[0]), limitResult(c[1]), limitResult(c[2]));
@@ -122,13 +124,12 @@ void Capacitors::DrawCapacitorsInSeries()
 
     // Each row is worked from the values the column shows.
     const StepTexts sum = totalOfThree(c, true, total, capacitanceText);
-    const QuotientTexts divided = supplyOver(v, totalReactance, current);
     CalculationsPage page(*this, 200);
     int16_t end = 0;
     if (PrintReciprocalSum(10, 35, 8, QStringLiteral("Total C"), CalcColour, sum.operands[0], sum.operands[1],
                            sum.operands[2], end))
         calcText(end + 10, 35, QStringLiteral("= ") + sum.result);
-    calcFraction(10, 70, QStringLiteral("I"), true, numberText(v), divided.divisor, divided.result);
+    calcSupplyOver(10, 70, QStringLiteral("I"), v, totalReactance, current);
     for (int n = 0; n < 3; ++n)
         calcText(10, 100 + 30 * n, QStringLiteral("V%1 = ").arg(n + 1) + productRow(xc[n], current, drop[n], voltageText));
 }
@@ -188,12 +189,6 @@ void Capacitors::DrawCapacitorsInParallel()
     calcText(10, 25,
              QStringLiteral("C = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1] + QStringLiteral(" + ")
                  + sum.operands[2] + QStringLiteral(" = ") + sum.result);
-    const QString volts = numberText(v);
-    const QuotientTexts divided = supplyOver(v, totalReactance, current);
-    calcFraction(10, 55, QStringLiteral("I"), true, volts, divided.divisor, divided.result);
-    for (int n = 0; n < 3; ++n) {
-        const QuotientTexts branchDivided = supplyOver(v, xc[n], branch[n]);
-        calcFraction(10, 85 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, branchDivided.divisor,
-                     branchDivided.result);
-    }
+    calcSupplyOver(10, 55, QStringLiteral("I"), v, totalReactance, current);
+    calcBranchCurrents(85, 30, v, xc, branch);
 }

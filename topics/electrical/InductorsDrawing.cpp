@@ -130,12 +130,11 @@ void Inductors::DrawInductorsInSeries()
 
     // Each row is worked from the values the column shows.
     const StepTexts sum = totalOfThree(l, false, total, restatedFormat(inductanceText));
-    const QuotientTexts divided = supplyOver(v, totalReactance, current);
     CalculationsPage page(*this, 200);
     calcText(10, 25,
              QStringLiteral("L = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1] + QStringLiteral(" + ")
                  + sum.operands[2] + restatedTail(sum, inductanceText));
-    calcFraction(10, 50, QStringLiteral("I"), true, numberText(v), divided.divisor, divided.result);
+    calcSupplyOver(10, 50, QStringLiteral("I"), v, totalReactance, current);
     for (int n = 0; n < 3; ++n)
         calcText(10, 75 + 25 * n,
                  QStringLiteral("V%1 = ").arg(n + 1) + productRow(current, xl[n], drop[n], voltageText));
@@ -198,12 +197,6 @@ void Inductors::DrawInductorsInParallel()
     if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), CalcColour, sum.operands[0], sum.operands[1],
                            sum.operands[2], end))
         calcText(end + 10, 40, restatedTail(sum, inductanceText, QStringLiteral("= ")));
-    const QString volts = numberText(v);
-    const QuotientTexts divided = supplyOver(v, totalReactance, current);
-    calcFraction(10, 70, QStringLiteral("I"), true, volts, divided.divisor, divided.result);
-    for (int n = 0; n < 3; ++n) {
-        const QuotientTexts branchDivided = supplyOver(v, xl[n], branch[n]);
-        calcFraction(10, 100 + 30 * n, QStringLiteral("I%1").arg(n + 1), true, volts, branchDivided.divisor,
-                     branchDivided.result);
-    }
+    calcSupplyOver(10, 70, QStringLiteral("I"), v, totalReactance, current);
+    calcBranchCurrents(100, 30, v, xl, branch);
 }

@@ -85,12 +85,22 @@ worked::StepTexts ReactanceWindow::totalOfThree(const std::array<float, 3>& valu
                               total, format);
 }
 
-ReactanceWindow::QuotientTexts ReactanceWindow::supplyOver(float volts, const WorkedResult& reactance,
-                                                           const WorkedResult& current)
+void ReactanceWindow::calcSupplyOver(int16_t x, int16_t y, const QString& name, float volts,
+                                     const WorkedResult& reactance, const WorkedResult& current)
 {
     const worked::StepTexts step = worked::resultStep({worked::typed(volts), valueOf(reactance)},
                                                       [](const double* a) { return a[0] / a[1]; }, current, currentText);
-    return {reactance ? step.operands[1] : resultNumber(reactance), QStringLiteral("= ") + step.result};
+    worked::calcFraction(x, y, name, true, step.operands[0], reactance ? step.operands[1] : resultNumber(reactance),
+                 QStringLiteral("= ") + step.result);
+}
+
+void ReactanceWindow::calcBranchCurrents(int16_t top, int16_t gap, float volts,
+                                         const std::array<WorkedResult, 3>& reactances,
+                                         const std::array<WorkedResult, 3>& currents)
+{
+    for (int n = 0; n < 3; ++n)
+        calcSupplyOver(10, static_cast<int16_t>(top + gap * n), QStringLiteral("I%1").arg(n + 1), volts,
+                       reactances[n], currents[n]);
 }
 
 QString ReactanceWindow::productRow(const WorkedResult& a, const WorkedResult& b, const WorkedResult& product,

@@ -60,12 +60,15 @@ protected:
     static worked::StepTexts totalOfThree(const std::array<float, 3>& values, bool reciprocal,
                                           const WorkedResult& total, const worked::Format& format);
 
-    // The supply voltage over a reactance: the divisor's text and "= I".
-    struct QuotientTexts {
-        QString divisor;
-        QString result;
-    };
-    static QuotientTexts supplyOver(float volts, const WorkedResult& reactance, const WorkedResult& current);
+    // "name = V / X = I" on the calculations page at (x, y): the supply as
+    // typed over a reactance, worked from the true values.
+    static void calcSupplyOver(int16_t x, int16_t y, const QString& name, float volts, const WorkedResult& reactance,
+                               const WorkedResult& current);
+
+    // The three branch currents' rows "In = V / Xn = In", `gap` apart from
+    // `top` down.
+    static void calcBranchCurrents(int16_t top, int16_t gap, float volts, const std::array<WorkedResult, 3>& reactances,
+                                   const std::array<WorkedResult, 3>& currents);
 
     // "a × b = product" of two worked values.
     static QString productRow(const WorkedResult& a, const WorkedResult& b, const WorkedResult& product,

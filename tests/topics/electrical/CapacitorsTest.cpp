@@ -125,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 4, "1", "1" + Micro + "F", {"= 30.98nF", "V3 = 159.155" + Times + "0.00194667 = 309.82mV"},
                   {"Total C = 30.98nF", "V3 = 309.82mV"}},
         EntryCase{2, 1, "2000", "2kHz", {"= 31.04mA"}, {"I = 31.04mA", "Total Xc = 322.18R"}},
+        // A typed supply is divided as typed: 0.54 / 644.35 gives 838.05µA.
+        EntryCase{2, 0, "0.5401", "540.10mV", {"0.5401", "= 838.21" + Micro + "A"}, {"I = 838.21" + Micro + "A"}},
+        EntryCase{1, 0, "0.5401", "540.10mV", {"0.5401", "= 82.21" + Micro + "A"}, {}},
         // Zero becomes 1 µF and 1 Hz in the value-entry window, with its message.
         EntryCase{2, 2, "0", "1" + Micro + "F", {"C = 1E-06 + 4.7E-08 + 1E-07 = 1.15" + Micro + "F", "= 62.83mA"}, {"Total C = 1.15" + Micro + "F"},
                   "Input changed."},

@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The output's ripple below its value when the input is too low.
         EnteredFitCase{"VoltageRegulation", 0, {{0, "5"}}},
+        // Three capacitors' long values side by side in the series row.
+        EnteredFitCase{"Capacitors", 1, {{2, "0.000000005204"}, {3, "0.00000003125"}, {4, "0.000000005204"}}},
+        EnteredFitCase{"Capacitors", 1, {{1, "9000"}, {3, "0.000000005204"}, {4, "0.000000024"}}},
         // The eta's tail under the n of the peak voltage's formula belongs
         // to the letter, whatever the voltage worked.
         EnteredFitCase{"Oscillators", 5, {{0, "50"}}, "crossed: \"= Vd"},
