@@ -13,6 +13,7 @@
 #include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,13 +114,18 @@ void ACmeasurement::DrawRmsVoltage()
     label(400, 70, QStringLiteral("Peak = ") + resultText(peak, voltageText), Red, true);
     label(400, 90, QStringLiteral("Peak-to-Peak = ") + resultText(peakToPeak, voltageText), DarkYellow, true);
 
+    // Each row is worked from the typed value and the true peak.
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("Peak"), true, numberText(rms), QStringLiteral(".707"),
-                 resultTail(peak, voltageText));
+    const StepTexts peakStep = resultStep({typed(rms)}, [](const double* v) { return v[0] / RmsShare; }, peak,
+                                          restatedFormat(voltageText));
+    calcFraction(10, 25, QStringLiteral("Peak"), true, peakStep.operands[0], QStringLiteral(".707"),
+                 restatedTail(peakStep, voltageText));
     if (peak) {
-        calcText(10, 50, QStringLiteral("Peak-to-Peak = ")
-                             + worked::operand(*peak, resultText(peakToPeak, voltageText)) + Times + QStringLiteral("2")
-                             + resultTail(peakToPeak, voltageText));
+        const StepTexts doubled = resultStep({Operand(typedValue(rms) / RmsShare)},
+                                             [](const double* v) { return v[0] * 2; }, peakToPeak,
+                                             restatedFormat(voltageText));
+        calcText(10, 50, QStringLiteral("Peak-to-Peak = ") + doubled.operands[0] + Times + QStringLiteral("2")
+                             + restatedTail(doubled, voltageText));
     } else {
         calcText(10, 50, QStringLiteral("Peak-to-Peak") + resultTail(peakToPeak, voltageText));
     }
@@ -142,12 +148,16 @@ void ACmeasurement::DrawPeakVoltage()
     label(400, 90, QStringLiteral("RMS = ") + resultText(rms, voltageText), DarkMagenta, true);
 
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25, QStringLiteral("Peak-to-Peak = ") + numberText(peak) + Times + QStringLiteral("2")
-                         + resultTail(peakToPeak, voltageText));
+    const StepTexts doubled = resultStep({typed(peak)}, [](const double* v) { return v[0] * 2; }, peakToPeak,
+                                         restatedFormat(voltageText));
+    calcText(10, 25, QStringLiteral("Peak-to-Peak = ") + doubled.operands[0] + Times + QStringLiteral("2")
+                         + restatedTail(doubled, voltageText));
     // Worked as the drawing's RMS line works it, so that the line gives one
     // value.
-    calcText(10, 50, QStringLiteral("RMS = ") + numberText(peak) + Times + QStringLiteral(".707")
-                         + resultTail(rms, voltageText));
+    const StepTexts rmsStep = resultStep({typed(peak)}, [](const double* v) { return v[0] * RmsShare; }, rms,
+                                         restatedFormat(voltageText));
+    calcText(10, 50, QStringLiteral("RMS = ") + rmsStep.operands[0] + Times + QStringLiteral(".707")
+                         + restatedTail(rmsStep, voltageText));
 }
 
 void ACmeasurement::DrawPeakToPeakVoltage()
@@ -166,10 +176,14 @@ void ACmeasurement::DrawPeakToPeakVoltage()
     label(400, 90, QStringLiteral("RMS = ") + resultText(rms, voltageText), DarkMagenta, true);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("Peak"), true, numberText(peakToPeak), QStringLiteral("2"),
-                 resultTail(peak, voltageText));
-    calcText(10, 55, QStringLiteral("RMS = ") + numberText(peakToPeak) + Times + QStringLiteral("0.5") + Times
-                         + QStringLiteral(".707") + resultTail(rms, voltageText));
+    const StepTexts halved = resultStep({typed(peakToPeak)}, [](const double* v) { return v[0] / 2; }, peak,
+                                        restatedFormat(voltageText));
+    calcFraction(10, 25, QStringLiteral("Peak"), true, halved.operands[0], QStringLiteral("2"),
+                 restatedTail(halved, voltageText));
+    const StepTexts rmsStep = resultStep({typed(peakToPeak)}, [](const double* v) { return v[0] * 0.5 * RmsShare; },
+                                         rms, restatedFormat(voltageText));
+    calcText(10, 55, QStringLiteral("RMS = ") + rmsStep.operands[0] + Times + QStringLiteral("0.5") + Times
+                         + QStringLiteral(".707") + restatedTail(rmsStep, voltageText));
 }
 
 // ---- Sub-topic 3: combining two voltages -----------------------------------------
@@ -225,8 +239,6 @@ void ACmeasurement::DrawCombinedVoltages()
     const double v1y = quarterTurnSine(90).value_or(std::sin(upRadians)) * v1;
     const double v2x = quarterTurnCosine(90 + phase).value_or(std::cos(v2Radians)) * v2;
     const double v2y = quarterTurnSine(90 + phase).value_or(std::sin(v2Radians)) * v2;
-    const WorkedResult vaCorrected = singleResult(std::fabs(v2x - v1x));
-    const WorkedResult vbCorrected = singleResult(std::fabs(v1y + v2y));
     const WorkedResult combined = singleResult(std::hypot(v2x - v1x, v1y + v2y));
     label(400, 120, QStringLiteral("Combined V = ") + resultText(combined, voltageText), DarkGreen, true);
 
@@ -243,18 +255,38 @@ void ACmeasurement::DrawCombinedVoltages()
     drawSinePoints(100 + phase / 2, 120, 2, a2, 360, DarkMagenta, false, 4);
     drawSinePoints(100 + shiftR, 120, 2, resultant, 360, DarkGreen, false, 4);
 
+    // The page works Va and Vb with their signs, as the formulas give them
+    // for any phase, from the typed values; the resultant phase turns by
+    // half a turn where Vb is negative, as the picture's phase does.
     CalculationsPage page(*this, 167);
-    calcText(10, 25, QStringLiteral("Va = ") + numberText(v2) + QStringLiteral(" \u00D7 Sin ") + numberText(phase)
-                         + QStringLiteral(" = ") + resultNumber(vaCorrected));
-    calcText(10, 50, QStringLiteral("Vb = ") + numberText(v1) + QStringLiteral(" + ") + numberText(v2)
-                         + QStringLiteral(" \u00D7 Cos ") + numberText(phase) + QStringLiteral(" = ")
-                         + resultNumber(vbCorrected));
+    const auto sine = [](const double* v) { return v[0] * sinDegrees(v[1]); };
+    const StepTexts vaStep = step({typed(v2), typed(phase)}, sine, va);
+    calcText(10, 25, QStringLiteral("Va = ") + vaStep.operands[0] + QStringLiteral(" \u00D7 Sin ") + vaStep.operands[1]
+                         + QStringLiteral(" = ") + vaStep.result);
+    const auto inPhaseSum = [](const double* v) { return v[0] + v[1] * cosDegrees(v[2]); };
+    const StepTexts vbStep = step({typed(v1), typed(v2), typed(phase)}, inPhaseSum, vb);
+    calcText(10, 50, QStringLiteral("Vb = ") + vbStep.operands[0] + QStringLiteral(" + ") + vbStep.operands[1]
+                         + QStringLiteral(" \u00D7 Cos ") + vbStep.operands[2] + QStringLiteral(" = ") + vbStep.result);
+    const StepTexts rootStep = resultStep({va, vb}, [](const double* v) { return std::hypot(v[0], v[1]); },
+                                          combined);
     PrintSquareRoot(10, 85, TextSize, QStringLiteral("Combined V"), CalcColour, -1,
-                    resultNumber(vaCorrected) + Squared + QStringLiteral(" + ") + resultNumber(vbCorrected) + Squared,
-                    0);
-    calcText(printEnd() + 10, 85, QStringLiteral("= ") + resultNumber(combined));
-    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, resultNumber(vaCorrected),
-                 resultNumber(vbCorrected), QStringLiteral("= ") + resultText(resultantPhase, angleText));
+                    rootStep.operands[0] + Squared + QStringLiteral(" + ") + rootStep.operands[1] + Squared, 0);
+    calcText(printEnd() + 10, 85, QStringLiteral("= ") + rootStep.result);
+    const auto inverseTangent = [](const double* v) { return std::atan(v[0] / v[1]) / RadiansPerDegree; };
+    const double plainPhase = std::atan(va / vb) / RadiansPerDegree;
+    const StepTexts phaseStep = resultStep({va, vb}, inverseTangent,
+                                           vb < 0 || !resultantPhase ? singleResult(plainPhase) : resultantPhase,
+                                           angleText);
+    QString phaseTail = QStringLiteral("= ") + (resultantPhase ? phaseStep.result : resultantPhase.failure);
+    if (resultantPhase && vb < 0) {
+        const double halfTurn = va < 0 ? -180 : 180;
+        const StepTexts turned = step({Operand(plainPhase, angleText), Operand(halfTurn, angleText)},
+                                      [](const double* v) { return v[0] + v[1]; }, *resultantPhase, angleText);
+        phaseTail += (halfTurn < 0 ? QStringLiteral(" - 180") : QStringLiteral(" + 180")) + QStringLiteral("\u00B0 = ")
+                     + turned.result;
+    }
+    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, phaseStep.operands[0],
+                 phaseStep.operands[1], phaseTail);
 }
 
 // ---- Sub-topic 4: angular values ---------------------------------------------------
@@ -330,8 +362,11 @@ void ACmeasurement::DrawAngularValues()
         calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, numberText(phase),
                      QStringLiteral("360"), resultTail(t1, timeText));
     }
-    calcText(10, 75, QStringLiteral("V(\u00F8) = ") + numberText(peak) + QStringLiteral(" \u00D7 Sin(")
-                         + numberText(phase) + QStringLiteral(")") + resultTail(atPhase, voltageText));
+    const StepTexts atPhaseStep = resultStep({typed(peak), typed(phase)},
+                                             [](const double* v) { return v[0] * sinDegrees(v[1]); }, atPhase,
+                                             restatedFormat(voltageText));
+    calcText(10, 75, QStringLiteral("V(\u00F8) = ") + atPhaseStep.operands[0] + QStringLiteral(" \u00D7 Sin(")
+                         + atPhaseStep.operands[1] + QStringLiteral(")") + restatedTail(atPhaseStep, voltageText));
 }
 
 // ---- Sub-topics 5 and 6: frequency and period ---------------------------------------
@@ -370,8 +405,10 @@ void ACmeasurement::DrawFrequencyMeasurement()
     fraction(0, 270, QStringLiteral("f"), DarkRed, true, QStringLiteral("1"), QStringLiteral("t"), true);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), numberText(period),
-                 resultTail(frequency, frequencyText));
+    const StepTexts frequencyStep = resultStep({typed(period)}, [](const double* v) { return 1 / v[0]; }, frequency,
+                                               restatedFormat(frequencyText));
+    calcFraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), frequencyStep.operands[0],
+                 restatedTail(frequencyStep, frequencyText));
 }
 
 void ACmeasurement::DrawSinePeriod()
@@ -416,8 +453,12 @@ void ACmeasurement::DrawSinePeriod()
              true);
 
     CalculationsPage page(*this, PageHeight);
+    const StepTexts halfStep = resultStep({typed(frequency)}, [](const double* v) { return 1 / (v[0] * 2); },
+                                          halfPeriod, restatedFormat(timeText));
     calcFraction(10, 25, QStringLiteral("Period of Half Cycle"), true, QStringLiteral("1"),
-                 numberText(frequency) + Times + QStringLiteral("2"), resultTail(halfPeriod, timeText));
-    calcFraction(10, 55, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), numberText(frequency),
-                 resultTail(period, timeText));
+                 halfStep.operands[0] + Times + QStringLiteral("2"), restatedTail(halfStep, timeText));
+    const StepTexts periodStep = resultStep({typed(frequency)}, [](const double* v) { return 1 / v[0]; }, period,
+                                            restatedFormat(timeText));
+    calcFraction(10, 55, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), periodStep.operands[0],
+                 restatedTail(periodStep, timeText));
 }
