@@ -28,6 +28,31 @@ TEST_F(SineFit, AtEveryAngle)
     checkFitsAtEach(0, 1, {"0", "180", "90", "360"});
 }
 
+// The cosine falls from its peak through the room right of the y axis at
+// any marked angle: its texts stay clear of it.
+TEST_F(SineFit, CosineClearOfItsTextsAtEveryAngle)
+{
+    for (const char* angle : {"73.5", "60", "37", "488", "7000"}) {
+        const QStringList found = findingsAfter(2, {{1, QString::fromUtf8(angle)}});
+        EXPECT_TRUE(found.isEmpty()) << angle << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// Two combined curves cross the axis where their amplitudes and phase put
+// them: the angle marks stand where none runs through them.
+TEST_F(SineFit, CombinedMarksClearOfTheCurves)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "8.796"}, {2, "90"}, {1, "7.1"}}, {{0, "3"}, {2, "80"}, {1, "9"}}, {{0, "10"}, {2, "60"}, {1, "2"}},
+        {{0, "0.5"}, {2, "30"}, {1, "10"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(1, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ", " << entries[1].second.toStdString()
+                                     << ", " << entries[2].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A right-angled triangle with a long opposite side, or sides of 31
 // digits, stays in the picture.
 class RatioTriangleFit : public FiguresFit<TriangleRatios> {
