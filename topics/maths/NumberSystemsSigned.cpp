@@ -9,6 +9,7 @@
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 
 #include <algorithm>
@@ -219,9 +220,16 @@ void NumberSystems::DrawFurtherMultiplication()
                             {60, DarkGreen, -a, -b, product},
                             {100, DarkMagenta, a, -b, negated},
                             {140, DarkCyan, -a, b, negated}};
-    for (const SignRow& row : rows)
-        label(200, row.y, full(row.p) + QStringLiteral(" ") + Times + QStringLiteral(" ") + full(row.q)
-                              + QStringLiteral(" = ") + fullResult(row.r), row.colour, true, 10);
+    // Each product worked from the values as typed: 0.285 x 51.723 is 14.741055.
+    const Format fullText = [](float v) { return full(v); };
+    for (const SignRow& row : rows) {
+        const StepTexts product =
+            row.r ? step({typed(row.p, fullText), typed(row.q, fullText)}, [](const double* v) { return v[0] * v[1]; },
+                         TypedDecimal(row.p) * TypedDecimal(row.q), fullText)
+                  : failedStep({full(row.p), full(row.q)}, fullResult(row.r));
+        label(200, row.y, product.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + product.operands[1]
+                              + QStringLiteral(" = ") + product.result, row.colour, true, 10);
+    }
 
     label(20, 220, QStringLiteral("Rules for Multiplication."), DarkRed, true, 8, 1);
     label(20, 235, QStringLiteral("+a ") + Times + QStringLiteral(" +b  =  +c"), DarkRed, true);
@@ -330,7 +338,15 @@ void NumberSystems::DrawDirectedNumbers()
     const float r = adding ? x + y : x - y;
     const QString tx = plusSign(x) + tidy(x);
     const QString ty = plusSign(y) + tidy(y);
-    const QString tr = tidy(r);
+    // The answer worked from the values as typed; each printed with its sign.
+    const Format signedTidy = [](float v) { return plusSign(v) + tidy(v); };
+    const double trueAnswer = adding ? TypedDecimal(x) + TypedDecimal(y) : TypedDecimal(x) - TypedDecimal(y);
+    const StepTexts answer =
+        adding ? step({typed(x, signedTidy), typed(y, signedTidy)}, [](const double* v) { return v[0] + v[1]; },
+                      trueAnswer, signedTidy)
+               : step({typed(x, signedTidy), typed(y, signedTidy)}, [](const double* v) { return v[0] - v[1]; },
+                      trueAnswer, signedTidy);
+    const QString tr = worked::displayText(trueAnswer, [](float v) { return tidy(v); });
 
     DrawLine(2, 195, 110, 0, 0, 40, Black);
     DrawLine(0, 50, 150, 0, 300, 0, Black);
@@ -340,8 +356,8 @@ void NumberSystems::DrawDirectedNumbers()
     label(400, 40, QStringLiteral("x = ") + tx, DarkRed, true);
     label(400, 60, QStringLiteral("y = ") + ty, Red, true);
     label(450, 150, adding ? QStringLiteral("Addition") : QStringLiteral("Subtraction"), DarkYellow, true, 10, 1);
-    label(0, 200, QStringLiteral("Answer = ") + tx + (adding ? QStringLiteral(" + ") : QStringLiteral(" - ")) + ty
-                      + QStringLiteral(" = ") + plusSign(r) + tr, Blue, true, 7);
+    label(0, 200, QStringLiteral("Answer = ") + answer.operands[0] + (adding ? QStringLiteral(" + ") : QStringLiteral(" - "))
+                      + answer.operands[1] + QStringLiteral(" = ") + answer.result, Blue, true, 7);
     label(400, 80, QStringLiteral("Answer = ") + tr, Blue, true);
 
     // Bars from zero: the two values' lengths add up to 120.
@@ -405,21 +421,26 @@ void NumberSystems::DrawArithmeticSequence()
     // closing "..." stays in the picture.
     const int count = std::max<int>(TermCount, 0);
     const int pitch = std::min(80, 640 / (count + 1));
-    float term = FirstTerm;
-    float sum = 0;
+    // Each term is the first as typed plus whole differences, worked in
+    // decimals (0.1 + 0.2 is 0.3), so every printed sum adds up exactly.
+    const double first = TypedDecimal(FirstTerm);
+    const double difference = TypedDecimal(CommonDifference);
+    const auto termAt = [&](int k) { return first + (k - 1) * difference; };
+    double sum = 0;
     int i = 1;
     for (; i <= count; ++i) {
-        label(pitch * i + 10, 90, FormatNumber(term, 0), Red, false, 12);
-        sum += term;
-        const float next = term + CommonDifference;
-        if (i != count)
+        label(pitch * i + 10, 90, worked::displayText(termAt(i)), Red, false, 12);
+        sum += termAt(i);
+        if (i != count) {
+            const StepTexts next = step({termAt(i), typed(difference)}, [](const double* v) { return v[0] + v[1]; },
+                                        termAt(i + 1));
             label(pitch * i + 10, 11 * i + 120,
-                  FormatNumber(term, 0) + QStringLiteral(" + ") + FormatNumber(CommonDifference, 0)
-                      + QStringLiteral(" = ") + FormatNumber(next, 0), DarkGrey, false, 7);
-        term = next;
+                  next.operands[0] + QStringLiteral(" + ") + next.operands[1] + QStringLiteral(" = ") + next.result,
+                  DarkGrey, false, 7);
+        }
     }
     label(pitch * i + 10, 90, QStringLiteral("..."), Red, false, 12);
-    label(100, 200, QStringLiteral("Sum of the terms = ") + FormatNumber(sum, 0), DarkGreen, false, 12);
+    label(100, 200, QStringLiteral("Sum of the terms = ") + worked::displayText(sum), DarkGreen, false, 12);
 
     label(20, 235, QStringLiteral("Arithmetic Sequences."), Black, true, 8, 1);
     label(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), Red, true);
