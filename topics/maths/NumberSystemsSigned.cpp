@@ -34,11 +34,11 @@ void NumberSystems::DrawFurtherAddition()
     const float y = ValueY;
     const QString tx = tidy(x);
     const QString ty = tidy(y);
-    const float sum = x + y;
     label(50, 10, QStringLiteral("Value x = ") + tx, Blue, true, 10);
     label(50, 30, QStringLiteral("Value y = ") + ty, Red, true, 10);
     label(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, DarkGreen, true, 10);
-    label(50, 70, QStringLiteral("= ") + tidy(sum), DarkGreen, true, 10);
+    label(50, 70, QStringLiteral("= ") + worked::displayText(TypedDecimal(x) + TypedDecimal(y), [](float v) { return tidy(v); }),
+          DarkGreen, true, 10);
 
     // Bars to one scale: the two values' lengths add up to 80.
     DrawLine(0, 275, 175, 0, 200, 0, DarkGrey);
@@ -81,10 +81,15 @@ void NumberSystems::DrawFurtherSubtraction()
     setCaption(subTopicCaption());
     const float x = ValueX;
     const float y = ValueY;
-    const float difference = x - y;
     const QString tx = tidy(x);
     const QString ty = tidy(y);
-    const QString td = tidy(difference);
+    // The difference from the values as typed, and the check back worked
+    // from it to the figures that give x.
+    const Format tidyText = [](float v) { return tidy(v); };
+    const double trueDifference = TypedDecimal(x) - TypedDecimal(y);
+    const QString td = worked::displayText(trueDifference, tidyText);
+    const StepTexts check = step({trueDifference, typed(y, tidyText)}, [](const double* v) { return v[0] + v[1]; },
+                                 TypedDecimal(x), tidyText);
 
     DrawLine(2, 195, 70, 0, 0, 40, DarkGrey);
     DrawLine(0, 50, 110, 0, 300, 0, DarkGrey);
@@ -96,7 +101,8 @@ void NumberSystems::DrawFurtherSubtraction()
     label(300, 230, QStringLiteral("Value y = ") + ty, Red, true, 10);
     label(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, Blue, true, 10);
     label(300, 270, QStringLiteral("= ") + td, Blue, true, 10);
-    label(350, 295, QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx, DarkBlue);
+    label(350, 295, QStringLiteral("Check   ") + check.operands[0] + QStringLiteral(" + ") + check.operands[1]
+                        + QStringLiteral(" = ") + check.result, DarkBlue);
 
     // Bars from zero to one scale: none longer than half the number line.
     const double size = std::fabs(static_cast<double>(x)) + std::fabs(static_cast<double>(y))
@@ -335,7 +341,6 @@ void NumberSystems::DrawDirectedNumbers()
     const float x = ValueA;
     const float y = ValueB;
     const bool adding = DirectedAddition != 0;
-    const float r = adding ? x + y : x - y;
     const QString tx = plusSign(x) + tidy(x);
     const QString ty = plusSign(y) + tidy(y);
     // The answer worked from the values as typed; each printed with its sign.
