@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 using namespace worked;
 
@@ -95,7 +96,6 @@ void NumberSystems::DrawFurtherSubtraction()
     DrawLine(0, 50, 110, 0, 300, 0, DarkGrey);
     label(30, 115, QStringLiteral("-n"), DarkGrey);
     label(352, 115, QStringLiteral("+n"), DarkGrey);
-    label(192, 115, QStringLiteral("0"), DarkGrey);
 
     label(300, 210, QStringLiteral("Value x = ") + tx, DarkMagenta, true, 10);
     label(300, 230, QStringLiteral("Value y = ") + ty, Red, true, 10);
@@ -107,6 +107,27 @@ void NumberSystems::DrawFurtherSubtraction()
     // Bars from zero to one scale: none longer than half the number line.
     const double size = std::fabs(static_cast<double>(x)) + std::fabs(static_cast<double>(y))
                         + std::fabs(static_cast<double>(x) - y);
+    // The number line's "0" under the zero line, or beside it, where no
+    // bar's tick runs down through it.
+    {
+        std::vector<double> ticks;
+        if (size > 0 && std::isfinite(size))
+            for (const double value : {static_cast<double>(x), static_cast<double>(y), static_cast<double>(x) - y})
+                ticks.push_back(195 + static_cast<float>(220 / size * value));
+        const QString zero = QStringLiteral("0");
+        const int16_t width = WidestText({zero}, 8, false);
+        int zeroX = 192;
+        for (const int candidate : {192, 189 - width, 200, 183 - width, 206}) {
+            const bool clear = std::none_of(ticks.begin(), ticks.end(), [&](double tick) {
+                return tick >= candidate - 2 && tick <= candidate + width + 2;
+            });
+            if (clear) {
+                zeroX = candidate;
+                break;
+            }
+        }
+        label(static_cast<int16_t>(zeroX), 115, zero, DarkGrey);
+    }
     if (size > 0 && std::isfinite(size)) {
         const double k = 220 / size;
         const double lengths[3] = {k * x, k * y, k * (static_cast<double>(x) - y)};

@@ -4,6 +4,7 @@
 #include "topics/maths/DataAnalysis.h"
 #include "topics/maths/Fractions.h"
 #include "topics/maths/Graphing.h"
+#include "topics/maths/NumberSystems.h"
 #include "topics/maths/Percentages.h"
 #include "topics/maths/Ratio.h"
 #include "topics/maths/SlopeTranslation.h"
@@ -50,6 +51,42 @@ TEST_F(SineFit, CombinedMarksClearOfTheCurves)
         const QStringList found = findingsAfter(1, entries);
         EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ", " << entries[1].second.toStdString()
                                      << ", " << entries[2].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// The subtraction's bars end in ticks down past the number line: its "0"
+// stands where none runs through it.
+class SignedBarsFit : public FiguresFit<NumberSystems> {
+protected:
+    SignedBarsFit() : FiguresFit(QStringLiteral("NumberSystems")) {}
+
+    // Every finding after the entries, one-letter texts and overlaps too.
+    QStringList everyFinding(int subTopic, const Entries& entries)
+    {
+        FitRecording recording;
+        if (open(subTopic) == nullptr)
+            return {QStringLiteral("sub-topic does not open")};
+        for (const auto& [button, typed] : entries)
+            EXPECT_TRUE(enterValue(window, button, typed)) << typed.toStdString();
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("NumberSystems");
+        stop.subTopic = subTopic;
+        QStringList found;
+        for (const FitFinding& finding : fitFindings(stop))
+            found << describeFinding(finding);
+        return found;
+    }
+};
+
+TEST_F(SignedBarsFit, ZeroClearOfTheTicks)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "8570"}, {1, "6.082"}}, {{0, "0"}}, {{1, "0"}}, {{1, "-130"}}, {{0, "5"}, {1, "5"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = everyFinding(6, entries).filter(QStringLiteral("\"0\""));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
     }
 }
 
