@@ -665,7 +665,21 @@ CircleAngles::Chords CircleAngles::drawAngleChords(float radius, int32_t vertexC
     c.end = circlePoint(TheoremCentre, radius, EndAngle);
     if (radiusColour >= 0)
         radiusLine(TheoremCentre, radius, EndAngle, radiusColour);
-    c.endName = labelOutside(TheoremCentre, radius, EndAngle, QStringLiteral("End angle."), DarkGreen, false);
+    // The end's name beside its point, or further round or out where the
+    // start's name already stands there.
+    {
+        const QString name = QStringLiteral("End angle.");
+        const QSizeF size = textSize(name, false);
+        const QPointF half(size.width() / 2, size.height() / 2);
+        std::vector<QPointF> centres;
+        for (const double beyond : {0.0, 14.0, 28.0})
+            for (const double turn : {0.0, 8.0, -8.0, 16.0, -16.0, 24.0, -24.0})
+                centres.push_back(outsidePlace(TheoremCentre, radius + beyond, EndAngle + turn, size) + half);
+        const clearplace::Figure named{{}, {}, {c.startName.adjusted(-1, -1, 1, 1)}};
+        const QPointF at = clearplace::firstClear(named, centres, size) - half;
+        label(roundHalfEven(at.x()), roundHalfEven(at.y()), name, DarkGreen);
+        c.endName = {at, size};
+    }
     line(c.vertex, c.end, DarkRed);
     return c;
 }

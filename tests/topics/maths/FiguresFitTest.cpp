@@ -1,5 +1,6 @@
 #include "support/FiguresFit.h"
 
+#include "topics/maths/CircleAngles.h"
 #include "topics/maths/CurvesAngleConversion.h"
 #include "topics/maths/DataAnalysis.h"
 #include "topics/maths/Fractions.h"
@@ -56,28 +57,58 @@ TEST_F(SineFit, CombinedMarksClearOfTheCurves)
 
 // The subtraction's bars end in ticks down past the number line: its "0"
 // stands where none runs through it.
-class SignedBarsFit : public FiguresFit<NumberSystems> {
+// A window's fit check with every finding after the entries, one-letter
+// texts and overlapping texts too.
+template <class Window>
+class EveryFindingFit : public FiguresFit<Window> {
 protected:
-    SignedBarsFit() : FiguresFit(QStringLiteral("NumberSystems")) {}
+    explicit EveryFindingFit(const QString& name) : FiguresFit<Window>(name), m_windowName(name) {}
 
-    // Every finding after the entries, one-letter texts and overlaps too.
-    QStringList everyFinding(int subTopic, const Entries& entries)
+    QStringList everyFinding(int subTopic, const typename FiguresFit<Window>::Entries& entries)
     {
         FitRecording recording;
-        if (open(subTopic) == nullptr)
+        if (this->open(subTopic) == nullptr)
             return {QStringLiteral("sub-topic does not open")};
         for (const auto& [button, typed] : entries)
-            EXPECT_TRUE(enterValue(window, button, typed)) << typed.toStdString();
+            EXPECT_TRUE(this->enterValue(this->window, button, typed)) << typed.toStdString();
         TourStop stop;
-        stop.window = window;
-        stop.windowName = QStringLiteral("NumberSystems");
+        stop.window = this->window;
+        stop.windowName = m_windowName;
         stop.subTopic = subTopic;
         QStringList found;
         for (const FitFinding& finding : fitFindings(stop))
             found << describeFinding(finding);
         return found;
     }
+
+private:
+    QString m_windowName;
 };
+
+class SignedBarsFit : public EveryFindingFit<NumberSystems> {
+protected:
+    SignedBarsFit() : EveryFindingFit(QStringLiteral("NumberSystems")) {}
+};
+
+// Start and end angles close together keep their names apart.
+class CircleNamesFit : public EveryFindingFit<CircleAngles> {
+protected:
+    CircleNamesFit() : EveryFindingFit(QStringLiteral("CircleAngles")) {}
+};
+
+TEST_F(CircleNamesFit, StartAndEndNamesApart)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "4000"}, {0, "2.1"}}, {{0, "0.1"}, {1, "500"}}, {{0, "3"}, {1, "6.5"}}, {{1, "46"}}, {{1, "6.1"}, {0, "50"}},
+    };
+    for (const int subTopic : {10, 11}) {
+        for (const auto& entries : cases) {
+            const QStringList found = everyFinding(subTopic, entries).filter(QStringLiteral("End angle."));
+            EXPECT_TRUE(found.isEmpty()) << subTopic << ": " << entries[0].second.toStdString() << ": "
+                                         << found.join(u'\n').toStdString();
+        }
+    }
+}
 
 TEST_F(SignedBarsFit, ZeroClearOfTheTicks)
 {
