@@ -1,6 +1,7 @@
 #include "app/WorkedLineCheck.h"
 
 #include "app/FitCheck.h"
+#include "library/QuarterTurns.h"
 #include "library/WorkedStep.h"
 #include "platform/PictureBox.h"
 
@@ -256,8 +257,12 @@ private:
             double (*inverse)(double);
         };
         static const Named functions[] = {
-            {u"sin", [](double x) { return std::sin(x * Degree); }, [](double x) { return std::asin(x) / Degree; }},
-            {u"cos", [](double x) { return std::cos(x * Degree); }, [](double x) { return std::acos(x) / Degree; }},
+            // At whole quarter turns exactly 0, 1 or -1, as a calculator
+            // in degrees gives them: cos(90) x 1E+30 is 0.
+            {u"sin", [](double x) { return quarterTurnSine(x).value_or(std::sin(x * Degree)); },
+             [](double x) { return std::asin(x) / Degree; }},
+            {u"cos", [](double x) { return quarterTurnCosine(x).value_or(std::cos(x * Degree)); },
+             [](double x) { return std::acos(x) / Degree; }},
             {u"tan", [](double x) { return std::tan(x * Degree); }, [](double x) { return std::atan(x) / Degree; }},
             {u"log", [](double x) { return std::log10(x); }, [](double x) { return std::pow(10.0, x); }},
         };

@@ -303,9 +303,11 @@ double PaidAmount(double amount)
     const double pennies = amount * 100;
     const double whole = std::trunc(pennies);
     // A part within a few units of the last place of a half is the half
-    // itself, worked through binary fractions.
+    // itself, worked through binary fractions.  The allowance stays far
+    // below a half at any size: from five million pounds on a relative one
+    // would take whole pennies (a part of 0) for halves.
     const double part = std::fabs(pennies - whole);
-    const double slack = 1e-9 * std::max(1.0, std::fabs(pennies));
+    const double slack = std::min(1e-3, 1e-9 * std::max(1.0, std::fabs(pennies)));
     const double rounded =
         std::fabs(part - 0.5) <= slack ? whole + std::copysign(1.0, pennies) : std::round(pennies);
     return rounded / 100;

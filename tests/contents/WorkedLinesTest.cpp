@@ -50,6 +50,8 @@ const LineCase lineCases[] = {
     {"degree functions wrong", u"Sin⁻¹(0.33) = 19.47°", 0, 1},
     {"sine of 30 printed to its last true figure", u"Sin (30) = 0.5", 1, 0},
     {"sine of 30 printed from a short pi", u"Sin (30) = .499999996487411", 0, 1},
+    {"a quarter turn's cosine is exactly 0", u"(Cos(90) × 1E+30 ) + 10 = 10.00", 1, 0},
+    {"a half turn's sine is exactly 0", u"Sin(-180) × 5E+20 = 0", 1, 0},
     {"money", u"£115.12 - £100.10 = £15.02", 1, 0},
     {"thousands", u"£1,000.50 + £306.46 = £1,306.96", 1, 0},
     {"words before the arithmetic", u"Load = 25 × 125.66 = 3141.50", 1, 0},

@@ -75,7 +75,9 @@ TEST(NumberTextTest, MoneyIsWorkedFromTheTypedDecimalAndPaidInWholePennies)
         double amount;
         double paid;
     } cases[] = {{TypedDecimal(100.1f) * 0.15, 15.02}, {TypedDecimal(4.1f) * 1.15 * 1.15 - TypedDecimal(4.1f) * 1.15, 0.71},
-                 {4.715, 4.72}, {-2.675, -2.68}, {15.0149, 15.01}, {0.005, 0.01}};
+                 {4.715, 4.72}, {-2.675, -2.68}, {15.0149, 15.01}, {0.005, 0.01},
+                 // Whole pounds in the millions stay whole pounds.
+                 {5440000, 5440000}, {-7000000, -7000000}, {123456789.005, 123456789.01}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(PaidAmount(c.amount), c.paid) << c.amount;
 }

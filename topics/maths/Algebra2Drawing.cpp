@@ -2,6 +2,7 @@
 #include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/ValuePatterns.h"
 #include "library/WorkedText.h"
@@ -75,8 +76,21 @@ void Algebra2::drawPageFrame(const PageLayout& layout) const
 
 int16_t Algebra2::printRow(int16_t x, int16_t y, int32_t colour, bool onPage, std::initializer_list<RowItem> items)
 {
-    const int16_t size = onPage ? NoteSize : RowSize;
     const bool bold = !onPage;
+    // A page row of long typed values prints smaller where it would run
+    // past the page's edge: measured as its widest parts joined by the
+    // signs and gaps between them.
+    int16_t size = onPage ? NoteSize : RowSize;
+    if (onPage) {
+        QString line;
+        for (const RowItem& item : items) {
+            const bool numeratorWider =
+                WidestText({item.numerator}, size, bold) >= WidestText({item.denominator}, size, bold);
+            line += (item.join == Join::Divide ? QStringLiteral("  \u00F7  ") : QStringLiteral("  =  "))
+                    + (numeratorWider ? item.numerator : item.denominator);
+        }
+        size = FitSizeCode(x, {line}, size, bold, 6, 10);
+    }
     int16_t end = x;
     for (const RowItem& item : items) {
         const int32_t ink = onPage ? PageColour : (item.colour >= 0 ? item.colour : colour);

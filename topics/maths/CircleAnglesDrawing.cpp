@@ -602,7 +602,10 @@ void CircleAngles::DrawSectorArea()
 void CircleAngles::DrawCircleTheorem()
 {
     const float a = AngleA;
-    const float rest = 90 - a;
+    // The rest of the right angle from the angle as typed (87.92, not the
+    // single nearest it).
+    const double trueRest = 90 - TypedDecimal(a);
+    const float rest = static_cast<float>(worked::shownValue(trueRest, [](float v) { return degrees(v); }));
     DrawCircle(-2, 500, 135, 100, Yellow);
     DrawCircle(0, 500, 135, 100, Black);
     DrawLine(0, 400, 60, 0, 0, 150, DarkYellow);
@@ -643,7 +646,11 @@ void CircleAngles::DrawCircleTheorem()
                {20, 305, QStringLiteral("drawn 90") + Degree + QStringLiteral(" to hypotenuse (diameter)."), Red}});
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("angle 'a = 90 - ") + plain(a) + QStringLiteral(" = ") + degrees(rest));
+    // Worked from the angle as typed: 90 - 87.92 is 2.08, not the single's 2.080002.
+    const worked::StepTexts restStep = worked::step(
+        {worked::typed(a, plain)}, [](const double* v) { return 90 - v[0]; }, trueRest,
+        [](float v) { return degrees(v); });
+    calcText(10, 25, QStringLiteral("angle 'a = 90 - ") + restStep.operands[0] + QStringLiteral(" = ") + restStep.result);
 }
 
 CircleAngles::Chords CircleAngles::drawAngleChords(float radius, int32_t vertexColour, int32_t radiusColour) const
@@ -658,7 +665,21 @@ CircleAngles::Chords CircleAngles::drawAngleChords(float radius, int32_t vertexC
     c.end = circlePoint(TheoremCentre, radius, EndAngle);
     if (radiusColour >= 0)
         radiusLine(TheoremCentre, radius, EndAngle, radiusColour);
-    c.endName = labelOutside(TheoremCentre, radius, EndAngle, QStringLiteral("End angle."), DarkGreen, false);
+    // The end's name beside its point, or further round or out where the
+    // start's name already stands there.
+    {
+        const QString name = QStringLiteral("End angle.");
+        const QSizeF size = textSize(name, false);
+        const QPointF half(size.width() / 2, size.height() / 2);
+        std::vector<QPointF> centres;
+        for (const double beyond : {0.0, 14.0, 28.0})
+            for (const double turn : {0.0, 8.0, -8.0, 16.0, -16.0, 24.0, -24.0})
+                centres.push_back(outsidePlace(TheoremCentre, radius + beyond, EndAngle + turn, size) + half);
+        const clearplace::Figure named{{}, {}, {c.startName.adjusted(-1, -1, 1, 1)}};
+        const QPointF at = clearplace::firstClear(named, centres, size) - half;
+        label(roundHalfEven(at.x()), roundHalfEven(at.y()), name, DarkGreen);
+        c.endName = {at, size};
+    }
     line(c.vertex, c.end, DarkRed);
     return c;
 }

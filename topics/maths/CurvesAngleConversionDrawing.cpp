@@ -1,5 +1,6 @@
 #include "topics/maths/CurvesAngleConversion.h"
 
+#include "library/ClearPlace.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
@@ -7,13 +8,17 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/QuarterTurns.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
 #include <algorithm>
 #include <cmath>
 #include <QPoint>
+#include <QPointF>
+#include <vector>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -42,23 +47,32 @@ std::optional<double> curveScale(double span, double most, double a, double b)
     return std::min(span / total, most / std::fabs(a));
 }
 
-// One 360-degree cycle drawn point by point from an origin: 90 steps of 4
+// The points of one 360-degree cycle from an origin: 90 steps of 4
 // degrees, 2 units apart, each sample (drawing units, positive downwards)
 // from sample(degrees).  The curve starts at its own zero, `shift` units
 // right of the origin; `from` is the first step drawn to.
+std::vector<QPointF> cyclePoints(float originX, float originY, const std::function<double(int)>& sample,
+                                 double shift = 0, int from = 1)
+{
+    std::vector<QPointF> points;
+    points.emplace_back(originX + shift, originY + (from == 1 ? 0.0 : sample(4 * (from - 1))));
+    for (int i = from; i <= 90; ++i)
+        points.emplace_back(originX + 2 * i + shift, originY + sample(4 * i));
+    return points;
+}
+
+// One cycle drawn through its points.
+void drawCycle(const std::vector<QPointF>& points, int32_t colour)
+{
+    for (size_t i = 1; i < points.size(); ++i)
+        DrawLine(0, static_cast<float>(points[i - 1].x()), static_cast<float>(points[i - 1].y()), -1,
+                 static_cast<float>(points[i].x()), static_cast<float>(points[i].y()), colour);
+}
+
 void drawCycle(float originX, float originY, int32_t colour, const std::function<double(int)>& sample,
                double shift = 0, int from = 1)
 {
-    double previousX = shift;
-    double previousY = from == 1 ? 0.0 : sample(4 * (from - 1));
-    for (int i = from; i <= 90; ++i) {
-        const double x = 2 * i + shift;
-        const double y = sample(4 * i);
-        DrawLine(0, static_cast<float>(originX + previousX), static_cast<float>(originY + previousY), -1,
-                 static_cast<float>(originX + x), static_cast<float>(originY + y), colour);
-        previousX = x;
-        previousY = y;
-    }
+    drawCycle(cyclePoints(originX, originY, sample, shift, from), colour);
 }
 
 // The marker of an angle on a curve: up (or down) to the curve at the angle
@@ -103,14 +117,19 @@ void CurvesAngleConversion::drawSineGrid(bool cosine)
     DrawLine(0, 100, 140, 0, 225, 0, DarkGrey);
     label(330, 133, QStringLiteral("x"), DarkGrey);
     DrawLine(0, 100, 215, 0, 0, -150, DarkGrey);
-    label(104, 65, QStringLiteral("+y"), DarkGrey);
+    // The cosine leaves the axis at its peak and falls through the room
+    // right of "+y" at any amplitude: there the label stands left of the axis.
+    const QString up = QStringLiteral("+y");
+    label(cosine ? static_cast<int16_t>(96 - WidestText({up}, 8, false)) : 104, 65, up, DarkGrey);
     label(104, 205, QStringLiteral("-y"), DarkGrey);
     DrawLine(3, 145, 140, 0, 0, -75, DarkGrey);
     DrawLine(3, 190, 65, 0, 0, 150, DarkGrey);
     DrawLine(3, 235, 140, 0, 0, 75, DarkGrey);
     DrawLine(3, 280, 140, 0, 0, 75, DarkGrey);
+    // The cosine's marker rises to its peak near 360 degrees: its "360"
+    // stands past the end of the cycle.
     if (cosine)
-        angleMarks({{102, 140}, {122, 142}, {158, 142}, {204, 128}, {270, 128}});
+        angleMarks({{102, 140}, {122, 142}, {158, 142}, {204, 128}, {283, 128}});
     else
         angleMarks({{102, 140}, {135, 140}, {158, 142}, {225, 128}, {270, 128}});
 }
@@ -191,19 +210,46 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     DrawLine(3, 140, 55, 0, 0, 150, DarkGrey);
     DrawLine(3, 185, 130, 0, 0, 75, DarkGrey);
     DrawLine(3, 230, 130, 0, 0, 75, DarkGrey);
-    angleMarks({{45, 130}, {72, 131}, {110, 131}, {175, 118}, {220, 118}});
 
     label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + lengthText(AmplitudeA), Red, true);
     label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + lengthText(AmplitudeB), DarkMagenta, true);
     label(350, 60, QStringLiteral("Angle between A and B = ") + angleText(PhaseDifference), DarkCyan, true);
     const Combined sum = combine(AmplitudeA, AmplitudeB, PhaseDifference);
+    // Each row is worked from the true values: the instantaneous amplitudes
+    // to two decimals (the display rule's exponent form from 1E+15 on), the
+    // resultant from them as printed to the figures it needs, restated in
+    // centimetres beside its display text.
+    const Format twoDecimals = [](float v) { return std::fabs(v) < 1e15f ? TwoDecimalText(v) : numberText(v); };
+    const double difference = PhaseDifference;
+    const StepTexts aRow =
+        step({typed(difference), typed(AmplitudeA)},
+             [](const double* v) { return sinDegrees(v[0]) * v[1]; }, sum.a, twoDecimals);
+    const StepTexts bRow =
+        step({typed(difference), typed(AmplitudeA), typed(AmplitudeB)},
+             [](const double* v) { return cosDegrees(v[0]) * v[1] + v[2]; }, sum.b, twoDecimals);
+    const Format centimetres = [](float v) { return numberText(v) + QStringLiteral("cm"); };
+    const StepTexts amplitudeRow =
+        step({sum.a, sum.b}, [](const double* v) { return std::hypot(v[0], v[1]); }, sum.amplitude, centimetres);
+    // Two amplitudes of nothing leave no resultant and no angle: 0/0.
+    const StepTexts angleRow =
+        sum.a == 0 && sum.b == 0
+            ? failedStep({numberText(0), numberText(0)}, undefinedText())
+            : step({sum.a, sum.b}, [](const double* v) { return atan2Degrees(v[0], v[1]); },
+                   atan2Degrees(sum.a, sum.b), angleText);
     const QString amplitude = resultText(singleResult(sum.amplitude), lengthText);
-    const QString angle = angleText(sum.angle);
+    const QString& angle = angleRow.result;
     label(350, 80, QStringLiteral("Resultant Amplitude = ") + amplitude, DarkGreen, true);
     label(350, 100, QStringLiteral("Resultant angle. = ") + angle, Blue, true);
 
     // The two peaks drawn add up to 80 units.  B lags A by the difference
     // and the resultant lags A by its own angle behind A.
+    // The grid's lines across the axis, then the curves, for placing the
+    // angle marks (which stand beside the axis itself).
+    clearplace::Figure grid{{{QPointF(50, 130), QPointF(50, 55)},
+                             {QPointF(95, 130), QPointF(95, 55)},
+                             {QPointF(140, 55), QPointF(140, 205)},
+                             {QPointF(185, 130), QPointF(185, 205)},
+                             {QPointF(230, 130), QPointF(230, 205)}}};
     if (const auto scale = curveScale(80, 80, AmplitudeA, AmplitudeB)) {
         const double a = AmplitudeA * *scale;
         const double b = AmplitudeB * *scale;
@@ -211,9 +257,35 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
         auto wave = [](double peak) {
             return [peak](int degrees) { return roundHalfEven(-peak * sinDegrees(degrees)); };
         };
-        drawCycle(50, 130, Red, wave(a));
-        drawCycle(50, 130, DarkMagenta, wave(b), PhaseDifference / 2.0);
-        drawCycle(50, 130, DarkGreen, wave(r), sum.lag / 2.0);
+        const std::vector<QPointF> curves[] = {cyclePoints(50, 130, wave(a)),
+                                               cyclePoints(50, 130, wave(b), PhaseDifference / 2.0),
+                                               cyclePoints(50, 130, wave(r), sum.lag / 2.0)};
+        drawCycle(curves[0], Red);
+        drawCycle(curves[1], DarkMagenta);
+        drawCycle(curves[2], DarkGreen);
+        for (const std::vector<QPointF>& curve : curves)
+            for (size_t i = 1; i < curve.size(); ++i)
+                grid.lines.push_back({curve[i - 1], curve[i]});
+    }
+    // Each angle mark beside its grid line where no curve runs through it:
+    // where it stands, across the axis, or a little to either side.
+    const char* marks[] = {"0", "90", "180", "270", "360"};
+    const QPoint at[] = {{45, 130}, {72, 131}, {110, 131}, {175, 118}, {220, 118}};
+    for (int i = 0; i < 5; ++i) {
+        const QString text = QString::fromUtf8(marks[i]) + Degree;
+        // The box of the mark's ink: a unit in from its text's top and
+        // bottom, so that a curve leaving the axis beside it passes.
+        const QSizeF size(WidestText({text}, 8, false) + 2, 10);
+        const QPointF centre(size.width() / 2 - 1, 6);
+        const double across = at[i].y() < 125 ? 131 : 118;
+        std::vector<QPointF> centres;
+        for (const double aside : {0.0, 8.0, -8.0, 16.0, -16.0})
+            for (const double y : {static_cast<double>(at[i].y()), across})
+                centres.push_back(QPointF(at[i].x() + aside, y) + centre);
+        const QPointF place = clearplace::firstClear(grid, centres, size) - centre;
+        grid.taken.emplace_back(place + centre - QPointF(size.width() / 2, size.height() / 2), size);
+        label(static_cast<int16_t>(roundHalfEven(place.x())), static_cast<int16_t>(roundHalfEven(place.y())), text,
+              Blue);
     }
 
     label(350, 165, QStringLiteral("Instantaneous Amplitude a = Sin(") + Phi + QStringLiteral(")") + Times
@@ -236,18 +308,19 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
           DarkGrey);
 
     CalculationsPage page(*this, 148);
-    const QString a = resultText(singleResult(sum.a), TwoDecimalText);
-    const QString b = resultText(singleResult(sum.b), TwoDecimalText);
-    calcText(10, 15, QStringLiteral("Instantaneous Amplitude a = Sin(") + numberText(PhaseDifference)
-                         + QStringLiteral(")") + Times + numberText(AmplitudeA) + QStringLiteral(" = ") + a);
-    calcText(10, 40, QStringLiteral("Instantaneous Amplitude b = (Cos(") + numberText(PhaseDifference)
-                         + QStringLiteral(")") + Times + numberText(AmplitudeA) + QStringLiteral(" ) + ")
-                         + numberText(AmplitudeB) + QStringLiteral(" = ") + b);
+    calcText(10, 15, QStringLiteral("Instantaneous Amplitude a = Sin(") + aRow.operands[0] + QStringLiteral(")") + Times
+                         + aRow.operands[1] + QStringLiteral(" = ") + aRow.result);
+    calcText(10, 40, QStringLiteral("Instantaneous Amplitude b = (Cos(") + bRow.operands[0] + QStringLiteral(")")
+                         + Times + bRow.operands[1] + QStringLiteral(" ) + ") + bRow.operands[2]
+                         + QStringLiteral(" = ") + bRow.result);
     PrintSquareRoot(10, 65, 8, QStringLiteral("Resultant Amplitude"), CalcColour, -1,
-                    a + QStringLiteral("\u00B2 + ") + b + QStringLiteral("\u00B2"), 0);
-    calcText(printEnd() + 10, 65, QStringLiteral(" = ") + amplitude);
-    const int16_t fractionEnd =
-        fraction(10, 90, QStringLiteral("Resultant angle = tansup(-1) ("), CalcColour, false, a, b);
+                    amplitudeRow.operands[0] + QStringLiteral("\u00B2 + ") + amplitudeRow.operands[1]
+                        + QStringLiteral("\u00B2"),
+                    0);
+    // The resultant is worked in the centimetres of its amplitudes.
+    calcText(printEnd() + 10, 65, QStringLiteral(" = ") + amplitudeRow.result);
+    const int16_t fractionEnd = fraction(10, 90, QStringLiteral("Resultant angle = tansup(-1) ("), CalcColour, false,
+                                         angleRow.operands[0], angleRow.operands[1]);
     calcText(fractionEnd + 5, 90, QStringLiteral(") = ") + angle);
 }
 

@@ -9,11 +9,13 @@
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 using namespace worked;
 
@@ -33,11 +35,11 @@ void NumberSystems::DrawFurtherAddition()
     const float y = ValueY;
     const QString tx = tidy(x);
     const QString ty = tidy(y);
-    const float sum = x + y;
     label(50, 10, QStringLiteral("Value x = ") + tx, Blue, true, 10);
     label(50, 30, QStringLiteral("Value y = ") + ty, Red, true, 10);
     label(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, DarkGreen, true, 10);
-    label(50, 70, QStringLiteral("= ") + tidy(sum), DarkGreen, true, 10);
+    label(50, 70, QStringLiteral("= ") + worked::displayText(TypedDecimal(x) + TypedDecimal(y), [](float v) { return tidy(v); }),
+          DarkGreen, true, 10);
 
     // Bars to one scale: the two values' lengths add up to 80.
     DrawLine(0, 275, 175, 0, 200, 0, DarkGrey);
@@ -80,26 +82,52 @@ void NumberSystems::DrawFurtherSubtraction()
     setCaption(subTopicCaption());
     const float x = ValueX;
     const float y = ValueY;
-    const float difference = x - y;
     const QString tx = tidy(x);
     const QString ty = tidy(y);
-    const QString td = tidy(difference);
+    // The difference from the values as typed, and the check back worked
+    // from it to the figures that give x.
+    const Format tidyText = [](float v) { return tidy(v); };
+    const double trueDifference = TypedDecimal(x) - TypedDecimal(y);
+    const QString td = worked::displayText(trueDifference, tidyText);
+    const StepTexts check = step({trueDifference, typed(y, tidyText)}, [](const double* v) { return v[0] + v[1]; },
+                                 TypedDecimal(x), tidyText);
 
     DrawLine(2, 195, 70, 0, 0, 40, DarkGrey);
     DrawLine(0, 50, 110, 0, 300, 0, DarkGrey);
     label(30, 115, QStringLiteral("-n"), DarkGrey);
     label(352, 115, QStringLiteral("+n"), DarkGrey);
-    label(192, 115, QStringLiteral("0"), DarkGrey);
 
     label(300, 210, QStringLiteral("Value x = ") + tx, DarkMagenta, true, 10);
     label(300, 230, QStringLiteral("Value y = ") + ty, Red, true, 10);
     label(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, Blue, true, 10);
     label(300, 270, QStringLiteral("= ") + td, Blue, true, 10);
-    label(350, 295, QStringLiteral("Check   ") + td + QStringLiteral(" + ") + ty + QStringLiteral(" = ") + tx, DarkBlue);
+    label(350, 295, QStringLiteral("Check   ") + check.operands[0] + QStringLiteral(" + ") + check.operands[1]
+                        + QStringLiteral(" = ") + check.result, DarkBlue);
 
     // Bars from zero to one scale: none longer than half the number line.
     const double size = std::fabs(static_cast<double>(x)) + std::fabs(static_cast<double>(y))
                         + std::fabs(static_cast<double>(x) - y);
+    // The number line's "0" under the zero line, or beside it, where no
+    // bar's tick runs down through it.
+    {
+        std::vector<double> ticks;
+        if (size > 0 && std::isfinite(size))
+            for (const double value : {static_cast<double>(x), static_cast<double>(y), static_cast<double>(x) - y})
+                ticks.push_back(195 + static_cast<float>(220 / size * value));
+        const QString zero = QStringLiteral("0");
+        const int16_t width = WidestText({zero}, 8, false);
+        int zeroX = 192;
+        for (const int candidate : {192, 189 - width, 200, 183 - width, 206}) {
+            const bool clear = std::none_of(ticks.begin(), ticks.end(), [&](double tick) {
+                return tick >= candidate - 2 && tick <= candidate + width + 2;
+            });
+            if (clear) {
+                zeroX = candidate;
+                break;
+            }
+        }
+        label(static_cast<int16_t>(zeroX), 115, zero, DarkGrey);
+    }
     if (size > 0 && std::isfinite(size)) {
         const double k = 220 / size;
         const double lengths[3] = {k * x, k * y, k * (static_cast<double>(x) - y)};
@@ -219,9 +247,16 @@ void NumberSystems::DrawFurtherMultiplication()
                             {60, DarkGreen, -a, -b, product},
                             {100, DarkMagenta, a, -b, negated},
                             {140, DarkCyan, -a, b, negated}};
-    for (const SignRow& row : rows)
-        label(200, row.y, full(row.p) + QStringLiteral(" ") + Times + QStringLiteral(" ") + full(row.q)
-                              + QStringLiteral(" = ") + fullResult(row.r), row.colour, true, 10);
+    // Each product worked from the values as typed: 0.285 x 51.723 is 14.741055.
+    const Format fullText = [](float v) { return full(v); };
+    for (const SignRow& row : rows) {
+        const StepTexts product =
+            row.r ? step({typed(row.p, fullText), typed(row.q, fullText)}, [](const double* v) { return v[0] * v[1]; },
+                         TypedDecimal(row.p) * TypedDecimal(row.q), fullText)
+                  : failedStep({full(row.p), full(row.q)}, fullResult(row.r));
+        label(200, row.y, product.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + product.operands[1]
+                              + QStringLiteral(" = ") + product.result, row.colour, true, 10);
+    }
 
     label(20, 220, QStringLiteral("Rules for Multiplication."), DarkRed, true, 8, 1);
     label(20, 235, QStringLiteral("+a ") + Times + QStringLiteral(" +b  =  +c"), DarkRed, true);
@@ -327,10 +362,17 @@ void NumberSystems::DrawDirectedNumbers()
     const float x = ValueA;
     const float y = ValueB;
     const bool adding = DirectedAddition != 0;
-    const float r = adding ? x + y : x - y;
     const QString tx = plusSign(x) + tidy(x);
     const QString ty = plusSign(y) + tidy(y);
-    const QString tr = tidy(r);
+    // The answer worked from the values as typed; each printed with its sign.
+    const Format signedTidy = [](float v) { return plusSign(v) + tidy(v); };
+    const double trueAnswer = adding ? TypedDecimal(x) + TypedDecimal(y) : TypedDecimal(x) - TypedDecimal(y);
+    const StepTexts answer =
+        adding ? step({typed(x, signedTidy), typed(y, signedTidy)}, [](const double* v) { return v[0] + v[1]; },
+                      trueAnswer, signedTidy)
+               : step({typed(x, signedTidy), typed(y, signedTidy)}, [](const double* v) { return v[0] - v[1]; },
+                      trueAnswer, signedTidy);
+    const QString tr = worked::displayText(trueAnswer, [](float v) { return tidy(v); });
 
     DrawLine(2, 195, 110, 0, 0, 40, Black);
     DrawLine(0, 50, 150, 0, 300, 0, Black);
@@ -340,8 +382,8 @@ void NumberSystems::DrawDirectedNumbers()
     label(400, 40, QStringLiteral("x = ") + tx, DarkRed, true);
     label(400, 60, QStringLiteral("y = ") + ty, Red, true);
     label(450, 150, adding ? QStringLiteral("Addition") : QStringLiteral("Subtraction"), DarkYellow, true, 10, 1);
-    label(0, 200, QStringLiteral("Answer = ") + tx + (adding ? QStringLiteral(" + ") : QStringLiteral(" - ")) + ty
-                      + QStringLiteral(" = ") + plusSign(r) + tr, Blue, true, 7);
+    label(0, 200, QStringLiteral("Answer = ") + answer.operands[0] + (adding ? QStringLiteral(" + ") : QStringLiteral(" - "))
+                      + answer.operands[1] + QStringLiteral(" = ") + answer.result, Blue, true, 7);
     label(400, 80, QStringLiteral("Answer = ") + tr, Blue, true);
 
     // Bars from zero: the two values' lengths add up to 120.
@@ -405,21 +447,26 @@ void NumberSystems::DrawArithmeticSequence()
     // closing "..." stays in the picture.
     const int count = std::max<int>(TermCount, 0);
     const int pitch = std::min(80, 640 / (count + 1));
-    float term = FirstTerm;
-    float sum = 0;
+    // Each term is the first as typed plus whole differences, worked in
+    // decimals (0.1 + 0.2 is 0.3), so every printed sum adds up exactly.
+    const double first = TypedDecimal(FirstTerm);
+    const double difference = TypedDecimal(CommonDifference);
+    const auto termAt = [&](int k) { return first + (k - 1) * difference; };
+    double sum = 0;
     int i = 1;
     for (; i <= count; ++i) {
-        label(pitch * i + 10, 90, FormatNumber(term, 0), Red, false, 12);
-        sum += term;
-        const float next = term + CommonDifference;
-        if (i != count)
+        label(pitch * i + 10, 90, worked::displayText(termAt(i)), Red, false, 12);
+        sum += termAt(i);
+        if (i != count) {
+            const StepTexts next = step({termAt(i), typed(difference)}, [](const double* v) { return v[0] + v[1]; },
+                                        termAt(i + 1));
             label(pitch * i + 10, 11 * i + 120,
-                  FormatNumber(term, 0) + QStringLiteral(" + ") + FormatNumber(CommonDifference, 0)
-                      + QStringLiteral(" = ") + FormatNumber(next, 0), DarkGrey, false, 7);
-        term = next;
+                  next.operands[0] + QStringLiteral(" + ") + next.operands[1] + QStringLiteral(" = ") + next.result,
+                  DarkGrey, false, 7);
+        }
     }
     label(pitch * i + 10, 90, QStringLiteral("..."), Red, false, 12);
-    label(100, 200, QStringLiteral("Sum of the terms = ") + FormatNumber(sum, 0), DarkGreen, false, 12);
+    label(100, 200, QStringLiteral("Sum of the terms = ") + worked::displayText(sum), DarkGreen, false, 12);
 
     label(20, 235, QStringLiteral("Arithmetic Sequences."), Black, true, 8, 1);
     label(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), Red, true);

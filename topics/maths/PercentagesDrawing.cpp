@@ -1,4 +1,5 @@
 #include "topics/maths/Percentages.h"
+#include "topics/maths/PaidAmounts.h"
 
 #include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
@@ -82,15 +83,15 @@ QString availability(float factor)
 // One year of a compounding table: the value at the start of the year and
 // the year's change; nothing for a figure beyond the single range.
 struct CompoundYear {
-    SingleStep opening;
-    SingleStep change;
+    Paid opening;
+    Paid change;
 };
 
 struct CompoundTable {
     std::vector<CompoundYear> years;
-    SingleStep end;
+    Paid end;
     // The whole change over the years, rounded once from its exact value.
-    SingleStep total;
+    Paid total;
     // Some row's opening and change do not add to the next row's opening
     // as printed (each is rounded from its own exact value).
     bool rowsDifferFromTheirSums = false;
@@ -116,7 +117,7 @@ CompoundTable compoundTable(double principal, double ratePercent, int years, boo
         const double sum = PaidAmount(falling ? opening - change : opening + change);
         if (sum != next)
             table.rowsDifferFromTheirSums = true;
-        table.years.push_back({singleStep(opening), singleStep(change)});
+        table.years.push_back({paid(opening), paid(change)});
     }
     const double end = PaidAmount(valueAfter(years));
     const double total = PaidAmount(falling ? principal - valueAfter(years) : valueAfter(years) - principal);
@@ -124,8 +125,9 @@ CompoundTable compoundTable(double principal, double ratePercent, int years, boo
     // and end as printed differ from it by a penny, the note says so.
     if (PaidAmount(falling ? principal - end : end - principal) != total)
         table.rowsDifferFromTheirSums = true;
-    table.end = singleStep(end);
-    table.total = singleStep(total);
+    table.end = paid(end);
+    // A change from or to an amount past plain pounds and pence has none.
+    table.total = table.end ? paid(total) : failedWith(table.end);
     return table;
 }
 
@@ -386,20 +388,21 @@ void Percentages::drawYearTable(Growth growth)
     // "out of range".
     const double principalShown = PaidAmount(LeadingNumber(numberText(Principal)));
     const CompoundTable table = compoundTable(principalShown, LeadingNumber(rate), years, falling);
-    const SingleStep total = table.end;
-    const auto money = [](const SingleStep& amount) {
-        return amount ? numberText(*amount) : outOfRangeText();
+    const Paid& total = table.end;
+    // An amount in pounds from its pennies held in double precision (a
+    // single's figures run out at a few million pounds).
+    const auto money = [](const Paid& amount) -> QString {
+        return amount ? QStringLiteral("\u00A3") + worked::displayText(*amount) : amount.failure;
     };
     // The two columns of each row start where the widest text of the column
     // before ends, so that long sums stay clear of each other.
-    const QString gap = interest ? QStringLiteral(".  \u00A3") : QStringLiteral(".") + QString(10, u' ')
-                                                                     + QStringLiteral("\u00A3");
+    const QString gap = interest ? QStringLiteral(".  ") : QStringLiteral(".") + QString(10, u' ');
     QStringList openings;
     QStringList changes;
     for (int year = 1; year <= years; ++year) {
         const CompoundYear& row = table.years[static_cast<size_t>(year - 1)];
         openings << QString::fromUtf8(style.rowWords[0]) + yearText(year) + gap + money(row.opening);
-        changes << QString::fromUtf8(style.rowWords[1]) + yearText(year) + QStringLiteral(".  =  \u00A3")
+        changes << QString::fromUtf8(style.rowWords[1]) + yearText(year) + QStringLiteral(".  =  ")
                        + money(row.change);
     }
     const auto changeX = static_cast<int16_t>(std::max<int>(style.changeX, 30 + WidestText(openings, 8, false) + 12));
@@ -408,9 +411,12 @@ void Percentages::drawYearTable(Growth growth)
     // year's figures a penny off the next year's value, the table says so
     // below its summary, its words wrapped to the table's width, and the
     // rows close up where the table would otherwise reach the rule under it.
+    constexpr int16_t ExampleX = 550;
     QStringList note;
     if (table.rowsDifferFromTheirSums) {
-        const int width = std::max<int>(changeX + WidestText(changes, 8, false), 560) - 30;
+        // Beside the compound interest example the note stays left of it.
+        const int tableWidth = std::max<int>(changeX + WidestText(changes, 8, false), 560) - 30;
+        const int width = interest ? std::min(tableWidth, ExampleX - 10 - 30) : tableWidth;
         const QStringList words = QStringLiteral("Each figure is rounded to the penny from its exact value, so "
                                                  "figures may add to 1p more or less than the next or the total.")
                                       .split(u' ');
@@ -444,22 +450,22 @@ void Percentages::drawYearTable(Growth growth)
     const QString endYear = yearText(years);
     if (interest) {
         label(style.summaryX, summaryY,
-                           QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     \u00A3")
+                           QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     ")
                                + money(total),
                            style.summary);
     } else {
         // The whole change is worked from the exact values, so it is the
         // year's own change over a single year.
-        const SingleStep& gained = table.total;
-        const QString endValue = QStringLiteral(" - Value end of year ") + endYear + QStringLiteral(".  \u00A3")
+        const Paid& gained = table.total;
+        const QString endValue = QStringLiteral(" - Value end of year ") + endYear + QStringLiteral(".  ")
                                  + money(total);
         const QString startValue = QStringLiteral(" - Initial cost of \u00A3") + TrimBlanks(principal);
         label(style.summaryX, summaryY,
                            falling ? QStringLiteral("Total Depreciation = Initial cost of \u00A3") + TrimBlanks(principal)
-                                         + endValue + QStringLiteral(" = \u00A3") + money(gained)
+                                         + endValue + QStringLiteral(" = ") + money(gained)
                                    : QStringLiteral("Total Appreciation = Value end of year ") + endYear
-                                         + QStringLiteral(".  \u00A3") + money(total) + startValue
-                                         + QStringLiteral(" = \u00A3") + money(gained),
+                                         + QStringLiteral(".  ") + money(total) + startValue
+                                         + QStringLiteral(" = ") + money(gained),
                            style.summary);
     }
 
@@ -470,7 +476,7 @@ void Percentages::drawYearTable(Growth growth)
                        QStringLiteral("100"), true, 10);
         end = label(end + 5, 282, QStringLiteral("]"), Black, false, 16);
         label(end + 5, 275, QStringLiteral("n years"), Black, true);
-        printExample({{550, 120, "Example.", true},
+        printExample({{ExampleX, 120, "Example.", true},
                       {550, 140, "Principal (a) \u00A3125"},
                       {550, 155, "Interest (b) 24.5%"},
                       {550, 170, "No Years (c) 7"},
@@ -493,7 +499,7 @@ void Percentages::drawYearTable(Growth growth)
     // The closed form gives the table's end value.
     CalculationsPage page(*this, 148);
     const int32_t c = worked::CalcColour;
-    const QString result = QStringLiteral(" = \u00A3") + money(total);
+    const QString result = QStringLiteral(" = ") + money(total);
     if (interest) {
         const qsizetype first = CurrentPicture ? CurrentPicture->textLog().size() : 0;
         end = fraction(10, 30, QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 [  1 + "),
@@ -532,12 +538,19 @@ void Percentages::DrawProductOfPercentages()
     const QString k = numberText(KeyboardFactor);
     const QString p = numberText(PrinterFactor);
     const float f = MonitorFactor * BaseUnitFactor * KeyboardFactor * PrinterFactor;
+    // The product is worked from the factors as typed (0.514, not the 0.51
+    // the picture shows) and ends on its true value.
+    const worked::StepTexts product = worked::step(
+        {worked::typed(MonitorFactor), worked::typed(BaseUnitFactor), worked::typed(KeyboardFactor),
+         worked::typed(PrinterFactor)},
+        [](const double* v) { return v[0] * v[1] * v[2] * v[3]; },
+        static_cast<double>(MonitorFactor) * BaseUnitFactor * KeyboardFactor * PrinterFactor);
     // The percentage of time operational, to two decimals; the factor it
     // comes from is shown to the same precision on the worked line, so that
     // the line multiplies out as printed.
     const double f4 = roundHalfEven(static_cast<double>(f) * 10000.0) / 10000.0;
     const auto q = static_cast<float>(f4 * 100.0);
-    const QString factor = numberText(f);
+    const QString& factor = product.result;
     const QString percent = numberText(q);
     const QString times = Times;
 
@@ -610,8 +623,8 @@ void Percentages::DrawProductOfPercentages()
 
     CalculationsPage page(*this, 148);
     worked::calcText(10, 25,
-                     QStringLiteral("Reliability factor f = ") + m + times + b + times + k + times + p
-                         + QStringLiteral(" = ") + factor);
+                     QStringLiteral("Reliability factor f = ") + product.operands[0] + times + product.operands[1]
+                         + times + product.operands[2] + times + product.operands[3] + QStringLiteral(" = ") + factor);
     worked::calcText(10, 50, QStringLiteral("% of time operational = ") + ShortText(ToSingle(f4)) + times
                                  + QStringLiteral("100 = ") + percent + QStringLiteral("%"));
 }

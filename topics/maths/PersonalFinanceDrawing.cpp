@@ -1,4 +1,5 @@
 #include "topics/maths/PersonalFinance.h"
+#include "topics/maths/PaidAmounts.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -63,35 +64,6 @@ double pounds(float v)
 WorkedResult single(float v)
 {
     return singleResult(static_cast<double>(v));
-}
-
-// An amount paid (a deposit, a wage, a tax, a year's interest, a total):
-// worked from the typed decimals and rounded once to whole pennies, halves
-// away from zero, before it enters a sum, so every money line adds up as
-// printed and 15.015 is paid as 15.02.  It is carried in double precision:
-// a single holds whole pennies only up to about 167,772 pounds.
-// From 1E+15 pounds on the display rule no longer prints an amount in
-// plain pounds and pence: such an amount is "out of range" rather than a
-// number that is not the one worked.
-struct Paid {
-    std::optional<double> value;
-    QString failure; // the rule's word while value is empty
-
-    explicit operator bool() const { return value.has_value(); }
-    double operator*() const { return *value; }
-};
-
-Paid paid(double v)
-{
-    constexpr double MostPaid = 1e15;
-    if (!std::isfinite(v) || std::fabs(v) >= MostPaid)
-        return {std::nullopt, outOfRangeText()};
-    return {PaidAmount(v), {}};
-}
-
-Paid failedWith(const Paid& cause)
-{
-    return {std::nullopt, cause.failure.isEmpty() ? undefinedText() : cause.failure};
 }
 
 double amountOf(const Paid& amount)

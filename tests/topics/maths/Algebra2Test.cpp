@@ -113,6 +113,24 @@ TEST_F(Algebra2Test, DivisionPageAgreesWithTheDrawing)
     EXPECT_TRUE(calculations().contains(QStringLiteral("= (-6)")));
 }
 
+// A page row of values typed to four figures prints smaller rather than
+// run past the page's edge.
+TEST_F(Algebra2Test, LongTypedValuesStayOnThePage)
+{
+    const QList<QPair<QString, QString>> cases = {
+        {"0.0418", "0.03"}, {"66.5", "40.08"}, {"1.353", "59.4"}, {"-130", "-130"}};
+    for (const auto& [a, b] : cases) {
+        ASSERT_NE(open(3), nullptr);
+        ASSERT_TRUE(a.startsWith(u'-') ? enterSigned(0, a) : enterValue(window, 0, a));
+        ASSERT_TRUE(b.startsWith(u'-') ? enterSigned(1, b) : enterValue(window, 1, b));
+        const PictureBox& page = *window->Calcbox;
+        ASSERT_FALSE(page.textLog().isEmpty());
+        for (const TextLogEntry& text : page.textLog())
+            EXPECT_LE(text.x + text.width, page.scaleWidth()) << a.toStdString() << ", " << b.toStdString() << ": "
+                                                              << text.text.toStdString();
+    }
+}
+
 // A quotient by zero and a result beyond single precision show the words
 // in the answer's place; every row is still drawn.
 TEST_F(Algebra2Test, AnswersThatCannotBeWorkedOut)

@@ -139,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 9, .button = 0, .typed = "95", .label = " 89" + D, .worked = {},
                   .drawn = {"angle c =  1" + D}, .message = Limited + "has been restricted to  89" + D},
         EntryCase{.subTopic = 9, .button = 0, .typed = "89", .label = " 89" + D, .worked = {}, .drawn = {}},
+        // The rest of the right angle is worked from the angle as typed.
+        EntryCase{.subTopic = 9, .button = 0, .typed = "87.92", .label = "87.92" + D,
+                  .worked = {"angle 'a = 90 -  87.92 =  2.08" + D}, .drawn = {"angle c =  2.08" + D}},
         EntryCase{.subTopic = 9, .button = 0, .typed = "0", .label = " 0" + D, .worked = {},
                   .drawn = {"angle c =  90" + D}},
         // A start above the end is taken as the end: the figure is the same,

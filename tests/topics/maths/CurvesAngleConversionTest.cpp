@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Resultant angle. = 14.64" + D},
                          {"Instantaneous Amplitude a = Sin(45)" + X + "5 = 3.54",
                           "Instantaneous Amplitude b = (Cos(45)" + X + "5 ) + 10 = 13.54", "= 13.99cm",
-                          ") = 14.64" + D, "3.54", "13.54"}},
+                          ") = 14.64" + D, "3.536", "13.54"}},
         SubTopicDefaults{2, "Cosine Curve.", {"Peak Amplitude", "Phase angle"}, {"75cm", " 45" + D},
                          {"Peak amplitude = 75cm", "Amplitude at  45" + D + " = 53.03cm"},
                          {"= Cos(45)" + X + "75", "= 0.71" + X + "75.00", "= 53.03cm"}},
@@ -98,7 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 0, .typed = "57.3", .label = "57.30" + D, .worked = {"= 1"},
                   .drawn = {"Radians = 1"}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "360", .label = " 360" + D, .worked = {"= 6.28"}, .drawn = {}},
-        EntryCase{.subTopic = 5, .button = 0, .typed = "1", .label = "1", .worked = {"= 57.30" + D}, .drawn = {}}));
+        EntryCase{.subTopic = 5, .button = 0, .typed = "1", .label = "1", .worked = {"= 57.30" + D}, .drawn = {}},
+        // The resultant is worked from the instantaneous amplitudes to the
+        // figures its printed result needs, in centimetres.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "0.23", .label = "0.23cm", .worked = {"0.163", ") = 0.92" + D},
+                  .drawn = {"Resultant angle. = 0.92" + D}},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "333", .label = "3.33m",
+                  .worked = {"235.467\u00B2 + 245.4666\u00B2", "= 340.14cm"},
+                  .drawn = {"Resultant Amplitude = 3.40m"}}));
 
 // Amplitudes of 0 leave nothing to scale: the texts still show, nothing
 // that is not a number.
@@ -108,6 +115,8 @@ TEST_F(CurvesAngleConversionTest, AmplitudesOfNoSizeDrawNoCurve)
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0")));
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0")));
     EXPECT_TRUE(picture().contains(QStringLiteral("Resultant Amplitude = 0cm"))) << drawing().toStdString();
+    // Nor is there an angle: tan-1 (0/0) has no value.
+    EXPECT_TRUE(picture().contains(QStringLiteral("Resultant angle. = undefined"))) << drawing().toStdString();
     EXPECT_EQ(notNumbers(picture()), QStringList());
     EXPECT_EQ(notNumbers(calculations()), QStringList());
     ASSERT_NE(open(0), nullptr);

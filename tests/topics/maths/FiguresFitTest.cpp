@@ -1,9 +1,11 @@
 #include "support/FiguresFit.h"
 
+#include "topics/maths/CircleAngles.h"
 #include "topics/maths/CurvesAngleConversion.h"
 #include "topics/maths/DataAnalysis.h"
 #include "topics/maths/Fractions.h"
 #include "topics/maths/Graphing.h"
+#include "topics/maths/NumberSystems.h"
 #include "topics/maths/Percentages.h"
 #include "topics/maths/Ratio.h"
 #include "topics/maths/SlopeTranslation.h"
@@ -26,6 +28,97 @@ protected:
 TEST_F(SineFit, AtEveryAngle)
 {
     checkFitsAtEach(0, 1, {"0", "180", "90", "360"});
+}
+
+// The cosine falls from its peak through the room right of the y axis at
+// any marked angle: its texts stay clear of it.
+TEST_F(SineFit, CosineClearOfItsTextsAtEveryAngle)
+{
+    for (const char* angle : {"73.5", "60", "37", "488", "7000"}) {
+        const QStringList found = findingsAfter(2, {{1, QString::fromUtf8(angle)}});
+        EXPECT_TRUE(found.isEmpty()) << angle << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// Two combined curves cross the axis where their amplitudes and phase put
+// them: the angle marks stand where none runs through them.
+TEST_F(SineFit, CombinedMarksClearOfTheCurves)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "8.796"}, {2, "90"}, {1, "7.1"}}, {{0, "3"}, {2, "80"}, {1, "9"}}, {{0, "10"}, {2, "60"}, {1, "2"}},
+        {{0, "0.5"}, {2, "30"}, {1, "10"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(1, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ", " << entries[1].second.toStdString()
+                                     << ", " << entries[2].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// The subtraction's bars end in ticks down past the number line: its "0"
+// stands where none runs through it.
+// A window's fit check with every finding after the entries, one-letter
+// texts and overlapping texts too.
+template <class Window>
+class EveryFindingFit : public FiguresFit<Window> {
+protected:
+    explicit EveryFindingFit(const QString& name) : FiguresFit<Window>(name), m_windowName(name) {}
+
+    QStringList everyFinding(int subTopic, const typename FiguresFit<Window>::Entries& entries)
+    {
+        FitRecording recording;
+        if (this->open(subTopic) == nullptr)
+            return {QStringLiteral("sub-topic does not open")};
+        for (const auto& [button, typed] : entries)
+            EXPECT_TRUE(this->enterValue(this->window, button, typed)) << typed.toStdString();
+        TourStop stop;
+        stop.window = this->window;
+        stop.windowName = m_windowName;
+        stop.subTopic = subTopic;
+        QStringList found;
+        for (const FitFinding& finding : fitFindings(stop))
+            found << describeFinding(finding);
+        return found;
+    }
+
+private:
+    QString m_windowName;
+};
+
+class SignedBarsFit : public EveryFindingFit<NumberSystems> {
+protected:
+    SignedBarsFit() : EveryFindingFit(QStringLiteral("NumberSystems")) {}
+};
+
+// Start and end angles close together keep their names apart.
+class CircleNamesFit : public EveryFindingFit<CircleAngles> {
+protected:
+    CircleNamesFit() : EveryFindingFit(QStringLiteral("CircleAngles")) {}
+};
+
+TEST_F(CircleNamesFit, StartAndEndNamesApart)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "4000"}, {0, "2.1"}}, {{0, "0.1"}, {1, "500"}}, {{0, "3"}, {1, "6.5"}}, {{1, "46"}}, {{1, "6.1"}, {0, "50"}},
+    };
+    for (const int subTopic : {10, 11}) {
+        for (const auto& entries : cases) {
+            const QStringList found = everyFinding(subTopic, entries).filter(QStringLiteral("End angle."));
+            EXPECT_TRUE(found.isEmpty()) << subTopic << ": " << entries[0].second.toStdString() << ": "
+                                         << found.join(u'\n').toStdString();
+        }
+    }
+}
+
+TEST_F(SignedBarsFit, ZeroClearOfTheTicks)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "8570"}, {1, "6.082"}}, {{0, "0"}}, {{1, "0"}}, {{1, "-130"}}, {{0, "5"}, {1, "5"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = everyFinding(6, entries).filter(QStringLiteral("\"0\""));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 // A right-angled triangle with a long opposite side, or sides of 31

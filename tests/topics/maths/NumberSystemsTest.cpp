@@ -206,6 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{8, 1, "0", "0", {}, {"Dividing by zero has resulted in an error."}},
         EntryCase{9, 0, "-12", "(-12)", {}, {"x = (-12)", "Answer = (-63.72)"}},
         EntryCase{9, 1, "250", "100", {}, {"y = +100"}, Limited + "has been restricted to 100"},
+        // Sums and products are worked from the values as typed.
+        EntryCase{6, 1, "6.075", "6.075", {}, {"= 17.53", "Check   17.525 + 6.075 = 23.60"}},
+        EntryCase{5, 1, "3.105", "3.105", {}, {"= 26.71"}},
+        EntryCase{9, 0, "0.365", "0.365", {}, {"Answer = +0.365 - +51.72 = (-51.36)", "Answer = (-51.36)"}},
+        EntryCase{7, 0, "0.285", "0.285", {}, {"0.285 " + Times + " 51.723 = 14.74106", "(-0.285) " + Times
+                                                                                            + " 51.723 = (-14.74106)"}},
+        EntryCase{10, 0, "-6.98", "(-6.98)", {},
+                  {"(-6.98) + 0.017 = (-6.96)", "(-6.963) + 0.017 = (-6.95)", "Sum of the terms = (-34.73)"}, {}, -1,
+                  {{1, "0.017"}}},
         EntryCase{10, 2, "1", "2", {}, {"Sum of the terms = (-11)"}, Limited + "must be greater than or equal to 2"},
         EntryCase{10, 2, "9", "8", {}, {"Sum of the terms = 28"}, Limited + "has been restricted to 8"},
         EntryCase{10, 1, "-150", "(-99)", {}, {"Common Difference = (-99)"}, Limited + "has been restricted to (-99)"},

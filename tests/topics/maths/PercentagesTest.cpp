@@ -178,6 +178,14 @@ TEST_F(PercentagesTest, TheTableEndsAtTheClosedFormulasValue)
          "= \u00A3579.56"},
         {7, 1000, 5.5f, 5, "Value end of year  5.  \u00A3753.63 = \u00A3246.37", "= \u00A3753.63"},
         {7, 100, 2.5f, 5, "Value end of year  5.  \u00A388.11 = \u00A311.89", "= \u00A388.11"},
+        // Past a single's pennies every figure keeps its own.
+        {5, 6880, 395.4f, 8, "Principal plus interest end year  8.     \u00A32495953305", "= \u00A32495953305"},
+        {6, 2000000, 3.3f, 3, "Value end of year  3.  \u00A32204605.87 - Initial cost of \u00A32000000 = \u00A3204605.87",
+         "= \u00A32204605.87"},
+        // From 1E+15 pounds on an amount no longer prints in pounds and pence.
+        {7, 1e20f, 5.5f, 5, "Value end of year  5.  out of range = out of range", "= out of range"},
+        {6, 1e20f, 0, 5, "Value end of year  5.  out of range - Initial cost of \u00A31E+20 = out of range",
+         "= out of range"},
     };
     for (const auto& c : cases) {
         drawWith(c.subTopic, [&](Percentages& w) {
@@ -281,6 +289,11 @@ TEST_F(PercentagesTest, ProductLineMultipliesOutAsPrinted)
         {0.95f, 0.97f, 0.99f, 0.93f, "= 0.85", "% of time operational = 0.8484 \u00D7 100 = 84.84%"},
         {0, 0.97f, 0.99f, 0.93f, "= 0", "% of time operational = 0 \u00D7 100 = 0%"},
         {1, 1, 1, 1, "= 1", "% of time operational = 1 \u00D7 100 = 100%"},
+        // Factors typed past the two decimals shown are worked as typed.
+        {0.514f, 0.95f, 0.003f, 0.89f, "= 0.514 \u00D7 0.95 \u00D7 0.003 \u00D7 0.89 = 0.001304",
+         "% of time operational = 0.0013 \u00D7 100 = 0.13%"},
+        {0.305f, 1, 0.1f, 0.381f, "= 0.305 \u00D7 1 \u00D7 0.10 \u00D7 0.381 = 0.01162",
+         "% of time operational = 0.0116 \u00D7 100 = 1.16%"},
     };
     for (const auto& c : cases) {
         drawWith(8, [&](Percentages& w) {

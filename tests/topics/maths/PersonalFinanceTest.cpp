@@ -200,6 +200,10 @@ TEST_F(PersonalFinanceTest, HalfPenniesRoundAwayFromZero)
         {2, {{0, "100.10"}, {1, "15"}}, {"\u00D7 15 = \u00A315.02"}, {"\u00D7 percentage deposit = \u00A315.02"}},
         {3, {{0, "100.10"}, {1, "15"}, {2, "1"}}, {"= \u00A315.02", "End of year 1. = 100.10 + 15.02 = \u00A3115.12"},
          {}},
+        // Millions of pounds: the sum of whole pounds ends on whole pence.
+        {3, {{0, "4000000"}}, {"End of year 8. = 4000000 + 1440000 = \u00A35440000.00"}, {}},
+        {3, {{0, "50000"}, {2, "101"}, {1, "100"}}, {"End of year 101. = 50000 + 5050000 = \u00A35100000.00"}, {}},
+        {3, {{0, "700000"}, {2, "3"}, {1, "2"}}, {"End of year 3. = 700000 + 42000 = \u00A3742000.00"}, {}},
         // A rate typed past the two decimals shown is worked as shown.
         {0, {{3, "2.655"}}, {"Normal weekly wage = 37.50 \u00D7 \u00A32.66 = \u00A399.75"}, {}},
         {4, {{1, "1.657"}}, {"US Dollars = 250 \u00D7 1.66 = $415"}, {}},
