@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"12V", "5mA"},
                     {},
                     {"RC = 735.43R", "RE = 360.36R", "IB = 100" + Micro + "A", "R1 = 8.73k", "R2 = 2.40k"},
-                    {"VB = 1.802 + .6 = 2.40 = 2.40V", "R1 = | 12 - 2.401802 | 0.0001 " + Times + " 11 | = 8725.64 = 8.73k"}},
+                    {"VB = 1.80 + .6 = 2.40 = 2.40V", "R1 = | 12 - 2.401802 | 0.0001 " + Times + " 11 | = 8725.63 = 8.73k"}},
         OpeningCase{7,
                     {"3kHz", "1" + Micro + "F", "10" + Micro + "F", "100" + Micro + "F"},
                     {},
@@ -156,7 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Output amplitude = 0.1554 " + Times + " 100 = 15.54", "(clipped at the 12V supply) = 12V"}, {}},
         EntryCase{6, 1, "0.005179", "5.18mA", {"IB = 0.005179 " + Times + " .02 = 0.00010358 = 103.58" + Micro + "A"},
                   {}},
-        EntryCase{9, 0, "0.675", "675mV", {"0.675", "= 17.78"}, {}}));
+        EntryCase{9, 0, "0.675", "675mV", {"0.675", "= 17.78"}, {}},
+        // The design's rows and the reactances are worked from the typed
+        // values in full precision, 2 pi as the 6.28 printed: VB carried
+        // with the figures R2 needs, a reactance with its true figures.
+        EntryCase{6, 1, "0.00061", "610" + Micro + "A", {"3.3027027", "= 16513.51 = 16.51k"}, {"R2 = 16.51k"}, {}, -1,
+                  {{0, "18"}}},
+        EntryCase{7, 1, "0.00000026", "0.26pF",
+                  {"w = 2 " + Times + " 3.14 " + Times + " 1 = 6.28", "= 612444879961 = 612.44G"}, {"Xc in = 612.44G"},
+                  {}, -1, {{0, "1"}}}));
 
 // Results that cannot be worked out show the house rule's word, never a
 // stale number or a zero presented as a result.
