@@ -434,6 +434,22 @@ void TransistorTheory::DrawHybridCircuit()
     const WorkedResult rout = quotientResult(vce, ic);
     const WorkedResult currentGain = quotientResult(ic, ib);
     const WorkedResult voltageGain = quotientResult(vce, vbe);
+    // Numbers first: each row worked from the typed values, the parameters
+    // in full precision.
+    const double hr = typedValue(vbe) / typedValue(vce);
+    const double hf = typedValue(ic) / typedValue(ib);
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    const auto ratio = [](const double* v) { return v[0] / v[1]; };
+    StepTexts feedbackRow = trueStep({hr, typedTrue(vce)}, product, feedback, voltageText);
+    StepTexts sourceRow = trueStep({hf, typedTrue(ib)}, product, source, currentText);
+    // A parameter that could not be worked out prints its word.
+    if (!h.reverse)
+        feedbackRow.operands[0] = h.reverse.failure;
+    if (!h.forward)
+        sourceRow.operands[0] = h.forward.failure;
+    const StepTexts routRow = trueStep({typedTrue(vce), typedTrue(ic)}, ratio, rout, signedResistanceText);
+    const StepTexts currentGainRow = trueStep({typedTrue(ic), typedTrue(ib)}, ratio, currentGain, decimalText);
+    const StepTexts voltageGainRow = trueStep({typedTrue(vce), typedTrue(vbe)}, ratio, voltageGain, decimalText);
 
     // The full equivalent circuit.
     DrawLine(0, 100, 80, 0, 42, 14, Black, QStringLiteral("B"));
@@ -482,16 +498,16 @@ void TransistorTheory::DrawHybridCircuit()
     DrawVerticalDimension(365, 250, 12, DarkCyan, 0, QStringLiteral("Vsub(ce)"), -1, 0);
     label(100, 265, QStringLiteral("Approximated circuit simplification."), Black, true, TextSize, 1);
 
-    const QString currentGainText = resultText(currentGain, decimalText);
-    const QString voltageGainText = resultText(voltageGain, decimalText);
+    const QString currentGainText = currentGainRow.result;
+    const QString voltageGainText = voltageGainRow.result;
     label(fraction(390, 260, QStringLiteral("Current Gain"), DarkGrey, true, QStringLiteral("Ic"), QStringLiteral("Ib")) + 10,
           260, QStringLiteral("= ") + currentGainText, DarkGrey);
     label(fraction(390, 285, QStringLiteral("Voltage Gain"), DarkGrey, true, QStringLiteral("Vce"), QStringLiteral("Vbe")) + 10,
           285, QStringLiteral("= ") + voltageGainText, DarkGrey);
 
-    const QString feedbackText = resultText(feedback, voltageText);
-    const QString sourceText = resultText(source, currentText);
-    const QString routText = resultText(rout, signedResistanceText);
+    const QString feedbackText = feedbackRow.result;
+    const QString sourceText = sourceRow.result;
+    const QString routText = routRow.result;
     markup(420, 20, QStringLiteral("Vsub(be) = ") + voltageText(vbe), DarkMagenta);
     markup(420, 35, QStringLiteral("Vsub(ce) = ") + voltageText(vce), DarkCyan);
     markup(420, 50, QStringLiteral("Isub(b) = ") + currentText(ib), Blue);
@@ -506,23 +522,20 @@ void TransistorTheory::DrawHybridCircuit()
            DarkYellow);
     markup(420, 200, QStringLiteral("Rsub(out) = ") + routText, DarkRed);
 
-    // The typed values and the parameters are carried with the figures
-    // each row's result needs.
     CalculationsPage page(*this, 200);
-    const auto op = [](float value, const QString& shown) { return worked::operand(value, shown); };
-    const auto opOf = [](const WorkedResult& value, const QString& shown) { return worked::operand(value, shown); };
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcMarkup(calcMarkup(10, 25, QStringLiteral("hsub(re)")), 25,
-             QStringLiteral("Vsub(ce) = ") + opOf(h.reverse, feedbackText) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + op(vce, feedbackText) + Equals + feedbackText);
+               QStringLiteral("Vsub(ce) = ") + feedbackRow.operands[0] + times + feedbackRow.operands[1] + Equals
+                   + feedbackText);
     calcMarkup(calcMarkup(10, 50, QStringLiteral("hsub(fe)")), 50,
-               QStringLiteral("Isub(b) = ") + opOf(h.forward, sourceText) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                   + op(ib, sourceText) + Equals + sourceText);
-    calcFraction(10, 75, QStringLiteral("Rsub(out)"), true, op(vce, routText), op(ic, routText),
+               QStringLiteral("Isub(b) = ") + sourceRow.operands[0] + times + sourceRow.operands[1] + Equals
+                   + sourceText);
+    calcFraction(10, 75, QStringLiteral("Rsub(out)"), true, routRow.operands[0], routRow.operands[1],
                  QStringLiteral("= ") + routText);
-    calcFraction(10, 105, QStringLiteral("Current Gain"), true, op(ic, currentGainText), op(ib, currentGainText),
-                 QStringLiteral("= ") + currentGainText);
-    calcFraction(10, 135, QStringLiteral("Voltage Gain"), true, op(vce, voltageGainText), op(vbe, voltageGainText),
-                 QStringLiteral("= ") + voltageGainText);
+    calcFraction(10, 105, QStringLiteral("Current Gain"), true, currentGainRow.operands[0],
+                 currentGainRow.operands[1], QStringLiteral("= ") + currentGainText);
+    calcFraction(10, 135, QStringLiteral("Voltage Gain"), true, voltageGainRow.operands[0],
+                 voltageGainRow.operands[1], QStringLiteral("= ") + voltageGainText);
 }
 
 // ---- Sub-topic 10: the equivalent circuit ----------------------------------

@@ -164,7 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, "18"}}},
         EntryCase{7, 1, "0.00000026", "0.26pF",
                   {"w = 2 " + Times + " 3.14 " + Times + " 1 = 6.28", "= 612444879961 = 612.44G"}, {"Xc in = 612.44G"},
-                  {}, -1, {{0, "1"}}}));
+                  {}, -1, {{0, "1"}}},
+        // The hybrid circuit's gains from the typed currents: 3.45 mA over
+        // 2 mA is 1.725, printed 1.73.
+        EntryCase{9, 3, "0.00345", "3.45mA", {"Current Gain =", "0.00345", "= 1.73"}, {"= 1.73"}}));
 
 // Results that cannot be worked out show the house rule's word, never a
 // stale number or a zero presented as a result.
