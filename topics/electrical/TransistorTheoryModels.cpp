@@ -9,6 +9,8 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
@@ -17,6 +19,7 @@
 #include "platform/PictureBox.h"
 #include "topics/electrical/WorkedRows.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -378,7 +381,15 @@ void TransistorTheory::DrawTwoPortModel()
 
     DrawHorizontalDimension(80, 100, 50, DarkBlue, currentText(TwoPortInputCurrent), 0, -1);
     DrawHorizontalDimension(420, 100, 50, DarkMagenta, currentText(TwoPortOutputCurrent), -1, 0);
-    DrawVerticalDimension(150, 171, 14, Red, 0, voltageText(TwoPortInputVoltage), -1, 0);
+    // The input voltage stands right of its dimension line, moved left as
+    // far as a wide value needs to end before the device's box at x 200.
+    {
+        const QString inputText = voltageText(TwoPortInputVoltage);
+        DrawVerticalDimension(150, 171, 14, Red, 0, QString(), -1, 0);
+        const int width = WidestText({inputText}, 8, false);
+        int16_t bold = 0;
+        PrintMarkup(static_cast<int16_t>(std::min(150, 197 - width)), 171 - (14 + 13), inputText, Red, 8, bold);
+    }
     DrawVerticalDimension(450, 171, 14, Blue, -1, voltageText(TwoPortOutputVoltage), -1, 0);
 
     label(20, 20, QStringLiteral("Vin = ") + voltageText(TwoPortInputVoltage), Red);

@@ -187,6 +187,25 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{9, {{3, "0"}}, {"out |  = undefined", "Vbe | = 8"}, {"out |  = | 12 | 0 | = undefined", "Current Gain = | 0 | 0.002 | = 0"}},
         TypedCase{9, {{2, "0"}}, {"Ib | = undefined", "fe |  = undefined", "b |  = undefined"}, {}}));
 
+// The two-port model's input voltage ends before the device's box (x 200,
+// drawn 60 to the right) however wide its text.
+TEST_F(TransistorTheoryTest, InputVoltageStandsClearOfTheDevice)
+{
+    for (const char* typed : {"1.5", "0.0777", "-0.0555", "123.4"}) {
+        ASSERT_NE(open(8), nullptr);
+        ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
+        const QString shown = window->InputLabel(0)->caption();
+        bool found = false;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text != shown || entry.y < 100 * 1.28)
+                continue;
+            found = true;
+            EXPECT_LT(entry.x + entry.width, 200 + 60 - 1) << typed;
+        }
+        EXPECT_TRUE(found) << typed << " " << shown.toStdString();
+    }
+}
+
 // A negative current makes a negative input resistance: its sign is shown.
 TEST_F(TransistorTheoryTest, NegativeInputResistanceKeepsItsSign)
 {
