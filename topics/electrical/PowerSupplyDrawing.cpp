@@ -9,6 +9,7 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
@@ -346,19 +347,31 @@ void PowerSupply::DrawZenerCharacteristics()
     // The typical circuit runs from a fixed 12 V supply.
     constexpr float CircuitSupply = 12;
 
-    // Voltage scale: 20 units per volt, 0 V at x 345 + 5; the origin unlabelled.
-    for (int step = 0; step <= 8; ++step) {
-        const int x = 185 + 40 * step;
-        const int volts = -8 + 2 * step;
-        if (volts != 0)
-            label(x, 168, voltageText(static_cast<float>(std::abs(volts))), DarkRed);
-        DrawLine(0, x + 5, 165, 0, 0, -6, DarkGrey);
-    }
     // The reverse curve breaks down at the zener voltage: a knee at k, its
-    // strokes down the page at k - 11 and its marker up at k - 13.
+    // arc from k - 11 to k under the axis, its strokes down the page at
+    // k - 11 and its marker up from the axis at k - 13.
     const float reach = 15 - 20 * CurveZenerVoltage;
     const float knee = 350 + reach;
     const int16_t k = Int16(knee);
+    // Voltage scale: 20 units per volt, 0 V at x 345 + 5; the origin
+    // unlabelled.  A label the knee's arc or strokes would cross stands just
+    // left of them, or just right of the knee where that would meet the
+    // label before it.
+    int previousEnd = 0;
+    for (int step = 0; step <= 8; ++step) {
+        const int x = 185 + 40 * step;
+        const int volts = -8 + 2 * step;
+        if (volts != 0) {
+            const QString text = voltageText(static_cast<float>(std::abs(volts)));
+            const int width = WidestText({text}, TextSize, false);
+            int at = x;
+            if (x <= k + 1 && x + width >= k - 12)
+                at = k - 14 - width > previousEnd + 2 ? k - 14 - width : k + 2;
+            label(at, 168, text, DarkRed);
+            previousEnd = at + width;
+        }
+        DrawLine(0, x + 5, 165, 0, 0, -6, DarkGrey);
+    }
     // Current scale: 5 units per milliampere, 0 A at y 165; the origin
     // unlabelled.  A label the knee's strokes would cross (a zener voltage
     // near the axis) stands left of them instead.
@@ -382,7 +395,14 @@ void PowerSupply::DrawZenerCharacteristics()
     markup(400, 20, QStringLiteral("Isub(Forward)"), Black);
     markup(400, 295, QStringLiteral("Isub(Reverse)"), Black);
     markup(510, 145, QStringLiteral("Vsub(Forward)"), Black);
-    markup(150, 145, QStringLiteral("Vsub(Reverse)"), Black);
+    // The reverse voltage axis's name ends left of the knee's marker where
+    // a high zener voltage brings the marker to it.
+    {
+        const QString name = QStringLiteral("Vsub(Reverse)");
+        const int width = MarkupWidth(name, TextSize, false).value_or(0);
+        const bool crossed = k - 13 >= 148 && k - 13 <= 152 + width;
+        markup(crossed ? static_cast<int16_t>(k - 16 - width) : int16_t(150), 145, name, Black);
+    }
     DrawLine(0, 350, 40, 0, 0, 250, DarkGrey);
     DrawLine(0, 175, 165, 0, 350, 0, DarkGrey);
 
@@ -391,9 +411,13 @@ void PowerSupply::DrawZenerCharacteristics()
     DrawLine(12, 360, 161, -1, 380, 41, Red);
 
     DrawLine(12, 350, 165, 0, reach, 0, Blue);
-    DrawLine(12, k - 11, 173, 0, 0, 120, Blue);
+    // The breakdown line ends above the circuit's "Vsub(Reverse)" (its
+    // text at x 150, y 245) where it would run through it.
+    const int circuitNameWidth = MarkupWidth(QStringLiteral("Vsub(Reverse)"), 8, false).value_or(0);
+    const bool overName = k - 11 >= 148 && k - 11 <= 152 + circuitNameWidth;
+    DrawLine(12, k - 11, 173, 0, 0, overName ? 69 : 120, Blue);
     DrawCircle(12, k, 173, 11, Blue, 90 * RadiansPerDegree, 180 * RadiansPerDegree);
-    DrawLine(2, k - 13, 173, 0, 0, -40, DarkGrey);
+    DrawLine(2, k - 13, 165, 0, 0, -32, DarkGrey);
     // "Zener Voltage" stands over the knee, moved sideways as little as
     // keeps it clear of the symbol's caption, the current scale's labels,
     // the current axis and the forward curve.

@@ -214,6 +214,38 @@ TEST_F(PowerSupplyTest, CurrentScaleStandsClearOfTheKnee)
     }
 }
 
+// The voltage scale's labels, the axis's name and the circuit's
+// "Vsub(Reverse)" stand clear of the knee's lines at any zener voltage, and
+// a label moved off the knee meets no other.
+TEST_F(PowerSupplyTest, VoltageScaleStandsClearOfTheKnee)
+{
+    for (const char* typed : {"3.6", "4.2", "7.82", "8"}) {
+        ASSERT_NE(open(2), nullptr);
+        window->Picture1->setShapeRecording(true);
+        ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
+        window->Picture1->setShapeRecording(false);
+        QVector<QRectF> labels;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            const bool scale = entry.text.endsWith(u'V') && std::abs(entry.y - 168 * 1.28) < 1;
+            if (!scale && entry.text != QStringLiteral("Reverse"))
+                continue;
+            for (const QRectF& other : labels)
+                EXPECT_FALSE(scale && other.intersects(entry.ink)) << typed << " V: " << entry.text.toStdString();
+            if (scale)
+                labels << entry.ink;
+            for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+                if (shape.kind != ShapeLogEntry::Line)
+                    continue;
+                for (int k = 0; k <= 20; ++k) {
+                    const QPointF at = shape.from + (shape.to - shape.from) * (k / 20.0);
+                    EXPECT_FALSE(entry.ink.contains(at)) << typed << " V: " << entry.text.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(labels.size(), 8) << typed;
+    }
+}
+
 // ---- Entered values -----------------------------------------------------------
 
 class PowerSupplyEntryTest : public PowerSupplyTest, public ::testing::WithParamInterface<EntryCase> {};
