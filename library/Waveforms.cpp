@@ -4,6 +4,7 @@
 #include "library/DrawingState.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
 #include <QString>
@@ -111,5 +112,21 @@ void DrawAmplifierOutputWave(Int16 x, Int16 y, ByRef<float> amplitude, int32_t c
     const float peak = amplitude.get();
     DrawLine(0, x + 50, y - peak, 0, 40, 0, DarkGrey);
     DrawLine(0, x + 50, y + peak, 0, 40, 0, DarkGrey);
-    DrawVerticalDimension(x + 70, y + peak, peak - 8, DarkGrey, 0, QStringLiteral("Amplitude."), -1, -1);
+    // The label stands in the dimension's gap only where the gap clears both
+    // arrowheads (7 units each); a smaller amplitude has the line alone,
+    // arrowheads where there is room for them, and the label right of the
+    // peak lines.
+    constexpr float LabelRoom = 14;
+    const QString text = QStringLiteral("Amplitude.");
+    if (peak >= LabelRoom) {
+        DrawVerticalDimension(x + 70, y + peak, peak - 8, DarkGrey, 0, text, -1, -1);
+        return;
+    }
+    DrawLine(0, x + 70, y + peak, 0, 0, -2 * peak, DarkGrey);
+    if (peak >= 7) {
+        DrawArrowUp(x + 70, y - peak, DarkGrey, 7);
+        DrawArrowDown(x + 70, y + peak, DarkGrey, 7);
+    }
+    int16_t bold = 0;
+    PrintText(x + 93, y - 6, text, DarkGrey, 8, bold);
 }

@@ -202,6 +202,24 @@ TEST_F(WaveformsTest, AmplifierWaveWithinRangeIsACleanSineAndKeepsTheAmplitude)
     expectPoint(lines()[49].from, {150, 170}, "peak line at the amplitude");
 }
 
+// An amplitude too small for the label between the dimension's arrowheads
+// has the label right of the peak lines, clear of every stroke.
+TEST_F(WaveformsTest, SmallAmplitudeLabelStandsBesideTheDimension)
+{
+    for (const float typed : {0.5f, 5.0f, 9.0f, 13.5f}) {
+        picture->cls();
+        float amplitude = typed;
+        DrawAmplifierOutputWave(100, 200, amplitude, Red);
+        ASSERT_EQ(picture->textLog().size(), 1) << typed;
+        const TextLogEntry& text = picture->textLog().front();
+        EXPECT_EQ(text.text, "Amplitude.");
+        // Right of the peak lines, which end at x 190.
+        EXPECT_GT(text.x, 190) << typed;
+        for (const auto& s : shapes())
+            EXPECT_LT(std::max(s.from.x(), s.to.x()), text.x) << typed;
+    }
+}
+
 // ---------------------------------------------------------------- robustness
 
 TEST_F(WaveformsTest, NonFiniteAmplitudesAndNoPictureAreHarmless)

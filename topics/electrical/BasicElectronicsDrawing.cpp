@@ -20,6 +20,7 @@
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/Label.h"
+#include "topics/electrical/WorkedRows.h"
 #include "platform/Slider.h"
 
 #include <algorithm>
@@ -324,8 +325,15 @@ void BasicElectronics::DrawAddingPositive()
     calcText(10, 25, SignedShortText(r1) + QStringLiteral(" + ") + SignedShortText(r2) + QStringLiteral(" + ")
                     + SignedShortText(r3) + QStringLiteral(" = ") + SignedShortText(total) + QStringLiteral(" = ")
                     + resistanceText(total));
-    calcText(10, 50, resistanceText(r1) + QStringLiteral(" + ") + resistanceText(r2) + QStringLiteral(" + ") + resistanceText(r3) + QStringLiteral(" = ")
-                    + resistanceText(total));
+    // The sum restated in units: each resistance with the figures that give
+    // the printed total (2.688k, not 2.69k, where the total needs them).
+    const worked::StepTexts inUnits = worked::step(
+        {worked::typedTrue(r1, resistanceText), worked::typedTrue(r2, resistanceText),
+         worked::typedTrue(r3, resistanceText)},
+        [](const double* v) { return v[0] + v[1] + v[2]; },
+        worked::typedValue(r1) + worked::typedValue(r2) + worked::typedValue(r3), resistanceText);
+    calcText(10, 50, inUnits.operands[0] + QStringLiteral(" + ") + inUnits.operands[1] + QStringLiteral(" + ")
+                    + inUnits.operands[2] + QStringLiteral(" = ") + inUnits.result);
 }
 
 // ---- Sub-topic 4 ----------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/Waveforms.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
@@ -478,8 +479,15 @@ void BipolarTransistors::DrawPushPullStage()
 void BipolarTransistors::PowerFormula(int16_t x, int16_t y, bool showValues, int32_t colour, bool bold)
 {
     const float supply = 2 * SupplyVoltageVcc;
-    const QString num = showValues ? numberText(supply) : QStringLiteral("Vcc");
-    const QString den = showValues ? numberText(SpeakerImpedanceZ).trimmed() : QStringLiteral("Zload");
+    const WorkedResult power = quotientResult(static_cast<double>(ToSingle(static_cast<double>(supply) * supply)),
+                                              static_cast<double>(ToSingle(SpeakerImpedanceZ * 8.0)));
+    // Numbers first: the power worked from the typed supply and load, each
+    // printed with the figures that give the printed power.
+    const worked::StepTexts powerStep = worked::trueStep(
+        {2 * worked::typedValue(SupplyVoltageVcc), worked::typedTrue(SpeakerImpedanceZ)},
+        [](const double* v) { return v[0] * v[0] / (8 * v[1]); }, power, powerText);
+    const QString num = showValues ? powerStep.operands[0] : QStringLiteral("Vcc");
+    const QString den = showValues ? powerStep.operands[1].trimmed() : QStringLiteral("Zload");
 
     const bool measuringBold = TextSizeIncrease != 0;
     const int wN = MarkupWidth(num, 7, measuringBold).value_or(0);
@@ -509,9 +517,7 @@ void BipolarTransistors::PowerFormula(int16_t x, int16_t y, bool showValues, int
     const int16_t afterSquare
         = fraction(afterReciprocal + 10, y + 4, QString(), colour, true, num + QStringLiteral("\u00B2"),
                    QStringLiteral("8 ") + Times + QStringLiteral(" ") + den, bold);
-    const WorkedResult power = quotientResult(static_cast<double>(ToSingle(static_cast<double>(supply) * supply)),
-                                              static_cast<double>(ToSingle(SpeakerImpedanceZ * 8.0)));
-    label(afterSquare + 10, y + 4, QStringLiteral(" = ") + resultText(power, powerText), colour, bold);
+    label(afterSquare + 10, y + 4, QStringLiteral(" = ") + powerStep.result, colour, bold);
 }
 
 // ---- Sub-topic 5: crossover distortion ------------------------------------------------

@@ -9,9 +9,11 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "platform/Services.h"
 
 #include <QRect>
@@ -24,15 +26,16 @@
 #include <vector>
 
 using namespace worked;
-using worked::operandForShown;
 using worked::typedNumber;
 
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
 
-// The forward drop of one rectifier diode.
+// The forward drop of one rectifier diode; the worked steps take the 0.6
+// they print.
 constexpr float DiodeDrop = 0.6f;
+constexpr double PrintedDiodeDrop = 0.6;
 // The mains frequency, and the pulse rate of a full-wave output.
 constexpr float MainsFrequency = 50;
 constexpr float FullWaveFrequency = 100;
@@ -132,13 +135,32 @@ void PowerSupply::DrawHalfWaveRectifier()
                                                                        * MainsFrequency)
                                         : failedWith(current);
 
-    label(450, 160, QStringLiteral("Voltage drop Rs = ") + resultText(seriesDrop, voltageText), DarkGreen);
+    // Numbers first: each step worked from the typed values as typed, its
+    // result rounded from its true value, and the picture shows the same.
+    const double trueCurrent
+        = typedValue(InputVoltage) / (typedValue(LoadResistance) + typedValue(SeriesResistance));
+    const double trueDrop = trueCurrent * typedValue(SeriesResistance);
+    const worked::StepTexts drop = trueRestatedStep({trueCurrent, typedTrue(SeriesResistance)},
+                                                    [](const double* v) { return v[0] * v[1]; }, seriesDrop,
+                                                    voltageText);
+    // The diode's drop is the constant the formula names, 0.6.
+    const worked::StepTexts load = trueRestatedStep(
+        {typedTrue(InputVoltage), trueDrop},
+        [](const double* v) { return v[0] - (v[1] + PrintedDiodeDrop); }, peak, voltageText);
+    const worked::StepTexts peakCurrent = trueRestatedStep(
+        {typedTrue(InputVoltage), typedTrue(LoadResistance), typedTrue(SeriesResistance)},
+        [](const double* v) { return v[0] / (v[1] + v[2]); }, current, currentText);
+    const worked::StepTexts rippleStep = trueRestatedStep(
+        {trueCurrent, MainsFrequency, typedTrue(SmoothingCapacitance)},
+        [](const double* v) { return v[0] / (v[1] * v[2]); }, ripple, voltageText);
+
+    label(450, 160, QStringLiteral("Voltage drop Rs = ") + drop.shown, DarkGreen);
     label(450, 175, QStringLiteral("Voltage drop D1 = ") + voltageText(DiodeDrop), DarkMagenta);
-    label(450, 190, QStringLiteral("Peak voltage Load = ") + resultText(peak, voltageText), Blue);
-    label(450, 205, QStringLiteral("Peak Current Load = ") + resultText(current, currentText), DarkGrey);
+    label(450, 190, QStringLiteral("Peak voltage Load = ") + load.shown, Blue);
+    label(450, 205, QStringLiteral("Peak Current Load = ") + peakCurrent.shown, DarkGrey);
     DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, SmoothingCapacitance);
     label(450, 220, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
-    label(450, 235, QStringLiteral("Voltage Ripple p-p = ") + resultText(ripple, voltageText), DarkYellow);
+    label(450, 235, QStringLiteral("Voltage Ripple p-p = ") + rippleStep.shown, DarkYellow);
 
     DrawSmallDot(270, 70, Black);
     DrawSmallDot(270, 150, Black);
@@ -195,29 +217,14 @@ void PowerSupply::DrawHalfWaveRectifier()
         calcText(10, 120, QStringLiteral("Ripple Voltage") + workedTail(ripple, voltageText));
         return;
     }
-    // Each step from the values the window holds: the typed values as typed,
-    // the worked ones with the figures each result needs.
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    const worked::StepTexts drop = worked::restatedStep({*current, worked::typed(SeriesResistance)},
-                                                        [](const double* v) { return v[0] * v[1]; }, *seriesDrop,
-                                                        voltageText);
     calcText(10, 30, QStringLiteral("Voltage drop Rs = ") + drop.operands[0] + times + drop.operands[1]
                          + worked::restatedTail(drop));
-    // The diode's drop is the constant the formula names, 0.6.
-    const worked::StepTexts load = worked::restatedStep(
-        {worked::typed(InputVoltage), *seriesDrop},
-        [](const double* v) { return v[0] - (v[1] + static_cast<double>(DiodeDrop)); }, *peak, voltageText);
     calcText(10, 60, QStringLiteral("Peak load Voltage = ") + load.operands[0] + QStringLiteral(" - (") + load.operands[1]
                          + QStringLiteral(" + 0.6)") + worked::restatedTail(load));
-    const worked::StepTexts peakCurrent = worked::restatedStep(
-        {worked::typed(InputVoltage), worked::typed(LoadResistance), worked::typed(SeriesResistance)},
-        [](const double* v) { return v[0] / (v[1] + v[2]); }, *current, currentText);
     calcFraction(10, 90, QStringLiteral("Peak Current"), true, peakCurrent.operands[0],
                  peakCurrent.operands[1] + QStringLiteral(" + ") + peakCurrent.operands[2],
                  worked::restatedTail(peakCurrent));
-    const worked::StepTexts rippleStep = worked::restatedStep(
-        {*current, MainsFrequency, worked::typed(SmoothingCapacitance)},
-        [](const double* v) { return v[0] / (v[1] * v[2]); }, *ripple, voltageText);
     calcFraction(10, 120, QStringLiteral("Ripple Voltage"), true, rippleStep.operands[0],
                  rippleStep.operands[1] + times + rippleStep.operands[2], worked::restatedTail(rippleStep));
 }
@@ -250,18 +257,31 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
 
     // Two diodes conduct in series on each half cycle.
     const WorkedResult load = singleResult(static_cast<double>(InputVoltage) - 2 * DiodeDrop);
-    label(450, 190, QStringLiteral("V load peak = ") + resultText(load, voltageText), Blue);
     // A load of no resistance leaves the current undefined; the window keeps
     // its last good value.
     const WorkedResult current = load ? quotientResult(*load, LoadResistance) : failedWith(load);
     assignResult(LoadCurrent, current);
-    label(450, 210, QStringLiteral("I load peak = ") + resultText(current, currentText), DarkGrey);
-    DrawCapacitorVertical(300, 110, QStringLiteral("1"), DarkBlue, SmoothingCapacitance);
-    label(450, 230, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
     const WorkedResult ripple = current ? quotientResult(*current, static_cast<double>(SmoothingCapacitance)
                                                                        * FullWaveFrequency)
                                         : failedWith(current);
-    label(450, 250, QStringLiteral("V Ripple p-p = ") + resultText(ripple, voltageText), DarkYellow);
+    // Numbers first: each step worked from the typed values as typed, its
+    // result rounded from its true value, and the picture shows the same.
+    const double trueLoad = typedValue(InputVoltage) - 2 * PrintedDiodeDrop;
+    const double trueCurrent = trueLoad / typedValue(LoadResistance);
+    const worked::StepTexts loadStep = trueRestatedStep(
+        {typedTrue(InputVoltage)}, [](const double* v) { return v[0] - 2 * PrintedDiodeDrop; }, load,
+        voltageText);
+    const worked::StepTexts currentStep = trueRestatedStep(
+        {trueLoad, typedTrue(LoadResistance)}, [](const double* v) { return v[0] / v[1]; }, current, currentText);
+    const worked::StepTexts rippleStep = trueRestatedStep(
+        {trueCurrent, FullWaveFrequency, typedTrue(SmoothingCapacitance)},
+        [](const double* v) { return v[0] / (v[1] * v[2]); }, ripple, voltageText);
+
+    label(450, 190, QStringLiteral("V load peak = ") + loadStep.shown, Blue);
+    label(450, 210, QStringLiteral("I load peak = ") + currentStep.shown, DarkGrey);
+    DrawCapacitorVertical(300, 110, QStringLiteral("1"), DarkBlue, SmoothingCapacitance);
+    label(450, 230, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
+    label(450, 250, QStringLiteral("V Ripple p-p = ") + rippleStep.shown, DarkYellow);
 
     for (const auto& [x, y] : {std::pair{143, 145}, {200, 98}, {259, 145}, {200, 193}, {300, 91}, {300, 189}})
         DrawSmallDot(x, y, Black);
@@ -309,19 +329,14 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
         showRippleWarning();
 
     CalculationsPage page(*this, CalcboxHeight);
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(10, 25,
-             QStringLiteral("Vload = ") + numberText(InputVoltage) + QStringLiteral(" - (2 ") + Times
-                 + QStringLiteral(" 0.6)") + workedTail(load, voltageText));
-    const double resistance = LoadResistance;
-    const double capacitance = SmoothingCapacitance;
-    calcFraction(10, 50, QStringLiteral("Iload"), true,
-                 resistance != 0 ? operandForShown(load, 1 / resistance, current, currentText) : resultNumber(load),
-                 typedNumber(LoadResistance), workedTail(current, currentText));
-    calcFraction(10, 75, QStringLiteral("Ripple voltage"), true,
-                 capacitance != 0 ? operandForShown(current, 1 / (100 * capacitance), ripple, voltageText)
-                                  : resultNumber(current),
-                 QStringLiteral("100 ") + Times + QStringLiteral(" ") + typedNumber(SmoothingCapacitance),
-                 workedTail(ripple, voltageText));
+             QStringLiteral("Vload = ") + loadStep.operands[0] + QStringLiteral(" - (2") + times
+                 + QStringLiteral("0.6)") + worked::restatedTail(loadStep));
+    calcFraction(10, 50, QStringLiteral("Iload"), true, currentStep.operands[0], currentStep.operands[1],
+                 worked::restatedTail(currentStep));
+    calcFraction(10, 75, QStringLiteral("Ripple voltage"), true, rippleStep.operands[0],
+                 rippleStep.operands[1] + times + rippleStep.operands[2], worked::restatedTail(rippleStep));
 }
 
 // ---- Sub-topic 2: the zener diode characteristic -----------------------------------
@@ -332,26 +347,62 @@ void PowerSupply::DrawZenerCharacteristics()
     // The typical circuit runs from a fixed 12 V supply.
     constexpr float CircuitSupply = 12;
 
-    // Voltage scale: 20 units per volt, 0 V at x 345 + 5; the origin unlabelled.
+    // The reverse curve breaks down at the zener voltage: a knee at k, its
+    // arc from k - 11 to k under the axis, its strokes down the page at
+    // k - 11 and its marker up from the axis at k - 13.
+    const float reach = 15 - 20 * CurveZenerVoltage;
+    const float knee = 350 + reach;
+    const int16_t k = Int16(knee);
+    // Voltage scale: 20 units per volt, 0 V at x 345 + 5; the origin
+    // unlabelled.  A label the knee's arc or strokes would cross stands just
+    // left of them, or just right of the knee where that would meet the
+    // label before it.
+    int previousEnd = 0;
     for (int step = 0; step <= 8; ++step) {
         const int x = 185 + 40 * step;
         const int volts = -8 + 2 * step;
-        if (volts != 0)
-            label(x, 168, voltageText(static_cast<float>(std::abs(volts))), DarkRed);
+        if (volts != 0) {
+            const QString text = voltageText(static_cast<float>(std::abs(volts)));
+            const int width = WidestText({text}, TextSize, false);
+            int at = x;
+            if (x <= k + 1 && x + width >= k - 12)
+                at = k - 14 - width > previousEnd + 2 ? k - 14 - width : k + 2;
+            label(at, 168, text, DarkRed);
+            previousEnd = at + width;
+        }
         DrawLine(0, x + 5, 165, 0, 0, -6, DarkGrey);
     }
-    // Current scale: 5 units per milliampere, 0 A at y 165; the origin unlabelled.
+    // Current scale: 5 units per milliampere, 0 A at y 165; the origin
+    // unlabelled.  A label the knee's strokes would cross (a zener voltage
+    // near the axis) stands left of them instead.
+    std::vector<QRect> scaleLabels;
     for (int step = 0; step <= 10; ++step) {
         const int y = 285 - 25 * step;
         const int milliamps = -25 + 5 * step;
-        if (milliamps != 0)
-            label(315, y, currentText(static_cast<float>(std::abs(milliamps)) / 1000), DarkBlue);
+        if (milliamps != 0) {
+            const QString text = currentText(static_cast<float>(std::abs(milliamps)) / 1000);
+            const int width = WidestText({text}, TextSize, false);
+            const bool belowAxis = y > 165;
+            const int strokeTop = belowAxis ? 173 : 133;
+            const int strokeBottom = belowAxis ? 293 : 173;
+            const bool crossed = y + 14 > strokeTop && y < strokeBottom && k - 15 < 315 + width && k - 9 > 315;
+            const int x = crossed ? k - 16 - width : 315;
+            label(x, y, text, DarkBlue);
+            scaleLabels.emplace_back(x, y, width, 14);
+        }
         DrawLine(0, 350, y + 5, 0, 7, 0, DarkGrey);
     }
     markup(400, 20, QStringLiteral("Isub(Forward)"), Black);
     markup(400, 295, QStringLiteral("Isub(Reverse)"), Black);
     markup(510, 145, QStringLiteral("Vsub(Forward)"), Black);
-    markup(150, 145, QStringLiteral("Vsub(Reverse)"), Black);
+    // The reverse voltage axis's name ends left of the knee's marker where
+    // a high zener voltage brings the marker to it.
+    {
+        const QString name = QStringLiteral("Vsub(Reverse)");
+        const int width = MarkupWidth(name, TextSize, false).value_or(0);
+        const bool crossed = k - 13 >= 148 && k - 13 <= 152 + width;
+        markup(crossed ? static_cast<int16_t>(k - 16 - width) : int16_t(150), 145, name, Black);
+    }
     DrawLine(0, 350, 40, 0, 0, 250, DarkGrey);
     DrawLine(0, 175, 165, 0, 350, 0, DarkGrey);
 
@@ -359,23 +410,24 @@ void PowerSupply::DrawZenerCharacteristics()
     DrawCircle(12, 350, 157, 10, Red, 270 * RadiansPerDegree, 350 * RadiansPerDegree);
     DrawLine(12, 360, 161, -1, 380, 41, Red);
 
-    // The reverse curve breaks down at the zener voltage: a knee at k.
-    const float reach = 15 - 20 * CurveZenerVoltage;
     DrawLine(12, 350, 165, 0, reach, 0, Blue);
-    const float knee = 350 + reach;
-    const int16_t k = Int16(knee);
-    DrawLine(12, k - 11, 173, 0, 0, 120, Blue);
+    // The breakdown line ends above the circuit's "Vsub(Reverse)" (its
+    // text at x 150, y 245) where it would run through it.
+    const int circuitNameWidth = MarkupWidth(QStringLiteral("Vsub(Reverse)"), 8, false).value_or(0);
+    const bool overName = k - 11 >= 148 && k - 11 <= 152 + circuitNameWidth;
+    DrawLine(12, k - 11, 173, 0, 0, overName ? 69 : 120, Blue);
     DrawCircle(12, k, 173, 11, Blue, 90 * RadiansPerDegree, 180 * RadiansPerDegree);
-    DrawLine(2, k - 13, 173, 0, 0, -40, DarkGrey);
+    DrawLine(2, k - 13, 165, 0, 0, -32, DarkGrey);
     // "Zener Voltage" stands over the knee, moved sideways as little as
-    // keeps it clear of the symbol's caption, the current scale's labels and
-    // the current axis.
+    // keeps it clear of the symbol's caption, the current scale's labels,
+    // the current axis and the forward curve.
     {
         const int zenerWidth = WidestText({QStringLiteral("Zener")}, TextSize, false);
         const int voltageWidth = WidestText({QStringLiteral("Voltage")}, TextSize, false);
         std::vector<QRect> taken = {QRect(55, 110, WidestText({QStringLiteral("Zener Diode Symbol.")}, TextSize, false), 14)};
-        for (int step = 0; step <= 10; ++step)
-            taken.emplace_back(315, 285 - 25 * step, 36, 14);
+        taken.insert(taken.end(), scaleLabels.begin(), scaleLabels.end());
+        // The forward curve's rising line.
+        taken.emplace_back(358, 41, 24, 122);
         const auto clearAt = [&](int x) {
             const QRect words[2] = {QRect(x + 5, 113, zenerWidth, 14), QRect(x, 123, voltageWidth, 14)};
             for (const QRect& word : words) {
@@ -463,23 +515,17 @@ void PowerSupply::DrawZenerRegulator()
     label(-20, 300, QStringLiteral("Assuming there is no load connected and negligible zener current."), DarkGrey);
 
     CalculationsPage page(*this, CalcboxHeight);
-    const worked::StepTexts dropStep =
-        worked::restatedStep({worked::typed(InputVoltage), worked::typed(ZenerVoltage)},
-                             [](const double* v) { return v[0] - v[1]; }, drop ? *drop : HUGE_VAL, voltageText);
-    const QString difference = dropStep.operands[0] + QStringLiteral(" - ") + dropStep.operands[1];
-    calcText(10, 25, QStringLiteral("Voltage dropped across R1 = ") + difference
-                         + (drop ? worked::restatedTail(dropStep) : workedTail(drop, voltageText)));
-    if (current) {
-        const worked::StepTexts currentStep = worked::restatedStep(
-            {worked::typed(InputVoltage), worked::typed(ZenerVoltage), worked::typed(RegulatorSeriesResistance)},
-            [](const double* v) { return (v[0] - v[1]) / v[2]; }, *current, currentText);
-        calcFraction(10, 50, QStringLiteral("I"), true,
-                     currentStep.operands[0] + QStringLiteral(" - ") + currentStep.operands[1], currentStep.operands[2],
-                     worked::restatedTail(currentStep));
-    } else {
-        calcFraction(10, 50, QStringLiteral("I"), true, difference, numberText(RegulatorSeriesResistance),
-                     workedTail(current, currentText));
-    }
+    const worked::StepTexts dropStep = trueRestatedStep({typedTrue(InputVoltage), typedTrue(ZenerVoltage)},
+                                                        [](const double* v) { return v[0] - v[1]; }, drop,
+                                                        voltageText);
+    calcText(10, 25, QStringLiteral("Voltage dropped across R1 = ") + dropStep.operands[0] + QStringLiteral(" - ")
+                         + dropStep.operands[1] + worked::restatedTail(dropStep));
+    const worked::StepTexts currentStep = trueRestatedStep(
+        {typedTrue(InputVoltage), typedTrue(ZenerVoltage), typedTrue(RegulatorSeriesResistance)},
+        [](const double* v) { return (v[0] - v[1]) / v[2]; }, current, currentText);
+    calcFraction(10, 50, QStringLiteral("I"), true,
+                 currentStep.operands[0] + QStringLiteral(" - ") + currentStep.operands[1], currentStep.operands[2],
+                 worked::restatedTail(currentStep));
 }
 
 void PowerSupply::DrawZenerSeriesResistor()
@@ -509,17 +555,27 @@ void PowerSupply::DrawZenerSeriesResistor()
     const WorkedResult drop = singleResult(static_cast<double>(InputVoltage) - ZenerVoltage);
     const WorkedResult total = singleResult(static_cast<double>(LoadOrTotalCurrent) + ZenerCurrent);
     const WorkedResult resistor = drop && total ? quotientResult(*drop, *total) : failedWith(drop ? total : drop);
-    const QString resistorText = resultText(resistor, resistanceText);
+    // Numbers first: each step worked from the typed values as typed.
+    const worked::StepTexts totalStep
+        = trueRestatedStep({typedTrue(LoadOrTotalCurrent), typedTrue(ZenerCurrent)},
+                           [](const double* v) { return v[0] + v[1]; }, total, currentText);
+    const worked::StepTexts resistorStep = trueRestatedStep(
+        {typedTrue(InputVoltage), typedTrue(ZenerVoltage), typedTrue(LoadOrTotalCurrent), typedTrue(ZenerCurrent)},
+        [](const double* v) { return (v[0] - v[1]) / (v[2] + v[3]); }, resistor, resistanceText);
+    const worked::StepTexts dropStep = trueRestatedStep(
+        {typedTrue(InputVoltage), typedTrue(ZenerVoltage)}, [](const double* v) { return v[0] - v[1]; }, drop,
+        voltageText);
+    const QString resistorText = resistorStep.shown;
     label(400, 120, QStringLiteral("Resistor value = ") + resistorText, DarkYellow, true);
     if (resistor)
         DrawResistorVertical(250, 93, QStringLiteral("1"), DarkYellow, *resistor);
     else
         DrawResistorVertical(250, 93, QStringLiteral("1"), DarkYellow, resistorText);
 
-    DrawVerticalDimension(180, 141, 16, Red, -1, resultText(drop, voltageText), -1, 0);
+    DrawVerticalDimension(180, 141, 16, Red, -1, dropStep.shown, -1, 0);
     DrawVerticalDimension(180, 200, 21, DarkGreen, -1, zener, -1, 0);
     DrawLine(0, 170, 142, 0, 20, 0, Black);
-    const QString totalText = resultText(total, currentText);
+    const QString totalText = totalStep.shown;
     label(400, 100, QStringLiteral("Total Current Iin = ") + totalText, DarkBlue, true);
     label(177, 80, QStringLiteral("Iin = ") + totalText, DarkBlue);
     DrawSmallDot(250, 143, Black);
@@ -530,11 +586,12 @@ void PowerSupply::DrawZenerSeriesResistor()
              QStringLiteral("ILoad + IZD1"), true);
 
     CalculationsPage page(*this, CalcboxHeight);
-    const QString currents = typedNumber(LoadOrTotalCurrent) + QStringLiteral(" + ") + typedNumber(ZenerCurrent);
-    calcText(10, 25, QStringLiteral("Total current Iin = ") + currents + workedTail(total, currentText));
+    calcText(10, 25, QStringLiteral("Total current Iin = ") + totalStep.operands[0] + QStringLiteral(" + ")
+                         + totalStep.operands[1] + worked::restatedTail(totalStep));
     calcFraction(10, 50, QStringLiteral("Series R"), true,
-                 typedNumber(InputVoltage) + QStringLiteral(" - ") + typedNumber(ZenerVoltage), currents,
-                 workedTail(resistor, resistanceText));
+                 resistorStep.operands[0] + QStringLiteral(" - ") + resistorStep.operands[1],
+                 resistorStep.operands[2] + QStringLiteral(" + ") + resistorStep.operands[3],
+                 worked::restatedTail(resistorStep));
 }
 
 // ---- Sub-topic 5: the zener current of a loaded regulator --------------------------
@@ -571,13 +628,28 @@ void PowerSupply::DrawZenerCurrent()
         DrawResistorVertical(250, 93, QStringLiteral("1"), DarkMagenta, resistor.failure);
 
     const WorkedResult zenerCurrent = singleResult(static_cast<double>(LoadOrTotalCurrent) - LoadCurrent);
-    const QString zenerCurrentText = resultText(zenerCurrent, currentText);
+    const WorkedResult power = zenerCurrent ? productResult(*zenerCurrent, ZenerVoltage) : failedWith(zenerCurrent);
+    // Numbers first: each step worked from the typed values as typed, the
+    // power from the true zener current.
+    const worked::StepTexts resistorStep = trueRestatedStep(
+        {typedTrue(InputVoltage), typedTrue(ZenerVoltage), typedTrue(LoadOrTotalCurrent)},
+        [](const double* v) { return (v[0] - v[1]) / v[2]; }, resistor, resistanceText);
+    const worked::StepTexts zenerStep
+        = trueRestatedStep({typedTrue(LoadOrTotalCurrent), typedTrue(LoadCurrent)},
+                           [](const double* v) { return v[0] - v[1]; }, zenerCurrent, currentText);
+    const double trueZenerCurrent = typedValue(LoadOrTotalCurrent) - typedValue(LoadCurrent);
+    const worked::StepTexts powerStep
+        = trueRestatedStep({typedTrue(ZenerVoltage), trueZenerCurrent}, [](const double* v) { return v[0] * v[1]; },
+                           power, powerText);
+    const worked::StepTexts dropStep = trueRestatedStep(
+        {typedTrue(InputVoltage), typedTrue(ZenerVoltage)}, [](const double* v) { return v[0] - v[1]; }, drop,
+        voltageText);
+    const QString zenerCurrentText = zenerStep.shown;
     label(400, 100, QStringLiteral("Zener Current = ") + zenerCurrentText, DarkRed, true);
     label(256, 147, QStringLiteral("Iz = ") + zenerCurrentText, DarkRed);
-    const WorkedResult power = zenerCurrent ? productResult(*zenerCurrent, ZenerVoltage) : failedWith(zenerCurrent);
-    label(400, 120, QStringLiteral("Zener Power = ") + resultText(power, powerText), DarkGrey, true);
+    label(400, 120, QStringLiteral("Zener Power = ") + powerStep.shown, DarkGrey, true);
 
-    DrawVerticalDimension(180, 141, 16, Red, -1, resultText(drop, voltageText), -1, 0);
+    DrawVerticalDimension(180, 141, 16, Red, -1, dropStep.shown, -1, 0);
     DrawVerticalDimension(180, 200, 21, DarkGreen, -1, zener, -1, 0);
     DrawLine(0, 170, 142, 0, 20, 0, DarkGrey);
     DrawSmallDot(250, 143, Black);
@@ -590,22 +662,12 @@ void PowerSupply::DrawZenerCurrent()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("R1"), true,
-                 typedNumber(InputVoltage) + QStringLiteral(" - ") + typedNumber(ZenerVoltage),
-                 typedNumber(LoadOrTotalCurrent), workedTail(resistor, resistanceText));
-    calcText(10, 50,
-             QStringLiteral("Zener Current = ") + typedNumber(LoadOrTotalCurrent) + QStringLiteral(" - ")
-                 + typedNumber(LoadCurrent) + workedTail(zenerCurrent, currentText));
-    if (zenerCurrent && power) {
-        const worked::StepTexts powerStep =
-            worked::restatedStep({worked::typed(ZenerVoltage), *zenerCurrent},
-                                 [](const double* v) { return v[0] * v[1]; }, *power, powerText);
-        calcText(10, 75, QStringLiteral("Zener Power = ") + powerStep.operands[0] + QStringLiteral(" ") + Times
-                             + QStringLiteral(" ") + powerStep.operands[1] + worked::restatedTail(powerStep));
-    } else {
-        calcText(10, 75,
-                 QStringLiteral("Zener Power = ") + typedNumber(ZenerVoltage) + QStringLiteral(" ") + Times
-                     + QStringLiteral(" ") + resultNumber(zenerCurrent) + workedTail(power, powerText));
-    }
+                 resistorStep.operands[0] + QStringLiteral(" - ") + resistorStep.operands[1], resistorStep.operands[2],
+                 worked::restatedTail(resistorStep));
+    calcText(10, 50, QStringLiteral("Zener Current = ") + zenerStep.operands[0] + QStringLiteral(" - ")
+                         + zenerStep.operands[1] + worked::restatedTail(zenerStep));
+    calcText(10, 75, QStringLiteral("Zener Power = ") + powerStep.operands[0] + QStringLiteral(" ") + Times
+                         + QStringLiteral(" ") + powerStep.operands[1] + worked::restatedTail(powerStep));
 }
 
 // ---- Sub-topic 6: the zener power rating over a range of loads ---------------------
@@ -643,6 +705,33 @@ void PowerSupply::DrawZenerPowerRating()
     const WorkedResult check = zenerMax && loadMin ? singleResult(static_cast<double>(*zenerMax) + *loadMin)
                                                    : failedWith(zenerMax ? loadMin : zenerMax);
 
+    // Numbers first: every row worked from the typed values as typed, its
+    // result printed from its true value.  A zener current below zero (the
+    // supply cannot feed the load at Vout) keeps its sign, and so does the
+    // power worked from it.
+    const Operand vin = typedTrue(InputVoltage);
+    const Operand vout = typedTrue(OutputVoltage);
+    const Operand rmin = typedTrue(MinimumLoadResistance);
+    const Operand rmax = typedTrue(MaximumLoadResistance);
+    const auto zenerWork = [](const double* v) { return (v[0] - v[1]) / v[2] - v[1] / v[3]; };
+    const auto loadWork = [](const double* v) { return v[0] / v[1]; };
+    const StepTexts zenerMinStep = trueStep({vin, vout, R1, rmin}, zenerWork, zenerMin, currentText);
+    const StepTexts zenerMaxStep = trueStep({vin, vout, R1, rmax}, zenerWork, zenerMax, currentText);
+    const StepTexts loadMinStep = trueStep({vout, rmax}, loadWork, loadMin, currentText);
+    const StepTexts loadMaxStep = trueStep({vout, rmin}, loadWork, loadMax, currentText);
+    const double trueZenerMin = trueResultOf({vin, vout, R1, rmin}, zenerWork);
+    const double trueZenerMax = trueResultOf({vin, vout, R1, rmax}, zenerWork);
+    const double trueLoadMin = trueResultOf({vout, rmax}, loadWork);
+    const double trueLoadMax = trueResultOf({vout, rmin}, loadWork);
+    const auto sum = [](const double* v) { return v[0] + v[1]; };
+    const StepTexts checkMinStep = trueStep({trueZenerMin, trueLoadMax}, sum, check, currentText);
+    const StepTexts checkMaxStep = trueStep({trueZenerMax, trueLoadMin}, sum, check, currentText);
+    const auto signedPowerText = [](float watts) {
+        return watts < 0 ? QStringLiteral("-") + powerText(watts) : powerText(watts);
+    };
+    const StepTexts ratingStep = trueStep({vout, trueZenerMax}, [](const double* v) { return v[0] * v[1]; }, rating,
+                                          signedPowerText);
+
     // The value column moves left together as far as its widest row needs
     // to end inside the picture.
     const QString output = voltageText(OutputVoltage);
@@ -651,11 +740,11 @@ void PowerSupply::DrawZenerPowerRating()
                                 QStringLiteral("R1 = ") + resistanceText(R1),
                                 QStringLiteral("Rload(min) = ") + resistanceText(MinimumLoadResistance),
                                 QStringLiteral("Rload(max) = ") + resistanceText(MaximumLoadResistance),
-                                QStringLiteral("Iz(min) = ") + resultText(zenerMin, currentText),
-                                QStringLiteral("Iz(max) = ") + resultText(zenerMax, currentText),
-                                QStringLiteral("Iload(min) = ") + resultText(loadMin, currentText),
-                                QStringLiteral("Iload(max) = ") + resultText(loadMax, currentText),
-                                QStringLiteral("Power rating ZD1 = ") + resultText(rating, powerText)};
+                                QStringLiteral("Iz(min) = ") + zenerMinStep.result,
+                                QStringLiteral("Iz(max) = ") + zenerMaxStep.result,
+                                QStringLiteral("Iload(min) = ") + loadMinStep.result,
+                                QStringLiteral("Iload(max) = ") + loadMaxStep.result,
+                                QStringLiteral("Power rating ZD1 = ") + ratingStep.result};
     const int16_t columnX = FitRightEdge(450, WidestText(QStringList(std::begin(column), std::end(column)), TextSize, true));
     label(columnX, 50, column[0], Blue, true);
     label(columnX, 65, column[1], DarkYellow, true);
@@ -695,29 +784,27 @@ void PowerSupply::DrawZenerPowerRating()
     label(402, 265, QStringLiteral("Power rating ZD1 = Vout ") + Times + QStringLiteral(" IZ(max)"), Black, true);
 
     CalculationsPage page(*this, CalcboxHeight);
-    const QString difference = numberText(InputVoltage) + QStringLiteral(" - ") + numberText(OutputVoltage);
-    const QString outputNumber = numberText(OutputVoltage);
-    const auto zenerLine = [&](int y, const QString& name, float load, const WorkedResult& zener) {
-        int16_t x = calcFraction(10, y, name, true, difference, numberText(R1));
+    const auto zenerLine = [&](int y, const QString& name, const StepTexts& row) {
+        int16_t x = calcFraction(10, y, name, true, row.operands[0] + QStringLiteral(" - ") + row.operands[1],
+                                 row.operands[2]);
         x = calcText(x + 5, y, QStringLiteral("-"));
-        x = calcFraction(x + 3, y, QString(), false, outputNumber, numberText(load));
-        calcText(x + 3, y, QStringLiteral("= ") + resultText(zener, currentText));
+        x = calcFraction(x + 3, y, QString(), false, row.operands[1], row.operands[3]);
+        calcText(x + 3, y, QStringLiteral("= ") + row.result);
     };
-    zenerLine(30, QStringLiteral("IZ(min)"), MinimumLoadResistance, zenerMin);
-    zenerLine(60, QStringLiteral("IZ(max)"), MaximumLoadResistance, zenerMax);
-    calcFraction(10, 90, QStringLiteral("IL(min)"), true, outputNumber, numberText(MaximumLoadResistance),
-                 QStringLiteral("= ") + resultText(loadMin, currentText));
-    calcFraction(10, 120, QStringLiteral("IL(max)"), true, outputNumber, numberText(MinimumLoadResistance),
-                 QStringLiteral("= ") + resultText(loadMax, currentText));
-    const QString checkRow = QStringLiteral("Check ..Total I = ") + resultNumber(zenerMin) + QStringLiteral(" + ")
-                             + resultNumber(loadMax) + QStringLiteral(" or...") + resultNumber(zenerMax)
-                             + QStringLiteral(" + ") + resultNumber(loadMin) + QStringLiteral(" = ")
-                             + resultText(check, currentText);
+    zenerLine(30, QStringLiteral("IZ(min)"), zenerMinStep);
+    zenerLine(60, QStringLiteral("IZ(max)"), zenerMaxStep);
+    calcFraction(10, 90, QStringLiteral("IL(min)"), true, loadMinStep.operands[0], loadMinStep.operands[1],
+                 QStringLiteral("= ") + loadMinStep.result);
+    calcFraction(10, 120, QStringLiteral("IL(max)"), true, loadMaxStep.operands[0], loadMaxStep.operands[1],
+                 QStringLiteral("= ") + loadMaxStep.result);
+    const QString checkRow = QStringLiteral("Check ..Total I = ") + checkMinStep.operands[0] + QStringLiteral(" + ")
+                             + checkMinStep.operands[1] + QStringLiteral(" or...") + checkMaxStep.operands[0]
+                             + QStringLiteral(" + ") + checkMaxStep.operands[1] + QStringLiteral(" = ")
+                             + checkMaxStep.result;
     calcText(FitRightEdge(10, WidestText({checkRow}, TextSize, false)), 150, checkRow);
     calcText(10, 180,
-             QStringLiteral("Power rating ZD1 = ") + outputNumber + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + operandForShown(zenerMax, OutputVoltage, rating, powerText) + QStringLiteral(" = ")
-                 + resultText(rating, powerText));
+             QStringLiteral("Power rating ZD1 = ") + ratingStep.operands[0] + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + ratingStep.operands[1] + QStringLiteral(" = ") + ratingStep.result);
 }
 
 // ---- Sub-topic 7: the transformer turns ratio -------------------------------------

@@ -17,6 +17,7 @@
 #include "platform/PictureBox.h"
 
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -395,7 +396,19 @@ void SCR::DrawTriacAndDiac()
     label(10, 210, QStringLiteral("(+)"), Black, true);
     label(125, 235, QStringLiteral("Power delivered to load"), Red);
     label(125, 245, QStringLiteral("during part or all of (+) half cycle."), Red);
-    label(10, 290, QStringLiteral("Power delivered to load"), DarkBlue);
+    // The (-) half cycle's first line ends left of where that half cycle's
+    // wave first reaches down to it, wherever the diac fires.
+    const QString negativeName = QStringLiteral("Power delivered to load");
+    const int firstDegree = std::isfinite(halfAngle) ? static_cast<int>(std::clamp(std::floor(2 * halfAngle), 0.0f, 181.0f)) : 181;
+    float waveReach = 210;
+    for (int i = firstDegree; i <= 180; ++i) {
+        if (260 + waveHeight(static_cast<float>(i)) >= 290) {
+            waveReach = i / 2.0f + 120;
+            break;
+        }
+    }
+    const int negativeWidth = WidestText({negativeName}, TextSize, false);
+    label(std::min(10.0f, waveReach - 3 - negativeWidth), 290, negativeName, DarkBlue);
     label(10, 300, QStringLiteral("during part or all of (-) half cycle."), DarkBlue);
 
     // C1 charges to the break-over level in each half cycle, then the diac

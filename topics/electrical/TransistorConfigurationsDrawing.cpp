@@ -14,6 +14,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/WorkedText.h"
 #include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
@@ -150,6 +151,12 @@ void TransistorConfigurations::DrawEmitterFollower()
     // and the output stays at 0.
     const bool conducting = InputVoltage > BaseEmitterDrop;
     const float outputVoltage = conducting ? InputVoltage - BaseEmitterDrop : 0.0f;
+    // Numbers first: the output worked from the typed input and the 0.6
+    // printed, its text from the true difference.
+    const worked::StepTexts outputStep
+        = worked::step({worked::typedTrue(InputVoltage)}, [](const double* v) { return v[0] - 0.6; },
+                       worked::typedValue(InputVoltage) - 0.6, voltageText);
+    const QString outputText = conducting ? outputStep.result : voltageText(outputVoltage);
 
     DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d35 bd75 nr80 bd57 r80 l250 bu97 r150"));
     DrawNpnTransistor(250, 120, QString());
@@ -163,7 +170,7 @@ void TransistorConfigurations::DrawEmitterFollower()
     DrawEarth(224, 217);
     label(260, 140, QStringLiteral("0.6V"), DarkYellow);
     DrawVerticalDimension(145, 213, 37, DarkRed, -1, voltageText(InputVoltage), 0, -1);
-    DrawVerticalDimension(403, 213, 17, DarkBlue, -1, voltageText(outputVoltage), 0, -1);
+    DrawVerticalDimension(403, 213, 17, DarkBlue, -1, outputText, 0, -1);
     label(20, 290, QStringLiteral("Vout = Vin - 0.6"), DarkBlue, true, 10);
 
     CalculationsPage page(*this, EmitterFollowerPage);
@@ -172,9 +179,7 @@ void TransistorConfigurations::DrawEmitterFollower()
         calcText(10, 45, QStringLiteral("Vin is below the 0.6V base-emitter drop: the transistor is off."));
         return;
     }
-    calcText(10, 25,
-             QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" - 0.6 = ")
-                 + voltageText(outputVoltage));
+    calcText(10, 25, QStringLiteral("Vout = ") + outputStep.operands[0] + QStringLiteral(" - 0.6 = ") + outputText);
 }
 
 // ---- Sub-topic 1: input impedance ---------------------------------------------------

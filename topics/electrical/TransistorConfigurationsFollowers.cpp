@@ -89,11 +89,27 @@ void TransistorConfigurations::DrawBiasingVoltage()
     const float offset = UnitsPerBiasVolt * BiasVoltage;
     const bool clipped = BiasVoltage <= ClippingBiasLimit;
 
+    // Each region's name stands in its band clear of the input wave, which
+    // a high bias raises into the saturation band and a low one lowers into
+    // the clipping band; where the wave would cross it, just outside its band.
+    const auto waveEnters = [offset](float x0, float x1, float y0, float y1) {
+        for (int i = 1; i <= 560; ++i) {
+            const float x = 113 + static_cast<float>(i) / 2;
+            const float y = 151 + 30 * std::sin(-static_cast<float>(i) * RadiansPerDegree) - offset;
+            if (x >= x0 - 2 && x <= x1 + 2 && y >= y0 - 1 && y <= y1 + 1)
+                return true;
+        }
+        return false;
+    };
+    const auto regionName = [&](const QString& name, int16_t inBand, int16_t outside) {
+        const int width = WidestText({name}, TextSize, false);
+        label(160, waveEnters(160, 160 + width, inBand, inBand + 14) ? outside : inBand, name, DarkRed);
+    };
     filledBox(115, 50, 300, 30, Cyan);
-    label(160, 58, QStringLiteral("Output Waveform Saturation Region."), DarkRed);
+    regionName(QStringLiteral("Output Waveform Saturation Region."), 58, 34);
     filledBox(115, 152, 300, 30, Cyan);
     // Low in its band, under the input wave's troughs at the default bias.
-    label(160, 166, QStringLiteral("Output Waveform Clipping Region."), DarkRed);
+    regionName(QStringLiteral("Output Waveform Clipping Region."), 166, 184);
     DrawLine(0, 114, 80, 0, 0, 72, Black);
     label(87, 80, QStringLiteral("+5V"), Blue);
     label(90, 145, QStringLiteral("0V"), Blue);
@@ -113,7 +129,13 @@ void TransistorConfigurations::DrawBiasingVoltage()
     // The bias texts ride up with the bias.
     auto raised = [offset](float y) { return static_cast<int16_t>(roundHalfEven(y - offset)); };
     label(10, raised(130), QStringLiteral("Bias Voltage."), DarkGreen);
-    label(30, raised(145), QStringLiteral("= ") + voltageText(BiasVoltage), DarkGreen);
+    // The bias value ends left of the axis's "0V" where a low bias brings
+    // it to that row.
+    const QString biasText = QStringLiteral("= ") + voltageText(BiasVoltage);
+    const int16_t biasY = raised(145);
+    const int biasWidth = WidestText({biasText}, TextSize, false);
+    const bool besideZero = std::abs(biasY - 145) < 14;
+    label(besideZero ? static_cast<int16_t>(std::min(30, 87 - biasWidth)) : int16_t(30), biasY, biasText, DarkGreen);
     label(430, raised(130), QStringLiteral("Input Voltage (Vb)"), DarkYellow);
     label(430, raised(148), clipped ? QStringLiteral("Clipped") : QStringLiteral("Saturated"), Red);
     label(430, raised(160), QStringLiteral("Output Voltage(Ve)"), Red);

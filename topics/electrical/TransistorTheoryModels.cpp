@@ -9,13 +9,17 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/electrical/WorkedRows.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -123,17 +127,46 @@ void TransistorTheory::DrawDcAmplifierDesign()
     label(260, 113, QStringLiteral("VCE."), DarkRed);
     label(255, 25, QStringLiteral("Vcc"), DarkMagenta);
 
+    // Numbers first: every row worked from the typed supply and emitter
+    // current to its true value, each carried value in full precision; the
+    // picture shows the rows' results.
+    const double vcc = typedValue(d.vcc);
+    const double ie = typedValue(d.ie);
+    const double vc = vcc - vcc / 3.33;
+    const double ve = vcc / 6.66;
+    const double vb = ve + 0.6;
+    const double ib = ie * 0.02;
+    const Operand vccOperand = typedTrue(d.vcc);
+    const Operand ieOperand = typedTrue(d.ie);
+    const StepTexts vcRow
+        = restatedStep({vccOperand}, [](const double* v) { return v[0] - v[0] / 3.33; }, vc, voltageText);
+    const StepTexts veRow = restatedStep({vccOperand}, [](const double* v) { return v[0] / 6.66; }, ve, voltageText);
+    const StepTexts vceRow
+        = restatedStep({vc, ve}, [](const double* v) { return v[0] - v[1]; }, vc - ve, voltageText);
+    const StepTexts reRow
+        = restatedStep({ve, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie, resistanceText);
+    const StepTexts rcRow = restatedStep({vccOperand, vc, ieOperand},
+                                         [](const double* v) { return (v[0] - v[1]) / (v[2] * 0.98); },
+                                         (vcc - vc) / (ie * 0.98), resistanceText);
+    const StepTexts vbRow = restatedStep({ve}, [](const double* v) { return v[0] + 0.6; }, vb, voltageText);
+    const StepTexts ibRow = restatedStep({ieOperand}, [](const double* v) { return v[0] * 0.02; }, ib, currentText);
+    const StepTexts r1Row = restatedStep({vccOperand, vb, ib},
+                                         [](const double* v) { return (v[0] - v[1]) / (v[2] * 11); },
+                                         (vcc - vb) / (ib * 11), resistanceText);
+    const StepTexts r2Row
+        = restatedStep({vb, ib}, [](const double* v) { return v[0] / (v[1] * 10); }, vb / (ib * 10), resistanceText);
+
     const struct {
         const char* name;
         QString value;
         int32_t colour;
     } results[] = {
-        {"Vcc = ", voltageText(d.vcc), DarkMagenta}, {"VC = ", voltageText(d.vc), DarkGrey},
-        {"VE = ", voltageText(d.ve), DarkGrey},      {"VCE = ", voltageText(d.vce), DarkRed},
-        {"IE = ", currentText(d.ie), DarkGreen},     {"RC = ", resistanceText(d.rc), Red},
-        {"RE = ", resistanceText(d.re), Blue},       {"VB = ", voltageText(d.vb), DarkGrey},
-        {"IB = ", currentText(d.ib), DarkBlue},      {"R1 = ", resistanceText(d.r1), DarkYellow},
-        {"R2 = ", resistanceText(d.r2), DarkMagenta},
+        {"Vcc = ", voltageText(d.vcc), DarkMagenta}, {"VC = ", vcRow.shown, DarkGrey},
+        {"VE = ", veRow.shown, DarkGrey},            {"VCE = ", vceRow.shown, DarkRed},
+        {"IE = ", currentText(d.ie), DarkGreen},     {"RC = ", rcRow.shown, Red},
+        {"RE = ", reRow.shown, Blue},                {"VB = ", vbRow.shown, DarkGrey},
+        {"IB = ", ibRow.shown, DarkBlue},            {"R1 = ", r1Row.shown, DarkYellow},
+        {"R2 = ", r2Row.shown, DarkMagenta},
     };
     int16_t y = 30;
     for (const auto& row : results) {
@@ -167,51 +200,27 @@ void TransistorTheory::DrawDcAmplifierDesign()
                          "(IE) : Base (IB)."),
           DarkGrey, false, 7);
 
-    // Each row prints its result with the figures of its shown value, and
-    // the rows after it carry that value with the figures their own results
-    // need.
     CalculationsPage page(*this, 300);
-    const QString vcc = numberText(d.vcc);
-    // An operand carried into a row whose result prints as `printed`.
-    const auto op = [](float value, const QString& printed) { return worked::operand(value, printed); };
-    const auto tail = [](const QString& number, const QString& shown) { return number + Equals + shown; };
-    const QString vcShown = voltageText(d.vc);
-    const int16_t pageOpen = calcText(10, 25, QStringLiteral("VC = ") + vcc + QStringLiteral(" - ("));
-    const int16_t pageShut = calcFraction(pageOpen - 5, 25, QString(), false, vcc, QStringLiteral("3.33"));
-    calcText(pageShut + 5, 25, QStringLiteral(") = ") + tail(worked::number(d.vc, vcShown), vcShown));
-    const QString veShown = voltageText(d.ve);
-    calcFraction(10, 50, QStringLiteral("VE"), true, vcc, QStringLiteral("6.66"),
-                 QStringLiteral("= ") + tail(worked::number(d.ve, veShown), veShown));
-    const QString vceShown = voltageText(d.vce);
-    const QString vceNumber = worked::number(d.vce, vceShown);
-    calcText(10, 80, QStringLiteral("VCE = ") + op(d.vc, vceNumber) + QStringLiteral(" - ") + op(d.ve, vceNumber) + Equals
-                         + tail(vceNumber, vceShown));
-    const QString reShown = resistanceText(d.re);
-    const QString reNumber = worked::number(d.re, reShown);
-    calcFraction(10, 110, QStringLiteral("RE"), true, op(d.ve, reNumber), op(d.ie, reNumber),
-                 QStringLiteral("= ") + tail(reNumber, reShown));
-    const QString rcShown = resistanceText(d.rc);
-    const QString rcNumber = worked::number(d.rc, rcShown);
-    calcFraction(10, 140, QStringLiteral("RC"), true, vcc + QStringLiteral(" - ") + op(d.vc, rcNumber),
-                 op(d.ie, rcNumber) + QStringLiteral(" ") + Times + QStringLiteral(" .98"),
-                 QStringLiteral("= ") + tail(rcNumber, rcShown));
-    const QString vbShown = voltageText(d.vb);
-    const QString vbNumber = worked::number(d.vb, vbShown);
-    calcText(10, 170, QStringLiteral("VB = ") + op(d.ve, vbNumber) + QStringLiteral(" + .6 = ") + tail(vbNumber, vbShown));
-    const QString ibShown = currentText(d.ib);
-    const QString ibNumber = worked::number(d.ib, ibShown);
-    calcText(10, 200, QStringLiteral("IB = ") + op(d.ie, ibNumber) + QStringLiteral(" ") + Times + QStringLiteral(" .02 = ")
-                          + tail(ibNumber, ibShown));
-    const QString r1Shown = resistanceText(d.r1);
-    const QString r1Number = worked::number(d.r1, r1Shown);
-    calcFraction(10, 230, QStringLiteral("R1"), true, vcc + QStringLiteral(" - ") + op(d.vb, r1Number),
-                 op(d.ib, r1Number) + QStringLiteral(" ") + Times + QStringLiteral(" 11"),
-                 QStringLiteral("= ") + tail(r1Number, r1Shown));
-    const QString r2Shown = resistanceText(d.r2);
-    const QString r2Number = worked::number(d.r2, r2Shown);
-    calcFraction(10, 260, QStringLiteral("R2"), true, op(d.vb, r2Number),
-                 op(d.ib, r2Number) + QStringLiteral(" ") + Times + QStringLiteral(" 10"),
-                 QStringLiteral("= ") + tail(r2Number, r2Shown));
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    // The tail of a fraction's row, which prints its own space before "=".
+    const auto fractionTail = [](const StepTexts& row) { return QStringLiteral("=") + restatedTail(row).mid(2); };
+    const int16_t pageOpen = calcText(10, 25, QStringLiteral("VC = ") + vcRow.operands[0] + QStringLiteral(" - ("));
+    const int16_t pageShut = calcFraction(pageOpen - 5, 25, QString(), false, vcRow.operands[0], QStringLiteral("3.33"));
+    calcText(pageShut + 5, 25, QStringLiteral(")") + restatedTail(vcRow));
+    calcFraction(10, 50, QStringLiteral("VE"), true, veRow.operands[0], QStringLiteral("6.66"),
+                 fractionTail(veRow));
+    calcText(10, 80, QStringLiteral("VCE = ") + vceRow.operands[0] + QStringLiteral(" - ") + vceRow.operands[1]
+                         + restatedTail(vceRow));
+    calcFraction(10, 110, QStringLiteral("RE"), true, reRow.operands[0], reRow.operands[1],
+                 fractionTail(reRow));
+    calcFraction(10, 140, QStringLiteral("RC"), true, rcRow.operands[0] + QStringLiteral(" - ") + rcRow.operands[1],
+                 rcRow.operands[2] + times + QStringLiteral(".98"), fractionTail(rcRow));
+    calcText(10, 170, QStringLiteral("VB = ") + vbRow.operands[0] + QStringLiteral(" + .6") + restatedTail(vbRow));
+    calcText(10, 200, QStringLiteral("IB = ") + ibRow.operands[0] + times + QStringLiteral(".02") + restatedTail(ibRow));
+    calcFraction(10, 230, QStringLiteral("R1"), true, r1Row.operands[0] + QStringLiteral(" - ") + r1Row.operands[1],
+                 r1Row.operands[2] + times + QStringLiteral("11"), fractionTail(r1Row));
+    calcFraction(10, 260, QStringLiteral("R2"), true, r2Row.operands[0],
+                 r2Row.operands[1] + times + QStringLiteral("10"), fractionTail(r2Row));
 }
 
 // ---- Sub-topic 7: AC amplifier ----------------------------------------------
@@ -234,6 +243,18 @@ void TransistorTheory::DrawAcAmplifier()
     const WorkedResult xcOut = reactance(OutputCouplingCapacitance);
     const WorkedResult xce = reactance(EmitterBypassCapacitance);
     const auto ohms = [](float value) { return signedResistanceText(value); };
+    // Numbers first: w and each reactance worked from the typed values, 2 pi
+    // taken as the 6.28 the page prints (2 x 3.14).
+    const Operand frequency = typedTrue(SignalFrequency);
+    const StepTexts omegaRow = trueStep({frequency}, [](const double* v) { return 2 * 3.14 * v[0]; }, omega);
+    const double trueOmega = trueResultOf({frequency}, [](const double* v) { return 2 * 3.14 * v[0]; });
+    const auto reactanceRow = [&](float farads, const WorkedResult& x) {
+        return trueRestatedStep({trueOmega, typedTrue(farads)}, [](const double* v) { return 1 / (v[0] * v[1]); }, x,
+                                ohms);
+    };
+    const StepTexts xcInRow = reactanceRow(InputCouplingCapacitance, xcIn);
+    const StepTexts xcOutRow = reactanceRow(OutputCouplingCapacitance, xcOut);
+    const StepTexts xceRow = reactanceRow(EmitterBypassCapacitance, xce);
 
     drawBiasedStage(
         QStringLiteral("c0 L125 BD50 D33 R30 L55 BL30 D20 BD36 D30 R140 U10 BU100 R20 BL105 BD20 D40 BD40 D10 R170"));
@@ -284,11 +305,11 @@ void TransistorTheory::DrawAcAmplifier()
         {"R2 = ", resistanceText(d.r2), DarkMagenta},
         {"Frequency = ", frequencyText(SignalFrequency), Blue},
         {"Cin = ", capacitanceText(InputCouplingCapacitance), Red},
-        {"Xc in = ", resultText(xcIn, ohms), Red},
+        {"Xc in = ", xcInRow.shown, Red},
         {"Cout = ", capacitanceText(OutputCouplingCapacitance), DarkGreen},
-        {"Xc out = ", resultText(xcOut, ohms), DarkGreen},
+        {"Xc out = ", xcOutRow.shown, DarkGreen},
         {"CE = ", capacitanceText(EmitterBypassCapacitance), DarkYellow},
-        {"Xce = ", resultText(xce, ohms), DarkYellow},
+        {"Xce = ", xceRow.shown, DarkYellow},
     };
     int16_t y = 30;
     for (const auto& row : results) {
@@ -303,17 +324,16 @@ void TransistorTheory::DrawAcAmplifier()
     fraction(160, 295, QStringLiteral("Xce"), DarkYellow, true, QStringLiteral("1"), QStringLiteral("w ") + Times + QStringLiteral(" CE"));
 
     CalculationsPage page(*this, 167);
-    const QString w = resultNumber(omega);
-    calcText(10, 25, QStringLiteral("w = 2 ") + Times + QStringLiteral(" ") + numberText(3.1415927f)
-                         + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(SignalFrequency) + Equals + w);
-    const auto reactanceLine = [&](int16_t row, const QString& name, float farads, const WorkedResult& x) {
+    calcText(10, 25, QStringLiteral("w = 2 ") + Times + QStringLiteral(" 3.14 ") + Times + QStringLiteral(" ")
+                         + omegaRow.operands[0] + Equals + omegaRow.result);
+    const auto reactanceLine = [&](int16_t row, const QString& name, const StepTexts& x) {
         calcFraction(10, row, name, true, QStringLiteral("1"),
-                     w + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(farads),
-                     QStringLiteral("= ") + (x ? numberText(*x) + Equals + signedResistanceText(*x) : x.failure));
+                     x.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + x.operands[1],
+                     QStringLiteral("=") + restatedTail(x).mid(2));
     };
-    reactanceLine(50, QStringLiteral("Xc in"), InputCouplingCapacitance, xcIn);
-    reactanceLine(80, QStringLiteral("Xc out"), OutputCouplingCapacitance, xcOut);
-    reactanceLine(110, QStringLiteral("Xce"), EmitterBypassCapacitance, xce);
+    reactanceLine(50, QStringLiteral("Xc in"), xcInRow);
+    reactanceLine(80, QStringLiteral("Xc out"), xcOutRow);
+    reactanceLine(110, QStringLiteral("Xce"), xceRow);
 }
 
 // ---- Sub-topics 8 and 9: the two-port and hybrid models -------------------
@@ -361,7 +381,15 @@ void TransistorTheory::DrawTwoPortModel()
 
     DrawHorizontalDimension(80, 100, 50, DarkBlue, currentText(TwoPortInputCurrent), 0, -1);
     DrawHorizontalDimension(420, 100, 50, DarkMagenta, currentText(TwoPortOutputCurrent), -1, 0);
-    DrawVerticalDimension(150, 171, 14, Red, 0, voltageText(TwoPortInputVoltage), -1, 0);
+    // The input voltage stands right of its dimension line, moved left as
+    // far as a wide value needs to end before the device's box at x 200.
+    {
+        const QString inputText = voltageText(TwoPortInputVoltage);
+        DrawVerticalDimension(150, 171, 14, Red, 0, QString(), -1, 0);
+        const int width = WidestText({inputText}, 8, false);
+        int16_t bold = 0;
+        PrintMarkup(static_cast<int16_t>(std::min(150, 197 - width)), 171 - (14 + 13), inputText, Red, 8, bold);
+    }
     DrawVerticalDimension(450, 171, 14, Blue, -1, voltageText(TwoPortOutputVoltage), -1, 0);
 
     label(20, 20, QStringLiteral("Vin = ") + voltageText(TwoPortInputVoltage), Red);
@@ -417,6 +445,22 @@ void TransistorTheory::DrawHybridCircuit()
     const WorkedResult rout = quotientResult(vce, ic);
     const WorkedResult currentGain = quotientResult(ic, ib);
     const WorkedResult voltageGain = quotientResult(vce, vbe);
+    // Numbers first: each row worked from the typed values, the parameters
+    // in full precision.
+    const double hr = typedValue(vbe) / typedValue(vce);
+    const double hf = typedValue(ic) / typedValue(ib);
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    const auto ratio = [](const double* v) { return v[0] / v[1]; };
+    StepTexts feedbackRow = trueStep({hr, typedTrue(vce)}, product, feedback, voltageText);
+    StepTexts sourceRow = trueStep({hf, typedTrue(ib)}, product, source, currentText);
+    // A parameter that could not be worked out prints its word.
+    if (!h.reverse)
+        feedbackRow.operands[0] = h.reverse.failure;
+    if (!h.forward)
+        sourceRow.operands[0] = h.forward.failure;
+    const StepTexts routRow = trueStep({typedTrue(vce), typedTrue(ic)}, ratio, rout, signedResistanceText);
+    const StepTexts currentGainRow = trueStep({typedTrue(ic), typedTrue(ib)}, ratio, currentGain, decimalText);
+    const StepTexts voltageGainRow = trueStep({typedTrue(vce), typedTrue(vbe)}, ratio, voltageGain, decimalText);
 
     // The full equivalent circuit.
     DrawLine(0, 100, 80, 0, 42, 14, Black, QStringLiteral("B"));
@@ -465,16 +509,16 @@ void TransistorTheory::DrawHybridCircuit()
     DrawVerticalDimension(365, 250, 12, DarkCyan, 0, QStringLiteral("Vsub(ce)"), -1, 0);
     label(100, 265, QStringLiteral("Approximated circuit simplification."), Black, true, TextSize, 1);
 
-    const QString currentGainText = resultText(currentGain, decimalText);
-    const QString voltageGainText = resultText(voltageGain, decimalText);
+    const QString currentGainText = currentGainRow.result;
+    const QString voltageGainText = voltageGainRow.result;
     label(fraction(390, 260, QStringLiteral("Current Gain"), DarkGrey, true, QStringLiteral("Ic"), QStringLiteral("Ib")) + 10,
           260, QStringLiteral("= ") + currentGainText, DarkGrey);
     label(fraction(390, 285, QStringLiteral("Voltage Gain"), DarkGrey, true, QStringLiteral("Vce"), QStringLiteral("Vbe")) + 10,
           285, QStringLiteral("= ") + voltageGainText, DarkGrey);
 
-    const QString feedbackText = resultText(feedback, voltageText);
-    const QString sourceText = resultText(source, currentText);
-    const QString routText = resultText(rout, signedResistanceText);
+    const QString feedbackText = feedbackRow.result;
+    const QString sourceText = sourceRow.result;
+    const QString routText = routRow.result;
     markup(420, 20, QStringLiteral("Vsub(be) = ") + voltageText(vbe), DarkMagenta);
     markup(420, 35, QStringLiteral("Vsub(ce) = ") + voltageText(vce), DarkCyan);
     markup(420, 50, QStringLiteral("Isub(b) = ") + currentText(ib), Blue);
@@ -489,23 +533,20 @@ void TransistorTheory::DrawHybridCircuit()
            DarkYellow);
     markup(420, 200, QStringLiteral("Rsub(out) = ") + routText, DarkRed);
 
-    // The typed values and the parameters are carried with the figures
-    // each row's result needs.
     CalculationsPage page(*this, 200);
-    const auto op = [](float value, const QString& shown) { return worked::operand(value, shown); };
-    const auto opOf = [](const WorkedResult& value, const QString& shown) { return worked::operand(value, shown); };
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcMarkup(calcMarkup(10, 25, QStringLiteral("hsub(re)")), 25,
-             QStringLiteral("Vsub(ce) = ") + opOf(h.reverse, feedbackText) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + op(vce, feedbackText) + Equals + feedbackText);
+               QStringLiteral("Vsub(ce) = ") + feedbackRow.operands[0] + times + feedbackRow.operands[1] + Equals
+                   + feedbackText);
     calcMarkup(calcMarkup(10, 50, QStringLiteral("hsub(fe)")), 50,
-               QStringLiteral("Isub(b) = ") + opOf(h.forward, sourceText) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                   + op(ib, sourceText) + Equals + sourceText);
-    calcFraction(10, 75, QStringLiteral("Rsub(out)"), true, op(vce, routText), op(ic, routText),
+               QStringLiteral("Isub(b) = ") + sourceRow.operands[0] + times + sourceRow.operands[1] + Equals
+                   + sourceText);
+    calcFraction(10, 75, QStringLiteral("Rsub(out)"), true, routRow.operands[0], routRow.operands[1],
                  QStringLiteral("= ") + routText);
-    calcFraction(10, 105, QStringLiteral("Current Gain"), true, op(ic, currentGainText), op(ib, currentGainText),
-                 QStringLiteral("= ") + currentGainText);
-    calcFraction(10, 135, QStringLiteral("Voltage Gain"), true, op(vce, voltageGainText), op(vbe, voltageGainText),
-                 QStringLiteral("= ") + voltageGainText);
+    calcFraction(10, 105, QStringLiteral("Current Gain"), true, currentGainRow.operands[0],
+                 currentGainRow.operands[1], QStringLiteral("= ") + currentGainText);
+    calcFraction(10, 135, QStringLiteral("Voltage Gain"), true, voltageGainRow.operands[0],
+                 voltageGainRow.operands[1], QStringLiteral("= ") + voltageGainText);
 }
 
 // ---- Sub-topic 10: the equivalent circuit ----------------------------------

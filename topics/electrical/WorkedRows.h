@@ -7,6 +7,7 @@
 #include "library/WorkedStep.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace worked {
 
@@ -30,6 +31,54 @@ inline QString workedResult(std::initializer_list<Operand> operands, const Work&
 inline double typedValue(float value)
 {
     return std::isfinite(value) ? displayed(typedNumber(value)) : static_cast<double>(value);
+}
+
+// A typed operand with the decimal the student typed as its true value.
+inline Operand typedTrue(float value, Format format = plainNumber)
+{
+    return typed(typedValue(value), std::move(format));
+}
+
+// The true result of a step: its work on its operands' true values, in full
+// precision.
+inline double trueResultOf(std::initializer_list<Operand> operands, const Work& work)
+{
+    std::vector<double> values;
+    for (const Operand& operand : operands)
+        values.push_back(operand.value);
+    return work(values.data());
+}
+
+// The texts of a step whose result the window could not work out: each
+// operand its display text, the result the rule's word.
+inline StepTexts failedStepOf(std::initializer_list<Operand> operands, const WorkedResult& result)
+{
+    QVector<QString> shown;
+    for (const Operand& operand : operands)
+        shown << operand.format(static_cast<float>(operand.value));
+    StepTexts texts = failedStep(std::move(shown), result.failure);
+    texts.shown = result.failure;
+    return texts;
+}
+
+// A step worked from its operands' true values, its result printed from the
+// true result; `result`, the window's own, tells whether it could be worked
+// out at all, and a result that could not prints its word.
+inline StepTexts trueStep(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
+                          const Format& format = plainNumber)
+{
+    if (!result)
+        return failedStepOf(operands, result);
+    return step(operands, work, trueResultOf(operands, work), format);
+}
+
+// The same worked to its restated number ("= 0.0034247 = 3.42mA").
+inline StepTexts trueRestatedStep(std::initializer_list<Operand> operands, const Work& work,
+                                  const WorkedResult& result, const Format& format)
+{
+    if (!result)
+        return failedStepOf(operands, result);
+    return restatedStep(operands, work, trueResultOf(operands, work), format);
 }
 
 } // namespace worked

@@ -246,6 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 1, "1000", "1k", {}, {"VR1 = 1k"}},
         EntryCase{2, 0, "12", "12V", {}, {"Battery Voltage = 12V"}},
         EntryCase{3, 2, "100", "100R", {"25 +  1000 +  100 =  1125 = 1.13k"}, {"Rtotal = 1.13k"}},
+        // The sum in units carries the figures the total needs: 4.42k
+        // printed would make it 4.43k.
+        EntryCase{3, 2, "3", "3R", {"3.30R + 4.416k + 3R = 4.42k"}, {"Rtotal = 4.42k"}, {}, -1,
+                  {{0, "3.3"}, {1, "4416"}}},
         // A negative entry is a current the other way: the sum stays true.
         EntryCase{4, 0, "-0.02", "-20mA", {"Itotal = 0.02 + (-0.03) + (-0.04) = (-0.05) = -50mA"},
                   {"Itotal = -50mA"}},

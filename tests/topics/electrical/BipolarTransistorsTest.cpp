@@ -225,6 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Ic = 42.50mA"},
                   Restricted + QStringLiteral("250") + Micro + QStringLiteral("A")},
         EntryCase{4, 0, "15", "15V", {"= 14.06W"}, {QStringLiteral("Vcc = \u00B115V")}, {}, -1, {{1, "8"}}},
+        // The power worked from the typed supply: (2 x 0.803)² / (8 x 4),
+        // the supply carried with the figures the printed power needs.
+        EntryCase{4, 0, "0.803", "803mV", {"1.606\u00B2", "= 80.60mW"}, {"= 80.60mW"}},
         // The voltage takes the leading number of a text that is no number.
         EntryCase{4, 0, "8.5.1", "8.50V", {}, {QStringLiteral("Vcc = \u00B18.50V")}},
         EntryCase{6, 1, "2", "3.85A", {}, {"I = 3.85A"}, AtLeast + QStringLiteral("3.85A")},

@@ -177,14 +177,72 @@ TEST_F(PowerSupplyTest, RippleLabelStandsAtTheCrests)
 // The breakdown knee follows the zener voltage: k = 365 - 20 x Vz, with
 // "Zener" 30 units left of it (the drawing's x offset is 60), moved
 // sideways in steps of 5 where it would meet the current axis and its
-// labels (1 V: 40 left) or the symbol's caption (8 V: 15 right).
+// labels (1 V: 55 left, past the scale label moved off the knee's marker)
+// or the symbol's caption (8 V: 15 right).
 TEST_F(PowerSupplyTest, ZenerKneeFollowsTheVoltage)
 {
-    for (const auto& [typed, knee, moved] : {std::tuple{"1", 345, -40}, {"5.1", 263, 0}, {"8", 205, 15}}) {
+    for (const auto& [typed, knee, moved] : {std::tuple{"1", 345, -55}, {"5.1", 263, 0}, {"8", 205, 15}}) {
         ASSERT_NE(open(2), nullptr);
         ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
         ASSERT_TRUE(placeOf(QStringLiteral("Zener")));
         EXPECT_DOUBLE_EQ(placeOf(QStringLiteral("Zener"))->x(), knee - 30 + moved + 60) << typed;
+    }
+}
+
+// The current scale's labels stand clear of the knee's strokes (its line
+// down the page at k - 11, its marker up at k - 13) at any zener voltage:
+// near the axis they stand left of them.
+TEST_F(PowerSupplyTest, CurrentScaleStandsClearOfTheKnee)
+{
+    for (const char* typed : {"1", "1.4", "1.9", "2.3", "5.1"}) {
+        ASSERT_NE(open(2), nullptr);
+        ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
+        const double knee = 365 - 20 * QString::fromLatin1(typed).toDouble() + 60;
+        int labels = 0;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (!entry.text.endsWith(QStringLiteral("mA")))
+                continue;
+            ++labels;
+            // The strokes run from y 133 to 293 (drawn 1.28 times as high).
+            if (entry.y < 120 * 1.28 || entry.y > 293 * 1.28)
+                continue;
+            for (const double stroke : {knee - 13, knee - 11})
+                EXPECT_FALSE(entry.x - 1 < stroke && stroke < entry.x + entry.width + 1)
+                    << typed << " V: " << entry.text.toStdString() << " at " << entry.x;
+        }
+        EXPECT_EQ(labels, 10) << typed;
+    }
+}
+
+// The voltage scale's labels, the axis's name and the circuit's
+// "Vsub(Reverse)" stand clear of the knee's lines at any zener voltage, and
+// a label moved off the knee meets no other.
+TEST_F(PowerSupplyTest, VoltageScaleStandsClearOfTheKnee)
+{
+    for (const char* typed : {"3.6", "4.2", "7.82", "8"}) {
+        ASSERT_NE(open(2), nullptr);
+        window->Picture1->setShapeRecording(true);
+        ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
+        window->Picture1->setShapeRecording(false);
+        QVector<QRectF> labels;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            const bool scale = entry.text.endsWith(u'V') && std::abs(entry.y - 168 * 1.28) < 1;
+            if (!scale && entry.text != QStringLiteral("Reverse"))
+                continue;
+            for (const QRectF& other : labels)
+                EXPECT_FALSE(scale && other.intersects(entry.ink)) << typed << " V: " << entry.text.toStdString();
+            if (scale)
+                labels << entry.ink;
+            for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+                if (shape.kind != ShapeLogEntry::Line)
+                    continue;
+                for (int k = 0; k <= 20; ++k) {
+                    const QPointF at = shape.from + (shape.to - shape.from) * (k / 20.0);
+                    EXPECT_FALSE(entry.ink.contains(at)) << typed << " V: " << entry.text.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(labels.size(), 8) << typed;
     }
 }
 
@@ -258,6 +316,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Turns beyond the single range cannot be counted.
         EntryCase{.subTopic = 7, .button = 2, .typed = "1" + QString(37, u'0'), .label = "1E+37",
                   .drawn = {"Primary Turns = out of range", "Primary-to-Secondary Turns Ratio = out of range"}},
+        // Each step's result is rounded from its true value, not from the
+        // single the window holds (0.224295 V, 70220.327 V, 588234.85 R,
+        // 1364333.33 R), the diode's drop taken as the 0.6 printed.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "0.5", .label = "1V",
+                  .worked = {"Peak load Voltage = 1 - (0.1757 + 0.6) = 0.2243 = 224.30mV"}, .message = RangeLimited,
+                  .typedFirst = {{2, "3800"}, {1, "810"}}},
+        EntryCase{.subTopic = 1, .button = 2, .typed = "0.00938", .label = "9.38nF",
+                  .worked = {"= 70220.33 = 70.22kV"}, .drawn = {"V Ripple p-p = 70.22kV"}, .message = RippleError},
+        EntryCase{.subTopic = 4, .button = 1, .typed = "0.053", .label = "53mV",
+                  .worked = {"= 588234.85 = 588.23k"}, .typedFirst = {{0, "70000"}}},
+        EntryCase{.subTopic = 5, .button = 0, .typed = "415", .label = "415V",
+                  .worked = {"= 1364333.33 = 1.36M"}, .typedFirst = {{2, "0.0003"}, {1, "5.7"}}},
+        // The supply cannot feed the largest load at Vout: the zener current
+        // is below zero, and the power worked from it keeps its sign.
+        EntryCase{.subTopic = 6, .button = 1, .typed = "95", .label = "95V",
+                  .worked = {"Power rating ZD1 = 95 " + Times + " (-0.014) = -1.33W"},
+                  .drawn = {"Iz(max) = -14mA", "Power rating ZD1 = -1.33W"}},
         // No load resistance at all: the largest load current cannot be worked out.
         EntryCase{.subTopic = 6, .button = 2, .typed = zeroInSingle(), .label = "0R",
                   .worked = {"= undefined"}, .drawn = {"Iload(max) = undefined", "Iz(min) = undefined"}}));

@@ -3,6 +3,7 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/SCR.h"
 
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -145,6 +146,31 @@ TEST_F(SCRTest, SwitchesAndLatchesCarryOverToTheAlarm)
     ASSERT_NE(open(2), nullptr);
     EXPECT_EQ(window->ResetSwitchPressed, -1);
     EXPECT_EQ(shownTriggers(), QStringList{"Release S1"});
+}
+
+// The (-) half cycle's "Power delivered to load" stands clear of that half
+// cycle's wave wherever the diac fires.
+TEST_F(SCRTest, NegativeHalfCycleNameStandsClearOfItsWave)
+{
+    for (const char* typed : {"1", "50", "120", "500", "1000"}) {
+        ASSERT_NE(open(4), nullptr);
+        window->Picture1->setShapeRecording(true);
+        ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
+        window->Picture1->setShapeRecording(false);
+        std::optional<QRectF> box;
+        for (const TextLogEntry& entry : window->Picture1->textLog())
+            if (entry.text == QStringLiteral("Power delivered to load") && entry.y > 280 * 1.28)
+                box = entry.ink;
+        ASSERT_TRUE(box) << typed;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            if (shape.kind != ShapeLogEntry::Line)
+                continue;
+            for (int k = 0; k <= 20; ++k) {
+                const QPointF at = shape.from + (shape.to - shape.from) * (k / 20.0);
+                EXPECT_FALSE(box->contains(at)) << typed << " R: (" << at.x() << ", " << at.y() << ")";
+            }
+        }
+    }
 }
 
 TEST_F(SCRTest, ADelayBeyondTheRangeIsNotShownAsAValue)

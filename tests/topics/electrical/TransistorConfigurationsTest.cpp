@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         // and the page says why.
         EntryCase{0, 0, "0.3", "300mV",
                   {"Vout = 0V", "Vin is below the 0.6V base-emitter drop: the transistor is off."}, {"0V"}},
+        // The output worked from the input as typed: 0.7345 - 0.6 is 134.50mV.
+        EntryCase{0, 0, "0.7345", "734.50mV", {"Vout = 0.7345 - 0.6 = 134.50mV"}, {"134.50mV"}},
         EntryCase{1, 0, "400", "400", {"Zin = (400 + 1) " + Times + " 1000 = 401000 = 401k"}, {}},
         EntryCase{2, 0, "7", "5V", {}, {"Saturated"}, Restricted + "5V"},
         EntryCase{2, 0, "2.5", "2.50V", {}, {"Clipped", "= 2.50V"}},
@@ -132,6 +134,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedCase{1, {{0, Huge}, {1, Huge}}, {"Input Impedance = out of range"}, {"= out of range"}}));
 
 // ---- The stabilisation graph -------------------------------------------------------
+
+// Each region's name stands clear of the input wave at any bias: a high
+// bias raises the wave into the saturation band, a low one lowers it into
+// the clipping band.
+TEST_F(TransistorConfigurationsTest, RegionNamesStandClearOfTheInputWave)
+{
+    for (const char* typed : {"0", "0.01", "0.5", "2.5", "4.4", "5"}) {
+        ASSERT_NE(open(2), nullptr);
+        window->Picture1->setShapeRecording(true);
+        ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
+        window->Picture1->setShapeRecording(false);
+        int names = 0;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (!entry.text.startsWith(QStringLiteral("Output Waveform")))
+                continue;
+            ++names;
+            for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+                if (shape.kind != ShapeLogEntry::Line)
+                    continue;
+                for (int k = 0; k <= 10; ++k) {
+                    const QPointF at = shape.from + (shape.to - shape.from) * (k / 10.0);
+                    EXPECT_FALSE(entry.ink.contains(at))
+                        << typed << " V: " << entry.text.toStdString() << " at (" << at.x() << ", " << at.y() << ")";
+                }
+            }
+        }
+        EXPECT_EQ(names, 2) << typed;
+    }
+}
 
 TEST_F(TransistorConfigurationsTest, GainGraphRowsMatchTheEnteredCurrents)
 {

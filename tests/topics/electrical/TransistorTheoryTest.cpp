@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"12V", "5mA"},
                     {},
                     {"RC = 735.43R", "RE = 360.36R", "IB = 100" + Micro + "A", "R1 = 8.73k", "R2 = 2.40k"},
-                    {"VB = 1.802 + .6 = 2.40 = 2.40V", "R1 = | 12 - 2.401802 | 0.0001 " + Times + " 11 | = 8725.64 = 8.73k"}},
+                    {"VB = 1.80 + .6 = 2.40 = 2.40V", "R1 = | 12 - 2.401802 | 0.0001 " + Times + " 11 | = 8725.63 = 8.73k"}},
         OpeningCase{7,
                     {"3kHz", "1" + Micro + "F", "10" + Micro + "F", "100" + Micro + "F"},
                     {},
@@ -156,7 +156,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Output amplitude = 0.1554 " + Times + " 100 = 15.54", "(clipped at the 12V supply) = 12V"}, {}},
         EntryCase{6, 1, "0.005179", "5.18mA", {"IB = 0.005179 " + Times + " .02 = 0.00010358 = 103.58" + Micro + "A"},
                   {}},
-        EntryCase{9, 0, "0.675", "675mV", {"0.675", "= 17.78"}, {}}));
+        EntryCase{9, 0, "0.675", "675mV", {"0.675", "= 17.78"}, {}},
+        // The design's rows and the reactances are worked from the typed
+        // values in full precision, 2 pi as the 6.28 printed: VB carried
+        // with the figures R2 needs, a reactance with its true figures.
+        EntryCase{6, 1, "0.00061", "610" + Micro + "A", {"3.3027027", "= 16513.51 = 16.51k"}, {"R2 = 16.51k"}, {}, -1,
+                  {{0, "18"}}},
+        EntryCase{7, 1, "0.00000026", "0.26pF",
+                  {"w = 2 " + Times + " 3.14 " + Times + " 1 = 6.28", "= 612444879961 = 612.44G"}, {"Xc in = 612.44G"},
+                  {}, -1, {{0, "1"}}},
+        // The hybrid circuit's gains from the typed currents: 3.45 mA over
+        // 2 mA is 1.725, printed 1.73.
+        EntryCase{9, 3, "0.00345", "3.45mA", {"Current Gain =", "0.00345", "= 1.73"}, {"= 1.73"}}));
 
 // Results that cannot be worked out show the house rule's word, never a
 // stale number or a zero presented as a result.
@@ -175,6 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{8, {{2, "0"}}, {"i |  = undefined", "f |  = undefined", "o |  = 416.67" + Micro + "S"}, {"= undefined"}},
         TypedCase{9, {{3, "0"}}, {"out |  = undefined", "Vbe | = 8"}, {"out |  = | 12 | 0 | = undefined", "Current Gain = | 0 | 0.002 | = 0"}},
         TypedCase{9, {{2, "0"}}, {"Ib | = undefined", "fe |  = undefined", "b |  = undefined"}, {}}));
+
+// The two-port model's input voltage ends before the device's box (x 200,
+// drawn 60 to the right) however wide its text.
+TEST_F(TransistorTheoryTest, InputVoltageStandsClearOfTheDevice)
+{
+    for (const char* typed : {"1.5", "0.0777", "-0.0555", "123.4"}) {
+        ASSERT_NE(open(8), nullptr);
+        ASSERT_TRUE(enterSigned(0, QString::fromLatin1(typed)));
+        const QString shown = window->InputLabel(0)->caption();
+        bool found = false;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text != shown || entry.y < 100 * 1.28)
+                continue;
+            found = true;
+            EXPECT_LT(entry.x + entry.width, 200 + 60 - 1) << typed;
+        }
+        EXPECT_TRUE(found) << typed << " " << shown.toStdString();
+    }
+}
 
 // A negative current makes a negative input resistance: its sign is shown.
 TEST_F(TransistorTheoryTest, NegativeInputResistanceKeepsItsSign)
