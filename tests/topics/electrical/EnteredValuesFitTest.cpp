@@ -324,6 +324,29 @@ INSTANTIATE_TEST_SUITE_P(
                       // value column above the diagram.
                       EnteredFitCase{"RCLparallel", 0, {{0, "50"}}, "crossed"}));
 
+// Complex-number pages at typed mixes: parts, sums, products and quotients
+// worked from the typed decimals, a part of 1E+30 in exponent form, and 2 pi
+// worked as printed.
+INSTANTIATE_TEST_SUITE_P(
+    ComplexNumbersTypedMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ComplexNumbers", 0, {{0, "0.015"}, {1, "0.3"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 0, {{0, "100000000000"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 2, {{0, "100000000000"}, {2, "-0.18"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 3, {{0, "0.09186"}, {2, "-0.124"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 3, {{2, "100000000000"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 4, {{0, "0.015"}, {1, "0.1"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 5, {{1, "4"}, {2, "0.047"}, {0, "0"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 5, {{0, "100000000000"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 6, {{2, "0.0000283"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 6, {{1, "5.3"}, {3, "296.4"}, {0, "70000"}}}));
+
+// The RC phasor triangle's "V" stays clear of its own side at any angle.
+INSTANTIATE_TEST_SUITE_P(
+    ComplexNumbersTriangle, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ComplexNumbers", 6, {{1, "1.4"}}, "\"V\""},
+                      EnteredFitCase{"ComplexNumbers", 6, {{0, "40"}, {1, "20"}}, "\"V\""},
+                      EnteredFitCase{"ComplexNumbers", 6, {{1, "20"}, {2, "0.00000581"}}, "\"V\""}));
+
 // Two named texts of a picture whose letters touch (less than the fit
 // check's overlap, but read as one): every pair of them stays a pixel apart.
 struct ApartCase {
