@@ -512,7 +512,25 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"ElectroMagnetism", 6, {{1, "11.25"}}},
                       EnteredWorkedCase{"ElectroMagnetism", 7, {}},
                       EnteredWorkedCase{"ElectroMagnetism", 7, {{0, "0.022"}}},
-                      EnteredWorkedCase{"ElectroMagnetism", 7, {{3, "44"}}}));
+                      EnteredWorkedCase{"ElectroMagnetism", 7, {{3, "44"}}},
+                      // Every row worked from the typed decimals, at typed mixes.
+                      EnteredWorkedCase{"ElectroMagnetism", 0, {{0, "0.0017"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 0, {{1, "6"}, {0, "0.3977"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 4, {{0, "3000"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 4, {{1, "6"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 4, {{0, "580000"}, {2, "0.297"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 5, {{2, "34"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 5, {{1, "30"}, {0, "4000"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 7, {{0, "0.001"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 7, {{1, "0.002"}, {0, "0.000285"}, {2, "3.94"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 9, {{0, "0.0002"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 9, {{0, "0.437"}, {2, "4.24"}, {3, "7.4"}}}));
+
+// The closed circuit's reluctance ends before the coil at any value.
+INSTANTIATE_TEST_SUITE_P(
+    MagneticReluctanceValue, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ElectroMagnetism", 4, {{2, "220"}}, "crossed"},
+                      EnteredFitCase{"ElectroMagnetism", 4, {{4, "7020"}, {2, "1200"}, {1, "1.92"}}, "crossed"}));
 
 // A very large factor keeps its exponent form, inside the page.
 INSTANTIATE_TEST_SUITE_P(
