@@ -347,6 +347,17 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"ComplexNumbers", 6, {{0, "40"}, {1, "20"}}, "\"V\""},
                       EnteredFitCase{"ComplexNumbers", 6, {{1, "20"}, {2, "0.00000581"}}, "\"V\""}));
 
+// The maximum-power page's currents, load and powers worked from the typed
+// decimals at typed mixes (its rows with numbers; the figure's named lines
+// are not held here).
+const char* const MaximumPowerRows = "^[^=]*= \\(*[0-9.]";
+INSTANTIATE_TEST_SUITE_P(
+    TransformerMaximumPower, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"Transformers", 2, {{1, "15"}}, MaximumPowerRows},
+                      EnteredWorkedCase{"Transformers", 2, {{1, "4.552"}, {3, "43.4"}}, MaximumPowerRows},
+                      EnteredWorkedCase{"Transformers", 2, {{0, "0"}, {1, "41"}}, MaximumPowerRows},
+                      EnteredWorkedCase{"Transformers", 2, {{2, "7.5"}, {1, "30"}, {0, "4600"}}, MaximumPowerRows}));
+
 // Two named texts of a picture whose letters touch (less than the fit
 // check's overlap, but read as one): every pair of them stays a pixel apart.
 struct ApartCase {
