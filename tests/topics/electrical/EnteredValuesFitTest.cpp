@@ -358,6 +358,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"Transformers", 2, {{0, "0"}, {1, "41"}}, MaximumPowerRows},
                       EnteredWorkedCase{"Transformers", 2, {{2, "7.5"}, {1, "30"}, {0, "4600"}}, MaximumPowerRows}));
 
+// The unbalanced delta's line currents: both branch currents and the angle
+// carry the figures each printed current needs.
+INSTANTIATE_TEST_SUITE_P(
+    ThreePhaseLineCurrents, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ThreePhase", 6, {{0, "11"}, {1, "30"}}, "^I[RYB] ="},
+                      EnteredWorkedCase{"ThreePhase", 6, {{0, "2"}}, "^I[RYB] ="},
+                      EnteredWorkedCase{"ThreePhase", 6, {{1, "40"}, {0, "10"}}, "^I[RYB] ="}));
+
 // Two named texts of a picture whose letters touch (less than the fit
 // check's overlap, but read as one): every pair of them stays a pixel apart.
 struct ApartCase {
