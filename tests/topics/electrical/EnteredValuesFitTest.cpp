@@ -232,6 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"CircuitTheorems", 4, {{3, "0.0055"}}},
                       EnteredWorkedCase{"CircuitTheorems", 6, {{2, "1100"}}},
                       EnteredWorkedCase{"CircuitTheorems", 7, {{0, "11.25"}}},
+                      // Vs - Vload worked from the typed supply and the true load voltage.
+                      EnteredWorkedCase{"CircuitTheorems", 2, {{0, "100000000000"}}, "across Rs"},
+                      EnteredWorkedCase{"CircuitTheorems", 2, {{0, "0"}, {1, "0.06"}}, "across Rs"},
+                      EnteredWorkedCase{"CircuitTheorems", 2, {{1, "0"}, {0, "100000000000"}}, "across Rs"},
                       // The divider pages' typed supply carried with its figures.
                       EnteredWorkedCase{"SimpleDC", 0, {{0, "2.835"}}},
                       EnteredWorkedCase{"SimpleDC", 1, {{0, "2.835"}}},
