@@ -47,7 +47,11 @@ double prefixFactor(QStringView unit)
     // A lone "m" is the metre; a lone "k" or "M" is a resistance's prefix.
     if (base.isEmpty() && (unit.front() == u'm'))
         return 1;
-    return bases.contains(base.toString()) ? factor : 1;
+    if (bases.contains(base.toString()))
+        return factor;
+    // A rate ("mWb/sec") keeps the prefix of the unit before its stroke.
+    const qsizetype stroke = base.indexOf(u'/');
+    return stroke > 0 && bases.contains(base.left(stroke).toString()) ? factor : 1;
 }
 
 // Whether a unit after a number is one a worked line carries, so that

@@ -62,6 +62,8 @@ const LineCase lineCases[] = {
     {"a name is no step", u"R = V/I", 0, 0},
     {"prefixed operands", u"P = 3.43mA × 12V = 41.16mW", 1, 0},
     {"resistance prefix", u"V = 2mA × 4.70k = 9.40V", 1, 0},
+    {"a rate keeps its unit's prefix", u"((0.0004)/(0.005)) = 0.08 = 80mWb/sec", 2, 0},
+    {"a rate's prefix read wrong", u"((0.0004)/(0.005)) = 0.08 = 80Wb/sec", 1, 1},
     {"an unknown joined by an operator is a formula", u"VR = V × Cos (-53.13) = 45 = 45V", 1, 0, 0, "named quantities"},
     {"algebra is no arithmetic", u"5x  = 2 divide each side by 5", 0, 0},
     {"algebra with an operator is not read", u"x + 5  = 2 subtract 5 from each side.", 0, 0, 0, "algebra"},

@@ -406,14 +406,20 @@ void CircuitTheorems::DrawConstantVoltageSource()
     label(fraction(end + 10, 250, QStringLiteral("or"), DarkBlue, false, QStringLiteral("Vs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + f, DarkBlue);
     label(220, 275, QStringLiteral("Vload = Rload ") + Times + QStringLiteral(" Iload = ") + b, Red);
     const WorkedResult vrs = vload ? singleResult(static_cast<double>(vs) - *vload) : failedWith(vload);
-    const QString g = resultText(vrs, voltageText);
+    // Vs - Vload through the one step, from the typed supply and the true
+    // load voltage: a difference gives its printed result exactly.
+    const double trueLoadVoltage = typedValue(rl) * trueLoadCurrent;
+    const StepTexts vrsRow
+        = vload ? resultStep({typed(typedValue(vs)), trueLoadVoltage}, [](const double* v) { return v[0] - v[1]; }, vrs,
+                             restatedFormat(voltageText))
+                : failedStep({numberText(vs), vload.failure}, vrs.failure);
+    const QString g = vrs ? shownOfRestated(vrsRow.result, voltageText) : vrs.failure;
     label(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
 
     CalculationsPage page(*this, 234);
     const QString iscNumber = worked::number(isc, currentText);
     const QString iaNumber = worked::number(ia, currentText);
     const QString ibNumber = worked::number(ib, currentText);
-    const QString vrsNumber = worked::number(vrs, voltageText);
     calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, factor(vs, iscNumber), factor(rs, iscNumber),
                  worked::tail(isc, currentText));
     calcFraction(10, 55, QStringLiteral("Iload = ") + (isc ? factor(*isc, iaNumber) : isc.failure) + QStringLiteral(" ") + Times,
@@ -423,8 +429,8 @@ void CircuitTheorems::DrawConstantVoltageSource()
                  worked::tail(ib, currentText));
     calcText(10, 145, QStringLiteral("Vload = ") + vloadRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                       + vloadRow.operands[1] + Equals + b);
-    calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + addend(vs, vrsNumber) + QStringLiteral(" - ")
-                      + (vload ? addend(*vload, vrsNumber) : vload.failure) + worked::tail(vrs, voltageText));
+    calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + vrsRow.operands[0] + QStringLiteral(" - ")
+                      + vrsRow.operands[1] + restatedTail(vrsRow, voltageText));
 }
 
 // ---- Constant current generator ------------------------------------------------

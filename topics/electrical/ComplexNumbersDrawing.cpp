@@ -1,6 +1,7 @@
 #include "topics/electrical/ComplexNumbers.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,8 +32,8 @@ namespace {
 constexpr int CalcPageHeight = 148;
 constexpr int RcCalcPageHeight = 234;
 
-// 2 × pi as the circuit sub-topics work it: both factors single precision.
-constexpr float Pi = 3.1415927f;
+// pi as the circuit sub-topics print it, "pi", and work it.
+constexpr double Pi = std::numbers::pi;
 
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Squared = QStringLiteral("\u00B2");
@@ -106,13 +108,20 @@ QString axisLabel(const QString& part)
     return part;
 }
 
-// An operand of a worked product or quotient with one figure more than the
-// step's printed result (`shown`) carries, so that the printed operands give
-// the printed result.
-QString operandFor(float value, const QString& shown)
+// The imaginary form of a real part's text: "(-1.3)" gives "-j1.3", "2.5"
+// gives "+j2.5".
+QString imaginaryForm(const QString& realText)
 {
-    return worked::withFigures(value, worked::significantFigures(shown) + 1);
+    if (realText.startsWith(QLatin1String("(-")) && realText.endsWith(QLatin1Char(')')))
+        return QStringLiteral("-j") + realText.mid(2, realText.size() - 3);
+    return QStringLiteral("+j") + realText;
 }
+
+const auto Sum = [](const double* o) { return o[0] + o[1]; };
+const auto Difference = [](const double* o) { return o[0] - o[1]; };
+const auto Product = [](const double* o) { return o[0] * o[1]; };
+const auto Quotient = [](const double* o) { return o[0] / o[1]; };
+const auto Hypotenuse = [](const double* o) { return std::sqrt(o[0] * o[0] + o[1] * o[1]); };
 
 QString angleText(float degrees)
 {
@@ -132,8 +141,11 @@ QString ComplexNumbers::FormatComplexPart(float value, Part part)
 {
     // "#.0#": two decimals, the second dropped when it is 0, no zero before
     // the point.
-    QString digits = TwoDecimalText(std::fabs(value));
-    if (digits.endsWith(QLatin1Char('0')) && digits.size() >= 2 && digits[digits.size() - 2] != QLatin1Char('.'))
+    // From 1E+15 on the display rule's exponent form, not thirty plain
+    // digits of which only the first seven are the single's.
+    const bool huge = std::fabs(value) >= 1E+15f;
+    QString digits = huge ? numberText(std::fabs(value)) : TwoDecimalText(std::fabs(value));
+    if (!huge && digits.endsWith(QLatin1Char('0')) && digits.size() >= 2 && digits[digits.size() - 2] != QLatin1Char('.'))
         digits.chop(1);
     if (digits.startsWith(QLatin1String("0.")))
         digits.remove(0, 1);
@@ -191,12 +203,18 @@ void ComplexNumbers::DrawPolarToRectangular()
     label(400, 80, QStringLiteral("Phase Angle = ") + angleText(angle), Blue, true);
     PrintPolarForm(400, 100, amplitudeText, angleText(angle), DarkYellow, true);
 
-    const float cos = cosine(angle);
-    const float sin = sine(angle);
-    const float r = amplitude * cos;
-    const float j = amplitude * sin;
-    const QString rText = FormatComplexPart(r, Part::Real);
-    const QString jText = FormatComplexPart(j, Part::Imaginary);
+    const auto realPart = [](float v) { return FormatComplexPart(v, Part::Real); };
+    // Numbers first: r and j from the typed decimals, each row through the
+    // one step that prints its figures; the picture shows the same texts.
+    const double amplitudeValue = worked::typedValue(amplitude);
+    const double cos = cosDegrees(worked::typedValue(angle));
+    const double sin = sinDegrees(worked::typedValue(angle));
+    const worked::StepTexts rRow
+        = worked::step({worked::typed(amplitudeValue, realPart), cos}, Product, amplitudeValue * cos, realPart);
+    const worked::StepTexts jRow
+        = worked::step({worked::typed(amplitudeValue, realPart), sin}, Product, amplitudeValue * sin, realPart);
+    const QString rText = rRow.result;
+    const QString jText = imaginaryForm(jRow.result);
     // Whatever the amplitude, the phasor is 100 units long; an amplitude of
     // 0 has none.
     if (const SingleStep scale = scaleFor(100, std::fabs(amplitude)))
@@ -207,14 +225,10 @@ void ComplexNumbers::DrawPolarToRectangular()
     label(-20, 290, QStringLiteral("j = Polar Amplitude") + Times + QStringLiteral("Sin ") + Phi, DarkMagenta, true);
 
     CalculationsPage page(*this, CalcPageHeight);
-    // The amplitude (the same in both rows) and the cosine (sine) with the
-    // figures the products need.
-    const QString amplitudeFigure = worked::withFigures(
-        amplitude, std::max(worked::significantFigures(rText), worked::significantFigures(jText.mid(2))) + 1);
-    calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + amplitudeFigure + Times + operandFor(cos, rText)
+    calcText(10, 15, QStringLiteral("r = V * Cos ") + Phi + Equals + rRow.operands[0] + Times + rRow.operands[1]
                          + Equals + rText);
-    calcText(10, 45, QStringLiteral("j = V") + Times + QStringLiteral("Sin ") + Phi + Equals + amplitudeFigure + Times
-                         + operandFor(sin, jText.mid(2)) + Equals + jText);
+    calcText(10, 45, QStringLiteral("j = V") + Times + QStringLiteral("Sin ") + Phi + Equals + jRow.operands[0] + Times
+                         + jRow.operands[1] + Equals + jText);
     calcText(10, 70, QStringLiteral("= ") + rText + QStringLiteral(" ") + jText);
 }
 
@@ -240,7 +254,13 @@ void ComplexNumbers::DrawRectangularToPolar()
     const WorkedResult amplitude = magnitudeOf(r, j);
     const QString plainText = resultText(plain, angleText);
     const QString angleWords = resultText(angle, angleText);
-    const QString amplitudeText = resultText(amplitude, [](float v) { return FormatComplexPart(v, Part::Real); });
+    const auto realPart = [](float v) { return FormatComplexPart(v, Part::Real); };
+    // The amplitude through the one step that prints its figures, from the
+    // typed decimals.
+    const worked::StepTexts amplitudeRow
+        = worked::step({worked::typed(worked::typedValue(r), decimalText), worked::typed(worked::typedValue(j), decimalText)},
+                       Hypotenuse, std::hypot(worked::typedValue(r), worked::typedValue(j)), realPart);
+    const QString amplitudeText = amplitude ? amplitudeRow.result : amplitude.failure;
 
     label(400, 120, QStringLiteral("Amplitude = ") + amplitudeText, DarkBlue, true);
     label(400, 140, QStringLiteral("Phase Angle = ") + angleWords, DarkYellow, true);
@@ -263,8 +283,8 @@ void ComplexNumbers::DrawRectangularToPolar()
         label(end + 10, 290, halfTurn, DarkYellow, true);
 
     CalculationsPage page(*this, CalcPageHeight);
-    const QString rFigure = decimalText(r);
-    const QString jFigure = decimalText(j);
+    const QString rFigure = amplitudeRow.operands[0];
+    const QString jFigure = amplitudeRow.operands[1];
     if (PrintSquareRoot(10, 25, 8, QStringLiteral("Amplitude "), CalcColour, -1,
                         rFigure + Squared + QStringLiteral(" + ") + jFigure + Squared, 0))
         calcText(printEnd() + 10, 25, QStringLiteral("= ") + amplitudeText);
@@ -344,9 +364,18 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     addNumber(second, directionOf(r2, x2), r2Text, x2Text, operation.colourB);
 
     const auto realText = [](float v) { return FormatComplexPart(v, Part::Real); };
-    const auto imaginaryText = [](float v) { return FormatComplexPart(v, Part::Imaginary); };
-    const QString rText = resultText(realSum, realText);
-    const QString xText = resultText(imaginarySum, imaginaryText);
+    const auto realPart = [](float v) { return FormatComplexPart(v, Part::Real); };
+    // Both sums through the one step that prints their figures, from the
+    // typed decimals.
+    const auto sumRow = [&](float a, float b) {
+        return worked::step({worked::typed(worked::typedValue(a), realPart), worked::typed(worked::typedValue(b), realPart)},
+                            operation.subtract ? Work(Difference) : Work(Sum),
+                            worked::typedValue(a) + sign * worked::typedValue(b), realPart);
+    };
+    const worked::StepTexts realRow = sumRow(r1, r2);
+    const worked::StepTexts imaginaryRow = sumRow(x1, x2);
+    const QString rText = realSum ? realRow.result : realSum.failure;
+    const QString xText = imaginarySum ? imaginaryForm(imaginaryRow.result) : imaginarySum.failure;
     const QString magnitudeText = resultText(result, realText);
     const WorkedResult direction = realSum && imaginarySum ? directionOf(*realSum, *imaginarySum) : failedWith(result);
     const QString directionText = resultText(direction, angleText);
@@ -380,8 +409,10 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
 
     CalculationsPage page(*this, CalcPageHeight);
     const QString op = operation.subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    calcText(10, 25, QStringLiteral("Resultant real value = ") + r1Text + op + r2Text + Equals + rText);
-    calcText(10, 50, QStringLiteral("Resultant imaginary value = ") + x1Text + op + x2Text + Equals + xText);
+    calcText(10, 25, QStringLiteral("Resultant real value = ") + realRow.operands[0] + op + realRow.operands[1] + Equals
+                         + rText);
+    calcText(10, 50, QStringLiteral("Resultant imaginary value = ") + imaginaryForm(imaginaryRow.operands[0]) + op
+                         + imaginaryForm(imaginaryRow.operands[1]) + Equals + xText);
     calcText(10, 75, QStringLiteral("Rectangular Result = ") + rText + blank + xText);
     PrintPolarForm(10, 100, magnitudeText, directionText, CalcColour, false);
 }
@@ -442,7 +473,15 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
 
     const QString aText = realText(a);
     const QString bText = realText(b);
-    const QString mText = resultText(m, realText);
+    const auto realPart = [](float v) { return FormatComplexPart(v, Part::Real); };
+    // The amplitude through the one step that prints its figures, from the
+    // typed decimals.
+    const double aValue = worked::typedValue(a);
+    const double bValue = worked::typedValue(b);
+    const worked::StepTexts mRow = worked::step({worked::typed(aValue, realPart), worked::typed(bValue, realPart)},
+                                                operation.divide ? Work(Quotient) : Work(Product),
+                                                operation.divide ? aValue / bValue : aValue * bValue, realPart);
+    const QString mText = m ? mRow.result : m.failure;
     const QString rectangularA = rectangular(a, angleA);
     const QString rectangularB = rectangular(b, angleB);
     const QString rectangularM = m ? rectangular(*m, p) : QStringLiteral("Rectangular form ") + m.failure;
@@ -488,9 +527,11 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
 
     CalculationsPage page(*this, CalcPageHeight);
     if (operation.divide)
-        calcFraction(10, 25, QStringLiteral("Resultant Amplitude"), true, aText, bText, Equals + mText);
+        calcFraction(10, 25, QStringLiteral("Resultant Amplitude"), true, mRow.operands[0], mRow.operands[1],
+                     Equals + mText);
     else
-        calcText(10, 25, QStringLiteral("Resultant Amplitude = ") + aText + Times + bText + Equals + mText);
+        calcText(10, 25, QStringLiteral("Resultant Amplitude = ") + mRow.operands[0] + Times + mRow.operands[1] + Equals
+                             + mText);
     calcText(10, 50, QStringLiteral("Resultant Phase = ") + realText(angleA) + phaseOperator + realText(angleB) + Equals
                          + angleText(p));
     PrintPolarForm(10, 75, mText, angleText(p), CalcColour, false);
@@ -518,7 +559,15 @@ void ComplexNumbers::DrawRcSeriesComplex()
     const QString vText = voltageText(v);
     const QString vrText = resultText(vr, voltageText);
     const QString vcText = resultText(vc, voltageText);
-    const QString phaseText = resultText(phase, angleText);
+    // The phase through the one step that prints its figures, from the
+    // typed decimals: -tan⁻¹(Xc / R).
+    const double xcValue = 1.0 / (2.0 * Pi * worked::typedValue(f) * worked::typedValue(c));
+    const double rValue = worked::typedValue(r);
+    const worked::StepTexts phaseRow = worked::step(
+        {xcValue, worked::typed(rValue, numberText)},
+        [](const double* o) { return -std::atan(o[0] / o[1]) / (Pi / 180); }, -std::atan(xcValue / rValue) / (Pi / 180),
+        angleText);
+    const QString phaseText = phase ? phaseRow.result : phase.failure;
 
     // The circuit: supply wires, the measuring wires and the two components.
     DrawCommands(80, 30, QStringLiteral("c0 r100 bd102 l100"));
@@ -548,7 +597,12 @@ void ComplexNumbers::DrawRcSeriesComplex()
             DrawLine(0, 160, 150, 0, h, 0, DarkYellow);
             label(roundHalfEven(160 + h / 2), 138, QStringLiteral("Vr"), DarkYellow, true);
             DrawLine(0, 160, 150, 0, h, down, DarkCyan);
-            label(roundHalfEven(160 + h / 2), roundHalfEven(153 + down / 2), QStringLiteral("V"), DarkCyan, true);
+            // V below the middle of its side and ending left of it: below its
+            // middle the side runs to the right, so the label stays clear of
+            // it at any angle.
+            const int16_t width = WidestText({QStringLiteral("V")}, 8, true);
+            label(roundHalfEven(160 + h / 2 - width - 4), roundHalfEven(152 + down / 2), QStringLiteral("V"), DarkCyan,
+                  true);
         }
     }
     label(150, 150, Phi, DarkBlue, true);
@@ -591,7 +645,8 @@ void ComplexNumbers::DrawRcSeriesComplex()
                         zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0))
         calcText(printEnd() + 10, 55, worked::restatedTail(zRow, resistanceText));
     const int16_t start = calcText(10, 85, Phi + QStringLiteral(" = "));
-    calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, resultNumber(xc), numberText(r),
+    calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, xc ? phaseRow.operands[0] : xc.failure,
+                 phaseRow.operands[1],
                  QStringLiteral(" ) = ") + phaseText);
     // The current, then the two voltages from it.
     const auto quotient = [](const double* o) { return o[0] / o[1]; };

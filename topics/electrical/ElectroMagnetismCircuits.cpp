@@ -1,6 +1,7 @@
 #include "topics/electrical/ElectroMagnetism.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
@@ -9,8 +10,10 @@
 #include "library/SingleSteps.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
+#include "library/TextFitting.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -20,6 +23,10 @@ namespace {
 constexpr int16_t Dotted = 2;
 constexpr int16_t DashDotDot = 4;
 constexpr int16_t Width2 = 12;
+// Where the coil's turns on the core's left limb start, and the half width
+// of their stroke.
+constexpr int16_t CoilLeft = 337;
+constexpr int16_t CoilStrokeHalf = 2;
 
 const QString Times = QStringLiteral("\u00D7");
 const QString Squared = QStringLiteral("\u00B2");
@@ -93,6 +100,74 @@ MagneticCircuit workCircuit(float fluxLines, float pathLength, float fieldStreng
     return c;
 }
 
+// The rows of a magnetic circuit, each through the one step that prints its
+// figures, from the typed decimals: the operands carry the figures their
+// printed results need.  A row whose result could not be worked out prints
+// the reason in its place.
+struct CircuitRows {
+    StepTexts density;
+    StepTexts permeability;
+    StepTexts iron;
+    StepTexts air;
+    StepTexts total;
+    StepTexts ampereTurns;
+    StepTexts current;
+};
+
+CircuitRows workRows(const MagneticCircuit& c, float fluxLines, float pathLength, float fieldStrength, float coreArea,
+                     float turns, bool withGap, const Format& reluctanceText)
+{
+    const double f = typedValue(fluxLines);
+    const double l = typedValue(pathLength);
+    const double h = typedValue(fieldStrength);
+    const double a = typedValue(coreArea);
+    const double n = typedValue(turns);
+    const double density = f / a;
+    const double permeability = density / h;
+    const double iron = 1 / permeability * (l / a);
+    const double air = 1.0 / 1.0 * (static_cast<double>(GapLength) / a);
+    const double total = air + iron;
+    const double reluctance = withGap ? total : iron;
+    const double ampereTurns = f * reluctance / AmpereTurnConstant;
+    const auto quotient = [](const double* o) { return o[0] / o[1]; };
+    const auto row = [](const WorkedResult& result, StepTexts texts) {
+        if (!result)
+            texts.result = result.failure;
+        return texts;
+    };
+    const auto failed = [](QVector<QString> operands, const WorkedResult& result) {
+        return failedStep(std::move(operands), result ? decimalText(*result) : result.failure);
+    };
+    CircuitRows r;
+    r.density = row(c.density, step({typed(f, decimalText), typed(a, decimalText)}, quotient, density, decimalText));
+    r.permeability = c.density ? row(c.permeability, step({density, typed(h, decimalText)}, quotient, permeability,
+                                                          decimalText))
+                               : failed({c.density.failure, decimalText(fieldStrength)}, c.permeability);
+    r.iron = c.permeability
+        ? row(c.iron, step({permeability, typed(l, decimalText), typed(a, decimalText)},
+                           [](const double* o) { return 1 / o[0] * (o[1] / o[2]); }, iron, reluctanceText))
+        : failed({c.permeability.failure, decimalText(pathLength), decimalText(coreArea)}, c.iron);
+    r.air = row(c.air, step({typed(a, decimalText)}, [](const double* o) { return 1.0 / 1.0 * (0.5 / o[0]); }, air,
+                            reluctanceText));
+    r.total = c.iron && c.air ? row(c.total, step({air, iron}, [](const double* o) { return o[0] + o[1]; }, total,
+                                                  reluctanceText))
+                              : failed({r.air.result, r.iron.result}, c.total);
+    const WorkedResult& path = withGap ? c.total : c.iron;
+    r.ampereTurns = path ? row(c.ampereTurns, step({typed(f, decimalText), reluctance},
+                                                   [](const double* o) { return o[0] * o[1] / AmpereTurnConstant; },
+                                                   ampereTurns, decimalText))
+                         : failed({decimalText(fluxLines), path.failure}, c.ampereTurns);
+    // No flux leaves the ampere turns at their limit (workCircuit): the row
+    // prints that value beside the unbounded reluctance's word.
+    if (!path && c.ampereTurns)
+        r.ampereTurns.result = decimalText(*c.ampereTurns);
+    const double limitTurns = c.ampereTurns && !path ? static_cast<double>(*c.ampereTurns) : ampereTurns;
+    r.current = c.ampereTurns
+        ? row(c.current, step({limitTurns, typed(n, decimalText)}, quotient, limitTurns / n, currentText))
+        : failed({c.ampereTurns.failure, decimalText(turns)}, c.current);
+    return r;
+}
+
 } // namespace
 
 int16_t ElectroMagnetism::workingLine(Int16 x, Int16 y, const QString& name, int32_t colour,
@@ -117,7 +192,7 @@ void ElectroMagnetism::drawCoil()
 {
     DrawLine(DashDotDot, 360, 125, 0, 140, 157, Black, QStringLiteral("B"));
     for (int k = 0; k <= 9; ++k)
-        DrawLine(Width2, 337, static_cast<float>(150 + 12 * k), 0, 56, -5, Blue);
+        DrawLine(Width2, CoilLeft, static_cast<float>(150 + 12 * k), 0, 56, -5, Blue);
     DrawLine(Width2, 300, 154, 0, 40, -5, Blue);
     DrawLine(Width2, 395, 254, 0, 72, 0, Blue);
     for (int k = 0; k <= 8; ++k)
@@ -161,12 +236,13 @@ void ElectroMagnetism::DrawClosedMagneticCircuit()
 
     const MagneticCircuit c = workCircuit(FluxLines, PathLength, FieldStrength, CoreArea, Turns, false);
     assignResult(Current, c.current);
-    const QString densityText = resultText(c.density, decimalText);
+    const CircuitRows rows = workRows(c, FluxLines, PathLength, FieldStrength, CoreArea, Turns, false, exactDecimalText);
+    const QString densityText = rows.density.result;
     const QString densityUnit = c.density ? QStringLiteral(" lines cm") + Squared : QString();
-    const QString muText = resultText(c.permeability, decimalText);
-    const QString ironText = resultText(c.iron, exactDecimalText);
-    const QString turnsText = resultText(c.ampereTurns, decimalText);
-    const QString currentValue = resultText(c.current, currentText);
+    const QString muText = rows.permeability.result;
+    const QString ironText = rows.iron.result;
+    const QString turnsText = rows.ampereTurns.result;
+    const QString currentValue = rows.current.result;
 
     workingLine(-30, 160, QStringLiteral("Flux density (B)"), DarkMagenta, QStringLiteral("No flux lines"),
                 QStringLiteral("Core size cm") + Squared, densityText + densityUnit);
@@ -176,7 +252,13 @@ void ElectroMagnetism::DrawClosedMagneticCircuit()
                            QStringLiteral("permeability"));
     end = fraction(static_cast<int16_t>(end + 10), 220, Times, DarkBlue, false, QStringLiteral("length of path"),
                    QStringLiteral("core size cm") + Squared);
-    label(static_cast<int16_t>(end + 10), 220, QStringLiteral("= ") + ironText, DarkBlue);
+    // The value ends before the coil's turns, moved left into the gap after
+    // the fraction as far as its measured width needs.
+    const QString ironValue = QStringLiteral("= ") + ironText;
+    const int16_t ironWidth = WidestText({ironValue}, 8, false);
+    label(std::max<int16_t>(static_cast<int16_t>(end + 2),
+                            FitBefore(static_cast<int16_t>(end + 10), ironWidth, CoilLeft - CoilStrokeHalf)),
+          220, ironValue, DarkBlue);
     workingLine(-30, 250, QStringLiteral("Ampere turns"), Red, QStringLiteral("No flux lines ") + Times
                 + QStringLiteral(" Reluctance"), QStringLiteral("1.257"), turnsText);
     workingLine(-30, 280, QStringLiteral("Current I"), DarkGreen, QStringLiteral("Ampere turns"),
@@ -184,18 +266,18 @@ void ElectroMagnetism::DrawClosedMagneticCircuit()
 
     CalculationsPage page(*this, 200);
     const QString perCm = c.density ? QStringLiteral(" lines per cm") + Squared : QString();
-    calcFraction(10, 25, QStringLiteral("Flux density (B)"), true, numberText(FluxLines), numberText(CoreArea),
+    calcFraction(10, 25, QStringLiteral("Flux density (B)"), true, rows.density.operands[0], rows.density.operands[1],
                  QStringLiteral("= ") + densityText + perCm);
-    calcFraction(10, 60, permeabilityName(), true, resultNumber(c.density), fieldText,
+    calcFraction(10, 60, permeabilityName(), true, rows.permeability.operands[0], rows.permeability.operands[1],
                  QStringLiteral("= ") + muText);
-    end = calcFraction(10, 95, QStringLiteral("Reluctance"), true, QStringLiteral("1"),
-                       resultNumber(c.permeability));
-    calcFraction(static_cast<int16_t>(end + 10), 95, Times, false, numberText(PathLength), numberText(CoreArea),
+    end = calcFraction(10, 95, QStringLiteral("Reluctance"), true, QStringLiteral("1"), rows.iron.operands[0]);
+    calcFraction(static_cast<int16_t>(end + 10), 95, Times, false, rows.iron.operands[1], rows.iron.operands[2],
                  QStringLiteral("= ") + ironText);
     calcFraction(10, 130, QStringLiteral("Ampere turns"), true,
-                 numberText(FluxLines) + QStringLiteral(" ") + Times + QStringLiteral(" ") + ironText,
+                 rows.ampereTurns.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                     + rows.ampereTurns.operands[1],
                  QStringLiteral("1.257"), QStringLiteral("= ") + turnsText);
-    calcFraction(10, 165, QStringLiteral("Current I"), true, resultNumber(c.ampereTurns), numberText(Turns),
+    calcFraction(10, 165, QStringLiteral("Current I"), true, rows.current.operands[0], rows.current.operands[1],
                  QStringLiteral("= ") + currentValue);
 }
 
@@ -226,14 +308,15 @@ void ElectroMagnetism::DrawAirGapCircuit()
 
     const MagneticCircuit c = workCircuit(FluxLines, PathLength, FieldStrength, CoreArea, Turns, true);
     assignResult(Current, c.current);
-    const QString densityText = resultText(c.density, decimalText);
+    const CircuitRows rows = workRows(c, FluxLines, PathLength, FieldStrength, CoreArea, Turns, true, exactDecimalText);
+    const QString densityText = rows.density.result;
     const QString densityUnit = c.density ? QStringLiteral(" lines cm") + Squared : QString();
-    const QString muText = resultText(c.permeability, decimalText);
-    const QString ironText = resultText(c.iron, exactDecimalText);
-    const QString airText = resultText(c.air, exactDecimalText);
-    const QString totalText = resultText(c.total, exactDecimalText);
-    const QString turnsText = resultText(c.ampereTurns, decimalText);
-    const QString currentValue = resultText(c.current, currentText);
+    const QString muText = rows.permeability.result;
+    const QString ironText = rows.iron.result;
+    const QString airText = rows.air.result;
+    const QString totalText = rows.total.result;
+    const QString turnsText = rows.ampereTurns.result;
+    const QString currentValue = rows.current.result;
     const QString coreSize = QStringLiteral("core size cm") + Squared;
 
     workingLine(-30, 50, permeabilityName(), DarkRed, QStringLiteral("Flux density (B)"),
@@ -258,27 +341,23 @@ void ElectroMagnetism::DrawAirGapCircuit()
                 QStringLiteral("No. turns"), currentValue);
 
     CalculationsPage page(*this, 267);
-    calcFraction(10, 30, QStringLiteral("Flux density (B)"), true, numberText(FluxLines), numberText(CoreArea),
+    calcFraction(10, 30, QStringLiteral("Flux density (B)"), true, rows.density.operands[0], rows.density.operands[1],
                  QStringLiteral("= ") + densityText + densityUnit);
-    calcFraction(10, 60, permeabilityName(), true, resultNumber(c.density), numberText(FieldStrength),
+    calcFraction(10, 60, permeabilityName(), true, rows.permeability.operands[0], rows.permeability.operands[1],
                  QStringLiteral("= ") + muText);
-    end = calcFraction(10, 90, QStringLiteral("Reluctance (iron)"), true, QStringLiteral("1"),
-                       resultNumber(c.permeability));
-    calcFraction(static_cast<int16_t>(end + 10), 90, Times, false, numberText(PathLength), numberText(CoreArea),
+    end = calcFraction(10, 90, QStringLiteral("Reluctance (iron)"), true, QStringLiteral("1"), rows.iron.operands[0]);
+    calcFraction(static_cast<int16_t>(end + 10), 90, Times, false, rows.iron.operands[1], rows.iron.operands[2],
                  QStringLiteral("= ") + ironText);
     end = calcFraction(10, 130, QStringLiteral("Reluctance (air)"), true, QStringLiteral("1"), QStringLiteral("1"));
-    calcFraction(static_cast<int16_t>(end + 10), 130, Times, false, QStringLiteral(".5"), numberText(CoreArea),
+    calcFraction(static_cast<int16_t>(end + 10), 130, Times, false, QStringLiteral(".5"), rows.air.operands[0],
                  QStringLiteral("= ") + airText);
-    // The sum carries both terms with the figures of its printed total.
-    const int totalFigures = worked::significantFigures(totalText);
-    const QString airTerm = c.air ? worked::withFigures(*c.air, totalFigures) : c.air.failure;
-    const QString ironTerm = c.iron ? worked::withFigures(*c.iron, totalFigures) : c.iron.failure;
-    calcText(10, 160, QStringLiteral("Total reluctance = ") + airTerm + QStringLiteral(" + ") + ironTerm
-                          + QStringLiteral(" = ") + totalText);
+    calcText(10, 160, QStringLiteral("Total reluctance = ") + rows.total.operands[0] + QStringLiteral(" + ")
+                          + rows.total.operands[1] + QStringLiteral(" = ") + totalText);
     calcFraction(10, 190, QStringLiteral("Ampere turns"), true,
-                 numberText(FluxLines) + QStringLiteral(" ") + Times + QStringLiteral(" ") + totalText,
+                 rows.ampereTurns.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                     + rows.ampereTurns.operands[1],
                  QStringLiteral("1.257"), QStringLiteral("= ") + turnsText);
-    calcFraction(10, 220, QStringLiteral("Current I"), true, resultNumber(c.ampereTurns), numberText(Turns),
+    calcFraction(10, 220, QStringLiteral("Current I"), true, rows.current.operands[0], rows.current.operands[1],
                  QStringLiteral("= ") + currentValue);
 }
 

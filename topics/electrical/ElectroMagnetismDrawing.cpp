@@ -1,4 +1,5 @@
 #include "topics/electrical/ElectroMagnetism.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -136,7 +137,15 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     // No pole area gives no flux density: B cannot be worked out.
     const WorkedResult density = quotientResult(Flux, squareMetres);
     assignResult(FluxDensity, density);
-    const QString densityText = resultText(density, [](float b) { return decimalText(b) + QStringLiteral("T"); });
+    // Numbers first: B through the one step that prints its figures, from the
+    // typed decimals, restated in tesla.
+    const worked::Format tesla = [](float b) { return decimalText(b) + QStringLiteral("T"); };
+    const double areaValue = worked::typedValue(PoleArea) / 10000;
+    const worked::StepTexts densityRow = worked::step(
+        {worked::typed(worked::typedValue(Flux)), {areaValue, [](float a) { return StandardText(a).trimmed(); }}},
+        [](const double* o) { return o[0] / o[1]; }, worked::typedValue(Flux) / areaValue,
+        worked::restatedFormat(tesla));
+    const QString densityText = density ? worked::shownOfRestated(densityRow.result, tesla) : density.failure;
     label(70, 235, QStringLiteral(" = ") + densityText, DarkMagenta, true);
     // The symbol follows its legend, however wide the font prints it.
     const int16_t legendEnd = label(10, 260, QStringLiteral("Magnetic flux symbol."), DarkGrey, true);
@@ -146,9 +155,8 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     label(120, 302, QStringLiteral("(unit sq Metres)"), DarkGrey, true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("B"), true, FormatNumber(Flux, 0), StandardText(squareMetres).trimmed(),
-                 density ? QStringLiteral(" = ") + FormatNumber(*density, 0) + QStringLiteral(" = ") + densityText
-                         : QStringLiteral(" = ") + densityText);
+    calcFraction(10, 25, QStringLiteral("B"), true, densityRow.operands[0], densityRow.operands[1],
+                 density ? worked::restatedTail(densityRow, tesla) : QStringLiteral(" = ") + densityText);
 }
 
 // ---- Sub-topics 1 and 2: iron filings ---------------------------------------------------

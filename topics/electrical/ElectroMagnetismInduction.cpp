@@ -1,4 +1,5 @@
 #include "topics/electrical/ElectroMagnetism.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
@@ -186,9 +187,28 @@ void ElectroMagnetism::DrawMagnetInduction()
     const WorkedResult current =
         emf ? quotientResult(*emf, double(CoilResistance) + MeterResistance) : failedWith(emf);
     assignResult(Current, current);
-    const QString rateText = rate ? fluxText(*rate) + QStringLiteral("/sec") : rate.failure;
-    const QString emfText = emf ? QStringLiteral("-") + voltageText(*emf) : emf.failure;
-    const QString currentValue = current ? QStringLiteral("-") + currentText(*current) : current.failure;
+    // Numbers first: each row through the one step that prints its figures,
+    // from the typed decimals, in its unit; the EMF and the current
+    // carry the minus sign of the opposing EMF.
+    const worked::Format perSecond = [](float r) { return fluxText(r) + QStringLiteral("/sec"); };
+    const double fluxValue = worked::typedValue(Flux);
+    const double timeValue = worked::typedValue(ChangeTime);
+    const double turnsValue = worked::typedValue(Turns);
+    const double resistanceValue = worked::typedValue(CoilResistance);
+    const double rateValue = fluxValue / timeValue;
+    const double emfValue = -turnsValue * rateValue;
+    const worked::StepTexts rateRow
+        = worked::step({worked::typed(fluxValue), worked::typed(timeValue)}, [](const double* o) { return o[0] / o[1]; },
+                       rateValue, perSecond);
+    const worked::StepTexts emfRow
+        = worked::step({worked::typed(turnsValue), rateValue}, [](const double* o) { return -o[0] * o[1]; }, emfValue,
+                       voltageText);
+    const worked::StepTexts currentRow = worked::step(
+        {emfValue, worked::typed(resistanceValue)}, [](const double* o) { return o[0] / (o[1] + MeterResistance); },
+        emfValue / (resistanceValue + MeterResistance), currentText);
+    const QString rateText = rate ? rateRow.result : rate.failure;
+    const QString emfText = emf ? emfRow.result : emf.failure;
+    const QString currentValue = current ? currentRow.result : current.failure;
 
     // The printed numerator loses its blanks, so the flux symbol follows the
     // fraction, and the value stands 10 units right of its stroke.
@@ -206,14 +226,15 @@ void ElectroMagnetism::DrawMagnetInduction()
     label(389, 105, QStringLiteral(" = ") + currentValue, DarkBlue);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Average rate of flux change"), true, numberText(Flux), numberText(ChangeTime),
+    calcFraction(10, 25, QStringLiteral("Average rate of flux change"), true, rateRow.operands[0], rateRow.operands[1],
                  QStringLiteral(" = ") + rateText);
-    calcText(10, 50, QStringLiteral("EMF across coil = -") + numberText(Turns) + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + (emf ? factorText(*rate, emfText) : resultNumber(rate))
+    calcText(10, 50, QStringLiteral("EMF across coil = -") + emfRow.operands[0] + QStringLiteral(" ") + Times
+                         + QStringLiteral(" ") + (rate ? emfRow.operands[1] : rate.failure)
                          + QStringLiteral(" = ") + emfText);
     // The EMF is carried with its sign, so the quotient gives the signed current.
-    calcFraction(10, 75, QStringLiteral("I"), true, emf ? QStringLiteral("-") + resultNumber(emf) : resultNumber(emf),
-                 numberText(CoilResistance) + QStringLiteral(" + 5"), QStringLiteral(" = ") + currentValue);
+    calcFraction(10, 75, QStringLiteral("I"), true, emf ? currentRow.operands[0] : emf.failure,
+                 currentRow.operands[1] + QStringLiteral(" + 5"),
+                 QStringLiteral(" = ") + currentValue);
 }
 
 // ---- Sub-topic 8: induction by an electro-magnet ----------------------------------------
@@ -347,8 +368,18 @@ void ElectroMagnetism::DrawSelfInduction()
     const WorkedResult emf = magnitude ? limitResult(-*magnitude) : magnitude;
     const WorkedResult current = emf ? quotientResult(*emf, CoilResistance) : failedWith(emf);
     assignResult(Current, current);
-    const QString emfText = resultText(emf, voltageText);
-    const QString currentValue = resultText(current, currentText);
+    // Numbers first: the current through the one step that prints its
+    // figures, from the typed decimals, in its unit.
+    const double backEmf = -(worked::typedValue(Flux) / worked::typedValue(ChangeTime)) * worked::typedValue(Turns);
+    const worked::StepTexts currentRow = worked::step(
+        {backEmf, worked::typed(worked::typedValue(CoilResistance))}, [](const double* o) { return o[0] / o[1]; },
+        backEmf / worked::typedValue(CoilResistance), currentText);
+    const worked::StepTexts emfRow = worked::step(
+        {worked::typed(worked::typedValue(Turns)), worked::typed(worked::typedValue(Flux)),
+         worked::typed(worked::typedValue(ChangeTime))},
+        [](const double* o) { return -o[0] * (o[1] / o[2]); }, backEmf, voltageText);
+    const QString emfText = emf ? emfRow.result : emf.failure;
+    const QString currentValue = current ? currentRow.result : current.failure;
 
     // The flux symbol follows the d, the value 10 units right of its stroke.
     const int16_t emfEnd = fraction(320, 90, QStringLiteral("-EMF across coil = -N ") + Times, DarkRed, false,
@@ -362,8 +393,9 @@ void ElectroMagnetism::DrawSelfInduction()
           DarkBlue);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("-EMF across coil = -") + turnsText + QStringLiteral("  ") + Times, false,
-                 numberText(Flux), numberText(ChangeTime), QStringLiteral(" = ") + emfText);
-    calcFraction(10, 55, QStringLiteral("I"), true, resultNumber(emf), numberText(CoilResistance),
+    calcFraction(10, 25, QStringLiteral("-EMF across coil = -") + emfRow.operands[0] + QStringLiteral("  ") + Times,
+                 false, emfRow.operands[1], emfRow.operands[2],
+                 QStringLiteral(" = ") + emfText);
+    calcFraction(10, 55, QStringLiteral("I"), true, emf ? currentRow.operands[0] : emf.failure, currentRow.operands[1],
                  QStringLiteral(" = ") + currentValue);
 }

@@ -18,6 +18,7 @@
 #include <QRectF>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using namespace worked;
@@ -363,25 +364,22 @@ void ThreePhase::DrawPhasorOutput()
             const WorkedResult& angle;
             const WorkedResult& current;
         } rows[] = {{205, "IR", iry, ibr, thirty, ir}, {235, "IY", iry, iyb, angleY, iy}, {265, "IB", iyb, ibr, angleB, ib}};
-        const auto angleOperand = [](const WorkedResult& a, const WorkedResult& b, const WorkedResult& angle,
-                                     const WorkedResult& current) {
-            if (!a || !b || !angle || !current || *current == 0)
-                return resultNumber(angle);
-            const double sensitivity = -static_cast<double>(*a) * *b * std::sin(*angle * CosineRadians) * CosineRadians
-                                       / *current;
-            return sensitivity == 0 ? resultNumber(angle)
-                                    : operandForShown(*angle, sensitivity, *current, currentText(*current));
+        // Each current through the one step that prints its figures: the two
+        // currents and the angle carry those the printed result needs.
+        const auto resultant = [](const double* o) {
+            return std::sqrt(o[0] * o[0] + o[1] * o[1] + 2 * o[0] * o[1] * std::cos(o[2] * std::numbers::pi / 180));
         };
         for (const auto& row : rows) {
-            const QString first = resultNumber(row.first);
-            const QString second = resultNumber(row.second);
-            const QString angle = angleOperand(row.first, row.second, row.angle, row.current);
+            const worked::StepTexts texts
+                = worked::resultStep({row.first, row.second, row.angle}, resultant, row.current, currentText);
+            const QString& first = texts.operands[0];
+            const QString& second = texts.operands[1];
             PrintSquareRoot(10, row.y, TextSize, QString::fromLatin1(row.name), CalcColour, -1,
                             first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2")
-                                + times + first + times + second + times + QStringLiteral("Cos ") + angle
+                                + times + first + times + second + times + QStringLiteral("Cos ") + texts.operands[2]
                                 + QStringLiteral(")"),
                             0);
-            calcText(worked::printEnd(), row.y, QStringLiteral(" = ") + resultText(row.current, currentText));
+            calcText(worked::printEnd(), row.y, QStringLiteral(" = ") + texts.result);
         }
     }
 

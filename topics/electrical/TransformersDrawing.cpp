@@ -14,6 +14,8 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 
+#include <tuple>
+
 using namespace worked;
 using worked::operandFor;
 
@@ -339,24 +341,58 @@ void Transformers::DrawMaximumPowerTransfer()
     DrawDot(110, 225, DarkCyan);
     label(35, 245, QStringLiteral("AC source"), DarkGrey);
 
-    // Matched, the source sees Rin in series with Zin = Rin.
+    // Numbers first.  Matched, the source sees Rin in series with Zin = Rin;
+    // the currents are in the inverse ratio of the turns, I2 = I1 x N1 / N2,
+    // so that the power out equals the power in; the load is the one the
+    // primary sees as Rin.
     const WorkedResult i1 = quotientResult(PrimaryVoltage, 2.0 * LoadResistance);
-    const QString i1Text = resultText(i1, currentText);
+    const WorkedResult i2 = quotientAfter(i1, PrimaryTurns, SecondaryTurns);
+    assignResult(SecondaryCurrent, i2);
+    const WorkedResult load = quotientResult(static_cast<double>(SecondaryTurns) * SecondaryTurns * LoadResistance,
+                                             static_cast<double>(PrimaryTurns) * PrimaryTurns);
+    const WorkedResult inputPower = squareTimes(i1, limitResult(LoadResistance));
+    const WorkedResult outputPower = squareTimes(i2, load);
+    // Each row through the one step that prints its figures, from the typed
+    // decimals; the figure shows the same results.
+    const double v = typedValue(PrimaryVoltage);
+    const double r = typedValue(LoadResistance);
+    const double n1 = typedValue(PrimaryTurns);
+    const double n2 = typedValue(SecondaryTurns);
+    const double i1Value = v / (2 * r);
+    const double i2Value = i1Value * (n1 / n2);
+    const double loadValue = r * (n2 * n2 / (n1 * n1));
+    const auto squareTimesWork = [](const double* o) { return o[0] * o[0] * o[1]; };
+    const StepTexts i1Row = resultStep({typed(v), typed(r), typed(r)},
+                                       [](const double* o) { return o[0] / (o[1] + o[2]); }, i1,
+                                       restatedFormat(currentText));
+    StepTexts i2Row = resultStep({i1Value, typed(n1), typed(n2)},
+                                       [](const double* o) { return o[0] * (o[1] / o[2]); }, i2,
+                                       restatedFormat(currentText));
+    const StepTexts loadRow = resultStep({typed(r), typed(n2), typed(n1)},
+                                         [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); }, load,
+                                         restatedFormat(resistanceText));
+    StepTexts inputRow
+        = resultStep({i1Value, typed(r)}, squareTimesWork, inputPower, restatedFormat(powerText));
+    StepTexts outputRow
+        = resultStep({i2Value, loadValue}, squareTimesWork, outputPower, restatedFormat(powerText));
+    // An operand carried from a result that could not be worked out prints
+    // that result's word.
+    for (auto [row, k, input] : {std::tuple{&i2Row, 0, &i1}, std::tuple{&inputRow, 0, &i1},
+                                 std::tuple{&outputRow, 0, &i2}, std::tuple{&outputRow, 1, &load}}) {
+        if (!*input)
+            row->operands[k] = input->failure;
+    }
+    const auto shown = [](const WorkedResult& result, const StepTexts& row, const Format& format) {
+        return result ? shownOfRestated(row.result, format) : result.failure;
+    };
+    const QString i1Text = shown(i1, i1Row, currentText);
+    const QString i2Text = shown(i2, i2Row, currentText);
+    const QString loadText = shown(load, loadRow, resistanceText);
+
     const TurnsTexts turns = printTurns({25, 260}, {175, 260});
     label(30, 290, QStringLiteral("Zin = Rin for maximum power transfer."), Black);
     rightArrow(20, 65, 55, DarkGreen, i1Text);
-
-    // The currents are in the inverse ratio of the turns: I2 = I1 x N1 / N2,
-    // so that the power out equals the power in.
-    const WorkedResult i2 = quotientAfter(i1, PrimaryTurns, SecondaryTurns);
-    assignResult(SecondaryCurrent, i2);
-    const QString i2Text = resultText(i2, currentText);
     rightArrow(170, 65, 55, DarkBlue, i2Text);
-
-    // The load that the primary sees as Rin.
-    const WorkedResult load = quotientResult(static_cast<double>(SecondaryTurns) * SecondaryTurns * LoadResistance,
-                                             static_cast<double>(PrimaryTurns) * PrimaryTurns);
-    const QString loadText = resultText(load, resistanceText);
     drawMatchingTransformer(loadText);
 
     then(fraction(350, 80, QStringLiteral("Primary current I1"), DarkGreen, true, QStringLiteral("V1"),
@@ -369,34 +405,28 @@ void Transformers::DrawMaximumPowerTransfer()
                   QStringLiteral("N1") + Squared),
          175, Equals + loadText, Red);
 
-    const WorkedResult inputPower = squareTimes(i1, limitResult(LoadResistance));
-    const WorkedResult outputPower = squareTimes(i2, load);
     label(350, 205,
           QStringLiteral("Input power = I1") + Squared + QStringLiteral(" ") + Times + QStringLiteral(" Rin = ")
-              + resultText(inputPower, powerText),
+              + shown(inputPower, inputRow, powerText),
           DarkYellow);
     label(350, 235,
           QStringLiteral("Output power = I2") + Squared + QStringLiteral(" ") + Times + QStringLiteral(" Rload = ")
-              + resultText(outputPower, powerText),
+              + shown(outputPower, outputRow, powerText),
           DarkMagenta);
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 20, QStringLiteral("Primary current I1"), true, numberText(PrimaryVoltage),
-                 numberText(LoadResistance) + QStringLiteral(" + ") + numberText(LoadResistance),
-                 worked::tail(i1, currentText));
-    calcFraction(10, 50, QStringLiteral("Secondary current I2 = ") + worked::operand(i1, i2Text) + QStringLiteral(" ") + Times,
-                 false, turns.primary, turns.secondary, worked::tail(i2, currentText));
-    calcFraction(10, 75, QStringLiteral("Rload = ") + numberText(LoadResistance) + QStringLiteral(" ") + Times, false,
-                 turns.secondary + Squared, turns.primary + Squared, worked::tail(load, resistanceText));
+    calcFraction(10, 20, QStringLiteral("Primary current I1"), true, i1Row.operands[0],
+                 i1Row.operands[1] + QStringLiteral(" + ") + i1Row.operands[2], restatedTail(i1Row, currentText));
+    calcFraction(10, 50, QStringLiteral("Secondary current I2 = ") + i2Row.operands[0] + QStringLiteral(" ") + Times,
+                 false, i2Row.operands[1], i2Row.operands[2], restatedTail(i2Row, currentText));
+    calcFraction(10, 75, QStringLiteral("Rload = ") + loadRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 loadRow.operands[1] + Squared, loadRow.operands[2] + Squared, restatedTail(loadRow, resistanceText));
     calcText(10, 100,
-             QStringLiteral("Input power = ") + worked::operand(i1, resultText(inputPower, powerText)) + Squared
-                 + QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(LoadResistance)
-                 + worked::tail(inputPower, powerText));
-    // The squared current is carried with the figures the power needs.
-    const QString outputText = resultText(outputPower, powerText);
+             QStringLiteral("Input power = ") + inputRow.operands[0] + Squared + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + inputRow.operands[1] + restatedTail(inputRow, powerText));
     calcText(10, 125,
-             QStringLiteral("Output power = ") + worked::operand(i2, outputText) + Squared + QStringLiteral(" ")
-                 + Times + QStringLiteral(" ") + worked::operand(load, outputText) + worked::tail(outputPower, powerText));
+             QStringLiteral("Output power = ") + outputRow.operands[0] + Squared + QStringLiteral(" ") + Times
+                 + QStringLiteral(" ") + outputRow.operands[1] + restatedTail(outputRow, powerText));
 }
 
 // ---- Sub-topic 3: the auto transformer --------------------------------------------

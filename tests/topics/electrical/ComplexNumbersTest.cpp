@@ -75,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"+j", "-j", "-r", "+r", "Polar Amplitude = 6.2", "Phase Angle =  45" + Degree,
                        "Polar form = 6.2", "45" + Degree, "(4.38)", "(+j4.38)", "Rectangular form = 4.38 +j4.38",
                        "r = Polar Amplitude" + Times + "Cos " + Phi, "j = Polar Amplitude" + Times + "Sin " + Phi},
-                      {"r = V * Cos " + Phi + " = 6.2" + Times + "0.7071 = 4.38",
-                       "j = V" + Times + "Sin " + Phi + " = 6.2" + Times + "0.7071 = +j4.38", "= 4.38 +j4.38"}},
+                      {"r = V * Cos " + Phi + " = 6.2" + Times + "0.707 = 4.38",
+                       "j = V" + Times + "Sin " + Phi + " = 6.2" + Times + "0.707 = +j4.38", "= 4.38 +j4.38"}},
                      148},
         // -2.6 + j5.4: 5.9933 at -64.29 + 180 = 115.71 degrees.
         DefaultsCase{{1, "Rectangular to Polar Form.", {"Real", "Imaginary"}, {"(-2.60)", "5.40"},
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "2" + Times + "pi" + Times + "F" + Times + "C", "Xc " + Squared + " + R " + Squared,
                        "Vr = I" + Times + "R", "Vc = I" + Times + "Xc"},
                       {"Xc =", "1", "2" + Times + "pi" + Times + "12" + Times + "0.00035", "= 37.89 = 37.89R", "Z =",
-                       "37.89" + Squared + " + 60" + Squared, "= 70.96 = 70.96R", Phi + " =", "-(tan", "-1", "37.89",
+                       "37.89" + Squared + " + 60" + Squared, "= 70.96 = 70.96R", Phi + " =", "-(tan", "-1", "37.894",
                        "60",
                        ") = -32.28" + Degree, "I =", "100", "70.96", "= 1.41 = 1.41A",
                        "Vr = 1.4092" + Times + "60 = 84.55 = 84.55V", "Vc = 1.4092" + Times + "37.894 = 53.40 = 53.40V"}},
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, ComplexNumbersEntryTest,
     ::testing::Values(
         EntryCase{.subTopic = 0, .button = 1, .typed = "-120", .label = "-120" + Degree,
-                  .worked = {"r = V * Cos " + Phi + " = 6.2" + Times + "(-0.5) = (-3.1)", "= (-3.1) -j5.37"},
+                  .worked = {"r = V * Cos " + Phi + " = 6.2" + Times + "(-0.50) = (-3.1)", "= (-3.1) -j5.37"},
                   .drawn = {"Rectangular form = (-3.1) -j5.37", "(-3.1)", "(-j5.37)"}},
         // Both parts negative: the direction is turned back by half a turn.
         EntryCase{.subTopic = 1, .button = 1, .typed = "-4", .label = "(-4)",

@@ -235,6 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"CircuitTheorems", 4, {{3, "0.0055"}}},
                       EnteredWorkedCase{"CircuitTheorems", 6, {{2, "1100"}}},
                       EnteredWorkedCase{"CircuitTheorems", 7, {{0, "11.25"}}},
+                      // Vs - Vload worked from the typed supply and the true load voltage.
+                      EnteredWorkedCase{"CircuitTheorems", 2, {{0, "100000000000"}}, "across Rs"},
+                      EnteredWorkedCase{"CircuitTheorems", 2, {{0, "0"}, {1, "0.06"}}, "across Rs"},
+                      EnteredWorkedCase{"CircuitTheorems", 2, {{1, "0"}, {0, "100000000000"}}, "across Rs"},
                       // The divider pages' typed supply carried with its figures.
                       EnteredWorkedCase{"SimpleDC", 0, {{0, "2.835"}}},
                       EnteredWorkedCase{"SimpleDC", 1, {{0, "2.835"}}},
@@ -326,6 +330,48 @@ INSTANTIATE_TEST_SUITE_P(
                       // A leading current far larger than IR ends below the
                       // value column above the diagram.
                       EnteredFitCase{"RCLparallel", 0, {{0, "50"}}, "crossed"}));
+
+// Complex-number pages at typed mixes: parts, sums, products and quotients
+// worked from the typed decimals, a part of 1E+30 in exponent form, and 2 pi
+// worked as printed.
+INSTANTIATE_TEST_SUITE_P(
+    ComplexNumbersTypedMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ComplexNumbers", 0, {{0, "0.015"}, {1, "0.3"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 0, {{0, "100000000000"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 2, {{0, "100000000000"}, {2, "-0.18"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 3, {{0, "0.09186"}, {2, "-0.124"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 3, {{2, "100000000000"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 4, {{0, "0.015"}, {1, "0.1"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 5, {{1, "4"}, {2, "0.047"}, {0, "0"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 5, {{0, "100000000000"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 6, {{2, "0.0000283"}}},
+                      EnteredWorkedCase{"ComplexNumbers", 6, {{1, "5.3"}, {3, "296.4"}, {0, "70000"}}}));
+
+// The RC phasor triangle's "V" stays clear of its own side at any angle.
+INSTANTIATE_TEST_SUITE_P(
+    ComplexNumbersTriangle, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ComplexNumbers", 6, {{1, "1.4"}}, "\"V\""},
+                      EnteredFitCase{"ComplexNumbers", 6, {{0, "40"}, {1, "20"}}, "\"V\""},
+                      EnteredFitCase{"ComplexNumbers", 6, {{1, "20"}, {2, "0.00000581"}}, "\"V\""}));
+
+// The maximum-power page's currents, load and powers worked from the typed
+// decimals at typed mixes (its rows with numbers; the figure's named lines
+// are not held here).
+const char* const MaximumPowerRows = "^[^=]*= \\(*[0-9.]";
+INSTANTIATE_TEST_SUITE_P(
+    TransformerMaximumPower, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"Transformers", 2, {{1, "15"}}, MaximumPowerRows},
+                      EnteredWorkedCase{"Transformers", 2, {{1, "4.552"}, {3, "43.4"}}, MaximumPowerRows},
+                      EnteredWorkedCase{"Transformers", 2, {{0, "0"}, {1, "41"}}, MaximumPowerRows},
+                      EnteredWorkedCase{"Transformers", 2, {{2, "7.5"}, {1, "30"}, {0, "4600"}}, MaximumPowerRows}));
+
+// The unbalanced delta's line currents: both branch currents and the angle
+// carry the figures each printed current needs.
+INSTANTIATE_TEST_SUITE_P(
+    ThreePhaseLineCurrents, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ThreePhase", 6, {{0, "11"}, {1, "30"}}, "^I[RYB] ="},
+                      EnteredWorkedCase{"ThreePhase", 6, {{0, "2"}}, "^I[RYB] ="},
+                      EnteredWorkedCase{"ThreePhase", 6, {{1, "40"}, {0, "10"}}, "^I[RYB] ="}));
 
 // Two named texts of a picture whose letters touch (less than the fit
 // check's overlap, but read as one): every pair of them stays a pixel apart.
@@ -492,7 +538,25 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"ElectroMagnetism", 6, {{1, "11.25"}}},
                       EnteredWorkedCase{"ElectroMagnetism", 7, {}},
                       EnteredWorkedCase{"ElectroMagnetism", 7, {{0, "0.022"}}},
-                      EnteredWorkedCase{"ElectroMagnetism", 7, {{3, "44"}}}));
+                      EnteredWorkedCase{"ElectroMagnetism", 7, {{3, "44"}}},
+                      // Every row worked from the typed decimals, at typed mixes.
+                      EnteredWorkedCase{"ElectroMagnetism", 0, {{0, "0.0017"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 0, {{1, "6"}, {0, "0.3977"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 4, {{0, "3000"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 4, {{1, "6"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 4, {{0, "580000"}, {2, "0.297"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 5, {{2, "34"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 5, {{1, "30"}, {0, "4000"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 7, {{0, "0.001"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 7, {{1, "0.002"}, {0, "0.000285"}, {2, "3.94"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 9, {{0, "0.0002"}}},
+                      EnteredWorkedCase{"ElectroMagnetism", 9, {{0, "0.437"}, {2, "4.24"}, {3, "7.4"}}}));
+
+// The closed circuit's reluctance ends before the coil at any value.
+INSTANTIATE_TEST_SUITE_P(
+    MagneticReluctanceValue, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ElectroMagnetism", 4, {{2, "220"}}, "crossed"},
+                      EnteredFitCase{"ElectroMagnetism", 4, {{4, "7020"}, {2, "1200"}, {1, "1.92"}}, "crossed"}));
 
 // A very large factor keeps its exponent form, inside the page.
 INSTANTIATE_TEST_SUITE_P(

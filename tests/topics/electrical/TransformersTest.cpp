@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"= 10M", "= 2.50M"}},
         // Step-down matching, 200 : 100: twice the current out into a quarter of Rin, power kept.
         EntryCase{2, 3, "100", "100",
-                  {"= 0.5 = 500mA", "= 125 = 125R", "Output power = 0.5" + Squared + " " + Times
+                  {"= 0.50 = 500mA", "= 125 = 125R", "Output power = 0.50" + Squared + " " + Times
                                                           + " 125 = 31.25 = 31.25W"},
                   {"= 500mA", "= 125R", "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"},
                   {}, -1, {{2, "200"}}},
