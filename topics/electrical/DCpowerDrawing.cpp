@@ -167,8 +167,10 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
     DrawCommands(250, 110, QStringLiteral("C0 D35 L120 U35"));
     DrawCommands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     const auto word = words.find(KnownI);
-    label(160, 50, QStringLiteral("I = ") + ((known & KnownI) || word == words.end() ? currentText(Current) : word->second),
-          DarkBlue, false);
+    // Inside the current loop (137 to 237), ending clear of its right side.
+    const QString currentLabel =
+        QStringLiteral("I = ") + ((known & KnownI) || word == words.end() ? currentText(Current) : word->second);
+    label(FitBefore(160, WidestText({currentLabel}, TextSize, false), 234), 50, currentLabel, DarkBlue, false);
     label(100, 85, QStringLiteral("V"), DarkRed, false);
 
     // The formula of the sub-topic in large type.

@@ -13,6 +13,7 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -230,7 +231,9 @@ void DcCurrent::DrawCurrentDivider()
 
     drawDividerNetwork({100, {Red, DarkGreen, DarkMagenta}, {217, 259, 305}, 60}, r1, r2, r3);
     label(120, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
-    label(60, 95, voltageText(v), DarkRed);
+    // Left of the battery, ending clear of its cells.
+    const QString supply = voltageText(v);
+    label(FitBefore(60, WidestText({supply}, TextSize, false), 86), 95, supply, DarkRed);
 
     valueColumn(430, 30,
                 {{QStringLiteral("V = ") + voltageText(v), DarkRed},

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -176,6 +177,22 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"0.254486", "= 3536.54 = 3.54kW"},
                   .drawn = {"Total Power = 3.54kW"},
                   .shownLabels = {"30V", "0.26R", "20R", "30R"}}));
+
+// The circuit current ends inside its loop at any typed values.
+TEST_F(DCpowerTest, CircuitCurrentStaysInsideItsLoop)
+{
+    FitRecording recording;
+    for (const QString typed : {"0.23", "0.397", "650", "1.1"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(2), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, typed));
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("DCpower");
+        stop.subTopic = 2;
+        EXPECT_EQ(shownFitFindings(stop), QStringList());
+    }
+}
 
 TEST_F(DCpowerTest, ValueButtonsAskForTheKindOfTheirQuantity)
 {

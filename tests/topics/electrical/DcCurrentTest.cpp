@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -147,6 +148,22 @@ TEST_F(DcCurrentTest, MeshCurrentTextKeepsClearOfItsLoop)
     ASSERT_NE(node, nullptr);
     const double offset = node->x - 250; // the drawing's TextOffsetX
     EXPECT_LT(text->ink.right(), 253 + offset - 1);
+}
+
+// The supply's voltage ends clear of the battery at any typed voltage.
+TEST_F(DcCurrentTest, SupplyVoltageStaysClearOfTheBattery)
+{
+    FitRecording recording;
+    for (const QString typed : {"0.38", "15.6", "0.491", "12"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, typed));
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("DcCurrent");
+        stop.subTopic = 0;
+        EXPECT_EQ(shownFitFindings(stop), QStringList());
+    }
 }
 
 TEST_F(DcCurrentTest, TextsSitWhereTheDrawingPutsThem)
