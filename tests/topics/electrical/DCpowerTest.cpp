@@ -186,11 +186,7 @@ TEST_F(DCpowerTest, CircuitCurrentStaysInsideItsLoop)
         SCOPED_TRACE(typed.toStdString());
         ASSERT_NE(open(2), nullptr);
         ASSERT_TRUE(enterValue(window, 0, typed));
-        TourStop stop;
-        stop.window = window;
-        stop.windowName = QStringLiteral("DCpower");
-        stop.subTopic = 2;
-        EXPECT_EQ(shownFitFindings(stop), QStringList());
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DCpower"), 2), QStringList());
     }
 }
 

@@ -158,11 +158,7 @@ TEST_F(DcCurrentTest, SupplyVoltageStaysClearOfTheBattery)
         SCOPED_TRACE(typed.toStdString());
         ASSERT_NE(open(0), nullptr);
         ASSERT_TRUE(enterValue(window, 0, typed));
-        TourStop stop;
-        stop.window = window;
-        stop.windowName = QStringLiteral("DcCurrent");
-        stop.subTopic = 0;
-        EXPECT_EQ(shownFitFindings(stop), QStringList());
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DcCurrent"), 0), QStringList());
     }
 }
 

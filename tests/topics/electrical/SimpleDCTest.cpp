@@ -188,11 +188,7 @@ TEST_F(SimpleDCTest, ParallelBatteryVoltageStaysClearAtTypedVoltages)
         SCOPED_TRACE(typed.toStdString());
         ASSERT_NE(open(1), nullptr);
         ASSERT_TRUE(enterValue(window, 0, typed));
-        TourStop stop;
-        stop.window = window;
-        stop.windowName = QStringLiteral("SimpleDC");
-        stop.subTopic = 1;
-        EXPECT_EQ(shownFitFindings(stop), QStringList());
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("SimpleDC"), 1), QStringList());
     }
 }
 
