@@ -29,14 +29,6 @@ QString signedResistance(float value)
     return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
 }
 
-// A row worked from its operands' true values, or, where its result could
-// not be worked out, with the operands' display texts and the result's word.
-StepTexts workedRow(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
-                    double trueResult, const Format& format)
-{
-    return result ? step(operands, work, trueResult, format) : resultStep(operands, work, result, format);
-}
-
 // The row Rm = V / FSD - Ra, worked from the typed values: its operands and
 // its tail " = number = shown".
 struct MultiplierRow {
@@ -48,7 +40,7 @@ struct MultiplierRow {
 MultiplierRow multiplierRow(const WorkedResult& rm, float volts, float fsd, float ra)
 {
     const double trueRm = typedValue(volts) / typedValue(fsd) - typedValue(ra);
-    const StepTexts s = workedRow({typed(volts), typed(fsd), typed(ra)},
+    const StepTexts s = workedStep({typed(volts), typed(fsd), typed(ra)},
                                   [](const double* v) { return v[0] / v[1] - v[2]; }, rm, trueRm,
                                   restatedFormat(signedResistance));
     return {s.operands[0], s.operands[1], s.operands[2], restatedTail(s, signedResistance)};
@@ -252,7 +244,7 @@ void AnalogueMeter::DrawAmmeter()
 
     CalculationsPage page(*this, PageHeight);
     const double trueFsd = typedValue(FsdCurrent);
-    const StepTexts shunt = workedRow({typed(FsdCurrent), typed(CurrentRange), typed(FsdCurrent), typed(MeterResistance)},
+    const StepTexts shunt = workedStep({typed(FsdCurrent), typed(CurrentRange), typed(FsdCurrent), typed(MeterResistance)},
                                       [](const double* v) { return v[0] / (v[1] - v[2]) * v[3]; }, rs,
                                       trueFsd / (typedValue(CurrentRange) - trueFsd) * typedValue(MeterResistance),
                                       restatedFormat(resistanceText));
@@ -400,16 +392,16 @@ void AnalogueMeter::DrawMeterLoading()
     const double trueParallel = trueMeter * r2 / (trueMeter + r2);
     const double trueLoaded = vin * trueParallel / (r1 + trueParallel);
     const auto divided = [](const double* v) { return v[0] * v[1] / (v[2] + v[3]); };
-    const StepTexts unloadedRow = workedRow({typed(InputVoltage), typed(R2), typed(R1), typed(R2)}, divided, unloaded,
+    const StepTexts unloadedRow = workedStep({typed(InputVoltage), typed(R2), typed(R1), typed(R2)}, divided, unloaded,
                                             trueUnloaded, restatedFormat(voltageText));
-    const StepTexts meterRow = workedRow({typed(InputVoltage), typed(Sensitivity)},
+    const StepTexts meterRow = workedStep({typed(InputVoltage), typed(Sensitivity)},
                                          [](const double* v) { return v[0] * v[1]; }, meter, trueMeter,
                                          restatedFormat(resistanceText));
-    const StepTexts loadedRow = workedRow({typed(InputVoltage), trueParallel, typed(R1), trueParallel}, divided, loaded,
+    const StepTexts loadedRow = workedStep({typed(InputVoltage), trueParallel, typed(R1), trueParallel}, divided, loaded,
                                           trueLoaded, restatedFormat(voltageText));
     // The error as the display shows it: two decimals, trailing zeros dropped.
     const Format errorFormat = [](float value) { return ShortText(LeadingNumber(numberText(value))); };
-    const StepTexts errorRow = workedRow({trueUnloaded, trueLoaded},
+    const StepTexts errorRow = workedStep({trueUnloaded, trueLoaded},
                                          [](const double* v) { return (v[0] - v[1]) / v[0] * 100; }, error,
                                          (trueUnloaded - trueLoaded) / trueUnloaded * 100, errorFormat);
 
@@ -520,7 +512,7 @@ void AnalogueMeter::DrawOverloadProtection()
     DrawSmallDot(385, 150, Black);
     DrawSmallDot(439, 150, Black);
 
-    const StepTexts volts = workedRow({typed(InputVoltage), typed(Multiplier)},
+    const StepTexts volts = workedStep({typed(InputVoltage), typed(Multiplier)},
                                       [](const double* v) { return v[0] * 1000 / (v[1] + 1000); }, meterVolts,
                                       typedValue(InputVoltage) * 1000 / (typedValue(Multiplier) + 1000),
                                       restatedFormat(voltageText));

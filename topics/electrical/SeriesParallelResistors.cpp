@@ -510,16 +510,12 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     const double trueEquivalent =
         std::isfinite(parallelTrue) ? trueR1 + parallelTrue : (equivalent ? *equivalent : 0.0);
     const double trueI = i ? trueV / trueEquivalent : 0.0;
-    const auto row = [](std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
-                        double trueResult, const Format& format) {
-        return result && std::isfinite(trueResult) ? step(operands, work, trueResult, restatedFormat(format))
-                                                   : resultStep(operands, work, result, restatedFormat(format));
-    };
-    const StepTexts equivalentRow = row({typed(r1), typed(r2), typed(r3), typed(r2), typed(r3)},
-                                        [](const double* a) { return a[0] + a[1] * a[2] / (a[3] + a[4]); }, equivalent,
-                                        trueEquivalent, resistanceText);
+    const StepTexts equivalentRow = workedStep({typed(r1), typed(r2), typed(r3), typed(r2), typed(r3)},
+                                               [](const double* a) { return a[0] + a[1] * a[2] / (a[3] + a[4]); },
+                                               equivalent, trueEquivalent, restatedFormat(resistanceText));
     StepTexts currentRow =
-        row({typed(v), trueEquivalent}, [](const double* a) { return a[0] / a[1]; }, i, trueI, currentText);
+        workedStep({typed(v), trueEquivalent}, [](const double* a) { return a[0] / a[1]; }, i, trueI,
+                   restatedFormat(currentText));
     if (!equivalent)
         currentRow.operands[1] = equivalent.failure;
     // A shorted branch takes all of I, which no division by its 0 ohms
@@ -529,7 +525,8 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
         StepTexts texts =
             r == 0 || r2 == 0 || r3 == 0
                 ? resultStep({typed(v), typed(r1), trueI, typed(r)}, work, current, restatedFormat(currentText))
-                : row({typed(v), typed(r1), trueI, typed(r)}, work, current, (trueV - trueR1 * trueI) / trueR, currentText);
+                : workedStep({typed(v), typed(r1), trueI, typed(r)}, work, current, (trueV - trueR1 * trueI) / trueR,
+                             restatedFormat(currentText));
         if (!i)
             texts.operands[2] = i.failure;
         return texts;

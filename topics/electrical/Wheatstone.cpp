@@ -1,5 +1,6 @@
 #include "topics/electrical/Wheatstone.h"
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -130,21 +131,36 @@ void Wheatstone::drawBridge()
     fraction(350, 243, QStringLiteral("R3 = R4 ") + Times + QStringLiteral(" "), DarkGrey, false, QStringLiteral("R2"),
              QStringLiteral("R1"), true);
 
+    // Each row worked from the typed values in full precision, its operands
+    // with the figures its true result needs.
+    const double supply = typedValue(SupplyVoltage);
+    const double trueR1 = typedValue(r1);
+    const double trueR3 = typedValue(R3);
+    const double trueR4 = typedValue(R4);
+    const double trueVa = supply * trueR1 / (trueR1 + trueR1);
+    const double trueVb = supply * trueR4 / (trueR3 + trueR4);
+    const Work junction = [](const double* v) { return v[0] / (v[1] + v[2]) * v[3]; };
+    const StepTexts vaRow = workedStep({typed(SupplyVoltage), typed(r1), typed(r2), typed(r1)}, junction, va, trueVa,
+                                       restatedFormat(voltageText));
+    const StepTexts vbRow = workedStep({typed(SupplyVoltage), typed(R3), typed(R4), typed(R4)}, junction, vb, trueVb,
+                                       restatedFormat(voltageText));
+    StepTexts senseRow = workedStep({trueVa, trueVb, typed(R5)}, [](const double* v) { return (v[0] - v[1]) / v[2]; },
+                                    sense, (trueVa - trueVb) / typedValue(R5), restatedFormat(currentText));
+    if (!va)
+        senseRow.operands[0] = va.failure;
+    if (!vb)
+        senseRow.operands[1] = vb.failure;
+
     CalculationsPage page(*this, PageHeight);
-    end = calcFraction(10, 20, QStringLiteral("Va"), true, numberText(SupplyVoltage),
-                       numberText(r1) + QStringLiteral(" + ") + numberText(r2));
-    calcText(end + 5, 20, Times + QStringLiteral(" ") + numberText(r1) + worked::tail(va, voltageText));
-    end = calcFraction(10, 50, QStringLiteral("Vb"), true, numberText(SupplyVoltage),
-                       numberText(R3) + QStringLiteral(" + ") + numberText(R4));
-    calcText(end + 5, 50, Times + QStringLiteral(" ") + numberText(R4) + worked::tail(vb, voltageText));
-    // The junction voltages go in with the figures the sense current needs.
-    const QString senseNumber = worked::number(sense, currentText);
-    const double perVolt = R5 != 0 ? 1.0 / R5 : 1.0;
+    end = calcFraction(10, 20, QStringLiteral("Va"), true, vaRow.operands[0],
+                       vaRow.operands[1] + QStringLiteral(" + ") + vaRow.operands[2]);
+    calcText(end + 5, 20, Times + QStringLiteral(" ") + vaRow.operands[3] + restatedTail(vaRow, voltageText));
+    end = calcFraction(10, 50, QStringLiteral("Vb"), true, vbRow.operands[0],
+                       vbRow.operands[1] + QStringLiteral(" + ") + vbRow.operands[2]);
+    calcText(end + 5, 50, Times + QStringLiteral(" ") + vbRow.operands[3] + restatedTail(vbRow, voltageText));
     calcFraction(10, 80, QStringLiteral("Sense Current"), true,
-                 worked::operandFor(va, perVolt, senseNumber) + QStringLiteral(" - ")
-                     + worked::operandFor(vb, perVolt, senseNumber),
-                 numberText(R5),
-                 QStringLiteral("=") + worked::tail(sense, currentText).mid(2));
+                 senseRow.operands[0] + QStringLiteral(" - ") + senseRow.operands[1], senseRow.operands[2],
+                 QStringLiteral("=") + restatedTail(senseRow, currentText).mid(2));
     if (sign < 0)
         calcText(30, 110, QStringLiteral("Negative sense current indicates opposite imbalance."));
 }

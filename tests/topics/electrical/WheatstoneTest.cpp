@@ -46,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 2, "3000", "3k", {}, {"Vb = 4.55V", "Sense Current = 90.91\u00B5A"}},
         // R1 and R2 change together: Va stays at half the supply.
         EntryCase{0, 1, "2000", "2k", {"2000 + 2000"}, {"Va = 5V", "Sense Current = -250\u00B5A", "2000"}},
-        EntryCase{0, 0, "0", "1V", {}, {"Vcc = 1V"}, "Input changed.: "}));
+        EntryCase{0, 0, "0", "1V", {}, {"Vcc = 1V"}, "Input changed.: "},
+        // Typed mixes: the junction voltages go into the sense current with
+        // the figures its true value needs.
+        EntryCase{0, 0, "0.22", "220mV", {"0.11 - 0.1375", "= (-5.5E-06) = -5.50\u00B5A"}, {}, {}, -1, {{1, "1"}}},
+        EntryCase{0, 0, "3", "3V", {"1.50 - 1.875", "= (-7.5E-05) = -75\u00B5A"}, {}, {}, -1, {{1, "180"}}}));
 
 TEST_F(WheatstoneTest, SenseCurrentThroughNoResistanceIsUndefined)
 {
