@@ -329,14 +329,27 @@ void AnalogueMeter::DrawMeterLoading()
     const WorkedResult loaded = parallel ? quotientResult(static_cast<double>(*parallel) * InputVoltage,
                                                           static_cast<double>(*parallel) + R1)
                                          : parallel;
-    // The error in percent, as the rounded display shows it.
+    // The error in percent, as the rounded display shows it: two decimals,
+    // trailing zeros dropped.
     WorkedResult error = unloaded ? loaded : unloaded; // the first failure carries on
     if (unloaded && loaded) {
         const WorkedResult ratio = quotientResult(static_cast<double>(*unloaded) - *loaded, *unloaded);
         const WorkedResult percent = ratio ? productResult(*ratio, 100) : ratio;
         error = percent ? singleResult(LeadingNumber(numberText(*percent))) : percent;
     }
-    const QString errorText = error ? ShortText(*error) : error.failure;
+    const Format errorFormat = [](float value) { return ShortText(std::round(static_cast<double>(value) * 100) / 100); };
+    // The true values from the typed ones, in full precision; the error is
+    // worked without taking two near voltages from each other:
+    // (Vu - Vl) / Vu = R1 R2 / ((meter + R2)(R1 + R2 || meter)).
+    const double vin = typedValue(InputVoltage);
+    const double r1 = typedValue(R1);
+    const double r2 = typedValue(R2);
+    const double trueUnloaded = vin * r2 / (r1 + r2);
+    const double trueMeter = typedValue(Sensitivity) * vin;
+    const double trueParallel = trueMeter * r2 / (trueMeter + r2);
+    const double trueLoaded = vin * trueParallel / (r1 + trueParallel);
+    const double trueError = r1 * r2 / ((trueMeter + r2) * (r1 + trueParallel)) * 100;
+    const QString errorText = error ? errorFormat(static_cast<float>(trueError)) : error.failure;
 
     const bool connected = MeterConnected != 0;
     const int16_t x = connected ? 280 : 295;
@@ -384,13 +397,6 @@ void AnalogueMeter::DrawMeterLoading()
 
     // Each row worked from the typed values in full precision, its operands
     // with the figures that give its result.
-    const double vin = typedValue(InputVoltage);
-    const double r1 = typedValue(R1);
-    const double r2 = typedValue(R2);
-    const double trueUnloaded = vin * r2 / (r1 + r2);
-    const double trueMeter = typedValue(Sensitivity) * vin;
-    const double trueParallel = trueMeter * r2 / (trueMeter + r2);
-    const double trueLoaded = vin * trueParallel / (r1 + trueParallel);
     const auto divided = [](const double* v) { return v[0] * v[1] / (v[2] + v[3]); };
     const StepTexts unloadedRow = workedStep({typed(InputVoltage), typed(R2), typed(R1), typed(R2)}, divided, unloaded,
                                             trueUnloaded, restatedFormat(voltageText));
@@ -399,11 +405,9 @@ void AnalogueMeter::DrawMeterLoading()
                                          restatedFormat(resistanceText));
     const StepTexts loadedRow = workedStep({typed(InputVoltage), trueParallel, typed(R1), trueParallel}, divided, loaded,
                                           trueLoaded, restatedFormat(voltageText));
-    // The error as the display shows it: two decimals, trailing zeros dropped.
-    const Format errorFormat = [](float value) { return ShortText(LeadingNumber(numberText(value))); };
     const StepTexts errorRow = workedStep({trueUnloaded, trueLoaded},
-                                         [](const double* v) { return (v[0] - v[1]) / v[0] * 100; }, error,
-                                         (trueUnloaded - trueLoaded) / trueUnloaded * 100, errorFormat);
+                                          [](const double* v) { return (v[0] - v[1]) / v[0] * 100; }, error, trueError,
+                                          errorFormat);
 
     CalculationsPage page(*this, LoadingPageHeight);
     calcText(5, 25, QStringLiteral("'Meter disconnected.'"));

@@ -117,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         // precision, its operands with the figures its result needs.
         EntryCase{0, 2, "77000", "77kV", {"- 38.40 = 10999999962 = 11G"}, {}, {}, -1, {{0, "38.4"}, {1, "0.000007"}}},
         EntryCase{3, 0, "0.6", "600mV", {"0.36 - 0.03273", Times + " 100 = 90.91"}, {}, {}, 0, {{2, "1000"}}},
+        // A meter far above R2 loads it by less than the display shows.
+        EntryCase{3, 2, "100000000000", "100G", {"16.67 - 16.67", Times + " 100 = 0"}, {"Percentage error = 0"}, {}, 0,
+                  {{1, "2000"}}},
         EntryCase{4, 0, "7.559", "7.56V", {"Volts across meter = 7.559 \u00D7", "= 0.69349 = 693.49mV"}, {}, {}, -1, {{1, "9900"}}}));
 
 TEST_F(AnalogueMeterTest, ConnectButtonTogglesTheMeter)
