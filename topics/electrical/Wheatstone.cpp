@@ -8,7 +8,10 @@
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
+
+#include <algorithm>
 #include "library/WorkedText.h"
 
 using namespace worked;
@@ -75,10 +78,15 @@ void Wheatstone::drawBridge()
     DrawResistorVertical(268, 75, QStringLiteral("5"), DarkBlue, R5);
     DrawLine(0, 200, 50, 0, 136, 0, Black);
     DrawLine(0, 200, 158, 0, 136, 0, Black);
-    // The right-hand wire stands 44 units from R2 and R3, clear of a five-character value.
-    DrawCommands(163, 184, QStringLiteral("c0 u80 r34 br141 r42 d80 BL112 bu27 u30 bu42 u32"));
+    // The right-hand wire stands at least 44 units from R2 and R3, further
+    // where their values (printed at size 7 from 11 units right of them)
+    // need the room.
+    const int16_t valuesEnd = static_cast<int16_t>(336 + 11 + WidestText({resistanceText(r2), resistanceText(R3)}, 7, false));
+    const int16_t wireX = std::max<int16_t>(380, static_cast<int16_t>(valuesEnd + 4));
+    DrawCommands(163, 184,
+                 QStringLiteral("c0 u80 r34 br141 r%1 d80 BL%2 bu27 u30 bu42 u32").arg(wireX - 338).arg(wireX - 268));
     DrawDot(163, 185, Red);
-    DrawDot(380, 185, Red);
+    DrawDot(wireX, 185, Red);
     DrawDot(200, 103, Red);
     DrawDot(336, 103, Red);
     label(258, 35, QStringLiteral("Va"), DarkRed);
@@ -86,12 +94,12 @@ void Wheatstone::drawBridge()
     label(258, 165, QStringLiteral("Vb"), DarkRed);
     DrawDot(268, 157, DarkRed);
     label(150, 195, QStringLiteral("(-)"), Red);
-    label(378, 195, QStringLiteral("(+)"), Red);
+    label(static_cast<int16_t>(wireX - 2), 195, QStringLiteral("(+)"), Red);
     DrawLine(0, 180, 145, 0, 40, -40, DarkGreen);
     DrawWedge(220, 105, 215, DarkGreen, 8);
     label(105, 120, QStringLiteral("(variable)."), DarkGreen);
     label(388, 92, QStringLiteral("R5 current balance sensor."), DarkBlue);
-    DrawHorizontalDimension(168, 185, 103, Red, voltageText(SupplyVoltage), 0, -1);
+    DrawHorizontalDimension(168, 185, static_cast<int16_t>((wireX - 174) / 2), Red, voltageText(SupplyVoltage), 0, -1);
 
     // The junction voltages and the sense current; a sum of resistances of
     // zero (values entered with a sign) leaves them undefined.

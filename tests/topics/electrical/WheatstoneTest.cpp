@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "topics/electrical/Wheatstone.h"
@@ -87,6 +88,18 @@ TEST_F(WheatstoneTest, ReopeningRestoresTheDefaults)
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("100")));
     ASSERT_NE(open(0), nullptr);
     EXPECT_EQ(shownLabelCaptions(), (QStringList{"10V", "1k", "1.50k", "2.50k", "5k"}));
+}
+
+// R2's and R3's values stay clear of the right-hand wire at any typed value.
+TEST_F(WheatstoneTest, ResistorValuesStayClearOfTheSupplyWire)
+{
+    FitRecording recording;
+    for (const auto& [button, typed] : QList<QPair<int, QString>>{{2, "18400"}, {2, "71.5"}, {1, "300000"}, {2, "100.1"}}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, button, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("Wheatstone"), 0), QStringList());
+    }
 }
 
 } // namespace
