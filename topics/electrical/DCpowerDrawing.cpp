@@ -397,23 +397,37 @@ void DCpower::DrawParallelResistorPower()
     const float v = Voltage;
     const double vSquared = static_cast<double>(v) * v;
 
+    // The branches stand 50 units apart, further where a resistor's value
+    // (printed at size 7 from 11 units right of it) needs the room before
+    // the next resistor's box (8 units left of its lead).
+    const auto nextBranch = [](int16_t x, float value) {
+        return static_cast<int16_t>(std::max(x + 50, x + 11 + WidestText({resistanceText(value)}, 7, false) + 12));
+    };
+    const std::array<int16_t, 3> xs = {200, nextBranch(200, R1), nextBranch(nextBranch(200, R1), R2)};
+    const QString middle = QString::number(xs[1] - 130);
+    const QString first = QString::number(xs[1] - xs[0]);
+    const QString across = QString::number(xs[2] - xs[0]);
+    const QString last = QString::number(xs[2] - xs[1]);
     int16_t batteryY = 85;
     DrawBattery(130, batteryY, 4, -1);
-    DrawCommands(130, 85, QStringLiteral("c0 U45 R120 D20 BL50 BD30 U30 R100 D30 BL50 U30"));
-    DrawCommands(130, 128, QStringLiteral("c0 D48 R120 U20 BL50 BU30 D30 R100 U30 BL50 D30"));
-    label(180, 140, QStringLiteral("I1"), DarkMagenta, false);
-    label(230, 140, QStringLiteral("I2"), Blue, false);
-    label(280, 140, QStringLiteral("I3"), DarkGreen, false);
+    DrawCommands(130, 85,
+                 QStringLiteral("c0 U45 R%1 D20 BL%2 BD30 U30 R%3 D30 BL%4 U30").arg(middle, first, across, last));
+    DrawCommands(130, 128,
+                 QStringLiteral("c0 D48 R%1 U20 BL%2 BU30 D30 R%3 U30 BL%4 D30").arg(middle, first, across, last));
+    label(xs[0] - 20, 140, QStringLiteral("I1"), DarkMagenta, false);
+    label(xs[1] - 20, 140, QStringLiteral("I2"), Blue, false);
+    label(xs[2] - 20, 140, QStringLiteral("I3"), DarkGreen, false);
     // The supply's dimension stands right of R3's value (printed at size 7
-    // from x 311), as far as the value column allows; the wires to it reach
-    // it.
-    const int16_t r3End = static_cast<int16_t>(311 + WidestText({resistanceText(R3)}, 7, false));
-    const int16_t dimensionX = std::clamp<int16_t>(static_cast<int16_t>(r3End + 8), 350, 385);
-    const QString reach = QString::number(dimensionX - 250);
-    DrawCommands(254, 47, QStringLiteral("C0 R") + reach + QStringLiteral(" bd120 L") + QString::number(dimensionX - 249));
+    // from 11 units right of R3), as far as the value column allows; the
+    // wires to it reach it.
+    const int16_t r3End = static_cast<int16_t>(xs[2] + 11 + WidestText({resistanceText(R3)}, 7, false));
+    const int16_t dimensionX = std::clamp<int16_t>(static_cast<int16_t>(r3End + 8), 350, 440);
+    const QString reach = QString::number(dimensionX - xs[1]);
+    DrawCommands(xs[1] + 4, 47,
+                 QStringLiteral("C0 R") + reach + QStringLiteral(" bd120 L") + QString::number(dimensionX - xs[1] + 1));
     DrawVerticalDimension(dimensionX, 167, 52, DarkRed, -1, QStringLiteral("V"), -1, -1);
-    DrawSmallDot(250, 60, Black);
-    DrawSmallDot(250, 156, Black);
+    DrawSmallDot(xs[1], 60, Black);
+    DrawSmallDot(xs[1], 156, Black);
     label(450, 30, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
 
     struct Branch {
@@ -424,9 +438,9 @@ void DCpower::DrawParallelResistorPower()
         Int16 valueY; // of its first value row; current and power follow 15 apart
         SingleStep power;
     };
-    std::array<Branch, 3> branches = {{{QStringLiteral("1"), R1, DarkMagenta, 200, 45, {}},
-                                       {QStringLiteral("2"), R2, Blue, 250, 90, {}},
-                                       {QStringLiteral("3"), R3, DarkGreen, 300, 135, {}}}};
+    std::array<Branch, 3> branches = {{{QStringLiteral("1"), R1, DarkMagenta, xs[0], 45, {}},
+                                       {QStringLiteral("2"), R2, Blue, xs[1], 90, {}},
+                                       {QStringLiteral("3"), R3, DarkGreen, xs[2], 135, {}}}};
     for (Branch& b : branches) {
         DrawResistorVertical(b.x, 78, b.name, b.colour, b.value);
         label(450, b.valueY, QStringLiteral("R") + b.name + QStringLiteral(" = ") + resistanceText(b.value), b.colour, true);

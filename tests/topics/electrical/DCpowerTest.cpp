@@ -178,6 +178,20 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Total Power = 3.54kW"},
                   .shownLabels = {"30V", "0.26R", "20R", "30R"}}));
 
+// Each parallel resistor's value stays clear of the next resistor at any
+// typed values.
+TEST_F(DCpowerTest, ParallelResistorValuesStayClearOfEachOther)
+{
+    FitRecording recording;
+    for (const auto& [button, typed] :
+         QList<QPair<int, QString>>{{1, "0.26"}, {1, "238.7"}, {2, "94.4"}, {3, "100100"}, {1, "4433"}}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(4), nullptr);
+        ASSERT_TRUE(enterValue(window, button, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DCpower"), 4), QStringList());
+    }
+}
+
 // The circuit current ends inside its loop at any typed values.
 TEST_F(DCpowerTest, CircuitCurrentStaysInsideItsLoop)
 {
