@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -468,8 +469,17 @@ void AnalogueMeter::DrawOverloadProtection()
         lastX = static_cast<float>(i);
         lastY = y;
     }
-    // The peak-to-peak value centred on its dimension, clear of the wave's start.
-    DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, -1, voltageText(InputVoltage), -1, -1);
+    // The peak-to-peak value centred on its dimension, clear of the wave's
+    // start.  Below 14 units of amplitude the arrowheads reach into the
+    // value's 15-unit gap: the value is printed left of a bare dimension,
+    // ending 8 units clear of it.
+    const QString peakToPeak = voltageText(InputVoltage);
+    if (amplitude >= 14) {
+        DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, -1, peakToPeak, -1, -1);
+    } else {
+        DrawVerticalDimension(20, amplitude + 100, amplitude - 7.5f, Black, -1, QString(), -1, -1);
+        label(static_cast<int16_t>(12 - WidestText({peakToPeak}, TextSize, false)), 95, peakToPeak, Black);
+    }
     label(20, 240, QStringLiteral("Peak-to-Peak measured AC voltage = ") + voltageText(InputVoltage), DarkRed, true);
     label(320, 3, QStringLiteral("FSD = 100") + Micro + QStringLiteral("A"), DarkYellow);
     label(290, 15, QStringLiteral("Coil resistance = 1kOhms"), DarkYellow);

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "topics/electrical/AnalogueMeter.h"
@@ -194,5 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{1, {{2, "0.00005"}}, {"undefined"}, {"1000 = undefined"}},
         // An FSD of zero needs no shunt current: the shunt is a short circuit.
         TypedCase{1, {{1, zeroInSingle()}}, {}, {"1000 = 0 = 0R"}}));
+
+// The peak-to-peak input stays clear of its dimension and the wave at any
+// typed voltage, however low the wave.
+TEST_F(AnalogueMeterTest, PeakToPeakInputStaysClearOfItsDimension)
+{
+    FitRecording recording;
+    for (const QString typed : {"1.9", "2", "10", "20", "40", "60", "69.9", "70", "200"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(4), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("AnalogueMeter"), 4), QStringList());
+    }
+}
 
 } // namespace
