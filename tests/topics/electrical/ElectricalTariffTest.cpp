@@ -112,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 0, .typed = "10", .label = "10R",
                   .worked = {"= 12 = 12A", "= 7.20 = 7.20kWh"},
                   .drawn = {"Circuit current I = 12A", "Power = I\u00B2 \u00D7 R = 1.44kW", "= \u00A30.53"}},
+        // Typed mixes: each row worked from the typed values in full
+        // precision, its operands with the figures its result needs.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "0.013", .label = "0.013R",
+                  .worked = {"Power = 9230.76923\u00B2" + Times + "0.013 = 1107692.31 = 1107.69kW"}},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "3.1", .label = "3.10R",
+                  .worked = {"Energy used = 7850.32" + Times + " 0.0011667 = 0.009159kWh"},
+                  .typedFirst = {{2, "4.2"}, {1, "156"}}},
         EntryCase{.subTopic = 2, .button = 2, .typed = "36000", .label = "10hours",
                   .drawn = {"12.50", "Energy used = 12.50kWh"}},
         // The tank holds 200 litres at most; below that a mass is stored as typed.
