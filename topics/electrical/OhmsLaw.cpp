@@ -176,7 +176,14 @@ void drawResistor(const Computed& resistance)
 
 void printCurrentLabel(const ValueTexts& texts)
 {
-    label(150, 50, QStringLiteral("I = ") + texts.current, DarkBlue, false, 8);
+    // Inside the current loop, between the battery's "+" (to 150) and the
+    // loop's right side (236): a long value is printed a size or two
+    // smaller, as far as that makes it end short of the side.
+    const QString text = QStringLiteral("I = ") + texts.current;
+    int16_t size = 8;
+    while (size > 6 && MarkupWidth(text, size, false).value_or(0) > 234 - 150)
+        --size;
+    label(150, 50, text, DarkBlue, false, size);
 }
 
 void printVoltageLabel(const ValueTexts& texts)

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -623,4 +624,18 @@ TEST_F(OhmsLawTest, CopyInAChartSubTopicCopiesTheDrawing)
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), window->Picture1->image().size());
     EXPECT_NE(copied.size(), graphWindow()->MSChart1->size());
+}
+
+// The circuit current stays inside its loop at any typed values.
+TEST_F(OhmsLawTest, CircuitCurrentStaysInsideItsLoop)
+{
+    FitRecording recording;
+    for (const auto& [voltage, resistance] :
+         QList<QPair<QString, QString>>{{"50000", "1.01"}, {"9999", "0.13"}, {"12", "100"}}) {
+        SCOPED_TRACE(voltage.toStdString());
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, voltage));
+        ASSERT_TRUE(enterValue(window, 1, resistance));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("OhmsLaw"), 0), QStringList());
+    }
 }
