@@ -14,6 +14,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -447,10 +449,16 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     int16_t batteryY = 90;
     DrawBattery(100, batteryY, 4, -1);
     DrawCommands(100, 90, QStringLiteral("c0 U50 R180 D20 BD47 BL40 R80 bd58 L80 BR40 D20 L180 U53"));
-    DrawCommands(283, 45, QStringLiteral("C2 R90 D50 BD20 D65 L90"));
+    // The equivalent resistance's bracket stands at least 90 units right of
+    // the network, further where R3's value (printed at size 7 from 11
+    // units right of it) needs the room.
+    const int16_t bracketX = static_cast<int16_t>(
+        std::max(373, 320 + 11 + WidestText({resistanceText(r3)}, 7, false) + 4));
+    const QString reach = QString::number(bracketX - 283);
+    DrawCommands(283, 45, QStringLiteral("C2 R%1 D50 BD20 D65 L%1").arg(reach));
     DrawArrowLeft(283, 45, DarkGreen, 6);
     DrawArrowLeft(283, 180, DarkGreen, 6);
-    label(355, 100, QStringLiteral("Equiv R"), DarkGreen);
+    label(static_cast<int16_t>(bracketX - 18), 100, QStringLiteral("Equiv R"), DarkGreen);
     DrawCommands(105, 80,
                  QStringLiteral("C1 U35 R160 D60 BL20 BD13 U5 R70 D5 BD38 D5 L70 U5 BR32 BD10 bl2 D15 L170 U35"));
     label(70, 80, QStringLiteral("V"), DarkRed);

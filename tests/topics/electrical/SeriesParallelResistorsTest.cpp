@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -163,6 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 3, "1.99", "1.99R", "2.9884", "I = 334.63mA", {}, -1, {{0, "1"}, {1, "1"}}},
         EntryCase{4, 4, "33", "33R", "= 1748.44 = 1.75k", "Equiv R = 1.75k"},
         EntryCase{4, 3, "1000000", "1M", "1000000 + 66", "Equiv R = 1.80k"}));
+
+// R3's value stays clear of the equivalent resistance's bracket at any
+// typed value.
+TEST_F(SeriesParallelResistorsTest, BranchValueStaysClearOfTheEquivalentBracket)
+{
+    FitRecording recording;
+    for (const QString typed : {"100.1", "999.99", "4700000", "10"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(3), nullptr);
+        ASSERT_TRUE(enterValue(window, 3, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("SeriesParallelResistors"), 3), QStringList());
+    }
+}
 
 TEST_F(SeriesParallelResistorsTest, ValueButtonsAskForTheirKind)
 {
