@@ -308,10 +308,18 @@ void ElectricalTariff::DrawEnergyMeasurement()
     DrawLine(0, 345, 335, 0, 0, 20, White);
 
     DrawWattmeter(270, 100, SupplyVoltage, CircuitCurrent);
-    PrintTextRightAligned(343, 338, resultText(units, unitsText), Black, 8, -1);
+    // The reading inside the display window (257 to 343), a size or two
+    // smaller where a long reading would run out of it.
+    const QString reading = resultText(units, unitsText);
+    int16_t readingSize = 8;
+    while (readingSize > 6 && WidestText({reading}, readingSize, true) > 343 - 257)
+        --readingSize;
+    PrintTextRightAligned(343, 338, reading, Black, readingSize, -1);
 
     label(50, 300, QStringLiteral("Period of use = ") + timeText(TimePeriod), DarkGreen, true);
-    label(50, 330, QStringLiteral("Energy used = ") + resultText(energy, kwhText), DarkYellow, true);
+    // Ending short of the meter's case (from 250).
+    const QString energyUsed = QStringLiteral("Energy used = ") + resultText(energy, kwhText);
+    label(FitBefore(50, WidestText({energyUsed}, TextSize, true), 246), 330, energyUsed, DarkYellow, true);
     PrintTextCentred(290, 260, QStringLiteral("Power (watts) = Current \u00D7 Volts = ") + resultText(power, powerText),
                      DarkMagenta, 10, -1);
 
