@@ -29,3 +29,13 @@ inline QStringList shownFitFindings(const TourStop& stop)
         found << describeFinding(finding);
     return found;
 }
+
+// The same for a window's sub-topic as it stands after a test typed into it.
+inline QStringList shownFitFindings(Form* window, const QString& windowName, int subTopic)
+{
+    TourStop stop;
+    stop.window = window;
+    stop.windowName = windowName;
+    stop.subTopic = subTopic;
+    return shownFitFindings(stop);
+}

@@ -1,6 +1,7 @@
 #include "topics/electrical/AnalogueMeter.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -8,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -21,20 +23,28 @@ namespace {
 const QString Times = QStringLiteral("\u00D7");
 const QString Micro = QStringLiteral("\u00B5");
 
-// " = " Rm " = " its formatted value: the number is V / FSD - Ra worked from
-// the values as typed, to seven figures, so that it agrees with the printed
-// operands beyond the single's own rounding.
-QString multiplierTail(const WorkedResult& rm, float volts, float fsd, float ra)
+// A resistance with its sign: a multiplier worked out below 0 (a meter
+// resistance above V / FSD) shows that it is negative.
+QString signedResistance(float value)
 {
-    const QString equals = QStringLiteral(" = ");
-    if (!rm)
-        return equals + rm.failure;
-    const double exact = static_cast<double>(volts) / fsd - ra;
-    if (std::abs(exact) >= 1e15)
-        return equals + numberText(*rm) + equals + resistanceText(*rm);
-    const QString digits = SignificantText(std::abs(exact), 7);
-    const QString number = exact < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
-    return equals + number + equals + resistanceText(*rm);
+    return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
+}
+
+// The row Rm = V / FSD - Ra, worked from the typed values: its operands and
+// its tail " = number = shown".
+struct MultiplierRow {
+    QString volts;
+    QString fsd;
+    QString ra;
+    QString tail;
+};
+MultiplierRow multiplierRow(const WorkedResult& rm, float volts, float fsd, float ra)
+{
+    const double trueRm = typedValue(volts) / typedValue(fsd) - typedValue(ra);
+    const StepTexts s = workedStep({typed(volts), typed(fsd), typed(ra)},
+                                  [](const double* v) { return v[0] / v[1] - v[2]; }, rm, trueRm,
+                                  restatedFormat(signedResistance));
+    return {s.operands[0], s.operands[1], s.operands[2], restatedTail(s, signedResistance)};
 }
 
 constexpr int PageHeight = 148;
@@ -97,12 +107,13 @@ WorkedResult AnalogueMeter::multiplierResult()
 void AnalogueMeter::drawResistorResult(int16_t x, int16_t y, const QString& name, int32_t colour,
                                        const WorkedResult& value)
 {
-    if (value) {
+    if (value && *value >= 0) {
         DrawResistor(x, y, name, colour, *value);
         return;
     }
+    // A negative value keeps its sign, a failed one shows its word.
     DrawResistor(x, y, name, colour, 0);
-    PrintTextCentred(x + 37, y + 7, value.failure, colour, SymbolLabelSize, 0);
+    PrintTextCentred(x + 37, y + 7, value ? signedResistance(*value) : value.failure, colour, SymbolLabelSize, 0);
 }
 
 // ---- Sub-topic 0: the voltmeter ---------------------------------------------------
@@ -146,7 +157,7 @@ void AnalogueMeter::DrawVoltmeter()
     const int16_t end = fraction(340, 160, QStringLiteral("Resistance multiplier Rm"), DarkYellow, true,
                                  QStringLiteral("V"), QStringLiteral("FSD"), true);
     label(end + 10, 160, QStringLiteral("- Ra"), DarkYellow, true);
-    label(410, 180, QStringLiteral("= ") + resultText(rm, resistanceText), DarkYellow, true);
+    label(410, 180, QStringLiteral("= ") + resultText(rm, signedResistance), DarkYellow, true);
 
     label(10, 10, QStringLiteral("Rm = Required multiplier resistance."), DarkYellow);
     label(10, 30, QStringLiteral("Ra = Meter resistance."), Blue);
@@ -154,10 +165,9 @@ void AnalogueMeter::DrawVoltmeter()
     label(10, 70, QStringLiteral("V = Meter voltage range."), DarkRed);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, typedNumber(Voltage),
-                 typedNumber(FsdCurrent),
-                 QStringLiteral("- ") + typedNumber(MeterResistance)
-                     + multiplierTail(rm, Voltage, FsdCurrent, MeterResistance));
+    const MultiplierRow row = multiplierRow(rm, Voltage, FsdCurrent, MeterResistance);
+    calcFraction(10, 25, QStringLiteral("Resistance multiplier Rm"), true, row.volts, row.fsd,
+                 QStringLiteral("- ") + row.ra + row.tail);
 }
 
 // ---- Sub-topic 1: the ammeter -------------------------------------------------------
@@ -234,9 +244,14 @@ void AnalogueMeter::DrawAmmeter()
     label(50, 95, currentText(CurrentRange), DarkBlue);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, numberText(FsdCurrent),
-                 numberText(CurrentRange) + QStringLiteral(" - ") + numberText(FsdCurrent),
-                 Times + QStringLiteral(" ") + numberText(MeterResistance) + worked::tail(rs, resistanceText));
+    const double trueFsd = typedValue(FsdCurrent);
+    const StepTexts shunt = workedStep({typed(FsdCurrent), typed(CurrentRange), typed(FsdCurrent), typed(MeterResistance)},
+                                      [](const double* v) { return v[0] / (v[1] - v[2]) * v[3]; }, rs,
+                                      trueFsd / (typedValue(CurrentRange) - trueFsd) * typedValue(MeterResistance),
+                                      restatedFormat(resistanceText));
+    calcFraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, shunt.operands[0],
+                 shunt.operands[1] + QStringLiteral(" - ") + shunt.operands[2],
+                 Times + QStringLiteral(" ") + shunt.operands[3] + restatedTail(shunt, resistanceText));
 }
 
 // ---- Sub-topic 2: the ohmmeter --------------------------------------------------------
@@ -287,7 +302,7 @@ void AnalogueMeter::DrawOhmmeter()
     const int16_t end = fraction(50, 170, QStringLiteral("Resistance multiplier Rm"), DarkRed, true,
                                  QStringLiteral("Supply V"), QStringLiteral("FSD"), true);
     label(end + 10, 170, QStringLiteral("- Ra"), DarkRed, true);
-    label(350, 170, QStringLiteral("= ") + resultText(rm, resistanceText), DarkRed, true);
+    label(350, 170, QStringLiteral("= ") + resultText(rm, signedResistance), DarkRed, true);
     label(80, 183, QStringLiteral("Input leads shorted."), DarkRed);
     label(420, 20, QStringLiteral("Rm = Resistance multiplier."), DarkRed);
     label(420, 40, QStringLiteral("Ra = Meter resistance."), Blue);
@@ -297,9 +312,8 @@ void AnalogueMeter::DrawOhmmeter()
     label(240, 293, resistanceText(MeterResistance) + QStringLiteral(" coil resistance."), Blue);
 
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("Rm"), true, typedNumber(Voltage), typedNumber(FsdCurrent),
-                 QStringLiteral("- ") + typedNumber(MeterResistance)
-                     + multiplierTail(rm, Voltage, FsdCurrent, MeterResistance));
+    const MultiplierRow row = multiplierRow(rm, Voltage, FsdCurrent, MeterResistance);
+    calcFraction(10, 25, QStringLiteral("Rm"), true, row.volts, row.fsd, QStringLiteral("- ") + row.ra + row.tail);
 }
 
 // ---- Sub-topic 3: meter loading ----------------------------------------------------
@@ -316,14 +330,27 @@ void AnalogueMeter::DrawMeterLoading()
     const WorkedResult loaded = parallel ? quotientResult(static_cast<double>(*parallel) * InputVoltage,
                                                           static_cast<double>(*parallel) + R1)
                                          : parallel;
-    // The error in percent, as the rounded display shows it.
+    // The error in percent, as the rounded display shows it: two decimals,
+    // trailing zeros dropped.
     WorkedResult error = unloaded ? loaded : unloaded; // the first failure carries on
     if (unloaded && loaded) {
         const WorkedResult ratio = quotientResult(static_cast<double>(*unloaded) - *loaded, *unloaded);
         const WorkedResult percent = ratio ? productResult(*ratio, 100) : ratio;
         error = percent ? singleResult(LeadingNumber(numberText(*percent))) : percent;
     }
-    const QString errorText = error ? ShortText(*error) : error.failure;
+    const Format errorFormat = [](float value) { return ShortText(std::round(static_cast<double>(value) * 100) / 100); };
+    // The true values from the typed ones, in full precision; the error is
+    // worked without taking two near voltages from each other:
+    // (Vu - Vl) / Vu = R1 R2 / ((meter + R2)(R1 + R2 || meter)).
+    const double vin = typedValue(InputVoltage);
+    const double r1 = typedValue(R1);
+    const double r2 = typedValue(R2);
+    const double trueUnloaded = vin * r2 / (r1 + r2);
+    const double trueMeter = typedValue(Sensitivity) * vin;
+    const double trueParallel = trueMeter * r2 / (trueMeter + r2);
+    const double trueLoaded = vin * trueParallel / (r1 + trueParallel);
+    const double trueError = r1 * r2 / ((trueMeter + r2) * (r1 + trueParallel)) * 100;
+    const QString errorText = error ? errorFormat(static_cast<float>(trueError)) : error.failure;
 
     const bool connected = MeterConnected != 0;
     const int16_t x = connected ? 280 : 295;
@@ -369,23 +396,37 @@ void AnalogueMeter::DrawMeterLoading()
     DrawLine(12, x + 100, 145, 0, connected ? 9 : -9, -16, Black);
     DrawSmallDot(280, 105, Black);
 
+    // Each row worked from the typed values in full precision, its operands
+    // with the figures that give its result.
+    const auto divided = [](const double* v) { return v[0] * v[1] / (v[2] + v[3]); };
+    const StepTexts unloadedRow = workedStep({typed(InputVoltage), typed(R2), typed(R1), typed(R2)}, divided, unloaded,
+                                            trueUnloaded, restatedFormat(voltageText));
+    const StepTexts meterRow = workedStep({typed(InputVoltage), typed(Sensitivity)},
+                                         [](const double* v) { return v[0] * v[1]; }, meter, trueMeter,
+                                         restatedFormat(resistanceText));
+    const StepTexts loadedRow = workedStep({typed(InputVoltage), trueParallel, typed(R1), trueParallel}, divided, loaded,
+                                          trueLoaded, restatedFormat(voltageText));
+    const StepTexts errorRow = workedStep({trueUnloaded, trueLoaded},
+                                          [](const double* v) { return (v[0] - v[1]) / v[0] * 100; }, error, trueError,
+                                          errorFormat);
+
     CalculationsPage page(*this, LoadingPageHeight);
     calcText(5, 25, QStringLiteral("'Meter disconnected.'"));
-    int16_t end = calcFraction(10, 50, QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
+    int16_t end = calcFraction(10, 50, QStringLiteral("Vout = ") + unloadedRow.operands[0] + QStringLiteral(" ") + Times
                                            + QStringLiteral(" "),
-                               false, numberText(R2), numberText(R1) + QStringLiteral(" + ") + numberText(R2));
-    calcText(end + 10, 50, worked::tail(unloaded, voltageText));
-    calcText(10, 75, QStringLiteral("Effective meter resistance = ") + numberText(InputVoltage) + QStringLiteral(" ")
-                         + Times + QStringLiteral(" ") + numberText(Sensitivity) + worked::tail(meter, resistanceText));
+                               false, unloadedRow.operands[1],
+                               unloadedRow.operands[2] + QStringLiteral(" + ") + unloadedRow.operands[3]);
+    calcText(end + 10, 50, restatedTail(unloadedRow, voltageText));
+    calcText(10, 75, QStringLiteral("Effective meter resistance = ") + meterRow.operands[0] + QStringLiteral(" ")
+                         + Times + QStringLiteral(" ") + meterRow.operands[1] + restatedTail(meterRow, resistanceText));
     calcText(5, 100, QStringLiteral("'Meter connected.'"));
-    const QString parallelText = resultNumber(parallel);
-    end = calcFraction(10, 125, QStringLiteral("Vout = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
+    end = calcFraction(10, 125, QStringLiteral("Vout = ") + loadedRow.operands[0] + QStringLiteral(" ") + Times
                                     + QStringLiteral(" "),
-                       false, parallelText, numberText(R1) + QStringLiteral(" + ") + parallelText);
-    calcText(end + 10, 125, QStringLiteral("=") + worked::tail(loaded, voltageText).mid(2));
+                       false, loadedRow.operands[1], loadedRow.operands[2] + QStringLiteral(" + ") + loadedRow.operands[3]);
+    calcText(end + 10, 125, QStringLiteral("=") + restatedTail(loadedRow, voltageText).mid(2));
     end = calcFraction(10, 160, QStringLiteral("Percentage error"), true,
-                       resultNumber(unloaded) + QStringLiteral(" - ") + resultNumber(loaded), resultNumber(unloaded));
-    calcText(end + 5, 160, Times + QStringLiteral(" 100 = ") + errorText);
+                       errorRow.operands[0] + QStringLiteral(" - ") + errorRow.operands[1], errorRow.operands[0]);
+    calcText(end + 5, 160, Times + QStringLiteral(" 100 = ") + errorRow.result);
 }
 
 // ---- Sub-topic 4: overload protection -------------------------------------------------
@@ -428,8 +469,17 @@ void AnalogueMeter::DrawOverloadProtection()
         lastX = static_cast<float>(i);
         lastY = y;
     }
-    // The peak-to-peak value centred on its dimension, clear of the wave's start.
-    DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, -1, voltageText(InputVoltage), -1, -1);
+    // The peak-to-peak value centred on its dimension, clear of the wave's
+    // start.  Below 14 units of amplitude the arrowheads reach into the
+    // value's 15-unit gap: the value is printed left of a bare dimension,
+    // ending 8 units clear of it.
+    const QString peakToPeak = voltageText(InputVoltage);
+    if (amplitude >= 14) {
+        DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, -1, peakToPeak, -1, -1);
+    } else {
+        DrawVerticalDimension(20, amplitude + 100, amplitude - 7.5f, Black, -1, QString(), -1, -1);
+        label(static_cast<int16_t>(12 - WidestText({peakToPeak}, TextSize, false)), 95, peakToPeak, Black);
+    }
     label(20, 240, QStringLiteral("Peak-to-Peak measured AC voltage = ") + voltageText(InputVoltage), DarkRed, true);
     label(320, 3, QStringLiteral("FSD = 100") + Micro + QStringLiteral("A"), DarkYellow);
     label(290, 15, QStringLiteral("Coil resistance = 1kOhms"), DarkYellow);
@@ -476,9 +526,13 @@ void AnalogueMeter::DrawOverloadProtection()
     DrawSmallDot(385, 150, Black);
     DrawSmallDot(439, 150, Black);
 
+    const StepTexts volts = workedStep({typed(InputVoltage), typed(Multiplier)},
+                                      [](const double* v) { return v[0] * 1000 / (v[1] + 1000); }, meterVolts,
+                                      typedValue(InputVoltage) * 1000 / (typedValue(Multiplier) + 1000),
+                                      restatedFormat(voltageText));
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("Volts across meter = ") + numberText(InputVoltage) + QStringLiteral(" ") + Times
+    calcFraction(10, 25, QStringLiteral("Volts across meter = ") + volts.operands[0] + QStringLiteral(" ") + Times
                              + QStringLiteral(" "),
-                 false, QStringLiteral("1000"), numberText(Multiplier) + QStringLiteral(" + 1000"),
-                 QStringLiteral("=") + worked::tail(meterVolts, voltageText).mid(2));
+                 false, QStringLiteral("1000"), volts.operands[1] + QStringLiteral(" + 1000"),
+                 QStringLiteral("=") + restatedTail(volts, voltageText).mid(2));
 }

@@ -51,7 +51,7 @@ private:
     // What the three share after their computation: the value column, the
     // circuit, the wheel and the calculations page.
     void drawOneResistor(int subTopic, KnownSet known, const Unworkable& words);
-    void WritePowerFormulaCalculations(KnownSet known);
+    void WritePowerFormulaCalculations(int subTopic, KnownSet known);
 
     // The power formula wheel: the twelve equations linking P, V, I and R in
     // four quadrants, centred on (x + 50, y).

@@ -1,6 +1,7 @@
 #include "topics/electrical/DCpower.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -166,8 +167,10 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
     DrawCommands(250, 110, QStringLiteral("C0 D35 L120 U35"));
     DrawCommands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     const auto word = words.find(KnownI);
-    label(160, 50, QStringLiteral("I = ") + ((known & KnownI) || word == words.end() ? currentText(Current) : word->second),
-          DarkBlue, false);
+    // Inside the current loop (137 to 237), ending clear of its right side.
+    const QString currentLabel =
+        QStringLiteral("I = ") + ((known & KnownI) || word == words.end() ? currentText(Current) : word->second);
+    label(FitBefore(160, WidestText({currentLabel}, TextSize, false), 234), 50, currentLabel, DarkBlue, false);
     label(100, 85, QStringLiteral("V"), DarkRed, false);
 
     // The formula of the sub-topic in large type.
@@ -180,7 +183,7 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
 
     DrawPowerFormulaWheel(425, 195);
 
-    WritePowerFormulaCalculations(known);
+    WritePowerFormulaCalculations(subTopic, known);
 }
 
 // The twelve equations with the window's numbers, each followed by its
@@ -188,25 +191,55 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
 // out, or divides by 0, is left out.  P and R stand in the left column, V
 // and I in the right one beside it; where long numbers make the right
 // column meet the left or run off the page, it stands under the left one.
-void DCpower::WritePowerFormulaCalculations(KnownSet known)
+void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
 {
-    // Each quantity is carried into the equations with a figure more than
-    // the longest of the formatted results shows, and V and I, which are
-    // squared, with one more again; each result is printed with the figures
-    // of its formatted value, so that every equation gives its result.
-    const int figures = 1 + std::max({worked::significantFigures(voltageText(Voltage)),
-                                      worked::significantFigures(currentText(Current)),
-                                      worked::significantFigures(resistanceText(Resistance)),
-                                      worked::significantFigures(powerText(Power))});
-    const QString v = worked::withFigures(Voltage, figures + 1);
-    const QString i = worked::withFigures(Current, figures + 1);
-    const QString r = worked::withFigures(Resistance, figures);
-    const QString p = worked::withFigures(Power, figures);
-    const auto result = [](float value, const QString& formatted) { return worked::tail(value, formatted, QStringLiteral("= ")); };
-    const QString pResult = result(Power, powerText(Power));
-    const QString vResult = result(Voltage, voltageText(Voltage));
-    const QString rResult = result(Resistance, resistanceText(Resistance));
-    const QString iResult = result(Current, currentText(Current));
+    // The true values: the two typed quantities as typed, the other two
+    // worked from them in full precision.  Each equation prints its result
+    // from its true value and its operands with the figures that give it.
+    const unsigned typedPairs[3] = {KnownV | KnownI, KnownI | KnownR, KnownV | KnownR};
+    const unsigned typedSet = typedPairs[std::clamp(subTopic, 0, 2)];
+    double trueV = typedValue(Voltage);
+    double trueI = typedValue(Current);
+    double trueR = typedValue(Resistance);
+    if (typedSet == (KnownV | KnownI))
+        trueR = trueV / trueI;
+    else if (typedSet == (KnownI | KnownR))
+        trueV = trueI * trueR;
+    else
+        trueI = trueV / trueR;
+    const double trueP = trueV * trueI;
+    const auto operand = [&](unsigned quantity, double value, float shown) {
+        return (typedSet & quantity) ? typed(shown) : Operand(value);
+    };
+    const Operand v = operand(KnownV, trueV, Voltage);
+    const Operand i = operand(KnownI, trueI, Current);
+    const Operand r = operand(KnownR, trueR, Resistance);
+    const Operand p = operand(KnownP, trueP, Power);
+    // One equation: its operands' texts and its tail "= 0.0234 = 23.4mA".
+    struct Equation {
+        QString a;
+        QString b;
+        QString tail;
+    };
+    const auto equation = [](const Operand& a, const Operand& b, const Work& work, double result, const Format& format) {
+        const StepTexts s = step({a, b}, work, result, restatedFormat(format));
+        return Equation{s.operands[0], s.operands[1], restatedTail(s, format, QStringLiteral("= "))};
+    };
+    const auto product = [](const double* x) { return x[0] * x[1]; };
+    const auto quotient = [](const double* x) { return x[0] / x[1]; };
+    const auto squareOver = [](const double* x) { return x[0] * x[0] / x[1]; };
+    const Equation pVI = equation(v, i, product, trueP, powerText);
+    const Equation pVR = equation(v, r, squareOver, trueP, powerText);
+    const Equation pRI = equation(r, i, [](const double* x) { return x[0] * x[1] * x[1]; }, trueP, powerText);
+    const Equation rVI = equation(v, i, quotient, trueR, resistanceText);
+    const Equation rPI = equation(p, i, [](const double* x) { return x[0] / (x[1] * x[1]); }, trueR, resistanceText);
+    const Equation rVP = equation(v, p, squareOver, trueR, resistanceText);
+    const Equation vRI = equation(r, i, product, trueV, voltageText);
+    const Equation vPI = equation(p, i, quotient, trueV, voltageText);
+    const Equation vRP = equation(r, p, [](const double* x) { return std::sqrt(x[0] * x[1]); }, trueV, voltageText);
+    const Equation iVR = equation(v, r, quotient, trueI, currentText);
+    const Equation iPV = equation(p, v, quotient, trueI, currentText);
+    const Equation iPR = equation(p, r, [](const double* x) { return std::sqrt(x[0] / x[1]); }, trueI, currentText);
     const auto uses = [&](unsigned quantities) { return (known & quantities) == quantities; };
     // An equation that divides by a quantity of 0 has no result to show.
     const auto over = [](float divisor) { return divisor != 0; };
@@ -216,28 +249,28 @@ void DCpower::WritePowerFormulaCalculations(KnownSet known)
         int16_t end = 0;
         const auto tail = [&](Int16 y, const QString& text) { end = std::max(end, calcText(printEnd() + 10, y, text)); };
         if (uses(KnownP | KnownV | KnownI)) {
-            calcText(10, 30, QStringLiteral("P = ") + v + Times + i);
-            tail(30, pResult);
+            calcText(10, 30, QStringLiteral("P = ") + pVI.a + Times + pVI.b);
+            tail(30, pVI.tail);
         }
         if (uses(KnownP | KnownV | KnownR) && over(Resistance)) {
-            calcFraction(10, 60, QStringLiteral("P"), true, v + QStringLiteral(" ") + Squared, QStringLiteral(" ") + r);
-            tail(60, pResult);
+            calcFraction(10, 60, QStringLiteral("P"), true, pVR.a + QStringLiteral(" ") + Squared, QStringLiteral(" ") + pVR.b);
+            tail(60, pVR.tail);
         }
         if (uses(KnownP | KnownR | KnownI)) {
-            calcText(10, 90, QStringLiteral("P = ") + r + Times + i + Squared);
-            tail(90, pResult);
+            calcText(10, 90, QStringLiteral("P = ") + pRI.a + Times + pRI.b + Squared);
+            tail(90, pRI.tail);
         }
         if (uses(KnownR | KnownV | KnownI) && over(Current)) {
-            calcFraction(10, 120, QStringLiteral("R"), true, v, i);
-            tail(120, rResult);
+            calcFraction(10, 120, QStringLiteral("R"), true, rVI.a, rVI.b);
+            tail(120, rVI.tail);
         }
         if (uses(KnownR | KnownP | KnownI) && over(Current)) {
-            calcFraction(10, 150, QStringLiteral("R"), true, p, i + Squared);
-            tail(150, rResult);
+            calcFraction(10, 150, QStringLiteral("R"), true, rPI.a, rPI.b + Squared);
+            tail(150, rPI.tail);
         }
         if (uses(KnownR | KnownV | KnownP) && over(Power)) {
-            calcFraction(10, 180, QStringLiteral("R"), true, v + Squared, p);
-            tail(180, rResult);
+            calcFraction(10, 180, QStringLiteral("R"), true, rVP.a + Squared, rVP.b);
+            tail(180, rVP.tail);
         }
         return end;
     };
@@ -245,29 +278,29 @@ void DCpower::WritePowerFormulaCalculations(KnownSet known)
         int16_t end = 0;
         const auto tail = [&](Int16 y, const QString& text) { end = std::max(end, calcText(printEnd() + 10, y, text)); };
         if (uses(KnownV | KnownR | KnownI)) {
-            calcText(x, 30 + down, QStringLiteral("V = ") + r + Times + i);
-            tail(30 + down, vResult);
+            calcText(x, 30 + down, QStringLiteral("V = ") + vRI.a + Times + vRI.b);
+            tail(30 + down, vRI.tail);
         }
         if (uses(KnownV | KnownP | KnownI) && over(Current)) {
-            calcFraction(x, 60 + down, QStringLiteral("V"), true, p, i);
-            tail(60 + down, vResult);
+            calcFraction(x, 60 + down, QStringLiteral("V"), true, vPI.a, vPI.b);
+            tail(60 + down, vPI.tail);
         }
         if (uses(KnownV | KnownR | KnownP)) {
-            PrintSquareRoot(x, 90 + down, 8, QStringLiteral("V"), CalcColour, -1, r + Times + p, 0);
-            tail(90 + down, vResult);
+            PrintSquareRoot(x, 90 + down, 8, QStringLiteral("V"), CalcColour, -1, vRP.a + Times + vRP.b, 0);
+            tail(90 + down, vRP.tail);
         }
         if (uses(KnownI | KnownV | KnownR) && over(Resistance)) {
-            calcFraction(x, 120 + down, QStringLiteral("I"), true, v, r);
-            tail(120 + down, iResult);
+            calcFraction(x, 120 + down, QStringLiteral("I"), true, iVR.a, iVR.b);
+            tail(120 + down, iVR.tail);
         }
         if (uses(KnownI | KnownP | KnownV) && over(Voltage)) {
-            calcFraction(x, 150 + down, QStringLiteral("I"), true, p, v);
-            tail(150 + down, iResult);
+            calcFraction(x, 150 + down, QStringLiteral("I"), true, iPV.a, iPV.b);
+            tail(150 + down, iPV.tail);
         }
         if (uses(KnownI | KnownP | KnownR) && over(Resistance)) {
             int16_t plain = 0;
-            PrintSquareRootFraction(x, 180 + down, 8, QStringLiteral("I"), CalcColour, -1, p, r, plain);
-            tail(180 + down, iResult);
+            PrintSquareRootFraction(x, 180 + down, 8, QStringLiteral("I"), CalcColour, -1, iPR.a, iPR.b, plain);
+            tail(180 + down, iPR.tail);
         }
         return end;
     };
@@ -339,23 +372,23 @@ void DCpower::DrawSeriesResistorPower()
     formula(300, QStringLiteral("Total Power = "), iSquaredTimes + QStringLiteral("(R1 + R2 + R3)"), DarkGrey);
 
     CalculationsPage page(*this, 167);
-    const auto row = [&](Int16 y, const QString& name, float resistance, SingleStep power) {
+    // Each row worked from the typed current and resistances in full
+    // precision, its operands with the figures that give its power.
+    const double trueI = typedValue(i);
+    const auto row = [&](Int16 y, const QString& name, const Operand& resistance, SingleStep power) {
         if (!power)
             return;
-        // The current, squared, carries two figures more than the power
-        // shows and the resistance one more, so that the row gives its power.
-        const QString shown = powerText(*power);
-        const int figures = worked::significantFigures(shown);
+        const StepTexts s = step({typed(i), resistance}, [](const double* x) { return x[0] * x[0] * x[1]; },
+                                 trueI * trueI * resistance.value, restatedFormat(powerText));
         calcText(10, y, name);
-        calcText(printEnd() + 10, y, worked::withFigures(i, figures + 2) + Squared + Times
-                                         + worked::withFigures(resistance, figures + 1) + worked::tail(*power, shown));
+        calcText(printEnd() + 10, y, s.operands[0] + Squared + Times + s.operands[1] + restatedTail(s, powerText));
     };
     for (int n = 0; n < 3; ++n) {
         const Resistor& r = resistors[static_cast<size_t>(n)];
-        row(25 + 25 * n, QStringLiteral("P") + r.name + QStringLiteral(" = "), r.value, r.power);
+        row(25 + 25 * n, QStringLiteral("P") + r.name + QStringLiteral(" = "), typed(r.value), r.power);
     }
     if (sum)
-        row(100, QStringLiteral("Total Power = "), *sum, total);
+        row(100, QStringLiteral("Total Power = "), typedValue(R1) + typedValue(R2) + typedValue(R3), total);
 }
 
 void DCpower::DrawParallelResistorPower()
@@ -364,23 +397,37 @@ void DCpower::DrawParallelResistorPower()
     const float v = Voltage;
     const double vSquared = static_cast<double>(v) * v;
 
+    // The branches stand 50 units apart, further where a resistor's value
+    // (printed at size 7 from 11 units right of it) needs the room before
+    // the next resistor's box (8 units left of its lead).
+    const auto nextBranch = [](int16_t x, float value) {
+        return static_cast<int16_t>(std::max(x + 50, x + 11 + WidestText({resistanceText(value)}, 7, false) + 12));
+    };
+    const std::array<int16_t, 3> xs = {200, nextBranch(200, R1), nextBranch(nextBranch(200, R1), R2)};
+    const QString middle = QString::number(xs[1] - 130);
+    const QString first = QString::number(xs[1] - xs[0]);
+    const QString across = QString::number(xs[2] - xs[0]);
+    const QString last = QString::number(xs[2] - xs[1]);
     int16_t batteryY = 85;
     DrawBattery(130, batteryY, 4, -1);
-    DrawCommands(130, 85, QStringLiteral("c0 U45 R120 D20 BL50 BD30 U30 R100 D30 BL50 U30"));
-    DrawCommands(130, 128, QStringLiteral("c0 D48 R120 U20 BL50 BU30 D30 R100 U30 BL50 D30"));
-    label(180, 140, QStringLiteral("I1"), DarkMagenta, false);
-    label(230, 140, QStringLiteral("I2"), Blue, false);
-    label(280, 140, QStringLiteral("I3"), DarkGreen, false);
+    DrawCommands(130, 85,
+                 QStringLiteral("c0 U45 R%1 D20 BL%2 BD30 U30 R%3 D30 BL%4 U30").arg(middle, first, across, last));
+    DrawCommands(130, 128,
+                 QStringLiteral("c0 D48 R%1 U20 BL%2 BU30 D30 R%3 U30 BL%4 D30").arg(middle, first, across, last));
+    label(xs[0] - 20, 140, QStringLiteral("I1"), DarkMagenta, false);
+    label(xs[1] - 20, 140, QStringLiteral("I2"), Blue, false);
+    label(xs[2] - 20, 140, QStringLiteral("I3"), DarkGreen, false);
     // The supply's dimension stands right of R3's value (printed at size 7
-    // from x 311), as far as the value column allows; the wires to it reach
-    // it.
-    const int16_t r3End = static_cast<int16_t>(311 + WidestText({resistanceText(R3)}, 7, false));
-    const int16_t dimensionX = std::clamp<int16_t>(static_cast<int16_t>(r3End + 8), 350, 385);
-    const QString reach = QString::number(dimensionX - 250);
-    DrawCommands(254, 47, QStringLiteral("C0 R") + reach + QStringLiteral(" bd120 L") + QString::number(dimensionX - 249));
+    // from 11 units right of R3), as far as the value column allows; the
+    // wires to it reach it.
+    const int16_t r3End = static_cast<int16_t>(xs[2] + 11 + WidestText({resistanceText(R3)}, 7, false));
+    const int16_t dimensionX = std::clamp<int16_t>(static_cast<int16_t>(r3End + 8), 350, 440);
+    const QString reach = QString::number(dimensionX - xs[1]);
+    DrawCommands(xs[1] + 4, 47,
+                 QStringLiteral("C0 R") + reach + QStringLiteral(" bd120 L") + QString::number(dimensionX - xs[1] + 1));
     DrawVerticalDimension(dimensionX, 167, 52, DarkRed, -1, QStringLiteral("V"), -1, -1);
-    DrawSmallDot(250, 60, Black);
-    DrawSmallDot(250, 156, Black);
+    DrawSmallDot(xs[1], 60, Black);
+    DrawSmallDot(xs[1], 156, Black);
     label(450, 30, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
 
     struct Branch {
@@ -391,9 +438,9 @@ void DCpower::DrawParallelResistorPower()
         Int16 valueY; // of its first value row; current and power follow 15 apart
         SingleStep power;
     };
-    std::array<Branch, 3> branches = {{{QStringLiteral("1"), R1, DarkMagenta, 200, 45, {}},
-                                       {QStringLiteral("2"), R2, Blue, 250, 90, {}},
-                                       {QStringLiteral("3"), R3, DarkGreen, 300, 135, {}}}};
+    std::array<Branch, 3> branches = {{{QStringLiteral("1"), R1, DarkMagenta, xs[0], 45, {}},
+                                       {QStringLiteral("2"), R2, Blue, xs[1], 90, {}},
+                                       {QStringLiteral("3"), R3, DarkGreen, xs[2], 135, {}}}};
     for (Branch& b : branches) {
         DrawResistorVertical(b.x, 78, b.name, b.colour, b.value);
         label(450, b.valueY, QStringLiteral("R") + b.name + QStringLiteral(" = ") + resistanceText(b.value), b.colour, true);
@@ -425,19 +472,20 @@ void DCpower::DrawParallelResistorPower()
     label(250, 300, QStringLiteral("|| shorthand for 'in parallel'."), Black, false);
 
     CalculationsPage page(*this, 167);
-    const auto row = [&](Int16 y, const QString& name, float resistance, SingleStep power) {
-        // The voltage, squared, carries two figures more than the power
-        // shows and the resistance one more, so that the row gives its power.
-        const int figures = power ? worked::significantFigures(powerText(*power)) : 0;
-        calcFraction(10, y, name, true, worked::withFigures(v, figures + 2) + Squared,
-                     worked::withFigures(resistance, figures + 1));
+    // Each row worked from the typed voltage and resistances in full
+    // precision, its operands with the figures that give its power.
+    const double trueV = typedValue(v);
+    const auto row = [&](Int16 y, const QString& name, const Operand& resistance, SingleStep power) {
+        const StepTexts s = step({typed(v), resistance}, [](const double* x) { return x[0] * x[0] / x[1]; },
+                                 trueV * trueV / resistance.value, restatedFormat(powerText));
+        calcFraction(10, y, name, true, s.operands[0] + Squared, s.operands[1]);
         if (power)
-            calcText(printEnd() + 10, y, worked::tail(*power, powerText(*power)));
+            calcText(printEnd() + 10, y, restatedTail(s, powerText));
     };
     for (int n = 0; n < 3; ++n) {
         const Branch& b = branches[static_cast<size_t>(n)];
-        row(30 + 30 * n, QStringLiteral("P") + b.name, b.value, b.power);
+        row(30 + 30 * n, QStringLiteral("P") + b.name, typed(b.value), b.power);
     }
     if (rTotal)
-        row(120, QStringLiteral("Total P"), *rTotal, total);
+        row(120, QStringLiteral("Total P"), 1 / (1 / typedValue(R1) + 1 / typedValue(R2) + 1 / typedValue(R3)), total);
 }

@@ -1,6 +1,7 @@
 #include "topics/electrical/DcCurrent.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -12,6 +13,7 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -229,7 +231,9 @@ void DcCurrent::DrawCurrentDivider()
 
     drawDividerNetwork({100, {Red, DarkGreen, DarkMagenta}, {217, 259, 305}, 60}, r1, r2, r3);
     label(120, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
-    label(60, 95, voltageText(v), DarkRed);
+    // Left of the battery, ending clear of its cells.
+    const QString supply = voltageText(v);
+    label(FitBefore(60, WidestText({supply}, TextSize, false), 86), 95, supply, DarkRed);
 
     valueColumn(430, 30,
                 {{QStringLiteral("V = ") + voltageText(v), DarkRed},
@@ -468,27 +472,30 @@ void DcCurrent::DrawFurtherCurrentLaw()
     label(0, 270, QStringLiteral("IR3 = Ia + Ib"), Blue, true);
 
     CalculationsPage page(*this, 148);
+    // Each row worked from the typed currents in full precision: a
+    // difference gives its printed result exactly, whatever the singles'
+    // own rounding.
+    const double trueA = typedValue(ia);
+    const double trueB = typedValue(ib);
+    const double trueR3 = trueA + trueB;
+    const auto difference = [](const double* v) { return v[0] - v[1]; };
+    const Format restatedCurrent = restatedFormat(currentText);
+    // A failed difference prints the words of the currents it is taken from.
+    const auto differenceRow = [&](const WorkedResult& from, const WorkedResult& taken, const WorkedResult& result,
+                                   double trueTaken) {
+        return result ? step({trueR3, trueTaken}, difference, trueR3 - trueTaken, restatedCurrent)
+                      : resultStep({from, taken}, difference, result, restatedCurrent);
+    };
+    const auto tail = [](const StepTexts& texts) { return restatedTail(texts, currentText); };
+    const StepTexts row1 = differenceRow(ir3, ir2, ir1, trueR3 - trueA);
+    const StepTexts row2 = differenceRow(ir3, ir1, ir2, trueR3 - trueB);
+    const auto sum = [](const double* v) { return v[0] + v[1]; };
+    const StepTexts row3 = ir3 ? step({typed(ia), typed(ib)}, sum, trueR3, restatedCurrent)
+                               : resultStep({typed(ia), typed(ib)}, sum, ir3, restatedCurrent);
     const QString minus = QStringLiteral(" - ");
-    const QString equals = QStringLiteral(" = ");
-    // Each current with six significant figures, which hold every figure of
-    // a typed value and drop the single's own rounding; the rounded number
-    // where that reads as the same value.
-    const auto term = [](const WorkedResult& value) {
-        if (!value)
-            return value.failure;
-        const QString rounded = numberText(*value);
-        const QString full = worked::withFigures(*value, 6);
-        if (LeadingNumber(QString(rounded).remove(u'(')) == LeadingNumber(QString(full).remove(u'(')))
-            return rounded;
-        return full;
-    };
-    const auto tail = [&](const WorkedResult& value) {
-        return value ? equals + term(value) + equals + currentText(*value) : equals + value.failure;
-    };
-    calcText(10, 25, QStringLiteral("IR1 = ") + term(ir3) + minus + term(ir2) + tail(ir1));
-    calcText(10, 50, QStringLiteral("IR2 = ") + term(ir3) + minus + term(ir1) + tail(ir2));
-    calcText(10, 75, QStringLiteral("IR3 = ") + term(limitResult(ia)) + QStringLiteral(" + ") + term(limitResult(ib))
-                         + tail(ir3));
+    calcText(10, 25, QStringLiteral("IR1 = ") + row1.operands[0] + minus + row1.operands[1] + tail(row1));
+    calcText(10, 50, QStringLiteral("IR2 = ") + row2.operands[0] + minus + row2.operands[1] + tail(row2));
+    calcText(10, 75, QStringLiteral("IR3 = ") + row3.operands[0] + QStringLiteral(" + ") + row3.operands[1] + tail(row3));
 }
 
 // ---- Notes -----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "topics/electrical/ElectricalTariff.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -60,31 +61,44 @@ struct TariffResults {
     WorkedResult current, power, work, energy, units, pounds;
 };
 
-// The work as sub-topic 1 shows it: the power as the calculations page
-// carries it into the work's row, the work's plain number and its text.
-// From 2^24 J on a single holds the work only to a few joules, so there it
-// is worked in double from that power: picture and page show one work, and
-// its row gives it.
+// The true values of sub-topic 1, worked from the typed ones in full
+// precision: current, power, work in joules, energy in watt-hours and units.
+struct TrueTariff {
+    double current, power, work, energy, units;
+};
+
+TrueTariff trueTariff(float volts, float ohms, float seconds)
+{
+    TrueTariff t{};
+    t.current = worked::typedValue(volts) / worked::typedValue(ohms);
+    t.power = t.current * t.current * worked::typedValue(ohms);
+    t.work = t.power * worked::typedValue(seconds);
+    t.energy = worked::typedValue(seconds) / 3600.0 * t.power;
+    t.units = t.energy / 1000;
+    return t;
+}
+
+// The work as sub-topic 1 shows it, worked from the true power: the power
+// as the row prints it, the work's plain number, its text and the row's tail.
 struct ShownWork {
     QString power;
+    QString seconds;
     QString number;
     QString text;
     QString tail; // " = " number " = " text, or the rule's word
 };
 
-ShownWork shownWork(const TariffResults& r, double seconds)
+ShownWork shownWork(const TariffResults& r, const TrueTariff& t, float seconds)
 {
+    const worked::StepTexts s =
+        worked::workedStep({t.power, worked::typed(seconds)}, [](const double* v) { return v[0] * v[1]; }, r.work,
+                           t.work, worked::restatedFormat(energyText));
     ShownWork shown;
-    shown.power = r.power ? operandFor(r.power, seconds, worked::number(r.work, energyText)) : r.power.failure;
-    shown.number = r.work ? worked::number(r.work, energyText) : r.work.failure;
-    shown.text = resultText(r.work, energyText);
-    shown.tail = worked::tail(r.work, energyText);
-    if (r.power && r.work && std::abs(*r.work) >= 16777216.0f) {
-        const double work = std::round(LeadingNumber(shown.power) * seconds * 100) / 100;
-        shown.number = ShortText(work);
-        shown.text = shown.number + QStringLiteral("J");
-        shown.tail = QStringLiteral(" = ") + shown.number + QStringLiteral(" = ") + shown.text;
-    }
+    shown.power = r.power ? s.operands[0] : r.power.failure;
+    shown.seconds = s.operands[1];
+    shown.number = s.result;
+    shown.text = r.work && std::isfinite(t.work) ? worked::shownOfRestated(s.result, energyText) : s.result;
+    shown.tail = worked::restatedTail(s, energyText);
     return shown;
 }
 
@@ -207,7 +221,8 @@ void ElectricalTariff::DrawEnergyAndTariff()
     label(-20, 230, QStringLiteral("Power = I\u00B2 \u00D7 R = ") + resultText(r.power, powerText), DarkMagenta,
           true);
     label(-20, 260, QStringLiteral("1 joule = 1 watt-second"), DarkGreen, true);
-    const ShownWork work = shownWork(r, TimePeriod);
+    const TrueTariff truth = trueTariff(SupplyVoltage, ElementResistance, TimePeriod);
+    const ShownWork work = shownWork(r, truth, TimePeriod);
     label(-20, 290, QStringLiteral("Work = Power \u00D7 time (seconds) = ") + work.text, DarkCyan, true);
     label(-20, 320, QStringLiteral("Energy used = Power \u00D7 time (hours) = ") + resultText(r.energy, kwhText),
           DarkYellow, true);
@@ -231,27 +246,38 @@ void ElectricalTariff::DrawEnergyAndTariff()
                    true, costNumerator, QStringLiteral("100"), true);
     label(end + 10, 245, costText, Black, true);
 
-    CalculationsPage page(*this, TariffPageHeight);
-    calcFraction(10, 30, QStringLiteral("Current I"), true, typedNumber(SupplyVoltage), typedNumber(ElementResistance),
-                 worked::tail(r.current, currentText));
-    // The squared current carries the figures the power needs.
-    const QString currentOperand =
-        r.current ? operandFor(r.current, 2.0 * *r.current * ElementResistance, worked::number(r.power, powerText))
-                  : r.current.failure;
-    calcText(10, 60,
-             QStringLiteral("Power = ") + currentOperand + QStringLiteral("\u00B2") + Times
-                 + typedNumber(ElementResistance) + worked::tail(r.power, powerText));
-    calcText(10, 90, QStringLiteral("Work = ") + work.power + Times + typedNumber(TimePeriod) + work.tail);
-    calcText(10, 120,
-             QStringLiteral("Energy used = ") + resultNumber(r.power) + QStringLiteral(" \u00D7  ")
-                 + numberText(ToSingle(TimePeriod / 3600.0)) + QStringLiteral(" = ") + resultText(r.energy, kwhText));
+    // Each row worked from the typed values in full precision, its operands
+    // with the figures its true result needs.
+    using worked::typed;
+    const worked::StepTexts currentRow =
+        worked::workedStep({typed(SupplyVoltage), typed(ElementResistance)}, [](const double* v) { return v[0] / v[1]; },
+                           r.current, truth.current, worked::restatedFormat(currentText));
+    const worked::StepTexts powerRow = worked::workedStep(
+        {truth.current, typed(ElementResistance)}, [](const double* v) { return v[0] * v[0] * v[1]; }, r.power,
+        truth.power, worked::restatedFormat(powerText));
+    const worked::StepTexts energyRow = worked::workedStep(
+        {truth.power, worked::typedValue(TimePeriod) / 3600.0}, [](const double* v) { return v[0] * v[1]; }, r.energy,
+        truth.energy, kwhText);
     // The joules over 3 600 000 are the kWh: the number shown is the energy
-    // in kWh, beside its formatted text.
-    const QString kwhTail = r.units ? QStringLiteral(" = ") + numberText(*r.units) + QStringLiteral(" = ")
-                                          + kwhText(*r.energy)
-                                    : QStringLiteral(" = ") + r.units.failure;
-    calcFraction(10, 155, QStringLiteral("kWh"), true, work.number, QStringLiteral("1000 \u00D7 3600"),
-                 kwhTail);
+    // in kWh (the units), beside its formatted text.
+    const worked::Format unitsAsKwh = [](float units) { return kwhText(units * 1000); };
+    const worked::StepTexts kwhRow =
+        worked::workedStep({truth.work}, [](const double* v) { return v[0] / (1000 * 3600); }, r.units, truth.units,
+                           worked::restatedFormat(unitsAsKwh));
+
+    CalculationsPage page(*this, TariffPageHeight);
+    calcFraction(10, 30, QStringLiteral("Current I"), true, currentRow.operands[0], currentRow.operands[1],
+                 worked::restatedTail(currentRow, currentText));
+    calcText(10, 60,
+             QStringLiteral("Power = ") + (r.current ? powerRow.operands[0] : r.current.failure) + QStringLiteral("\u00B2")
+                 + Times + powerRow.operands[1] + worked::restatedTail(powerRow, powerText));
+    calcText(10, 90, QStringLiteral("Work = ") + work.power + Times + work.seconds + work.tail);
+    calcText(10, 120,
+             QStringLiteral("Energy used = ") + (r.power ? energyRow.operands[0] : r.power.failure)
+                 + QStringLiteral(" \u00D7  ") + energyRow.operands[1] + QStringLiteral(" = ") + energyRow.result);
+    calcFraction(10, 155, QStringLiteral("kWh"), true, r.work ? kwhRow.operands[0] : r.work.failure,
+                 QStringLiteral("1000 \u00D7 3600"),
+                 worked::restatedTail(kwhRow, unitsAsKwh));
 }
 
 // ---- Sub-topic 2: metering with a wattmeter ------------------------------------
@@ -282,10 +308,18 @@ void ElectricalTariff::DrawEnergyMeasurement()
     DrawLine(0, 345, 335, 0, 0, 20, White);
 
     DrawWattmeter(270, 100, SupplyVoltage, CircuitCurrent);
-    PrintTextRightAligned(343, 338, resultText(units, unitsText), Black, 8, -1);
+    // The reading inside the display window (257 to 343), a size or two
+    // smaller where a long reading would run out of it.
+    const QString reading = resultText(units, unitsText);
+    int16_t readingSize = 8;
+    while (readingSize > 6 && WidestText({reading}, readingSize, true) > 343 - 257)
+        --readingSize;
+    PrintTextRightAligned(343, 338, reading, Black, readingSize, -1);
 
     label(50, 300, QStringLiteral("Period of use = ") + timeText(TimePeriod), DarkGreen, true);
-    label(50, 330, QStringLiteral("Energy used = ") + resultText(energy, kwhText), DarkYellow, true);
+    // Ending short of the meter's case (from 250).
+    const QString energyUsed = QStringLiteral("Energy used = ") + resultText(energy, kwhText);
+    label(FitBefore(50, WidestText({energyUsed}, TextSize, true), 246), 330, energyUsed, DarkYellow, true);
     PrintTextCentred(290, 260, QStringLiteral("Power (watts) = Current \u00D7 Volts = ") + resultText(power, powerText),
                      DarkMagenta, 10, -1);
 

@@ -1,4 +1,5 @@
 #include "topics/electrical/OhmsLaw.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/WorkedStep.h"
 
 
@@ -79,15 +80,6 @@ QString formatted(float value, Formatter format)
 QString formatted(const Computed& computed, Formatter format)
 {
     return computed.value ? formatted(*computed.value, format) : computed.failure;
-}
-
-// " = " the number " = " the formatted result; a result that could not be
-// found shows only why.
-QString resultTail(const Computed& computed, const QString& formattedText)
-{
-    if (!computed.value)
-        return QStringLiteral(" = ") + computed.failure;
-    return worked::tail(*computed.value, formattedText);
 }
 
 // The three quantities as the drawing shows them.
@@ -184,7 +176,14 @@ void drawResistor(const Computed& resistance)
 
 void printCurrentLabel(const ValueTexts& texts)
 {
-    label(150, 50, QStringLiteral("I = ") + texts.current, DarkBlue, false, 8);
+    // Inside the current loop, between the battery's "+" (to 150) and the
+    // loop's right side (236): a long value is printed a size or two
+    // smaller, as far as that makes it end short of the side.
+    const QString text = QStringLiteral("I = ") + texts.current;
+    int16_t size = 8;
+    while (size > 6 && MarkupWidth(text, size, false).value_or(0) > 234 - 150)
+        --size;
+    label(150, 50, text, DarkBlue, false, size);
 }
 
 void printVoltageLabel(const ValueTexts& texts)
@@ -362,8 +361,12 @@ void OhmsLaw::DrawOhmsLawCurrent()
     printVoltageLabel(texts);
 
     CalculationsPage page(*this, 148);
-    const int16_t end = calcFraction(10, 30, QStringLiteral("I"), true, numberText(Voltage), numberText(Resistance));
-    calcText(end + 10, 30, resultTail(current, texts.current));
+    // Worked from the typed values in full precision.
+    const worked::StepTexts row = worked::workedStep(
+        {worked::typed(Voltage), worked::typed(Resistance)}, [](const double* v) { return v[0] / v[1]; }, current,
+        worked::typedValue(Voltage) / worked::typedValue(Resistance), worked::restatedFormat(currentText));
+    const int16_t end = calcFraction(10, 30, QStringLiteral("I"), true, row.operands[0], row.operands[1]);
+    calcText(end + 10, 30, worked::restatedTail(row, currentText));
 
     fillGraphWindow({QString(), DarkBlue, QStringLiteral("Resistance"), stepLabels(Resistance, FormatResistance),
                      Voltage, texts});
@@ -401,7 +404,12 @@ void OhmsLaw::DrawOhmsLawVoltage()
     printCurrentLabel(texts);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 30, QStringLiteral("V = ") + numberText(Current) + Times + numberText(Resistance) + resultTail(voltage, texts.voltage));
+    // Worked from the typed values in full precision.
+    const worked::StepTexts row = worked::workedStep(
+        {worked::typed(Current), worked::typed(Resistance)}, [](const double* v) { return v[0] * v[1]; }, voltage,
+        worked::typedValue(Current) * worked::typedValue(Resistance), worked::restatedFormat(voltageText));
+    calcText(10, 30,
+             QStringLiteral("V = ") + row.operands[0] + Times + row.operands[1] + worked::restatedTail(row, voltageText));
 
     // The voltage across R for each resistance step at the chosen current.
     fillGraphWindow({QStringLiteral("Plot Voltage across R."), DarkRed, QStringLiteral("Resistance"),
@@ -448,8 +456,12 @@ void OhmsLaw::DrawOhmsLawResistance()
     drawResistor(resistance);
 
     CalculationsPage page(*this, 148);
-    const int16_t end = calcFraction(10, 30, QStringLiteral("R"), true, numberText(Voltage), numberText(Current));
-    calcText(end + 10, 30, resultTail(resistance, texts.resistance));
+    // Worked from the typed values in full precision.
+    const worked::StepTexts row = worked::workedStep(
+        {worked::typed(Voltage), worked::typed(Current)}, [](const double* v) { return v[0] / v[1]; }, resistance,
+        worked::typedValue(Voltage) / worked::typedValue(Current), worked::restatedFormat(resistanceText));
+    const int16_t end = calcFraction(10, 30, QStringLiteral("R"), true, row.operands[0], row.operands[1]);
+    calcText(end + 10, 30, worked::restatedTail(row, resistanceText));
 
     fillGraphWindow({QString(), DarkGreen, QStringLiteral("Current"), stepLabels(Current, FormatCurrent), Voltage,
                      texts});

@@ -1,6 +1,7 @@
 #include "topics/electrical/SeriesParallelResistors.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -13,6 +14,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -25,6 +27,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -446,10 +449,16 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     int16_t batteryY = 90;
     DrawBattery(100, batteryY, 4, -1);
     DrawCommands(100, 90, QStringLiteral("c0 U50 R180 D20 BD47 BL40 R80 bd58 L80 BR40 D20 L180 U53"));
-    DrawCommands(283, 45, QStringLiteral("C2 R90 D50 BD20 D65 L90"));
+    // The equivalent resistance's bracket stands at least 90 units right of
+    // the network, further where R3's value (printed at size 7 from 11
+    // units right of it) needs the room.
+    const int16_t bracketX = static_cast<int16_t>(
+        std::max(373, 320 + 11 + WidestText({resistanceText(r3)}, 7, false) + 4));
+    const QString reach = QString::number(bracketX - 283);
+    DrawCommands(283, 45, QStringLiteral("C2 R%1 D50 BD20 D65 L%1").arg(reach));
     DrawArrowLeft(283, 45, DarkGreen, 6);
     DrawArrowLeft(283, 180, DarkGreen, 6);
-    label(355, 100, QStringLiteral("Equiv R"), DarkGreen);
+    label(static_cast<int16_t>(bracketX - 18), 100, QStringLiteral("Equiv R"), DarkGreen);
     DrawCommands(105, 80,
                  QStringLiteral("C1 U35 R160 D60 BL20 BD13 U5 R70 D5 BD38 D5 L70 U5 BR32 BD10 bl2 D15 L170 U35"));
     label(70, 80, QStringLiteral("V"), DarkRed);
@@ -496,32 +505,60 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     x = label(0, 295, QStringLiteral("I2 = "), DarkGrey, true);
     fraction(x + 10, 295, QString(), DarkGrey, false, dropR1, QStringLiteral("R3"), true);
 
+    // Each row worked from the typed values in full precision, its operands
+    // with the figures that give its true result; a row whose result could
+    // not be worked out prints the display texts and the result's word.
+    const double trueV = typedValue(v);
+    const double trueR1 = typedValue(r1);
+    const double trueR2 = typedValue(r2);
+    const double trueR3 = typedValue(r3);
+    // Two shorted branches leave R1 alone; a value that could not be worked
+    // out stands as the word in its place.
+    const double parallelTrue = trueR2 * trueR3 / (trueR2 + trueR3);
+    const double trueEquivalent =
+        std::isfinite(parallelTrue) ? trueR1 + parallelTrue : (equivalent ? *equivalent : 0.0);
+    const double trueI = i ? trueV / trueEquivalent : 0.0;
+    const StepTexts equivalentRow = workedStep({typed(r1), typed(r2), typed(r3), typed(r2), typed(r3)},
+                                               [](const double* a) { return a[0] + a[1] * a[2] / (a[3] + a[4]); },
+                                               equivalent, trueEquivalent, restatedFormat(resistanceText));
+    StepTexts currentRow =
+        workedStep({typed(v), trueEquivalent}, [](const double* a) { return a[0] / a[1]; }, i, trueI,
+                   restatedFormat(currentText));
+    if (!equivalent)
+        currentRow.operands[1] = equivalent.failure;
+    // A shorted branch takes all of I, which no division by its 0 ohms
+    // gives: that row prints the display texts.
+    const auto branchRow = [&](float r, double trueR, const WorkedResult& current) {
+        const Work work = [](const double* a) { return (a[0] - a[1] * a[2]) / a[3]; };
+        StepTexts texts =
+            r == 0 || r2 == 0 || r3 == 0
+                ? resultStep({typed(v), typed(r1), trueI, typed(r)}, work, current, restatedFormat(currentText))
+                : workedStep({typed(v), typed(r1), trueI, typed(r)}, work, current, (trueV - trueR1 * trueI) / trueR,
+                             restatedFormat(currentText));
+        if (!i)
+            texts.operands[2] = i.failure;
+        return texts;
+    };
+    const StepTexts i1Row = branchRow(r2, trueR2, i1);
+    const StepTexts i2Row = branchRow(r3, trueR3, i2);
+
     CalculationsPage page(*this, 167);
     x = calcText(10, 25, QStringLiteral("Equiv R = "));
-    x = calcFraction(x + 10, 25, numberText(r1) + QStringLiteral(" + "), false, numberText(r2) + Times + numberText(r3),
-                     numberText(r2) + QStringLiteral(" + ") + numberText(r3));
-    calcResult(x, 25, equivalent, resistanceText);
-    calcResult(calcFraction(10, 60, QStringLiteral("I"), true, numberText(v), resultNumber(equivalent)), 60, i, currentText);
-    // The difference of two near numbers loses figures: the current goes in
-    // with seven, so that the branch currents come out as printed.
-    // The difference of two near numbers loses figures, so the branch
-    // currents on the page are worked from the numbers the row prints.
-    const QString vText = worked::withFigures(v, 7);
-    const QString r1Text = worked::withFigures(r1, 7);
-    const QString iText = i ? worked::withFigures(*i, 7) : i.failure;
-    const QString numerator = vText + QStringLiteral(" - (") + r1Text + Times + iText + QStringLiteral(")");
-    const auto printedBranch = [&](const QString& rText, const WorkedResult& worked) {
-        const double r = rText.toDouble();
-        if (!worked || !i || r == 0)
-            return worked;
-        return singleResult((vText.toDouble() - r1Text.toDouble() * iText.toDouble()) / r);
+    x = calcFraction(x + 10, 25, equivalentRow.operands[0] + QStringLiteral(" + "), false,
+                     equivalentRow.operands[1] + Times + equivalentRow.operands[2],
+                     equivalentRow.operands[3] + QStringLiteral(" + ") + equivalentRow.operands[4]);
+    calcText(x + 10, 25, restatedTail(equivalentRow, resistanceText));
+    x = calcFraction(10, 60, QStringLiteral("I"), true, currentRow.operands[0], currentRow.operands[1]);
+    calcText(x + 10, 60, restatedTail(currentRow, currentText));
+    const auto branchLine = [&](Int16 y, const QString& name, const StepTexts& texts) {
+        const int start = calcText(10, y, name);
+        const QString numerator = texts.operands[0] + QStringLiteral(" - (") + texts.operands[1] + Times
+                                  + texts.operands[2] + QStringLiteral(")");
+        const int end = calcFraction(start + 10, y, QString(), false, numerator, texts.operands[3]);
+        calcText(end + 10, y, restatedTail(texts, currentText));
     };
-    const QString r2Text = worked::withFigures(r2, 7);
-    const QString r3Text = worked::withFigures(r3, 7);
-    x = calcText(10, 90, QStringLiteral("I1 = "));
-    calcResult(calcFraction(x + 10, 90, QString(), false, numerator, r2Text), 90, printedBranch(r2Text, i1), currentText);
-    x = calcText(10, 120, QStringLiteral("I2 = "));
-    calcResult(calcFraction(x + 10, 120, QString(), false, numerator, r3Text), 120, printedBranch(r3Text, i2), currentText);
+    branchLine(90, QStringLiteral("I1 = "), i1Row);
+    branchLine(120, QStringLiteral("I2 = "), i2Row);
 }
 
 // ---- (R1 parallel R2) + R3 + (R4 parallel R5) -----------------------------

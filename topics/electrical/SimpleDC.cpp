@@ -275,8 +275,11 @@ void SimpleDC::ShowParallelResistors()
     DrawArrowDown(357, 88, Red, 7);
     DrawSmallDot(280, 30, Black);
     DrawSmallDot(280, 165, Black);
-    // Between the battery's cells (to 203) and the current path at 267.
-    label(204, 95, QStringLiteral("V = ") + voltageText(v), DarkRed, false);
+    // Between the battery's cells (to 203) and the current path at 267 where
+    // it fits there, else ending left of the cells (from 177).
+    const QString voltageLabel = QStringLiteral("V = ") + voltageText(v);
+    const int16_t voltageWidth = WidestText({voltageLabel}, TextSize, false);
+    label(204 + voltageWidth <= 266 ? int16_t(204) : FitBefore(204, voltageWidth, 174), 95, voltageLabel, DarkRed, false);
     DrawResistorVertical(280, 90, QStringLiteral("1"), DarkGrey, r1);
     DrawResistorVertical(370, 90, QStringLiteral("2"), DarkGrey, r2);
 

@@ -1,5 +1,6 @@
 #include "topics/electrical/Wheatstone.h"
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -7,7 +8,10 @@
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
+
+#include <algorithm>
 #include "library/WorkedText.h"
 
 using namespace worked;
@@ -74,10 +78,15 @@ void Wheatstone::drawBridge()
     DrawResistorVertical(268, 75, QStringLiteral("5"), DarkBlue, R5);
     DrawLine(0, 200, 50, 0, 136, 0, Black);
     DrawLine(0, 200, 158, 0, 136, 0, Black);
-    // The right-hand wire stands 44 units from R2 and R3, clear of a five-character value.
-    DrawCommands(163, 184, QStringLiteral("c0 u80 r34 br141 r42 d80 BL112 bu27 u30 bu42 u32"));
+    // The right-hand wire stands at least 44 units from R2 and R3, further
+    // where their values (printed at size 7 from 11 units right of them)
+    // need the room.
+    const int16_t valuesEnd = static_cast<int16_t>(336 + 11 + WidestText({resistanceText(r2), resistanceText(R3)}, 7, false));
+    const int16_t wireX = std::max<int16_t>(380, static_cast<int16_t>(valuesEnd + 4));
+    DrawCommands(163, 184,
+                 QStringLiteral("c0 u80 r34 br141 r%1 d80 BL%2 bu27 u30 bu42 u32").arg(wireX - 338).arg(wireX - 268));
     DrawDot(163, 185, Red);
-    DrawDot(380, 185, Red);
+    DrawDot(wireX, 185, Red);
     DrawDot(200, 103, Red);
     DrawDot(336, 103, Red);
     label(258, 35, QStringLiteral("Va"), DarkRed);
@@ -85,12 +94,12 @@ void Wheatstone::drawBridge()
     label(258, 165, QStringLiteral("Vb"), DarkRed);
     DrawDot(268, 157, DarkRed);
     label(150, 195, QStringLiteral("(-)"), Red);
-    label(378, 195, QStringLiteral("(+)"), Red);
+    label(static_cast<int16_t>(wireX - 2), 195, QStringLiteral("(+)"), Red);
     DrawLine(0, 180, 145, 0, 40, -40, DarkGreen);
     DrawWedge(220, 105, 215, DarkGreen, 8);
     label(105, 120, QStringLiteral("(variable)."), DarkGreen);
     label(388, 92, QStringLiteral("R5 current balance sensor."), DarkBlue);
-    DrawHorizontalDimension(168, 185, 103, Red, voltageText(SupplyVoltage), 0, -1);
+    DrawHorizontalDimension(168, 185, static_cast<int16_t>((wireX - 174) / 2), Red, voltageText(SupplyVoltage), 0, -1);
 
     // The junction voltages and the sense current; a sum of resistances of
     // zero (values entered with a sign) leaves them undefined.
@@ -130,21 +139,36 @@ void Wheatstone::drawBridge()
     fraction(350, 243, QStringLiteral("R3 = R4 ") + Times + QStringLiteral(" "), DarkGrey, false, QStringLiteral("R2"),
              QStringLiteral("R1"), true);
 
+    // Each row worked from the typed values in full precision, its operands
+    // with the figures its true result needs.
+    const double supply = typedValue(SupplyVoltage);
+    const double trueR1 = typedValue(r1);
+    const double trueR3 = typedValue(R3);
+    const double trueR4 = typedValue(R4);
+    const double trueVa = supply * trueR1 / (trueR1 + trueR1);
+    const double trueVb = supply * trueR4 / (trueR3 + trueR4);
+    const Work junction = [](const double* v) { return v[0] / (v[1] + v[2]) * v[3]; };
+    const StepTexts vaRow = workedStep({typed(SupplyVoltage), typed(r1), typed(r2), typed(r1)}, junction, va, trueVa,
+                                       restatedFormat(voltageText));
+    const StepTexts vbRow = workedStep({typed(SupplyVoltage), typed(R3), typed(R4), typed(R4)}, junction, vb, trueVb,
+                                       restatedFormat(voltageText));
+    StepTexts senseRow = workedStep({trueVa, trueVb, typed(R5)}, [](const double* v) { return (v[0] - v[1]) / v[2]; },
+                                    sense, (trueVa - trueVb) / typedValue(R5), restatedFormat(currentText));
+    if (!va)
+        senseRow.operands[0] = va.failure;
+    if (!vb)
+        senseRow.operands[1] = vb.failure;
+
     CalculationsPage page(*this, PageHeight);
-    end = calcFraction(10, 20, QStringLiteral("Va"), true, numberText(SupplyVoltage),
-                       numberText(r1) + QStringLiteral(" + ") + numberText(r2));
-    calcText(end + 5, 20, Times + QStringLiteral(" ") + numberText(r1) + worked::tail(va, voltageText));
-    end = calcFraction(10, 50, QStringLiteral("Vb"), true, numberText(SupplyVoltage),
-                       numberText(R3) + QStringLiteral(" + ") + numberText(R4));
-    calcText(end + 5, 50, Times + QStringLiteral(" ") + numberText(R4) + worked::tail(vb, voltageText));
-    // The junction voltages go in with the figures the sense current needs.
-    const QString senseNumber = worked::number(sense, currentText);
-    const double perVolt = R5 != 0 ? 1.0 / R5 : 1.0;
+    end = calcFraction(10, 20, QStringLiteral("Va"), true, vaRow.operands[0],
+                       vaRow.operands[1] + QStringLiteral(" + ") + vaRow.operands[2]);
+    calcText(end + 5, 20, Times + QStringLiteral(" ") + vaRow.operands[3] + restatedTail(vaRow, voltageText));
+    end = calcFraction(10, 50, QStringLiteral("Vb"), true, vbRow.operands[0],
+                       vbRow.operands[1] + QStringLiteral(" + ") + vbRow.operands[2]);
+    calcText(end + 5, 50, Times + QStringLiteral(" ") + vbRow.operands[3] + restatedTail(vbRow, voltageText));
     calcFraction(10, 80, QStringLiteral("Sense Current"), true,
-                 worked::operandFor(va, perVolt, senseNumber) + QStringLiteral(" - ")
-                     + worked::operandFor(vb, perVolt, senseNumber),
-                 numberText(R5),
-                 QStringLiteral("=") + worked::tail(sense, currentText).mid(2));
+                 senseRow.operands[0] + QStringLiteral(" - ") + senseRow.operands[1], senseRow.operands[2],
+                 QStringLiteral("=") + restatedTail(senseRow, currentText).mid(2));
     if (sign < 0)
         calcText(30, 110, QStringLiteral("Negative sense current indicates opposite imbalance."));
 }

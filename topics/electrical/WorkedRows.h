@@ -6,6 +6,7 @@
 
 #include "library/WorkedStep.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <vector>
 
@@ -17,6 +18,16 @@ inline QString workedTail(std::initializer_list<Operand> operands, const Work& w
                           const Format& format, const QString& lead = QStringLiteral(" = "))
 {
     return restatedTail(resultStep(operands, work, result, restatedFormat(format)), format, lead);
+}
+
+// A step worked from its operands' true values, or, where its result could
+// not be worked out (or its true value is not finite), with the operands'
+// display texts and the result's word.
+inline StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
+                            double trueResult, const Format& format)
+{
+    return result && std::isfinite(trueResult) ? step(operands, work, trueResult, format)
+                                               : resultStep(operands, work, result, format);
 }
 
 // The display text of a result worked from its operands.

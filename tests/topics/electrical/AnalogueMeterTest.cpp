@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "topics/electrical/AnalogueMeter.h"
@@ -102,8 +103,9 @@ TEST_P(AnalogueMeterEntryTest, ShowsTheEnteredValue)
 INSTANTIATE_TEST_SUITE_P(
     Entries, AnalogueMeterEntryTest,
     ::testing::Values(
-        // A range below FSD x Ra gives a negative multiplier, shown by its size.
-        EntryCase{0, 2, "0.05", "50mV", {"- 1000 = (-500) = 500R"}, {"= 500R"}},
+        // A range below FSD x Ra gives a negative multiplier, shown with its sign.
+        EntryCase{0, 2, "0.05", "50mV", {"- 1000 = (-500) = -500R"}, {"= -500R"}},
+        EntryCase{2, 2, "1.5", "1.50V", {"- 100000000000 = (-99999985000) = -100G"}, {"= -100G"}, {}, -1, {{0, "100000000000"}}},
         // Values of the movement are stored without their sign.
         EntryCase{1, 2, "-0.1", "100mA", {}, {"100mA"}},
         EntryCase{3, 2, "20000", "20k", {Times + " 100 = 0.3"}, {}, {}, 0},
@@ -111,7 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{4, 0, "250", "200V", {}, {"Peak-to-Peak measured AC voltage = 200V"}, "Input range limited.: "},
         // At 6.6 V the coil voltage rounds just under the clamp threshold.
         EntryCase{4, 0, "6.6", "6.60V", {}, {"Peak-to-Peak measured AC voltage = 6.60V"}},
-        EntryCase{4, 1, "200000", "200k", {}, {"= 497.51mV"}}));
+        EntryCase{4, 1, "200000", "200k", {}, {"= 497.51mV"}},
+        // Typed mixes: each row worked from the typed values in full
+        // precision, its operands with the figures its result needs.
+        EntryCase{0, 2, "77000", "77kV", {"- 38.40 = 10999999962 = 11G"}, {}, {}, -1, {{0, "38.4"}, {1, "0.000007"}}},
+        EntryCase{3, 0, "0.6", "600mV", {"0.36 - 0.03273", Times + " 100 = 90.91"}, {}, {}, 0, {{2, "1000"}}},
+        // A meter far above R2 loads it by less than the display shows.
+        EntryCase{3, 2, "100000000000", "100G", {"16.67 - 16.67", Times + " 100 = 0"}, {"Percentage error = 0"}, {}, 0,
+                  {{1, "2000"}}},
+        EntryCase{4, 0, "7.559", "7.56V", {"Volts across meter = 7.559 \u00D7", "= 0.69349 = 693.49mV"}, {}, {}, -1, {{1, "9900"}}}));
 
 TEST_F(AnalogueMeterTest, ConnectButtonTogglesTheMeter)
 {
@@ -185,5 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{1, {{2, "0.00005"}}, {"undefined"}, {"1000 = undefined"}},
         // An FSD of zero needs no shunt current: the shunt is a short circuit.
         TypedCase{1, {{1, zeroInSingle()}}, {}, {"1000 = 0 = 0R"}}));
+
+// The peak-to-peak input stays clear of its dimension and the wave at any
+// typed voltage, however low the wave.
+TEST_F(AnalogueMeterTest, PeakToPeakInputStaysClearOfItsDimension)
+{
+    FitRecording recording;
+    for (const QString typed : {"1.9", "2", "10", "20", "40", "60", "69.9", "70", "200"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(4), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("AnalogueMeter"), 4), QStringList());
+    }
+}
 
 } // namespace

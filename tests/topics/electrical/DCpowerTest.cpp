@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -29,18 +30,18 @@ protected:
 // The calculations page of sub-topics 0 to 2: the twelve equations with the
 // one completed set V 30 V, I 0.02 A, R 1500 ohms, P 0.6 W.
 const QStringList WheelPage = {
-    "P = 30 \u00D7 0.02", "= 0.6 = 600mW",
-    "P =", "30 \u00B2", "1500", "= 0.6 = 600mW",
-    "P = 1500 \u00D7 0.02\u00B2", "= 0.6 = 600mW",
+    "P = 30 \u00D7 0.02", "= 0.60 = 600mW",
+    "P =", "30 \u00B2", "1500", "= 0.60 = 600mW",
+    "P = 1500 \u00D7 0.02\u00B2", "= 0.60 = 600mW",
     "R =", "30", "0.02", "= 1500 = 1.50k",
-    "R =", "0.6", "0.02\u00B2", "= 1500 = 1.50k",
-    "R =", "30\u00B2", "0.6", "= 1500 = 1.50k",
+    "R =", "0.60", "0.02\u00B2", "= 1500 = 1.50k",
+    "R =", "30\u00B2", "0.60", "= 1500 = 1.50k",
     "V = 1500 \u00D7 0.02", "= 30 = 30V",
-    "V =", "0.6", "0.02", "= 30 = 30V",
-    "V =", "1500 \u00D7 0.6", "= 30 = 30V",
+    "V =", "0.60", "0.02", "= 30 = 30V",
+    "V =", "1500 \u00D7 0.60", "= 30 = 30V",
     "I =", "30", "1500", "= 0.02 = 20mA",
-    "I =", "0.6", "30", "= 0.02 = 20mA",
-    "I =", "0.6", "1500", "= 0.02 = 20mA"};
+    "I =", "0.60", "30", "= 0.02 = 20mA",
+    "I =", "0.60", "1500", "= 0.02 = 20mA"};
 
 // The wheel's texts, the same in sub-topics 0 to 2 whatever the values.
 const QStringList WheelTexts = {
@@ -86,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DefaultsCase{{0, "DC Power V and I.", {"Voltage V", "Current I"}, {"30V", "20mA"},
                       oneResistor({"V = 30V", "I = 20mA", "P = 600mW"}, {"Power P = V \u00D7 I"}), WheelPage},
-                     234},
+                     400},
         DefaultsCase{{1, "DC Power I and R.", {"Current I", "Resistance R"}, {"20mA", "1.50k"},
                       oneResistor({"I = 20mA", "R = 1.50k", "P = 600mW"}, {"Power P = I\u00B2 \u00D7 R"}),
                       WheelPage},
-                     234},
+                     400},
         DefaultsCase{{2, "DC Power V and R.", {"Voltage V", "Resistance R"}, {"30V", "1.50k"},
                       oneResistor({"V = 30V", "R = 1.50k", "P = 600mW"}, {"Power P =", "V\u00B2", "R"}), WheelPage},
-                     234},
+                     400},
         DefaultsCase{{3, "Series Resistor Power.", {"I", "R1", "R2", "R3"}, {"20mA", "10R", "20R", "30R"},
                       {"+", "-", "I = 20mA", "I = 20mA", "R1", "10R", "R1 = 10R", "P1 = 4mW", "R2", "20R", "R2 = 20R",
                        "P2 = 8mW", "R3", "30R", "R3 = 30R", "P3 = 12mW", "Total Circuit Power = 24mW", "P1 =",
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Total Power = 165W", "P1 =", "V\u00B2", "R1", "P2 =", "V\u00B2", "R2", "P3 =", "V\u00B2", "R3",
                        "Total Power =", "V\u00B2", "R1 || R2 || R3", "|| shorthand for 'in parallel'."},
                       {"P1 =", "30\u00B2", "10", "= 90 = 90W", "P2 =", "30\u00B2", "20", "= 45 = 45W", "P3 =",
-                       "30\u00B2", "30", "= 30 = 30W", "Total P =", "30\u00B2", "5.455", "= 165 = 165W"}},
+                       "30\u00B2", "30", "= 30 = 30W", "Total P =", "30\u00B2", "5.45", "= 165 = 165W"}},
                      167}));
 
 // ---- Entered values ------------------------------------------------------------
@@ -132,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .shownLabels = {"12V", "2A"}},
         // I and R given: V = I x R and P = I² x R.
         EntryCase{.subTopic = 1, .button = 1, .typed = "10", .label = "10R",
-                  .worked = {"P = 5 \u00D7 0.5", "= 2.50 = 2.50W", "V = 10 \u00D7 0.5", "= 5 = 5V"},
+                  .worked = {"P = 5 \u00D7 0.50", "= 2.50 = 2.50W", "V = 10 \u00D7 0.50", "= 5 = 5V"},
                   .drawn = {"I = 500mA", "R = 10R", "P = 2.50W"},
                   .typedFirst = {{0, "0.5"}},
                   .shownLabels = {"500mA", "10R"}},
         // V and R given: I = V / R and P = V² / R.
         EntryCase{.subTopic = 2, .button = 1, .typed = "50", .label = "50R",
-                  .worked = {"= 2 = 2W", "= 0.2 = 200mA"},
+                  .worked = {"= 2 = 2W", "= 0.20 = 200mA"},
                   .drawn = {"V = 10V", "R = 50R", "P = 2W", "I = 200mA"},
                   .typedFirst = {{0, "10"}},
                   .shownLabels = {"10V", "50R"}},
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"I = 2A", "P1 = 40W", "P2 = 80W", "P3 = 120W", "Total Circuit Power = 240W"},
                   .shownLabels = {"2A", "10R", "20R", "30R"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "1000", .label = "1k",
-                  .worked = {"0.02\u00B2 \u00D7 1000 = 0.4 = 400mW", "0.02\u00B2 \u00D7 1040 = 0.416 = 416mW"},
+                  .worked = {"0.02\u00B2 \u00D7 1000 = 0.40 = 400mW", "0.02\u00B2 \u00D7 1040 = 0.416 = 416mW"},
                   .drawn = {"R2 = 1k", "P2 = 400mW", "Total Circuit Power = 416mW"},
                   .shownLabels = {"20mA", "10R", "1k", "30R"}},
         // Parallel: three equal resistors share the power equally.
@@ -160,7 +161,48 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 0, .typed = "12", .label = "12V",
                   .worked = {"12\u00B2", "= 14.40 = 14.40W", "= 26.40 = 26.40W"},
                   .drawn = {"V = 12V", "I1 = 1.20A", "P1 = 14.40W", "I2 = 600mA", "P2 = 7.20W", "Total Power = 26.40W"},
-                  .shownLabels = {"12V", "10R", "20R", "30R"}}));
+                  .shownLabels = {"12V", "10R", "20R", "30R"}},
+        // Typed mixes: each equation worked from the typed values in full
+        // precision, never from a single rounded short.
+        EntryCase{.subTopic = 0, .button = 1, .typed = "0.0023", .label = "2.30mA",
+                  .worked = {"0.0209921", "= 3968.26 = 3.97k"},
+                  .drawn = {"3.97k"},
+                  .typedFirst = {{0, "9.127"}},
+                  .shownLabels = {"9.13V", "2.30mA"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "0.0004385", .label = "438.50\u00B5A",
+                  .worked = {"0.0004385\u00B2 \u00D7 60 = 1.153694E-05 = 11.54\u00B5W"},
+                  .drawn = {"Total Circuit Power = 11.54\u00B5W"},
+                  .shownLabels = {"438.50\u00B5A", "10R", "20R", "30R"}},
+        EntryCase{.subTopic = 4, .button = 1, .typed = "0.26", .label = "0.26R",
+                  .worked = {"0.254486", "= 3536.54 = 3.54kW"},
+                  .drawn = {"Total Power = 3.54kW"},
+                  .shownLabels = {"30V", "0.26R", "20R", "30R"}}));
+
+// Each parallel resistor's value stays clear of the next resistor at any
+// typed values.
+TEST_F(DCpowerTest, ParallelResistorValuesStayClearOfEachOther)
+{
+    FitRecording recording;
+    for (const auto& [button, typed] :
+         QList<QPair<int, QString>>{{1, "0.26"}, {1, "238.7"}, {2, "94.4"}, {3, "100100"}, {1, "4433"}}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(4), nullptr);
+        ASSERT_TRUE(enterValue(window, button, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DCpower"), 4), QStringList());
+    }
+}
+
+// The circuit current ends inside its loop at any typed values.
+TEST_F(DCpowerTest, CircuitCurrentStaysInsideItsLoop)
+{
+    FitRecording recording;
+    for (const QString typed : {"0.23", "0.397", "650", "1.1"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(2), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DCpower"), 2), QStringList());
+    }
+}
 
 TEST_F(DCpowerTest, ValueButtonsAskForTheKindOfTheirQuantity)
 {

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -149,6 +150,18 @@ TEST_F(DcCurrentTest, MeshCurrentTextKeepsClearOfItsLoop)
     EXPECT_LT(text->ink.right(), 253 + offset - 1);
 }
 
+// The supply's voltage ends clear of the battery at any typed voltage.
+TEST_F(DcCurrentTest, SupplyVoltageStaysClearOfTheBattery)
+{
+    FitRecording recording;
+    for (const QString typed : {"0.38", "15.6", "0.491", "12"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DcCurrent"), 0), QStringList());
+    }
+}
+
 TEST_F(DcCurrentTest, TextsSitWhereTheDrawingPutsThem)
 {
     struct PlacedCase {
@@ -259,7 +272,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 6, "1000", "1k", "I (IR4 + IR5) = 12.53mA + 9.21mA = 21.74mA", "Total R = 4.60k"},
         // Signed currents: the worked numbers show the sign in brackets.
         EntryCase{3, 0, "-0.1", "-100mA", "IR1 = 0.20 - 0.30 = (-0.10) = -100mA", "Ia = -100mA"},
-        EntryCase{3, 1, "1.5", "1.50A", "IR3 = 0.20 + 1.50 = 1.70 = 1.70A", "Ib = 1.50A"}));
+        EntryCase{3, 1, "1.5", "1.50A", "IR3 = 0.20 + 1.50 = 1.70 = 1.70A", "Ib = 1.50A"},
+        // A difference gives its printed result exactly, with no noise of
+        // the singles' own rounding.
+        EntryCase{3, 0, "0.003", "3mA", "IR1 = 0.303 - 0.30 = 0.003 = 3mA", "Ia = 3mA"},
+        EntryCase{3, 0, "0.04285", "42.85mA", "IR1 = 0.34285 - 0.30 = 0.04285 = 42.85mA", "Ia = 42.85mA"}));
 
 TEST_F(DcCurrentTest, AZeroResistanceBecomesOneOhm)
 {

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "library/DrawingState.h"
@@ -112,6 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 0, .typed = "10", .label = "10R",
                   .worked = {"= 12 = 12A", "= 7.20 = 7.20kWh"},
                   .drawn = {"Circuit current I = 12A", "Power = I\u00B2 \u00D7 R = 1.44kW", "= \u00A30.53"}},
+        // Typed mixes: each row worked from the typed values in full
+        // precision, its operands with the figures its result needs.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "0.013", .label = "0.013R",
+                  .worked = {"Power = 9230.76923\u00B2" + Times + "0.013 = 1107692.31 = 1107.69kW"}},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "3.1", .label = "3.10R",
+                  .worked = {"Energy used = 7850.32" + Times + " 0.0011667 = 0.009159kWh"},
+                  .typedFirst = {{2, "4.2"}, {1, "156"}}},
         EntryCase{.subTopic = 2, .button = 2, .typed = "36000", .label = "10hours",
                   .drawn = {"12.50", "Energy used = 12.50kWh"}},
         // The tank holds 200 litres at most; below that a mass is stored as typed.
@@ -123,6 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 2, .typed = "120", .label = "100",
                   .worked = {"= 17.50 = 17.50kWh"},
                   .message = "Input range limited.: Your input value is out of range and has been restricted to 100"}));
+
+// The meter's reading stays inside its display window, and the energy used
+// clear of the meter, at any typed values.
+TEST_F(ElectricalTariffTest, MeterReadingStaysInsideItsWindow)
+{
+    FitRecording recording;
+    for (const auto& [current, seconds] :
+         QList<QPair<QString, QString>>{{"0.0133", "0.0815"}, {"13", "3600"}, {"0.5", "36000"}}) {
+        SCOPED_TRACE(current.toStdString());
+        ASSERT_NE(open(2), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, current));
+        ASSERT_TRUE(enterValue(window, 2, seconds));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("ElectricalTariff"), 2), QStringList());
+    }
+}
 
 // ---- Results that cannot be worked out -----------------------------------------------
 

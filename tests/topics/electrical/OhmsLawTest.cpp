@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -261,7 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{1, 0, "1.5", "1.50A", "V = 1.50 \u00D7 100 = 150 = 150V", "V = 150V"},
                       EntryCase{1, 1, "47", "47R", "V = 0.02 \u00D7 47 = 0.94 = 940mV", "V = 940mV"},
                       EntryCase{2, 0, "5", "5V", "= 250 = 250R", "R = 250R"},
-                      EntryCase{2, 1, "0.5", "500mA", "= 250 = 250R", "R = 250R"}));
+                      EntryCase{2, 1, "0.5", "500mA", "= 250 = 250R", "R = 250R"},
+                      // Typed mixes: each row worked from the values as typed,
+                      // with every figure they have.
+                      EntryCase{0, 1, "3.886", "3.89R", "3.886", "I = 32.17A"},
+                      EntryCase{1, 0, "5.565", "5.57A", "V = 5.565 \u00D7 5 = 27.83 = 27.83V", "V = 27.83V", {}, -1, {{1, "5"}}},
+                      EntryCase{2, 1, "0.004", "4mA", "= 197500 = 197.50k", "R = 197.50k", {}, -1, {{0, "790"}}}));
 
 TEST_F(OhmsLawTest, AZeroVoltageOrResistanceBecomesOne)
 {
@@ -618,4 +624,18 @@ TEST_F(OhmsLawTest, CopyInAChartSubTopicCopiesTheDrawing)
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.size(), window->Picture1->image().size());
     EXPECT_NE(copied.size(), graphWindow()->MSChart1->size());
+}
+
+// The circuit current stays inside its loop at any typed values.
+TEST_F(OhmsLawTest, CircuitCurrentStaysInsideItsLoop)
+{
+    FitRecording recording;
+    for (const auto& [voltage, resistance] :
+         QList<QPair<QString, QString>>{{"50000", "1.01"}, {"9999", "0.13"}, {"12", "100"}}) {
+        SCOPED_TRACE(voltage.toStdString());
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, voltage));
+        ASSERT_TRUE(enterValue(window, 1, resistance));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("OhmsLaw"), 0), QStringList());
+    }
 }

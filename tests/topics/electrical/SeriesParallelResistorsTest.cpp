@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -131,9 +132,9 @@ TEST_F(SeriesParallelResistorsTest, CurrentDividesBetweenTheBranches)
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("330")));
     const QStringList page = calculations();
     // 5.233mA divides into 1.217mA and 4.016mA, worked from the current
-    // carried with seven figures.
+    // carried with the figures each branch needs.
     EXPECT_TRUE(page.contains(QStringLiteral("= 0.005234 = 5.23mA"))) << page.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(page.contains(QStringLiteral("25 - (4700 \u00D7 0.005233691)")));
+    EXPECT_TRUE(page.contains(QStringLiteral("25 - (4700 \u00D7 0.0052337)"))) << page.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("= 0.001217 = 1.22mA")));
     EXPECT_TRUE(page.contains(QStringLiteral("= 0.004017 = 4.02mA")));
 }
@@ -157,8 +158,25 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 1, "4700", "4.70k", "= 2350 = 2.35k", "Equiv R = 2.35k"},
         EntryCase{2, 2, "2500", "2.50k", "= 987.39 = 987.39R", "Equiv R = 987.39R"},
         EntryCase{3, 0, "50", "50V", "= 0.01043 = 10.43mA", "I = 10.43mA"},
+        // A typed mix: every row worked from the typed values, the current
+        // carried with the figures each branch needs.
+        EntryCase{3, 0, "100000000000", "100000000kV", "4796.1538", "Equiv R = 4.80k"},
+        EntryCase{3, 3, "1.99", "1.99R", "2.9884", "I = 334.63mA", {}, -1, {{0, "1"}, {1, "1"}}},
         EntryCase{4, 4, "33", "33R", "= 1748.44 = 1.75k", "Equiv R = 1.75k"},
         EntryCase{4, 3, "1000000", "1M", "1000000 + 66", "Equiv R = 1.80k"}));
+
+// R3's value stays clear of the equivalent resistance's bracket at any
+// typed value.
+TEST_F(SeriesParallelResistorsTest, BranchValueStaysClearOfTheEquivalentBracket)
+{
+    FitRecording recording;
+    for (const QString typed : {"100.1", "999.99", "4700000", "10"}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(3), nullptr);
+        ASSERT_TRUE(enterValue(window, 3, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("SeriesParallelResistors"), 3), QStringList());
+    }
+}
 
 TEST_F(SeriesParallelResistorsTest, ValueButtonsAskForTheirKind)
 {

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "topics/electrical/Wheatstone.h"
@@ -46,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 2, "3000", "3k", {}, {"Vb = 4.55V", "Sense Current = 90.91\u00B5A"}},
         // R1 and R2 change together: Va stays at half the supply.
         EntryCase{0, 1, "2000", "2k", {"2000 + 2000"}, {"Va = 5V", "Sense Current = -250\u00B5A", "2000"}},
-        EntryCase{0, 0, "0", "1V", {}, {"Vcc = 1V"}, "Input changed.: "}));
+        EntryCase{0, 0, "0", "1V", {}, {"Vcc = 1V"}, "Input changed.: "},
+        // Typed mixes: the junction voltages go into the sense current with
+        // the figures its true value needs.
+        EntryCase{0, 0, "0.22", "220mV", {"0.11 - 0.1375", "= (-5.5E-06) = -5.50\u00B5A"}, {}, {}, -1, {{1, "1"}}},
+        EntryCase{0, 0, "3", "3V", {"1.50 - 1.875", "= (-7.5E-05) = -75\u00B5A"}, {}, {}, -1, {{1, "180"}}}));
 
 TEST_F(WheatstoneTest, SenseCurrentThroughNoResistanceIsUndefined)
 {
@@ -83,6 +88,18 @@ TEST_F(WheatstoneTest, ReopeningRestoresTheDefaults)
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("100")));
     ASSERT_NE(open(0), nullptr);
     EXPECT_EQ(shownLabelCaptions(), (QStringList{"10V", "1k", "1.50k", "2.50k", "5k"}));
+}
+
+// R2's and R3's values stay clear of the right-hand wire at any typed value.
+TEST_F(WheatstoneTest, ResistorValuesStayClearOfTheSupplyWire)
+{
+    FitRecording recording;
+    for (const auto& [button, typed] : QList<QPair<int, QString>>{{2, "18400"}, {2, "71.5"}, {1, "300000"}, {2, "100.1"}}) {
+        SCOPED_TRACE(typed.toStdString());
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, button, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("Wheatstone"), 0), QStringList());
+    }
 }
 
 } // namespace
