@@ -179,7 +179,11 @@ struct Candidates {
 Candidates candidatesFor(const Operand& operand)
 {
     Candidates found;
-    const QString shown = operand.format(static_cast<float>(operand.value));
+    // A worked value past a single's figures starts from its display text
+    // rounded from the true value (1107692.3077 is "1107692.31", not the
+    // single's "1107692.25"); a typed value or a single prints as it reads.
+    const QString shown = operand.typed || isSingle(operand.value) ? operand.format(static_cast<float>(operand.value))
+                                                                   : displayText(operand.value, operand.format);
     const auto parts = displayParts(shown);
     if (!parts || !std::isfinite(operand.value) || operand.value == 0) {
         found.texts << shown;
@@ -197,7 +201,9 @@ Candidates candidatesFor(const Operand& operand)
     const auto readsBack = [&](double printed) {
         return static_cast<float>(printed / factor) == static_cast<float>(operand.value);
     };
-    add(shown, parts->value);
+    // A typed value never prints fewer figures than it was typed with.
+    if (!operand.typed || readsBack(parts->value))
+        add(shown, parts->value);
     if (operand.typed && readsBack(parts->value))
         return found;
     const int most = isSingle(operand.value) ? 9 : 15;
@@ -214,6 +220,8 @@ Candidates candidatesFor(const Operand& operand)
         if (operand.typed || read->value / factor == decimal)
             break;
     }
+    if (found.texts.isEmpty())
+        add(shown, parts->value);
     return found;
 }
 

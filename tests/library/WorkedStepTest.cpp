@@ -112,10 +112,19 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     const worked::StepTexts product = worked::step({0.001, {6.995, voltageText}}, [](const double* v) { return v[0] * v[1]; },
                                                    0.006995, voltageText);
     EXPECT_EQ(product.result, QStringLiteral("7mV"));
-    // A typed value prints every figure it was typed with, no more.
+    // A typed value prints every figure it was typed with, no more, even
+    // where its display text alone would give the result.
     const worked::StepTexts typed = worked::step({worked::typed(0.1125f), 4}, [](const double* v) { return v[0] * v[1]; },
                                                  0.45, worked::plainNumber);
     EXPECT_EQ(typed.operands.at(0), QStringLiteral("0.1125"));
+    const worked::StepTexts typedShort = worked::step({worked::typed(9.127f), 3968.26},
+                                                      [](const double* v) { return v[0] / v[1]; }, 9.127 / 3968.26);
+    EXPECT_EQ(typedShort.operands.at(0), QStringLiteral("9.127"));
+    // A worked operand past a single's figures prints from its true value:
+    // 1107692.3077 is "1107692.31", not the single's 1107692.25.
+    const worked::StepTexts wideOperand = worked::step({14400000.0 / 13, 2.0}, [](const double* v) { return v[0] * v[1]; },
+                                                       28800000.0 / 13);
+    EXPECT_EQ(wideOperand.operands.at(0), QStringLiteral("1107692.31"));
     // A restated value reads as its display text to the last digit.
     EXPECT_EQ(worked::restated(25.0 / 7300, currentText), QStringLiteral("0.0034247"));
     // A result beyond the range says so in its place.

@@ -597,7 +597,7 @@ TEST_F(BasicElectronicsTest, SignedSumsHoldAtTypedMixes)
 {
     const TypedCase cases[] = {
         TypedCase{8, {{1, "1.418"}, {0, "0.004"}}, {}, {"0.004 - 1.418 = (-1.414) = -1.41A"}},
-        TypedCase{7, {{0, "2.005"}, {1, "-1"}}, {}, {"2.01 - (-1) = 3.01 = 3.01V"}},
+        TypedCase{7, {{0, "2.005"}, {1, "-1"}}, {}, {"2.005 - (-1) = 3.005 = 3.01V"}},
     };
     for (const TypedCase& c : cases)
         checkTyped(c);

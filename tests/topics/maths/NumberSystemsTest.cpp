@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {}},
                               {"Equation Editor"}},
         NumberSystemsDefaults{{9, "Directed Numbers.", {"Value x", "Value y"}, {"63.20", "51.72"},
-                               {"x = +63.20", "y = +51.72", "Subtraction", "Answer = +63.20 - +51.72 = +11.48",
+                               {"x = +63.20", "y = +51.72", "Subtraction", "Answer = +63.20 - +51.723 = +11.48",
                                 "Answer = 11.48"},
                                {}},
                               {"Equation Editor", "Add"}},
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Sums and products are worked from the values as typed.
         EntryCase{6, 1, "6.075", "6.075", {}, {"= 17.53", "Check   17.525 + 6.075 = 23.60"}},
         EntryCase{5, 1, "3.105", "3.105", {}, {"= 26.71"}},
-        EntryCase{9, 0, "0.365", "0.365", {}, {"Answer = +0.365 - +51.72 = (-51.36)", "Answer = (-51.36)"}},
+        EntryCase{9, 0, "0.365", "0.365", {}, {"Answer = +0.365 - +51.723 = (-51.36)", "Answer = (-51.36)"}},
         EntryCase{7, 0, "0.285", "0.285", {}, {"0.285 " + Times + " 51.723 = 14.74106", "(-0.285) " + Times
                                                                                             + " 51.723 = (-14.74106)"}},
         EntryCase{10, 0, "-6.98", "(-6.98)", {},
@@ -339,7 +339,7 @@ TEST_F(NumberSystemsTest, DirectedNumbersSwitchBetweenSubtractionAndAddition)
     ASSERT_TRUE(pressActionButton(window, 1));
     EXPECT_EQ(shownTriggerCaptions(), QStringList({"Equation Editor", "Subtract"}));
     EXPECT_TRUE(picture().contains(QStringLiteral("Addition")));
-    EXPECT_TRUE(picture().contains(QStringLiteral("Answer = +63.20 + +51.72 = +114.92")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Answer = +63.20 + +51.723 = +114.92")));
     // The operation lasts while the window is open.
     ASSERT_TRUE(open(9));
     EXPECT_TRUE(picture().contains(QStringLiteral("Addition")));
