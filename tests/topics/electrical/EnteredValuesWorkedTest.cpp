@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         // combinations work with the same.
         WorkedEntryCase{"Inductors", 0, {{0, "0.1"}, {1, "800"}}, {"pi = 3.14159", "XL = 502.65R"},
                         {"= 502.65R"}},
+        // V / I and I x R from the typed values: a typed figure is never
+        // printed short of the quotient or product it gives.
+        WorkedEntryCase{"AcVoltsCurrent", 2, {{0, "0.9016"}}, {}, {"0.9016", "= 9.02 = 9.02R"}},
         // With the inverter's output high nothing is left across the LED.
         WorkedEntryCase{"DiodeApplications", 0, {{0, "220"}}, {"Vf = 0V"},
                         {"Across R1 and LD1 = Vcc - output = 5 - 5 = 0V", "Iforward = 0A"}, {"5 - 5 |"}}));
