@@ -17,6 +17,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
@@ -305,8 +306,24 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     };
     const WorkedResult vTheta = instant(v, component.voltageIsSine);
     const WorkedResult iTheta = instant(i, component.currentIsSine);
-    const QString vThetaText = resultText(vTheta, voltageText);
-    const QString iThetaText = resultText(iTheta, currentText);
+    // "peak x Sin(angle) = number = shown", worked from the typed values;
+    // the picture shows the same display text.
+    const auto instantStep = [theta](float peak, bool sine, const WorkedResult& result, const Format& format) {
+        const Work work = sine ? Work([](const double* x) { return x[0] * sinDegrees(x[1]); })
+                               : Work([](const double* x) { return -x[0] * cosDegrees(x[1]); });
+        if (!result)
+            return resultStep({typed(peak), typed(theta)}, work, result, restatedFormat(format));
+        const double angle = typedValue(theta);
+        const double truth = typedValue(peak) * (sine ? sinDegrees(angle) : -cosDegrees(angle));
+        return step({typed(peak), typed(theta)}, work, truth, restatedFormat(format));
+    };
+    const StepTexts vRow = instantStep(v, component.voltageIsSine, vTheta, voltageText);
+    const StepTexts iRow = instantStep(i, component.currentIsSine, iTheta, currentText);
+    const auto shown = [](const StepTexts& row, const WorkedResult& result, const Format& format) {
+        return result ? shownOfRestated(row.result, format) : resultText(result, format);
+    };
+    const QString vThetaText = shown(vRow, vTheta, voltageText);
+    const QString iThetaText = shown(iRow, iTheta, currentText);
 
     // The current counts in milliamperes; the two amplitudes add up to 75
     // units.  A voltage and a current of 0 have no scale and no waves.
@@ -340,11 +357,12 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
                       + QStringLiteral(")"), DarkBlue, true);
 
     CalculationsPage page(*this, 148);
-    const QString angleNumber = QStringLiteral("(") + numberText(theta) + QStringLiteral(") = ");
-    calcText(10, 25, QStringLiteral("V") + at + numberText(v) + Times + vFunction + angleNumber + resultNumber(vTheta)
-                         + Equals + vThetaText);
-    calcText(10, 50, QStringLiteral("I") + at + numberText(i) + Times + iFunction + angleNumber + resultNumber(iTheta)
-                         + Equals + iThetaText);
+    const auto row = [&](const StepTexts& texts, const QString& function, const Format& format) {
+        return texts.operands[0] + Times + function + QStringLiteral("(") + texts.operands[1] + QStringLiteral(")")
+               + restatedTail(texts, format);
+    };
+    calcText(10, 25, QStringLiteral("V") + at + row(vRow, vFunction, voltageText));
+    calcText(10, 50, QStringLiteral("I") + at + row(iRow, iFunction, currentText));
 }
 
 void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour)

@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
         // V / I and I x R from the typed values: a typed figure is never
         // printed short of the quotient or product it gives.
         WorkedEntryCase{"AcVoltsCurrent", 2, {{0, "0.9016"}}, {}, {"0.9016", "= 9.02 = 9.02R"}},
+        // The instantaneous value restated to the figures its display
+        // text shows.
+        WorkedEntryCase{"ACtheory", 2, {{0, "0.5"}}, {"= 433.01mV"}, {"= 0.43301 = 433.01mV"}},
+        // A reactance from its true operands: a capacitive reactance of
+        // megohms keeps the figures a single precision result has not.
+        WorkedEntryCase{"Impedance", 0, {{1, "0.000000002"}}, {}, {}},
+        WorkedEntryCase{"Impedance", 2, {{1, "0.000000001"}}, {}, {}},
         // With the inverter's output high nothing is left across the LED.
         WorkedEntryCase{"DiodeApplications", 0, {{0, "220"}}, {"Vf = 0V"},
                         {"Across R1 and LD1 = Vcc - output = 5 - 5 = 0V", "Iforward = 0A"}, {"5 - 5 |"}}));
