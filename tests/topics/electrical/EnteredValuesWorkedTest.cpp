@@ -112,6 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The instantaneous value restated to the figures its display
         // text shows.
         WorkedEntryCase{"ACtheory", 2, {{0, "0.5"}}, {"= 433.01mV"}, {"= 0.43301 = 433.01mV"}},
+        // Ohm's law both ways from the typed values, the current carried
+        // with the figures each form needs.
+        WorkedEntryCase{"ACtheory", 0, {{0, "7.7"}, {1, "52600"}}, {}, {"= 52600 = 52.60k"}},
+        WorkedEntryCase{"ACtheory", 0, {{0, "36.5"}, {1, "300"}}, {}, {"= 36.50 = 36.50V"}},
+        // The parts of two currents and their sum from the typed values.
+        WorkedEntryCase{"ACtheory", 1, {{0, "0.04"}, {1, "0.065"}, {2, "0"}}, {}, {"= 0.105 = 105mA"}},
         // A reactance from its true operands: a capacitive reactance of
         // megohms keeps the figures a single precision result has not.
         WorkedEntryCase{"Impedance", 0, {{1, "0.000000002"}}, {}, {}},
