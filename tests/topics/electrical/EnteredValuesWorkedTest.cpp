@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"ACtheory", 0, {{0, "36.5"}, {1, "300"}}, {}, {"= 36.50 = 36.50V"}},
         // The parts of two currents and their sum from the typed values.
         WorkedEntryCase{"ACtheory", 1, {{0, "0.04"}, {1, "0.065"}, {2, "0"}}, {}, {"= 0.105 = 105mA"}},
+        // The power ratio from the typed powers with every figure, and a
+        // ratio too small for two decimals keeps its own (never Log(0)).
+        WorkedEntryCase{"ACpower", 1, {{0, "0.3515"}}, {"= 28.45", "0.3515"}, {}},
+        WorkedEntryCase{"ACpower", 1, {{0, "100000000000"}}, {}, {}, {"Log(0)", "(0) = "}},
         // A reactance from its true operands: a capacitive reactance of
         // megohms keeps the figures a single precision result has not.
         WorkedEntryCase{"Impedance", 0, {{1, "0.000000002"}}, {}, {}},
