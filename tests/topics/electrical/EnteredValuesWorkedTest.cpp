@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         // ratio too small for two decimals keeps its own (never Log(0)).
         WorkedEntryCase{"ACpower", 1, {{0, "0.3515"}}, {"= 28.45", "0.3515"}, {}},
         WorkedEntryCase{"ACpower", 1, {{0, "100000000000"}}, {}, {}, {"Log(0)", "(0) = "}},
+        // The sides of the voltage triangle from the typed angle and
+        // voltage, restated as their display texts show them at the range end.
+        WorkedEntryCase{"RCLseries", 6, {{0, "100000000000"}}, {}, {}},
         // A reactance from its true operands: a capacitive reactance of
         // megohms keeps the figures a single precision result has not.
         WorkedEntryCase{"Impedance", 0, {{1, "0.000000002"}}, {}, {}},
