@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The sides of the voltage triangle from the typed angle and
         // voltage, restated as their display texts show them at the range end.
         WorkedEntryCase{"RCLseries", 6, {{0, "100000000000"}}, {}, {}},
+        // t1 / T from the values typed, not from their singles.
+        WorkedEntryCase{"Inductance", 4, {{0, "100000000000"}, {1, "0.001"}, {2, "40"}}, {}, {"t1/T = 0.40 | "}},
         // A reactance from its true operands: a capacitive reactance of
         // megohms keeps the figures a single precision result has not.
         WorkedEntryCase{"Impedance", 0, {{1, "0.000000002"}}, {}, {}},
