@@ -31,10 +31,13 @@ double radians(float degrees)
 
 // The phase-angle mark of an angle at a point (x, y in picture units) from
 // the right-hand axis to a side at `angle` degrees as seen on the screen
-// (positive upwards): "ø" centred on the bisector, as far out as it needs to
-// clear both sides, but no further than `reach` pixels.  The white line
-// without head runs out to it first.
-bool drawMarkInAngle(double x, double y, float angle, double reach, int32_t colour, Int16 sizeCode)
+// (positive upwards): "ø" centred on the bisector, at the nearest distance
+// where its measured box stands clear of the figure's lines and labels, no
+// further out than `reach` pixels; the white line without head runs out to
+// it first.  An angle too narrow to hold it has it along the right-hand side
+// across from the angle, where that is clear; else it stands at `reach`.
+bool drawMarkInAngle(double x, double y, float angle, double reach, double along, const clearplace::Figure& figure,
+                     int32_t colour, Int16 sizeCode)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic || !std::isfinite(angle) || !SetTextFont(sizeCode, false))
@@ -43,23 +46,36 @@ bool drawMarkInAngle(double x, double y, float angle, double reach, int32_t colo
     const double width = pic->textWidth(mark);
     const double height = pic->textHeight(mark);
     const double half = angle / 2 * RadiansPerDegree;
-    // The mark's letter reaches about 5 pixels from its centre.
-    constexpr double Clearance = 7;
     constexpr double Nearest = 14;
-    const double sine = std::abs(std::sin(half));
-    double distance = sine > 0 ? std::max(Nearest, Clearance / sine) : Nearest;
-    // Never further out than the reach (nor than the nearest place when the
-    // sides are too short to reach that far).
-    distance = std::min(distance, std::max(reach, Nearest));
-    const double centreX = x + TextOffsetX + distance * std::cos(half);
-    const double centreY = y * TextScaleY - distance * std::sin(half);
-    const auto length = toInt16(std::round(distance));
+    const QPointF vertex(x + TextOffsetX, y * TextScaleY);
+    const QPointF bisector(std::cos(half), -std::sin(half));
+    // The box keeps a pixel clear all round the letter's cell.
+    const QSizeF box(width + 2, height + 2);
+    const auto clear = [&](QPointF centre) { return clearplace::isClear(figure, clearplace::boxAbout(centre, box)); };
+    int16_t bold = 0;
+    const auto print = [&](QPointF centre) {
+        return PrintText(centre.x() - width / 2 - TextOffsetX, (centre.y() - height / 2) / TextScaleY, mark, colour,
+                         sizeCode, bold);
+    };
+    std::optional<double> distance;
+    for (double d = Nearest; d <= reach && !distance; d += 1) {
+        if (clear(vertex + bisector * d))
+            distance = d;
+    }
+    if (!distance) {
+        const double across = (angle > 0 ? 1 : -1) * (box.height() / 2 + 1);
+        for (double d = box.width() / 2 + 3; d <= along - box.width() / 2; d += 1) {
+            const QPointF centre = vertex + QPointF(d, across);
+            if (clear(centre))
+                return print(centre);
+        }
+        distance = std::max(reach, Nearest);
+    }
+    const auto length = toInt16(std::round(*distance));
     if (!length)
         return false;
     DrawLineAtAngle(0, x, y, *length, static_cast<float>(angle / 2), White, 0);
-    int16_t bold = 0;
-    return PrintText(centreX - width / 2 - TextOffsetX, (centreY - height / 2) / TextScaleY, mark, colour, sizeCode,
-                     bold);
+    return print(vertex + bisector * *distance);
 }
 
 // The place of one phasor label: its cell in picture units.
@@ -268,12 +284,38 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     const double resultLength = std::hypot(r, p);
     // A resultant along the axis has no angle to mark.
     const bool angled = !(vertical && up == down) && std::abs(screenAngle) >= 0.5f;
-    if (angled
-        && !drawMarkInAngle(x0, *y0, screenAngle, 0.6 * (vertical ? resultLength : std::min<double>(r, resultLength)),
-                            Black, 7))
-        return;
+    // The mark keeps clear of every line of the figure and of the labels
+    // printed after it.
+    const QPointF from(px, py);
+    const double labelHeight = pic->textHeight();
+    const auto labelBox = [&](double left, double top, const QString& text) {
+        return QRectF(left, top, pic->textWidth(text), labelHeight);
+    };
+    clearplace::Figure marked{{{from, from + QPointF(r, 0)},
+                               {from, from + QPointF(r, p)},
+                               {from, from + QPointF(0, -m)},
+                               {from, from + QPointF(0, n)},
+                               {from + QPointF(r, 0), from + QPointF(r, p)},
+                               {from + QPointF(r, p), from + QPointF(0, p)}},
+                              {},
+                              {labelBox(px - 4 - pic->textWidth(upLabel), py - m / 2 - 10, upLabel),
+                               labelBox(px - 4 - pic->textWidth(downLabel), py + n / 2, downLabel),
+                               labelBox(px + r + 5, py + p - 4, resultLabel)}};
+    if (!vertical)
+        marked.taken.push_back(labelBox(std::max<double>(px + r / 2 - 6, px + 2), up > down ? py + 3 : py - 17,
+                                        rightLabel));
     const float theta =
         vertical ? 90.0f : static_cast<float>(std::atan(std::abs(up - down) / right) / RadiansPerDegree);
+    // The edges of the resultant's arrowhead (drawn below).
+    const auto headStroke = [&](int turn) {
+        const double phi = radians(static_cast<float>(turn) + theta);
+        const QPointF tip(px + r, py + p);
+        return clearplace::Segment{tip, tip + QPointF(9 * std::cos(phi), (upwards ? -1 : 1) * 9 * std::sin(phi) * scaleY)};
+    };
+    marked.lines.push_back(headStroke(160));
+    marked.lines.push_back(headStroke(200));
+    if (angled && !drawMarkInAngle(x0, *y0, screenAngle, resultLength - 10, r - 10, marked, Black, 7))
+        return;
 
     const auto upInk = paletteColour(upColour);
     const auto downInk = paletteColour(downColour);
@@ -608,6 +650,17 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
                                {at(tip1->x(), tip1->y()), at(tipSum->x(), tipSum->y())},
                                {at(tip2->x(), tip2->y()), at(tipSum->x(), tipSum->y())}},
                               {}};
+    // The edges of each arrowhead, 9 long from the tip.
+    const auto head = [&](QPoint tip, float length, float angle) {
+        const QPointF end = at(tip.x(), tip.y());
+        for (const float turn : {160.0f, 200.0f}) {
+            const double a = radians(angle + turn + (length < 0 ? 180.0f : 0.0f));
+            figure.lines.push_back({end, end + QPointF(9 * std::cos(a), -9 * std::sin(a))});
+        }
+    };
+    head(*tip1, magnitude1 * g, angle1);
+    head(*tip2, magnitude2 * g, angle2);
+    head(*tipSum, sum * g, sumAngle);
     addPrintedTexts(figure, *pic);
     if (!SetTextFont(8, false))
         return;

@@ -18,6 +18,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "shell/LateBinding.h"
@@ -74,10 +75,11 @@ float twoDecimals(float value)
     return static_cast<float>(LeadingNumber(TwoDecimalText(value)));
 }
 
-// The plain text of a result, or the word in its place.
-QString plainText(const WorkedResult& result)
+// A ratio or its logarithm as the decibel picture prints it: two decimals
+// at most, a ratio smaller than that with its own figures (1E-29, never 0).
+QString ratioText(float value)
 {
-    return result ? ShortText(*result) : result.failure;
+    return value == 0 || std::abs(value) >= 0.005f ? ShortText(twoDecimals(value)) : ShortText(value);
 }
 
 // A result from results that must all have been worked out.
@@ -156,33 +158,45 @@ void ACpower::DrawPowerLevelsInDecibels()
 {
     setCaption(subTopicCaption());
     constexpr int16_t Big = 10;
-    const QString outNumber = numberText(PowerOut);
-    const QString inNumber = numberText(PowerIn);
 
     label(-20, 10, QStringLiteral("As a numerical ratio."), DarkBlue, true, Big, 1);
     const WorkedResult ratio = quotientResult(PowerOut, PowerIn);
-    const WorkedResult ratioShown = ratio ? limitResult(twoDecimals(*ratio)) : ratio;
+    // The ratio, its logarithm and the decibels worked from the typed powers
+    // in full, each printed as the picture prints a ratio (ratioText).
+    const double trueRatio = typedValue(PowerOut) / typedValue(PowerIn);
+    const auto trueStep = [](std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
+                             double truth) {
+        return result ? step(operands, work, truth, ratioText) : resultStep(operands, work, result, ratioText);
+    };
+    const StepTexts ratioRow = trueStep({typed(PowerOut, ratioText), typed(PowerIn, ratioText)},
+                                        [](const double* x) { return x[0] / x[1]; }, ratio, trueRatio);
+    const QString ratioShown = ratioRow.result;
+    const QString outNumber = ratioRow.operands[0];
+    const QString inNumber = ratioRow.operands[1];
     int16_t end = fraction(-20, 50, QStringLiteral("Power Gain"), DarkBlue, true, QStringLiteral("Power out"),
                            QStringLiteral("Power in"), true, Big);
     end = fraction(end + 10, 50, QString(), DarkBlue, true, powerText(PowerOut), powerText(PowerIn), true, Big);
     end = fraction(end + 10, 50, QString(), DarkBlue, true, outNumber, inNumber, true, Big);
-    label(end + 10, 50, QStringLiteral(" = ") + plainText(ratioShown), DarkBlue, false, Big);
+    label(end + 10, 50, QStringLiteral(" = ") + ratioShown, DarkBlue, false, Big);
     label(300, 75,
           (PowerOut > PowerIn ? QStringLiteral("Represents a gain of ") : QStringLiteral("Represents a loss of "))
-              + plainText(ratioShown),
+              + ratioShown,
           Black);
 
     // The logarithm and the decibels are taken of the unrounded ratio.
     label(-20, 90, QStringLiteral("As a logarithmic ratio."), DarkRed, true, Big, 1);
     const WorkedResult bels = logRatio(ratio, 1);
     const WorkedResult db = logRatio(ratio, 10);
-    const WorkedResult logShown = bels ? limitResult(twoDecimals(*bels)) : bels;
-    const WorkedResult dbShown = db ? limitResult(twoDecimals(*db)) : db;
+    const StepTexts belsRow = trueStep({Operand(trueRatio, ratioText)}, [](const double* x) { return std::log10(x[0]); },
+                                       bels, std::log10(trueRatio));
+    const StepTexts dbRow = trueStep({Operand(trueRatio, ratioText)},
+                                     [](const double* x) { return 10 * std::log10(x[0]); }, db,
+                                     10 * std::log10(trueRatio));
     end = markup(-20, 130, QStringLiteral("Power Gain = Logsub(10)"), DarkRed, false, Big);
     end = fraction(end, 130, QStringLiteral("("), DarkRed, false, outNumber, inNumber, false, Big);
     end = markup(end + 5, 130, QStringLiteral(") = Logsub(10)"), DarkRed, false, Big);
-    label(end, 130, QStringLiteral("(") + plainText(ratioShown) + QStringLiteral(") = ") + plainText(logShown),
-          DarkRed, false, Big);
+    label(end, 130, QStringLiteral("(") + belsRow.operands[0] + QStringLiteral(") = ") + belsRow.result, DarkRed,
+          false, Big);
     label(300, 155, QStringLiteral("Logarithm to base 10"), Black);
 
     label(-20, 170, QStringLiteral("Expressed in decibels."), Red, true, Big, 1);
@@ -190,8 +204,8 @@ void ACpower::DrawPowerLevelsInDecibels()
     end = fraction(end, 210, QStringLiteral("("), Red, false, outNumber, inNumber, false, Big);
     end = markup(end + 5, 210, QStringLiteral(") = 10 ") + Times + QStringLiteral(" Log"), Red, false, Big);
     label(end, 210,
-          QStringLiteral("(") + plainText(ratioShown) + QStringLiteral(") = ") + plainText(dbShown)
-              + (dbShown ? QStringLiteral("dB") : QString()),
+          QStringLiteral("(") + dbRow.operands[0] + QStringLiteral(") = ") + dbRow.result
+              + (db ? QStringLiteral("dB") : QString()),
           Red, false, Big);
     PrintTextRightAligned(500, 235,
                           QStringLiteral("Note : Log(") + resultNumber(ratio)

@@ -17,6 +17,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
@@ -148,17 +149,31 @@ void ACtheory::DrawAcOhmsLaw()
     fraction(0, 295, resistanceWords, DarkGreen, true, QStringLiteral("Voltage"), QStringLiteral("Current"), true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 30, QStringLiteral("Current"), true, numberText(v), numberText(r), resultTail(current, currentText));
+    // Each form worked from the typed values in full, the current carried
+    // with the figures each form needs.
+    const double trueV = typedValue(v);
+    const double trueR = typedValue(r);
+    const double trueI = trueV / trueR;
+    const Work quotient = [](const double* x) { return x[0] / x[1]; };
+    const StepTexts currentRow = current ? step({typed(v), typed(r)}, quotient, trueI, restatedFormat(currentText))
+                                         : resultStep({typed(v), typed(r)}, quotient, current,
+                                                      restatedFormat(currentText));
+    calcFraction(10, 30, QStringLiteral("Current"), true, currentRow.operands[0], currentRow.operands[1],
+                 restatedTail(currentRow, currentText));
     // The other two forms need the current: without it they are left out,
     // and a current of 0 gives no resistance by division.
     if (!current)
         return;
     const float i = *current;
-    calcText(10, 60, QStringLiteral("Voltage = ") + numberText(i) + Times + numberText(r) + Equals + numberText(v)
-                         + Equals + vText);
-    if (i != 0)
-        calcFraction(10, 90, QStringLiteral("Resistance"), true, numberText(v), numberText(i),
-                     Equals + numberText(r) + Equals + resistanceText(r));
+    const StepTexts voltageRow = step({trueI, typed(r)}, [](const double* x) { return x[0] * x[1]; }, trueV,
+                                      restatedFormat(voltageText));
+    calcText(10, 60, QStringLiteral("Voltage = ") + voltageRow.operands[0] + Times + voltageRow.operands[1]
+                         + restatedTail(voltageRow, voltageText));
+    if (i != 0) {
+        const StepTexts resistanceRow = step({typed(v), trueI}, quotient, trueR, restatedFormat(resistanceText));
+        calcFraction(10, 90, QStringLiteral("Resistance"), true, resistanceRow.operands[0], resistanceRow.operands[1],
+                     restatedTail(resistanceRow, resistanceText));
+    }
 }
 
 // ---- Sub-topic 1: two currents and their sum ------------------------------------------
@@ -225,13 +240,34 @@ void ACtheory::DrawCombinedCurrents()
     }
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, QStringLiteral("Ia = ") + numberText(current2) + QStringLiteral(" \u00D7 Sin ") + numberText(phase)
-                         + Equals + resultNumber(ia));
-    calcText(10, 50, QStringLiteral("Ib = ") + numberText(current1) + QStringLiteral(" + ") + numberText(current2)
-                         + QStringLiteral(" \u00D7 Cos ") + numberText(phase) + Equals + resultNumber(ib));
+    // The parts and their sum worked from the typed values in full.
+    const double trueI1 = typedValue(current1);
+    const double trueI2 = typedValue(current2);
+    const double truePhase = typedValue(phase);
+    const double trueIa = trueI2 * sinDegrees(truePhase);
+    const double trueIb = trueI1 + trueI2 * cosDegrees(truePhase);
+    const auto partStep = [](std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
+                             double truth, const Format& format) {
+        return result ? step(operands, work, truth, format) : resultStep(operands, work, result, format);
+    };
+    const StepTexts iaRow = partStep({typed(current2), typed(phase)},
+                                     [](const double* x) { return x[0] * sinDegrees(x[1]); }, ia, trueIa, plainNumber);
+    const StepTexts ibRow = partStep({typed(current1), typed(current2), typed(phase)},
+                                     [](const double* x) { return x[0] + x[1] * cosDegrees(x[2]); }, ib, trueIb,
+                                     plainNumber);
+    calcText(10, 25, QStringLiteral("Ia = ") + iaRow.operands[0] + QStringLiteral(" \u00D7 Sin ") + iaRow.operands[1]
+                         + Equals + iaRow.result);
+    calcText(10, 50, QStringLiteral("Ib = ") + ibRow.operands[0] + QStringLiteral(" + ") + ibRow.operands[1]
+                         + QStringLiteral(" \u00D7 Cos ") + ibRow.operands[2] + Equals + ibRow.result);
+    StepTexts combinedRow = partStep({trueIa, trueIb}, [](const double* x) { return std::hypot(x[0], x[1]); },
+                                     combined, std::hypot(trueIa, trueIb), restatedFormat(currentText));
+    if (!ia)
+        combinedRow.operands[0] = ia.failure;
+    if (!ib)
+        combinedRow.operands[1] = ib.failure;
     if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
-                        resultNumber(ia) + Squared + QStringLiteral(" + ") + resultNumber(ib) + Squared, 0))
-        calcText(printEnd() + 10, 85, resultTail(combined, currentText));
+                        combinedRow.operands[0] + Squared + QStringLiteral(" + ") + combinedRow.operands[1] + Squared, 0))
+        calcText(printEnd() + 10, 85, restatedTail(combinedRow, currentText));
     // The parts carried into the arctangent with six figures.
     const auto angleOperand = [](const WorkedResult& part) {
         return part ? worked::withFigures(*part, 6) : part.failure;
@@ -305,8 +341,24 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     };
     const WorkedResult vTheta = instant(v, component.voltageIsSine);
     const WorkedResult iTheta = instant(i, component.currentIsSine);
-    const QString vThetaText = resultText(vTheta, voltageText);
-    const QString iThetaText = resultText(iTheta, currentText);
+    // "peak x Sin(angle) = number = shown", worked from the typed values;
+    // the picture shows the same display text.
+    const auto instantStep = [theta](float peak, bool sine, const WorkedResult& result, const Format& format) {
+        const Work work = sine ? Work([](const double* x) { return x[0] * sinDegrees(x[1]); })
+                               : Work([](const double* x) { return -x[0] * cosDegrees(x[1]); });
+        if (!result)
+            return resultStep({typed(peak), typed(theta)}, work, result, restatedFormat(format));
+        const double angle = typedValue(theta);
+        const double truth = typedValue(peak) * (sine ? sinDegrees(angle) : -cosDegrees(angle));
+        return step({typed(peak), typed(theta)}, work, truth, restatedFormat(format));
+    };
+    const StepTexts vRow = instantStep(v, component.voltageIsSine, vTheta, voltageText);
+    const StepTexts iRow = instantStep(i, component.currentIsSine, iTheta, currentText);
+    const auto shown = [](const StepTexts& row, const WorkedResult& result, const Format& format) {
+        return result ? shownOfRestated(row.result, format) : resultText(result, format);
+    };
+    const QString vThetaText = shown(vRow, vTheta, voltageText);
+    const QString iThetaText = shown(iRow, iTheta, currentText);
 
     // The current counts in milliamperes; the two amplitudes add up to 75
     // units.  A voltage and a current of 0 have no scale and no waves.
@@ -340,11 +392,12 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
                       + QStringLiteral(")"), DarkBlue, true);
 
     CalculationsPage page(*this, 148);
-    const QString angleNumber = QStringLiteral("(") + numberText(theta) + QStringLiteral(") = ");
-    calcText(10, 25, QStringLiteral("V") + at + numberText(v) + Times + vFunction + angleNumber + resultNumber(vTheta)
-                         + Equals + vThetaText);
-    calcText(10, 50, QStringLiteral("I") + at + numberText(i) + Times + iFunction + angleNumber + resultNumber(iTheta)
-                         + Equals + iThetaText);
+    const auto row = [&](const StepTexts& texts, const QString& function, const Format& format) {
+        return texts.operands[0] + Times + function + QStringLiteral("(") + texts.operands[1] + QStringLiteral(")")
+               + restatedTail(texts, format);
+    };
+    calcText(10, 25, QStringLiteral("V") + at + row(vRow, vFunction, voltageText));
+    calcText(10, 50, QStringLiteral("I") + at + row(iRow, iFunction, currentText));
 }
 
 void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour)

@@ -46,6 +46,7 @@ private:
     // One panel: the current as reference and the component's voltage wave
     // (none when the voltages could not be scaled).
     void drawVoltagePanel(Int16 x, const SingleStep& scaledVoltage, Int16 kind, int32_t colour);
+    void drawAxisNames(int centreX, int centreY, int radius, float theta);
 
     // Sub-topics 4 and 5.
     void DrawAngleOfRotation();

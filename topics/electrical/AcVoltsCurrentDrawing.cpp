@@ -2,6 +2,7 @@
 
 #include "library/WorkedStep.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
@@ -15,6 +16,8 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "platform/PictureBox.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,8 +171,13 @@ void AcVoltsCurrent::drawComponentRelationship(Component component)
     label(0, 295, QStringLiteral("Input values restricted to 100V and 100mA."), DarkGrey);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QString::fromLatin1(style.quotientName), true, numberText(v), numberText(i),
-                 resultTail(z, resistanceText));
+    // V / I from the typed values, the quotient worked from their decimals.
+    const Work quotient = [](const double* x) { return x[0] / x[1]; };
+    const StepTexts row = z ? step({typed(v), typed(i)}, quotient, typedValue(v) / typedValue(i),
+                                   restatedFormat(resistanceText))
+                            : resultStep({typed(v), typed(i)}, quotient, z, restatedFormat(resistanceText));
+    calcFraction(10, 25, QString::fromLatin1(style.quotientName), true, row.operands[0], row.operands[1],
+                 restatedTail(row, resistanceText));
 }
 
 // ---- Sub-topic 3: series R, L and C --------------------------------------------------
@@ -244,13 +252,13 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     // them where that holds the whole value, else with one figure more than
     // the voltage they give is printed with.
     const auto workedRow = [](Int16 y, const QString& name, float current, float value, const WorkedResult& volts) {
-        const int figures = worked::significantFigures(worked::number(volts, voltageText)) + 1;
-        const auto operand = [figures](float v) {
-            const QString plain = numberText(v);
-            return plain.toFloat() == v ? plain : worked::withFigures(v, figures);
-        };
-        calcText(10, y, name + QStringLiteral(" = ") + operand(current) + Times + operand(value)
-                            + resultTail(volts, voltageText));
+        const Work product = [](const double* x) { return x[0] * x[1]; };
+        const StepTexts row = volts ? step({typed(current), typed(value)}, product,
+                                           typedValue(current) * typedValue(value), restatedFormat(voltageText))
+                                    : resultStep({typed(current), typed(value)}, product, volts,
+                                                 restatedFormat(voltageText));
+        calcText(10, y, name + QStringLiteral(" = ") + row.operands[0] + Times + row.operands[1]
+                            + restatedTail(row, voltageText));
     };
     workedRow(25, QStringLiteral("VR"), i, r, vr);
     workedRow(50, QStringLiteral("VL"), i, xl, vl);
@@ -286,13 +294,13 @@ void AcVoltsCurrent::DrawAngleOfRotation()
     label(270, 200, QStringLiteral("360") + DegreeSign, Black, true);
 
     // The radius turned to the same angle in a cross of axes.
-    DrawLine(0, 372, 220, 0, 140, 0, DarkRed);
-    DrawLine(0, 442, 160, 0, 0, 120, DarkRed);
-    DrawLineAtAngle(0, 442, 220, 85, theta, Red, -1);
-    label(520, 215, QStringLiteral("0") + DegreeSign, Black, true);
-    label(335, 215, QStringLiteral("180") + DegreeSign, Black, true);
-    label(435, 145, QStringLiteral("90") + DegreeSign, Black, true);
-    label(435, 285, QStringLiteral("270") + DegreeSign, Black, true);
+    constexpr int CentreX = 442;
+    constexpr int CentreY = 220;
+    constexpr int Radius = 85;
+    DrawLine(0, 372, CentreY, 0, 140, 0, DarkRed);
+    DrawLine(0, CentreX, 160, 0, 0, 120, DarkRed);
+    DrawLineAtAngle(0, CentreX, CentreY, Radius, theta, Red, -1);
+    drawAxisNames(CentreX, CentreY, Radius, theta);
 
     label(350, 50, QStringLiteral("Phase Angle = ") + angleText(theta), Red, true);
 
@@ -306,6 +314,48 @@ void AcVoltsCurrent::DrawAngleOfRotation()
     }
 
     DrawLine(3, 100 + theta / 2, 50, 0, 0, 150, Red);
+}
+
+// The names of the axes' ends, each at its usual place where the radius and
+// its arrowhead leave it clear, else just beyond the circle the radius sweeps.
+void AcVoltsCurrent::drawAxisNames(int centreX, int centreY, int radius, float theta)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(8, true))
+        return;
+    // The radius and the edges of its arrowhead in picture units.
+    const QPointF centre(centreX + TextOffsetX, centreY * TextScaleY);
+    const auto from = [](QPointF point, double length, double degrees) {
+        const double a = degrees * RadiansPerDegree;
+        return point + QPointF(length * std::cos(a), -length * std::sin(a));
+    };
+    const QPointF tip = from(centre, radius, theta);
+    constexpr double HeadLength = 9;
+    const clearplace::Figure figure{
+        {{centre, tip}, {tip, from(tip, HeadLength, theta + 160)}, {tip, from(tip, HeadLength, theta + 200)}}};
+    constexpr double Gap = 3;
+    const auto place = [&](const QString& text, QPointF usual, QPointF beyond) {
+        const double width = pic->textWidth(text);
+        const double height = pic->textHeight(text);
+        const auto box = [&](QPointF corner) {
+            return QRectF(corner.x() + TextOffsetX, corner.y() * TextScaleY, width, height);
+        };
+        // The corner beyond the circle: `beyond` names the side of the box
+        // that faces the centre.
+        const QPointF outside(beyond.x() > 0   ? centreX + radius + Gap
+                              : beyond.x() < 0 ? centreX - radius - Gap - width
+                                               : usual.x(),
+                              beyond.y() > 0   ? (centre.y() + radius + Gap) / TextScaleY
+                              : beyond.y() < 0 ? (centre.y() - radius - Gap - height) / TextScaleY
+                                               : usual.y());
+        const QPointF corner = clearplace::isClear(figure, box(usual)) ? usual : outside;
+        label(toInt16(std::round(corner.x())).value_or(0), toInt16(std::round(corner.y())).value_or(0), text, Black,
+              true);
+    };
+    place(QStringLiteral("0") + DegreeSign, {520, 215}, {1, 0});
+    place(QStringLiteral("180") + DegreeSign, {335, 215}, {-1, 0});
+    place(QStringLiteral("90") + DegreeSign, {435, 145}, {0, -1});
+    place(QStringLiteral("270") + DegreeSign, {435, 285}, {0, 1});
 }
 
 // ---- Sub-topic 5: the voltage parallelogram ----------------------------------------------

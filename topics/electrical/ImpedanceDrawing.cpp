@@ -14,6 +14,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "platform/PictureBox.h"
 
 #include <algorithm>
@@ -213,14 +214,63 @@ void title(int16_t x, int16_t y, const QString& text, int32_t colour)
     label(x, y, text, colour, true);
 }
 
-// The series drawings' formula for ω, and its worked line, which names the
-// pi it is worked with in full.
+// The series drawings' formula for ω; its worked line names the pi it is
+// worked with in full.
 const QString OmegaFormula = QStringLiteral("w = 2 \u00D7 pi \u00D7 F");
 
-QString omegaWorking(float hertz, const WorkedResult& omega)
+
+// A row worked from the true values (the typed values' decimals and what
+// they give in full); a result that could not be worked out prints its word.
+StepTexts trueStep(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result, double truth,
+                   const Format& format)
 {
-    return QStringLiteral("w = 2") + Times + QStringLiteral("pi") + Times + numberText(hertz) + QStringLiteral(" = ")
-           + resultNumber(omega);
+    return result ? step(operands, work, truth, format) : resultStep(operands, work, result, format);
+}
+
+// An operand carried from a result that could not be worked out prints the
+// result's word.
+void keepWord(StepTexts& texts, qsizetype operand, const WorkedResult& carried)
+{
+    if (!carried && operand < texts.operands.size())
+        texts.operands[operand] = carried.failure;
+}
+
+// The true values of a series circuit's rows, from the typed values.
+struct SeriesTruth {
+    double hertz;
+    double omega;
+    double ohms;
+};
+
+SeriesTruth seriesTruth(float hertz, float ohms)
+{
+    const double f = typedValue(hertz);
+    return {f, TwoPi * f, typedValue(ohms)};
+}
+
+// "w = 2 x pi x F = w" with the frequency as typed.
+QString omegaRow(float hertz, const WorkedResult& omega, const SeriesTruth& truth)
+{
+    const StepTexts texts = trueStep({typed(hertz)}, [](const double* x) { return TwoPi * x[0]; }, omega,
+                                     truth.omega, plainNumber);
+    return QStringLiteral("w = 2") + Times + QStringLiteral("pi") + Times + texts.operands[0] + QStringLiteral(" = ")
+           + texts.result;
+}
+
+// Xc = 1 / (w C): the step and its true value.
+StepTexts capacitiveRow(float farads, const WorkedResult& xc, const SeriesTruth& truth, double& trueXc)
+{
+    trueXc = 1 / (truth.omega * typedValue(farads));
+    return trueStep({truth.omega, typed(farads)}, [](const double* x) { return 1 / (x[0] * x[1]); }, xc, trueXc,
+                    restatedFormat(resistanceText));
+}
+
+// XL = w L: the step and its true value.
+StepTexts inductiveRow(float henries, const WorkedResult& xl, const SeriesTruth& truth, double& trueXl)
+{
+    trueXl = truth.omega * typedValue(henries);
+    return trueStep({truth.omega, typed(henries)}, [](const double* x) { return x[0] * x[1]; }, xl, trueXl,
+                    restatedFormat(resistanceText));
 }
 
 // How far a series circuit's voltage brackets and their dimensions move
@@ -284,13 +334,18 @@ void Impedance::DrawRcSeriesImpedance()
              QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, omegaWorking(f, w));
-    calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                 resultNumber(w) + Times + operandFor(c, printedNumber(xc, resistanceText)),
-                 tail(QStringLiteral(" = "), xc, resistanceText));
+    const SeriesTruth truth = seriesTruth(f, ResistorR);
+    calcText(10, 25, omegaRow(f, w, truth));
+    double trueXc = 0;
+    const StepTexts xcRow = capacitiveRow(c, xc, truth, trueXc);
+    calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), xcRow.operands[0] + Times + xcRow.operands[1],
+                 restatedTail(xcRow, resistanceText));
+    StepTexts zRow = trueStep({trueXc, typed(ResistorR)}, [](const double* x) { return std::hypot(x[0], x[1]); }, z,
+                              std::hypot(trueXc, truth.ohms), restatedFormat(resistanceText));
+    keepWord(zRow, 0, xc);
     PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
-                    worked::number(xc, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
-    calcText(printEnd() + 10, 95, tail(QStringLiteral(" = "), z, resistanceText));
+                    zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0);
+    calcText(printEnd() + 10, 95, restatedTail(zRow, resistanceText));
     int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
     x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, angleOperand(xc, angle(phase)),
                      angleOperand(ResistorR, angle(phase)));
@@ -336,12 +391,18 @@ void Impedance::DrawRlSeriesImpedance()
     fraction(end + 10, 290, InverseTan, DarkBlue, false, QStringLiteral("XL"), QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, omegaWorking(f, w));
-    calcText(10, 50, QStringLiteral("XL = ") + resultNumber(w) + Times + operandFor(l, printedNumber(xl, resistanceText))
-                         + tail(QStringLiteral(" = "), xl, resistanceText));
+    const SeriesTruth truth = seriesTruth(f, ResistorR);
+    calcText(10, 25, omegaRow(f, w, truth));
+    double trueXl = 0;
+    const StepTexts xlRow = inductiveRow(l, xl, truth, trueXl);
+    calcText(10, 50, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1]
+                         + restatedTail(xlRow, resistanceText));
+    StepTexts zRow = trueStep({trueXl, typed(ResistorR)}, [](const double* x) { return std::hypot(x[0], x[1]); }, z,
+                              std::hypot(trueXl, truth.ohms), restatedFormat(resistanceText));
+    keepWord(zRow, 0, xl);
     PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
-                    worked::number(xl, resistanceText) + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared, 0);
-    calcText(printEnd() + 10, 75, tail(QStringLiteral(" = "), z, resistanceText));
+                    zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0);
+    calcText(printEnd() + 10, 75, restatedTail(zRow, resistanceText));
     int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
     x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, angleOperand(xl, angle(phase)),
                      angleOperand(ResistorR, angle(phase)));
@@ -395,18 +456,26 @@ void Impedance::DrawRclSeriesImpedance()
 
     CalculationsPage page(*this, 200);
     const WorkedResult w = singleResult(static_cast<double>(f) * TwoPi);
-    calcText(10, 30, omegaWorking(f, w));
-    calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                 resultNumber(w) + Times + operandFor(c, printedNumber(xc, resistanceText)),
-                 tail(QStringLiteral("= "), xc, resistanceText));
-    const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + resultNumber(w) + Times
-                                             + operandFor(l, printedNumber(xl, resistanceText)));
-    calcText(end + 10, 90, tail(QStringLiteral("= "), xl, resistanceText));
+    const SeriesTruth truth = seriesTruth(f, ResistorR);
+    calcText(10, 30, omegaRow(f, w, truth));
+    double trueXc = 0;
+    double trueXl = 0;
+    const StepTexts xcRow = capacitiveRow(c, xc, truth, trueXc);
+    const StepTexts xlRow = inductiveRow(l, xl, truth, trueXl);
+    calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), xcRow.operands[0] + Times + xcRow.operands[1],
+                 restatedTail(xcRow, resistanceText, QStringLiteral("= ")));
+    const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1]);
+    calcText(end + 10, 90, restatedTail(xlRow, resistanceText, QStringLiteral("= ")));
+    StepTexts zRow = trueStep({trueXl, trueXc, typed(ResistorR)},
+                              [](const double* x) { return std::hypot(x[0] - x[1], x[2]); }, z,
+                              std::hypot(trueXl - trueXc, truth.ohms), restatedFormat(resistanceText));
+    keepWord(zRow, 0, xl);
+    keepWord(zRow, 1, xc);
     PrintSquareRoot(10, 120, 8, QStringLiteral("Z"), CalcColour, -1,
-                    QStringLiteral("(") + worked::number(xl, resistanceText) + QStringLiteral(" - ") + worked::number(xc, resistanceText)
-                        + QStringLiteral(")") + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared,
+                    QStringLiteral("(") + zRow.operands[0] + QStringLiteral(" - ") + zRow.operands[1]
+                        + QStringLiteral(")") + Squared + QStringLiteral(" + ") + zRow.operands[2] + Squared,
                     0);
-    calcText(printEnd() + 10, 120, tail(QStringLiteral("= "), z, resistanceText));
+    calcText(printEnd() + 10, 120, restatedTail(zRow, resistanceText, QStringLiteral("= ")));
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
                  angleOperand(xl, angle(phase)) + QStringLiteral(" - ") + angleOperand(xc, angle(phase)),
                  angleOperand(ResistorR, angle(phase)), QStringLiteral("= ") + angle(phase));

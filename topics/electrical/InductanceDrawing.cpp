@@ -507,8 +507,10 @@ void Inductance::DrawRlTimeConstant()
     QString steadyShown = resultNumber(current);
     QString atT1Shown = resultText(currentAtT1, currentText);
     if (currentAtT1) {
-        const double trueCurrent = static_cast<double>(volts) / ohms;
-        const double trueRatio = static_cast<double>(TimeT) / (static_cast<double>(InductorL) / ohms);
+        // From the decimals the values stand for, as the page prints them.
+        const double trueOhms = worked::typedValue(ohms);
+        const double trueCurrent = worked::typedValue(volts) / trueOhms;
+        const double trueRatio = worked::typedValue(TimeT) / (worked::typedValue(InductorL) / trueOhms);
         const StepTexts rising = worked::step({trueCurrent, trueRatio}, [](const double* a) { return a[0] * (1 - std::exp(-a[1])); },
                                       trueCurrent * (1 - std::exp(-trueRatio)), currentText);
         steadyShown = rising.operands[0];

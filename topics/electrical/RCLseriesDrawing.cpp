@@ -15,6 +15,7 @@
 #include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,6 +238,9 @@ RCLseries::SinCosFigure RCLseries::sinCosFigure() const
     return figure;
 }
 
+// The magnitude from which a single no longer holds every units figure.
+constexpr double SingleFigures = 1 << 24;
+
 void RCLseries::DrawSinCosVoltages()
 {
     setCaption(subTopicCaption());
@@ -272,13 +276,27 @@ void RCLseries::DrawSinCosVoltages()
     label(10, 300, QStringLiteral("VL or height = Sin(\u00F8) \u00D7 Applied Voltage or Hypotenuse."), Red, true);
 
     CalculationsPage page(*this, 148);
-    const auto row = [&](int16_t y, const char* name, const char* function, float value) {
-        const int16_t end = calcText(10, y, QString::fromLatin1(name) + QString::fromLatin1(function)
-                                                + numberText(PhaseAngle) + QStringLiteral(")") + Times + numberText(v));
-        calcText(end + 10, y, worked::tail(value, voltageText(value), QStringLiteral("= ")));
+    // Each side worked from the typed angle and voltage in full.
+    const double trueAngle = worked::typedValue(PhaseAngle);
+    const double trueV = worked::typedValue(v);
+    const auto row = [&](int16_t y, const char* name, const char* function, bool sine) {
+        const worked::Work work = sine ? worked::Work([](const double* x) { return sinDegrees(x[0]) * x[1]; })
+                                       : worked::Work([](const double* x) { return cosDegrees(x[0]) * x[1]; });
+        const double truth = (sine ? sinDegrees(trueAngle) : cosDegrees(trueAngle)) * trueV;
+        // A side of more figures than a single holds is printed once, in
+        // its display text: a plain number restating it would carry the
+        // single's rounding.
+        const bool restate = std::abs(truth) < SingleFigures;
+        const worked::StepTexts texts =
+            worked::step({worked::typed(PhaseAngle), worked::typed(v)}, work, truth,
+                         restate ? worked::restatedFormat(voltageText) : worked::Format(voltageText));
+        const int16_t end = calcText(10, y, QString::fromLatin1(name) + QString::fromLatin1(function) + texts.operands[0]
+                                                + QStringLiteral(")") + Times + texts.operands[1]);
+        calcText(end + 10, y, restate ? worked::restatedTail(texts, voltageText, QStringLiteral("= "))
+                                      : QStringLiteral("= ") + texts.result);
     };
-    row(25, "VR", " = Cos(", VoltageVR);
-    row(50, "VL", " = Sin(", VoltageVL);
+    row(25, "VR", " = Cos(", false);
+    row(50, "VL", " = Sin(", true);
 }
 
 // VL, VR and V over two cycles' width of axes, one unit across for two

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"V = 1V", "I = 666.67\u00B5A"},
                   .message = "Input changed."},
         EntryCase{.subTopic = 0, .button = 1, .typed = "100", .label = "100R",
-                  .worked = {"= 0.5 = 500mA", "= 100 = 100R"},
+                  .worked = {"= 0.50 = 500mA", "= 100 = 100R"},
                   .drawn = {"R = 100R", "I = 500mA"}},
         // The phase of current 2 is held to a quarter cycle either way.
         EntryCase{.subTopic = 1, .button = 2, .typed = "120", .label = " 90\u00B0",

@@ -329,7 +329,17 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"Impedance", 5, {{2, "103.6"}}},
                       // A leading current far larger than IR ends below the
                       // value column above the diagram.
-                      EnteredFitCase{"RCLparallel", 0, {{0, "50"}}, "crossed"}));
+                      EnteredFitCase{"RCLparallel", 0, {{0, "50"}}, "crossed"},
+                      // The phase-angle mark inside a narrow angle, clear of
+                      // both sides.
+                      EnteredFitCase{"RCLparallel", 0, {{0, "0.002"}}, "\"\u00F8\""},
+                      EnteredFitCase{"RCLseries", 0, {{0, "104.3"}}, "\"\u00F8\""},
+                      EnteredFitCase{"RCLseries", 1, {{1, "0.16"}}, "\"\u00F8\""},
+                      // The axis names stand clear of the radius at any angle.
+                      EnteredFitCase{"AcVoltsCurrent", 4, {{0, "1.3"}}, "crossed"},
+                      EnteredFitCase{"AcVoltsCurrent", 4, {{0, "-178"}}, "crossed"},
+                      // A phasor's name clear of the other phasors' arrowheads.
+                      EnteredFitCase{"AcVoltsCurrent", 5, {{2, "5.5"}}, "crossed"}));
 
 // Complex-number pages at typed mixes: parts, sums, products and quotients
 // worked from the typed decimals, a part of 1E+30 in exponent form, and 2 pi

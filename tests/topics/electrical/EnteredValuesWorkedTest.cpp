@@ -106,6 +106,31 @@ INSTANTIATE_TEST_SUITE_P(
         // combinations work with the same.
         WorkedEntryCase{"Inductors", 0, {{0, "0.1"}, {1, "800"}}, {"pi = 3.14159", "XL = 502.65R"},
                         {"= 502.65R"}},
+        // V / I and I x R from the typed values: a typed figure is never
+        // printed short of the quotient or product it gives.
+        WorkedEntryCase{"AcVoltsCurrent", 2, {{0, "0.9016"}}, {}, {"0.9016", "= 9.02 = 9.02R"}},
+        // The instantaneous value restated to the figures its display
+        // text shows.
+        WorkedEntryCase{"ACtheory", 2, {{0, "0.5"}}, {"= 433.01mV"}, {"= 0.43301 = 433.01mV"}},
+        // Ohm's law both ways from the typed values, the current carried
+        // with the figures each form needs.
+        WorkedEntryCase{"ACtheory", 0, {{0, "7.7"}, {1, "52600"}}, {}, {"= 52600 = 52.60k"}},
+        WorkedEntryCase{"ACtheory", 0, {{0, "36.5"}, {1, "300"}}, {}, {"= 36.50 = 36.50V"}},
+        // The parts of two currents and their sum from the typed values.
+        WorkedEntryCase{"ACtheory", 1, {{0, "0.04"}, {1, "0.065"}, {2, "0"}}, {}, {"= 0.105 = 105mA"}},
+        // The power ratio from the typed powers with every figure, and a
+        // ratio too small for two decimals keeps its own (never Log(0)).
+        WorkedEntryCase{"ACpower", 1, {{0, "0.3515"}}, {"= 28.45", "0.3515"}, {}},
+        WorkedEntryCase{"ACpower", 1, {{0, "100000000000"}}, {}, {}, {"Log(0)", "(0) = "}},
+        // The sides of the voltage triangle from the typed angle and
+        // voltage, restated as their display texts show them at the range end.
+        WorkedEntryCase{"RCLseries", 6, {{0, "100000000000"}}, {}, {}},
+        // t1 / T from the values typed, not from their singles.
+        WorkedEntryCase{"Inductance", 4, {{0, "100000000000"}, {1, "0.001"}, {2, "40"}}, {}, {"t1/T = 0.40 | "}},
+        // A reactance from its true operands: a capacitive reactance of
+        // megohms keeps the figures a single precision result has not.
+        WorkedEntryCase{"Impedance", 0, {{1, "0.000000002"}}, {}, {}},
+        WorkedEntryCase{"Impedance", 2, {{1, "0.000000001"}}, {}, {}},
         // With the inverter's output high nothing is left across the LED.
         WorkedEntryCase{"DiodeApplications", 0, {{0, "220"}}, {"Vf = 0V"},
                         {"Across R1 and LD1 = Vcc - output = 5 - 5 = 0V", "Iforward = 0A"}, {"5 - 5 |"}}));

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"R = 100R", "L = 500mH", "w = 314.16", "XL = 157.08R", "Impedance Z = 186.21R",
                        "Phase Angle " + Phi + " 57.52" + Degree},
                       {"w = 2" + Times + "pi" + Times + "50 = 314.16",
-                       "XL = 314.16" + Times + "0.5 = 157.08 = 157.08R", "= 186.21 = 186.21R",
+                       "XL = 314.16" + Times + "0.50 = 157.08 = 157.08R", "= 186.21 = 186.21R",
                        "= 57.52" + Degree}},
                      167},
         DefaultsCase{{2,
