@@ -1,5 +1,6 @@
 #include "topics/mechanics/Optics.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -62,6 +63,43 @@ QPoint tipOf(double x, double y, double length, double angle)
 {
     const double a = angle * RadiansPerDegree;
     return {whole(x + length * std::cos(a)), whole(y - length * std::sin(a) / TextScaleY)};
+}
+
+// The top-left corner at which a name of size code 8 stands clear of the
+// figure's lines and of the names placed before it: the first of `corners`,
+// each tried as given and then moved out along its row and up, a step at a
+// time.  The place chosen is then taken.
+QPoint clearName(clearplace::Figure& figure, const QString& text, const std::vector<QPointF>& corners)
+{
+    constexpr double Height = 14;
+    const double width = MarkupWidth(text, 8, false).value_or(0);
+    const QSizeF size(width + 2, Height);
+    const QPointF half(width / 2, Height / 2 - 1);
+    std::vector<QPointF> centres;
+    for (int k = 0; k <= 12; ++k)
+        for (const QPointF& corner : corners)
+            for (const QPointF step : {QPointF(-8, 0), QPointF(8, 0), QPointF(0, -8)})
+                centres.push_back(corner + half + step * k);
+    const QPointF centre = clearplace::firstClear(figure, centres, size);
+    figure.taken.push_back(clearplace::boxAbout(centre, size));
+    return {whole(centre.x() - half.x()), whole(centre.y() - half.y())};
+}
+
+// The top-left corner of an angle's mark of size code 8 on the bisector at
+// `bisector` degrees of an angle at (300, 250): `shift` across from its point
+// 20 out, else centred on the bisector further out, the first place clear of
+// the figure.  The place chosen is then taken.
+QPoint clearMark(clearplace::Figure& figure, const QString& text, double bisector, double shift)
+{
+    const double width = MarkupWidth(text, 8, false).value_or(0);
+    std::vector<QPointF> corners;
+    const QPoint near = tipOf(300, 250, 20, bisector);
+    corners.emplace_back(near.x() + shift, near.y() - 15);
+    for (int radius = 40; radius <= 150; radius += 10) {
+        const QPoint on = tipOf(300, 250, radius, bisector);
+        corners.emplace_back(on.x() - width / 2, on.y() - 15);
+    }
+    return clearName(figure, text, corners);
 }
 
 // The light source of a ray that meets a surface at (300, 250) from the
@@ -203,11 +241,13 @@ void Optics::DrawLightSource(float x, float y, int32_t colour, bool labelAbove)
     PrintTextCentred(cx, whole(labelAbove ? y - 42 : y + 30), QStringLiteral("Light source"), colour, 8, 0);
 }
 
-void Optics::drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius)
+void Optics::drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius,
+                             std::optional<QPoint> nameAt)
 {
     DrawLineAtAngle(0, x, y, 150, angle, colour, 0);
     const QPoint tip = tipOf(x, y, 150, angle);
-    label(tip.x() - 40, tip.y() - 15, QStringLiteral("Incident ray"), colour);
+    const QPoint name = nameAt.value_or(QPoint(tip.x() - 40, tip.y() - 15));
+    label(name.x(), name.y(), QStringLiteral("Incident ray"), colour);
     // Its arrowhead, 50 from the point, pointing down the ray.
     DrawLineAtAngle(0, x, y, 50, angle, colour, 0);
     const QPoint head = tipOf(x, y, 50, angle);
@@ -386,24 +426,48 @@ void Optics::DrawReflection()
     for (int x = 150; x <= 450; x += 10)
         DrawLine(0, x, 251, -1, x - 2, 261, DarkCyan);
     DrawLine(3, 300, 250, -1, 300, 80, Magenta);
-    label(279, 65, QStringLiteral("Normal"), Magenta);
 
     // The incident ray comes from the source at a from the surface's right
     // side, the reflected ray leaves at b: both at A from the normal.
     const int16_t a = whole(a0 + 90);
+    const int16_t b = whole(90 - a0);
     const QPoint source = raySourceAt(a);
+    const QPoint incident = tipOf(300, 250, 150, a);
+    const QPoint reflected = tipOf(300, 250, 150, b);
+    // The three names clear of the rays, the normal, the source and each
+    // other: near the normal's top and the rays' tips, which meet there at a
+    // small angle of incidence.
+    clearplace::Figure figure{{{QPointF(300, 250), QPointF(300, 80)},
+                               {QPointF(300, 250), QPointF(source)},
+                               {QPointF(300, 250), QPointF(reflected)}},
+                              {{QPointF(source), 20}}};
+    const double sourceWidth = MarkupWidth(QStringLiteral("Light source"), 8, false).value_or(0);
+    figure.taken.push_back(QRectF(source.x() - sourceWidth / 2 - 1, source.y() + 29, sourceWidth + 2, 14));
+    const auto width = [](const QString& text) { return MarkupWidth(text, 8, false).value_or(0); };
+    const QString incidentName = QStringLiteral("Incident ray");
+    const QString reflectedName = QStringLiteral("Reflected ray");
+    const QPoint normalAt = clearName(figure, QStringLiteral("Normal"), {QPointF(279, 65)});
+    const QPoint incidentAt = clearName(figure, incidentName,
+                                        {QPointF(incident.x() - 40, incident.y() - 15),
+                                         QPointF(incident.x() - width(incidentName) - 6, incident.y() - 7)});
+    const QPoint reflectedAt = clearName(figure, reflectedName,
+                                         {QPointF(reflected.x() - 40, reflected.y() - 15),
+                                          QPointF(reflected.x() + 6, reflected.y() - 7)});
+    label(normalAt.x(), normalAt.y(), QStringLiteral("Normal"), Magenta);
     DrawLightSource(source.x(), source.y(), Yellow);
-    drawIncidentRay(300, 250, a, Yellow, 7);
-    const QPoint incidenceMark = tipOf(300, 250, 20, whole(a0 / 2 + 90));
-    label(incidenceMark.x() - 5, incidenceMark.y() - 15, Angle, Yellow);
+    drawIncidentRay(300, 250, a, Yellow, 7, incidentAt);
+    // The angles' marks inside their angles: on the bisector 20 from the
+    // point, or further out where a small angle leaves no room near it.
+    figure.lines.push_back({QPointF(300, 250), QPointF(incident)});
+    figure.marks.push_back({QPointF(tipOf(300, 250, 50, a)), 7});
+    const QPoint incidenceAt = clearMark(figure, Angle, whole(a0 / 2 + 90), -5);
+    const QPoint reflectionAt = clearMark(figure, Angle + QStringLiteral("'"), whole(90 - a0 / 2), -3);
+    label(incidenceAt.x(), incidenceAt.y(), Angle, Yellow);
     arc(300, 250, 35, Yellow, 90, a);
 
-    const int16_t b = whole(90 - a0);
     DrawLineAtAngle(0, 300, 250, 150, b, Cyan, -1);
-    const QPoint reflected = tipOf(300, 250, 150, b);
-    label(reflected.x() - 40, reflected.y() - 15, QStringLiteral("Reflected ray"), Cyan);
-    const QPoint reflectionMark = tipOf(300, 250, 20, whole(90 - a0 / 2));
-    label(reflectionMark.x() - 3, reflectionMark.y() - 15, Angle + QStringLiteral("'"), Cyan);
+    label(reflectedAt.x(), reflectedAt.y(), reflectedName, Cyan);
+    label(reflectionAt.x(), reflectionAt.y(), Angle + QStringLiteral("'"), Cyan);
 
     // The periscope.
     DrawLine(0, 595, 215, 0, 37, 142, DarkCyan, QStringLiteral("BF"));

@@ -285,6 +285,17 @@ TEST_F(RaySourceFit, AtTheSteepestRays)
     checkFiguresStayIn({{2, {{0, "10"}}}, {5, {{0, "0"}}}});
 }
 
+// The reflection's names and angle marks stand clear of the rays, the
+// normal, the source and each other at any angle of incidence: near the
+// normal the rays meet at a small angle.
+TEST_F(RaySourceFit, ReflectionNamesClearAtSmallAngles)
+{
+    for (const char* angle : {"2", "10", "13", "17", "25"}) {
+        const QStringList found = findingsAfter(2, {{0, QString::fromLatin1(angle)}});
+        EXPECT_TRUE(found.isEmpty()) << angle << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A flat pyramid's back edge stays below the picture's top.
 class PyramidFit : public FiguresFit<Volume> {
 protected:
