@@ -122,7 +122,18 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
         DrawCircle(0, 120, y, laid, Blue, -arcAngle(0.0001), -arcAngle(angle), 1);
     if (angle > 1)
         DrawCircle(0, 120, y, laid * 0.3f, Red, arcAngle(1), arcAngle(angle), 1);
-    DrawHorizontalDimension(120, y + 10, roundHalfEven(laid / 2), DarkGreen, lengthText(SlantHeight), 1, 1);
+    // The slant height's dimension across the radius, its value inside it
+    // where the value and both arrowheads fit, else just past its end.
+    const QString slantText = lengthText(SlantHeight);
+    const double slantWidth = MarkupWidth(slantText, 8, false).value_or(0);
+    if (laid >= slantWidth + 12) {
+        DrawHorizontalDimension(120, y + 10, roundHalfEven(laid / 2), DarkGreen, slantText, 1, 1);
+    } else {
+        DrawLine(0, 120, y + 10, 0, laid, 0, DarkGreen);
+        DrawArrowLeft(120, y + 10, DarkGreen, 5);
+        DrawArrowRight(roundHalfEven(120 + laid), y + 10, DarkGreen, 5);
+        text(roundHalfEven(120 + laid + 6), roundHalfEven(y + 4), slantText, DarkGreen);
+    }
 
     const ConeSteps steps = coneSteps(r, SlantHeight);
     text(-25, 160, QStringLiteral("Sector angle = ") + steps.sector.result, Red);

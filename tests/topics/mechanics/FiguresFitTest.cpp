@@ -79,6 +79,19 @@ TEST_F(ConeFigureFit, SectorOfNoAngleIsItsRadius)
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
+// A slant about as long as the radius lays out a whole turn of a small
+// radius: the slant's value stands past the dimension's end, clear of its
+// arrowheads, where it does not fit between them.
+TEST_F(ConeFigureFit, SlantValueClearOfAShortDimension)
+{
+    for (const QList<QPair<int, QString>>& entries :
+         {QList<QPair<int, QString>>{{0, "0.01"}}, QList<QPair<int, QString>>{{0, "0.1"}},
+          QList<QPair<int, QString>>{{0, "0.03"}, {1, "90"}}}) {
+        const QStringList found = findingsAfter(0, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries.back().second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 class LampFigureFit : public FiguresFit<Optics> {
 protected:
     LampFigureFit() : FiguresFit(QStringLiteral("Optics")) {}
