@@ -86,20 +86,30 @@ QPoint clearName(clearplace::Figure& figure, const QString& text, const std::vec
 }
 
 // The top-left corner of an angle's mark of size code 8 on the bisector at
-// `bisector` degrees of an angle at (300, 250): `shift` across from its point
-// 20 out, else centred on the bisector further out, the first place clear of
-// the figure.  The place chosen is then taken.
-QPoint clearMark(clearplace::Figure& figure, const QString& text, double bisector, double shift)
+// `bisector` degrees of an angle at (300, 250): `shift` from its point 20
+// out, else centred on the bisector further out (above the point for an
+// angle above the surface, below it for one below), the first place clear
+// of the figure.  The place chosen is then taken.
+QPoint clearMark(clearplace::Figure& figure, const QString& text, double bisector, QPointF shift)
 {
     const double width = MarkupWidth(text, 8, false).value_or(0);
+    const double rise = std::sin(bisector * RadiansPerDegree) > 0 ? -15 : 0;
     std::vector<QPointF> corners;
-    const QPoint near = tipOf(300, 250, 20, bisector);
-    corners.emplace_back(near.x() + shift, near.y() - 15);
-    for (int radius = 40; radius <= 150; radius += 10) {
+    corners.push_back(QPointF(tipOf(300, 250, 20, bisector)) + shift);
+    // Below the surface the picture ends about 130 under the point.
+    const int furthest = rise < 0 ? 150 : 100;
+    for (int radius = 40; radius <= furthest; radius += 10) {
         const QPoint on = tipOf(300, 250, radius, bisector);
-        corners.emplace_back(on.x() - width / 2, on.y() - 15);
+        corners.emplace_back(on.x() - width / 2, on.y() + rise);
     }
     return clearName(figure, text, corners);
+}
+
+// The place taken by "Light source" under a source at `source`.
+QRectF sourceNameBox(QPoint source)
+{
+    const double width = MarkupWidth(QStringLiteral("Light source"), 8, false).value_or(0);
+    return {source.x() - width / 2 - 1, source.y() + 29.0, width + 2, 14};
 }
 
 // The light source of a ray that meets a surface at (300, 250) from the
@@ -441,8 +451,7 @@ void Optics::DrawReflection()
                                {QPointF(300, 250), QPointF(source)},
                                {QPointF(300, 250), QPointF(reflected)}},
                               {{QPointF(source), 20}}};
-    const double sourceWidth = MarkupWidth(QStringLiteral("Light source"), 8, false).value_or(0);
-    figure.taken.push_back(QRectF(source.x() - sourceWidth / 2 - 1, source.y() + 29, sourceWidth + 2, 14));
+    figure.taken.push_back(sourceNameBox(source));
     const auto width = [](const QString& text) { return MarkupWidth(text, 8, false).value_or(0); };
     const QString incidentName = QStringLiteral("Incident ray");
     const QString reflectedName = QStringLiteral("Reflected ray");
@@ -460,8 +469,8 @@ void Optics::DrawReflection()
     // point, or further out where a small angle leaves no room near it.
     figure.lines.push_back({QPointF(300, 250), QPointF(incident)});
     figure.marks.push_back({QPointF(tipOf(300, 250, 50, a)), 7});
-    const QPoint incidenceAt = clearMark(figure, Angle, whole(a0 / 2 + 90), -5);
-    const QPoint reflectionAt = clearMark(figure, Angle + QStringLiteral("'"), whole(90 - a0 / 2), -3);
+    const QPoint incidenceAt = clearMark(figure, Angle, whole(a0 / 2 + 90), QPointF(-5, -15));
+    const QPoint reflectionAt = clearMark(figure, Angle + QStringLiteral("'"), whole(90 - a0 / 2), QPointF(-3, -15));
     label(incidenceAt.x(), incidenceAt.y(), Angle, Yellow);
     arc(300, 250, 35, Yellow, 90, a);
 
@@ -677,30 +686,55 @@ void Optics::DrawApparentDistance()
     label(100, 253, QStringLiteral("Surface of other medium"), White);
     label(100, 268, QStringLiteral("(transparent material)"), White);
     label(100, 283, QStringLiteral("i.e water."), White);
-    if (i != 0) {
-        DrawLine(3, 300, 80, 0, 0, 300, Magenta);
-        label(279, 65, QStringLiteral("Normal"), Magenta);
-    }
-
     const float a = i + 90;
     const QPoint source = raySourceAt(a);
-    DrawLightSource(source.x(), source.y(), Yellow);
-    drawIncidentRay(300, 250, a, Yellow, 11);
-    label(400, 50, QStringLiteral("Incident ray = i ") + angleText(i), Yellow);
+    const QPoint incident = tipOf(300, 250, 150, a);
+    const float objectX = 300 + depth.across;
+    const float objectY = 250 + depth.down;
+    // The names and the angles' marks clear of the rays, the normal, the
+    // source, the object's lines and the texts at the right: near the
+    // normal the rays run close to it at a small angle.
+    const QString incidentName = QStringLiteral("Incident ray");
+    const QString incidentLine = QStringLiteral("Incident ray = i ") + angleText(i);
+    const QString refractedLine = QStringLiteral("Refracted ray = ") + angleText(r);
+    const auto width = [](const QString& text) { return MarkupWidth(text, 8, false).value_or(0); };
+    clearplace::Figure figure{{{QPointF(300, 250), QPointF(incident)},
+                               {QPointF(300, 250), QPointF(tipOf(300, 250, 150, 270 + r))},
+                               {QPointF(objectX, 250), QPointF(objectX, objectY)},
+                               {QPointF(objectX, depth.apparentY), QPointF(300, 250)},
+                               {QPointF(objectX, depth.apparentY), QPointF(objectX + 50, depth.apparentY)},
+                               {QPointF(objectX + 50, 250), QPointF(objectX + 50, depth.apparentY)}},
+                              {{QPointF(source), 20}, {QPointF(tipOf(300, 250, 50, a)), 11}}};
+    if (i != 0)
+        figure.lines.push_back({QPointF(300, 80), QPointF(300, 380)});
+    figure.taken.push_back(sourceNameBox(source));
+    figure.taken.push_back(QRectF(399, 50, width(incidentLine) + 2, 14));
+    figure.taken.push_back(QRectF(399, 70, width(refractedLine) + 2, 14));
+    const QPoint normalAt = i != 0 ? clearName(figure, QStringLiteral("Normal"), {QPointF(279, 65)}) : QPoint();
+    const QPoint incidentAt =
+        clearName(figure, incidentName,
+                  {QPointF(incident.x() - 40, incident.y() - 15),
+                   QPointF(incident.x() - width(incidentName) - 6, incident.y() - 7)});
+    const QPoint incidenceAt = i != 0 ? clearMark(figure, QStringLiteral("i"), i / 2 + 90, QPointF(-5, -15)) : QPoint();
+    const QPoint refractionAt = i != 0 ? clearMark(figure, QStringLiteral("r"), r / 2 + 270, QPointF(0, 0)) : QPoint();
+
     if (i != 0) {
-        const QPoint mark = tipOf(300, 250, 20, i / 2 + 90);
-        label(mark.x() - 5, mark.y() - 15, QStringLiteral("i"), Yellow);
+        DrawLine(3, 300, 80, 0, 0, 300, Magenta);
+        label(normalAt.x(), normalAt.y(), QStringLiteral("Normal"), Magenta);
+    }
+    DrawLightSource(source.x(), source.y(), Yellow);
+    drawIncidentRay(300, 250, a, Yellow, 11, incidentAt);
+    label(400, 50, incidentLine, Yellow);
+    if (i != 0) {
+        label(incidenceAt.x(), incidenceAt.y(), QStringLiteral("i"), Yellow);
         arc(300, 250, 35, Yellow, 90, i + 90);
     }
 
-    label(400, 70, QStringLiteral("Refracted ray = ") + angleText(r), Cyan);
+    label(400, 70, refractedLine, Cyan);
     DrawLineAtAngle(0, 300, 250, 150, 270 + r, Cyan, 0);
-    const float objectX = 300 + depth.across;
-    const float objectY = 250 + depth.down;
     if (i != 0) {
         arc(300, 250, 35, Cyan, 270, 270 + r);
-        const QPoint mark = tipOf(300, 250, 20, r / 2 + 270);
-        label(mark.x(), mark.y(), QStringLiteral("r"), Cyan);
+        label(refractionAt.x(), refractionAt.y(), QStringLiteral("r"), Cyan);
     }
     DrawVerticalDimension(objectX, objectY, depth.down / 2 - 8, Cyan, 0, QStringLiteral("Actual"), -1, -1);
 

@@ -309,6 +309,19 @@ TEST_F(RaySourceFit, ReflectionNamesClearAtSmallAngles)
     }
 }
 
+// The apparent distance's names and angle marks stand clear of the rays,
+// the normal, the source and the object's lines at small angles and
+// indices.
+TEST_F(RaySourceFit, ApparentDistanceNamesClearAtSmallAngles)
+{
+    for (const QList<QPair<int, QString>>& entries :
+         {QList<QPair<int, QString>>{{0, "0.3"}}, QList<QPair<int, QString>>{{0, "0.6"}, {1, "0.6"}},
+          QList<QPair<int, QString>>{{0, "4"}}, QList<QPair<int, QString>>{{0, "12"}, {1, "3"}}}) {
+        const QStringList found = findingsAfter(5, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries.front().second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A flat pyramid's back edge stays below the picture's top.
 class PyramidFit : public FiguresFit<Volume> {
 protected:
