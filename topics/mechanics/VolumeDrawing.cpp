@@ -410,9 +410,10 @@ void Volume::DrawSphereVolume()
     CalculationsPage page(*this, PageHeight);
     const int16_t third =
         fraction(20, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("4"), QStringLiteral("3"));
+    // The radius with the figures the volume's last printed digit needs.
     const QString radiusText = worked::operands<1>(
         {radius}, [fourThirdsPi](const std::array<double, 1>& v) { return fourThirdsPi * v[0] * v[0] * v[0]; },
-        volume, 0.01)[0];
+        volume, worked::lastDigit(volumeText(volume)))[0];
     calcText(third + 10, 25, QStringLiteral("\u00D7 ") + piText() + Times + radiusText + Cubed
                                  + QStringLiteral(" = ") + volumeText(volume));
 }
