@@ -79,14 +79,16 @@ TEST_F(ConeFigureFit, SectorOfNoAngleIsItsRadius)
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
-// A slant about as long as the radius lays out a whole turn of a small
-// radius: the slant's value stands past the dimension's end, clear of its
-// arrowheads, where it does not fit between them.
+// A slant much longer than the radius lays out a sector of a small radius,
+// a short slant a cone of a small diameter: the slant's value and "d" stand
+// past their dimensions' ends, clear of the arrowheads, where they do not
+// fit between them.
 TEST_F(ConeFigureFit, SlantValueClearOfAShortDimension)
 {
     for (const QList<QPair<int, QString>>& entries :
          {QList<QPair<int, QString>>{{0, "0.01"}}, QList<QPair<int, QString>>{{0, "0.1"}},
-          QList<QPair<int, QString>>{{0, "0.03"}, {1, "90"}}}) {
+          QList<QPair<int, QString>>{{0, "0.03"}, {1, "90"}}, QList<QPair<int, QString>>{{1, "0.1"}},
+          QList<QPair<int, QString>>{{0, "3"}, {1, "0.4"}}}) {
         const QStringList found = findingsAfter(0, entries);
         EXPECT_TRUE(found.isEmpty()) << entries.back().second.toStdString() << ": " << found.join(u'\n').toStdString();
     }
@@ -331,6 +333,30 @@ protected:
 TEST_F(PyramidFit, WithNoHeight)
 {
     checkFiguresStayIn({{2, {{0, "99"}, {1, "0"}}}, {2, {{0, "0"}, {1, "99"}}}});
+}
+
+// A solid's dimensions too short for their names put the names beside
+// them, clear of the arrowheads; the cylinder's radius stands above its
+// length's dimension.
+TEST_F(PyramidFit, NamesClearOfShortDimensions)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {0, {{0, "0.02"}}},
+        {0, {{0, "0.3"}, {1, "40"}}},
+        {0, {{1, "0.05"}}},
+        {2, {{0, "0.03"}}},
+        {2, {{0, "0.5"}, {1, "30"}}},
+        {3, {{1, "1.5"}, {0, "30"}}},
+        {3, {{1, "0.2"}}},
+    };
+    for (const auto& c : cases) {
+        const QStringList found = findingsAfter(c.subTopic, c.entries);
+        EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << " ending " << c.entries.back().second.toStdString()
+                                     << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 // A wide flat cone is drawn smaller, its base clear of the line of text
