@@ -5,6 +5,7 @@
 // texts of their results, the worked example beside each figure and the
 // scale that fits a solid of two dimensions into a fixed frame.
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/FigureScale.h"
@@ -108,11 +109,15 @@ inline void fittedHorizontalDimension(float x, float y, int16_t halfLength, int3
 
 // A vertical dimension from (x, y) up by 2 * halfLength + 15, its label in
 // the gap in its middle starting at x; where the label and the arrowheads (7
-// long) do not fit, the line whole and the label beside it.
+// long) do not fit, or where it would cross a line of `figure` (if one is
+// given), the line whole and the label beside it, moved right clear of the
+// figure's lines.
 inline void fittedVerticalDimension(float x, float y, float halfLength, int32_t colour, const QString& label,
-                                    Int16 arrowDown, Int16 arrowUp)
+                                    Int16 arrowDown, Int16 arrowUp, const clearplace::Figure* figure = nullptr)
 {
-    if (!((arrowDown != 0 && halfLength < 8) || (arrowUp != 0 && halfLength < 5))) {
+    const double width = MarkupWidth(label, 8, false).value_or(0);
+    const bool roomy = !((arrowDown != 0 && halfLength < 8) || (arrowUp != 0 && halfLength < 5));
+    if (roomy && (!figure || clearplace::isClear(*figure, QRectF(x - 1, y - halfLength - 13, width + 2, 14)))) {
         DrawVerticalDimension(x, y, halfLength, colour, 0, label, arrowDown, arrowUp);
         return;
     }
@@ -122,8 +127,14 @@ inline void fittedVerticalDimension(float x, float y, float halfLength, int32_t 
         DrawArrowUp(x, y - length, colour, 7);
     if (arrowDown != 0)
         DrawArrowDown(x, y, colour, 7);
+    double labelX = x + 6;
+    for (int step = 0; figure && step < 40; ++step) {
+        if (clearplace::isClear(*figure, QRectF(labelX - 1, y - length / 2 - 7, width + 2, 14)))
+            break;
+        labelX += 8;
+    }
     int16_t bold = 0;
-    PrintMarkup(x + 6, y - length / 2 - 7, label, colour, 8, bold);
+    PrintMarkup(labelX, y - length / 2 - 7, label, colour, 8, bold);
 }
 
 } // namespace mensuration

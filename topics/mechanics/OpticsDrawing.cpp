@@ -622,7 +622,11 @@ void Optics::DrawRefraction()
     const QPoint exit = tipOf(300, 200, slabRay, 270 + r);
     DrawLineAtAngle(0, 300, 200, whole(ray.slabRay / 2), 270 + r, LightGrey, -1);
     label(400, 90, QStringLiteral("Emerging ray ") + Angle + QStringLiteral("e ") + angleText(i), Red);
-    DrawLineAtAngle(0, exit.x(), 250, 100, a + 180.0f, Red, -1);
+    // 100 long, or shorter where a steep ray would run down into the
+    // formulas under the slab (their first row stands at 330).
+    const double drop = std::cos(i * RadiansPerDegree) / TextScaleY;
+    const double emerging = drop > 0 ? std::min(100.0, 76 / drop) : 100.0;
+    DrawLineAtAngle(0, exit.x(), 250, whole(emerging), a + 180.0f, Red, -1);
 
     label(-20, 150, QStringLiteral("Typical n values"), White, true, 8, 1);
     const char* const values[] = {"Free Space 1", "Air 1.00027", "Water 1.33", "Olive Oil 1.47", "Glass 1.5",

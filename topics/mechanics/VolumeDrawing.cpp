@@ -299,8 +299,11 @@ void Volume::DrawPyramidVolume()
         // The names beside dimensions too short for them.
         mensuration::fittedHorizontalDimension(p1x, apexY + hh + 10, roundHalfEven(bb / 2 - 2), DarkBlue,
                                                QStringLiteral("base"), -1, -1);
+        const clearplace::Figure edges{{{QPointF(apexX, apexY), QPointF(p4x, p3y)},
+                                        {QPointF(apexX, apexY), QPointF(p2x, p1y)},
+                                        {QPointF(p4x, p3y), QPointF(p2x, p1y)}}};
         mensuration::fittedVerticalDimension(p1x + bb + 10, apexY + hh, hh / 2.2f, Red,
-                                             QStringLiteral("vertical height"), -1, -1);
+                                             QStringLiteral("vertical height"), -1, -1, &edges);
     }
 
     valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), DarkMagenta);

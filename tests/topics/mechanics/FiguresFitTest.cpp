@@ -324,6 +324,17 @@ TEST_F(RaySourceFit, ApparentDistanceNamesClearAtSmallAngles)
     }
 }
 
+// A steep ray emerging from the slab stops short of the formulas under it.
+TEST_F(RaySourceFit, EmergingRayClearOfTheFormulas)
+{
+    for (const QList<QPair<int, QString>>& entries :
+         {QList<QPair<int, QString>>{{0, "27"}}, QList<QPair<int, QString>>{{0, "14"}, {1, "0.6"}},
+          QList<QPair<int, QString>>{{0, "5"}}}) {
+        const QStringList found = findingsAfter(4, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries.front().second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A flat pyramid's back edge stays below the picture's top.
 class PyramidFit : public FiguresFit<Volume> {
 protected:
@@ -349,6 +360,8 @@ TEST_F(PyramidFit, NamesClearOfShortDimensions)
         {0, {{1, "0.05"}}},
         {2, {{0, "0.03"}}},
         {2, {{0, "0.5"}, {1, "30"}}},
+        {2, {{1, "2.58"}}},
+        {2, {{1, "0.5"}}},
         {3, {{1, "1.5"}, {0, "30"}}},
         {3, {{1, "0.2"}}},
     };
