@@ -5,17 +5,21 @@
 // texts of their results, the worked example beside each figure and the
 // scale that fits a solid of two dimensions into a fixed frame.
 
+#include "library/ClearPlace.h"
+#include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/FigureScale.h"
 #include "library/NumberFormat.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
 #include "library/WorkedStep.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -81,5 +85,56 @@ inline std::optional<float> fitScale(float span, float a, float b)
 
 using figurescale::Fit;
 using figurescale::scaleWithin;
+
+// A horizontal dimension twice `halfLength` long from (x, y), its label in a
+// gap in its middle; where the label and the arrowheads do not fit between
+// its ends, the line whole and the label just past its right end.
+inline void fittedHorizontalDimension(float x, float y, int16_t halfLength, int32_t colour, const QString& label,
+                                      Int16 arrowLeft, Int16 arrowRight)
+{
+    const double width = MarkupWidth(label, 8, false).value_or(0);
+    const int length = 2 * halfLength;
+    if (length >= width + 12) {
+        DrawHorizontalDimension(x, y, halfLength, colour, label, arrowLeft, arrowRight);
+        return;
+    }
+    DrawLine(0, x, y, 0, std::max(length, 0), 0, colour);
+    if (arrowLeft != 0)
+        DrawArrowLeft(x, y, colour, 5);
+    if (arrowRight != 0)
+        DrawArrowRight(x + std::max(length, 0), y, colour, 5);
+    int16_t bold = 0;
+    PrintMarkup(x + std::max(length, 0) + 6, y - 6, label, colour, 8, bold);
+}
+
+// A vertical dimension from (x, y) up by 2 * halfLength + 15, its label in
+// the gap in its middle starting at x; where the label and the arrowheads (7
+// long) do not fit, or where it would cross a line of `figure` (if one is
+// given), the line whole and the label beside it, moved right clear of the
+// figure's lines.
+inline void fittedVerticalDimension(float x, float y, float halfLength, int32_t colour, const QString& label,
+                                    Int16 arrowDown, Int16 arrowUp, const clearplace::Figure* figure = nullptr)
+{
+    const double width = MarkupWidth(label, 8, false).value_or(0);
+    const bool roomy = !((arrowDown != 0 && halfLength < 8) || (arrowUp != 0 && halfLength < 5));
+    if (roomy && (!figure || clearplace::isClear(*figure, QRectF(x - 1, y - halfLength - 13, width + 2, 14)))) {
+        DrawVerticalDimension(x, y, halfLength, colour, 0, label, arrowDown, arrowUp);
+        return;
+    }
+    const float length = std::max(0.0f, 2 * halfLength + 15);
+    DrawLine(0, x, y, 0, 0, -length, colour);
+    if (arrowUp != 0)
+        DrawArrowUp(x, y - length, colour, 7);
+    if (arrowDown != 0)
+        DrawArrowDown(x, y, colour, 7);
+    double labelX = x + 6;
+    for (int step = 0; figure && step < 40; ++step) {
+        if (clearplace::isClear(*figure, QRectF(labelX - 1, y - length / 2 - 7, width + 2, 14)))
+            break;
+        labelX += 8;
+    }
+    int16_t bold = 0;
+    PrintMarkup(labelX, y - length / 2 - 7, label, colour, 8, bold);
+}
 
 } // namespace mensuration

@@ -132,18 +132,49 @@ WorkedFraction tailFraction(double numerator, double denominator, const WorkedRe
             result ? worked::lastDigit(numberText(*result)) : 1.0};
 }
 
+// The step of two typed values worked in full: the result restated from
+// its true value as a plain number and through `format`, or the rule's word.
+StepTexts typedStep(float a, float b, const WorkedResult& result, const Work& work, double trueResult,
+                    const Format& format)
+{
+    return result ? worked::restatedStep({worked::typed(a), worked::typed(b)}, work, trueResult, format)
+                  : failedStep({numberText(a), numberText(b)}, result.failure);
+}
+
+// The tail of such a step: "= number = shown", or "= " and the word.
+QString typedTail(const StepTexts& step, const WorkedResult& result)
+{
+    return result ? QStringLiteral("= ") + step.result + Equals + step.shown : QStringLiteral("= ") + step.result;
+}
+
+// A quotient of two typed values as a fraction of two letters, worked in
+// full from the values as typed.
+void typedQuotient(CompoundMeasures::Sheet& sheet, const QString& name, const QString& numerator,
+                   const QString& denominator, float a, float b, const Format& format)
+{
+    const WorkedResult result = quotientResult(a, b);
+    const StepTexts step = typedStep(a, b, result, [](const double* v) { return v[0] / v[1]; },
+                                     static_cast<double>(a) / b, format);
+    sheet.resultName = name;
+    sheet.resultNumerator = numerator;
+    sheet.resultDenominator = denominator;
+    sheet.resultValue = Equals + (result ? step.shown : step.result);
+    sheet.workedName = name;
+    sheet.workedNumerator = step.operands[0];
+    sheet.workedDenominator = step.operands[1];
+    sheet.workedValue = typedTail(step, result);
+}
+
 } // namespace
 
 std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) const
 {
     switch (subTopic) {
     case 0: {
-        const WorkedResult density = quotientResult(DensityMass, DensityVolume);
         Sheet s = styledSheet(0, QStringLiteral("Mass = ") + massText(DensityMass),
                               QStringLiteral("Volume = ") + volumeText(DensityVolume));
-        fractionResult(s, QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("V"),
-                       resultText(density, densityText), tailFraction(DensityMass, DensityVolume, density),
-                       workedTail(density, densityText));
+        typedQuotient(s, QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("V"), DensityMass, DensityVolume,
+                      densityText);
         return s;
     }
     case 1: {
@@ -151,23 +182,25 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         Sheet s = styledSheet(1, QStringLiteral("Density = ") + densityText(MassDensity),
                               QStringLiteral("Volume = ") + volumeText(MassVolume));
         s.resultName = QStringLiteral("M = D \u00D7 V");
-        s.resultValue = Equals + resultText(mass, massText);
-        std::array<QString, 2> factors{numberText(MassDensity), numberText(MassVolume)};
-        if (mass)
-            factors = worked::operands<2>({MassDensity, MassVolume},
-                                           [](const std::array<double, 2>& v) { return v[0] * v[1]; }, *mass,
-                                           worked::lastDigit(numberText(*mass)));
-        s.workedName = QStringLiteral("M = ") + factors[0] + Times + factors[1] + QStringLiteral(" ")
-                       + workedTail(mass, massText);
+        // The density and volume as typed, the mass from them in full; a
+        // mass shown in kilograms is worked into them, so that the number
+        // restates the kilograms shown.
+        const double grams = static_cast<double>(MassDensity) * MassVolume;
+        const bool inKg = mass && massText(*mass).endsWith(QStringLiteral("kg"));
+        const double per = inKg ? 1000 : 1;
+        const StepTexts step =
+            typedStep(MassDensity, MassVolume, mass, [per](const double* v) { return v[0] * v[1] / per; },
+                      grams / per, [per](float value) { return massText(static_cast<float>(value * per)); });
+        s.resultValue = Equals + (mass ? step.shown : step.result);
+        s.workedName = QStringLiteral("M = ") + step.operands[0] + Times + step.operands[1]
+                       + (inKg ? QStringLiteral(" \u00F7 1000 ") : QStringLiteral(" ")) + typedTail(step, mass);
         return s;
     }
     case 2: {
-        const WorkedResult volume = quotientResult(VolumeMass, VolumeDensity);
         Sheet s = styledSheet(2, QStringLiteral("Mass = ") + massText(VolumeMass),
                               QStringLiteral("Density = ") + densityText(VolumeDensity));
-        fractionResult(s, QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("D"),
-                       resultText(volume, volumeText), tailFraction(VolumeMass, VolumeDensity, volume),
-                       workedTail(volume, volumeText));
+        typedQuotient(s, QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("D"), VolumeMass, VolumeDensity,
+                      volumeText);
         return s;
     }
     case 3: {

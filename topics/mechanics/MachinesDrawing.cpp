@@ -555,13 +555,17 @@ void Machines::sub3()
                  Equals + resultText(weight, forceText));
     // The weight and the distances carried into the effort's step, and the
     // weight and the effort into the advantage's, with the figures they need.
-    std::array<QString, 3> effortOperands{resultNumber(weight), num(d1), num(d2)};
-    if (weight && effort)
-        effortOperands = worked::operands<3>(
-            {*weight, d1, d2}, [](const std::array<double, 3>& v) { return v[0] * v[1] / v[2]; }, *effort,
-            lastDigit(resultNumber(effort)));
-    calcFraction(10, 60, QStringLiteral("Effort"), true, effortOperands[0] + Times + effortOperands[1],
-                 effortOperands[2], resultTail(effort, forceText));
+    // The effort is worked from the weight in full and the distances as
+    // typed, its number restating the force shown.
+    const double trueWeight = static_cast<double>(Load) * 9.81 / 1000;
+    const StepTexts effortStep =
+        weight && effort
+            ? worked::restatedStep({trueWeight, worked::typed(d1), worked::typed(d2)},
+                                   [](const double* v) { return v[0] * v[1] / v[2]; }, trueWeight * d1 / d2, forceText)
+            : failedStep({resultNumber(weight), num(d1), num(d2)}, weight ? effort.failure : weight.failure);
+    calcFraction(10, 60, QStringLiteral("Effort"), true, effortStep.operands[0] + Times + effortStep.operands[1],
+                 effortStep.operands[2],
+                 weight && effort ? worked::restatedTail(effortStep) : Equals + effortStep.result);
     const std::array<QString, 2> advantageOperands =
         weight && effort ? quotientOperands(*weight, *effort, loadOverEffort)
                          : std::array<QString, 2>{resultNumber(weight), resultNumber(effort)};

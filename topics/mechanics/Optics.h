@@ -171,7 +171,9 @@ private:
     void DrawMirrorObject(Int16 x, Int16 y, bool mirrored, bool complex);
     // An incident ray ending at a mirror or surface at (x, y), coming from
     // the angle a, with its label and a wedge arrowhead 50 from the point.
-    void drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius);
+    // The ray's name stands at `nameAt` where given, else above its tip.
+    void drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius,
+                         std::optional<QPoint> nameAt = std::nullopt);
 
     // The colour of the light ray of sub-topic 0: a new one at each set-up
     // and action button, kept while the window is only laid out.

@@ -1,5 +1,6 @@
 #include "topics/mechanics/Optics.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -62,6 +63,53 @@ QPoint tipOf(double x, double y, double length, double angle)
 {
     const double a = angle * RadiansPerDegree;
     return {whole(x + length * std::cos(a)), whole(y - length * std::sin(a) / TextScaleY)};
+}
+
+// The top-left corner at which a name of size code 8 stands clear of the
+// figure's lines and of the names placed before it: the first of `corners`,
+// each tried as given and then moved out along its row and up, a step at a
+// time.  The place chosen is then taken.
+QPoint clearName(clearplace::Figure& figure, const QString& text, const std::vector<QPointF>& corners)
+{
+    constexpr double Height = 14;
+    const double width = MarkupWidth(text, 8, false).value_or(0);
+    const QSizeF size(width + 2, Height);
+    const QPointF half(width / 2, Height / 2 - 1);
+    std::vector<QPointF> centres;
+    for (int k = 0; k <= 12; ++k)
+        for (const QPointF& corner : corners)
+            for (const QPointF step : {QPointF(-8, 0), QPointF(8, 0), QPointF(0, -8)})
+                centres.push_back(corner + half + step * k);
+    const QPointF centre = clearplace::firstClear(figure, centres, size);
+    figure.taken.push_back(clearplace::boxAbout(centre, size));
+    return {whole(centre.x() - half.x()), whole(centre.y() - half.y())};
+}
+
+// The top-left corner of an angle's mark of size code 8 on the bisector at
+// `bisector` degrees of an angle at (300, 250): `shift` from its point 20
+// out, else centred on the bisector further out (above the point for an
+// angle above the surface, below it for one below), the first place clear
+// of the figure.  The place chosen is then taken.
+QPoint clearMark(clearplace::Figure& figure, const QString& text, double bisector, QPointF shift)
+{
+    const double width = MarkupWidth(text, 8, false).value_or(0);
+    const double rise = std::sin(bisector * RadiansPerDegree) > 0 ? -15 : 0;
+    std::vector<QPointF> corners;
+    corners.push_back(QPointF(tipOf(300, 250, 20, bisector)) + shift);
+    // Below the surface the picture ends about 130 under the point.
+    const int furthest = rise < 0 ? 150 : 100;
+    for (int radius = 40; radius <= furthest; radius += 10) {
+        const QPoint on = tipOf(300, 250, radius, bisector);
+        corners.emplace_back(on.x() - width / 2, on.y() + rise);
+    }
+    return clearName(figure, text, corners);
+}
+
+// The place taken by "Light source" under a source at `source`.
+QRectF sourceNameBox(QPoint source)
+{
+    const double width = MarkupWidth(QStringLiteral("Light source"), 8, false).value_or(0);
+    return {source.x() - width / 2 - 1, source.y() + 29.0, width + 2, 14};
 }
 
 // The light source of a ray that meets a surface at (300, 250) from the
@@ -203,11 +251,13 @@ void Optics::DrawLightSource(float x, float y, int32_t colour, bool labelAbove)
     PrintTextCentred(cx, whole(labelAbove ? y - 42 : y + 30), QStringLiteral("Light source"), colour, 8, 0);
 }
 
-void Optics::drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius)
+void Optics::drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius,
+                             std::optional<QPoint> nameAt)
 {
     DrawLineAtAngle(0, x, y, 150, angle, colour, 0);
     const QPoint tip = tipOf(x, y, 150, angle);
-    label(tip.x() - 40, tip.y() - 15, QStringLiteral("Incident ray"), colour);
+    const QPoint name = nameAt.value_or(QPoint(tip.x() - 40, tip.y() - 15));
+    label(name.x(), name.y(), QStringLiteral("Incident ray"), colour);
     // Its arrowhead, 50 from the point, pointing down the ray.
     DrawLineAtAngle(0, x, y, 50, angle, colour, 0);
     const QPoint head = tipOf(x, y, 50, angle);
@@ -386,24 +436,47 @@ void Optics::DrawReflection()
     for (int x = 150; x <= 450; x += 10)
         DrawLine(0, x, 251, -1, x - 2, 261, DarkCyan);
     DrawLine(3, 300, 250, -1, 300, 80, Magenta);
-    label(279, 65, QStringLiteral("Normal"), Magenta);
 
     // The incident ray comes from the source at a from the surface's right
     // side, the reflected ray leaves at b: both at A from the normal.
     const int16_t a = whole(a0 + 90);
+    const int16_t b = whole(90 - a0);
     const QPoint source = raySourceAt(a);
+    const QPoint incident = tipOf(300, 250, 150, a);
+    const QPoint reflected = tipOf(300, 250, 150, b);
+    // The three names clear of the rays, the normal, the source and each
+    // other: near the normal's top and the rays' tips, which meet there at a
+    // small angle of incidence.
+    clearplace::Figure figure{{{QPointF(300, 250), QPointF(300, 80)},
+                               {QPointF(300, 250), QPointF(source)},
+                               {QPointF(300, 250), QPointF(reflected)}},
+                              {{QPointF(source), 20}}};
+    figure.taken.push_back(sourceNameBox(source));
+    const auto width = [](const QString& text) { return MarkupWidth(text, 8, false).value_or(0); };
+    const QString incidentName = QStringLiteral("Incident ray");
+    const QString reflectedName = QStringLiteral("Reflected ray");
+    const QPoint normalAt = clearName(figure, QStringLiteral("Normal"), {QPointF(279, 65)});
+    const QPoint incidentAt = clearName(figure, incidentName,
+                                        {QPointF(incident.x() - 40, incident.y() - 15),
+                                         QPointF(incident.x() - width(incidentName) - 6, incident.y() - 7)});
+    const QPoint reflectedAt = clearName(figure, reflectedName,
+                                         {QPointF(reflected.x() - 40, reflected.y() - 15),
+                                          QPointF(reflected.x() + 6, reflected.y() - 7)});
+    label(normalAt.x(), normalAt.y(), QStringLiteral("Normal"), Magenta);
     DrawLightSource(source.x(), source.y(), Yellow);
-    drawIncidentRay(300, 250, a, Yellow, 7);
-    const QPoint incidenceMark = tipOf(300, 250, 20, whole(a0 / 2 + 90));
-    label(incidenceMark.x() - 5, incidenceMark.y() - 15, Angle, Yellow);
+    drawIncidentRay(300, 250, a, Yellow, 7, incidentAt);
+    // The angles' marks inside their angles: on the bisector 20 from the
+    // point, or further out where a small angle leaves no room near it.
+    figure.lines.push_back({QPointF(300, 250), QPointF(incident)});
+    figure.marks.push_back({QPointF(tipOf(300, 250, 50, a)), 7});
+    const QPoint incidenceAt = clearMark(figure, Angle, whole(a0 / 2 + 90), QPointF(-5, -15));
+    const QPoint reflectionAt = clearMark(figure, Angle + QStringLiteral("'"), whole(90 - a0 / 2), QPointF(-3, -15));
+    label(incidenceAt.x(), incidenceAt.y(), Angle, Yellow);
     arc(300, 250, 35, Yellow, 90, a);
 
-    const int16_t b = whole(90 - a0);
     DrawLineAtAngle(0, 300, 250, 150, b, Cyan, -1);
-    const QPoint reflected = tipOf(300, 250, 150, b);
-    label(reflected.x() - 40, reflected.y() - 15, QStringLiteral("Reflected ray"), Cyan);
-    const QPoint reflectionMark = tipOf(300, 250, 20, whole(90 - a0 / 2));
-    label(reflectionMark.x() - 3, reflectionMark.y() - 15, Angle + QStringLiteral("'"), Cyan);
+    label(reflectedAt.x(), reflectedAt.y(), reflectedName, Cyan);
+    label(reflectionAt.x(), reflectionAt.y(), Angle + QStringLiteral("'"), Cyan);
 
     // The periscope.
     DrawLine(0, 595, 215, 0, 37, 142, DarkCyan, QStringLiteral("BF"));
@@ -549,7 +622,11 @@ void Optics::DrawRefraction()
     const QPoint exit = tipOf(300, 200, slabRay, 270 + r);
     DrawLineAtAngle(0, 300, 200, whole(ray.slabRay / 2), 270 + r, LightGrey, -1);
     label(400, 90, QStringLiteral("Emerging ray ") + Angle + QStringLiteral("e ") + angleText(i), Red);
-    DrawLineAtAngle(0, exit.x(), 250, 100, a + 180.0f, Red, -1);
+    // 100 long, or shorter where a steep ray would run down into the
+    // formulas under the slab (their first row stands at 330).
+    const double drop = std::cos(i * RadiansPerDegree) / TextScaleY;
+    const double emerging = drop > 0 ? std::min(100.0, 76 / drop) : 100.0;
+    DrawLineAtAngle(0, exit.x(), 250, whole(emerging), a + 180.0f, Red, -1);
 
     label(-20, 150, QStringLiteral("Typical n values"), White, true, 8, 1);
     const char* const values[] = {"Free Space 1", "Air 1.00027", "Water 1.33", "Olive Oil 1.47", "Glass 1.5",
@@ -613,30 +690,55 @@ void Optics::DrawApparentDistance()
     label(100, 253, QStringLiteral("Surface of other medium"), White);
     label(100, 268, QStringLiteral("(transparent material)"), White);
     label(100, 283, QStringLiteral("i.e water."), White);
-    if (i != 0) {
-        DrawLine(3, 300, 80, 0, 0, 300, Magenta);
-        label(279, 65, QStringLiteral("Normal"), Magenta);
-    }
-
     const float a = i + 90;
     const QPoint source = raySourceAt(a);
-    DrawLightSource(source.x(), source.y(), Yellow);
-    drawIncidentRay(300, 250, a, Yellow, 11);
-    label(400, 50, QStringLiteral("Incident ray = i ") + angleText(i), Yellow);
+    const QPoint incident = tipOf(300, 250, 150, a);
+    const float objectX = 300 + depth.across;
+    const float objectY = 250 + depth.down;
+    // The names and the angles' marks clear of the rays, the normal, the
+    // source, the object's lines and the texts at the right: near the
+    // normal the rays run close to it at a small angle.
+    const QString incidentName = QStringLiteral("Incident ray");
+    const QString incidentLine = QStringLiteral("Incident ray = i ") + angleText(i);
+    const QString refractedLine = QStringLiteral("Refracted ray = ") + angleText(r);
+    const auto width = [](const QString& text) { return MarkupWidth(text, 8, false).value_or(0); };
+    clearplace::Figure figure{{{QPointF(300, 250), QPointF(incident)},
+                               {QPointF(300, 250), QPointF(tipOf(300, 250, 150, 270 + r))},
+                               {QPointF(objectX, 250), QPointF(objectX, objectY)},
+                               {QPointF(objectX, depth.apparentY), QPointF(300, 250)},
+                               {QPointF(objectX, depth.apparentY), QPointF(objectX + 50, depth.apparentY)},
+                               {QPointF(objectX + 50, 250), QPointF(objectX + 50, depth.apparentY)}},
+                              {{QPointF(source), 20}, {QPointF(tipOf(300, 250, 50, a)), 11}}};
+    if (i != 0)
+        figure.lines.push_back({QPointF(300, 80), QPointF(300, 380)});
+    figure.taken.push_back(sourceNameBox(source));
+    figure.taken.push_back(QRectF(399, 50, width(incidentLine) + 2, 14));
+    figure.taken.push_back(QRectF(399, 70, width(refractedLine) + 2, 14));
+    const QPoint normalAt = i != 0 ? clearName(figure, QStringLiteral("Normal"), {QPointF(279, 65)}) : QPoint();
+    const QPoint incidentAt =
+        clearName(figure, incidentName,
+                  {QPointF(incident.x() - 40, incident.y() - 15),
+                   QPointF(incident.x() - width(incidentName) - 6, incident.y() - 7)});
+    const QPoint incidenceAt = i != 0 ? clearMark(figure, QStringLiteral("i"), i / 2 + 90, QPointF(-5, -15)) : QPoint();
+    const QPoint refractionAt = i != 0 ? clearMark(figure, QStringLiteral("r"), r / 2 + 270, QPointF(0, 0)) : QPoint();
+
     if (i != 0) {
-        const QPoint mark = tipOf(300, 250, 20, i / 2 + 90);
-        label(mark.x() - 5, mark.y() - 15, QStringLiteral("i"), Yellow);
+        DrawLine(3, 300, 80, 0, 0, 300, Magenta);
+        label(normalAt.x(), normalAt.y(), QStringLiteral("Normal"), Magenta);
+    }
+    DrawLightSource(source.x(), source.y(), Yellow);
+    drawIncidentRay(300, 250, a, Yellow, 11, incidentAt);
+    label(400, 50, incidentLine, Yellow);
+    if (i != 0) {
+        label(incidenceAt.x(), incidenceAt.y(), QStringLiteral("i"), Yellow);
         arc(300, 250, 35, Yellow, 90, i + 90);
     }
 
-    label(400, 70, QStringLiteral("Refracted ray = ") + angleText(r), Cyan);
+    label(400, 70, refractedLine, Cyan);
     DrawLineAtAngle(0, 300, 250, 150, 270 + r, Cyan, 0);
-    const float objectX = 300 + depth.across;
-    const float objectY = 250 + depth.down;
     if (i != 0) {
         arc(300, 250, 35, Cyan, 270, 270 + r);
-        const QPoint mark = tipOf(300, 250, 20, r / 2 + 270);
-        label(mark.x(), mark.y(), QStringLiteral("r"), Cyan);
+        label(refractionAt.x(), refractionAt.y(), QStringLiteral("r"), Cyan);
     }
     DrawVerticalDimension(objectX, objectY, depth.down / 2 - 8, Cyan, 0, QStringLiteral("Actual"), -1, -1);
 

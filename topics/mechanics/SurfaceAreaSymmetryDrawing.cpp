@@ -104,7 +104,8 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
     DrawLine(2, 400 + g, baseY, 0, 0, -g / 2, DarkGrey);
     DrawLine(0, 400, 230, -1, 400 - g, baseY, Blue);
     DrawLine(0, 400, 230, -1, 400 + g, baseY, Blue);
-    DrawHorizontalDimension(400 - g, baseY - g * 0.5f, roundHalfEven(g - 1), DarkRed, QStringLiteral("d"), 1, 1);
+    mensuration::fittedHorizontalDimension(400 - g, baseY - g * 0.5f, roundHalfEven(g - 1), DarkRed, QStringLiteral("d"),
+                                           1, 1);
     // The slant height's name stands beside its line, clear of the cone.
     DrawLine(0, 395, 230, -1, 395 - g, baseY, DarkGreen);
     int16_t width = 0;
@@ -122,7 +123,9 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
         DrawCircle(0, 120, y, laid, Blue, -arcAngle(0.0001), -arcAngle(angle), 1);
     if (angle > 1)
         DrawCircle(0, 120, y, laid * 0.3f, Red, arcAngle(1), arcAngle(angle), 1);
-    DrawHorizontalDimension(120, y + 10, roundHalfEven(laid / 2), DarkGreen, lengthText(SlantHeight), 1, 1);
+    // The slant's value beside a dimension too short for it.
+    mensuration::fittedHorizontalDimension(120, y + 10, roundHalfEven(laid / 2), DarkGreen, lengthText(SlantHeight), 1,
+                                           1);
 
     const ConeSteps steps = coneSteps(r, SlantHeight);
     text(-25, 160, QStringLiteral("Sector angle = ") + steps.sector.result, Red);

@@ -172,10 +172,12 @@ void Volume::DrawCylinderVolume()
         DrawLineAtAngle(0, 450, roundHalfEven(top), roundHalfEven(rr - 15), 30, DarkBlue, -1);
         if (CurrentPicture) {
             const double x = CurrentPicture->currentX() + 10;
-            const double y = (CurrentPicture->currentY() - 10) * TextScaleY;
+            // Above the length's dimension, whose top it stands over when
+            // the radius is short.
+            const double y = std::min((CurrentPicture->currentY() - 10) * TextScaleY, 200 - ll - 5 - 16.0);
             label(roundHalfEven(x), roundHalfEven(y), QStringLiteral("radius"), Blue);
         }
-        DrawVerticalDimension(450 + rr + 10, 200, ll / 2 - 5, DarkRed, 0, QStringLiteral("length"), -1, -1);
+        mensuration::fittedVerticalDimension(450 + rr + 10, 200, ll / 2 - 5, DarkRed, QStringLiteral("length"), -1, -1);
     }
 
     valueColumn(20, {
@@ -294,9 +296,14 @@ void Volume::DrawPyramidVolume()
         DrawLine(2, apexX, apexY, -1, p3x, p3y, Black);
         DrawLine(0, apexX, apexY, -1, p4x, p3y, Black);
 
-        DrawHorizontalDimension(p1x, apexY + hh + 10, roundHalfEven(bb / 2 - 2), DarkBlue, QStringLiteral("base"), -1,
-                                -1);
-        DrawVerticalDimension(p1x + bb + 10, apexY + hh, hh / 2.2f, Red, 0, QStringLiteral("vertical height"), -1, -1);
+        // The names beside dimensions too short for them.
+        mensuration::fittedHorizontalDimension(p1x, apexY + hh + 10, roundHalfEven(bb / 2 - 2), DarkBlue,
+                                               QStringLiteral("base"), -1, -1);
+        const clearplace::Figure edges{{{QPointF(apexX, apexY), QPointF(p4x, p3y)},
+                                        {QPointF(apexX, apexY), QPointF(p2x, p1y)},
+                                        {QPointF(p4x, p3y), QPointF(p2x, p1y)}}};
+        mensuration::fittedVerticalDimension(p1x + bb + 10, apexY + hh, hh / 2.2f, Red,
+                                             QStringLiteral("vertical height"), -1, -1, &edges);
     }
 
     valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), DarkMagenta);
@@ -351,7 +358,8 @@ void Volume::DrawConeVolume()
         int16_t width = 0;
         PrintTextRightAligned(roundHalfEven(450 - rr - 5), 270, QStringLiteral("radius."), DarkBlue, 8, width);
 
-        DrawVerticalDimension(450 + rr + 10, 275, hh / 2 - 8, Red, 0, QStringLiteral("vertical height"), -1, -1);
+        mensuration::fittedVerticalDimension(450 + rr + 10, 275, hh / 2 - 8, Red, QStringLiteral("vertical height"), -1,
+                                             -1);
         DrawLine(2, 450 + rr + 10, 275 - hh, 0, -rr, 0, DarkGrey);
     }
 
@@ -410,9 +418,10 @@ void Volume::DrawSphereVolume()
     CalculationsPage page(*this, PageHeight);
     const int16_t third =
         fraction(20, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("4"), QStringLiteral("3"));
+    // The radius with the figures the volume's last printed digit needs.
     const QString radiusText = worked::operands<1>(
         {radius}, [fourThirdsPi](const std::array<double, 1>& v) { return fourThirdsPi * v[0] * v[0] * v[0]; },
-        volume, 0.01)[0];
+        volume, worked::lastDigit(volumeText(volume)))[0];
     calcText(third + 10, 25, QStringLiteral("\u00D7 ") + piText() + Times + radiusText + Cubed
                                  + QStringLiteral(" = ") + volumeText(volume));
 }

@@ -137,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{5, {{1, "0.121"}}, "0.121"},
                       // A speed of millions from a fraction of a second, worked in full.
                       WorkedTypedCase{3, {{0, "135"}, {1, "0.13"}}, "= 3738461.68mph"},
-                      WorkedTypedCase{4, {{0, "0.0275"}, {1, "13"}}, "0.0275"}));
+                      WorkedTypedCase{4, {{0, "0.0275"}, {1, "13"}}, "0.0275"},
+                      // A mass shown in kilograms is worked into them, so
+                      // that the number restates the kilograms shown.
+                      WorkedTypedCase{1, {{0, "31"}, {1, "170"}}, "\u00F7 1000 = 5.27 = 5.27kg"},
+                      WorkedTypedCase{1, {{0, "100000000000"}}, "= 1250000000 = 1250000000kg"}));
 
 // A divisor of 0 leaves the result undefined: it is never shown as 0.
 class CompoundMeasuresUndefinedTest : public CompoundMeasuresTest, public ::testing::WithParamInterface<TypedCase> {};

@@ -79,6 +79,21 @@ TEST_F(ConeFigureFit, SectorOfNoAngleIsItsRadius)
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
+// A slant much longer than the radius lays out a sector of a small radius,
+// a short slant a cone of a small diameter: the slant's value and "d" stand
+// past their dimensions' ends, clear of the arrowheads, where they do not
+// fit between them.
+TEST_F(ConeFigureFit, SlantValueClearOfAShortDimension)
+{
+    for (const QList<QPair<int, QString>>& entries :
+         {QList<QPair<int, QString>>{{0, "0.01"}}, QList<QPair<int, QString>>{{0, "0.1"}},
+          QList<QPair<int, QString>>{{0, "0.03"}, {1, "90"}}, QList<QPair<int, QString>>{{1, "0.1"}},
+          QList<QPair<int, QString>>{{0, "3"}, {1, "0.4"}}}) {
+        const QStringList found = findingsAfter(0, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries.back().second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 class LampFigureFit : public FiguresFit<Optics> {
 protected:
     LampFigureFit() : FiguresFit(QStringLiteral("Optics")) {}
@@ -285,6 +300,41 @@ TEST_F(RaySourceFit, AtTheSteepestRays)
     checkFiguresStayIn({{2, {{0, "10"}}}, {5, {{0, "0"}}}});
 }
 
+// The reflection's names and angle marks stand clear of the rays, the
+// normal, the source and each other at any angle of incidence: near the
+// normal the rays meet at a small angle.
+TEST_F(RaySourceFit, ReflectionNamesClearAtSmallAngles)
+{
+    for (const char* angle : {"2", "10", "13", "17", "25"}) {
+        const QStringList found = findingsAfter(2, {{0, QString::fromLatin1(angle)}});
+        EXPECT_TRUE(found.isEmpty()) << angle << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// The apparent distance's names and angle marks stand clear of the rays,
+// the normal, the source and the object's lines at small angles and
+// indices.
+TEST_F(RaySourceFit, ApparentDistanceNamesClearAtSmallAngles)
+{
+    for (const QList<QPair<int, QString>>& entries :
+         {QList<QPair<int, QString>>{{0, "0.3"}}, QList<QPair<int, QString>>{{0, "0.6"}, {1, "0.6"}},
+          QList<QPair<int, QString>>{{0, "4"}}, QList<QPair<int, QString>>{{0, "12"}, {1, "3"}}}) {
+        const QStringList found = findingsAfter(5, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries.front().second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A steep ray emerging from the slab stops short of the formulas under it.
+TEST_F(RaySourceFit, EmergingRayClearOfTheFormulas)
+{
+    for (const QList<QPair<int, QString>>& entries :
+         {QList<QPair<int, QString>>{{0, "27"}}, QList<QPair<int, QString>>{{0, "14"}, {1, "0.6"}},
+          QList<QPair<int, QString>>{{0, "5"}}}) {
+        const QStringList found = findingsAfter(4, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries.front().second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A flat pyramid's back edge stays below the picture's top.
 class PyramidFit : public FiguresFit<Volume> {
 protected:
@@ -294,6 +344,32 @@ protected:
 TEST_F(PyramidFit, WithNoHeight)
 {
     checkFiguresStayIn({{2, {{0, "99"}, {1, "0"}}}, {2, {{0, "0"}, {1, "99"}}}});
+}
+
+// A solid's dimensions too short for their names put the names beside
+// them, clear of the arrowheads; the cylinder's radius stands above its
+// length's dimension.
+TEST_F(PyramidFit, NamesClearOfShortDimensions)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {0, {{0, "0.02"}}},
+        {0, {{0, "0.3"}, {1, "40"}}},
+        {0, {{1, "0.05"}}},
+        {2, {{0, "0.03"}}},
+        {2, {{0, "0.5"}, {1, "30"}}},
+        {2, {{1, "2.58"}}},
+        {2, {{1, "0.5"}}},
+        {3, {{1, "1.5"}, {0, "30"}}},
+        {3, {{1, "0.2"}}},
+    };
+    for (const auto& c : cases) {
+        const QStringList found = findingsAfter(c.subTopic, c.entries);
+        EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << " ending " << c.entries.back().second.toStdString()
+                                     << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 // A wide flat cone is drawn smaller, its base clear of the line of text

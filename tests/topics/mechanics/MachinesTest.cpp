@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The lever's effort with a small d1, and its advantage from it.
         WorkedTypedCase{3, {{1, "2.2"}}, "= 0.01349N"},
         WorkedTypedCase{3, {{2, "2.071"}}, "2.071"},
+        // The lever's effort worked from the weight in full, the distances
+        // as typed: a small effort and one far past a single's figures.
+        WorkedTypedCase{3, {{0, "1.37"}, {1, "1"}, {2, "200"}}, "E-05N"},
+        WorkedTypedCase{3, {{0, "2.2"}, {2, "100000000000"}}, "N"},
         // The incline's effort from an advantage of 2.9237.
         WorkedTypedCase{4, {{0, "11"}}, "= 87.56N"},
         // The screw jack's advantage over a pitch of 0.675.

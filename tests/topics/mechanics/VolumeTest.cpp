@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 0, .typed = "10", .label = "10cm",
                   .worked = {"\u00D7 pi \u00D7 5\u00B3 = 523.60cm\u00B3"},
                   .drawn = {"sphere radius = 5cm", "Volume = 523.60cm\u00B3", "10cm"}},
+        // A small sphere's radius carries the figures the volume's last
+        // printed digit needs.
+        EntryCase{.subTopic = 4, .button = 0, .typed = "0.407", .label = "0.41cm",
+                  .worked = {"\u00D7 pi \u00D7 0.2035\u00B3 = 0.0353cm\u00B3"}},
         // 0 is a length like any other.
         EntryCase{.subTopic = 4, .button = 0, .typed = "0", .label = "0cm",
                   .drawn = {"sphere radius = 0cm", "Volume = 0cm\u00B3"}}));
