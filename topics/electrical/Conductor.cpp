@@ -1,6 +1,7 @@
 #include "topics/electrical/Conductor.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
@@ -507,19 +508,22 @@ void Conductor::DrawCurrentMeasurement()
 void Conductor::DrawCableResistance()
 {
     // Each step that fails (a division by zero or an overflow) leaves its
-    // result at 0.
-    float cableResistance = 0;
-    float current = 0;
-    float loadVoltage = 0;
-    if (const auto rc = finite(CableLength / 100.0f * CableResistancePerMetre * 2.0f))
-        cableResistance = *rc;
-    const float total = cableResistance + LoadResistance;
-    if (std::isfinite(total) && total != 0.0f) {
-        if (const auto i = finite(SupplyVoltage / total))
-            current = *i;
+    // result at 0; the values are worked in full from the typed decimals.
+    CableValues values;
+    values.metres = worked::typedValue(CableLength) / 100;
+    const double cable = values.metres * worked::typedValue(CableResistancePerMetre) * 2;
+    if (std::isfinite(static_cast<float>(cable)))
+        values.cable = cable;
+    const double total = values.cable + worked::typedValue(LoadResistance);
+    if (std::isfinite(static_cast<float>(total)) && total != 0) {
+        const double i = worked::typedValue(SupplyVoltage) / total;
+        if (std::isfinite(static_cast<float>(i)))
+            values.current = i;
     }
-    if (const auto vout = finite(current * LoadResistance))
-        loadVoltage = *vout;
+    const double vout = values.current * worked::typedValue(LoadResistance);
+    if (std::isfinite(static_cast<float>(vout)))
+        values.loadVoltage = vout;
+    const auto shown = [](double value, const worked::Format& format) { return worked::displayText(value, format); };
 
     const QString times = timesSign();
     label(-60, 5,
@@ -565,12 +569,12 @@ void Conductor::DrawCableResistance()
     DrawCommands(73, 80, QStringLiteral("w2 c0 d25 g65 bu40 c12 e15 r87 e15 u25"));
     DrawCommands(410, 160, QStringLiteral("w2 c12 g35 d85 l50 c0 u45 e15 r50 e20"));
     DrawDigitalMeter(50, 50, voltageText(SupplyVoltage));
-    DrawDigitalMeter(300, 250, voltageText(loadVoltage));
+    DrawDigitalMeter(300, 250, shown(values.loadVoltage, voltageText));
 
     // The equivalent circuit.
-    DrawResistor(330, 40, QStringLiteral(" red conductor"), colour::LightRed, cableResistance / 2);
+    DrawResistor(330, 40, QStringLiteral(" red conductor"), colour::LightRed, static_cast<float>(values.cable / 2));
     DrawResistorVertical(450, 40, QStringLiteral(" Load"), colour::Green, LoadResistance);
-    DrawResistor(330, 95, QStringLiteral(" blue conductor"), colour::LightBlue, cableResistance / 2);
+    DrawResistor(330, 95, QStringLiteral(" blue conductor"), colour::LightBlue, static_cast<float>(values.cable / 2));
     DrawCommands(280, 95, QStringLiteral("c0 r60 br50 r60 bu55 l60 bl50 l60"));
     DrawVerticalDimension(280, 95, 20, colour::Red, -1, QStringLiteral("Supply ") + voltageText(SupplyVoltage), -1,
                           -1);
@@ -579,35 +583,31 @@ void Conductor::DrawCableResistance()
     // The formula rows.
     label(-100, 245,
               QStringLiteral("Total Cable Resistance =  (Rm ") + times + QStringLiteral(" L) ") + times +
-                  QStringLiteral(" 2 = ") + resistanceText(cableResistance),
+                  QStringLiteral(" 2 = ") + shown(values.cable, resistanceText),
               colour::Cyan, true, 8);
     int16_t end = 1;
     PrintFraction(-100, 270, 8, QStringLiteral("I"), colour::Blue, -1, QStringLiteral("Supply"),
                   QStringLiteral("Total Cable Resistance +  R Load"), end);
-    label(static_cast<int16_t>(end + 10), 270, QStringLiteral(" = ") + currentText(current), colour::Blue, true, 8);
+    label(static_cast<int16_t>(end + 10), 270, QStringLiteral(" = ") + shown(values.current, currentText), colour::Blue,
+          true, 8);
     label(-100, 295,
-              QStringLiteral("Vout = I ") + times + QStringLiteral(" R Load = ") + voltageText(loadVoltage),
+              QStringLiteral("Vout = I ") + times + QStringLiteral(" R Load = ") + shown(values.loadVoltage, voltageText),
               colour::Cyan, true, 8);
 
-    writeCableCalculations(cableResistance, current, loadVoltage);
+    writeCableCalculations(values);
 }
 
-void Conductor::writeCableCalculations(float cableResistance, float current, float loadVoltage)
+void Conductor::writeCableCalculations(const CableValues& values)
 {
-    // Each value carried into a row with a figure more than the row's
-    // result prints; a typed value keeps its own text where that has as many.
-    const auto carriedInto = [](float value, const QString& result) {
-        const QString shown = numberText(value);
-        const QString carriedOn = worked::operand(value, result);
-        return worked::significantFigures(carriedOn) > worked::significantFigures(shown) ? carriedOn : shown;
-    };
-    const QString times = timesSign();
-    const QString cableNumber = worked::number(cableResistance, resistanceText(cableResistance));
-    const QString cableRow = QStringLiteral("Total Cable Resistance = (") + carriedInto(CableResistancePerMetre, cableNumber)
-                             + QStringLiteral(" ") + times + QStringLiteral(" ")
-                             + carriedInto(CableLength / 100.0f, cableNumber) + QStringLiteral(") ") + times
-                             + QStringLiteral(" 2");
-    const QString cableTail = worked::tail(cableResistance, resistanceText(cableResistance));
+    // Each row worked from the typed values and the true results before it,
+    // each operand with the figures its row's result needs.
+    const QString times = QStringLiteral(" ") + timesSign() + QStringLiteral(" ");
+    const worked::StepTexts cableStep
+        = worked::restatedStep({worked::typed(CableResistancePerMetre), values.metres},
+                               [](const double* v) { return v[0] * v[1] * 2; }, values.cable, resistanceText);
+    const QString cableRow = QStringLiteral("Total Cable Resistance = (") + cableStep.operands[0] + times
+                             + cableStep.operands[1] + QStringLiteral(")") + times + QStringLiteral("2");
+    const QString cableTail = worked::restatedTail(cableStep);
     // The cable row's result goes under it where the row would run off the
     // page; the rows below move down with it.
     bool wrapped = false;
@@ -623,18 +623,20 @@ void Conductor::writeCableCalculations(float cableResistance, float current, flo
     } else {
         label(10, 15, cableRow + cableTail, colour::LightBlue, false, 8);
     }
-    const QString currentNumber = worked::number(current, currentText(current));
+    const worked::StepTexts currentStep = worked::restatedStep(
+        {worked::typed(SupplyVoltage), values.cable, worked::typed(LoadResistance)},
+        [](const double* v) { return v[0] / (v[1] + v[2]); }, values.current, currentText);
     int16_t end = 0;
     PrintFraction(10, static_cast<int16_t>(45 + down), 8, QStringLiteral("I"), colour::LightBlue, -1,
-                  carriedInto(SupplyVoltage, currentNumber),
-                  carriedInto(cableResistance, currentNumber) + QStringLiteral(" + ") + carriedInto(LoadResistance, currentNumber),
+                  currentStep.operands[0], currentStep.operands[1] + QStringLiteral(" + ") + currentStep.operands[2],
                   end);
-    label(static_cast<int16_t>(end + 10), static_cast<int16_t>(45 + down), worked::tail(current, currentText(current)),
+    label(static_cast<int16_t>(end + 10), static_cast<int16_t>(45 + down), worked::restatedTail(currentStep),
           colour::LightBlue, false, 8);
-    const QString voutNumber = worked::number(loadVoltage, voltageText(loadVoltage));
+    const worked::StepTexts voutStep = worked::restatedStep(
+        {values.current, worked::typed(LoadResistance)}, [](const double* v) { return v[0] * v[1]; },
+        values.loadVoltage, voltageText);
     label(10, static_cast<int16_t>(75 + down),
-          QStringLiteral("Vout = ") + carriedInto(current, voutNumber) + QStringLiteral(" ") + times + QStringLiteral(" ")
-              + carriedInto(LoadResistance, voutNumber) + worked::tail(loadVoltage, voltageText(loadVoltage)),
+          QStringLiteral("Vout = ") + voutStep.operands[0] + times + voutStep.operands[1] + worked::restatedTail(voutStep),
           colour::LightBlue, false, 8);
 }
 

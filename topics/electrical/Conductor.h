@@ -68,5 +68,13 @@ private:
     void placeElectrons();
 
     // The calculations page of the cable sub-topic.
-    void writeCableCalculations(float cableResistance, float current, float loadVoltage);
+    // The cable sub-topic's values, worked in full from the typed ones; a
+    // step that fails leaves its value at 0.
+    struct CableValues {
+        double metres = 0;
+        double cable = 0;
+        double current = 0;
+        double loadVoltage = 0;
+    };
+    void writeCableCalculations(const CableValues& values);
 };

@@ -400,7 +400,7 @@ TEST_F(ConductorTest, CableDefaultsShowTheVoltageDrop)
 
     const QStringList page = pictureTexts(window, QStringLiteral("Calcbox"));
     for (const char* text : {"Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R", "= 8.33 = 8.33A",
-                             "Vout = 8.33194 × 30 = 249.96 = 249.96V", "250", "0.005 + 30"})
+                             "Vout = 8.332 × 30 = 249.96 = 249.96V", "250", "0.005 + 30"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.join('|').toStdString();
 }
 
@@ -456,7 +456,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 1, "50", "50cm", {}, {"Cable Drum Length (L) = 50cm", "Effective Length = 1m"}, NoMessage},
         EntryCase{3, 2, "0", "1V", {}, {"Supply 1V", "1V"}, ChangedMessage},
         EntryCase{3, 2, "120", "120V", {}, {"Supply 120V", "120V", "= 4A", "Vout = I × R Load = 119.98V"}, NoMessage},
-        EntryCase{3, 3, "10", "10R", {}, {"= 24.99A", "Vout = I × R Load = 249.88V"}, NoMessage}));
+        EntryCase{3, 3, "10", "10R", {}, {"= 24.99A", "Vout = I × R Load = 249.88V"}, NoMessage},
+        // A cable far beyond the singles' figures is worked from the typed
+        // decimals: its tera-ohms carry no single-precision noise.
+        EntryCase{.subTopic = 3, .button = 1, .typed = "1000000000000000000000000000000", .label = "1E+25km",
+                  .worked = {"= 2E+21 = 2000000000T"}, .typedFirst = {{0, "0.0000001"}}}));
 
 TEST_F(ConductorTest, RangeMessageNamesTheLimit)
 {
