@@ -284,7 +284,10 @@ namespace {
 QString exponentTextOf(double value, const DisplayParts& parts, const QString& shown)
 {
     const double inUnit = std::abs(value * unitFactor(value, parts));
-    const QString magnitude = magnitudeText(inUnit, parts.figures);
+    // A single below its normal range holds fewer figures than its display
+    // prints elsewhere: the true value keeps a single's seven.
+    const bool subnormal = std::abs(static_cast<float>(value)) < std::numeric_limits<float>::min();
+    const QString magnitude = magnitudeText(inUnit, subnormal ? std::max(parts.figures, 7) : parts.figures);
     if (!magnitude.contains(u'E'))
         return shown;
     // The display's own sign and brackets stand as they are.

@@ -359,12 +359,17 @@ void Capacitance::DrawCapacitorValue()
     label(20, 40, QStringLiteral("d = ") + decimalText(PlateSpacing) + QStringLiteral("mm"), Red, true);
     label(20, 60, QStringLiteral("Dielectric Constant = ") + decimalText(DielectricConstant), Blue, true);
 
-    // Square centimetres over millimetres give picofarads.
-    const double areaTimesK = static_cast<double>(PlateArea) * DielectricConstant;
-    const double spacing = static_cast<double>(PlateSpacing) * static_cast<double>(1.13f);
+    // Square centimetres over millimetres give picofarads, worked from the
+    // typed decimals with the 1.13 the formula prints.
+    const double areaTimesK = worked::typedValue(PlateArea) * worked::typedValue(DielectricConstant);
+    const double spacing = worked::typedValue(PlateSpacing) * 1.13;
     const WorkedResult picofarads = quotientResult(areaTimesK, spacing);
     const WorkedResult farads = spacing == 0 ? picofarads : singleResult(1e-12 * areaTimesK / spacing);
-    label(20, 80, QStringLiteral("Capacitance = ") + resultText(farads, capacitanceText), DarkBlue, true);
+    const auto faradsText = [&] {
+        return farads && picofarads ? worked::displayText(1e-12 * areaTimesK / spacing, capacitanceText)
+                                    : resultText(farads, capacitanceText);
+    };
+    label(20, 80, QStringLiteral("Capacitance = ") + faradsText(), DarkBlue, true);
 
     // The sketch: plates that grow with the area but stay under 150 units,
     // a gap that grows with the spacing from 1 unit to 100, which a spacing
@@ -404,14 +409,16 @@ void Capacitance::DrawCapacitorValue()
              QStringLiteral("1.13 ") + Times + QStringLiteral(" d"), true);
 
     CalculationsPage page(*this, 148);
-    const QString tail = picofarads && farads
-                             ? Equals + numberText(*picofarads) + QStringLiteral("pF") + Equals
-                                   + capacitanceText(*farads)
-                             : Equals + (picofarads ? farads.failure : picofarads.failure);
+    const worked::StepTexts step
+        = worked::step({worked::typed(PlateArea), worked::typed(DielectricConstant), worked::typed(PlateSpacing)},
+                       [](const double* v) { return v[0] * v[1] / (1.13 * v[2]); },
+                       spacing == 0 ? 0.0 : areaTimesK / spacing);
+    const QString tail = picofarads && farads ? Equals + step.result + QStringLiteral("pF") + Equals + faradsText()
+                                              : Equals + (picofarads ? farads.failure : picofarads.failure);
     calcFraction(10, 30, QStringLiteral("C(pF)"), true,
-                 typedNumber(PlateArea) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                     + typedNumber(DielectricConstant) + QStringLiteral(" ") + Times + QStringLiteral(" (2 - 1)"),
-                 QStringLiteral("1.13 ") + Times + QStringLiteral(" ") + typedNumber(PlateSpacing), tail);
+                 step.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + step.operands[1]
+                     + QStringLiteral(" ") + Times + QStringLiteral(" (2 - 1)"),
+                 QStringLiteral("1.13 ") + Times + QStringLiteral(" ") + step.operands[2], tail);
 }
 
 // ---- Sub-topic 4: stored charge and energy ----------------------------------------------------

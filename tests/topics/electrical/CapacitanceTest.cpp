@@ -215,6 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"d = 0.50mm", "Capacitance = 4.25nF"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "1", .label = "1",
                   .drawn = {"Dielectric Constant = 1", "Capacitance = 132.74pF"}},
+        // A huge spacing: the picofarads and their display text restate one
+        // value, both rounded from the typed decimals.
+        EntryCase{.subTopic = 3, .button = 0, .typed = "0.0000000000000000000000000001", .label = "1E-28cm\u00B2",
+                  .worked = {"= 3.539823E-28pF = 3.539823E-28pF"}},
         // A capacitance of 0 arrives as 1 µF, with the value-entry window's message.
         EntryCase{.subTopic = 4, .button = 0, .typed = "0", .label = "1\u00B5F",
                   .drawn = {"Capacitor C = 1\u00B5F", "= 10\u00B5C"},
