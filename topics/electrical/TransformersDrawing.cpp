@@ -190,9 +190,13 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
              : worked::failedStep({numberText(PrimaryVoltage), i1.failure}, inputPower.failure);
     const QString inputPowerText
         = inputPower ? worked::shownOfRestated(inputRow.result, powerText) : inputPower.failure;
+    // The check carries the numbers it multiplies, with the figures its
+    // result needs: the shown I1 is rounded short of them.
+    const QString inputFactors = inputPower ? inputRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                                                  + inputRow.operands[1]
+                                            : QStringLiteral("V1 ") + Times + QStringLiteral(" I1");
     label(20, 285, QStringLiteral("Check"), DarkGrey);
-    label(10, 300, QStringLiteral("Power into primary winding = V1 ") + Times + QStringLiteral(" I1 = ") + inputPowerText,
-          DarkGrey);
+    label(10, 300, QStringLiteral("Power into primary winding = ") + inputFactors + Equals + inputPowerText, DarkGrey);
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
@@ -405,14 +409,27 @@ void Transformers::DrawMaximumPowerTransfer()
                   QStringLiteral("N1") + Squared),
          175, Equals + loadText, Red);
 
-    label(350, 205,
-          QStringLiteral("Input power = I1") + Squared + QStringLiteral(" ") + Times + QStringLiteral(" Rin = ")
-              + shown(inputPower, inputRow, powerText),
-          DarkYellow);
-    label(350, 235,
-          QStringLiteral("Output power = I2") + Squared + QStringLiteral(" ") + Times + QStringLiteral(" Rload = ")
-              + shown(outputPower, outputRow, powerText),
-          DarkMagenta);
+    // Each power carries the numbers it works with, in the figures its
+    // result needs (the shown currents and load are rounded short of them);
+    // a power that could not be worked out keeps its formula and its word.
+    const auto powerLine = [&](const QString& name, const QString& formula, const WorkedResult& power,
+                               const StepTexts& row) {
+        const QString factors = power ? row.operands[0] + Squared + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                                            + row.operands[1]
+                                      : formula;
+        return name + Equals + factors + Equals + shown(power, row, powerText);
+    };
+    const QString inputLine = powerLine(QStringLiteral("Input power"),
+                                        QStringLiteral("I1") + Squared + QStringLiteral(" ") + Times
+                                            + QStringLiteral(" Rin"),
+                                        inputPower, inputRow);
+    const QString outputLine = powerLine(QStringLiteral("Output power"),
+                                         QStringLiteral("I2") + Squared + QStringLiteral(" ") + Times
+                                             + QStringLiteral(" Rload"),
+                                         outputPower, outputRow);
+    const int16_t powerColumn = FitRightEdge(350, WidestText({inputLine, outputLine}, TextSize, false));
+    label(powerColumn, 205, inputLine, DarkYellow);
+    label(powerColumn, 235, outputLine, DarkMagenta);
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 20, QStringLiteral("Primary current I1"), true, i1Row.operands[0],
