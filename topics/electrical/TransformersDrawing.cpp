@@ -188,15 +188,17 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
         = i1 ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
                             worked::typedValue(PrimaryVoltage) * trueI1, worked::restatedFormat(powerText))
              : worked::failedStep({numberText(PrimaryVoltage), i1.failure}, inputPower.failure);
-    const QString inputPowerText
-        = inputPower ? worked::shownOfRestated(inputRow.result, powerText) : inputPower.failure;
     // The check carries the numbers it multiplies, with the figures its
-    // result needs: the shown I1 is rounded short of them.
-    const QString inputFactors = inputPower ? inputRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                                                  + inputRow.operands[1]
+    // shown result needs: the shown I1 is rounded short of them.
+    const worked::StepTexts checkRow
+        = inputPower ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
+                                    worked::typedValue(PrimaryVoltage) * trueI1, powerText)
+                     : worked::failedStep({}, inputPower.failure);
+    const QString inputFactors = inputPower ? checkRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                                                  + checkRow.operands[1]
                                             : QStringLiteral("V1 ") + Times + QStringLiteral(" I1");
     label(20, 285, QStringLiteral("Check"), DarkGrey);
-    label(10, 300, QStringLiteral("Power into primary winding = ") + inputFactors + Equals + inputPowerText, DarkGrey);
+    label(10, 300, QStringLiteral("Power into primary winding = ") + inputFactors + Equals + checkRow.result, DarkGrey);
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
@@ -412,21 +414,22 @@ void Transformers::DrawMaximumPowerTransfer()
     // Each power carries the numbers it works with, in the figures its
     // result needs (the shown currents and load are rounded short of them);
     // a power that could not be worked out keeps its formula and its word.
-    const auto powerLine = [&](const QString& name, const QString& formula, const WorkedResult& power,
-                               const StepTexts& row) {
-        const QString factors = power ? row.operands[0] + Squared + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                                            + row.operands[1]
-                                      : formula;
-        return name + Equals + factors + Equals + shown(power, row, powerText);
+    const auto powerLine = [&](const QString& name, const QString& formula, const WorkedResult& power, double current,
+                               double resistance) {
+        if (!power)
+            return name + Equals + formula + Equals + power.failure;
+        const StepTexts row = step({current, resistance}, squareTimesWork, current * current * resistance, powerText);
+        return name + Equals + row.operands[0] + Squared + QStringLiteral(" ") + Times + QStringLiteral(" ")
+               + row.operands[1] + Equals + row.result;
     };
     const QString inputLine = powerLine(QStringLiteral("Input power"),
                                         QStringLiteral("I1") + Squared + QStringLiteral(" ") + Times
                                             + QStringLiteral(" Rin"),
-                                        inputPower, inputRow);
+                                        inputPower, i1Value, r);
     const QString outputLine = powerLine(QStringLiteral("Output power"),
                                          QStringLiteral("I2") + Squared + QStringLiteral(" ") + Times
                                              + QStringLiteral(" Rload"),
-                                         outputPower, outputRow);
+                                         outputPower, i2Value, loadValue);
     const int16_t powerColumn = FitRightEdge(350, WidestText({inputLine, outputLine}, TextSize, false));
     label(powerColumn, 205, inputLine, DarkYellow);
     label(powerColumn, 235, outputLine, DarkMagenta);

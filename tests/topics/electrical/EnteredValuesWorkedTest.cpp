@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The figure's power lines carry the numbers they multiply, in the
         // figures their results need: the shown I1, I2 and Rload are short.
         WorkedEntryCase{"Transformers", 0, {{1, "560"}}, {"Power into primary winding = 250" + Times}, {}},
+        WorkedEntryCase{"Transformers", 0, {{0, "2.8"}, {2, "420"}}, {"Power into primary winding = 2.80" + Times}, {}},
         WorkedEntryCase{"Transformers", 0, {{0, "53.6"}, {2, "3.06"}, {1, "50"}},
                         {"Power into primary winding = 53.60" + Times}, {}},
         WorkedEntryCase{"Transformers", 2, {{2, "3370"}, {1, "147"}}, {"Output power = ", "Input power = "}, {},
