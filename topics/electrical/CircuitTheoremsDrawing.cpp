@@ -260,8 +260,14 @@ void CircuitTheorems::DrawSuperposition2()
     DrawLine(2, 20, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     DrawLine(2, 415, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     DrawResistorVertical(380, 53, QStringLiteral("1"), DarkGreen, r1);
+    // V2's value ends before the wire of its source at x 520, however long
+    // it prints: a gap of a few units, as a text's measured width is cut to
+    // whole units and the wire's stroke has its own width.
+    const QString v2Label = QStringLiteral("V2 = ") + q;
+    constexpr int16_t WireGap = 5;
+    const int16_t v2LabelX = FitBefore(455, WidestText({v2Label}, TextSize, false), 520 - WireGap);
     label(58, 100, QStringLiteral("V1 = ") + p, DarkCyan);
-    label(455, 100, QStringLiteral("V2 = ") + q, DarkYellow);
+    label(v2LabelX, 100, v2Label, DarkYellow);
     drawGenerator(50, 80, 18, 8, DarkCyan);
     drawGenerator(520, 80, 18, 8, DarkCyan);
     mark(30, 55, QStringLiteral("+"));
@@ -295,7 +301,7 @@ void CircuitTheorems::DrawSuperposition2()
     DrawResistor(340, 180, QString(), DarkRed, Cable);
     DrawResistorVertical(420, 205, QStringLiteral("1"), DarkGreen, r1);
     DrawResistorVertical(340, 205, QStringLiteral("a"), Blue, ra);
-    label(455, 245, QStringLiteral("V2 = ") + q, DarkYellow);
+    label(v2LabelX, 245, v2Label, DarkYellow);
     drawGenerator(520, 220, 18, 8, DarkCyan);
 
     // Opposing or aiding: V2's polarity and the button that swaps it.
