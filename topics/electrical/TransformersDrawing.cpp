@@ -284,9 +284,19 @@ void Transformers::DrawInputImpedance()
     // The load reflected into the primary through the square of the ratio.
     const WorkedResult zin = quotientAfter(load, static_cast<double>(PrimaryTurns) * PrimaryTurns,
                                            static_cast<double>(SecondaryTurns) * SecondaryTurns);
+    // Zin worked from the true load (the typed V2 over the typed I2), its
+    // figure and page texts from that one value.
+    const double trueLoad = typedValue(SecondaryVoltage) / typedValue(SecondaryCurrent);
+    const double n1 = typedValue(PrimaryTurns);
+    const double n2 = typedValue(SecondaryTurns);
+    const StepTexts zinRow
+        = zin ? restatedStep({trueLoad, typed(n1), typed(n2)},
+                             [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); },
+                             trueLoad * (n1 * n1 / (n2 * n2)), resistanceText)
+              : failedStep({resultNumber(load), numberText(PrimaryTurns), numberText(SecondaryTurns)}, zin.failure);
     then(fraction(330, 225, QStringLiteral("Zin = Rload ") + Times, DarkYellow, false, QStringLiteral("N1") + Squared,
                   QStringLiteral("N2") + Squared),
-         225, equalsResult(zin, resistanceText), DarkYellow);
+         225, Equals + (zin ? zinRow.shown : zin.failure), DarkYellow);
 
     const WorkedResult turnsRatio = quotientResult(SecondaryTurns, PrimaryTurns);
     // N2 / N1 as a ratio to one: 200 / 100 is 2 : 1.
@@ -312,14 +322,14 @@ void Transformers::DrawInputImpedance()
     const QString v2ForV1 = operandFor(SecondaryVoltage, up, worked::number(v1, voltageText));
     const QString i2ForI1 =
         up != 0 ? operandFor(SecondaryCurrent, 1 / up, worked::number(i1, currentText)) : numberText(SecondaryCurrent);
-    const QString loadForZin = operandFor(load, up * up, worked::number(zin, resistanceText));
     calcFraction(10, 55, QStringLiteral("Rload"), true, v2ForLoad, i2ForLoad, worked::tail(load, resistanceText));
     calcFraction(10, 85, QStringLiteral("V1 = ") + v2ForV1 + QStringLiteral(" ") + Times, false, turns.primary,
                  turns.secondary, worked::tail(v1, voltageText));
     calcFraction(10, 125, QStringLiteral("I1 = ") + i2ForI1 + QStringLiteral(" ") + Times, false, turns.secondary,
                  turns.primary, worked::tail(i1, currentText));
-    calcFraction(10, 155, QStringLiteral("Zin = ") + loadForZin + QStringLiteral(" ") + Times, false,
-                 turns.primary + Squared, turns.secondary + Squared, worked::tail(zin, resistanceText));
+    calcFraction(10, 155, QStringLiteral("Zin = ") + zinRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 zinRow.operands[1] + Squared, zinRow.operands[2] + Squared,
+                 zin ? restatedTail(zinRow) : worked::tail(zin, resistanceText));
     calcFraction(10, 185, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
                  turnsRatioText);
 }
