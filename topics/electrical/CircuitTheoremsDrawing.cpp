@@ -194,7 +194,21 @@ void CircuitTheorems::DrawSuperposition1()
     }
 
     assignStep(vr3, singleStep(static_cast<double>(va) + vb));
-    const QString e = voltageText(vr3);
+    // The voltage across R3 summed from the true Va and Vb (worked from the
+    // typed values), so that the printed sum gives its printed result.
+    const auto parallel = [](double x, double y) { return x * y / (x + y); };
+    const double trueR1 = typedValue(r1);
+    const double trueR2 = typedValue(r2);
+    const double trueR3 = typedValue(r3);
+    const double trueRpar13 = parallel(trueR1, trueR3);
+    const double trueRpar23 = parallel(trueR2, trueR3);
+    const double trueVa = typedValue(v2) * trueRpar13 / (trueRpar13 + trueR2);
+    const double trueVb = typedValue(v1) * trueRpar23 / (trueRpar23 + trueR1);
+    const bool sumFromTrue = std::isfinite(vr3) && std::isfinite(trueVa) && std::isfinite(trueVb);
+    const StepTexts vr3Row = sumFromTrue ? restatedStep({trueVa, trueVb}, [](const double* o) { return o[0] + o[1]; },
+                                                        trueVa + trueVb, voltageText)
+                                         : StepTexts{};
+    const QString e = sumFromTrue ? vr3Row.shown : voltageText(vr3);
     label(-30, 190, QStringLiteral("Voltage across R3"), DarkGreen, false, 8, 1);
     label(-30, 210, QStringLiteral("= Va + Vb = ") + e, DarkGreen);
     label(-30, 240, QStringLiteral("Current through R3"), DarkMagenta, false, 8, 1);
@@ -221,8 +235,10 @@ void CircuitTheorems::DrawSuperposition1()
                  term(r1, rpar13Number) + Plus + term(r3, rpar13Number), worked::tail(rpar13, a));
     calcFraction(10, 180, QStringLiteral("Va = ") + factor(v2, vaNumber) + QStringLiteral(" ") + Times, false,
                  factor(rpar13, vaNumber, 2), term(r2, vaNumber) + Plus + factor(rpar13, vaNumber, 2), worked::tail(va, c));
-    calcText(10, 210, QStringLiteral("Voltage across R3 = ") + addend(va, vr3Number) + QStringLiteral(" +  ") + addend(vb, vr3Number)
-                      + worked::tail(vr3, e));
+    calcText(10, 210, sumFromTrue ? QStringLiteral("Voltage across R3 = ") + vr3Row.operands[0] + QStringLiteral(" +  ")
+                                        + vr3Row.operands[1] + restatedTail(vr3Row)
+                                  : QStringLiteral("Voltage across R3 = ") + addend(va, vr3Number) + QStringLiteral(" +  ")
+                                        + addend(vb, vr3Number) + worked::tail(vr3, e));
     calcFraction(10, 240, QStringLiteral("Current through R3"), true, factor(vr3, throughR3Number), factor(r3, throughR3Number),
                  worked::tail(throughR3, currentText));
 }
@@ -260,8 +276,14 @@ void CircuitTheorems::DrawSuperposition2()
     DrawLine(2, 20, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     DrawLine(2, 415, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     DrawResistorVertical(380, 53, QStringLiteral("1"), DarkGreen, r1);
+    // V2's value ends before the wire of its source at x 520, however long
+    // it prints: a gap of a few units, as a text's measured width is cut to
+    // whole units and the wire's stroke has its own width.
+    const QString v2Label = QStringLiteral("V2 = ") + q;
+    constexpr int16_t WireGap = 5;
+    const int16_t v2LabelX = FitBefore(455, WidestText({v2Label}, TextSize, false), 520 - WireGap);
     label(58, 100, QStringLiteral("V1 = ") + p, DarkCyan);
-    label(455, 100, QStringLiteral("V2 = ") + q, DarkYellow);
+    label(v2LabelX, 100, v2Label, DarkYellow);
     drawGenerator(50, 80, 18, 8, DarkCyan);
     drawGenerator(520, 80, 18, 8, DarkCyan);
     mark(30, 55, QStringLiteral("+"));
@@ -295,7 +317,7 @@ void CircuitTheorems::DrawSuperposition2()
     DrawResistor(340, 180, QString(), DarkRed, Cable);
     DrawResistorVertical(420, 205, QStringLiteral("1"), DarkGreen, r1);
     DrawResistorVertical(340, 205, QStringLiteral("a"), Blue, ra);
-    label(455, 245, QStringLiteral("V2 = ") + q, DarkYellow);
+    label(v2LabelX, 245, v2Label, DarkYellow);
     drawGenerator(520, 220, 18, 8, DarkCyan);
 
     // Opposing or aiding: V2's polarity and the button that swaps it.

@@ -188,11 +188,17 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
         = i1 ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
                             worked::typedValue(PrimaryVoltage) * trueI1, worked::restatedFormat(powerText))
              : worked::failedStep({numberText(PrimaryVoltage), i1.failure}, inputPower.failure);
-    const QString inputPowerText
-        = inputPower ? worked::shownOfRestated(inputRow.result, powerText) : inputPower.failure;
+    // The check carries the numbers it multiplies, with the figures its
+    // shown result needs: the shown I1 is rounded short of them.
+    const worked::StepTexts checkRow
+        = inputPower ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
+                                    worked::typedValue(PrimaryVoltage) * trueI1, powerText)
+                     : worked::failedStep({}, inputPower.failure);
+    const QString inputFactors = inputPower ? checkRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                                                  + checkRow.operands[1]
+                                            : QStringLiteral("V1 ") + Times + QStringLiteral(" I1");
     label(20, 285, QStringLiteral("Check"), DarkGrey);
-    label(10, 300, QStringLiteral("Power into primary winding = V1 ") + Times + QStringLiteral(" I1 = ") + inputPowerText,
-          DarkGrey);
+    label(10, 300, QStringLiteral("Power into primary winding = ") + inputFactors + Equals + checkRow.result, DarkGrey);
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
@@ -278,9 +284,19 @@ void Transformers::DrawInputImpedance()
     // The load reflected into the primary through the square of the ratio.
     const WorkedResult zin = quotientAfter(load, static_cast<double>(PrimaryTurns) * PrimaryTurns,
                                            static_cast<double>(SecondaryTurns) * SecondaryTurns);
+    // Zin worked from the true load (the typed V2 over the typed I2), its
+    // figure and page texts from that one value.
+    const double trueLoad = typedValue(SecondaryVoltage) / typedValue(SecondaryCurrent);
+    const double n1 = typedValue(PrimaryTurns);
+    const double n2 = typedValue(SecondaryTurns);
+    const StepTexts zinRow
+        = zin ? restatedStep({trueLoad, typed(n1), typed(n2)},
+                             [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); },
+                             trueLoad * (n1 * n1 / (n2 * n2)), resistanceText)
+              : failedStep({resultNumber(load), numberText(PrimaryTurns), numberText(SecondaryTurns)}, zin.failure);
     then(fraction(330, 225, QStringLiteral("Zin = Rload ") + Times, DarkYellow, false, QStringLiteral("N1") + Squared,
                   QStringLiteral("N2") + Squared),
-         225, equalsResult(zin, resistanceText), DarkYellow);
+         225, Equals + (zin ? zinRow.shown : zin.failure), DarkYellow);
 
     const WorkedResult turnsRatio = quotientResult(SecondaryTurns, PrimaryTurns);
     // N2 / N1 as a ratio to one: 200 / 100 is 2 : 1.
@@ -306,14 +322,14 @@ void Transformers::DrawInputImpedance()
     const QString v2ForV1 = operandFor(SecondaryVoltage, up, worked::number(v1, voltageText));
     const QString i2ForI1 =
         up != 0 ? operandFor(SecondaryCurrent, 1 / up, worked::number(i1, currentText)) : numberText(SecondaryCurrent);
-    const QString loadForZin = operandFor(load, up * up, worked::number(zin, resistanceText));
     calcFraction(10, 55, QStringLiteral("Rload"), true, v2ForLoad, i2ForLoad, worked::tail(load, resistanceText));
     calcFraction(10, 85, QStringLiteral("V1 = ") + v2ForV1 + QStringLiteral(" ") + Times, false, turns.primary,
                  turns.secondary, worked::tail(v1, voltageText));
     calcFraction(10, 125, QStringLiteral("I1 = ") + i2ForI1 + QStringLiteral(" ") + Times, false, turns.secondary,
                  turns.primary, worked::tail(i1, currentText));
-    calcFraction(10, 155, QStringLiteral("Zin = ") + loadForZin + QStringLiteral(" ") + Times, false,
-                 turns.primary + Squared, turns.secondary + Squared, worked::tail(zin, resistanceText));
+    calcFraction(10, 155, QStringLiteral("Zin = ") + zinRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 zinRow.operands[1] + Squared, zinRow.operands[2] + Squared,
+                 zin ? restatedTail(zinRow) : worked::tail(zin, resistanceText));
     calcFraction(10, 185, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
                  turnsRatioText);
 }
@@ -405,14 +421,28 @@ void Transformers::DrawMaximumPowerTransfer()
                   QStringLiteral("N1") + Squared),
          175, Equals + loadText, Red);
 
-    label(350, 205,
-          QStringLiteral("Input power = I1") + Squared + QStringLiteral(" ") + Times + QStringLiteral(" Rin = ")
-              + shown(inputPower, inputRow, powerText),
-          DarkYellow);
-    label(350, 235,
-          QStringLiteral("Output power = I2") + Squared + QStringLiteral(" ") + Times + QStringLiteral(" Rload = ")
-              + shown(outputPower, outputRow, powerText),
-          DarkMagenta);
+    // Each power carries the numbers it works with, in the figures its
+    // result needs (the shown currents and load are rounded short of them);
+    // a power that could not be worked out keeps its formula and its word.
+    const auto powerLine = [&](const QString& name, const QString& formula, const WorkedResult& power, double current,
+                               double resistance) {
+        if (!power)
+            return name + Equals + formula + Equals + power.failure;
+        const StepTexts row = step({current, resistance}, squareTimesWork, current * current * resistance, powerText);
+        return name + Equals + row.operands[0] + Squared + QStringLiteral(" ") + Times + QStringLiteral(" ")
+               + row.operands[1] + Equals + row.result;
+    };
+    const QString inputLine = powerLine(QStringLiteral("Input power"),
+                                        QStringLiteral("I1") + Squared + QStringLiteral(" ") + Times
+                                            + QStringLiteral(" Rin"),
+                                        inputPower, i1Value, r);
+    const QString outputLine = powerLine(QStringLiteral("Output power"),
+                                         QStringLiteral("I2") + Squared + QStringLiteral(" ") + Times
+                                             + QStringLiteral(" Rload"),
+                                         outputPower, i2Value, loadValue);
+    const int16_t powerColumn = FitRightEdge(350, WidestText({inputLine, outputLine}, TextSize, false));
+    label(powerColumn, 205, inputLine, DarkYellow);
+    label(powerColumn, 235, outputLine, DarkMagenta);
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 20, QStringLiteral("Primary current I1"), true, i1Row.operands[0],

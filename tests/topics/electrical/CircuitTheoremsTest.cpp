@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"With V2 shorted.", "R2 || R3 =", "2000 \u00D7 3000", "2000 + 3000", "= 1200 = 1.20k",
                       "Vb = 25 \u00D7", "1200", "5000 + 1200", "= 4.84 = 4.84V", "With V1 shorted.", "R1 || R3 =",
                       "5000 \u00D7 3000", "5000 + 3000", "= 1875 = 1.88k", "Va = 32 \u00D7", "1875", "2000 + 1875",
-                      "= 15.48 = 15.48V", "Voltage across R3 = 15.484 +  4.839 = 20.32 = 20.32V",
+                      "= 15.48 = 15.48V", "Voltage across R3 = 15.48 +  4.84 = 20.32 = 20.32V",
                       "Current through R3 =", "20.323", "3000", "= 0.006774 = 6.77mA"}},
         DefaultsCase{1,
                      QStringLiteral("Superposition Theorem 2."),
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, CircuitTheoremsEntryTest,
     ::testing::Values(
         // V2 changes Va, the sum and the current, but not Vb.
-        EntryCase{0, 1, "64", "64V", {"= 4.84 = 4.84V", "= 30.97 = 30.97V", "Voltage across R3 = 30.968 +  4.839 = 35.81 = 35.81V"},
+        EntryCase{0, 1, "64", "64V", {"= 4.84 = 4.84V", "= 30.97 = 30.97V", "Voltage across R3 = 30.97 +  4.84 = 35.81 = 35.81V"},
                   {"= Va + Vb = 35.81V", "= 11.94mA"}},
         EntryCase{0, 4, "1000", "1k", {"= 833.33 = 833.33R"}, {"= 666.67R", "= 12.35mA"}},
         // A very large R1 leaves the plain series circuit: 5 x V / (Ra + 5 + Rb).

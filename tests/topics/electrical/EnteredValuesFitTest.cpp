@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"DCpower", 4, {{3, "31.07"}}, "Picture1"},
                       // The graph strip's power ends inside the strip.
                       EnteredFitCase{"CircuitTheorems", 7, {{0, "11.25"}}, "Plotform"},
+                      // V2's value ends before its source's wire however long it prints.
+                      EnteredFitCase{"CircuitTheorems", 1, {{1, "0.21"}}, "V2 = "},
+                      EnteredFitCase{"CircuitTheorems", 1, {{1, "4.7"}, {0, "60"}}, "V2 = "},
                       // The generator's currents summed on one line of the page.
                       EnteredFitCase{"CircuitTheorems", 3, {{0, "0.3107"}}, "Calcbox"},
                       // A long cable resistance row on the conductor's page.

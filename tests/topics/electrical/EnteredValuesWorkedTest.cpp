@@ -76,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"ElectricalMachines", 1, {{2, "7"}}, {"= 1.87V"}, {"2000000" + Times + "100 \u00F7 2.14 | "}},
         // N2 / N1 as a ratio to one.
         WorkedEntryCase{"Transformers", 1, {{2, "300"}, {3, "100"}}, {"= 0.33 : 1"}, {}, {"1 : "}},
+        // The figure's power lines carry the numbers they multiply, in the
+        // figures their results need: the shown I1, I2 and Rload are short.
+        // The voltage across R3 is a sum: its printed parts give it exactly.
+        WorkedEntryCase{"CircuitTheorems", 0, {{2, "20"}}, {}, {"Voltage across R3 = "}},
+        WorkedEntryCase{"CircuitTheorems", 0, {{2, "0"}, {0, "0"}}, {}, {"Voltage across R3 = "}},
+        // Zin is worked from the true load, not the single's.
+        WorkedEntryCase{"Transformers", 1, {{1, "5.6"}}, {}, {"Zin = 17.857"}},
+        WorkedEntryCase{"Transformers", 1, {{0, "509"}, {1, "0.0462"}, {2, "65.2"}}, {}, {"Zin = "}},
+        WorkedEntryCase{"Transformers", 0, {{1, "560"}}, {"Power into primary winding = 250" + Times}, {}},
+        WorkedEntryCase{"Transformers", 0, {{0, "2.8"}, {2, "420"}}, {"Power into primary winding = 2.80" + Times}, {}},
+        WorkedEntryCase{"Transformers", 0, {{0, "53.6"}, {2, "3.06"}, {1, "50"}},
+                        {"Power into primary winding = 53.60" + Times}, {}},
+        WorkedEntryCase{"Transformers", 2, {{2, "3370"}, {1, "147"}}, {"Output power = ", "Input power = "}, {},
+                        {"Rload = 106.29W"}},
         // The unbalanced star's neutral current is the true one, its parts
         // and currents carried with the figures it needs.
         WorkedEntryCase{"ThreePhase", 3, {{1, "60"}, {2, "90"}, {3, "30"}}, {"In = 216.87mA"}, {"= 216.87mA"}},

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"closed steel core.", "Primary Voltage V1 = 250V", "Primary Current I1 = 2A",
                        "Secondary Voltage V2 = 500V", "Secondary Current I2 = 1A", "Primary = 100 turns",
                        "Secondary = 200 turns", "= 2", "= 2.50V", "= 500W",
-                       "Power into primary winding = V1 " + Times + " I1 = 500W",
+                       "Power into primary winding = 250 " + Times + " 2 = 500W",
                        "V2 = EMF per turn " + Times + " N2", "I1 = I2 " + Times + " transformation ratio"},
                       {"Transformation ratio =", "200", "100", "= 2 = 2",
                        "EMF per turn =", "250", "100", "= 2.50 = 2.50V",
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"V1", "Rin", "N1", "N2"},
                       {"250V", "500R", "100", "200"},
                       {"Zin", "AC source", "Zin = Rin for maximum power transfer.", "= 250mA", "= 125mA", "= 2k",
-                       "Input power = I1" + Squared + " " + Times + " Rin = 31.25W",
-                       "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"},
+                       "Input power = 0.25" + Squared + " " + Times + " 500 = 31.25W",
+                       "Output power = 0.125" + Squared + " " + Times + " 2000 = 31.25W"},
                       {"Primary current I1 =", "250", "500 + 500", "= 0.25 = 250mA",
                        "Secondary current I2 = 0.25 " + Times, "100", "200", "= 0.125 = 125mA",
                        "Rload = 500 " + Times, "200" + Squared, "100" + Squared, "= 2000 = 2k",
@@ -142,12 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 3, "100", "100",
                   {"= 0.50 = 500mA", "= 125 = 125R", "Output power = 0.50" + Squared + " " + Times
                                                           + " 125 = 31.25 = 31.25W"},
-                  {"= 500mA", "= 125R", "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"},
+                  {"= 500mA", "= 125R", "Output power = 0.50" + Squared + " " + Times + " 125 = 31.25W"},
                   {}, -1, {{2, "200"}}},
         // Equal turns: I2 = I1 and Rload = Rin.
         EntryCase{2, 3, "100", "100", {"= 0.25 = 250mA", "= 500 = 500R"},
-                  {"Input power = I1" + Squared + " " + Times + " Rin = 31.25W",
-                   "Output power = I2" + Squared + " " + Times + " Rload = 31.25W"}},
+                  {"Input power = 0.25" + Squared + " " + Times + " 500 = 31.25W",
+                   "Output power = 0.25" + Squared + " " + Times + " 500 = 31.25W"}},
         // The tap cannot give more than the input: 300 V becomes 250 V.
         EntryCase{3, 1, "300", "250V", {"Current in lower winding = 80 - 80 = 0 = 0A"},
                   {"Current in lower winding = I2 - I1 = 0A"}, Limited + "250V"},
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{2, {{3, nearSingleMax()}}, {"= out of range"}, {"= out of range"}},
         // The input power is worked from the true I1 and rounds its half up:
         // 105 V into 5 R is 21 A and 2205 W.
-        TypedCase{0, {{0, "105"}, {2, "100"}, {3, "5"}}, {"Power into primary winding = V1 " + Times + " I1 = 2.21kW"},
+        TypedCase{0, {{0, "105"}, {2, "100"}, {3, "5"}}, {"Power into primary winding = 105 " + Times + " 21 = 2.21kW"},
                   {"Power into primary winding = 105 " + Times + " 21 = 2205 = 2.21kW"}},
         // No rating: no current.
         TypedCase{3, {{2, "0"}}, {"= 0A", "Current in lower winding = I2 - I1 = 0A"},
