@@ -300,7 +300,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 14, .button = 1, .typed = "-30", .label = "-30\u00B0", .worked = {"hcA = 7.50 \u00D7 Cos (-30) = 6.495"},
                   .drawn = {"Force A = 7.50N @ -30\u00B0"}},
         EntryCase{.subTopic = 15, .button = 1, .typed = "-30", .label = " 30\u00B0", .worked = {"hc F1 = Cos(30) \u00D7 15 = 12.99"},
-                  .drawn = {"F1 = 15N @ 30\u00B0"}}));
+                  .drawn = {"F1 = 15N @ 30\u00B0"}},
+        // A force along a whole number of right angles has exactly no
+        // component across it, however large the force.
+        EntryCase{.subTopic = 17, .button = 2, .typed = "5000000", .label = "5000kN",
+                  .worked = {"hc F2 = Cos(180) \u00D7 5000000 = (-5000000)", "vc F2 = Sin(180) \u00D7 5000000 = 0"}}));
 
 // ---- The force figures point their resultants the true way ------------------------------------------
 
