@@ -266,6 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The incline's angle: 1 to 30 degrees.
         EntryCase{.subTopic = 4, .button = 1, .typed = "45", .label = " 30\u00B0", .worked = {"= 2"},
                   .drawn = {"2.50m"}, .message = Limited + "has been restricted to  30\u00B0"},
+        // The advantage worked from the load and the effort carries the
+        // effort's figures that give it, not the effort's short display.
+        EntryCase{.subTopic = 4, .button = 1, .typed = "3", .label = " 3\u00B0", .worked = {"256", "13.398", "= 19.11"}},
+        // No load takes no effort: Load / Effort is 0 / 0, with no value,
+        // while Length / Height still gives the advantage.
+        EntryCase{.subTopic = 4, .button = 2, .typed = "0", .label = "0N", .worked = {"= undefined", "= 2.92"}},
         EntryCase{.subTopic = 4, .button = 1, .typed = "0", .label = " 1\u00B0", .worked = {},
                   .drawn = {"Length of incline 5m at  1\u00B0"},
                   .message = Limited + "must be greater than or equal to  1\u00B0"},
