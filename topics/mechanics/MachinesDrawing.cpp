@@ -639,10 +639,22 @@ void Machines::DrawInclinedPlane()
                : failedStep({num(length), num(sine)}, height.failure);
     calcText(10, 20, QStringLiteral("Height of inclined = ") + heightStep.operands[0] + Times + heightStep.operands[1]
                          + Equals + heightStep.result);
-    x = calcFraction(10, 50, QStringLiteral("Mechanical Advantage "), true, num(Load), resultNumber(effort),
-                     Equals + advantageText);
+    // Both quotients worked to the advantage's true value, the effort and
+    // the height with the figures that give its printed result.
+    const auto quotient = [](const double* v) { return v[0] / v[1]; };
+    // With no load there is no effort: Load / Effort is 0 / 0 and has no value.
+    const StepTexts byEffort =
+        advantage && !(effort && *effort == 0) ? step({worked::typed(Load), static_cast<double>(*effort)}, quotient,
+                         static_cast<double>(length) / static_cast<double>(*height))
+                  : failedStep({num(Load), resultNumber(effort)}, advantage ? undefinedText() : advantageText);
+    const StepTexts byHeight =
+        advantage ? step({worked::typed(length), static_cast<double>(*height)}, quotient,
+                         static_cast<double>(length) / static_cast<double>(*height))
+                  : failedStep({num(length), resultNumber(height)}, advantageText);
+    x = calcFraction(10, 50, QStringLiteral("Mechanical Advantage "), true, byEffort.operands[0],
+                     byEffort.operands[1], Equals + byEffort.result);
     x = calcText(x + 20, 50, QStringLiteral("or"));
-    calcFraction(x + 20, 50, QString(), false, num(length), resultNumber(height), Equals + advantageText);
+    calcFraction(x + 20, 50, QString(), false, byHeight.operands[0], byHeight.operands[1], Equals + byHeight.result);
     // The advantage carried into the effort's step with the figures it needs.
     const std::array<QString, 2> effortOperands =
         advantage ? quotientOperands(Load, *advantage, effort)

@@ -8,6 +8,7 @@
 #include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
+#include "library/QuarterTurns.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/TextFitting.h"
@@ -267,9 +268,9 @@ Machines::ForceSums Machines::sumForces() const
     for (size_t i = 0; i < 5; ++i) {
         s.force[i] = ForceMagnitude[i];
         s.angle[i] = ForceAngle[i];
-        const double a = static_cast<double>(s.angle[i]) * RadiansPerDegree;
-        s.hc[i] = component(std::cos(a), s.force[i]);
-        s.vc[i] = component(std::sin(a), s.force[i]);
+        // Exactly 0 along a whole number of right angles, at any force.
+        s.hc[i] = component(cosDegrees(s.angle[i]), s.force[i]);
+        s.vc[i] = component(sinDegrees(s.angle[i]), s.force[i]);
         s.total += s.force[i];
         s.sumH += s.hc[i];
         s.sumV += s.vc[i];

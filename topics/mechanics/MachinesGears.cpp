@@ -18,6 +18,8 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 #include <utility>
 
 using namespace worked;
@@ -90,6 +92,52 @@ BeltGeometry beltGeometry(int d1, int d2)
     }
     return g;
 }
+
+// The names of a train's wheels, each at its wheel's place or moved along
+// its row (away from the middle for the outer wheels), to the first place
+// clear of the wheels' outlines, their turning arrows and the names placed
+// before, whatever the wheels' sizes.
+class WheelNames {
+public:
+    WheelNames(std::initializer_list<std::pair<int16_t, int16_t>> wheels, int16_t centreY, QRectF within)
+        : within_(within)
+    {
+        for (const auto& [x, r] : wheels) {
+            const QPointF centre(x, centreY);
+            figure_.marks.push_back({centre, r + 10.0});
+            // The turning arrow's arc over the wheel, 65 to 115 degrees.
+            for (int a = 65; a < 115; a += 10) {
+                const double from = a * RadiansPerDegree;
+                const double to = (a + 10) * RadiansPerDegree;
+                figure_.lines.push_back({{x + (r + 20) * std::cos(from), centreY - (r + 20) * std::sin(from)},
+                                         {x + (r + 20) * std::cos(to), centreY - (r + 20) * std::sin(to)}});
+            }
+        }
+    }
+
+    // `direction` -1 or 1 moves the name only that way, 0 either way.
+    void name(int16_t x, int16_t y, int direction, const QString& text, int32_t colour)
+    {
+        const QSizeF size(MarkupWidth(text, 8, false).value_or(0) + 4, 14);
+        std::vector<QPointF> places;
+        for (int k = 0; k <= 40; ++k) {
+            if (direction != 0) {
+                places.emplace_back(x + direction * 6.0 * k, y + 7);
+                continue;
+            }
+            places.emplace_back(x - 6.0 * k, y + 7);
+            if (k > 0)
+                places.emplace_back(x + 6.0 * k, y + 7);
+        }
+        const QPointF at = clearplace::firstClear(figure_, places, size, within_);
+        figure_.taken.push_back(clearplace::boxAbout(at, size));
+        grounded::centred(whole(at.x()), whole(at.y() - 7), text, colour);
+    }
+
+private:
+    clearplace::Figure figure_;
+    QRectF within_;
+};
 
 } // namespace
 
@@ -345,9 +393,17 @@ void Machines::DrawGearTrainWithIdler()
     const QString ratioShown = ratioText(ratio);
     const QString drivenText = ratioText(driven);
 
-    DrawTrainGear(300 - ri - r1 - 10, 150, r1, Blue, -1, true, QStringLiteral("Driver ") + num(t1));
-    DrawTrainGear(300, 150, ri, DarkGreen, 0, false, QStringLiteral("Idler ") + num(ti));
-    DrawTrainGear(300 + ri + r2 + 10, 150, r2, Red, -1, true, QStringLiteral("Driven ") + num(t2));
+    const int16_t driverX = whole(300 - ri - r1 - 10);
+    const int16_t drivenX = whole(300 + ri + r2 + 10);
+    DrawTrainGear(driverX, 150, r1, Blue, -1, true, QString());
+    DrawTrainGear(300, 150, ri, DarkGreen, 0, false, QString());
+    DrawTrainGear(drivenX, 150, r2, Red, -1, true, QString());
+    // The names clear of every wheel: a small outer wheel's name moves out
+    // from under a large idler.
+    WheelNames names({{driverX, r1}, {int16_t{300}, ri}, {drivenX, r2}}, 150, QRectF(-TextOffsetX + 2, 2, 600, 330));
+    names.name(300, static_cast<int16_t>(std::max(150 - ri - 40, 2)), 0, QStringLiteral("Idler ") + num(ti), DarkGreen);
+    names.name(driverX, static_cast<int16_t>(150 + r1 + 20), -1, QStringLiteral("Driver ") + num(t1), Blue);
+    names.name(drivenX, static_cast<int16_t>(150 + r2 + 20), 1, QStringLiteral("Driven ") + num(t2), Red);
 
     const int16_t x = fraction(20, 350, QStringLiteral("Speed Ratio"), DarkRed, true, QStringLiteral("No. Driver Teeth"),
                                QStringLiteral("No. Driven Teeth"), true);
@@ -435,38 +491,10 @@ void Machines::DrawCompoundGearTrain()
     DrawTrainGear(300, centreY, ri2, DarkMagenta, 0, close && ri2 < ri1, QString());
     DrawTrainGear(drivenX, centreY, r2, Red, -1, true, QString());
 
-    // The names, each at its wheel's place or moved along its row, away
-    // from the middle wheels for the outer ones, to the first place clear
-    // of the wheels' outlines and the names placed before.
-    clearplace::Figure wheelsFigure;
-    for (const auto& [x, r] : {std::pair{driverX, r1}, std::pair{int16_t{300}, ri1}, std::pair{int16_t{300}, ri2},
-                               std::pair{drivenX, r2}}) {
-        const QPointF centre(x, centreY);
-        wheelsFigure.marks.push_back({centre, r + 10.0});
-        // The turning arrow's arc over the wheel, 65 to 115 degrees.
-        for (int a = 65; a < 115; a += 10) {
-            const double from = a * RadiansPerDegree;
-            const double to = (a + 10) * RadiansPerDegree;
-            wheelsFigure.lines.push_back({{x + (r + 20) * std::cos(from), centreY - (r + 20) * std::sin(from)},
-                                          {x + (r + 20) * std::cos(to), centreY - (r + 20) * std::sin(to)}});
-        }
-    }
-    const QRectF within(-TextOffsetX + 2, 2, 600, FormulaTop - 4);
+    WheelNames names({{driverX, r1}, {int16_t{300}, ri1}, {int16_t{300}, ri2}, {drivenX, r2}}, centreY,
+                     QRectF(-TextOffsetX + 2, 2, 600, FormulaTop - 4));
     const auto name = [&](int16_t x, int16_t y, int direction, const QString& text, int32_t colour) {
-        const QSizeF size(MarkupWidth(text, 8, false).value_or(0) + 4, 14);
-        std::vector<QPointF> places;
-        for (int k = 0; k <= 40; ++k) {
-            if (direction != 0) {
-                places.emplace_back(x + direction * 6.0 * k, y + 7);
-                continue;
-            }
-            places.emplace_back(x - 6.0 * k, y + 7);
-            if (k > 0)
-                places.emplace_back(x + 6.0 * k, y + 7);
-        }
-        const QPointF at = clearplace::firstClear(wheelsFigure, places, size, within);
-        wheelsFigure.taken.push_back(clearplace::boxAbout(at, size));
-        grounded::centred(whole(at.x()), whole(at.y() - 7), text, colour);
+        names.name(x, y, direction, text, colour);
     };
     const auto overOrUnder = [&](int16_t radius, bool under) {
         return static_cast<int16_t>(under ? centreY + radius + 20 : std::max(centreY - radius - 40, 2));

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 using namespace worked;
 using mensuration::fitScale;
@@ -386,13 +387,22 @@ void Volume::DrawSphereVolume()
     setCaption(subTopicCaption());
     const float d = DiameterValue;
     const float radius = d / 2;
-    const double fourThirdsPi = 4.0 / 3.0 * mensuration::Pi;
-    const float volume = ToSingle(std::pow(static_cast<double>(radius), 3) * fourThirdsPi);
+    // Worked in double from the radius as printed: the value column and the
+    // page print the one step's result.
+    const double fourThirdsPi = 4.0 / 3.0 * std::numbers::pi;
+    const double trueVolume = fourThirdsPi * std::pow(static_cast<double>(radius), 3);
+    // Logged on each picture it is printed on.
+    const auto volumeStepHere = [&] {
+        return worked::step(
+            {radius}, [fourThirdsPi](const double* v) { return fourThirdsPi * v[0] * v[0] * v[0]; }, trueVolume,
+            VolumeFormat);
+    };
+    const StepTexts volumeStep = volumeStepHere();
 
     valueColumn(20, {
                     {40, QStringLiteral("sphere diameter = ") + lengthText(d), DarkMagenta},
                     {70, QStringLiteral("sphere radius = ") + lengthText(radius), DarkRed},
-                    {100, QStringLiteral("Volume = ") + volumeText(volume), DarkBlue}});
+                    {100, QStringLiteral("Volume = ") + volumeStep.result, DarkBlue}});
 
     // The same yellow sphere for every diameter, its equator dotted.
     DrawCircle(-2, 500, 165, 75, Yellow);
@@ -418,10 +428,7 @@ void Volume::DrawSphereVolume()
     CalculationsPage page(*this, PageHeight);
     const int16_t third =
         fraction(20, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("4"), QStringLiteral("3"));
-    // The radius with the figures the volume's last printed digit needs.
-    const QString radiusText = worked::operands<1>(
-        {radius}, [fourThirdsPi](const std::array<double, 1>& v) { return fourThirdsPi * v[0] * v[0] * v[0]; },
-        volume, worked::lastDigit(volumeText(volume)))[0];
-    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + piText() + Times + radiusText + Cubed
-                                 + QStringLiteral(" = ") + volumeText(volume));
+    const StepTexts pageStep = volumeStepHere();
+    calcText(third + 10, 25, QStringLiteral("\u00D7 ") + piText() + Times + pageStep.operands[0] + Cubed
+                                 + QStringLiteral(" = ") + pageStep.result);
 }

@@ -194,7 +194,7 @@ TEST_F(MachinesFiguresFit, TextsClearAtTypedValues)
 }
 
 // Several values typed at once, as a student types them: wheels of the
-// compound train of very different sizes or many teeth stay under the
+// idler and compound trains of very different sizes or many teeth stay under the
 // formulas and their names clear of the formulas' words; a pulley of a
 // small radius beside a large one keeps its rim and its force clear of the
 // texts round it; the beam draws its pivot and load where the distances put
@@ -210,6 +210,10 @@ TEST_F(MachinesFiguresFit, TextsClearAtMixedValues)
         {12, {{4, "230"}}},
         {12, {{1, "10"}, {2, "10"}, {3, "10"}, {4, "250"}}},
         {12, {{1, "250"}, {2, "250"}, {3, "250"}, {4, "250"}}},
+        // A small driver or driven wheel beside a large idler: its name
+        // moves out from under the idler's rim.
+        {11, {{1, "12"}, {2, "60"}}},
+        {11, {{1, "40"}, {2, "90"}, {3, "11"}}},
         {2, {{1, "12"}}},
         {2, {{1, "8"}}},
         {2, {{1, "40"}, {2, "4"}}},

@@ -266,6 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The incline's angle: 1 to 30 degrees.
         EntryCase{.subTopic = 4, .button = 1, .typed = "45", .label = " 30\u00B0", .worked = {"= 2"},
                   .drawn = {"2.50m"}, .message = Limited + "has been restricted to  30\u00B0"},
+        // The advantage worked from the load and the effort carries the
+        // effort's figures that give it, not the effort's short display.
+        EntryCase{.subTopic = 4, .button = 1, .typed = "3", .label = " 3\u00B0", .worked = {"256", "13.398", "= 19.11"}},
+        // No load takes no effort: Load / Effort is 0 / 0, with no value,
+        // while Length / Height still gives the advantage.
+        EntryCase{.subTopic = 4, .button = 2, .typed = "0", .label = "0N", .worked = {"= undefined", "= 2.92"}},
         EntryCase{.subTopic = 4, .button = 1, .typed = "0", .label = " 1\u00B0", .worked = {},
                   .drawn = {"Length of incline 5m at  1\u00B0"},
                   .message = Limited + "must be greater than or equal to  1\u00B0"},
@@ -300,7 +306,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 14, .button = 1, .typed = "-30", .label = "-30\u00B0", .worked = {"hcA = 7.50 \u00D7 Cos (-30) = 6.495"},
                   .drawn = {"Force A = 7.50N @ -30\u00B0"}},
         EntryCase{.subTopic = 15, .button = 1, .typed = "-30", .label = " 30\u00B0", .worked = {"hc F1 = Cos(30) \u00D7 15 = 12.99"},
-                  .drawn = {"F1 = 15N @ 30\u00B0"}}));
+                  .drawn = {"F1 = 15N @ 30\u00B0"}},
+        // A force along a whole number of right angles has exactly no
+        // component across it, however large the force.
+        EntryCase{.subTopic = 17, .button = 2, .typed = "5000000", .label = "5000kN",
+                  .worked = {"hc F2 = Cos(180) \u00D7 5000000 = (-5000000)", "vc F2 = Sin(180) \u00D7 5000000 = 0"}}));
 
 // ---- The force figures point their resultants the true way ------------------------------------------
 
