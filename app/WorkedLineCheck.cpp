@@ -467,10 +467,13 @@ bool gives(double worked, const Printed& printed, bool exactSum)
     return agrees(1) || (printed.prefix != 1 && agrees(printed.prefix));
 }
 
+// The sign of a number's exponent ("6.19E-07", "5E+27") is part of the
+// number, not a subtraction or a sum.
 bool hasOperator(const QString& text)
 {
     static const QRegularExpression operators(
-        QStringLiteral("[*/+²³√^]|\\d\\s*-|\\)\\s*-|-\\s*[\\d(]|\\b(?:sin|cos|tan|sqrt?|int|log)(?![a-z])"),
+        QStringLiteral("[*/²³√^]|(?<![\\d.][eE])\\+|\\d\\s*-|\\)\\s*-|(?<![\\d.][eE])-\\s*[\\d(]"
+                       "|\\b(?:sin|cos|tan|sqrt?|int|log)(?![a-z])"),
         QRegularExpression::CaseInsensitiveOption);
     return operators.match(text).hasMatch();
 }

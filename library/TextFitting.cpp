@@ -61,6 +61,15 @@ int16_t FitSizeCode(int16_t x, const QStringList& texts, int16_t sizeCode, bool 
     return smallest;
 }
 
+int16_t FitSizeBefore(int16_t x, const QStringList& texts, int16_t end, int16_t sizeCode, bool bold, int16_t smallest)
+{
+    for (int16_t size = sizeCode; size > smallest; --size) {
+        if (x + WidestText(texts, size, bold) <= end)
+            return size;
+    }
+    return smallest;
+}
+
 std::optional<QVector<int16_t>> FitColumns(const QVector<int16_t>& wanted, const QVector<int16_t>& widths, int16_t gap,
                                            int16_t left, int16_t right)
 {

@@ -36,6 +36,12 @@ int16_t WidestText(const QStringList& texts, int16_t sizeCode, bool bold);
 int16_t FitSizeCode(int16_t x, const QStringList& texts, int16_t sizeCode, bool bold, int16_t smallest,
                     int16_t margin = 2);
 
+// The largest size code from sizeCode down to `smallest` at which the
+// widest of texts printed from x ends by the drawing x `end` (a figure it
+// stands before); `smallest` when none does.  For a value inside a loop or
+// before a figure that cannot move.
+int16_t FitSizeBefore(int16_t x, const QStringList& texts, int16_t end, int16_t sizeCode, bool bold, int16_t smallest);
+
 // Columns of text side by side: the x at which each starts, column k meant
 // to start at wanted[k] and widths[k] units wide.  A column starts at least
 // `gap` units after the one before ends, pushed on when that one reaches

@@ -3,6 +3,7 @@
 #include "library/Formulas.h"
 #include "library/DrawingState.h"
 #include "library/Primitives.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
@@ -76,6 +77,11 @@ int16_t calcText(Int16 x, Int16 y, const QString& text)
     return label(x, y, text, CalcColour);
 }
 
+int16_t calcTextInside(Int16 x, Int16 y, const QString& text)
+{
+    return label(x, y, text, CalcColour, false, FitSizeCode(x, {text}, TextSize, false, 6, 4));
+}
+
 int16_t calcMarkup(Int16 x, Int16 y, const QString& text)
 {
     return markup(x, y, text, CalcColour);
@@ -89,7 +95,7 @@ int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, con
         return x.value();
     if (value.isEmpty())
         return end;
-    return calcText(endOf(end, 10), y, value);
+    return calcTextInside(endOf(end, 10), y, value);
 }
 
 } // namespace worked

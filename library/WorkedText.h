@@ -48,9 +48,13 @@ int16_t fraction(Int16 x, Int16 y, const QString& name, int32_t colour, bool wit
                  const QString& denominator, bool bold = false, Int16 sizeCode = TextSize);
 
 int16_t calcText(Int16 x, Int16 y, const QString& text);
+// calcText, a size or two smaller where a long row would run past the
+// page's right edge (4 units inside it).
+int16_t calcTextInside(Int16 x, Int16 y, const QString& text);
 int16_t calcMarkup(Int16 x, Int16 y, const QString& text);
-// The fraction, then `value` (when not empty) 10 units after its end; a
-// fraction that could not be printed is followed by nothing.
+// The fraction, then `value` (when not empty) 10 units after its end, a
+// size smaller where it would run past the page; a fraction that could not
+// be printed is followed by nothing.
 int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
                      const QString& denominator, const QString& value = QString());
 

@@ -417,7 +417,7 @@ void AnalogueMeter::DrawMeterLoading()
                                false, unloadedRow.operands[1],
                                unloadedRow.operands[2] + QStringLiteral(" + ") + unloadedRow.operands[3]);
     calcText(end + 10, 50, restatedTail(unloadedRow, voltageText));
-    calcText(10, 75, QStringLiteral("Effective meter resistance = ") + meterRow.operands[0] + QStringLiteral(" ")
+    calcTextInside(10, 75, QStringLiteral("Effective meter resistance = ") + meterRow.operands[0] + QStringLiteral(" ")
                          + Times + QStringLiteral(" ") + meterRow.operands[1] + restatedTail(meterRow, resistanceText));
     calcText(5, 100, QStringLiteral("'Meter connected.'"));
     end = calcFraction(10, 125, QStringLiteral("Vout = ") + loadedRow.operands[0] + QStringLiteral(" ") + Times

@@ -462,9 +462,13 @@ void DcCurrent::DrawFurtherCurrentLaw()
     DrawDot(265, 90, DarkGrey);
     label(250, 70, QStringLiteral("Node"), DarkGrey);
 
-    // From 176 the current text ends clear of its loop's right side at 253.
-    label(176, 105, QStringLiteral("Ia = ") + currentText(ia), DarkBlue);
-    label(300, 105, QStringLiteral("Ib = ") + currentText(ib), Red);
+    // Each current inside its loop: from 176 clear of the loop's right side
+    // at 253, from 300 clear of its right side at 365; a long value prints a
+    // size or two smaller.
+    const QString aText = QStringLiteral("Ia = ") + currentText(ia);
+    const QString bText = QStringLiteral("Ib = ") + currentText(ib);
+    label(176, 105, aText, DarkBlue, false, FitSizeBefore(176, {aText}, 250, TextSize, false, 6));
+    label(300, 105, bText, Red, false, FitSizeBefore(300, {bText}, 362, TextSize, false, 6));
     label(450, 50, QStringLiteral("Ia = ") + currentText(ia), DarkBlue, true, 10);
     label(450, 70, QStringLiteral("Ib = ") + currentText(ib), Red, true, 10);
     label(0, 230, QStringLiteral("IR1 = IR3 - IR2"), DarkGreen, true);

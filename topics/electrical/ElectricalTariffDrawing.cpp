@@ -159,7 +159,11 @@ void ElectricalTariff::DrawElectricalCharge()
           DarkMagenta, true);
     const int16_t end = fraction(100, 360, QStringLiteral("Charge period"), DarkYellow, true,
                                  QStringLiteral("Capacity Ah"), QStringLiteral("Charge Current"), true);
-    label(end + 10, 360, QStringLiteral(" = ") + numberWithUnit(period, QStringLiteral("h")), DarkGreen, true);
+    // The period ends before the current-time triangle's upright at 410;
+    // a long one prints a size or two smaller.
+    const QString periodText = QStringLiteral(" = ") + numberWithUnit(period, QStringLiteral("h"));
+    label(end + 10, 360, periodText, DarkGreen, true,
+          FitSizeBefore(static_cast<int16_t>(end + 10), {periodText}, 406, TextSize, true, 6));
 
     CalculationsPage page(*this, ChargePageHeight);
     // The charge's plain number keeps its sign place: a blank before a value

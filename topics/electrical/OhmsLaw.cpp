@@ -13,6 +13,7 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/SingleSteps.h"
 #include "library/UnitFormat.h"
@@ -180,10 +181,7 @@ void printCurrentLabel(const ValueTexts& texts)
     // loop's right side (236): a long value is printed a size or two
     // smaller, as far as that makes it end short of the side.
     const QString text = QStringLiteral("I = ") + texts.current;
-    int16_t size = 8;
-    while (size > 6 && MarkupWidth(text, size, false).value_or(0) > 234 - 150)
-        --size;
-    label(150, 50, text, DarkBlue, false, size);
+    label(150, 50, text, DarkBlue, false, FitSizeBefore(150, {text}, 234, 8, false, 6));
 }
 
 void printVoltageLabel(const ValueTexts& texts)

@@ -555,7 +555,7 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
         const QString numerator = texts.operands[0] + QStringLiteral(" - (") + texts.operands[1] + Times
                                   + texts.operands[2] + QStringLiteral(")");
         const int end = calcFraction(start + 10, y, QString(), false, numerator, texts.operands[3]);
-        calcText(end + 10, y, restatedTail(texts, currentText));
+        calcTextInside(end + 10, y, restatedTail(texts, currentText));
     };
     branchLine(90, QStringLiteral("I1 = "), i1Row);
     branchLine(120, QStringLiteral("I2 = "), i2Row);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -206,6 +207,22 @@ TEST_F(AnalogueMeterTest, PeakToPeakInputStaysClearOfItsDimension)
         ASSERT_NE(open(4), nullptr);
         ASSERT_TRUE(enterValue(window, 0, typed));
         EXPECT_EQ(shownFitFindings(window, QStringLiteral("AnalogueMeter"), 4), QStringList());
+    }
+}
+
+// The loading page's rows stay on the page however long the typed values
+// make them.
+TEST_F(AnalogueMeterTest, LoadingRowsStayOnThePage)
+{
+    FitRecording recording;
+    for (const auto& [vin, r1, sensitivity] : QList<std::tuple<QString, QString, QString>>{
+             {"13910", "6000000", "5800000"}, {"99990", "4700000", "9900000"}, {"12", "10000", "20000"}}) {
+        SCOPED_TRACE(vin.toStdString());
+        ASSERT_NE(open(3), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, vin));
+        ASSERT_TRUE(enterValue(window, 1, r1));
+        ASSERT_TRUE(enterValue(window, 2, sensitivity));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("AnalogueMeter"), 3), QStringList());
     }
 }
 

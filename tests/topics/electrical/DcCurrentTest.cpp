@@ -150,6 +150,20 @@ TEST_F(DcCurrentTest, MeshCurrentTextKeepsClearOfItsLoop)
     EXPECT_LT(text->ink.right(), 253 + offset - 1);
 }
 
+// Each mesh's current stays inside its loop however long it prints.
+TEST_F(DcCurrentTest, MeshCurrentsStayInsideTheirLoopsAtTypedValues)
+{
+    FitRecording recording;
+    for (const auto& [ia, ib] : QList<QPair<QString, QString>>{
+             {"0.0305", "0.2"}, {"0.8654", "-0.0298"}, {"-0.0471", "0.9387"}, {"0.2", "0.3"}}) {
+        SCOPED_TRACE(ia.toStdString() + " " + ib.toStdString());
+        ASSERT_NE(open(3), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, ia));
+        ASSERT_TRUE(enterValue(window, 1, ib));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DcCurrent"), 3), QStringList());
+    }
+}
+
 // The supply's voltage ends clear of the battery at any typed voltage.
 TEST_F(DcCurrentTest, SupplyVoltageStaysClearOfTheBattery)
 {

@@ -147,6 +147,21 @@ TEST_F(ElectricalTariffTest, MeterReadingStaysInsideItsWindow)
     }
 }
 
+// The charging period ends before the current-time triangle however long
+// it prints.
+TEST_F(ElectricalTariffTest, ChargingPeriodEndsBeforeTheTriangle)
+{
+    FitRecording recording;
+    for (const auto& [current, capacity] :
+         QList<QPair<QString, QString>>{{"0.0358", "7200"}, {"0.932", "99500"}, {"0.0041", "880"}, {"2", "40"}}) {
+        SCOPED_TRACE(current.toStdString());
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, current));
+        ASSERT_TRUE(enterValue(window, 2, capacity));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("ElectricalTariff"), 0), QStringList());
+    }
+}
+
 // ---- Results that cannot be worked out -----------------------------------------------
 
 class ElectricalTariffUnworkableTest : public ElectricalTariffTest, public ::testing::WithParamInterface<TypedCase> {};

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -174,6 +175,23 @@ TEST_F(SeriesParallelResistorsTest, BranchValueStaysClearOfTheEquivalentBracket)
         SCOPED_TRACE(typed.toStdString());
         ASSERT_NE(open(3), nullptr);
         ASSERT_TRUE(enterValue(window, 3, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("SeriesParallelResistors"), 3), QStringList());
+    }
+}
+
+// The branch currents' tails stay on the calculations page however small
+// the current they print.
+TEST_F(SeriesParallelResistorsTest, BranchCurrentTailsStayOnThePage)
+{
+    FitRecording recording;
+    for (const auto& [v, r1, r2, r3] : QList<std::tuple<QString, QString, QString, QString>>{
+             {"0.101", "42800", "100", "1"}, {"0.0203", "99000", "47", "2.2"}, {"12", "100", "200", "300"}}) {
+        SCOPED_TRACE(v.toStdString() + " " + r1.toStdString());
+        ASSERT_NE(open(3), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, v));
+        ASSERT_TRUE(enterValue(window, 1, r1));
+        ASSERT_TRUE(enterValue(window, 2, r2));
+        ASSERT_TRUE(enterValue(window, 3, r3));
         EXPECT_EQ(shownFitFindings(window, QStringLiteral("SeriesParallelResistors"), 3), QStringList());
     }
 }
