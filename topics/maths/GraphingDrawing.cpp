@@ -20,6 +20,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -33,18 +34,6 @@ constexpr int16_t Large = 10;
 
 QString fd(float value) { return decimalText(value); }
 QString fn(float value) { return numberText(value); }
-
-// A value carried into a later step: the display's figures where they are
-// the value itself, else all its figures (1.535, not 1.54).
-QString carriedValue(float value)
-{
-    const QString shown = fn(value);
-    const double read = QString(shown).remove(u'(').remove(u')').toDouble();
-    // A difference of singles is its value within their last bits.
-    if (!std::isfinite(value) || std::fabs(read - value) <= 1e-6 * std::max(1.0, std::fabs(read)))
-        return shown;
-    return worked::withFigures(value, 7);
-}
 
 void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false)
 {
@@ -284,44 +273,72 @@ void Graphing::DrawPointGradient()
 
 void Graphing::DrawCurveGradient()
 {
+    // Rise over run taken from the same point first, the one further right,
+    // so that a line falling to the right has a negative angle; of two
+    // points one above the other the higher one, so that the upright line
+    // stands at 90°.
+    const bool firstRight = PointX1 > PointX2 || (PointX1 == PointX2 && PointY1 >= PointY2);
+    const float firstX = firstRight ? PointX1 : PointX2;
+    const float firstY = firstRight ? PointY1 : PointY2;
+    const float secondX = firstRight ? PointX2 : PointX1;
+    const float secondY = firstRight ? PointY2 : PointY1;
+    const WorkedResult angle = lineAngleOf(PointX1, PointY1, PointX2, PointY2);
+    const worked::Format degrees = [](float value) { return TrimBlanks(angleDegreesText(value)); };
+    const auto inDegrees = [](double rise, double run) { return std::atan(rise / run) * (180 / std::numbers::pi); };
+    // The angle from the points as typed: the points print with the figures
+    // the step needs, here and beside the graph.
+    const double rise = static_cast<double>(firstY) - secondY;
+    const double run = static_cast<double>(firstX) - secondX;
+    const worked::StepTexts points = angle
+        ? worked::step({worked::typed(firstY, fd), worked::typed(secondY, fd), worked::typed(firstX, fd),
+                        worked::typed(secondX, fd)},
+                       [&](const double* v) { return inDegrees(v[0] - v[1], v[2] - v[3]); }, inDegrees(rise, run),
+                       degrees)
+        : worked::failedStep({fd(firstY), fd(secondY), fd(firstX), fd(secondX)}, angle.failure);
+    const QString t = points.result;
+    const QString x1 = points.operands[firstRight ? 2 : 3];
+    const QString x2 = points.operands[firstRight ? 3 : 2];
+    const QString y1 = points.operands[firstRight ? 0 : 1];
+    const QString y2 = points.operands[firstRight ? 1 : 0];
+
     DrawGradientGrid();
     DrawCurve(false);
-    label(490, 10, QStringLiteral("x1 = ") + fd(PointX1), 4, true);
-    label(490, 35, QStringLiteral("y1 = ") + fd(PointY1), 4, true);
-    label(490, 60, QStringLiteral("x2 = ") + fd(PointX2), 2, true);
-    label(490, 85, QStringLiteral("y2 = ") + fd(PointY2), 2, true);
+    label(490, 10, QStringLiteral("x1 = ") + x1, 4, true);
+    label(490, 35, QStringLiteral("y1 = ") + y1, 4, true);
+    label(490, 60, QStringLiteral("x2 = ") + x2, 2, true);
+    label(490, 85, QStringLiteral("y2 = ") + y2, 2, true);
     const QPointF p1 = gradientPoint(PointX1, PointY1);
     const QPointF p2 = gradientPoint(PointX2, PointY2);
     twoPoints(p1, p2, GradientGrid);
-    const auto coordinates = [](float x, float y) {
-        return QStringLiteral("(") + fd(x) + QStringLiteral(", ") + fd(y) + QStringLiteral(")");
+    const auto coordinates = [](const QString& x, const QString& y) {
+        return QStringLiteral("(") + x + QStringLiteral(", ") + y + QStringLiteral(")");
     };
-    grounded::rightAligned(Int16(p1.x() - 10), Int16(p1.y() - 15), coordinates(PointX1, PointY1), 4);
-    grounded::rightAligned(Int16(p2.x() - 10), Int16(p2.y() - 15), coordinates(PointX2, PointY2), 2);
+    grounded::rightAligned(Int16(p1.x() - 10), Int16(p1.y() - 15), coordinates(x1, y1), 4);
+    grounded::rightAligned(Int16(p2.x() - 10), Int16(p2.y() - 15), coordinates(x2, y2), 2);
     projections(p1, 290, 100);
     projections(p2, 290, 100);
     runAndRise(p1, p2, 290, 100, fn(std::fabs(PointX1 - PointX2)), fn(std::fabs(PointY1 - PointY2)));
 
-    // Rise over run taken from the same point first, the one further right,
-    // so that a line falling to the right has a negative angle.
-    const bool firstRight = PointX1 >= PointX2;
     const QString runLabel = firstRight ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1");
     const QString riseLabel = firstRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
-    const WorkedResult angle = lineAngleOf(PointX1, PointY1, PointX2, PointY2);
-    const QString t = resultText(angle, [](float degrees) { return TrimBlanks(angleDegreesText(degrees)); });
     // tan-1 of the gradient is the line's angle, which is what is printed.
     const QString name = QStringLiteral("Angle of the line = tansup(-1)");
     const int16_t x = fraction(20, 350, name, 6, false, riseLabel, runLabel);
     label(x + 10, 350, QStringLiteral(" = ") + t, 6);
 
+    // The rise and run worked out, with the figures the angle needs.
+    const worked::StepTexts ratio = angle
+        ? worked::step({worked::Operand(rise), worked::Operand(run)},
+                       [&](const double* v) { return inDegrees(v[0], v[1]); }, inDegrees(rise, run), degrees)
+        : worked::failedStep({fn(static_cast<float>(rise)), fn(static_cast<float>(run))}, angle.failure);
+
     CalculationsPage page(*this, 167);
-    const auto difference = [](float first, float second) { return fd(first) + QStringLiteral(" - ") + fd(second); };
-    const QString top = firstRight ? difference(PointY1, PointY2) : difference(PointY2, PointY1);
-    const QString bottom = firstRight ? difference(PointX1, PointX2) : difference(PointX2, PointX1);
-    worked::calcFraction(10, 25, name, false, top, bottom);
-    const float signedRise = firstRight ? PointY1 - PointY2 : PointY2 - PointY1;
-    worked::calcFraction(10, 65, QStringLiteral(" = tansup(-1)"), false, carriedValue(signedRise),
-                         carriedValue(std::fabs(PointX1 - PointX2)), QStringLiteral(" = ") + t);
+    const auto difference = [&](int first) {
+        return points.operands[first] + QStringLiteral(" - ") + points.operands[first + 1];
+    };
+    worked::calcFraction(10, 25, name, false, difference(0), difference(2));
+    worked::calcFraction(10, 65, QStringLiteral(" = tansup(-1)"), false, ratio.operands[0], ratio.operands[1],
+                         QStringLiteral(" = ") + ratio.result);
 }
 
 // ---- The distance/time graph -------------------------------------------------
