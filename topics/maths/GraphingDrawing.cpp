@@ -10,6 +10,7 @@
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
 #include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/ChildPlacement.h"
@@ -185,10 +186,38 @@ QPointF gradientPoint(float x, float y)
 // The gradient grid's lines, 24 divisions of 12 units each way.
 const QRectF GradientGrid(QPointF(151, 20), QPointF(439, 308));
 
+// Where the "-x" left of the gradient grid starts.
+constexpr int16_t MinusXAt = 128;
+
+// The x of the rise's dimension left of the gradient grid, at 100 where
+// its label (printed 4 units right of the line) ends clear of "-x", further
+// out where a longer label would run into it.
+float riseDimensionX(const QString& riseLabel)
+{
+    constexpr float Gap = 3;
+    const float width = MarkupWidth(riseLabel, 8, false).value_or(0);
+    return std::min(100.0f, MinusXAt - Gap - 4 - width);
+}
+
 } // namespace
 
-void Graphing::DrawGradientGrid()
+void Graphing::DrawGradientGrid(QList<double> projectedRows)
 {
+    // "-x" stands on the axis, or above or below it where a projection runs
+    // through that row.
+    const double height = CurrentPicture && TextScaleY != 0 ? CurrentPicture->textHeight() / TextScaleY : 14;
+    const auto clear = [&](double top) {
+        return std::none_of(projectedRows.cbegin(), projectedRows.cend(),
+                            [&](double row) { return row >= top - 2 && row <= top + height + 2; });
+    };
+    int16_t minusXRow = 156;
+    for (const int16_t row : {156, 140, 172}) {
+        if (clear(row)) {
+            minusXRow = row;
+            break;
+        }
+    }
+
     for (int k = 0; k <= 24; ++k) {
         DrawLine(0, 151 + 12 * k, 18, 0, 0, 288, 7);
         DrawLine(0, 150, 20 + 12 * k, 0, 288, 0, 7);
@@ -197,7 +226,7 @@ void Graphing::DrawGradientGrid()
     DrawLine(0, 148, 164, 0, 296, 0, 8);
     label(292, 3, QStringLiteral("+y"), 4);
     label(292, 310, QStringLiteral("-y"), 4);
-    label(128, 156, QStringLiteral("-x"), 1);
+    label(MinusXAt, minusXRow, QStringLiteral("-x"), 1);
     label(447, 156, QStringLiteral("+x"), 1);
 }
 
@@ -301,23 +330,25 @@ void Graphing::DrawCurveGradient()
     const QString y1 = points.operands[firstRight ? 0 : 1];
     const QString y2 = points.operands[firstRight ? 1 : 0];
 
-    DrawGradientGrid();
+    const QPointF p1 = gradientPoint(PointX1, PointY1);
+    const QPointF p2 = gradientPoint(PointX2, PointY2);
+    DrawGradientGrid({p1.y(), p2.y()});
     DrawCurve(false);
     label(490, 10, QStringLiteral("x1 = ") + x1, 4, true);
     label(490, 35, QStringLiteral("y1 = ") + y1, 4, true);
     label(490, 60, QStringLiteral("x2 = ") + x2, 2, true);
     label(490, 85, QStringLiteral("y2 = ") + y2, 2, true);
-    const QPointF p1 = gradientPoint(PointX1, PointY1);
-    const QPointF p2 = gradientPoint(PointX2, PointY2);
     twoPoints(p1, p2, GradientGrid);
     const auto coordinates = [](const QString& x, const QString& y) {
         return QStringLiteral("(") + x + QStringLiteral(", ") + y + QStringLiteral(")");
     };
     grounded::rightAligned(Int16(p1.x() - 10), Int16(p1.y() - 15), coordinates(x1, y1), 4);
     grounded::rightAligned(Int16(p2.x() - 10), Int16(p2.y() - 15), coordinates(x2, y2), 2);
-    projections(p1, 290, 100);
-    projections(p2, 290, 100);
-    runAndRise(p1, p2, 290, 100, fn(std::fabs(PointX1 - PointX2)), fn(std::fabs(PointY1 - PointY2)));
+    const QString riseText = fn(std::fabs(PointY1 - PointY2));
+    const float riseAt = riseDimensionX(riseText);
+    projections(p1, 290, riseAt);
+    projections(p2, 290, riseAt);
+    runAndRise(p1, p2, 290, riseAt, fn(std::fabs(PointX1 - PointX2)), riseText);
 
     const QString runLabel = firstRight ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1");
     const QString riseLabel = firstRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
