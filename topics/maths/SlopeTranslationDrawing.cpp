@@ -181,7 +181,14 @@ void drawTriangle(const Triangle& t, float distance, float height, const SlopeTr
     const float bottom = t.falling ? cy + 5 : ay;
     grounded::verticalDimension(bx + 20, bottom, h / 2 - 6, 9, QStringLiteral("height"), false);
     DrawLine(0, bx, cy, -1, ax, ay, t.slopeColour);
-    label(Int16(bx + 7), Int16(cy), QStringLiteral("C"), 4, true);
+    // C beside its corner, or clear of B above (or below) it where a flat
+    // triangle brings the two corners together.
+    const float letterHeight = CurrentPicture && TextScaleY != 0
+        ? static_cast<float>(CurrentPicture->textHeight(QStringLiteral("C")) / TextScaleY)
+        : 12;
+    const float cLabelY = t.falling ? std::max(cy, t.letterY + letterHeight + 1)
+                                    : std::min(cy, t.letterY - letterHeight - 1);
+    label(Int16(bx + 7), Int16(cLabelY), QStringLiteral("C"), 4, true);
 
     // The angle at A, with its mark half way round; an angle below a
     // degree has no arc to show.

@@ -341,6 +341,24 @@ TEST_F(GradientLineFit, RiseClearOfTheAxisName)
     }
 }
 
+// A flat gradient triangle keeps its corners' letters apart.
+class GradientTriangleFit : public EveryFindingFit<SlopeTranslation> {
+protected:
+    GradientTriangleFit() : EveryFindingFit(QStringLiteral("SlopeTranslation")) {}
+};
+
+TEST_F(GradientTriangleFit, CornerLettersApartWhenFlat)
+{
+    const QList<QPair<int, QString>> cases[] = {{{0, "640"}}, {{1, "0.5"}}, {{0, "90"}, {1, "3"}}, {{1, "0"}}};
+    for (const int subTopic : {0, 1}) {
+        for (const auto& entries : cases) {
+            const QStringList found = everyFinding(subTopic, entries).filter(QStringLiteral("\"C\""));
+            EXPECT_TRUE(found.isEmpty()) << subTopic << ": " << entries[0].second.toStdString() << ": "
+                                         << found.join(u'\n').toStdString();
+        }
+    }
+}
+
 // Boxes translated or mirrored beyond the grid: the grid closes up so that
 // they stay in the picture.
 class BoxGridFit : public FiguresFit<SlopeTranslation> {
