@@ -527,9 +527,11 @@ void TriangleRatios::drawSideFinding(int subTopic)
     // angle prints with the figures the product needs (Sin (0.922), not
     // Sin (0.92)); a length of a metre or more is first written in the
     // centimetres the step works in (160cm = 1.60m).
+    // Quarter turns exactly: the cosine of 90 degrees is 0.
     const auto ratioOf = [subTopic](double degrees) {
-        const double radians = degrees * (std::numbers::pi / 180);
-        return subTopic == 4 ? std::sin(radians) : subTopic == 5 ? std::cos(radians) : std::tan(radians);
+        return subTopic == 4 ? sinDegrees(degrees)
+            : subTopic == 5  ? cosDegrees(degrees)
+                             : sinDegrees(degrees) / cosDegrees(degrees);
     };
     const worked::Format centimetres = [](float v) {
         const QString text = lengthText(v);
