@@ -4,6 +4,7 @@
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/Rounding.h"
+#include "library/WorkedStep.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "shell/LateBinding.h"
@@ -558,8 +559,11 @@ DataAnalysis::Trend DataAnalysis::trend() const
     const double denominator = n * t.sumX2 - static_cast<double>(t.sumX) * t.sumX;
     if (q > 0 && denominator != 0) {
         const double m = (n * t.sumXY - static_cast<double>(t.sumX) * t.sumY) / denominator;
-        t.m = static_cast<float>(roundHalfEven(m * 100) / 100);
-        t.c = static_cast<float>(roundHalfEven((t.sumY - static_cast<double>(t.m) * t.sumX) / n * 100) / 100);
+        // Slope and intercept as their two-decimal texts read, a half
+        // rounded away from zero: (6.06 - 0.30 x 6) / 4 is 1.07.
+        const auto printed = [](double value) { return static_cast<float>(worked::shownValue(value, TwoDecimalText)); };
+        t.m = printed(m);
+        t.c = printed((t.sumY - static_cast<double>(t.m) * t.sumX) / n);
     }
     // Data, slope and intercept are in hundredths: so are the trend and the
     // deviations, which then show no single-precision leftovers (a deviation

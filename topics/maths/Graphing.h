@@ -109,7 +109,9 @@ private:
     void ChartQuadraticFull();
     void ChartSimultaneous();
     void printQuadraticTable(bool full);
-    void DrawGradientGrid();
+    // The grid; `projectedRows` are the rows of projections run out left
+    // of it, which the "-x" beside the axis keeps clear of.
+    void DrawGradientGrid(QList<double> projectedRows = {});
     void DrawCurve(bool labelled);
     void DrawPointGradient();
     void DrawCurveGradient();

@@ -211,31 +211,29 @@ void Graphing::ChartSimultaneous()
     worked::calcText(10, 50, QStringLiteral("y = -x"));
     worked::calcText(10, 75, QStringLiteral("y = mx + c"));
     worked::calcText(10, 100, QStringLiteral("Point of Intersect (x , y)"));
-    const QString tm = fd(SlopeM);
-    const QString tc = fd(ConstantC);
-    int16_t x = worked::calcFraction(10, 125, QStringLiteral("x = -"), false, QStringLiteral("c"),
-                                     QStringLiteral("m + 1"));
-    x = worked::calcText(x + 5, 125, QStringLiteral(" = "));
-    x = worked::fraction(x + 5, 125, QStringLiteral("-"), worked::CalcColour, false, tc, tm + QStringLiteral(" + 1"),
-                         false, 9);
     // The lines y = -x and y = mx + c cross at x = -c / (m + 1), y = -x;
     // parallel lines (m = -1) never cross.
-    // The point is worked from the typed values; one past the plain range
-    // prints in exponent form.
+    // The point is worked from the typed values, printed with the figures
+    // the step needs; one past the plain range prints in exponent form.
     const WorkedResult crossing = crossingOf(SlopeM, ConstantC);
     const worked::Format point = [](float value) {
         return std::fabs(value) < 1e15f ? TwoDecimalText(value) : numberText(value);
     };
     const double trueX = -static_cast<double>(ConstantC) / (static_cast<double>(SlopeM) + 1);
     const auto coordinate = [&](double sign) {
-        return crossing ? worked::step({worked::typed(ConstantC, fd), worked::typed(SlopeM, fd)},
-                                       [sign](const double* v) { return sign * -v[0] / (v[1] + 1); }, sign * trueX,
-                                       point)
-                              .result
-                        : crossing.failure;
+        if (!crossing)
+            return worked::failedStep({fd(ConstantC), fd(SlopeM)}, crossing.failure);
+        return worked::step({worked::typed(ConstantC, fd), worked::typed(SlopeM, fd)},
+                            [sign](const double* v) { return sign * -v[0] / (v[1] + 1); }, sign * trueX, point);
     };
-    const QString xt = coordinate(1);
-    const QString yt = coordinate(-1);
+    const worked::StepTexts xs = coordinate(1);
+    const QString xt = xs.result;
+    const QString yt = coordinate(-1).result;
+    int16_t x = worked::calcFraction(10, 125, QStringLiteral("x = -"), false, QStringLiteral("c"),
+                                     QStringLiteral("m + 1"));
+    x = worked::calcText(x + 5, 125, QStringLiteral(" = "));
+    x = worked::fraction(x + 5, 125, QStringLiteral("-"), worked::CalcColour, false, xs.operands[0],
+                         xs.operands[1] + QStringLiteral(" + 1"), false, 9);
     worked::calcText(x + 10, 125, QStringLiteral(" = ") + xt);
     worked::calcText(10, 150, QStringLiteral("y = -x"));
     worked::calcText(10, 175, crossing ? QStringLiteral("= (") + xt + QStringLiteral(",") + yt + QStringLiteral(")")

@@ -10,6 +10,7 @@
 #include "library/Primitives.h"
 #include "library/QuarterTurns.h"
 #include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/ChildPlacement.h"
@@ -20,6 +21,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -33,18 +35,6 @@ constexpr int16_t Large = 10;
 
 QString fd(float value) { return decimalText(value); }
 QString fn(float value) { return numberText(value); }
-
-// A value carried into a later step: the display's figures where they are
-// the value itself, else all its figures (1.535, not 1.54).
-QString carriedValue(float value)
-{
-    const QString shown = fn(value);
-    const double read = QString(shown).remove(u'(').remove(u')').toDouble();
-    // A difference of singles is its value within their last bits.
-    if (!std::isfinite(value) || std::fabs(read - value) <= 1e-6 * std::max(1.0, std::fabs(read)))
-        return shown;
-    return worked::withFigures(value, 7);
-}
 
 void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false)
 {
@@ -196,10 +186,38 @@ QPointF gradientPoint(float x, float y)
 // The gradient grid's lines, 24 divisions of 12 units each way.
 const QRectF GradientGrid(QPointF(151, 20), QPointF(439, 308));
 
+// Where the "-x" left of the gradient grid starts.
+constexpr int16_t MinusXAt = 128;
+
+// The x of the rise's dimension left of the gradient grid, at 100 where
+// its label (printed 4 units right of the line) ends clear of "-x", further
+// out where a longer label would run into it.
+float riseDimensionX(const QString& riseLabel)
+{
+    constexpr float Gap = 3;
+    const float width = MarkupWidth(riseLabel, 8, false).value_or(0);
+    return std::min(100.0f, MinusXAt - Gap - 4 - width);
+}
+
 } // namespace
 
-void Graphing::DrawGradientGrid()
+void Graphing::DrawGradientGrid(QList<double> projectedRows)
 {
+    // "-x" stands on the axis, or above or below it where a projection runs
+    // through that row.
+    const double height = CurrentPicture && TextScaleY != 0 ? CurrentPicture->textHeight() / TextScaleY : 14;
+    const auto clear = [&](double top) {
+        return std::none_of(projectedRows.cbegin(), projectedRows.cend(),
+                            [&](double row) { return row >= top - 2 && row <= top + height + 2; });
+    };
+    int16_t minusXRow = 156;
+    for (const int16_t row : {156, 140, 172}) {
+        if (clear(row)) {
+            minusXRow = row;
+            break;
+        }
+    }
+
     for (int k = 0; k <= 24; ++k) {
         DrawLine(0, 151 + 12 * k, 18, 0, 0, 288, 7);
         DrawLine(0, 150, 20 + 12 * k, 0, 288, 0, 7);
@@ -208,7 +226,7 @@ void Graphing::DrawGradientGrid()
     DrawLine(0, 148, 164, 0, 296, 0, 8);
     label(292, 3, QStringLiteral("+y"), 4);
     label(292, 310, QStringLiteral("-y"), 4);
-    label(128, 156, QStringLiteral("-x"), 1);
+    label(MinusXAt, minusXRow, QStringLiteral("-x"), 1);
     label(447, 156, QStringLiteral("+x"), 1);
 }
 
@@ -284,44 +302,74 @@ void Graphing::DrawPointGradient()
 
 void Graphing::DrawCurveGradient()
 {
-    DrawGradientGrid();
-    DrawCurve(false);
-    label(490, 10, QStringLiteral("x1 = ") + fd(PointX1), 4, true);
-    label(490, 35, QStringLiteral("y1 = ") + fd(PointY1), 4, true);
-    label(490, 60, QStringLiteral("x2 = ") + fd(PointX2), 2, true);
-    label(490, 85, QStringLiteral("y2 = ") + fd(PointY2), 2, true);
+    // Rise over run taken from the same point first, the one further right,
+    // so that a line falling to the right has a negative angle; of two
+    // points one above the other the higher one, so that the upright line
+    // stands at 90°.
+    const bool firstRight = PointX1 > PointX2 || (PointX1 == PointX2 && PointY1 >= PointY2);
+    const float firstX = firstRight ? PointX1 : PointX2;
+    const float firstY = firstRight ? PointY1 : PointY2;
+    const float secondX = firstRight ? PointX2 : PointX1;
+    const float secondY = firstRight ? PointY2 : PointY1;
+    const WorkedResult angle = lineAngleOf(PointX1, PointY1, PointX2, PointY2);
+    const worked::Format degrees = [](float value) { return TrimBlanks(angleDegreesText(value)); };
+    const auto inDegrees = [](double rise, double run) { return std::atan(rise / run) * (180 / std::numbers::pi); };
+    // The angle from the points as typed: the points print with the figures
+    // the step needs, here and beside the graph.
+    const double rise = static_cast<double>(firstY) - secondY;
+    const double run = static_cast<double>(firstX) - secondX;
+    const worked::StepTexts points = angle
+        ? worked::step({worked::typed(firstY, fd), worked::typed(secondY, fd), worked::typed(firstX, fd),
+                        worked::typed(secondX, fd)},
+                       [&](const double* v) { return inDegrees(v[0] - v[1], v[2] - v[3]); }, inDegrees(rise, run),
+                       degrees)
+        : worked::failedStep({fd(firstY), fd(secondY), fd(firstX), fd(secondX)}, angle.failure);
+    const QString t = points.result;
+    const QString x1 = points.operands[firstRight ? 2 : 3];
+    const QString x2 = points.operands[firstRight ? 3 : 2];
+    const QString y1 = points.operands[firstRight ? 0 : 1];
+    const QString y2 = points.operands[firstRight ? 1 : 0];
+
     const QPointF p1 = gradientPoint(PointX1, PointY1);
     const QPointF p2 = gradientPoint(PointX2, PointY2);
+    DrawGradientGrid({p1.y(), p2.y()});
+    DrawCurve(false);
+    label(490, 10, QStringLiteral("x1 = ") + x1, 4, true);
+    label(490, 35, QStringLiteral("y1 = ") + y1, 4, true);
+    label(490, 60, QStringLiteral("x2 = ") + x2, 2, true);
+    label(490, 85, QStringLiteral("y2 = ") + y2, 2, true);
     twoPoints(p1, p2, GradientGrid);
-    const auto coordinates = [](float x, float y) {
-        return QStringLiteral("(") + fd(x) + QStringLiteral(", ") + fd(y) + QStringLiteral(")");
+    const auto coordinates = [](const QString& x, const QString& y) {
+        return QStringLiteral("(") + x + QStringLiteral(", ") + y + QStringLiteral(")");
     };
-    grounded::rightAligned(Int16(p1.x() - 10), Int16(p1.y() - 15), coordinates(PointX1, PointY1), 4);
-    grounded::rightAligned(Int16(p2.x() - 10), Int16(p2.y() - 15), coordinates(PointX2, PointY2), 2);
-    projections(p1, 290, 100);
-    projections(p2, 290, 100);
-    runAndRise(p1, p2, 290, 100, fn(std::fabs(PointX1 - PointX2)), fn(std::fabs(PointY1 - PointY2)));
+    grounded::rightAligned(Int16(p1.x() - 10), Int16(p1.y() - 15), coordinates(x1, y1), 4);
+    grounded::rightAligned(Int16(p2.x() - 10), Int16(p2.y() - 15), coordinates(x2, y2), 2);
+    const QString riseText = fn(std::fabs(PointY1 - PointY2));
+    const float riseAt = riseDimensionX(riseText);
+    projections(p1, 290, riseAt);
+    projections(p2, 290, riseAt);
+    runAndRise(p1, p2, 290, riseAt, fn(std::fabs(PointX1 - PointX2)), riseText);
 
-    // Rise over run taken from the same point first, the one further right,
-    // so that a line falling to the right has a negative angle.
-    const bool firstRight = PointX1 >= PointX2;
     const QString runLabel = firstRight ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1");
     const QString riseLabel = firstRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
-    const WorkedResult angle = lineAngleOf(PointX1, PointY1, PointX2, PointY2);
-    const QString t = resultText(angle, [](float degrees) { return TrimBlanks(angleDegreesText(degrees)); });
     // tan-1 of the gradient is the line's angle, which is what is printed.
     const QString name = QStringLiteral("Angle of the line = tansup(-1)");
     const int16_t x = fraction(20, 350, name, 6, false, riseLabel, runLabel);
     label(x + 10, 350, QStringLiteral(" = ") + t, 6);
 
+    // The rise and run worked out, with the figures the angle needs.
+    const worked::StepTexts ratio = angle
+        ? worked::step({worked::Operand(rise), worked::Operand(run)},
+                       [&](const double* v) { return inDegrees(v[0], v[1]); }, inDegrees(rise, run), degrees)
+        : worked::failedStep({fn(static_cast<float>(rise)), fn(static_cast<float>(run))}, angle.failure);
+
     CalculationsPage page(*this, 167);
-    const auto difference = [](float first, float second) { return fd(first) + QStringLiteral(" - ") + fd(second); };
-    const QString top = firstRight ? difference(PointY1, PointY2) : difference(PointY2, PointY1);
-    const QString bottom = firstRight ? difference(PointX1, PointX2) : difference(PointX2, PointX1);
-    worked::calcFraction(10, 25, name, false, top, bottom);
-    const float signedRise = firstRight ? PointY1 - PointY2 : PointY2 - PointY1;
-    worked::calcFraction(10, 65, QStringLiteral(" = tansup(-1)"), false, carriedValue(signedRise),
-                         carriedValue(std::fabs(PointX1 - PointX2)), QStringLiteral(" = ") + t);
+    const auto difference = [&](int first) {
+        return points.operands[first] + QStringLiteral(" - ") + points.operands[first + 1];
+    };
+    worked::calcFraction(10, 25, name, false, difference(0), difference(2));
+    worked::calcFraction(10, 65, QStringLiteral(" = tansup(-1)"), false, ratio.operands[0], ratio.operands[1],
+                         QStringLiteral(" = ") + ratio.result);
 }
 
 // ---- The distance/time graph -------------------------------------------------

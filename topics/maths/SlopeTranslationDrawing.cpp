@@ -106,23 +106,35 @@ QString angleText(const WorkedResult& angle, bool falling)
     return angle ? TrimBlanks(angleDegreesText(falling ? -*angle : *angle)) : angle.failure;
 }
 
-// The gradient as the angle's step carries it: with the figures its
-// inverse tangent needs to give the angle printed, to its hundredths of a
-// degree (0.3462, not 0.35).
-QString carriedGradient(const WorkedResult& gradient, const WorkedResult& angle, bool falling)
+// The gradient's and the angle's steps: "Gradient = ((15)/(20)) = 0.75" and
+// "tan-1(0.75) = 36.87°", worked from the true sides. The gradient carries
+// the figures its inverse tangent needs to give the angle printed (0.3409,
+// not 0.34), and the sides print as typed.
+struct GradientSteps {
+    QString height, distance, gradient, angle;
+};
+
+GradientSteps gradientSteps(float distance, float height, const SlopeTranslation::Gradient& g, bool falling)
 {
-    QString text = gradientText(gradient, falling);
-    if (!gradient || !angle)
-        return text;
-    const double value = falling ? -static_cast<double>(*gradient) : static_cast<double>(*gradient);
-    const double degrees = falling ? -static_cast<double>(*angle) : static_cast<double>(*angle);
-    const auto holds = [&](const QString& printed) {
-        const double read = QString(printed).remove(u'(').remove(u')').toDouble();
-        return std::fabs(std::atan(read) * (180 / std::numbers::pi) - degrees) <= 0.004;
-    };
-    for (int figures = 3; figures <= 9 && !holds(text); ++figures)
-        text = SignificantText(value, figures);
-    return text;
+    GradientSteps s{fn(height), fn(distance), gradientText(g.gradient, falling), angleText(g.angle, falling)};
+    if (!g.gradient || !g.angle)
+        return s;
+    const double sign = falling ? -1 : 1;
+    const double gradient = sign * static_cast<double>(height) / distance;
+    const double degrees = std::atan(gradient) * (180 / std::numbers::pi);
+    const worked::StepTexts angle = worked::step(
+        {worked::Operand(gradient, fd)}, [](const double* v) { return std::atan(v[0]) * (180 / std::numbers::pi); },
+        degrees, angleDegreesText);
+    s.gradient = angle.operands.front();
+    s.angle = TrimBlanks(angle.result);
+    const QString carried = s.gradient;
+    const worked::StepTexts quotient = worked::step(
+        {worked::typed(height, fn), worked::typed(distance, fn)},
+        [sign](const double* v) { return sign * v[0] / v[1]; }, gradient,
+        [carried](float) { return carried; });
+    s.height = quotient.operands[0];
+    s.distance = quotient.operands[1];
+    return s;
 }
 
 // What sets the two triangle drawings apart.
@@ -169,7 +181,14 @@ void drawTriangle(const Triangle& t, float distance, float height, const SlopeTr
     const float bottom = t.falling ? cy + 5 : ay;
     grounded::verticalDimension(bx + 20, bottom, h / 2 - 6, 9, QStringLiteral("height"), false);
     DrawLine(0, bx, cy, -1, ax, ay, t.slopeColour);
-    label(Int16(bx + 7), Int16(cy), QStringLiteral("C"), 4, true);
+    // C beside its corner, or clear of B above (or below) it where a flat
+    // triangle brings the two corners together.
+    const float letterHeight = CurrentPicture && TextScaleY != 0
+        ? static_cast<float>(CurrentPicture->textHeight(QStringLiteral("C")) / TextScaleY)
+        : 12;
+    const float cLabelY = t.falling ? std::max(cy, t.letterY + letterHeight + 1)
+                                    : std::min(cy, t.letterY - letterHeight - 1);
+    label(Int16(bx + 7), Int16(cLabelY), QStringLiteral("C"), 4, true);
 
     // The angle at A, with its mark half way round; an angle below a
     // degree has no arc to show.
@@ -209,15 +228,14 @@ void SlopeTranslation::DrawPositiveGradient()
     drawTriangle(Elevation, DistanceAB, HeightBC, g);
     fraction(20, 280, QStringLiteral("Gradient"), 2, true, QStringLiteral("height BC"), QStringLiteral("distance AB"),
              true);
-    const QString angle = angleText(g.angle, false);
-    markup(20, 300, QStringLiteral("Angle of slope (elevation) = tansup(-1)(Gradient) = ") + angle, 4, true);
+    const GradientSteps s = gradientSteps(DistanceAB, HeightBC, g, false);
+    markup(20, 300, QStringLiteral("Angle of slope (elevation) = tansup(-1)(Gradient) = ") + s.angle, 4, true);
 
     CalculationsPage page(*this, 148);
-    const QString n = carriedGradient(g.gradient, g.angle, false);
-    worked::calcFraction(10, 25, QStringLiteral("Gradient"), true, fn(HeightBC), fn(DistanceAB),
-                         QStringLiteral("= ") + n);
-    worked::calcMarkup(10, 50, QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + n + QStringLiteral(") = ") +
-                                   angle);
+    worked::calcFraction(10, 25, QStringLiteral("Gradient"), true, s.height, s.distance,
+                         QStringLiteral("= ") + s.gradient);
+    worked::calcMarkup(10, 50, QStringLiteral("Angle of slope (elevation) = tansup(-1)(") + s.gradient +
+                                   QStringLiteral(") = ") + s.angle);
 }
 
 void SlopeTranslation::DrawNegativeGradient()
@@ -227,16 +245,14 @@ void SlopeTranslation::DrawNegativeGradient()
     const int16_t x = fraction(20, 275, QStringLiteral("Gradient = -("), 12, false, QStringLiteral("height BC"),
                                QStringLiteral("distance AB"), true);
     label(x + 5, 275, QStringLiteral(")"), 12, true);
-    const QString angle = angleText(g.angle, true);
-    markup(20, 300, QStringLiteral("Angle of slope = tansup(-1)Gradient = ") + angle, 5, true);
+    const GradientSteps s = gradientSteps(DistanceAB, HeightBC, g, true);
+    markup(20, 300, QStringLiteral("Angle of slope = tansup(-1)Gradient = ") + s.angle, 5, true);
 
     CalculationsPage page(*this, 148);
-    const QString n = carriedGradient(g.gradient, g.angle, true);
-    const int16_t end = worked::calcFraction(10, 25, QStringLiteral("Gradient = -("), false, fn(HeightBC),
-                                             fn(DistanceAB));
-    worked::calcText(end + 5, 25, QStringLiteral(") = ") + n);
-    worked::calcMarkup(10, 50, QStringLiteral("Angle of slope (depression) = tansup(-1)") + n + QStringLiteral(" = ") +
-                                   angle);
+    const int16_t end = worked::calcFraction(10, 25, QStringLiteral("Gradient = -("), false, s.height, s.distance);
+    worked::calcText(end + 5, 25, QStringLiteral(") = ") + s.gradient);
+    worked::calcMarkup(10, 50, QStringLiteral("Angle of slope (depression) = tansup(-1)") + s.gradient +
+                                   QStringLiteral(" = ") + s.angle);
 }
 
 // ---- The coordinate grid, a point and a line -----------------------------------
@@ -301,7 +317,22 @@ void SlopeTranslation::DrawLineSlope()
     // The slope with its sign: "+" where the line rises to the right (or is
     // level), "-" where it falls; a vertical line has none.
     const QString sign = !s.slope ? QString() : *s.slope < 0 ? QStringLiteral("-") : QStringLiteral("+");
-    const QString slope = s.slope ? sign + fd(std::fabs(*s.slope)) : s.slope.failure;
+    // Each distance from the points as typed, and the slope from the true
+    // distances, their figures carried as the slope's step needs them.
+    const auto distance = [](float to, float from) {
+        return worked::step({worked::typed(to, fd), worked::typed(from, fd)},
+                            [](const double* v) { return std::fabs(v[0] - v[1]); },
+                            std::fabs(static_cast<double>(to) - from), fn);
+    };
+    const worked::StepTexts rise = distance(PointY2, PointY1);
+    const worked::StepTexts run = distance(PointX2, PointX1);
+    const double trueRise = std::fabs(static_cast<double>(PointY2) - PointY1);
+    const double trueRun = std::fabs(static_cast<double>(PointX2) - PointX1);
+    const worked::StepTexts quotient = s.slope
+        ? worked::step({worked::Operand(trueRise, fn), worked::Operand(trueRun, fn)},
+                       [](const double* v) { return v[0] / v[1]; }, trueRise / trueRun, fd)
+        : worked::failedStep({rise.result, run.result}, s.slope.failure);
+    const QString slope = s.slope ? sign + quotient.result : s.slope.failure;
 
     const QPointF p1 = gridPoint(150, GridOriginY, PointX1, PointY1);
     const QPointF p2 = gridPoint(150, GridOriginY, PointX2, PointY2);
@@ -314,11 +345,11 @@ void SlopeTranslation::DrawLineSlope()
     label(20, 295, QStringLiteral("Slope = distances y1 to y2 \u00F7 x1 to x2"), 6, true);
 
     CalculationsPage page(*this, 148);
-    worked::calcText(10, 25, QStringLiteral("Vertical distance = ") + fd(PointY2) + QStringLiteral(" to ") +
-                                 fd(PointY1) + QStringLiteral(" = ") + fn(s.rise));
-    worked::calcText(10, 50, QStringLiteral("Horizontal distance = ") + fd(PointX2) + QStringLiteral(" to ") +
-                                 fd(PointX1) + QStringLiteral(" = ") + fn(s.run));
-    worked::calcFraction(10, 75, QStringLiteral("Slope = ") + sign, false, fn(s.rise), fn(s.run),
+    worked::calcText(10, 25, QStringLiteral("Vertical distance = ") + rise.operands[0] + QStringLiteral(" to ") +
+                                 rise.operands[1] + QStringLiteral(" = ") + rise.result);
+    worked::calcText(10, 50, QStringLiteral("Horizontal distance = ") + run.operands[0] + QStringLiteral(" to ") +
+                                 run.operands[1] + QStringLiteral(" = ") + run.result);
+    worked::calcFraction(10, 75, QStringLiteral("Slope = ") + sign, false, quotient.operands[0], quotient.operands[1],
                          QStringLiteral(" = ") + slope);
 }
 

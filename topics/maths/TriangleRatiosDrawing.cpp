@@ -523,12 +523,36 @@ void TriangleRatios::drawSideFinding(int subTopic)
     label(420, 340, s.formula, s.foundColour, true);
     drawExample({QString::fromUtf8(s.example1), s.example2}, {s.exampleFormula});
 
+    // The side found, worked from the angle and the side as typed: the
+    // angle prints with the figures the product needs (Sin (0.922), not
+    // Sin (0.92)); a length of a metre or more is first written in the
+    // centimetres the step works in (160cm = 1.60m).
+    // Quarter turns exactly: the cosine of 90 degrees is 0.
+    const auto ratioOf = [subTopic](double degrees) {
+        return subTopic == 4 ? sinDegrees(degrees)
+            : subTopic == 5  ? cosDegrees(degrees)
+                             : sinDegrees(degrees) / cosDegrees(degrees);
+    };
+    const worked::Format centimetres = [](float v) {
+        const QString text = lengthText(v);
+        return text.endsWith(QStringLiteral("cm")) ? text : numberText(v) + QStringLiteral("cm");
+    };
+    const worked::StepTexts product = found
+        ? worked::step({worked::typed(TriangleAngle), worked::typed(givenSide)},
+                       [&](const double* v) { return ratioOf(v[0]) * v[1]; },
+                       ratioOf(TriangleAngle) * static_cast<double>(givenSide), centimetres)
+        : worked::failedStep({numberText(TriangleAngle), sideText(givenSide)}, found.failure);
+    const QString shownLength = lengthOf(found);
+    const QString length = !found || shownLength.endsWith(QStringLiteral("cm"))
+        ? product.result
+        : product.result + QStringLiteral(" = ") + shownLength;
+
     CalculationsPage page(*this, 148);
-    const QString function = QString::fromUtf8(s.function) + numberText(TriangleAngle);
-    // The function's value, of the angle as shown, converted with pi / 180
+    const QString function = QString::fromUtf8(s.function) + product.operands[0];
+    // The function's value, of the angle as printed, converted with pi / 180
     // in full and printed to the seven figures that are right (0.5,
     // 0.8660254); the tangent of a right angle has none.
-    const double radians = LeadingNumber(numberText(TriangleAngle)) * (std::numbers::pi / 180);
+    const double radians = LeadingNumber(product.operands[0]) * (std::numbers::pi / 180);
     const auto figures = [](double v) {
         // A value that is zero but for the conversion's last bit reads 0.
         return SignificantText(std::fabs(v) < 1e-12 ? 0.0 : v, 7);
@@ -541,8 +565,8 @@ void TriangleRatios::drawSideFinding(int subTopic)
     default: value = std::fabs(cosine) < 1e-12 ? undefinedText() : figures(std::tan(radians)); break;
     }
     calcText(10, 25, function + QStringLiteral(") = ") + value);
-    calcText(10, 60, function + QStringLiteral(") ") + Times + QStringLiteral(" ") + sideText(givenSide)
-                         + QStringLiteral(" = ") + lengthStep(found));
+    calcText(10, 60, function + QStringLiteral(") ") + Times + QStringLiteral(" ") + product.operands[1]
+                         + QStringLiteral(" = ") + length);
 }
 
 // ---- Sub-topic 7 -----------------------------------------------------------------

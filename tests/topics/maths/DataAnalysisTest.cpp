@@ -613,6 +613,31 @@ TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)
     EXPECT_FLOAT_EQ(t.deviation[2], 0);
 }
 
+// Slope and intercept are printed to hundredths and carried on as printed:
+// a value on an exact half rounds away from zero, as the display rule does.
+TEST_F(DataAnalysisTest, SeasonalSlopeAndInterceptRoundHalvesAwayFromZero)
+{
+    struct Case {
+        std::array<float, 4> data;
+        float m, c;
+    };
+    const Case cases[] = {
+        {{1, 1.01f, 1.01f, 1}, 0, 1.01f},      // c = 4.02 / 4 = 1.005
+        {{-1, -1.01f, -1.01f, -1}, 0, -1.01f}, // c = -1.005
+        {{0, 0, 0, 0.15f}, 0.05f, -0.04f},     // m = 0.9 / 20 = 0.045
+    };
+    ASSERT_NE(open(12), nullptr);
+    for (const Case& c : cases) {
+        window->QuarterCount = 4;
+        window->QuarterlyData = {};
+        for (int k = 0; k < 4; ++k)
+            window->QuarterlyData[k] = c.data[k];
+        const auto t = window->trend();
+        EXPECT_FLOAT_EQ(t.m, c.m) << c.data[3];
+        EXPECT_FLOAT_EQ(t.c, c.c) << c.data[3];
+    }
+}
+
 TEST_F(DataAnalysisTest, NotesFillEveryParagraphTheSubTopicHas)
 {
     for (int sub = 0; sub <= 12; ++sub) {

@@ -328,6 +328,37 @@ TEST_F(GradientLineFit, AtTheGridsEdges)
     checkFiguresStayIn({{7, {{1, "12"}}}, {7, {{0, "-12"}, {1, "-12"}}}, {8, {{1, "12"}, {3, "-12"}}}});
 }
 
+// The rise's dimension beside a line that crosses the x axis keeps its
+// label clear of the axis's "-x", however many figures the rise has.
+TEST_F(GradientLineFit, RiseClearOfTheAxisName)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "-0.11"}}, {{1, "-2.5"}}, {{0, "1"}, {1, "-0.1"}}, {{0, "0.041"}, {1, "-0.012"}}, {{1, "-0.0375"}, {3, "2.01"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(8, entries).filter(QStringLiteral("\"-x\""));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A flat gradient triangle keeps its corners' letters apart.
+class GradientTriangleFit : public EveryFindingFit<SlopeTranslation> {
+protected:
+    GradientTriangleFit() : EveryFindingFit(QStringLiteral("SlopeTranslation")) {}
+};
+
+TEST_F(GradientTriangleFit, CornerLettersApartWhenFlat)
+{
+    const QList<QPair<int, QString>> cases[] = {{{0, "640"}}, {{1, "0.5"}}, {{0, "90"}, {1, "3"}}, {{1, "0"}}};
+    for (const int subTopic : {0, 1}) {
+        for (const auto& entries : cases) {
+            const QStringList found = everyFinding(subTopic, entries).filter(QStringLiteral("\"C\""));
+            EXPECT_TRUE(found.isEmpty()) << subTopic << ": " << entries[0].second.toStdString() << ": "
+                                         << found.join(u'\n').toStdString();
+        }
+    }
+}
+
 // Boxes translated or mirrored beyond the grid: the grid closes up so that
 // they stay in the picture.
 class BoxGridFit : public FiguresFit<SlopeTranslation> {

@@ -131,6 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
         // degrees; two equal points give no line.
         EntryCase{8, 3, "-9", "(-9)", {"(-9) - (-5)", "= -55.98" + Degrees}, {"= -55.98" + Degrees}},
         EntryCase{8, 2, "5", "5", {"= 90" + Degrees}, {"= 90" + Degrees}},
+        // The upright line is worked from its higher point, so that its
+        // rise over no run reads as 90 degrees.
+        EntryCase{8, 2, "5", "5", {"(-1) - (-5)", "5 - 5", "4", "0", "= 90" + Degrees}, {}},
+        // The points print as typed, beside the graph too, so that the
+        // angle works out from them.
+        EntryCase{8, 1, "-0.437", "(-0.437)", {"(-1) - (-0.437)", "= -11.78" + Degrees},
+                  {"y1 = (-0.437)", "(5, (-0.437))", "= -11.78" + Degrees}},
+        // The crossing is worked from the slope as typed.
+        EntryCase{6, 0, "0.153", "0.153", {"(-4)", "0.153 + 1", "= 3.47"}, {}},
         // A run the display would round is carried with its own figures.
         EntryCase{8, 2, "3.465", "3.465", {"1.535"}, {}},
         EntryCase{8, 3, "-5", "(-5)", {"= undefined"}, {"= undefined"}, {}, -1, {{2, "5"}}},

@@ -126,7 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 1, "20", "20cm", {}, {"Negative gradient = (-1)"}},
         // A vertical line has no slope; a level one slopes by 0.
         EntryCase{3, 2, "5", "5", {"Horizontal distance = 5 to 5 = 0", "= undefined"}, {"Slope of line = undefined"}},
-        EntryCase{3, 3, "-6", "(-6)", {"= +0"}, {"Slope of line = +0"}}));
+        EntryCase{3, 3, "-6", "(-6)", {"= +0"}, {"Slope of line = +0"}},
+        // The sides print as typed, and the gradient from them.
+        EntryCase{0, 1, "0.478", "0.48cm", {"0.478", "20", "= 0.0239"}, {}},
+        EntryCase{1, 0, "0.0713", "0.0713cm", {"15", "0.0713", ") = (-210.38)", "(-210.38) = -89.73\u00B0"}, {}},
+        // The distances from the points as typed, the slope from the
+        // distances' true values.
+        EntryCase{3, 2, "4.987", "4.987", {"Horizontal distance = 4.987 to 5 = 0.013", "12", "0.013", "= -923.08"},
+                  {"Slope of line = -923.08"}}));
 
 TEST_F(SlopeTranslationTest, SlopeSignFollowsTheLine)
 {

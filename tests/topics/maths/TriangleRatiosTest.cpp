@@ -191,6 +191,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A side found in metres or more is first written in the
         // centimetres the step works in.
         EntryCase{5, 0, "2000", "20m", {"Cos (60) \u00D7 2000 = 1000cm = 10m"}, {}},
+        // A right angle's cosine is 0, not the conversion's last bit.
+        EntryCase{5, 1, "90", " 90" + D, {"Cos (90) = 0", "Cos (90) \u00D7 5 = 0cm"}, {}},
+        // The angle prints as typed where the product needs its figures.
+        EntryCase{4, 1, "0.734", "0.73" + D, {"Sin (0.734) = 0.01281037", "Sin (0.734) \u00D7 5 = 0.06405cm"}, {}},
         // A hypotenuse whose figures cannot carry the difference of two
         // squares (a side of 1E+25 beside one of 7) gives the rule's word,
         // never a made-up difference.
