@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The volume is worked from the radius as printed, in double: the
         // single's radius alone would print 193808.14.
         EntryCase{.subTopic = 4, .button = 0, .typed = "71.8", .label = "71.80cm",
-                  .drawn = {"Volume = 193808.11cm\u00B3"},
-                  .worked = {"\u00D7 pi \u00D7 35.90\u00B3 = 193808.11cm\u00B3"}},
+                  .worked = {"\u00D7 pi \u00D7 35.90\u00B3 = 193808.11cm\u00B3"},
+                  .drawn = {"Volume = 193808.11cm\u00B3"}},
         // 0 is a length like any other.
         EntryCase{.subTopic = 4, .button = 0, .typed = "0", .label = "0cm",
                   .drawn = {"sphere radius = 0cm", "Volume = 0cm\u00B3"}}));
