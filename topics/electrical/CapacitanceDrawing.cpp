@@ -444,7 +444,13 @@ void Capacitance::DrawCapacitorCharge()
     label(80, 160, QStringLiteral("Note .5 = Average charge."), Blue);
     const double volts = SupplyVoltage;
     const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
-    label(80, 180, QStringLiteral("= ") + resultText(energy, energyText), Blue, true);
+    // The energy's text from the typed values' true product, rounded by the
+    // display rule (an exact half away from zero).
+    const double typedVolts = typedValue(SupplyVoltage);
+    const double trueEnergy = 0.5 * typedValue(CapacitorC) * typedVolts * typedVolts;
+    const QString energyShown =
+        energy && std::isfinite(trueEnergy) ? displayText(trueEnergy, energyText) : resultText(energy, energyText);
+    label(80, 180, QStringLiteral("= ") + energyShown, Blue, true);
 
     // Average power and charging current over the charge time.
     WorkedResult power = quotientResult(volts * volts * CapacitorC, ChargeTime);
@@ -484,7 +490,7 @@ void Capacitance::DrawCapacitorCharge()
                            + QStringLiteral(")");
     calcText(10, 100,
              QStringLiteral("Energy Stored = .5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times
-                 + volts2 + Equals + resultText(energy, energyText));
+                 + volts2 + Equals + energyShown);
     calcFraction(10, 135, QStringLiteral("Average Power"), true,
                  QStringLiteral(".5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times + volts2,
                  typedNumber(ChargeTime), QStringLiteral("= ") + powerShown);

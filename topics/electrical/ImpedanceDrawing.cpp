@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 using namespace worked;
 
@@ -86,19 +87,6 @@ QString tail(const QString& lead, const WorkedResult& result, Formatter format)
                   : lead + result.failure;
 }
 
-
-// An operand carried into a product, quotient or root with one figure more
-// than the step's printed result (`printed`), so that the printed operands
-// give the printed result.
-QString operandFor(float value, const QString& printed, int more = 1)
-{
-    return worked::withFigures(value, worked::significantFigures(printed) + more);
-}
-
-QString operandFor(const WorkedResult& value, const QString& printed, int more = 1)
-{
-    return value ? operandFor(*value, printed, more) : value.failure;
-}
 
 // An operand of an arctangent: six figures at least, as the difference of
 // two nearly equal currents leaves few of them to the ratio.
@@ -271,6 +259,48 @@ StepTexts inductiveRow(float henries, const WorkedResult& xl, const SeriesTruth&
     trueXl = truth.omega * typedValue(henries);
     return trueStep({truth.omega, typed(henries)}, [](const double* x) { return x[0] * x[1]; }, xl, trueXl,
                     restatedFormat(resistanceText));
+}
+
+// The true values of a parallel circuit's branches, from the typed values:
+// the supply and the resistance as typed, the reactance worked from them.
+struct ParallelTruth {
+    double volts;
+    double ohms;
+    double reactance;
+};
+
+ParallelTruth parallelTruth(float volts, float ohms, float hertz, float component, bool inductive)
+{
+    const double omega = TwoPi * typedValue(hertz);
+    const double x = inductive ? omega * typedValue(component) : 1 / (omega * typedValue(component));
+    return {typedValue(volts), typedValue(ohms), x};
+}
+
+// A branch's current V / X, the supply as typed.
+StepTexts branchCurrentRow(float volts, const Operand& branch, const WorkedResult& current)
+{
+    return trueRestatedStep({typedTrue(volts), branch}, [](const double* x) { return x[0] / x[1]; }, current,
+                            currentText);
+}
+
+// A current carried into a later row: its true value, or the window's own
+// where the true one is not a number (a reactance too large to work out).
+double carriedCurrent(const StepTexts& row, const WorkedResult& current)
+{
+    return std::isfinite(row.trueResult) ? row.trueResult : valueOr0(current);
+}
+
+double squareSum(const double* x)
+{
+    return std::sqrt(x[0] * x[0] + x[1] * x[1]);
+}
+
+// R X / sqrt(R² + X²); an unbounded reactance leaves R alone.
+double parallelOf(const double* x)
+{
+    if (std::isinf(x[1]))
+        return x[0];
+    return x[0] * x[1] / std::sqrt(x[0] * x[0] + x[1] * x[1]);
 }
 
 // How far a series circuit's voltage brackets and their dimensions move
@@ -598,22 +628,32 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     fraction(50, 295, Phi + QStringLiteral(" = ") + InverseTan, branch.phaseColour, false, ixName,
              QStringLiteral("IR"), true);
 
+    // Numbers first: the branch currents, their sum and Z from the typed
+    // values' true values, each printed through its step.
+    const ParallelTruth truth = parallelTruth(v, ResistorR, SupplyFrequency,
+                                              branch.inductive ? InductorL : CapacitorC, branch.inductive);
+    const double reactance = x ? truth.reactance : std::numeric_limits<double>::infinity();
+    const StepTexts irRow = branchCurrentRow(v, typedTrue(ResistorR), ir);
+    StepTexts ixRow = branchCurrentRow(v, reactance, ix);
+    keepWord(ixRow, 1, x);
+    const StepTexts iRow =
+        trueRestatedStep({carriedCurrent(irRow, ir), carriedCurrent(ixRow, ix)}, squareSum, i, currentText);
+    StepTexts zRow = trueRestatedStep({typedTrue(ResistorR), reactance}, parallelOf, z, resistanceText);
+    keepWord(zRow, 1, x);
+
     CalculationsPage page(*this, 200);
     const int16_t* row = branch.rows;
-    calcFraction(10, row[0], QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
-                 tail(QStringLiteral(" = "), ir, currentText));
-    calcFraction(10, row[1], ixName, true, numberText(v), operandFor(x, printedNumber(ix, currentText)),
-                 tail(QStringLiteral(" = "), ix, currentText));
-    const QString iNumber = printedNumber(i, currentText);
+    calcFraction(10, row[0], QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1],
+                 restatedTail(irRow, currentText));
+    calcFraction(10, row[1], ixName, true, ixRow.operands[0], ixRow.operands[1], restatedTail(ixRow, currentText));
     PrintSquareRoot(10, row[2], 8, QStringLiteral("I"), CalcColour, -1,
-                    operandFor(ix, iNumber) + Squared + QStringLiteral(" + ") + operandFor(ir, iNumber) + Squared, 0);
-    calcText(printEnd() + 10, row[2], tail(QStringLiteral(" = "), i, currentText));
+                    iRow.operands[1] + Squared + QStringLiteral(" + ") + iRow.operands[0] + Squared, 0);
+    calcText(printEnd() + 10, row[2], restatedTail(iRow, currentText));
     // R X over the root of R² + X², drawn as a numerator over a bar and a
     // root below it, read as one fraction.
     const int16_t start = calcText(10, row[3], QStringLiteral("Z = ")) + 10;
-    const QString zNumber = printedNumber(z, resistanceText);
-    const QString rFigure = operandFor(ResistorR, zNumber);
-    const QString xFigure = operandFor(x, zNumber);
+    const QString rFigure = zRow.operands[0];
+    const QString xFigure = zRow.operands[1];
     const qsizetype firstText = CurrentPicture ? CurrentPicture->textLog().size() : 0;
     calcFraction(start + branch.numeratorShift, row[3] - 2, QString(), false,
                  QString(5, u' ') + rFigure + Times + xFigure, QString());
@@ -624,7 +664,7 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
                       QStringLiteral("((") + rFigure + Times + xFigure + QStringLiteral(")/(\u221A(") + radicand
                           + QStringLiteral(")))"),
                       start, row[3], rootEnd - start);
-    calcText(rootEnd + 10, row[3], tail(QStringLiteral(" = "), z, resistanceText));
+    calcText(rootEnd + 10, row[3], restatedTail(zRow, resistanceText));
     // A lagging current's angle is the negative of the arctangent of the
     // branch currents' magnitudes.
     calcFraction(10, row[4], Phi + (branch.inductive ? QStringLiteral(" = -(") : QStringLiteral(" = ")) + InverseTan,
@@ -715,19 +755,36 @@ void Impedance::DrawRclParallelImpedance()
                         + Squared + QStringLiteral(" \u00D7 (XL - Xc)") + Squared,
                     -1);
 
+    // Numbers first: the branch currents and their sum from the typed
+    // values' true values, each printed through its step.
+    const ParallelTruth cTruth = parallelTruth(v, ResistorR, SupplyFrequency, CapacitorC, false);
+    const ParallelTruth lTruth = parallelTruth(v, ResistorR, SupplyFrequency, InductorL, true);
+    const StepTexts irRow = branchCurrentRow(v, typedTrue(ResistorR), ir);
+    const double infinite = std::numeric_limits<double>::infinity();
+    StepTexts icRow = branchCurrentRow(v, xc ? cTruth.reactance : infinite, ic);
+    keepWord(icRow, 1, xc);
+    StepTexts ilRow = branchCurrentRow(v, xl ? lTruth.reactance : infinite, il);
+    keepWord(ilRow, 1, xl);
+    const StepTexts iRow = trueRestatedStep({carriedCurrent(irRow, ir), carriedCurrent(icRow, ic),
+                                             carriedCurrent(ilRow, il)},
+                                            [](const double* x) {
+                                                const double net = x[1] - x[2];
+                                                return std::sqrt(x[0] * x[0] + net * net);
+                                            },
+                                            i, currentText);
+
     CalculationsPage page(*this, 234);
-    calcFraction(10, 30, QStringLiteral("IR"), true, numberText(v), numberText(ResistorR),
-                 tail(QStringLiteral("= "), ir, currentText));
-    calcFraction(10, 60, QStringLiteral("IC"), true, numberText(v), operandFor(xc, printedNumber(ic, currentText)),
-                 tail(QStringLiteral("= "), ic, currentText));
-    calcFraction(10, 90, QStringLiteral("IL"), true, numberText(v), operandFor(xl, printedNumber(il, currentText)),
-                 tail(QStringLiteral("= "), il, currentText));
-    const QString iNumber = printedNumber(i, currentText);
+    calcFraction(10, 30, QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1],
+                 restatedTail(irRow, currentText, QStringLiteral("= ")));
+    calcFraction(10, 60, QStringLiteral("IC"), true, icRow.operands[0], icRow.operands[1],
+                 restatedTail(icRow, currentText, QStringLiteral("= ")));
+    calcFraction(10, 90, QStringLiteral("IL"), true, ilRow.operands[0], ilRow.operands[1],
+                 restatedTail(ilRow, currentText, QStringLiteral("= ")));
     PrintSquareRoot(10, 120, 8, QStringLiteral("I"), CalcColour, -1,
-                    operandFor(ir, iNumber) + Squared + QStringLiteral(" + (") + operandFor(ic, iNumber)
-                        + QStringLiteral(" - ") + operandFor(il, iNumber) + QStringLiteral(")") + Squared,
+                    iRow.operands[0] + Squared + QStringLiteral(" + (") + iRow.operands[1] + QStringLiteral(" - ")
+                        + iRow.operands[2] + QStringLiteral(")") + Squared,
                     0);
-    calcText(printEnd() + 10, 120, tail(QStringLiteral(" = "), i, currentText));
+    calcText(printEnd() + 10, 120, restatedTail(iRow, currentText));
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
                  angleOperand(ic, angle(phase)) + QStringLiteral(" - ") + angleOperand(il, angle(phase)),
                  angleOperand(ir, angle(phase)), QStringLiteral("= ") + angle(phase));

@@ -145,6 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
         // megohms keeps the figures a single precision result has not.
         WorkedEntryCase{"Impedance", 0, {{1, "0.000000002"}}, {}, {}},
         WorkedEntryCase{"Impedance", 2, {{1, "0.000000001"}}, {}, {}},
+        // The parallel branches' currents from the typed supply and the true
+        // reactance, restated to the digit their display text shows.
+        WorkedEntryCase{"Impedance", 3, {{2, "0.0000226"}}, {}, {}},
+        WorkedEntryCase{"Impedance", 4, {{0, "0.182"}, {2, "0.00488"}, {1, "5"}}, {}, {"0.182"}},
+        WorkedEntryCase{"Impedance", 4, {{0, "100000000000"}}, {}, {}},
+        WorkedEntryCase{"Impedance", 5, {{0, "0.182"}, {1, "9.007"}}, {}, {}},
+        // The stored energy's exact half rounds away from zero.
+        WorkedEntryCase{"Capacitance", 4, {{2, "0"}, {1, "25"}}, {"= 3.13mJ"}, {"= 3.13mJ"}},
         // With the inverter's output high nothing is left across the LED.
         WorkedEntryCase{"DiodeApplications", 0, {{0, "220"}}, {"Vf = 0V"},
                         {"Across R1 and LD1 = Vcc - output = 5 - 5 = 0V", "Iforward = 0A"}, {"5 - 5 |"}}));
