@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"BipolarTransistors", 3, {{0, "0.00025"}}, "crossed"},
                       EnteredFitCase{"TransistorTheory", 5, {{0, "0.5"}}, "crossed"},
                       EnteredFitCase{"BipolarTransistors", 0, {{0, "130"}}, "crossed"},
+                      // A tiny input's long V3 row ends on the page.
+                      EnteredFitCase{"BipolarTransistors", 8, {{0, "0.0000317"}}, "outside"},
                       // The smallest R1 brings the capacitor's ramp across its name.
                       EnteredFitCase{"SCR", 4, {{0, "1"}}, "Capacitor charge"}));
 
@@ -267,6 +269,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The output stage's powers and efficiency.
         EnteredWorkedCase{"BipolarTransistors", 6, {}, "efficiency|power|Dissipation", -1, 1, "11.5465"},
         EnteredWorkedCase{"BipolarTransistors", 6, {{0, "18"}, {2, "7.5"}}, "efficiency|power|Dissipation"},
+        // The cascade's V2 and V3 from V1 as typed, named on the picture and
+        // plain on the page, at an input of four figures and at no Rc.
+        EnteredWorkedCase{"BipolarTransistors", 8, {{0, "0.003093"}}, "V1|V2|V3"},
+        EnteredWorkedCase{"BipolarTransistors", 8, {{1, "0"}, {0, "0.0000273"}, {2, "0"}}, "V2|V3"},
+        EnteredWorkedCase{"BipolarTransistors", 8, {{2, "0"}}, "V2|V3"},
         // The buzzer's load voltage, E - I x r, with the current carried on.
         EnteredWorkedCase{"SwitchTypes", 1, {}, "PD across|E = |Current", 0, 1, "= 5.57V"},
         EnteredWorkedCase{"SwitchTypes", 1, {{0, "6"}, {2, "4.7"}}, "PD across|E = |Current", 0},
