@@ -437,7 +437,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"PowerSupply", 2, {{0, "11.22"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 2, {{0, "2.295"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 6, {{0, "45"}}, "outside"},
-                      EnteredFitCase{"PowerSupply", 6, {{1, "12.43"}}, "outside"}));
+                      EnteredFitCase{"PowerSupply", 6, {{1, "12.43"}}, "outside"},
+                      // A wide zener voltage clear of the load beside it,
+                      // and a long check row on the page.
+                      EnteredFitCase{"PowerSupply", 4, {{1, "0.0623"}}, "crossed"},
+                      EnteredFitCase{"PowerSupply", 6, {{0, "3"}, {1, "0.47"}}, "crossed"},
+                      EnteredFitCase{"PowerSupply", 6, {{1, "27.5"}}, "crossed"},
+                      EnteredFitCase{"PowerSupply", 6, {{1, "0.511"}}, "outside"}));
 
 // The charging capacitor's voltage stands right of a long capacitance.
 INSTANTIATE_TEST_SUITE_P(
