@@ -883,8 +883,15 @@ void PowerSupply::DrawTurnsRatio()
 
     const WorkedResult primary = productResult(PrimaryVoltage, PrimaryTurnsPerVolt);
     const WorkedResult secondary = productResult(SecondaryVoltage, PrimaryTurnsPerVolt);
-    const QString primaryText = resultText(primary, decimalText);
-    const QString secondaryText = resultText(secondary, decimalText);
+    // Numbers first: each count worked from the typed values as typed, its
+    // result printed from the true product (a half rounds away from zero).
+    const auto times = [](const double* v) { return v[0] * v[1]; };
+    const StepTexts primaryStep = trueStep({typedTrue(PrimaryVoltage), typedTrue(PrimaryTurnsPerVolt)}, times,
+                                           primary, decimalText);
+    const StepTexts secondaryStep = trueStep({typedTrue(SecondaryVoltage), typedTrue(PrimaryTurnsPerVolt)}, times,
+                                             secondary, decimalText);
+    const QString primaryText = primaryStep.result;
+    const QString secondaryText = secondaryStep.result;
 
     label(120, 40, voltageText(PrimaryVoltage) + QStringLiteral(" R.M.S."), DarkRed);
     label(100, 180, QStringLiteral("Primary Turns = ") + primaryText, DarkGreen, true);
@@ -922,11 +929,11 @@ void PowerSupply::DrawTurnsRatio()
           DarkBlue, true);
 
     CalculationsPage page(*this, CalcboxHeight);
-    const QString perVolt = QStringLiteral(" ") + Times + QStringLiteral(" ") + typedNumber(PrimaryTurnsPerVolt);
+    const QString spacedTimes = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(10, 25,
-             QStringLiteral("Primary Turns = ") + typedNumber(PrimaryVoltage) + perVolt + QStringLiteral(" = ")
-                 + primaryText);
+             QStringLiteral("Primary Turns = ") + primaryStep.operands[0] + spacedTimes + primaryStep.operands[1]
+                 + QStringLiteral(" = ") + primaryText);
     calcText(10, 50,
-             QStringLiteral("Secondary Turns Required = ") + typedNumber(SecondaryVoltage) + perVolt
-                 + QStringLiteral(" = ") + secondaryText);
+             QStringLiteral("Secondary Turns Required = ") + secondaryStep.operands[0] + spacedTimes
+                 + secondaryStep.operands[1] + QStringLiteral(" = ") + secondaryText);
 }

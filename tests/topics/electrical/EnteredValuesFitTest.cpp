@@ -253,7 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"PowerSupply", 3, {{2, "2.295"}}},
                       EnteredWorkedCase{"PowerSupply", 3, {{0, "13.7"}, {1, "4.705"}, {2, "5.115"}}},
                       EnteredWorkedCase{"PowerSupply", 5, {{3, "0.01125"}}},
-                      EnteredWorkedCase{"PowerSupply", 5, {{0, "15.5"}, {1, "6.85"}, {3, "0.03"}}}));
+                      EnteredWorkedCase{"PowerSupply", 5, {{0, "15.5"}, {1, "6.85"}, {3, "0.03"}}},
+                      // Turns counts that land on a half round away from zero.
+                      EnteredWorkedCase{"PowerSupply", 7, {{2, "0.7543"}}, "Turns", -1, 1, "= 188.58"},
+                      EnteredWorkedCase{"PowerSupply", 7, {{1, "93"}, {2, "0.8659"}}, "Turns", -1, 1, "= 216.48"}));
 
 // Steps printed from the true values the window holds: a sum, a difference
 // or a restated value gives its printed result exactly, a half rounds away
