@@ -13,6 +13,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +192,34 @@ void BipolarTransistors::DrawCascadedAmplifier()
     });
     const WorkedResult v3 = from({&v2, &av2}, [&] { return productResult(*v2, *av2); });
 
+    // Numbers first: V2 and V3 worked from V1 as typed and the gains, their
+    // results printed from the true products; the picture's named rows and
+    // the calculations' plain rows print the same results.
+    const bool signalsWorked = av1 && av2 && v2 && v3;
+    const double v1True = typedValue(v1);
+    const double av1True = signalsWorked ? static_cast<double>(*av1) : 0;
+    const double av2True = signalsWorked ? static_cast<double>(*av2) : 0;
+    const double v2True = v1True * av1True;
+    const double v3True = v2True * av2True;
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    const auto product3 = [](const double* v) { return v[0] * v[1] * v[2]; };
+    StepTexts first;
+    StepTexts second;
+    StepTexts overall;
+    StepTexts firstPlain;
+    StepTexts secondPlain;
+    StepTexts overallPlain;
+    if (signalsWorked) {
+        const Operand input = typed(v1True, voltageText);
+        first = step({input, {av1True, decimalText}}, product, v2True, voltageText);
+        second = step({typed(shownValue(v2True, voltageText), voltageText), {av2True, decimalText}}, product, v3True,
+                      voltageText);
+        overall = step({input, {av1True, decimalText}, {av2True, decimalText}}, product3, v3True, voltageText);
+        firstPlain = restatedStep({typed(v1True), av1True}, product, v2True, voltageText);
+        secondPlain = restatedStep({v2True, av2True}, product, v3True, voltageText);
+        overallPlain = restatedStep({typed(v1True), av1True, av2True}, product3, v3True, voltageText);
+    }
+
     const int page = InputGroup;
     if (page < 0 || page > 3)
         return;
@@ -203,7 +232,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         DrawCommands(220, 65, QStringLiteral("c0 r149 nr40 d20 bd63 r70 bd57 bl20 l199 u25 bu60 r100"));
         DrawLine(0, 70, 152, 0, 30, 0, Black);
         DrawResistor(90, 152, QStringLiteral("s"), Blue, rs);
-        label(15, 100, QStringLiteral("Input amplitude V1 = ") + voltageText(v1), Blue);
+        label(15, 100, QStringLiteral("Input amplitude V1 = ") + (signalsWorked ? first.operands[0] : voltageText(v1)),
+              Blue);
         DrawDot(70, 152, Blue);
         DrawEarth(70, 205);
         DrawDot(70, 205, Blue);
@@ -215,8 +245,10 @@ void BipolarTransistors::DrawCascadedAmplifier()
         DrawSineWave(waveX, waveY, 10, Blue, 0);
         DrawDot(290, 120, DarkRed);
         DrawDot(290, 205, DarkRed);
-        DrawVerticalDimension(290, 202, 31, DarkRed, -1, QStringLiteral("V2 = ") + signalText(v2), -1, -1);
-        DrawVerticalDimension(440, 202, 17, DarkYellow, 0, QStringLiteral("V3 = ") + signalText(v3), -1, -1);
+        DrawVerticalDimension(290, 202, 31, DarkRed, -1,
+                              QStringLiteral("V2 = ") + (signalsWorked ? first.result : signalText(v2)), -1, -1);
+        DrawVerticalDimension(440, 202, 17, DarkYellow, 0,
+                              QStringLiteral("V3 = ") + (signalsWorked ? overall.result : signalText(v3)), -1, -1);
         DrawResistorVertical(220, 65, QStringLiteral("c"), DarkMagenta, rc);
         DrawResistorVertical(369, 150, QStringLiteral("e"), DarkYellow, re);
         DrawNpnTransistor(151, 152, QStringLiteral("TR1"));
@@ -282,28 +314,23 @@ void BipolarTransistors::DrawCascadedAmplifier()
         // Av2 need to give the voltages shown, V2 as the page shows it.
         QString av1Text = gainText(av1);
         QString av2Text = gainText(av2);
-        if (av1 && av2 && v2 && v3) {
+        QString v2Text = signalText(v2);
+        QString v3Text = signalText(v3);
+        if (signalsWorked) {
             const auto longer = [](const QString& a, const QString& b) { return a.size() >= b.size() ? a : b; };
-            const worked::Operand input = worked::typed(v1, voltageText);
-            const worked::StepTexts first = worked::step(
-                {input, {*av1, decimalText}}, [](const double* v) { return v[0] * v[1]; }, *v2, voltageText);
-            const worked::StepTexts second
-                = worked::step({worked::typed(worked::shownValue(*v2, voltageText), voltageText), {*av2, decimalText}},
-                               [](const double* v) { return v[0] * v[1]; }, *v3, voltageText);
-            const worked::StepTexts overall
-                = worked::step({input, {*av1, decimalText}, {*av2, decimalText}},
-                               [](const double* v) { return v[0] * v[1] * v[2]; }, *v3, voltageText);
             av1Text = longer(first.operands[1], overall.operands[1]);
             av2Text = longer(second.operands[1], overall.operands[2]);
+            v2Text = first.result;
+            v3Text = overall.result;
         }
         plainRow(20, 265, DarkRed, QStringLiteral("Voltage gain T1 = Av1 = ") + av1Text);
         plainRow(20, 282, DarkRed, QStringLiteral("Voltage gain T2 = Av2 = ") + av2Text);
         plainRow(20, 301, Black, QStringLiteral("Overall gain Av = ") + resultNumber(av));
-        plainRow(300, 265, DarkRed, QStringLiteral("V2 = V1 ") + Times + QStringLiteral(" Av1 = ") + signalText(v2));
-        plainRow(300, 282, DarkYellow, QStringLiteral("V3 = V2 ") + Times + QStringLiteral(" Av2 = ") + signalText(v3));
+        plainRow(300, 265, DarkRed, QStringLiteral("V2 = V1 ") + Times + QStringLiteral(" Av1 = ") + v2Text);
+        plainRow(300, 282, DarkYellow, QStringLiteral("V3 = V2 ") + Times + QStringLiteral(" Av2 = ") + v3Text);
         plainRow(280, 301, Black,
                  QStringLiteral("or   V3 = V1 ") + Times + QStringLiteral(" Av1 ") + Times + QStringLiteral(" Av2 = ")
-                     + signalText(v3));
+                     + v3Text);
         plainRow(310, 3, Black, QStringLiteral("Note: (-) indicates phase reversal."));
         break;
     }
@@ -390,7 +417,19 @@ void BipolarTransistors::DrawCascadedAmplifier()
     const QString n1 = numberText(v1);
     switch (page) {
     case 0: {
-        // The gains and V2 are carried with the figures the products need.
+        // Each row worked from V1 as typed; a row as long as a tiny V1's
+        // exponent form makes it a size smaller to end on the page.
+        if (signalsWorked) {
+            calcTail(10, 25, QStringLiteral("V2 = ") + firstPlain.operands[0] + QStringLiteral("  ") + Times
+                                 + QStringLiteral(" ") + firstPlain.operands[1]
+                                 + restatedTail(firstPlain));
+            calcTail(10, 50, QStringLiteral("V3 = ") + secondPlain.operands[0] + SpacedTimes + secondPlain.operands[1]
+                                 + restatedTail(secondPlain));
+            calcTail(10, 75, QStringLiteral("or   V3 = ") + overallPlain.operands[0] + SpacedTimes
+                                 + overallPlain.operands[1] + SpacedTimes + overallPlain.operands[2]
+                                 + restatedTail(overallPlain));
+            break;
+        }
         const QString v2Shown = signalText(v2);
         const QString v3Shown = signalText(v3);
         calcText(10, 25, QStringLiteral("V2 = ") + n1 + QStringLiteral("  ") + Times + QStringLiteral(" ")

@@ -16,6 +16,7 @@
 #include "topics/electrical/WorkedRows.h"
 #include "platform/Services.h"
 
+#include <QPoint>
 #include <QRect>
 
 #include <cmath>
@@ -47,6 +48,24 @@ constexpr float DegreesPerStep = 8;
 constexpr float WaveHeight = 50;
 // The output crests stand at 1/1.2 of the scaled load voltage.
 constexpr float OutputShrink = 1.2f;
+
+// A zener symbol at (x, y) whose voltage stands at its usual place right of
+// the symbol where the text, by its measured width, ends before `endBefore`
+// (the next figure's left edge); else at `otherwise`, from its left edge or,
+// with `rightAligned`, ending there.
+void zenerWithVoltage(int x, int y, int32_t colour, const QString& voltage, int endBefore, QPoint otherwise,
+                      bool rightAligned)
+{
+    constexpr int16_t SymbolTextSize = 8; // the symbol's own labels' size
+    DrawZenerDiode(x, y, QStringLiteral("1"), colour, QString());
+    const int width = WidestText({voltage}, SymbolTextSize, false);
+    if (x + 15 + width <= endBefore)
+        PrintText(x + 15, y + 28, voltage, colour, SymbolTextSize, int16_t(0));
+    else if (rightAligned)
+        PrintTextRightAligned(otherwise.x(), otherwise.y(), voltage, colour, SymbolTextSize, int16_t(0));
+    else
+        PrintText(otherwise.x(), otherwise.y(), voltage, colour, SymbolTextSize, int16_t(0));
+}
 
 // The step's value of a unit sine wave drawn upwards (positive y is down).
 float waveAt(int step)
@@ -542,7 +561,11 @@ void PowerSupply::DrawZenerSeriesResistor()
     label(115, 65, QStringLiteral("Vin = ") + input, DarkMagenta);
     label(400, 20, QStringLiteral("Vin = ") + input, DarkMagenta, true);
     const QString zener = voltageText(ZenerVoltage);
-    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkGreen, zener);
+    // Right of the zener before the load's box, else in the row under it,
+    // between the zener's lead and the load's.
+    constexpr int LoadLeft = 310;
+    constexpr int LoadBottom = 177;
+    zenerWithVoltage(250, 147, DarkGreen, zener, LoadLeft - 3, QPoint(265, LoadBottom + 3), false);
     label(400, 40, QStringLiteral("Zener Voltage = ") + zener, DarkGreen, true);
     const QString loadCurrent = currentText(LoadOrTotalCurrent);
     label(400, 60, QStringLiteral("Load Current = ") + loadCurrent, DarkRed, true);
@@ -750,7 +773,11 @@ void PowerSupply::DrawZenerPowerRating()
     label(columnX, 65, column[1], DarkYellow, true);
 
     DrawLine(0, 200, 140, 0, 0, -30, Black);
-    DrawZenerDiode(200, 140, QStringLiteral("1"), DarkGrey, output);
+    // Right of the zener before the load resistor's body, else left of the
+    // zener current's path.
+    constexpr int LoadBodyLeft = 241;
+    constexpr int ZenerPathX = 182;
+    zenerWithVoltage(200, 140, DarkGrey, output, LoadBodyLeft - 3, QPoint(ZenerPathX - 4, 168), true);
     DrawResistorVertical(200, 65, QStringLiteral("1"), DarkGreen, R1);
     label(columnX, 80, column[2], DarkGreen, true);
     DrawSmallDot(200, 122, Black);
@@ -801,7 +828,15 @@ void PowerSupply::DrawZenerPowerRating()
                              + checkMinStep.operands[1] + QStringLiteral(" or...") + checkMaxStep.operands[0]
                              + QStringLiteral(" + ") + checkMaxStep.operands[1] + QStringLiteral(" = ")
                              + checkMaxStep.result;
-    calcText(FitRightEdge(10, WidestText({checkRow}, TextSize, false)), 150, checkRow);
+    // Moved left to end on the page, and a size smaller where the currents'
+    // exponent forms make it wider than the page.
+    const int leftmost = FitRightEdge(10, 32000);
+    const int rightmost = FitRightEdge(32000, 0);
+    int16_t checkSize = TextSize;
+    while (checkSize > 6 && leftmost + WidestText({checkRow}, checkSize, false) > rightmost)
+        --checkSize;
+    const int16_t checkX = FitRightEdge(10, WidestText({checkRow}, checkSize, false));
+    label(checkX, 150, checkRow, CalcColour, false, checkSize);
     calcText(10, 180,
              QStringLiteral("Power rating ZD1 = ") + ratingStep.operands[0] + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + ratingStep.operands[1] + QStringLiteral(" = ") + ratingStep.result);
@@ -848,8 +883,15 @@ void PowerSupply::DrawTurnsRatio()
 
     const WorkedResult primary = productResult(PrimaryVoltage, PrimaryTurnsPerVolt);
     const WorkedResult secondary = productResult(SecondaryVoltage, PrimaryTurnsPerVolt);
-    const QString primaryText = resultText(primary, decimalText);
-    const QString secondaryText = resultText(secondary, decimalText);
+    // Numbers first: each count worked from the typed values as typed, its
+    // result printed from the true product (a half rounds away from zero).
+    const auto times = [](const double* v) { return v[0] * v[1]; };
+    const StepTexts primaryStep = trueStep({typedTrue(PrimaryVoltage), typedTrue(PrimaryTurnsPerVolt)}, times,
+                                           primary, decimalText);
+    const StepTexts secondaryStep = trueStep({typedTrue(SecondaryVoltage), typedTrue(PrimaryTurnsPerVolt)}, times,
+                                             secondary, decimalText);
+    const QString primaryText = primaryStep.result;
+    const QString secondaryText = secondaryStep.result;
 
     label(120, 40, voltageText(PrimaryVoltage) + QStringLiteral(" R.M.S."), DarkRed);
     label(100, 180, QStringLiteral("Primary Turns = ") + primaryText, DarkGreen, true);
@@ -887,11 +929,11 @@ void PowerSupply::DrawTurnsRatio()
           DarkBlue, true);
 
     CalculationsPage page(*this, CalcboxHeight);
-    const QString perVolt = QStringLiteral(" ") + Times + QStringLiteral(" ") + typedNumber(PrimaryTurnsPerVolt);
+    const QString spacedTimes = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(10, 25,
-             QStringLiteral("Primary Turns = ") + typedNumber(PrimaryVoltage) + perVolt + QStringLiteral(" = ")
-                 + primaryText);
+             QStringLiteral("Primary Turns = ") + primaryStep.operands[0] + spacedTimes + primaryStep.operands[1]
+                 + QStringLiteral(" = ") + primaryText);
     calcText(10, 50,
-             QStringLiteral("Secondary Turns Required = ") + typedNumber(SecondaryVoltage) + perVolt
-                 + QStringLiteral(" = ") + secondaryText);
+             QStringLiteral("Secondary Turns Required = ") + secondaryStep.operands[0] + spacedTimes
+                 + secondaryStep.operands[1] + QStringLiteral(" = ") + secondaryText);
 }

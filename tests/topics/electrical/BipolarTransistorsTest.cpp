@@ -155,10 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                      WithCalculations,
                      {"Circuit Operation.", "V2 = -49.78mV", "V3 = -49.35mV", "Overall gain Av = (-24.67)",
                       "Voltage gain T1 = Av1 = (-24.89)"},
-                     {QStringLiteral("V2 = 0.002  ") + Times + QStringLiteral(" (-24.891) = (-0.04978) = -49.78mV"),
-                      QStringLiteral("V3 = (-0.049782) ") + Times + QStringLiteral(" 0.99125 = (-0.04935) = -49.35mV"),
-                      QStringLiteral("or   V3 = 0.002 ") + Times + QStringLiteral(" (-24.891) ") + Times
-                          + QStringLiteral(" 0.99125 = (-0.04935) = -49.35mV")},
+                     {QStringLiteral("V2 = 0.002  ") + Times + QStringLiteral(" (-24.89) = (-0.04978) = -49.78mV"),
+                      QStringLiteral("V3 = (-0.04978) ") + Times + QStringLiteral(" 0.9913 = (-0.04935) = -49.35mV"),
+                      QStringLiteral("or   V3 = 0.002 ") + Times + QStringLiteral(" (-24.89) ") + Times
+                          + QStringLiteral(" 0.9913 = (-0.04935) = -49.35mV")},
                      148},
         DefaultsCase{9,
                      QStringLiteral("Calculating Coupling Capacitor Values."),

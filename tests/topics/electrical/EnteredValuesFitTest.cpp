@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"BipolarTransistors", 3, {{0, "0.00025"}}, "crossed"},
                       EnteredFitCase{"TransistorTheory", 5, {{0, "0.5"}}, "crossed"},
                       EnteredFitCase{"BipolarTransistors", 0, {{0, "130"}}, "crossed"},
+                      // A tiny input's long V3 row ends on the page.
+                      EnteredFitCase{"BipolarTransistors", 8, {{0, "0.0000317"}}, "outside"},
                       // The smallest R1 brings the capacitor's ramp across its name.
                       EnteredFitCase{"SCR", 4, {{0, "1"}}, "Capacitor charge"}));
 
@@ -258,7 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"PowerSupply", 3, {{2, "2.295"}}},
                       EnteredWorkedCase{"PowerSupply", 3, {{0, "13.7"}, {1, "4.705"}, {2, "5.115"}}},
                       EnteredWorkedCase{"PowerSupply", 5, {{3, "0.01125"}}},
-                      EnteredWorkedCase{"PowerSupply", 5, {{0, "15.5"}, {1, "6.85"}, {3, "0.03"}}}));
+                      EnteredWorkedCase{"PowerSupply", 5, {{0, "15.5"}, {1, "6.85"}, {3, "0.03"}}},
+                      // Turns counts that land on a half round away from zero.
+                      EnteredWorkedCase{"PowerSupply", 7, {{2, "0.7543"}}, "Turns", -1, 1, "= 188.58"},
+                      EnteredWorkedCase{"PowerSupply", 7, {{1, "93"}, {2, "0.8659"}}, "Turns", -1, 1, "= 216.48"}));
 
 // Steps printed from the true values the window holds: a sum, a difference
 // or a restated value gives its printed result exactly, a half rounds away
@@ -274,6 +279,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The output stage's powers and efficiency.
         EnteredWorkedCase{"BipolarTransistors", 6, {}, "efficiency|power|Dissipation", -1, 1, "11.5465"},
         EnteredWorkedCase{"BipolarTransistors", 6, {{0, "18"}, {2, "7.5"}}, "efficiency|power|Dissipation"},
+        // The cascade's V2 and V3 from V1 as typed, named on the picture and
+        // plain on the page, at an input of four figures and at no Rc.
+        EnteredWorkedCase{"BipolarTransistors", 8, {{0, "0.003093"}}, "V1|V2|V3"},
+        EnteredWorkedCase{"BipolarTransistors", 8, {{1, "0"}, {0, "0.0000273"}, {2, "0"}}, "V2|V3"},
+        EnteredWorkedCase{"BipolarTransistors", 8, {{2, "0"}}, "V2|V3"},
         // The buzzer's load voltage, E - I x r, with the current carried on.
         EnteredWorkedCase{"SwitchTypes", 1, {}, "PD across|E = |Current", 0, 1, "= 5.57V"},
         EnteredWorkedCase{"SwitchTypes", 1, {{0, "6"}, {2, "4.7"}}, "PD across|E = |Current", 0},
@@ -489,7 +499,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"PowerSupply", 2, {{0, "11.22"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 2, {{0, "2.295"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 6, {{0, "45"}}, "outside"},
-                      EnteredFitCase{"PowerSupply", 6, {{1, "12.43"}}, "outside"}));
+                      EnteredFitCase{"PowerSupply", 6, {{1, "12.43"}}, "outside"},
+                      // A wide zener voltage clear of the load beside it,
+                      // and a long check row on the page.
+                      EnteredFitCase{"PowerSupply", 4, {{1, "0.0623"}}, "crossed"},
+                      EnteredFitCase{"PowerSupply", 6, {{0, "3"}, {1, "0.47"}}, "crossed"},
+                      EnteredFitCase{"PowerSupply", 6, {{1, "27.5"}}, "crossed"},
+                      EnteredFitCase{"PowerSupply", 6, {{1, "0.511"}}, "outside"}));
 
 // The charging capacitor's voltage stands right of a long capacitance.
 INSTANTIATE_TEST_SUITE_P(
