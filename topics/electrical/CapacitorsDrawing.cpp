@@ -128,7 +128,7 @@ void Capacitors::DrawCapacitorsInSeries()
     int16_t end = 0;
     if (PrintReciprocalSum(10, 35, 8, QStringLiteral("Total C"), CalcColour, sum.operands[0], sum.operands[1],
                            sum.operands[2], end))
-        calcText(end + 10, 35, QStringLiteral("= ") + sum.result);
+        calcTextInside(end + 10, 35, QStringLiteral("= ") + sum.result);
     calcSupplyOver(10, 70, QStringLiteral("I"), v, totalReactance, current);
     for (int n = 0; n < 3; ++n)
         calcText(10, 100 + 30 * n, QStringLiteral("V%1 = ").arg(n + 1) + productRow(xc[n], current, drop[n], voltageText));

@@ -196,7 +196,7 @@ void Inductors::DrawInductorsInParallel()
     int16_t end = 0;
     if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), CalcColour, sum.operands[0], sum.operands[1],
                            sum.operands[2], end))
-        calcText(end + 10, 40, restatedTail(sum, inductanceText, QStringLiteral("= ")));
+        calcTextInside(end + 10, 40, restatedTail(sum, inductanceText, QStringLiteral("= ")));
     calcSupplyOver(10, 70, QStringLiteral("I"), v, totalReactance, current);
     calcBranchCurrents(100, 30, v, xl, branch);
 }

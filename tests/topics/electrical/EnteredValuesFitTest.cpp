@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Three capacitors' long values side by side in the series row.
         EnteredFitCase{"Capacitors", 1, {{2, "0.000000005204"}, {3, "0.00000003125"}, {4, "0.000000005204"}}},
         EnteredFitCase{"Capacitors", 1, {{1, "9000"}, {3, "0.000000005204"}, {4, "0.000000024"}}},
+        // A reciprocal total of long typed values ends inside the page.
+        EnteredFitCase{"Inductors", 2, {{0, "0.1"}, {4, "0.0000101"}, {2, "0.00001352"}}, "Calcbox"},
         // The eta's tail under the n of the peak voltage's formula belongs
         // to the letter, whatever the voltage worked.
         EnteredFitCase{"Oscillators", 5, {{0, "50"}}, "crossed: \"= Vd"},
