@@ -696,6 +696,33 @@ Symbols pageSymbols(const QStringList& lines)
     return symbols;
 }
 
+namespace {
+
+// The dividend and divisor of a division of two whole numbers ("17 / 5").
+std::optional<std::pair<long long, long long>> wholeDivision(const QString& expression)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,15})\\s*/\\s*(\\d{1,15})\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(expression);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const long long divisor = match.captured(2).toLongLong();
+    if (divisor == 0)
+        return std::nullopt;
+    return std::pair{match.captured(1).toLongLong(), divisor};
+}
+
+// The quotient and remainder of a result printed as "3 remainder 2".
+std::optional<std::pair<long long, long long>> remainderOf(const QString& segment)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,15})\\s+remainder\\s+(\\d{1,15})\\s*(?:\\t.*)?$"));
+    const QRegularExpressionMatch match = pattern.match(segment);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::pair{match.captured(1).toLongLong(), match.captured(2).toLongLong()};
+}
+
+} // namespace
+
 LineSteps readLine(const QString& line)
 {
     return readLine(line, {});
@@ -754,6 +781,17 @@ LineSteps readLine(const QString& line, const Symbols& symbols, const QVector<co
         bool exactSum = false;
         evaluate(expression, exactSum);
         step.holds = gives(*worked, *printed, exactSum);
+        // A whole-number division written as a quotient and what is left
+        // over ("17 ÷ 5 = 3 remainder 2") holds when the two give back the
+        // dividend, the remainder less than the divisor.
+        if (const auto division = wholeDivision(expression)) {
+            if (const auto left = remainderOf(segments.at(i + 1))) {
+                const auto [dividend, divisor] = *division;
+                const auto [quotient, remainder] = *left;
+                step.printed = quotient + static_cast<double>(remainder) / divisor;
+                step.holds = remainder >= 0 && remainder < std::abs(divisor) && quotient * divisor + remainder == dividend;
+            }
+        }
         // A result printed through the worked-step function is held to the
         // true value it was worked from as well.
         const QString resultText = segments.at(i + 1).section(u'\t', 0, 0).trimmed();

@@ -102,6 +102,10 @@ const LineCase lineCases[] = {
     {"an exponent's plus sign is no sum", u"1 unit = 1 kWh     :     5E+27kWh  = 5E+27 units", 0, 0},
     {"a step after words with an exponent", u"Load = 2E-03 × 5 = 0.01 = 10mA", 2, 0},
     {"a difference after an exponent", u"Sum = 2E+03 - 5 = 1995", 1, 0},
+    {"a quotient with its remainder", u"5 ÷ 2 = 2 remainder 1", 1, 0},
+    {"a long division's step", u"82 ÷ 12 = 6 remainder 10", 1, 0},
+    {"a remainder as large as the divisor", u"17 ÷ 5 = 2 remainder 7", 0, 1},
+    {"a remainder that does not give the dividend back", u"17 ÷ 5 = 3 remainder 1", 0, 1},
 };
 
 } // namespace
