@@ -83,6 +83,17 @@ QString formatted(const Computed& computed, Formatter format)
     return computed.value ? formatted(*computed.value, format) : computed.failure;
 }
 
+// The display text of a result worked from the typed values in full
+// precision, as the calculations page restates it: the picture shows the
+// same value the page works out, not the single's product or quotient.
+QString workedText(const worked::StepTexts& row, const Computed& computed, Formatter format,
+                   const worked::Format& unitFormat)
+{
+    if (!computed.value || !std::isfinite(static_cast<float>(row.trueResult)))
+        return formatted(computed, format);
+    return worked::shownOfRestated(row.result, unitFormat);
+}
+
 // The three quantities as the drawing shows them.
 struct ValueTexts {
     QString voltage;
@@ -161,9 +172,15 @@ struct ValueLine {
 
 void printValueLines(std::initializer_list<ValueLine> lines)
 {
+    // Long values print a size or two smaller, all three alike, so that they
+    // end short of the formula triangle's lower corner.
+    QStringList texts;
+    for (const ValueLine& line : lines)
+        texts << line.text;
+    const int16_t size = FitSizeBefore(360, texts, 486, 10, true, 6);
     int16_t y = 60;
     for (const ValueLine& line : lines) {
-        label(360, y, line.text, line.colour, true, 10);
+        label(360, y, line.text, line.colour, true, size);
         y += 20;
     }
 }
@@ -187,9 +204,16 @@ void printCurrentLabel(const ValueTexts& texts)
 void printVoltageLabel(const ValueTexts& texts)
 {
     // A long value ends short of the circuit's right-hand wire.
+    // A long value ends short of the circuit's right-hand wire and, a size
+    // or two smaller, clear of the battery (to 150); one too long for that
+    // room stands under the circuit's bottom wire (y 130) instead.
     const QString text = QStringLiteral("V = ") + texts.voltage;
-    const int width = MarkupWidth(text, 8, false).value_or(0);
-    label(static_cast<int16_t>(std::min(160, 234 - width)), 95, text, DarkRed, false, 8);
+    const int16_t size = FitSizeBefore(150, {text}, 234, 8, false, 6);
+    const int width = MarkupWidth(text, size, false).value_or(0);
+    if (234 - width >= 150)
+        label(static_cast<int16_t>(std::min(160, 234 - width)), 95, text, DarkRed, false, size);
+    else
+        label(130, 134, text, DarkRed, false, 8);
 }
 
 // ---- Chart -----------------------------------------------------------------
@@ -349,7 +373,11 @@ void OhmsLaw::DrawOhmsLawCurrent()
     const Computed current = quotientResult(Voltage, Resistance);
     assignResult(Current, current);
     const Computed resistance{Resistance, {}};
-    const ValueTexts texts{formatted(Voltage, FormatVoltage), formatted(current, FormatCurrent),
+    // Worked from the typed values in full precision.
+    const worked::StepTexts row = worked::workedStep(
+        {worked::typed(Voltage), worked::typed(Resistance)}, [](const double* v) { return v[0] / v[1]; }, current,
+        worked::typedValue(Voltage) / worked::typedValue(Resistance), worked::restatedFormat(currentText));
+    const ValueTexts texts{formatted(Voltage, FormatVoltage), workedText(row, current, FormatCurrent, currentText),
                            formatted(Resistance, FormatResistance)};
     printValueLines({{QStringLiteral("V = ") + texts.voltage, DarkRed},
                      {QStringLiteral("R = ") + texts.resistance, DarkGreen},
@@ -359,10 +387,6 @@ void OhmsLaw::DrawOhmsLawCurrent()
     printVoltageLabel(texts);
 
     CalculationsPage page(*this, 148);
-    // Worked from the typed values in full precision.
-    const worked::StepTexts row = worked::workedStep(
-        {worked::typed(Voltage), worked::typed(Resistance)}, [](const double* v) { return v[0] / v[1]; }, current,
-        worked::typedValue(Voltage) / worked::typedValue(Resistance), worked::restatedFormat(currentText));
     const int16_t end = calcFraction(10, 30, QStringLiteral("I"), true, row.operands[0], row.operands[1]);
     calcText(end + 10, 30, worked::restatedTail(row, currentText));
 
@@ -392,7 +416,11 @@ void OhmsLaw::DrawOhmsLawVoltage()
     const Computed voltage = productResult(Current, Resistance);
     assignResult(Voltage, voltage);
     const Computed resistance{Resistance, {}};
-    const ValueTexts texts{formatted(voltage, FormatVoltage), formatted(Current, FormatCurrent),
+    // Worked from the typed values in full precision.
+    const worked::StepTexts row = worked::workedStep(
+        {worked::typed(Current), worked::typed(Resistance)}, [](const double* v) { return v[0] * v[1]; }, voltage,
+        worked::typedValue(Current) * worked::typedValue(Resistance), worked::restatedFormat(voltageText));
+    const ValueTexts texts{workedText(row, voltage, FormatVoltage, voltageText), formatted(Current, FormatCurrent),
                            formatted(Resistance, FormatResistance)};
     printValueLines({{QStringLiteral("I = ") + texts.current, DarkBlue},
                      {QStringLiteral("R = ") + texts.resistance, DarkGreen},
@@ -402,10 +430,6 @@ void OhmsLaw::DrawOhmsLawVoltage()
     printCurrentLabel(texts);
 
     CalculationsPage page(*this, 148);
-    // Worked from the typed values in full precision.
-    const worked::StepTexts row = worked::workedStep(
-        {worked::typed(Current), worked::typed(Resistance)}, [](const double* v) { return v[0] * v[1]; }, voltage,
-        worked::typedValue(Current) * worked::typedValue(Resistance), worked::restatedFormat(voltageText));
     calcText(10, 30,
              QStringLiteral("V = ") + row.operands[0] + Times + row.operands[1] + worked::restatedTail(row, voltageText));
 
@@ -444,8 +468,12 @@ void OhmsLaw::DrawOhmsLawResistance()
     // A zero current leaves the resistance undefined (an open circuit).
     const Computed resistance = quotientResult(Voltage, Current);
     assignResult(Resistance, resistance);
+    // Worked from the typed values in full precision.
+    const worked::StepTexts row = worked::workedStep(
+        {worked::typed(Voltage), worked::typed(Current)}, [](const double* v) { return v[0] / v[1]; }, resistance,
+        worked::typedValue(Voltage) / worked::typedValue(Current), worked::restatedFormat(resistanceText));
     const ValueTexts texts{formatted(Voltage, FormatVoltage), formatted(Current, FormatCurrent),
-                           formatted(resistance, FormatResistance)};
+                           workedText(row, resistance, FormatResistance, resistanceText)};
     printValueLines({{QStringLiteral("V = ") + texts.voltage, DarkRed},
                      {QStringLiteral("I = ") + texts.current, DarkBlue},
                      {QStringLiteral("R = ") + texts.resistance, DarkGreen}});
@@ -454,10 +482,6 @@ void OhmsLaw::DrawOhmsLawResistance()
     drawResistor(resistance);
 
     CalculationsPage page(*this, 148);
-    // Worked from the typed values in full precision.
-    const worked::StepTexts row = worked::workedStep(
-        {worked::typed(Voltage), worked::typed(Current)}, [](const double* v) { return v[0] / v[1]; }, resistance,
-        worked::typedValue(Voltage) / worked::typedValue(Current), worked::restatedFormat(resistanceText));
     const int16_t end = calcFraction(10, 30, QStringLiteral("R"), true, row.operands[0], row.operands[1]);
     calcText(end + 10, 30, worked::restatedTail(row, resistanceText));
 

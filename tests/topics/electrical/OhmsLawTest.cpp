@@ -267,7 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // with every figure they have.
                       EntryCase{0, 1, "3.886", "3.89R", "3.886", "I = 32.17A"},
                       EntryCase{1, 0, "5.565", "5.57A", "V = 5.565 \u00D7 5 = 27.83 = 27.83V", "V = 27.83V", {}, -1, {{1, "5"}}},
-                      EntryCase{2, 1, "0.004", "4mA", "= 197500 = 197.50k", "R = 197.50k", {}, -1, {{0, "790"}}}));
+                      EntryCase{2, 1, "0.004", "4mA", "= 197500 = 197.50k", "R = 197.50k", {}, -1, {{0, "790"}}},
+                      // A huge product shows the page's value, not the
+                      // single's 4729999500000kV.
+                      EntryCase{1, 1, "99999999999999", "100T", "= 4730000000000kV", "V = 4730000000000kV", {}, -1,
+                                {{0, "47.3"}}}));
 
 TEST_F(OhmsLawTest, AZeroVoltageOrResistanceBecomesOne)
 {
@@ -626,16 +630,22 @@ TEST_F(OhmsLawTest, CopyInAChartSubTopicCopiesTheDrawing)
     EXPECT_NE(copied.size(), graphWindow()->MSChart1->size());
 }
 
-// The circuit current stays inside its loop at any typed values.
+// The circuit's values stay inside the loop and the value lines short of
+// the formula triangle at any typed values.
 TEST_F(OhmsLawTest, CircuitCurrentStaysInsideItsLoop)
 {
     FitRecording recording;
-    for (const auto& [voltage, resistance] :
-         QList<QPair<QString, QString>>{{"50000", "1.01"}, {"9999", "0.13"}, {"12", "100"}}) {
-        SCOPED_TRACE(voltage.toStdString());
-        ASSERT_NE(open(0), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, voltage));
-        ASSERT_TRUE(enterValue(window, 1, resistance));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("OhmsLaw"), 0), QStringList());
+    struct Typed {
+        int subTopic;
+        const char* first;
+        const char* second;
+    };
+    for (const Typed& typed : {Typed{0, "50000", "1.01"}, Typed{0, "9999", "0.13"}, Typed{0, "12", "100"},
+                               Typed{1, "47.3", "99999999999999"}, Typed{2, "99999999999", "0.000001"}}) {
+        SCOPED_TRACE(testing::Message() << typed.subTopic << " " << typed.first << " " << typed.second);
+        ASSERT_NE(open(typed.subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(typed.first)));
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(typed.second)));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("OhmsLaw"), typed.subTopic), QStringList());
     }
 }
