@@ -36,3 +36,17 @@ inline Paid failedWith(const Paid& cause)
 {
     return {std::nullopt, cause.failure.isEmpty() ? undefinedText() : cause.failure};
 }
+
+// A paid amount as the display rule prints a number (12.50, 12, (-3.25)),
+// from its pennies in double precision: from 2^23 pounds on, a single is
+// whole and would drop the pence (9000184.38 printed as 9000184).
+inline QString paidNumberText(const Paid& amount, const QString& belowWholeSingles)
+{
+    constexpr double WholeSingles = 8388608.0; // 2^23
+    if (!amount || std::fabs(*amount) < WholeSingles)
+        return belowWholeSingles;
+    QString text = QString::number(std::fabs(*amount), 'f', 2);
+    if (text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    return *amount < 0 ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
+}

@@ -82,7 +82,7 @@ QString money(const Paid& amount)
 
 QString plain(const Paid& amount)
 {
-    return amount ? worked::displayText(*amount) : amount.failure;
+    return paidNumberText(amount, amount ? worked::displayText(*amount) : amount.failure);
 }
 
 // Bold size code 8, the style of every figure line.

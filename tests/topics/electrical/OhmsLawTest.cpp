@@ -270,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{2, 1, "0.004", "4mA", "= 197500 = 197.50k", "R = 197.50k", {}, -1, {{0, "790"}}},
                       // A huge product shows the page's value, not the
                       // single's 4729999500000kV.
-                      EntryCase{1, 1, "99999999999999", "100T", "= 4730000000000kV", "V = 4730000000000kV", {}, -1,
+                      EntryCase{1, 1, "99999999999999", "100T", "V = 47.30 \u00D7 100000000000000 = 4.73E+15 = 4730000000000kV",
+                                "V = 4730000000000kV", {}, -1,
                                 {{0, "47.3"}}}));
 
 TEST_F(OhmsLawTest, AZeroVoltageOrResistanceBecomesOne)

@@ -134,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 3, .typed = "40000", .label = "40000",
                   .worked = {"Total of repayments = 40000 \u00D7 86.33 = \u00A33453200.00"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "5000", .label = "\u00A35000.00",
-                  .worked = {"Saving for cash payment = 2696.92 - 5000 = \u00A3-2303.08"}}));
+                  .worked = {"Saving for cash payment = 2696.92 - 5000 = \u00A3-2303.08"}},
+        // A credit price past a single's whole pounds keeps its pence.
+        EntryCase{.subTopic = 2, .button = 3, .typed = "3000", .label = "3000",
+                  .worked = {"Credit price = 184.38 + 9000000 = \u00A39000184.38",
+                             "Saving for cash payment = 9000184.38 - 1475 = \u00A38998709.38"},
+                  .typedFirst = {{2, "3000"}}}));
 
 // The lower rate takes the taxable income up to the band and the higher
 // rate the rest; income below the allowance pays nothing and no tax is
