@@ -456,13 +456,23 @@ bool gives(double worked, const Printed& printed, bool exactSum)
         const double digit = printed.digit * factor;
         const double steps = worked / digit;
         const double printedSteps = std::round(printed.value * factor / digit);
-        // The reading's own binary error, far below any printed digit.
+        // The reading's own binary error, far below any printed digit but
+        // for a result of fifteen figures or more, whose last digit the
+        // reading cannot place: that result holds within the error.
         const double tolerance = std::max(1e-9, 1e-14 * std::abs(steps));
-        const double nearest = std::round(steps + std::copysign(tolerance, steps));
-        if (nearest == printedSteps)
-            return true;
-        const bool onHalf = std::abs(std::abs(steps - std::trunc(steps)) - 0.5) <= tolerance;
-        return !exactSum && !onHalf && std::abs(nearest - printedSteps) <= 1;
+        if (tolerance >= 0.5)
+            return std::abs(steps - printedSteps) <= tolerance + 0.5;
+        const double whole = std::trunc(steps);
+        const bool onHalf = std::abs(std::abs(steps - whole) - 0.5) <= tolerance;
+        if (onHalf) {
+            // A half rounds away from zero; where the error is as wide as a
+            // millionth of the last digit, the reading cannot tell a half
+            // from its neighbours and either side holds.
+            const double away = whole + std::copysign(1.0, steps);
+            return printedSteps == away || (tolerance > 1e-6 && printedSteps == whole);
+        }
+        const double nearest = std::round(steps);
+        return nearest == printedSteps || (!exactSum && std::abs(nearest - printedSteps) <= 1);
     };
     return agrees(1) || (printed.prefix != 1 && agrees(printed.prefix));
 }

@@ -102,6 +102,8 @@ const LineCase lineCases[] = {
     {"an exponent's plus sign is no sum", u"1 unit = 1 kWh     :     5E+27kWh  = 5E+27 units", 0, 0},
     {"a step after words with an exponent", u"Load = 2E-03 × 5 = 0.01 = 10mA", 2, 0},
     {"a difference after an exponent", u"Sum = 2E+03 - 5 = 1995", 1, 0},
+    {"a root of fifteen figures", u"√(9.4E+28) = 306594194335118", 1, 0},
+    {"a root of fifteen figures worked wrong", u"√(9.4E+28) = 306594194335125", 0, 1},
     {"a quotient with its remainder", u"5 ÷ 2 = 2 remainder 1", 1, 0},
     {"a long division's step", u"82 ÷ 12 = 6 remainder 10", 1, 0},
     {"a remainder as large as the divisor", u"17 ÷ 5 = 2 remainder 7", 0, 1},
