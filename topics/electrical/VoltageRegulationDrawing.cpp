@@ -31,6 +31,9 @@ const QString Divide = QStringLiteral("\u00F7");
 // and falling back over 5.
 const QString Ripple = QStringLiteral("c4 m+25,-5 m+5,5 m+25,-5 m+5,5 m+25,-5 m+5,5 m+25,-5 m+5,5");
 
+// The output graph's time axis.
+constexpr float OutputAxisY = 100;
+
 // The fixed regulator needs at least this much between input and output.
 constexpr float MinimumOverhead = 3;
 
@@ -73,7 +76,7 @@ void VoltageRegulation::DrawFixedRegulator()
 
     DrawCommands(50, 50, QStringLiteral("c0 d50 r140 "));
     label(70, 105, QStringLiteral("Unstabilised DC"), Black, true);
-    DrawCommands(350, 50, QStringLiteral("c0 d50 r140 "));
+    DrawCommands(350, OutputAxisY - 50, QStringLiteral("c0 d50 r140 "));
 
     // The regulator shows its rating as entered, before the clamp below.
     label(260, 128, voltageText(RegulatedVoltage), White, true);
@@ -105,8 +108,11 @@ void VoltageRegulation::DrawFixedRegulator()
     if (levelScale) {
         level = *levelScale * RegulatedVoltage / 2;
         DrawLine(0, 350, 105 - *level, 0, 140, 0, Blue);
-        // Above the ripple an output that is not stabilised carries.
-        label(390, (stabilised ? 92 : 84) - *level, output, Blue);
+        // Above the ripple an output that is not stabilised carries, and
+        // above the graph's axis (y 100) where a small output's level lies
+        // below it.
+        const float above = std::min(105 - *level, OutputAxisY);
+        label(390, above - (stabilised ? 13 : 21), output, Blue);
     }
     label(416, 120, QStringLiteral("+") + output, Blue);
 

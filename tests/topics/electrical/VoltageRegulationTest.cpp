@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -176,6 +177,20 @@ TEST_F(VoltageRegulationTest, LoweredOutputStaysLoweredAndLabelled)
     EXPECT_EQ(shownLabelCaptions(), QStringList({"20V", "8V"}));
     EXPECT_EQ(worked(), QStringLiteral("Voltage across regulator (overhead) = 20 - 8 = 12V"));
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
+}
+
+// The output's value stands clear of its level line at any typed output,
+// a few millivolts (the level at the bottom) or most of the input.
+TEST_F(VoltageRegulationTest, OutputValueStandsClearOfItsLevel)
+{
+    FitRecording recording;
+    for (const char* output : {"0.01", "5", "9.5", "0.4"}) {
+        SCOPED_TRACE(output);
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterSigned(0, QStringLiteral("10")));
+        ASSERT_TRUE(enterSigned(1, QString::fromLatin1(output)));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("VoltageRegulation"), 0), QStringList());
+    }
 }
 
 TEST_F(VoltageRegulationTest, NoVoltageAtAllLeavesTheOutputLevelOut)
