@@ -122,6 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A meter far above R2 loads it by less than the display shows.
         EntryCase{3, 2, "100000000000", "100G", {"16.67 - 16.67", Times + " 100 = 0"}, {"Percentage error = 0"}, {}, 0,
                   {{1, "2000"}}},
+        // A resistance worked out past 1E+19 ohms restates in T with the
+        // figures a single holds, not the display's whole figures.
+        EntryCase{1, 0, "2000000000000000000000000", "2000000000000T",
+                  {Times + " 2E+24 = 2.020202E+22 = 2.020202E+10T"}},
+        EntryCase{3, 2, "1000000000000000000", "1000000T", {"Effective meter resistance = 99990 " + Times + " 1E+18 = 9.999E+22 = 9.999E+10T"}, {}, {}, -1, {{0, "99990"}}},
         EntryCase{4, 0, "7.559", "7.56V", {"Volts across meter = 7.559 \u00D7", "= 0.69349 = 693.49mV"}, {}, {}, -1, {{1, "9900"}}}));
 
 TEST_F(AnalogueMeterTest, ConnectButtonTogglesTheMeter)

@@ -797,3 +797,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"ACmeasurement", 3, {{0, "50000"}}},
                       EnteredFitCase{"ACmeasurement", 3, {{0, "1"}, {2, "0.2"}}},
                       EnteredFitCase{"ACmeasurement", 6, {{0, "11.1"}}}));
+
+// Values printed beside their symbols stand clear of the figure at any
+// typed value: a meter movement's values inside its circle, the divider
+// network's resistor values before the next resistor.
+INSTANTIATE_TEST_SUITE_P(
+    WindowValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"AnalogueMeter", 0, {{0, "777.7"}}, "crossed"},
+                      EnteredFitCase{"AnalogueMeter", 1, {{0, "345.6"}, {1, "0.0000123"}}, "crossed"},
+                      EnteredFitCase{"AnalogueMeter", 2, {{0, "456700"}}, "crossed"},
+                      // The divider's output at the largest input ends before R2.
+                      EnteredFitCase{"AnalogueMeter", 3, {{0, "1000000000000000000000000000000"}}, "crossed|overlap"},
+                      // The current worked from the largest voltage stays inside its loop.
+                      EnteredFitCase{"DCpower", 2, {{0, "1000000000000000000000000000000"}}, "crossed"},
+                      EnteredFitCase{"DcCurrent", 0, {{2, "688.8"}, {3, "455.5"}}, "crossed"},
+                      EnteredFitCase{"DcCurrent", 1, {{1, "344400"}, {2, "33.3"}, {3, "47.5"}}, "crossed"}));
