@@ -120,6 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 0, .typed = "3.1", .label = "3.10R",
                   .worked = {"Energy used = 7850.32" + Times + " 0.0011667 = 0.009159kWh"},
                   .typedFirst = {{2, "4.2"}, {1, "156"}}},
+        // A charge or an energy on an exact half of its last figure rounds
+        // away from zero, worked from the typed values, not their singles.
+        EntryCase{.subTopic = 0, .button = 1, .typed = "4.33", .label = "4.33s",
+                  .worked = {"Charge Q = 2.50" + Times + "4.33 =  10.83 = 10.83C"},
+                  .drawn = {"Charge Q = Charging current \u00D7 time = 10.83C"},
+                  .typedFirst = {{0, "2.5"}}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "22.8", .label = "22.8",
+                  .worked = {"= 3.33 = 3.33kWh"}, .drawn = {"= 3.33kWh"}, .typedFirst = {{2, "80"}}},
         EntryCase{.subTopic = 2, .button = 2, .typed = "36000", .label = "10hours",
                   .drawn = {"12.50", "Energy used = 12.50kWh"}},
         // The tank holds 200 litres at most; below that a mass is stored as typed.
