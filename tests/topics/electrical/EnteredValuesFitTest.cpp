@@ -808,6 +808,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"AnalogueMeter", 2, {{0, "456700"}}, "crossed"},
                       // The divider's output at the largest input ends before R2.
                       EnteredFitCase{"AnalogueMeter", 3, {{0, "1000000000000000000000000000000"}}, "crossed|overlap"},
+                      // A long current denominator stands clear of the resistance's
+                      // numerator on the row below.
+                      EnteredFitCase{"SeriesParallelResistors", 0, {{0, "104.8"}, {1, "107.1"}}, "overlap"},
                       // The current worked from the largest voltage stays inside its loop.
                       EnteredFitCase{"DCpower", 2, {{0, "1000000000000000000000000000000"}}, "crossed"},
                       EnteredFitCase{"DcCurrent", 0, {{2, "688.8"}, {3, "455.5"}}, "crossed"},

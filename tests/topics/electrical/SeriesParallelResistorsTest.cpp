@@ -164,7 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "100000000000", "100000000kV", "4796.1538", "Equiv R = 4.80k"},
         EntryCase{3, 3, "1.99", "1.99R", "2.9884", "I = 334.63mA", {}, -1, {{0, "1"}, {1, "1"}}},
         EntryCase{4, 4, "33", "33R", "= 1748.44 = 1.75k", "Equiv R = 1.75k"},
-        EntryCase{4, 3, "1000000", "1M", "1000000 + 66", "Equiv R = 1.80k"}));
+        EntryCase{4, 3, "1000000", "1M", "1000000 + 66", "Equiv R = 1.80k"},
+        // Large typed values: the equivalent worked from the typed decimals,
+        // not their singles' (277913.03, 169064.05, 611666.62).
+        EntryCase{1, 1, "680000", "680k", "= 277913.04 = 277.91k", {}, {}, -1, {{0, "470000"}}},
+        EntryCase{2, 2, "910000", "910k", "= 169064.04 = 169.06k", {}, {}, -1, {{0, "330000"}, {1, "560000"}}},
+        EntryCase{4, 4, "560000", "560k", "= 611666.67 = 611.67k", {}, {}, -1,
+                  {{0, "470000"}, {1, "680000"}, {2, "1000"}, {3, "820000"}}}));
 
 // R3's value stays clear of the equivalent resistance's bracket at any
 // typed value.
