@@ -213,12 +213,18 @@ void SimpleDC::ShowSeriesResistors()
     DrawResistorVertical(270, 140, QStringLiteral("3"), Red, r3);
     label(220, 15, QStringLiteral("I = ") + currentText(i), DarkBlue, false);
 
-    label(450, 60, QStringLiteral("Battery Voltage = ") + voltageText(v), DarkRed, true);
-    label(450, 80, QStringLiteral("Total R = ") + resistanceText(rt), DarkGrey, true);
-    label(450, 100, QStringLiteral("VR1 = ") + voltageText(vr1), Blue, true);
-    label(450, 120, QStringLiteral("VR2 = ") + voltageText(vr2), DarkGreen, true);
-    label(450, 140, QStringLiteral("VR3 = ") + voltageText(vr3), Red, true);
-    label(450, 160, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
+    // The value column moves left as a whole where its widest row would end
+    // past the picture's right edge.
+    const QStringList column = {QStringLiteral("Battery Voltage = ") + voltageText(v),
+                                QStringLiteral("Total R = ") + resistanceText(rt),
+                                QStringLiteral("VR1 = ") + voltageText(vr1),
+                                QStringLiteral("VR2 = ") + voltageText(vr2),
+                                QStringLiteral("VR3 = ") + voltageText(vr3),
+                                QStringLiteral("I = ") + currentText(i)};
+    const int32_t columnColours[] = {DarkRed, DarkGrey, Blue, DarkGreen, Red, DarkBlue};
+    const int16_t columnX = FitRightEdge(450, WidestText(column, TextSize, true));
+    for (int row = 0; row < column.size(); ++row)
+        label(columnX, 60 + 20 * row, column[row], columnColours[row], true);
 
     label(-20, 265, QStringLiteral("Total Resistance = R1 + R2 + R3"), DarkGrey, true);
     fraction(-20, 290, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Battery Voltage."), QStringLiteral("Total Resistance."), true);

@@ -811,6 +811,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A long current denominator stands clear of the resistance's
                       // numerator on the row below.
                       EnteredFitCase{"SeriesParallelResistors", 0, {{0, "104.8"}, {1, "107.1"}}, "overlap"},
+                      // A long battery voltage keeps the value column inside the picture.
+                      EnteredFitCase{"SimpleDC", 0, {{0, "0.3003"}}, "outside"},
                       // The current worked from the largest voltage stays inside its loop.
                       EnteredFitCase{"DCpower", 2, {{0, "1000000000000000000000000000000"}}, "crossed"},
                       EnteredFitCase{"DcCurrent", 0, {{2, "688.8"}, {3, "455.5"}}, "crossed"},
