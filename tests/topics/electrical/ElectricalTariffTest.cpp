@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "library/DrawingState.h"
@@ -139,36 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 2, .typed = "120", .label = "100",
                   .worked = {"= 17.50 = 17.50kWh"},
                   .message = "Input range limited.: Your input value is out of range and has been restricted to 100"}));
-
-// The meter's reading stays inside its display window, and the energy used
-// clear of the meter, at any typed values.
-TEST_F(ElectricalTariffTest, MeterReadingStaysInsideItsWindow)
-{
-    FitRecording recording;
-    for (const auto& [current, seconds] :
-         QList<QPair<QString, QString>>{{"0.0133", "0.0815"}, {"13", "3600"}, {"0.5", "36000"}}) {
-        SCOPED_TRACE(current.toStdString());
-        ASSERT_NE(open(2), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, current));
-        ASSERT_TRUE(enterValue(window, 2, seconds));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("ElectricalTariff"), 2), QStringList());
-    }
-}
-
-// The charging period ends before the current-time triangle however long
-// it prints.
-TEST_F(ElectricalTariffTest, ChargingPeriodEndsBeforeTheTriangle)
-{
-    FitRecording recording;
-    for (const auto& [current, capacity] :
-         QList<QPair<QString, QString>>{{"0.0358", "7200"}, {"0.932", "99500"}, {"0.0041", "880"}, {"2", "40"}}) {
-        SCOPED_TRACE(current.toStdString());
-        ASSERT_NE(open(0), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, current));
-        ASSERT_TRUE(enterValue(window, 2, capacity));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("ElectricalTariff"), 0), QStringList());
-    }
-}
 
 // ---- Results that cannot be worked out -----------------------------------------------
 

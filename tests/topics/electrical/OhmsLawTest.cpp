@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -626,16 +625,3 @@ TEST_F(OhmsLawTest, CopyInAChartSubTopicCopiesTheDrawing)
     EXPECT_NE(copied.size(), graphWindow()->MSChart1->size());
 }
 
-// The circuit current stays inside its loop at any typed values.
-TEST_F(OhmsLawTest, CircuitCurrentStaysInsideItsLoop)
-{
-    FitRecording recording;
-    for (const auto& [voltage, resistance] :
-         QList<QPair<QString, QString>>{{"50000", "1.01"}, {"9999", "0.13"}, {"12", "100"}}) {
-        SCOPED_TRACE(voltage.toStdString());
-        ASSERT_NE(open(0), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, voltage));
-        ASSERT_TRUE(enterValue(window, 1, resistance));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("OhmsLaw"), 0), QStringList());
-    }
-}

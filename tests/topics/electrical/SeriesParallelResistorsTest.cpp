@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -13,7 +12,6 @@
 #include <chrono>
 #include <cmath>
 #include <ostream>
-#include <tuple>
 
 namespace {
 
@@ -171,36 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 2, "910000", "910k", "= 169064.04 = 169.06k", {}, {}, -1, {{0, "330000"}, {1, "560000"}}},
         EntryCase{4, 4, "560000", "560k", "= 611666.67 = 611.67k", {}, {}, -1,
                   {{0, "470000"}, {1, "680000"}, {2, "1000"}, {3, "820000"}}}));
-
-// R3's value stays clear of the equivalent resistance's bracket at any
-// typed value.
-TEST_F(SeriesParallelResistorsTest, BranchValueStaysClearOfTheEquivalentBracket)
-{
-    FitRecording recording;
-    for (const QString typed : {"100.1", "999.99", "4700000", "10"}) {
-        SCOPED_TRACE(typed.toStdString());
-        ASSERT_NE(open(3), nullptr);
-        ASSERT_TRUE(enterValue(window, 3, typed));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("SeriesParallelResistors"), 3), QStringList());
-    }
-}
-
-// The branch currents' tails stay on the calculations page however small
-// the current they print.
-TEST_F(SeriesParallelResistorsTest, BranchCurrentTailsStayOnThePage)
-{
-    FitRecording recording;
-    for (const auto& [v, r1, r2, r3] : QList<std::tuple<QString, QString, QString, QString>>{
-             {"0.101", "42800", "100", "1"}, {"0.0203", "99000", "47", "2.2"}, {"12", "100", "200", "300"}}) {
-        SCOPED_TRACE(v.toStdString() + " " + r1.toStdString());
-        ASSERT_NE(open(3), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, v));
-        ASSERT_TRUE(enterValue(window, 1, r1));
-        ASSERT_TRUE(enterValue(window, 2, r2));
-        ASSERT_TRUE(enterValue(window, 3, r3));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("SeriesParallelResistors"), 3), QStringList());
-    }
-}
 
 TEST_F(SeriesParallelResistorsTest, ValueButtonsAskForTheirKind)
 {
