@@ -540,8 +540,17 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
         currentRow.operands[1] = equivalent.failure;
     // A shorted branch takes all of I, which no division by its 0 ohms
     // gives: that row prints the display texts.
+    // The voltage across the branches, V less R1's drop, worked without
+    // taking the two from each other.  Where R1 takes all of V but a part
+    // in 1E+12, no figures of I printed give that difference: the row's
+    // result is beyond the figures it is worked from, and prints the word.
+    const double trueAcross = trueV * parallelTrue / trueEquivalent;
+    const bool acrossBeyondFigures = i && std::isfinite(trueAcross) && trueAcross != 0
+                                     && std::abs(trueAcross) < 1e-12 * std::abs(trueV);
     const auto branchRow = [&](float r, double trueR, const WorkedResult& current) {
         const Work work = [](const double* a) { return (a[0] - a[1] * a[2]) / a[3]; };
+        if (acrossBeyondFigures)
+            return failedStepOf({typed(v), typed(r1), trueI, typed(r)}, WorkedResult{std::nullopt, outOfRangeText()});
         StepTexts texts =
             r == 0 || r2 == 0 || r3 == 0
                 ? resultStep({typed(v), typed(r1), trueI, typed(r)}, work, current, restatedFormat(currentText))

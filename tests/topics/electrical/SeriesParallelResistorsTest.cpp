@@ -558,6 +558,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Equiv R = 4.70k", "I = 5.32mA", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
         TypedCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}, {3, zeroInSingle()}},
                   {"Equiv R = 0R", "I = undefined", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
-        TypedCase{4, {{0, Huge}, {1, Huge}, {2, Huge}}, {"Equiv R = out of range"}, {}}));
+        TypedCase{4, {{0, Huge}, {1, Huge}, {2, Huge}}, {"Equiv R = out of range"}, {}},
+        // R1 at the top of its range takes all of V but a part in 1E+28:
+        // no figures of I give the branches' voltage, V - R1 x I.
+        TypedCase{3, {{1, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}, {}, {"= out of range"}}));
 
 } // namespace
