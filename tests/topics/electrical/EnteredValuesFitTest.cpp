@@ -898,4 +898,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A parallel battery voltage too long for the room beside the cells
         // stands left of them.
         EnteredFitCase{"SimpleDC", 1, {{0, "0.1"}}}, EnteredFitCase{"SimpleDC", 1, {{0, "0.0101"}}},
-        EnteredFitCase{"SimpleDC", 1, {{0, "12"}}}, EnteredFitCase{"SimpleDC", 1, {{0, "99999"}}}));
+        EnteredFitCase{"SimpleDC", 1, {{0, "12"}}}, EnteredFitCase{"SimpleDC", 1, {{0, "99999"}}},
+        // A long Rb ends before the output current's path and RL.
+        EnteredFitCase{"SimpleDC", 3, {{2, "345600"}}, "crossed"}));
