@@ -14,7 +14,10 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <cmath>
+#include <optional>
 
 using namespace worked;
 
@@ -30,6 +33,20 @@ QString signedResistance(float value)
     return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
 }
 
+// A resistance as a worked row restates it: its display text, except from
+// 1E+19 to 1E+27 ohms, where the display's whole figures in T would claim
+// more than the seven a single holds ("200040010000000T"): there the
+// single's short text in T ("2.0004E+14T").
+Format wholeFiguresHeld(Format format)
+{
+    return [format = std::move(format)](float ohms) {
+        const float size = std::fabs(ohms);
+        if (!(size >= 1e19f && size < 1e27f))
+            return format(ohms);
+        return (ohms < 0 ? QStringLiteral("-") : QString()) + ShortText(size / 1e12f) + QStringLiteral("T");
+    };
+}
+
 // The row Rm = V / FSD - Ra, worked from the typed values: its operands and
 // its tail " = number = shown".
 struct MultiplierRow {
@@ -41,10 +58,11 @@ struct MultiplierRow {
 MultiplierRow multiplierRow(const WorkedResult& rm, float volts, float fsd, float ra)
 {
     const double trueRm = typedValue(volts) / typedValue(fsd) - typedValue(ra);
+    const Format shown = wholeFiguresHeld(signedResistance);
     const StepTexts s = workedStep({typed(volts), typed(fsd), typed(ra)},
                                   [](const double* v) { return v[0] / v[1] - v[2]; }, rm, trueRm,
-                                  restatedFormat(signedResistance));
-    return {s.operands[0], s.operands[1], s.operands[2], restatedTail(s, signedResistance)};
+                                  restatedFormat(shown));
+    return {s.operands[0], s.operands[1], s.operands[2], restatedTail(s, shown)};
 }
 
 constexpr int PageHeight = 148;
@@ -56,6 +74,37 @@ constexpr float ClampVoltage = 0.6f;
 
 // The size code of a symbol's value label.
 constexpr int16_t SymbolLabelSize = 7;
+
+// The movement's circle.
+constexpr float MovementRadius = 40;
+
+// Where a value centred on x at row y inside a circle prints, and at which
+// size: the largest from TextSize down to 5 whose letters stand a unit and
+// a half inside the circle (its stroke's width and a gap), measured as they
+// print.
+struct ValueInCircle {
+    int16_t x;
+    int16_t sizeCode;
+};
+ValueInCircle valueInCircle(const QString& text, int16_t centre, int16_t y, float cx, float cy, float radius)
+{
+    constexpr int16_t Smallest = 5;
+    const QPointF middle(cx + TextOffsetX, cy * TextScaleY);
+    ValueInCircle at{centre, TextSize};
+    for (int16_t size = TextSize; size >= Smallest; --size) {
+        const std::optional<MeasuredText> shown = MeasureText(text, size, false);
+        if (!shown || !shown->ink)
+            return at;
+        at = {static_cast<int16_t>(roundHalfEven(centre - shown->width / 2.0)), size};
+        const QRectF ink = shown->ink->translated(at.x + TextOffsetX, roundHalfEven(y * TextScaleY));
+        const auto inside = [&](QPointF corner) {
+            return std::hypot(corner.x() - middle.x(), corner.y() - middle.y()) <= radius - 1.5;
+        };
+        if (inside(ink.topLeft()) && inside(ink.topRight()) && inside(ink.bottomLeft()) && inside(ink.bottomRight()))
+            return at;
+    }
+    return at;
+}
 
 // One segment of a wave, coloured by the side of the axis it ends on.
 void waveSegment(float x0, float y0, float x1, float y1, int32_t colour)
@@ -69,16 +118,17 @@ void waveSegment(float x0, float y0, float x1, float y1, int32_t colour)
 
 void AnalogueMeter::drawMovement(const MovementLayout& m)
 {
-    DrawCircle(-3, m.cx, m.cy, 40, LightGrey);
+    DrawCircle(-3, m.cx, m.cy, MovementRadius, LightGrey);
     DrawCommands(m.coilX, m.cy + 5,
                  QStringLiteral("c9 r18 m+5,-10 m+5,20 m+5,-20 m+5,20 m+5,-20 m+5,20 m+5,-20 m+5,10 ")
                      + QString::fromLatin1(m.coilEnd));
     label(m.firstCaptionX, m.firstCaptionY, QStringLiteral("Representation of"), m.captionColour);
     label(m.secondCaptionX, m.secondCaptionY, QStringLiteral("Analogue Meter Movement."), m.captionColour);
-    // Each value centred on its x, measured as the label prints it.
-    const auto centred = [](int16_t centre, int16_t y, const QString& text, int32_t colour) {
-        const int16_t width = MarkupWidth(text, TextSize, false).value_or(0);
-        label(static_cast<int16_t>(roundHalfEven(centre - width / 2.0)), y, text, colour);
+    // Each value centred on its x inside the movement's circle, a size or
+    // two smaller where its letters would reach the circle.
+    const auto centred = [&m](int16_t centre, int16_t y, const QString& text, int32_t colour) {
+        const ValueInCircle at = valueInCircle(text, centre, y, m.cx, m.cy, MovementRadius);
+        label(at.x, y, text, colour, false, at.sizeCode);
     };
     centred(m.fsdX, m.fsdY, currentText(FsdCurrent), m.fsdColour);
     centred(m.raX, m.raY, resistanceText(MeterResistance), Blue);
@@ -244,14 +294,15 @@ void AnalogueMeter::DrawAmmeter()
     label(50, 95, currentText(CurrentRange), DarkBlue);
 
     CalculationsPage page(*this, PageHeight);
+    const Format shuntShown = wholeFiguresHeld(resistanceText);
     const double trueFsd = typedValue(FsdCurrent);
     const StepTexts shunt = workedStep({typed(FsdCurrent), typed(CurrentRange), typed(FsdCurrent), typed(MeterResistance)},
                                       [](const double* v) { return v[0] / (v[1] - v[2]) * v[3]; }, rs,
                                       trueFsd / (typedValue(CurrentRange) - trueFsd) * typedValue(MeterResistance),
-                                      restatedFormat(resistanceText));
+                                      restatedFormat(shuntShown));
     calcFraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, shunt.operands[0],
                  shunt.operands[1] + QStringLiteral(" - ") + shunt.operands[2],
-                 Times + QStringLiteral(" ") + shunt.operands[3] + restatedTail(shunt, resistanceText));
+                 Times + QStringLiteral(" ") + shunt.operands[3] + restatedTail(shunt, shuntShown));
 }
 
 // ---- Sub-topic 2: the ohmmeter --------------------------------------------------------
@@ -382,7 +433,10 @@ void AnalogueMeter::DrawMeterLoading()
         label(250, 205, QStringLiteral("Effective meter resistance = ") + resultText(meter, resistanceText),
               DarkMagenta, true);
     }
-    DrawVerticalDimension(200, 170, 25, DarkRed, 0, outputText, 0, -1);
+    // The output beside its dimension ends clear of R2's body (from 272); a
+    // long one prints a size or two smaller.
+    DrawVerticalDimension(200, 170, 25, DarkRed, 0, QString(), 0, -1);
+    label(200, 132, outputText, DarkRed, false, FitSizeBefore(200, {outputText}, 269, TextSize, false, 5));
     label(250, 190,
           (connected ? QStringLiteral("With meter connected, Vout = ") : QStringLiteral("With meter disconnected, Vout = "))
               + outputText,
@@ -401,9 +455,10 @@ void AnalogueMeter::DrawMeterLoading()
     const auto divided = [](const double* v) { return v[0] * v[1] / (v[2] + v[3]); };
     const StepTexts unloadedRow = workedStep({typed(InputVoltage), typed(R2), typed(R1), typed(R2)}, divided, unloaded,
                                             trueUnloaded, restatedFormat(voltageText));
+    const Format meterShown = wholeFiguresHeld(resistanceText);
     const StepTexts meterRow = workedStep({typed(InputVoltage), typed(Sensitivity)},
                                          [](const double* v) { return v[0] * v[1]; }, meter, trueMeter,
-                                         restatedFormat(resistanceText));
+                                         restatedFormat(meterShown));
     const StepTexts loadedRow = workedStep({typed(InputVoltage), trueParallel, typed(R1), trueParallel}, divided, loaded,
                                           trueLoaded, restatedFormat(voltageText));
     const StepTexts errorRow = workedStep({trueUnloaded, trueLoaded},
@@ -418,7 +473,7 @@ void AnalogueMeter::DrawMeterLoading()
                                unloadedRow.operands[2] + QStringLiteral(" + ") + unloadedRow.operands[3]);
     calcText(end + 10, 50, restatedTail(unloadedRow, voltageText));
     calcTextInside(10, 75, QStringLiteral("Effective meter resistance = ") + meterRow.operands[0] + QStringLiteral(" ")
-                         + Times + QStringLiteral(" ") + meterRow.operands[1] + restatedTail(meterRow, resistanceText));
+                         + Times + QStringLiteral(" ") + meterRow.operands[1] + restatedTail(meterRow, meterShown));
     calcText(5, 100, QStringLiteral("'Meter connected.'"));
     end = calcFraction(10, 125, QStringLiteral("Vout = ") + loadedRow.operands[0] + QStringLiteral(" ") + Times
                                     + QStringLiteral(" "),

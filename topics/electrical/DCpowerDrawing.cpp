@@ -167,10 +167,15 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
     DrawCommands(250, 110, QStringLiteral("C0 D35 L120 U35"));
     DrawCommands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     const auto word = words.find(KnownI);
-    // Inside the current loop (137 to 237), ending clear of its right side.
+    // Inside the current loop (137 to 237), ending clear of its right side;
+    // a long one prints a size or two smaller and moves left, never onto
+    // the loop's left side.
     const QString currentLabel =
         QStringLiteral("I = ") + ((known & KnownI) || word == words.end() ? currentText(Current) : word->second);
-    label(FitBefore(160, WidestText({currentLabel}, TextSize, false), 234), 50, currentLabel, DarkBlue, false);
+    const int16_t currentSize = FitSizeBefore(160, {currentLabel}, 234, TextSize, false, 5);
+    const int16_t currentX =
+        std::max<int16_t>(141, FitBefore(160, WidestText({currentLabel}, currentSize, false), 234));
+    label(currentX, 50, currentLabel, DarkBlue, false, currentSize);
     label(100, 85, QStringLiteral("V"), DarkRed, false);
 
     // The formula of the sub-topic in large type.

@@ -20,6 +20,7 @@
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -89,34 +90,79 @@ void branchFormulas(const std::array<QString, 3>& names, Int16 withEquals, const
 struct DividerLayout {
     int left;                       // x of the battery
     std::array<int32_t, 3> colours; // of R1, R2, R3 and their currents
-    std::array<int, 3> labelX;      // of the labels "I1", "I2", "I3"
+    std::array<int, 3> labelShift;  // of the labels "I1", "I2", "I3" from their resistors
     int topDotY;                    // row of the upper junction dot
 };
 
+// The size code DrawResistorVertical prints a resistor's labels at, right
+// of its body.
+constexpr int16_t ResistorLabelSize = 7;
+constexpr int ResistorValueX = 11; // where its labels start, right of its x
+constexpr int ResistorHalfBody = 8;
+constexpr int ValueClearance = 2;
+
+// The x of R1, R2 and R3 in the divider network, and where R3's labels end:
+// each resistor far enough right of the one before for that one's labels,
+// as they print, to end clear of its body; never closer than the spacing
+// the figure was drawn with (50, then 54).
+struct DividerColumns {
+    std::array<int, 3> x;
+    int labelsEnd;
+};
+DividerColumns dividerColumns(int left, const std::array<float, 3>& values)
+{
+    const auto labelsWidth = [&values](int k) {
+        return WidestText({QStringLiteral("R%1").arg(k + 1), resistanceText(values[static_cast<size_t>(k)])},
+                          ResistorLabelSize, false);
+    };
+    constexpr std::array<int, 2> Spacing = {50, 54};
+    DividerColumns columns{};
+    columns.x[0] = left + 130;
+    for (size_t k = 0; k < 2; ++k)
+        columns.x[k + 1] = columns.x[k]
+                           + std::max(Spacing[k], ResistorValueX + labelsWidth(static_cast<int>(k)) + ValueClearance
+                                                      + ResistorHalfBody);
+    columns.labelsEnd = columns.x[2] + ResistorValueX + labelsWidth(2);
+    return columns;
+}
+
 // A battery feeding R1, R2 and R3 in parallel, with the total current
-// around the loop and each branch current beside its resistor.
-void drawDividerNetwork(const DividerLayout& at, float r1, float r2, float r3)
+// around the loop and each branch current beside its resistor.  Returns
+// where the resistors stand.
+DividerColumns drawDividerNetwork(const DividerLayout& at, float r1, float r2, float r3)
 {
     const int x = at.left;
+    const DividerColumns columns = dividerColumns(x, {r1, r2, r3});
+    const int r1x = columns.x[0];
+    const int r2x = columns.x[1];
+    const int r3x = columns.x[2];
+    const int first = r2x - r1x;
+    const int second = r3x - r2x;
     int16_t batteryY = 85;
     DrawBattery(x, batteryY, 4, -1);
-    // R3 stands 54 units from R2, so that a five-character value (4.70k)
-    // printed beside R2 stays clear of R3.
-    DrawCommands(x, 87, QStringLiteral("c0 U47 R180 D40 u20 R54 D20 BL104 U20 R50"));
-    DrawCommands(x + 234, 135, QStringLiteral("c0 D20 L54 nu20 l50 U20 BR50 BD20 D20 L180 u50"));
-    DrawResistorVertical(x + 130, 80, QStringLiteral("1"), at.colours[0], r1);
-    DrawResistorVertical(x + 180, 80, QStringLiteral("2"), at.colours[1], r2);
-    DrawResistorVertical(x + 234, 80, QStringLiteral("3"), at.colours[2], r3);
+    DrawCommands(x, 87, QStringLiteral("c0 U47 R%1 D40 u20 R%2 D20 BL%3 U20 R%4")
+                            .arg(r2x - x)
+                            .arg(second)
+                            .arg(first + second)
+                            .arg(first));
+    DrawCommands(r3x, 135, QStringLiteral("c0 D20 L%1 nu20 l%2 U20 BR%2 BD20 D20 L%3 u50").arg(second).arg(first).arg(r2x - x));
+    DrawResistorVertical(r1x, 80, QStringLiteral("1"), at.colours[0], r1);
+    DrawResistorVertical(r2x, 80, QStringLiteral("2"), at.colours[1], r2);
+    DrawResistorVertical(r3x, 80, QStringLiteral("3"), at.colours[2], r3);
 
+    // The total current round the outer loop, passing 5 units left of R2;
+    // R1's current just right of R1, R3's just left of R3.
+    const int loop = r2x - 5 - (x + 7);
     DrawCommands(x + 7, 73,
-                 QStringLiteral("C1 U28 R168 D13 C%1 BD5 D23 BD40 D24 C1 BD7 D13 L168 U28").arg(at.colours[1]));
-    DrawCommands(x + 170, 63, QStringLiteral("C%1 l33 d25 bd38 d25 r33").arg(at.colours[0]));
-    DrawCommands(x + 185, 63, QStringLiteral("C%1 r41 d25 bd38 d25 l41").arg(at.colours[2]));
-    DrawSmallDot(x + 180, at.topDotY, Black);
-    DrawSmallDot(x + 180, 155, Black);
+                 QStringLiteral("C1 U28 R%2 D13 C%1 BD5 D23 BD40 D24 C1 BD7 D13 L%2 U28").arg(at.colours[1]).arg(loop));
+    DrawCommands(r2x - 10, 63, QStringLiteral("C%1 l%2 d25 bd38 d25 r%2").arg(at.colours[0]).arg(first - 17));
+    DrawCommands(r2x + 5, 63, QStringLiteral("C%1 r%2 d25 bd38 d25 l%2").arg(at.colours[2]).arg(second - 13));
+    DrawSmallDot(r2x, at.topDotY, Black);
+    DrawSmallDot(r2x, 155, Black);
 
-    for (int k = 0; k < 3; ++k)
-        label(at.labelX[k], 70, QStringLiteral("I%1").arg(k + 1), at.colours[k]);
+    for (size_t k = 0; k < 3; ++k)
+        label(columns.x[k] + at.labelShift[k], 70, QStringLiteral("I%1").arg(k + 1), at.colours[k]);
+    return columns;
 }
 
 } // namespace
@@ -229,7 +275,7 @@ void DcCurrent::DrawCurrentDivider()
     const float i2 = BranchCurrent2;
     const float i3 = BranchCurrent3;
 
-    drawDividerNetwork({100, {Red, DarkGreen, DarkMagenta}, {217, 259, 305}, 60}, r1, r2, r3);
+    drawDividerNetwork({100, {Red, DarkGreen, DarkMagenta}, {-13, -21, -29}, 60}, r1, r2, r3);
     label(120, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
     // Left of the battery, ending clear of its cells.
     const QString supply = voltageText(v);
@@ -262,7 +308,7 @@ void DcCurrent::DrawCurrentDivider()
     calcFraction(10, 30, QStringLiteral("I1"), true, s1.operands[0], s1.operands[1], restatedTail(s1, currentText, lead));
     calcFraction(10, 60, QStringLiteral("I2"), true, s2.operands[0], s2.operands[1], restatedTail(s2, currentText, lead));
     calcFraction(10, 90, QStringLiteral("I3"), true, s3.operands[0], s3.operands[1], restatedTail(s3, currentText, lead));
-    calcText(10, 120,
+    calcTextInside(10, 120,
              QStringLiteral("Total I = ") + total.operands[0] + QStringLiteral(" + ") + total.operands[1] + QStringLiteral(" + ")
                  + total.operands[2] + QStringLiteral(" = ") + total.result);
 }
@@ -287,14 +333,21 @@ void DcCurrent::DrawFurtherCurrentDividing()
     const float i2 = BranchCurrent2;
     const float i3 = BranchCurrent3;
 
-    drawDividerNetwork({80, {Blue, DarkMagenta, Red}, {197, 239, 290}, 59}, r1, r2, r3);
-    // The equivalent resistor, its leads meeting the network's middle wires.
-    DrawResistorVertical(365, 80, QStringLiteral(" Equiv"), DarkGreen, req);
-    DrawCommands(265, 50, QStringLiteral("C0 R100 D30 BD55 D30 L100"));
-    DrawArrowLeft(265, 50, Black, 6);
-    DrawArrowLeft(265, 165, Black, 6);
+    const DividerColumns network = drawDividerNetwork({80, {Blue, DarkMagenta, Red}, {-13, -21, -24}, 59}, r1, r2, r3);
+    // The equivalent resistor right of R3's labels, its leads meeting the
+    // network's middle wires just right of R2.
+    const int equivX = std::max(365, network.labelsEnd + ValueClearance + ResistorHalfBody);
+    const int wireX = network.x[1] + 5;
+    DrawResistorVertical(equivX, 80, QStringLiteral(" Equiv"), DarkGreen, req);
+    DrawCommands(wireX, 50, QStringLiteral("C0 R%1 D30 BD55 D30 L%1").arg(equivX - wireX));
+    DrawArrowLeft(wireX, 50, Black, 6);
+    DrawArrowLeft(wireX, 165, Black, 6);
     label(100, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
-    label(100, 100, QStringLiteral("V = ") + voltageText(v), DarkRed);
+    // The voltage ends clear of R1's labels and body; a long one prints a
+    // size or two smaller.
+    const QString volts = QStringLiteral("V = ") + voltageText(v);
+    label(100, 100, volts, DarkRed, false,
+          FitSizeBefore(100, {volts}, static_cast<int16_t>(network.x[0] - ResistorHalfBody - 3), TextSize, false, 5));
 
     valueColumn(430, 180,
                 {{QStringLiteral("I = ") + currentText(i), DarkBlue},
@@ -324,7 +377,7 @@ void DcCurrent::DrawFurtherCurrentDividing()
     calcFraction(10, 30, QStringLiteral("I1") + scaled(s1), false, s1.operands[1], s1.operands[2], restatedTail(s1, currentText, lead));
     calcFraction(10, 60, QStringLiteral("I2") + scaled(s2), false, s2.operands[1], s2.operands[2], restatedTail(s2, currentText, lead));
     calcFraction(10, 90, QStringLiteral("I3") + scaled(s3), false, s3.operands[1], s3.operands[2], restatedTail(s3, currentText, lead));
-    calcText(10, 120,
+    calcTextInside(10, 120,
              QStringLiteral("I total = ") + total.operands[0] + QStringLiteral(" + ") + total.operands[1] + QStringLiteral(" + ")
                  + total.operands[2] + QStringLiteral(" = ") + total.result);
 }
@@ -416,10 +469,10 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
     CalculationsPage page(*this, 148);
     const QString plus = QStringLiteral(" + ");
     const QString equals = QStringLiteral(" = ");
-    calcText(10, 25,
+    calcTextInside(10, 25,
              QStringLiteral("I (IR1 + IR2 + IR3) = ") + first.operands[0] + plus + first.operands[1] + plus
                  + first.operands[2] + equals + first.result);
-    calcText(10, 50, QStringLiteral("I (IR4 + IR5) = ") + second.operands[0] + plus + second.operands[1] + equals
+    calcTextInside(10, 50, QStringLiteral("I (IR4 + IR5) = ") + second.operands[0] + plus + second.operands[1] + equals
                          + second.result);
     calcText(10, 75, QStringLiteral("I (IR6) = ") + displayText(ir[5], currentText));
 }

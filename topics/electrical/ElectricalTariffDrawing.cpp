@@ -23,7 +23,6 @@
 
 using namespace worked;
 using worked::operandFor;
-using worked::typedNumber;
 
 namespace {
 
@@ -47,12 +46,6 @@ template <class Next>
 WorkedResult then(const WorkedResult& previous, Next next)
 {
     return previous ? next(*previous) : failedWith(previous);
-}
-
-// A number with its unit letter after it, or the word in its place.
-QString numberWithUnit(const WorkedResult& result, const QString& unit)
-{
-    return result ? numberText(*result) + unit : result.failure;
 }
 
 // What sub-topic 1 works out, in its order: current, power, work, energy in
@@ -125,6 +118,20 @@ void ElectricalTariff::DrawElectricalCharge()
     // a current of zero.
     const WorkedResult period = quotientResult(BatteryCapacity, CircuitCurrent);
 
+    // Both rows worked from the typed values in full precision: the charge
+    // restated in coulombs from its number as printed, the period in hours.
+    const double amps = worked::typedValue(CircuitCurrent);
+    const worked::StepTexts chargeRow = worked::workedStep(
+        {worked::typed(CircuitCurrent), worked::typed(TimePeriod)}, [](const double* v) { return v[0] * v[1]; },
+        charge, amps * worked::typedValue(TimePeriod), worked::restatedFormat(chargeText));
+    const worked::Format hours = [](float value) { return numberText(value) + QStringLiteral("h"); };
+    const worked::StepTexts periodRow =
+        worked::workedStep({worked::typed(BatteryCapacity), worked::typed(CircuitCurrent)},
+                           [](const double* v) { return v[0] / v[1]; }, period,
+                           worked::typedValue(BatteryCapacity) / amps, hours);
+    // The picture shows the results as the page works them.
+    const QString chargeShown = charge ? worked::shownOfRestated(chargeRow.result, chargeText) : charge.failure;
+
     // Supply into the charger.
     DrawCommands(40, 120, QStringLiteral("c0 r90 d120 l90"));
     DrawDot(40, 120, Red);
@@ -155,26 +162,26 @@ void ElectricalTariff::DrawElectricalCharge()
 
     label(-20, 20, QStringLiteral("Battery storage capacity in Ah = Charge period (hours) @ charge current (Amps)"),
           Black);
-    label(-20, 300, QStringLiteral("Charge Q = Charging current \u00D7 time = ") + resultText(charge, chargeText),
+    label(-20, 300, QStringLiteral("Charge Q = Charging current \u00D7 time = ") + chargeShown,
           DarkMagenta, true);
     const int16_t end = fraction(100, 360, QStringLiteral("Charge period"), DarkYellow, true,
                                  QStringLiteral("Capacity Ah"), QStringLiteral("Charge Current"), true);
     // The period ends before the current-time triangle's upright at 410;
     // a long one prints a size or two smaller.
-    const QString periodText = QStringLiteral(" = ") + numberWithUnit(period, QStringLiteral("h"));
+    const QString periodText = QStringLiteral(" = ") + periodRow.result;
     label(end + 10, 360, periodText, DarkGreen, true,
           FitSizeBefore(static_cast<int16_t>(end + 10), {periodText}, 406, TextSize, true, 6));
 
     CalculationsPage page(*this, ChargePageHeight);
     // The charge's plain number keeps its sign place: a blank before a value
     // that is not negative.
-    const QString chargeTail =
-        charge ? SignedShortText(*charge) + QStringLiteral(" = ") + chargeText(*charge) : charge.failure;
+    const QString signPlace = chargeRow.result.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral(" ");
+    const QString chargeTail = charge ? worked::restatedTail(chargeRow, chargeText, QStringLiteral(" = ") + signPlace)
+                                      : QStringLiteral(" = ") + charge.failure;
     calcText(10, 20,
-             QStringLiteral("Charge Q = ") + typedNumber(CircuitCurrent) + Times + typedNumber(TimePeriod)
-                 + QStringLiteral(" = ") + chargeTail);
-    calcFraction(10, 60, QStringLiteral("Charge period "), true, typedNumber(BatteryCapacity),
-                 typedNumber(CircuitCurrent), QStringLiteral(" = ") + numberWithUnit(period, QStringLiteral("h")));
+             QStringLiteral("Charge Q = ") + chargeRow.operands[0] + Times + chargeRow.operands[1] + chargeTail);
+    calcFraction(10, 60, QStringLiteral("Charge period "), true, periodRow.operands[0], periodRow.operands[1],
+                 QStringLiteral(" = ") + periodRow.result);
 }
 
 // ---- Sub-topic 1: energy used by a heating element and its cost -------------------
@@ -275,7 +282,7 @@ void ElectricalTariff::DrawEnergyAndTariff()
     calcText(10, 60,
              QStringLiteral("Power = ") + (r.current ? powerRow.operands[0] : r.current.failure) + QStringLiteral("\u00B2")
                  + Times + powerRow.operands[1] + worked::restatedTail(powerRow, powerText));
-    calcText(10, 90, QStringLiteral("Work = ") + work.power + Times + work.seconds + work.tail);
+    calcTextInside(10, 90, QStringLiteral("Work = ") + work.power + Times + work.seconds + work.tail);
     calcText(10, 120,
              QStringLiteral("Energy used = ") + (r.power ? energyRow.operands[0] : r.power.failure)
                  + QStringLiteral(" \u00D7  ") + energyRow.operands[1] + QStringLiteral(" = ") + energyRow.result);
@@ -377,6 +384,19 @@ void ElectricalTariff::sub3()
         return singleResult(static_cast<double>(WaterMass) * TemperatureRise * 4200 / 3600000 * factor);
     });
     const WorkedResult wattHours = then(energy, [](float kwh) { return productResult(kwh, 1000); });
+    // Worked from the typed values in full precision; the number shown is
+    // the energy in kWh, restated with its unit from the number as printed.
+    const worked::Format kwhOfKilowattHours = [](float kwh) { return kwhText(kwh * 1000); };
+    const worked::StepTexts energyRow = worked::workedStep(
+        {worked::typed(WaterMass), worked::typed(TemperatureRise), worked::typed(HeatingEfficiency)},
+        [](const double* v) { return v[0] * v[1] * 4200 / 3600000 * (100 / v[2]); }, energy,
+        worked::typedValue(WaterMass) * worked::typedValue(TemperatureRise) * 4200 / 3600000
+            * (100 / worked::typedValue(HeatingEfficiency)),
+        worked::restatedFormat(kwhOfKilowattHours));
+    const QString energyTail = energy && wattHours ? worked::restatedTail(energyRow, kwhOfKilowattHours)
+                                                   : QStringLiteral(" = ") + (energy ? wattHours.failure : energy.failure);
+    const QString energyShown = energy && wattHours ? worked::shownOfRestated(energyRow.result, kwhOfKilowattHours)
+                                                    : resultText(wattHours, kwhText);
 
     label(50, 20, QStringLiteral("4.2 joules of electrical energy = 1 calorie of heat energy."), Black);
     label(50, 40, QStringLiteral("1 calorie of heat energy raises the temperature of 1gm of water by 1\u00B0C"), Black);
@@ -389,17 +409,14 @@ void ElectricalTariff::sub3()
                            true);
     end = fraction(end + 10, 350, QStringLiteral("\u00D7"), Red, false, QStringLiteral("100"),
                    QStringLiteral("Efficiency"), true);
-    label(end + 10, 350, QStringLiteral(" = ") + resultText(wattHours, kwhText), Red, true);
+    label(end + 10, 350, QStringLiteral(" = ") + energyShown, Red, true);
     label(300, 385, QStringLiteral("1 Hour = 3600 seconds  :  1kWatt = 1000 Watts."), DarkGrey);
 
     CalculationsPage page(*this, HeatingPageHeight);
     end = calcFraction(10, 30, QStringLiteral("Energy"), true,
-                       typedNumber(WaterMass) + Times + typedNumber(TemperatureRise) + Times + QStringLiteral("4200"),
+                       energyRow.operands[0] + Times + energyRow.operands[1] + Times + QStringLiteral("4200"),
                        QStringLiteral("3600 \u00D7 1000"));
     // The number shown is the energy in kWh, beside its formatted text.
-    const QString tail = energy && wattHours
-                             ? QStringLiteral(" = ") + numberText(*energy) + QStringLiteral(" = ") + kwhText(*wattHours)
-                             : QStringLiteral(" = ") + (energy ? wattHours.failure : energy.failure);
-    calcFraction(end + 10, 30, QStringLiteral("\u00D7"), false, QStringLiteral("100"), typedNumber(HeatingEfficiency),
-                 tail);
+    calcFraction(end + 10, 30, QStringLiteral("\u00D7"), false, QStringLiteral("100"), energyRow.operands[2],
+                 energyTail);
 }

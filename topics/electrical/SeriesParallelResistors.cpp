@@ -82,13 +82,6 @@ WorkedResult from(const WorkedResult& given, Next next)
 // The calculations page is 449 units wide.
 constexpr int CalcPageRightEdge = 445;
 
-// " = " the number " = " the formatted value (or the rule's word), 10 after x.
-template <class Formatter>
-void calcResult(int x, Int16 y, const WorkedResult& value, Formatter format)
-{
-    calcText(x + 10, y, resultTail(value, format));
-}
-
 // ---- Triangle method ---------------------------------------------------
 // Three scales from one origin, one unit per ohm: R1 to the right, Requ at
 // 60 degrees and R2 at 120 degrees.
@@ -350,16 +343,18 @@ void SeriesParallelResistors::DrawSeriesResistors()
     calcText(10, 50, QStringLiteral("V = ") + vStep.operands[0] + Times + vStep.operands[1] + restatedTail(vStep, voltageText));
     calcText(calcFraction(10, 75, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1]) + 10, 75,
              restatedTail(iStep, currentText));
-    calcText(calcFraction(10, 100, QStringLiteral("Total R"), true, totalFromI.operands[0], totalFromI.operands[1]) + 10,
-             100, restatedTail(totalFromI, resistanceText));
+    // The second fraction a fraction's full height below the first, so that
+    // a long denominator above stands clear of the numerator below it.
+    calcText(calcFraction(10, 108, QStringLiteral("Total R"), true, totalFromI.operands[0], totalFromI.operands[1]) + 10,
+             108, restatedTail(totalFromI, resistanceText));
     const auto dropRow = [&](Int16 y, const QString& name, float r, const WorkedResult& drop) {
         const StepTexts dropStep = resultStep({limitResult(r), i}, product, drop, restatedFormat(voltageText));
         calcText(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
                             + restatedTail(dropStep, voltageText));
     };
-    dropRow(125, QStringLiteral("V1"), r1, v1);
-    dropRow(150, QStringLiteral("V2"), r2, v2);
-    dropRow(175, QStringLiteral("V3"), r3, v3);
+    dropRow(133, QStringLiteral("V1"), r1, v1);
+    dropRow(158, QStringLiteral("V2"), r2, v2);
+    dropRow(183, QStringLiteral("V3"), r3, v3);
 }
 
 // ---- Two resistors in parallel -------------------------------------------
@@ -391,10 +386,18 @@ void SeriesParallelResistors::DrawTwoParallelResistors()
     label(400, 80, QStringLiteral("R2 = ") + resistanceText(r2), DarkRed, true);
     label(400, 100, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), DarkGreen, true);
 
+    // Worked from the typed values in full precision, restated from the
+    // number as printed.
+    const double trueR1 = typedValue(r1);
+    const double trueR2 = typedValue(r2);
+    const StepTexts row = workedStep({typed(r1), typed(r2), typed(r1), typed(r2)},
+                                     [](const double* a) { return a[0] * a[1] / (a[2] + a[3]); }, equivalent,
+                                     trueR1 * trueR2 / (trueR1 + trueR2), restatedFormat(resistanceText));
+
     CalculationsPage page(*this, 148);
-    const int end = calcFraction(10, 30, QStringLiteral("Equiv R"), true, numberText(r1) + Times + numberText(r2),
-                                 numberText(r1) + QStringLiteral(" + ") + numberText(r2));
-    calcResult(end, 30, equivalent, resistanceText);
+    const int end = calcFraction(10, 30, QStringLiteral("Equiv R"), true, row.operands[0] + Times + row.operands[1],
+                                 row.operands[2] + QStringLiteral(" + ") + row.operands[3]);
+    calcTextInside(end + 10, 30, equivalent ? restatedTail(row, resistanceText) : QStringLiteral(" = ") + equivalent.failure);
 }
 
 // ---- Three resistors in parallel -----------------------------------------
@@ -430,10 +433,19 @@ void SeriesParallelResistors::DrawThreeParallelResistors()
     label(400, 80, QStringLiteral("R3 = ") + resistanceText(r3), DarkRed, true);
     label(400, 100, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), Red, true);
 
+    // Worked from the typed values in full precision, restated from the
+    // number as printed.
+    const StepTexts row = workedStep({typed(r1), typed(r2), typed(r3)},
+                                     [](const double* a) { return 1 / (1 / a[0] + 1 / a[1] + 1 / a[2]); }, equivalent,
+                                     1 / (1 / typedValue(r1) + 1 / typedValue(r2) + 1 / typedValue(r3)),
+                                     restatedFormat(resistanceText));
+
     CalculationsPage page(*this, 148);
     int16_t end = 0;
-    if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), CalcColour, numberText(r1), numberText(r2), numberText(r3), end))
-        calcResult(end, 40, equivalent, resistanceText);
+    if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), CalcColour, row.operands[0], row.operands[1],
+                           row.operands[2], end))
+        calcTextInside(end + 10, 40,
+                       equivalent ? restatedTail(row, resistanceText) : QStringLiteral(" = ") + equivalent.failure);
 }
 
 // ---- R1 in series with R2 parallel R3 ------------------------------------
@@ -528,8 +540,17 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
         currentRow.operands[1] = equivalent.failure;
     // A shorted branch takes all of I, which no division by its 0 ohms
     // gives: that row prints the display texts.
+    // The voltage across the branches, V less R1's drop, worked without
+    // taking the two from each other.  Where R1 takes all of V but a part
+    // in 1E+12, no figures of I printed give that difference: the row's
+    // result is beyond the figures it is worked from, and prints the word.
+    const double trueAcross = trueV * parallelTrue / trueEquivalent;
+    const bool acrossBeyondFigures = i && std::isfinite(trueAcross) && trueAcross != 0
+                                     && std::abs(trueAcross) < 1e-12 * std::abs(trueV);
     const auto branchRow = [&](float r, double trueR, const WorkedResult& current) {
         const Work work = [](const double* a) { return (a[0] - a[1] * a[2]) / a[3]; };
+        if (acrossBeyondFigures)
+            return failedStepOf({typed(v), typed(r1), trueI, typed(r)}, WorkedResult{std::nullopt, outOfRangeText()});
         StepTexts texts =
             r == 0 || r2 == 0 || r3 == 0
                 ? resultStep({typed(v), typed(r1), trueI, typed(r)}, work, current, restatedFormat(currentText))
@@ -602,13 +623,25 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     fraction(x, 240, QString(), DarkRed, false, QStringLiteral("R4") + Times + QStringLiteral("R5"),
              QStringLiteral("R4 + R5"), true);
 
+    // Worked from the typed values in full precision, restated from the
+    // number as printed.
+    const double t1 = typedValue(r1);
+    const double t2 = typedValue(r2);
+    const double t4 = typedValue(r4);
+    const double t5 = typedValue(r5);
+    const StepTexts row = workedStep(
+        {typed(r1), typed(r2), typed(r1), typed(r2), typed(r3), typed(r4), typed(r5), typed(r4), typed(r5)},
+        [](const double* a) { return a[0] * a[1] / (a[2] + a[3]) + a[4] + a[5] * a[6] / (a[7] + a[8]); }, equivalent,
+        t1 * t2 / (t1 + t2) + typedValue(r3) + t4 * t5 / (t4 + t5), restatedFormat(resistanceText));
+    const auto operand = [&row](int k) { return row.operands[k]; };
+
     CalculationsPage page(*this, 148);
     x = calcText(10, 25, QStringLiteral("Equivalent R "));
-    x = calcFraction(x + 10, 25, QString(), true, numberText(r1) + Times + numberText(r2), numberText(r1) + QStringLiteral(" + ") + numberText(r2));
-    x = calcText(x + 10, 25, QStringLiteral(" + ") + numberText(r3) + QStringLiteral(" + "));
-    x = calcFraction(x, 25, QString(), false, numberText(r4) + Times + numberText(r5), numberText(r4) + QStringLiteral(" + ") + numberText(r5));
+    x = calcFraction(x + 10, 25, QString(), true, operand(0) + Times + operand(1), operand(2) + QStringLiteral(" + ") + operand(3));
+    x = calcText(x + 10, 25, QStringLiteral(" + ") + operand(4) + QStringLiteral(" + "));
+    x = calcFraction(x, 25, QString(), false, operand(5) + Times + operand(6), operand(7) + QStringLiteral(" + ") + operand(8));
     // Long values carry the result to the next line, inside the page.
-    const QString tail = resultTail(equivalent, resistanceText);
+    const QString tail = equivalent ? restatedTail(row, resistanceText) : QStringLiteral(" = ") + equivalent.failure;
     const std::optional<int16_t> tailWidth = MarkupWidth(tail, 8, false);
     if (tailWidth && x + 10 + *tailWidth > CalcPageRightEdge)
         calcText(10, 60, tail);

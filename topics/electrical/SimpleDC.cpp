@@ -213,12 +213,18 @@ void SimpleDC::ShowSeriesResistors()
     DrawResistorVertical(270, 140, QStringLiteral("3"), Red, r3);
     label(220, 15, QStringLiteral("I = ") + currentText(i), DarkBlue, false);
 
-    label(450, 60, QStringLiteral("Battery Voltage = ") + voltageText(v), DarkRed, true);
-    label(450, 80, QStringLiteral("Total R = ") + resistanceText(rt), DarkGrey, true);
-    label(450, 100, QStringLiteral("VR1 = ") + voltageText(vr1), Blue, true);
-    label(450, 120, QStringLiteral("VR2 = ") + voltageText(vr2), DarkGreen, true);
-    label(450, 140, QStringLiteral("VR3 = ") + voltageText(vr3), Red, true);
-    label(450, 160, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
+    // The value column moves left as a whole where its widest row would end
+    // past the picture's right edge.
+    const QStringList column = {QStringLiteral("Battery Voltage = ") + voltageText(v),
+                                QStringLiteral("Total R = ") + resistanceText(rt),
+                                QStringLiteral("VR1 = ") + voltageText(vr1),
+                                QStringLiteral("VR2 = ") + voltageText(vr2),
+                                QStringLiteral("VR3 = ") + voltageText(vr3),
+                                QStringLiteral("I = ") + currentText(i)};
+    const int32_t columnColours[] = {DarkRed, DarkGrey, Blue, DarkGreen, Red, DarkBlue};
+    const int16_t columnX = FitRightEdge(450, WidestText(column, TextSize, true));
+    for (int row = 0; row < column.size(); ++row)
+        label(columnX, 60 + 20 * row, column[row], columnColours[row], true);
 
     label(-20, 265, QStringLiteral("Total Resistance = R1 + R2 + R3"), DarkGrey, true);
     fraction(-20, 290, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Battery Voltage."), QStringLiteral("Total Resistance."), true);
@@ -371,7 +377,12 @@ void SimpleDC::ShowLoadedDivider()
     assignStep(vout, singleStep(static_cast<double>(rx) * i));
     assignStep(iout, quotientStep(vout, rl));
 
-    DrawCommands(120, 60, QStringLiteral("c0 R180 bD55 nr70 bd56 nr70 L180"));
+    // RL stands right of Rb's labels (printed at size 7 from 11 units right
+    // of Rb), the output current's path between them 15 units left of RL.
+    const int rbEnd = 311 + WidestText({QStringLiteral("Rb"), resistanceText(rb)}, 7, false);
+    const int rlX = std::max(370, rbEnd + 3 + 15);
+    const int pathX = rlX - 15;
+    DrawCommands(120, 60, QStringLiteral("c0 R180 bD55 nr%1 bd56 nr%1 L180").arg(rlX - 300));
     drawTerminal(116, 60);
     drawTerminal(116, 171);
     DrawSmallDot(300, 115, Black);
@@ -383,20 +394,20 @@ void SimpleDC::ShowLoadedDivider()
     label(450, 220, QStringLiteral("Rb = ") + resistanceText(rb), Red, true);
     DrawResistorVertical(300, 115, QStringLiteral("b"), Red, rb);
     label(450, 235, QStringLiteral("RL = ") + resistanceText(rl), DarkGreen, true);
-    DrawResistorVertical(370, 115, QStringLiteral("L"), DarkGreen, rl);
+    DrawResistorVertical(rlX, 115, QStringLiteral("L"), DarkGreen, rl);
     label(450, 250, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
     DrawHorizontalDimension(125, 50, 80, DarkBlue, currentText(i), 0, -1);
     label(450, 265, QStringLiteral("Vout = ") + voltageText(vout), DarkYellow, true);
     // The output's dimension stands clear of RL's value (printed at size 7
-    // from x 381), its extension lines reaching it.
-    const int rlEnd = 381 + WidestText({resistanceText(rl)}, 7, false);
+    // from 11 units right of RL), its extension lines reaching it.
+    const int rlEnd = rlX + 11 + WidestText({resistanceText(rl)}, 7, false);
     const int halfVout = WidestText({voltageText(vout)}, 8, false) / 2;
     const auto dimensionX = static_cast<int16_t>(std::clamp(rlEnd + 6 + halfVout, 450, 480));
-    DrawLine(0, 375, 115, 0, static_cast<int16_t>(dimensionX + 5 - 375), 0, DarkYellow);
-    DrawLine(0, 375, 170, 0, static_cast<int16_t>(dimensionX + 5 - 375), 0, DarkYellow);
+    DrawLine(0, rlX + 5, 115, 0, static_cast<int16_t>(dimensionX - rlX), 0, DarkYellow);
+    DrawLine(0, rlX + 5, 170, 0, static_cast<int16_t>(dimensionX - rlX), 0, DarkYellow);
     DrawVerticalDimension(dimensionX, 169, 19, DarkYellow, -1, voltageText(vout), 0, -1);
     label(320, 101, QStringLiteral("Iout = ") + currentText(iout), DarkRed, false);
-    DrawCommands(305, 120, QStringLiteral("c4 r50 d45 l30"));
+    DrawCommands(305, 120, QStringLiteral("c4 r%1 d45 l%2").arg(pathX - 305).arg(pathX - 325));
     DrawArrowLeft(320, 165, DarkRed, 7);
     label(450, 280, QStringLiteral("Iout = ") + currentText(iout), DarkRed, true);
 

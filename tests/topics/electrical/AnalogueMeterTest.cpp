@@ -1,11 +1,9 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "topics/electrical/AnalogueMeter.h"
 
 #include <optional>
 #include <ostream>
-#include <tuple>
 
 namespace {
 
@@ -122,6 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A meter far above R2 loads it by less than the display shows.
         EntryCase{3, 2, "100000000000", "100G", {"16.67 - 16.67", Times + " 100 = 0"}, {"Percentage error = 0"}, {}, 0,
                   {{1, "2000"}}},
+        // A resistance worked out past 1E+19 ohms restates in T with the
+        // figures a single holds, not the display's whole figures.
+        EntryCase{1, 0, "2000000000000000000000000", "2000000000000T",
+                  {Times + " 2E+24 = 2.020202E+22 = 2.020202E+10T"}, {}},
+        EntryCase{3, 2, "1000000000000000000", "1000000T", {"Effective meter resistance = 99990 " + Times + " 1E+18 = 9.999E+22 = 9.999E+10T"}, {}, {}, -1, {{0, "99990"}}},
         EntryCase{4, 0, "7.559", "7.56V", {"Volts across meter = 7.559 \u00D7", "= 0.69349 = 693.49mV"}, {}, {}, -1, {{1, "9900"}}}));
 
 TEST_F(AnalogueMeterTest, ConnectButtonTogglesTheMeter)
@@ -196,34 +199,5 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{1, {{2, "0.00005"}}, {"undefined"}, {"1000 = undefined"}},
         // An FSD of zero needs no shunt current: the shunt is a short circuit.
         TypedCase{1, {{1, zeroInSingle()}}, {}, {"1000 = 0 = 0R"}}));
-
-// The peak-to-peak input stays clear of its dimension and the wave at any
-// typed voltage, however low the wave.
-TEST_F(AnalogueMeterTest, PeakToPeakInputStaysClearOfItsDimension)
-{
-    FitRecording recording;
-    for (const QString typed : {"1.9", "2", "10", "20", "40", "60", "69.9", "70", "200"}) {
-        SCOPED_TRACE(typed.toStdString());
-        ASSERT_NE(open(4), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, typed));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("AnalogueMeter"), 4), QStringList());
-    }
-}
-
-// The loading page's rows stay on the page however long the typed values
-// make them.
-TEST_F(AnalogueMeterTest, LoadingRowsStayOnThePage)
-{
-    FitRecording recording;
-    for (const auto& [vin, r1, sensitivity] : QList<std::tuple<QString, QString, QString>>{
-             {"13910", "6000000", "5800000"}, {"99990", "4700000", "9900000"}, {"12", "10000", "20000"}}) {
-        SCOPED_TRACE(vin.toStdString());
-        ASSERT_NE(open(3), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, vin));
-        ASSERT_TRUE(enterValue(window, 1, r1));
-        ASSERT_TRUE(enterValue(window, 2, sensitivity));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("AnalogueMeter"), 3), QStringList());
-    }
-}
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -177,32 +176,6 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"0.254486", "= 3536.54 = 3.54kW"},
                   .drawn = {"Total Power = 3.54kW"},
                   .shownLabels = {"30V", "0.26R", "20R", "30R"}}));
-
-// Each parallel resistor's value stays clear of the next resistor at any
-// typed values.
-TEST_F(DCpowerTest, ParallelResistorValuesStayClearOfEachOther)
-{
-    FitRecording recording;
-    for (const auto& [button, typed] :
-         QList<QPair<int, QString>>{{1, "0.26"}, {1, "238.7"}, {2, "94.4"}, {3, "100100"}, {1, "4433"}}) {
-        SCOPED_TRACE(typed.toStdString());
-        ASSERT_NE(open(4), nullptr);
-        ASSERT_TRUE(enterValue(window, button, typed));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DCpower"), 4), QStringList());
-    }
-}
-
-// The circuit current ends inside its loop at any typed values.
-TEST_F(DCpowerTest, CircuitCurrentStaysInsideItsLoop)
-{
-    FitRecording recording;
-    for (const QString typed : {"0.23", "0.397", "650", "1.1"}) {
-        SCOPED_TRACE(typed.toStdString());
-        ASSERT_NE(open(2), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, typed));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DCpower"), 2), QStringList());
-    }
-}
 
 TEST_F(DCpowerTest, ValueButtonsAskForTheKindOfTheirQuantity)
 {

@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -148,32 +147,6 @@ TEST_F(DcCurrentTest, MeshCurrentTextKeepsClearOfItsLoop)
     ASSERT_NE(node, nullptr);
     const double offset = node->x - 250; // the drawing's TextOffsetX
     EXPECT_LT(text->ink.right(), 253 + offset - 1);
-}
-
-// Each mesh's current stays inside its loop however long it prints.
-TEST_F(DcCurrentTest, MeshCurrentsStayInsideTheirLoopsAtTypedValues)
-{
-    FitRecording recording;
-    for (const auto& [ia, ib] : QList<QPair<QString, QString>>{
-             {"0.0305", "0.2"}, {"0.8654", "-0.0298"}, {"-0.0471", "0.9387"}, {"0.2", "0.3"}}) {
-        SCOPED_TRACE(ia.toStdString() + " " + ib.toStdString());
-        ASSERT_NE(open(3), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, ia));
-        ASSERT_TRUE(enterValue(window, 1, ib));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DcCurrent"), 3), QStringList());
-    }
-}
-
-// The supply's voltage ends clear of the battery at any typed voltage.
-TEST_F(DcCurrentTest, SupplyVoltageStaysClearOfTheBattery)
-{
-    FitRecording recording;
-    for (const QString typed : {"0.38", "15.6", "0.491", "12"}) {
-        SCOPED_TRACE(typed.toStdString());
-        ASSERT_NE(open(0), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, typed));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DcCurrent"), 0), QStringList());
-    }
 }
 
 TEST_F(DcCurrentTest, TextsSitWhereTheDrawingPutsThem)

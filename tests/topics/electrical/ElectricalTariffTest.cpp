@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "library/DrawingState.h"
@@ -120,6 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 0, .typed = "3.1", .label = "3.10R",
                   .worked = {"Energy used = 7850.32" + Times + " 0.0011667 = 0.009159kWh"},
                   .typedFirst = {{2, "4.2"}, {1, "156"}}},
+        // A charge or an energy on an exact half of its last figure rounds
+        // away from zero, worked from the typed values, not their singles.
+        EntryCase{.subTopic = 0, .button = 1, .typed = "4.33", .label = "4.33s",
+                  .worked = {"Charge Q = 2.50" + Times + "4.33 =  10.83 = 10.83C"},
+                  .drawn = {"Charge Q = Charging current \u00D7 time = 10.83C"},
+                  .typedFirst = {{0, "2.5"}}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "22.8", .label = "22.8",
+                  .worked = {"= 3.33 = 3.33kWh"}, .drawn = {"= 3.33kWh"}, .typedFirst = {{2, "80"}}},
         EntryCase{.subTopic = 2, .button = 2, .typed = "36000", .label = "10hours",
                   .drawn = {"12.50", "Energy used = 12.50kWh"}},
         // The tank holds 200 litres at most; below that a mass is stored as typed.
@@ -131,36 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 2, .typed = "120", .label = "100",
                   .worked = {"= 17.50 = 17.50kWh"},
                   .message = "Input range limited.: Your input value is out of range and has been restricted to 100"}));
-
-// The meter's reading stays inside its display window, and the energy used
-// clear of the meter, at any typed values.
-TEST_F(ElectricalTariffTest, MeterReadingStaysInsideItsWindow)
-{
-    FitRecording recording;
-    for (const auto& [current, seconds] :
-         QList<QPair<QString, QString>>{{"0.0133", "0.0815"}, {"13", "3600"}, {"0.5", "36000"}}) {
-        SCOPED_TRACE(current.toStdString());
-        ASSERT_NE(open(2), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, current));
-        ASSERT_TRUE(enterValue(window, 2, seconds));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("ElectricalTariff"), 2), QStringList());
-    }
-}
-
-// The charging period ends before the current-time triangle however long
-// it prints.
-TEST_F(ElectricalTariffTest, ChargingPeriodEndsBeforeTheTriangle)
-{
-    FitRecording recording;
-    for (const auto& [current, capacity] :
-         QList<QPair<QString, QString>>{{"0.0358", "7200"}, {"0.932", "99500"}, {"0.0041", "880"}, {"2", "40"}}) {
-        SCOPED_TRACE(current.toStdString());
-        ASSERT_NE(open(0), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, current));
-        ASSERT_TRUE(enterValue(window, 2, capacity));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("ElectricalTariff"), 0), QStringList());
-    }
-}
 
 // ---- Results that cannot be worked out -----------------------------------------------
 

@@ -797,3 +797,111 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"ACmeasurement", 3, {{0, "50000"}}},
                       EnteredFitCase{"ACmeasurement", 3, {{0, "1"}, {2, "0.2"}}},
                       EnteredFitCase{"ACmeasurement", 6, {{0, "11.1"}}}));
+
+// The simple DC circuit windows' values stand clear of their figures, and on
+// their pictures and pages, at any typed value: each window's rows, every
+// finding checked unless a kind is named.
+INSTANTIATE_TEST_SUITE_P(
+    AnalogueMeter, EnteredValuesFitTest,
+    ::testing::Values(
+        // The movement's values inside its circle.
+        EnteredFitCase{"AnalogueMeter", 0, {{0, "777.7"}}, "crossed"},
+        EnteredFitCase{"AnalogueMeter", 1, {{0, "345.6"}, {1, "0.0000123"}}, "crossed"},
+        EnteredFitCase{"AnalogueMeter", 2, {{0, "456700"}}, "crossed"},
+        // The divider's output at the largest input ends before R2.
+        EnteredFitCase{"AnalogueMeter", 3, {{0, "1000000000000000000000000000000"}}, "crossed|overlap"},
+        // The loading page's rows stay on the page however long the typed
+        // values make them.
+        EnteredFitCase{"AnalogueMeter", 3, {{0, "13910"}, {1, "6000000"}, {2, "5800000"}}},
+        EnteredFitCase{"AnalogueMeter", 3, {{0, "99990"}, {1, "4700000"}, {2, "9900000"}}},
+        EnteredFitCase{"AnalogueMeter", 3, {{0, "12"}, {1, "10000"}, {2, "20000"}}},
+        // The peak-to-peak input stays clear of its dimension and the wave,
+        // however low the wave.
+        EnteredFitCase{"AnalogueMeter", 4, {{0, "1.9"}}}, EnteredFitCase{"AnalogueMeter", 4, {{0, "2"}}},
+        EnteredFitCase{"AnalogueMeter", 4, {{0, "10"}}}, EnteredFitCase{"AnalogueMeter", 4, {{0, "20"}}},
+        EnteredFitCase{"AnalogueMeter", 4, {{0, "40"}}}, EnteredFitCase{"AnalogueMeter", 4, {{0, "60"}}},
+        EnteredFitCase{"AnalogueMeter", 4, {{0, "69.9"}}}, EnteredFitCase{"AnalogueMeter", 4, {{0, "70"}}},
+        EnteredFitCase{"AnalogueMeter", 4, {{0, "200"}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DcCurrent, EnteredValuesFitTest,
+    ::testing::Values(
+        // The divider's resistor values end before the next resistor.
+        EnteredFitCase{"DcCurrent", 0, {{2, "688.8"}, {3, "455.5"}}, "crossed"},
+        EnteredFitCase{"DcCurrent", 1, {{1, "344400"}, {2, "33.3"}, {3, "47.5"}}, "crossed"},
+        // The supply's voltage ends clear of the battery.
+        EnteredFitCase{"DcCurrent", 0, {{0, "0.38"}}}, EnteredFitCase{"DcCurrent", 0, {{0, "15.6"}}},
+        EnteredFitCase{"DcCurrent", 0, {{0, "0.491"}}}, EnteredFitCase{"DcCurrent", 0, {{0, "12"}}},
+        // Each mesh's current stays inside its loop however long it prints.
+        EnteredFitCase{"DcCurrent", 3, {{0, "0.0305"}, {1, "0.2"}}},
+        EnteredFitCase{"DcCurrent", 3, {{0, "0.8654"}, {1, "-0.0298"}}},
+        EnteredFitCase{"DcCurrent", 3, {{0, "-0.0471"}, {1, "0.9387"}}},
+        EnteredFitCase{"DcCurrent", 3, {{0, "0.2"}, {1, "0.3"}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DCpower, EnteredValuesFitTest,
+    ::testing::Values(
+        // The circuit current stays inside its loop, up to the largest voltage.
+        EnteredFitCase{"DCpower", 2, {{0, "0.23"}}}, EnteredFitCase{"DCpower", 2, {{0, "0.397"}}},
+        EnteredFitCase{"DCpower", 2, {{0, "650"}}}, EnteredFitCase{"DCpower", 2, {{0, "1.1"}}},
+        EnteredFitCase{"DCpower", 2, {{0, "1000000000000000000000000000000"}}, "crossed"},
+        // Each parallel resistor's value stays clear of the next resistor.
+        EnteredFitCase{"DCpower", 4, {{1, "0.26"}}}, EnteredFitCase{"DCpower", 4, {{1, "238.7"}}},
+        EnteredFitCase{"DCpower", 4, {{2, "94.4"}}}, EnteredFitCase{"DCpower", 4, {{3, "100100"}}},
+        EnteredFitCase{"DCpower", 4, {{1, "4433"}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ElectricalTariff, EnteredValuesFitTest,
+    ::testing::Values(
+        // The charging period ends before the current-time triangle however
+        // long it prints.
+        EnteredFitCase{"ElectricalTariff", 0, {{0, "0.0358"}, {2, "7200"}}},
+        EnteredFitCase{"ElectricalTariff", 0, {{0, "0.932"}, {2, "99500"}}},
+        EnteredFitCase{"ElectricalTariff", 0, {{0, "0.0041"}, {2, "880"}}},
+        EnteredFitCase{"ElectricalTariff", 0, {{0, "2"}, {2, "40"}}},
+        // The meter's reading stays inside its display window, and the
+        // energy used clear of the meter.
+        EnteredFitCase{"ElectricalTariff", 2, {{0, "0.0133"}, {2, "0.0815"}}},
+        EnteredFitCase{"ElectricalTariff", 2, {{0, "13"}, {2, "3600"}}},
+        EnteredFitCase{"ElectricalTariff", 2, {{0, "0.5"}, {2, "36000"}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OhmsLaw, EnteredValuesFitTest,
+    ::testing::Values(
+        // The circuit current stays inside its loop.
+        EnteredFitCase{"OhmsLaw", 0, {{0, "50000"}, {1, "1.01"}}},
+        EnteredFitCase{"OhmsLaw", 0, {{0, "9999"}, {1, "0.13"}}},
+        EnteredFitCase{"OhmsLaw", 0, {{0, "12"}, {1, "100"}}},
+        // A long value prints smaller short of the formula triangle and,
+        // past the room beside the battery, under the circuit.
+        EnteredFitCase{"OhmsLaw", 1, {{0, "47.3"}, {1, "99999999999999"}}},
+        EnteredFitCase{"OhmsLaw", 2, {{0, "99999999999"}, {1, "0.000001"}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SeriesParallelResistors, EnteredValuesFitTest,
+    ::testing::Values(
+        // A long current denominator stands clear of the resistance's
+        // numerator on the row below.
+        EnteredFitCase{"SeriesParallelResistors", 0, {{0, "104.8"}, {1, "107.1"}}, "overlap"},
+        // R3's value stays clear of the equivalent resistance's bracket.
+        EnteredFitCase{"SeriesParallelResistors", 3, {{3, "100.1"}}},
+        EnteredFitCase{"SeriesParallelResistors", 3, {{3, "999.99"}}},
+        EnteredFitCase{"SeriesParallelResistors", 3, {{3, "4700000"}}},
+        EnteredFitCase{"SeriesParallelResistors", 3, {{3, "10"}}},
+        // The branch currents' tails stay on the page however small the
+        // current they print.
+        EnteredFitCase{"SeriesParallelResistors", 3, {{0, "0.101"}, {1, "42800"}, {2, "100"}, {3, "1"}}},
+        EnteredFitCase{"SeriesParallelResistors", 3, {{0, "0.0203"}, {1, "99000"}, {2, "47"}, {3, "2.2"}}},
+        EnteredFitCase{"SeriesParallelResistors", 3, {{0, "12"}, {1, "100"}, {2, "200"}, {3, "300"}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    SimpleDC, EnteredValuesFitTest,
+    ::testing::Values(
+        // A long battery voltage keeps the series value column inside the picture.
+        EnteredFitCase{"SimpleDC", 0, {{0, "0.3003"}}, "outside"},
+        // A parallel battery voltage too long for the room beside the cells
+        // stands left of them.
+        EnteredFitCase{"SimpleDC", 1, {{0, "0.1"}}}, EnteredFitCase{"SimpleDC", 1, {{0, "0.0101"}}},
+        EnteredFitCase{"SimpleDC", 1, {{0, "12"}}}, EnteredFitCase{"SimpleDC", 1, {{0, "99999"}}},
+        // A long Rb ends before the output current's path and RL.
+        EnteredFitCase{"SimpleDC", 3, {{2, "345600"}}, "crossed"}));

@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -631,22 +630,3 @@ TEST_F(OhmsLawTest, CopyInAChartSubTopicCopiesTheDrawing)
     EXPECT_NE(copied.size(), graphWindow()->MSChart1->size());
 }
 
-// The circuit's values stay inside the loop and the value lines short of
-// the formula triangle at any typed values.
-TEST_F(OhmsLawTest, CircuitCurrentStaysInsideItsLoop)
-{
-    FitRecording recording;
-    struct Typed {
-        int subTopic;
-        const char* first;
-        const char* second;
-    };
-    for (const Typed& typed : {Typed{0, "50000", "1.01"}, Typed{0, "9999", "0.13"}, Typed{0, "12", "100"},
-                               Typed{1, "47.3", "99999999999999"}, Typed{2, "99999999999", "0.000001"}}) {
-        SCOPED_TRACE(testing::Message() << typed.subTopic << " " << typed.first << " " << typed.second);
-        ASSERT_NE(open(typed.subTopic), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(typed.first)));
-        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(typed.second)));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("OhmsLaw"), typed.subTopic), QStringList());
-    }
-}

@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -13,7 +12,6 @@
 #include <chrono>
 #include <cmath>
 #include <ostream>
-#include <tuple>
 
 namespace {
 
@@ -164,37 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "100000000000", "100000000kV", "4796.1538", "Equiv R = 4.80k"},
         EntryCase{3, 3, "1.99", "1.99R", "2.9884", "I = 334.63mA", {}, -1, {{0, "1"}, {1, "1"}}},
         EntryCase{4, 4, "33", "33R", "= 1748.44 = 1.75k", "Equiv R = 1.75k"},
-        EntryCase{4, 3, "1000000", "1M", "1000000 + 66", "Equiv R = 1.80k"}));
-
-// R3's value stays clear of the equivalent resistance's bracket at any
-// typed value.
-TEST_F(SeriesParallelResistorsTest, BranchValueStaysClearOfTheEquivalentBracket)
-{
-    FitRecording recording;
-    for (const QString typed : {"100.1", "999.99", "4700000", "10"}) {
-        SCOPED_TRACE(typed.toStdString());
-        ASSERT_NE(open(3), nullptr);
-        ASSERT_TRUE(enterValue(window, 3, typed));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("SeriesParallelResistors"), 3), QStringList());
-    }
-}
-
-// The branch currents' tails stay on the calculations page however small
-// the current they print.
-TEST_F(SeriesParallelResistorsTest, BranchCurrentTailsStayOnThePage)
-{
-    FitRecording recording;
-    for (const auto& [v, r1, r2, r3] : QList<std::tuple<QString, QString, QString, QString>>{
-             {"0.101", "42800", "100", "1"}, {"0.0203", "99000", "47", "2.2"}, {"12", "100", "200", "300"}}) {
-        SCOPED_TRACE(v.toStdString() + " " + r1.toStdString());
-        ASSERT_NE(open(3), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, v));
-        ASSERT_TRUE(enterValue(window, 1, r1));
-        ASSERT_TRUE(enterValue(window, 2, r2));
-        ASSERT_TRUE(enterValue(window, 3, r3));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("SeriesParallelResistors"), 3), QStringList());
-    }
-}
+        EntryCase{4, 3, "1000000", "1M", "1000000 + 66", "Equiv R = 1.80k"},
+        // Large typed values: the equivalent worked from the typed decimals,
+        // not their singles' (277913.03, 169064.05, 611666.62).
+        EntryCase{1, 1, "680000", "680k", "= 277913.04 = 277.91k", {}, {}, -1, {{0, "470000"}}},
+        EntryCase{2, 2, "910000", "910k", "= 169064.04 = 169.06k", {}, {}, -1, {{0, "330000"}, {1, "560000"}}},
+        EntryCase{4, 4, "560000", "560k", "= 611666.67 = 611.67k", {}, {}, -1,
+                  {{0, "470000"}, {1, "680000"}, {2, "1000"}, {3, "820000"}}}));
 
 TEST_F(SeriesParallelResistorsTest, ValueButtonsAskForTheirKind)
 {
@@ -584,6 +558,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Equiv R = 4.70k", "I = 5.32mA", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
         TypedCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}, {3, zeroInSingle()}},
                   {"Equiv R = 0R", "I = undefined", "I1 = undefined", "I2 = undefined"}, {"= undefined"}},
-        TypedCase{4, {{0, Huge}, {1, Huge}, {2, Huge}}, {"Equiv R = out of range"}, {}}));
+        TypedCase{4, {{0, Huge}, {1, Huge}, {2, Huge}}, {"Equiv R = out of range"}, {}},
+        // R1 at the top of its range takes all of V but a part in 1E+28:
+        // no figures of I give the branches' voltage, V - R1 x I.
+        TypedCase{3, {{1, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}, {}, {"= out of range"}}));
 
 } // namespace

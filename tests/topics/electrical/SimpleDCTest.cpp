@@ -1,4 +1,3 @@
-#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -177,19 +176,6 @@ TEST_F(SimpleDCTest, ParallelBatteryVoltageKeepsClearOfTheCurrentPath)
     const double offset = current->x - 220; // the drawing's TextOffsetX
     EXPECT_GT(voltage->ink.left(), 203 + offset);
     EXPECT_LT(voltage->ink.right(), 267 + offset - 1);
-}
-
-// A battery voltage too long for the room beside the cells stands left of
-// them: at any typed voltage the drawing has no text crossed.
-TEST_F(SimpleDCTest, ParallelBatteryVoltageStaysClearAtTypedVoltages)
-{
-    FitRecording recording;
-    for (const QString typed : {"0.1", "0.0101", "12", "99999"}) {
-        SCOPED_TRACE(typed.toStdString());
-        ASSERT_NE(open(1), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, typed));
-        EXPECT_EQ(shownFitFindings(window, QStringLiteral("SimpleDC"), 1), QStringList());
-    }
 }
 
 TEST_F(SimpleDCTest, ValueButtonsAskForAPositiveVoltageOrAResistance)
