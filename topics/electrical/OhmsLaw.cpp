@@ -559,8 +559,9 @@ void OhmsLaw::DrawFormulaTransformation()
 
     // The same steps with the numbers put in.
     CalculationsPage page(*this, 300);
-    const QString nr = numberText(Resistance);
-    const QString nv = numberText(Voltage);
+    // The typed values with every figure they were typed with (1.001, not 1).
+    const QString nr = worked::typedNumber(Resistance);
+    const QString nv = worked::typedNumber(Voltage);
     // The current with the figures its product with R needs to give V.
     const QString ni = worked::operandFor(current, Resistance, nv);
     const QString product = ni + Times + nr;

@@ -271,7 +271,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // single's 4729999500000kV.
                       EntryCase{1, 1, "99999999999999", "100T", "V = 47.30 \u00D7 100000000000000 = 4.73E+15 = 4730000000000kV",
                                 "V = 4730000000000kV", {}, -1,
-                                {{0, "47.3"}}}));
+                                {{0, "47.3"}}},
+                      // The transposed formula works with R as typed, 1.001.
+                      EntryCase{3, 1, "1.001", "1R", "1).  9990.01 \u00D7 1.001 = 10000", "Current = 9990.01A", {},
+                                -1, {{0, "10000"}}}));
 
 TEST_F(OhmsLawTest, AZeroVoltageOrResistanceBecomesOne)
 {
