@@ -225,6 +225,12 @@ TEST_F(OhmsLawTest, FormulaTransformationWithEnteredValues)
     ASSERT_GE(worked.size(), 3);
     EXPECT_EQ(worked.mid(0, 3), QStringList({"1).  3 =", "12", "4"}));
     EXPECT_EQ(worked.mid(worked.size() - 3), QStringList({"3).   4 =", "12", "3"}));
+
+    // R works as typed, 1.001, not as its display's 1.
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("10000")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1.001")));
+    EXPECT_TRUE(calculations().contains(QStringLiteral("1).  9990.01 \u00D7 1.001 = 10000")))
+        << calculations().join(u'|').toStdString();
 }
 
 // ---- Value buttons and entries ------------------------------------------------
@@ -271,10 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // single's 4729999500000kV.
                       EntryCase{1, 1, "99999999999999", "100T", "V = 47.30 \u00D7 100000000000000 = 4.73E+15 = 4730000000000kV",
                                 "V = 4730000000000kV", {}, -1,
-                                {{0, "47.3"}}},
-                      // The transposed formula works with R as typed, 1.001.
-                      EntryCase{3, 1, "1.001", "1R", "1).  9990.01 \u00D7 1.001 = 10000", "Current = 9990.01A", {},
-                                -1, {{0, "10000"}}}));
+                                {{0, "47.3"}}}));
 
 TEST_F(OhmsLawTest, AZeroVoltageOrResistanceBecomesOne)
 {
