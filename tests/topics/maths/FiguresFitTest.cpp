@@ -121,6 +121,38 @@ TEST_F(SignedBarsFit, ZeroClearOfTheTicks)
     }
 }
 
+// The bars' values stand clear of the ticks that come down past their
+// rows, and a bar too short to hold its name has it beyond its end.
+TEST_F(SignedBarsFit, ValuesAndNamesClearOfTheirLines)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {6, {{0, "40"}}},   {6, {{0, "33"}}},          {6, {{1, "10"}}},         {6, {{0, "-7.5"}, {1, "2"}}},
+        {6, {{1, "-61"}}},  {5, {{0, "557"}, {1, "0.24"}}}, {5, {{0, "-0.5"}, {1, "830"}}}, {5, {{0, "3"}, {1, "-2.9"}}},
+    };
+    for (const auto& c : cases) {
+        const QStringList found = everyFinding(c.subTopic, c.entries).filter(QStringLiteral("crossed"));
+        EXPECT_TRUE(found.isEmpty()) << c.subTopic << ": " << c.entries[0].second.toStdString() << ": "
+                                     << found.join(u'\n').toStdString();
+    }
+}
+
+// Terms and a common difference of many figures keep the sequence's
+// terms apart and its values inside the picture.
+TEST_F(SignedBarsFit, SequenceTermsApartAtLongValues)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "0.6"}, {2, "0.1907"}, {0, "-0.0679"}}, {{1, "0.01138"}}, {{0, "-12.345"}, {1, "0.0789"}, {2, "8"}},
+        {{0, "99.99"}, {1, "-0.0123"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = everyFinding(10, entries).filter(QRegularExpression(QStringLiteral("overlap|outside")));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A right-angled triangle with a long opposite side, or sides of 31
 // digits, stays in the picture.
 class RatioTriangleFit : public FiguresFit<TriangleRatios> {
@@ -238,6 +270,20 @@ TEST_F(InterestTableFit, AtLargeSumsAndRates)
     }
 }
 
+// Reliability factors typed to many figures keep the product's worked row
+// on the calculations page.
+TEST_F(InterestTableFit, ProductRowOnThePageAtLongFactors)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "0.001001"}, {2, "0.001"}, {0, "0.00101"}},
+        {{0, "0.0123"}, {1, "0.00457"}, {2, "0.000891"}, {3, "0.0333"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(8, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // Points at the ends of the map keep their letters off the map's frame.
 class BearingsFit : public FiguresFit<Vectors> {
 protected:
@@ -315,6 +361,27 @@ protected:
 TEST_F(BoxPlotFit, LabelsApartAtNarrowRanges)
 {
     checkFitsAtEach(7, 0, {"0", "2", "999"});
+}
+
+// A moving average over many weeks closes its rows up: the last week,
+// its sum and the average stay on the picture, clear of each other.
+TEST_F(BoxPlotFit, MovingAverageRowsInsideAtManyWeeks)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "50"}}, {{0, "26"}}, {{0, "37"}, {1, "9"}}, {{0, "50"}, {1, "40"}}, {{0, "24"}},
+    };
+    for (const auto& entries : cases) {
+        FitRecording recording;
+        ASSERT_NE(open(11), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterValue(window, button, typed));
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("DataAnalysis");
+        stop.subTopic = 11;
+        const QStringList found = shownFitFindings(stop);
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 // The gradient lines stop at the grid's edge.
