@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
@@ -267,7 +268,9 @@ void DataAnalysis::DrawCumulativeFrequency()
     label(175, 37, QStringLiteral("999"), Green);
     if (total <= 0 || r <= 0)
         return;
-    const float v = 180.0f / static_cast<float>(total);
+    // The last class's point at the axis's top (y 25), clear of the title
+    // above it even where a narrow range reaches every value early.
+    const float v = 170.0f / static_cast<float>(total);
     auto pointY = [&](int k) { return 195 - CumulativeFrequencies[static_cast<std::size_t>(k)] * v; };
     DrawLine(0, 200, 195, -1, 200, pointY(1), LightMagenta);
     for (int k = 1; k <= 10; ++k)
@@ -347,10 +350,16 @@ void DataAnalysis::DrawEvenDistribution()
     int16_t longest = 10;
     for (int i = 1; i <= 20; ++i)
         longest = std::max(longest, worked::calcText(10, static_cast<int16_t>(20 + 15 * (i - 1)), formulas[i]));
+    // The column is as wide as its longest result, so that none runs back
+    // into its "=".
+    QStringList resultTexts;
+    for (int i = 1; i <= 20; ++i)
+        resultTexts << results[i];
+    const int column = std::max(rounded ? 40 : 60, WidestText(resultTexts, 8, false) + 6);
     for (int i = 1; i <= 20; ++i) {
         const int16_t y = 20 + 15 * (i - 1);
         const int16_t equals = worked::calcText(longest + 10, y, QStringLiteral(" = "));
-        right(equals + (rounded ? 40 : 60), y, results[i], worked::CalcColour);
+        right(equals + column, y, results[i], worked::CalcColour);
     }
 }
 
