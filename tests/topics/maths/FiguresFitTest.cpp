@@ -352,7 +352,33 @@ TEST_F(FractionKeyFit, KeyClearOfLongValues)
     checkFitsAtEach(4, 1, {"307", "99999"});
 }
 
-// A box plot of no spread, or of very little, keeps its five labels apart.
+// A denominator of 0: the message stands clear of the examples beside it,
+// and the division's answer under its question clear of the rule below.
+TEST_F(FractionKeyFit, ZeroDenominatorTextsClear)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {2, {{1, "0"}}}, {2, {{3, "0"}}}, {3, {{3, "0"}}}, {3, {{1, "0"}, {2, "7"}}},
+        {5, {{2, "0"}}}, {5, {{3, "0"}}}, {5, {{0, "1234"}, {2, "0"}}},
+    };
+    for (const auto& c : cases) {
+        FitRecording recording;
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(enterValue(window, button, typed));
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("Fractions");
+        stop.subTopic = c.subTopic;
+        const QStringList found = shownFitFindings(stop);
+        EXPECT_TRUE(found.isEmpty()) << c.subTopic << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A box plot of no spread, or of very little, keeps its five labels apart,
+// and a polygon that reaches every value early stays under its title.
 class BoxPlotFit : public FiguresFit<DataAnalysis> {
 protected:
     BoxPlotFit() : FiguresFit(QStringLiteral("DataAnalysis")) {}
@@ -360,7 +386,7 @@ protected:
 
 TEST_F(BoxPlotFit, LabelsApartAtNarrowRanges)
 {
-    checkFitsAtEach(7, 0, {"0", "2", "999"});
+    checkFitsAtEach(7, 0, {"0", "1", "2", "3", "999"});
 }
 
 // A moving average over many weeks closes its rows up: the last week,
