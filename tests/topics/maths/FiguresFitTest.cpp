@@ -139,6 +139,17 @@ TEST_F(SignedBarsFit, ValuesAndNamesClearOfTheirLines)
     }
 }
 
+// A product of 0 is shorter than the numbers multiplied: the sign stands
+// left of them all.
+TEST_F(SignedBarsFit, MultiplicationSignLeftOfTheNumbers)
+{
+    const QList<QPair<int, QString>> cases[] = {{{0, "0"}}, {{1, "0"}}, {{0, "0"}, {1, "9999"}}, {{0, "7"}, {1, "0"}}};
+    for (const auto& entries : cases) {
+        const QStringList found = everyFinding(2, entries).filter(QStringLiteral("overlap"));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // Terms and a common difference of many figures keep the sequence's
 // terms apart and its values inside the picture.
 TEST_F(SignedBarsFit, SequenceTermsApartAtLongValues)
