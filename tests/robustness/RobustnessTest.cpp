@@ -94,7 +94,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 331;
+constexpr int RangeEndCrossedTotal = 329;
 
 int crossedAllowedAtRangeEnds(const QString& name)
 {
