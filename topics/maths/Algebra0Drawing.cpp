@@ -124,10 +124,24 @@ void Algebra0::SimplestAlgebra()
         const float hf = static_cast<float>(h);
         DrawLine(0, 250, 25, 0, wf, hf, Red, QStringLiteral("BF"));
         DrawLine(12, 250, 25, 0, wf, hf, DarkGreen, QStringLiteral("B"));
-        DrawHorizontalDimension(250, 25 + hf + 10, static_cast<int16_t>(roundHalfEven(w / 2)), DarkGreen,
-                                QStringLiteral("a = ") + lengthText(a), -1, -1);
-        DrawVerticalDimension(250 + wf + 10, 25 + hf, hf / 2 - 8, DarkGreen, 0, QStringLiteral("b = ") + lengthText(b),
-                              -1, -1);
+        // A side too short to hold its label between arrowheads has the
+        // label alone beside it: the arrowheads would run into the label.
+        const QString aText = QStringLiteral("a = ") + lengthText(a);
+        const auto aHalf = static_cast<int16_t>(roundHalfEven(w / 2));
+        const int aWidth = MarkupWidth(aText, 8, false).value_or(0);
+        if (2 * aHalf >= aWidth + 12) {
+            DrawHorizontalDimension(250, 25 + hf + 10, aHalf, DarkGreen, aText, -1, -1);
+        } else {
+            // Where the dimension prints its label, centred under the side.
+            int16_t plain = 0;
+            PrintMarkup(static_cast<int16_t>(roundHalfEven(250 + w / 2 - aWidth / 2.0)),
+                        static_cast<int16_t>(roundHalfEven(25 + h + 10 - 6)), aText, DarkGreen, 8, plain);
+        }
+        constexpr float ArrowLength = 6;
+        const float bHalf = hf / 2 - 8;
+        const Int16 bArrows = bHalf >= ArrowLength ? -1 : 0;
+        DrawVerticalDimension(250 + wf + 10, 25 + hf, std::max(bHalf, 0.0f), DarkGreen, 0,
+                              QStringLiteral("b = ") + lengthText(b), bArrows, bArrows);
     } else {
         label(250, 60, QStringLiteral("The rectangle needs a width and a height greater than 0."), Red);
     }

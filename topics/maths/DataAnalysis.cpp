@@ -555,15 +555,31 @@ DataAnalysis::Trend DataAnalysis::trend() const
         t.sumX += static_cast<float>(k);
         t.sumX2 += static_cast<float>(k * k);
     }
-    const double n = q;
-    const double denominator = n * t.sumX2 - static_cast<double>(t.sumX) * t.sumX;
+    // The data are in hundredths, so the sums are too: slope and intercept
+    // are worked in whole hundredths from the sums as printed and rounded
+    // to the hundredth, a half away from zero, (6.06 - 0.30 x 6) / 4 is
+    // 1.07 and (6.32 - 0.85 x 6) / 4 is 0.31, with no single's leftover
+    // (6.3199997) to tip a half the other way.
+    const auto n = static_cast<int64_t>(q);
+    const auto x = static_cast<int64_t>(std::llround(t.sumX));
+    const auto x2 = static_cast<int64_t>(std::llround(t.sumX2));
+    const auto y100 = static_cast<int64_t>(std::llround(static_cast<double>(t.sumY) * 100));
+    const auto xy100 = static_cast<int64_t>(std::llround(static_cast<double>(t.sumXY) * 100));
+    const int64_t denominator = n * x2 - x * x;
+    // A quotient of whole numbers rounded to the nearest, halves away from zero.
+    const auto nearest = [](int64_t numerator, int64_t divisor) {
+        if (divisor < 0) {
+            numerator = -numerator;
+            divisor = -divisor;
+        }
+        const int64_t magnitude = (2 * (numerator < 0 ? -numerator : numerator) + divisor) / (2 * divisor);
+        return numerator < 0 ? -magnitude : magnitude;
+    };
     if (q > 0 && denominator != 0) {
-        const double m = (n * t.sumXY - static_cast<double>(t.sumX) * t.sumY) / denominator;
-        // Slope and intercept as their two-decimal texts read, a half
-        // rounded away from zero: (6.06 - 0.30 x 6) / 4 is 1.07.
-        const auto printed = [](double value) { return static_cast<float>(worked::shownValue(value, TwoDecimalText)); };
-        t.m = printed(m);
-        t.c = printed((t.sumY - static_cast<double>(t.m) * t.sumX) / n);
+        const int64_t m100 = nearest(n * xy100 - x * y100, denominator);
+        const int64_t c100 = nearest(y100 - m100 * x, n);
+        t.m = static_cast<float>(static_cast<double>(m100) / 100);
+        t.c = static_cast<float>(static_cast<double>(c100) / 100);
     }
     // Data, slope and intercept are in hundredths: so are the trend and the
     // deviations, which then show no single-precision leftovers (a deviation

@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
@@ -267,7 +268,9 @@ void DataAnalysis::DrawCumulativeFrequency()
     label(175, 37, QStringLiteral("999"), Green);
     if (total <= 0 || r <= 0)
         return;
-    const float v = 180.0f / static_cast<float>(total);
+    // The last class's point at the axis's top (y 25), clear of the title
+    // above it even where a narrow range reaches every value early.
+    const float v = 170.0f / static_cast<float>(total);
     auto pointY = [&](int k) { return 195 - CumulativeFrequencies[static_cast<std::size_t>(k)] * v; };
     DrawLine(0, 200, 195, -1, 200, pointY(1), LightMagenta);
     for (int k = 1; k <= 10; ++k)
@@ -347,10 +350,16 @@ void DataAnalysis::DrawEvenDistribution()
     int16_t longest = 10;
     for (int i = 1; i <= 20; ++i)
         longest = std::max(longest, worked::calcText(10, static_cast<int16_t>(20 + 15 * (i - 1)), formulas[i]));
+    // The column is as wide as its longest result, so that none runs back
+    // into its "=".
+    QStringList resultTexts;
+    for (int i = 1; i <= 20; ++i)
+        resultTexts << results[i];
+    const int column = std::max(rounded ? 40 : 60, WidestText(resultTexts, 8, false) + 6);
     for (int i = 1; i <= 20; ++i) {
         const int16_t y = 20 + 15 * (i - 1);
         const int16_t equals = worked::calcText(longest + 10, y, QStringLiteral(" = "));
-        right(equals + (rounded ? 40 : 60), y, results[i], worked::CalcColour);
+        right(equals + column, y, results[i], worked::CalcColour);
     }
 }
 
@@ -561,9 +570,16 @@ void DataAnalysis::DrawMovingAverage()
     label(180, 5, QStringLiteral("Sum"), LightRed, true);
     label(237, 5, QStringLiteral("Moving"), Green, true);
     label(237, 17, QStringLiteral("average"), Green, true);
+    // Rows 12 units apart hold 24 weeks; more weeks close the rows up, in a
+    // size as much smaller, so that the last week stays on the picture.
+    const double pictureHeight =
+        (CurrentPicture ? CurrentPicture->scaleHeight() : 405) / static_cast<double>(TextScaleY);
+    const double pitch = w > 0 ? std::min(12.0, (pictureHeight - 20 - 12) / w) : 12.0;
+    const auto size = static_cast<Int16>(std::clamp(static_cast<int>(std::floor(8 * pitch / 12)), 4, 8));
+    const auto rowY = [&](double row) { return nearestInt16(row * pitch + 20); };
     for (int k = 1; k <= w; ++k) {
-        right(70, 12 * k + 20, fmt(static_cast<float>(k)), LightBlue);
-        right(140, 12 * k + 20, two(WeeklyData[k]), Blue);
+        right(70, rowY(k), fmt(static_cast<float>(k)), LightBlue, size);
+        right(140, rowY(k), two(WeeklyData[k]), Blue, size);
     }
     // The sums stand right of the "=" after the group's measure; a column
     // of long sums moves right as far as it needs, up to 20 units.
@@ -572,13 +588,17 @@ void DataAnalysis::DrawMovingAverage()
         widestSum = std::max<int>(widestSum, MarkupWidth(two(mv.sums[k]), 8, false).value_or(0));
     const auto sumRight = static_cast<Int16>(205 + std::clamp(widestSum - 36, 0, 20));
     for (int k = p; k <= w; ++k) {
-        right(sumRight, 12 * k + 20, two(mv.sums[k]), LightRed);
-        right(270, nearestInt16((k - h) * 12 + 20), two(mv.sums[k] / static_cast<float>(p)), Green);
+        right(sumRight, rowY(k), two(mv.sums[k]), LightRed, size);
+        right(270, rowY(k - h), two(mv.sums[k] / static_cast<float>(p)), Green, size);
     }
-    DrawLabelledArrow(220, 34, 6 * p - 18, Green, QString(), QString(), QString(), 0);
-    DrawVerticalDimension(160, 12 * p + 18, 6 * p - 15, LightRed, 0, fmt(static_cast<float>(p)) + QStringLiteral(" weeks"),
-                          -1, 0);
-    label(157, 12 * p + 17, QStringLiteral(" = "), LightRed, true);
+    // The brace and the measure span the first group's rows.
+    const double scale = pitch / 12;
+    DrawLabelledArrow(220, nearestInt16(20 + 14 * scale), nearestInt16(std::max(0.0, (pitch * p - 16 * scale - 20) / 2)),
+                      Green, QString(), QString(), QString(), 0);
+    DrawVerticalDimension(160, static_cast<float>(pitch * p + 20 - 2 * scale),
+                          static_cast<float>(std::max(0.0, pitch * (p - 2.5) / 2)), LightRed, 0,
+                          fmt(static_cast<float>(p)) + QStringLiteral(" weeks"), -1, 0);
+    label(157, nearestInt16(pitch * p + 20 - 3 * scale), QStringLiteral(" = "), LightRed, true);
 
     // The example works a sum from the one before it: the first group's
     // sum has none, so the example week is a later one where there is one.

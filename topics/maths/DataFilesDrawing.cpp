@@ -215,13 +215,17 @@ void DataFiles::DrawIndexSequentialFiles()
     label(340, 290, QStringLiteral("Hard Disk Pack"), Black);
 
     label(20, 20, QStringLiteral("Cylinder Index."), Red, false, 8, 1);
+    QStringList cylinderKeys;
     for (int v = 1; v <= 10; ++v) {
+        cylinderKeys << QStringLiteral("Keys ") + plain(200 * v - 199) + QStringLiteral(" to ") + plain(200 * v);
         label(20, 24 * v + 20, plain(v - 1), Red);
-        label(40, 24 * v + 20,
-              QStringLiteral("Keys ") + plain(200 * v - 199) + QStringLiteral(" to ") + plain(200 * v), Red);
+        label(40, 24 * v + 20, cylinderKeys.back(), Red);
     }
+    // The pointer starts after the longest row of keys, whichever row it
+    // points from.
+    const auto pointerX = static_cast<float>(std::max(155, 40 + WidestText(cylinderKeys, 8, false) + 4));
     const int16_t cy = static_cast<int16_t>(50 + 24 * place.cylinder);
-    DrawLine(0, 155, cy, 0, 25, 0, LightBlue);
+    DrawLine(0, pointerX, cy, 0, std::max(5.0f, 180 - pointerX), 0, LightBlue);
     DrawLine(-3, 0, 0, 0, 180, 85, LightBlue);
     DrawLine(-2, 0, 0, 0, 25, 0, LightBlue);
     DrawCommands(220, 25, QStringLiteral("c9 g5 d49 g5 f5 d49 f5"));

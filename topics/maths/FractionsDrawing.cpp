@@ -213,7 +213,20 @@ void Fractions::drawSumOrDifference(bool subtract)
     const std::optional<int64_t> multiple =
         first && second ? commonMultiple(first->d, second->d) : std::optional<int64_t>();
     if (!multiple) {
-        value(200, 70, QStringLiteral("A denominator of 0 cannot be calculated."), DarkYellow);
+        // The message ends before the examples beside it: where it would
+        // run into them, its words wrap onto a second line.
+        const int exampleX = subtract ? 485 : 405;
+        const QStringList words = QStringLiteral("A denominator of 0 cannot be calculated.").split(u' ');
+        QStringList lines{QString()};
+        for (const QString& word : words) {
+            const QString longer = lines.back().isEmpty() ? word : lines.back() + u' ' + word;
+            if (!lines.back().isEmpty() && 200 + MarkupWidth(longer, 10, true).value_or(0) > exampleX - 10)
+                lines << word;
+            else
+                lines.back() = longer;
+        }
+        for (qsizetype line = 0; line < lines.size(); ++line)
+            value(200, static_cast<Int16>(70 + 15 * line), lines[line], DarkYellow);
     } else if (subtract && second->n * first->d > first->n * second->d) {
         // A larger fraction taken from a smaller one.
         if (redrawAnswersAction())
@@ -360,7 +373,7 @@ void Fractions::DrawFractionDivision()
     rules(230, Red);
     printValues(240, n1, d1, n2, d2, DarkBlue);
 
-    label(325, 185, QStringLiteral("Explanation of fractions division."), Black, false, 8, 1);
+    const int16_t headingEnd = label(325, 185, QStringLiteral("Explanation of fractions division."), Black, false, 8, 1);
     int16_t end = fraction(325, 205, QStringLiteral("How many"), Black, false, decimalText(n2), decimalText(d2));
     end = fraction(static_cast<Int16>(end + 5), 205, QStringLiteral(" parts are there in "), Black, false,
                    decimalText(n1), decimalText(d1));
@@ -378,8 +391,15 @@ void Fractions::DrawFractionDivision()
     const QString answerText = QStringLiteral(" Ans. ") + resultNumber(answer);
     const std::optional<int16_t> answerWidth = MarkupWidth(answerText, 8, false);
     const double pictureWidth = Picture1 ? Picture1->scaleWidth() : 701;
-    if (answerWidth && answerX + 5 + *answerWidth > pictureWidth - 5)
-        label(325, 220, answerText, Black);
+    // Where the question leaves it no room, the answer follows the heading
+    // above it: under the question the fractions' denominators and the
+    // rule leave no line free.
+    if (answerWidth && answerX + 5 + *answerWidth > pictureWidth - 5) {
+        if (headingEnd + 10 + *answerWidth <= pictureWidth - 5)
+            label(static_cast<Int16>(headingEnd + 10), 185, answerText, Black);
+        else
+            label(325, 220, answerText, Black);
+    }
     else
         label(static_cast<Int16>(answerX + 5), 205, answerText, Black);
     stepLabels();

@@ -275,7 +275,10 @@ void NumberSystems::DrawLongMultiplication()
     const int64_t b = wholeNumber(ValueB);
     const QString s1 = QString::number(a);
     const QString s2 = QString::number(b);
-    const int16_t w = static_cast<int16_t>(15 * plain(a * b).size());
+    // The sum is as wide as its widest number: a product of 0 is shorter
+    // than the numbers multiplied, and the sign stands left of them all.
+    const auto widest = std::max({plain(a * b).size(), s1.size() + 1, s2.size() + 1});
+    const int16_t w = static_cast<int16_t>(15 * widest);
     const int count = static_cast<int>(s2.size());
 
     columnDigits(280, 70, s1, Blue, 18);

@@ -1,5 +1,6 @@
 #include "topics/maths/NumberSystems.h"
 
+#include "library/ClearPlace.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
 #include "library/NumberFormat.h"
@@ -52,9 +53,18 @@ void NumberSystems::DrawFurtherAddition()
         DrawLine(0, 300, 175, -1, 340, static_cast<float>(175 - hx), Blue, QStringLiteral("BF"));
         DrawLine(0, 350, 175, -1, 390, static_cast<float>(175 - hy), Red, QStringLiteral("BF"));
         DrawLine(0, 400, 175, -1, 440, static_cast<float>(175 - hs), DarkGreen, QStringLiteral("BF"));
-        label(315, whole(165 - hx / 2), QStringLiteral("x"), White, true);
-        label(365, whole(165 - hy / 2), QStringLiteral("y"), White, true);
-        label(406, whole(165 - hs / 2), QStringLiteral("x + y"), White, true);
+        // A bar's name stands in it in white; a bar too short to hold it
+        // has it beyond its end in the bar's colour.
+        const auto barName = [](int16_t x, double height, const QString& name, int32_t colour) {
+            constexpr double NameHeight = 12;
+            if (std::fabs(height) >= NameHeight)
+                label(x, whole(165 - height / 2), name, White, true);
+            else
+                label(x, whole(height >= 0 ? 175 - height - NameHeight - 1 : 175 - height + 2), name, colour, true);
+        };
+        barName(315, hx, QStringLiteral("x"), Blue);
+        barName(365, hy, QStringLiteral("y"), Red);
+        barName(406, hs, QStringLiteral("x + y"), DarkGreen);
     }
     DrawLine(0, 275, 75, 0, 0, 200, Black);
     DrawArrowUp(275, 75, Black, 7);
@@ -133,11 +143,35 @@ void NumberSystems::DrawFurtherSubtraction()
         const double lengths[3] = {k * x, k * y, k * (static_cast<double>(x) - y)};
         const int32_t colours[3] = {DarkMagenta, Red, Blue};
         const QString texts[3] = {tx, ty, td};
+        // Each bar's value stands on its row right of its tick, or left of
+        // it, where no tick coming down past the row runs through it.
+        clearplace::Figure ticks{{}, {}};
+        for (int i = 0; i < 3; ++i) {
+            const double tick = 195 + lengths[i];
+            ticks.lines.push_back({{tick, 70.0 + 10 * i}, {tick, 130.0 + 10 * i}});
+        }
         for (int i = 0; i < 3; ++i) {
             const auto length = static_cast<float>(lengths[i]);
             DrawLine(2, 195 + length, 70 + 10 * i, 0, 0, 60, LightGrey);
             DrawLine(0, 195, 70 + 10 * i, 0, length, 10, colours[i], QStringLiteral("BF"));
-            label(whole(195 + lengths[i]), 128 + 12 * i, texts[i], colours[i], true);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const double tick = 195 + lengths[i];
+            const double width = MarkupWidth(texts[i], 8, true).value_or(0);
+            const QSizeF size(width + 2, 9);
+            const double middle = 128 + 12 * i + size.height() / 2;
+            // Its own tick ends on the row: the box clears it by a unit.
+            clearplace::Figure others = ticks;
+            others.lines.erase(others.lines.begin() + i);
+            std::vector<QPointF> places{{tick + 1 + size.width() / 2, middle}, {tick - 2 - size.width() / 2, middle}};
+            double beyond = tick;
+            for (const clearplace::Segment& other : others.lines)
+                beyond = std::max(beyond, other.from.x());
+            places.emplace_back(beyond + 3 + size.width() / 2, middle);
+            const QPointF centre = clearplace::firstClear(others, places, size);
+            others.taken.push_back(clearplace::boxAbout(centre, size));
+            ticks.taken.push_back(clearplace::boxAbout(centre, size));
+            label(whole(centre.x() - size.width() / 2 + 1), 128 + 12 * i, texts[i], colours[i], true);
         }
     }
 
@@ -438,9 +472,16 @@ void NumberSystems::DrawArithmeticSequence()
 {
     // This sub-topic's caption is its title alone.
     setCaption(QStringLiteral("Finding Next Number in a Sequence."));
-    label(500, 20, QStringLiteral("First Term = ") + FormatNumber(FirstTerm, 0), DarkYellow, true);
-    label(500, 40, QStringLiteral("Common Difference = ") + FormatNumber(CommonDifference, 0), Blue, true);
-    label(500, 60, QStringLiteral("No. of Terms = ") + FormatNumber(TermCount, 0), DarkCyan, true);
+    // The values stand at x 500, or as far left as the longest needs to end
+    // inside the picture.
+    const QStringList values = {QStringLiteral("First Term = ") + FormatNumber(FirstTerm, 0),
+                                QStringLiteral("Common Difference = ") + FormatNumber(CommonDifference, 0),
+                                QStringLiteral("No. of Terms = ") + FormatNumber(TermCount, 0)};
+    const double pictureRight = (CurrentPicture ? CurrentPicture->scaleWidth() : 697) - TextOffsetX - 4;
+    const auto valuesX = static_cast<int16_t>(std::min<double>(500, pictureRight - WidestText(values, 8, true)));
+    label(valuesX, 20, values[0], DarkYellow, true);
+    label(valuesX, 40, values[1], Blue, true);
+    label(valuesX, 60, values[2], DarkCyan, true);
     label(20, 20, QStringLiteral("Arithmetic Sequence or Progression."), DarkBlue, true, 10, 1);
 
     // The terms 80 units apart; a long sequence closes up so that its
@@ -452,10 +493,18 @@ void NumberSystems::DrawArithmeticSequence()
     const double first = TypedDecimal(FirstTerm);
     const double difference = TypedDecimal(CommonDifference);
     const auto termAt = [&](int k) { return first + (k - 1) * difference; };
+    // Terms of many figures print a size or more smaller, so that each
+    // ends before the next begins.
+    QStringList terms;
+    for (int k = 1; k <= count; ++k)
+        terms << worked::displayText(termAt(k));
+    int16_t termSize = 12;
+    while (termSize > 7 && WidestText(terms, termSize, false) + 6 > pitch)
+        --termSize;
     double sum = 0;
     int i = 1;
     for (; i <= count; ++i) {
-        label(pitch * i + 10, 90, worked::displayText(termAt(i)), Red, false, 12);
+        label(pitch * i + 10, 90, terms[i - 1], Red, false, termSize);
         sum += termAt(i);
         if (i != count) {
             const StepTexts next = step({termAt(i), typed(difference)}, [](const double* v) { return v[0] + v[1]; },

@@ -390,9 +390,13 @@ void Percentages::drawYearTable(Growth growth)
     const CompoundTable table = compoundTable(principalShown, LeadingNumber(rate), years, falling);
     const Paid& total = table.end;
     // An amount in pounds from its pennies held in double precision (a
-    // single's figures run out at a few million pounds).
+    // single's figures run out at a few million pounds).  A depreciation
+    // above 100% leaves a debt, written as a student writes one: -£1000.
     const auto money = [](const Paid& amount) -> QString {
-        return amount ? QStringLiteral("\u00A3") + worked::displayText(*amount) : amount.failure;
+        if (!amount)
+            return amount.failure;
+        const QString pounds = QStringLiteral("\u00A3") + worked::displayText(std::abs(*amount));
+        return *amount < 0 ? QStringLiteral("-") + pounds : pounds;
     };
     // The two columns of each row start where the widest text of the column
     // before ends, so that long sums stay clear of each other.
@@ -460,13 +464,21 @@ void Percentages::drawYearTable(Growth growth)
         const QString endValue = QStringLiteral(" - Value end of year ") + endYear + QStringLiteral(".  ")
                                  + money(total);
         const QString startValue = QStringLiteral(" - Initial cost of \u00A3") + TrimBlanks(principal);
-        label(style.summaryX, summaryY,
-                           falling ? QStringLiteral("Total Depreciation = Initial cost of \u00A3") + TrimBlanks(principal)
-                                         + endValue + QStringLiteral(" = ") + money(gained)
-                                   : QStringLiteral("Total Appreciation = Value end of year ") + endYear
-                                         + QStringLiteral(".  ") + money(total) + startValue
-                                         + QStringLiteral(" = ") + money(gained),
-                           style.summary);
+        QString summary = falling ? QStringLiteral("Total Depreciation = Initial cost of \u00A3") + TrimBlanks(principal)
+                                        + endValue + QStringLiteral(" = ") + money(gained)
+                                  : QStringLiteral("Total Appreciation = Value end of year ") + endYear
+                                        + QStringLiteral(".  ") + money(total) + startValue
+                                        + QStringLiteral(" = ") + money(gained);
+        // A depreciation above 100% leaves a debt at the end: the line then
+        // works the subtraction of a negative out in full, in pounds as
+        // printed, £1000 - (-£1500) = £2500.
+        if (falling && total && *total < 0) {
+            const Paid owed = paid(principalShown - *total);
+            summary = QStringLiteral("Total Depreciation = Initial cost - Value end of year ") + endYear
+                      + QStringLiteral(". = \u00A3") + TrimBlanks(principal) + QStringLiteral(" - (") + money(total)
+                      + QStringLiteral(") = ") + money(owed);
+        }
+        label(style.summaryX, summaryY, summary, style.summary);
     }
 
     if (interest) {
@@ -622,9 +634,12 @@ void Percentages::DrawProductOfPercentages()
                   {595, 200, "Printer 0.93"}});
 
     CalculationsPage page(*this, 148);
-    worked::calcText(10, 25,
-                     QStringLiteral("Reliability factor f = ") + product.operands[0] + times + product.operands[1]
-                         + times + product.operands[2] + times + product.operands[3] + QStringLiteral(" = ") + factor);
+    // Factors typed to many figures make a long row: it prints smaller
+    // rather than run off the page.
+    worked::calcTextInside(10, 25,
+                           QStringLiteral("Reliability factor f = ") + product.operands[0] + times + product.operands[1]
+                               + times + product.operands[2] + times + product.operands[3] + QStringLiteral(" = ")
+                               + factor);
     worked::calcText(10, 50, QStringLiteral("% of time operational = ") + ShortText(ToSingle(f4)) + times
                                  + QStringLiteral("100 = ") + percent + QStringLiteral("%"));
 }

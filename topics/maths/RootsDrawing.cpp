@@ -13,6 +13,7 @@
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -160,7 +161,10 @@ void Roots::drawCube(const QString& side)
     // receding edge; the height's dimension stands clear of the front face.
     int16_t plain = 0;
     PrintTextRightAligned(112, 36, side, Red, 8, plain);
-    DrawVerticalDimension(72, 154, 40 / TextScaleY, Red, -1, side, -1, -1);
+    // The height's label is centred on its dimension: a long side moves the
+    // dimension left, so that the label ends before the front face.
+    const float heightX = std::min(72.0f, 96.0f - static_cast<float>(MarkupWidth(side, 8, false).value_or(0)) / 2);
+    DrawVerticalDimension(heightX, 154, 40 / TextScaleY, Red, -1, side, -1, -1);
     DrawHorizontalDimension(138, 30, 45, Red, side, -1, -1);
     DrawLineAtAngle(0, 92, 68, 20, 45, Red, 0);
     DrawWedge(92, 68, 15, Red, 7);

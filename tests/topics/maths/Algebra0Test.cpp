@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "editors/EditorWindows.h"
@@ -152,6 +153,24 @@ TEST_F(Algebra0Test, TheRectangleNeedsPositiveSizes)
     EXPECT_TRUE(shows(QStringLiteral("c = 0cm")));
     EXPECT_TRUE(shows(QStringLiteral("d = 0cm\u00B2")));
     EXPECT_EQ(notNumbers(picture()), QStringList());
+}
+
+// A side too short for arrowheads about its label has the label alone:
+// no arrowhead runs into "a = 50cm" or "b = 75cm".
+TEST_F(Algebra0Test, ShortSidesKeepTheirLabelsClear)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "5000"}}, {{1, "3000"}}, {{1, "0.02"}}, {{0, QStringLiteral("1") + QString(30, u'0')}},
+        {{1, QStringLiteral("1") + QString(30, u'0')}},
+    };
+    for (const auto& entries : cases) {
+        FitRecording recording;
+        ASSERT_NE(open(0), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterValue(window, button, typed));
+        const QStringList found = shownFitFindings(window, QStringLiteral("Algebra0"), 0).filter(QStringLiteral("crossed"));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(Algebra0Test, EqualFactorAndDenominatorCancel)

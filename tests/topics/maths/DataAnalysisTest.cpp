@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "app/WindowTour.h"
@@ -258,6 +259,31 @@ TEST_F(DataAnalysisTest, EvenDistributionLinesHoldAsPrinted)
     window->results();
     EXPECT_TRUE(pageHas(QStringLiteral("(50 - (-25) ) \u00D7  .834 + (-25)")));
     EXPECT_TRUE(pageHas(QStringLiteral("+37.55")));
+}
+
+// A result of many figures (+0.004091) right-aligned in its column stays
+// clear of its "=": the column is as wide as its longest result.
+TEST_F(DataAnalysisTest, EvenDistributionResultsClearOfTheirEquals)
+{
+    const struct {
+        const char* lower;
+        const char* upper;
+        float random;
+    } cases[] = {{"-0.27", "0.492", 0.3597f}, {"-3.3", "0.05", 0.98543f}};
+    for (const auto& c : cases) {
+        FitRecording recording;
+        ASSERT_NE(open(8), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.lower)));
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(c.upper)));
+        window->RandomValues[1] = c.random;
+        window->results();
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("DataAnalysis");
+        stop.subTopic = 8;
+        const QStringList found = shownFitFindings(stop).filter(QStringLiteral("Calcbox"));
+        EXPECT_TRUE(found.isEmpty()) << c.lower << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 // A limit typed with more figures than its display shows (0.3333 shown as
@@ -625,6 +651,12 @@ TEST_F(DataAnalysisTest, SeasonalSlopeAndInterceptRoundHalvesAwayFromZero)
         {{1, 1.01f, 1.01f, 1}, 0, 1.01f},      // c = 4.02 / 4 = 1.005
         {{-1, -1.01f, -1.01f, -1}, 0, -1.01f}, // c = -1.005
         {{0, 0, 0, 0.15f}, 0.05f, -0.04f},     // m = 0.9 / 20 = 0.045
+        // Sums a single holds a hair off their hundredths: the halves are
+        // the sums' own, m = -17.5 / 20 = -0.875, 2.5 / 20 = 0.125 and
+        // -5.7 / 20 = -0.285.
+        {{3.91f, 4.5f, 6.19f, 0.43f}, -0.88f, 5.08f},
+        {{2.22f, 2.78f, 6.43f, 1.42f}, 0.13f, 3.02f},
+        {{3.63f, 3.24f, 0.15f, 3.71f}, -0.29f, 3.12f},
     };
     ASSERT_NE(open(12), nullptr);
     for (const Case& c : cases) {

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -241,6 +242,20 @@ TEST_F(DataFilesTest, IndexFindsEveryKeyInOneSector)
     EXPECT_EQ(DataFiles::indexPlace(20).surface, 0);
     EXPECT_EQ(DataFiles::indexPlace(21).surface, 1);
     EXPECT_EQ(DataFiles::indexPlace(201).cylinder, 1);
+}
+
+// The cylinder pointer starts after the longest row of keys: a key in the
+// upper cylinders, whose rows have four figures either side, leaves its
+// row clear of the pointer.
+TEST_F(DataFilesTest, CylinderPointerClearOfItsRow)
+{
+    for (const char* key : {"1001", "1500", "2000", "1777", "1"}) {
+        FitRecording recording;
+        ASSERT_NE(open(2), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(key)));
+        const QStringList found = shownFitFindings(window, QStringLiteral("DataFiles"), 2);
+        EXPECT_TRUE(found.isEmpty()) << key << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(DataFilesTest, HashAddressesAndOverflow)

@@ -121,6 +121,49 @@ TEST_F(SignedBarsFit, ZeroClearOfTheTicks)
     }
 }
 
+// The bars' values stand clear of the ticks that come down past their
+// rows, and a bar too short to hold its name has it beyond its end.
+TEST_F(SignedBarsFit, ValuesAndNamesClearOfTheirLines)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {6, {{0, "40"}}},   {6, {{0, "33"}}},          {6, {{1, "10"}}},         {6, {{0, "-7.5"}, {1, "2"}}},
+        {6, {{1, "-61"}}},  {5, {{0, "557"}, {1, "0.24"}}}, {5, {{0, "-0.5"}, {1, "830"}}}, {5, {{0, "3"}, {1, "-2.9"}}},
+    };
+    for (const auto& c : cases) {
+        const QStringList found = everyFinding(c.subTopic, c.entries).filter(QStringLiteral("crossed"));
+        EXPECT_TRUE(found.isEmpty()) << c.subTopic << ": " << c.entries[0].second.toStdString() << ": "
+                                     << found.join(u'\n').toStdString();
+    }
+}
+
+// A product of 0 is shorter than the numbers multiplied: the sign stands
+// left of them all.
+TEST_F(SignedBarsFit, MultiplicationSignLeftOfTheNumbers)
+{
+    const QList<QPair<int, QString>> cases[] = {{{0, "0"}}, {{1, "0"}}, {{0, "0"}, {1, "9999"}}, {{0, "7"}, {1, "0"}}};
+    for (const auto& entries : cases) {
+        const QStringList found = everyFinding(2, entries).filter(QStringLiteral("overlap"));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// Terms and a common difference of many figures keep the sequence's
+// terms apart and its values inside the picture.
+TEST_F(SignedBarsFit, SequenceTermsApartAtLongValues)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "0.6"}, {2, "0.1907"}, {0, "-0.0679"}}, {{1, "0.01138"}}, {{0, "-12.345"}, {1, "0.0789"}, {2, "8"}},
+        {{0, "99.99"}, {1, "-0.0123"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = everyFinding(10, entries).filter(QRegularExpression(QStringLiteral("overlap|outside")));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A right-angled triangle with a long opposite side, or sides of 31
 // digits, stays in the picture.
 class RatioTriangleFit : public FiguresFit<TriangleRatios> {
@@ -238,6 +281,20 @@ TEST_F(InterestTableFit, AtLargeSumsAndRates)
     }
 }
 
+// Reliability factors typed to many figures keep the product's worked row
+// on the calculations page.
+TEST_F(InterestTableFit, ProductRowOnThePageAtLongFactors)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "0.001001"}, {2, "0.001"}, {0, "0.00101"}},
+        {{0, "0.0123"}, {1, "0.00457"}, {2, "0.000891"}, {3, "0.0333"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(8, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // Points at the ends of the map keep their letters off the map's frame.
 class BearingsFit : public FiguresFit<Vectors> {
 protected:
@@ -306,7 +363,33 @@ TEST_F(FractionKeyFit, KeyClearOfLongValues)
     checkFitsAtEach(4, 1, {"307", "99999"});
 }
 
-// A box plot of no spread, or of very little, keeps its five labels apart.
+// A denominator of 0: the message stands clear of the examples beside it,
+// and the division's answer under its question clear of the rule below.
+TEST_F(FractionKeyFit, ZeroDenominatorTextsClear)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {2, {{1, "0"}}}, {2, {{3, "0"}}}, {3, {{3, "0"}}}, {3, {{1, "0"}, {2, "7"}}},
+        {5, {{2, "0"}}}, {5, {{3, "0"}}}, {5, {{0, "1234"}, {2, "0"}}},
+    };
+    for (const auto& c : cases) {
+        FitRecording recording;
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(enterValue(window, button, typed));
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("Fractions");
+        stop.subTopic = c.subTopic;
+        const QStringList found = shownFitFindings(stop);
+        EXPECT_TRUE(found.isEmpty()) << c.subTopic << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// A box plot of no spread, or of very little, keeps its five labels apart,
+// and a polygon that reaches every value early stays under its title.
 class BoxPlotFit : public FiguresFit<DataAnalysis> {
 protected:
     BoxPlotFit() : FiguresFit(QStringLiteral("DataAnalysis")) {}
@@ -314,7 +397,28 @@ protected:
 
 TEST_F(BoxPlotFit, LabelsApartAtNarrowRanges)
 {
-    checkFitsAtEach(7, 0, {"0", "2", "999"});
+    checkFitsAtEach(7, 0, {"0", "1", "2", "3", "999"});
+}
+
+// A moving average over many weeks closes its rows up: the last week,
+// its sum and the average stay on the picture, clear of each other.
+TEST_F(BoxPlotFit, MovingAverageRowsInsideAtManyWeeks)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "50"}}, {{0, "26"}}, {{0, "37"}, {1, "9"}}, {{0, "50"}, {1, "40"}}, {{0, "24"}},
+    };
+    for (const auto& entries : cases) {
+        FitRecording recording;
+        ASSERT_NE(open(11), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterValue(window, button, typed));
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("DataAnalysis");
+        stop.subTopic = 11;
+        const QStringList found = shownFitFindings(stop);
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 // The gradient lines stop at the grid's edge.

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{3, 1, 8, 2, 5, {"Calculation error."}, {"11"}},
         StepCase{3, 1, 2, 2, 4, {"0", "= 0"}},
         // A zero denominator is reported, never worked.
-        StepCase{2, 1, 0, 1, 8, {"A denominator of 0 cannot be calculated."}},
+        StepCase{2, 1, 0, 1, 8, {"A denominator of 0", "cannot be calculated."}},
         StepCase{4, 7, 4, 1, 2, {"7", "8"}, {"Numerator and Denominator both"}},
         StepCase{4, 1, 0, 1, 8, {"1 \u00D7 1", "0 \u00D7 8"}},
         StepCase{5, 1, 2, 0, 8, {"Ans. undefined"}},

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "Principal plus interest end year  8.     \u00A31534.69"},
                   .message = Limited + "8"},
         EntryCase{.subTopic = 7, .button = 1, .typed = "120", .label = "120",
-                  .drawn = {"Value year. 2.          \u00A3(-200)"}},
+                  .drawn = {"Value year. 2.          -\u00A3200"}},
         EntryCase{.subTopic = 8, .button = 0, .typed = "1.2", .label = "1", .drawn = {"availability 100%"},
                   .message = Limited + "1"}));
 

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "topics/maths/NumberWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -87,6 +88,20 @@ TEST_F(RootsTest, NegativeNumbersHaveNoRoot)
     window->results();
     EXPECT_TRUE(picture().contains(QStringLiteral("Side = undefined")));
     EXPECT_EQ(notNumbers(picture()), QStringList());
+}
+
+// The cube's height label ends before the front face, however long the
+// side's text.
+TEST_F(RootsTest, CubeHeightLabelClearOfTheFace)
+{
+    for (const QString& volume : {QStringLiteral("1") + QString(30, u'0'), QStringLiteral("12345.678"),
+                                  QStringLiteral("98765"), QStringLiteral("0.000123")}) {
+        FitRecording recording;
+        ASSERT_NE(open(2), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, volume));
+        const QStringList found = shownFitFindings(window, QStringLiteral("Roots"), 2).filter(QStringLiteral("crossed"));
+        EXPECT_TRUE(found.isEmpty()) << volume.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(RootsTest, EveryActionButtonOpensTheEquationEditor)

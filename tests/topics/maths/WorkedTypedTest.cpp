@@ -57,6 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         // value.
         MathsWorkedCase{"Percentages", 7, {{0, "200.30"}, {1, "15"}, {2, "1"}}, {},
                         {"Depreciation year. 1.  =  \u00A330.05", "= \u00A330.05"}, {"= \u00A330.04"}},
+        // A depreciation above 100% leaves a debt, written with its minus
+        // sign before the pound sign; the total works its subtraction out.
+        MathsWorkedCase{"Percentages", 7, {{1, "250"}}, {},
+                        {"Value year. 2.          -\u00A31500", "Depreciation year. 2.  =  -\u00A33750",
+                         "Value end of year  5. = \u00A31000 - (-\u00A37593.75) = \u00A38593.75"},
+                        {"\u00A3(-"}},
         // The lower band's tax is worked from the typed band in pennies.
         MathsWorkedCase{"PersonalFinance", 5, {{2, "15"}, {3, "200.30"}}, {}, {"\u00D7 lower tax rate = \u00A330.05"},
                         {"= \u00A330.04"}},
