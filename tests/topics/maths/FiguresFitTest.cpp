@@ -110,6 +110,26 @@ TEST_F(CircleNamesFit, StartAndEndNamesApart)
     }
 }
 
+// The angles' names and symbols stand clear of the chords, radii, marks
+// and each other at any angles typed, and a long area stays on the page.
+TEST_F(CircleNamesFit, AngleNamesClearAtMixedAngles)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        {10, {{1, "60"}}},          {10, {{0, "10"}}},          {10, {{1, "5"}, {0, "0.1"}}},
+        {10, {{0, "300"}}},         {10, {{1, "40"}}},          {11, {{0, "70"}, {1, "250"}}},
+        {9, {{0, "87.92"}}},        {9, {{0, "10"}}},           {9, {{0, "13"}}},
+        {9, {{0, "18"}}},           {1, {{0, "9604"}}},
+    };
+    for (const auto& c : cases) {
+        const QStringList found = everyFinding(c.subTopic, c.entries);
+        EXPECT_TRUE(found.isEmpty()) << c.subTopic << ": " << c.entries[0].second.toStdString() << ": "
+                                     << found.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(SignedBarsFit, ZeroClearOfTheTicks)
 {
     const QList<QPair<int, QString>> cases[] = {
