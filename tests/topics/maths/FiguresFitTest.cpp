@@ -81,6 +81,21 @@ protected:
         return found;
     }
 
+    // Entries typed on a sub-topic after which no text may be crossed,
+    // overlapped or outside.
+    struct ClearCase {
+        int subTopic;
+        typename FiguresFit<Window>::Entries entries;
+    };
+    void expectEveryCaseClear(std::initializer_list<ClearCase> cases)
+    {
+        for (const ClearCase& c : cases) {
+            const QStringList found = everyFinding(c.subTopic, c.entries);
+            EXPECT_TRUE(found.isEmpty()) << c.subTopic << ": " << c.entries[0].second.toStdString() << ": "
+                                         << found.join(u'\n').toStdString();
+        }
+    }
+
 private:
     QString m_windowName;
 };
@@ -114,20 +129,11 @@ TEST_F(CircleNamesFit, StartAndEndNamesApart)
 // and each other at any angles typed, and a long area stays on the page.
 TEST_F(CircleNamesFit, AngleNamesClearAtMixedAngles)
 {
-    const struct {
-        int subTopic;
-        QList<QPair<int, QString>> entries;
-    } cases[] = {
-        {10, {{1, "60"}}},          {10, {{0, "10"}}},          {10, {{1, "5"}, {0, "0.1"}}},
-        {10, {{0, "300"}}},         {10, {{1, "40"}}},          {11, {{0, "70"}, {1, "250"}}},
-        {9, {{0, "87.92"}}},        {9, {{0, "10"}}},           {9, {{0, "13"}}},
-        {9, {{0, "18"}}},           {1, {{0, "9604"}}},
-    };
-    for (const auto& c : cases) {
-        const QStringList found = everyFinding(c.subTopic, c.entries);
-        EXPECT_TRUE(found.isEmpty()) << c.subTopic << ": " << c.entries[0].second.toStdString() << ": "
-                                     << found.join(u'\n').toStdString();
-    }
+    expectEveryCaseClear({
+        {10, {{1, "60"}}},   {10, {{0, "10"}}}, {10, {{1, "5"}, {0, "0.1"}}}, {10, {{0, "300"}}},
+        {10, {{1, "40"}}},   {11, {{0, "70"}, {1, "250"}}}, {9, {{0, "87.92"}}}, {9, {{0, "10"}}},
+        {9, {{0, "13"}}},    {9, {{0, "18"}}},  {1, {{0, "9604"}}},
+    });
 }
 
 TEST_F(SignedBarsFit, ZeroClearOfTheTicks)
@@ -170,6 +176,22 @@ TEST_F(RatioTriangleFit, SquaresClearOfTheNamesAtMixedSides)
         EXPECT_TRUE(found.isEmpty()) << "maximised " << entries[0].second.toStdString() << ", "
                                      << entries[1].second.toStdString() << ": " << found.join(u'\n').toStdString();
     }
+}
+
+// The tangents' angle names stand clear of the figure and of each other at
+// any angle, C stays left of the texts beside the figure, and an angle of a
+// degree draws its mark, not a whole circle.
+class TangentAnglesFit : public EveryFindingFit<TriangleRatios> {
+protected:
+    TangentAnglesFit() : EveryFindingFit(QStringLiteral("TriangleRatios")) {}
+};
+
+TEST_F(TangentAnglesFit, NamesClearAtAnyAngle)
+{
+    expectEveryCaseClear({
+        {7, {{1, "7.67"}}}, {7, {{1, "0.4"}}},  {7, {{1, "3"}}},  {7, {{1, "600"}, {0, "0.7"}}},
+        {7, {{1, "44.07"}, {0, "870"}}}, {7, {{1, "50"}}}, {7, {{1, "75"}, {0, "64.8"}}}, {6, {{1, "1"}}},
+    });
 }
 
 // A part far larger than the others keeps its column under the heading
