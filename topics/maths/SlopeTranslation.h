@@ -39,7 +39,9 @@ public:
         WorkedResult angle;
         float scale = 0;
     };
-    static Gradient gradientOf(float distance, float height);
+    // A falling triangle hangs below A, where the room down to the texts
+    // under it is less.
+    static Gradient gradientOf(float distance, float height, bool falling = false);
 
     // The slope of the line through two points: (y2 - y1) / (x2 - x1), with
     // its sign; "undefined" for a vertical line (and for two equal points).

@@ -1,6 +1,7 @@
 #include "topics/maths/SlopeTranslation.h"
 #include "library/WorkedStep.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/GroundedText.h"
@@ -173,19 +174,26 @@ void drawTriangle(const Triangle& t, float distance, float height, const SlopeTr
     const float bx = ax + w;
     const float cy = t.falling ? ay + h : ay - h;
 
+    const float letterHeight = CurrentPicture && TextScaleY != 0
+        ? static_cast<float>(CurrentPicture->textHeight(QStringLiteral("C")) / TextScaleY)
+        : 12;
     label(335, t.letterY, QStringLiteral("A"), 4, true);
     DrawLine(0, ax, ay, 0, w, 0, t.baseColour);
-    grounded::horizontalDimension(ax, t.dimensionY, w / 2, 4, QStringLiteral("distance"));
-    label(Int16(bx + 7), t.letterY, QStringLiteral("B"), 4, true);
+    // Above a falling triangle the distance's dimension stands over the row
+    // of A and B, its name (printed under a short one) clear of them.
+    const float dimensionY = t.falling ? t.letterY - 2 * letterHeight - 4 : t.dimensionY;
+    grounded::horizontalDimension(ax, dimensionY, w / 2, 4, QStringLiteral("distance"));
+    // The angle's mark at A reaches 40 units out, less on a narrow
+    // triangle, and B stands beyond it.
+    const float markRadius = std::clamp(0.8f * w, 4.0f, 40.0f);
+    const float bLetterX = std::max(bx + 7, ax + markRadius + 3);
+    label(Int16(bLetterX), t.letterY, QStringLiteral("B"), 4, true);
     DrawLine(0, bx, ay, -1, bx, cy, t.riseColour);
     const float bottom = t.falling ? cy + 5 : ay;
     grounded::verticalDimension(bx + 20, bottom, h / 2 - 6, 9, QStringLiteral("height"), false);
     DrawLine(0, bx, cy, -1, ax, ay, t.slopeColour);
     // C beside its corner, or clear of B above (or below) it where a flat
     // triangle brings the two corners together.
-    const float letterHeight = CurrentPicture && TextScaleY != 0
-        ? static_cast<float>(CurrentPicture->textHeight(QStringLiteral("C")) / TextScaleY)
-        : 12;
     const float cLabelY = t.falling ? std::max(cy, t.letterY + letterHeight + 1)
                                     : std::min(cy, t.letterY - letterHeight - 1);
     label(Int16(bx + 7), Int16(cLabelY), QStringLiteral("C"), 4, true);
@@ -195,18 +203,44 @@ void drawTriangle(const Triangle& t, float distance, float height, const SlopeTr
     if (g.angle && *g.angle >= 1) {
         const float theta = *g.angle;
         if (t.falling)
-            DrawCircle(0, ax, ay, 40, 6, (360 - theta) * RadiansPerDegree, 0);
+            DrawCircle(0, ax, ay, markRadius, 6, (360 - theta) * RadiansPerDegree, 0);
         else
-            DrawCircle(0, ax, ay, 40, 6, 1 * RadiansPerDegree, theta * RadiansPerDegree);
+            DrawCircle(0, ax, ay, markRadius, 6, 1 * RadiansPerDegree, theta * RadiansPerDegree);
     }
+    // The symbol on the angle's bisector, inside or beyond its mark, at the
+    // first place clear of the sides, the mark and the letters; an angle
+    // too narrow to hold it has it just above (or below) its lines.
     const float half = g.angle ? (t.falling ? -*g.angle : *g.angle) / 2 : 0;
-    const float px = ax + 20 * static_cast<float>(cosDegrees(half));
-    const float py = ay - 20 * static_cast<float>(sinDegrees(half)) / ScaleY;
-    // An angle too narrow to hold its symbol has it just above its lines.
+    const auto atAngle = [&](double out, double angle) {
+        return QPointF(ax + out * cosDegrees(angle), ay - out * sinDegrees(angle) / ScaleY);
+    };
+    const auto onBisector = [&](double out) { return atAngle(out, half); };
+    const QString phi = QStringLiteral("\u00F8");
+    const QSizeF symbol(MarkupWidth(phi, worked::TextSize, false).value_or(7) + 2, letterHeight);
+    clearplace::Figure figure{{{{ax, ay}, {bx, ay}},
+                               {{bx, ay}, {bx, cy}},
+                               {{bx, cy}, {ax, ay}},
+                               {{bx + 20, std::min(ay, cy) - 2}, {bx + 20, std::max(ay, cy) + 6}}},
+                              {},
+                              {{335, static_cast<double>(t.letterY), 12, letterHeight},
+                               {bLetterX, static_cast<double>(t.letterY), 12, letterHeight},
+                               {bx + 7, cLabelY, 12, letterHeight}}};
+    if (g.angle && *g.angle >= 1) {
+        const double from = t.falling ? -*g.angle : 0;
+        for (double a = from; a < from + *g.angle; a += 5)
+            figure.lines.push_back(
+                {atAngle(markRadius, a), atAngle(markRadius, std::min<double>(a + 5, from + *g.angle))});
+    }
+    std::vector<QPointF> centres;
     if (g.angle && *g.angle >= 8)
-        label(Int16(px + 10), Int16(py - 7), QStringLiteral("\u00F8"), 6);
-    else
-        label(Int16(ax + 25), Int16(ay - 21), QStringLiteral("\u00F8"), 6);
+        for (const double out : {24.0, 30.0, 52.0, 62.0, 75.0, 90.0})
+            centres.push_back(onBisector(out) + QPointF(symbol.width() / 2, 0));
+    centres.push_back(QPointF(ax + 25, ay - 21) + QPointF(symbol.width() / 2, symbol.height() / 2));
+    centres.push_back(QPointF(ax + 25, ay + 4) + QPointF(symbol.width() / 2, symbol.height() / 2));
+    centres.push_back(QPointF(ax + 45, ay - 21) + QPointF(symbol.width() / 2, symbol.height() / 2));
+    centres.push_back(QPointF(ax - 12, ay + (t.falling ? 4 : -21)) + QPointF(symbol.width() / 2, symbol.height() / 2));
+    const QPointF at = clearplace::firstClear(figure, centres, symbol);
+    label(Int16(at.x() - symbol.width() / 2), Int16(at.y() - symbol.height() / 2), phi, 6);
 
     const QString n = gradientText(g.gradient, t.falling);
     const QString word = QString::fromLatin1(t.gradientWord);
@@ -240,7 +274,7 @@ void SlopeTranslation::DrawPositiveGradient()
 
 void SlopeTranslation::DrawNegativeGradient()
 {
-    const Gradient g = gradientOf(DistanceAB, HeightBC);
+    const Gradient g = gradientOf(DistanceAB, HeightBC, true);
     drawTriangle(Depression, DistanceAB, HeightBC, g);
     const int16_t x = fraction(20, 275, QStringLiteral("Gradient = -("), 12, false, QStringLiteral("height BC"),
                                QStringLiteral("distance AB"), true);

@@ -401,6 +401,17 @@ TEST_F(GradientTriangleFit, CornerLettersApartWhenFlat)
     }
 }
 
+// A falling triangle hangs clear of the texts under it, its distance's name
+// clear of A and B, and the angle's symbol and B stand clear of the sides,
+// the mark and the height's dimension, however narrow or flat the triangle.
+TEST_F(GradientTriangleFit, TextsClearAtAnySides)
+{
+    expectEveryCaseClear({
+        {1, {{0, "30"}, {1, "614"}}}, {1, {{0, "0.22"}}}, {1, {{1, "796"}}}, {1, {{0, "46.6"}, {1, "22"}}},
+        {0, {{0, "0.5"}}},            {0, {{0, "80"}}},   {0, {{0, "0.25"}, {1, "2"}}}, {0, {{1, "8000"}}},
+    });
+}
+
 // Boxes translated or mirrored beyond the grid: the grid closes up so that
 // they stay in the picture.
 class BoxGridFit : public FiguresFit<SlopeTranslation> {
