@@ -412,6 +412,23 @@ TEST_F(GradientTriangleFit, TextsClearAtAnySides)
     });
 }
 
+// A point's label on the grid stands clear of the axes' names, the
+// quadrants' letters and the line through the points; a mirrored box's
+// corner label clear of the start box's label and the other boxes.
+class GridLabelsFit : public EveryFindingFit<SlopeTranslation> {
+protected:
+    GridLabelsFit() : EveryFindingFit(QStringLiteral("SlopeTranslation")) {}
+};
+
+TEST_F(GridLabelsFit, LabelsClearOfNamesLinesAndEachOther)
+{
+    expectEveryCaseClear({
+        {2, {{0, "70"}, {1, "-0.0426"}}}, {2, {{0, "190"}, {1, "-900"}}}, {3, {{0, "0.01"}, {2, "-12"}, {3, "230"}}},
+        {5, {{0, "-0.3"}}},               {5, {{1, "-0.06"}, {0, "-0.01"}}}, {5, {{1, "-0.02"}, {0, "-0.3"}}},
+        {5, {{2, "3"}}},                  {5, {{0, "-0.01"}}},
+    });
+}
+
 // Boxes translated or mirrored beyond the grid: the grid closes up so that
 // they stay in the picture.
 class BoxGridFit : public FiguresFit<SlopeTranslation> {
