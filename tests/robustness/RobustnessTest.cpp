@@ -94,7 +94,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 328;
+constexpr int RangeEndCrossedTotal = 322;
 
 int crossedAllowedAtRangeEnds(const QString& name)
 {

@@ -383,6 +383,20 @@ TEST_F(GradientLineFit, RiseClearOfTheAxisName)
     }
 }
 
+// The two points' coordinates stand clear of the line through them, their
+// projections and dimensions, the curve and each other.
+TEST_F(GradientLineFit, CoordinatesClearOfTheLines)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "-0.045"}}, {{1, "-0.0379"}, {0, "0.02"}, {2, "5.36"}}, {{2, "0.0371"}, {1, "-0.5"}},
+        {{2, "0.03"}, {1, "-0.59"}}, {{2, "0.4"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(8, entries).filter(QStringLiteral("\"("));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A flat gradient triangle keeps its corners' letters apart.
 class GradientTriangleFit : public EveryFindingFit<SlopeTranslation> {
 protected:
