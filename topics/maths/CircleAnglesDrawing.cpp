@@ -17,6 +17,7 @@
 #include <QSizeF>
 #include <array>
 #include <span>
+#include <tuple>
 #include <vector>
 #include <cmath>
 #include <numbers>
@@ -86,6 +87,16 @@ QString degrees(float value)
 QPointF circlePoint(QPointF centre, double radius, double angle)
 {
     return {centre.x() + radius * cosDegrees(angle), centre.y() - radius * sinDegrees(angle) / TextScaleY};
+}
+
+// An arc from one angle anticlockwise to another as short straight parts,
+// for keeping labels clear of it.
+std::vector<clearplace::Segment> arcSegments(QPointF centre, double radius, double from, double to)
+{
+    std::vector<clearplace::Segment> parts;
+    for (double a = from; a < to; a += 5)
+        parts.push_back({circlePoint(centre, radius, a), circlePoint(centre, radius, std::min(a + 5, to))});
+    return parts;
 }
 
 QPointF rounded(QPointF point)
@@ -360,7 +371,7 @@ void CircleAngles::DrawCircleArea()
     CalculationsPage page(*this, 148);
     const int16_t end = calcText(10, 25, QStringLiteral("Area = ") + s.operands[0] + Times + s.operands[1] + Times
                                              + s.operands[2]);
-    calcText(end + 10, 25, QStringLiteral(" = ") + s.result);
+    calcTextInside(end + 10, 25, QStringLiteral(" = ") + s.result);
 }
 
 void CircleAngles::DrawChordOfCircle()
@@ -629,16 +640,44 @@ void CircleAngles::DrawCircleTheorem()
                {20, 125, QStringLiteral("angle = 'a = ") + degrees(rest), DarkCyan}});
     // Each angle is named inside it when it is wide enough, else below the
     // diameter; b outside the circle at the apex.
-    auto nameAngle = [](QPointF vertex, double from, double to, const QString& name, int32_t colour, QPointF below) {
-        if (to - from >= 25)
-            labelCentred(circlePoint(vertex, 48, (from + to) / 2), name, colour);
-        else
+    // Inside, on its bisector at the first place clear of the triangle's
+    // sides and the tangent.
+    clearplace::Figure triangle{{{left, apex}, {apex, right}, {left, right}, {{400, 60}, {400, 210}}}};
+    for (const auto& [vertex, from, to] : {std::tuple{left, 0.0, static_cast<double>(a)},
+                                           std::tuple{right, 180.0 - rest, 180.0},
+                                           std::tuple{apex, a + 180.0, a + 270.0},
+                                           std::tuple{left, static_cast<double>(a), 90.0}})
+        for (const clearplace::Segment& part : arcSegments(vertex, 30, from, to))
+            triangle.lines.push_back(part);
+    auto nameAngle = [&triangle](QPointF vertex, double from, double to, const QString& name, int32_t colour,
+                                 QPointF below) {
+        if (to - from >= 25) {
+            // Below the diameter where the marks fill the angle.
+            const QSizeF size = textSize(name, false);
+            std::vector<QPointF> centres;
+            for (const double out : {48.0, 40.0, 56.0, 64.0, 72.0, 84.0})
+                centres.push_back(circlePoint(vertex, out, (from + to) / 2));
+            centres.push_back(below + QPointF(size.width() / 2, size.height() / 2));
+            labelCentred(clearplace::firstClear(triangle, centres, size), name, colour);
+        } else
             label(below.x(), below.y(), name, colour);
     };
     nameAngle(left, 0, a, QStringLiteral("a") + Degree, Red, {410, 138});
-    labelOutside(TheoremCentre, 100, 2.0 * a, QStringLiteral("b") + Degree, Blue, false);
+    const QRectF bName = labelOutside(TheoremCentre, 100, 2.0 * a, QStringLiteral("b") + Degree, Blue, false);
     nameAngle(right, 180 - rest, 180, QStringLiteral("c") + Degree, DarkMagenta, {578, 138});
-    label(380, 120, QStringLiteral("'a") + Degree, DarkCyan);
+    // 'a left of the tangent, moved up it where b's name stands there (an
+    // apex near A).
+    {
+        const QString name = QStringLiteral("'a") + Degree;
+        const QSizeF size = textSize(name, false);
+        const QPointF half(size.width() / 2, size.height() / 2);
+        std::vector<QPointF> centres;
+        for (const double y : {120.0, 104.0, 88.0, 72.0})
+            centres.push_back(QPointF(380, y) + half);
+        const clearplace::Figure named{{}, {}, {bName.adjusted(-1, -1, 1, 1)}};
+        const QPointF at = clearplace::firstClear(named, centres, size) - half;
+        label(roundHalfEven(at.x()), roundHalfEven(at.y()), name, DarkCyan);
+    }
     boldLines({{20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."), DarkYellow},
                {20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."), DarkBlue},
                {20, 275, QStringLiteral("Angle b always 90") + Degree, Blue},
@@ -712,11 +751,31 @@ void CircleAngles::DrawCircumferenceAngle()
                        DarkBlue);
     const float m = 90 + s / 2;
     arc(0, chords.vertex, 30, DarkRed, m, m + (t - s) / 2);
-    // The angle symbol inside the angle, beside the radius to the vertex on
-    // the side the angle opens to, beyond its mark.
+    // The angle symbol inside the angle, on its bisector beyond its mark,
+    // or either side of it, at the first place clear of the chords, the
+    // radii and the axis line.
     const QPointF v = rounded(chords.vertex);
     const double bisector = m + (t - s) / 4;
-    label(v.x() - 45, bisector <= 180 ? v.y() - 14 : v.y() + 3, Phi, DarkBlue);
+    clearplace::Figure sides{{{v, chords.start},
+                              {v, chords.end},
+                              {TheoremCentre, chords.start},
+                              {TheoremCentre, chords.end},
+                              {{500 - l, 135}, {500 + l, 135}}},
+                             {},
+                             {chords.startName, chords.endName}};
+    for (const clearplace::Segment& part : arcSegments(TheoremCentre, 115, 0, 360))
+        sides.lines.push_back(part);
+    for (const clearplace::Segment& part : arcSegments(v, 30, m, m + (t - s) / 2))
+        sides.lines.push_back(part);
+    // An angle too narrow to hold it has it just outside, beside its mark.
+    std::vector<QPointF> centres;
+    for (const double turn : {0.0, 0.25, -0.25})
+        for (const double out : {45.0, 55.0, 65.0, 40.0, 75.0, 90.0, 110.0})
+            centres.push_back(circlePoint(v, out, bisector + turn * (t - s) / 2));
+    for (const double beyond : {12.0, -12.0, 20.0, -20.0})
+        for (const double out : {40.0, 50.0, 60.0})
+            centres.push_back(circlePoint(v, out, bisector + std::copysign(std::fabs(t - s) / 4, beyond) + beyond));
+    labelCentred(clearplace::firstClear(sides, centres, textSize(Phi, false)), Phi, DarkBlue);
     const float half = (t - s) / 2;
     boldLines({{20, 115, QStringLiteral("Circumference angle is ") + angleKind(half), DarkBlue},
                {20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + degrees(half), DarkBlue},
@@ -754,7 +813,24 @@ void CircleAngles::DrawSubtendedAngle()
     line(TheoremCentre, chords.start, DarkCyan);
     line(TheoremCentre, chords.end, DarkCyan);
     arc(0, TheoremCentre, 30, Red, s, t);
-    label(480, 163, Phi, Red);
+    // The angle symbol below the centre, or on the angle's bisector beyond
+    // its mark, at the first place clear of the radii, chords and axes.
+    {
+        clearplace::Figure figure{{{TheoremCentre, chords.start},
+                                   {TheoremCentre, chords.end},
+                                   {chords.vertex, chords.start},
+                                   {chords.vertex, chords.end},
+                                   {{500 - l, 135}, {500 + l, 135}},
+                                   {{500, 135 - l + 15}, {500, 135 + l - 15}}}};
+        for (const clearplace::Segment& part : arcSegments(TheoremCentre, 30, std::min(s, t), std::max(s, t)))
+            figure.lines.push_back(part);
+        const QSizeF size = textSize(Phi, false);
+        std::vector<QPointF> centres{QPointF(480, 163) + QPointF(size.width() / 2, size.height() / 2)};
+        for (const double turn : {0.0, 0.2, -0.2, 0.4, -0.4})
+            for (const double out : {40.0, 50.0, 60.0, 70.0})
+                centres.push_back(circlePoint(TheoremCentre, out, (s + t) / 2 + turn * (t - s)));
+        labelCentred(clearplace::firstClear(figure, centres, size), Phi, Red);
+    }
     boldLines({{20, 270, QStringLiteral("The subtended angle is found by joining "), Red},
                {20, 285, QStringLiteral("the start and end angles to the circle centre."), Red},
                {20, 300, QStringLiteral("Subtended angle is twice the circumference angle."), Red}});

@@ -1,6 +1,7 @@
 #include "topics/maths/Graphing.h"
 
 #include "library/WorkedStep.h"
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/GroundedText.h"
@@ -24,6 +25,7 @@
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <vector>
 
 using worked::fraction;
 using worked::label;
@@ -70,6 +72,25 @@ void runAndRise(QPointF p1, QPointF p2, float bottom, float left, const QString&
                                   runLabel);
     grounded::verticalDimension(left, static_cast<float>(std::max(p1.y(), p2.y())), static_cast<float>((dy - 15) / 2),
                                 5, riseLabel);
+}
+
+// A point's coordinates beside it: right-aligned above and left of it, or
+// at the first other place about it whose box is clear of the lines and
+// of the boxes taken; the box it takes is added to them.
+void pointCoordinates(QPointF p, const QString& text, int32_t colour, const std::vector<clearplace::Segment>& lines,
+                      std::vector<QRectF>& taken)
+{
+    const double height = CurrentPicture && TextScaleY != 0 ? CurrentPicture->textHeight(text) / TextScaleY : 14;
+    const QSizeF size(MarkupWidth(text, worked::TextSize, false).value_or(0), height);
+    const QPointF half(size.width() / 2, size.height() / 2);
+    std::vector<QPointF> centres;
+    for (const double dy : {-15.0, 4.0, -30.0, 18.0, -45.0, 32.0})
+        for (const double x : {p.x() - 10 - size.width(), p.x() + 10, p.x() - 40 - size.width(), p.x() + 40})
+            centres.push_back(QPointF(x, p.y() + dy) + half);
+    const clearplace::Figure figure{lines, {}, taken};
+    const QPointF at = clearplace::firstClear(figure, centres, size) - half;
+    grounded::label(Int16(at.x()), Int16(at.y()), text, colour);
+    taken.push_back(QRectF(at, size).adjusted(-1, -1, 1, 1));
 }
 
 // The two points of a line drawn through them, each with its dot.
@@ -342,10 +363,22 @@ void Graphing::DrawCurveGradient()
     const auto coordinates = [](const QString& x, const QString& y) {
         return QStringLiteral("(") + x + QStringLiteral(", ") + y + QStringLiteral(")");
     };
-    grounded::rightAligned(Int16(p1.x() - 10), Int16(p1.y() - 15), coordinates(x1, y1), 4);
-    grounded::rightAligned(Int16(p2.x() - 10), Int16(p2.y() - 15), coordinates(x2, y2), 2);
     const QString riseText = fn(std::fabs(PointY1 - PointY2));
     const float riseAt = riseDimensionX(riseText);
+    // The points' coordinates clear of the line, the projections and their
+    // dimensions, the curve, the axes' names and each other.
+    std::vector<clearplace::Segment> lines{{p1 + (p1 - p2), p2 - (p1 - p2)}};
+    for (const QPointF& p : {p1, p2}) {
+        lines.push_back({p, {p.x(), 290}});
+        lines.push_back({p, {riseAt, p.y()}});
+    }
+    lines.push_back({{p1.x(), 290}, {p2.x(), 290}});
+    lines.push_back({{riseAt, p1.y()}, {riseAt, p2.y()}});
+    for (int x = -120; x < 120; x += 4)
+        lines.push_back({{295.0 + x, 164 + 97 - x * x / 100.0}, {299.0 + x, 164 + 97 - (x + 4) * (x + 4) / 100.0}});
+    std::vector<QRectF> taken{{292, 3, 18, 14}, {292, 310, 18, 14}, {128, 140, 18, 46}, {447, 156, 18, 14}};
+    pointCoordinates(p1, coordinates(x1, y1), 4, lines, taken);
+    pointCoordinates(p2, coordinates(x2, y2), 2, lines, taken);
     projections(p1, 290, riseAt);
     projections(p2, 290, riseAt);
     runAndRise(p1, p2, 290, riseAt, fn(std::fabs(PointX1 - PointX2)), riseText);

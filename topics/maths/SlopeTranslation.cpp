@@ -52,6 +52,9 @@ const SubTopicRow<SlopeTranslation> Rows[] = {
 constexpr float SidesLength = 400;
 constexpr float LongestRun = 280;
 constexpr float HighestRise = 180;
+// A falling triangle hangs from A at y 110 down to at most y 215, its C and
+// the end of its height's dimension above the texts at y 235.
+constexpr float DeepestFall = 105;
 
 } // namespace
 
@@ -80,7 +83,7 @@ void SlopeTranslation::setDefaults(int /*subTopic*/)
     BoxHeight = 2;
 }
 
-SlopeTranslation::Gradient SlopeTranslation::gradientOf(float distance, float height)
+SlopeTranslation::Gradient SlopeTranslation::gradientOf(float distance, float height, bool falling)
 {
     Gradient result;
     result.gradient = quotientResult(height, distance);
@@ -94,7 +97,8 @@ SlopeTranslation::Gradient SlopeTranslation::gradientOf(float distance, float he
         if (distance > 0)
             scale = std::min(scale, static_cast<double>(LongestRun) / distance);
         if (height > 0)
-            scale = std::min(scale, static_cast<double>(HighestRise * TopicForm::DrawingScaleY) / height);
+            scale = std::min(scale, static_cast<double>((falling ? DeepestFall : HighestRise) * TopicForm::DrawingScaleY)
+                                        / height);
         result.scale = static_cast<float>(scale);
     }
     return result;

@@ -6,8 +6,10 @@
 #include "shell/ValueButtons.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // "Slope and translation": the gradient of a right triangle (elevation and
 // depression), a point on a coordinate grid, the slope of the line through
@@ -39,7 +41,9 @@ public:
         WorkedResult angle;
         float scale = 0;
     };
-    static Gradient gradientOf(float distance, float height);
+    // A falling triangle hangs below A, where the room down to the texts
+    // under it is less.
+    static Gradient gradientOf(float distance, float height, bool falling = false);
 
     // The slope of the line through two points: (y2 - y1) / (x2 - x1), with
     // its sign; "undefined" for a vertical line (and for two equal points).
@@ -66,7 +70,11 @@ private:
     void DrawReflection();
     // The coordinate grid, `unit` pixels a grid unit (12 unless a figure on
     // it needs more room), centred where it always is.
-    void DrawCoordinateGrid(int16_t left, float unit = 12);
+    // Returns the boxes of its axis names.
+    std::vector<QRectF> DrawCoordinateGrid(int16_t left, float unit = 12);
     // The value texts and the start box of sub-topics 4 and 5.
-    void DrawStartBox(int32_t sizeColour, float originY, float unit);
+    // Returns the boxes of the grid's names and of the start box's label.
+    // The start box's label keeps clear of the axes and of `otherBoxes`.
+    std::vector<QRectF> DrawStartBox(int32_t sizeColour, float originY, float unit,
+                                     const std::vector<QRectF>& otherBoxes = {});
 };

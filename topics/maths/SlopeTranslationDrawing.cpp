@@ -1,6 +1,7 @@
 #include "topics/maths/SlopeTranslation.h"
 #include "library/WorkedStep.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/GroundedText.h"
@@ -173,19 +174,26 @@ void drawTriangle(const Triangle& t, float distance, float height, const SlopeTr
     const float bx = ax + w;
     const float cy = t.falling ? ay + h : ay - h;
 
+    const float letterHeight = CurrentPicture && TextScaleY != 0
+        ? static_cast<float>(CurrentPicture->textHeight(QStringLiteral("C")) / TextScaleY)
+        : 12;
     label(335, t.letterY, QStringLiteral("A"), 4, true);
     DrawLine(0, ax, ay, 0, w, 0, t.baseColour);
-    grounded::horizontalDimension(ax, t.dimensionY, w / 2, 4, QStringLiteral("distance"));
-    label(Int16(bx + 7), t.letterY, QStringLiteral("B"), 4, true);
+    // Above a falling triangle the distance's dimension stands over the row
+    // of A and B, its name (printed under a short one) clear of them.
+    const float dimensionY = t.falling ? t.letterY - 2 * letterHeight - 4 : t.dimensionY;
+    grounded::horizontalDimension(ax, dimensionY, w / 2, 4, QStringLiteral("distance"));
+    // The angle's mark at A reaches 40 units out, less on a narrow
+    // triangle, and B stands beyond it.
+    const float markRadius = std::clamp(0.8f * w, 4.0f, 40.0f);
+    const float bLetterX = std::max(bx + 7, ax + markRadius + 3);
+    label(Int16(bLetterX), t.letterY, QStringLiteral("B"), 4, true);
     DrawLine(0, bx, ay, -1, bx, cy, t.riseColour);
     const float bottom = t.falling ? cy + 5 : ay;
     grounded::verticalDimension(bx + 20, bottom, h / 2 - 6, 9, QStringLiteral("height"), false);
     DrawLine(0, bx, cy, -1, ax, ay, t.slopeColour);
     // C beside its corner, or clear of B above (or below) it where a flat
     // triangle brings the two corners together.
-    const float letterHeight = CurrentPicture && TextScaleY != 0
-        ? static_cast<float>(CurrentPicture->textHeight(QStringLiteral("C")) / TextScaleY)
-        : 12;
     const float cLabelY = t.falling ? std::max(cy, t.letterY + letterHeight + 1)
                                     : std::min(cy, t.letterY - letterHeight - 1);
     label(Int16(bx + 7), Int16(cLabelY), QStringLiteral("C"), 4, true);
@@ -195,18 +203,44 @@ void drawTriangle(const Triangle& t, float distance, float height, const SlopeTr
     if (g.angle && *g.angle >= 1) {
         const float theta = *g.angle;
         if (t.falling)
-            DrawCircle(0, ax, ay, 40, 6, (360 - theta) * RadiansPerDegree, 0);
+            DrawCircle(0, ax, ay, markRadius, 6, (360 - theta) * RadiansPerDegree, 0);
         else
-            DrawCircle(0, ax, ay, 40, 6, 1 * RadiansPerDegree, theta * RadiansPerDegree);
+            DrawCircle(0, ax, ay, markRadius, 6, 1 * RadiansPerDegree, theta * RadiansPerDegree);
     }
+    // The symbol on the angle's bisector, inside or beyond its mark, at the
+    // first place clear of the sides, the mark and the letters; an angle
+    // too narrow to hold it has it just above (or below) its lines.
     const float half = g.angle ? (t.falling ? -*g.angle : *g.angle) / 2 : 0;
-    const float px = ax + 20 * static_cast<float>(cosDegrees(half));
-    const float py = ay - 20 * static_cast<float>(sinDegrees(half)) / ScaleY;
-    // An angle too narrow to hold its symbol has it just above its lines.
+    const auto atAngle = [&](double out, double angle) {
+        return QPointF(ax + out * cosDegrees(angle), ay - out * sinDegrees(angle) / ScaleY);
+    };
+    const auto onBisector = [&](double out) { return atAngle(out, half); };
+    const QString phi = QStringLiteral("\u00F8");
+    const QSizeF symbol(MarkupWidth(phi, worked::TextSize, false).value_or(7) + 2, letterHeight);
+    clearplace::Figure figure{{{{ax, ay}, {bx, ay}},
+                               {{bx, ay}, {bx, cy}},
+                               {{bx, cy}, {ax, ay}},
+                               {{bx + 20, std::min(ay, cy) - 2}, {bx + 20, std::max(ay, cy) + 6}}},
+                              {},
+                              {{335, static_cast<double>(t.letterY), 12, letterHeight},
+                               {bLetterX, static_cast<double>(t.letterY), 12, letterHeight},
+                               {bx + 7, cLabelY, 12, letterHeight}}};
+    if (g.angle && *g.angle >= 1) {
+        const double from = t.falling ? -*g.angle : 0;
+        for (double a = from; a < from + *g.angle; a += 5)
+            figure.lines.push_back(
+                {atAngle(markRadius, a), atAngle(markRadius, std::min<double>(a + 5, from + *g.angle))});
+    }
+    std::vector<QPointF> centres;
     if (g.angle && *g.angle >= 8)
-        label(Int16(px + 10), Int16(py - 7), QStringLiteral("\u00F8"), 6);
-    else
-        label(Int16(ax + 25), Int16(ay - 21), QStringLiteral("\u00F8"), 6);
+        for (const double out : {24.0, 30.0, 52.0, 62.0, 75.0, 90.0})
+            centres.push_back(onBisector(out) + QPointF(symbol.width() / 2, 0));
+    centres.push_back(QPointF(ax + 25, ay - 21) + QPointF(symbol.width() / 2, symbol.height() / 2));
+    centres.push_back(QPointF(ax + 25, ay + 4) + QPointF(symbol.width() / 2, symbol.height() / 2));
+    centres.push_back(QPointF(ax + 45, ay - 21) + QPointF(symbol.width() / 2, symbol.height() / 2));
+    centres.push_back(QPointF(ax - 12, ay + (t.falling ? 4 : -21)) + QPointF(symbol.width() / 2, symbol.height() / 2));
+    const QPointF at = clearplace::firstClear(figure, centres, symbol);
+    label(Int16(at.x() - symbol.width() / 2), Int16(at.y() - symbol.height() / 2), phi, 6);
 
     const QString n = gradientText(g.gradient, t.falling);
     const QString word = QString::fromLatin1(t.gradientWord);
@@ -240,7 +274,7 @@ void SlopeTranslation::DrawPositiveGradient()
 
 void SlopeTranslation::DrawNegativeGradient()
 {
-    const Gradient g = gradientOf(DistanceAB, HeightBC);
+    const Gradient g = gradientOf(DistanceAB, HeightBC, true);
     drawTriangle(Depression, DistanceAB, HeightBC, g);
     const int16_t x = fraction(20, 275, QStringLiteral("Gradient = -("), 12, false, QStringLiteral("height BC"),
                                QStringLiteral("distance AB"), true);
@@ -259,6 +293,61 @@ void SlopeTranslation::DrawNegativeGradient()
 
 namespace {
 
+// A text's box with its top left at a point, as label prints it.
+QRectF textBox(QPointF topLeft, const QString& text)
+{
+    const double height = CurrentPicture && TextScaleY != 0 ? CurrentPicture->textHeight(text) / TextScaleY : 12;
+    return {topLeft, QSizeF(MarkupWidth(text, worked::TextSize, false).value_or(0), height)};
+}
+
+// A grid point's label at the first of its places (`first`, then above
+// right, above left, below right and below left of the point) whose box is
+// clear of the lines, the boxes taken and inside the picture; the box it
+// takes is added to `taken`.
+QPointF pointLabelPlace(QPointF point, QPointF first, const QString& text, std::vector<QRectF>& taken,
+                        const std::vector<clearplace::Segment>& lines = {})
+{
+    const QRectF box = textBox({}, text);
+    const QSizeF size = box.size();
+    const QPointF half(size.width() / 2, size.height() / 2);
+    std::vector<QPointF> centres{first + half};
+    for (const QPointF& topLeft : {QPointF(point.x() + 5, point.y() - 10 - size.height() / 2),
+                                   QPointF(point.x() - 5 - size.width(), point.y() - 10 - size.height() / 2),
+                                   QPointF(point.x() + 5, point.y() + 4),
+                                   QPointF(point.x() - 5 - size.width(), point.y() + 4),
+                                   QPointF(point.x() + 5, point.y() + 16),
+                                   QPointF(point.x() - 5 - size.width(), point.y() + 16),
+                                   QPointF(point.x() + 5, point.y() - 24 - size.height() / 2),
+                                   QPointF(point.x() - 5 - size.width(), point.y() - 24 - size.height() / 2)})
+        centres.push_back(topLeft + half);
+    const clearplace::Figure figure{lines, {}, taken};
+    const QRectF within = CurrentPicture && TextScaleY != 0
+        ? QRectF(0, 0, CurrentPicture->scaleWidth(), CurrentPicture->scaleHeight() / TextScaleY)
+        : QRectF();
+    const QPointF at = clearplace::firstClear(figure, centres, size, within) - half;
+    taken.push_back(QRectF(at, size).adjusted(-1, -1, 1, 1));
+    return at;
+}
+
+void pointLabel(QPointF point, QPointF first, const QString& text, int32_t colour, std::vector<QRectF>& taken,
+                const std::vector<clearplace::Segment>& lines = {})
+{
+    const QPointF at = pointLabelPlace(point, first, text, taken, lines);
+    grounded::label(Int16(at.x()), Int16(at.y()), text, colour);
+}
+
+// The four sides of a box on the grid, `width` by `height` units wide and
+// high in drawing units, from its upper left corner.
+void addBoxSides(std::vector<clearplace::Segment>& lines, QPointF upperLeft, double width, double height)
+{
+    const QPointF right(width, 0);
+    const QPointF down(0, height);
+    lines.push_back({upperLeft, upperLeft + right});
+    lines.push_back({upperLeft + right, upperLeft + right + down});
+    lines.push_back({upperLeft + down, upperLeft + right + down});
+    lines.push_back({upperLeft, upperLeft + down});
+}
+
 // The y of a point's label: above the point, or below it at the grid's top
 // row, where "+y" stands.
 Int16 pointLabelY(QPointF point)
@@ -268,7 +357,7 @@ Int16 pointLabelY(QPointF point)
 
 } // namespace
 
-void SlopeTranslation::DrawCoordinateGrid(int16_t left, float unit)
+std::vector<QRectF> SlopeTranslation::DrawCoordinateGrid(int16_t left, float unit)
 {
     // At a closer spacing the grid draws in by as much on every side.
     const float inX = 12 * (GridUnit - unit);
@@ -279,15 +368,21 @@ void SlopeTranslation::DrawCoordinateGrid(int16_t left, float unit)
     }
     DrawLine(0, left + 145, 15 + inY, 0, 0, (24 * unit + 10) / ScaleY, 8);
     DrawLine(0, left - 2 + inX, 167 / ScaleY, 0, 24 * unit + 7, 0, 8);
-    label(left + 145, Int16(3 + inY), QStringLiteral("+y"), 4);
-    label(left + 145, Int16(248 - inY), QStringLiteral("-y"), 4);
-    label(Int16(left - 18 + inX), 125, QStringLiteral("-x"), 1);
-    label(Int16(left + 297 - inX), 125, QStringLiteral("+x"), 1);
+    std::vector<QRectF> names;
+    const auto name = [&names](Int16 x, Int16 y, const QString& text, int32_t colour) {
+        label(x, y, text, colour);
+        names.push_back(textBox(QPointF(x, y), text).adjusted(-1, -1, 1, 1));
+    };
+    name(left + 145, Int16(3 + inY), QStringLiteral("+y"), 4);
+    name(left + 145, Int16(248 - inY), QStringLiteral("-y"), 4);
+    name(Int16(left - 18 + inX), 125, QStringLiteral("-x"), 1);
+    name(Int16(left + 297 - inX), 125, QStringLiteral("+x"), 1);
+    return names;
 }
 
 void SlopeTranslation::DrawCoordinates()
 {
-    DrawCoordinateGrid(150);
+    std::vector<QRectF> taken = DrawCoordinateGrid(150);
     label(490, 30, QStringLiteral("x = ") + fd(PointX1), 1, true, Large);
     label(490, 60, QStringLiteral("y = ") + fd(PointY1), 4, true, Large);
     const QPointF p = gridPoint(150, GridOriginY, PointX1, PointY1);
@@ -296,7 +391,11 @@ void SlopeTranslation::DrawCoordinates()
     DrawLine(2, 296, py, 0, 12 * PointX1, 0, 1);
     DrawLine(2, px, GridOriginY, 0, 0, -12 * PointY1 / ScaleY, 1);
     DrawSmallDot(Int16(px), Int16(py), 12);
-    grounded::label(Int16(px + 5), pointLabelY(p), pair(fd(PointX1), fd(PointY1)), 12);
+    // The point's label clear of the quadrants' letters and the axes' names.
+    for (const QPointF corner : {QPointF(450, 15), QPointF(130, 15), QPointF(130, 225), QPointF(450, 225)})
+        taken.push_back(QRectF(corner, QSizeF(16, 16)));
+    pointLabel(p, {px + 5, static_cast<double>(pointLabelY(p))}, pair(fd(PointX1), fd(PointY1)), 12, taken,
+               {{{296, py}, {px, py}}, {{px, GridOriginY}, {px, py}}});
     label(450, 15, QStringLiteral("A"), 8, true, 12, 1);
     label(130, 15, QStringLiteral("B"), 8, true, 12, 1);
     label(130, 225, QStringLiteral("C"), 8, true, 12, 1);
@@ -307,7 +406,7 @@ void SlopeTranslation::DrawCoordinates()
 
 void SlopeTranslation::DrawLineSlope()
 {
-    DrawCoordinateGrid(150);
+    std::vector<QRectF> taken = DrawCoordinateGrid(150);
     label(490, 10, QStringLiteral("x1 = ") + fd(PointX1), 2, true, Large);
     label(490, 35, QStringLiteral("y1 = ") + fd(PointY1), 2, true, Large);
     label(490, 60, QStringLiteral("x2 = ") + fd(PointX2), 1, true, Large);
@@ -336,8 +435,13 @@ void SlopeTranslation::DrawLineSlope()
 
     const QPointF p1 = gridPoint(150, GridOriginY, PointX1, PointY1);
     const QPointF p2 = gridPoint(150, GridOriginY, PointX2, PointY2);
-    grounded::label(Int16(p1.x() + 5), pointLabelY(p1), pair(fd(PointX1), fd(PointY1)), 2);
-    grounded::label(Int16(p2.x() + 5), pointLabelY(p2), pair(fd(PointX2), fd(PointY2)), 1);
+    // The points' labels clear of the line through them, the axes' names
+    // and each other.
+    const std::vector<clearplace::Segment> slopeLine{{p1, p2}};
+    pointLabel(p1, {p1.x() + 5, static_cast<double>(pointLabelY(p1))}, pair(fd(PointX1), fd(PointY1)), 2, taken,
+               slopeLine);
+    pointLabel(p2, {p2.x() + 5, static_cast<double>(pointLabelY(p2))}, pair(fd(PointX2), fd(PointY2)), 1, taken,
+               slopeLine);
     DrawLine(0, static_cast<float>(p1.x()), static_cast<float>(p1.y()), -1, static_cast<float>(p2.x()),
              static_cast<float>(p2.y()), 12);
     label(430, 275, QStringLiteral("Slope of line = ") + slope, 12, true, Large);
@@ -355,9 +459,25 @@ void SlopeTranslation::DrawLineSlope()
 
 // ---- Translation and reflection --------------------------------------------------
 
-void SlopeTranslation::DrawStartBox(int32_t sizeColour, float originY, float unit)
+namespace {
+
+// The axes of the grid whose left edge is at `left`, and the sides of the
+// boxes: what a box's corner label keeps clear of.
+std::vector<clearplace::Segment> axesAndBoxes(int16_t left, const std::vector<QRectF>& boxes)
 {
-    DrawCoordinateGrid(50, unit);
+    std::vector<clearplace::Segment> lines{{{left + 145.0, 0}, {left + 145.0, 400}},
+                                           {{0, 167 / ScaleY}, {700, 167 / ScaleY}}};
+    for (const QRectF& box : boxes)
+        addBoxSides(lines, box.topLeft(), box.width(), box.height());
+    return lines;
+}
+
+} // namespace
+
+std::vector<QRectF> SlopeTranslation::DrawStartBox(int32_t sizeColour, float originY, float unit,
+                                                   const std::vector<QRectF>& otherBoxes)
+{
+    std::vector<QRectF> taken = DrawCoordinateGrid(50, unit);
     label(410, 20, QStringLiteral("Start position x = ") + fd(BoxStartX), 9, true);
     label(410, 40, QStringLiteral("Start position y = ") + fd(BoxStartY), 9, true);
     label(410, 60, QStringLiteral("Box height = ") + fd(BoxHeight), sizeColour, true);
@@ -366,8 +486,11 @@ void SlopeTranslation::DrawStartBox(int32_t sizeColour, float originY, float uni
     gridBox(s, BoxWidth, BoxHeight, 0, 9, "BF", unit);
     // On the box's own colour where the label runs on past a narrow box; the
     // corner's mark goes over it.
-    worked::labelOnClearing(Int16(s.x()), Int16(s.y()), pair(fd(BoxStartX), fd(BoxStartY)), 14, 9);
+    const QString startName = pair(fd(BoxStartX), fd(BoxStartY));
+    const QPointF at = pointLabelPlace(s, s, startName, taken, axesAndBoxes(50, otherBoxes));
+    worked::labelOnClearing(Int16(at.x()), Int16(at.y()), startName, 14, 9);
     cornerMark(s);
+    return taken;
 }
 
 void SlopeTranslation::DrawTranslation()
@@ -402,24 +525,31 @@ void SlopeTranslation::DrawReflection()
     const float unit = boxGridUnit(OriginY, {{sx, sy, BoxWidth, BoxHeight},
                                              {mx - BoxWidth, sy, BoxWidth, BoxHeight},
                                              {sx, my + BoxHeight, BoxWidth, BoxHeight}});
-    DrawStartBox(5, OriginY, unit);
     const float width = unit * BoxWidth;
     const float height = unit * BoxHeight / ScaleY;
-
-    // In the y axis: the mirrored start corner is the image's upper right.
+    // In the y axis: the mirrored start corner is the image's upper right;
+    // in the x axis, the image's lower left.
     const QPointF m1 = gridPoint(50, OriginY, mx, BoxStartY, unit);
     const QPointF m1Left(m1.x() - width, m1.y());
-    gridBox(m1Left, BoxWidth, BoxHeight, 2, 12, "B", unit);
-    cornerMark(m1);
-    grounded::label(Int16(m1Left.x()), Int16(m1Left.y()), pair(fn(mx), fd(BoxStartY)), 12);
-    label(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(fd(mx), fd(BoxStartY)), 12, true);
-
-    // In the x axis: the mirrored start corner is the image's lower left.
     const QPointF m2 = gridPoint(50, OriginY, BoxStartX, my, unit);
     const QPointF m2Top(m2.x(), m2.y() - height);
+    const QSizeF boxSize(width, height);
+    const std::vector<QRectF> images{{m1Left, boxSize}, {m2Top, boxSize}};
+    std::vector<QRectF> taken = DrawStartBox(5, OriginY, unit, images);
+    // An image's label stands on its own box's corner (its clearing
+    // covers the box's sides there): it keeps clear of the other boxes.
+    const QRectF start(gridPoint(50, OriginY, BoxStartX, BoxStartY, unit), boxSize);
+    const auto clearOf = [&](const QRectF& other) { return axesAndBoxes(50, {start, other}); };
+    gridBox(m1Left, BoxWidth, BoxHeight, 2, 12, "B", unit);
+    cornerMark(m1);
+    // Each image's corner label clear of the start's label, the grid's
+    // names and the other image's.
+    pointLabel(m1Left, m1Left, pair(fn(mx), fd(BoxStartY)), 12, taken, clearOf(images[1]));
+    label(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(fd(mx), fd(BoxStartY)), 12, true);
+
     gridBox(m2Top, BoxWidth, BoxHeight, 2, 2, "B", unit);
     cornerMark(m2, 3);
-    grounded::label(Int16(m2Top.x()), Int16(m2Top.y()), pair(fd(BoxStartX), fn(my)), 2);
+    pointLabel(m2Top, m2Top, pair(fd(BoxStartX), fn(my)), 2, taken, clearOf(images[0]));
     label(410, 120, QStringLiteral("(-x) - x Mirror line = ") + pair(fd(BoxStartX), fn(my)), 2, true);
 
     label(350, 280, QStringLiteral("Reflection is a mirror image of object or shape."), 4, true);

@@ -127,10 +127,23 @@ struct SideTexts {
     const char* function; // its name on the page
 };
 
-// A small label inside an angle, on its bisector beyond the angle's mark.
-void labelInAngle(QPointF vertex, double bisector, const QString& text, int32_t colour)
+// A small label inside an angle of `opening` degrees, on its bisector
+// beyond the angle's mark, at the first place there clear of the figure;
+// where the angle is too narrow to hold it, just outside the angle on the
+// side `away` (+1 anticlockwise, -1 clockwise).  Its box is added to the
+// figure's taken places.
+void labelInAngle(clearplace::Figure& figure, QPointF vertex, double bisector, double opening, double away,
+                  const QString& text, int32_t colour)
 {
-    const QPointF at = pointFrom(vertex, 42, bisector);
+    const QSizeF size(MarkupWidth(text, 8, false).value_or(0) + 2, 14);
+    std::vector<QPointF> centres;
+    for (const double out : {42.0, 52.0, 62.0, 75.0, 90.0})
+        centres.push_back(pointFrom(vertex, out, bisector));
+    for (const double beyond : {10.0, 18.0, 28.0})
+        for (const double out : {42.0, 55.0, 70.0})
+            centres.push_back(pointFrom(vertex, out, bisector + away * (opening / 2 + beyond)));
+    const QPointF at = clearplace::firstClear(figure, centres, size);
+    figure.taken.push_back(clearplace::boxAbout(at, size));
     PrintTextCentred(at.x(), at.y() - 6, text, colour, 8, 0);
 }
 
@@ -216,8 +229,11 @@ void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float
     label(roundHalfEven(at.x() - markSize.width() / 2 + 2), roundHalfEven(at.y() - 7), Phi, markColour);
     // The arc runs from 1 degree: an angle under a degree has no room for it
     // (its end would come before its start, round the whole circle).
+    // (An arc from 1 degree to 1 degree would be the whole circle: it starts
+    // half way to the angle there.)
     if (angle >= 1)
-        DrawCircle(0, 250, 260, A / 3, markColour, K, static_cast<float>(angle) * K);
+        DrawCircle(0, 250, 260, A / 3, markColour, static_cast<float>(std::min(1.0, angle / 2)) * K,
+                   static_cast<float>(angle) * K);
 }
 
 void TriangleRatios::drawUprightTriangle(const QString& lowerName, int32_t lowerColour, Int16 lowerY, Int16 upperY)
@@ -468,9 +484,16 @@ void TriangleRatios::drawRatio(int subTopic)
         calcText(10, 25, tables);
         calcFraction(10, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = tansup(-1) ("), false,
                      sideText(SideOpposite), sideText(SideAdjacent), QStringLiteral(") = ") + angleText(t.angle));
-        const WorkedResult third = t.angle ? singleResult(180 - (static_cast<double>(*t.angle) + 90)) : failedWith(t.angle);
-        calcText(10, 75, QStringLiteral("Third angle = 180 - (") + resultNumber(t.angle) + QStringLiteral(" + 90) = ")
-                             + resultNumber(third));
+        // The third angle from the true angle, which prints with the
+        // figures the difference needs to give its printed result exactly.
+        const double angle = std::atan2(std::fabs(static_cast<double>(SideOpposite)),
+                                        std::fabs(static_cast<double>(SideAdjacent)))
+                             * (180 / std::numbers::pi);
+        const StepTexts third = t.angle
+            ? step({angle}, [](const double* v) { return 180 - (v[0] + 90); }, 90 - angle)
+            : failedStep({resultNumber(t.angle)}, t.angle.failure);
+        calcText(10, 75, QStringLiteral("Third angle = 180 - (") + third.operands[0] + QStringLiteral(" + 90) = ")
+                             + third.result);
         return;
     }
     const float side = subTopic == 1 ? SideOpposite : SideAdjacent;
@@ -573,11 +596,13 @@ void TriangleRatios::drawSideFinding(int subTopic)
 
 void TriangleRatios::DrawTangentProperties()
 {
-    // The figure keeps a radius of 80 units whatever the radius entered.
-    constexpr float Radius = 80;
+    // The figure keeps a radius of 80 units whatever the radius entered,
+    // less where C and its name would otherwise reach the texts right of
+    // the figure (x 420): C stays within 235 units of X.
     const QPointF centre(150, 150);
     const float phi = TriangleAngle;
     const float a = 90 - phi;
+    const auto Radius = static_cast<float>(std::min(80.0, 235 * sinDegrees(a)));
     const auto L = static_cast<float>(Radius / sinDegrees(a));
     const WorkedResult d = tangentDistance();
 
@@ -599,25 +624,35 @@ void TriangleRatios::DrawTangentProperties()
     const QPointF t2 = pointFrom(centre, Radius, -phi);
     const QPointF p2 = pointFrom(t2, Radius / 2, 270.0 - phi);
 
-    // The angle marks: ø either side of XC at X, a either side of CX at C.
+    // The angle marks: ø either side of XC at X, a either side of CX at C,
+    // their names clear of every line, circle and mark of the figure.
     // An angle under a degree has no room for its arc at X.
+    const QPointF c(150 + L, 150);
+    clearplace::Figure figure{{{centre, c},
+                               {centre, t1},
+                               {centre, t2},
+                               {p1, c},
+                               {p2, c},
+                               {{150, 153}, {150, 253}},
+                               {{cx, 153}, {cx, 253}}},
+                              {{centre, Radius}, {centre, Radius / 3}, {{cx, 150}, Radius / 3}},
+                              {{130, 140, 12, 16}, {cx + 20, 140, 12, 16}}};
     const bool marksAtX = phi >= 1;
     if (marksAtX)
         DrawCircle(0, 150, 150, Radius / 3, DarkRed, K, phi * K);
-    labelInAngle(centre, phi / 2, QStringLiteral("+") + Phi, DarkRed);
+    labelInAngle(figure, centre, phi / 2, phi, 1, QStringLiteral("+") + Phi, DarkRed);
     DrawCircle(0, static_cast<float>(cx), 150, Radius / 3, DarkBlue, (180 - a) * K, 180 * K);
-    labelInAngle({cx, 150}, 180 - a / 2, QStringLiteral("+ a"), DarkBlue);
+    labelInAngle(figure, {cx, 150}, 180 - a / 2, a, -1, QStringLiteral("+ a"), DarkBlue);
     if (marksAtX)
         DrawCircle(0, 150, 150, Radius / 3, DarkRed, (a + 270) * K, 0);
-    labelInAngle(centre, -phi / 2, QStringLiteral("-") + Phi, DarkRed);
+    labelInAngle(figure, centre, -phi / 2, phi, -1, QStringLiteral("-") + Phi, DarkRed);
     DrawCircle(0, static_cast<float>(cx), 152, Radius / 3, DarkBlue, 180 * K, (a + 180) * K);
-    labelInAngle({cx, 150}, 180 + a / 2, QStringLiteral("- a"), DarkBlue);
+    labelInAngle(figure, {cx, 150}, 180 + a / 2, a, 1, QStringLiteral("- a"), DarkBlue);
 
     DrawLine(2, 150, 153, 0, 0, 100, DarkGrey);
     DrawLine(2, static_cast<float>(cx), 153, 0, 0, 100, DarkGrey);
     DrawHorizontalDimension(150, 253, roundHalfEven(L / 2 - 1), Red, QStringLiteral("d"), -1, -1);
 
-    const QPointF c(150 + L, 150);
     line(p1, c, DarkMagenta);
     line(p2, c, DarkMagenta);
 

@@ -81,6 +81,21 @@ protected:
         return found;
     }
 
+    // Entries typed on a sub-topic after which no text may be crossed,
+    // overlapped or outside.
+    struct ClearCase {
+        int subTopic;
+        typename FiguresFit<Window>::Entries entries;
+    };
+    void expectEveryCaseClear(std::initializer_list<ClearCase> cases)
+    {
+        for (const ClearCase& c : cases) {
+            const QStringList found = everyFinding(c.subTopic, c.entries);
+            EXPECT_TRUE(found.isEmpty()) << c.subTopic << ": " << c.entries[0].second.toStdString() << ": "
+                                         << found.join(u'\n').toStdString();
+        }
+    }
+
 private:
     QString m_windowName;
 };
@@ -108,6 +123,17 @@ TEST_F(CircleNamesFit, StartAndEndNamesApart)
                                          << found.join(u'\n').toStdString();
         }
     }
+}
+
+// The angles' names and symbols stand clear of the chords, radii, marks
+// and each other at any angles typed, and a long area stays on the page.
+TEST_F(CircleNamesFit, AngleNamesClearAtMixedAngles)
+{
+    expectEveryCaseClear({
+        {10, {{1, "60"}}},   {10, {{0, "10"}}}, {10, {{1, "5"}, {0, "0.1"}}}, {10, {{0, "300"}}},
+        {10, {{1, "40"}}},   {11, {{0, "70"}, {1, "250"}}}, {9, {{0, "87.92"}}}, {9, {{0, "10"}}},
+        {9, {{0, "13"}}},    {9, {{0, "18"}}},  {1, {{0, "9604"}}},
+    });
 }
 
 TEST_F(SignedBarsFit, ZeroClearOfTheTicks)
@@ -193,6 +219,22 @@ TEST_F(RatioTriangleFit, SquaresClearOfTheNamesAtMixedSides)
         EXPECT_TRUE(found.isEmpty()) << "maximised " << entries[0].second.toStdString() << ", "
                                      << entries[1].second.toStdString() << ": " << found.join(u'\n').toStdString();
     }
+}
+
+// The tangents' angle names stand clear of the figure and of each other at
+// any angle, C stays left of the texts beside the figure, and an angle of a
+// degree draws its mark, not a whole circle.
+class TangentAnglesFit : public EveryFindingFit<TriangleRatios> {
+protected:
+    TangentAnglesFit() : EveryFindingFit(QStringLiteral("TriangleRatios")) {}
+};
+
+TEST_F(TangentAnglesFit, NamesClearAtAnyAngle)
+{
+    expectEveryCaseClear({
+        {7, {{1, "7.67"}}}, {7, {{1, "0.4"}}},  {7, {{1, "3"}}},  {7, {{1, "600"}, {0, "0.7"}}},
+        {7, {{1, "44.07"}, {0, "870"}}}, {7, {{1, "50"}}}, {7, {{1, "75"}, {0, "64.8"}}}, {6, {{1, "1"}}},
+    });
 }
 
 // A part far larger than the others keeps its column under the heading
@@ -445,6 +487,20 @@ TEST_F(GradientLineFit, RiseClearOfTheAxisName)
     }
 }
 
+// The two points' coordinates stand clear of the line through them, their
+// projections and dimensions, the curve and each other.
+TEST_F(GradientLineFit, CoordinatesClearOfTheLines)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{1, "-0.045"}}, {{1, "-0.0379"}, {0, "0.02"}, {2, "5.36"}}, {{2, "0.0371"}, {1, "-0.5"}},
+        {{2, "0.03"}, {1, "-0.59"}}, {{2, "0.4"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(8, entries).filter(QStringLiteral("\"("));
+        EXPECT_TRUE(found.isEmpty()) << entries[0].second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A flat gradient triangle keeps its corners' letters apart.
 class GradientTriangleFit : public EveryFindingFit<SlopeTranslation> {
 protected:
@@ -461,6 +517,34 @@ TEST_F(GradientTriangleFit, CornerLettersApartWhenFlat)
                                          << found.join(u'\n').toStdString();
         }
     }
+}
+
+// A falling triangle hangs clear of the texts under it, its distance's name
+// clear of A and B, and the angle's symbol and B stand clear of the sides,
+// the mark and the height's dimension, however narrow or flat the triangle.
+TEST_F(GradientTriangleFit, TextsClearAtAnySides)
+{
+    expectEveryCaseClear({
+        {1, {{0, "30"}, {1, "614"}}}, {1, {{0, "0.22"}}}, {1, {{1, "796"}}}, {1, {{0, "46.6"}, {1, "22"}}},
+        {0, {{0, "0.5"}}},            {0, {{0, "80"}}},   {0, {{0, "0.25"}, {1, "2"}}}, {0, {{1, "8000"}}},
+    });
+}
+
+// A point's label on the grid stands clear of the axes' names, the
+// quadrants' letters and the line through the points; a mirrored box's
+// corner label clear of the start box's label and the other boxes.
+class GridLabelsFit : public EveryFindingFit<SlopeTranslation> {
+protected:
+    GridLabelsFit() : EveryFindingFit(QStringLiteral("SlopeTranslation")) {}
+};
+
+TEST_F(GridLabelsFit, LabelsClearOfNamesLinesAndEachOther)
+{
+    expectEveryCaseClear({
+        {2, {{0, "70"}, {1, "-0.0426"}}}, {2, {{0, "190"}, {1, "-900"}}}, {3, {{0, "0.01"}, {2, "-12"}, {3, "230"}}},
+        {5, {{0, "-0.3"}}},               {5, {{1, "-0.06"}, {0, "-0.01"}}}, {5, {{1, "-0.02"}, {0, "-0.3"}}},
+        {5, {{2, "3"}}},                  {5, {{0, "-0.01"}}},
+    });
 }
 
 // Boxes translated or mirrored beyond the grid: the grid closes up so that

@@ -195,6 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, 1, "90", " 90" + D, {"Cos (90) = 0", "Cos (90) \u00D7 5 = 0cm"}, {}},
         // The angle prints as typed where the product needs its figures.
         EntryCase{4, 1, "0.734", "0.73" + D, {"Sin (0.734) = 0.01281037", "Sin (0.734) \u00D7 5 = 0.06405cm"}, {}},
+        // The third angle is worked from the true angle, its printed
+        // figures giving the printed difference exactly.
+        EntryCase{3, 0, "50", "50cm", {"Third angle = 180 - (89.95416 + 90) = 0.04584"}, {}, {}, -1, {{1, "0.04"}}},
+        EntryCase{3, 1, "0.01", "0.01cm", {"Third angle = 180 - (89.93634 + 90) = 0.06366"}, {}, {}, -1, {{0, "9"}}},
         // A hypotenuse whose figures cannot carry the difference of two
         // squares (a side of 1E+25 beside one of 7) gives the rule's word,
         // never a made-up difference.
