@@ -797,3 +797,34 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"ACmeasurement", 3, {{0, "50000"}}},
                       EnteredFitCase{"ACmeasurement", 3, {{0, "1"}, {2, "0.2"}}},
                       EnteredFitCase{"ACmeasurement", 6, {{0, "11.1"}}}));
+
+// The transformer pages printed through the worked-step function from the
+// typed values: the currents and powers of the two windings, the values
+// worked back from the secondary and the auto transformer's common
+// winding, alone and mixed, and at a range end.
+INSTANTIATE_TEST_SUITE_P(
+    TransformerMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"Transformers", 0, {{2, "77390"}}, "I1 = "},
+                      EnteredWorkedCase{"Transformers", 0, {{1, "160"}, {0, "0"}}},
+                      EnteredWorkedCase{"Transformers", 0, {{1, "6400"}, {2, "5"}}},
+                      EnteredWorkedCase{"Transformers", 0, {{0, "90"}, {2, "51990"}}, "Rload Power"},
+                      EnteredWorkedCase{"Transformers", 1, {{2, "2.25"}, {1, "0.0026"}, {0, "3720"}}},
+                      EnteredWorkedCase{"Transformers", 1, {{0, "6850"}, {3, "100000000000"}}},
+                      EnteredWorkedCase{"Transformers", 3, {{0, "23"}, {1, "0"}}},
+                      EnteredWorkedCase{"Transformers", 3, {{0, "6000"}, {1, "1.9"}}},
+                      EnteredWorkedCase{"Transformers", 3, {{2, "60800"}, {0, "93100"}, {1, "5.222"}}},
+                      EnteredWorkedCase{"Transformers", 3, {{2, "100000000000"}, {0, "9.1"}}}));
+
+// Their texts placed from their measured widths: the voltages between the
+// windings and the figures beside them, the current rows inside the
+// picture and the long rows of the pages.
+INSTANTIATE_TEST_SUITE_P(
+    TransformerMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Transformers", 0, {{0, "1000"}, {2, "30000"}}, "Calcbox"},
+                      EnteredFitCase{"Transformers", 0, {{1, "300"}, {2, "1"}}},
+                      EnteredFitCase{"Transformers", 1, {{3, "2.51"}, {0, "1"}}},
+                      EnteredFitCase{"Transformers", 2, {{0, "12.5"}}},
+                      EnteredFitCase{"Transformers", 2, {{0, "2"}, {3, "10000"}, {1, "60000"}}},
+                      EnteredFitCase{"Transformers", 3, {{0, "10"}, {1, "1.01"}}},
+                      EnteredFitCase{"Transformers", 3, {{2, "5000000"}, {0, "3"}}},
+                      EnteredFitCase{"Transformers", 3, {{0, "6"}, {1, "1.1"}}}));
