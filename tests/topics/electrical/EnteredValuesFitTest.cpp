@@ -828,3 +828,29 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"Transformers", 3, {{0, "10"}, {1, "1.01"}}},
                       EnteredFitCase{"Transformers", 3, {{2, "5000000"}, {0, "3"}}},
                       EnteredFitCase{"Transformers", 3, {{0, "6"}, {1, "1.1"}}}));
+
+// The circuit theorem pages worked from the typed values' true results:
+// Thévenin's voltage and resistance, the Norton page's chain, the current
+// through R3 on an exact half and the generator's voltage at a range end.
+INSTANTIATE_TEST_SUITE_P(
+    CircuitTheoremMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"CircuitTheorems", 5, {{0, "0.103"}}, "", -1, 1, " = 0.103 \u00D7"},
+                      EnteredWorkedCase{"CircuitTheorems", 6, {{0, "6.218"}, {1, "11500"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 6, {{0, "0"}, {3, "200"}, {1, "300000"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 6, {{1, "100000000000"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 0, {{0, "0.985"}}, "Current through R3"},
+                      EnteredWorkedCase{"CircuitTheorems", 3, {{1, "0"}, {0, "100000000000"}, {2, "16.7"}}}));
+
+// Their source values stand between the figures either side of them, R1's
+// value beside its resistor clear of the outline of V2, and the long page
+// rows print smaller.
+INSTANTIATE_TEST_SUITE_P(
+    CircuitTheoremMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"CircuitTheorems", 0, {{0, "0.1001"}}},
+                      EnteredFitCase{"CircuitTheorems", 1, {{2, "100"}}},
+                      EnteredFitCase{"CircuitTheorems", 2, {{0, "0.1"}}},
+                      EnteredFitCase{"CircuitTheorems", 2, {{2, "1000"}, {0, "0.1"}}, "Calcbox"},
+                      EnteredFitCase{"CircuitTheorems", 3, {{0, "0.0101"}}},
+                      EnteredFitCase{"CircuitTheorems", 5, {{0, "0.1"}}},
+                      EnteredFitCase{"CircuitTheorems", 7, {{0, "0.1"}}},
+                      EnteredFitCase{"CircuitTheorems", 7, {{0, "3000"}}, "Calcbox"}));
