@@ -854,3 +854,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"CircuitTheorems", 5, {{0, "0.1"}}},
                       EnteredFitCase{"CircuitTheorems", 7, {{0, "0.1"}}},
                       EnteredFitCase{"CircuitTheorems", 7, {{0, "3000"}}, "Calcbox"}));
+
+// The three-phase network's branch currents worked from the typed values'
+// true results, at a range end too.
+INSTANTIATE_TEST_SUITE_P(
+    ThreePhaseMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ThreePhase", 6, {{0, "100000000000"}}, "Ibr|Iry|Iyb"},
+                      EnteredWorkedCase{"ThreePhase", 6, {{0, "1.001"}, {4, "0.00033"}}, "Ibr|Iry|Iyb"}));
+
+// The line voltages stand between the figures beside them, the yellow
+// phase's power inside the load's boundary, the long page rows print
+// smaller; the complex impedance's rectangular form ends before the supply's
+// terminal.
+INSTANTIATE_TEST_SUITE_P(
+    ThreePhaseMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ThreePhase", 1, {{0, "60000"}}, "Vry line"},
+                      EnteredFitCase{"ThreePhase", 2, {{1, "100.1"}, {0, "40000"}}, "Calcbox"},
+                      EnteredFitCase{"ThreePhase", 3, {{0, "10.1"}}, "Vrb line"},
+                      EnteredFitCase{"ThreePhase", 3, {{2, "1100"}}, "Py = "},
+                      EnteredFitCase{"ComplexNumbers", 7, {{2, "1309"}, {3, "-1309"}}, "Rectangular form"}));
