@@ -1,5 +1,6 @@
 #include "topics/electrical/ThreePhase.h"
 #include "topics/electrical/WorkedRows.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
@@ -214,7 +215,10 @@ void ThreePhase::DrawPhasorOutput()
 
     label(200, 10, QStringLiteral("Line voltages = ") + lineText + QStringLiteral(" @ ") + fText, White);
     int16_t width = 0; // plain in, the printed width out
-    PrintTextRightAligned(295, 160, QStringLiteral("R1 = ") + resistanceText(ResistanceR1), Magenta, TextSize, width);
+    // R1's value ends at the resistor, a size smaller where it would reach
+    // back to the Vyr arrow.
+    const QString r1Text = QStringLiteral("R1 = ") + resistanceText(ResistanceR1);
+    PrintTextRightAligned(295, 160, r1Text, Magenta, FitSizeBefore(233, {r1Text}, 295, TextSize, false, 5), width);
     label(310, 198, QStringLiteral("R2 = ") + resistanceText(ResistanceR2), DarkCyan);
     label(370, 227, QStringLiteral("L = ") + inductanceText(InductanceL), Cyan);
     label(350, 180, QStringLiteral("C = ") + capacitanceText(CapacitanceC), Green);
@@ -228,7 +232,8 @@ void ThreePhase::DrawPhasorOutput()
     drawSupplyLine(Red, 180, 30, 180, 60);
     drawSupplyLine(Blue, 180, 260, 262, -35);
     drawSupplyLine(Yellow, 210, 223, 70, 0);
-    DrawVerticalDimension(230, 222, 88, Yellow, -1, QStringLiteral("Vyr = ") + lineText, 0, -1);
+    // Vyr centred on its arrow, kept right of the Vrb arrow and left of the red branch.
+    dimensions::verticalBetween(230, 222, 88, Yellow, QStringLiteral("Vyr = ") + lineText, 191, 295, 0, -1, true);
     DrawVerticalDimension(230, 260, 10, Blue, -1, QStringLiteral("Vby = ") + lineText, 0, -1);
     DrawVerticalDimension(190, 259, 107, Red, -1, QStringLiteral("Vrb = ") + lineText, -1, 0);
 

@@ -872,4 +872,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"ThreePhase", 2, {{1, "100.1"}, {0, "40000"}}, "Calcbox"},
                       EnteredFitCase{"ThreePhase", 3, {{0, "10.1"}}, "Vrb line"},
                       EnteredFitCase{"ThreePhase", 3, {{2, "1100"}}, "Py = "},
+                      EnteredFitCase{"ThreePhase", 6, {{0, "10.1"}}, "Vyr = "},
+                      EnteredFitCase{"ThreePhase", 6, {{0, "1"}, {1, "1.01"}}, "R1 = "},
                       EnteredFitCase{"ComplexNumbers", 7, {{2, "1309"}, {3, "-1309"}}, "Rectangular form"}));
