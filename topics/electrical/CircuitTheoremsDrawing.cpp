@@ -4,6 +4,7 @@
 #include "topics/electrical/CircuitTheorems.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/DimensionLabels.h"
 #include "topics/electrical/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -135,7 +136,8 @@ void CircuitTheorems::DrawSuperposition1()
     const QString q = voltageText(v2);
     DrawLine(2, 138, 10, 0, 0, 40, LightGrey);
     DrawLine(2, 138, 150, 0, 0, 30, LightGrey);
-    label(58, 110, QStringLiteral("V1 = ") + p, DarkCyan);
+    // V1 between its source's wire and the line down from R1's end.
+    dimensions::labelBetween(58, 110, QStringLiteral("V1 = ") + p, DarkCyan, 50, 125);
     label(235, 110, QStringLiteral("V2 = ") + q, DarkYellow);
     DrawResistor(55, 40, QStringLiteral("1"), Blue, r1);
     DrawResistor(150, 40, QStringLiteral("2"), Red, r2);
@@ -160,7 +162,8 @@ void CircuitTheorems::DrawSuperposition1()
     if (AlternateCase == 0) {
         // V2 shorted: V1 alone, R2 in parallel with R3.
         setCaseButton(QStringLiteral("Short V1"));
-        label(240, 265, QStringLiteral("V1 = ") + p, DarkCyan);
+        // V1 between its source's wire and R3's lead.
+        dimensions::labelBetween(240, 265, QStringLiteral("V1 = ") + p, DarkCyan, 230, 317);
         DrawResistor(235, 190, QStringLiteral("1"), Blue, r1);
         DrawResistorVertical(400, 215, QStringLiteral("2"), Red, r2);
         DrawResistorVertical(318, 215, QStringLiteral("3"), DarkGreen, r3);
@@ -214,7 +217,13 @@ void CircuitTheorems::DrawSuperposition1()
     label(-30, 240, QStringLiteral("Current through R3"), DarkMagenta, false, 8, 1);
     // A shorted R3 carries each source's short-circuit current, V1/R1 + V2/R2.
     const WorkedResult throughR3 = r3 != 0 ? quotientResult(vr3, r3) : shortedR3Current(v1, r1, v2, r2);
-    const QString f = resultText(throughR3, currentText);
+    // Worked from the true sum over the typed R3 where both hold.
+    const bool currentFromTrue = sumFromTrue && throughR3 && r3 != 0 && std::isfinite((trueVa + trueVb) / trueR3);
+    const StepTexts throughR3Row
+        = currentFromTrue ? restatedStep({trueVa + trueVb, typed(trueR3)}, [](const double* o) { return o[0] / o[1]; },
+                                         (trueVa + trueVb) / trueR3, currentText)
+                          : StepTexts{};
+    const QString f = currentFromTrue ? throughR3Row.shown : resultText(throughR3, currentText);
     label(fraction(-30, 270, QString(), DarkMagenta, true, QStringLiteral("Va + Vb"), QStringLiteral("R3")) + 10, 270, Equals + f, DarkMagenta);
 
     CalculationsPage page(*this, 267);
@@ -239,8 +248,12 @@ void CircuitTheorems::DrawSuperposition1()
                                         + vr3Row.operands[1] + restatedTail(vr3Row)
                                   : QStringLiteral("Voltage across R3 = ") + addend(va, vr3Number) + QStringLiteral(" +  ")
                                         + addend(vb, vr3Number) + worked::tail(vr3, e));
-    calcFraction(10, 240, QStringLiteral("Current through R3"), true, factor(vr3, throughR3Number), factor(r3, throughR3Number),
-                 worked::tail(throughR3, currentText));
+    if (currentFromTrue)
+        calcFraction(10, 240, QStringLiteral("Current through R3"), true, throughR3Row.operands[0],
+                     throughR3Row.operands[1], restatedTail(throughR3Row));
+    else
+        calcFraction(10, 240, QStringLiteral("Current through R3"), true, factor(vr3, throughR3Number),
+                     factor(r3, throughR3Number), worked::tail(throughR3, currentText));
 }
 
 // ---- Superposition theorem 2 -------------------------------------------------
@@ -275,7 +288,13 @@ void CircuitTheorems::DrawSuperposition2()
     DrawResistor(425, 40, QStringLiteral("b"), Red, rb);
     DrawLine(2, 20, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     DrawLine(2, 415, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
-    DrawResistorVertical(380, 53, QStringLiteral("1"), DarkGreen, r1);
+    // R1's value right of its body where it ends before V2's outline, else
+    // left of the body's top, above the VR arrow and before its end mark.
+    DrawResistorVertical(380, 53, QStringLiteral("1"), DarkGreen, QString());
+    const QString r1Text = resistanceText(r1);
+    const int r1Width = WidestText({r1Text}, 7, false);
+    const bool r1Right = 380 + 11 + r1Width <= 415 - 2;
+    label(r1Right ? 380 + 11 : 360 - 3 - r1Width, r1Right ? 53 + 26 : 53 + 12, r1Text, DarkGreen, false, 7);
     // V2's value ends before the wire of its source at x 520, however long
     // it prints: a gap of a few units, as a text's measured width is cut to
     // whole units and the wire's stroke has its own width.
@@ -352,7 +371,10 @@ void CircuitTheorems::DrawSuperposition2()
     const Work combined = [aiding](const double* v) { return aiding ? v[0] + v[1] : v[0] - v[1]; };
     const StepTexts shown = step({vr1, vr2}, combined, vr, voltageText);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    label(180, 130, QStringLiteral("VR = ") + shown.operands[0] + sign + shown.operands[1] + Equals + shown.result, DarkRed);
+    // Between V1's outline and V2's.
+    dimensions::labelBetween(180, 130,
+                             QStringLiteral("VR = ") + shown.operands[0] + sign + shown.operands[1] + Equals + shown.result,
+                             DarkRed, 155, 415);
     DrawHorizontalDimension(206, 80, 75, DarkRed, shown.result, -1, -1);
 
     const StepTexts first
@@ -408,7 +430,8 @@ void CircuitTheorems::DrawConstantVoltageSource()
              : failedStep({numberText(rl), il.failure}, vload.failure);
     const QString b = vloadRow.result;
     DrawVerticalDimension(440, 130, 25, Red, 0, b, 0, -1);
-    DrawVerticalDimension(180, 160, 20, DarkRed, 0, QStringLiteral("Vs = ") + voltageText(vs), 0, -1);
+    // Vs between the generator and the edge of the source's box.
+    dimensions::verticalBetween(180, 160, 20, DarkRed, QStringLiteral("Vs = ") + voltageText(vs), 168, 240);
     DrawHorizontalDimension(255, 15, 60, DarkBlue, resultText(il, currentText), 0, -1);
 
     // A source without internal resistance has no finite short-circuit
@@ -451,7 +474,7 @@ void CircuitTheorems::DrawConstantVoltageSource()
                  worked::tail(ib, currentText));
     calcText(10, 145, QStringLiteral("Vload = ") + vloadRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                       + vloadRow.operands[1] + Equals + b);
-    calcText(10, 175, QStringLiteral("Voltage appearing across Rs = ") + vrsRow.operands[0] + QStringLiteral(" - ")
+    calcTextInside(10, 175, QStringLiteral("Voltage appearing across Rs = ") + vrsRow.operands[0] + QStringLiteral(" - ")
                       + vrsRow.operands[1] + restatedTail(vrsRow, voltageText));
 }
 
@@ -472,12 +495,26 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     DrawResistorVertical(260, 50, QStringLiteral("p"), DarkGreen, rp);
     DrawCommands(380, 32, QStringLiteral("c0 r100 d20 bd50 d20 l100"));
     DrawResistorVertical(480, 50, QStringLiteral("load"), Red, rl);
-    DrawVerticalDimension(110, 120, 33, DarkBlue, 0, QStringLiteral("Is = ") + currentText(is), 0, -1);
+    // Is between the edge of the generator's box and its current source.
+    dimensions::verticalBetween(110, 120, 33, DarkBlue, QStringLiteral("Is = ") + currentText(is), 90, 185);
     DrawDot(345, 32, Magenta);
     DrawDot(345, 122, Magenta);
+    SingleStep vStep;
     if (const SingleStep share = parallelStep(rp, rl))
-        assignStep(v, singleStep(static_cast<double>(*share) * is));
-    const QString b = voltageText(v);
+        vStep = singleStep(static_cast<double>(*share) * is);
+    assignStep(v, vStep);
+    // V worked from the typed decimals through the one step that prints its
+    // figures; the figure shows the same result.
+    const double isValue = typedValue(is);
+    const double rpValue = typedValue(rp);
+    const double rlValue = typedValue(rl);
+    const double vValue = isValue * (rpValue * rlValue / (rpValue + rlValue));
+    const bool vWorked = vStep.has_value() && std::isfinite(vValue);
+    const StepTexts vRow = vWorked ? restatedStep({typed(isValue), typed(rpValue), typed(rlValue)},
+                                                  [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); },
+                                                  vValue, voltageText)
+                                   : StepTexts{};
+    const QString b = vWorked ? vRow.shown : voltageText(v);
     DrawVerticalDimension(360, 121, 36, DarkRed, 0, QStringLiteral("V = ") + b, 0, -1);
     DrawSmallDot(260, 32, Black);
     DrawSmallDot(260, 122, Black);
@@ -488,20 +525,38 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     // shorted the split cannot be worked out.
     const WorkedResult load = branchCurrentResult(v, rl, rp, is);
     Iload = load.value.value_or(0.0f); // no load current rather than an earlier one
-    const QString c = resultText(load, currentText);
-    label(fraction(20, 250, QStringLiteral("Iload"), Red, true, QStringLiteral("V"), QStringLiteral("Rload")) + 10, 250, Equals + c, Red);
+    // Each branch current worked from the true V over its typed resistor
+    // where both hold.
     const WorkedResult shunt = branchCurrentResult(v, rp, rl, is);
-    const QString d = resultText(shunt, currentText);
+    const auto branchRow = [&](const WorkedResult& current, double resistance) -> std::optional<StepTexts> {
+        if (!vWorked || !current || resistance == 0 || !std::isfinite(vValue / resistance))
+            return std::nullopt;
+        return restatedStep({vValue, typed(resistance)}, [](const double* o) { return o[0] / o[1]; },
+                            vValue / resistance, currentText);
+    };
+    const std::optional<StepTexts> loadRow = branchRow(load, rlValue);
+    const std::optional<StepTexts> shuntRow = branchRow(shunt, rpValue);
+    const QString c = loadRow ? loadRow->shown : resultText(load, currentText);
+    label(fraction(20, 250, QStringLiteral("Iload"), Red, true, QStringLiteral("V"), QStringLiteral("Rload")) + 10, 250, Equals + c, Red);
+    const QString d = shuntRow ? shuntRow->shown : resultText(shunt, currentText);
     label(fraction(20, 280, QStringLiteral("IRp"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("Rp")) + 10, 280, Equals + d, DarkGreen);
     label(270, 220, QStringLiteral("Open circuit current = ") + currentText(is), DarkCyan);
     const WorkedResult sum = load && shunt ? singleResult(static_cast<double>(*shunt) + *load) : failedWith(load ? shunt : load);
-    const QString e = resultText(sum, currentText);
+    const std::optional<StepTexts> sumRow
+        = loadRow && shuntRow && sum
+              ? std::optional<StepTexts>(restatedStep({vValue / rpValue, vValue / rlValue},
+                                                      [](const double* o) { return o[0] + o[1]; },
+                                                      vValue / rpValue + vValue / rlValue, currentText))
+              : std::nullopt;
+    const QString e = sumRow ? sumRow->shown : resultText(sum, currentText);
     label(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 
     const QString sumNumber = worked::number(sum, currentText);
     const QString sumName = QStringLiteral("Total generator current Is =");
-    const QString sumText = (shunt ? addend(*shunt, sumNumber) : shunt.failure) + Plus
-                            + (load ? addend(*load, sumNumber) : load.failure) + worked::tail(sum, currentText);
+    const QString sumText = sumRow ? sumRow->operands[0] + Plus + sumRow->operands[1] + restatedTail(*sumRow)
+                                   : (shunt ? addend(*shunt, sumNumber) : shunt.failure) + Plus
+                                         + (load ? addend(*load, sumNumber) : load.failure)
+                                         + worked::tail(sum, currentText);
     // The sum follows its name where the page holds the two on one line,
     // else it stands on the line below.
     bool wrapped = false;
@@ -513,11 +568,26 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const QString vNumber = worked::number(v, b);
     const QString loadNumber = worked::number(load, currentText);
     const QString shuntNumber = worked::number(shunt, currentText);
-    calcFraction(10, 25, QStringLiteral("V = ") + factor(is, vNumber) + QStringLiteral(" ") + Times, false,
-                 factor(rp, vNumber) + QStringLiteral(" ") + Times + QStringLiteral(" ") + factor(rl, vNumber),
-                 term(rp, vNumber) + Plus + term(rl, vNumber), worked::tail(v, b));
-    calcFraction(10, 65, QStringLiteral("Iload"), true, factor(v, loadNumber), factor(rl, loadNumber), worked::tail(load, currentText));
-    calcFraction(10, 105, QStringLiteral("IRp"), true, factor(v, shuntNumber), factor(rp, shuntNumber), worked::tail(shunt, currentText));
+    if (vWorked)
+        calcFraction(10, 25, QStringLiteral("V = ") + vRow.operands[0] + QStringLiteral(" ") + Times, false,
+                     vRow.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ") + vRow.operands[2],
+                     vRow.operands[1] + Plus + vRow.operands[2], restatedTail(vRow));
+    else
+        calcFraction(10, 25, QStringLiteral("V = ") + factor(is, vNumber) + QStringLiteral(" ") + Times, false,
+                     factor(rp, vNumber) + QStringLiteral(" ") + Times + QStringLiteral(" ") + factor(rl, vNumber),
+                     term(rp, vNumber) + Plus + term(rl, vNumber), worked::tail(v, b));
+    if (loadRow)
+        calcFraction(10, 65, QStringLiteral("Iload"), true, loadRow->operands[0], loadRow->operands[1],
+                     restatedTail(*loadRow));
+    else
+        calcFraction(10, 65, QStringLiteral("Iload"), true, factor(v, loadNumber), factor(rl, loadNumber),
+                     worked::tail(load, currentText));
+    if (shuntRow)
+        calcFraction(10, 105, QStringLiteral("IRp"), true, shuntRow->operands[0], shuntRow->operands[1],
+                     restatedTail(*shuntRow));
+    else
+        calcFraction(10, 105, QStringLiteral("IRp"), true, factor(v, shuntNumber), factor(rp, shuntNumber),
+                     worked::tail(shunt, currentText));
     if (wrapped) {
         calcText(10, 140, sumName);
         calcText(30, 162, sumText);

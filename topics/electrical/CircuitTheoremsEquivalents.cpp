@@ -5,6 +5,8 @@
 #include "topics/electrical/CircuitTheorems.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/DimensionLabels.h"
+#include "topics/electrical/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/SingleSteps.h"
@@ -196,10 +198,26 @@ void CircuitTheorems::DrawThevenin2()
     DrawResistorVertical(320, 38, QStringLiteral("1"), Blue, r1);
     DrawResistor(345, 35, QStringLiteral("2"), Red, r2);
     DrawResistorVertical(510, 38, QStringLiteral("load"), Blue, 0);
-    DrawVerticalDimension(90, 90, 20, DarkRed, -1, voltageText(v), 0, -1);
+    // V centred on its arrow between the edge of the generator's box and the generator.
+    dimensions::verticalBetween(90, 90, 20, DarkRed, voltageText(v), 70, 112, 0, -1, true);
     DrawCommands(438, 35, QStringLiteral("y2 c7 r72 d10 bd40 d10 l72"));
-    assignStep(vth, quotientStep(static_cast<double>(v) * r1, static_cast<double>(r1) + rs));
-    const QString b = voltageText(vth);
+    const SingleStep vthStep = quotientStep(static_cast<double>(v) * r1, static_cast<double>(r1) + rs);
+    assignStep(vth, vthStep);
+    // Numbers first: VTH and RTH worked from the typed decimals, each row
+    // through the one step that prints its figures; the figure shows the
+    // same results.  A result the window could not work out keeps its texts.
+    const double vValue = typedValue(v);
+    const double rsValue = typedValue(rs);
+    const double r1Value = typedValue(r1);
+    const double r2Value = typedValue(r2);
+    const double vthValue = vValue * r1Value / (rsValue + r1Value);
+    const double rthValue = rsValue * r1Value / (rsValue + r1Value) + r2Value;
+    const bool vthWorked = vthStep.has_value() && std::isfinite(vthValue);
+    const StepTexts vthRow = vthWorked ? restatedStep({typed(vValue), typed(r1Value), typed(rsValue)},
+                                                      [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); },
+                                                      vthValue, voltageText)
+                                       : StepTexts{};
+    const QString b = vthWorked ? vthRow.shown : voltageText(vth);
     DrawVerticalDimension(434, 91, 18, DarkCyan, -1, b, 0, -1);
     markup(330, 100, Th + QStringLiteral("'s equivalent voltage Vsub(TH)"), DarkCyan);
     label(120, 102, QStringLiteral("Generator."), Black);
@@ -211,9 +229,16 @@ void CircuitTheorems::DrawThevenin2()
     terminal(434, 196);
     DrawResistorVertical(320, 138, QStringLiteral("1"), Blue, r1);
     DrawResistor(345, 135, QStringLiteral("2"), Red, r2);
+    SingleStep rthStep;
     if (const SingleStep shunt = parallelStep(r1, rs))
-        assignStep(rth, singleStep(static_cast<double>(*shunt) + r2));
-    const QString c = resistanceText(rth);
+        rthStep = singleStep(static_cast<double>(*shunt) + r2);
+    assignStep(rth, rthStep);
+    const bool rthWorked = rthStep.has_value() && std::isfinite(rthValue);
+    const StepTexts rthRow = rthWorked ? restatedStep({typed(rsValue), typed(r1Value), typed(r2Value)},
+                                                      [](const double* o) { return o[0] * o[1] / (o[0] + o[1]) + o[2]; },
+                                                      rthValue, resistanceText)
+                                       : StepTexts{};
+    const QString c = rthWorked ? rthRow.shown : resistanceText(rth);
     DrawHorizontalDimension(430, 168, 50, DarkMagenta, c, -1, 0);
     markup(230, 200, Th + QStringLiteral("'s equivalent resistance Rsub(TH)"), DarkMagenta);
 
@@ -236,10 +261,20 @@ void CircuitTheorems::DrawThevenin2()
     label(fraction(-10, 200, QStringLiteral("Rsub(TH)"), DarkMagenta, true, QStringLiteral("Rs ") + Times + QStringLiteral(" R1"), QStringLiteral("Rs + R1")) + 10, 200, QStringLiteral(" + R2 = ") + c, DarkMagenta);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + numberText(v) + QStringLiteral(" ") + Times, false, numberText(r1),
-                 numberText(rs) + Plus + SignedShortText(r1), worked::tail(vth, b));
-    calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, numberText(rs) + spacedTimes() + numberText(r1),
-                 numberText(rs) + Plus + SignedShortText(r1), Plus + numberText(r2) + worked::tail(rth, c));
+    // R1 in the sums stands in the sign's place, a blank where it is positive.
+    const auto signedR1 = [r1](const StepTexts& row) { return (r1 < 0 ? QString() : QStringLiteral(" ")) + row.operands[1]; };
+    if (vthWorked)
+        calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral(" ") + Times, false,
+                     vthRow.operands[1], vthRow.operands[2] + Plus + signedR1(vthRow), restatedTail(vthRow));
+    else
+        calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + numberText(v) + QStringLiteral(" ") + Times, false,
+                     numberText(r1), numberText(rs) + Plus + SignedShortText(r1), worked::tail(vth, b));
+    if (rthWorked)
+        calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, rthRow.operands[0] + spacedTimes() + rthRow.operands[1],
+                     rthRow.operands[0] + Plus + signedR1(rthRow), Plus + rthRow.operands[2] + restatedTail(rthRow));
+    else
+        calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, numberText(rs) + spacedTimes() + numberText(r1),
+                     numberText(rs) + Plus + SignedShortText(r1), Plus + numberText(r2) + worked::tail(rth, c));
 }
 
 // ---- Norton's theorem ---------------------------------------------------------------
@@ -268,31 +303,87 @@ void CircuitTheorems::DrawNorton()
     markup(200, 190, QStringLiteral("Note: Rn is Rsub(TH)"), Black);
     DrawVerticalDimension(80, 130, 37, DarkRed, 0, QStringLiteral("Vin = ") + voltageText(vin), 0, -1);
 
+    SingleStep rnStep;
     if (const SingleStep shunt = parallelStep(r1, r2))
-        assignStep(rn, singleStep(static_cast<double>(*shunt) + r3));
-    const QString b = resistanceText(rn);
+        rnStep = singleStep(static_cast<double>(*shunt) + r3);
+    assignStep(rn, rnStep);
+    SingleStep vthStep;
     if (const SingleStep share = quotientStep(r2, static_cast<double>(r2) + r1))
-        assignStep(vth, singleStep(static_cast<double>(*share) * vin));
-    const QString c = voltageText(vth);
+        vthStep = singleStep(static_cast<double>(*share) * vin);
+    assignStep(vth, vthStep);
+    SingleStep requivStep;
     if (const SingleStep shunt = parallelStep(r2, r3))
-        assignStep(requiv, singleStep(static_cast<double>(*shunt) + r1));
-    const QString d = resistanceText(requiv);
-    assignStep(i, quotientStep(vin, requiv));
-    const QString e = currentText(i);
-    DrawHorizontalDimension(53, 15, 60, DarkBlue, QStringLiteral("I = ") + e, 0, -1);
-
+        requivStep = singleStep(static_cast<double>(*shunt) + r1);
+    assignStep(requiv, requivStep);
+    const SingleStep iStep = quotientStep(vin, requiv);
+    assignStep(i, iStep);
+    SingleStep inStep;
     if (const SingleStep share = quotientStep(r2, static_cast<double>(r2) + r3))
-        assignStep(in, singleStep(static_cast<double>(*share) * i));
-    const QString g = currentText(in);
+        inStep = singleStep(static_cast<double>(*share) * i);
+    assignStep(in, inStep);
+    SingleStep vefStep;
     if (const SingleStep load = parallelStep(rn, rl))
-        assignStep(vef, singleStep(static_cast<double>(*load) * in));
-    const QString h = voltageText(vef);
+        vefStep = singleStep(static_cast<double>(*load) * in);
+    assignStep(vef, vefStep);
     // The load current is the window's, for the Thévenin example to take up.
     // A shorted load carries all of In; with Rn shorted too the split
     // cannot be worked out.
-    const WorkedResult load = rl == 0 && rn != 0 ? limitResult(in) : quotientResult(vef, rl);
+    const bool shortedLoad = rl == 0 && rn != 0;
+    const WorkedResult load = shortedLoad ? limitResult(in) : quotientResult(vef, rl);
     Iload = load.value.value_or(0.0f); // no load current rather than an earlier one
-    const QString j = resultText(load, currentText);
+
+    // Numbers first: every row worked from the typed decimals and the true
+    // values before it, through the one step that prints its figures; the
+    // figure shows the same results.  A result the window could not work
+    // out keeps its texts.
+    const double vinV = typedValue(vin);
+    const double r1V = typedValue(r1);
+    const double r2V = typedValue(r2);
+    const double r3V = typedValue(r3);
+    const double rlV = typedValue(rl);
+    const double rnT = r1V * r2V / (r1V + r2V) + r3V;
+    const double vthT = r2V / (r2V + r1V) * vinV;
+    const double requivT = r2V * r3V / (r2V + r3V) + r1V;
+    const double iT = vinV / requivT;
+    const double inT = r2V / (r2V + r3V) * iT;
+    const double vefT = rnT * rlV / (rnT + rlV) * inT;
+    const auto row = [](bool worked, std::initializer_list<Operand> operands, const Work& work, double value,
+                        const Format& format) -> std::optional<StepTexts> {
+        if (!worked || !std::isfinite(value))
+            return std::nullopt;
+        return restatedStep(operands, work, value, format);
+    };
+    const std::optional<StepTexts> requivRow
+        = row(requivStep.has_value(), {typed(r1V), typed(r2V), typed(r3V)},
+              [](const double* o) { return o[0] + o[1] * o[2] / (o[1] + o[2]); }, requivT, resistanceText);
+    const std::optional<StepTexts> iRow
+        = row(iStep && requivRow, {typed(vinV), requivT}, [](const double* o) { return o[0] / o[1]; }, iT, currentText);
+    const std::optional<StepTexts> inRow
+        = row(inStep && iRow, {iT, typed(r2V), typed(r3V)}, [](const double* o) { return o[0] * (o[1] / (o[1] + o[2])); },
+              inT, currentText);
+    const std::optional<StepTexts> vthRow
+        = row(vthStep.has_value(), {typed(vinV), typed(r2V), typed(r1V)},
+              [](const double* o) { return o[0] * (o[1] / (o[2] + o[1])); }, vthT, voltageText);
+    const std::optional<StepTexts> rnRow
+        = row(rnStep.has_value(), {typed(r1V), typed(r2V), typed(r3V)},
+              [](const double* o) { return o[0] * o[1] / (o[0] + o[1]) + o[2]; }, rnT, resistanceText);
+    const std::optional<StepTexts> vefRow
+        = row(vefStep && inRow && rnRow, {inT, rnT, typed(rlV)},
+              [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); }, vefT, voltageText);
+    const std::optional<StepTexts> loadRow
+        = row(load && !shortedLoad && vefRow, {vefT, typed(rlV)}, [](const double* o) { return o[0] / o[1]; },
+              vefT / rlV, currentText);
+    const auto shownOr = [](const std::optional<StepTexts>& texts, const QString& otherwise) {
+        return texts ? texts->shown : otherwise;
+    };
+    const QString b = shownOr(rnRow, resistanceText(rn));
+    const QString c = shownOr(vthRow, voltageText(vth));
+    const QString d = shownOr(requivRow, resistanceText(requiv));
+    const QString e = shownOr(iRow, currentText(i));
+    DrawHorizontalDimension(53, 15, 60, DarkBlue, QStringLiteral("I = ") + e, 0, -1);
+    const QString g = shownOr(inRow, currentText(in));
+    const QString h = shownOr(vefRow, voltageText(vef));
+    const QString j = shownOr(loadRow, resultText(load, currentText));
 
     DrawHorizontalDimension(303, 15, 65, Red, QStringLiteral("In = ") + g, 0, -1);
     DrawCommands(416, 40, QStringLiteral("y2 c8 r100 d90 l100"));
@@ -343,21 +434,55 @@ void CircuitTheorems::DrawNorton()
     const QString rnNumber = worked::number(rn, b);
     const QString vefNumber = worked::number(vef, h);
     const QString loadNumber = worked::number(load, currentText);
-    calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + addend(r1, requivNumber) + Plus, false,
-                 factor(r2, requivNumber, 2) + spacedTimes() + factor(r3, requivNumber, 2),
-                 term(r2, requivNumber) + Plus + term(r3, requivNumber), worked::tail(requiv, d));
-    calcFraction(10, 55, QStringLiteral("I"), true, factor(vin, iNumber), factor(requiv, iNumber), worked::tail(i, e));
-    calcFraction(10, 85, QStringLiteral("In = ") + factor(i, inNumber) + QStringLiteral(" ") + Times, false, factor(r2, inNumber),
-                 term(r2, inNumber) + Plus + term(r3, inNumber), worked::tail(in, g));
-    calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + factor(vin, vthNumber) + QStringLiteral(" ") + Times, false,
-                 factor(r2, vthNumber), term(r1, vthNumber) + Plus + term(r2, vthNumber), worked::tail(vth, c));
-    calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false, factor(r1, rnNumber, 2) + spacedTimes() + factor(r2, rnNumber, 2),
-                 term(r1, rnNumber) + Plus + term(r2, rnNumber), Plus + addend(r3, rnNumber) + worked::tail(rn, b));
-    calcFraction(10, 185, QStringLiteral("V(ef) = ") + factor(in, vefNumber) + QStringLiteral(" ") + Times, false,
-                 factor(rn, vefNumber) + spacedTimes() + factor(rl, vefNumber), term(rn, vefNumber) + Plus + term(rl, vefNumber),
-                 worked::tail(vef, h));
+    if (requivRow)
+        calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + requivRow->operands[0] + Plus, false,
+                     requivRow->operands[1] + spacedTimes() + requivRow->operands[2],
+                     requivRow->operands[1] + Plus + requivRow->operands[2], restatedTail(*requivRow));
+    else
+        calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + addend(r1, requivNumber) + Plus, false,
+                     factor(r2, requivNumber, 2) + spacedTimes() + factor(r3, requivNumber, 2),
+                     term(r2, requivNumber) + Plus + term(r3, requivNumber), worked::tail(requiv, d));
+    if (iRow)
+        calcFraction(10, 55, QStringLiteral("I"), true, iRow->operands[0], iRow->operands[1], restatedTail(*iRow));
+    else
+        calcFraction(10, 55, QStringLiteral("I"), true, factor(vin, iNumber), factor(requiv, iNumber), worked::tail(i, e));
+    if (inRow)
+        calcFraction(10, 85, QStringLiteral("In = ") + inRow->operands[0] + QStringLiteral(" ") + Times, false,
+                     inRow->operands[1], inRow->operands[1] + Plus + inRow->operands[2], restatedTail(*inRow));
+    else
+        calcFraction(10, 85, QStringLiteral("In = ") + factor(i, inNumber) + QStringLiteral(" ") + Times, false,
+                     factor(r2, inNumber), term(r2, inNumber) + Plus + term(r3, inNumber), worked::tail(in, g));
+    if (vthRow)
+        calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + vthRow->operands[0] + QStringLiteral(" ") + Times,
+                     false, vthRow->operands[1], vthRow->operands[2] + Plus + vthRow->operands[1],
+                     restatedTail(*vthRow));
+    else
+        calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + factor(vin, vthNumber) + QStringLiteral(" ") + Times,
+                     false, factor(r2, vthNumber), term(r1, vthNumber) + Plus + term(r2, vthNumber),
+                     worked::tail(vth, c));
+    if (rnRow)
+        calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false,
+                     rnRow->operands[0] + spacedTimes() + rnRow->operands[1],
+                     rnRow->operands[0] + Plus + rnRow->operands[1], Plus + rnRow->operands[2] + restatedTail(*rnRow));
+    else
+        calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false,
+                     factor(r1, rnNumber, 2) + spacedTimes() + factor(r2, rnNumber, 2),
+                     term(r1, rnNumber) + Plus + term(r2, rnNumber), Plus + addend(r3, rnNumber) + worked::tail(rn, b));
+    if (vefRow)
+        calcFraction(10, 185, QStringLiteral("V(ef) = ") + vefRow->operands[0] + QStringLiteral(" ") + Times, false,
+                     vefRow->operands[1] + spacedTimes() + vefRow->operands[2],
+                     vefRow->operands[1] + Plus + vefRow->operands[2], restatedTail(*vefRow));
+    else
+        calcFraction(10, 185, QStringLiteral("V(ef) = ") + factor(in, vefNumber) + QStringLiteral(" ") + Times, false,
+                     factor(rn, vefNumber) + spacedTimes() + factor(rl, vefNumber),
+                     term(rn, vefNumber) + Plus + term(rl, vefNumber), worked::tail(vef, h));
     // The load voltage with the figures the load current needs.
-    calcFraction(10, 220, QStringLiteral("Iload"), true, factor(vef, loadNumber), factor(rl, loadNumber), worked::tail(load, currentText));
+    if (loadRow)
+        calcFraction(10, 220, QStringLiteral("Iload"), true, loadRow->operands[0], loadRow->operands[1],
+                     restatedTail(*loadRow));
+    else
+        calcFraction(10, 220, QStringLiteral("Iload"), true, factor(vef, loadNumber), factor(rl, loadNumber),
+                     worked::tail(load, currentText));
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------
@@ -451,7 +576,8 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     const StepTexts pmaxRow = restatedStep({trueImax, typed(rs)}, [](const double* v) { return v[0] * v[0] * v[1] / 4; },
                                            trueImax * trueImax * rs / 4, powerText);
 
-    DrawVerticalDimension(230, 160, 20, DarkRed, 0, QStringLiteral("Vs = ") + voltageText(vs), 0, -1);
+    // Vs between the battery and the edge of the source's box.
+    dimensions::verticalBetween(230, 160, 20, DarkRed, QStringLiteral("Vs = ") + voltageText(vs), 216, 290);
     DrawHorizontalDimension(305, 15, 60, DarkBlue, currentRow.shown, 0, -1);
     const QString squared = QStringLiteral("\u00B2");
     label(fraction(10, 230, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vs"), QStringLiteral("Rs + RL")) + 10, 230, Equals + currentRow.shown, DarkBlue);
@@ -466,11 +592,15 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("I"), true, currentRow.operands[0], currentRow.operands[1] + Plus + currentRow.operands[2],
                  restatedTail(currentRow));
-    end = label(10, 50, QStringLiteral("Actual Power transfer = ") + powerRow.operands[0] + squared + spacedTimes()
-                            + powerRow.operands[1], Blue);
-    label(end + 10, 50, restatedTail(powerRow), Blue);
+    // The power row prints smaller where its numbers run past the page.
+    const QString actualStart = QStringLiteral("Actual Power transfer = ") + powerRow.operands[0] + squared + spacedTimes()
+                                + powerRow.operands[1];
+    const int16_t actualSize
+        = FitSizeCode(10, {actualStart + QStringLiteral("   ") + restatedTail(powerRow)}, TextSize, false, 6);
+    end = label(10, 50, actualStart, Blue, false, actualSize);
+    label(end + 10, 50, restatedTail(powerRow), Blue, false, actualSize);
     calcFraction(10, 80, QStringLiteral("Imax"), true, imaxRow.operands[0], imaxRow.operands[1], restatedTail(imaxRow));
-    calcText(10, 110, QStringLiteral("Max Available Power = ") + pmaxRow.operands[0] + QStringLiteral(" ") + squared
+    calcTextInside(10, 110, QStringLiteral("Max Available Power = ") + pmaxRow.operands[0] + QStringLiteral(" ") + squared
                       + spacedTimes() + pmaxRow.operands[1] + QStringLiteral(" / 4") + restatedTail(pmaxRow));
 
     // The graph window: its strip, then its chart.

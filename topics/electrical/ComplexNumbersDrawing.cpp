@@ -697,7 +697,9 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     const QString iText = resultText(i, currentText);
     const QString angleWords = resultText(angle, angleText);
 
-    label(-20, 100, QStringLiteral("Rectangular form ") + rText + xText, DarkGrey, true);
+    // Smaller where it would reach the supply's terminal.
+    const QString rectangularForm = QStringLiteral("Rectangular form ") + rText + xText;
+    label(-20, 100, rectangularForm, DarkGrey, true, FitSizeBefore(-20, {rectangularForm}, 180 - 5, TextSize, true, 5));
     DrawResistor(200, 50, QString(), Blue, r);
     if (capacitive) {
         DrawCapacitor(297, 50, QString(), DarkMagenta, capacitance.value.value_or(0.0f), -1);

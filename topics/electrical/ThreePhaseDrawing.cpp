@@ -1,4 +1,5 @@
 #include "topics/electrical/ThreePhase.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
@@ -357,7 +358,8 @@ void ThreePhase::DrawBalancedStarGenerator()
     DrawHorizontalDimension(110, 133, 30, White, QStringLiteral("In"), -1, 0);
 
     // Line voltages.
-    DrawVerticalDimension(195, 210, 71, DarkCyan, 0, QStringLiteral("Vry line = ") + lineText, 0, -1);
+    // The line voltage between the generator's box and the yellow phase's line.
+    dimensions::verticalBetween(195, 210, 71, DarkCyan, QStringLiteral("Vry line = ") + lineText, 190, 309);
     DrawVerticalDimension(200, 241, 6, DarkCyan, 0, QStringLiteral("Vyb line = ") + lineText, 0, -1);
     DrawVerticalDimension(380, 241, 88, DarkCyan, 0, QStringLiteral("Vbr line = ") + lineText, -1, 0);
 
@@ -482,7 +484,7 @@ void ThreePhase::DrawBalancedStarLoad()
                  current.tail);
     const RestatedStep power = restatedStepOf(
         {ipTrue, typed(LoadResistance)}, [](const double* v) { return v[0] * v[0] * v[1]; }, pp, ppTrue, powerText);
-    calcText(10, 115,
+    calcTextInside(10, 115,
              QStringLiteral("Power in single phase = ") + power.texts.operands[0] + Squared + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + power.texts.operands[1] + power.tail);
     const RestatedStep total = restatedStepOf({ppTrue}, [](const double* v) { return 3 * v[0]; }, pt, ptTrue, powerText);
@@ -512,7 +514,8 @@ void ThreePhase::DrawUnbalancedStarLoad()
 
     DrawStarConnection(350, 30, QStringLiteral("Resistor"));
     label(365, 40, QStringLiteral("Pr = ") + powerText(RedPhasePower), Red);
-    label(385, 105, QStringLiteral("Py = ") + powerText(YellowPhasePower), Yellow);
+    // Py ends before the load's boundary.
+    dimensions::labelBetween(385, 105, QStringLiteral("Py = ") + powerText(YellowPhasePower), Yellow, 375, 460);
     label(320, 170, QStringLiteral("Pb = ") + powerText(BluePhasePower), Blue);
 
     drawSupplyLine(Red, 100, 30, 250, 0);
@@ -558,7 +561,8 @@ void ThreePhase::DrawUnbalancedStarLoad()
     label(285, 70, QStringLiteral("Ir phase"), Red);
     drawCurrentArrow(Blue, {345, 145}, {-45, 30}, {300, 177}, 20, QStringLiteral("Ib phase"), {320, 185});
     drawCurrentArrow(Yellow, {373, 115}, {45, 29}, {419, 144}, 120, QStringLiteral("Iy phase"), {399, 118});
-    DrawVerticalDimension(170, 190, 71, Red, -1, QStringLiteral("Vrb line = ") + lineText, -1, 0);
+    // The line voltage between Vr's arrow and the neutral current's.
+    dimensions::verticalBetween(170, 190, 71, Red, QStringLiteral("Vrb line = ") + lineText, 120, 218, -1, 0, true);
 
     // Below the supply lines: between them the Vrb arrow would run through the value.
     drawPhaseVoltageFraction(-60, 238, Blue, phaseText, 63, 52, true);
@@ -641,8 +645,8 @@ void ThreePhase::DrawUnbalancedStarLoad()
                                   + QStringLiteral(")") + times + QStringLiteral("0.5 = ") + imaginary.result};
     // The two rows move left together where the longer runs past the page.
     const int16_t partsX = FitRightEdge(10, WidestText({parts[0], parts[1]}, TextSize, false));
-    calcText(partsX, 180, parts[0]);
-    calcText(partsX, 205, parts[1]);
+    calcTextInside(partsX, 180, parts[0]);
+    calcTextInside(partsX, 205, parts[1]);
     PrintSquareRoot(10, 230, TextSize, QStringLiteral("In"), CalcColour, -1,
                     neutral.operands[0] + QStringLiteral(" ") + Squared + QStringLiteral(" + ") + neutral.operands[1]
                         + QStringLiteral(" ") + Squared,

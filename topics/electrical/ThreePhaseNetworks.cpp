@@ -1,4 +1,6 @@
 #include "topics/electrical/ThreePhase.h"
+#include "topics/electrical/WorkedRows.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
@@ -213,7 +215,10 @@ void ThreePhase::DrawPhasorOutput()
 
     label(200, 10, QStringLiteral("Line voltages = ") + lineText + QStringLiteral(" @ ") + fText, White);
     int16_t width = 0; // plain in, the printed width out
-    PrintTextRightAligned(295, 160, QStringLiteral("R1 = ") + resistanceText(ResistanceR1), Magenta, TextSize, width);
+    // R1's value ends at the resistor, a size smaller where it would reach
+    // back to the Vyr arrow.
+    const QString r1Text = QStringLiteral("R1 = ") + resistanceText(ResistanceR1);
+    PrintTextRightAligned(295, 160, r1Text, Magenta, FitSizeBefore(233, {r1Text}, 295, TextSize, false, 5), width);
     label(310, 198, QStringLiteral("R2 = ") + resistanceText(ResistanceR2), DarkCyan);
     label(370, 227, QStringLiteral("L = ") + inductanceText(InductanceL), Cyan);
     label(350, 180, QStringLiteral("C = ") + capacitanceText(CapacitanceC), Green);
@@ -227,7 +232,8 @@ void ThreePhase::DrawPhasorOutput()
     drawSupplyLine(Red, 180, 30, 180, 60);
     drawSupplyLine(Blue, 180, 260, 262, -35);
     drawSupplyLine(Yellow, 210, 223, 70, 0);
-    DrawVerticalDimension(230, 222, 88, Yellow, -1, QStringLiteral("Vyr = ") + lineText, 0, -1);
+    // Vyr centred on its arrow, kept right of the Vrb arrow and left of the red branch.
+    dimensions::verticalBetween(230, 222, 88, Yellow, QStringLiteral("Vyr = ") + lineText, 191, 295, 0, -1, true);
     DrawVerticalDimension(230, 260, 10, Blue, -1, QStringLiteral("Vby = ") + lineText, 0, -1);
     DrawVerticalDimension(190, 259, 107, Red, -1, QStringLiteral("Vrb = ") + lineText, -1, 0);
 
@@ -251,15 +257,27 @@ void ThreePhase::DrawPhasorOutput()
                               : failedWith(xl);
     const WorkedResult iyb = quotientOf(v, z);
     const WorkedResult ibr = quotientOf(v, xc);
+    // The branch currents worked from the typed decimals, each through the
+    // one step that prints its figures; the figure shows the same results.
+    const double vValue = typedValue(SupplyVoltage);
+    const double r1Value = typedValue(ResistanceR1);
+    const double r2Value = typedValue(ResistanceR2);
+    const double xcValue = 1 / (TwoPi * Frequency * typedValue(CapacitanceC));
+    const double xlValue = TwoPi * Frequency * typedValue(InductanceL);
+    const double zValue = std::sqrt(r2Value * r2Value + xlValue * xlValue);
+    const auto quotient = [](const double* o) { return o[0] / o[1]; };
+    const StepTexts iryRow = stepOf({typed(vValue), typed(r1Value)}, quotient, iry, vValue / r1Value, currentText);
+    const StepTexts iybRow = stepOf({typed(vValue), zValue}, quotient, iyb, vValue / zValue, currentText);
+    const StepTexts ibrRow = stepOf({typed(vValue), xcValue}, quotient, ibr, vValue / xcValue, currentText);
     DrawLine(0, 337, 100, 0, -38, 55, Red);
     DrawWedge(299, 155, 32, Red, 6);
     width = 0;
-    PrintTextRightAligned(320, 100, QStringLiteral("Iry = ") + resultText(iry, currentText), Red, TextSize, width);
-    drawCurrentArrow(Blue, {390, 100}, {38, 55}, {390, 100}, 285, QStringLiteral("Ibr = ") + resultText(ibr, currentText),
+    PrintTextRightAligned(320, 100, QStringLiteral("Iry = ") + iryRow.result, Red, TextSize, width);
+    drawCurrentArrow(Blue, {390, 100}, {38, 55}, {390, 100}, 285, QStringLiteral("Ibr = ") + ibrRow.result,
                      {370, 75});
     DrawLine(0, 300, 240, 0, 55, 0, Yellow);
     DrawArrowRight(355, 240, Yellow, 6);
-    label(320, 245, QStringLiteral("Iyb = ") + resultText(iyb, currentText), Yellow);
+    label(320, 245, QStringLiteral("Iyb = ") + iybRow.result, Yellow);
 
     // The line currents' phase angles, worked in full and rounded only as
     // they are shown, so the currents that follow take the true angles.
@@ -321,25 +339,19 @@ void ThreePhase::DrawPhasorOutput()
 
     {
         CalculationsPage page(*this, 334);
-        // Each divisor carries the figures its current needs (V / x moves
-        // by V / x squared per unit of x), and XL those the impedance needs.
-        const auto divisor = [&](const WorkedResult& x, const WorkedResult& current) {
-            if (!x || !current || *x == 0)
-                return resultNumber(x);
-            return operandFor(x, static_cast<double>(*current) / *x, worked::number(current, currentText));
-        };
+        // XL carries the figures the impedance needs.
         const QString xlNumber = xl && z && *z != 0
                                      ? operandFor(xl, static_cast<double>(*xl) / *z, worked::number(z, resistanceText))
                                      : resultNumber(xl);
         PrintSquareRoot(10, 25, TextSize, QStringLiteral("R2 + XL"), CalcColour, -1,
                         numberText(ResistanceR2) + Squared + QStringLiteral(" + ") + xlNumber + Squared, 0);
         calcText(worked::printEnd(), 25, QStringLiteral(" = ") + resultText(z, resistanceText));
-        calcFraction(10, 55, QStringLiteral("Iry"), true, numberText(SupplyVoltage), numberText(ResistanceR1),
-                     QStringLiteral(" = ") + resultText(iry, currentText));
-        calcFraction(10, 85, QStringLiteral("Iyb"), true, numberText(SupplyVoltage), divisor(z, iyb),
-                     QStringLiteral(" = ") + resultText(iyb, currentText));
-        calcFraction(10, 115, QStringLiteral("Ibr"), true, numberText(SupplyVoltage), divisor(xc, ibr),
-                     QStringLiteral(" = ") + resultText(ibr, currentText));
+        calcFraction(10, 55, QStringLiteral("Iry"), true, iryRow.operands[0], iryRow.operands[1],
+                     QStringLiteral(" = ") + iryRow.result);
+        calcFraction(10, 85, QStringLiteral("Iyb"), true, iybRow.operands[0], iybRow.operands[1],
+                     QStringLiteral(" = ") + iybRow.result);
+        calcFraction(10, 115, QStringLiteral("Ibr"), true, ibrRow.operands[0], ibrRow.operands[1],
+                     QStringLiteral(" = ") + ibrRow.result);
         // XL carries the figures the angle needs (the angle moves by
         // R2 / (R2² + XL²) radians per ohm of XL), each angle those its
         // current needs.
@@ -374,11 +386,10 @@ void ThreePhase::DrawPhasorOutput()
                 = worked::resultStep({row.first, row.second, row.angle}, resultant, row.current, currentText);
             const QString& first = texts.operands[0];
             const QString& second = texts.operands[1];
-            PrintSquareRoot(10, row.y, TextSize, QString::fromLatin1(row.name), CalcColour, -1,
-                            first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2")
-                                + times + first + times + second + times + QStringLiteral("Cos ") + texts.operands[2]
-                                + QStringLiteral(")"),
-                            0);
+            const QString under = first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2")
+                                  + times + first + times + second + times + QStringLiteral("Cos ") + texts.operands[2]
+                                  + QStringLiteral(")");
+            PrintSquareRoot(10, row.y, TextSize, QString::fromLatin1(row.name), CalcColour, -1, under, 0);
             calcText(worked::printEnd(), row.y, QStringLiteral(" = ") + texts.result);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "library/WorkedStep.h"
 #include "topics/electrical/WorkedRows.h"
+#include "topics/electrical/DimensionLabels.h"
 #include "library/Formulas.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -128,14 +129,43 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     const WorkedResult i2 = quotientAfter(v2, 1, LoadResistance);
     assignResult(SecondaryCurrent, i2);
     const WorkedResult i1 = ratio && i2 ? productResult(*ratio, *i2) : failedWith(ratio ? i2 : ratio);
-    const QString emfText = resultText(emf, voltageText);
-    const QString v2Text = resultText(v2, voltageText);
-    const QString ratioText = resultText(ratio, decimalText);
-    const QString i2Text = resultText(i2, currentText);
-    const QString i1Text = resultText(i1, currentText);
+    const WorkedResult loadPower
+        = v2 ? quotientResult(static_cast<double>(*v2) * *v2, LoadResistance) : failedWith(v2);
+
+    // Numbers first: every row through the one step that prints its
+    // figures, from the typed decimals and the true values before it; the
+    // figure shows the same results.  An operand carried from a result that
+    // could not be worked out prints that result's word.
+    const double v1Value = typedValue(PrimaryVoltage);
+    const double n1 = typedValue(PrimaryTurns);
+    const double n2 = typedValue(SecondaryTurns);
+    const double r = typedValue(LoadResistance);
+    const double emfValue = v1Value / n1;
+    const double v2Value = emfValue * n2;
+    const double ratioValue = n2 / n1;
+    const double i2Value = v2Value / r;
+    const auto quotient = [](const double* o) { return o[0] / o[1]; };
+    const auto product = [](const double* o) { return o[0] * o[1]; };
+    const StepTexts ratioRow = trueRestatedStep({typed(n2), typed(n1)}, quotient, ratio, decimalText);
+    const StepTexts emfRow = trueRestatedStep({typed(v1Value), typed(n1)}, quotient, emf, voltageText);
+    StepTexts v2Row = trueStep({emfValue, typed(n2)}, product, v2, voltageText);
+    StepTexts i2Row = trueStep({v2Value, typed(r)}, quotient, i2, currentText);
+    StepTexts i1Row = trueStep({i2Value, ratioValue}, product, i1, currentText);
+    StepTexts powerRow
+        = trueRestatedStep({v2Value, typed(r)}, [](const double* o) { return o[0] * o[0] / o[1]; }, loadPower, powerText);
+    for (auto [row, k, input] : {std::tuple{&v2Row, 0, &emf}, std::tuple{&i2Row, 0, &v2}, std::tuple{&i1Row, 0, &i2},
+                                 std::tuple{&i1Row, 1, &ratio}, std::tuple{&powerRow, 0, &v2}}) {
+        if (!*input)
+            row->operands[k] = input->failure;
+    }
+    const QString emfText = emfRow.shown;
+    const QString v2Text = v2Row.result;
+    const QString ratioText = ratioRow.shown;
+    const QString i2Text = i2Row.result;
+    const QString i1Text = i1Row.result;
 
     // The primary's ends three short of the core's left side.
-    const TurnsTexts turns = printTurns({12, 210}, {325, 205}, 140 - 3);
+    printTurns({12, 210}, {325, 205}, 140 - 3);
 
     // The column of values and formulas on the right moves left together
     // as far as its widest row needs to end inside the picture.
@@ -143,11 +173,11 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
                                QStringLiteral("Primary Current I1 = ") + i1Text,
                                QStringLiteral("Secondary Voltage V2 = ") + v2Text,
                                QStringLiteral("Secondary Current I2 = ") + i2Text};
-    const int emfRow = WidestText({QStringLiteral("EMF per turn = ")}, TextSize, false)
+    const int emfWidth = WidestText({QStringLiteral("EMF per turn = ")}, TextSize, false)
                        + FractionWidth(TextSize, false, QStringLiteral("V1"), QStringLiteral("N1")).value_or(0) + 10
                        + WidestText({Equals + emfText}, TextSize, false);
     const int16_t column = FitRightEdge(
-        450, static_cast<int16_t>(std::max<int>(emfRow, WidestText({values[0], values[1], values[2], values[3],
+        450, static_cast<int16_t>(std::max<int>(emfWidth, WidestText({values[0], values[1], values[2], values[3],
                                                                     QStringLiteral("I1 = I2 ") + Times
                                                                         + QStringLiteral(" transformation ratio")},
                                                                    TextSize, false))));
@@ -158,7 +188,8 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
 
     upArrow(80, 201, 45, DarkRed, v1Text);
     rightArrow(20, 80, 55, DarkGreen, i1Text);
-    upArrow(340, 193, 37, DarkMagenta, v2Text);
+    // V2 between the secondary winding and the load's resistor.
+    dimensions::verticalBetween(340, 193, 37, DarkMagenta, v2Text, 324, 391);
     rightArrow(325, 90, 55, DarkBlue, i2Text);
 
     then(fraction(100, 10, QStringLiteral("Transformation ratio"), Black, true, QStringLiteral("N2"),
@@ -173,17 +204,13 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
 
     // The load power from the secondary, and as a check the power into the
     // primary: equal in an ideal transformer.
-    const WorkedResult loadPower
-        = v2 ? quotientResult(static_cast<double>(*v2) * *v2, LoadResistance) : failedWith(v2);
     then(fraction(10, 265, QStringLiteral("Rload Power"), Red, true, QStringLiteral("V2 ") + Squared,
                   QStringLiteral("Rload")),
-         265, equalsResult(loadPower, powerText), Red);
+         265, Equals + powerRow.shown, Red);
     // The input power worked from the typed V1 and the true I1, its display
     // text rounded from that and not from the single's product.
     const WorkedResult inputPower = i1 ? productResult(*i1, PrimaryVoltage) : failedWith(i1);
-    const double turnsRatio = worked::typedValue(SecondaryTurns) / worked::typedValue(PrimaryTurns);
-    const double trueI1
-        = turnsRatio * turnsRatio * worked::typedValue(PrimaryVoltage) / worked::typedValue(LoadResistance);
+    const double trueI1 = i2Value * ratioValue;
     const worked::StepTexts inputRow
         = i1 ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
                             worked::typedValue(PrimaryVoltage) * trueI1, worked::restatedFormat(powerText))
@@ -201,34 +228,23 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     label(10, 300, QStringLiteral("Power into primary winding = ") + inputFactors + Equals + checkRow.result, DarkGrey);
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
-                 worked::tail(ratio, decimalText));
-    calcFraction(10, 50, QStringLiteral("EMF per turn"), true, numberText(PrimaryVoltage), turns.primary,
-                 worked::tail(emf, voltageText));
-    // Each row carries the values it works with in the figures its result
-    // needs.
-    const QString v2Number = worked::number(v2, voltageText);
-    const QString i2Number = worked::number(i2, currentText);
-    const QString i1Number = worked::number(i1, currentText);
-    const double r = LoadResistance;
-    const QString emfOperand = operandFor(emf, SecondaryTurns, v2Number);
-    const QString v2ForCurrent = r != 0 ? operandFor(v2, 1 / r, i2Number) : resultNumber(v2);
-    const QString i2Operand = ratio ? operandFor(i2, *ratio, i1Number) : resultNumber(i2);
-    const QString ratioOperand = i2 ? operandFor(ratio, *i2, i1Number) : resultNumber(ratio);
-    const QString v2ForPower = v2 && r != 0 ? operandFor(v2, 2 * *v2 / r, worked::number(loadPower, powerText))
-                                            : resultNumber(v2);
+    calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, ratioRow.operands[0], ratioRow.operands[1],
+                 restatedTail(ratioRow, decimalText));
+    calcFraction(10, 50, QStringLiteral("EMF per turn"), true, emfRow.operands[0], emfRow.operands[1],
+                 restatedTail(emfRow, voltageText));
     calcText(10, 75,
-             QStringLiteral("V2 = ") + emfOperand + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + turns.secondary + Equals + v2Text);
-    calcFraction(10, 100, QStringLiteral("I2"), true, v2ForCurrent, numberText(LoadResistance), Equals + i2Text);
+             QStringLiteral("V2 = ") + v2Row.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + v2Row.operands[1] + Equals + v2Text);
+    calcFraction(10, 100, QStringLiteral("I2"), true, i2Row.operands[0], i2Row.operands[1], Equals + i2Text);
     calcText(10, 125,
-             QStringLiteral("I1 = ") + i2Operand + QStringLiteral(" ") + Times + QStringLiteral(" ") + ratioOperand
-                 + Equals + i1Text);
-    calcFraction(10, 150, QStringLiteral("Rload Power"), true, v2ForPower + Squared, numberText(LoadResistance),
-                 worked::tail(loadPower, powerText));
-    calcText(10, 175,
-             QStringLiteral("Power into primary winding = ") + inputRow.operands[0] + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + inputRow.operands[1] + worked::restatedTail(inputRow, powerText));
+             QStringLiteral("I1 = ") + i1Row.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + i1Row.operands[1] + Equals + i1Text);
+    calcFraction(10, 150, QStringLiteral("Rload Power"), true, powerRow.operands[0] + Squared, powerRow.operands[1],
+                 restatedTail(powerRow, powerText));
+    // The row prints smaller where its numbers run past the page.
+    calcTextInside(10, 175,
+                   QStringLiteral("Power into primary winding = ") + inputRow.operands[0] + QStringLiteral(" ") + Times
+                       + QStringLiteral(" ") + inputRow.operands[1] + worked::restatedTail(inputRow, powerText));
 }
 
 // ---- Sub-topic 1: input impedance ----------------------------------------------
@@ -246,17 +262,32 @@ void Transformers::DrawInputImpedance()
     // written into the window's values.
     const WorkedResult v1 = quotientResult(static_cast<double>(PrimaryTurns) * SecondaryVoltage, SecondaryTurns);
     assignResult(PrimaryVoltage, v1);
-    const QString v1Text = resultText(v1, voltageText);
+    const WorkedResult i1 = quotientResult(static_cast<double>(SecondaryTurns) * SecondaryCurrent, PrimaryTurns);
+    const WorkedResult load = quotientResult(SecondaryVoltage, SecondaryCurrent);
+    assignResult(LoadResistance, load);
+    // Each row through the one step that prints its figures, from the typed
+    // decimals; the figure shows the same results.
+    const double v2Value = typedValue(SecondaryVoltage);
+    const double i2Value = typedValue(SecondaryCurrent);
+    const double n1 = typedValue(PrimaryTurns);
+    const double n2 = typedValue(SecondaryTurns);
+    const auto quotient = [](const double* o) { return o[0] / o[1]; };
+    const auto timesRatio = [](const double* o) { return o[0] * (o[1] / o[2]); };
+    const StepTexts loadRow = trueRestatedStep({typed(v2Value), typed(i2Value)}, quotient, load, resistanceText);
+    const StepTexts v1Row = trueRestatedStep({typed(v2Value), typed(n1), typed(n2)}, timesRatio, v1, voltageText);
+    const StepTexts i1Row = trueRestatedStep({typed(i2Value), typed(n2), typed(n1)}, timesRatio, i1, currentText);
+    const QString v1Text = v1Row.shown;
     const QString v2Text = voltageText(SecondaryVoltage);
     const QString i2Text = currentText(SecondaryCurrent);
-    const WorkedResult i1 = quotientResult(static_cast<double>(SecondaryTurns) * SecondaryCurrent, PrimaryTurns);
-    const QString i1Text = resultText(i1, currentText);
+    const QString i1Text = i1Row.shown;
+    const QString loadText = loadRow.shown;
 
     const TurnsTexts turns = printTurns({25, 200}, {175, 200});
     label(350, 10, QStringLiteral("Secondary Voltage V2 = ") + v2Text, DarkMagenta);
     label(350, 25, QStringLiteral("Secondary Current I2 = ") + i2Text, DarkBlue);
 
-    upArrow(75, 183, 25, DarkRed, v1Text);
+    // V1 between the supply's wire and the primary winding.
+    dimensions::verticalBetween(75, 183, 25, DarkRed, v1Text, 61, 133);
     rightArrow(20, 95, 55, DarkGreen, i1Text);
     upArrow(190, 183, 25, DarkMagenta, v2Text);
     rightArrow(170, 95, 55, DarkBlue, i2Text);
@@ -265,14 +296,14 @@ void Transformers::DrawInputImpedance()
     int16_t end = fraction(25, 245, QString(), DarkCyan, false, QStringLiteral("V2"), QStringLiteral("V1"));
     end = fraction(end + 10, 245, QString(), DarkCyan, true, QStringLiteral("I1"), QStringLiteral("I2"));
     end = fraction(end + 10, 245, QString(), DarkCyan, true, QStringLiteral("N2"), QStringLiteral("N1"));
+    // Every ratio is N2 / N1, from the typed turns.
     const WorkedResult ratio = v1 ? quotientResult(SecondaryVoltage, *v1) : failedWith(v1);
-    then(end, 245, equalsResult(ratio, decimalText), DarkCyan);
+    const QString ratioText = Equals + (ratio ? displayText(n2 / n1, decimalText) : ratio.failure);
+    then(end, 245, ratioText, DarkCyan);
 
-    const WorkedResult load = quotientResult(SecondaryVoltage, SecondaryCurrent);
-    assignResult(LoadResistance, load);
     then(fraction(30, 275, QStringLiteral("Rload"), Red, true, QStringLiteral("V2"), QStringLiteral("I2")), 275,
-         equalsResult(load, resistanceText), Red);
-    drawMatchingTransformer(resultText(load, resistanceText));
+         Equals + loadText, Red);
+    drawMatchingTransformer(loadText);
 
     then(fraction(375, 100, QStringLiteral("V1 = V2 ") + Times, DarkRed, false, QStringLiteral("N1"),
                   QStringLiteral("N2")),
@@ -286,9 +317,7 @@ void Transformers::DrawInputImpedance()
                                            static_cast<double>(SecondaryTurns) * SecondaryTurns);
     // Zin worked from the true load (the typed V2 over the typed I2), its
     // figure and page texts from that one value.
-    const double trueLoad = typedValue(SecondaryVoltage) / typedValue(SecondaryCurrent);
-    const double n1 = typedValue(PrimaryTurns);
-    const double n2 = typedValue(SecondaryTurns);
+    const double trueLoad = v2Value / i2Value;
     const StepTexts zinRow
         = zin ? restatedStep({trueLoad, typed(n1), typed(n2)},
                              [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); },
@@ -300,7 +329,8 @@ void Transformers::DrawInputImpedance()
 
     const WorkedResult turnsRatio = quotientResult(SecondaryTurns, PrimaryTurns);
     // N2 / N1 as a ratio to one: 200 / 100 is 2 : 1.
-    const QString turnsRatioText = QStringLiteral(" = ") + resultText(turnsRatio, decimalText) + QStringLiteral(" : 1");
+    const QString turnsRatioText
+        = Equals + (turnsRatio ? displayText(n2 / n1, decimalText) : turnsRatio.failure) + QStringLiteral(" : 1");
     then(fraction(330, 270, QStringLiteral("Transformation ratio"), Black, true, QStringLiteral("N2"),
                   QStringLiteral("N1")),
          270, turnsRatioText, Black);
@@ -309,24 +339,13 @@ void Transformers::DrawInputImpedance()
     end = calcFraction(10, 25, QString(), false, v2Text, v1Text);
     end = calcFraction(end + 10, 25, QString(), true, i1Text, i2Text);
     end = calcFraction(end + 10, 25, QString(), true, turns.secondary, turns.primary);
-    calcText(end + 10, 25, equalsResult(ratio, decimalText));
-    // Each row carries the values it works with in the figures its result
-    // needs.
-    const double v2 = SecondaryVoltage;
-    const double i2 = SecondaryCurrent;
-    const double up = SecondaryTurns != 0 ? static_cast<double>(PrimaryTurns) / SecondaryTurns : 0;
-    const QString loadNumber = worked::number(load, resistanceText);
-    const QString v2ForLoad = i2 != 0 ? operandFor(SecondaryVoltage, 1 / i2, loadNumber) : numberText(SecondaryVoltage);
-    const QString i2ForLoad = i2 != 0 ? operandFor(SecondaryCurrent, v2 / (i2 * i2), loadNumber)
-                                      : numberText(SecondaryCurrent);
-    const QString v2ForV1 = operandFor(SecondaryVoltage, up, worked::number(v1, voltageText));
-    const QString i2ForI1 =
-        up != 0 ? operandFor(SecondaryCurrent, 1 / up, worked::number(i1, currentText)) : numberText(SecondaryCurrent);
-    calcFraction(10, 55, QStringLiteral("Rload"), true, v2ForLoad, i2ForLoad, worked::tail(load, resistanceText));
-    calcFraction(10, 85, QStringLiteral("V1 = ") + v2ForV1 + QStringLiteral(" ") + Times, false, turns.primary,
-                 turns.secondary, worked::tail(v1, voltageText));
-    calcFraction(10, 125, QStringLiteral("I1 = ") + i2ForI1 + QStringLiteral(" ") + Times, false, turns.secondary,
-                 turns.primary, worked::tail(i1, currentText));
+    calcText(end + 10, 25, ratioText);
+    calcFraction(10, 55, QStringLiteral("Rload"), true, loadRow.operands[0], loadRow.operands[1],
+                 restatedTail(loadRow, resistanceText));
+    calcFraction(10, 85, QStringLiteral("V1 = ") + v1Row.operands[0] + QStringLiteral(" ") + Times, false,
+                 v1Row.operands[1], v1Row.operands[2], restatedTail(v1Row, voltageText));
+    calcFraction(10, 125, QStringLiteral("I1 = ") + i1Row.operands[0] + QStringLiteral(" ") + Times, false,
+                 i1Row.operands[1], i1Row.operands[2], restatedTail(i1Row, currentText));
     calcFraction(10, 155, QStringLiteral("Zin = ") + zinRow.operands[0] + QStringLiteral(" ") + Times, false,
                  zinRow.operands[1] + Squared, zinRow.operands[2] + Squared,
                  zin ? restatedTail(zinRow) : worked::tail(zin, resistanceText));
@@ -350,7 +369,8 @@ void Transformers::DrawMaximumPowerTransfer()
     DrawArrowRight(125, 145, Black, 6);
 
     const QString v1Text = voltageText(PrimaryVoltage);
-    upArrow(85, 210, 15, DarkRed, v1Text);
+    // V1 between the source's circle and the edge of its outline.
+    dimensions::verticalBetween(85, 210, 15, DarkRed, v1Text, 79, 119);
     // The source's dashed outline takes in the voltage beside its arrow.
     DrawLine(2, 20, 60, 0, 100, 180, DarkGrey, QStringLiteral("B"));
     DrawDot(110, 75, DarkCyan);
@@ -451,10 +471,10 @@ void Transformers::DrawMaximumPowerTransfer()
                  false, i2Row.operands[1], i2Row.operands[2], restatedTail(i2Row, currentText));
     calcFraction(10, 75, QStringLiteral("Rload = ") + loadRow.operands[0] + QStringLiteral(" ") + Times, false,
                  loadRow.operands[1] + Squared, loadRow.operands[2] + Squared, restatedTail(loadRow, resistanceText));
-    calcText(10, 100,
+    calcTextInside(10, 100,
              QStringLiteral("Input power = ") + inputRow.operands[0] + Squared + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + inputRow.operands[1] + restatedTail(inputRow, powerText));
-    calcText(10, 125,
+    calcTextInside(10, 125,
              QStringLiteral("Output power = ") + outputRow.operands[0] + Squared + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + outputRow.operands[1] + restatedTail(outputRow, powerText));
 }
@@ -491,31 +511,70 @@ void Transformers::DrawAutoTransformer()
     const WorkedResult i2 = quotientResult(VoltAmpereRating, SecondaryVoltage);
     assignResult(SecondaryCurrent, i2);
     const WorkedResult lower = i1 && i2 ? singleResult(static_cast<double>(*i2) - *i1) : failedWith(i1 ? i2 : i1);
-    const QString i1Text = resultText(i1, currentText);
-    const QString i2Text = resultText(i2, currentText);
-    const QString lowerText = resultText(lower, currentText);
+    // Each row through the one step that prints its figures, from the typed
+    // decimals; the figure shows the same results.
+    const double rating = typedValue(VoltAmpereRating);
+    const double i1Value = rating / typedValue(PrimaryVoltage);
+    const double i2Value = rating / typedValue(SecondaryVoltage);
+    const auto quotient = [](const double* o) { return o[0] / o[1]; };
+    const StepTexts i1Row
+        = trueRestatedStep({typed(rating), typedTrue(PrimaryVoltage)}, quotient, i1, currentText);
+    const StepTexts i2Row
+        = trueRestatedStep({typed(rating), typedTrue(SecondaryVoltage)}, quotient, i2, currentText);
+    StepTexts lowerRow = trueRestatedStep({i2Value, i1Value}, [](const double* o) { return o[0] - o[1]; }, lower,
+                                          currentText);
+    for (auto [k, input] : {std::pair{0, &i2}, std::pair{1, &i1}}) {
+        if (!*input)
+            lowerRow.operands[k] = input->failure;
+    }
+    const QString i1Text = i1Row.shown;
+    const QString i2Text = i2Row.shown;
+    const QString lowerText = lowerRow.shown;
 
     upArrow(85, 252, 65, DarkRed, voltageText(PrimaryVoltage));
-    upArrow(240, 252, 20, Blue, lowerText);
+    // The common winding's current between the winding and V2's arrow.
+    dimensions::verticalBetween(240, 252, 20, Blue, lowerText, 222, 318);
     label(225, 260, QStringLiteral("I2 - I1"), Blue);
     DrawVerticalDimension(240, 190, 35, DarkGreen, 0, i1Text, -1, 0);
     upArrow(320, 252, 19, DarkMagenta, voltageText(SecondaryVoltage));
     rightArrow(250, 185, 55, DarkBlue, i2Text);
 
-    then(fraction(350, 40, QStringLiteral("Primary current I1"), DarkGreen, true, QStringLiteral("Rating VA"),
+    // The two current rows move left together as far as the longer needs
+    // to end inside the picture.
+    const int currentRowWidth = WidestText({QStringLiteral("Secondary current I2 = ")}, TextSize, false)
+                                + FractionWidth(TextSize, false, QStringLiteral("Rating VA"), QStringLiteral("V2")).value_or(0)
+                                + 10 + WidestText({Equals + i1Text, Equals + i2Text}, TextSize, false);
+    const int16_t column = FitRightEdge(350, static_cast<int16_t>(std::min(currentRowWidth, 30000)));
+    then(fraction(column, 40, QStringLiteral("Primary current I1"), DarkGreen, true, QStringLiteral("Rating VA"),
                   QStringLiteral("V1")),
          40, Equals + i1Text, DarkGreen);
-    then(fraction(350, 70, QStringLiteral("Secondary current I2"), DarkBlue, true, QStringLiteral("Rating VA"),
+    then(fraction(column, 70, QStringLiteral("Secondary current I2"), DarkBlue, true, QStringLiteral("Rating VA"),
                   QStringLiteral("V2")),
          70, Equals + i2Text, DarkBlue);
-    label(350, 100, QStringLiteral("Current in lower winding = I2 - I1 = ") + lowerText, Blue);
+    // The difference of the currents the picture shows gives the true
+    // difference only where their rounding allows: else the line carries the
+    // two currents with the figures it needs.  Smaller where a long current
+    // would run past the picture.
+    const bool shownCurrentsGiveIt
+        = !(i1 && i2 && lower)
+          || displayText(shownValue(i2Value, currentText) - shownValue(i1Value, currentText), currentText) == lowerText;
+    const StepTexts lowerFromCurrents
+        = step({i2Value, i1Value}, [](const double* o) { return o[0] - o[1]; }, i2Value - i1Value, currentText);
+    const QString lowerLine = QStringLiteral("Current in lower winding = I2 - I1 = ")
+                              + (shownCurrentsGiveIt ? QString()
+                                                     : lowerFromCurrents.operands[0] + QStringLiteral(" - ")
+                                                           + lowerFromCurrents.operands[1] + Equals)
+                              + lowerText;
+    // Moved left as far as the I1 arrow beside the winding allows, then smaller.
+    const int16_t lowerX = std::max<int16_t>(244, FitRightEdge(350, WidestText({lowerLine}, TextSize, false)));
+    label(lowerX, 100, lowerLine, Blue, false, FitSizeCode(lowerX, {lowerLine}, TextSize, false, 6));
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 25, QStringLiteral("Primary current I1"), true, numberText(VoltAmpereRating),
-                 numberText(PrimaryVoltage), worked::tail(i1, currentText));
-    calcFraction(10, 55, QStringLiteral("Secondary current I2"), true, numberText(VoltAmpereRating),
-                 numberText(SecondaryVoltage), worked::tail(i2, currentText));
-    calcText(10, 85,
-             QStringLiteral("Current in lower winding = ") + resultNumber(i2) + QStringLiteral(" - ")
-                 + resultNumber(i1) + worked::tail(lower, currentText));
+    calcFraction(10, 25, QStringLiteral("Primary current I1"), true, i1Row.operands[0], i1Row.operands[1],
+                 restatedTail(i1Row, currentText));
+    calcFraction(10, 55, QStringLiteral("Secondary current I2"), true, i2Row.operands[0], i2Row.operands[1],
+                 restatedTail(i2Row, currentText));
+    calcTextInside(10, 85,
+                   QStringLiteral("Current in lower winding = ") + lowerRow.operands[0] + QStringLiteral(" - ")
+                       + lowerRow.operands[1] + restatedTail(lowerRow, currentText));
 }

@@ -905,3 +905,81 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"SimpleDC", 1, {{0, "12"}}}, EnteredFitCase{"SimpleDC", 1, {{0, "99999"}}},
         // A long Rb ends before the output current's path and RL.
         EnteredFitCase{"SimpleDC", 3, {{2, "345600"}}, "crossed"}));
+
+// The transformer pages printed through the worked-step function from the
+// typed values: the currents and powers of the two windings, the values
+// worked back from the secondary and the auto transformer's common
+// winding, alone and mixed, and at a range end.
+INSTANTIATE_TEST_SUITE_P(
+    TransformerMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"Transformers", 0, {{2, "77390"}}, "I1 = "},
+                      EnteredWorkedCase{"Transformers", 0, {{1, "160"}, {0, "0"}}},
+                      EnteredWorkedCase{"Transformers", 0, {{1, "6400"}, {2, "5"}}},
+                      EnteredWorkedCase{"Transformers", 0, {{0, "90"}, {2, "51990"}}, "Rload Power"},
+                      EnteredWorkedCase{"Transformers", 1, {{2, "2.25"}, {1, "0.0026"}, {0, "3720"}}},
+                      EnteredWorkedCase{"Transformers", 1, {{0, "6850"}, {3, "100000000000"}}},
+                      EnteredWorkedCase{"Transformers", 3, {{0, "23"}, {1, "0"}}},
+                      EnteredWorkedCase{"Transformers", 3, {{0, "6000"}, {1, "1.9"}}},
+                      EnteredWorkedCase{"Transformers", 3, {{2, "60800"}, {0, "93100"}, {1, "5.222"}}},
+                      EnteredWorkedCase{"Transformers", 3, {{2, "100000000000"}, {0, "9.1"}}}));
+
+// Their texts placed from their measured widths: the voltages between the
+// windings and the figures beside them, the current rows inside the
+// picture and the long rows of the pages.
+INSTANTIATE_TEST_SUITE_P(
+    TransformerMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"Transformers", 0, {{0, "1000"}, {2, "30000"}}, "Calcbox"},
+                      EnteredFitCase{"Transformers", 0, {{1, "300"}, {2, "1"}}},
+                      EnteredFitCase{"Transformers", 1, {{3, "2.51"}, {0, "1"}}},
+                      EnteredFitCase{"Transformers", 2, {{0, "12.5"}}},
+                      EnteredFitCase{"Transformers", 2, {{0, "2"}, {3, "10000"}, {1, "60000"}}},
+                      EnteredFitCase{"Transformers", 3, {{0, "10"}, {1, "1.01"}}},
+                      EnteredFitCase{"Transformers", 3, {{2, "5000000"}, {0, "3"}}},
+                      EnteredFitCase{"Transformers", 3, {{0, "6"}, {1, "1.1"}}}));
+
+// The circuit theorem pages worked from the typed values' true results:
+// Thévenin's voltage and resistance, the Norton page's chain, the current
+// through R3 on an exact half and the generator's voltage at a range end.
+INSTANTIATE_TEST_SUITE_P(
+    CircuitTheoremMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"CircuitTheorems", 5, {{0, "0.103"}}, "", -1, 1, " = 0.103 \u00D7"},
+                      EnteredWorkedCase{"CircuitTheorems", 6, {{0, "6.218"}, {1, "11500"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 6, {{0, "0"}, {3, "200"}, {1, "300000"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 6, {{1, "100000000000"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 0, {{0, "0.985"}}, "Current through R3"},
+                      EnteredWorkedCase{"CircuitTheorems", 3, {{1, "0"}, {0, "100000000000"}, {2, "16.7"}}}));
+
+// Their source values stand between the figures either side of them, R1's
+// value beside its resistor clear of the outline of V2, and the long page
+// rows print smaller.
+INSTANTIATE_TEST_SUITE_P(
+    CircuitTheoremMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"CircuitTheorems", 0, {{0, "0.1001"}}},
+                      EnteredFitCase{"CircuitTheorems", 1, {{2, "100"}}},
+                      EnteredFitCase{"CircuitTheorems", 2, {{0, "0.1"}}},
+                      EnteredFitCase{"CircuitTheorems", 2, {{2, "1000"}, {0, "0.1"}}, "Calcbox"},
+                      EnteredFitCase{"CircuitTheorems", 3, {{0, "0.0101"}}},
+                      EnteredFitCase{"CircuitTheorems", 5, {{0, "0.1"}}},
+                      EnteredFitCase{"CircuitTheorems", 7, {{0, "0.1"}}},
+                      EnteredFitCase{"CircuitTheorems", 7, {{0, "3000"}}, "Calcbox"}));
+
+// The three-phase network's branch currents worked from the typed values'
+// true results, at a range end too.
+INSTANTIATE_TEST_SUITE_P(
+    ThreePhaseMixes, EnteredValuesWorkedTest,
+    ::testing::Values(EnteredWorkedCase{"ThreePhase", 6, {{0, "100000000000"}}, "Ibr|Iry|Iyb"},
+                      EnteredWorkedCase{"ThreePhase", 6, {{0, "1.001"}, {4, "0.00033"}}, "Ibr|Iry|Iyb"}));
+
+// The line voltages stand between the figures beside them, the yellow
+// phase's power inside the load's boundary, the long page rows print
+// smaller; the complex impedance's rectangular form ends before the supply's
+// terminal.
+INSTANTIATE_TEST_SUITE_P(
+    ThreePhaseMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"ThreePhase", 1, {{0, "60000"}}, "Vry line"},
+                      EnteredFitCase{"ThreePhase", 2, {{1, "100.1"}, {0, "40000"}}, "Calcbox"},
+                      EnteredFitCase{"ThreePhase", 3, {{0, "10.1"}}, "Vrb line"},
+                      EnteredFitCase{"ThreePhase", 3, {{2, "1100"}}, "Py = "},
+                      EnteredFitCase{"ThreePhase", 6, {{0, "10.1"}}, "Vyr = "},
+                      EnteredFitCase{"ThreePhase", 6, {{0, "1"}, {1, "1.01"}}, "R1 = "},
+                      EnteredFitCase{"ComplexNumbers", 7, {{2, "1309"}, {3, "-1309"}}, "Rectangular form"}));

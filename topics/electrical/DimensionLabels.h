@@ -1,0 +1,65 @@
+#pragma once
+
+// Labels the electrical windows keep clear of the figure either side of
+// them, placed from their measured widths: plain labels and the labels of
+// dimension arrows.
+
+#include "library/DirectedLines.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
+#include "library/WorkedText.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+
+namespace dimensions {
+
+// Where a label meant to start at `wanted` stands between the drawing x's
+// `left` and `right` (a figure either side of it): where it is, or moved left
+// as far as `left` where it would reach past `right`, and a size or two
+// smaller where it is wider than the room between them.
+struct LabelPlace {
+    int x = 0;
+    int16_t sizeCode = 8;
+    bool moved = false;
+};
+
+inline LabelPlace placeBetween(float wanted, const QString& text, int left, int right, int16_t sizeCode = 8)
+{
+    constexpr int Margin = 2;
+    const int width = MarkupWidth(text, sizeCode, false).value_or(0);
+    const int start = static_cast<int>(wanted);
+    if (start + width <= right - Margin && start >= left + Margin)
+        return {start, sizeCode, false};
+    const int x = std::max(left + Margin, std::min(start, right - Margin - width));
+    return {x, FitSizeBefore(static_cast<int16_t>(x), {text}, static_cast<int16_t>(right - Margin), sizeCode, false, 5),
+            true};
+}
+
+// A label printed at (x, y), kept between `left` and `right` as above.
+inline void labelBetween(int x, int y, const QString& text, int32_t colour, int left, int right)
+{
+    const LabelPlace place = placeBetween(static_cast<float>(x), text, left, right);
+    worked::label(static_cast<int16_t>(place.x), static_cast<int16_t>(y), text, colour, false, place.sizeCode);
+}
+
+// A vertical dimension line at x, as DrawVerticalDimension draws it with its
+// label starting at x (centred on x when `centred`), but the label kept
+// between `left` and `right` as above.
+inline void verticalBetween(float x, float y, float halfLength, int32_t colour, const QString& text, int left,
+                            int right, int16_t arrowDown = 0, int16_t arrowUp = -1, bool centred = false)
+{
+    const float wanted = centred ? x - MarkupWidth(text, 8, false).value_or(0) / 2.0f : x;
+    const LabelPlace place = placeBetween(wanted, text, left, right);
+    if (!place.moved) {
+        DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, arrowDown, arrowUp);
+        return;
+    }
+    DrawVerticalDimension(x, y, halfLength, colour, 0, QString(), arrowDown, arrowUp);
+    int16_t bold = 0;
+    PrintMarkup(static_cast<int16_t>(place.x), static_cast<int16_t>(y - (halfLength + 13)), text, colour,
+                place.sizeCode, bold);
+}
+
+} // namespace dimensions
