@@ -23,21 +23,11 @@
 
 namespace clearlabels {
 
-// A stroke and a circle in drawing units.
-struct Line {
-    QPointF from;
-    QPointF to;
-};
-struct Circle {
-    QPointF centre;
-    double radius;
-};
-
-// The strokes a label must stand clear of, in drawing units, with the
-// boxes (picture units) of texts already placed.
+// The strokes a label must stand clear of, its lines and circles in
+// drawing units, with the boxes (picture units) of texts already placed.
 struct Strokes {
-    std::vector<Line> lines;
-    std::vector<Circle> circles = {};
+    std::vector<clearplace::Segment> lines;
+    std::vector<clearplace::Mark> circles = {};
     std::vector<QRectF> taken = {};
 };
 
@@ -66,9 +56,9 @@ inline bool standsClear(const Strokes& strokes, QPointF corner, const QString& t
     if (box.isEmpty())
         return true;
     clearplace::Figure figure{{}};
-    for (const Line& line : strokes.lines)
+    for (const clearplace::Segment& line : strokes.lines)
         figure.lines.push_back({onPicture(line.from), onPicture(line.to)});
-    for (const Circle& circle : strokes.circles)
+    for (const clearplace::Mark& circle : strokes.circles)
         figure.marks.push_back({onPicture(circle.centre), circle.radius * std::max(1.0, static_cast<double>(TextScaleY))});
     figure.taken = strokes.taken;
     return clearplace::isClear(figure, box);

@@ -636,7 +636,22 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
 
     const QString rinText = QStringLiteral("= ") + resultText(rin, signedResistanceText);
     const QString loadText = QStringLiteral("= ") + resultText(loadR, signedResistanceText);
-    const QString gainText = QStringLiteral("= ") + resultText(currentGain, decimalText);
+    // The current gain worked from the typed values' true values (hfe, and
+    // R'L from the Rout shown), a half rounding away from zero.
+    QString gainNumerator = resultNumber(h.forward) + QStringLiteral(" ") + Times + QStringLiteral(" ") + resultNumber(loadR);
+    QString gainDenominator = numberText(LoadResistance);
+    QString gainText = QStringLiteral("= ") + resultText(currentGain, decimalText);
+    if (currentGain && h.forward && loadR && rout) {
+        const double routTrue = typedValue(*rout);
+        const double rlTrue = typedValue(LoadResistance);
+        const double hfTrue = typedValue(TwoPortOutputCurrent) / typedValue(TwoPortInputCurrent);
+        const double loadTrue = routTrue * rlTrue / (routTrue + rlTrue);
+        const StepTexts gainRow = trueStep({hfTrue, loadTrue, typedTrue(LoadResistance)},
+                                           [](const double* v) { return v[0] * v[1] / v[2]; }, currentGain, decimalText);
+        gainNumerator = gainRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + gainRow.operands[1];
+        gainDenominator = gainRow.operands[2];
+        gainText = QStringLiteral("= ") + gainRow.result;
+    }
     int16_t end = 0;
     if (PrintReciprocalSum(320, 150, TextSize, QStringLiteral("Rsub(in)"), DarkBlue, QStringLiteral("R1"),
                            QStringLiteral("R2"), QStringLiteral("hie"), end))
@@ -657,6 +672,5 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
     const QString nRl = numberText(LoadResistance);
     calcFraction(10, 70, QStringLiteral("Load R'L"), true, nRout + QStringLiteral(" ") + Times + QStringLiteral(" ") + nRl,
                  nRout + QStringLiteral(" + ") + nRl, loadText);
-    calcFraction(10, 105, QStringLiteral("Current gain"), true,
-                 resultNumber(h.forward) + QStringLiteral(" ") + Times + QStringLiteral(" ") + resultNumber(loadR), nRl, gainText);
+    calcFraction(10, 105, QStringLiteral("Current gain"), true, gainNumerator, gainDenominator, gainText);
 }

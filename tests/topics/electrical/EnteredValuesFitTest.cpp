@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"TransistorTheory", 7, {{3, "0.0003491"}, {1, "0.0008965"}, {0, "70000"}}},
                       EnteredFitCase{"TransistorTheory", 8, {{0, "0.08882"}, {3, "0.701"}, {2, "0.0006"}, {1, "0.146"}}},
                       EnteredFitCase{"TransistorTheory", 10, {{0, "365900"}}},
+                      EnteredFitCase{"TransistorTheory", 2, {{0, "0.0000003"}, {1, "0.301"}}, "outside"},
                       EnteredFitCase{"Oscillators", 1, {{1, "130"}}, "crossed"},
                       EnteredFitCase{"Oscillators", 4, {{1, "1000000"}, {3, "1000000"}}, "crossed"}));
 
@@ -317,6 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the pi the rows name, at the smallest R1 and a low cut-off.
         EnteredWorkedCase{"BipolarTransistors", 9, {{0, "0.18"}, {1, "0"}}, "Cin|Cout|reactance"},
         EnteredWorkedCase{"BipolarTransistors", 9, {{1, "0"}, {0, "0.33"}, {3, "1"}}, "Cin|Cout|reactance"},
+        // The equivalent circuit's current gain from the true hfe and R'L:
+        // 2.5 x 600 / 800 is 1.875, a half.
+        EnteredWorkedCase{"TransistorTheory", 10, {{1, "0"}, {0, "0"}, {2, "800"}}, "Current gain", -1, 1, "= 1.88"},
+        EnteredWorkedCase{"TransistorTheory", 10, {{2, "330"}}, "Current gain"},
         // The buzzer's load voltage, E - I x r, with the current carried on.
         EnteredWorkedCase{"SwitchTypes", 1, {}, "PD across|E = |Current", 0, 1, "= 5.57V"},
         EnteredWorkedCase{"SwitchTypes", 1, {{0, "6"}, {2, "4.7"}}, "PD across|E = |Current", 0},
