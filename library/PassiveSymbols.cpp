@@ -188,9 +188,9 @@ void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour,
 }
 
 void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft,
-                   Int16 valueShift)
+                   Int16 valueShift, Int16 valueSize)
 {
-    if (!x.ok() || !y.ok() || !positiveLeft.ok() || !valueShift.ok())
+    if (!x.ok() || !y.ok() || !positiveLeft.ok() || !valueShift.ok() || !valueSize.ok())
         return;
     // The plate colour is held as a 16-bit code, like the resistor's fill.
     const auto plate = colour == Black ? std::optional<int16_t>(DarkGrey) : toInt16(colour);
@@ -223,7 +223,7 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
     }
     if (!printCentredDesignation(x + 27, y - 20, QStringLiteral("C") + name, colour, y - 7))
         return;
-    PrintTextCentred(x + 27 + valueShift, y + 10, valueText, colour, LabelSize, 0);
+    PrintTextCentred(x + 27 + valueShift, y + 10, valueText, colour, valueSize, 0);
 }
 
 std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values, const std::array<int16_t, 3>& lefts,

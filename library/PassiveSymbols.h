@@ -31,9 +31,11 @@ void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour,
 // otherwise electrolytic with the "+" on the left when positiveLeft is not 0.
 // The gap between the leads is blanked in white first.
 // `valueShift` moves the value text sideways from its centre below the
-// plates, to keep the values of capacitors drawn side by side apart.
+// plates, to keep the values of capacitors drawn side by side apart;
+// `valueSize`, the value text's size code, prints a long value smaller
+// where the figure leaves it no more room.
 void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft,
-                   Int16 valueShift = 0);
+                   Int16 valueShift = 0, Int16 valueSize = 7);
 
 // The sideways shifts of the value texts of three capacitors drawn in a row
 // from the left ends `lefts`: none while the texts stand clear of each

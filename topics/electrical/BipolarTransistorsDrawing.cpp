@@ -12,6 +12,7 @@
 #include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
+#include "topics/electrical/ClearLabels.h"
 #include "topics/electrical/WorkedRows.h"
 #include "library/Waveforms.h"
 #include "library/WorkedStep.h"
@@ -150,8 +151,17 @@ void BipolarTransistors::DrawSignalClipping()
 
     const float y0 = ToSingle(12 * std::sin(-1 * WaveRadians) + 138 - level);
     DrawCommands(426, y0, QStringLiteral("y2 c5 r120"));
-    if (ve > 7.5f)
-        label(roundHalfEven(440), roundHalfEven(y0 - 20.0), QStringLiteral("Clipping pos peaks."), DarkRed);
+    if (ve > 7.5f) {
+        // Above the clipped trace's highest point (its cap 45 above the
+        // axis), by the text's measured height.
+        const QString clipping = QStringLiteral("Clipping pos peaks.");
+        const double traceTop = 138 - std::min(45.0, 12.0 + level);
+        double height = 12;
+        if (CurrentPicture && SetTextFont(TextSize, false) && TextScaleY > 0)
+            height = CurrentPicture->textHeight(clipping) / TextScaleY;
+        label(roundHalfEven(440), roundHalfEven(std::min(y0 - 20.0, std::floor(traceTop - 2 - height))), clipping,
+              DarkRed);
+    }
     if (ve < 1.5f)
         label(440, roundHalfEven(y0 + 15.0), QStringLiteral("Clipping neg peaks."), DarkBlue);
     if (const std::optional<int32_t> rise = toInt32(roundHalfEven(180.0 - y0))) {
@@ -391,7 +401,37 @@ void BipolarTransistors::DrawAcCurrentGain()
     label(40, 150, QStringLiteral("Output Current mA"), Red);
     label(280, 180, QStringLiteral("Output Voltage V"), DarkMagenta);
     label(300, 30, QStringLiteral("Input Current ") + Micro + QStringLiteral("A"), Blue);
-    label(270, 92, QStringLiteral("Q point"), DarkRed); // between two curves, under the rising guide
+    // "Q point" between two curves beside the dot, clear of the load line
+    // and of the swing's guides, which move apart as IB grows.
+    clearlabels::Strokes strokes{{{{195, 50}, {295, 145}},
+                                  {{250, 100}, {320, 65}},
+                                  {{250, 100}, {250, 240}},
+                                  {{55, 100 - h}, {255 - h, 100 - h}},
+                                  {{55, 100 + h}, {255 + h, 100 + h}},
+                                  {{250 - h, 100 - h}, {250 - h, 250}},
+                                  {{250 + h, 100 + h}, {250 + h, 250}},
+                                  {{250 - h, 100 - h}, {320 - h, 65 - h}},
+                                  {{250 + h, 100 + h}, {320 + h, 65 + h}}}};
+    for (int n = 0; n < 5; ++n)
+        strokes.lines.push_back({{195.0 - n, 52.0 + 20 * n}, {325.0 - n, 47.0 + 20 * n}});
+    for (int t = 0; t < 90; t += 3) {
+        const auto swing = [a](int at) {
+            const double s = 0.65 * a * std::sin(-4 * at * WaveRadians);
+            return QPointF(258 + at + s, 95 - 0.5 * at + s);
+        };
+        strokes.lines.push_back({swing(t), swing(t + 3)});
+    }
+    for (int n = 0; n < 5; ++n)
+        strokes.taken.push_back(clearlabels::textBox({366.0, 42.0 + 20 * n},
+                                                     QString::number(300 - 50 * n) + Micro + QStringLiteral("A")));
+    std::vector<QPointF> corners;
+    for (const double y : {92.0, 112.0, 72.0}) {
+        for (double x = 270; x <= 318; x += 6)
+            corners.emplace_back(x, y);
+        for (double x = 264; x >= 252; x -= 6)
+            corners.emplace_back(x, y);
+    }
+    clearlabels::clearLabel(strokes, corners, QStringLiteral("Q point"), DarkRed);
     DrawDot(250, 100, DarkRed);
     fraction(20, 270, QStringLiteral("Stage Gain (hsub(fe))"), DarkRed, true, QStringLiteral("Ic"),
              QStringLiteral("Ib"), true);
@@ -517,7 +557,13 @@ void BipolarTransistors::PowerFormula(int16_t x, int16_t y, bool showValues, int
     const int16_t afterSquare
         = fraction(afterReciprocal + 10, y + 4, QString(), colour, true, num + QStringLiteral("\u00B2"),
                    QStringLiteral("8 ") + Times + QStringLiteral(" ") + den, bold);
-    label(afterSquare + 10, y + 4, QStringLiteral(" = ") + powerStep.result, colour, bold);
+    // A result that would run past the right edge goes on the next line.
+    const QString tail = QStringLiteral(" = ") + powerStep.result;
+    const auto tailX = static_cast<int16_t>(afterSquare + 10);
+    if (FitRightEdge(tailX, WidestText({tail}, TextSize, bold)) == tailX)
+        label(tailX, y + 4, tail, colour, bold);
+    else
+        label(static_cast<int16_t>(x + g), y + 40, tail, colour, bold);
 }
 
 // ---- Sub-topic 5: crossover distortion ------------------------------------------------

@@ -10,6 +10,7 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
@@ -23,11 +24,14 @@
 #include "shell/SharedWindows.h"
 #include "shell/ShellState.h"
 #include "shell/WindowServices.h"
+#include "topics/electrical/ClearLabels.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include <QVariant>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace worked;
 
@@ -97,7 +101,10 @@ void BipolarTransistors::DrawPowerOutputStage()
                                                   resultText(efficiency, efficiencyText));
     const StepTexts dissipation = resultStep({vce, ic}, product, pd, powerText);
 
-    label(330, 15, QStringLiteral("Vcc = ") + voltageText(vcc), DarkRed);
+    // The supply ends before the loudspeaker's lead, the collector current
+    // before the coil's: a long value starts further left.
+    const QString supplyText = QStringLiteral("Vcc = ") + voltageText(vcc);
+    label(FitBefore(330, WidestText({supplyText}, TextSize, false), 422), 15, supplyText, DarkRed);
     DrawCommands(149, 30, QStringLiteral("c0 r50 nd210 r320 l100 d20 bd170 d20 r80 nr20 l448"));
     DrawCommands(444, 47, QStringLiteral("c0 r30 d18 l7 d20 r14 u20 l7 r7 m+10,-10 d40 m-10,-10 bl7 d20 l30 u10"));
     DrawEarth(199, 240);
@@ -122,7 +129,7 @@ void BipolarTransistors::DrawPowerOutputStage()
     label(160, 145, QStringLiteral("and biasing."), DarkGrey);
 
     DrawVerticalDimension(405, 110, 28, Red, -1, QStringLiteral("IC"), 0, -1);
-    label(360, 50, currentText(ic), Red);
+    label(FitBefore(360, WidestText({currentText(ic)}, TextSize, false), 401), 50, currentText(ic), Red);
     DrawHorizontalDimension(425, 20, 60, DarkBlue, QStringLiteral("I = ") + currentText(current), -1, 0);
     label(500, 70, QStringLiteral("LS"), DarkYellow);
     DrawWindingCoil(419, 48, false);
@@ -331,6 +338,10 @@ void BipolarTransistors::DrawTwoStageAmplifier()
 void BipolarTransistors::DrawCouplingCapacitors()
 {
     const float fc = CutOffFrequency;
+    // A resistor whose value ends before the figure beside it.
+    const auto lowerResistor = [](Int16 x, Int16 y, const QString& name, int32_t colour, float value, int16_t end) {
+        clearlabels::resistorVerticalBefore(x, y, name, colour, resistanceText(value), end);
+    };
     const float r1 = BiasResistorR1;
     const float r2 = BiasResistorR2;
     const float rc = CollectorResistanceRC;
@@ -353,7 +364,8 @@ void BipolarTransistors::DrawCouplingCapacitors()
     SupplyVoltageVcc = 12;
     label(385, 5, QStringLiteral("Vcc = ") + voltageText(SupplyVoltageVcc), DarkGrey);
     DrawResistorVertical(350, 20, QStringLiteral("c"), Blue, rc);
-    DrawResistorVertical(350, 133, QStringLiteral("e"), DarkYellow, re);
+    // Re's value ends before the bypass capacitor's plates.
+    lowerResistor(350, 133, QStringLiteral("e"), DarkYellow, re, 397);
     DrawResistorVertical(265, 20, QStringLiteral("1"), Red, r1);
     DrawResistorVertical(265, 133, QStringLiteral("2"), Red, r2);
     DrawCapacitorVertical(410, 133, QStringLiteral("e"), DarkGrey, 0.0001f);
@@ -365,7 +377,10 @@ void BipolarTransistors::DrawCouplingCapacitors()
     const WorkedResult cin = rin ? reciprocalOfTwoPiF(fc, *rin) : failedWith(rin);
     const WorkedResult xin = cin ? reciprocalOfTwoPiF(fc, *cin) : failedWith(cin);
     const float cinValue = cin ? *cin : 0;
-    DrawCapacitor(210, 103, QStringLiteral("in"), DarkMagenta, cinValue, -1);
+    // The capacitors' values stand clear of the input's terminals, the
+    // divider's lead and the transistor beside them.
+    const clearlabels::ValuePlace cinPlace = clearlabels::valueBetween(capacitanceText(cinValue), 237, 204, 262);
+    DrawCapacitor(210, 103, QStringLiteral("in"), DarkMagenta, cinValue, -1, cinPlace.shift, cinPlace.sizeCode);
     DrawCapacitorVertical(75, 165, QStringLiteral("in"), DarkMagenta, cinValue);
     DrawLine(0, 30, 165, 0, 45, 0, Black);
     DrawArrowRight(50, 165, DarkMagenta, 7);
@@ -376,15 +391,18 @@ void BipolarTransistors::DrawCouplingCapacitors()
     DrawSmallDot(175, 220, Black);
     DrawEarth(125, 295);
     DrawSmallDot(125, 295, Black);
-    DrawResistorVertical(75, 230, QStringLiteral("1"), Red, r1);
-    DrawResistorVertical(125, 230, QStringLiteral("2"), Red, r2);
+    // Each value ends before the next resistor's body: a long one prints a
+    // size or two smaller.
+    lowerResistor(75, 230, QStringLiteral("1"), Red, r1, 115);
+    lowerResistor(125, 230, QStringLiteral("2"), Red, r2, 165);
     DrawResistorVertical(175, 230, QStringLiteral("e"), DarkYellow, re);
 
     // The output capacitor feeds Rc.
     const WorkedResult cout = reciprocalOfTwoPiF(fc, rc);
     const WorkedResult xout = cout ? reciprocalOfTwoPiF(fc, *cout) : failedWith(cout);
     const float coutValue = cout ? *cout : 0;
-    DrawCapacitor(365, 79, QStringLiteral("out"), Blue, coutValue, 0);
+    const clearlabels::ValuePlace coutPlace = clearlabels::valueBetween(capacitanceText(coutValue), 392, 368, 476);
+    DrawCapacitor(365, 79, QStringLiteral("out"), Blue, coutValue, 0, coutPlace.shift, coutPlace.sizeCode);
     DrawCapacitorVertical(490, 200, QStringLiteral("out"), Blue, coutValue);
     DrawLine(0, 490, 200, 0, 40, 0, Black);
     DrawArrowRight(530, 200, Blue, 7);
@@ -431,21 +449,30 @@ void BipolarTransistors::DrawCouplingCapacitors()
     int16_t end = 0;
     if (PrintReciprocalSum(10, 40, 8, parallelName, CalcColour, numberText(r1), numberText(r2), numberText(re), end))
         calcText(end + 10, 40, QStringLiteral(" = ") + resultText(rin, resistanceText));
-    // Each reciprocal worked from the values the window holds: the last
-    // factor carried with the figures its result needs.
-    const auto reciprocalRow = [fc](Int16 y, const QString& name, const WorkedResult& last, const WorkedResult& result,
-                                    const worked::Format& format, const QString& lead) {
+    // Each reciprocal worked from the true values of the typed ones (the
+    // parallel resistance, the capacitance and its reactance in full) with
+    // the pi the row names, the last factor carried with the figures its
+    // result needs.
+    const double fcTrue = worked::typedValue(fc);
+    const double rinTrue = 1 / (1 / worked::typedValue(r1) + 1 / worked::typedValue(r2) + 1 / worked::typedValue(re));
+    const double cinTrue = 1 / (2 * std::numbers::pi * fcTrue * rinTrue);
+    const double rcTrue = worked::typedValue(rc);
+    const double coutTrue = 1 / (2 * std::numbers::pi * fcTrue * rcTrue);
+    const auto reciprocalRow = [fcTrue](Int16 y, const QString& name, const WorkedResult& last, double lastTrue,
+                                        const WorkedResult& result, const worked::Format& format, const QString& lead) {
         const worked::StepTexts row
-            = last ? worked::resultStep({worked::typed(fc), *last},
-                                        [](const double* v) { return 1 / (2 * Pi * v[0] * v[1]); }, result, format)
-                   : worked::failedStep({numberText(fc), last.failure}, result.failure);
+            = last ? worked::trueStep({worked::typed(fcTrue), lastTrue},
+                                      [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1]); },
+                                      result, format)
+                   : worked::failedStep({numberText(static_cast<float>(fcTrue)), last.failure}, result.failure);
         calcFraction(10, y, name, true, QStringLiteral("1"),
                      QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" ") + row.operands[0]
                          + QStringLiteral(" ") + Times + QStringLiteral(" ") + row.operands[1],
                      lead + row.result);
     };
-    reciprocalRow(75, QStringLiteral("Cin"), rin, cin, capacitanceText, QStringLiteral(" = "));
-    reciprocalRow(110, QStringLiteral("Check reactance of Cin"), cin, xin, resistanceText, QStringLiteral("= "));
-    reciprocalRow(140, QStringLiteral("Cout"), limitResult(rc), cout, capacitanceText, QStringLiteral(" = "));
-    reciprocalRow(175, QStringLiteral("Check reactance of Cout"), cout, xout, resistanceText, QStringLiteral("= "));
+    reciprocalRow(75, QStringLiteral("Cin"), rin, rinTrue, cin, capacitanceText, QStringLiteral(" = "));
+    reciprocalRow(110, QStringLiteral("Check reactance of Cin"), cin, cinTrue, xin, resistanceText, QStringLiteral("= "));
+    reciprocalRow(140, QStringLiteral("Cout"), limitResult(rc), rcTrue, cout, capacitanceText, QStringLiteral(" = "));
+    reciprocalRow(175, QStringLiteral("Check reactance of Cout"), cout, coutTrue, xout, resistanceText,
+                  QStringLiteral("= "));
 }

@@ -21,6 +21,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Timer.h"
 #include "shell/TopicForm.h"
+#include "topics/electrical/ClearLabels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,10 +250,14 @@ void Oscillators::DrawRfOscillator()
 
     DrawNpnTransistor(200, 165, QStringLiteral("T1"));
     DrawCapacitorVertical(310, 61, QStringLiteral("1"), Red, CapacitanceC);
-    DrawLineAtAngle(0, 300, 105, 45, 60, Red, -1);
+    // The tuning arrow runs through the plates left of their middle, so
+    // that an electrolytic's "+" above the right of them stands clear.
+    DrawLineAtAngle(0, 290, 105, 45, 60, Red, -1);
     // The coils' symbols name them; L1's value stands under its name.
     DrawInductorVertical(239, 60, 0, QStringLiteral("1"), 4, Black, 0);
-    label(245, 100, inductanceText(InductanceL1), DarkBlue);
+    // A long value ends before the tuning arrow: a size or two smaller.
+    label(245, 100, inductanceText(InductanceL1), DarkBlue, false,
+          FitSizeBefore(245, {inductanceText(InductanceL1)}, 287, worked::TextSize, false, 5));
     DrawInductorVertical(205, 80, -1, QStringLiteral("2"), 2, Black, 0);
     DrawResistorVertical(100, 61, QStringLiteral("1"), Black, 0.0f);
     DrawResistorVertical(100, 210, QStringLiteral("2"), Black, 0.0f);
@@ -552,8 +557,13 @@ void Oscillators::DrawAstableMultivibrator()
     label(240, 150, QStringLiteral("TR1"), DarkBlue, true);
     DrawNpnTransistor(420, 130, QStringLiteral("T2"));
     label(420, 150, QStringLiteral("TR2"), Red, true);
-    DrawCapacitor(225, 93, QStringLiteral("1"), DarkMagenta, AstableC1, -1);
-    DrawCapacitor(415, 93, QStringLiteral("2"), DarkMagenta, AstableC2, 0);
+    // A long value stands clear of the transistor beside its capacitor:
+    // C1's right of T1, C2's left of T2, both clear of the cross-coupling
+    // lines between them.
+    const clearlabels::ValuePlace c1Place = clearlabels::valueBetween(capacitanceText(AstableC1), 252, 247, 325);
+    const clearlabels::ValuePlace c2Place = clearlabels::valueBetween(capacitanceText(AstableC2), 442, 366, 443);
+    DrawCapacitor(225, 93, QStringLiteral("1"), DarkMagenta, AstableC1, -1, c1Place.shift, c1Place.sizeCode);
+    DrawCapacitor(415, 93, QStringLiteral("2"), DarkMagenta, AstableC2, 0, c2Place.shift, c2Place.sizeCode);
     DrawResistorVertical(201, 37, QString(), Black, 1000.0f);
     DrawResistorVertical(489, 37, QString(), Black, 1000.0f);
     DrawResistorVertical(300, 37, QStringLiteral("1"), Blue, AstableR1);

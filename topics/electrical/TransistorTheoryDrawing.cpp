@@ -529,7 +529,10 @@ void TransistorTheory::DrawTransistorConfigurations()
     DrawHorizontalDimension(435, 177, 25, DarkMagenta, QStringLiteral("IE"), 0, -1);
     label(250, 285, QStringLiteral("Emitter current = ") + emitter, DarkMagenta);
     label(250, 300, QStringLiteral("Base current = ") + ib, DarkBlue);
-    label(480, 293, QStringLiteral("Current gain = ") + resultText(hfc, decimalText), Black);
+    // A long gain prints a size or two smaller rather than run past the
+    // right edge: the currents' rows stand left of it.
+    const QString collectorGain = QStringLiteral("Current gain = ") + resultText(hfc, decimalText);
+    label(480, 293, collectorGain, Black, false, FitSizeCode(480, {collectorGain}, TextSize, false, 5));
 
     label(10, 260, QStringLiteral("NOTE: IE = IC + IB"), Black);
     label(53, 275, QStringLiteral("IC = IE - IB"), Black);

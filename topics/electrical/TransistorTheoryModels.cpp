@@ -17,6 +17,7 @@
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/electrical/ClearLabels.h"
 #include "topics/electrical/WorkedRows.h"
 
 #include <algorithm>
@@ -281,7 +282,11 @@ void TransistorTheory::DrawAcAmplifier()
     DrawResistorVertical(210, 148, QStringLiteral("e"), DarkYellow, d.re);
     DrawResistorVertical(125, 35, QStringLiteral("1"), Red, d.r1);
     DrawResistorVertical(125, 148, QStringLiteral("2"), DarkMagenta, d.r2);
-    DrawCapacitor(70, 118, QStringLiteral("in"), Red, InputCouplingCapacitance, 0);
+    // Cin's value stands between the input's terminal and the bias
+    // divider's lead (x 74 to 123): a long one a size or two smaller.
+    const clearlabels::ValuePlace inPlace
+        = clearlabels::valueBetween(capacitanceText(InputCouplingCapacitance), 97, 74, 123);
+    DrawCapacitor(70, 118, QStringLiteral("in"), Red, InputCouplingCapacitance, 0, inPlace.shift, inPlace.sizeCode);
     DrawCapacitor(225, 94, QStringLiteral("out"), DarkGreen, OutputCouplingCapacitance, -1);
     DrawCapacitorVertical(289, 148, QStringLiteral("e"), DarkYellow, EmitterBypassCapacitance);
 
@@ -374,7 +379,7 @@ void TransistorTheory::DrawTwoPortModel()
     label(410, 160, QStringLiteral("-"), Black, true);
 
     label(50, 120, QStringLiteral("Input port."), DarkGrey, true);
-    label(45, 140, QStringLiteral("(Base or emitter)"), Black);
+    const int16_t portNoteEnd = label(45, 140, QStringLiteral("(Base or emitter)"), Black);
     label(470, 120, QStringLiteral("Output port."), DarkGrey, true);
     label(480, 140, QStringLiteral("(Emitter or"), Black);
     label(490, 152, QStringLiteral("collector)"), Black);
@@ -384,11 +389,16 @@ void TransistorTheory::DrawTwoPortModel()
     // The input voltage stands right of its dimension line, moved left as
     // far as a wide value needs to end before the device's box at x 200.
     {
+        // It starts clear of the port's note: a value too wide for the room
+        // between them prints a size or two smaller.
         const QString inputText = voltageText(TwoPortInputVoltage);
         DrawVerticalDimension(150, 171, 14, Red, 0, QString(), -1, 0);
-        const int width = WidestText({inputText}, 8, false);
+        const auto left = static_cast<int16_t>(portNoteEnd + 3);
+        const int16_t size = FitSizeBefore(left, {inputText}, 197, 8, false, 5);
+        const int width = WidestText({inputText}, size, false);
         int16_t bold = 0;
-        PrintMarkup(static_cast<int16_t>(std::min(150, 197 - width)), 171 - (14 + 13), inputText, Red, 8, bold);
+        PrintMarkup(static_cast<int16_t>(std::max<int>(left, std::min(150, 197 - width))), 171 - (14 + 13), inputText,
+                    Red, size, bold);
     }
     DrawVerticalDimension(450, 171, 14, Blue, -1, voltageText(TwoPortOutputVoltage), -1, 0);
 
@@ -598,7 +608,8 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
     for (const auto& [x, y] : {std::pair<int16_t, int16_t>{95, 247}, {155, 247}, {95, 303}, {155, 303}, {248, 303},
                                {310, 303}, {385, 303}, {385, 247}})
         DrawSmallDot(x, y, Black);
-    DrawResistorVertical(95, 247, QStringLiteral("1"), DarkGrey, signedResistanceText(ResistanceR1));
+    // R1's value ends before R2's body.
+    clearlabels::resistorVerticalBefore(95, 247, QStringLiteral("1"), DarkGrey, signedResistanceText(ResistanceR1), 145);
     DrawResistorVertical(155, 247, QStringLiteral("2"), DarkMagenta, signedResistanceText(ResistanceR2));
     DrawLine(0, 240, 259, 0, 16, 32, Black, QStringLiteral("B"));
     markup(218, 270, QStringLiteral("hsub(ie)"), DarkGreen);
@@ -625,7 +636,22 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
 
     const QString rinText = QStringLiteral("= ") + resultText(rin, signedResistanceText);
     const QString loadText = QStringLiteral("= ") + resultText(loadR, signedResistanceText);
-    const QString gainText = QStringLiteral("= ") + resultText(currentGain, decimalText);
+    // The current gain worked from the typed values' true values (hfe, and
+    // R'L from the Rout shown), a half rounding away from zero.
+    QString gainNumerator = resultNumber(h.forward) + QStringLiteral(" ") + Times + QStringLiteral(" ") + resultNumber(loadR);
+    QString gainDenominator = numberText(LoadResistance);
+    QString gainText = QStringLiteral("= ") + resultText(currentGain, decimalText);
+    if (currentGain && h.forward && loadR && rout) {
+        const double routTrue = typedValue(*rout);
+        const double rlTrue = typedValue(LoadResistance);
+        const double hfTrue = typedValue(TwoPortOutputCurrent) / typedValue(TwoPortInputCurrent);
+        const double loadTrue = routTrue * rlTrue / (routTrue + rlTrue);
+        const StepTexts gainRow = trueStep({hfTrue, loadTrue, typedTrue(LoadResistance)},
+                                           [](const double* v) { return v[0] * v[1] / v[2]; }, currentGain, decimalText);
+        gainNumerator = gainRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + gainRow.operands[1];
+        gainDenominator = gainRow.operands[2];
+        gainText = QStringLiteral("= ") + gainRow.result;
+    }
     int16_t end = 0;
     if (PrintReciprocalSum(320, 150, TextSize, QStringLiteral("Rsub(in)"), DarkBlue, QStringLiteral("R1"),
                            QStringLiteral("R2"), QStringLiteral("hie"), end))
@@ -646,6 +672,5 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
     const QString nRl = numberText(LoadResistance);
     calcFraction(10, 70, QStringLiteral("Load R'L"), true, nRout + QStringLiteral(" ") + Times + QStringLiteral(" ") + nRl,
                  nRout + QStringLiteral(" + ") + nRl, loadText);
-    calcFraction(10, 105, QStringLiteral("Current gain"), true,
-                 resultNumber(h.forward) + QStringLiteral(" ") + Times + QStringLiteral(" ") + resultNumber(loadR), nRl, gainText);
+    calcFraction(10, 105, QStringLiteral("Current gain"), true, gainNumerator, gainDenominator, gainText);
 }

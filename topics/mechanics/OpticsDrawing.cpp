@@ -709,8 +709,11 @@ void Optics::DrawApparentDistance()
                                {QPointF(objectX, depth.apparentY), QPointF(objectX + 50, depth.apparentY)},
                                {QPointF(objectX + 50, 250), QPointF(objectX + 50, depth.apparentY)}},
                               {{QPointF(source), 20}, {QPointF(tipOf(300, 250, 50, a)), 11}}};
-    if (i != 0)
+    if (i != 0) {
         figure.lines.push_back({QPointF(300, 80), QPointF(300, 380)});
+        // The arcs of both angles, radius 35 about the point of incidence.
+        figure.marks.push_back({QPointF(300, 250), 35});
+    }
     figure.taken.push_back(sourceNameBox(source));
     figure.taken.push_back(QRectF(399, 50, width(incidentLine) + 2, 14));
     figure.taken.push_back(QRectF(399, 70, width(refractedLine) + 2, 14));
@@ -740,12 +743,15 @@ void Optics::DrawApparentDistance()
         arc(300, 250, 35, Cyan, 270, 270 + r);
         label(refractionAt.x(), refractionAt.y(), QStringLiteral("r"), Cyan);
     }
-    DrawVerticalDimension(objectX, objectY, depth.down / 2 - 8, Cyan, 0, QStringLiteral("Actual"), -1, -1);
+    DrawVerticalDimension(objectX, objectY, depth.down / 2 - 8, Cyan, 0, QString(), -1, -1);
 
     // Seen from above, the object seems to lie where the ray traced back
     // straight meets the vertical through it.
     DrawLine(0, objectX, depth.apparentY, -1, 300, 250, Green);
     DrawLine(2, objectX, depth.apparentY, 0, 50, 0, Green);
+    // "Actual" in the dimension's gap, the apparent level's lines broken
+    // where it stands when they pass there (at n near 2).
+    labelOnClearing(whole(objectX), whole(objectY - (depth.down / 2 - 8) - 13), QStringLiteral("Actual"), Cyan, Black);
     DrawVerticalDimension(objectX + 50, depth.apparentY, (depth.apparentY - 250) / 2 - 8, Green, 0,
                           QStringLiteral("Apparent"), -1, -1);
 

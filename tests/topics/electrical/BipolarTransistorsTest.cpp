@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Check reactance of Cin =",
                       "1",
                       QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" 50 ") + Times
-                          + QStringLiteral(" 3.427137E-06"),
+                          + QStringLiteral(" 3.427136E-06"),
                       "= 928.79R",
                       "Cout =",
                       "1",

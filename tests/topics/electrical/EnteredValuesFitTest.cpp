@@ -118,6 +118,34 @@ INSTANTIATE_TEST_SUITE_P(
                       // The smallest R1 brings the capacitor's ramp across its name.
                       EnteredFitCase{"SCR", 4, {{0, "1"}}, "Capacitor charge"}));
 
+// Typed mixes whose labels met the strokes beside them: "Q point" between
+// the swing's guides as they part, the coupling capacitors' and bias
+// resistors' long values beside the leads and bodies next to them, the
+// output stage's supply and collector current before the loudspeaker's
+// leads, the clipping note above the clipped trace, a long power row on
+// the page, the two-port's input voltage after the port's note, and the
+// tuned and astable oscillators' capacitors.
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"BipolarTransistors", 3, {{0, "0.0001"}}, "Q point"},
+                      EnteredFitCase{"BipolarTransistors", 3, {{0, "0.000023"}}, "Q point"},
+                      EnteredFitCase{"BipolarTransistors", 3, {{1, "60"}, {0, "0.0000548"}}, "Q point"},
+                      EnteredFitCase{"BipolarTransistors", 9, {{1, "2300"}, {0, "0.18"}}},
+                      EnteredFitCase{"BipolarTransistors", 9, {{2, "451"}, {0, "0.204"}}},
+                      EnteredFitCase{"BipolarTransistors", 9, {{0, "4.3"}, {2, "45900"}, {3, "435"}}},
+                      EnteredFitCase{"BipolarTransistors", 9, {{4, "743700"}, {2, "230.3"}}},
+                      EnteredFitCase{"BipolarTransistors", 6, {{3, "0.0859"}, {2, "47.5"}}},
+                      EnteredFitCase{"BipolarTransistors", 6, {{1, "48.53"}, {0, "0.4193"}}},
+                      EnteredFitCase{"BipolarTransistors", 4, {{1, "0.094"}, {0, "0.1469"}}},
+                      EnteredFitCase{"BipolarTransistors", 4, {{1, "0.07247"}, {0, "9.607"}}},
+                      EnteredFitCase{"BipolarTransistors", 0, {{0, "10000"}}},
+                      EnteredFitCase{"TransistorTheory", 7, {{3, "0.0003491"}, {1, "0.0008965"}, {0, "70000"}}},
+                      EnteredFitCase{"TransistorTheory", 8, {{0, "0.08882"}, {3, "0.701"}, {2, "0.0006"}, {1, "0.146"}}},
+                      EnteredFitCase{"TransistorTheory", 10, {{0, "365900"}}},
+                      EnteredFitCase{"TransistorTheory", 2, {{0, "0.0000003"}, {1, "0.301"}}, "outside"},
+                      EnteredFitCase{"Oscillators", 1, {{1, "130"}}, "crossed"},
+                      EnteredFitCase{"Oscillators", 4, {{1, "1000000"}, {3, "1000000"}}, "crossed"}));
+
 // A number of 31 digits, beyond the end of every open range.
 const QString Huge = QStringLiteral("1") + QString(30, u'0');
 
@@ -286,6 +314,14 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredWorkedCase{"BipolarTransistors", 8, {{0, "0.003093"}}, "V1|V2|V3"},
         EnteredWorkedCase{"BipolarTransistors", 8, {{1, "0"}, {0, "0.0000273"}, {2, "0"}}, "V2|V3"},
         EnteredWorkedCase{"BipolarTransistors", 8, {{2, "0"}}, "V2|V3"},
+        // The coupling capacitors worked from the typed values in full with
+        // the pi the rows name, at the smallest R1 and a low cut-off.
+        EnteredWorkedCase{"BipolarTransistors", 9, {{0, "0.18"}, {1, "0"}}, "Cin|Cout|reactance"},
+        EnteredWorkedCase{"BipolarTransistors", 9, {{1, "0"}, {0, "0.33"}, {3, "1"}}, "Cin|Cout|reactance"},
+        // The equivalent circuit's current gain from the true hfe and R'L:
+        // 2.5 x 600 / 800 is 1.875, a half.
+        EnteredWorkedCase{"TransistorTheory", 10, {{1, "0"}, {0, "0"}, {2, "800"}}, "Current gain", -1, 1, "= 1.88"},
+        EnteredWorkedCase{"TransistorTheory", 10, {{2, "330"}}, "Current gain"},
         // The buzzer's load voltage, E - I x r, with the current carried on.
         EnteredWorkedCase{"SwitchTypes", 1, {}, "PD across|E = |Current", 0, 1, "= 5.57V"},
         EnteredWorkedCase{"SwitchTypes", 1, {{0, "6"}, {2, "4.7"}}, "PD across|E = |Current", 0},

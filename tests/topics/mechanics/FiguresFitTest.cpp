@@ -317,12 +317,15 @@ TEST_F(RaySourceFit, ReflectionNamesClearAtSmallAngles)
 
 // The apparent distance's names and angle marks stand clear of the rays,
 // the normal, the source and the object's lines at small angles and
-// indices.
+// indices, the incidence mark off its arc, and "Actual" clear of the
+// apparent level where an index of 2 brings it to the dimension's middle.
 TEST_F(RaySourceFit, ApparentDistanceNamesClearAtSmallAngles)
 {
     for (const QList<QPair<int, QString>>& entries :
          {QList<QPair<int, QString>>{{0, "0.3"}}, QList<QPair<int, QString>>{{0, "0.6"}, {1, "0.6"}},
-          QList<QPair<int, QString>>{{0, "4"}}, QList<QPair<int, QString>>{{0, "12"}, {1, "3"}}}) {
+          QList<QPair<int, QString>>{{0, "4"}}, QList<QPair<int, QString>>{{0, "12"}, {1, "3"}},
+          QList<QPair<int, QString>>{{0, "44.3"}}, QList<QPair<int, QString>>{{0, "38"}, {1, "1.2"}},
+          QList<QPair<int, QString>>{{1, "2"}}, QList<QPair<int, QString>>{{1, "2"}, {2, "50"}}}) {
         const QStringList found = findingsAfter(5, entries);
         EXPECT_TRUE(found.isEmpty()) << entries.front().second.toStdString() << ": " << found.join(u'\n').toStdString();
     }
