@@ -159,6 +159,9 @@ TEST_F(MachinesFiguresFit, TextsClearAtTheirRangeEnds)
         {15, {{1, "0"}}},       // F1 along the 0 degree axis
         {15, {{7, "0"}}},       // F4 along the axis
         {16, {{2, "0"}}},       // F2 of nothing
+        {8, {{1, huge()}}},     // a load of 28 digits
+        {9, {{1, "0"}}},        // a driver pulley of no diameter
+        {9, {{2, "0"}}},        // a driven pulley of none
     };
     for (const auto& c : cases) {
         const QStringList found = findingsAfter(c.subTopic, c.entries);
@@ -222,6 +225,22 @@ TEST_F(MachinesFiguresFit, TextsClearAtMixedValues)
         {1, {{0, "420"}, {1, "3.1"}, {2, "0.52"}}},
         {1, {{0, "500"}, {1, "1.5"}, {2, "0.3"}}},
         {1, {{0, "350"}, {1, "340"}, {2, "4"}}},
+        // A shallow incline: the height's value beside its dimension, clear
+        // of the length's arrow and the ground.
+        {4, {{0, "4"}, {1, "6"}}},
+        {4, {{1, "1"}}},
+        {4, {{1, "3"}}},
+        // A hanging load longer than the block's body.
+        {8, {{0, "4"}, {1, "50300"}}},
+        // A belt pulley too small to hold its diameter between the
+        // arrowheads, or its speed over its centre line.
+        {9, {{0, "100"}, {1, "0.41"}}},
+        {9, {{1, "100"}, {2, "1"}}},
+        {9, {{1, "3"}, {2, "3"}}},
+        // A lever distance too short for its name between its arrows.
+        {3, {{1, "1"}}},
+        {3, {{2, "1"}}},
+        {3, {{0, "10"}, {1, "0.036"}}},
     };
     for (const auto& c : cases) {
         const QStringList found = findingsAfter(c.subTopic, c.entries);
