@@ -312,6 +312,13 @@ TEST_F(MotionFiguresFit, PointLabelsClearOfLevelLines)
     }
 }
 
+// A length change too short to hold its name between its arrowheads is
+// named beside it, clear of the bars' end lines.
+TEST_F(MotionFiguresFit, ShortChangeNamesClearOfTheBarsLines)
+{
+    checkFitsAtEach(8, 1, {"4", "1", "10", "20"});
+}
+
 // A steep ray's source stays below the picture's top.
 class RaySourceFit : public FiguresFit<Optics> {
 protected:
