@@ -33,10 +33,45 @@ TEST_F(AreaFiguresFit, AtOrdinaryEntries)
         {3, {{1, "5"}}},
         {5, {{0, "5"}}},             // pyramid net: base 5
         {4, {{0, "35"}, {1, "4"}}},  // a flat cylinder: its base clear of the texts under it
+        {4, {{1, "40"}, {0, "1.2"}}}, // a thin cylinder: its name clear of the length's arrowhead
+        {2, {{2, "17"}, {0, "6220"}}}, // a flat triangle: its height named beside its dimension
+        // Flat parallelograms: the note under angle b's mark.
+        {0, {{0, "500"}, {1, "10"}}},
+        {0, {{0, "200"}, {1, "3"}, {2, "170"}}},
     };
     for (const auto& c : cases) {
         const QStringList found = findingsAfter(c.subTopic, c.entries);
         EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// The corner letters of a flat parallelogram or trapezium stand clear of
+// the sides and the angles' marks, inside or outside their corners.
+TEST_F(AreaFiguresFit, CornerLettersClearOfFlatFigures)
+{
+    const struct {
+        int subTopic;
+        Entries entries;
+    } cases[] = {
+        {0, {{0, "500"}, {1, "10"}}},
+        {0, {{0, "200"}, {1, "3"}, {2, "170"}}},
+        {1, {{0, "0.17"}, {1, "20"}}},
+    };
+    for (const auto& c : cases) {
+        FitRecording recording;
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            EXPECT_TRUE(enterValue(window, button, typed)) << typed.toStdString();
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("AreaOccupied");
+        stop.subTopic = c.subTopic;
+        QStringList letters;
+        for (const FitFinding& finding : fitFindings(stop)) {
+            if (finding.fault.kind != TextFitFault::LeavesPicture && finding.fault.text.text.size() == 1)
+                letters << describeFinding(finding);
+        }
+        EXPECT_TRUE(letters.isEmpty()) << "sub-topic " << c.subTopic << ": " << letters.join(u'\n').toStdString();
     }
 }
 
