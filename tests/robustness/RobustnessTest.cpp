@@ -94,7 +94,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 290;
+constexpr int RangeEndCrossedTotal = 288;
 
 int crossedAllowedAtRangeEnds(const QString& name)
 {

@@ -11,6 +11,7 @@
 #include "library/WorkedText.h"
 #include "library/WorkedStep.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -499,9 +500,14 @@ void MotionForce::DrawFrictionForce()
     DrawVerticalDimension(195, 150, 25, DarkCyan, -1, QStringLiteral("Normal Reaction Force RF = ") + weightShown, 0,
                           -1);
     DrawVerticalDimension(195, 75, 25, Blue, -1, QStringLiteral("Force of Gravitation FG = ") + weightShown, -1, 0);
-    DrawHorizontalDimension(270, 100, 115, Red, QStringLiteral("Opposing Friction Force FF = ") + appliedShown, 0,
-                            -1);
-    DrawHorizontalDimension(270, 75, 85, DarkBlue, QStringLiteral("Applied Force AF = ") + appliedShown, -1, 0);
+    // Each force's dimension at least as long as its name and value, so
+    // that its arrowhead stays clear of a long value.
+    const auto forceDimension = [](Int16 y, int least, int32_t colour, const QString& text, Int16 left, Int16 right) {
+        const int half = std::max(least, static_cast<int>(std::ceil(MarkupWidth(text, 8, false).value_or(0) / 2.0)) + 12);
+        DrawHorizontalDimension(270, y, half, colour, text, left, right);
+    };
+    forceDimension(100, 115, Red, QStringLiteral("Opposing Friction Force FF = ") + appliedShown, 0, -1);
+    forceDimension(75, 85, DarkBlue, QStringLiteral("Applied Force AF = ") + appliedShown, -1, 0);
 
     label(-20, 150, QStringLiteral("Acceleration of Gravity (a) = 9.81m/s") + Squared, Red);
     int16_t end = label(-20, 175,

@@ -354,6 +354,13 @@ TEST_F(MotionFiguresFit, ShortChangeNamesClearOfTheBarsLines)
     checkFitsAtEach(8, 1, {"4", "1", "10", "20"});
 }
 
+// The friction forces' dimensions are as long as their names and values:
+// a value of many figures stays clear of the arrowheads.
+TEST_F(MotionFiguresFit, ForceNamesInsideTheirDimensions)
+{
+    checkFitsAtEach(6, 1, {"0.0143", "195.1", "12345.6"});
+}
+
 // A steep ray's source stays below the picture's top.
 class RaySourceFit : public FiguresFit<Optics> {
 protected:
