@@ -94,7 +94,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 193;
+constexpr int RangeEndCrossedTotal = 138;
 
 int crossedAllowedAtRangeEnds(const QString& name)
 {

@@ -4,10 +4,13 @@
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
+#include <QLineF>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The values of the area window, in centimetres and whole degrees, with
 // their defaults.  Every set-up starts from a fresh set.
@@ -115,7 +118,12 @@ private:
     // construction lines) with the corner letters.
     void DrawQuadrilateralOutline(const Corners& corners, int32_t colour);
     void DrawCornerAngles(const Corners& corners, const std::array<CornerAngle, 4>& angles, int16_t firstRow);
-    void DrawCornerLetters(const Corners& corners, const std::array<CornerAngle, 4>& angles, int32_t outline);
+    // Each letter at its place inside its angle, or where the figure is
+    // flat or thin, at the first place along its angle's bisector, inside
+    // or outside the corner, clear of the sides, the angles' marks, the
+    // figure's other `lines` and `texts` (boxes in drawing units).
+    void DrawCornerLetters(const Corners& corners, const std::array<CornerAngle, 4>& angles, int32_t outline,
+                           const std::vector<QLineF>& lines = {}, const std::vector<QRectF>& texts = {});
 
     void DrawParallelogramArea();
     void DrawTrapeziumArea();

@@ -1,5 +1,6 @@
 #include "topics/mechanics/AreaOccupied.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Mensuration.h"
@@ -76,6 +77,16 @@ void slantedExample(int16_t left, int16_t width, float angle, int32_t colour)
     DrawLine(0, left, 380, 0, width, 0, colour);
 }
 
+// The width of a plain label, and the box of one whose top-left is (x, y).
+double textWidth(const QString& text)
+{
+    return MarkupWidth(text, 8, false).value_or(0);
+}
+QRectF textBox(double x, double y, const QString& text)
+{
+    return {x, y, textWidth(text), 13};
+}
+
 // The row of the parallelogram's "height" beside the middle of the height
 // line; a row that would run into the end of the bold rule text on its left
 // ("height = Sin(a) x slant height") goes just below that text instead.
@@ -121,7 +132,8 @@ void AreaOccupied::DrawCornerAngles(const Corners& corners, const std::array<Cor
     }
 }
 
-void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAngle, 4>& angles, int32_t outline)
+void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAngle, 4>& angles, int32_t outline,
+                                     const std::vector<QLineF>& lines, const std::vector<QRectF>& texts)
 {
     DrawQuadrilateralOutline(c, outline);
     // Letter a stands inside its angle, clear of the side rising from its
@@ -130,9 +142,35 @@ void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAn
     const double sideRun = angleA < 90 ? 11 / std::tan(angleA * RadiansPerDegree) : 0.0;
     const QPointF places[] = {c[0] + QPointF(std::clamp(sideRun + 2.5, 5.0, 20.0), -14), c[1] + QPointF(5, 3),
                               c[2] + QPointF(-15, 1), c[3] + QPointF(-15, -14)};
-    for (std::size_t i = 0; i < 4; ++i)
-        label(roundHalfEven(places[i].x()), roundHalfEven(places[i].y()), QString(QChar(static_cast<char16_t>(u'a' + i))),
-              angles[i].colour);
+    clearplace::Figure figure;
+    for (std::size_t i = 0; i < 4; ++i) {
+        figure.lines.push_back({c[i], c[(i + 1) % 4]});
+        figure.marks.push_back({c[i], angles[i].radius});
+    }
+    for (const QLineF& line : lines)
+        figure.lines.push_back({line.p1(), line.p2()});
+    figure.taken = texts;
+    const QSizeF size(10, 13);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QString letter(QChar(static_cast<char16_t>(u'a' + i)));
+        // Along the bisector of the corner's angle, inside it first.
+        const QPointF toPrevious = c[(i + 3) % 4] - c[i];
+        const QPointF toNext = c[(i + 1) % 4] - c[i];
+        const auto unit = [](QPointF v) {
+            const double length = std::hypot(v.x(), v.y());
+            return length > 0 ? v / length : QPointF();
+        };
+        QPointF bisector = unit(unit(toPrevious) + unit(toNext));
+        if (bisector.isNull())
+            bisector = QPointF(0, -1);
+        std::vector<QPointF> candidates = {places[i] + QPointF(4, 6)};
+        for (const double side : {1.0, -1.0})
+            for (double distance = 10; distance <= 40; distance += 3)
+                candidates.push_back(c[i] + side * distance * bisector);
+        const QPointF at = clearplace::firstClear(figure, candidates, size);
+        figure.taken.push_back(clearplace::boxAbout(at, size));
+        label(roundHalfEven(at.x() - 4), roundHalfEven(at.y() - 6), letter, angles[i].colour);
+    }
 }
 
 // ---- Sub-topic 0: parallelogram ---------------------------------------------------
@@ -164,8 +202,13 @@ void AreaOccupied::DrawParallelogramArea()
     DrawLine(2, p2.x(), p2.y(), -1, p2.x(), 240, Magenta);
     DrawLine(2, p2.x(), 240, 0, 250 - p1.x(), 0, Magenta);
     PrintTextCentred(roundHalfEven(B / 2 + 250), 245, QStringLiteral("base"), DarkYellow, 8, 0);
-    DrawCornerLetters(corners, angles, Black);
-    label(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), DarkGrey, false, 7);
+    DrawCornerLetters(corners, angles, Black, {},
+                      {textBox(210, heightLabelRow(p1.y()), QStringLiteral("height")),
+                       textBox(B / 2 + 250 - textWidth(QStringLiteral("base")) / 2, 245, QStringLiteral("base"))});
+    // Under the base, and under angle b's mark where a flat figure brings
+    // the top-left corner down near the base.
+    label(250, roundHalfEven(std::max(260.0, p1.y() + angles[1].radius + 2)),
+          QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), DarkGrey, false, 7);
 
     // Parallelograms by other names.
     DrawLine(0, 305, 380, 0, 50, -50, DarkGreen, QStringLiteral("B"));
@@ -243,7 +286,11 @@ void AreaOccupied::DrawTrapeziumArea()
     PrintTextCentred(roundHalfEven(B / 2 + x0), roundHalfEven(p1.y() - 15), QStringLiteral("top"), DarkRed, 8, 0);
     label(196, roundHalfEven(250 - (250 - p1.y()) / 2 - 10), QStringLiteral("height"), DarkYellow);
     PrintTextCentred(roundHalfEven(B / 2 + x0), 255, QStringLiteral("base"), Blue, 8, 0);
-    DrawCornerLetters(corners, angles, DarkGrey);
+    DrawCornerLetters(corners, angles, DarkGrey, {},
+                      {textBox(B / 2 + x0 - textWidth(QStringLiteral("top")) / 2, roundHalfEven(p1.y() - 15),
+                               QStringLiteral("top")),
+                       textBox(196, roundHalfEven(250 - (250 - p1.y()) / 2 - 10), QStringLiteral("height")),
+                       textBox(B / 2 + x0 - textWidth(QStringLiteral("base")) / 2, 255, QStringLiteral("base"))});
 
     boldText(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), DarkCyan);
     boldText(20, 330, QStringLiteral("a + b = 180") + Degree + QStringLiteral(" c + d = 180") + Degree, DarkCyan);
@@ -301,7 +348,14 @@ void AreaOccupied::DrawTriangleArea()
     if (a > 1)
         DrawCircle(0, 225, 260, 30, DarkRed, arcAngle(1), arcAngle(a));
     label(roundHalfEven(B / 2 + 225 - 20), 268, QStringLiteral("base"), DarkGreen);
-    DrawVerticalDimension(500, 260, (260 - apex.y() - 15) / 2, DarkMagenta, -1, QStringLiteral("height"), 1, 1);
+    // A height too short to hold its name between its arrowheads is named
+    // right of its dimension.
+    const double heightHalf = (260 - apex.y() - 15) / 2;
+    const bool heightInside = heightHalf >= 8;
+    DrawVerticalDimension(500, 260, heightHalf, DarkMagenta, -1, heightInside ? QStringLiteral("height") : QString(), 1,
+                          1);
+    if (!heightInside)
+        label(506, roundHalfEven(260 - (heightHalf + 13)), QStringLiteral("height"), DarkMagenta);
     label(450, 270, QStringLiteral("Height is also known as"), DarkMagenta, false, 7);
     label(450, 285, QStringLiteral("'vertical height'"), DarkMagenta, false, 7);
 
@@ -435,7 +489,13 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     const double tip = roundHalfEven(400 - R);
     DrawArrowLeft(tip, 250, Red, 5);
     label(roundHalfEven(tip - 45), 245, QStringLiteral("radius"), Red);
-    PrintTextCentred(400, roundHalfEven(250 - (L + R * 0.5) - 20), QStringLiteral("circumference"), DarkRed, 8, 0);
+    // Over the top end, and left of the length's dimension, whose arrowhead
+    // stands above the top: a thin cylinder's name moves left to end short
+    // of it.
+    const QString circumference = QStringLiteral("circumference");
+    const double circumferenceHalf = MarkupWidth(circumference, 8, false).value_or(0) / 2.0;
+    PrintTextCentred(roundHalfEven(std::min(400.0, 400 + R + 8 - circumferenceHalf)),
+                     roundHalfEven(250 - (L + R * 0.5) - 20), circumference, DarkRed, 8, 0);
     // A short length leaves no room for the arrowheads beside its label.
     const Int16 heads = L >= 16 ? 1 : 0;
     DrawVerticalDimension(400 + R + 14, 250, L / 2, Blue, 0, QStringLiteral("length"), heads, heads);

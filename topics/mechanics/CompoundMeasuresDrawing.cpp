@@ -27,15 +27,6 @@ QString milesText(float miles) { return unitText<FormatMiles>(miles); }
 QString mphText(float milesPerHour) { return unitText<FormatSpeedMph>(milesPerHour); }
 QString timeInHoursText(float hours) { return timeText(hours * 3600); }
 
-// The tail of the worked line: "= " the number " = " the formatted result,
-// or "= " and the word of a result that cannot be worked out.
-template <class Formatter>
-QString workedTail(const WorkedResult& result, Formatter format)
-{
-    return result ? QStringLiteral("= ") + numberText(*result) + Equals + format(*result)
-                  : QStringLiteral("= ") + result.failure;
-}
-
 // What each sub-topic shows whatever its values: the formula line, the
 // rules, the covered letter, the colours of the given values and the
 // result, and the example for the equation editor.
@@ -124,7 +115,7 @@ void fractionResult(CompoundMeasures::Sheet& sheet, const QString& name, const Q
     sheet.workedValue = workedValue;
 }
 
-// The fraction of a quotient printed through workedTail.
+// The fraction of a quotient worked to its result.
 WorkedFraction tailFraction(double numerator, double denominator, const WorkedResult& result)
 {
     return {numerator, denominator, 1,
@@ -242,34 +233,46 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         return s;
     }
     case 5: {
-        // The time in hours, then in seconds for the formatter.
+        // The time worked from the typed values in full, in the unit it
+        // prints in: the hours times 60 for minutes, times 3600 for seconds,
+        // so that the line gives one value.  A time of many hours has more
+        // figures than a single holds.
         const WorkedResult inHours = quotientResult(TimeDistance, TimeSpeed);
         const WorkedResult seconds = inHours ? productResult(*inHours, SecondsPerHour) : failedWith(inHours);
         Sheet s = styledSheet(5, QStringLiteral("Distance = ") + milesText(TimeDistance),
                               QStringLiteral("Speed = ") + mphText(TimeSpeed));
-        // Worked into the unit the time prints in: the hours times 60 for
-        // minutes, times 3600 for seconds, so that the line gives one value.
-        WorkedFraction fraction{TimeDistance, TimeSpeed};
-        QString worked = QStringLiteral("= ") + seconds.failure;
+        const double trueHours = static_cast<double>(TimeDistance) / TimeSpeed;
+        StepTexts step = failedStep({numberText(TimeDistance), numberText(TimeSpeed)}, seconds.failure);
+        QString worked = QStringLiteral("= ") + step.result;
+        QString shown = step.result;
         if (inHours && seconds) {
-            const QString shown = timeText(*seconds);
-            QString times;
-            if (shown.endsWith(QStringLiteral("mins"))) {
-                fraction.factor = 60;
-                times = QStringLiteral(" \u00D7 60");
-            } else if (!shown.endsWith(QStringLiteral("hours"))) {
-                fraction.factor = SecondsPerHour;
-                times = QStringLiteral(" \u00D7 3600");
+            const QString unit = timeText(static_cast<float>(trueHours * SecondsPerHour));
+            if (unit.endsWith(QStringLiteral("hours"))) {
+                // Hours stand as the plain number too, as the other results do.
+                step = worked::restatedStep({worked::typed(TimeDistance), worked::typed(TimeSpeed)},
+                                            [](const double* v) { return v[0] / v[1]; }, trueHours, timeInHoursText);
+                shown = step.shown;
+                worked = QStringLiteral("= ") + step.result + Equals + shown;
+            } else {
+                const bool minutes = unit.endsWith(QStringLiteral("mins"));
+                const double factor = minutes ? 60 : SecondsPerHour;
+                const Format format = minutes ? Format([](float mins) { return timeText(mins * 60); })
+                                              : Format([](float secs) { return timeText(secs); });
+                step = worked::step({worked::typed(TimeDistance), worked::typed(TimeSpeed)},
+                                    [factor](const double* v) { return v[0] / v[1] * factor; }, trueHours * factor,
+                                    format);
+                shown = step.result;
+                worked = (minutes ? QStringLiteral("\u00D7 60") : QStringLiteral("\u00D7 3600")) + Equals + shown;
             }
-            const bool ownUnit = shown.endsWith(QStringLiteral("mins")) || shown.endsWith(QStringLiteral("hours"));
-            fraction.printed = static_cast<double>(*seconds) / SecondsPerHour * fraction.factor;
-            fraction.digit = ownUnit ? worked::lastDigit(shown) : worked::lastDigitInBase(shown);
-            // Hours stand as the plain number too, as the other results do.
-            worked = times.isEmpty() ? workedTail(inHours, timeInHoursText)
-                                     : times.trimmed() + QStringLiteral(" = ") + shown;
         }
-        fractionResult(s, QStringLiteral("T"), QStringLiteral("D"), QStringLiteral("S"), resultText(seconds, timeText),
-                       fraction, worked);
+        s.resultName = QStringLiteral("T");
+        s.resultNumerator = QStringLiteral("D");
+        s.resultDenominator = QStringLiteral("S");
+        s.resultValue = Equals + shown;
+        s.workedName = QStringLiteral("T");
+        s.workedNumerator = step.operands[0];
+        s.workedDenominator = step.operands[1];
+        s.workedValue = worked;
         return s;
     }
     default:

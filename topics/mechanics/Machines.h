@@ -21,6 +21,9 @@
 class Machines : public ValueButtonForm<Machines> {
     Q_OBJECT
 public:
+    // The value a student typed (5.179, not the single's 5.1789999), so
+    // that a step is worked from it.
+    static double asTyped(float value);
     Machines();
 
     Q_INVOKABLE void Proc_1() override;

@@ -38,14 +38,6 @@ QString num(float value)
     return numberText(value);
 }
 
-// " = " and a torque, the tail of a worked moment: the torque's own text
-// alone, which carries more figures than the plain number would (a line
-// gives one value for one quantity).
-QString torqueTail(const WorkedResult& result)
-{
-    return Equals + resultText(result, torqueText);
-}
-
 using worked::lastDigit;
 
 // The dividend and divisor of "a / b = result", each printed with the
@@ -219,7 +211,10 @@ void Machines::DrawHangingLoad(Int16 x, Int16 y, const QString& label)
     }
     const QString bf = QStringLiteral("BF");
     DrawLine(0, x - 15, y + 5, 0, 30, 40, DarkGrey, bf);
-    DrawLine(0, x - 20, y + 20, 0, 40, 25, DarkGrey, bf);
+    // The body where the label stands is as wide as the label, so that a
+    // long load lies on it clear of the flaring sides.
+    const int half = std::max(20, static_cast<int>(std::ceil(MarkupWidth(label, 8, false).value_or(0) / 2.0)) + 4);
+    DrawLine(0, x - half, y + 20, 0, 2 * half, 25, DarkGrey, bf);
     PrintTextCentred(x, y + 25, label, White, 8, 0);
 }
 
@@ -284,7 +279,13 @@ void Machines::DrawMomentOfForce()
 {
     setCaption(subTopicCaption());
     const WorkedResult moment = singleResult(static_cast<double>(BarLength) / 100 * MomentForce);
-    const QString momentText = resultText(moment, torqueText);
+    // Worked from the force and the length as typed, in full.
+    const StepTexts momentStep =
+        moment ? step({worked::typed(MomentForce), worked::typed(BarLength)},
+                      [](const double* v) { return v[0] * v[1] / 100; },
+                      static_cast<double>(BarLength) / 100 * MomentForce, torqueText)
+               : failedStep({num(MomentForce), num(BarLength)}, moment.failure);
+    const QString momentText = momentStep.result;
 
     DrawLine(0, 110, 100, 0, 350, 10, DarkCyan, QStringLiteral("BFS"));
     DrawPivot(110, 112, Black, QStringLiteral("Pivot point"));
@@ -301,8 +302,8 @@ void Machines::DrawMomentOfForce()
     label(170, 280, QStringLiteral("Moment (Newton metres) = Applied force \u00D7 Bar Length"), DarkRed, true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 30, QStringLiteral("Moment (Newton metres) = ") + num(MomentForce) + QStringLiteral(" \u00D7"),
-                 false, num(BarLength), QStringLiteral("100"), torqueTail(moment));
+    calcFraction(10, 30, QStringLiteral("Moment (Newton metres) = ") + momentStep.operands[0] + QStringLiteral(" \u00D7"),
+                 false, momentStep.operands[1], QStringLiteral("100"), Equals + momentText);
 }
 
 // ---- Sub-topic 1: moments in equilibrium --------------------------------------------------
@@ -460,21 +461,34 @@ void Machines::DrawTorque()
     const float rb = RadiusRb;
     const WorkedResult torque = singleResult(static_cast<double>(ra) / 100 * PulleyForceA);
     const WorkedResult forceB = torque ? quotientResult(*torque, static_cast<double>(rb) / 100) : failedWith(torque);
+    // The torque and force B worked from the typed force and radii in full,
+    // the radii in metres; force B's number restates the force shown.
+    const double raMetres = asTyped(ra) / 100;
+    const double rbMetres = asTyped(rb) / 100;
+    const double trueTorque = raMetres * asTyped(PulleyForceA);
+    const StepTexts torqueStep =
+        torque ? step({worked::typed(PulleyForceA), raMetres}, [](const double* v) { return v[0] * v[1]; },
+                      trueTorque, torqueText)
+               : failedStep({num(PulleyForceA), num(ra / 100)}, torque.failure);
+    const StepTexts forceBStep =
+        torque && forceB ? worked::restatedStep({trueTorque, rbMetres}, [](const double* v) { return v[0] / v[1]; },
+                                                trueTorque / rbMetres, forceText)
+                         : failedStep({torqueStep.result, num(rb / 100)}, forceB.failure);
+    const QString forceBShown = forceB ? forceBStep.shown : forceBStep.result;
     const QString forceAText = QStringLiteral("Force A = ") + forceText(PulleyForceA);
     const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthText(ra);
     const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthText(rb);
     const QString torqueLine =
-        QStringLiteral("Continuous Torque on Pulley A = Force A \u00D7 Ra = ") + resultText(torque, torqueText);
+        QStringLiteral("Continuous Torque on Pulley A = Force A \u00D7 Ra = ") + torqueStep.result;
     const QString forceBName = QStringLiteral("Force required on Pulley B to overcome A");
-    const QString forceBValue = Equals + resultText(forceB, forceText);
+    const QString forceBValue = Equals + forceBShown;
     label(20, 20, forceAText, DarkRed, true);
     label(20, 40, raText, Red, true);
     label(20, 60, rbText, Blue, true);
 
     const ShaftPulley a{0, Blue, QStringLiteral("Ra"), true, true, DarkRed, forceText(PulleyForceA),
                         QStringLiteral("Force A")};
-    const ShaftPulley b{0, Red, QStringLiteral("Rb"), true, false, DarkBlue, resultText(forceB, forceText),
-                        QStringLiteral("Force B")};
+    const ShaftPulley b{0, Red, QStringLiteral("Rb"), true, false, DarkBlue, forceBShown, QStringLiteral("Force B")};
     // The texts round the pulleys, by their measured widths: the fraction's
     // row reaches from its name past its value.
     const auto boldWidth = [](const QString& text) { return static_cast<double>(MarkupWidth(text, 8, true).value_or(0)); };
@@ -491,19 +505,10 @@ void Machines::DrawTorque()
     label(end + 10, 295, forceBValue, Red, true);
 
     CalculationsPage page(*this, 148);
-    std::array<QString, 2> torqueFactors{num(PulleyForceA), num(ra / 100)};
-    if (torque)
-        torqueFactors = worked::operands<2>({PulleyForceA, ra / 100.0},
-                                             [](const std::array<double, 2>& v) { return v[0] * v[1]; }, *torque,
-                                             lastDigit(torqueText(*torque)));
-    calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueFactors[0] + Times + torqueFactors[1]
-                         + torqueTail(torque));
-    // The torque is carried as worked; the radius in metres with the figures the step needs.
-    const std::array<QString, 2> forceBOperands =
-        torque ? quotientOperands(*torque, rb / 100.0, forceB)
-               : std::array<QString, 2>{resultNumber(torque), num(rb / 100)};
-    calcFraction(10, 60, QStringLiteral("Force required on Pulley B to overcome A"), true, forceBOperands[0],
-                 forceBOperands[1], resultTail(forceB, forceText));
+    calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueStep.operands[0] + Times
+                         + torqueStep.operands[1] + Equals + torqueStep.result);
+    calcFraction(10, 60, QStringLiteral("Force required on Pulley B to overcome A"), true, forceBStep.operands[0],
+                 forceBStep.operands[1], forceB ? worked::restatedTail(forceBStep) : Equals + forceBStep.result);
 }
 
 // ---- Sub-topic 3: the lever ---------------------------------------------------------------------
@@ -528,8 +533,24 @@ void Machines::sub3()
 
     DrawPivot(whole(x1 + 65), 137, Black, QStringLiteral("Fulcrum"));
     DrawLine(0, x1 + 63, 145, 0, 4, 25, Black, QStringLiteral("BF"));
-    DrawHorizontalDimension(65, 200, whole(x1 / 2), DarkCyan, QStringLiteral("d1 = ") + lengthText(d1), -1, -1);
-    DrawHorizontalDimension(x1 + 65, 200, whole(x2 / 2), Blue, QStringLiteral("d2 = ") + lengthText(d2), -1, -1);
+    // A distance too short to hold its name between its arrows is drawn as
+    // a line between two ticks, its name beside it outside the lever's span
+    // (d1 before the load's end, d2 after the effort's).
+    const auto distance = [](float from, float span, int32_t colour, const QString& text, bool nameBefore) {
+        if (span >= MarkupWidth(text, 8, false).value_or(0) + 20) {
+            DrawHorizontalDimension(from, 200, whole(span / 2), colour, text, -1, -1);
+            return;
+        }
+        DrawLine(0, from, 200, -1, from + span, 200, colour);
+        DrawLine(0, from, 196, -1, from, 204, colour);
+        DrawLine(0, from + span, 196, -1, from + span, 204, colour);
+        if (nameBefore)
+            PrintTextRightAligned(whole(from - 6), 194, text, colour, 8, 0);
+        else
+            label(whole(from + span + 6), 194, text, colour);
+    };
+    distance(65, x1, DarkCyan, QStringLiteral("d1 = ") + lengthText(d1), true);
+    distance(x1 + 65, x2, Blue, QStringLiteral("d2 = ") + lengthText(d2), false);
     DrawForceArrow(65, 133, Red, QStringLiteral("Load"), massText(Load), 0, -1);
     DrawLine(12, 65, 135, 0, 430, 0, DarkGreen);
     DrawForceArrow(495, 133, DarkBlue, QStringLiteral("Effort"), resultText(effort, forceText), 0, -1);
@@ -597,7 +618,21 @@ void Machines::DrawInclinedPlane()
                           QStringLiteral("Length of incline ") + lengthText(length) + QStringLiteral(" at ")
                               + angleDegreesText(angle),
                           DarkBlue, 8, 0);
-    DrawVerticalDimension(top.x(), 200, static_cast<float>((200 - top.y()) / 2 - 8), Blue, -1, heightText, -1, -1);
+    // The height's value centred on its dimension, or beside it where the
+    // length's arrow, at a shallow incline, runs through it there.
+    const float halfHeight = static_cast<float>((200 - top.y()) / 2 - 8);
+    const QPointF arrowEnd = endAt(65, 215, 450, angle);
+    const double heightWidth = MarkupWidth(heightText, 8, false).value_or(0);
+    const double heightTop = 200 - (halfHeight + 13);
+    const QSizeF heightBox(heightWidth + 2, 14);
+    const clearplace::Figure incline{{{{65, 215}, arrowEnd}, {{65, 200}, top}, {{75, 200}, {505, 200}}},
+                                     {{arrowEnd, 8}}};
+    const QPointF heightAt = clearplace::firstClear(
+        incline, {{top.x(), heightTop + 7}, {top.x() + 10 + heightBox.width() / 2, heightTop + 7}}, heightBox);
+    const bool heightCentred = heightAt.x() == top.x();
+    DrawVerticalDimension(top.x(), 200, halfHeight, Blue, -1, heightCentred ? heightText : QString(), -1, -1);
+    if (!heightCentred)
+        label(whole(top.x() + 10), whole(heightTop), heightText, Blue);
     DrawLineAtAngle(0, 65, 215, 450, angle, DarkBlue, -1);
     const QPointF ball = endAt(65, 180, 150, angle);
     Ball(static_cast<float>(ball.x()), static_cast<float>(ball.y() + 2));
@@ -673,6 +708,19 @@ void Machines::DrawScrewJack()
     const float pitch = ThreadPitch;
     const WorkedResult advantage = quotientResult(2.0 * pi * r, pitch);
     const WorkedResult load = advantage ? productResult(*advantage, Effort) : failedWith(advantage);
+    // The advantage and the load worked from the typed values in full; the
+    // load's number restates the force shown.
+    const double trueAdvantage = 2 * std::numbers::pi * r / pitch;
+    const StepTexts advantageStep =
+        advantage ? step({worked::typed(r), worked::typed(pitch)},
+                         [](const double* v) { return 2 * std::numbers::pi * v[0] / v[1]; }, trueAdvantage, decimalText)
+                  : failedStep({num(r), num(pitch)}, advantage.failure);
+    const StepTexts loadStep =
+        load ? worked::restatedStep({worked::typed(Effort), {trueAdvantage, decimalText}},
+                                    [](const double* v) { return v[0] * v[1]; }, trueAdvantage * Effort, forceText)
+             : failedStep({num(Effort), advantageStep.result}, load.failure);
+    const QString advantageShown = advantageStep.result;
+    const QString loadShown = load ? loadStep.shown : loadStep.result;
     const QString bf = QStringLiteral("BF");
 
     DrawLine(3, 290, 305, 0, 0, -50, Black);
@@ -715,30 +763,23 @@ void Machines::DrawScrewJack()
     DrawArrowUp(150, 235, Blue, 7);
     // Right-aligned a few units clear of the jack's leg, however long the value.
     PrintTextRightAligned(192, 217, QStringLiteral("Pitch = ") + lengthText(pitch), Blue, 8, 0);
-    DrawForceArrow(290, 87, DarkGreen, QStringLiteral("Load Force"), resultText(load, forceText), 0, -1);
+    DrawForceArrow(290, 87, DarkGreen, QStringLiteral("Load Force"), loadShown, 0, -1);
     DrawCircle(13, 450, 180, 50, Black, 270 * RadiansPerDegree, 45 * RadiansPerDegree, 0.25f);
     DrawArrowLeft(440, 190, Black, 12);
 
     label(10, 40, QStringLiteral("Mechanical Advantage (MA)"), Black);
     fraction(10, 70, QStringLiteral("MA"), DarkRed, true, QStringLiteral("2 \u00D7 pi \u00D7 r"),
              QStringLiteral("Pitch"), true);
-    label(49, 100, QStringLiteral("= ") + resultText(advantage, decimalText), DarkRed, true);
+    label(49, 100, QStringLiteral("= ") + advantageShown, DarkRed, true);
     label(10, 130, QStringLiteral("Load = Effort \u00D7 MA"), DarkMagenta, true);
-    label(49, 160, Equals + resultText(load, forceText), DarkMagenta, true);
+    label(49, 160, Equals + loadShown, DarkMagenta, true);
 
     CalculationsPage page(*this, 148);
-    // The radius and the pitch with the figures the step needs.
-    std::array<QString, 2> advantageOperands{num(r), num(pitch)};
-    if (advantage)
-        advantageOperands = worked::operands<2>(
-            {r, pitch}, [](const std::array<double, 2>& v) { return 2 * std::numbers::pi * v[0] / v[1]; }, *advantage,
-            lastDigit(resultText(advantage, decimalText)));
     calcFraction(10, 30, QStringLiteral("Mechanical Advantage"), true,
-                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + advantageOperands[0],
-                 advantageOperands[1], Equals + resultText(advantage, decimalText));
-    const QString advantageText =
-        advantage && load ? worked::factor(*advantage, Effort, *load) : resultNumber(advantage);
-    calcText(10, 60, QStringLiteral("Load = ") + num(Effort) + Times + advantageText + resultTail(load, forceText));
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + advantageStep.operands[0],
+                 advantageStep.operands[1], Equals + advantageShown);
+    calcText(10, 60, QStringLiteral("Load = ") + loadStep.operands[0] + Times + loadStep.operands[1]
+                         + (load ? worked::restatedTail(loadStep) : Equals + loadStep.result));
 }
 
 // ---- Sub-topic 6: the dual pulley ---------------------------------------------------------------------
@@ -749,7 +790,14 @@ void Machines::DrawDualPulley()
     const float ra = RadiusRa;
     const float rb = RadiusRb;
     const WorkedResult effort = quotientResult(static_cast<double>(Load) * rb, ra);
-    const QString effortText = resultText(effort, forceText);
+    // The effort worked from the typed values in full, its number restating
+    // the force shown in the picture and on the page.
+    const StepTexts effortStep =
+        effort ? worked::restatedStep({worked::typed(Load), worked::typed(rb), worked::typed(ra)},
+                                      [](const double* v) { return v[0] * v[1] / v[2]; },
+                                      static_cast<double>(Load) * rb / ra, forceText)
+               : failedStep({num(Load), num(rb), num(ra)}, effort.failure);
+    const QString effortText = effort ? effortStep.shown : effortStep.result;
     const QString loadLine = QStringLiteral("Load = ") + forceText(Load);
     const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthText(ra);
     const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthText(rb);
@@ -775,8 +823,8 @@ void Machines::DrawDualPulley()
     label(61, 145, Equals + effortText, DarkBlue, true);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 30, QStringLiteral("Effort"), true, num(Load) + Times + num(rb), num(ra),
-                 resultTail(effort, forceText));
+    calcFraction(10, 30, QStringLiteral("Effort"), true, effortStep.operands[0] + Times + effortStep.operands[1],
+                 effortStep.operands[2], effort ? worked::restatedTail(effortStep) : Equals + effortStep.result);
 }
 
 // ---- Sub-topic 7: single pulley block ----------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <span>
 #include <utility>
 #include <vector>
@@ -89,10 +90,28 @@ float scaleFor(double span, double total)
 // The texts of the grey worked rows under each force figure.
 const QString ComponentsKey = QStringLiteral("hc = Horizontal Component : vc = Vertical Component");
 
-// A component of a force to hundredths of a newton.
+// The sine and cosine of an angle in degrees worked in double precision
+// (Sin 210 is -0.5 to the last figure a double holds), exact at whole
+// quarter turns.
+double trueSine(double degrees)
+{
+    return quarterTurnSine(degrees).value_or(std::sin(degrees * (std::numbers::pi / 180)));
+}
+double trueCosine(double degrees)
+{
+    return quarterTurnCosine(degrees).value_or(std::cos(degrees * (std::numbers::pi / 180)));
+}
+
+// A component of a force to hundredths of a newton, worked from the force
+// as typed and rounded halves away from zero (5.179 x Cos 300 = 2.59, and
+// Sin 210 x 93.21 = -46.61): a single's own error below an exact half, or a
+// sine a hair short of one half, never rounds it down.
 float component(double trig, float force)
 {
-    return static_cast<float>(roundHalfEven(trig * force * 100) / 100);
+    const double hundredths = trig * Machines::asTyped(force) * 100;
+    if (!std::isfinite(hundredths))
+        return static_cast<float>(trig * force);
+    return static_cast<float>(std::round(hundredths * (1 + 1e-12)) / 100);
 }
 
 // A row of text at size code 7 or 8 is about this many drawing units high.
@@ -269,8 +288,8 @@ Machines::ForceSums Machines::sumForces() const
         s.force[i] = ForceMagnitude[i];
         s.angle[i] = ForceAngle[i];
         // Exactly 0 along a whole number of right angles, at any force.
-        s.hc[i] = component(cosDegrees(s.angle[i]), s.force[i]);
-        s.vc[i] = component(sinDegrees(s.angle[i]), s.force[i]);
+        s.hc[i] = component(trueCosine(s.angle[i]), s.force[i]);
+        s.vc[i] = component(trueSine(s.angle[i]), s.force[i]);
         s.total += s.force[i];
         s.sumH += s.hc[i];
         s.sumV += s.vc[i];
@@ -278,6 +297,11 @@ Machines::ForceSums Machines::sumForces() const
     s.resultant = static_cast<float>(std::sqrt(static_cast<double>(s.sumH) * s.sumH + static_cast<double>(s.sumV) * s.sumV));
     s.theta = direction(s.sumH, s.sumV);
     return s;
+}
+
+double Machines::asTyped(float value)
+{
+    return worked::displayed(worked::typedNumber(value));
 }
 
 // ---- Shared figures ----------------------------------------------------------------------------
@@ -333,10 +357,12 @@ void Machines::writeForceSumPage(const ForceSums& s)
     QStringList vRows;
     for (size_t i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
+        // The force as typed (0.488, not 0.49), the component worked from it.
+        const QString force = worked::typedNumber(s.force[i]);
         hRows << QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
-                     + num(s.force[i]) + Equals + num(s.hc[i]);
+                     + force + Equals + num(s.hc[i]);
         vRows << QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
-                     + num(s.force[i]) + Equals + num(s.vc[i]);
+                     + force + Equals + num(s.vc[i]);
     }
     // The second column starts clear of the widest row of the first.
     const int16_t secondColumn = std::max<int16_t>(205, static_cast<int16_t>(20 + WidestText(hRows, 7, false) + 6));
@@ -431,6 +457,13 @@ void Machines::DrawParallelogramOfForces()
     const double vcA = along(a, std::sin(angleA));
     const double hcB = along(b, std::cos(angleB));
     const double vcB = along(b, std::sin(angleB));
+    // The same worked from the forces as typed, for the printed components.
+    const auto typedAlong = [](float force, double trig) {
+        return std::abs(trig) < 1e-6 ? 0.0 : trig * Machines::asTyped(force);
+    };
+    const std::array<double, 4> typedComponents = {
+        typedAlong(a, trueCosine(ForceAAngle)), typedAlong(a, trueSine(ForceAAngle)),
+        typedAlong(b, trueCosine(ForceBAngle)), typedAlong(b, trueSine(ForceBAngle))};
     const double sumH = hcA + hcB;
     const double sumV = vcA + vcB;
     const float resultant = static_cast<float>(std::sqrt(sumH * sumH + sumV * sumV));
@@ -508,7 +541,9 @@ void Machines::DrawParallelogramOfForces()
     // Each component is printed with the figures the resultant and its
     // angle need to come out of the printed components as they are shown.
     const double squared = sumH * sumH + sumV * sumV;
-    const auto printed = [&](double value, bool horizontal) {
+    // The figures are rounded from the component worked from the typed
+    // force, halves away from zero (5.179 x Cos 300 = 2.590, not 2.589).
+    const auto printed = [&](double value, bool horizontal, double typedComponent) {
         const float single = static_cast<float>(value);
         if (!(squared > 0))
             return num(single);
@@ -516,12 +551,16 @@ void Machines::DrawParallelogramOfForces()
         const double angleRate = (horizontal ? -sumV : sumH) / squared / RadiansPerDegree;
         const QString forForce = worked::operandForShown(single, forceRate, resultant, forceText(resultant));
         const QString forAngle = worked::operandForShown(single, angleRate, theta, angleDegreesText(theta));
-        return worked::significantFigures(forAngle) > worked::significantFigures(forForce) ? forAngle : forForce;
+        const QString text =
+            worked::significantFigures(forAngle) > worked::significantFigures(forForce) ? forAngle : forForce;
+        if (typedComponent == 0 || !std::isfinite(typedComponent) || text.contains(u'E'))
+            return text;
+        return worked::figuresText(typedComponent, worked::significantFigures(text));
     };
-    const QString s1 = printed(hcA, true);
-    const QString s2 = printed(vcA, false);
-    const QString s3 = printed(hcB, true);
-    const QString s4 = printed(vcB, false);
+    const QString s1 = printed(hcA, true, typedComponents[0]);
+    const QString s2 = printed(vcA, false, typedComponents[1]);
+    const QString s3 = printed(hcB, true, typedComponents[2]);
+    const QString s4 = printed(vcB, false, typedComponents[3]);
     // The forces as typed (3.375, not 3.38), so that each component comes
     // out of its printed force.
     const QString forceA = worked::typedNumber(a);

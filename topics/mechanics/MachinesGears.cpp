@@ -50,13 +50,15 @@ QString ratioText(const WorkedResult& result)
     return resultText(result, decimalText);
 }
 
-// A ratio carried into "speed x ratio = driven": with the figures that
-// step needs (0.625, not 0.63, for 300 x 0.625 = 187.50).
-QString carriedRatio(const WorkedResult& ratio, int speed, const WorkedResult& driven)
+// The step "speed x ratio = driven" worked from the speed and the ratio in
+// full (300 x 0.15385 = 46.15 is 46.155, 46.16), the ratio with the figures
+// the step needs (0.625, not 0.63, for 300 x 0.625 = 187.50).
+StepTexts trainSpeed(int speed, const WorkedResult& ratio, const WorkedResult& driven, double trueRatio)
 {
     if (!ratio || !driven)
-        return resultNumber(ratio);
-    return worked::factor(*ratio, speed, *driven);
+        return failedStep({num(speed), resultNumber(ratio)}, driven.failure);
+    return step({worked::typed(speed), {trueRatio, decimalText}}, [](const double* v) { return v[0] * v[1]; },
+                speed * trueRatio, decimalText);
 }
 
 // The belt's geometry: the drawn radii (adding up to 120) and the angles at
@@ -152,10 +154,13 @@ void Machines::DrawBeltDrive()
     const BeltGeometry g = beltGeometry(d1, d2);
     const WorkedResult ratio = quotientResult(d1, d2);
     const WorkedResult driven = ratio ? productResult(n, *ratio) : failedWith(ratio);
-    const QString ratioShown = ratioText(ratio);
-    const QString drivenText = ratioText(driven);
+    const QString ratioShown = ratio ? displayText(static_cast<double>(d1) / d2, decimalText) : ratio.failure;
+    const StepTexts drivenStep = trainSpeed(n, ratio, driven, static_cast<double>(d1) / d2);
+    const QString drivenText = drivenStep.result;
     const QString driverText = decimalText(static_cast<float>(n));
 
+    // The belt and the pulleys' upright centre lines, for the speeds' places.
+    clearplace::Figure belt{{{{200, 100}, {200, 200}}, {{400, 100}, {400, 200}}}};
     if (g.drawn) {
         // The tangent points, from the dotted construction lines.
         const auto tangent = [](float cx, float radius, float angle) {
@@ -181,6 +186,10 @@ void Machines::DrawBeltDrive()
         }
         DrawLine(14, p1a.x(), p1a.y(), -1, p2a.x(), p2a.y(), LightGrey);
         DrawLine(14, p1b.x(), p1b.y(), -1, p2b.x(), p2b.y(), LightGrey);
+        belt.lines.push_back({p1a, p2a});
+        belt.lines.push_back({p1b, p2b});
+        belt.marks.push_back({{200, 150}, g.r1 + 4});
+        belt.marks.push_back({{400, 150}, g.r2 + 4});
     }
     DrawLine(3, 150, 150, 0, 100, 0, DarkGrey);
     DrawLine(3, 200, 100, 0, 0, 100, DarkGrey);
@@ -193,14 +202,25 @@ void Machines::DrawBeltDrive()
         DrawArrowRight(204, whole(150 - 0.8 * g.r1), Blue, 8);
         DrawCircle(0, 400, 150, 0.8f * g.r2, Red, 4.712389f, 1.5707964f);
         DrawArrowLeft(396, whole(0.8 * g.r2 + 150), Red, 8);
+        // A diameter's value centred on its dimension, or beside it, away
+        // from the pulleys, where the dimension is too short to hold it
+        // between its arrowheads.
+        const auto diameter = [](float x, float r, int32_t colour, const QString& text, int side) {
+            const bool inside = 2 * r >= 34;
+            DrawVerticalDimension(x, 150 + r, r - 8, colour, -1, inside ? text : QString(), -1, -1);
+            if (inside)
+                return;
+            if (side < 0)
+                grounded::rightAligned(whole(x - 6), 143, text, colour);
+            else
+                label(whole(x + 6), 143, text, colour);
+        };
         DrawLine(0, 200, 150 - g.r1, 0, -(g.r1 + 50), 0, Black);
         DrawLine(0, 200, 150 + g.r1, 0, -(g.r1 + 50), 0, Black);
-        DrawVerticalDimension(150 - g.r1, 150 + g.r1, g.r1 - 8, DarkBlue, -1, lengthText(static_cast<float>(d1)), -1,
-                              -1);
+        diameter(150 - g.r1, g.r1, DarkBlue, lengthText(static_cast<float>(d1)), -1);
         DrawLine(0, 400, 150 - g.r2, 0, g.r2 + 50, 0, Black);
         DrawLine(0, 400, 150 + g.r2, 0, g.r2 + 50, 0, Black);
-        DrawVerticalDimension(450 + g.r2, 150 + g.r2, g.r2 - 8, DarkRed, -1, lengthText(static_cast<float>(d2)), -1,
-                              -1);
+        diameter(450 + g.r2, g.r2, DarkRed, lengthText(static_cast<float>(d2)), 1);
     }
 
     int16_t x = fraction(20, 300, QStringLiteral("Relative driven speed"), DarkGreen, true,
@@ -214,8 +234,19 @@ void Machines::DrawBeltDrive()
                  QStringLiteral("Driver speed \u00D7 Diameter of driver pulley"),
                  QStringLiteral("Diameter of driven pulley"), true);
     label(x + 10, 380, Equals + drivenText + Rpm, DarkMagenta, true);
-    PrintTextCentred(200, whole(150 - g.r1 - 30), QStringLiteral("Driver = ") + driverText + Rpm, Blue, 8, -1);
-    PrintTextCentred(400, whole(150 - g.r2 - 30), QStringLiteral("Driven = ") + drivenText + Rpm, Red, 8, -1);
+    // The speeds over their pulleys, at the first height clear of the belt
+    // and of the pulleys' centre lines however small the pulleys are.
+    const auto speed = [&belt](int16_t x, float r, const QString& text, int32_t colour) {
+        const QSizeF size(MarkupWidth(text, 8, true).value_or(0) + 4, 14);
+        std::vector<QPointF> places;
+        for (double y = std::min(150.0 - r - 30, 84.0); y >= 0; y -= 4)
+            places.emplace_back(x, y + 7);
+        const QPointF at = clearplace::firstClear(belt, places, size);
+        belt.taken.push_back(clearplace::boxAbout(at, size));
+        PrintTextCentred(x, whole(at.y() - 7), text, colour, 8, -1);
+    };
+    speed(200, g.r1, QStringLiteral("Driver = ") + driverText + Rpm, Blue);
+    speed(400, g.r2, QStringLiteral("Driven = ") + drivenText + Rpm, Red);
 
     CalculationsPage page(*this, 167);
     // The speeds' quotient restates the ratio only while the driver turns:
@@ -230,8 +261,8 @@ void Machines::DrawBeltDrive()
                   : failedStep({resultNumber(driven), num(n)}, ratioShown);
         calcFraction(x + 5, 30, QString(), true, speeds.operands[0], speeds.operands[1], Equals + speeds.result);
     }
-    calcText(10, 60, QStringLiteral("Driven speed = ") + num(n) + Times + carriedRatio(ratio, n, driven) + Equals
-                         + drivenText + Rpm);
+    calcText(10, 60, QStringLiteral("Driven speed = ") + drivenStep.operands[0] + Times + drivenStep.operands[1]
+                         + Equals + drivenText + Rpm);
     calcFraction(10, 90, QStringLiteral("r.p.m. driven"), true, num(n) + Times + num(d1), num(d2),
                  Equals + drivenText + Rpm);
 }
@@ -336,11 +367,28 @@ void Machines::DrawGearing()
     const WorkedResult ratio = quotientResult(b, a);
     const WorkedResult drivenSpeed = ratio ? quotientResult(n, *ratio) : failedWith(ratio);
     const WorkedResult revolutions = ratio ? quotientResult(1, *ratio) : failedWith(ratio);
-    const QString ratioShown = ratioText(ratio);
     const QString driverText = decimalText(static_cast<float>(n));
-    const QString drivenText = ratioText(drivenSpeed);
+    // Each step worked from the teeth and the speed in full: an exact half
+    // (1 x 43 / 40 = 1.075) rounds away from zero, and a carried ratio keeps
+    // the figures its step needs.
+    const double trueRatio = static_cast<double>(b) / a;
+    const double trueDriven = static_cast<double>(n) * a / b;
+    const StepTexts drivenStep =
+        drivenSpeed ? step({worked::typed(n), worked::typed(a), worked::typed(b)},
+                           [](const double* v) { return v[0] * v[1] / v[2]; }, trueDriven, decimalText)
+                    : failedStep({num(n), num(a), num(b)}, drivenSpeed.failure);
+    const StepTexts speedsStep =
+        ratio && drivenSpeed && n != 0
+            ? step({worked::typed(n), {trueDriven, decimalText}}, [](const double* v) { return v[0] / v[1]; },
+                   trueRatio, decimalText)
+            : failedStep({driverText, drivenStep.result}, ratio ? undefinedText() : ratio.failure);
+    const StepTexts revolutionsStep =
+        revolutions ? step({{trueRatio, decimalText}}, [](const double* v) { return 1 / v[0]; }, 1 / trueRatio)
+                    : failedStep({ratioText(ratio)}, revolutions.failure);
+    const QString ratioShown = ratio ? displayText(trueRatio, decimalText) : ratio.failure;
+    const QString drivenText = drivenStep.result;
     // The revolutions ratio as a ratio to 1, whichever wheel is the larger.
-    const QString revolutionsText = Equals + resultNumber(revolutions) + ToOne;
+    const QString revolutionsText = Equals + revolutionsStep.result + ToOne;
 
     DrawGearWheel(xA, 130, a, unit, Red, QStringLiteral("Driver A"), driverText, false, true);
     DrawGearWheel(xB, 130, b, unit, Blue, QStringLiteral("Driven B"), drivenText, true, false);
@@ -363,12 +411,15 @@ void Machines::DrawGearing()
     label(x + 10, 295, Equals + ratioShown + ToOne, DarkRed, true);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 20, QStringLiteral("Driven Gear r.p.m"), true, num(n) + Times + num(a), num(b),
-                 Equals + drivenText);
-    calcFraction(10, 60, QStringLiteral("Velocity Ratio"), true, driverText, drivenText, Equals + ratioShown);
-    calcFraction(10, 90, QStringLiteral("Revolutions Ratio"), true, QStringLiteral("1"), ratioShown, revolutionsText);
+    calcFraction(10, 20, QStringLiteral("Driven Gear r.p.m"), true,
+                 drivenStep.operands[0] + Times + drivenStep.operands[1], drivenStep.operands[2], Equals + drivenText);
+    calcFraction(10, 60, QStringLiteral("Velocity Ratio"), true, speedsStep.operands[0], speedsStep.operands[1],
+                 Equals + speedsStep.result);
+    calcFraction(10, 90, QStringLiteral("Revolutions Ratio"), true, QStringLiteral("1"), revolutionsStep.operands[0],
+                 revolutionsText);
     x = calcFraction(10, 120, QStringLiteral("Speed Ratio"), true, num(b), num(a));
-    calcFraction(x + 10, 120, QStringLiteral("or"), false, driverText, drivenText, Equals + ratioShown + ToOne);
+    calcFraction(x + 10, 120, QStringLiteral("or"), false, speedsStep.operands[0], speedsStep.operands[1],
+                 Equals + speedsStep.result + ToOne);
 }
 
 // ---- Sub-topics 11 and 12: gear trains ------------------------------------------------------------------
@@ -390,8 +441,9 @@ void Machines::DrawGearTrainWithIdler()
     }
     const WorkedResult ratio = quotientResult(t1, t2);
     const WorkedResult driven = ratio ? productResult(n, *ratio) : failedWith(ratio);
-    const QString ratioShown = ratioText(ratio);
-    const QString drivenText = ratioText(driven);
+    const QString ratioShown = ratio ? displayText(static_cast<double>(t1) / t2, decimalText) : ratio.failure;
+    const StepTexts drivenStep = trainSpeed(n, ratio, driven, static_cast<double>(t1) / t2);
+    const QString drivenText = drivenStep.result;
 
     const int16_t driverX = whole(300 - ri - r1 - 10);
     const int16_t drivenX = whole(300 + ri + r2 + 10);
@@ -414,8 +466,8 @@ void Machines::DrawGearTrainWithIdler()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 30, QStringLiteral("Speed Ratio"), true, num(t1), num(t2), Equals + ratioShown);
-    calcText(10, 60, QStringLiteral("Driven speed r.p.m. = ") + num(n) + Times + carriedRatio(ratio, n, driven)
-                         + Equals + drivenText);
+    calcText(10, 60, QStringLiteral("Driven speed r.p.m. = ") + drivenStep.operands[0] + Times
+                         + drivenStep.operands[1] + Equals + drivenText);
 }
 
 void Machines::DrawCompoundGearTrain()
@@ -479,8 +531,14 @@ void Machines::DrawCompoundGearTrain()
     const WorkedResult overall =
         first && second ? productResult(*first, *second) : WorkedResult{std::nullopt, undefinedText()};
     const WorkedResult driven = overall ? quotientResult(n, *overall) : failedWith(overall);
-    const QString overallText = ratioText(overall);
-    const QString drivenText = ratioText(driven);
+    // The overall ratio and the driven speed worked from the teeth in full.
+    const double trueOverall = static_cast<double>(i1) / t1 * t2 / i2;
+    const QString overallText = overall ? displayText(trueOverall, decimalText) : overall.failure;
+    const StepTexts drivenStep =
+        overall && driven ? step({worked::typed(n), {trueOverall, decimalText}},
+                                 [](const double* v) { return v[0] / v[1]; }, n / trueOverall, decimalText)
+                          : failedStep({num(n), resultNumber(overall)}, driven.failure);
+    const QString drivenText = drivenStep.result;
 
     const int16_t driverX = whole(300 - ri1 - r1 - 10);
     const int16_t drivenX = whole(300 + ri2 + r2 + 10);
@@ -515,13 +573,10 @@ void Machines::DrawCompoundGearTrain()
     label(x + 10, 360, Equals + drivenText + Rpm, DarkBlue, true);
 
     CalculationsPage page(*this, 148);
-    x = calcFraction(10, 30, QStringLiteral("Overall Speed Ratio"), true, num(n), resultNumber(driven));
+    x = calcFraction(10, 30, QStringLiteral("Overall Speed Ratio"), true, num(n), drivenText);
     x = calcFraction(x + 10, 30, QString(), true, num(i1), num(t1));
     calcFraction(x + 10, 30, QStringLiteral("\u00D7"), false, num(t2), num(i2), Equals + overallText);
     // The overall ratio carried into the speed's step with the figures it needs.
-    QString overallCarried = resultNumber(overall);
-    if (overall && driven)
-        overallCarried = worked::operands<1>(
-            {*overall}, [n](const std::array<double, 1>& v) { return n / v[0]; }, *driven, 0.01)[0];
-    calcFraction(10, 60, QStringLiteral("Driven speed "), true, num(n), overallCarried, Equals + drivenText + Rpm);
+    calcFraction(10, 60, QStringLiteral("Driven speed "), true, drivenStep.operands[0], drivenStep.operands[1],
+                 Equals + drivenText + Rpm);
 }

@@ -11,6 +11,7 @@
 #include "library/WorkedText.h"
 #include "library/WorkedStep.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -499,9 +500,14 @@ void MotionForce::DrawFrictionForce()
     DrawVerticalDimension(195, 150, 25, DarkCyan, -1, QStringLiteral("Normal Reaction Force RF = ") + weightShown, 0,
                           -1);
     DrawVerticalDimension(195, 75, 25, Blue, -1, QStringLiteral("Force of Gravitation FG = ") + weightShown, -1, 0);
-    DrawHorizontalDimension(270, 100, 115, Red, QStringLiteral("Opposing Friction Force FF = ") + appliedShown, 0,
-                            -1);
-    DrawHorizontalDimension(270, 75, 85, DarkBlue, QStringLiteral("Applied Force AF = ") + appliedShown, -1, 0);
+    // Each force's dimension at least as long as its name and value, so
+    // that its arrowhead stays clear of a long value.
+    const auto forceDimension = [](Int16 y, int least, int32_t colour, const QString& text, Int16 left, Int16 right) {
+        const int half = std::max(least, static_cast<int>(std::ceil(MarkupWidth(text, 8, false).value_or(0) / 2.0)) + 12);
+        DrawHorizontalDimension(270, y, half, colour, text, left, right);
+    };
+    forceDimension(100, 115, Red, QStringLiteral("Opposing Friction Force FF = ") + appliedShown, 0, -1);
+    forceDimension(75, 85, DarkBlue, QStringLiteral("Applied Force AF = ") + appliedShown, -1, 0);
 
     label(-20, 150, QStringLiteral("Acceleration of Gravity (a) = 9.81m/s") + Squared, Red);
     int16_t end = label(-20, 175,
@@ -631,7 +637,14 @@ void MotionForce::DrawStrain()
         DrawLine(0, x0 + 13, 50, -1, x0 + 63, 50, Black);
         DrawLine(2, x0, 50, -1, x0 + 10, 50 + length + e, Blue, QStringLiteral("B"));
         int16_t yb = whole(50 + length + e);
-        DrawVerticalDimension(x0 + 55, yb, e / 2 - 8, Blue, -1, QStringLiteral("extension"), -1, -1);
+        // A change too short to hold its name between its arrowheads is
+        // named beside it: the extension right of its bar's end lines, the
+        // compression under its bar's foot line.
+        const bool shortChange = e < 30;
+        DrawVerticalDimension(x0 + 55, yb, e / 2 - 8, Blue, -1, shortChange ? QString() : QStringLiteral("extension"),
+                              -1, -1);
+        if (shortChange)
+            label(whole(x0 + 66), whole(yb - e / 2 - 7), QStringLiteral("extension"), Blue);
         DrawLine(0, x0 + 13, yb, -1, x0 + 63, yb, LightGrey);
         DrawVerticalDimension(x0 + 5, yb + 50 / TextScaleY, 18, Red, -1, QStringLiteral("Tensile force"), -1, 0);
         DrawLine(0, x0, 50, -1, x0 + 10, 50 + length, DarkYellow, QStringLiteral("BF"));
@@ -644,7 +657,10 @@ void MotionForce::DrawStrain()
         DrawLine(0, x0 + 13, 50, -1, x0 + 108, 50, Black);
         DrawLine(0, x0, 50 + length - e, -1, x0 + 10, 50 + length, DarkGreen, QStringLiteral("BF"));
         yb = whole(50 + length);
-        DrawVerticalDimension(x0 + 55, yb, e / 2 - 8, DarkGreen, -1, QStringLiteral("compression"), -1, -1);
+        DrawVerticalDimension(x0 + 55, yb, e / 2 - 8, DarkGreen, -1,
+                              shortChange ? QString() : QStringLiteral("compression"), -1, -1);
+        if (shortChange)
+            label(whole(x0 + 30), whole(yb + 4), QStringLiteral("compression"), DarkGreen);
         DrawLine(0, x0 + 13, yb - e, -1, x0 + 63, yb - e, LightGrey);
         DrawLine(0, x0 + 13, yb, -1, x0 + 108, yb, LightGrey);
         // The length stands clear of the compression's label; where the two

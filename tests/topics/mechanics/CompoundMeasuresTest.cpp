@@ -141,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // A mass shown in kilograms is worked into them, so
                       // that the number restates the kilograms shown.
                       WorkedTypedCase{1, {{0, "31"}, {1, "170"}}, "\u00F7 1000 = 5.27 = 5.27kg"},
-                      WorkedTypedCase{1, {{0, "100000000000"}}, "= 1250000000 = 1250000000kg"}));
+                      WorkedTypedCase{1, {{0, "100000000000"}}, "= 1250000000 = 1250000000kg"},
+                      // A time of millions of hours, past a single's figures,
+                      // worked in full: the hours and the seconds behind them
+                      // are never rounded to singles first.
+                      WorkedTypedCase{5, {{0, "7000000"}, {1, "3"}}, "= 2333333.33 = 2333333.33hours"},
+                      WorkedTypedCase{5, {{0, "1000000"}, {1, "3"}}, "= 333333.33 = 333333.33hours"}));
 
 // A divisor of 0 leaves the result undefined: it is never shown as 0.
 class CompoundMeasuresUndefinedTest : public CompoundMeasuresTest, public ::testing::WithParamInterface<TypedCase> {};

@@ -33,10 +33,45 @@ TEST_F(AreaFiguresFit, AtOrdinaryEntries)
         {3, {{1, "5"}}},
         {5, {{0, "5"}}},             // pyramid net: base 5
         {4, {{0, "35"}, {1, "4"}}},  // a flat cylinder: its base clear of the texts under it
+        {4, {{1, "40"}, {0, "1.2"}}}, // a thin cylinder: its name clear of the length's arrowhead
+        {2, {{2, "17"}, {0, "6220"}}}, // a flat triangle: its height named beside its dimension
+        // Flat parallelograms: the note under angle b's mark.
+        {0, {{0, "500"}, {1, "10"}}},
+        {0, {{0, "200"}, {1, "3"}, {2, "170"}}},
     };
     for (const auto& c : cases) {
         const QStringList found = findingsAfter(c.subTopic, c.entries);
         EXPECT_TRUE(found.isEmpty()) << "sub-topic " << c.subTopic << ": " << found.join(u'\n').toStdString();
+    }
+}
+
+// The corner letters of a flat parallelogram or trapezium stand clear of
+// the sides and the angles' marks, inside or outside their corners.
+TEST_F(AreaFiguresFit, CornerLettersClearOfFlatFigures)
+{
+    const struct {
+        int subTopic;
+        Entries entries;
+    } cases[] = {
+        {0, {{0, "500"}, {1, "10"}}},
+        {0, {{0, "200"}, {1, "3"}, {2, "170"}}},
+        {1, {{0, "0.17"}, {1, "20"}}},
+    };
+    for (const auto& c : cases) {
+        FitRecording recording;
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            EXPECT_TRUE(enterValue(window, button, typed)) << typed.toStdString();
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("AreaOccupied");
+        stop.subTopic = c.subTopic;
+        QStringList letters;
+        for (const FitFinding& finding : fitFindings(stop)) {
+            if (finding.fault.kind != TextFitFault::LeavesPicture && finding.fault.text.text.size() == 1)
+                letters << describeFinding(finding);
+        }
+        EXPECT_TRUE(letters.isEmpty()) << "sub-topic " << c.subTopic << ": " << letters.join(u'\n').toStdString();
     }
 }
 
@@ -159,6 +194,9 @@ TEST_F(MachinesFiguresFit, TextsClearAtTheirRangeEnds)
         {15, {{1, "0"}}},       // F1 along the 0 degree axis
         {15, {{7, "0"}}},       // F4 along the axis
         {16, {{2, "0"}}},       // F2 of nothing
+        {8, {{1, huge()}}},     // a load of 28 digits
+        {9, {{1, "0"}}},        // a driver pulley of no diameter
+        {9, {{2, "0"}}},        // a driven pulley of none
     };
     for (const auto& c : cases) {
         const QStringList found = findingsAfter(c.subTopic, c.entries);
@@ -222,6 +260,22 @@ TEST_F(MachinesFiguresFit, TextsClearAtMixedValues)
         {1, {{0, "420"}, {1, "3.1"}, {2, "0.52"}}},
         {1, {{0, "500"}, {1, "1.5"}, {2, "0.3"}}},
         {1, {{0, "350"}, {1, "340"}, {2, "4"}}},
+        // A shallow incline: the height's value beside its dimension, clear
+        // of the length's arrow and the ground.
+        {4, {{0, "4"}, {1, "6"}}},
+        {4, {{1, "1"}}},
+        {4, {{1, "3"}}},
+        // A hanging load longer than the block's body.
+        {8, {{0, "4"}, {1, "50300"}}},
+        // A belt pulley too small to hold its diameter between the
+        // arrowheads, or its speed over its centre line.
+        {9, {{0, "100"}, {1, "0.41"}}},
+        {9, {{1, "100"}, {2, "1"}}},
+        {9, {{1, "3"}, {2, "3"}}},
+        // A lever distance too short for its name between its arrows.
+        {3, {{1, "1"}}},
+        {3, {{2, "1"}}},
+        {3, {{0, "10"}, {1, "0.036"}}},
     };
     for (const auto& c : cases) {
         const QStringList found = findingsAfter(c.subTopic, c.entries);
@@ -291,6 +345,20 @@ TEST_F(MotionFiguresFit, PointLabelsClearOfLevelLines)
         const QStringList found = findingsAfter(2, entries).filter(QStringLiteral("crossed"));
         EXPECT_TRUE(found.isEmpty()) << entries.front().first << ": " << found.join(u'\n').toStdString();
     }
+}
+
+// A length change too short to hold its name between its arrowheads is
+// named beside it, clear of the bars' end lines.
+TEST_F(MotionFiguresFit, ShortChangeNamesClearOfTheBarsLines)
+{
+    checkFitsAtEach(8, 1, {"4", "1", "10", "20"});
+}
+
+// The friction forces' dimensions are as long as their names and values:
+// a value of many figures stays clear of the arrowheads.
+TEST_F(MotionFiguresFit, ForceNamesInsideTheirDimensions)
+{
+    checkFitsAtEach(6, 1, {"0.0143", "195.1", "12345.6"});
 }
 
 // A steep ray's source stays below the picture's top.

@@ -84,7 +84,30 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{4, {{0, "0.0163"}}, "0.0163 \u00D7"},
         WorkedTypedCase{14, {{0, "0.036"}, {1, "0.335"}}, "Sin 0.335"},
         // No driver speed: the speeds' 0 / 0 is not printed as the ratio.
-        WorkedTypedCase{9, {{0, "0"}}, "Relative driven speed"}));
+        WorkedTypedCase{9, {{0, "0"}}, "Relative driven speed"},
+        // The screw jack's load and the dual pulley's effort worked from the
+        // typed values in full, the load's number restating the force shown
+        // (a single's load of millions would print other figures).
+        WorkedTypedCase{5, {{1, "7"}, {2, "1000000"}}, "= 29321531 = 29321.53kN"},
+        WorkedTypedCase{6, {{0, "2.345"}, {1, "10"}, {2, "3"}}, "2.345 \u00D7 3"},
+        // The gears' driven speed at an exact half rounds away from zero
+        // (1 x 43 / 40 = 1.075).
+        WorkedTypedCase{10, {{0, "1"}, {1, "43"}}, "= 1.08"},
+        // Components worked from the forces as typed and the angles in
+        // full, an exact half rounded away from zero.
+        WorkedTypedCase{14, {{2, "5.179"}}, "Cos 300 = 2.59"},
+        WorkedTypedCase{15, {{4, "11.11"}}, "Sin(210) \u00D7 11.11 = (-5.56)"},
+        WorkedTypedCase{17, {{4, "11.11"}}, "= (-5.56)"},
+        // The force as typed, the component worked from it.
+        WorkedTypedCase{15, {{4, "0.488"}}, "\u00D7 0.488 = (-0.42)"},
+        // The moment, the torque's force B and the trains' driven speeds
+        // worked from the typed values in full: a length as typed, an exact
+        // half (0.069 / 0.6, 927 / 4.8) rounded away from zero, a ratio
+        // carried with the figures its step needs.
+        WorkedTypedCase{0, {{0, "40"}, {1, "3.456"}}, "3.456"},
+        WorkedTypedCase{2, {{0, "0.23"}}, "= 0.12 = 0.12N"},
+        WorkedTypedCase{11, {{1, "20"}}, "300 \u00D7 0.153846 = 46.15"},
+        WorkedTypedCase{12, {{0, "927"}}, "= 193.13 r.p.m."}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, and the student is told so in the value-entry window, which
