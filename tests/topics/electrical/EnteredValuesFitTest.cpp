@@ -98,7 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TypedValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"ACtheory", 5, {{0, "0.01"}, {1, "45"}, {2, "0.0005"}, {3, "-72"}}},
+                      // A wave's name stands clear of both waves and the
+                      // axis's "360°" whatever the two amplitudes.
+                      EnteredFitCase{"ACtheory", 2, {{1, "0.48"}}, "Voltage across|Current"},
+                      EnteredFitCase{"ACtheory", 3, {{0, "1"}}, "Voltage across|Current"},
+                      EnteredFitCase{"ACtheory", 4, {{0, "0.78"}, {2, "5.4"}}, "Voltage across|Current"},
                       EnteredFitCase{"Impedance", 2, {{2, "130"}}},
+                      // A small C's long Xc and the resultant below it end
+                      // above the formulas; a short R's arrowhead at the
+                      // origin keeps clear of XL's name.
+                      EnteredFitCase{"Impedance", 2, {{2, "0.3"}, {1, "0.0000162"}}},
+                      EnteredFitCase{"Impedance", 2, {{0, "4.6"}, {1, "0.0000019"}}},
+                      EnteredFitCase{"Impedance", 2, {{1, "0.0047"}, {0, "2200"}}},
                       // The triac's power percentage with two decimals
                       // ends inside the picture.
                       EnteredFitCase{"SCR", 4, {{0, "333"}}, "outside"},

@@ -158,6 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"Impedance", 4, {{0, "0.182"}, {2, "0.00488"}, {1, "5"}}, {}, {"0.182"}},
         WorkedEntryCase{"Impedance", 4, {{0, "100000000000"}}, {}, {}},
         WorkedEntryCase{"Impedance", 5, {{0, "0.182"}, {1, "9.007"}}, {}, {}},
+        // The admittance picture's 1/Xc and 1/Y from the true values, Xc and Y
+        // printed with the figures the reciprocals need.
+        WorkedEntryCase{"Impedance", 6, {{1, "0"}, {0, "40"}}, {}, {}},
+        WorkedEntryCase{"Impedance", 6, {{0, "341"}, {1, "0.0000023"}}, {}, {}},
+        WorkedEntryCase{"Impedance", 6, {{0, "3"}, {2, "100000000000"}}, {}, {}},
         // The stored energy's exact half rounds away from zero.
         WorkedEntryCase{"Capacitance", 4, {{2, "0"}, {1, "25"}}, {"= 3.13mJ"}, {"= 3.13mJ"}},
         // With the inverter's output high nothing is left across the LED.
