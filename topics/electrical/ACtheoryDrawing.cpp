@@ -2,6 +2,7 @@
 
 #include "library/WorkedStep.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -13,11 +14,13 @@
 #include "library/QuarterTurns.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "topics/electrical/WorkedRows.h"
+#include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace worked;
 
@@ -95,6 +99,50 @@ void drawTrace(int first, int last, Point point, int32_t colour)
 double risingSine(double degrees)
 {
     return -sinDegrees(degrees);
+}
+
+// One sample of a phase wave: samples 4 degrees apart, one a unit, of the
+// wave kind (1 and 2 sines, 3 and 4 cosines).
+double phaseWaveSample(int kind, float amplitude, int i)
+{
+    const double a = -4.0 * i;
+    switch (kind) {
+    case 1: return sinDegrees(a) * amplitude;
+    case 2: return -sinDegrees(a) * amplitude;
+    case 3: return cosDegrees(a) * amplitude;
+    default: return -cosDegrees(a) * amplitude;
+    }
+}
+
+// A point in drawing units as the picture places it.
+QPointF onPicture(double x, double y)
+{
+    return {x + TextOffsetX, y * TextScaleY};
+}
+
+// The top of a label of `text` at x, nearest `wanted` between `top` and
+// `bottom` (drawing units), where its measured box stands clear of the
+// figure; `wanted` where none is.  The box it takes joins the figure.
+float clearLabelTop(float x, float wanted, const QString& text, float top, float bottom, clearplace::Figure& figure)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(TextSize, false))
+        return wanted;
+    const QSizeF size(pic->textWidth(text) + 2, pic->textHeight(text) + 2);
+    const auto boxAt = [&](double y) { return QRectF(onPicture(x, y) - QPointF(1, 1), size); };
+    float found = wanted;
+    for (int d = 0; d <= static_cast<int>(bottom - top); ++d) {
+        const float tried[] = {wanted - static_cast<float>(d), wanted + static_cast<float>(d)};
+        const auto clear = std::find_if(std::begin(tried), std::end(tried), [&](float y) {
+            return y >= top && y <= bottom && clearplace::isClear(figure, boxAt(y));
+        });
+        if (clear != std::end(tried)) {
+            found = *clear;
+            break;
+        }
+    }
+    figure.taken.push_back(boxAt(found));
+    return found;
 }
 
 } // namespace
@@ -375,8 +423,26 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
             currentWave();
             voltageWave();
         }
-        label(198, 100 - aV / 2, QString::fromUtf8(component.voltageLabel), component.voltageColour);
-        label(220, aI / 2 + 100, QString::fromUtf8(component.currentLabel), DarkBlue);
+        // The waves' names beside them, moved along the axis's height where
+        // a wave, an axis, the angle's line or the axis's "360°" runs
+        // through them.
+        clearplace::Figure figure;
+        for (const auto& [kind, amplitude] : {std::pair{component.voltageKind, aV}, std::pair{component.currentKind, aI}}) {
+            for (int i = 0; i < 90; ++i)
+                figure.lines.push_back({onPicture(124 + i, 100 + phaseWaveSample(kind, amplitude, i)),
+                                        onPicture(125 + i, 100 + phaseWaveSample(kind, amplitude, i + 1))});
+        }
+        figure.lines.push_back({onPicture(123, 50), onPicture(123, 150)});
+        figure.lines.push_back({onPicture(125, 100), onPicture(215, 100)});
+        figure.lines.push_back({onPicture(theta / 4 + 125, 40), onPicture(theta / 4 + 125, 160)});
+        if (PictureBox* pic = CurrentPicture; pic && SetTextFont(TextSize, false)) {
+            const QString turn = QStringLiteral("360") + Degree;
+            figure.taken.push_back(QRectF(onPicture(212, 88), QSizeF(pic->textWidth(turn), pic->textHeight(turn))));
+        }
+        const QString voltageName = QString::fromUtf8(component.voltageLabel);
+        const QString currentName = QString::fromUtf8(component.currentLabel);
+        label(198, clearLabelTop(198, 100 - aV / 2, voltageName, 40, 150, figure), voltageName, component.voltageColour);
+        label(220, clearLabelTop(220, aI / 2 + 100, currentName, 40, 150, figure), currentName, DarkBlue);
     }
 
     const QString at = QStringLiteral(" @ ") + angleText(theta) + Equals;
@@ -411,16 +477,7 @@ void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset
 
     offset = offset / 2 + 1;
     x = static_cast<int16_t>(x - 2);
-    // Samples 4 degrees apart, one a unit.
-    const auto sample = [kind, amplitude](int i) -> double {
-        const double a = -4.0 * i;
-        switch (kind) {
-        case 1: return sinDegrees(a) * amplitude;
-        case 2: return -sinDegrees(a) * amplitude;
-        case 3: return cosDegrees(a) * amplitude;
-        default: return -cosDegrees(a) * amplitude;
-        }
-    };
+    const auto sample = [kind, amplitude](int i) { return phaseWaveSample(kind, amplitude, i); };
     if (kind >= 1 && kind <= 4) {
         // The sine kinds rise from the axis; the cosine kinds begin at their
         // first sample, with no stroke up from the axis.
