@@ -14,6 +14,7 @@
 #include "library/QuarterTurns.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -240,8 +241,12 @@ void ACtheory::DrawCombinedCurrents()
     label(97, 30, QStringLiteral("0") + Degree, DarkGrey);
     label(140, 30, QStringLiteral("90") + Degree, DarkGrey);
     label(180, 30, QStringLiteral("180") + Degree, DarkGrey);
-    label(225, 198, QStringLiteral("270") + Degree, DarkGrey);
-    label(275, 198, QStringLiteral("360") + Degree, DarkGrey);
+    // The waves reach WaveReach above and below the axis at 120: the lower
+    // marks stand just below their reach.
+    constexpr int WaveReach = 80;
+    constexpr int LowerMarks = 120 + WaveReach + 2;
+    label(225, LowerMarks, QStringLiteral("270") + Degree, DarkGrey);
+    label(275, LowerMarks, QStringLiteral("360") + Degree, DarkGrey);
 
     const float current1 = CurrentA;
     const float current2 = CurrentB;
@@ -271,9 +276,9 @@ void ACtheory::DrawCombinedCurrents()
     fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), Red, false, QStringLiteral("Ia"),
              QStringLiteral("Ib"), true);
 
-    // The waves: the two amplitudes add up to 80 units; each wave is shifted
+    // The waves: the two amplitudes add up to WaveReach; each wave is shifted
     // right by half its phase.  Two currents of 0 have no scale and no waves.
-    if (const SingleStep k = quotientStep(80, std::fabs(static_cast<double>(current1)) + std::fabs(current2))) {
+    if (const SingleStep k = quotientStep(WaveReach, std::fabs(static_cast<double>(current1)) + std::fabs(current2))) {
         const double a1 = *k * static_cast<double>(current1);
         const double a2 = *k * static_cast<double>(current2);
         const double quadrature = sinPhi * a2;
@@ -549,10 +554,13 @@ void ACtheory::DrawCurrentPhasors()
                           + ibText);
     const QString realSum = numberText(ra) + QStringLiteral(" + ") + numberText(rb);
     const QString imaginarySum = iaText + QStringLiteral(" + ") + ibText;
-    if (PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
-                        QStringLiteral("(") + realSum + QStringLiteral(")") + Squared + QStringLiteral(" + (")
-                            + imaginarySum + QStringLiteral(")") + Squared,
-                        0)) {
+    const QString rootContent = QStringLiteral("(") + realSum + QStringLiteral(")") + Squared + QStringLiteral(" + (")
+                                + imaginarySum + QStringLiteral(")") + Squared;
+    // Long sums print smaller rather than run past the page's edge: the
+    // root's name and sign take about "Resultant = √ ".
+    const int16_t rootSize =
+        FitSizeCode(10, {QStringLiteral("Resultant = √ ") + rootContent}, 8, false, 5, 4);
+    if (PrintSquareRoot(10, 130, rootSize, QStringLiteral("Resultant"), CalcColour, -1, rootContent, 0)) {
         // The four-figure sums leave no room beside the root for its value
         // on the page: it goes under the root's end.
         const QString value = Equals + resultText(resultant, currentText);

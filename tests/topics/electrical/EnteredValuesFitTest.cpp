@@ -102,6 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // axis's "360°" whatever the two amplitudes.
                       EnteredFitCase{"ACtheory", 2, {{1, "0.48"}}, "Voltage across|Current"},
                       EnteredFitCase{"ACtheory", 3, {{0, "1"}}, "Voltage across|Current"},
+                      // Two currents nearly in phase reach the full height
+                      // below the axis, above the lower degree marks.
+                      EnteredFitCase{"ACtheory", 1, {{2, "8"}, {1, "0.0804"}}, "270|360"},
+                      // A tiny current's exponent-form parts keep the
+                      // resultant's row and value on the page.
+                      EnteredFitCase{"ACtheory", 5, {{0, "0.00002"}}, "Calcbox"},
+                      EnteredFitCase{"ACtheory", 5, {{0, "0.00011"}, {1, "45"}}, "Calcbox"},
+                      EnteredFitCase{"ACtheory", 1, {{1, "0.681"}, {2, "4.04"}, {0, "0.00596"}}, "270|360"},
                       EnteredFitCase{"ACtheory", 4, {{0, "0.78"}, {2, "5.4"}}, "Voltage across|Current"},
                       EnteredFitCase{"Impedance", 2, {{2, "130"}}},
                       // A small C's long Xc and the resultant below it end
