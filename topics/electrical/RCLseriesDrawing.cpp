@@ -86,9 +86,17 @@ void RCLseries::DrawSeriesRcVoltages()
     label(350, 100, QStringLiteral("Applied Voltage V = ") + resultText(applied, voltageText), DarkYellow, true);
     label(350, 120, QStringLiteral("Angle \u00F8 = ") + resultText(phase, angleText), DarkMagenta, true);
 
-    DrawImpedanceTriangle(50, 200, 150.0f, vr, vc, Black, Black, Black, QStringLiteral("Base"),
+    // "Hypotenuse" stands left of its side's middle, 5 units off: a steep
+    // triangle (a small VR) moves right until the name ends inside the
+    // picture, 2 units in.
+    constexpr float TriangleSize = 150;
+    const float across = std::abs(vr) + std::abs(vc);
+    const float halfBase = across > 0 ? TriangleSize * std::abs(vr) / across / 2 : 0;
+    const float nameWidth = WidestText({QStringLiteral("Hypotenuse")}, 8, false);
+    const float firstX = std::max(50.0f, std::ceil(2 + nameWidth + 5 - halfBase));
+    DrawImpedanceTriangle(firstX, 200, TriangleSize, vr, vc, Black, Black, Black, QStringLiteral("Base"),
                           QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"), 0);
-    DrawImpedanceTriangle(250, 200, 150.0f, vr, vc, Red, Blue, DarkYellow, QStringLiteral("Vr"), QStringLiteral("Vc"),
+    DrawImpedanceTriangle(250, 200, TriangleSize, vr, vc, Red, Blue, DarkYellow, QStringLiteral("Vr"), QStringLiteral("Vc"),
                           QStringLiteral("V"), 0);
     fraction(450, 205, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), DarkMagenta, false, QStringLiteral("VC"),
              QStringLiteral("VR"), true);

@@ -91,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 6, {{1, "135"}}, "crossed"},
         EnteredFitCase{"RCLseries", 6, {{1, "5"}}, "crossed"},
         EnteredFitCase{"RCLseries", 6, {{1, "85"}}, "crossed"},
-        EnteredFitCase{"RCLseries", 6, {{1, "200"}}, "crossed"}));
+        EnteredFitCase{"RCLseries", 6, {{1, "200"}}, "crossed"},
+        // A small VR's steep triangle keeps "Hypotenuse" inside the picture.
+        EnteredFitCase{"RCLseries", 3, {{0, "2"}}, "Hypotenuse"},
+        EnteredFitCase{"RCLseries", 3, {{0, "0.4"}}, "Hypotenuse"},
+        EnteredFitCase{"RCLseries", 3, {{0, "9"}, {1, "70"}}, "Hypotenuse"}));
 
 // Typed values whose current phasors' labels met, and the RCL series
 // impedance's names at a large L.
