@@ -429,7 +429,7 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
             voltageWave();
         }
         // The waves' names beside them, moved along the axis's height where
-        // a wave, an axis, the angle's line or the axis's "360°" runs
+        // a wave, an axis, the angle's line or the axis's "360°" would run
         // through them.
         clearplace::Figure figure;
         for (const auto& [kind, amplitude] : {std::pair{component.voltageKind, aV}, std::pair{component.currentKind, aI}}) {
@@ -440,10 +440,14 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
         figure.lines.push_back({onPicture(123, 50), onPicture(123, 150)});
         figure.lines.push_back({onPicture(125, 100), onPicture(215, 100)});
         figure.lines.push_back({onPicture(theta / 4 + 125, 40), onPicture(theta / 4 + 125, 160)});
-        if (PictureBox* pic = CurrentPicture; pic && SetTextFont(TextSize, false)) {
-            const QString turn = QStringLiteral("360") + Degree;
-            figure.taken.push_back(QRectF(onPicture(212, 88), QSizeF(pic->textWidth(turn), pic->textHeight(turn))));
-        }
+        // The axis's end mark above it, or below where a wave runs through
+        // that place.
+        // An angle near a whole turn puts its line where the mark begins:
+        // the mark then starts right of the line.
+        const QString turn = QStringLiteral("360") + Degree;
+        const float markX = theta / 4 + 125;
+        const float turnX = markX >= 211 && markX <= 213 + WidestText({turn}, TextSize, false) ? markX + 2 : 212;
+        label(turnX, clearLabelTop(turnX, 88, turn, 75, 112, figure), turn, Black);
         const QString voltageName = QString::fromUtf8(component.voltageLabel);
         const QString currentName = QString::fromUtf8(component.currentLabel);
         label(198, clearLabelTop(198, 100 - aV / 2, voltageName, 40, 150, figure), voltageName, component.voltageColour);
@@ -476,7 +480,6 @@ void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset
     DrawLine(0, x, y, 0, 90, 0, Black);
     // Both waves of a figure share these axes: their labels print once.
     labelOnce(x - 17, y - 2, QStringLiteral("0") + Degree, Black);
-    labelOnce(x + 87, y - 12, QStringLiteral("360") + Degree, Black);
     labelOnce(110, 50, QStringLiteral("+"), Black, true, 10);
     labelOnce(110, 135, QStringLiteral("-"), Black, true, 10);
 

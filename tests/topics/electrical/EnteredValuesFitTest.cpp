@@ -106,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // axis's "360°" whatever the two amplitudes.
                       EnteredFitCase{"ACtheory", 2, {{1, "0.48"}}, "Voltage across|Current"},
                       EnteredFitCase{"ACtheory", 3, {{0, "1"}}, "Voltage across|Current"},
+                      // The axis's "360°" clear of the waves and of an
+                      // angle's line near a whole turn.
+                      EnteredFitCase{"ACtheory", 2, {{2, "743"}, {1, "0.00079"}}, "360"},
+                      EnteredFitCase{"ACtheory", 3, {{2, "790"}}, "360"},
+                      EnteredFitCase{"ACtheory", 4, {{2, "600"}}, "360"},
                       // Two currents nearly in phase reach the full height
                       // below the axis, above the lower degree marks.
                       EnteredFitCase{"ACtheory", 1, {{2, "8"}, {1, "0.0804"}}, "270|360"},
