@@ -93,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 6, {{1, "85"}}, "crossed"},
         EnteredFitCase{"RCLseries", 6, {{1, "200"}}, "crossed"},
         // A small VR's steep triangle keeps "Hypotenuse" inside the picture.
+        // Each wave panel's "360°" clear of its current's wave and of the
+        // current's name.
+        EnteredFitCase{"RCLparallel", 3, {{0, "200"}, {1, "400"}}, "360"},
+        EnteredFitCase{"RCLparallel", 3, {{2, "510"}, {1, "70"}, {3, "28600"}}, "360"},
         EnteredFitCase{"RCLseries", 3, {{0, "2"}}, "Hypotenuse"},
         EnteredFitCase{"RCLseries", 3, {{0, "0.4"}}, "Hypotenuse"},
         EnteredFitCase{"RCLseries", 3, {{0, "9"}, {1, "70"}}, "Hypotenuse"}));
