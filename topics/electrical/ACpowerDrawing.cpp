@@ -358,8 +358,28 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
 
     // The sides stand as R to X, so as VR to the reactive voltage.
     if (x) {
+        constexpr float TriangleX = 220;
         float size = 180;
-        DrawImpedanceTriangle(220, circuit.triangleY, size, r, *x, DarkYellow, circuit.reactiveColour,
+        // A rising triangle's upright side ends below the texts printed
+        // over its span (the component's value under the circuit): a steep
+        // one is drawn smaller.
+        const double across = std::abs(static_cast<double>(r)) + std::abs(static_cast<double>(*x));
+        if (circuit.inductive && CurrentPicture && across > 0) {
+            const double baseline = circuit.triangleY * TextScaleY;
+            const double left = TriangleX + TextOffsetX;
+            const double right = left + size * std::abs(r) / across;
+            double lowest = -1;
+            for (const TextLogEntry& text : CurrentPicture->textLog()) {
+                if (text.visible && !text.ink.isEmpty() && text.ink.right() >= left - 2 && text.ink.left() <= right + 2
+                    && text.ink.bottom() < baseline)
+                    lowest = std::max(lowest, text.ink.bottom());
+            }
+            const double room = baseline - lowest - 3;
+            const double rise = size * std::abs(static_cast<double>(*x)) / across;
+            if (lowest >= 0 && rise > room && room > 0)
+                size = static_cast<float>(size * room / rise);
+        }
+        DrawImpedanceTriangle(TriangleX, circuit.triangleY, size, r, *x, DarkYellow, circuit.reactiveColour,
                               circuit.hypotenuseColour, QStringLiteral("VR(True)"),
                               circuit.reactiveName + QStringLiteral("(Reactive)"), QStringLiteral("V(Apparent)"),
                               circuit.inductive ? -1 : 0);

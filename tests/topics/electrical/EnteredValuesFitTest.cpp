@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A small VR's steep triangle keeps "Hypotenuse" inside the picture.
         // Each wave panel's "360°" clear of its current's wave and of the
         // current's name.
+        // A steep power triangle ends below the coil's value.
+        EnteredFitCase{"ACpower", 3, {{1, "100"}}, "crossed"},
+        EnteredFitCase{"ACpower", 3, {{0, "0.000127"}, {1, "23"}}, "crossed"},
         EnteredFitCase{"RCLparallel", 3, {{0, "200"}, {1, "400"}}, "360"},
         EnteredFitCase{"RCLparallel", 3, {{2, "510"}, {1, "70"}, {3, "28600"}}, "360"},
         EnteredFitCase{"RCLseries", 3, {{0, "2"}}, "Hypotenuse"},
