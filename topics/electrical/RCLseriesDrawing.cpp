@@ -89,14 +89,20 @@ void RCLseries::DrawSeriesRcVoltages()
     // "Hypotenuse" stands left of its side's middle, 5 units off: a steep
     // triangle (a small VR) moves right until the name ends inside the
     // picture, 2 units in.
-    constexpr float TriangleSize = 150;
+    // A flat triangle (a small VC) is drawn smaller, so that "Opposite"
+    // beside the first one's upright side ends short of the second.
+    constexpr float FullSize = 150;
+    constexpr float SecondX = 250;
     const float across = std::abs(vr) + std::abs(vc);
-    const float halfBase = across > 0 ? TriangleSize * std::abs(vr) / across / 2 : 0;
+    const float halfBase = across > 0 ? FullSize * std::abs(vr) / across / 2 : 0;
     const float nameWidth = WidestText({QStringLiteral("Hypotenuse")}, 8, false);
     const float firstX = std::max(50.0f, std::ceil(2 + nameWidth + 5 - halfBase));
-    DrawImpedanceTriangle(firstX, 200, TriangleSize, vr, vc, Black, Black, Black, QStringLiteral("Base"),
+    const float opposite = WidestText({QStringLiteral("Opposite")}, 8, false);
+    const float room = SecondX - firstX - 3 - opposite - 8;
+    const float triangleSize = vr != 0 && across > 0 ? std::min(FullSize, room * across / std::abs(vr)) : FullSize;
+    DrawImpedanceTriangle(firstX, 200, triangleSize, vr, vc, Black, Black, Black, QStringLiteral("Base"),
                           QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"), 0);
-    DrawImpedanceTriangle(250, 200, TriangleSize, vr, vc, Red, Blue, DarkYellow, QStringLiteral("Vr"), QStringLiteral("Vc"),
+    DrawImpedanceTriangle(SecondX, 200, triangleSize, vr, vc, Red, Blue, DarkYellow, QStringLiteral("Vr"), QStringLiteral("Vc"),
                           QStringLiteral("V"), 0);
     fraction(450, 205, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), DarkMagenta, false, QStringLiteral("VC"),
              QStringLiteral("VR"), true);

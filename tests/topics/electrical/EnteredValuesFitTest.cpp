@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLparallel", 3, {{2, "510"}, {1, "70"}, {3, "28600"}}, "360"},
         EnteredFitCase{"RCLseries", 3, {{0, "2"}}, "Hypotenuse"},
         EnteredFitCase{"RCLseries", 3, {{0, "0.4"}}, "Hypotenuse"},
-        EnteredFitCase{"RCLseries", 3, {{0, "9"}, {1, "70"}}, "Hypotenuse"}));
+        EnteredFitCase{"RCLseries", 3, {{0, "9"}, {1, "70"}}, "Hypotenuse"},
+        // A small VC's flat triangle ends short of the second one, and the
+        // second's angle mark clear of its sides.
+        EnteredFitCase{"RCLseries", 3, {{1, "0.2"}}, "crossed"},
+        EnteredFitCase{"RCLseries", 3, {{1, "2.795"}, {0, "7961"}}, "crossed"}));
 
 // Typed values whose current phasors' labels met, and the RCL series
 // impedance's names at a large L.
