@@ -502,7 +502,11 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
         trueI = trueV / trueX;
     }
     const QString reactiveText = resultText(q, reactivePowerText);
-    label(ValueColumn, 150, QStringLiteral("Reactive Power = ") + reactiveText, load.powerColour, true);
+    // A long power in exponent-like figures prints smaller rather than run
+    // past the picture's edge.
+    const QString reactiveRow = QStringLiteral("Reactive Power = ") + reactiveText;
+    label(ValueColumn, 150, reactiveRow, load.powerColour, true,
+          FitSizeCode(ValueColumn, {reactiveRow}, TextSize, true, 5, 2));
 
     DrawLine(0, 150, 200, 0, 200, 0, Black);
     DrawLine(0, 150, 120, 0, 0, 160, Black);
@@ -563,9 +567,10 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     }
     calcFraction(10, 25, QStringLiteral("Rp"), true, rows[0].operands[0] + Squared, rows[0].operands[1],
                  restatedTail(rows[0], reactivePowerText));
-    calcText(10, 50, rp + rows[1].operands[0] + TimesSpaced + rows[1].operands[1] + restatedTail(rows[1], reactivePowerText));
-    calcText(10, 75, rp + rows[2].operands[0] + Squared + TimesSpaced + rows[2].operands[1]
-                         + restatedTail(rows[2], reactivePowerText));
+    calcTextInside(10, 50, rp + rows[1].operands[0] + TimesSpaced + rows[1].operands[1]
+                               + restatedTail(rows[1], reactivePowerText));
+    calcTextInside(10, 75, rp + rows[2].operands[0] + Squared + TimesSpaced + rows[2].operands[1]
+                               + restatedTail(rows[2], reactivePowerText));
 }
 
 void ACpower::drawCycle(float amplitude, bool cosine, int32_t colour)

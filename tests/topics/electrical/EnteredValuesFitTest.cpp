@@ -96,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Each wave panel's "360°" clear of its current's wave and of the
         // current's name.
         // A steep power triangle ends below the coil's value.
+        // A tiny reactive power's long text ends inside the picture.
+        EnteredFitCase{"ACpower", 4, {{0, "2"}, {1, "0.0000003"}}, "outside"},
+        EnteredFitCase{"ACpower", 4, {{1, "0.0000000058"}, {0, "70"}, {2, "1.38"}}, "outside"},
         EnteredFitCase{"ACpower", 3, {{1, "100"}}, "crossed"},
         EnteredFitCase{"ACpower", 3, {{0, "0.000127"}, {1, "23"}}, "crossed"},
         EnteredFitCase{"RCLparallel", 3, {{0, "200"}, {1, "400"}}, "360"},
