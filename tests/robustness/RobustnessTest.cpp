@@ -94,7 +94,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 343;
+constexpr int RangeEndCrossedTotal = 321;
 
 int crossedAllowedAtRangeEnds(const QString& name)
 {
