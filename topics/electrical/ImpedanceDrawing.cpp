@@ -817,7 +817,15 @@ void Impedance::DrawRclParallelImpedance()
                     0);
     const int16_t rootEnd = printEnd();
     const int e = rootEnd - 50;
-    calcText(rootEnd + 10, 180, QStringLiteral("= ") + resistance(z));
+    // A long root leaves no room beside it for Z's value: it goes under the
+    // root's end, inside the page.
+    const QString zValue = QStringLiteral("= ") + resistance(z);
+    const int16_t zWidth = WidestText({zValue}, TextSize, false);
+    const auto beside = static_cast<int16_t>(rootEnd + 10);
+    if (FitRightEdge(beside, zWidth) == beside)
+        calcText(beside, 180, zValue);
+    else
+        calcText(FitRightEdge(static_cast<int16_t>(rootEnd - zWidth), zWidth), 205, zValue);
     const QString numerator = numberText(ResistorR) + Times + worked::number(xl, resistanceText) + Times + worked::number(xc, resistanceText);
     const int width = MarkupWidth(numerator, 8, false).value_or(0);
     calcText(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator);

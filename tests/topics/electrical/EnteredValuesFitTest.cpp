@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 6, {{1, "270"}}},
         // A strongly inductive circuit's IL phasor and its label.
         EnteredFitCase{"Impedance", 5, {{3, "0.001"}}, "Picture1: (figure leaves|outside)"},
+        // A long root of the parallel impedance keeps Z's value on the page.
+        EnteredFitCase{"Impedance", 5, {{2, "0.000021"}, {1, "40"}}, "Calcbox"},
+        EnteredFitCase{"Impedance", 5, {{2, "0.000001"}, {0, "49"}}, "Calcbox"},
         // The impedance triangle's names and angle mark clear of its sides
         // however flat or steep it is: C = 10 µF makes it flat, 10 nF a
         // line, 10 mF a sliver; L = 10 µH a sliver, 10 H a line.
