@@ -925,7 +925,9 @@ void Impedance::DrawAdmittance()
                  restatedTail(calc[1], conductanceText));
     PrintSquareRoot(10, 80, 8, QStringLiteral("Admittance (Y)"), CalcColour, -1,
                     calc[2].operands[0] + Squared + QStringLiteral(" + ") + calc[2].operands[1] + Squared, 0);
-    calcText(printEnd() + 10, 80, restatedTail(calc[2], conductanceText));
+    // The admittance restated after a root of long parts prints smaller
+    // rather than run past the page's edge.
+    calcTextInside(printEnd() + 10, 80, restatedTail(calc[2], conductanceText));
     calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), calc[3].operands[0],
                  restatedTail(calc[3], resistanceText));
 }

@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A long root of the parallel impedance keeps Z's value on the page.
         EnteredFitCase{"Impedance", 5, {{2, "0.000021"}, {1, "40"}}, "Calcbox"},
         EnteredFitCase{"Impedance", 5, {{2, "0.000001"}, {0, "49"}}, "Calcbox"},
+        // The admittance's restated value beside its root stays on the page.
+        EnteredFitCase{"Impedance", 6, {{2, "574"}, {0, "9400"}, {1, "0.00000857"}}, "Calcbox"},
+        EnteredFitCase{"Impedance", 6, {{1, "0.0002"}, {0, "3000"}, {2, "4.61"}}, "Calcbox"},
         // The impedance triangle's names and angle mark clear of its sides
         // however flat or steep it is: C = 10 µF makes it flat, 10 nF a
         // line, 10 mF a sliver; L = 10 µH a sliver, 10 H a line.
