@@ -291,6 +291,19 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     const auto labelBox = [&](double left, double top, const QString& text) {
         return QRectF(left, top, pic->textWidth(text), labelHeight);
     };
+    // The names of the up and down phasors stand beside them, halfway
+    // along; a short right-hand phasor's arrowhead (7 units back from its
+    // tip, by the origin) moves them along their phasors off it.
+    double upTop = py - m / 2 - 10;
+    double downTop = py + n / 2;
+    if (!vertical) {
+        const double headHalf = 7 * std::sin(20 * RadiansPerDegree) * scaleY + 1;
+        const QRectF rightHead(px + r - 8, py - headHalf, 9, 2 * headHalf);
+        if (labelBox(px - 4 - pic->textWidth(upLabel), upTop, upLabel).intersects(rightHead))
+            upTop = py - headHalf - 1 - labelHeight;
+        if (labelBox(px - 4 - pic->textWidth(downLabel), downTop, downLabel).intersects(rightHead))
+            downTop = py + headHalf + 1;
+    }
     clearplace::Figure marked{{{from, from + QPointF(r, 0)},
                                {from, from + QPointF(r, p)},
                                {from, from + QPointF(0, -m)},
@@ -298,8 +311,8 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
                                {from + QPointF(r, 0), from + QPointF(r, p)},
                                {from + QPointF(r, p), from + QPointF(0, p)}},
                               {},
-                              {labelBox(px - 4 - pic->textWidth(upLabel), py - m / 2 - 10, upLabel),
-                               labelBox(px - 4 - pic->textWidth(downLabel), py + n / 2, downLabel),
+                              {labelBox(px - 4 - pic->textWidth(upLabel), upTop, upLabel),
+                               labelBox(px - 4 - pic->textWidth(downLabel), downTop, downLabel),
                                labelBox(px + r + 5, py + p - 4, resultLabel)}};
     if (!vertical)
         marked.taken.push_back(labelBox(std::max<double>(px + r / 2 - 6, px + 2), up > down ? py + 3 : py - 17,
@@ -359,11 +372,11 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     }
 
     int16_t bold = 0;
-    if (!PrintTextRightAligned(x0 - 4, (py - m / 2 - 10) / scaleY, upLabel, upColour, 8, bold))
+    if (!PrintTextRightAligned(x0 - 4, upTop / scaleY, upLabel, upColour, 8, bold))
         return;
     pic->line(origin, downEnd, *downInk); // over the dotted line
     bold = 0;
-    if (!PrintTextRightAligned(x0 - 4, (py + n / 2) / scaleY, downLabel, downColour, 8, bold))
+    if (!PrintTextRightAligned(x0 - 4, downTop / scaleY, downLabel, downColour, 8, bold))
         return;
     if (!vertical) {
         pic->line(origin, rightEnd, *rightInk);

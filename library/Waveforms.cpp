@@ -23,8 +23,8 @@ float cosineOfDegrees(int degrees)
     return static_cast<float>(std::cos(static_cast<float>(degrees) * RadiansPerDegree));
 }
 
-// The value of a phased wave of kind 1 to 4 at step t (4 degrees a step),
-// downwards positive.
+} // namespace
+
 float phasedValue(int kind, int t, float amplitude)
 {
     switch (kind) {
@@ -34,8 +34,6 @@ float phasedValue(int kind, int t, float amplitude)
     default: return -cosineOfDegrees(4 * t) * amplitude;
     }
 }
-
-} // namespace
 
 void DrawSineWave(ByRef<int16_t> x, ByRef<int16_t> y, float amplitude, int32_t colour, Int16 inverted)
 {

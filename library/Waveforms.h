@@ -15,6 +15,11 @@
 // becomes y * TextScaleY rounded.
 void DrawSineWave(ByRef<int16_t> x, ByRef<int16_t> y, float amplitude, int32_t colour, Int16 inverted);
 
+// The value of DrawPhasedSineWave's wave of kind 1 to 4 at step t (4 degrees
+// a step, 90 steps a cycle), downwards positive, for an amplitude in
+// picture units.
+float phasedValue(int kind, int t, float amplitude);
+
 // One cycle 90 units wide on small black axes, for voltage and current drawn
 // by two calls on the same axes.  kind 1 rises first, 2 falls first, 3 lags
 // (starts at the bottom), 4 leads (starts at the top); other kinds draw only

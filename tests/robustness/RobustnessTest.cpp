@@ -94,7 +94,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 138;
+constexpr int RangeEndCrossedTotal = 116;
 
 int crossedAllowedAtRangeEnds(const QString& name)
 {

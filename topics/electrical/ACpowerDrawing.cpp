@@ -26,9 +26,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 using namespace worked;
-using worked::operandFor;
 
 namespace {
 
@@ -36,8 +36,8 @@ constexpr int CalcPageHeight = 148;
 constexpr int CorrectionPageHeight = 300;
 
 // 2 pi, one constant for every reactance of the window: the power-factor
-// correction prints it as "2 x pi".
-constexpr float TwoPi = 2 * 3.1415927f;
+// correction prints it as "2 x pi" and works with it in full.
+constexpr double TwoPi = 2 * std::numbers::pi;
 
 const QString Degree = QStringLiteral("\u00B0");
 const QString Squared = QStringLiteral("\u00B2");
@@ -358,8 +358,28 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
 
     // The sides stand as R to X, so as VR to the reactive voltage.
     if (x) {
+        constexpr float TriangleX = 220;
         float size = 180;
-        DrawImpedanceTriangle(220, circuit.triangleY, size, r, *x, DarkYellow, circuit.reactiveColour,
+        // A rising triangle's upright side ends below the texts printed
+        // over its span (the component's value under the circuit): a steep
+        // one is drawn smaller.
+        const double across = std::abs(static_cast<double>(r)) + std::abs(static_cast<double>(*x));
+        if (circuit.inductive && CurrentPicture && across > 0) {
+            const double baseline = circuit.triangleY * TextScaleY;
+            const double left = TriangleX + TextOffsetX;
+            const double right = left + size * std::abs(r) / across;
+            double lowest = -1;
+            for (const TextLogEntry& text : CurrentPicture->textLog()) {
+                if (text.visible && !text.ink.isEmpty() && text.ink.right() >= left - 2 && text.ink.left() <= right + 2
+                    && text.ink.bottom() < baseline)
+                    lowest = std::max(lowest, text.ink.bottom());
+            }
+            const double room = baseline - lowest - 3;
+            const double rise = size * std::abs(static_cast<double>(*x)) / across;
+            if (lowest >= 0 && rise > room && room > 0)
+                size = static_cast<float>(size * room / rise);
+        }
+        DrawImpedanceTriangle(TriangleX, circuit.triangleY, size, r, *x, DarkYellow, circuit.reactiveColour,
                               circuit.hypotenuseColour, QStringLiteral("VR(True)"),
                               circuit.reactiveName + QStringLiteral("(Reactive)"), QStringLiteral("V(Apparent)"),
                               circuit.inductive ? -1 : 0);
@@ -482,7 +502,11 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
         trueI = trueV / trueX;
     }
     const QString reactiveText = resultText(q, reactivePowerText);
-    label(ValueColumn, 150, QStringLiteral("Reactive Power = ") + reactiveText, load.powerColour, true);
+    // A long power in exponent-like figures prints smaller rather than run
+    // past the picture's edge.
+    const QString reactiveRow = QStringLiteral("Reactive Power = ") + reactiveText;
+    label(ValueColumn, 150, reactiveRow, load.powerColour, true,
+          FitSizeCode(ValueColumn, {reactiveRow}, TextSize, true, 5, 2));
 
     DrawLine(0, 150, 200, 0, 200, 0, Black);
     DrawLine(0, 150, 120, 0, 0, 160, Black);
@@ -543,9 +567,10 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     }
     calcFraction(10, 25, QStringLiteral("Rp"), true, rows[0].operands[0] + Squared, rows[0].operands[1],
                  restatedTail(rows[0], reactivePowerText));
-    calcText(10, 50, rp + rows[1].operands[0] + TimesSpaced + rows[1].operands[1] + restatedTail(rows[1], reactivePowerText));
-    calcText(10, 75, rp + rows[2].operands[0] + Squared + TimesSpaced + rows[2].operands[1]
-                         + restatedTail(rows[2], reactivePowerText));
+    calcTextInside(10, 50, rp + rows[1].operands[0] + TimesSpaced + rows[1].operands[1]
+                               + restatedTail(rows[1], reactivePowerText));
+    calcTextInside(10, 75, rp + rows[2].operands[0] + Squared + TimesSpaced + rows[2].operands[1]
+                               + restatedTail(rows[2], reactivePowerText));
 }
 
 void ACpower::drawCycle(float amplitude, bool cosine, int32_t colour)
@@ -591,14 +616,30 @@ void ACpower::DrawPowerFactorCorrection()
     const float l = Inductance;
     const float c = Capacitance;
 
-    const WorkedResult xl = productResult(static_cast<double>(TwoPi) * f, l);
-    const WorkedResult xc = quotientResult(1, static_cast<double>(TwoPi) * f * c);
+    const WorkedResult xl = productResult(TwoPi * f, l);
+    const WorkedResult xc = quotientResult(1, TwoPi * f * c);
     const WorkedResult ir = quotientResult(v, r);
     const WorkedResult il = xl ? quotientResult(v, *xl) : failedWith(xl);
     const WorkedResult ic = xc ? quotientResult(v, *xc) : failedWith(xc);
-    const QString irText = resultText(ir, currentText);
-    const QString ilText = resultText(il, currentText);
-    const QString icText = resultText(ic, currentText);
+
+    // The circuit in full precision from the values as typed: every value
+    // the picture and the page print is worked from these.
+    const double typedV = typedValue(v);
+    const double trueXl = TwoPi * typedValue(f) * typedValue(l);
+    const double trueXc = 1 / (TwoPi * typedValue(f) * typedValue(c));
+    const double trueIr = typedV / typedValue(r);
+    const double trueIl = typedV / trueXl;
+    const double trueIc = typedV / trueXc;
+    const double trueIt = std::hypot(trueIl - trueIc, trueIr);
+    const double truePhase = std::atan((trueIc - trueIl) / trueIr) / RadiansPerDegree;
+    const double truePf = trueIr / trueIt;
+    // A value worked out prints from its true value, else the rule's word.
+    const auto shown = [](const WorkedResult& result, double trueValue, const Format& format) {
+        return result && std::isfinite(trueValue) ? displayText(trueValue, format) : resultText(result, format);
+    };
+    const QString irText = shown(ir, trueIr, currentText);
+    const QString ilText = shown(il, trueIl, currentText);
+    const QString icText = shown(ic, trueIc, currentText);
 
     label(210, 10, QStringLiteral("IR = ") + irText, DarkGreen, true);
     label(320, 10, QStringLiteral("IL = ") + ilText, Red, true);
@@ -616,7 +657,7 @@ void ACpower::DrawPowerFactorCorrection()
         it = failedWith(!il ? il : !ic ? ic : ir);
         phase = it;
     }
-    const QString itText = resultText(it, currentText);
+    const QString itText = shown(it, trueIt, currentText);
     label(300, 240, QStringLiteral("Resultant IT = ") + itText, DarkBlue, true);
     DrawHorizontalDimension(10, 30, 60, DarkBlue, QStringLiteral("IT = ") + itText, 0, -1);
 
@@ -625,8 +666,8 @@ void ACpower::DrawPowerFactorCorrection()
     const bool capacitive = known(ic, il) && !(*ic < *il);
     const QString message =
         capacitive ? QStringLiteral("The circuit has become capacitive, you should reduce the value of C") : QString();
-    const QString phaseText =
-        phase ? TrimBlanks(angleText(capacitive ? *phase : -*phase)) : phase.failure;
+    const Format angleShown = [](float degrees) { return TrimBlanks(angleText(degrees)); };
+    const QString phaseText = phase ? shown(phase, truePhase, angleShown) : phase.failure;
     label(300, 260, QStringLiteral("Phase Angle = ") + phaseText, DarkBlue, true);
 
     if (known(ic, il, ir)) {
@@ -690,75 +731,73 @@ void ACpower::DrawPowerFactorCorrection()
     DrawDot(42, 90, DarkYellow);
     DrawDot(42, 131, DarkYellow);
 
-    const QString vNumber = numberText(v);
     int16_t end = fraction(300, 290, QStringLiteral("Power Factor"), DarkGrey, true,
                            QStringLiteral("V") + TimesSpaced + QStringLiteral("IR"),
                            QStringLiteral("V") + TimesSpaced + QStringLiteral("IT"));
     end = fraction(end + 5, 290, QString(), DarkGrey, true, QStringLiteral("IR"), QStringLiteral("IT"));
-    label(end + 10, 290, QStringLiteral(" = ") + resultNumber(pf), DarkGrey, true);
+    const QString pfText = shown(pf, truePf, plainNumber);
+    label(end + 10, 290, QStringLiteral(" = ") + pfText, DarkGrey, true);
 
     {
         CalculationsPage page(*this, CorrectionPageHeight);
         const QString twoPi = QStringLiteral("2") + TimesSpaced + QStringLiteral("pi") + TimesSpaced;
-        // Each row carries the values it works with in the figures its
-        // result needs.
-        const QString xlNumber = worked::number(xl, resistanceText);
-        const QString lNumber = operandFor(l, static_cast<double>(TwoPi) * f, xlNumber);
-        const QString ilNumber = worked::number(il, currentText);
-        const QString icNumber = worked::number(ic, currentText);
-        QString xlDivisor = resultNumber(xl);
-        QString xcDivisor = resultNumber(xc);
-        if (known(xl, il) && *xl != 0)
-            xlDivisor = operandFor(xl, static_cast<double>(*il) / *xl, ilNumber);
-        if (known(xc, ic) && *xc != 0)
-            xcDivisor = operandFor(xc, static_cast<double>(*ic) / *xc, icNumber);
-        // IT and the phase angle move with IC - IL and IR: by their share of
-        // IT, and by IR / IT squared (in degrees) for the angle.
-        QString itTerms[3] = {resultNumber(il), resultNumber(ic), resultNumber(ir)};
-        QString angleTerms[3] = {itTerms[0], itTerms[1], itTerms[2]};
-        QString pfTerms[2] = {resultNumber(ir), resultNumber(it)};
-        if (known(il, ic, ir, it, phase, pf) && *it != 0) {
-            const double reactive = static_cast<double>(*il) - *ic;
-            const double total = *it;
-            const QString itNumber = worked::number(it, currentText);
-            const double share = std::max(std::abs(reactive), static_cast<double>(*ir)) / total;
-            itTerms[0] = operandFor(il, share, itNumber);
-            itTerms[1] = operandFor(ic, share, itNumber);
-            itTerms[2] = operandFor(ir, share, itNumber);
-            const double turn = std::max(std::abs(reactive), static_cast<double>(*ir)) / (total * total)
-                                / RadiansPerDegree;
-            const QString phaseNumber = numberText(capacitive ? *phase : -*phase);
-            angleTerms[0] = operandFor(il, turn, phaseNumber);
-            angleTerms[1] = operandFor(ic, turn, phaseNumber);
-            angleTerms[2] = operandFor(ir, turn, phaseNumber);
-            const QString pfNumber = resultNumber(pf);
-            pfTerms[0] = operandFor(ir, 1 / total, pfNumber);
-            pfTerms[1] = operandFor(it, *ir / (total * total), pfNumber);
+        // Each row is worked from the true values, the typed ones as typed,
+        // and carries the values before it with the figures it needs.
+        const auto over = [](const double* a) { return a[0] / a[1]; };
+        const Format restatedCurrent = restatedFormat(currentText);
+        const StepTexts xlRow = trueRestatedStep({typedTrue(f), typedTrue(l)},
+                                                 [](const double* a) { return TwoPi * a[0] * a[1]; }, xl,
+                                                 resistanceText);
+        const StepTexts xcRow = trueRestatedStep({typedTrue(f), typedTrue(c)},
+                                                 [](const double* a) { return 1 / (TwoPi * a[0] * a[1]); }, xc,
+                                                 resistanceText);
+        const StepTexts irRow = trueRestatedStep({typedTrue(v), typedTrue(r)}, over, ir, currentText);
+        // A value that could not be worked out prints its word wherever it
+        // is carried.
+        const QString vNumber = typedNumber(v);
+        const StepTexts ilRow = xl ? workedStep({typedTrue(v), trueXl}, over, il, trueIl, restatedCurrent)
+                                   : failedStep({vNumber, xl.failure}, xl.failure);
+        const StepTexts icRow = xc ? workedStep({typedTrue(v), trueXc}, over, ic, trueIc, restatedCurrent)
+                                   : failedStep({vNumber, xc.failure}, xc.failure);
+        StepTexts itRow = failedStep({resultNumber(il), resultNumber(ic), resultNumber(ir)}, resultNumber(it));
+        StepTexts phaseRow = failedStep({resultNumber(ic), resultNumber(il), resultNumber(ir)}, phaseText);
+        StepTexts pfRow = failedStep({vNumber, resultNumber(ir), resultNumber(it)}, resultNumber(pf));
+        if (known(il, ic, ir, it, phase, pf) && std::isfinite(trueIt) && trueIt != 0) {
+            itRow = step({trueIl, trueIc, trueIr}, [](const double* a) { return std::hypot(a[0] - a[1], a[2]); },
+                         trueIt, restatedCurrent);
+            phaseRow = step({trueIc, trueIl, trueIr},
+                            [](const double* a) { return std::atan((a[0] - a[1]) / a[2]) / RadiansPerDegree; },
+                            truePhase, angleShown);
+            pfRow = step({typedTrue(v), trueIr, trueIt}, [](const double* a) { return a[0] * a[1] / (a[0] * a[2]); },
+                         truePf);
         }
         calcText(10, 25,
-                 QStringLiteral("XL = ") + twoPi + numberText(f) + TimesSpaced + lNumber
-                     + worked::tail(xl, resistanceText));
+                 QStringLiteral("XL = ") + twoPi + xlRow.operands[0] + TimesSpaced + xlRow.operands[1]
+                     + restatedTail(xlRow, resistanceText));
         calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                     twoPi + numberText(f) + TimesSpaced + numberText(c), worked::tail(xc, resistanceText));
-        calcFraction(10, 90, QStringLiteral("IR"), true, vNumber, numberText(r), worked::tail(ir, currentText));
-        calcFraction(10, 120, QStringLiteral("IL"), true, vNumber, xlDivisor, worked::tail(il, currentText));
-        calcFraction(10, 150, QStringLiteral("IC"), true, vNumber, xcDivisor, worked::tail(ic, currentText));
+                     twoPi + xcRow.operands[0] + TimesSpaced + xcRow.operands[1], restatedTail(xcRow, resistanceText));
+        calcFraction(10, 90, QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1], restatedTail(irRow, currentText));
+        calcFraction(10, 120, QStringLiteral("IL"), true, ilRow.operands[0], ilRow.operands[1],
+                     restatedTail(ilRow, currentText));
+        calcFraction(10, 150, QStringLiteral("IC"), true, icRow.operands[0], icRow.operands[1],
+                     restatedTail(icRow, currentText));
         PrintSquareRoot(10, 180, 8, QStringLiteral("IT"), CalcColour, -1,
-                        QStringLiteral("(") + itTerms[0] + QStringLiteral(" - ") + itTerms[1] + QStringLiteral(")")
-                            + Squared + QStringLiteral(" + ") + itTerms[2] + Squared,
+                        QStringLiteral("(") + itRow.operands[0] + QStringLiteral(" - ") + itRow.operands[1]
+                            + QStringLiteral(")") + Squared + QStringLiteral(" + ") + itRow.operands[2] + Squared,
                         0);
-        calcText(printEnd() + 10, 180, worked::tail(it, currentText));
+        calcText(printEnd() + 10, 180, restatedTail(itRow, currentText));
         // The angle's sign follows IC - IL: negative while the current lags.
         calcFraction(10, 210,
                      QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" = tansup(-1) "), false,
-                     angleTerms[1] + QStringLiteral(" - ") + angleTerms[0], angleTerms[2],
-                     QStringLiteral(" = ") + phaseText);
-        const QString irNumber = pfTerms[0];
-        const QString itNumber = pfTerms[1];
-        end = calcFraction(10, 245, QStringLiteral("Power Factor"), true, vNumber + TimesSpaced + irNumber,
-                           vNumber + TimesSpaced + itNumber);
+                     phaseRow.operands[0] + QStringLiteral(" - ") + phaseRow.operands[1], phaseRow.operands[2],
+                     QStringLiteral(" = ") + phaseRow.result);
+        const QString vTerm = pfRow.operands[0];
+        const QString irNumber = pfRow.operands[1];
+        const QString itNumber = pfRow.operands[2];
+        end = calcFraction(10, 245, QStringLiteral("Power Factor"), true, vTerm + TimesSpaced + irNumber,
+                           vTerm + TimesSpaced + itNumber);
         end = calcFraction(end + 5, 245, QString(), true, irNumber, itNumber);
-        calcText(end + 10, 245, QStringLiteral(" = ") + resultNumber(pf));
+        calcText(end + 10, 245, QStringLiteral(" = ") + pfRow.result);
     }
 
     // The drawing is complete before the user is told.

@@ -2,6 +2,7 @@
 
 #include "library/WorkedStep.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -13,11 +14,14 @@
 #include "library/QuarterTurns.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "topics/electrical/WorkedRows.h"
+#include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
@@ -25,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace worked;
 
@@ -95,6 +100,50 @@ void drawTrace(int first, int last, Point point, int32_t colour)
 double risingSine(double degrees)
 {
     return -sinDegrees(degrees);
+}
+
+// One sample of a phase wave: samples 4 degrees apart, one a unit, of the
+// wave kind (1 and 2 sines, 3 and 4 cosines).
+double phaseWaveSample(int kind, float amplitude, int i)
+{
+    const double a = -4.0 * i;
+    switch (kind) {
+    case 1: return sinDegrees(a) * amplitude;
+    case 2: return -sinDegrees(a) * amplitude;
+    case 3: return cosDegrees(a) * amplitude;
+    default: return -cosDegrees(a) * amplitude;
+    }
+}
+
+// A point in drawing units as the picture places it.
+QPointF onPicture(double x, double y)
+{
+    return {x + TextOffsetX, y * TextScaleY};
+}
+
+// The top of a label of `text` at x, nearest `wanted` between `top` and
+// `bottom` (drawing units), where its measured box stands clear of the
+// figure; `wanted` where none is.  The box it takes joins the figure.
+float clearLabelTop(float x, float wanted, const QString& text, float top, float bottom, clearplace::Figure& figure)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(TextSize, false))
+        return wanted;
+    const QSizeF size(pic->textWidth(text) + 2, pic->textHeight(text) + 2);
+    const auto boxAt = [&](double y) { return QRectF(onPicture(x, y) - QPointF(1, 1), size); };
+    float found = wanted;
+    for (int d = 0; d <= static_cast<int>(bottom - top); ++d) {
+        const float tried[] = {wanted - static_cast<float>(d), wanted + static_cast<float>(d)};
+        const auto clear = std::find_if(std::begin(tried), std::end(tried), [&](float y) {
+            return y >= top && y <= bottom && clearplace::isClear(figure, boxAt(y));
+        });
+        if (clear != std::end(tried)) {
+            found = *clear;
+            break;
+        }
+    }
+    figure.taken.push_back(boxAt(found));
+    return found;
 }
 
 } // namespace
@@ -192,8 +241,12 @@ void ACtheory::DrawCombinedCurrents()
     label(97, 30, QStringLiteral("0") + Degree, DarkGrey);
     label(140, 30, QStringLiteral("90") + Degree, DarkGrey);
     label(180, 30, QStringLiteral("180") + Degree, DarkGrey);
-    label(225, 198, QStringLiteral("270") + Degree, DarkGrey);
-    label(275, 198, QStringLiteral("360") + Degree, DarkGrey);
+    // The waves reach WaveReach above and below the axis at 120: the lower
+    // marks stand just below their reach.
+    constexpr int WaveReach = 80;
+    constexpr int LowerMarks = 120 + WaveReach + 2;
+    label(225, LowerMarks, QStringLiteral("270") + Degree, DarkGrey);
+    label(275, LowerMarks, QStringLiteral("360") + Degree, DarkGrey);
 
     const float current1 = CurrentA;
     const float current2 = CurrentB;
@@ -223,9 +276,9 @@ void ACtheory::DrawCombinedCurrents()
     fraction(0, 290, QStringLiteral("Resultant Phase = tansup(-1)"), Red, false, QStringLiteral("Ia"),
              QStringLiteral("Ib"), true);
 
-    // The waves: the two amplitudes add up to 80 units; each wave is shifted
+    // The waves: the two amplitudes add up to WaveReach; each wave is shifted
     // right by half its phase.  Two currents of 0 have no scale and no waves.
-    if (const SingleStep k = quotientStep(80, std::fabs(static_cast<double>(current1)) + std::fabs(current2))) {
+    if (const SingleStep k = quotientStep(WaveReach, std::fabs(static_cast<double>(current1)) + std::fabs(current2))) {
         const double a1 = *k * static_cast<double>(current1);
         const double a2 = *k * static_cast<double>(current2);
         const double quadrature = sinPhi * a2;
@@ -375,8 +428,30 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
             currentWave();
             voltageWave();
         }
-        label(198, 100 - aV / 2, QString::fromUtf8(component.voltageLabel), component.voltageColour);
-        label(220, aI / 2 + 100, QString::fromUtf8(component.currentLabel), DarkBlue);
+        // The waves' names beside them, moved along the axis's height where
+        // a wave, an axis, the angle's line or the axis's "360°" would run
+        // through them.
+        clearplace::Figure figure;
+        for (const auto& [kind, amplitude] : {std::pair{component.voltageKind, aV}, std::pair{component.currentKind, aI}}) {
+            for (int i = 0; i < 90; ++i)
+                figure.lines.push_back({onPicture(124 + i, 100 + phaseWaveSample(kind, amplitude, i)),
+                                        onPicture(125 + i, 100 + phaseWaveSample(kind, amplitude, i + 1))});
+        }
+        figure.lines.push_back({onPicture(123, 50), onPicture(123, 150)});
+        figure.lines.push_back({onPicture(125, 100), onPicture(215, 100)});
+        figure.lines.push_back({onPicture(theta / 4 + 125, 40), onPicture(theta / 4 + 125, 160)});
+        // The axis's end mark above it, or below where a wave runs through
+        // that place.
+        // An angle near a whole turn puts its line where the mark begins:
+        // the mark then starts right of the line.
+        const QString turn = QStringLiteral("360") + Degree;
+        const float markX = theta / 4 + 125;
+        const float turnX = markX >= 211 && markX <= 213 + WidestText({turn}, TextSize, false) ? markX + 2 : 212;
+        label(turnX, clearLabelTop(turnX, 88, turn, 75, 112, figure), turn, Black);
+        const QString voltageName = QString::fromUtf8(component.voltageLabel);
+        const QString currentName = QString::fromUtf8(component.currentLabel);
+        label(198, clearLabelTop(198, 100 - aV / 2, voltageName, 40, 150, figure), voltageName, component.voltageColour);
+        label(220, clearLabelTop(220, aI / 2 + 100, currentName, 40, 150, figure), currentName, DarkBlue);
     }
 
     const QString at = QStringLiteral(" @ ") + angleText(theta) + Equals;
@@ -405,22 +480,12 @@ void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset
     DrawLine(0, x, y, 0, 90, 0, Black);
     // Both waves of a figure share these axes: their labels print once.
     labelOnce(x - 17, y - 2, QStringLiteral("0") + Degree, Black);
-    labelOnce(x + 87, y - 12, QStringLiteral("360") + Degree, Black);
     labelOnce(110, 50, QStringLiteral("+"), Black, true, 10);
     labelOnce(110, 135, QStringLiteral("-"), Black, true, 10);
 
     offset = offset / 2 + 1;
     x = static_cast<int16_t>(x - 2);
-    // Samples 4 degrees apart, one a unit.
-    const auto sample = [kind, amplitude](int i) -> double {
-        const double a = -4.0 * i;
-        switch (kind) {
-        case 1: return sinDegrees(a) * amplitude;
-        case 2: return -sinDegrees(a) * amplitude;
-        case 3: return cosDegrees(a) * amplitude;
-        default: return -cosDegrees(a) * amplitude;
-        }
-    };
+    const auto sample = [kind, amplitude](int i) { return phaseWaveSample(kind, amplitude, i); };
     if (kind >= 1 && kind <= 4) {
         // The sine kinds rise from the axis; the cosine kinds begin at their
         // first sample, with no stroke up from the axis.
@@ -492,10 +557,13 @@ void ACtheory::DrawCurrentPhasors()
                           + ibText);
     const QString realSum = numberText(ra) + QStringLiteral(" + ") + numberText(rb);
     const QString imaginarySum = iaText + QStringLiteral(" + ") + ibText;
-    if (PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
-                        QStringLiteral("(") + realSum + QStringLiteral(")") + Squared + QStringLiteral(" + (")
-                            + imaginarySum + QStringLiteral(")") + Squared,
-                        0)) {
+    const QString rootContent = QStringLiteral("(") + realSum + QStringLiteral(")") + Squared + QStringLiteral(" + (")
+                                + imaginarySum + QStringLiteral(")") + Squared;
+    // Long sums print smaller rather than run past the page's edge: the
+    // root's name and sign take about "Resultant = √ ".
+    const int16_t rootSize =
+        FitSizeCode(10, {QStringLiteral("Resultant = √ ") + rootContent}, 8, false, 5, 4);
+    if (PrintSquareRoot(10, 130, rootSize, QStringLiteral("Resultant"), CalcColour, -1, rootContent, 0)) {
         // The four-figure sums leave no room beside the root for its value
         // on the page: it goes under the root's end.
         const QString value = Equals + resultText(resultant, currentText);

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <numbers>
 
 using namespace worked;
 
@@ -31,9 +32,9 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Phi = QStringLiteral("\u00F8");
 const QString InverseTan = QStringLiteral("tansup(-1)");
 
-// Single-precision pi doubled: every reactance of the window, so that one
+// 2 pi, printed "2 x pi": every reactance of the window, so that one
 // capacitor or coil at one frequency reads the same in every sub-topic.
-constexpr double TwoPi = 2 * 3.1415927;
+constexpr double TwoPi = 2 * std::numbers::pi;
 
 QString frequencyText(float hertz)
 {
@@ -472,8 +473,25 @@ void Impedance::DrawRclSeriesImpedance()
     const WorkedResult phase = phaseAngle(net, r, xl ? -1.0f : 1.0f);
     title(450, 295, QStringLiteral("Phase Angle = ") + Phi + QStringLiteral(" ") + angle(phase), DarkBlue);
 
-    DrawPhasorDiagram(50, 120, 200, valueOr0(xl), valueOr0(xc), ResistorR, Red, DarkMagenta, DarkYellow, DarkRed,
-                      QStringLiteral("XL"), QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"));
+    // The diagram ends above the formulas at 180: a long Xc, and the
+    // resultant's name hanging below its tip, draw it smaller rather than
+    // run through them.
+    constexpr float PhasorSize = 200;
+    constexpr double PhasorY = 120;
+    constexpr double FormulaTop = 180;
+    const double roomBelow = (FormulaTop - PhasorY) * TextScaleY - 2;
+    const double resultNameBelow = 8 + 2; // the name's foot below the tip, and a gap
+    const double fullScale = PhasorDiagramScale(PhasorSize, valueOr0(xl), valueOr0(xc), ResistorR);
+    const double downLength = std::abs(valueOr0(xc)) * fullScale;
+    const double resultDrop = std::max(0.0, static_cast<double>(valueOr0(xc)) - valueOr0(xl)) * fullScale;
+    double shrink = 1;
+    if (downLength > roomBelow)
+        shrink = roomBelow / downLength;
+    if (resultDrop * shrink + resultNameBelow > roomBelow)
+        shrink = std::max(0.0, (roomBelow - resultNameBelow) / resultDrop);
+    DrawPhasorDiagram(50, static_cast<int16_t>(PhasorY), static_cast<float>(PhasorSize * shrink), valueOr0(xl),
+                      valueOr0(xc), ResistorR, Red, DarkMagenta, DarkYellow, DarkRed, QStringLiteral("XL"),
+                      QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"));
 
     title(50, 180, OmegaFormula, Blue);
     fraction(50, 207, QStringLiteral("Xc"), DarkMagenta, true, QStringLiteral("1"),
@@ -799,7 +817,15 @@ void Impedance::DrawRclParallelImpedance()
                     0);
     const int16_t rootEnd = printEnd();
     const int e = rootEnd - 50;
-    calcText(rootEnd + 10, 180, QStringLiteral("= ") + resistance(z));
+    // A long root leaves no room beside it for Z's value: it goes under the
+    // root's end, inside the page.
+    const QString zValue = QStringLiteral("= ") + resistance(z);
+    const int16_t zWidth = WidestText({zValue}, TextSize, false);
+    const auto beside = static_cast<int16_t>(rootEnd + 10);
+    if (FitRightEdge(beside, zWidth) == beside)
+        calcText(beside, 180, zValue);
+    else
+        calcText(FitRightEdge(static_cast<int16_t>(rootEnd - zWidth), zWidth), 205, zValue);
     const QString numerator = numberText(ResistorR) + Times + worked::number(xl, resistanceText) + Times + worked::number(xc, resistanceText);
     const int width = MarkupWidth(numerator, 8, false).value_or(0);
     calcText(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator);
@@ -819,6 +845,11 @@ void Impedance::DrawAdmittance()
     const WorkedResult y = hypotenuse(g, bc);
     const WorkedResult z = reciprocal(y);
 
+    const double trueXc = 1 / (TwoPi * typedValue(SupplyFrequency) * typedValue(CapacitorC));
+    const double trueG = 1 / typedValue(ResistorR);
+    const double trueBc = 1 / trueXc;
+    const double trueY = std::hypot(trueG, trueBc);
+    const double trueZ = 1 / trueY;
     // Numbers first: each value worked from the typed values and the true
     // values before it, and printed from its true value.  The rows are
     // worked once for the picture and once for the calculations page, each
@@ -827,13 +858,12 @@ void Impedance::DrawAdmittance()
         const auto inverse = [](const double* v) { return 1 / v[0]; };
         const auto root = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); };
         std::array<StepTexts, 4> texts{
-            resultStep({typed(ResistorR)}, inverse, g, restatedFormat(conductanceText)),
-            xc ? resultStep({static_cast<double>(*xc)}, inverse, bc, restatedFormat(conductanceText))
+            workedStep({typedTrue(ResistorR)}, inverse, g, trueG, restatedFormat(conductanceText)),
+            xc ? workedStep({trueXc}, inverse, bc, trueBc, restatedFormat(conductanceText))
                : limitStep(xc.failure, bc, conductanceText),
-            g && bc ? resultStep({static_cast<double>(*g), static_cast<double>(*bc)}, root, y,
-                                 restatedFormat(conductanceText))
+            g && bc ? workedStep({trueG, trueBc}, root, y, trueY, restatedFormat(conductanceText))
                     : failedStep({resultNumber(g), resultNumber(bc)}, y.failure),
-            y ? resultStep({static_cast<double>(*y)}, inverse, z, restatedFormat(resistanceText))
+            y ? workedStep({trueY}, inverse, z, trueZ, restatedFormat(resistanceText))
               : failedStep({y.failure}, z.failure)};
         return texts;
     };
@@ -852,8 +882,22 @@ void Impedance::DrawAdmittance()
     DrawResistorVertical(160, 71, QString(), Red, ResistorR);
     DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
     title(350, 65, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkYellow);
-    title(350, 85, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
-    title(350, 105, QStringLiteral("Y = ") + yText, DarkBlue);
+    // Xc and Y print with the figures the picture's 1/Xc and 1/Y need, so
+    // that each gives the value printed after it.
+    const auto divisorText = [](const WorkedResult& divisor, double trueDivisor, const Format& format,
+                                const Format& quotientFormat, const QString& fallback) {
+        if (!divisor || !std::isfinite(trueDivisor) || trueDivisor == 0 || !std::isfinite(1 / trueDivisor))
+            return fallback;
+        return step({Operand(trueDivisor, format)}, [](const double* v) { return 1 / v[0]; }, 1 / trueDivisor,
+                    quotientFormat)
+            .operands[0];
+    };
+    const Format resistanceFormat = resistanceText;
+    const Format conductanceFormat = conductanceText;
+    title(350, 85, QStringLiteral("Xc = ") + divisorText(bc ? xc : bc, trueXc, resistanceFormat, conductanceFormat, resistance(xc)),
+          DarkMagenta);
+    title(350, 105, QStringLiteral("Y = ") + divisorText(z ? y : z, trueY, conductanceFormat, resistanceFormat, yText),
+          DarkBlue);
     title(350, 125, QStringLiteral("Z = ") + zText, DarkGreen);
     DrawPhasorDiagram(500, 280, 180, valueOr0(bc), 0, valueOr0(g), DarkMagenta, White, Red, DarkBlue,
                       QStringLiteral("Bc"), QString(), QStringLiteral("G"), QStringLiteral("Y"));
@@ -881,7 +925,9 @@ void Impedance::DrawAdmittance()
                  restatedTail(calc[1], conductanceText));
     PrintSquareRoot(10, 80, 8, QStringLiteral("Admittance (Y)"), CalcColour, -1,
                     calc[2].operands[0] + Squared + QStringLiteral(" + ") + calc[2].operands[1] + Squared, 0);
-    calcText(printEnd() + 10, 80, restatedTail(calc[2], conductanceText));
+    // The admittance restated after a root of long parts prints smaller
+    // rather than run past the page's edge.
+    calcTextInside(printEnd() + 10, 80, restatedTail(calc[2], conductanceText));
     calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), calc[3].operands[0],
                  restatedTail(calc[3], resistanceText));
 }

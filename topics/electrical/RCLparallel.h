@@ -81,6 +81,8 @@ private:
     void DrawPhaseWave(Int16 x, Int16 y, float amplitude, float offset, Int16 kind, int32_t colour);
     // A dotted leader from (x, y) by (dx, dy) and the label 10 beyond its
     // end and 10 above it.
+    // A wave panel's "360°" mark clear of its current's wave.
+    void turnMark(int16_t x, int16_t y, float amplitude, int16_t kind);
     void drawWaveLabel(float x, float y, Int16 dx, Int16 dy, int32_t colour, const QString& text);
 
     // Fills the graph window's chart with the waves over 0 to 360 degrees,

@@ -2,6 +2,7 @@
 
 #include "library/WorkedStep.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 using namespace worked;
 
@@ -490,6 +492,9 @@ void RCLparallel::DrawRclWaveforms()
         drawWaveLabel(70, 180 - ar, 30, -7, DarkYellow, QStringLiteral("IR"));
         drawWaveLabel(170, 180 - ac, 30, -7, Red, QStringLiteral("IC"));
         drawWaveLabel(340, 180 - al, 10, -7, DarkMagenta, QStringLiteral("IL"));
+        turnMark(35, 180, ar, 1);
+        turnMark(160, 180, ac, 4);
+        turnMark(280, 180, al, 3);
     }
     label(180, 248, volts, DarkGreen);
     DrawLine(2, 170, 252, 0, -110, 0, DarkGreen);
@@ -525,7 +530,7 @@ void RCLparallel::DrawPhaseWave(Int16 x, Int16 y, float amplitude, float offset,
     DrawLine(0, x, y, 0, 90, 0, Black);
     DrawLine(0, x, y - 50, 0, 0, 100, Black);
     label(x - 15, y - 2, QStringLiteral("0") + Degree, Black);
-    label(x + 87, y - 12, QStringLiteral("360") + Degree, Black);
+    // The "360°" mark is printed with the currents' waves (turnMark).
     // The wave itself, its first stroke from the axis hidden for the lagging
     // and leading kinds, is the library's phased wave, whose own small axes
     // lie on the ones above.
@@ -533,6 +538,39 @@ void RCLparallel::DrawPhaseWave(Int16 x, Int16 y, float amplitude, float offset,
     int16_t axis = y;
     float height = amplitude;
     DrawPhasedSineWave(left, axis, height, offset, kind, colour);
+}
+
+void RCLparallel::turnMark(int16_t x, int16_t y, float amplitude, int16_t kind)
+{
+    // Above the axis's end, or below it where the current's wave or a
+    // text printed before stands in that place.
+    PictureBox* pic = CurrentPicture;
+    const QString mark = QStringLiteral("360") + Degree;
+    if (!pic || !SetTextFont(TextSize, false)) {
+        label(x + 87, y - 12, mark, Black);
+        return;
+    }
+    clearplace::Figure figure{{}, {}, {}};
+    const double left = x + TextOffsetX + 1;
+    const double axis = y * TextScaleY;
+    const float height = amplitude * TextScaleY;
+    for (int t = 1; t <= 90; ++t)
+        figure.lines.push_back({QPointF(left + t - 1, axis + phasedValue(kind, t - 1, height)),
+                                QPointF(left + t, axis + phasedValue(kind, t, height))});
+    for (const TextLogEntry& text : pic->textLog())
+        if (text.visible && !text.covered && !text.ink.isEmpty())
+            figure.taken.push_back(text.ink.adjusted(-1, -1, 1, 1));
+    const QSizeF size(pic->textWidth(mark), pic->textHeight(mark));
+    // Further up or down, off a wave that ends near its peak there.
+    std::vector<int> candidates{y - 12, y + 2};
+    for (int d = 1; d <= 40; ++d) {
+        candidates.push_back(y - 12 - d);
+        candidates.push_back(y + 2 + d);
+    }
+    const auto clear = std::find_if(candidates.begin(), candidates.end(), [&](int candidate) {
+        return clearplace::isClear(figure, QRectF(QPointF(x + 87 + TextOffsetX, candidate * TextScaleY), size));
+    });
+    label(x + 87, static_cast<int16_t>(clear != candidates.end() ? *clear : y - 12), mark, Black);
 }
 
 void RCLparallel::drawWaveLabel(float x, float y, Int16 dx, Int16 dy, int32_t colour, const QString& text)

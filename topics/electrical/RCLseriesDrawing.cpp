@@ -86,9 +86,23 @@ void RCLseries::DrawSeriesRcVoltages()
     label(350, 100, QStringLiteral("Applied Voltage V = ") + resultText(applied, voltageText), DarkYellow, true);
     label(350, 120, QStringLiteral("Angle \u00F8 = ") + resultText(phase, angleText), DarkMagenta, true);
 
-    DrawImpedanceTriangle(50, 200, 150.0f, vr, vc, Black, Black, Black, QStringLiteral("Base"),
+    // "Hypotenuse" stands left of its side's middle, 5 units off: a steep
+    // triangle (a small VR) moves right until the name ends inside the
+    // picture, 2 units in.
+    // A flat triangle (a small VC) is drawn smaller, so that "Opposite"
+    // beside the first one's upright side ends short of the second.
+    constexpr float FullSize = 150;
+    constexpr float SecondX = 250;
+    const float across = std::abs(vr) + std::abs(vc);
+    const float halfBase = across > 0 ? FullSize * std::abs(vr) / across / 2 : 0;
+    const float nameWidth = WidestText({QStringLiteral("Hypotenuse")}, 8, false);
+    const float firstX = std::max(50.0f, std::ceil(2 + nameWidth + 5 - halfBase));
+    const float opposite = WidestText({QStringLiteral("Opposite")}, 8, false);
+    const float room = SecondX - firstX - 3 - opposite - 8;
+    const float triangleSize = vr != 0 && across > 0 ? std::min(FullSize, room * across / std::abs(vr)) : FullSize;
+    DrawImpedanceTriangle(firstX, 200, triangleSize, vr, vc, Black, Black, Black, QStringLiteral("Base"),
                           QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"), 0);
-    DrawImpedanceTriangle(250, 200, 150.0f, vr, vc, Red, Blue, DarkYellow, QStringLiteral("Vr"), QStringLiteral("Vc"),
+    DrawImpedanceTriangle(SecondX, 200, triangleSize, vr, vc, Red, Blue, DarkYellow, QStringLiteral("Vr"), QStringLiteral("Vc"),
                           QStringLiteral("V"), 0);
     fraction(450, 205, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), DarkMagenta, false, QStringLiteral("VC"),
              QStringLiteral("VR"), true);

@@ -78,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 6, {{1, "270"}}},
         // A strongly inductive circuit's IL phasor and its label.
         EnteredFitCase{"Impedance", 5, {{3, "0.001"}}, "Picture1: (figure leaves|outside)"},
+        // A long root of the parallel impedance keeps Z's value on the page.
+        EnteredFitCase{"Impedance", 5, {{2, "0.000021"}, {1, "40"}}, "Calcbox"},
+        EnteredFitCase{"Impedance", 5, {{2, "0.000001"}, {0, "49"}}, "Calcbox"},
+        // The admittance's restated value beside its root stays on the page.
+        EnteredFitCase{"Impedance", 6, {{2, "574"}, {0, "9400"}, {1, "0.00000857"}}, "Calcbox"},
+        EnteredFitCase{"Impedance", 6, {{1, "0.0002"}, {0, "3000"}, {2, "4.61"}}, "Calcbox"},
         // The impedance triangle's names and angle mark clear of its sides
         // however flat or steep it is: C = 10 µF makes it flat, 10 nF a
         // line, 10 mF a sliver; L = 10 µH a sliver, 10 H a line.
@@ -91,14 +97,56 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"RCLseries", 6, {{1, "135"}}, "crossed"},
         EnteredFitCase{"RCLseries", 6, {{1, "5"}}, "crossed"},
         EnteredFitCase{"RCLseries", 6, {{1, "85"}}, "crossed"},
-        EnteredFitCase{"RCLseries", 6, {{1, "200"}}, "crossed"}));
+        EnteredFitCase{"RCLseries", 6, {{1, "200"}}, "crossed"},
+        // A small VR's steep triangle keeps "Hypotenuse" inside the picture.
+        // Each wave panel's "360°" clear of its current's wave and of the
+        // current's name.
+        // A steep power triangle ends below the coil's value.
+        // A tiny reactive power's long text ends inside the picture.
+        EnteredFitCase{"ACpower", 4, {{0, "2"}, {1, "0.0000003"}}, "outside"},
+        EnteredFitCase{"ACpower", 4, {{1, "0.0000000058"}, {0, "70"}, {2, "1.38"}}, "outside"},
+        EnteredFitCase{"ACpower", 3, {{1, "100"}}, "crossed"},
+        EnteredFitCase{"ACpower", 3, {{0, "0.000127"}, {1, "23"}}, "crossed"},
+        EnteredFitCase{"RCLparallel", 3, {{0, "200"}, {1, "400"}}, "360"},
+        EnteredFitCase{"RCLparallel", 3, {{2, "510"}, {1, "70"}, {3, "28600"}}, "360"},
+        EnteredFitCase{"RCLseries", 3, {{0, "2"}}, "Hypotenuse"},
+        EnteredFitCase{"RCLseries", 3, {{0, "0.4"}}, "Hypotenuse"},
+        EnteredFitCase{"RCLseries", 3, {{0, "9"}, {1, "70"}}, "Hypotenuse"},
+        // A small VC's flat triangle ends short of the second one, and the
+        // second's angle mark clear of its sides.
+        EnteredFitCase{"RCLseries", 3, {{1, "0.2"}}, "crossed"},
+        EnteredFitCase{"RCLseries", 3, {{1, "2.795"}, {0, "7961"}}, "crossed"}));
 
 // Typed values whose current phasors' labels met, and the RCL series
 // impedance's names at a large L.
 INSTANTIATE_TEST_SUITE_P(
     TypedValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"ACtheory", 5, {{0, "0.01"}, {1, "45"}, {2, "0.0005"}, {3, "-72"}}},
+                      // A wave's name stands clear of both waves and the
+                      // axis's "360°" whatever the two amplitudes.
+                      EnteredFitCase{"ACtheory", 2, {{1, "0.48"}}, "Voltage across|Current"},
+                      EnteredFitCase{"ACtheory", 3, {{0, "1"}}, "Voltage across|Current"},
+                      // The axis's "360°" clear of the waves and of an
+                      // angle's line near a whole turn.
+                      EnteredFitCase{"ACtheory", 2, {{2, "743"}, {1, "0.00079"}}, "360"},
+                      EnteredFitCase{"ACtheory", 3, {{2, "790"}}, "360"},
+                      EnteredFitCase{"ACtheory", 4, {{2, "600"}}, "360"},
+                      // Two currents nearly in phase reach the full height
+                      // below the axis, above the lower degree marks.
+                      EnteredFitCase{"ACtheory", 1, {{2, "8"}, {1, "0.0804"}}, "270|360"},
+                      // A tiny current's exponent-form parts keep the
+                      // resultant's row and value on the page.
+                      EnteredFitCase{"ACtheory", 5, {{0, "0.00002"}}, "Calcbox"},
+                      EnteredFitCase{"ACtheory", 5, {{0, "0.00011"}, {1, "45"}}, "Calcbox"},
+                      EnteredFitCase{"ACtheory", 1, {{1, "0.681"}, {2, "4.04"}, {0, "0.00596"}}, "270|360"},
+                      EnteredFitCase{"ACtheory", 4, {{0, "0.78"}, {2, "5.4"}}, "Voltage across|Current"},
                       EnteredFitCase{"Impedance", 2, {{2, "130"}}},
+                      // A small C's long Xc and the resultant below it end
+                      // above the formulas; a short R's arrowhead at the
+                      // origin keeps clear of XL's name.
+                      EnteredFitCase{"Impedance", 2, {{2, "0.3"}, {1, "0.0000162"}}},
+                      EnteredFitCase{"Impedance", 2, {{0, "4.6"}, {1, "0.0000019"}}},
+                      EnteredFitCase{"Impedance", 2, {{1, "0.0047"}, {0, "2200"}}},
                       // The triac's power percentage with two decimals
                       // ends inside the picture.
                       EnteredFitCase{"SCR", 4, {{0, "333"}}, "outside"},

@@ -136,6 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         // ratio too small for two decimals keeps its own (never Log(0)).
         WorkedEntryCase{"ACpower", 1, {{0, "0.3515"}}, {"= 28.45", "0.3515"}, {}},
         WorkedEntryCase{"ACpower", 1, {{0, "100000000000"}}, {}, {}, {"Log(0)", "(0) = "}},
+        // The power-factor correction's rows from the typed values in full
+        // precision: the reactance at a low frequency, the currents and the
+        // power factor at the range ends restated to the digit.
+        WorkedEntryCase{"ACpower", 6, {{1, "0.1"}, {4, "1"}}, {}, {"= 1591549.43 = 1.59M"}},
+        WorkedEntryCase{"ACpower", 6, {{2, "100000000000"}, {3, "0.5"}}, {}, {}},
+        WorkedEntryCase{"ACpower", 6, {{1, "8"}, {0, "4300"}, {3, "100000000000"}, {2, "0"}}, {}, {}},
+        WorkedEntryCase{"ACpower", 6, {{1, "100000000000"}, {0, "0"}, {2, "100000000000"}}, {}, {}},
         // The sides of the voltage triangle from the typed angle and
         // voltage, restated as their display texts show them at the range end.
         WorkedEntryCase{"RCLseries", 6, {{0, "100000000000"}}, {}, {}},
@@ -151,6 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"Impedance", 4, {{0, "0.182"}, {2, "0.00488"}, {1, "5"}}, {}, {"0.182"}},
         WorkedEntryCase{"Impedance", 4, {{0, "100000000000"}}, {}, {}},
         WorkedEntryCase{"Impedance", 5, {{0, "0.182"}, {1, "9.007"}}, {}, {}},
+        // The admittance picture's 1/Xc and 1/Y from the true values, Xc and Y
+        // printed with the figures the reciprocals need.
+        WorkedEntryCase{"Impedance", 6, {{1, "0"}, {0, "40"}}, {}, {}},
+        WorkedEntryCase{"Impedance", 6, {{0, "341"}, {1, "0.0000023"}}, {}, {}},
+        WorkedEntryCase{"Impedance", 6, {{0, "3"}, {2, "100000000000"}}, {}, {}},
         // The stored energy's exact half rounds away from zero.
         WorkedEntryCase{"Capacitance", 4, {{2, "0"}, {1, "25"}}, {"= 3.13mJ"}, {"= 3.13mJ"}},
         // With the inverter's output high nothing is left across the LED.
