@@ -29,6 +29,11 @@ double prefixFactor(QStringView unit)
                                       QStringLiteral("N"),  QStringLiteral("A/V"), QStringLiteral("")};
     if (unit.isEmpty())
         return 1;
+    // A time past a minute or an hour reads in that unit ("1mins" is 60 s).
+    if (unit == u"mins")
+        return 60;
+    if (unit == u"hours")
+        return 3600;
     double factor = 0;
     switch (unit.front().unicode()) {
     case u'p': factor = 1e-12; break;
@@ -49,9 +54,10 @@ double prefixFactor(QStringView unit)
         return 1;
     if (bases.contains(base.toString()))
         return factor;
-    // A rate ("mWb/sec") keeps the prefix of the unit before its stroke.
+    // A rate ("mWb/sec", "km/s") keeps the prefix of the unit before its
+    // stroke; there the metre counts as a base too.
     const qsizetype stroke = base.indexOf(u'/');
-    return stroke > 0 && bases.contains(base.left(stroke).toString()) ? factor : 1;
+    return stroke > 0 && (bases.contains(base.left(stroke).toString()) || base.left(stroke) == u"m") ? factor : 1;
 }
 
 // Whether a unit after a number is one a worked line carries, so that
@@ -420,7 +426,7 @@ std::optional<Printed> printedResult(const QString& segment)
 {
     static const QRegularExpression pattern(QStringLiteral(
         "^\\s*\\(*\\s*([-+]?)\\s*(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?(?:[eE]([-+]?\\d+))?\\s*\\)*"
-        "\\s*([A-Za-zµΩ°%]{0,4}[²³]?(?:/[A-Za-zµΩ]{1,3}[²³]?)?)\\s*\\)*[^\\S\\t]*(?:[.,;:][^\\S\\t]*)?(?:\\s[A-Za-z(.].*|\\t.*)?$"));
+        "\\s*((?:hours|[A-Za-zµΩ°%]{0,4})[²³]?(?:/[A-Za-zµΩ]{1,3}[²³]?)?)\\s*\\)*[^\\S\\t]*(?:[.,;:][^\\S\\t]*)?(?:\\s[A-Za-z(.].*|\\t.*)?$"));
     const QString text = normalised(segment);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
