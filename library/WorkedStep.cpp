@@ -79,6 +79,11 @@ double unitFactor(double value, const DisplayParts& parts)
 {
     if (value == 0 || parts.value == 0 || !std::isfinite(value))
         return 1;
+    // Minutes and hours are no powers of ten of the second.
+    if (parts.tail.startsWith(u"mins"))
+        return 1.0 / 60;
+    if (parts.tail.startsWith(u"hours"))
+        return 1.0 / 3600;
     return std::pow(10.0, std::round(std::log10(std::abs(parts.value / value))));
 }
 

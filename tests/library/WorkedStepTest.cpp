@@ -140,6 +140,10 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     // A display text in exponent form rounds its mantissa from the true
     // value, not from the single's last figure.
     EXPECT_EQ(worked::displayText(1e28, currentText), QStringLiteral("1E+28A"));
+    // Minutes and hours are sixty and 3600 seconds, not powers of ten.
+    EXPECT_EQ(worked::displayText(90, timeText), QStringLiteral("1.50mins"));
+    EXPECT_EQ(worked::displayText(5400.3, timeText), QStringLiteral("1.50hours"));
+    EXPECT_EQ(worked::restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 2.777778E+21hours"));
     EXPECT_EQ(worked::restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
     // A fifteen-figure result rounds to its own last figure, not a unit or
     // two off for the reading's allowance.
