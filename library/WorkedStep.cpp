@@ -79,12 +79,15 @@ double unitFactor(double value, const DisplayParts& parts)
 {
     if (value == 0 || parts.value == 0 || !std::isfinite(value))
         return 1;
-    // Minutes and hours are no powers of ten of the second.
-    if (parts.tail.startsWith(u"mins"))
-        return 1.0 / 60;
-    if (parts.tail.startsWith(u"hours"))
-        return 1.0 / 3600;
-    return std::pow(10.0, std::round(std::log10(std::abs(parts.value / value))));
+    const double ratio = std::abs(parts.value / value);
+    const auto nearest = [ratio](double base) { return base * std::pow(10.0, std::round(std::log10(ratio / base))); };
+    double factor = nearest(1);
+    // Minutes and hours are no powers of ten of the second: where the value
+    // was in seconds, the display's number is a sixtieth or a 3600th of it.
+    const double base = parts.tail.startsWith(u"mins") ? 1.0 / 60 : parts.tail.startsWith(u"hours") ? 1.0 / 3600 : 1;
+    if (base != 1 && std::abs(std::log(nearest(base) / ratio)) < std::abs(std::log(factor / ratio)))
+        factor = nearest(base);
+    return factor;
 }
 
 // A value held in single precision stands for the shortest decimal that
