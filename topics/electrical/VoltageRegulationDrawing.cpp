@@ -82,7 +82,13 @@ void VoltageRegulation::DrawFixedRegulator()
     label(260, 128, voltageText(RegulatedVoltage), White, true);
     label(240, 142, QStringLiteral("Regulator."), White, true);
     const QString input = voltageText(UnregulatedVoltage);
-    label(20, 60, input, DarkRed);
+    // The input's value ends before its level line (from x 50), a size or
+    // two smaller where it is long, or stands above the ripple.
+    const int16_t inputSize = FitSizeBefore(20, {input}, 47, 8, false, 6);
+    if (20 + MarkupWidth(input, inputSize, false).value_or(0) <= 47)
+        label(20, 60, input, DarkRed, false, inputSize);
+    else
+        label(20, 40, input, DarkRed);
     label(100, 120, QStringLiteral("+") + input, DarkRed);
 
     // No regulator gives more than its input: the output is lowered to it,

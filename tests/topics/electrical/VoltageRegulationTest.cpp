@@ -179,15 +179,17 @@ TEST_F(VoltageRegulationTest, LoweredOutputStaysLoweredAndLabelled)
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
 }
 
-// The output's value stands clear of its level line at any typed output,
-// a few millivolts (the level at the bottom) or most of the input.
+// The input's and output's values stand clear of their level lines at any
+// typed values, a few millivolts (the level at the bottom) or most of the
+// input, a long input too.
 TEST_F(VoltageRegulationTest, OutputValueStandsClearOfItsLevel)
 {
     FitRecording recording;
-    for (const char* output : {"0.01", "5", "9.5", "0.4"}) {
-        SCOPED_TRACE(output);
+    for (const auto& [input, output] : {std::pair{"10", "0.01"}, {"10", "5"}, {"10", "9.5"}, {"10", "0.4"},
+                                        {"10.1", "5"}, {"12345.6", "5"}}) {
+        SCOPED_TRACE(testing::Message() << input << " " << output);
         ASSERT_NE(open(0), nullptr);
-        ASSERT_TRUE(enterSigned(0, QStringLiteral("10")));
+        ASSERT_TRUE(enterSigned(0, QString::fromLatin1(input)));
         ASSERT_TRUE(enterSigned(1, QString::fromLatin1(output)));
         EXPECT_EQ(shownFitFindings(window, QStringLiteral("VoltageRegulation"), 0), QStringList());
     }
