@@ -57,7 +57,8 @@ private:
     void DrawRadiansToDegrees();
 
     // The shared pieces of the figures.
-    void drawSineGrid(bool cosine);
+    // The grid; the sine's marker height, if drawn, keeps "+y" clear of it.
+    void drawSineGrid(bool cosine, std::optional<double> markerHeight = std::nullopt);
     void drawWaveCurve(bool cosine);
     void drawConversionCircle(bool toRadians);
 };

@@ -9,6 +9,7 @@
 #include "library/SingleSteps.h"
 #include "library/QuarterTurns.h"
 #include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
@@ -112,15 +113,27 @@ void CurvesAngleConversion::drawSubTopic(int subTopic)
 
 // The sine and cosine share one grid, origin (100, 140); the angle labels
 // stand where each curve leaves room.
-void CurvesAngleConversion::drawSineGrid(bool cosine)
+void CurvesAngleConversion::drawSineGrid(bool cosine, std::optional<double> markerHeight)
 {
     DrawLine(0, 100, 140, 0, 225, 0, DarkGrey);
     label(330, 133, QStringLiteral("x"), DarkGrey);
     DrawLine(0, 100, 215, 0, 0, -150, DarkGrey);
     // The cosine leaves the axis at its peak and falls through the room
     // right of "+y" at any amplitude: there the label stands left of the axis.
+    // Right of the axis the sine's marker comes back to the axis at its
+    // height: where that runs through "+y", the label stands above the axis.
     const QString up = QStringLiteral("+y");
-    label(cosine ? static_cast<int16_t>(96 - WidestText({up}, 8, false)) : 104, 65, up, DarkGrey);
+    int16_t upY = 65;
+    if (!cosine && markerHeight && TextScaleY > 0) {
+        if (const auto measured = MeasureText(up, 8, false); measured && measured->ink) {
+            const double markerY = 140 - *markerHeight;
+            const double top = upY + measured->ink->top() / TextScaleY - 1;
+            const double bottom = upY + measured->ink->bottom() / TextScaleY + 1;
+            if (markerY >= top && markerY <= bottom)
+                upY = static_cast<int16_t>(std::floor(65 - (measured->ink->bottom() / TextScaleY) - 2));
+        }
+    }
+    label(cosine ? static_cast<int16_t>(96 - WidestText({up}, 8, false)) : 104, upY, up, DarkGrey);
     label(104, 205, QStringLiteral("-y"), DarkGrey);
     DrawLine(3, 145, 140, 0, 0, -75, DarkGrey);
     DrawLine(3, 190, 65, 0, 0, 150, DarkGrey);
@@ -149,14 +162,15 @@ void CurvesAngleConversion::DrawCosineCurve()
 // drawing, their colours and their texts.
 void CurvesAngleConversion::drawWaveCurve(bool cosine)
 {
-    drawSineGrid(cosine);
+    const double ratio = cosine ? cosDegrees(PhaseAngle) : sinDegrees(PhaseAngle);
+    const float y = static_cast<float>(PeakAmplitude * ratio);
+    const auto scale = curveScale(cosine ? 100 : 150, cosine ? 100 : 88, PeakAmplitude, y);
+    drawSineGrid(cosine, scale ? std::optional<double>(y * *scale) : std::nullopt);
     const QString name = cosine ? QStringLiteral("Cos") : QStringLiteral("Sin");
     const int16_t column = cosine ? 400 : 350;
     label(column, 30, QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude), Red, true);
     label(column, 60, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta,
           true);
-    const double ratio = cosine ? cosDegrees(PhaseAngle) : sinDegrees(PhaseAngle);
-    const float y = static_cast<float>(PeakAmplitude * ratio);
     label(column, 90, QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + lengthText(y),
           DarkGreen, true);
 
@@ -166,7 +180,7 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
     // the "+y" label and its trough above the notes; the cosine's never
     // passes 100.  The cosine starts at 4 degrees: its first step up from
     // the origin is left out.
-    if (const auto scale = curveScale(cosine ? 100 : 150, cosine ? 100 : 88, PeakAmplitude, y)) {
+    if (scale) {
         const double peak = PeakAmplitude * *scale;
         if (cosine)
             drawCycle(100, 140, DarkBlue, [&](int degrees) { return -cosDegrees(degrees) * peak; }, 0, 2);

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(SineFit, AtEveryAngle)
 {
-    checkFitsAtEach(0, 1, {"0", "180", "90", "360"});
+    checkFitsAtEach(0, 1, {"0", "180", "90", "360", "50", "45", "60", "130"});
 }
 
 // The cosine falls from its peak through the room right of the y axis at
