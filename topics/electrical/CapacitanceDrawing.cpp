@@ -709,11 +709,22 @@ void Capacitance::DrawRcTimeConstant()
                  + numberText(farads) + resultTail(time, timeText));
     // t1/T and the voltage at t1 are worked from the true ratio, the
     // initial current from the typed values.
-    const QString ratioText = ratio ? ShortText(ToSingle(LeadingNumber(numberText(*ratio)))) : ratio.failure;
-    calcText(10, 50, QStringLiteral("t1/T = ") + ratioText);
+    // The ratio prints the numbers it divides: t1 as typed, which the
+    // picture's rounded time does not show.
+    const double trueT = worked::typedValue(ohms) * worked::typedValue(farads);
+    const double trueRatio = worked::typedValue(t1) / trueT;
+    QString ratioRow = QStringLiteral("t1/T = ") + ratio.failure;
+    if (ratio) {
+        const StepTexts ratioStep = step({worked::typedTrue(t1), Operand(trueT)},
+                                         [](const double* v) { return v[0] / v[1]; }, trueRatio);
+        ratioRow = QStringLiteral("t1/T = ") + ratioStep.operands[0] + QStringLiteral(" / ") + ratioStep.operands[1]
+                   + QStringLiteral(" = ") + ratioStep.result;
+    }
+    calcText(10, 50, ratioRow);
     const StepTexts chargedStep =
-        ratio ? resultStep({typed(volts), Operand(*ratio)}, [](const double* v) { return v[0] * (1 - std::exp(-v[1])); },
-                           charged, restatedFormat(voltageText))
+        ratio ? worked::trueStep({worked::typedTrue(volts), Operand(trueRatio)},
+                                 [](const double* v) { return v[0] * (1 - std::exp(-v[1])); }, charged,
+                                 restatedFormat(voltageText))
               : failedStep({typedNumber(volts), ratio.failure}, ratio.failure);
     const int16_t powerEnd = calcMarkup(10, 75,
                                         QStringLiteral("Voltage @ t1 = ") + chargedStep.operands[0] + QStringLiteral(" ")

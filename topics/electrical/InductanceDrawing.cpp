@@ -517,7 +517,18 @@ void Inductance::DrawRlTimeConstant()
         ratioShown = rising.operands[1];
         atT1Shown = rising.result;
     }
-    calcText(10, 60, QStringLiteral("t1/T = ") + ratioShown);
+    // The ratio prints the numbers it divides: t1 as typed, which the
+    // picture's rounded time does not show.
+    QString ratioRow = QStringLiteral("t1/T = ") + ratioShown;
+    if (currentAtT1) {
+        const double trueT = worked::typedValue(InductorL) / worked::typedValue(ohms);
+        const StepTexts ratioStep = worked::step({worked::typedTrue(TimeT), Operand(trueT)},
+                                                 [](const double* a) { return a[0] / a[1]; },
+                                                 worked::typedValue(TimeT) / trueT);
+        ratioRow = QStringLiteral("t1/T = ") + ratioStep.operands[0] + QStringLiteral(" / ") + ratioStep.operands[1]
+                   + QStringLiteral(" = ") + ratioStep.result;
+    }
+    calcText(10, 60, ratioRow);
     end = calcMarkup(10, 90, QStringLiteral("Current @ t1 = ") + steadyShown + Times + QStringLiteral("(1 - e sup(-")
                                  + ratioShown + QStringLiteral(")"));
     calcText(end + 1, 90, QStringLiteral(") = ") + atT1Shown);

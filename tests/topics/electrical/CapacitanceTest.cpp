@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Full Charge 500ms", "VC @ 1 \u00D7 t const = 6.32V", "IC @ 1 \u00D7 t const = 367.88\u00B5A",
                        "Initial Charging Current IC", "= 1mA", "1 Time Constant.", "Leakage path. R = 10k", "t1",
                        "Time Constant T = R \u00D7 C", "To find voltage across C when t1 =", "100ms", ")", "I ="},
-                      {"Time Constant T = 10000 \u00D7 1E-05 = 0.1 = 100ms", "t1/T = 1", "Voltage @ t1 = 10 \u00D7 (1 - e ",
+                      {"Time Constant T = 10000 \u00D7 1E-05 = 0.1 = 100ms", "t1/T = 0.10 / 0.10 = 1", "Voltage @ t1 = 10 \u00D7 (1 - e ",
                        "-1", ") = 6.32 = 6.32V", "Initial Charging Current I =", "10", "10000", "= 1mA"}},
                      {}, 167}));
 
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A time beyond the full charge is lowered to five time constants,
         // with the range message, and its label shows the time in use.
         EntryCase{.subTopic = 6, .button = 3, .typed = "2", .label = "500ms",
-                  .worked = {"t1/T = 5", ") = 9.93 = 9.93V"},
+                  .worked = {"t1/T = 0.50 / 0.10 = 5", ") = 9.93 = 9.93V"},
                   .drawn = {"500ms"},
                   .message = RangeLimited + QStringLiteral("500ms")},
         // A smaller resistance shortens the full charge: t1 follows, and so
@@ -461,7 +461,7 @@ TEST_F(CapacitanceTest, TimeZeroMarksTheStartOfTheCharge)
 {
     ASSERT_NE(open(6), nullptr);
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("0")));
-    EXPECT_TRUE(calculations().contains(QStringLiteral("t1/T = 0"))) << worked().toStdString();
+    EXPECT_TRUE(calculations().contains(QStringLiteral("t1/T = 0 / 0.10 = 0"))) << worked().toStdString();
     EXPECT_TRUE(calculations().contains(QStringLiteral(") = 0 = 0V"))) << worked().toStdString();
     bool marked = false;
     for (const TextLogEntry& entry : window->Picture1->textLog()) {

@@ -147,7 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
         // voltage, restated as their display texts show them at the range end.
         WorkedEntryCase{"RCLseries", 6, {{0, "100000000000"}}, {}, {}},
         // t1 / T from the values typed, not from their singles.
-        WorkedEntryCase{"Inductance", 4, {{0, "100000000000"}, {1, "0.001"}, {2, "40"}}, {}, {"t1/T = 0.40 | "}},
+        WorkedEntryCase{"Inductance", 4, {{0, "100000000000"}, {1, "0.001"}, {2, "40"}}, {}, {"t1/T = 1E-05 / 2.5E-05 = 0.40 | "}},
+        // t1 as typed, which the picture's rounded time does not show, with
+        // the time constant it is divided by.
+        WorkedEntryCase{"Inductance", 4, {{3, "0.000001001"}}, {}, {}},
+        WorkedEntryCase{"Inductance", 4, {{2, "7"}, {0, "0"}, {1, "0.00123"}}, {}, {}},
+        WorkedEntryCase{"Capacitance", 6, {{1, "31000"}, {3, "0.001001"}}, {}, {"t1/T = 0.001001 / 0.31 = 0.003229"}},
         // A reactance from its true operands: a capacitive reactance of
         // megohms keeps the figures a single precision result has not.
         WorkedEntryCase{"Impedance", 0, {{1, "0.000000002"}}, {}, {}},

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"L,R Time constant 500" + Micro + "s", "To Steady State 2.50ms", "Leakage path. R = 500R",
                    "= 200mA"},
-                  {"t1/T = 0.50", "Current @ t1 = 0.20 \u00D7 (1 - e ", ") = 78.69mA"}}));
+                  {"t1/T = 0.00025 / 0.0005 = 0.50", "Current @ t1 = 0.20 \u00D7 (1 - e ", ") = 78.69mA"}}));
 
 TEST_F(InductanceTest, EverySetUpRestoresTheDefaults)
 {
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 0, "0", "1H", {}, {"L = 1H"}, "Input changed."},
         EntryCase{3, 2, "1000", "1k", {}, {"IL = 100mA", "L,R Time constant 250" + Micro + "s"}},
         // t1 beyond steady state is lowered to five time constants; its label keeps the typed time.
-        EntryCase{4, 3, "0.01", "10ms", {"t1/T = 5"}, {"To find current through L when t1 =", "2.50ms"}}));
+        EntryCase{4, 3, "0.01", "10ms", {"t1/T = 0.0025 / 0.0005 = 5"}, {"To find current through L when t1 =", "2.50ms"}}));
 
 TEST_F(InductanceTest, TimeMarkerFollowsT1UpToSteadyState)
 {
