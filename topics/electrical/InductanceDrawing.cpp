@@ -310,17 +310,24 @@ void Inductance::DrawInductiveEnergy()
     DrawArrowRight(270, 105, DarkBlue, 8);
     label(245, 92, QStringLiteral("I"), DarkBlue, true);
 
-    label(500, 40, QStringLiteral("L = ") + inductanceText(InductorL), Red, true);
-    label(500, 60, QStringLiteral("I = ") + currentText(current), DarkBlue, true);
-    label(500, 80, QStringLiteral("t = ") + timeText(TimeT), DarkMagenta, true);
-
     // W = I² x L / 2; the average power releases it over the time t.
     const double squared = static_cast<double>(current) * current;
     const WorkedResult energy = singleResult(squared * (static_cast<double>(InductorL) * 0.5));
     const WorkedResult power = TimeT == 0 ? WorkedResult{std::nullopt, undefinedText()}
                                           : singleResult(squared * InductorL / TimeT * 0.5);
-    label(500, 120, QStringLiteral("Energy Stored = ") + resultText(energy, energyText), DarkYellow, true);
-    label(500, 140, QStringLiteral("Average power = ") + resultText(power, powerText), DarkRed, true);
+    // The column of values prints a size or two smaller, all alike, where a
+    // long value would run past the picture's edge.
+    const QStringList column = {QStringLiteral("L = ") + inductanceText(InductorL),
+                                QStringLiteral("I = ") + currentText(current),
+                                QStringLiteral("t = ") + timeText(TimeT),
+                                QStringLiteral("Energy Stored = ") + resultText(energy, energyText),
+                                QStringLiteral("Average power = ") + resultText(power, powerText)};
+    const int16_t columnSize = FitSizeCode(500, column, 8, true, 6);
+    label(500, 40, column[0], Red, true, columnSize);
+    label(500, 60, column[1], DarkBlue, true, columnSize);
+    label(500, 80, column[2], DarkMagenta, true, columnSize);
+    label(500, 120, column[3], DarkYellow, true, columnSize);
+    label(500, 140, column[4], DarkRed, true, columnSize);
 
     label(50, 240, QStringLiteral("Energy stored = .5") + Times + QStringLiteral("L") + Times + QStringLiteral("I")
                        + Squared + QStringLiteral("   Joules"),
