@@ -313,39 +313,57 @@ void TransistorConfigurations::drawSimpleBiasingCircuit()
 void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& currents)
 {
     CalculationsPage page(*this, BiasPage);
-    const QString vs = numberText(SupplyVoltage);
-    const QString vbe = numberText(BaseEmitterVoltage);
-    const QString hfe = numberText(Gain);
+    // Each current is worked from Vs, VBE and hFE as typed, in full
+    // precision; the circuits' fixed resistors print as they are.
+    const auto row = [&](float current, const worked::Work& work) {
+        return worked::trueStep({worked::typedTrue(SupplyVoltage), worked::typedTrue(BaseEmitterVoltage),
+                                 worked::typedTrue(Gain)},
+                                work, singleResult(static_cast<double>(current)), currentText);
+    };
+    const worked::StepTexts voltageBiasing = row(currents.voltageBiasing, [](const double* v) {
+        const double divider = static_cast<double>(DividerUpper) + DividerLower;
+        return (v[0] * DividerLower / divider - v[1])
+               / (static_cast<double>(DividerUpper) * DividerLower / (divider * (1 + v[2])) + FeedbackEmitter);
+    });
+    const worked::StepTexts collectorFeedback = row(currents.collectorFeedback, [](const double* v) {
+        return (v[0] - v[1]) * (1 + v[2]) / (static_cast<double>(CollectorToBase) + FeedbackCollector * (1 + v[2]));
+    });
+    const worked::StepTexts simpleBiasing = row(currents.simpleBiasing, [](const double* v) {
+        return (v[0] - v[1]) / SimpleBase * (1 + v[2]);
+    });
     const QString r1 = numberText(R1);
     const QString r2 = numberText(R2);
     const QString r4 = numberText(R4);
-    const QString onePlusGain = QStringLiteral("(1 + ") + hfe + QStringLiteral(")");
+    const auto onePlusGain = [](const worked::StepTexts& texts) {
+        return QStringLiteral("(1 + ") + texts.operands[2] + QStringLiteral(")");
+    };
 
     calcText(20, 20, QStringLiteral("Voltage biasing with emitter feedback."));
     calcText(10, 62, QStringLiteral("IE = "));
     DrawLine(0, 45, 70, 0, 200, 0, CalcColour);
-    calcText(45 + 200 + 25, 62, QStringLiteral("= ") + currentText(currents.voltageBiasing));
-    const int16_t upper = calcFraction(70, 50, QString(), false, vs + QStringLiteral(" ") + Times + QStringLiteral(" ") + r2,
+    calcText(45 + 200 + 25, 62, QStringLiteral("= ") + voltageBiasing.result);
+    const int16_t upper = calcFraction(70, 50, QString(), false,
+                                       voltageBiasing.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + r2,
                                        r1 + QStringLiteral(" + ") + r2);
-    calcText(upper + 10, 50, QStringLiteral("- ") + vbe);
+    calcText(upper + 10, 50, QStringLiteral("- ") + voltageBiasing.operands[1]);
     const int16_t lower =
         calcFraction(35, 80, QString(), false, r1 + QStringLiteral(" ") + Times + QStringLiteral(" ") + r2,
                      QStringLiteral("(") + r1 + QStringLiteral(" + ") + r2 + QStringLiteral(") ") + Times
-                         + QStringLiteral(" ") + onePlusGain);
+                         + QStringLiteral(" ") + onePlusGain(voltageBiasing));
     calcText(lower + 10, 80, QStringLiteral("+ ") + numberText(R3));
 
     calcText(20, 120, QStringLiteral("Current biasing with collector feedback."));
     calcFraction(10, 152, QStringLiteral("IE"), true,
-                 QStringLiteral("(") + vs + QStringLiteral(" - ") + vbe + QStringLiteral(") ") + Times
-                     + QStringLiteral(" ") + onePlusGain,
+                 QStringLiteral("(") + collectorFeedback.operands[0] + QStringLiteral(" - ") + collectorFeedback.operands[1]
+                     + QStringLiteral(") ") + Times + QStringLiteral(" ") + onePlusGain(collectorFeedback),
                  numberText(CollectorToBase) + QStringLiteral(" + (") + r4 + QStringLiteral(" ") + Times
-                     + QStringLiteral(" ") + onePlusGain + QStringLiteral(")"),
-                 QStringLiteral("= ") + currentText(currents.collectorFeedback));
+                     + QStringLiteral(" ") + onePlusGain(collectorFeedback) + QStringLiteral(")"),
+                 QStringLiteral("= ") + collectorFeedback.result);
 
     calcText(20, 190, QStringLiteral("Simple current biasing."));
-    calcFraction(10, 222, QStringLiteral("IE"), true, vs + QStringLiteral(" - ") + vbe, numberText(SimpleBase),
-                 Times + QStringLiteral(" ") + onePlusGain + QStringLiteral(" = ")
-                     + currentText(currents.simpleBiasing));
+    calcFraction(10, 222, QStringLiteral("IE"), true,
+                 simpleBiasing.operands[0] + QStringLiteral(" - ") + simpleBiasing.operands[1], numberText(SimpleBase),
+                 Times + QStringLiteral(" ") + onePlusGain(simpleBiasing) + QStringLiteral(" = ") + simpleBiasing.result);
 }
 
 void TransistorConfigurations::writeBiasGraphHeader()

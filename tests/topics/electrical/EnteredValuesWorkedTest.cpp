@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"Inductance", 4, {{3, "0.000001001"}}, {}, {}},
         WorkedEntryCase{"Inductance", 4, {{2, "7"}, {0, "0"}, {1, "0.00123"}}, {}, {}},
         WorkedEntryCase{"Capacitance", 6, {{1, "31000"}, {3, "0.001001"}}, {}, {"t1/T = 0.001001 / 0.31 = 0.003229"}},
+        // The bias currents from the supply as typed, 3.001, not its "3".
+        WorkedEntryCase{"TransistorConfigurations", 5, {{1, "0"}, {0, "3.001"}}, {}, {"3.001 - 0"}},
         // A reactance from its true operands: a capacitive reactance of
         // megohms keeps the figures a single precision result has not.
         WorkedEntryCase{"Impedance", 0, {{1, "0.000000002"}}, {}, {}},
