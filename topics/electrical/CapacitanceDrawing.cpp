@@ -16,6 +16,7 @@
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/ClearLabels.h"
 #include "topics/electrical/WorkedRows.h"
 #include "platform/PictureBox.h"
 
@@ -517,7 +518,9 @@ void Capacitance::DrawChargingWaveforms()
     DrawCommands(180, 90, QStringLiteral("C0 R30 BR28 R20 BD56 L178 u42"));
     label(143, 115, QStringLiteral("IC"), Red);
     DrawCapacitorVertical(180, 90, QString(), DarkMagenta, CapacitorC);
-    DrawResistorVertical(180, 40, QStringLiteral("1"), DarkRed, ResistorR);
+    // R1's value ends before S2's name (from x 235), a size or two smaller
+    // where it is long.
+    clearlabels::resistorVerticalBefore(180, 40, QStringLiteral("1"), DarkRed, resistanceText(ResistorR), 233);
     DrawResistorVertical(258, 90, QStringLiteral("2"), DarkRed, ResistorR);
     DrawSmallDot(180, 90, Black);
     DrawSmallDot(180, 145, Black);
