@@ -5,6 +5,7 @@
 #include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
+#include "library/TextFitting.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/WorkedStep.h"
@@ -50,9 +51,9 @@ int16_t value(Int16 x, Int16 y, const QString& text, int32_t colour)
 
 // A bold stacked fraction at size code 10.
 int16_t bigFraction(Int16 x, Int16 y, const QString& name, int32_t colour, bool withEquals, const QString& numerator,
-                    const QString& denominator)
+                    const QString& denominator, Int16 sizeCode = 10)
 {
-    return fraction(x, y, name, colour, withEquals, numerator, denominator, true, 10);
+    return fraction(x, y, name, colour, withEquals, numerator, denominator, true, sizeCode);
 }
 
 void rules(int16_t lower, int32_t colour)
@@ -239,9 +240,18 @@ void Fractions::drawSumOrDifference(bool subtract)
         const int64_t n1 = p * first->n;
         const int64_t n2 = q * second->n;
         const QString l = wholeText(*multiple);
-        int16_t end = bigFraction(200, 70, QString(), Blue, false, wholeText(n1), l);
+        // The two fractions over the common denominator print a size or two
+        // smaller where long numbers would run into the examples (x 405).
+        const QString signRoom = sign + QStringLiteral("  ");
+        int16_t size = 10;
+        while (size > 7
+               && 200 + WidestText({wholeText(n1), l}, size, true) + 10 + WidestText({signRoom}, 10, false)
+                          + WidestText({wholeText(n2), l}, size, true)
+                      > 398)
+            --size;
+        int16_t end = bigFraction(200, 70, QString(), Blue, false, wholeText(n1), l, size);
         end = value(static_cast<Int16>(end + 5), 70, sign, Blue);
-        bigFraction(static_cast<Int16>(end + 5), 70, QString(), Blue, false, wholeText(n2), l);
+        bigFraction(static_cast<Int16>(end + 5), 70, QString(), Blue, false, wholeText(n2), l, size);
         label(20, 70, QStringLiteral("n1 = n1 \u00D7 ") + wholeText(p) + QStringLiteral(" : n2 = n2 \u00D7 ")
                           + wholeText(q),
               DarkBlue);

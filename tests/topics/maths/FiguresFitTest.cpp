@@ -405,6 +405,20 @@ TEST_F(FractionKeyFit, KeyClearOfLongValues)
     checkFitsAtEach(4, 1, {"307", "99999"});
 }
 
+// The sum over the common denominator of long fractions stands clear of
+// the examples beside it.
+TEST_F(FractionKeyFit, CommonDenominatorSumClearOfTheExamples)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "0.01"}, {2, "0.01"}, {1, "0.02621"}, {3, "0.03816"}},
+        {{1, "9973"}, {3, "9967"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = findingsAfter(2, entries);
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    }
+}
+
 // A denominator of 0: the message stands clear of the examples beside it,
 // and the division's answer under its question clear of the rule below.
 TEST_F(FractionKeyFit, ZeroDenominatorTextsClear)
