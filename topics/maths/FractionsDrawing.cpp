@@ -242,19 +242,22 @@ void Fractions::drawSumOrDifference(bool subtract)
         const QString l = wholeText(*multiple);
         // The two fractions over the common denominator print a size or two
         // smaller where long numbers would run into the examples (x 405).
-        const QString signRoom = sign + QStringLiteral("  ");
+        // Each fraction's bar reaches past its numbers on both sides.
+        constexpr int BarOverhang = 12;
         int16_t size = 10;
         while (size > 7
-               && 200 + WidestText({wholeText(n1), l}, size, true) + 10 + WidestText({signRoom}, 10, false)
-                          + WidestText({wholeText(n2), l}, size, true)
+               && 200 + WidestText({wholeText(n1), l}, size, true) + 2 * BarOverhang + 10
+                          + WidestText({sign}, 10, true) + WidestText({wholeText(n2), l}, size, true)
                       > 398)
             --size;
         int16_t end = bigFraction(200, 70, QString(), Blue, false, wholeText(n1), l, size);
         end = value(static_cast<Int16>(end + 5), 70, sign, Blue);
         bigFraction(static_cast<Int16>(end + 5), 70, QString(), Blue, false, wholeText(n2), l, size);
-        label(20, 70, QStringLiteral("n1 = n1 \u00D7 ") + wholeText(p) + QStringLiteral(" : n2 = n2 \u00D7 ")
-                          + wholeText(q),
-              DarkBlue);
+        // The multipliers end before the fractions (from x 200), a size
+        // or two smaller where they are long.
+        const QString multipliers =
+            QStringLiteral("n1 = n1 \u00D7 ") + wholeText(p) + QStringLiteral(" : n2 = n2 \u00D7 ") + wholeText(q);
+        label(20, 70, multipliers, DarkBlue, false, FitSizeBefore(20, {multipliers}, 196, 8, false, 5));
         const int64_t s = std::llabs(subtract ? n1 - n2 : n1 + n2);
         bigFraction(200, 115, QString(), Red, true, wholeText(s), l);
         printSimplifiedResult(s, *multiple);

@@ -105,6 +105,25 @@ protected:
     SignedBarsFit() : EveryFindingFit(QStringLiteral("NumberSystems")) {}
 };
 
+// The sum over the common denominator of long fractions stands clear of
+// the examples beside it.
+class FractionSumFit : public EveryFindingFit<Fractions> {
+protected:
+    FractionSumFit() : EveryFindingFit(QStringLiteral("Fractions")) {}
+};
+
+TEST_F(FractionSumFit, CommonDenominatorClearOfTheExamples)
+{
+    const QList<QPair<int, QString>> cases[] = {
+        {{0, "0.01"}, {2, "0.01"}, {1, "0.02621"}, {3, "0.03816"}},
+        {{1, "9973"}, {3, "9967"}},
+    };
+    for (const auto& entries : cases) {
+        const QStringList found = everyFinding(2, entries);
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    }
+}
+
 // Start and end angles close together keep their names apart.
 class CircleNamesFit : public EveryFindingFit<CircleAngles> {
 protected:
@@ -403,20 +422,6 @@ TEST_F(FractionKeyFit, KeyClearOfLongValues)
 {
     checkFitsAtEach(4, 0, {"208", "5555", "123456"});
     checkFitsAtEach(4, 1, {"307", "99999"});
-}
-
-// The sum over the common denominator of long fractions stands clear of
-// the examples beside it.
-TEST_F(FractionKeyFit, CommonDenominatorSumClearOfTheExamples)
-{
-    const QList<QPair<int, QString>> cases[] = {
-        {{0, "0.01"}, {2, "0.01"}, {1, "0.02621"}, {3, "0.03816"}},
-        {{1, "9973"}, {3, "9967"}},
-    };
-    for (const auto& entries : cases) {
-        const QStringList found = findingsAfter(2, entries);
-        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
-    }
 }
 
 // A denominator of 0: the message stands clear of the examples beside it,
