@@ -349,11 +349,6 @@ QString ElectroMagnetism::exactDecimalText(float value)
     return text;
 }
 
-QString ElectroMagnetism::factorText(float value, const QString& shown)
-{
-    return std::abs(value) >= 1e15f ? ShortText(value) : worked::operand(value, shown);
-}
-
 void ElectroMagnetism::drawSubTopic(int subTopic)
 {
     switch (subTopic) {

@@ -114,7 +114,4 @@ private:
     // FormatDecimal with fractions through the rounded display.
     // FormatDecimal with fractions to up to eight decimals.
     static QString exactDecimalText(float value);
-    // A factor carried into a product with one figure more than its shown
-    // result; a very large factor keeps its exponent form.
-    static QString factorText(float value, const QString& shown);
 };

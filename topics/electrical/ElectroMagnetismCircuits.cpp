@@ -450,7 +450,15 @@ void ElectroMagnetism::DrawConductorForce()
 
     const WorkedResult force =
         singleResult(0.01 * double(PathLength) * double(FluxDensity) * double(current) * double(Conductors));
-    const QString forceText = resultText(force, decimalText);
+    // The force worked from the values as typed, in full precision; the
+    // picture shows the value the page works out.
+    const double trueMetres = 0.01 * worked::typedValue(PathLength);
+    const worked::StepTexts forceStep =
+        worked::trueStep({worked::typedTrue(FluxDensity), worked::typedTrue(current), worked::Operand(trueMetres),
+                          worked::typedTrue(Conductors)},
+                         [](const double* v) { return v[0] * v[1] * v[2] * v[3]; }, force,
+                         [](float v) { return decimalText(v); });
+    const QString forceText = force ? forceStep.result : force.failure;
     const QString newtons = force ? QStringLiteral(" Newtons") : QString();
     label(-30, 170, QStringLiteral("Force F = (B ") + Times + QStringLiteral(" I ") + Times + QStringLiteral(" L) ")
               + Times + QStringLiteral(" N"),
@@ -459,10 +467,7 @@ void ElectroMagnetism::DrawConductorForce()
 
     CalculationsPage page(*this, 148);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    // Each factor carries the figures the printed force needs.
-    const QString shown = force ? forceText : QString();
-    calcText(10, 25, QStringLiteral("F = (") + factorText(FluxDensity, shown) + times
-                         + factorText(current, shown) + times + factorText(metres, shown)
-                         + QStringLiteral(")") + times + factorText(Conductors, shown)
+    calcText(10, 25, QStringLiteral("F = (") + forceStep.operands[0] + times + forceStep.operands[1] + times
+                         + forceStep.operands[2] + QStringLiteral(")") + times + forceStep.operands[3]
                          + QStringLiteral(" = ") + forceText + newtons);
 }

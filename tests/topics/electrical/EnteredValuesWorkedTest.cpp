@@ -153,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"Inductance", 4, {{3, "0.000001001"}}, {}, {}},
         WorkedEntryCase{"Inductance", 4, {{2, "7"}, {0, "0"}, {1, "0.00123"}}, {}, {}},
         WorkedEntryCase{"Capacitance", 6, {{1, "31000"}, {3, "0.001001"}}, {}, {"t1/T = 0.001001 / 0.31 = 0.003229"}},
+        // The force on the conductors from the typed values in full, not
+        // their singles' product (158833.60).
+        WorkedEntryCase{"ElectroMagnetism", 6, {{2, "17"}, {0, "300"}, {3, "0.01196"}, {1, "2.604"}}, {}, {"= 158833.58 Newtons"}},
         // The bias currents from the supply as typed, 3.001, not its "3".
         WorkedEntryCase{"TransistorConfigurations", 5, {{1, "0"}, {0, "3.001"}}, {}, {"3.001 - 0"}},
         // A reactance from its true operands: a capacitive reactance of
