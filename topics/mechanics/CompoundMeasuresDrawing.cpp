@@ -317,7 +317,7 @@ void CompoundMeasures::drawSheet(const Sheet& s)
 
     CalculationsPage page(*this, PageHeight);
     if (s.workedDenominator.isEmpty())
-        calcText(10, 30, s.workedName);
+        calcTextInside(10, 30, s.workedName);
     else
         calcFraction(10, 30, s.workedName, true, s.workedNumerator, s.workedDenominator, s.workedValue);
 }

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -162,6 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{2, {{1, "0"}}, {"Density = 0g/cm\u00B3", "= undefined"}, {"= undefined"}},
                       TypedCase{3, {{1, "0"}}, {"= undefined"}, {"S = | 125 | 0 | = undefined"}},
                       TypedCase{5, {{1, "0"}}, {"Speed = 0mph", "= undefined"}, {"T = | 560 | 0 | = undefined"}}));
+
+// A long worked row prints smaller rather than run past the page's edge.
+TEST_F(CompoundMeasuresTest, LongWorkedRowsStayOnThePage)
+{
+    FitRecording recording;
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0.000101")));
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.0001001")));
+    EXPECT_EQ(shownFitFindings(window, QStringLiteral("CompoundMeasures"), 4), QStringList());
+}
 
 TEST_F(CompoundMeasuresTest, EveryChoiceOfSubTopicRestoresTheDefaults)
 {
