@@ -301,8 +301,15 @@ void Transformers::DrawInputImpedance()
     const QString ratioText = Equals + (ratio ? displayText(n2 / n1, decimalText) : ratio.failure);
     then(end, 245, ratioText, DarkCyan);
 
+    // Where the V2 and I2 shown are rounded from what was typed, the load
+    // prints the numbers it divides, which the shown values would not give.
+    const bool shownAsTyped = worked::shownValue(v2Value, voltageText) == v2Value
+                              && worked::shownValue(i2Value, currentText) == i2Value;
+    const QString loadWorking = shownAsTyped || !load
+                                    ? QString()
+                                    : Equals + loadRow.operands[0] + QStringLiteral(" / ") + loadRow.operands[1];
     then(fraction(30, 275, QStringLiteral("Rload"), Red, true, QStringLiteral("V2"), QStringLiteral("I2")), 275,
-         Equals + loadText, Red);
+         loadWorking + Equals + loadText, Red);
     drawMatchingTransformer(loadText);
 
     then(fraction(375, 100, QStringLiteral("V1 = V2 ") + Times, DarkRed, false, QStringLiteral("N1"),

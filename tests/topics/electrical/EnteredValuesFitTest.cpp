@@ -1007,6 +1007,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"Transformers", 0, {{1, "6400"}, {2, "5"}}},
                       EnteredWorkedCase{"Transformers", 0, {{0, "90"}, {2, "51990"}}, "Rload Power"},
                       EnteredWorkedCase{"Transformers", 1, {{2, "2.25"}, {1, "0.0026"}, {0, "3720"}}},
+                      // The load prints the numbers it divides where the
+                      // V2 and I2 shown are rounded from what was typed.
+                      EnteredWorkedCase{"Transformers", 1, {{1, "100000000000"}, {0, "1.002"}}},
+                      EnteredWorkedCase{"Transformers", 1, {{1, "0.001001"}}},
                       EnteredWorkedCase{"Transformers", 1, {{0, "6850"}, {3, "100000000000"}}},
                       EnteredWorkedCase{"Transformers", 3, {{0, "23"}, {1, "0"}}},
                       EnteredWorkedCase{"Transformers", 3, {{0, "6000"}, {1, "1.9"}}},
