@@ -248,7 +248,8 @@ std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values,
     return shifts;
 }
 
-void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value)
+void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value,
+                           std::optional<int16_t> valueEnd)
 {
     if (!x.ok() || !y.ok())
         return;
@@ -264,7 +265,9 @@ void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour
         PrintText(x + 5, y + 12, QStringLiteral("+"), colour, LabelSize, 0);
     }
     PrintText(x + 15, y + 20, QStringLiteral("C") + name, colour, LabelSize, 0);
-    PrintText(x + 15, y + 28, valueText, colour, LabelSize, 0);
+    const int16_t valueX = static_cast<int16_t>(x + 15);
+    const int16_t valueSize = valueEnd ? FitSizeBefore(valueX, {valueText}, *valueEnd, LabelSize, false, 4) : LabelSize;
+    PrintText(valueX, y + 28, valueText, colour, valueSize, 0);
 }
 
 void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, float value)

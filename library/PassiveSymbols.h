@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "library/ByRef.h"
 #include "library/Rounding.h"
 
@@ -44,8 +46,11 @@ std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values,
                                             int16_t left, int16_t right);
 
 // Vertical capacitor from the top of its upper lead, 56 long; electrolytic
-// from 1 µF in single precision, the upper plate hollow.
-void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value);
+// from 1 µF in single precision, the upper plate hollow.  `valueEnd`, when
+// given, is the drawing x a long value must end before (the next symbol
+// beside it): it then prints a size or two smaller.
+void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value,
+                           std::optional<int16_t> valueEnd = std::nullopt);
 
 // Horizontal inductor of three turns above the axis, 76 long.  A name whose
 // leading number is 0 is cleared in the caller's variable.

@@ -648,7 +648,8 @@ void Capacitance::DrawRcTimeConstant()
     DrawResistorVertical(280, 40, QString(), DarkRed, ohms);
     label(460, 25, QStringLiteral("R = ") + resistance, DarkRed, true);
     label(460, 40, QStringLiteral("C = ") + capacitanceText(farads), DarkMagenta, true);
-    DrawCapacitorVertical(280, 86, QString(), DarkMagenta, farads);
+    // The value ends before the leakage resistor's body (from x 342).
+    DrawCapacitorVertical(280, 86, QString(), DarkMagenta, farads, 339);
 
     WorkedResult initial = quotientResult(volts, ohms);
     if (initial)

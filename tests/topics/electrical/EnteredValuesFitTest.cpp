@@ -880,6 +880,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"Capacitance", 2, {{1, "10.3"}}},
                       EnteredFitCase{"Capacitance", 2, {{1, "2300"}}},
                       EnteredFitCase{"Capacitance", 3, {{0, "3000"}}},
+                      // The capacitor's value ends before the leakage
+                      // resistor.
+                      EnteredFitCase{"Capacitance", 6, {{2, "0.0001001"}}},
+                      EnteredFitCase{"Capacitance", 6, {{1, "100"}, {0, "0.1"}, {3, "0.001"}, {2, "0.0001001"}}},
                       // R1's value ends before S2's name.
                       EnteredFitCase{"Capacitance", 5, {{2, "0.0000001"}, {0, "0.1"}, {1, "100.1"}}},
                       EnteredFitCase{"Capacitance", 5, {{1, "4700000"}}},
