@@ -549,7 +549,10 @@ void BasicElectronics::DrawSubtractingVoltages()
 
     label(460, 135, voltageText(v1), Blue, false);
     label(490, 220, QStringLiteral("0V"), Black, false);
-    label(460, 293, voltageText(v2), Red, false);
+    // V2's value ends before the dimension's foot at x 520, a size
+    // smaller where it is long.
+    const QString v2Text = voltageText(v2);
+    label(460, 293, v2Text, Red, false, FitSizeBefore(460, {v2Text}, 515, 8, false, 6));
 
     label(30, 285, QStringLiteral("Total = n1 - (-n2)"), DarkRed, true);
     label(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), DarkRed, true);

@@ -746,7 +746,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnteredFitCase{"BasicElectronics", 4, {{1, "50"}}, "crossed"},
                       EnteredFitCase{"BasicElectronics", 4, {{0, Huge}}, "crossed"},
                       EnteredFitCase{"BasicElectronics", 7, {{1, Huge}}, "overlap"},
-                      EnteredFitCase{"BasicElectronics", 7, {{1, "-130"}}, "printed over"}));
+                      EnteredFitCase{"BasicElectronics", 7, {{1, "-130"}}, "printed over"},
+                      // V2's value ends before the dimension's foot.
+                      EnteredFitCase{"BasicElectronics", 7, {{1, "-0.1001"}}, "crossed"}));
 
 // The algebra rows keep clear of the list of values and inside the
 // picture, and a tall rectangle's measure stays above the formulas.
