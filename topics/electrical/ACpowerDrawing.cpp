@@ -280,7 +280,10 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     label(55, 80, QStringLiteral("V"), circuit.sourceColour);
     DrawSineWave(70, 87, 12, circuit.sourceColour, 0);
     const QString currentValue = currentText(i);
-    label(90, 37, QStringLiteral("I = ") + currentValue, DarkBlue);
+    // The current's name stands inside the current path, whose right side
+    // runs at x 165: a long value prints smaller rather than cross it.
+    const QString currentName = QStringLiteral("I = ") + currentValue;
+    label(90, 37, currentName, DarkBlue, false, FitSizeBefore(90, {currentName}, 163, TextSize, false, 5));
     label(400, 55, QStringLiteral("Irms = ") + currentValue, DarkBlue, true);
 
     // The voltage dimensions stand right of the component's value (the
@@ -379,9 +382,18 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
             if (lowest >= 0 && rise > room && room > 0)
                 size = static_cast<float>(size * room / rise);
         }
+        // The reactive side's name stands right of the upright side: a flat
+        // triangle is drawn shorter so that the name ends before the value
+        // column at x 400.
+        constexpr double ValueColumnX = 400;
+        const QString reactiveLabel = circuit.reactiveName + QStringLiteral("(Reactive)");
+        const double labelRoom = ValueColumnX - 2 - 3 - WidestText({reactiveLabel}, 8, false) - TriangleX;
+        const double reach = across > 0 ? size * std::abs(static_cast<double>(r)) / across : 0;
+        if (reach > labelRoom && labelRoom > 0)
+            size = static_cast<float>(size * labelRoom / reach);
         DrawImpedanceTriangle(TriangleX, circuit.triangleY, size, r, *x, DarkYellow, circuit.reactiveColour,
-                              circuit.hypotenuseColour, QStringLiteral("VR(True)"),
-                              circuit.reactiveName + QStringLiteral("(Reactive)"), QStringLiteral("V(Apparent)"),
+                              circuit.hypotenuseColour, QStringLiteral("VR(True)"), reactiveLabel,
+                              QStringLiteral("V(Apparent)"),
                               circuit.inductive ? -1 : 0);
     }
 
@@ -695,7 +707,16 @@ void ACpower::DrawPowerFactorCorrection()
                 k = (originY - CircuitFoot) / up;
             size = static_cast<float>(DiagramSize * k / full);
         }
-        DrawPhasorDiagram(50, roundHalfEven(originY), size, *ic, *il, *ir, Blue, Red, DarkGreen, DarkBlue,
+        // IT's name stands 5 units right of its tip: a long IR is drawn
+        // shorter so that the name ends before the value rows at x 300.
+        constexpr double OriginX = 50;
+        constexpr double ValueRowsX = 300;
+        const double across = std::abs(static_cast<double>(*ir)) * full * size / DiagramSize;
+        const double room = ValueRowsX - 2 - 5 - WidestText({QStringLiteral("IT")}, 8, false) - OriginX;
+        if (across > room && room > 0)
+            size = static_cast<float>(size * room / across);
+        DrawPhasorDiagram(static_cast<int16_t>(OriginX), roundHalfEven(originY), size, *ic, *il, *ir, Blue, Red,
+                          DarkGreen, DarkBlue,
                           QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("IT"));
     }
 
@@ -797,7 +818,7 @@ void ACpower::DrawPowerFactorCorrection()
         end = calcFraction(10, 245, QStringLiteral("Power Factor"), true, vTerm + TimesSpaced + irNumber,
                            vTerm + TimesSpaced + itNumber);
         end = calcFraction(end + 5, 245, QString(), true, irNumber, itNumber);
-        calcText(end + 10, 245, QStringLiteral(" = ") + pfRow.result);
+        calcTextInside(end + 10, 245, QStringLiteral(" = ") + pfRow.result);
     }
 
     // The drawing is complete before the user is told.

@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 
 #include "library/DrawingState.h"
@@ -267,6 +268,35 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{5, {{0, nearSingleMax()}}, {"Vrms = out of range", "Reactive Power = out of range"}, {}},
         TypedCase{6, {{2, zeroInSingle()}}, {"IR = undefined", "Resultant IT = undefined"}, {}},
         TypedCase{6, {{0, nearSingleMax()}}, {"IR = 6E+35A", "= out of range"}, {"IR ="}}));
+
+// ---- Texts clear of each other at typed values ----------------------------------
+
+class ACpowerTypedFit : public ACpowerTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(ACpowerTypedFit, TextsStandClear)
+{
+    const FitRecording recording;
+    const TypedCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed));
+    EXPECT_EQ(shownFitFindings(window, QStringLiteral("ACpower"), c.subTopic), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ACpowerTypedFit,
+    ::testing::Values(
+        // A large resistance draws a flat triangle: its reactive side's name
+        // ends before the value column.
+        TypedCase{2, {{1, "831300"}}, {}, {}},
+        TypedCase{2, {{3, "28000"}}, {}, {}},
+        // A current of many figures prints smaller inside the current path.
+        TypedCase{2, {{1, "10"}, {0, "0.0001001"}}, {}, {}},
+        // IC nearly cancelling IL leaves IR long: IT's name ends before the
+        // resultant's row.
+        TypedCase{6, {{4, "0.0000003"}, {0, "870"}, {1, "550"}}, {}, {}},
+        // A power factor in exponent form prints smaller, inside the page.
+        TypedCase{6, {{3, "0.02"}, {2, "84700"}}, {}, {}}));
 
 // ---- Notes and speed ------------------------------------------------------------
 
