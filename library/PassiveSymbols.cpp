@@ -167,12 +167,14 @@ void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float v
     PrintTextCentred(x + 37, y + 7, valueText, colour, LabelSize, 0);
 }
 
-void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value)
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value,
+                          std::optional<int16_t> valueEnd)
 {
-    DrawResistorVertical(x, y, name, colour, resistanceText(value));
+    DrawResistorVertical(x, y, name, colour, resistanceText(value), valueEnd);
 }
 
-void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText)
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText,
+                          std::optional<int16_t> valueEnd)
 {
     if (!x.ok() || !y.ok())
         return;
@@ -184,7 +186,9 @@ void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour,
     box(x - 8, y + 12, 16, 32, DarkGrey, "B");
     lead(x, y + 44, 0, 12);
     PrintText(x + 11, y + 16, QStringLiteral("R") + name, colour, LabelSize, 0);
-    PrintText(x + 11, y + 26, valueText, colour, LabelSize, 0);
+    const int16_t valueX = static_cast<int16_t>(x + 11);
+    const int16_t valueSize = valueEnd ? FitSizeBefore(valueX, {valueText}, *valueEnd, LabelSize, false, 4) : LabelSize;
+    PrintText(valueX, y + 26, valueText, colour, valueSize, 0);
 }
 
 void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft,

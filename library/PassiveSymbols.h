@@ -23,10 +23,14 @@
 void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float value);
 
 // Vertical resistor from the top of its upper lead, 56 long, labels right of it.
-void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value);
+// `valueEnd`, when given, is the drawing x a long value must end before (the
+// next symbol beside it): it then prints a size or two smaller.
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value,
+                          std::optional<int16_t> valueEnd = std::nullopt);
 // The same with its value already written (or the word for a value that
 // cannot be worked out).
-void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText);
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText,
+                          std::optional<int16_t> valueEnd = std::nullopt);
 
 // Horizontal capacitor from the left end of its left lead, 51 long.  Plain
 // plates below 1 µF (compared on the value as passed, in double precision),

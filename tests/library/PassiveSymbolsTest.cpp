@@ -237,6 +237,24 @@ TEST_F(PassiveSymbolsTest, VerticalResistorStretchesWithTheScaleButNotItsLabelOf
     EXPECT_EQ(visibleText("470R")->x, 111);
 }
 
+// A long value ends before the symbol beside it, a size or two smaller;
+// without an end it keeps its size.
+TEST_F(PassiveSymbolsTest, VerticalResistorValueEndsBeforeTheNextSymbol)
+{
+    DrawResistorVertical(100, 50, "1", Green, 100.1f);
+    const auto* full = visibleText("100.10R");
+    ASSERT_NE(full, nullptr);
+    const double fullRight = full->ink.right();
+    const double fullSize = full->pointSize;
+    const int16_t end = static_cast<int16_t>(std::floor(fullRight - TextOffsetX)) - 5;
+    picture->cls();
+    DrawResistorVertical(100, 50, "1", Green, 100.1f, end);
+    const auto* fitted = visibleText("100.10R");
+    ASSERT_NE(fitted, nullptr);
+    EXPECT_LE(fitted->ink.right(), end + TextOffsetX);
+    EXPECT_LT(fitted->pointSize, fullSize);
+}
+
 // ---- Capacitors -------------------------------------------------------------
 
 TEST_F(PassiveSymbolsTest, ElectrolyticCapacitorPutsThePlusByTheHollowPlate)

@@ -203,6 +203,33 @@ void title(int16_t x, int16_t y, const QString& text, int32_t colour)
     label(x, y, text, colour, true);
 }
 
+// The origin y of a phasor diagram at (x, y) (drawing units) whose right-hand
+// phasor, its resultant and the resultant's name stand under the texts
+// already printed over their span: lower than y where a resultant rising to
+// the right, or the arrowhead, would reach them.  At most 280.
+int16_t phasorTopUnderValues(int16_t x, int16_t y, float size, float up, float down, float right,
+                             const QString& resultLabel)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(8, false))
+        return y;
+    const double k = PhasorDiagramScale(size, up, down, right);
+    const double left = x + TextOffsetX;
+    const double reach = left + std::abs(static_cast<double>(right)) * k + 5 + pic->textWidth(resultLabel);
+    double lowest = -1;
+    for (const TextLogEntry& text : pic->textLog()) {
+        if (text.visible && !text.ink.isEmpty() && text.ink.right() > left + 2 && text.ink.left() < reach)
+            lowest = std::max(lowest, text.ink.bottom());
+    }
+    if (lowest < 0)
+        return y;
+    // The arrowhead spreads 4 units about the origin, the resultant's name
+    // stands 4 units above its tip; each keeps a few units clear of the texts.
+    const double rise = std::max(0.0, (static_cast<double>(up) - down) * k);
+    const double origin = lowest + 9 + rise;
+    return static_cast<int16_t>(std::clamp(std::ceil(origin / TextScaleY), static_cast<double>(y), 280.0));
+}
+
 // The series drawings' formula for ω; its worked line names the pi it is
 // worked with in full.
 const QString OmegaFormula = QStringLiteral("w = 2 \u00D7 pi \u00D7 F");
@@ -730,7 +757,9 @@ void Impedance::DrawRclParallelImpedance()
     const QString supply = QStringLiteral("V = ") + voltageText(v);
     label(298 + supplyShift, 60, supply, DarkYellow);
     title(500, 50, supply, DarkYellow);
-    DrawResistorVertical(120, 36, QString(), Red, ResistorR);
+    // The resistor's value ends before the inductor's turns, which bulge
+    // left of x 180 to x 173.
+    DrawResistorVertical(120, 36, QString(), Red, ResistorR, 171);
     title(500, 65, QStringLiteral("R = ") + resistanceText(ResistorR), Red);
     DrawCapacitorVertical(240, 36, QString(), DarkMagenta, CapacitorC);
     title(500, 80, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
@@ -754,7 +783,9 @@ void Impedance::DrawRclParallelImpedance()
     constexpr float LowestPhasorEnd = 290;
     const float ilLength =
         std::abs(valueOr0(il)) * PhasorDiagramScale(PhasorSize, valueOr0(ic), valueOr0(il), valueOr0(ir)) / TextScaleY;
-    const auto phasorY = static_cast<int16_t>(std::floor(std::min(PhasorY, LowestPhasorEnd - ilLength)));
+    auto phasorY = static_cast<int16_t>(std::floor(std::min(PhasorY, LowestPhasorEnd - ilLength)));
+    phasorY = std::max(phasorY, phasorTopUnderValues(340, phasorY, PhasorSize, valueOr0(ic), valueOr0(il),
+                                                     valueOr0(ir), QStringLiteral("I")));
     DrawPhasorDiagram(340, phasorY, PhasorSize, valueOr0(ic), valueOr0(il), valueOr0(ir), DarkMagenta, DarkRed, Red,
                       DarkBlue, QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I"));
 
@@ -906,6 +937,10 @@ void Impedance::DrawAdmittance()
 
     int16_t end = fraction(50, 200, QStringLiteral("Conductance (G)"), Red, true, QStringLiteral("1"),
                            QStringLiteral("R"), true);
+    // Where the R shown is rounded from what was typed, G prints the number
+    // it divides, which the shown R would not give.
+    if (g && worked::shownValue(ResistorR, resistanceText) != typedValue(ResistorR))
+        end = fraction(end + 10, 200, QString(), Red, true, QStringLiteral("1"), drawn[0].operands[0], true);
     title(end + 10, 200, QStringLiteral(" = ") + gText, Red);
     end = fraction(50, 230, QStringLiteral("Susceptance (Bc)"), DarkMagenta, true, QStringLiteral("1"),
                    QStringLiteral("Xc"), true);

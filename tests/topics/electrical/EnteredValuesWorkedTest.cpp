@@ -173,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"Impedance", 6, {{1, "0"}, {0, "40"}}, {}, {}},
         WorkedEntryCase{"Impedance", 6, {{0, "341"}, {1, "0.0000023"}}, {}, {}},
         WorkedEntryCase{"Impedance", 6, {{0, "3"}, {2, "100000000000"}}, {}, {}},
+        // A resistance shown rounded ("R = 5R" for 5.001): G prints the
+        // number it divides.
+        WorkedEntryCase{"Impedance", 6, {{1, "0.0364"}, {2, "3400"}, {0, "5.001"}}, {"5.001", "= 199.96mS"}, {}},
         // The stored energy's exact half rounds away from zero.
         WorkedEntryCase{"Capacitance", 4, {{2, "0"}, {1, "25"}}, {"= 3.13mJ"}, {"= 3.13mJ"}},
         // With the inverter's output high nothing is left across the LED.

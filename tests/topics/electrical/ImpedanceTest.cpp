@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -225,6 +226,30 @@ TEST_F(ImpedanceTest, TrianglesMarkThePhaseAngleBetweenRAndZ)
         EXPECT_LT(std::abs(mark->x() - r->x()), std::abs(mark->x() - x->x()));
     }
 }
+
+// ---- Texts clear of each other at typed values ----------------------------------------
+
+class ImpedanceTypedFitTest : public ImpedanceTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(ImpedanceTypedFitTest, TextsStandClear)
+{
+    const FitRecording recording;
+    const TypedCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed));
+    EXPECT_EQ(shownFitFindings(window, QStringLiteral("Impedance"), c.subTopic), QStringList());
+}
+
+// The phasor diagram of the parallel circuit stands under the value rows:
+// its right-hand phasor's arrowhead and a resultant rising to the right
+// with its name stay below "Z = ".
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImpedanceTypedFitTest,
+    ::testing::Values(TypedCase{5, {{3, "7"}, {2, "0.000005"}}, {}, {}}, TypedCase{5, {{1, "1"}}, {}, {}},
+                      TypedCase{5, {{1, "3"}, {0, "2.6"}}, {}, {}}, TypedCase{5, {{0, "0.1"}, {1, "1.3"}}, {}, {}},
+                      // A long resistance prints smaller before the inductor.
+                      TypedCase{5, {{1, "100.1"}}, {}, {}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
