@@ -35,7 +35,7 @@ double radians(float degrees)
 // where its measured box stands clear of the figure's lines and labels, no
 // further out than `reach` pixels; the white line without head runs out to
 // it first.  An angle too narrow to hold it has it along the right-hand side
-// across from the angle, where that is clear; else it stands at `reach`.
+// across from the angle, where that is clear; else it has no mark.
 bool drawMarkInAngle(double x, double y, float angle, double reach, double along, const clearplace::Figure& figure,
                      int32_t colour, Int16 sizeCode)
 {
@@ -69,7 +69,10 @@ bool drawMarkInAngle(double x, double y, float angle, double reach, double along
             if (clear(centre))
                 return print(centre);
         }
-        distance = std::max(reach, Nearest);
+        // Nowhere clear (a resultant too short to hold it beside long
+        // phasors): the angle goes unmarked rather than marked over a stroke
+        // or a name.
+        return true;
     }
     const auto length = toInt16(std::round(*distance));
     if (!length)

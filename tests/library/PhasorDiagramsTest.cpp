@@ -256,6 +256,19 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramDrawsThreePhasorsTheResultantAndTheAngle
     expectPoint({printed("Z").x, printed("Z").y}, {225, 106}, "result label");
 }
 
+// A short resultant between long up and down phasors leaves no clear place
+// for the angle mark: the angle goes unmarked, never marked over the
+// resultant's arrowhead.
+TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutRoomForTheMarkLeavesItOut)
+{
+    TextScaleY = 1.28f;
+    int16_t x = 50, y = 160;
+    DrawPhasorDiagram(x, y, 230, 25, 30, 5, Red, Blue, Green, Magenta, "VL", "VC", "VR", "Resultant");
+    EXPECT_EQ(printedTexts(), QStringList({"VL", "VC", "VR", "Resultant"}));
+    for (const auto& line : lines())
+        EXPECT_NE(line.colour, QColor(Qt::white)) << "no line runs out to a mark";
+}
+
 TEST_F(PhasorDiagramsTest, PhasorDiagramConvertsThePositionInPlace)
 {
     TextOffsetX = 60;

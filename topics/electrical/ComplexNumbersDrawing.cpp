@@ -244,16 +244,27 @@ void ComplexNumbers::DrawRectangularToPolar()
     const float j = ImaginaryPart;
     const QString rText = FormatComplexPart(r, Part::Real);
     const QString jText = FormatComplexPart(j, Part::Imaginary);
-    label(400, 60, QStringLiteral("Real No. = ") + rText, Blue, true);
-    label(400, 80, QStringLiteral("Imaginary No. = ") + jText, Red, true);
-    label(400, 100, QStringLiteral("Rectangular form. = ") + rText + QStringLiteral(" ") + jText, DarkGrey, true);
-    DrawLine(2, 400, 116, 0, 175, 0, DarkGrey);
-
     const WorkedResult plain = plainAngle(r, j);
     const WorkedResult angle = directionOf(r, j);
     const WorkedResult amplitude = magnitudeOf(r, j);
-    const QString plainText = resultText(plain, angleText);
-    const QString angleWords = resultText(angle, angleText);
+    // The angle from the typed decimals: the plain arctangent, then turned
+    // by half a turn where the real part is negative.
+    const double typedR = worked::typedValue(r);
+    const double typedJ = worked::typedValue(j);
+    const bool ordinaryAngle = plain && r != 0;
+    const double plainValue = ordinaryAngle ? std::atan(typedJ / typedR) / (Pi / 180) : 0.0;
+    const double halfTurnValue = j < 0 ? -180.0 : 180.0;
+    const QString plainText = ordinaryAngle
+                                  ? worked::step({worked::typed(typedJ), worked::typed(typedR)},
+                                                 [](const double* o) { return std::atan(o[0] / o[1]) / (Pi / 180); },
+                                                 plainValue, angleText)
+                                        .result
+                                  : resultText(plain, angleText);
+    const QString angleWords = ordinaryAngle && angle && r < 0
+                                   ? worked::step({worked::Operand(plainValue, angleText), halfTurnValue}, Sum,
+                                                  plainValue + halfTurnValue, angleText)
+                                         .result
+                                   : ordinaryAngle && angle ? plainText : resultText(angle, angleText);
     const auto realPart = [](float v) { return FormatComplexPart(v, Part::Real); };
     // The amplitude through the one step that prints its figures, from the
     // typed decimals.
@@ -262,9 +273,20 @@ void ComplexNumbers::DrawRectangularToPolar()
                        Hypotenuse, std::hypot(worked::typedValue(r), worked::typedValue(j)), realPart);
     const QString amplitudeText = amplitude ? amplitudeRow.result : amplitude.failure;
 
-    label(400, 120, QStringLiteral("Amplitude = ") + amplitudeText, DarkBlue, true);
-    label(400, 140, QStringLiteral("Phase Angle = ") + angleWords, DarkYellow, true);
-    PrintPolarForm(400, 160, amplitudeText, angleWords, DarkRed, true);
+    // The value column moves left, towards the diagram's "+r", as far as its
+    // widest text needs to end inside the picture.
+    const QString rectangularForm = QStringLiteral("Rectangular form. = ") + rText + QStringLiteral(" ") + jText;
+    const QString polarForm = QStringLiteral("Polar form = ") + amplitudeText + QStringLiteral("   ") + angleWords;
+    const int16_t x = std::max<int16_t>(
+        345, FitRightEdge(400, WidestText({rectangularForm, polarForm, QStringLiteral("Phase Angle = ") + angleWords}, 8,
+                                          true)));
+    label(x, 60, QStringLiteral("Real No. = ") + rText, Blue, true);
+    label(x, 80, QStringLiteral("Imaginary No. = ") + jText, Red, true);
+    label(x, 100, rectangularForm, DarkGrey, true);
+    DrawLine(2, x, 116, 0, 175, 0, DarkGrey);
+    label(x, 120, QStringLiteral("Amplitude = ") + amplitudeText, DarkBlue, true);
+    label(x, 140, QStringLiteral("Phase Angle = ") + angleWords, DarkYellow, true);
+    PrintPolarForm(x, 160, amplitudeText, angleWords, DarkRed, true);
     if (amplitude && angle) {
         if (const SingleStep scale = scaleFor(100, std::fabs(*amplitude)))
             DrawPhasor(200, 140, *scale, *amplitude, *angle, axisLabel(rText), axisLabel(jText), DarkBlue);
@@ -290,7 +312,7 @@ void ComplexNumbers::DrawRectangularToPolar()
         calcText(printEnd() + 10, 25, QStringLiteral("= ") + amplitudeText);
     QString tail;
     if (r < 0)
-        tail = j < 0 ? QStringLiteral(" - 180") + Degree : QStringLiteral(" + 180") + Degree + Equals + angleWords;
+        tail = (j < 0 ? QStringLiteral(" - 180") : QStringLiteral(" + 180")) + Degree + Equals + angleWords;
     calcFraction(10, 55, Phi + QStringLiteral(" = ") + InverseTan, false, jFigure, rFigure,
                  Equals + plainText + tail);
     PrintPolarForm(10, 90, amplitudeText, angleWords, CalcColour, false);
@@ -482,6 +504,13 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
                                                 operation.divide ? Work(Quotient) : Work(Product),
                                                 operation.divide ? aValue / bValue : aValue * bValue, realPart);
     const QString mText = m ? mRow.result : m.failure;
+    // The phase from the typed angles, each printed as typed.
+    const double typedA = worked::typedValue(angleA);
+    const double typedB = worked::typedValue(angleB);
+    const worked::StepTexts pRow = worked::step({worked::typed(typedA, realText), worked::typed(typedB, realText)},
+                                                operation.divide ? Work(Difference) : Work(Sum),
+                                                operation.divide ? typedA - typedB : typedA + typedB, angleText);
+    const QString pText = pRow.result;
     const QString rectangularA = rectangular(a, angleA);
     const QString rectangularB = rectangular(b, angleB);
     const QString rectangularM = m ? rectangular(*m, p) : QStringLiteral("Rectangular form ") + m.failure;
@@ -506,8 +535,8 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     addNumber(b, angleB, operation.colourB1);
 
     label(x, 180, QStringLiteral("Resultant Amplitude = ") + mText, operation.colourR1, true);
-    label(x, 200, QStringLiteral("Resultant Phase = ") + angleText(p), operation.colourR2, true);
-    PrintPolarForm(x, 220, mText, angleText(p), DarkYellow, true);
+    label(x, 200, QStringLiteral("Resultant Phase = ") + pText, operation.colourR2, true);
+    PrintPolarForm(x, 220, mText, pText, DarkYellow, true);
     label(x, 240, rectangularM, operation.colourR1, true);
     if (m)
         addNumber(*m, p, operation.colourR1);
@@ -532,9 +561,9 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     else
         calcText(10, 25, QStringLiteral("Resultant Amplitude = ") + mRow.operands[0] + Times + mRow.operands[1] + Equals
                              + mText);
-    calcText(10, 50, QStringLiteral("Resultant Phase = ") + realText(angleA) + phaseOperator + realText(angleB) + Equals
-                         + angleText(p));
-    PrintPolarForm(10, 75, mText, angleText(p), CalcColour, false);
+    calcText(10, 50, QStringLiteral("Resultant Phase = ") + pRow.operands[0] + phaseOperator + pRow.operands[1] + Equals
+                         + pText);
+    PrintPolarForm(10, 75, mText, pText, CalcColour, false);
 }
 
 // ---- Sub-topic 6: RC series in complex form ---------------------------------------------
@@ -556,13 +585,42 @@ void ComplexNumbers::DrawRcSeriesComplex()
     const WorkedResult angle = xc ? plainAngle(r, *xc) : failedWith(xc);
     const WorkedResult phase = angle ? limitResult(-*angle) : angle;
 
-    const QString vText = voltageText(v);
-    const QString vrText = resultText(vr, voltageText);
-    const QString vcText = resultText(vc, voltageText);
-    // The phase through the one step that prints its figures, from the
-    // typed decimals: -tan⁻¹(Xc / R).
-    const double xcValue = 1.0 / (2.0 * Pi * worked::typedValue(f) * worked::typedValue(c));
+    // Every row worked from the typed decimals, each value carried on in
+    // full: Xc, Z, I and the two voltages.
+    const double pi = Pi;
+    const double typedV = worked::typedValue(v);
+    const double typedF = worked::typedValue(f);
+    const double typedC = worked::typedValue(c);
     const double rValue = worked::typedValue(r);
+    const double xcValue = 1.0 / (2.0 * pi * typedF * typedC);
+    const double zValue = std::hypot(xcValue, rValue);
+    const double iValue = typedV / zValue;
+    const auto product = [](const double* o) { return o[0] * o[1]; };
+    const worked::StepTexts xcRow = worked::trueRestatedStep(
+        {worked::typed(typedF), worked::typed(typedC)}, [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); },
+        xc, resistanceText);
+    // A row whose operand could not be worked out prints that operand's
+    // word and its own.
+    const auto failed = [](QVector<QString> operands, const WorkedResult& result) {
+        worked::StepTexts texts = worked::failedStep(std::move(operands), result.failure);
+        texts.shown = result.failure;
+        return texts;
+    };
+    const worked::StepTexts zRow = xc ? worked::trueRestatedStep({xcValue, worked::typed(rValue)}, Hypotenuse, z,
+                                                                 resistanceText)
+                                      : failed({xc.failure, numberText(r)}, z);
+    const worked::StepTexts iRow = z ? worked::trueRestatedStep({worked::typed(typedV), zValue}, Quotient, i,
+                                                                currentText)
+                                     : failed({numberText(v), z.failure}, i);
+    const worked::StepTexts vrRow = i ? worked::trueRestatedStep({iValue, worked::typed(rValue)}, product, vr,
+                                                                 voltageText)
+                                      : failed({i.failure, numberText(r)}, vr);
+    const worked::StepTexts vcRow = i ? worked::trueRestatedStep({iValue, xcValue}, product, vc, voltageText)
+                                      : failed({i.failure, resultNumber(xc)}, vc);
+    const QString vText = voltageText(v);
+    const QString vrText = vrRow.shown;
+    const QString vcText = vcRow.shown;
+    // The phase: -tan⁻¹(Xc / R).
     const worked::StepTexts phaseRow = worked::step(
         {xcValue, worked::typed(rValue, numberText)},
         [](const double* o) { return -std::atan(o[0] / o[1]) / (Pi / 180); }, -std::atan(xcValue / rValue) / (Pi / 180),
@@ -579,9 +637,9 @@ void ComplexNumbers::DrawRcSeriesComplex()
     DrawCapacitorVertical(180, 76, QString(), Red, c);
 
     label(400, 30, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true);
-    label(400, 45, QStringLiteral("Xc = ") + resultText(xc, resistanceText), Red, true);
-    label(400, 60, QStringLiteral("Impedance Z = ") + resultText(z, resistanceText), DarkMagenta, true);
-    DrawHorizontalDimension(70, 20, 50, DarkGrey, resultText(i, currentText), 0, -1);
+    label(400, 45, QStringLiteral("Xc = ") + xcRow.shown, Red, true);
+    label(400, 60, QStringLiteral("Impedance Z = ") + zRow.shown, DarkMagenta, true);
+    DrawHorizontalDimension(70, 20, 50, DarkGrey, iRow.shown, 0, -1);
     DrawVerticalDimension(271, 80, 18, DarkYellow, -1, vrText, 0, -1);
     DrawVerticalDimension(271, 132, 16, Red, -1, vcText, 0, -1);
     label(400, 75, QStringLiteral("Phase Angle ") + phaseText, DarkBlue, true);
@@ -628,19 +686,10 @@ void ComplexNumbers::DrawRcSeriesComplex()
     // Each row worked from the values and the true results, each operand
     // with the figures the printed result needs.
     CalculationsPage page(*this, RcCalcPageHeight);
-    const double pi = Pi;
-    const worked::StepTexts xcRow = worked::resultStep(
-        {static_cast<double>(f), static_cast<double>(c)}, [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); }, xc,
-        worked::restatedFormat(resistanceText));
     calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + xcRow.operands[0] + Times
                      + xcRow.operands[1],
                  worked::restatedTail(xcRow, resistanceText));
-    const auto hypotenuse = [](const double* o) { return std::sqrt(o[0] * o[0] + o[1] * o[1]); };
-    const worked::StepTexts zRow
-        = xc ? worked::resultStep({static_cast<double>(*xc), static_cast<double>(r)}, hypotenuse, z,
-                                  worked::restatedFormat(resistanceText))
-             : worked::failedStep({xc.failure, numberText(r)}, z.failure);
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z = "), CalcColour, 0,
                         zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0))
         calcText(printEnd() + 10, 55, worked::restatedTail(zRow, resistanceText));
@@ -649,24 +698,10 @@ void ComplexNumbers::DrawRcSeriesComplex()
                  phaseRow.operands[1],
                  QStringLiteral(" ) = ") + phaseText);
     // The current, then the two voltages from it.
-    const auto quotient = [](const double* o) { return o[0] / o[1]; };
-    const auto product = [](const double* o) { return o[0] * o[1]; };
-    const worked::StepTexts iRow
-        = z ? worked::resultStep({static_cast<double>(v), static_cast<double>(*z)}, quotient, i,
-                                 worked::restatedFormat(currentText))
-            : worked::failedStep({numberText(v), z.failure}, i.failure);
     calcFraction(10, 115, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1],
                  worked::restatedTail(iRow, currentText));
-    const worked::StepTexts vrRow
-        = i ? worked::resultStep({static_cast<double>(*i), static_cast<double>(r)}, product, vr,
-                                 worked::restatedFormat(voltageText))
-            : worked::failedStep({i.failure, numberText(r)}, vr.failure);
     calcText(10, 145, QStringLiteral("Vr = ") + vrRow.operands[0] + Times + vrRow.operands[1]
                           + worked::restatedTail(vrRow, voltageText));
-    const worked::StepTexts vcRow
-        = i ? worked::resultStep({static_cast<double>(*i), static_cast<double>(*xc)}, product, vc,
-                                 worked::restatedFormat(voltageText))
-            : worked::failedStep({i.failure, resultNumber(xc)}, vc.failure);
     calcText(10, 180, QStringLiteral("Vc = ") + vcRow.operands[0] + Times + vcRow.operands[1]
                           + worked::restatedTail(vcRow, voltageText));
 }
@@ -691,10 +726,29 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     const WorkedResult i = z ? quotientResult(v, *z) : failedWith(z);
     const WorkedResult angle = plainAngle(r, x);
 
+    // Each row worked from the typed decimals, Z carried on in full.
+    const double pi = Pi;
+    const double typedR = worked::typedValue(r);
+    const double typedX = std::fabs(worked::typedValue(x));
+    const double typedF = worked::typedValue(f);
+    const double zValue = std::hypot(typedR, typedX);
+    const worked::StepTexts reactiveRow
+        = capacitive ? worked::trueRestatedStep({worked::typed(typedF), worked::typed(typedX)},
+                                                [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); },
+                                                capacitance, capacitanceText)
+                     : worked::trueRestatedStep({worked::typed(typedX), worked::typed(typedF)},
+                                                [pi](const double* o) { return o[0] / (2 * pi * o[1]); }, inductance,
+                                                inductanceText);
+    const worked::StepTexts zRow
+        = worked::trueRestatedStep({worked::typed(typedR), worked::typed(typedX)}, Hypotenuse, z, resistanceText);
+    const worked::StepTexts iRow
+        = z ? worked::trueRestatedStep({worked::typed(worked::typedValue(v)), zValue}, Quotient, i, currentText)
+            : worked::failedStep({numberText(v), z.failure}, i.failure);
+
     const QString rText = FormatComplexPart(r, Part::Real);
     const QString xText = FormatComplexPart(x, Part::Imaginary);
-    const QString zText = resultText(z, resistanceText);
-    const QString iText = resultText(i, currentText);
+    const QString zText = zRow.shown;
+    const QString iText = z ? iRow.shown : i.failure;
     const QString angleWords = resultText(angle, angleText);
 
     // Smaller where it would reach the supply's terminal.
@@ -726,12 +780,12 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
         label(-20, 180, QStringLiteral("Reactance Xc = ") + xText, DarkMagenta, true);
         end = fraction(-20, 210, QStringLiteral("C"), DarkMagenta, true, QStringLiteral("1"),
                        twoPiText + Times + QStringLiteral("Xc"), true);
-        label(end + 10, 210, Equals + resultText(capacitance, capacitanceText), DarkMagenta, true);
+        label(end + 10, 210, Equals + reactiveRow.shown, DarkMagenta, true);
     } else {
         label(-20, 180, QStringLiteral("Reactance XL = ") + xText, DarkMagenta, true);
         end = fraction(-20, 210, QStringLiteral("L"), DarkMagenta, true, QStringLiteral("XL"),
                        twoPiText + QStringLiteral(" "), true);
-        label(end + 10, 210, Equals + resultText(inductance, inductanceText), DarkMagenta, true);
+        label(end + 10, 210, Equals + reactiveRow.shown, DarkMagenta, true);
     }
     const QString reactanceName = capacitive ? QStringLiteral("Xc") : QStringLiteral("XL");
     // The root leaves the print position in picture units, TextOffsetX included.
@@ -744,31 +798,17 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     // Each row worked from the values and the true results, each operand
     // with the figures the printed result needs.
     CalculationsPage page(*this, CalcPageHeight);
-    const double pi = Pi;
     const QString twoPi = QStringLiteral("2") + Times + QStringLiteral("pi") + Times;
-    if (capacitive) {
-        const worked::StepTexts row = worked::resultStep(
-            {static_cast<double>(f), static_cast<double>(reactance)}, [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); },
-            capacitance, worked::restatedFormat(capacitanceText));
+    if (capacitive)
         calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"),
-                     twoPi + row.operands[0] + Times + row.operands[1], worked::restatedTail(row, capacitanceText));
-    } else {
-        const worked::StepTexts row = worked::resultStep(
-            {static_cast<double>(reactance), static_cast<double>(f)}, [pi](const double* o) { return o[0] / (2 * pi * o[1]); },
-            inductance, worked::restatedFormat(inductanceText));
-        calcFraction(10, 25, QStringLiteral("L"), true, row.operands[0], twoPi + row.operands[1],
-                     worked::restatedTail(row, inductanceText));
-    }
-    const worked::StepTexts zRow = worked::resultStep(
-        {static_cast<double>(r), static_cast<double>(reactance)},
-        [](const double* o) { return std::sqrt(o[0] * o[0] + o[1] * o[1]); }, z, worked::restatedFormat(resistanceText));
+                     twoPi + reactiveRow.operands[0] + Times + reactiveRow.operands[1],
+                     worked::restatedTail(reactiveRow, capacitanceText));
+    else
+        calcFraction(10, 25, QStringLiteral("L"), true, reactiveRow.operands[0], twoPi + reactiveRow.operands[1],
+                     worked::restatedTail(reactiveRow, inductanceText));
     if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z"), CalcColour, -1,
                         zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0))
         calcText(printEnd() + 10, 55, worked::restatedTail(zRow, resistanceText));
-    const worked::StepTexts iRow
-        = z ? worked::resultStep({static_cast<double>(v), static_cast<double>(*z)},
-                                 [](const double* o) { return o[0] / o[1]; }, i, worked::restatedFormat(currentText))
-            : worked::failedStep({numberText(v), z.failure}, i.failure);
     calcFraction(10, 85, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1],
                  worked::restatedTail(iRow, currentText));
 }

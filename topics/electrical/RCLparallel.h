@@ -53,7 +53,7 @@ private:
         WorkedResult current;
         std::optional<float> phase;
     };
-    static Resultant resultantOf(float inPhase, double quadrature);
+    static Resultant resultantOf(double inPhase, double quadrature);
     static QString phaseText(const Resultant& resultant);
 
     // One current wave of the graph window's chart: peak × sin (or × cos)

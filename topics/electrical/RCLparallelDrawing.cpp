@@ -15,6 +15,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "platform/PictureBox.h"
 #include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
@@ -25,6 +26,7 @@
 #include <QVariant>
 #include <QVector>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -40,19 +42,15 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Phi = QStringLiteral("\u00F8");
 const QString InverseTan = QStringLiteral("tansup(-1)");
 
-// A current carried into a worked root with one figure more than the row's
-// printed result, so that the printed currents give it.
-QString operandFor(double value, const QString& printed)
-{
-    return worked::withFigures(static_cast<float>(value), worked::significantFigures(printed) + 1);
-}
+const auto Hypotenuse = [](const double* o) { return std::hypot(o[0], o[1]); };
+const auto Quotient = [](const double* o) { return o[0] / o[1]; };
 
-// A current (or a ratio of currents) carried into an arctangent: six figures
-// at least, as a difference of nearly equal currents leaves few of them.
-QString angleOperand(double value, const QString& printedAngle)
+// The arctangent of opposite over adjacent in degrees, negated for a
+// lagging current.
+Work inverseTangent(bool negated)
 {
-    return worked::withFigures(static_cast<float>(value),
-                                std::max(worked::significantFigures(printedAngle) + 2, 6));
+    const double sign = negated ? -1.0 : 1.0;
+    return [sign](const double* o) { return sign * std::atan(o[0] / o[1]) / RadiansPerDegree; };
 }
 
 QString angleText(float degrees)
@@ -127,14 +125,14 @@ constexpr int ChartRows = 360;
 
 // ---- Shared working ------------------------------------------------------------
 
-RCLparallel::Resultant RCLparallel::resultantOf(float inPhase, double quadrature)
+RCLparallel::Resultant RCLparallel::resultantOf(double inPhase, double quadrature)
 {
     Resultant result;
-    result.current = singleResult(std::sqrt(static_cast<double>(inPhase) * inPhase + quadrature * quadrature));
+    result.current = singleResult(std::hypot(inPhase, quadrature));
     // A resultant of 0 A has no phase; a purely reactive one is at ±90°, the
     // limit of the arc tangent as the in-phase current falls to 0.
     if (inPhase != 0 || quadrature != 0) {
-        result.phase = singleStep(std::atan2(quadrature, static_cast<double>(inPhase)) / RadiansPerDegree);
+        result.phase = singleStep(std::atan2(quadrature, inPhase) / RadiansPerDegree);
         if (result.phase && *result.phase == 0)
             result.phase = 0.0f; // never "-0"
     }
@@ -145,6 +143,38 @@ QString RCLparallel::phaseText(const Resultant& resultant)
 {
     return resultant.phase ? angleText(*resultant.phase) : undefinedText();
 }
+
+namespace {
+
+// The phase's worked rows: "tan⁻¹ opposite / adjacent" and the ratio, both
+// from the currents as typed; a phase that is a limit or undefined prints
+// beside the currents as typed.
+struct PhaseRows {
+    StepTexts phase;
+    QString ratio;
+};
+
+PhaseRows phaseRowsOf(double opposite, double adjacent, std::optional<float> phase, bool lagging)
+{
+    PhaseRows rows;
+    const QString shown = phase ? angleText(*phase) : undefinedText();
+    if (!phase || adjacent == 0) {
+        rows.phase = failedStep({numberText(static_cast<float>(opposite)), numberText(static_cast<float>(adjacent))}, shown);
+        const WorkedResult ratio = quotientResult(opposite, adjacent);
+        rows.ratio = ratio ? numberText(*ratio) : ratio.failure;
+        return rows;
+    }
+    const Work work = inverseTangent(lagging);
+    const double truth = work(std::array<double, 2>{opposite, adjacent}.data());
+    rows.phase = step({typed(opposite), typed(adjacent)}, work, truth, angleText);
+    const double sign = lagging ? -1.0 : 1.0;
+    rows.ratio = step({opposite / adjacent}, [sign](const double* o) { return sign * std::atan(o[0]) / RadiansPerDegree; },
+                      truth, angleText)
+                     .operands[0];
+    return rows;
+}
+
+} // namespace
 
 void RCLparallel::setAppliedVoltage(double currentSum)
 {
@@ -254,9 +284,14 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
     label(350, 45, QStringLiteral("Current IR = ") + currentText(ir), branch.resistorColour, true);
     setAppliedVoltage(static_cast<double>(ir) + ix);
     label(350, 65, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkRed, true);
-    const Resultant result = resultantOf(ir, branch.inductive ? -static_cast<double>(ix) : ix);
-    const QString current = resultText(result.current, currentText);
-    const QString phase = phaseText(result);
+    // The resultant and its phase from the currents as typed.
+    const double typedR = typedValue(ir);
+    const double typedX = typedValue(ix);
+    const Resultant result = resultantOf(typedR, branch.inductive ? -typedX : typedX);
+    const StepTexts rootRow = trueRestatedStep({typed(typedX), typed(typedR)}, Hypotenuse, result.current, currentText);
+    const PhaseRows phaseRows = phaseRowsOf(typedX, typedR, result.phase, branch.inductive);
+    const QString current = result.current ? rootRow.shown : result.current.failure;
+    const QString phase = phaseRows.phase.result;
     label(350, 85, QStringLiteral("Resultant I = ") + current, branch.resultColour, true);
     label(350, 105, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + phase, DarkBlue, true);
 
@@ -282,23 +317,19 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
 
     {
         CalculationsPage page(*this, CalcPageHeight);
-        const QString printed = worked::number(result.current, currentText);
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
-                        operandFor(ix, printed) + Squared + QStringLiteral(" + ") + operandFor(ir, printed) + Squared,
-                        0);
-        calcText(printEnd() + 10, 25, resultTail(result.current, currentText));
+                        rootRow.operands[0] + Squared + QStringLiteral(" + ") + rootRow.operands[1] + Squared, 0);
+        calcText(printEnd() + 10, 25, restatedTail(rootRow, currentText));
         // A lagging current's phase is the negative of the arctangent of the
         // currents' magnitudes.
         const QString opening = branch.inductive ? QStringLiteral("-(") : QString();
         const QString closing = branch.inductive ? QStringLiteral(")") : QString();
         const int16_t end =
             calcFraction(10, branch.phaseRowY, QStringLiteral("Resultant Phase = ") + opening + InverseTan, false,
-                         angleOperand(ix, phase), angleOperand(ir, phase));
-        const WorkedResult ratio = quotientResult(ix, ir);
+                         phaseRows.phase.operands[0], phaseRows.phase.operands[1]);
         calcMarkup(end + 10, branch.phaseRowY,
-                   closing + QStringLiteral(" = ") + opening + InverseTan + QStringLiteral("(")
-                       + (ratio ? angleOperand(*ratio, phase) : ratio.failure) + QStringLiteral(")") + closing
-                       + QStringLiteral(" = ") + phase);
+                   closing + QStringLiteral(" = ") + opening + InverseTan + QStringLiteral("(") + phaseRows.ratio
+                       + QStringLiteral(")") + closing + QStringLiteral(" = ") + phase);
     }
 
     writeGraphStrip(caption, {{30, 2, QStringLiteral("IR = ") + currentText(ir), branch.resistorColour},
@@ -347,9 +378,31 @@ void RCLparallel::DrawRclParallelCircuit()
 
     // The capacitor's current leads and the inductor's lags: what is left of
     // them after they cancel sets the sign of the phase.
-    const Resultant result = resultantOf(ir, static_cast<double>(ic) - il);
-    const QString current = resultText(result.current, currentText);
-    const QString phase = phaseText(result);
+    const double typedR = typedValue(ir);
+    const double typedC = typedValue(ic);
+    const double typedL = typedValue(il);
+    const Resultant result = resultantOf(typedR, typedC - typedL);
+    // The formulas name the larger reactive current first; an inductive
+    // excess gives a negative angle.
+    const bool inductive = il > ic;
+    const double big = inductive ? typedL : typedC;
+    const double small = inductive ? typedC : typedL;
+    const StepTexts rootRow = trueRestatedStep({typed(big), typed(small), typed(typedR)},
+                                               [](const double* o) { return std::hypot(o[0] - o[1], o[2]); },
+                                               result.current, currentText);
+    StepTexts phaseRow;
+    if (result.phase && typedR != 0) {
+        const double sign = inductive ? -1.0 : 1.0;
+        const Work work = [sign](const double* o) { return sign * std::atan((o[0] - o[1]) / o[2]) / RadiansPerDegree; };
+        phaseRow = step({typed(big), typed(small), typed(typedR)}, work,
+                        work(std::array<double, 3>{big, small, typedR}.data()), angleText);
+    } else {
+        phaseRow = failedStep({numberText(static_cast<float>(big)), numberText(static_cast<float>(small)),
+                               numberText(static_cast<float>(typedR))},
+                              phaseText(result));
+    }
+    const QString current = result.current ? rootRow.shown : result.current.failure;
+    const QString phase = phaseRow.result;
     label(485, 190, QStringLiteral("Resultant I = ") + current, DarkGreen, true);
     label(485, 210, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + phase, DarkBlue, true);
 
@@ -360,9 +413,6 @@ void RCLparallel::DrawRclParallelCircuit()
     DrawPhasorDiagram(75, 150, 200, ic, il, ir, Red, DarkMagenta, Blue, DarkGreen, QStringLiteral("IC"),
                       QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("Resultant"));
 
-    // The formulas name the larger reactive current first; an inductive
-    // excess gives a negative angle.
-    const bool inductive = il > ic;
     const QString larger = inductive ? QStringLiteral("IL") : QStringLiteral("IC");
     const QString smaller = inductive ? QStringLiteral("IC") : QStringLiteral("IL");
     const QString difference = larger + QStringLiteral(" - ") + smaller;
@@ -377,19 +427,17 @@ void RCLparallel::DrawRclParallelCircuit()
 
     {
         CalculationsPage page(*this, CalcPageHeight);
-        const float big = inductive ? il : ic;
-        const float small = inductive ? ic : il;
-        // The currents with the figures the root and the arctangent need.
+        // The currents as typed; the arctangent takes their difference
+        // worked out.
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
-                        QStringLiteral("(") + operandFor(big, current) + QStringLiteral(" - ")
-                            + operandFor(small, current) + QStringLiteral(" )") + Squared + QStringLiteral(" + ")
-                            + operandFor(ir, current) + Squared,
+                        QStringLiteral("(") + rootRow.operands[0] + QStringLiteral(" - ") + rootRow.operands[1]
+                            + QStringLiteral(" )") + Squared + QStringLiteral(" + ") + rootRow.operands[2] + Squared,
                         0);
-        calcText(printEnd() + 10, 25, QStringLiteral(" = ") + current);
+        calcText(printEnd() + 10, 25, restatedTail(rootRow, currentText));
         const QString opening = inductive ? QStringLiteral("-(") : QString();
         const int16_t rowEnd = calcFraction(10, 50, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + opening + InverseTan,
-                                            false, angleOperand(static_cast<double>(big) - small, phase),
-                                            angleOperand(ir, phase));
+                                            false, phaseRow.operands[0] + QStringLiteral(" - ") + phaseRow.operands[1],
+                                            phaseRow.operands[2]);
         calcText(rowEnd + 10, 50, (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phase);
     }
 
@@ -434,15 +482,23 @@ void RCLparallel::DrawRclWaveforms()
 
     // Each branch takes V over its opposition; a current that cannot be
     // worked out keeps the stored value but is never shown as a result.
-    const WorkedResult ir = quotientResult(v, r);
-    const WorkedResult ic = quotientResult(v, xc);
-    const WorkedResult il = quotientResult(v, xl);
+    const double typedV = typedValue(v);
+    const WorkedResult ir = quotientResult(typedV, typedValue(r));
+    const WorkedResult ic = quotientResult(typedV, typedValue(xc));
+    const WorkedResult il = quotientResult(typedV, typedValue(xl));
     assignResult(ResistorCurrent, ir);
     assignResult(CapacitorCurrent, ic);
     assignResult(InductorCurrent, il);
-    label(530, 105, QStringLiteral("IR = ") + resultText(ir, currentText), DarkYellow, true);
-    label(530, 125, QStringLiteral("IC = ") + resultText(ic, currentText), Red, true);
-    label(530, 145, QStringLiteral("IL = ") + resultText(il, currentText), DarkMagenta, true);
+    const auto branchRow = [&](float opposition, const WorkedResult& current) {
+        return trueRestatedStep({typed(typedV), typed(typedValue(opposition))}, Quotient, current, currentText);
+    };
+    const StepTexts irRow = branchRow(r, ir);
+    const StepTexts icRow = branchRow(xc, ic);
+    const StepTexts ilRow = branchRow(xl, il);
+    const auto text = [](const StepTexts& row) { return row.shown; };
+    label(530, 105, QStringLiteral("IR = ") + text(irRow), DarkYellow, true);
+    label(530, 125, QStringLiteral("IC = ") + text(icRow), Red, true);
+    label(530, 145, QStringLiteral("IL = ") + text(ilRow), DarkMagenta, true);
 
     DrawSmallDot(300, 38, Black);
     DrawSmallDot(300, 94, Black);
@@ -461,10 +517,12 @@ void RCLparallel::DrawRclWaveforms()
 
     {
         CalculationsPage page(*this, CalcPageHeight);
-        const QString vText = numberText(v);
-        calcFraction(10, 30, QStringLiteral("IR"), true, vText, numberText(r), resultTail(ir, currentText));
-        calcFraction(10, 60, QStringLiteral("IC"), true, vText, numberText(xc), resultTail(ic, currentText));
-        calcFraction(10, 90, QStringLiteral("IL"), true, vText, numberText(xl), resultTail(il, currentText));
+        const auto row = [](int16_t y, const QString& name, const StepTexts& texts) {
+            calcFraction(10, y, name, true, texts.operands[0], texts.operands[1], restatedTail(texts, currentText));
+        };
+        row(30, QStringLiteral("IR"), irRow);
+        row(60, QStringLiteral("IC"), icRow);
+        row(90, QStringLiteral("IL"), ilRow);
     }
 
     // The waves share 75 units of amplitude in the currents' proportions,
@@ -504,10 +562,9 @@ void RCLparallel::DrawRclWaveforms()
     DrawLine(2, 232, 252, 0, 100, 0, DarkGreen);
     DrawLine(2, 332, 252, 0, 0, -65, DarkGreen);
 
-    const auto text = [](const WorkedResult& value) { return resultText(value, currentText); };
-    writeGraphStrip(caption, {{30, 2, QStringLiteral("IR = ") + text(ir), DarkYellow},
-                              {180, 2, QStringLiteral("IC = ") + text(ic), Red},
-                              {360, 2, QStringLiteral("IL = ") + text(il), DarkMagenta}});
+    writeGraphStrip(caption, {{30, 2, QStringLiteral("IR = ") + text(irRow), DarkYellow},
+                              {180, 2, QStringLiteral("IC = ") + text(icRow), Red},
+                              {360, 2, QStringLiteral("IL = ") + text(ilRow), DarkMagenta}});
 
     // The chart's unit follows the largest current; a current that could not
     // be worked out has no wave there.
@@ -576,5 +633,8 @@ void RCLparallel::turnMark(int16_t x, int16_t y, float amplitude, int16_t kind)
 void RCLparallel::drawWaveLabel(float x, float y, Int16 dx, Int16 dy, int32_t colour, const QString& text)
 {
     DrawLine(2, x, y, 0, dx, dy, colour);
-    label(roundHalfEven(x + dx + 10), roundHalfEven(y + dy - 10), text, colour);
+    // Never up into the circuit's lower wire: a tall wave's label stands
+    // beside its leader's end instead of above it.
+    constexpr float BelowCircuit = 96;
+    label(roundHalfEven(x + dx + 10), roundHalfEven(std::max(y + dy - 10, BelowCircuit)), text, colour);
 }

@@ -18,6 +18,7 @@
 #include "topics/electrical/WorkedRows.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace worked;
@@ -32,12 +33,34 @@ QString angleText(float degrees)
     return unitText<FormatAngle>(degrees);
 }
 
-// "= " the plain number " = " the formatted value; the word alone for a
+const auto Hypotenuse = [](const double* o) { return std::hypot(o[0], o[1]); };
+
+// "= " the number worked to, " = " its display text; the word alone for a
 // result that could not be worked out.
-template <class Formatter>
-QString equalsTail(const WorkedResult& result, Formatter format)
+QString equalsTail(const StepTexts& texts, const Format& format)
 {
-    return TrimBlanks(resultTail(result, format));
+    return TrimBlanks(restatedTail(texts, format));
+}
+
+// The arctangent of opposite over adjacent in degrees, negated for a lagging
+// angle.
+Work inverseTangent(bool negated)
+{
+    const double sign = negated ? -1.0 : 1.0;
+    return [sign](const double* o) { return sign * std::atan(o[0] / o[1]) / RadiansPerDegree; };
+}
+
+// The phase row "tan⁻¹ opposite / adjacent = angle": worked through the
+// step function from the typed sides where the angle is an ordinary
+// result; a limit or a word prints beside the sides as typed.
+StepTexts phaseRow(double opposite, double adjacent, const WorkedResult& phase, bool lagging)
+{
+    if (!phase || adjacent == 0)
+        return failedStep({numberText(static_cast<float>(opposite)), numberText(static_cast<float>(adjacent))},
+                          resultText(phase, angleText));
+    const Work work = inverseTangent(lagging);
+    const double truth = work(std::array<double, 2>{opposite, adjacent}.data());
+    return step({typed(opposite), typed(adjacent)}, work, truth, angleText);
 }
 
 } // namespace
@@ -77,14 +100,20 @@ void RCLseries::DrawSeriesRcVoltages()
     label(350, 60, QStringLiteral("Voltage across R = ") + voltageText(vr), Red, true);
     label(350, 80, QStringLiteral("Voltage across C = ") + voltageText(vc), Blue, true);
 
-    // The applied voltage lags the current: its angle is negative.
-    const WorkedResult applied = singleResult(std::sqrt(static_cast<double>(vr) * vr + static_cast<double>(vc) * vc));
+    // The applied voltage lags the current: its angle is negative.  Both
+    // are worked from the voltages as typed.
+    const double trueVr = typedValue(vr);
+    const double trueVc = typedValue(vc);
+    const WorkedResult applied = singleResult(std::hypot(trueVr, trueVc));
     assignResult(AppliedVoltage, applied);
-    WorkedResult phase = phaseAngle(vc, vr);
+    WorkedResult phase = phaseAngle(trueVc, trueVr);
     if (phase)
         phase = limitResult(-*phase);
-    label(350, 100, QStringLiteral("Applied Voltage V = ") + resultText(applied, voltageText), DarkYellow, true);
-    label(350, 120, QStringLiteral("Angle \u00F8 = ") + resultText(phase, angleText), DarkMagenta, true);
+    const bool lagging = phase && *phase < 0;
+    const StepTexts vRow = trueRestatedStep({typed(trueVr), typed(trueVc)}, Hypotenuse, applied, voltageText);
+    const StepTexts angleRow = phaseRow(trueVc, trueVr, phase, lagging);
+    label(350, 100, QStringLiteral("Applied Voltage V = ") + vRow.shown, DarkYellow, true);
+    label(350, 120, QStringLiteral("Angle \u00F8 = ") + angleRow.result, DarkMagenta, true);
 
     // "Hypotenuse" stands left of its side's middle, 5 units off: a steep
     // triangle (a small VR) moves right until the name ends inside the
@@ -114,20 +143,39 @@ void RCLseries::DrawSeriesRcVoltages()
 
     CalculationsPage page(*this, 167);
     PrintSquareRoot(10, 25, 8, QStringLiteral("V"), CalcColour, -1,
-                    numberText(vr) + Squared + QStringLiteral(" + ") + numberText(vc) + Squared, 0);
-    calcText(printEnd() + 10, 25, equalsTail(applied, voltageText));
+                    vRow.operands[0] + Squared + QStringLiteral(" + ") + vRow.operands[1] + Squared, 0);
+    calcText(printEnd() + 10, 25, equalsTail(vRow, voltageText));
     // The capacitor's voltage lags: the angle is the negative of the
     // arctangent of the voltages' magnitudes.
-    const bool lagging = phase && *phase < 0;
     const int16_t end = calcFraction(10, 55,
                                      lagging ? QStringLiteral("Phase angle \u00F8= -(tansup(-1)")
                                              : QStringLiteral("Phase angle \u00F8= tansup(-1)"),
-                                     false, numberText(vc), numberText(vr));
-    calcText(end + 10, 55, (lagging ? QStringLiteral(") = ") : QStringLiteral("= ")) + resultText(phase, angleText));
+                                     false, angleRow.operands[0], angleRow.operands[1]);
+    calcText(end + 10, 55, (lagging ? QStringLiteral(") = ") : QStringLiteral("= ")) + angleRow.result);
     calcText(10, 80, QStringLiteral("Check"));
-    // The check restates the entered voltages beside the rule.
-    // VC is the triangle's side, a magnitude: its sine takes the angle's
-    // size (the sine of the lagging angle is negative).
+    // The check works each voltage back from V and the angle, both in
+    // full, to the voltage as typed.  VC is the triangle's side, a
+    // magnitude: its sine takes the angle's size (the sine of the lagging
+    // angle is negative).
+    if (applied && phase && vr != 0) {
+        const double trueV = std::hypot(trueVr, trueVc);
+        const double trueAngle = std::atan(trueVc / trueVr) / RadiansPerDegree;
+        const double signedAngle = lagging ? -trueAngle : trueAngle;
+        const StepTexts cosRow = step({trueV, signedAngle}, [](const double* o) { return o[0] * cosDegrees(o[1]); },
+                                      trueVr, restatedFormat(voltageText));
+        const StepTexts sinRow = step({trueV, trueAngle}, [](const double* o) { return o[0] * sinDegrees(o[1]); },
+                                      trueVc, restatedFormat(voltageText));
+        // Where no figures of V and the angle that a calculator takes give
+        // the voltage back (an angle a hair from 90 degrees), the row
+        // states the rule and the voltage only.
+        calcText(10, 105, cosRow.holds ? QStringLiteral("VR = ") + cosRow.operands[0] + QStringLiteral(" \u00D7 Cos ")
+                                             + cosRow.operands[1] + restatedTail(cosRow, voltageText)
+                                       : QStringLiteral("VR = V \u00D7 Cos \u00F8 = ") + voltageText(vr));
+        calcText(10, 125, sinRow.holds ? QStringLiteral("VC = ") + sinRow.operands[0] + QStringLiteral(" \u00D7 Sin (")
+                                             + sinRow.operands[1] + QStringLiteral(")") + restatedTail(sinRow, voltageText)
+                                       : QStringLiteral("VC = V \u00D7 Sin \u00F8 = ") + voltageText(vc));
+        return;
+    }
     const QString angle = resultNumber(phase);
     const QString size = phase ? numberText(std::abs(*phase)) : phase.failure;
     calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + worked::tail(vr, voltageText(vr)));
@@ -169,20 +217,25 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
     label(380, 20, QStringLiteral("Resistor R = ") + resistanceText(r), Red, true);
     DrawVerticalDimension(160, 102, 18, Red, -1, resistanceText(r), -1, -1);
 
-    const WorkedResult z = singleResult(std::sqrt(static_cast<double>(r) * r + static_cast<double>(x) * x));
+    // Z and the angle from the resistance and reactance as typed;
+    // negative for a capacitive circuit, positive for an inductive one.
+    const double trueR = typedValue(r);
+    const double trueX = typedValue(x);
+    const WorkedResult z = singleResult(std::hypot(trueR, trueX));
     assignResult(ImpedanceZ, z);
-    // Negative for a capacitive circuit, positive for an inductive one.
-    WorkedResult phase = phaseAngle(x, r);
+    WorkedResult phase = phaseAngle(trueX, trueR);
     if (phase && !inductive)
         phase = limitResult(-*phase);
+    const StepTexts zRow = trueRestatedStep({typed(trueR), typed(trueX)}, Hypotenuse, z, resistanceText);
+    const StepTexts angleRow = phaseRow(trueX, trueR, phase, !inductive);
 
     label(380, 40, QStringLiteral("Reactance ") + xName + QStringLiteral(" = ") + resistanceText(x), reactanceColour,
           true);
     DrawVerticalDimension(160, 159, 18, DarkRed, -1, resistanceText(x), -1, -1);
-    const QString zText = resultText(z, resistanceText);
+    const QString zText = zRow.shown;
     label(380, 60, QStringLiteral("Impedance Z = ") + zText, DarkYellow, true);
     DrawVerticalDimension(30, 157, 44, DarkYellow, -1, zText, -1, -1);
-    label(380, 80, QStringLiteral("Angle \u00F8 = ") + resultText(phase, angleText), Blue, true);
+    label(380, 80, QStringLiteral("Angle \u00F8 = ") + angleRow.result, Blue, true);
 
     const int16_t triangleY = inductive ? 230 : 150;
     // A flat triangle is drawn smaller, so that "Opposite" beside the first
@@ -211,16 +264,16 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
 
     CalculationsPage page(*this, 148);
     PrintSquareRoot(10, 25, 8, QStringLiteral("Z"), CalcColour, -1,
-                    numberText(r) + Squared + QStringLiteral(" + ") + numberText(x) + Squared, 0);
-    calcText(printEnd() + 10, 25, equalsTail(z, resistanceText));
+                    zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0);
+    calcText(printEnd() + 10, 25, equalsTail(zRow, resistanceText));
     if (inductive) {
         const int16_t end = calcFraction(10, 55, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), false,
-                                         numberText(x), numberText(r));
-        calcText(end + 10, 55, QStringLiteral("= ") + resultText(phase, angleText));
+                                         angleRow.operands[0], angleRow.operands[1]);
+        calcText(end + 10, 55, QStringLiteral("= ") + angleRow.result);
     } else {
         const int16_t end = calcFraction(10, 60, QStringLiteral("Phase angle \u00F8 = - (tansup(-1)"), false,
-                                         numberText(x), numberText(r));
-        calcText(end + 5, 60, QStringLiteral(") = ") + resultText(phase, angleText));
+                                         angleRow.operands[0], angleRow.operands[1]);
+        calcText(end + 5, 60, QStringLiteral(") = ") + angleRow.result);
     }
 }
 
@@ -271,10 +324,15 @@ void RCLseries::DrawSinCosVoltages()
     const SinCosFigure figure = sinCosFigure();
     VoltageVR = figure.vr;
     VoltageVL = figure.vl;
-    label(480, 80, QStringLiteral("VR = ") + voltageText(VoltageVR), Blue, true);
-    DrawVerticalDimension(375, 85, 17, Blue, 0, voltageText(VoltageVR), 0, -1);
-    label(480, 100, QStringLiteral("VL = ") + voltageText(VoltageVL), Red, true);
-    DrawVerticalDimension(375, 140, 17, Red, 0, voltageText(VoltageVL), 0, -1);
+    // The sides' texts from the typed angle and voltage in full.
+    const double trueAngle = worked::typedValue(PhaseAngle);
+    const double trueV = worked::typedValue(v);
+    const QString vrText = displayText(cosDegrees(trueAngle) * trueV, voltageText);
+    const QString vlText = displayText(sinDegrees(trueAngle) * trueV, voltageText);
+    label(480, 80, QStringLiteral("VR = ") + vrText, Blue, true);
+    DrawVerticalDimension(375, 85, 17, Blue, 0, vrText, 0, -1);
+    label(480, 100, QStringLiteral("VL = ") + vlText, Red, true);
+    DrawVerticalDimension(375, 140, 17, Red, 0, vlText, 0, -1);
 
     // The triangle is never taller than at 45 degrees: collapsed towards VL
     // it would run up through the circuit's labels.  A negative VL hangs
@@ -291,8 +349,6 @@ void RCLseries::DrawSinCosVoltages()
 
     CalculationsPage page(*this, 148);
     // Each side worked from the typed angle and voltage in full.
-    const double trueAngle = worked::typedValue(PhaseAngle);
-    const double trueV = worked::typedValue(v);
     const auto row = [&](int16_t y, const char* name, const char* function, bool sine) {
         const worked::Work work = sine ? worked::Work([](const double* x) { return sinDegrees(x[0]) * x[1]; })
                                        : worked::Work([](const double* x) { return cosDegrees(x[0]) * x[1]; });

@@ -20,6 +20,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/WorkedRows.h"
 #include "platform/PictureBox.h"
 #include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"
@@ -134,9 +135,12 @@ struct SeriesSum {
     bool hasC = false;
     bool hasL = false;
     float vr = 0, vc = 0, vl = 0; // a component the circuit lacks holds 0
+    double typedR = 0, typedC = 0, typedL = 0; // the same as the student typed them
     float current = 0;            // the demonstration current
     WorkedResult resultant;
     WorkedResult phase;           // degrees; negative when capacitive
+    StepTexts root;               // the resultant's worked row
+    StepTexts angle;              // the phase's worked row
 };
 
 // A component voltage with the name and colour it keeps everywhere.
@@ -158,12 +162,10 @@ QVector<Voltage> voltagesOf(const SeriesSum& sum)
 }
 
 // The formulas' reactive part: the larger reactance first where there are
-// two, by name, in FormatNumber texts and in plain number texts.
+// two, by name.
 struct ReactiveTexts {
     QString name;     // "VC", "(VL - VC)"
     QString ratio;    // the fraction's numerator: "VC", "VL - VC"
-    QString numbers;  // "10", "(25 - 10)"
-    QString standard; // " 10", " 25 -  10"
     bool inductiveFirst = false;
 };
 
@@ -171,27 +173,73 @@ ReactiveTexts reactiveTexts(const SeriesSum& sum)
 {
     ReactiveTexts texts;
     if (!(sum.hasC && sum.hasL)) {
-        const float value = sum.hasC ? sum.vc : sum.vl;
         texts.name = texts.ratio = sum.hasC ? QStringLiteral("VC") : QStringLiteral("VL");
-        texts.numbers = numberText(value);
-        texts.standard = StandardText(value);
         texts.inductiveFirst = sum.hasL;
         return texts;
     }
     texts.inductiveFirst = sum.vl > sum.vc;
-    const float first = texts.inductiveFirst ? sum.vl : sum.vc;
-    const float second = texts.inductiveFirst ? sum.vc : sum.vl;
-    const QString minus = QStringLiteral(" - ");
     texts.ratio = texts.inductiveFirst ? QStringLiteral("VL - VC") : QStringLiteral("VC - VL");
     texts.name = QLatin1Char('(') + texts.ratio + QLatin1Char(')');
-    texts.numbers = QLatin1Char('(') + numberText(first) + minus + numberText(second) + QLatin1Char(')');
-    texts.standard = StandardText(first) + minus + StandardText(second);
     return texts;
+}
+
+QString angleText(float degrees)
+{
+    return unitText<FormatAngle>(degrees);
+}
+
+// The RL circuit shows its angle in whole degrees.
+QString wholeAngleText(float degrees)
+{
+    return angleText(static_cast<float>(std::round(degrees)));
+}
+
+// The resultant's and the phase's worked rows, from the voltages as typed:
+// the reactive voltage is the one of the circuit, or the larger less the
+// smaller.  An angle that is a limit or a word prints beside the voltages
+// as typed.
+void workRows(SeriesSum& sum, const ReactiveTexts& reactive)
+{
+    const bool both = sum.hasC && sum.hasL;
+    const double first = both ? (reactive.inductiveFirst ? sum.typedL : sum.typedC)
+                              : (sum.hasC ? sum.typedC : sum.typedL);
+    const double second = reactive.inductiveFirst ? sum.typedC : sum.typedL;
+    const Format rootFormat = restatedFormat(voltageText);
+    const bool lagging = sum.phase && *sum.phase < 0;
+    const double sign = lagging ? -1.0 : 1.0;
+    const Format phaseFormat = sum.hasL && !sum.hasC ? Format(wholeAngleText) : Format(angleText);
+    const bool ordinaryAngle = sum.phase && sum.typedR != 0;
+    if (both) {
+        const Work root = [](const double* o) { return std::hypot(o[0] - o[1], o[2]); };
+        sum.root = trueStep({typed(first), typed(second), typed(sum.typedR)}, root, sum.resultant, rootFormat);
+        const Work phase = [sign](const double* o) { return sign * std::atan((o[0] - o[1]) / o[2]) / RadiansPerDegree; };
+        if (ordinaryAngle)
+            sum.angle = trueStep({typed(first), typed(second), typed(sum.typedR)}, phase, sum.phase, phaseFormat);
+    } else {
+        const Work root = [](const double* o) { return std::hypot(o[0], o[1]); };
+        sum.root = trueStep({typed(first), typed(sum.typedR)}, root, sum.resultant, rootFormat);
+        const Work phase = [sign](const double* o) { return sign * std::atan(o[0] / o[1]) / RadiansPerDegree; };
+        if (ordinaryAngle)
+            sum.angle = trueStep({typed(first), typed(sum.typedR)}, phase, sum.phase, phaseFormat);
+    }
+    if (!ordinaryAngle) {
+        QVector<QString> operands{numberText(static_cast<float>(first))};
+        if (both)
+            operands << numberText(static_cast<float>(second));
+        operands << numberText(static_cast<float>(sum.typedR));
+        sum.angle = failedStep(operands, resultText(sum.phase, phaseFormat));
+    }
+}
+
+// The resultant's display text, from its true value.
+QString resultantText(const SeriesSum& sum)
+{
+    return sum.resultant ? shownOfRestated(sum.root.result, voltageText) : sum.resultant.failure;
 }
 
 QString phaseText(const SeriesSum& sum)
 {
-    return QStringLiteral("Resultant Phase = ") + resultText(sum.phase, unitText<FormatAngle>);
+    return QStringLiteral("Resultant Phase = ") + sum.angle.result;
 }
 
 // The supply, the components with their voltage arrows and the current loop.
@@ -232,7 +280,7 @@ void drawResultant(const SeriesLayout& at, const SeriesSum& sum, const ReactiveT
     }
     label(at.valueX, y, QString::fromLatin1(at.currentName) + currentText(sum.current), DarkBlue, true);
 
-    label(at.resultantX, at.resultantY, QString::fromLatin1(at.resultantName) + resultText(sum.resultant, voltageText),
+    label(at.resultantX, at.resultantY, QString::fromLatin1(at.resultantName) + resultantText(sum),
           at.resultColour, true);
     label(at.resultantX, at.resultantY + 20, phaseText(sum), at.phaseColour, true);
 
@@ -281,7 +329,7 @@ void writeStrip(Form& graph, const SeriesLayout& at, const SeriesSum& sum)
         label(columns[k], 2, voltages[k].name + QStringLiteral(" = ") + voltageText(voltages[k].value), voltages[k].colour);
     if (sum.hasC && !sum.hasL)
         label(330, 2, QStringLiteral("I = ") + currentText(sum.current), DarkBlue);
-    label(30, 20, QStringLiteral("Resultant Voltage = ") + resultText(sum.resultant, voltageText), at.resultColour);
+    label(30, 20, QStringLiteral("Resultant Voltage = ") + resultantText(sum), at.resultColour);
     label(300, 20, phaseText(sum), at.phaseColour);
 }
 
@@ -357,35 +405,42 @@ void RCLseries::drawSeriesCircuit(int subTopic)
     // The demonstration current: not worked out from the circuit, only
     // halved for small voltages so that the chart's current stays in scale.
     sum.current = ToSingle(static_cast<double>(sum.vr) + sum.vc + sum.vl) < 100 ? 0.0005f : 0.001f;
-    const double reactive = static_cast<double>(sum.vc) - sum.vl; // > 0: capacitive
-    sum.resultant = singleResult(std::sqrt(static_cast<double>(sum.vr) * sum.vr + reactive * reactive));
-    sum.phase = phaseAngle(std::abs(reactive), sum.vr);
+    sum.typedR = typedValue(sum.vr);
+    sum.typedC = sum.hasC ? typedValue(sum.vc) : 0.0;
+    sum.typedL = sum.hasL ? typedValue(sum.vl) : 0.0;
+    const double reactive = sum.typedC - sum.typedL; // > 0: capacitive
+    sum.resultant = singleResult(std::hypot(sum.typedR, reactive));
+    sum.phase = phaseAngle(std::abs(reactive), sum.typedR);
     if (sum.phase && reactive > 0)
         sum.phase = limitResult(-*sum.phase);
-    if (sum.phase && sum.hasL && !sum.hasC) // the RL angle in whole degrees
-        sum.phase = limitResult(static_cast<float>(roundHalfEven(*sum.phase)));
+    const ReactiveTexts texts = reactiveTexts(sum);
+    workRows(sum, texts);
 
     setCaption(subTopicCaption());
     Form* graph = shell::referWindow(QStringLiteral("Plotform"));
     if (graph)
         graph->setCaption(caption());
 
-    const ReactiveTexts texts = reactiveTexts(sum);
     drawCircuit(at, sum);
     drawResultant(at, sum, texts);
     {
         CalculationsPage page(*this, 148);
+        const QVector<QString>& root = sum.root.operands;
+        const QString reactiveNumbers = sum.hasC && sum.hasL
+                                            ? QLatin1Char('(') + root[0] + QStringLiteral(" - ") + root[1] + QLatin1Char(')')
+                                            : root[0];
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant"), CalcColour, -1,
-                        texts.numbers + Squared + QStringLiteral(" + ") + numberText(sum.vr) + Squared, 0);
-        calcText(printEnd() + 10, 25, resultTail(sum.resultant, voltageText));
+                        reactiveNumbers + Squared + QStringLiteral(" + ") + root.back() + Squared, 0);
+        calcText(printEnd() + 10, 25, restatedTail(sum.root, voltageText));
         // A capacitive circuit's angle is the negative of the arctangent of
         // the voltages' magnitudes.
         const bool lagging = sum.phase && *sum.phase < 0;
+        const QVector<QString>& angle = sum.angle.operands;
+        const QString ratio = sum.hasC && sum.hasL ? angle[0] + QStringLiteral(" - ") + angle[1] : angle[0];
         const int16_t end =
             calcFraction(10, 50, lagging ? QStringLiteral("Phase Angle \u00F8 = -(tansup(-1) ") : PhaseName, false,
-                         texts.standard, StandardText(sum.vr));
-        calcText(end + 10, 50,
-                 (lagging ? QStringLiteral(") = ") : QStringLiteral(" = ")) + resultText(sum.phase, unitText<FormatAngle>));
+                         ratio, angle.back());
+        calcText(end + 10, 50, (lagging ? QStringLiteral(") = ") : QStringLiteral(" = ")) + sum.angle.result);
     }
     if (graph) {
         writeStrip(*graph, at, sum);

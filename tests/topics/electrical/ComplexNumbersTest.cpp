@@ -174,9 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 1, .typed = "-120", .label = "-120" + Degree,
                   .worked = {"r = V * Cos " + Phi + " = 6.2" + Times + "(-0.50) = (-3.1)", "= (-3.1) -j5.37"},
                   .drawn = {"Rectangular form = (-3.1) -j5.37", "(-3.1)", "(-j5.37)"}},
-        // Both parts negative: the direction is turned back by half a turn.
+        // Both parts negative: the direction is turned back by half a turn,
+        // and the row ends on the direction it gives.
         EntryCase{.subTopic = 1, .button = 1, .typed = "-4", .label = "(-4)",
-                  .worked = {"= 53.13" + Degree + " - 180" + Degree, "= 5.0"},
+                  .worked = {"= 53.13" + Degree + " - 180" + Degree + " = -126.87" + Degree, "= 5.0"},
                   .drawn = {"Amplitude = 5.0", "Phase Angle = -126.87" + Degree, "- 180" + Degree},
                   .typedFirst = {{0, "-3"}}},
         // A positive real part needs no turn.

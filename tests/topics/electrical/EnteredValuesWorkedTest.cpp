@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The capacitor's voltage is a side of the triangle, a magnitude:
         // its sine takes the size of the lagging angle.
-        WorkedEntryCase{"RCLseries", 3, {{0, "30"}, {1, "40"}}, {}, {"VC = V \u00D7 Sin (53.13) = 40 = 40V"},
+        WorkedEntryCase{"RCLseries", 3, {{0, "30"}, {1, "40"}}, {}, {"VC = 50 \u00D7 Sin (53.13) = 40 = 40V"},
                         {"Sin (-53.13)"}},
         // One time constant charges to 1 - e^-1 of the supply, the value the
         // page's exponential gives at t1 = T.
