@@ -332,6 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"CircuitTheorems", 2, {{1, "0.098"}, {0, "69.4"}}},
                       // The graph's strip keeps the power apart from a long load value.
                       EnteredWorkedCase{"CircuitTheorems", 7, {{0, "3.79"}, {1, "50"}, {2, "1000000000000000000000000000000"}}},
+                      // A typed star impedance prints every figure typed, as the
+                      // delta's values are worked from it.
+                      EnteredWorkedCase{"ThreePhase", 5, {{1, "0.738"}, {2, "7990"}}},
                       // The divider pages' typed supply carried with its figures.
                       EnteredWorkedCase{"SimpleDC", 0, {{0, "2.835"}}},
                       EnteredWorkedCase{"SimpleDC", 1, {{0, "2.835"}}},
