@@ -1,9 +1,12 @@
 #pragma once
 
+#include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <cstdint>
+#include <optional>
 
 // "Circuit Theorems": superposition in two networks, the constant voltage
 // source and the constant current generator, two Thévenin examples,
@@ -73,4 +76,12 @@ private:
     static QString factor(float value, const QString& result, int extra = 1);
     static QString term(float value, const QString& result);
     static QString addend(float value, const QString& result);
+
+    // A quotient row of the calculations page at y, "name = numerator over
+    // denominator = number = shown": worked from the true values where
+    // `row` holds them, else from the window's values with the result or
+    // the word that stands in its place.
+    static void calcQuotientRow(int y, const QString& name, const std::optional<worked::StepTexts>& row,
+                                float numerator, float denominator, const WorkedResult& result,
+                                const worked::Format& format);
 };

@@ -94,6 +94,19 @@ QString CircuitTheorems::addend(float value, const QString& result)
     return worked::atLeast(value, std::max(1, lead + decimals + 2));
 }
 
+void CircuitTheorems::calcQuotientRow(int y, const QString& name, const std::optional<StepTexts>& row,
+                                      float numerator, float denominator, const WorkedResult& result,
+                                      const Format& format)
+{
+    if (row) {
+        calcFraction(10, y, name, true, row->operands[0], row->operands[1], restatedTail(*row));
+        return;
+    }
+    const QString resultNumber = worked::number(result, format);
+    calcFraction(10, y, name, true, factor(numerator, resultNumber), factor(denominator, resultNumber),
+                 worked::tail(result, format));
+}
+
 // An AC generator: a circle with one sine cycle inside, 15 left of centre.
 void CircuitTheorems::drawGenerator(int16_t x, int16_t y, int16_t radius, float amplitude, int32_t waveColour)
 {
@@ -151,13 +164,43 @@ void CircuitTheorems::DrawSuperposition1()
     DrawBattery(225, 85, 1, -1);
 
     assignStep(rpar13, parallelStep(r1, r3));
-    const QString a = resistanceText(rpar13);
     assignStep(rpar23, parallelStep(r2, r3));
-    const QString b = resistanceText(rpar23);
     assignStep(va, quotientStep(static_cast<double>(v2) * rpar13, static_cast<double>(rpar13) + r2));
-    const QString c = voltageText(va);
     assignStep(vb, quotientStep(static_cast<double>(v1) * rpar23, static_cast<double>(rpar23) + r1));
-    const QString d = voltageText(vb);
+    // Numbers first: each share worked from the typed decimals and the true
+    // values before it, through the one step that prints its figures; the
+    // figure shows the same results.
+    const auto parallel = [](double x, double y) { return x * y / (x + y); };
+    const double trueV1 = typedValue(v1);
+    const double trueV2 = typedValue(v2);
+    const double trueR1 = typedValue(r1);
+    const double trueR2 = typedValue(r2);
+    const double trueR3 = typedValue(r3);
+    const double trueRpar13 = parallel(trueR1, trueR3);
+    const double trueRpar23 = parallel(trueR2, trueR3);
+    const double trueVa = trueV2 * trueRpar13 / (trueRpar13 + trueR2);
+    const double trueVb = trueV1 * trueRpar23 / (trueRpar23 + trueR1);
+    const WorkedResult rpar13Result = quotientResult(trueR1 * trueR3, trueR1 + trueR3);
+    const WorkedResult rpar23Result = quotientResult(trueR2 * trueR3, trueR2 + trueR3);
+    const WorkedResult vaResult
+        = rpar13Result ? quotientResult(trueV2 * trueRpar13, trueRpar13 + trueR2) : failedWith(rpar13Result);
+    const WorkedResult vbResult
+        = rpar23Result ? quotientResult(trueV1 * trueRpar23, trueRpar23 + trueR1) : failedWith(rpar23Result);
+    const Work parallelWork = [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); };
+    const Work shareWork = [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); };
+    const StepTexts rpar13Row = trueRestatedStep({typed(trueR1), typed(trueR3)}, parallelWork, rpar13Result, resistanceText);
+    const StepTexts rpar23Row = trueRestatedStep({typed(trueR2), typed(trueR3)}, parallelWork, rpar23Result, resistanceText);
+    StepTexts vaRow = trueRestatedStep({typed(trueV2), trueRpar13, typed(trueR2)}, shareWork, vaResult, voltageText);
+    StepTexts vbRow = trueRestatedStep({typed(trueV1), trueRpar23, typed(trueR1)}, shareWork, vbResult, voltageText);
+    // A parallel pair that could not be worked out prints its word in the share.
+    if (!rpar13Result)
+        vaRow.operands[1] = rpar13Result.failure;
+    if (!rpar23Result)
+        vbRow.operands[1] = rpar23Result.failure;
+    const QString& a = rpar13Row.shown;
+    const QString& b = rpar23Row.shown;
+    const QString& c = vaRow.shown;
+    const QString& d = vbRow.shown;
 
     if (AlternateCase == 0) {
         // V2 shorted: V1 alone, R2 in parallel with R3.
@@ -199,14 +242,6 @@ void CircuitTheorems::DrawSuperposition1()
     assignStep(vr3, singleStep(static_cast<double>(va) + vb));
     // The voltage across R3 summed from the true Va and Vb (worked from the
     // typed values), so that the printed sum gives its printed result.
-    const auto parallel = [](double x, double y) { return x * y / (x + y); };
-    const double trueR1 = typedValue(r1);
-    const double trueR2 = typedValue(r2);
-    const double trueR3 = typedValue(r3);
-    const double trueRpar13 = parallel(trueR1, trueR3);
-    const double trueRpar23 = parallel(trueR2, trueR3);
-    const double trueVa = typedValue(v2) * trueRpar13 / (trueRpar13 + trueR2);
-    const double trueVb = typedValue(v1) * trueRpar23 / (trueRpar23 + trueR1);
     const bool sumFromTrue = std::isfinite(vr3) && std::isfinite(trueVa) && std::isfinite(trueVb);
     const StepTexts vr3Row = sumFromTrue ? restatedStep({trueVa, trueVb}, [](const double* o) { return o[0] + o[1]; },
                                                         trueVa + trueVb, voltageText)
@@ -223,36 +258,47 @@ void CircuitTheorems::DrawSuperposition1()
         = currentFromTrue ? restatedStep({trueVa + trueVb, typed(trueR3)}, [](const double* o) { return o[0] / o[1]; },
                                          (trueVa + trueVb) / trueR3, currentText)
                           : StepTexts{};
-    const QString f = currentFromTrue ? throughR3Row.shown : resultText(throughR3, currentText);
-    label(fraction(-30, 270, QString(), DarkMagenta, true, QStringLiteral("Va + Vb"), QStringLiteral("R3")) + 10, 270, Equals + f, DarkMagenta);
+    // A shorted R3 prints the sum of the two short-circuit currents it carries.
+    const bool shortedR3 = r3 == 0 && throughR3;
+    const StepTexts shortedRow
+        = shortedR3 ? restatedStep({typed(trueV1), typed(trueR1), typed(trueV2), typed(trueR2)},
+                                   [](const double* o) { return o[0] / o[1] + o[2] / o[3]; },
+                                   trueV1 / trueR1 + trueV2 / trueR2, currentText)
+                    : StepTexts{};
+    const QString f = currentFromTrue ? throughR3Row.shown
+                                      : (shortedR3 ? shortedRow.shown : resultText(throughR3, currentText));
+    if (shortedR3)
+        label(-30, 270, QStringLiteral("= V1 / R1 + V2 / R2 = ") + f, DarkMagenta);
+    else
+        label(fraction(-30, 270, QString(), DarkMagenta, true, QStringLiteral("Va + Vb"), QStringLiteral("R3")) + 10, 270, Equals + f, DarkMagenta);
 
     CalculationsPage page(*this, 267);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(10, 15, QStringLiteral("With V2 shorted."));
-    const QString rpar23Number = worked::number(rpar23, b);
-    const QString vbNumber = worked::number(vb, d);
-    const QString rpar13Number = worked::number(rpar13, a);
-    const QString vaNumber = worked::number(va, c);
     const QString vr3Number = worked::number(vr3, e);
     const QString throughR3Number = worked::number(throughR3, currentText);
-    calcFraction(10, 45, QStringLiteral("R2 || R3"), true, factor(r2, rpar23Number) + times + factor(r3, rpar23Number),
-                 term(r2, rpar23Number) + Plus + term(r3, rpar23Number), worked::tail(rpar23, b));
-    calcFraction(10, 80, QStringLiteral("Vb = ") + factor(v1, vbNumber) + QStringLiteral(" ") + Times, false,
-                 factor(rpar23, vbNumber, 2), term(r1, vbNumber) + Plus + factor(rpar23, vbNumber, 2), worked::tail(vb, d));
+    calcFraction(10, 45, QStringLiteral("R2 || R3"), true, rpar23Row.operands[0] + times + rpar23Row.operands[1],
+                 rpar23Row.operands[0] + Plus + rpar23Row.operands[1], restatedTail(rpar23Row, resistanceText));
+    calcFraction(10, 80, QStringLiteral("Vb = ") + vbRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 vbRow.operands[1], vbRow.operands[2] + Plus + vbRow.operands[1], restatedTail(vbRow, voltageText));
     calcText(10, 115, QStringLiteral("With V1 shorted."));
-    calcFraction(10, 145, QStringLiteral("R1 || R3"), true, factor(r1, rpar13Number) + times + factor(r3, rpar13Number),
-                 term(r1, rpar13Number) + Plus + term(r3, rpar13Number), worked::tail(rpar13, a));
-    calcFraction(10, 180, QStringLiteral("Va = ") + factor(v2, vaNumber) + QStringLiteral(" ") + Times, false,
-                 factor(rpar13, vaNumber, 2), term(r2, vaNumber) + Plus + factor(rpar13, vaNumber, 2), worked::tail(va, c));
-    calcText(10, 210, sumFromTrue ? QStringLiteral("Voltage across R3 = ") + vr3Row.operands[0] + QStringLiteral(" +  ")
+    calcFraction(10, 145, QStringLiteral("R1 || R3"), true, rpar13Row.operands[0] + times + rpar13Row.operands[1],
+                 rpar13Row.operands[0] + Plus + rpar13Row.operands[1], restatedTail(rpar13Row, resistanceText));
+    calcFraction(10, 180, QStringLiteral("Va = ") + vaRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 vaRow.operands[1], vaRow.operands[2] + Plus + vaRow.operands[1], restatedTail(vaRow, voltageText));
+    calcText(10, 210, sumFromTrue ? QStringLiteral("Voltage V(R3) = ") + vr3Row.operands[0] + QStringLiteral(" +  ")
                                         + vr3Row.operands[1] + restatedTail(vr3Row)
-                                  : QStringLiteral("Voltage across R3 = ") + addend(va, vr3Number) + QStringLiteral(" +  ")
+                                  : QStringLiteral("Voltage V(R3) = ") + addend(va, vr3Number) + QStringLiteral(" +  ")
                                         + addend(vb, vr3Number) + worked::tail(vr3, e));
     if (currentFromTrue)
-        calcFraction(10, 240, QStringLiteral("Current through R3"), true, throughR3Row.operands[0],
+        calcFraction(10, 240, QStringLiteral("Current I(R3)"), true, throughR3Row.operands[0],
                      throughR3Row.operands[1], restatedTail(throughR3Row));
+    else if (shortedR3)
+        calcTextInside(10, 240, QStringLiteral("Current I(R3) = ") + shortedRow.operands[0] + QStringLiteral(" / ")
+                                    + shortedRow.operands[1] + Plus + shortedRow.operands[2] + QStringLiteral(" / ")
+                                    + shortedRow.operands[3] + restatedTail(shortedRow));
     else
-        calcFraction(10, 240, QStringLiteral("Current through R3"), true, factor(vr3, throughR3Number),
+        calcFraction(10, 240, QStringLiteral("Current I(R3)"), true, factor(vr3, throughR3Number),
                      factor(r3, throughR3Number), worked::tail(throughR3, currentText));
 }
 
@@ -352,17 +398,33 @@ void CircuitTheorems::DrawSuperposition2()
     assignStep(rpar1b, parallelStep(r1, rb));
     assignStep(vr1, quotientStep(Cable * static_cast<double>(v1), static_cast<double>(ra) + Cable + rpar1b));
     const QString g = displayText(vr1, voltageText);
-    int16_t end = label(fraction(10, 290, QStringLiteral("VR = V1 ") + Times, DarkRed, false, QStringLiteral("R"), QStringLiteral("Ra + R + (R1 || Rb)")) + 10, 290, Equals + g, DarkRed);
-    DrawLine(2, end + 10, 270, 0, 0, 40, LightGrey);
-    // The second line starts clear of the divider where our font runs the
-    // first one further than it was measured for.
-    end = fraction(std::max<int16_t>(270, static_cast<int16_t>(end + 20)), 290, QStringLiteral("VR = V2 ") + Times,
-                   DarkRed, false, QStringLiteral("R"), QStringLiteral("Ra + R"));
     assignStep(rpar1a, quotientStep((Cable + static_cast<double>(ra)) * r1, Cable + static_cast<double>(ra) + r1));
     if (const SingleStep share = quotientStep(rpar1a, static_cast<double>(rpar1a) + rb))
         assignStep(vr2, quotientStep(Cable * static_cast<double>(v2) * *share, static_cast<double>(ra) + Cable));
     const QString h = displayText(vr2, voltageText);
-    label(fraction(end + 5, 290, Times, DarkRed, false, QStringLiteral("R1 || (R + Ra)"), QStringLiteral("R1 || (R + Ra) + Rb")) + 10, 290, Equals + h, DarkRed);
+    // The two contributions' row moves left together, as far as it must to
+    // end inside the picture with the values it prints.
+    const QString firstName = QStringLiteral("VR = V1 ") + Times;
+    const QString firstBelow = QStringLiteral("Ra + R + (R1 || Rb)");
+    const QString secondName = QStringLiteral("VR = V2 ") + Times;
+    const QString shareAbove = QStringLiteral("R1 || (R + Ra)");
+    const QString shareBelow = QStringLiteral("R1 || (R + Ra) + Rb");
+    const auto namedWidth = [](const QString& name, const QString& above, const QString& below) {
+        return MarkupWidth(name, TextSize, false).value_or(0) + FractionWidth(TextSize, false, above, below).value_or(0);
+    };
+    const int firstWidth = namedWidth(firstName, QStringLiteral("R"), firstBelow) + 10 + WidestText({Equals + g}, TextSize, false);
+    const int secondWidth = namedWidth(secondName, QStringLiteral("R"), QStringLiteral("Ra + R")) + 5
+                            + namedWidth(Times, shareAbove, shareBelow) + 10 + WidestText({Equals + h}, TextSize, false);
+    const int rowWidth = std::max(260, firstWidth + 20) + secondWidth;
+    const int16_t rowX = FitRightEdge(10, static_cast<int16_t>(std::min(rowWidth, 30000)));
+    const int16_t shift = static_cast<int16_t>(rowX - 10);
+    int16_t end = label(fraction(rowX, 290, firstName, DarkRed, false, QStringLiteral("R"), firstBelow) + 10, 290, Equals + g, DarkRed);
+    DrawLine(2, end + 10, 270, 0, 0, 40, LightGrey);
+    // The second line starts clear of the divider where our font runs the
+    // first one further than it was measured for.
+    end = fraction(std::max<int16_t>(static_cast<int16_t>(270 + shift), static_cast<int16_t>(end + 20)), 290, secondName,
+                   DarkRed, false, QStringLiteral("R"), QStringLiteral("Ra + R"));
+    label(fraction(end + 5, 290, Times, DarkRed, false, shareAbove, shareBelow) + 10, 290, Equals + h, DarkRed);
     DrawLine(0, 206, 50, 0, 0, 30, DarkGrey);
     DrawLine(0, 360, 50, 0, 0, 30, DarkGrey);
     assignStep(vr, singleStep(aiding ? static_cast<double>(vr1) + vr2 : static_cast<double>(vr1) - vr2));
@@ -437,7 +499,15 @@ void CircuitTheorems::DrawConstantVoltageSource()
     // A source without internal resistance has no finite short-circuit
     // current; the load's share of it then has the limit Vs / Rload.
     const WorkedResult isc = quotientResult(vs, rs);
-    const QString d = resultText(isc, currentText);
+    // The short-circuit current and the load's two forms worked from the
+    // typed values, each through the one step that prints its figures.
+    const double vsValue = typedValue(vs);
+    const double rsValue = typedValue(rs);
+    const double rlValue = typedValue(rl);
+    const double iscValue = vsValue / rsValue;
+    const StepTexts iscRow = trueRestatedStep({typed(vsValue), typed(rsValue)},
+                                              [](const double* o) { return o[0] / o[1]; }, isc, currentText);
+    const QString d = iscRow.shown;
     label(fraction(220, 220, QStringLiteral("Short circuit current Is"), DarkMagenta, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 220, Equals + d, DarkMagenta);
     WorkedResult ia = il;
     if (isc) {
@@ -445,8 +515,14 @@ void CircuitTheorems::DrawConstantVoltageSource()
         ia = share ? productResult(*share, *isc) : failedWith(share);
     }
     const WorkedResult& ib = il;
-    const QString e = resultText(ia, currentText);
-    const QString f = resultText(ib, currentText);
+    StepTexts iaRow = isc ? trueRestatedStep({iscValue, typed(rsValue), typed(rlValue)},
+                                             [](const double* o) { return o[0] * o[1] / (o[1] + o[2]); }, ia,
+                                             currentText)
+                          : StepTexts{};
+    const StepTexts ibRow = trueRestatedStep({typed(vsValue), typed(rsValue), typed(rlValue)},
+                                             [](const double* o) { return o[0] / (o[1] + o[2]); }, ib, currentText);
+    const QString e = isc ? iaRow.shown : resultText(ia, currentText);
+    const QString f = ibRow.shown;
     int16_t end = label(fraction(220, 250, QStringLiteral("Iload = Is ") + Times, DarkBlue, false, QStringLiteral("Rs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + e, DarkBlue);
     label(fraction(end + 10, 250, QStringLiteral("or"), DarkBlue, false, QStringLiteral("Vs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + f, DarkBlue);
     label(220, 275, QStringLiteral("Vload = Rload ") + Times + QStringLiteral(" Iload = ") + b, Red);
@@ -462,16 +538,19 @@ void CircuitTheorems::DrawConstantVoltageSource()
     label(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
 
     CalculationsPage page(*this, 234);
-    const QString iscNumber = worked::number(isc, currentText);
-    const QString iaNumber = worked::number(ia, currentText);
-    const QString ibNumber = worked::number(ib, currentText);
-    calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, factor(vs, iscNumber), factor(rs, iscNumber),
-                 worked::tail(isc, currentText));
-    calcFraction(10, 55, QStringLiteral("Iload = ") + (isc ? factor(*isc, iaNumber) : isc.failure) + QStringLiteral(" ") + Times,
-                 false, factor(rs, iaNumber), term(rs, iaNumber) + Plus + term(rl, iaNumber), worked::tail(ia, currentText));
+    calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, iscRow.operands[0], iscRow.operands[1],
+                 restatedTail(iscRow, currentText));
+    if (isc) {
+        calcFraction(10, 55, QStringLiteral("Iload = ") + iaRow.operands[0] + QStringLiteral(" ") + Times, false,
+                     iaRow.operands[1], iaRow.operands[1] + Plus + iaRow.operands[2], restatedTail(iaRow, currentText));
+    } else {
+        const QString iaNumber = worked::number(ia, currentText);
+        calcFraction(10, 55, QStringLiteral("Iload = ") + isc.failure + QStringLiteral(" ") + Times, false,
+                     factor(rs, iaNumber), term(rs, iaNumber) + Plus + term(rl, iaNumber), worked::tail(ia, currentText));
+    }
     calcText(10, 85, QStringLiteral("or"));
-    calcFraction(10, 115, QStringLiteral("Iload"), true, factor(vs, ibNumber), term(rs, ibNumber) + Plus + term(rl, ibNumber),
-                 worked::tail(ib, currentText));
+    calcFraction(10, 115, QStringLiteral("Iload"), true, ibRow.operands[0], ibRow.operands[1] + Plus + ibRow.operands[2],
+                 restatedTail(ibRow, currentText));
     calcText(10, 145, QStringLiteral("Vload = ") + vloadRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                       + vloadRow.operands[1] + Equals + b);
     calcTextInside(10, 175, QStringLiteral("Voltage appearing across Rs = ") + vrsRow.operands[0] + QStringLiteral(" - ")
@@ -566,8 +645,6 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     }
     CalculationsPage page(*this, wrapped ? 185 : 167);
     const QString vNumber = worked::number(v, b);
-    const QString loadNumber = worked::number(load, currentText);
-    const QString shuntNumber = worked::number(shunt, currentText);
     if (vWorked)
         calcFraction(10, 25, QStringLiteral("V = ") + vRow.operands[0] + QStringLiteral(" ") + Times, false,
                      vRow.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ") + vRow.operands[2],
@@ -576,18 +653,8 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
         calcFraction(10, 25, QStringLiteral("V = ") + factor(is, vNumber) + QStringLiteral(" ") + Times, false,
                      factor(rp, vNumber) + QStringLiteral(" ") + Times + QStringLiteral(" ") + factor(rl, vNumber),
                      term(rp, vNumber) + Plus + term(rl, vNumber), worked::tail(v, b));
-    if (loadRow)
-        calcFraction(10, 65, QStringLiteral("Iload"), true, loadRow->operands[0], loadRow->operands[1],
-                     restatedTail(*loadRow));
-    else
-        calcFraction(10, 65, QStringLiteral("Iload"), true, factor(v, loadNumber), factor(rl, loadNumber),
-                     worked::tail(load, currentText));
-    if (shuntRow)
-        calcFraction(10, 105, QStringLiteral("IRp"), true, shuntRow->operands[0], shuntRow->operands[1],
-                     restatedTail(*shuntRow));
-    else
-        calcFraction(10, 105, QStringLiteral("IRp"), true, factor(v, shuntNumber), factor(rp, shuntNumber),
-                     worked::tail(shunt, currentText));
+    calcQuotientRow(65, QStringLiteral("Iload"), loadRow, v, rl, load, currentText);
+    calcQuotientRow(105, QStringLiteral("IRp"), shuntRow, v, rp, shunt, currentText);
     if (wrapped) {
         calcText(10, 140, sumName);
         calcText(30, 162, sumText);

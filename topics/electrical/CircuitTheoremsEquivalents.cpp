@@ -65,9 +65,48 @@ void CircuitTheorems::DrawThevenin1()
     const float r1 = R1;
     const float r2 = R2;
     const float iload = Iload;
-    float vout = 0;
-    float rth = 0;
-    float vth = 0;
+
+    // Numbers first: every result worked from the typed decimals and the
+    // true results before it, each row through the one step that prints its
+    // figures; the figure shows the same results.
+    const double vinValue = typedValue(vin);
+    const double r1Value = typedValue(r1);
+    const double r2Value = typedValue(r2);
+    const double iloadValue = typedValue(iload);
+    const WorkedResult vout = quotientResult(vinValue * r2Value, r2Value + r1Value);
+    const WorkedResult rth = quotientResult(r1Value * r2Value, r1Value + r2Value);
+    const double voutValue = vinValue * r2Value / (r2Value + r1Value);
+    const double rthValue = r1Value * r2Value / (r1Value + r2Value);
+    const WorkedResult vth = vout && rth ? singleResult(voutValue - iloadValue * rthValue) : failedWith(vout ? rth : vout);
+    const double vthValue = voutValue - iloadValue * rthValue;
+    const WorkedResult load = vth ? quotientResult(vthValue, iloadValue) : failedWith(vth);
+    // A negative Thévenin voltage gives a negative load: its sign stays with it.
+    const auto signedResistance = [](float value) {
+        return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
+    };
+    const StepTexts voutRow = trueRestatedStep({typed(vinValue), typed(r2Value), typed(r1Value)},
+                                               [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); }, vout,
+                                               voltageText);
+    const StepTexts rthRow = trueRestatedStep({typed(r1Value), typed(r2Value)},
+                                              [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); }, rth,
+                                              resistanceText);
+    // A value carried from a result that failed prints that result's word.
+    const auto carrying = [](StepTexts row, qsizetype index, const WorkedResult& carried) {
+        if (!carried && index < row.operands.size())
+            row.operands[index] = carried.failure;
+        return row;
+    };
+    StepTexts vthRow = trueRestatedStep({voutValue, typed(iloadValue), rthValue},
+                                        [](const double* o) { return o[0] - o[1] * o[2]; }, vth, voltageText);
+    vthRow = carrying(carrying(vthRow, 0, vout), 2, rth);
+    const StepTexts loadRow = carrying(trueRestatedStep({vthValue, typed(iloadValue)},
+                                                        [](const double* o) { return o[0] / o[1]; }, load,
+                                                        signedResistance),
+                                       0, vth);
+    const QString& b = voutRow.shown;
+    const QString& c = rthRow.shown;
+    const QString& e = vthRow.shown;
+    const QString& f = loadRow.shown;
 
     // The divider without a load.
     DrawCommands(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));
@@ -75,8 +114,6 @@ void CircuitTheorems::DrawThevenin1()
     DrawResistorVertical(130, 30, QStringLiteral("1"), DarkGreen, r1);
     DrawResistorVertical(130, 80, QStringLiteral("2"), DarkYellow, r2);
     DrawVerticalDimension(48, 150, 62, DarkMagenta, 0, voltageText(vin), 0, -1);
-    assignStep(vout, quotientStep(static_cast<double>(vin) * r2, static_cast<double>(r2) + r1));
-    const QString b = voltageText(vout);
     DrawVerticalDimension(199, 150, 24, DarkRed, 0, b, 0, -1);
     label(50, 160, QStringLiteral("Voltage divider without load."), Black);
 
@@ -87,8 +124,6 @@ void CircuitTheorems::DrawThevenin1()
     label(300, 152, QStringLiteral("Equivalent circuit with input shorted "), Black);
     markup(300, 164, QStringLiteral("Rsub(TH) ") + Th + QStringLiteral(" equivalent impedance."), Red);
     markup(300, 176, QStringLiteral("Vsub(TH) ") + Th + QStringLiteral(" equivalent voltage."), DarkCyan);
-    assignStep(rth, parallelStep(r1, r2));
-    const QString c = resistanceText(rth);
     DrawLine(0, 340, 20, 0, 97, 0, DarkGrey);
     DrawLine(0, 340, 147, 0, 97, 0, DarkGrey);
     DrawVerticalDimension(440, 147, 55, DarkRed, 0, b, 0, -1);
@@ -96,7 +131,7 @@ void CircuitTheorems::DrawThevenin1()
     // The equivalent generator with its load.
     DrawCommands(430, 245, QStringLiteral("c0 l45 bl55 l30 d17 bd27 d17 r130"));
     drawGenerator(300, 275, 17, 6, DarkCyan);
-    DrawResistor(320, 245, QStringLiteral("sub(TH)"), Red, rth);
+    DrawResistor(320, 245, QStringLiteral("sub(TH)"), Red, rth.value.value_or(0.0f));
     terminal(434, 245);
     terminal(434, 305);
     DrawLine(0, 220, 225, 0, 190, 90, DarkGrey, QStringLiteral("B"));
@@ -116,9 +151,7 @@ void CircuitTheorems::DrawThevenin1()
     const QString d = currentText(iload);
     DrawHorizontalDimension(420, 230, 60, DarkBlue, QStringLiteral("Iload = ") + d, 0, -1);
 
-    assignStep(vth, singleStep(static_cast<double>(vout) - static_cast<double>(rth) * iload));
-    const QString e = voltageText(vth);
-    if (!(vth > 0)) {
+    if (!(vth && *vth > 0)) {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
             boxes->show(QStringLiteral("Your inputs have produced a negative Th\u00E9venin equivalent voltage."),
                         QStringLiteral("Circuit results error."), platform::MessageButtons::Ok);
@@ -127,9 +160,7 @@ void CircuitTheorems::DrawThevenin1()
     // The load that draws the chosen current.  Without a load current the
     // load is an open circuit, a resistance that cannot be worked out: the
     // window then keeps no load resistance rather than an earlier one.
-    const WorkedResult load = quotientResult(vth, iload);
     Rload = load.value.value_or(0.0f);
-    const QString f = resultText(load, resistanceText);
     if (load)
         DrawResistorVertical(510, 248, QStringLiteral("load"), Blue, *load);
     else
@@ -153,24 +184,16 @@ void CircuitTheorems::DrawThevenin1()
     label(fraction(-20, 265, QStringLiteral("Rload"), Blue, true, QString(), QStringLiteral("Iload")) + 10, 265, Equals + f, Blue);
 
     CalculationsPage page(*this, 167);
-    const QString voutNumber = worked::number(vout, b);
-    const QString rthNumber = worked::number(rth, c);
-    const QString vthNumber = worked::number(vth, e);
-    // A negative Thévenin voltage gives a negative load: its sign stays with it.
-    const auto signedResistance = [](float value) {
-        return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
-    };
-    const QString loadNumber = worked::number(load, signedResistance);
-    calcFraction(10, 25, QStringLiteral("Vout = ") + factor(vin, voutNumber) + QStringLiteral(" ") + Times, false,
-                 factor(r2, voutNumber), term(r1, voutNumber) + Plus + term(r2, voutNumber), worked::tail(vout, b));
-    calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, factor(r1, rthNumber) + spacedTimes() + factor(r2, rthNumber),
-                 term(r1, rthNumber) + Plus + term(r2, rthNumber), worked::tail(rth, c));
-    const worked::StepTexts vthStep = worked::restatedStep(
-        {vout, worked::typed(iload), rth}, [](const double* v) { return v[0] - v[1] * v[2]; }, vth, voltageText);
-    calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + vthStep.operands[0] + QStringLiteral("  - (") + vthStep.operands[1]
-                           + spacedTimes() + vthStep.operands[2] + QStringLiteral(")") + worked::restatedTail(vthStep));
-    calcFraction(10, 115, QStringLiteral("Rload"), true, factor(vth, loadNumber), factor(iload, loadNumber),
-                 worked::tail(load, signedResistance));
+    calcFraction(10, 25, QStringLiteral("Vout = ") + voutRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 voutRow.operands[1], voutRow.operands[2] + Plus + voutRow.operands[1],
+                 restatedTail(voutRow, voltageText));
+    calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, rthRow.operands[0] + spacedTimes() + rthRow.operands[1],
+                 rthRow.operands[0] + Plus + rthRow.operands[1], restatedTail(rthRow, resistanceText));
+    calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral("  - (") + vthRow.operands[1]
+                           + spacedTimes() + vthRow.operands[2] + QStringLiteral(")")
+                           + restatedTail(vthRow, voltageText));
+    calcFraction(10, 115, QStringLiteral("Rload"), true, loadRow.operands[0], loadRow.operands[1],
+                 restatedTail(loadRow, signedResistance));
 }
 
 // ---- Thévenin's theorem 2 ----------------------------------------------------------
@@ -433,7 +456,6 @@ void CircuitTheorems::DrawNorton()
     const QString vthNumber = worked::number(vth, c);
     const QString rnNumber = worked::number(rn, b);
     const QString vefNumber = worked::number(vef, h);
-    const QString loadNumber = worked::number(load, currentText);
     if (requivRow)
         calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + requivRow->operands[0] + Plus, false,
                      requivRow->operands[1] + spacedTimes() + requivRow->operands[2],
@@ -477,12 +499,7 @@ void CircuitTheorems::DrawNorton()
                      factor(rn, vefNumber) + spacedTimes() + factor(rl, vefNumber),
                      term(rn, vefNumber) + Plus + term(rl, vefNumber), worked::tail(vef, h));
     // The load voltage with the figures the load current needs.
-    if (loadRow)
-        calcFraction(10, 220, QStringLiteral("Iload"), true, loadRow->operands[0], loadRow->operands[1],
-                     restatedTail(*loadRow));
-    else
-        calcFraction(10, 220, QStringLiteral("Iload"), true, factor(vef, loadNumber), factor(rl, loadNumber),
-                     worked::tail(load, currentText));
+    calcQuotientRow(220, QStringLiteral("Iload"), loadRow, vef, rl, load, currentText);
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------
@@ -628,7 +645,8 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
                 visible = std::min(visible, chart->width() - strip->x());
             const int unitsShown = static_cast<int>(visible * std::abs(strip->scaleWidth()) / std::max(1, strip->width()));
             const int fitted = unitsShown - 4 - WidestText({actual}, 8, false);
-            label(static_cast<int16_t>(std::clamp(fitted, rlEnd + 10, 320)), 20, actual, Blue);
+            // A gap wider than a word's keeps the two apart as two statements.
+            label(static_cast<int16_t>(std::clamp(fitted, rlEnd + 16, 320)), 20, actual, Blue);
             TextSizeIncrease = zoom;
         }
 

@@ -159,7 +159,14 @@ void ThreePhase::DrawStarDeltaTransformation()
 
     // The values on the networks: what was entered on one, the results on
     // the other.  Star to delta gives Za, Zb, Zc; delta to star Z1, Z2, Z3.
-    const auto text = [](float value) { return resistanceText(value); };
+    // A typed impedance with every figure typed where its display text
+    // rounds them away (0.738 prints "0.738R", not "0.74R").
+    const auto text = [](float value) {
+        const QString shown = resistanceText(value);
+        if (shownValue(value, resistanceText) == typedValue(value))
+            return shown;
+        return typedNumber(value) + QStringLiteral("R");
+    };
     const QString starTexts[3] = {starToDelta ? text(Impedance1) : shown(conversions[0]),
                                   starToDelta ? text(Impedance2) : shown(conversions[1]),
                                   starToDelta ? text(Impedance3) : shown(conversions[2])};

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"With V2 shorted.", "R2 || R3 =", "2000 \u00D7 3000", "2000 + 3000", "= 1200 = 1.20k",
                       "Vb = 25 \u00D7", "1200", "5000 + 1200", "= 4.84 = 4.84V", "With V1 shorted.", "R1 || R3 =",
                       "5000 \u00D7 3000", "5000 + 3000", "= 1875 = 1.88k", "Va = 32 \u00D7", "1875", "2000 + 1875",
-                      "= 15.48 = 15.48V", "Voltage across R3 = 15.48 +  4.84 = 20.32 = 20.32V",
-                      "Current through R3 =", "20.323", "3000", "= 0.006774 = 6.77mA"}},
+                      "= 15.48 = 15.48V", "Voltage V(R3) = 15.48 +  4.84 = 20.32 = 20.32V",
+                      "Current I(R3) =", "20.323", "3000", "= 0.006774 = 6.77mA"}},
         DefaultsCase{1,
                      QStringLiteral("Superposition Theorem 2."),
                      {"V1", "V2", "R1", "Ra", "Rb"},
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Short circuit current Is = | Vs | Rs | = 5.95A",
                       "Iload = Is \u00D7 | Rs | Rs + Rload | = 49.58mA | or | Vs | Rs + Rload | = 49.58mA",
                       "Vload = Rload \u00D7 Iload = 24.79V", "Voltage appearing across Rs = Vs - Vload = 208.25mV"},
-                     {"Short circuit current Is =", "25", "4.20", "= 5.95 = 5.95A", "Iload = 5.9524 \u00D7", "4.20",
+                     {"Short circuit current Is =", "25", "4.20", "= 5.95 = 5.95A", "Iload = 5.952 \u00D7", "4.20",
                       "4.20 + 500", "= 0.04958 = 49.58mA", "or", "Iload =", "25", "4.20 + 500", "= 0.04958 = 49.58mA",
                       "Vload = 500 \u00D7 0.04958 = 24.79V", "Voltage appearing across Rs = 25 - 24.79175 = 0.20825 = 208.25mV"}},
         DefaultsCase{3,
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "V | TH |  = Vout - (Iload \u00D7 | R | TH | ) = 3.57V", "V | TH | Rload = | Iload | = 1.43k"},
                      {"Vout = 25 \u00D7", "2000", "5000 + 2000", "= 7.14 = 7.14V", "R", "TH", " =", "5000 \u00D7 2000",
                       "5000 + 2000", "= 1428.57 = 1.43k", "V", "TH", " = 7.14  - (0.0025 \u00D7 1428.57) = 3.57 = 3.57V",
-                      "Rload =", "3.571429", "0.0025", "= 1428.57 = 1.43k"}},
+                      "Rload =", "3.57143", "0.0025", "= 1428.57 = 1.43k"}},
         DefaultsCase{5,
                      QStringLiteral("Th\u00E9venin's Theorem 2."),
                      {"V", "Rs", "R1", "R2"},
@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, CircuitTheoremsEntryTest,
     ::testing::Values(
         // V2 changes Va, the sum and the current, but not Vb.
-        EntryCase{0, 1, "64", "64V", {"= 4.84 = 4.84V", "= 30.97 = 30.97V", "Voltage across R3 = 30.97 +  4.84 = 35.81 = 35.81V"},
+        EntryCase{0, 1, "64", "64V", {"= 4.84 = 4.84V", "= 30.97 = 30.97V", "Voltage V(R3) = 30.97 +  4.84 = 35.81 = 35.81V"},
                   {"= Va + Vb = 35.81V", "= 11.94mA"}},
         EntryCase{0, 4, "1000", "1k", {"= 833.33 = 833.33R"}, {"= 666.67R", "= 12.35mA"}},
         // A very large R1 leaves the plain series circuit: 5 x V / (Ra + 5 + Rb).
@@ -348,7 +348,7 @@ TEST_F(CircuitTheoremsTest, TheveninLoadFollowsTheLoadCurrent)
         // VTH exactly 0: the message, and no load resistance to show.
         {{"2", "1", "1", "2"}, true, 0, "Th\u00E9venin", {"V", "TH", " = 1  - (2 \u00D7 0.50) = 0 = 0V"}},
         // VTH below 0: the message; the load shows its magnitude.
-        {{"", "", "", "0.01"}, true, -714.2857f, "714.29R", {"Rload =", "(-7.14286)", "0.01", "= (-714.29) = -714.29R"}},
+        {{"", "", "", "0.01"}, true, -714.2857f, "714.29R", {"Rload =", "(-7.1429)", "0.01", "= (-714.29) = -714.29R"}},
         // No load current: an open-circuit load, "undefined", never the one drawn before.
         {{"", "", "", "0"}, false, 0, "undefined", {"Rload =", "7.14", "0", "= undefined"}},
     };
@@ -586,7 +586,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, CircuitTheoremsUnworkableTest,
     ::testing::Values(
         // A shorted R3 carries both sources' short-circuit currents, 25/5000 + 32/2000.
-        TypedCase{0, {{4, zeroInSingle()}}, {"R3 | = 21mA"}, {"= 21mA"}},
+        TypedCase{0, {{4, zeroInSingle()}}, {"Current through R3 | = V1 / R1 + V2 / R2 = 21mA"}, {"= 21mA"}},
         // With R1 shorted too, V1 drives an unbounded current.
         TypedCase{0, {{2, zeroInSingle()}, {4, zeroInSingle()}}, {"R3 | = undefined"}, {"= undefined"}},
         // A source without internal resistance: no finite short-circuit current,

@@ -115,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A small VC's flat triangle ends short of the second one, and the
         // second's angle mark clear of its sides.
         EnteredFitCase{"RCLseries", 3, {{1, "0.2"}}, "crossed"},
-        EnteredFitCase{"RCLseries", 3, {{1, "2.795"}, {0, "7961"}}, "crossed"}));
+        EnteredFitCase{"RCLseries", 3, {{1, "2.795"}, {0, "7961"}}, "crossed"},
+        // The two contributions' row of the second superposition example
+        // ends inside the picture however long its values print.
+        EnteredFitCase{"CircuitTheorems", 1, {{0, "0.554"}, {2, "210"}, {1, "0.38"}}, "outside"}));
 
 // Typed values whose current phasors' labels met, and the RCL series
 // impedance's names at a large L.
@@ -322,6 +325,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredWorkedCase{"CircuitTheorems", 2, {{0, "100000000000"}}, "across Rs"},
                       EnteredWorkedCase{"CircuitTheorems", 2, {{0, "0"}, {1, "0.06"}}, "across Rs"},
                       EnteredWorkedCase{"CircuitTheorems", 2, {{1, "0"}, {0, "100000000000"}}, "across Rs"},
+                      // The first superposition example's shorted R3 and huge V1.
+                      EnteredWorkedCase{"CircuitTheorems", 0, {{4, "0"}, {2, "212.3"}, {0, "9"}, {3, "7691"}}},
+                      EnteredWorkedCase{"CircuitTheorems", 0, {{0, "1000000000000000000000000000000"}, {4, "60"}}},
+                      // The voltage source's short-circuit current with a typed Rs of 0.098.
+                      EnteredWorkedCase{"CircuitTheorems", 2, {{1, "0.098"}, {0, "69.4"}}},
+                      // The graph's strip keeps the power apart from a long load value.
+                      EnteredWorkedCase{"CircuitTheorems", 7, {{0, "3.79"}, {1, "50"}, {2, "1000000000000000000000000000000"}}},
+                      // A typed star impedance prints every figure typed, as the
+                      // delta's values are worked from it.
+                      EnteredWorkedCase{"ThreePhase", 5, {{1, "0.738"}, {2, "7990"}}},
                       // The divider pages' typed supply carried with its figures.
                       EnteredWorkedCase{"SimpleDC", 0, {{0, "2.835"}}},
                       EnteredWorkedCase{"SimpleDC", 1, {{0, "2.835"}}},

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The figure's power lines carry the numbers they multiply, in the
         // figures their results need: the shown I1, I2 and Rload are short.
         // The voltage across R3 is a sum: its printed parts give it exactly.
-        WorkedEntryCase{"CircuitTheorems", 0, {{2, "20"}}, {}, {"Voltage across R3 = "}},
-        WorkedEntryCase{"CircuitTheorems", 0, {{2, "0"}, {0, "0"}}, {}, {"Voltage across R3 = "}},
+        WorkedEntryCase{"CircuitTheorems", 0, {{2, "20"}}, {}, {"Voltage V(R3) = "}},
+        WorkedEntryCase{"CircuitTheorems", 0, {{2, "0"}, {0, "0"}}, {}, {"Voltage V(R3) = "}},
         // Zin is worked from the true load, not the single's.
         WorkedEntryCase{"Transformers", 1, {{1, "5.6"}}, {}, {"Zin = 17.857"}},
         WorkedEntryCase{"Transformers", 1, {{0, "509"}, {1, "0.0462"}, {2, "65.2"}}, {}, {"Zin = "}},
