@@ -54,12 +54,6 @@ QString accelerationText(float centimetresPerSecondSquared)
     return velocityText(centimetresPerSecondSquared) + Squared;
 }
 
-// A number followed by a unit that no formatter chooses ("27g").
-QString decimalWith(const WorkedResult& result, const QString& unit)
-{
-    return result ? decimalText(*result) + unit : result.failure;
-}
-
 // A momentum in g m/s: the mass's text with "m/s" ("10kg m/s").
 QString momentumText(const WorkedResult& gramMetresPerSecond)
 {
@@ -70,6 +64,15 @@ QString momentumText(const WorkedResult& gramMetresPerSecond)
 WorkedResult weightOf(float grams)
 {
     return singleResult(grams * Gravity / 1000);
+}
+
+// The step "mass x 9.81 / 1000 = weight" of a mass in grams, worked from
+// the mass as typed.
+StepTexts weightStep(float grams, const WorkedResult& weight)
+{
+    const double mass = typedValue(grams);
+    return workedStep({typed(mass), Gravity, 1000.0}, [](const double* v) { return v[0] * v[1] / v[2]; }, weight,
+                      mass * Gravity / 1000, forceText);
 }
 
 // " = " and a result's text, the tail of a drawn or worked row.
@@ -119,7 +122,6 @@ SingleStep inShownUnit(const WorkedResult& centimetres, const QString& shown)
 }
 
 const auto Quotient = [](const std::array<double, 2>& m) { return m[0] / m[1]; };
-const auto Product = [](const std::array<double, 2>& m) { return m[0] * m[1]; };
 const auto Change = [](const std::array<double, 3>& m) { return (m[0] - m[1]) / m[2]; };
 const auto quotientOf = [](const double* m) { return m[0] / m[1]; };
 const auto productOf = [](const double* m) { return m[0] * m[1]; };
@@ -310,36 +312,50 @@ void MotionForce::DrawDensity()
     const WorkedResult relative = mass ? quotientResult(*mass, volume) : failedWith(mass);
     const WorkedResult density = relative;
     const QString g = QStringLiteral("g");
+    // The masses and the densities worked from the density and the volume
+    // as typed, in full.
+    const double typedDensity = typedValue(SubstanceDensity);
+    const double typedVolume = typedValue(volume);
+    const double trueMass = typedDensity * typedVolume;
+    const Format inGrams = [](float grams) { return decimalText(grams) + QStringLiteral("g"); };
+    const StepTexts massRow =
+        workedStep({typed(typedDensity), typed(typedVolume)}, productOf, mass, trueMass, inGrams);
+    const StepTexts waterRow = workedStep({1.0, typed(typedVolume)}, productOf, water, typedVolume, inGrams);
+    StepTexts relativeRow =
+        workedStep({trueMass, typedVolume}, quotientOf, relative, trueMass / typedVolume, decimalText);
+    StepTexts densityRow =
+        workedStep({trueMass, typed(typedVolume)}, quotientOf, density, trueMass / typedVolume, densityText);
+    // A mass that could not be worked out is carried on as its word.
+    if (!mass) {
+        relativeRow.operands[0] = mass.failure;
+        densityRow.operands[0] = mass.failure;
+    }
 
     label(30, 20, QStringLiteral("Volume = ") + mensuration::volumeText(volume), DarkGreen);
     label(30, 40, QStringLiteral("Substance = ") + decimalText(SubstanceDensity), DarkYellow);
     label(-20, 185,
           QStringLiteral("Mass of substance (g) = Density of Substance") + Times + QStringLiteral("Volume = ")
-              + decimalWith(mass, g),
+              + massRow.result,
           DarkMagenta);
     int16_t end = label(-20, 205, QStringLiteral("Mass of water = 1") + Times + QStringLiteral("Volume = ")
-                                      + decimalWith(water, g),
+                                      + waterRow.result,
                         DarkRed);
     label(end + 10, 205, QStringLiteral("where the relative density of water = 1"), DarkGrey);
     end = fraction(-20, 240, QStringLiteral("Relative density (ratio)"), DarkBlue, true,
                    QStringLiteral("Mass of Substance (per unit volume)"), QStringLiteral("Mass of Water (per unit volume)"));
-    label(end + 10, 240, Equals + decimalWith(relative, QString()), DarkBlue);
+    label(end + 10, 240, Equals + relativeRow.result, DarkBlue);
     label(40, 265, QStringLiteral("Check."), Black, false, 8, 1);
     end = fraction(40, 290, QStringLiteral("Density"), Red, true, QStringLiteral("Mass"), QStringLiteral("Volume"));
-    label(end + 10, 290, Equals + resultText(density, densityText), Red);
+    label(end + 10, 290, Equals + densityRow.result, Red);
 
     CalculationsPage page(*this, 148);
-    const auto massOperands =
-        mass ? worked::operands<2>({SubstanceDensity, volume}, Product, *mass,
-                                    worked::lastDigit(decimalWith(mass, QString())))
-             : std::array<QString, 2>{num(SubstanceDensity), num(volume)};
-    calcText(10, 25, QStringLiteral("Mass of substance = ") + massOperands[0] + Times + massOperands[1] + Equals
-                         + decimalWith(mass, g));
-    calcText(10, 50, QStringLiteral("Mass of water = 1") + Times + num(volume) + Equals + decimalWith(water, g));
-    calcFraction(10, 80, QStringLiteral("Relative density (ratio)"), true, resultNumber(mass), resultNumber(water),
-                 Equals + decimalWith(relative, QString()));
-    calcFraction(10, 110, QStringLiteral("Density"), true, resultNumber(mass), num(volume),
-                 Equals + resultText(density, densityText));
+    calcText(10, 25, QStringLiteral("Mass of substance = ") + massRow.operands[0] + Times + massRow.operands[1] + Equals
+                         + massRow.result);
+    calcText(10, 50, QStringLiteral("Mass of water = 1") + Times + waterRow.operands[1] + Equals + waterRow.result);
+    calcFraction(10, 80, QStringLiteral("Relative density (ratio)"), true, relativeRow.operands[0],
+                 relativeRow.operands[1], Equals + relativeRow.result);
+    calcFraction(10, 110, QStringLiteral("Density"), true, densityRow.operands[0], densityRow.operands[1],
+                 Equals + densityRow.result);
 }
 
 // ---- Sub-topic 4: momentum -----------------------------------------------------------------
@@ -459,8 +475,8 @@ void MotionForce::DrawMomentum()
 void MotionForce::DrawWeight()
 {
     setCaption(subTopicCaption());
-    const WorkedResult weight = weightOf(BodyMass);
-    const QString weightShown = resultText(weight, forceText);
+    const StepTexts weightRow = weightStep(BodyMass, weightOf(BodyMass));
+    const QString& weightShown = weightRow.result;
 
     DrawLine(0, 40, 20, -1, 240, 35, DarkRed, QStringLiteral("BF"));
     label(80, 21, QStringLiteral("Fixed Support."), White);
@@ -484,7 +500,7 @@ void MotionForce::DrawWeight()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("Downward Force (Weight)"), true,
-                 num(BodyMass) + Times + QStringLiteral("9.81"), QStringLiteral("1000"), Equals + weightShown);
+                 weightRow.operands[0] + Times + weightRow.operands[1], weightRow.operands[2], Equals + weightShown);
 }
 
 // ---- Sub-topic 6: friction -------------------------------------------------------------------------
@@ -602,10 +618,8 @@ void MotionForce::DrawStress()
     const double mass = typedValue(BodyMass);
     const double typedArea = typedValue(CrossSectionArea);
     const double fullWeight = mass * Gravity / 1000;
-    const StepTexts weightStep = workedStep({typed(mass), Gravity, 1000.0},
-                                            [](const double* v) { return v[0] * v[1] / v[2]; }, weight, fullWeight,
-                                            forceText);
-    const QString& weightShown = weightStep.result;
+    const StepTexts weightRow = weightStep(BodyMass, weight);
+    const QString& weightShown = weightRow.result;
     const StepTexts stressA = stressStep(fullWeight, typedArea);
     const StepTexts stressB = stressStep(fullWeight, typedArea / 2);
     const QString& stressAShown = stressA.result;
@@ -641,7 +655,7 @@ void MotionForce::DrawStress()
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 30, QStringLiteral("Downward Force (Weight)"), true,
-                 weightStep.operands[0] + Times + weightStep.operands[1], weightStep.operands[2], Equals + weightShown);
+                 weightRow.operands[0] + Times + weightRow.operands[1], weightRow.operands[2], Equals + weightShown);
     const QString half = QStringLiteral(" \u00F7 2");
     calcFraction(10, 70, QStringLiteral("Stress A"), true, stressA.operands[0] + half, stressA.operands[1],
                  Equals + stressAShown);
@@ -762,7 +776,22 @@ void MotionForce::DrawWorkEnergyPower()
     const WorkedResult energy = singleResult(WorkDistance / 100.0 * WorkForce);
     const WorkedResult power = energy ? quotientResult(*energy, WorkTime) : failedWith(energy);
     const WorkedResult required = power ? quotientResult(100.0 * *power, Efficiency) : failedWith(power);
-    const QString energyShown = resultText(energy, energyText);
+    // The work, the power and the power required worked from the values as
+    // typed, in full: the distance in metres.
+    const double force = typedValue(WorkForce);
+    const double metres = typedValue(WorkDistance) / 100;
+    const double trueEnergy = force * metres;
+    const StepTexts energyRow =
+        workedStep({typed(force), typed(metres)}, productOf, energy, trueEnergy, energyText);
+    StepTexts powerRow = trueRestatedStep({trueEnergy, typed(typedValue(WorkTime))}, quotientOf, power, powerText);
+    StepTexts requiredRow = trueRestatedStep({powerRow.trueResult, typed(typedValue(Efficiency))},
+                                             [](const double* v) { return v[0] * 100 / v[1]; }, required, powerText);
+    // A value that could not be worked out is carried on as its word.
+    if (!energy)
+        powerRow.operands[0] = energy.failure;
+    if (!power)
+        requiredRow.operands[0] = power.failure;
+    const QString& energyShown = energyRow.result;
 
     DrawLine(12, 60, 170, -1, 500, 170, LightGrey);
     DrawLine(0, 220, 135, -1, 330, 95, LightGrey, QStringLiteral("BF"));
@@ -786,22 +815,17 @@ void MotionForce::DrawWorkEnergyPower()
           DarkYellow, true);
     int16_t end = fraction(-20, 260, QStringLiteral("Calculated Power"), DarkMagenta, true, QStringLiteral("Work"),
                            QStringLiteral("Time Taken"), true);
-    label(end + 10, 260, equalsResult(power, powerText), DarkMagenta, true);
+    label(end + 10, 260, Equals + powerRow.shown, DarkMagenta, true);
     end = fraction(-20, 295, QStringLiteral("Power Required = Calculated Power \u00D7"), DarkBlue, false,
                    QStringLiteral("100"), QStringLiteral("Efficiency %"), true);
-    label(end + 10, 295, equalsResult(required, powerText), DarkBlue, true);
+    label(end + 10, 295, Equals + requiredRow.shown, DarkBlue, true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, QStringLiteral("Work = ") + num(WorkForce) + Times + num(WorkDistance / 100)
+    calcText(10, 25, QStringLiteral("Work = ") + energyRow.operands[0] + Times + energyRow.operands[1]
                          + QStringLiteral(" = Energy Used = ") + energyShown);
-    calcFraction(10, 60, QStringLiteral("Calculated Power"), true, resultNumber(energy), num(WorkTime),
-                 resultTail(power, powerText));
-    // The power carried on with the figures the step needs.
-    const QString powerCarried =
-        power && required
-            ? worked::operands<1>({*power}, [this](const std::array<double, 1>& p) { return p[0] * 100 / Efficiency; },
-                                   *required, worked::lastDigitInBase(resultText(required, powerText)))[0]
-            : resultNumber(power);
-    calcFraction(10, 95, QStringLiteral("Power Required = ") + powerCarried + QStringLiteral(" \u00D7"), false,
-                 QStringLiteral("100"), num(Efficiency), resultTail(required, powerText));
+    calcFraction(10, 60, QStringLiteral("Calculated Power"), true, powerRow.operands[0], powerRow.operands[1],
+                 power ? restatedTail(powerRow) : Equals + powerRow.result);
+    calcFraction(10, 95, QStringLiteral("Power Required = ") + requiredRow.operands[0] + QStringLiteral(" \u00D7"),
+                 false, QStringLiteral("100"), requiredRow.operands[1],
+                 required ? restatedTail(requiredRow) : Equals + requiredRow.result);
 }

@@ -195,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // area as typed (1.11 / 2 / 2.20 gives 0.2523, not 0.2519).
                       WorkedTypedCase{7, {{0, "113"}, {1, "4.4"}}, "= 0.2519 N/cm\u00B2"},
                       WorkedTypedCase{7, {{1, "0.2"}, {0, "54.3"}}, "= 1.3317 N/cm\u00B2"},
+                      // The masses, the densities, the weight and the power
+                      // worked from the values as typed, carried values with
+                      // the figures their steps need.
+                      WorkedTypedCase{3, {{0, "0.15"}}, "= 2.70g/cm\u00B3"},
+                      WorkedTypedCase{3, {{1, "77.6"}, {0, "0.201"}}, "= 77.60g/cm\u00B3"},
+                      WorkedTypedCase{5, {{0, "8.547"}}, "8.547 \u00D7 9.81"},
+                      WorkedTypedCase{9, {{0, "6920"}, {1, "0.078"}}, "= 119.95mW"},
+                      WorkedTypedCase{9, {{3, "0.248"}}, "0.248"},
                       // A distance printed in km is worked in km, as typed.
                       WorkedTypedCase{4, {{0, "100000000000"}}, "km"},
                       WorkedTypedCase{6, {{0, "112.5"}}, "0.1125"},
