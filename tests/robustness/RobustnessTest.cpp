@@ -71,14 +71,14 @@ namespace {
 // at some typed values, since a sum, a restatement and an exact half must
 // come exactly: their false steps are counted and printed, not failed, until
 // they print every step through the worked-step function.
-const char* const windowsWithFalseStepsToMend[] = {
+// (A list, so that it may be empty.)
+const QStringList windowsWithFalseStepsToMend = {
 #include "TypedValueFaultsToMend.inc"
 };
 
 bool falseStepsToMend(const QString& name)
 {
-    return std::any_of(std::begin(windowsWithFalseStepsToMend), std::end(windowsWithFalseStepsToMend),
-                       [&](const char* listed) { return name == QLatin1String(listed); });
+    return windowsWithFalseStepsToMend.contains(name);
 }
 
 // The texts each window may leave crossed at the ends of its ranges: as many

@@ -259,10 +259,20 @@ void AreaOccupied::DrawTrapeziumArea()
     const Corners corners = cornersOf(QPointF(x0, 250), r.dx, r.dy, T, B);
     const auto& [p0, p1, p2, p3] = corners;
 
-    boldText(100, 10, QStringLiteral("base = ") + lengthText(BaseLength), Blue);
-    boldText(250, 10, QStringLiteral("height = ") + lengthText(FigureHeight), DarkYellow);
-    boldText(370, 10, QStringLiteral("top = ") + lengthText(TopLength), DarkRed);
-    boldText(420, 40, QStringLiteral("Area = ") + areaResult(r.area), DarkGrey);
+    // The three lengths along one row, each clear of the one before however
+    // long its value.
+    int16_t end = label(100, 10, QStringLiteral("base = ") + lengthText(BaseLength), Blue, true);
+    end = label(std::max<int16_t>(250, static_cast<int16_t>(end + 20)), 10,
+                QStringLiteral("height = ") + lengthText(FigureHeight), DarkYellow, true);
+    label(std::max<int16_t>(370, static_cast<int16_t>(end + 20)), 10, QStringLiteral("top = ") + lengthText(TopLength),
+          DarkRed, true);
+    // The area worked from the lengths as typed, in full: an exact half
+    // rounds away from zero.
+    const StepTexts areaStep = resultStep({typed(BaseLength), typed(TopLength), typed(FigureHeight)},
+                                          [](const double* v) { return (v[0] + v[1]) * 0.5 * v[2]; }, r.area,
+                                          [](float area) { return inCm2(singleResult(area)); });
+    const QString areaShown = r.area ? displayText(areaStep.trueResult, areaText) : areaStep.result;
+    boldText(420, 40, QStringLiteral("Area = ") + areaShown, DarkGrey);
 
     const double theta = 90 + std::atan(T) / RadiansPerDegree;
     const std::array<CornerAngle, 4> angles = {{{a, DarkBlue, 30, 1, a},
@@ -309,9 +319,9 @@ void AreaOccupied::DrawTrapeziumArea()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("Area = (") + typedNumber(BaseLength) + QStringLiteral(" + ") + typedNumber(TopLength)
-                 + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + typedNumber(FigureHeight)
-                 + QStringLiteral(" = ") + inCm2(r.area));
+             QStringLiteral("Area = (") + areaStep.operands[0] + QStringLiteral(" + ") + areaStep.operands[1]
+                 + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + areaStep.operands[2]
+                 + QStringLiteral(" = ") + areaStep.result);
 }
 
 // ---- Sub-topic 2: triangle ------------------------------------------------------------

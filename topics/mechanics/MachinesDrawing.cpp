@@ -66,25 +66,40 @@ QPointF endAt(double x, double y, double length, double angle)
 // ---- Sub-topic results -------------------------------------------------------
 
 struct Equilibrium {
-    float f3;
-    float clockwise;     // N m: the distances are held in cm
-    float anticlockwise;
     int16_t pivotX = 0; // 0 when the beam has no length
     int16_t loadX = 0;
 };
 
-Equilibrium equilibrium(float length, float d1, float d2, float f1, float f2)
+// Where the pivot and the load stand on the drawn beam.
+Equilibrium equilibrium(float length, float d1, float d2)
 {
     Equilibrium e{};
-    e.f3 = f2 - f1;
-    e.clockwise = (f1 * d1 + f2 * d2) / 100.0f;
-    e.anticlockwise = (length - d1) * e.f3 / 100.0f;
     // The beam runs 430 units from x 65.
     if (const SingleStep p = quotientStep(d1, length))
         e.pivotX = whole(*p * 430 + 65);
     if (const SingleStep q = quotientStep(static_cast<double>(d1) + d2, length))
         e.loadX = whole(*q * 430 + 65);
     return e;
+}
+
+// A force's text on the drawing: its display text, after its number in
+// full where the display text rounds it ("0.5396 = 0.54N"), so that the
+// moments the drawing names from the forces work out from their true values.
+QString forceInFull(double newtons)
+{
+    const QString shown = worked::displayText(newtons, signedForceText);
+    if (!std::isfinite(static_cast<float>(newtons)) || worked::shownValue(newtons, signedForceText) == newtons)
+        return shown;
+    int figures = 1;
+    while (figures < 15 && std::abs(worked::rounded(newtons, figures) - newtons) > 1e-12 * std::abs(newtons))
+        ++figures;
+    return worked::figuresText(newtons, figures) + Equals + shown;
+}
+
+// Whether two moments balance: equal but for the rounding of their work.
+bool balanced(double clockwise, double anticlockwise)
+{
+    return std::abs(clockwise - anticlockwise) <= 1e-9 * std::max(std::abs(clockwise), std::abs(anticlockwise));
 }
 
 // Two radii drawn on one shaft, adding up to 200.
@@ -316,13 +331,32 @@ void Machines::DrawMomentsInEquilibrium()
     const float d2 = DistanceD2;
     const float f1 = ForceF1;
     const float f2 = LoadF2;
-    const Equilibrium e = equilibrium(l1, d1, d2, f1, f2);
+    const Equilibrium e = equilibrium(l1, d1, d2);
     // The beam is drawn to scale: the pivot and the load stand where the
     // distances put them (both at the beam's start when it has no length).
     const QString d1Text = QStringLiteral("d1 = ") + lengthText(d1);
     const QString d2Text = QStringLiteral("d2 = ") + lengthText(d2);
     const int16_t p = e.pivotX == 0 && e.loadX == 0 ? int16_t{65} : e.pivotX;
     const int16_t q = e.pivotX == 0 && e.loadX == 0 ? int16_t{65} : e.loadX;
+    // The forces and the moments worked from the values as typed, in full,
+    // the distances in metres as the drawing shows them.
+    const double typedF1 = asTyped(f1);
+    const double typedF2 = asTyped(f2);
+    const double typedF3 = typedF2 - typedF1;
+    const double metresD1 = asTyped(d1) / 100;
+    const double metresD2 = asTyped(d2) / 100;
+    const double metresL1 = asTyped(l1) / 100;
+    const auto difference = [](const double* v) { return v[0] - v[1]; };
+    const StepTexts f1Step = worked::restatedStep({worked::typed(f2), typedF3}, difference, typedF1, signedForceText);
+    const StepTexts f2Step = worked::restatedStep({worked::typed(f1), typedF3},
+                                                  [](const double* v) { return v[0] + v[1]; }, typedF2, signedForceText);
+    const StepTexts f3Step =
+        worked::restatedStep({worked::typed(f2), worked::typed(f1)}, difference, typedF3, signedForceText);
+    const StepTexts cw = step({worked::typed(f1), metresD1, worked::typed(f2), metresD2},
+                              [](const double* v) { return v[0] * v[1] + v[2] * v[3]; },
+                              typedF1 * metresD1 + typedF2 * metresD2, torqueText);
+    const StepTexts acw = step({typedF3, metresL1, metresD1}, [](const double* v) { return v[0] * (v[1] - v[2]); },
+                               typedF3 * (metresL1 - metresD1), torqueText);
 
     DrawLine(0, 42, 147, 0, 480, 10, Black, QStringLiteral("BF"));
     DrawLine(0, 40, 145, 0, 480, 10, DarkMagenta, QStringLiteral("BF"));
@@ -334,7 +368,7 @@ void Machines::DrawMomentsInEquilibrium()
     DrawForceArrow(65, 40, Red, QStringLiteral("Pull F1"), forceText(f1), -1, 0);
     DrawForceArrow(q, 275, Red, QStringLiteral("Load F2"), forceText(f2), 0, 0);
     // F3 is the difference F2 - F1: negative when F1 is the larger.
-    DrawForceArrow(495, 40, Red, QStringLiteral("Pull F3"), signedForceText(e.f3), -1, 0);
+    DrawForceArrow(495, 40, Red, QStringLiteral("Pull F3"), f3Step.shown, -1, 0);
 
     // The distances d1 (from the beam's start to the pivot) and d2 (from the
     // pivot to the load) on the row under the beam.  A distance too short to
@@ -400,7 +434,7 @@ void Machines::DrawMomentsInEquilibrium()
     narrowName(65, p, DarkCyan, d1Text);
     narrowName(p, q, Blue, d2Text);
 
-    if (e.clockwise == e.anticlockwise)
+    if (balanced(cw.trueResult, acw.trueResult))
         label(270, 5, QStringLiteral("The resultant forces are in balance."), DarkGreen, true);
     else
         label(270, 10, QStringLiteral("The resultant forces are not in balance."), DarkGreen, true);
@@ -409,47 +443,41 @@ void Machines::DrawMomentsInEquilibrium()
     const auto boldWidth = [](const QString& text) { return static_cast<double>(MarkupWidth(text, 8, true).value_or(0)); };
     const double rowsWidth =
         std::max(boldWidth(QStringLiteral("F2 = F1 + F3")), 65.0) + 5
-        + std::max({boldWidth(Equals + signedForceText(f1)), boldWidth(Equals + signedForceText(f2)),
-                    boldWidth(Equals + signedForceText(e.f3))});
+        + std::max({boldWidth(Equals + forceInFull(typedF1)), boldWidth(Equals + forceInFull(typedF2)),
+                    boldWidth(Equals + forceInFull(typedF3))});
     const double loadRight = q + 5 + loadTextWidth + 10;
     const int16_t rowX = q - 14 < 20 + rowsWidth ? whole(std::max(20.0, loadRight)) : int16_t{20};
-    const auto row = [rowX](Int16 y, const QString& formula, float value) {
+    const auto row = [rowX](Int16 y, const QString& formula, const QString& shown) {
         const int16_t end = label(rowX, y, formula, DarkMagenta, true);
-        label(std::max<int16_t>(static_cast<int16_t>(rowX + 70), static_cast<int16_t>(end + 5)), y,
-              Equals + signedForceText(value), DarkMagenta, true);
+        label(std::max<int16_t>(static_cast<int16_t>(rowX + 70), static_cast<int16_t>(end + 5)), y, Equals + shown,
+              DarkMagenta, true);
     };
-    row(230, QStringLiteral("F1 = F2 - F3"), f1);
-    row(245, QStringLiteral("F2 = F1 + F3"), f2);
-    row(260, QStringLiteral("F3 = F2 - F1"), e.f3);
-    label(20, 285,
-          QStringLiteral("Clockwise Moment about pivot = F1 \u00D7 d1 + F2 \u00D7 d2 = ") + torqueText(e.clockwise),
+    row(230, QStringLiteral("F1 = F2 - F3"), forceInFull(typedF1));
+    row(245, QStringLiteral("F2 = F1 + F3"), forceInFull(typedF2));
+    row(260, QStringLiteral("F3 = F2 - F1"), forceInFull(typedF3));
+    label(20, 285, QStringLiteral("Clockwise Moment about pivot = F1 \u00D7 d1 + F2 \u00D7 d2 = ") + cw.result,
           DarkYellow, true);
-    label(20, 300, QStringLiteral("Anti-Clockwise Moment = F3 \u00D7 (L1 - D1) = ") + torqueText(e.anticlockwise),
-          DarkBlue, true);
+    label(20, 300, QStringLiteral("Anti-Clockwise Moment = F3 \u00D7 (L1 - D1) = ") + acw.result, DarkBlue, true);
 
     CalculationsPage page(*this, 167);
-    const auto forceTail = [](float value) { return Equals + num(value) + Equals + signedForceText(value); };
-    calcText(10, 25, QStringLiteral("F1 = ") + num(f2) + QStringLiteral(" - ") + num(e.f3) + forceTail(f1));
-    calcText(10, 50, QStringLiteral("F2 = ") + num(f1) + QStringLiteral(" + ") + num(e.f3) + forceTail(f2));
-    calcText(10, 75, QStringLiteral("F3 = ") + num(f2) + QStringLiteral(" - ") + num(f1) + forceTail(e.f3));
+    calcText(10, 25,
+             QStringLiteral("F1 = ") + f1Step.operands[0] + QStringLiteral(" - ") + f1Step.operands[1]
+                 + worked::restatedTail(f1Step));
+    calcText(10, 50,
+             QStringLiteral("F2 = ") + f2Step.operands[0] + QStringLiteral(" + ") + f2Step.operands[1]
+                 + worked::restatedTail(f2Step));
+    calcText(10, 75,
+             QStringLiteral("F3 = ") + f3Step.operands[0] + QStringLiteral(" - ") + f3Step.operands[1]
+                 + worked::restatedTail(f3Step));
     // The moment rows are long: a smaller size where our fonts run past the page.
     const auto fittedRow = [](Int16 y, const QString& text) {
         label(10, y, text, CalcColour, false, FitSizeCode(10, {text}, TextSize, false, 6));
     };
-    // The moments are worked in metres, as the drawing shows the distances,
-    // each printed with the figures its step needs.
-    const QString clockwise = torqueText(e.clockwise);
-    const auto cw = worked::operands<4>(
-        {f1, d1 / 100.0, f2, d2 / 100.0},
-        [](const std::array<double, 4>& v) { return v[0] * v[1] + v[2] * v[3]; }, e.clockwise, lastDigit(clockwise));
-    fittedRow(100, QStringLiteral("Clockwise Moment about pivot = ") + cw[0] + Times + cw[1] + QStringLiteral(" + ")
-                       + cw[2] + Times + cw[3] + Equals + clockwise);
-    const QString anticlockwise = torqueText(e.anticlockwise);
-    const auto acw = worked::operands<3>(
-        {e.f3, l1 / 100.0, d1 / 100.0}, [](const std::array<double, 3>& v) { return v[0] * (v[1] - v[2]); },
-        e.anticlockwise, lastDigit(anticlockwise));
-    fittedRow(125, QStringLiteral("Anti-Clockwise Moment = ") + acw[0] + QStringLiteral(" \u00D7 (") + acw[1]
-                       + QStringLiteral(" - ") + acw[2] + QStringLiteral(") = ") + anticlockwise);
+    fittedRow(100, QStringLiteral("Clockwise Moment about pivot = ") + cw.operands[0] + Times + cw.operands[1]
+                       + QStringLiteral(" + ") + cw.operands[2] + Times + cw.operands[3] + Equals + cw.result);
+    fittedRow(125, QStringLiteral("Anti-Clockwise Moment = ") + acw.operands[0] + QStringLiteral(" \u00D7 (")
+                       + acw.operands[1] + QStringLiteral(" - ") + acw.operands[2] + QStringLiteral(") = ")
+                       + acw.result);
 }
 
 // ---- Sub-topic 2: torque -------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "library/WorkedStep.h"
+#include "topics/electrical/WorkedRows.h"
 
 #include <algorithm>
 #include <array>
@@ -53,12 +54,6 @@ QString accelerationText(float centimetresPerSecondSquared)
     return velocityText(centimetresPerSecondSquared) + Squared;
 }
 
-// A number followed by a unit that no formatter chooses ("27g").
-QString decimalWith(const WorkedResult& result, const QString& unit)
-{
-    return result ? decimalText(*result) + unit : result.failure;
-}
-
 // A momentum in g m/s: the mass's text with "m/s" ("10kg m/s").
 QString momentumText(const WorkedResult& gramMetresPerSecond)
 {
@@ -71,6 +66,15 @@ WorkedResult weightOf(float grams)
     return singleResult(grams * Gravity / 1000);
 }
 
+// The step "mass x 9.81 / 1000 = weight" of a mass in grams, worked from
+// the mass as typed.
+StepTexts weightStep(float grams, const WorkedResult& weight)
+{
+    const double mass = typedValue(grams);
+    return workedStep({typed(mass), Gravity, 1000.0}, [](const double* v) { return v[0] * v[1] / v[2]; }, weight,
+                      mass * Gravity / 1000, forceText);
+}
+
 // " = " and a result's text, the tail of a drawn or worked row.
 template <class Formatter>
 QString equalsResult(const WorkedResult& result, Formatter format)
@@ -80,16 +84,19 @@ QString equalsResult(const WorkedResult& result, Formatter format)
 
 // The distances and speeds are held in centimetres and worked in the unit
 // their result prints in: centimetres where it prints "cm" or "cm/s",
-// else metres.  The factor from centimetres to that unit.
+// kilometres where it prints "km", else metres.  The factor from
+// centimetres to that unit.
 double workingScale(const QString& shown)
 {
-    return shown.contains(QStringLiteral("cm")) ? 1.0 : 0.01;
+    if (shown.contains(QStringLiteral("cm")))
+        return 1.0;
+    return shown.contains(QStringLiteral("km")) ? 1e-5 : 0.01;
 }
 
 // The last printed digit of `shown` in the unit it is worked in.
 double workingDigit(const QString& shown)
 {
-    return shown.contains(QStringLiteral("cm")) ? worked::lastDigit(shown) : worked::lastDigitInBase(shown);
+    return workingScale(shown) == 0.01 ? worked::lastDigitInBase(shown) : worked::lastDigit(shown);
 }
 
 // The texts of the operands of `step` with the figures the step needs for
@@ -115,8 +122,23 @@ SingleStep inShownUnit(const WorkedResult& centimetres, const QString& shown)
 }
 
 const auto Quotient = [](const std::array<double, 2>& m) { return m[0] / m[1]; };
-const auto Product = [](const std::array<double, 2>& m) { return m[0] * m[1]; };
 const auto Change = [](const std::array<double, 3>& m) { return (m[0] - m[1]) / m[2]; };
+const auto quotientOf = [](const double* m) { return m[0] / m[1]; };
+const auto productOf = [](const double* m) { return m[0] * m[1]; };
+
+// A value held in centimetres in the unit `scale` takes centimetres to.
+double inUnit(double centimetres, double scale)
+{
+    // Divided, so that a typed 1500 gives 15 exactly, not 15.000000000000002.
+    return centimetres / std::round(1 / scale);
+}
+
+// The display text of a value worked in that unit, through `format`,
+// which takes the value in centimetres.
+worked::Format inWorkingUnit(QString (*format)(float), double scale)
+{
+    return [format, scale](float value) { return format(static_cast<float>(value * std::round(1 / scale))); };
+}
 
 } // namespace
 
@@ -290,36 +312,50 @@ void MotionForce::DrawDensity()
     const WorkedResult relative = mass ? quotientResult(*mass, volume) : failedWith(mass);
     const WorkedResult density = relative;
     const QString g = QStringLiteral("g");
+    // The masses and the densities worked from the density and the volume
+    // as typed, in full.
+    const double typedDensity = typedValue(SubstanceDensity);
+    const double typedVolume = typedValue(volume);
+    const double trueMass = typedDensity * typedVolume;
+    const Format inGrams = [](float grams) { return decimalText(grams) + QStringLiteral("g"); };
+    const StepTexts massRow =
+        workedStep({typed(typedDensity), typed(typedVolume)}, productOf, mass, trueMass, inGrams);
+    const StepTexts waterRow = workedStep({1.0, typed(typedVolume)}, productOf, water, typedVolume, inGrams);
+    StepTexts relativeRow =
+        workedStep({trueMass, typedVolume}, quotientOf, relative, trueMass / typedVolume, decimalText);
+    StepTexts densityRow =
+        workedStep({trueMass, typed(typedVolume)}, quotientOf, density, trueMass / typedVolume, densityText);
+    // A mass that could not be worked out is carried on as its word.
+    if (!mass) {
+        relativeRow.operands[0] = mass.failure;
+        densityRow.operands[0] = mass.failure;
+    }
 
     label(30, 20, QStringLiteral("Volume = ") + mensuration::volumeText(volume), DarkGreen);
     label(30, 40, QStringLiteral("Substance = ") + decimalText(SubstanceDensity), DarkYellow);
     label(-20, 185,
           QStringLiteral("Mass of substance (g) = Density of Substance") + Times + QStringLiteral("Volume = ")
-              + decimalWith(mass, g),
+              + massRow.result,
           DarkMagenta);
     int16_t end = label(-20, 205, QStringLiteral("Mass of water = 1") + Times + QStringLiteral("Volume = ")
-                                      + decimalWith(water, g),
+                                      + waterRow.result,
                         DarkRed);
     label(end + 10, 205, QStringLiteral("where the relative density of water = 1"), DarkGrey);
     end = fraction(-20, 240, QStringLiteral("Relative density (ratio)"), DarkBlue, true,
                    QStringLiteral("Mass of Substance (per unit volume)"), QStringLiteral("Mass of Water (per unit volume)"));
-    label(end + 10, 240, Equals + decimalWith(relative, QString()), DarkBlue);
+    label(end + 10, 240, Equals + relativeRow.result, DarkBlue);
     label(40, 265, QStringLiteral("Check."), Black, false, 8, 1);
     end = fraction(40, 290, QStringLiteral("Density"), Red, true, QStringLiteral("Mass"), QStringLiteral("Volume"));
-    label(end + 10, 290, Equals + resultText(density, densityText), Red);
+    label(end + 10, 290, Equals + densityRow.result, Red);
 
     CalculationsPage page(*this, 148);
-    const auto massOperands =
-        mass ? worked::operands<2>({SubstanceDensity, volume}, Product, *mass,
-                                    worked::lastDigit(decimalWith(mass, QString())))
-             : std::array<QString, 2>{num(SubstanceDensity), num(volume)};
-    calcText(10, 25, QStringLiteral("Mass of substance = ") + massOperands[0] + Times + massOperands[1] + Equals
-                         + decimalWith(mass, g));
-    calcText(10, 50, QStringLiteral("Mass of water = 1") + Times + num(volume) + Equals + decimalWith(water, g));
-    calcFraction(10, 80, QStringLiteral("Relative density (ratio)"), true, resultNumber(mass), resultNumber(water),
-                 Equals + decimalWith(relative, QString()));
-    calcFraction(10, 110, QStringLiteral("Density"), true, resultNumber(mass), num(volume),
-                 Equals + resultText(density, densityText));
+    calcText(10, 25, QStringLiteral("Mass of substance = ") + massRow.operands[0] + Times + massRow.operands[1] + Equals
+                         + massRow.result);
+    calcText(10, 50, QStringLiteral("Mass of water = 1") + Times + waterRow.operands[1] + Equals + waterRow.result);
+    calcFraction(10, 80, QStringLiteral("Relative density (ratio)"), true, relativeRow.operands[0],
+                 relativeRow.operands[1], Equals + relativeRow.result);
+    calcFraction(10, 110, QStringLiteral("Density"), true, densityRow.operands[0], densityRow.operands[1],
+                 Equals + densityRow.result);
 }
 
 // ---- Sub-topic 4: momentum -----------------------------------------------------------------
@@ -328,21 +364,58 @@ void MotionForce::DrawMomentum()
 {
     setCaption(subTopicCaption());
     const WorkedResult velocity = quotientResult(TravelDistance, TravelTime);
-    const QString velocityShown = resultText(velocity, velocityText);
     const QString timeShown = timeText(TravelTime);
     const QString distanceShown = lengthText(TravelDistance);
     // Momentum in g m/s: the speed is held in cm/s.
     const WorkedResult momentum =
         velocity ? singleResult(static_cast<double>(*velocity) * BodyMass / 100) : failedWith(velocity);
-    const QString momentumShown = momentumText(momentum);
     const WorkedResult acceleration =
         quotientResult(std::fabs(static_cast<double>(FinalSpeed) - InitialSpeed), TravelTime);
-    const QString accelerationShown = resultText(acceleration, accelerationText);
     const WorkedResult force = acceleration
                                    ? singleResult(static_cast<double>(BodyMass) / 1000 * (*acceleration / 100.0))
                                    : failedWith(acceleration);
     assignResult(WorkForce, force);
-    const QString forceShown = resultText(force, forceText);
+
+    // Every step worked from the values as typed, in full, in seconds and
+    // the units the results print in; the momentum from the mass in
+    // kilograms and the speed in m/s where it prints in kg m/s.
+    const double distance = typedValue(TravelDistance);
+    const double time = typedValue(TravelTime);
+    const double mass = typedValue(BodyMass);
+    const double trueVelocity = distance / time;
+    const double trueAcceleration = std::fabs(typedValue(FinalSpeed) - typedValue(InitialSpeed)) / time;
+    const double speedScale = workingScale(velocityText(static_cast<float>(trueVelocity)));
+    const StepTexts speedStep =
+        workedStep({typed(inUnit(distance, speedScale)), typed(time)}, quotientOf, velocity, inUnit(trueVelocity, speedScale),
+                   inWorkingUnit(velocityText, speedScale));
+    const double distanceScale = workingScale(distanceShown);
+    StepTexts distanceStep =
+        workedStep({inUnit(trueVelocity, distanceScale), typed(time)}, productOf, velocity, inUnit(distance, distanceScale),
+                   inWorkingUnit(lengthText, distanceScale));
+    const double trueMomentum = mass * trueVelocity / 100;
+    const double gramsPerUnit = momentumText(singleResult(trueMomentum)).contains(QStringLiteral("kg")) ? 1000 : 1;
+    StepTexts momentumStep =
+        workedStep({typed(mass / gramsPerUnit), trueVelocity / 100}, productOf, momentum, trueMomentum / gramsPerUnit,
+                   [gramsPerUnit](float value) { return momentumText(singleResult(value * gramsPerUnit)); });
+    const double changeScale = workingScale(accelerationText(static_cast<float>(trueAcceleration)));
+    const StepTexts changeStep = workedStep(
+        {typed(inUnit(typedValue(FinalSpeed), changeScale)), typed(inUnit(typedValue(InitialSpeed), changeScale)), typed(time)},
+        [](const double* m) { return std::fabs(m[0] - m[1]) / m[2]; }, acceleration, inUnit(trueAcceleration, changeScale),
+        inWorkingUnit(accelerationText, changeScale));
+    StepTexts forceStep = workedStep({typed(mass / 1000), trueAcceleration / 100}, productOf, force,
+                                           mass / 1000 * trueAcceleration / 100, forceText);
+    // A speed or acceleration that could not be worked out is carried on
+    // as its word.
+    if (!velocity) {
+        distanceStep.operands[0] = velocity.failure;
+        momentumStep.operands[1] = velocity.failure;
+    }
+    if (!acceleration)
+        forceStep.operands[1] = acceleration.failure;
+    const QString& velocityShown = speedStep.result;
+    const QString& momentumShown = momentumStep.result;
+    const QString& accelerationShown = changeStep.result;
+    const QString& forceShown = forceStep.result;
 
     label(60, 135, QStringLiteral("Initial speed = ") + velocityText(InitialSpeed), DarkGreen);
     label(390, 135, QStringLiteral("Final speed = ") + velocityText(FinalSpeed), Magenta);
@@ -384,42 +457,16 @@ void MotionForce::DrawMomentum()
     end = label(end + 10, 290, Equals + forceShown, Red);
     label(end + 20, 290, QStringLiteral("measurement of force is the Newton (N)"), DarkGrey);
 
-    // Worked in seconds and the units the results print in; the momentum
-    // from the mass in kilograms and the speed in m/s where it prints in
-    // kg m/s.
     CalculationsPage page(*this, 200);
-    const SingleStep speed = inShownUnit(velocity, velocityShown);
-    const auto speedOperands = workedOperands<2>({TravelDistance * workingScale(velocityShown), TravelTime},
-                                                 Quotient, speed, velocityShown);
-    calcFraction(10, 30, QStringLiteral("Velocity m/s"), true, speedOperands[0], speedOperands[1],
+    calcFraction(10, 30, QStringLiteral("Velocity m/s"), true, speedStep.operands[0], speedStep.operands[1],
                  Equals + velocityShown);
-    const double distanceScale = workingScale(distanceShown);
-    const auto distanceOperands =
-        velocity ? workedOperands<2>({*velocity * distanceScale, TravelTime}, Product,
-                                     static_cast<float>(TravelDistance * distanceScale), distanceShown)
-                 : std::array<QString, 2>{velocity.failure, num(TravelTime)};
-    calcText(10, 60, QStringLiteral("Distance covered = ") + distanceOperands[0] + Times + distanceOperands[1] + Equals
-                         + distanceShown);
-    const bool inKilograms = momentumShown.contains(QStringLiteral("kg"));
-    const double massScale = inKilograms ? 0.001 : 1.0;
-    const SingleStep momentumValue = momentum ? SingleStep(static_cast<float>(*momentum * massScale)) : std::nullopt;
-    const auto momentumOperands =
-        velocity && momentumValue ? worked::operands<2>({BodyMass * massScale, *velocity / 100.0}, Product, *momentumValue,
-                                        inKilograms ? worked::lastDigit(momentumShown)
-                                                    : worked::lastDigitInBase(momentumShown))
-                 : std::array<QString, 2>{num(BodyMass), velocity.failure};
-    calcText(10, 90, QStringLiteral("Momentum = ") + momentumOperands[0] + Times + momentumOperands[1] + Equals
-                         + momentumShown);
-    const double changeScale = workingScale(accelerationShown);
-    const SingleStep change =
-        acceleration ? SingleStep(static_cast<float>(*acceleration * changeScale)) : std::nullopt;
-    const auto changeOperands = workedOperands<3>({FinalSpeed * changeScale, InitialSpeed * changeScale, TravelTime},
-                                                  [](const std::array<double, 3>& m) { return std::fabs(m[0] - m[1]) / m[2]; },
-                                                  change, accelerationShown);
-    calcFraction(10, 120, accelerationName, true, changeOperands[0] + QStringLiteral(" - ") + changeOperands[1],
-                 changeOperands[2], Equals + accelerationShown);
-    const QString accelerationFactor = acceleration ? num(*acceleration / 100) : acceleration.failure;
-    end = calcText(10, 150, QStringLiteral("Force (N) = ") + num(BodyMass / 1000) + Times + accelerationFactor);
+    calcText(10, 60, QStringLiteral("Distance covered = ") + distanceStep.operands[0] + Times
+                         + distanceStep.operands[1] + Equals + distanceStep.result);
+    calcText(10, 90, QStringLiteral("Momentum = ") + momentumStep.operands[0] + Times + momentumStep.operands[1]
+                         + Equals + momentumShown);
+    calcFraction(10, 120, accelerationName, true, changeStep.operands[0] + QStringLiteral(" - ") + changeStep.operands[1],
+                 changeStep.operands[2], Equals + accelerationShown);
+    end = calcText(10, 150, QStringLiteral("Force (N) = ") + forceStep.operands[0] + Times + forceStep.operands[1]);
     calcText(end + 10, 150, Equals + forceShown);
 }
 
@@ -428,8 +475,8 @@ void MotionForce::DrawMomentum()
 void MotionForce::DrawWeight()
 {
     setCaption(subTopicCaption());
-    const WorkedResult weight = weightOf(BodyMass);
-    const QString weightShown = resultText(weight, forceText);
+    const StepTexts weightRow = weightStep(BodyMass, weightOf(BodyMass));
+    const QString& weightShown = weightRow.result;
 
     DrawLine(0, 40, 20, -1, 240, 35, DarkRed, QStringLiteral("BF"));
     label(80, 21, QStringLiteral("Fixed Support."), White);
@@ -453,7 +500,7 @@ void MotionForce::DrawWeight()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("Downward Force (Weight)"), true,
-                 num(BodyMass) + Times + QStringLiteral("9.81"), QStringLiteral("1000"), Equals + weightShown);
+                 weightRow.operands[0] + Times + weightRow.operands[1], weightRow.operands[2], Equals + weightShown);
 }
 
 // ---- Sub-topic 6: friction -------------------------------------------------------------------------
@@ -542,27 +589,21 @@ void MotionForce::DrawFrictionForce()
 
 namespace {
 
-// The stress of half a weight (N) on an area (cm²), to four decimal places
-// as its plain number with the unit, or the house rule's word.  The stress
-// is worked in full precision before it is rounded to the four places.
-QString stressText(double weight, double area)
+// The display text of a stress (N/cm²): four decimal places at most.
+QString stressShown(float stress)
+{
+    return ShortText(static_cast<float>(std::round(static_cast<double>(stress) * 10000) / 10000))
+           + QStringLiteral(" N/cm\u00B2");
+}
+
+// The step of the stress of half a weight (N) on an area (cm²), worked from
+// the true values; an area of nothing gives no stress.
+StepTexts stressStep(double weight, double area)
 {
     if (area == 0)
-        return undefinedText();
-    // Rounded as the exact value of the quotient lies: 0.01635 is held just
-    // below the half and gives 0.0163.  The product's rounding error decides
-    // a product that lands on a half.
-    const double stress = weight / 2 / area;
-    const double scaled = stress * 10000;
-    const double error = std::fma(stress, 10000.0, -scaled);
-    double tenThousandths = roundHalfEven(scaled);
-    if (std::fabs(scaled - std::trunc(scaled)) == 0.5 && error != 0)
-        tenThousandths = error > 0 ? std::ceil(scaled) : std::floor(scaled);
-    const double rounded = tenThousandths / 10000;
-    const SingleStep shown = singleStep(rounded);
-    if (!shown)
-        return outOfRangeText();
-    return ShortText(*shown) + QStringLiteral(" N/cm\u00B2");
+        return failedStep({numberText(static_cast<float>(weight)), numberText(static_cast<float>(area))},
+                          undefinedText());
+    return step({weight, area}, [](const double* v) { return v[0] / 2 / v[1]; }, weight / 2 / area, stressShown);
 }
 
 } // namespace
@@ -572,10 +613,17 @@ void MotionForce::DrawStress()
     setCaption(subTopicCaption());
     const QString loadShown = massText(BodyMass / 2);
     const WorkedResult weight = weightOf(BodyMass);
-    const QString weightShown = resultText(weight, forceText);
-    const double fullWeight = BodyMass * Gravity / 1000;
-    const QString stressAShown = stressText(fullWeight, CrossSectionArea);
-    const QString stressBShown = stressText(fullWeight, CrossSectionArea / 2.0);
+    // The weight and the stresses worked from the mass and the area as
+    // typed, in full.
+    const double mass = typedValue(BodyMass);
+    const double typedArea = typedValue(CrossSectionArea);
+    const double fullWeight = mass * Gravity / 1000;
+    const StepTexts weightRow = weightStep(BodyMass, weight);
+    const QString& weightShown = weightRow.result;
+    const StepTexts stressA = stressStep(fullWeight, typedArea);
+    const StepTexts stressB = stressStep(fullWeight, typedArea / 2);
+    const QString& stressAShown = stressA.result;
+    const QString& stressBShown = stressB.result;
 
     DrawLine(0, 120, 50, -1, 380, 100, LightGrey, QStringLiteral("BF"));
     label(160, 20, QStringLiteral("Block of concrete weighing ") + massText(BodyMass), Black);
@@ -607,11 +655,11 @@ void MotionForce::DrawStress()
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 30, QStringLiteral("Downward Force (Weight)"), true,
-                 num(BodyMass) + Times + QStringLiteral("9.81"), QStringLiteral("1000"), Equals + weightShown);
+                 weightRow.operands[0] + Times + weightRow.operands[1], weightRow.operands[2], Equals + weightShown);
     const QString half = QStringLiteral(" \u00F7 2");
-    calcFraction(10, 70, QStringLiteral("Stress A"), true, resultNumber(weight) + half, num(CrossSectionArea),
+    calcFraction(10, 70, QStringLiteral("Stress A"), true, stressA.operands[0] + half, stressA.operands[1],
                  Equals + stressAShown);
-    calcFraction(10, 110, QStringLiteral("Stress B"), true, resultNumber(weight) + half, num(CrossSectionArea / 2),
+    calcFraction(10, 110, QStringLiteral("Stress B"), true, stressB.operands[0] + half, stressB.operands[1],
                  Equals + stressBShown);
 }
 
@@ -728,7 +776,22 @@ void MotionForce::DrawWorkEnergyPower()
     const WorkedResult energy = singleResult(WorkDistance / 100.0 * WorkForce);
     const WorkedResult power = energy ? quotientResult(*energy, WorkTime) : failedWith(energy);
     const WorkedResult required = power ? quotientResult(100.0 * *power, Efficiency) : failedWith(power);
-    const QString energyShown = resultText(energy, energyText);
+    // The work, the power and the power required worked from the values as
+    // typed, in full: the distance in metres.
+    const double force = typedValue(WorkForce);
+    const double metres = typedValue(WorkDistance) / 100;
+    const double trueEnergy = force * metres;
+    const StepTexts energyRow =
+        workedStep({typed(force), typed(metres)}, productOf, energy, trueEnergy, energyText);
+    StepTexts powerRow = trueRestatedStep({trueEnergy, typed(typedValue(WorkTime))}, quotientOf, power, powerText);
+    StepTexts requiredRow = trueRestatedStep({powerRow.trueResult, typed(typedValue(Efficiency))},
+                                             [](const double* v) { return v[0] * 100 / v[1]; }, required, powerText);
+    // A value that could not be worked out is carried on as its word.
+    if (!energy)
+        powerRow.operands[0] = energy.failure;
+    if (!power)
+        requiredRow.operands[0] = power.failure;
+    const QString& energyShown = energyRow.result;
 
     DrawLine(12, 60, 170, -1, 500, 170, LightGrey);
     DrawLine(0, 220, 135, -1, 330, 95, LightGrey, QStringLiteral("BF"));
@@ -752,22 +815,17 @@ void MotionForce::DrawWorkEnergyPower()
           DarkYellow, true);
     int16_t end = fraction(-20, 260, QStringLiteral("Calculated Power"), DarkMagenta, true, QStringLiteral("Work"),
                            QStringLiteral("Time Taken"), true);
-    label(end + 10, 260, equalsResult(power, powerText), DarkMagenta, true);
+    label(end + 10, 260, Equals + powerRow.shown, DarkMagenta, true);
     end = fraction(-20, 295, QStringLiteral("Power Required = Calculated Power \u00D7"), DarkBlue, false,
                    QStringLiteral("100"), QStringLiteral("Efficiency %"), true);
-    label(end + 10, 295, equalsResult(required, powerText), DarkBlue, true);
+    label(end + 10, 295, Equals + requiredRow.shown, DarkBlue, true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, QStringLiteral("Work = ") + num(WorkForce) + Times + num(WorkDistance / 100)
+    calcText(10, 25, QStringLiteral("Work = ") + energyRow.operands[0] + Times + energyRow.operands[1]
                          + QStringLiteral(" = Energy Used = ") + energyShown);
-    calcFraction(10, 60, QStringLiteral("Calculated Power"), true, resultNumber(energy), num(WorkTime),
-                 resultTail(power, powerText));
-    // The power carried on with the figures the step needs.
-    const QString powerCarried =
-        power && required
-            ? worked::operands<1>({*power}, [this](const std::array<double, 1>& p) { return p[0] * 100 / Efficiency; },
-                                   *required, worked::lastDigitInBase(resultText(required, powerText)))[0]
-            : resultNumber(power);
-    calcFraction(10, 95, QStringLiteral("Power Required = ") + powerCarried + QStringLiteral(" \u00D7"), false,
-                 QStringLiteral("100"), num(Efficiency), resultTail(required, powerText));
+    calcFraction(10, 60, QStringLiteral("Calculated Power"), true, powerRow.operands[0], powerRow.operands[1],
+                 power ? restatedTail(powerRow) : Equals + powerRow.result);
+    calcFraction(10, 95, QStringLiteral("Power Required = ") + requiredRow.operands[0] + QStringLiteral(" \u00D7"),
+                 false, QStringLiteral("100"), requiredRow.operands[1],
+                 required ? restatedTail(requiredRow) : Equals + requiredRow.result);
 }

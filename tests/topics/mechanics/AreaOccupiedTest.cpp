@@ -241,7 +241,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{3, {{0, "72.6"}}, {}, {"= 15038.05cm\u00B2"}},
         // Typed lengths are worked as typed, not as their rounded texts.
         TypedCase{3, {{1, "0.744"}}, {}, {"Area within B = pi \u00D7 0.744\u00B2 = 1.74cm\u00B2"}},
-        TypedCase{5, {{1, "5.985"}, {0, "28"}}, {}, {"(28 \u00F7 2) \u00D7 5.985 = 83.79cm\u00B2"}}));
+        TypedCase{5, {{1, "5.985"}, {0, "28"}}, {}, {"(28 \u00F7 2) \u00D7 5.985 = 83.79cm\u00B2"}},
+        // The trapezium's area from the lengths as typed: 86279.855 is a
+        // half, rounded away from zero.
+        TypedCase{1, {{2, "9000"}, {0, "82.09"}, {1, "19"}}, {"Area = 8.63m\u00B2"},
+                  {"(82.09 + 9000) \u00D7 0.5 \u00D7 19 = 86279.86cm\u00B2"}}));
 
 // ---- Values that cannot be worked out -----------------------------------------
 

@@ -107,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{0, {{0, "40"}, {1, "3.456"}}, "3.456"},
         WorkedTypedCase{2, {{0, "0.23"}}, "= 0.12 = 0.12N"},
         WorkedTypedCase{11, {{1, "20"}}, "300 \u00D7 0.153846 = 46.15"},
-        WorkedTypedCase{12, {{0, "927"}}, "= 193.13 r.p.m."}));
+        WorkedTypedCase{12, {{0, "927"}}, "= 193.13 r.p.m."},
+        // The beam's forces and moments worked from the forces as typed,
+        // not from singles: F1 of 0.5396 gives a clockwise moment of
+        // 68.49504N m.
+        WorkedTypedCase{1, {{3, "0.5396"}}, "= 68.49504N m"},
+        WorkedTypedCase{1, {{3, "0.3767"}, {4, "1.8"}}, "= 3.42408N m"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, and the student is told so in the value-entry window, which

@@ -94,10 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                           "Applied Force AF = 1.30N", "= 2.45N", "= 0.53", "0.75"},
                          // The page shows the mass in kilograms, as the formula does.
                          {"Force of Gravitation FG = 0.25 \u00D7 9.81", "= 2.45N", "1.30", "2.45", "= 0.53"}},
+        // 2.4525N over two of 75cm² is 0.01635 N/cm² exactly: a half,
+        // rounded away from zero.
         SubTopicDefaults{7, "Stress.", {"Mass of Block", "Cross Sec A"}, {"250g", "75cm\u00B2"},
-                         {"Block of concrete weighing 250g", "125g", "= 0.0163 N/cm\u00B2", "= 0.0327 N/cm\u00B2",
+                         {"Block of concrete weighing 250g", "125g", "= 0.0164 N/cm\u00B2", "= 0.0327 N/cm\u00B2",
                           "= 2.45N"},
-                         {"2.45 \u00F7 2", "75", "37.50", "= 0.0163 N/cm\u00B2", "= 0.0327 N/cm\u00B2"}},
+                         {"2.453 \u00F7 2", "75", "37.50", "= 0.0164 N/cm\u00B2", "= 0.0327 N/cm\u00B2"}},
         SubTopicDefaults{8, "Strain.", {"Original Length", "Change"}, {"1.25m", "20cm"},
                          {"= 0.16", "extension", "compression", "Tensile force", "sf = shear force"},
                          {"20", "125", "= 0.16"}},
@@ -164,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 6, .button = 1, .typed = "5", .label = "5N", .worked = {"= 2.04"},
                   .drawn = {"Applied Force AF = 5N", "= 2.04"}},
         EntryCase{.subTopic = 7, .button = 1, .typed = "150", .label = "150cm\u00B2", .worked = {"75"},
-                  .drawn = {"= 0.0082 N/cm\u00B2", "= 0.0163 N/cm\u00B2"}}));
+                  .drawn = {"= 0.0082 N/cm\u00B2", "= 0.0164 N/cm\u00B2"}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------------------------
 
@@ -189,6 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{3, {{1, "1.215"}}, "1.215"},
                       WorkedTypedCase{4, {{0, "90"}}, "Distance covered = 18 \u00D7 5 = 90cm"},
                       WorkedTypedCase{4, {{4, "550"}}, "Momentum = 0.55 \u00D7 40 = 22kg m/s"},
+                      // The stresses worked from the weight in full and the
+                      // area as typed (1.11 / 2 / 2.20 gives 0.2523, not 0.2519).
+                      WorkedTypedCase{7, {{0, "113"}, {1, "4.4"}}, "= 0.2519 N/cm\u00B2"},
+                      WorkedTypedCase{7, {{1, "0.2"}, {0, "54.3"}}, "= 1.3317 N/cm\u00B2"},
+                      // The masses, the densities, the weight and the power
+                      // worked from the values as typed, carried values with
+                      // the figures their steps need.
+                      WorkedTypedCase{3, {{0, "0.15"}}, "= 2.70g/cm\u00B3"},
+                      WorkedTypedCase{3, {{1, "77.6"}, {0, "0.201"}}, "= 77.60g/cm\u00B3"},
+                      WorkedTypedCase{5, {{0, "8.547"}}, "8.547 \u00D7 9.81"},
+                      WorkedTypedCase{9, {{0, "6920"}, {1, "0.078"}}, "= 119.95mW"},
+                      WorkedTypedCase{9, {{3, "0.248"}}, "0.248"},
+                      // A distance printed in km is worked in km, as typed.
+                      WorkedTypedCase{4, {{0, "100000000000"}}, "km"},
                       WorkedTypedCase{6, {{0, "112.5"}}, "0.1125"},
                       WorkedTypedCase{9, {{1, "7.7"}}, "Power Required"},
                       // The change as typed, and the weight with the figures µ needs.
