@@ -229,28 +229,12 @@ TEST_F(SlopeTranslationTest, NotesForEverySubTopic)
     EXPECT_TRUE(notesTexts()[2].endsWith("\u00F8 = tan-1(BC/AB)."));
 }
 
-} // namespace
-
-namespace {
-
-// Typed values whose labels ran into a line or another text; each case
-// types its values through the value-entry window.
-struct TypedClearCase {
-    int subTopic;
-    QList<QPair<int, QString>> entries; // value button, typed text
-};
-
-class SlopeTranslationTypedClearTest : public SlopeTranslationTest,
-                                       public ::testing::WithParamInterface<TypedClearCase> {};
+// Typed values whose texts ran into a line or another text.
+class SlopeTranslationTypedClearTest : public TypedClearTest<SlopeTranslationTest> {};
 
 TEST_P(SlopeTranslationTypedClearTest, TextsStayClear)
 {
-    const TypedClearCase& c = GetParam();
-    const FitRecording recording;
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterValue(window, button, typed)) << button;
-    EXPECT_EQ(shownFitFindings(window, QStringLiteral("SlopeTranslation"), c.subTopic), QStringList());
+    checkTextsStayClear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
