@@ -378,6 +378,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{9, {{1, "1000"}}},
         // A point at the grid's foot: its coordinates clear of the run's
         // label under it.
-        TypedClearCase{8, {{3, "-31.25"}}}));
+        TypedClearCase{8, {{3, "-31.25"}}},
+        // A point low on the grid: the turned line's run labelled clear of
+        // "-y" at the grid's foot.
+        TypedClearCase{7, {{0, "1.32"}, {1, "-8.5"}}},
+        TypedClearCase{7, {{0, "0.0188"}, {1, "-7.94"}}}));
 
 } // namespace
