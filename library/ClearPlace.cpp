@@ -1,5 +1,9 @@
 #include "library/ClearPlace.h"
 
+#include "library/DrawingState.h"
+#include "library/TextPrinting.h"
+#include "platform/PictureBox.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -73,6 +77,31 @@ QPointF firstClear(const Figure& figure, const std::vector<QPointF>& candidates,
             return c;
     }
     return candidates.empty() ? QPointF() : candidates.front();
+}
+
+QSizeF textSize(const QString& text)
+{
+    constexpr int16_t SizeCode = 8;
+    const double height = CurrentPicture && TextScaleY != 0 ? CurrentPicture->textHeight(text) / TextScaleY : 12;
+    return {static_cast<double>(MarkupWidth(text, SizeCode, false).value_or(0)), height};
+}
+
+QRectF pictureArea()
+{
+    if (!CurrentPicture || TextScaleY == 0)
+        return {};
+    return {0, 0, CurrentPicture->scaleWidth(), CurrentPicture->scaleHeight() / TextScaleY};
+}
+
+QPointF firstClearTopLeft(const Figure& figure, const std::vector<QPointF>& topLefts, QSizeF size,
+                          const QRectF& within)
+{
+    const QPointF half(size.width() / 2, size.height() / 2);
+    std::vector<QPointF> centres;
+    centres.reserve(topLefts.size());
+    for (const QPointF& topLeft : topLefts)
+        centres.push_back(topLeft + half);
+    return firstClear(figure, centres, size, within) - half;
 }
 
 } // namespace clearplace

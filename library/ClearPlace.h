@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 #include <vector>
 
 // Places for labels clear of a figure: a label goes to the first of a few
@@ -38,5 +39,16 @@ bool isClear(const Figure& figure, const QRectF& box);
 // and, when `within` is given, inside it; the first candidate when none is.
 QPointF firstClear(const Figure& figure, const std::vector<QPointF>& candidates, QSizeF size,
                    const QRectF& within = QRectF());
+
+// Texts placed by their top left corners, as labels print them.
+//
+// The box a text of size code 8 takes on CurrentPicture, in drawing units.
+QSizeF textSize(const QString& text);
+// CurrentPicture's drawing area, where a text stays whole; null without one.
+QRectF pictureArea();
+// The first candidate top left whose box of the size is clear of the
+// figure and, when `within` is given, inside it; the first when none is.
+QPointF firstClearTopLeft(const Figure& figure, const std::vector<QPointF>& topLefts, QSizeF size,
+                          const QRectF& within = QRectF());
 
 } // namespace clearplace

@@ -4,8 +4,11 @@
 #include "app/WindowTour.h"
 #include "platform/PictureBox.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 // Stroke logging for the fit check while a test steps a window, put back as
 // it was when the test ends.
@@ -39,3 +42,26 @@ inline QStringList shownFitFindings(Form* window, const QString& windowName, int
     stop.subTopic = subTopic;
     return shownFitFindings(stop);
 }
+
+// Values typed into a sub-topic, one (value button, typed text) each,
+// after which the window's texts must stand clear.
+struct TypedClearCase {
+    int subTopic;
+    QList<QPair<int, QString>> entries;
+};
+
+// A topic window's fixture with a table of such cases: each types its
+// values through the value-entry window and finds no fit finding.
+template <class WindowFixture>
+class TypedClearTest : public WindowFixture, public ::testing::WithParamInterface<TypedClearCase> {
+protected:
+    void checkTextsStayClear()
+    {
+        const TypedClearCase& c = this->GetParam();
+        const FitRecording recording;
+        ASSERT_NE(this->open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(this->enterValue(this->window, button, typed)) << button;
+        EXPECT_EQ(shownFitFindings(this->window, this->window->formName(), c.subTopic), QStringList());
+    }
+};

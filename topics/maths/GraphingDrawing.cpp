@@ -74,21 +74,34 @@ void runAndRise(QPointF p1, QPointF p2, float bottom, float left, const QString&
                                 5, riseLabel);
 }
 
+// The boxes the labels of runAndRise's dimensions may take, on the line
+// or just past it, whichever room the dimensions leave them.
+std::vector<QRectF> runAndRiseLabels(QPointF p1, QPointF p2, float bottom, float left, const QString& runLabel,
+                                     const QString& riseLabel)
+{
+    const QSizeF run = clearplace::textSize(runLabel);
+    const QSizeF rise = clearplace::textSize(riseLabel);
+    const double runMiddle = (p1.x() + p2.x()) / 2;
+    const double riseLow = std::max(p1.y(), p2.y());
+    const double riseLabelY = riseLow - ((std::fabs(p1.y() - p2.y()) - 15) / 2 + 13);
+    const QRectF runBox(runMiddle - run.width() / 2, bottom - 6, run.width(), run.height() + 9);
+    const QRectF riseBox(left - rise.width() / 2, riseLabelY, rise.width() * 1.5 + 4, rise.height());
+    const QRectF shortRiseBox(left + 4, riseLow - rise.height(), rise.width(), rise.height());
+    return {runBox.adjusted(-1, -1, 1, 1), riseBox.adjusted(-1, -1, 1, 1), shortRiseBox.adjusted(-1, -1, 1, 1)};
+}
+
 // A point's coordinates beside it: right-aligned above and left of it, or
 // at the first other place about it whose box is clear of the lines and
 // of the boxes taken; the box it takes is added to them.
 void pointCoordinates(QPointF p, const QString& text, int32_t colour, const std::vector<clearplace::Segment>& lines,
                       std::vector<QRectF>& taken)
 {
-    const double height = CurrentPicture && TextScaleY != 0 ? CurrentPicture->textHeight(text) / TextScaleY : 14;
-    const QSizeF size(MarkupWidth(text, worked::TextSize, false).value_or(0), height);
-    const QPointF half(size.width() / 2, size.height() / 2);
-    std::vector<QPointF> centres;
+    const QSizeF size = clearplace::textSize(text);
+    std::vector<QPointF> topLefts;
     for (const double dy : {-15.0, 4.0, -30.0, 18.0, -45.0, 32.0})
         for (const double x : {p.x() - 10 - size.width(), p.x() + 10, p.x() - 40 - size.width(), p.x() + 40})
-            centres.push_back(QPointF(x, p.y() + dy) + half);
-    const clearplace::Figure figure{lines, {}, taken};
-    const QPointF at = clearplace::firstClear(figure, centres, size) - half;
+            topLefts.push_back({x, p.y() + dy});
+    const QPointF at = clearplace::firstClearTopLeft({lines, {}, taken}, topLefts, size);
     grounded::label(Int16(at.x()), Int16(at.y()), text, colour);
     taken.push_back(QRectF(at, size).adjusted(-1, -1, 1, 1));
 }
@@ -289,23 +302,37 @@ void Graphing::DrawPointGradient()
     DrawSmallDot(Int16(px), Int16(py), 1);
 
     const PointGradient g = pointGradientOf(angle);
-    const QString run = fn(g.run);
-    const QString rise = fn(g.rise);
+    // The gradient is the rise over the run, worked from their true
+    // lengths; each prints with the figures the quotient needs.
+    constexpr double Length = 102.0 / 12.0;
+    const double trueRun = std::fabs(Length * cosDegrees(angle));
+    const double trueRise = std::fabs(Length * sinDegrees(angle));
+    const worked::StepTexts quotient = g.gradient
+        ? worked::step({worked::Operand(trueRise, fn), worked::Operand(trueRun, fn)},
+                       [](const double* v) { return v[0] / v[1]; }, trueRise / trueRun, fn)
+        : worked::failedStep({fn(g.rise), fn(g.run)}, g.gradient.failure);
+    const QString run = quotient.operands[1];
+    const QString rise = quotient.operands[0];
     // The dimensions stand below or above the run and beside the rise, on
     // the side away from the line.
     const bool upper = angle <= 180;
     const bool right = angle <= 90 || angle > 270;
     const float runStart = f(std::min(a.x(), b.x()));
-    grounded::horizontalDimension(runStart, f(b.y()) + (upper ? 10.0f : -10.0f), f(std::fabs(a.x() - b.x()) / 2), 9,
-                                  run);
+    // Below the grid's foot the run's label would run into "-y": there the
+    // dimension stands on the run's other side.
+    const QSizeF runSize = clearplace::textSize(run);
+    const float runHalf = f(std::fabs(a.x() - b.x()) / 2);
+    const QRectF runLabel(runStart + runHalf - runSize.width() / 2, b.y() + 4, runSize.width(), runSize.height() + 9);
+    const bool underRunClear = !runLabel.intersects(QRectF(290, 308, 20, 18));
+    const float runY = f(b.y()) + (upper && underRunClear ? 10.0f : -10.0f);
+    grounded::horizontalDimension(runStart, runY, runHalf, 9, run);
     const float lower = f(std::max(a.y(), b.y()));
     grounded::verticalDimension(f(a.x()) + (right ? 10.0f : -10.0f), lower, f(std::fabs(a.y() - b.y()) / 2 - 8), 9,
                                 rise);
 
     // The gradient is the tangent of the angle: positive where the line
     // rises to the right, negative where it falls; an upright line has none.
-    const QString ratio = g.gradient ? (*g.gradient < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
-                                           fn(std::fabs(*g.gradient))
+    const QString ratio = g.gradient ? (*g.gradient < 0 ? QStringLiteral("-") : QStringLiteral("+")) + quotient.result
                                      : g.gradient.failure;
     RotateControls{UpDown1, Label1, Label2}.showAngle(angle);
 
@@ -318,7 +345,13 @@ void Graphing::DrawPointGradient()
     label(400, 380, QStringLiteral("slope downward.  Angle is the slope of the line."), 0, false, 7);
 
     CalculationsPage page(*this, 148);
-    worked::calcFraction(10, 25, QStringLiteral("Gradient"), true, rise, run, QStringLiteral(" = ") + ratio);
+    // A falling line's gradient is the rise over the run taken negative.
+    if (g.gradient && *g.gradient < 0) {
+        const int16_t end = worked::calcFraction(10, 25, QStringLiteral("Gradient = -("), false, rise, run);
+        worked::calcText(end + 5, 25, QStringLiteral(") = ") + ratio);
+    } else {
+        worked::calcFraction(10, 25, QStringLiteral("Gradient"), true, rise, run, QStringLiteral(" = ") + ratio);
+    }
 }
 
 void Graphing::DrawCurveGradient()
@@ -376,12 +409,15 @@ void Graphing::DrawCurveGradient()
     lines.push_back({{riseAt, p1.y()}, {riseAt, p2.y()}});
     for (int x = -120; x < 120; x += 4)
         lines.push_back({{295.0 + x, 164 + 97 - x * x / 100.0}, {299.0 + x, 164 + 97 - (x + 4) * (x + 4) / 100.0}});
+    const QString runText = fn(std::fabs(PointX1 - PointX2));
     std::vector<QRectF> taken{{292, 3, 18, 14}, {292, 310, 18, 14}, {128, 140, 18, 46}, {447, 156, 18, 14}};
+    for (const QRectF& box : runAndRiseLabels(p1, p2, 290, riseAt, runText, riseText))
+        taken.push_back(box);
     pointCoordinates(p1, coordinates(x1, y1), 4, lines, taken);
     pointCoordinates(p2, coordinates(x2, y2), 2, lines, taken);
     projections(p1, 290, riseAt);
     projections(p2, 290, riseAt);
-    runAndRise(p1, p2, 290, riseAt, fn(std::fabs(PointX1 - PointX2)), riseText);
+    runAndRise(p1, p2, 290, riseAt, runText, riseText);
 
     const QString runLabel = firstRight ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1");
     const QString riseLabel = firstRight ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
@@ -409,6 +445,41 @@ void Graphing::DrawCurveGradient()
 
 namespace {
 
+// The day's travel from 9:00, drawn from (51, 308).
+const QString DayTravel = QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28");
+
+// The letters that name the day's stages, each at its place beside the
+// travel graph or at the first place near it clear of the graph, the line
+// through the two points and their projections.  A capital's box is taken
+// from its letter's height: the lines may pass above and below it.
+void stageLetters(std::vector<clearplace::Segment> lines)
+{
+    const QPointF day[] = {{51, 308}, {111, 258}, {171, 238}, {231, 158}, {291, 158},
+                           {351, 113}, {411, 73}, {471, 48}, {531, 20}};
+    for (std::size_t k = 1; k < std::size(day); ++k)
+        lines.push_back({day[k - 1], day[k]});
+    const struct {
+        const char* name;
+        QPointF at;
+    } letters[] = {{"A", {200, 210}}, {"B", {235, 160}}, {"C", {295, 155}}, {"D", {420, 80}}};
+    constexpr double Above = 4; // the room over a capital in its text box
+    constexpr double Below = 2;
+    const QPointF offsets[] = {{0, 0},   {0, 14},   {0, -14},  {14, 0},  {-14, 0}, {14, 14},
+                               {-14, -14}, {14, -14}, {-14, 14}, {0, 28}, {0, -28}};
+    std::vector<QRectF> taken;
+    for (const auto& letter : letters) {
+        const QString text = QString::fromLatin1(letter.name);
+        const QSizeF box = clearplace::textSize(text);
+        const QSizeF capital(box.width(), box.height() - Above - Below);
+        std::vector<QPointF> topLefts;
+        for (const QPointF& offset : offsets)
+            topLefts.push_back(letter.at + offset + QPointF(0, Above));
+        const QPointF at = clearplace::firstClearTopLeft({lines, {}, taken}, topLefts, capital) - QPointF(0, Above);
+        grounded::label(Int16(at.x()), Int16(at.y()), text, 1);
+        taken.push_back(QRectF(at, box));
+    }
+}
+
 // A clock time and a mileage on the graph: 9:00 and 0 miles at (51, 308),
 // an hour 60 units across, 10 miles 12 units up.
 QPointF journeyPoint(float time, float miles)
@@ -423,10 +494,6 @@ void Graphing::DrawDistanceTimeGrid(const QString& title)
     DrawNumberedGrid(QStringLiteral("Distance"), 240, title);
     for (int h = 9; h <= 17; ++h)
         label(60 * h - 500, 310, QString::number(h * 100), 1);
-    grounded::label(200, 210, QStringLiteral("A"), 1);
-    grounded::label(235, 160, QStringLiteral("B"), 1);
-    grounded::label(295, 155, QStringLiteral("C"), 1);
-    grounded::label(420, 80, QStringLiteral("D"), 1);
     label(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4);
     label(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1);
     rightAligned(375, 330, QStringLiteral("Time - Hours (working day)"), 1, true);
@@ -435,24 +502,37 @@ void Graphing::DrawDistanceTimeGrid(const QString& title)
 void Graphing::DrawDistanceTimeGraph()
 {
     DrawDistanceTimeGrid(QString());
-    DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
+    DrawCommands(51, 308, DayTravel);
     const QPointF p1 = journeyPoint(PointX1, PointY1);
     const QPointF p2 = journeyPoint(PointX2, PointY2);
     twoPoints(p1, p2, QRectF(QPointF(50, 20), QPointF(531, 308)));
     projections(p1, 290, 100);
     projections(p2, 290, 100);
-    const float hours = static_cast<float>(std::fabs(p1.x() - p2.x()) / 60);
-    const float miles = std::fabs(PointY1 - PointY2);
-    runAndRise(p1, p2, 290, 100, fn(hours), fn(miles));
-
+    // The speed from the true hours and miles between the times and
+    // mileages as typed; each prints with the figures the quotient needs,
+    // on the graph as in the working.
+    const double hours = std::fabs(clockMinutes(PointX2) - clockMinutes(PointX1)) / 60;
+    const double miles = std::fabs(static_cast<double>(PointY2) - PointY1);
     const WorkedResult speed = averageSpeedOf(PointX1, PointX2, PointY1, PointY2);
-    const QString s = speed ? QStringLiteral(" = ") + fd(*speed) + QStringLiteral(" m.p.h.")
+    const worked::StepTexts quotient = speed
+        ? worked::step({worked::Operand(miles, fn), worked::Operand(hours, fn)},
+                       [](const double* v) { return v[0] / v[1]; }, miles / hours, fd)
+        : worked::failedStep({fn(static_cast<float>(miles)), fn(static_cast<float>(hours))}, speed.failure);
+    runAndRise(p1, p2, 290, 100, quotient.operands[1], quotient.operands[0]);
+    stageLetters({{p1 + (p1 - p2), p2 - (p1 - p2)},
+                  {p1, {p1.x(), 290}},
+                  {p2, {p2.x(), 290}},
+                  {p1, {100, p1.y()}},
+                  {p2, {100, p2.y()}},
+                  {{p1.x(), 290}, {p2.x(), 290}},
+                  {{100, p1.y()}, {100, p2.y()}}});
+    const QString s = speed ? QStringLiteral(" = ") + quotient.result + QStringLiteral(" m.p.h.")
                             : QStringLiteral(" = ") + speed.failure;
     const int16_t x = fraction(320, 370, QStringLiteral("Speed"), 6, true, QStringLiteral("Distance in miles"),
                                QStringLiteral("Time in hours"));
     label(x + 10, 370, s, 6);
 
     CalculationsPage page(*this, 148);
-    worked::calcFraction(10, 25, QStringLiteral("Speed"), true, fn(miles) + QStringLiteral(" miles"),
-                         fn(hours) + QStringLiteral(" hours"), s);
+    worked::calcFraction(10, 25, QStringLiteral("Speed"), true, quotient.operands[0] + QStringLiteral(" miles"),
+                         quotient.operands[1] + QStringLiteral(" hours"), s);
 }

@@ -53,6 +53,13 @@ void cornerMark(QPointF corner, float strokeTop = 5)
     DrawLine(0, static_cast<float>(corner.x()), static_cast<float>(corner.y() - strokeTop), 0, 0, 10, 13);
 }
 
+// Where a corner's label starts on its box: just under the corner, so
+// that the corner's mark runs above its letters.
+QPointF underCorner(QPointF corner)
+{
+    return {corner.x(), corner.y() + 2};
+}
+
 // A box from its upper-left corner, `width` by `height` grid units.
 void gridBox(QPointF upperLeft, int16_t width, int16_t height, int16_t style, int32_t colour, const char* mode,
              float unit)
@@ -68,6 +75,9 @@ struct GridBox {
     int16_t width, height;
 };
 
+// The left edge of the translation and reflection grid.
+constexpr int16_t BoxGridLeft = 50;
+
 // The spacing of the translation and reflection grid: 12 pixels a unit, or
 // less where a box (with its corner's label below it) would otherwise reach
 // past the picture's edges from the origin at (196, originY).
@@ -78,20 +88,39 @@ float boxGridUnit(float originY, std::initializer_list<GridBox> boxes)
         return GridUnit;
     constexpr double Margin = 10;
     constexpr double LabelBelow = 15;
-    const double originX = 196;
+    const double originX = BoxGridLeft + 146;
     const double originDown = originY * ScaleY; // pixels from the top
-    double left = 12, right = 12, up = 12, down = 12; // the grid itself
+    double left = 0, right = 0, up = 0, down = 0; // how far the boxes reach, in grid units
     for (const GridBox& box : boxes) {
         left = std::max(left, -static_cast<double>(box.x));
         right = std::max(right, static_cast<double>(box.x) + box.width);
         up = std::max(up, static_cast<double>(box.y));
         down = std::max(down, static_cast<double>(box.height) - box.y);
     }
+    // The boxes end short of the grid's names, which stand where they stand
+    // at the usual spacing: "-x" and "+x" beside the grid, "+y" and "-y"
+    // above and below it.  A corner's mark reaches 5 units left of and
+    // above its box.
+    constexpr double MarkReach = 5;
+    const QSizeF yName = clearplace::textSize(QStringLiteral("+y"));
+    const double minusXEnds = BoxGridLeft - 18 + clearplace::textSize(QStringLiteral("-x")).width() + 1;
+    const double plusXStarts = BoxGridLeft + 297 - 1;
+    const double plusYEnds = (3 + yName.height()) * ScaleY + 1;
+    const double minusYStarts = 248 * ScaleY - 1;
+    const double roomLeft = originX - Margin;
+    const double roomRight = picture->scaleWidth() - originX - Margin;
+    const double roomUp = originDown - Margin;
+    const double roomDown = picture->scaleHeight() - originDown - Margin - LabelBelow;
+    constexpr double Grid = 12; // the grid's own reach each way
     const std::optional<float> fits = mensuration::scaleWithin(
-        {{originX - Margin, left},
-         {picture->scaleWidth() - originX - Margin, right},
-         {originDown - Margin, up},
-         {picture->scaleHeight() - originDown - Margin - LabelBelow, down}});
+        {{roomLeft, Grid},
+         {roomRight, Grid},
+         {roomUp, Grid},
+         {roomDown, Grid},
+         {std::min(roomLeft, originX - minusXEnds - MarkReach), left},
+         {std::min(roomRight, plusXStarts - originX), right},
+         {std::min(roomUp, originDown - plusYEnds - MarkReach * ScaleY), up},
+         {std::min(roomDown, minusYStarts - originDown), down}});
     return std::min(GridUnit, fits.value_or(GridUnit));
 }
 
@@ -121,7 +150,9 @@ GradientSteps gradientSteps(float distance, float height, const SlopeTranslation
     if (!g.gradient || !g.angle)
         return s;
     const double sign = falling ? -1 : 1;
-    const double gradient = sign * static_cast<double>(height) / distance;
+    const double typedHeight = TypedDecimal(height);
+    const double typedDistance = TypedDecimal(distance);
+    const double gradient = sign * typedHeight / typedDistance;
     const double degrees = std::atan(gradient) * (180 / std::numbers::pi);
     const worked::StepTexts angle = worked::step(
         {worked::Operand(gradient, fd)}, [](const double* v) { return std::atan(v[0]) * (180 / std::numbers::pi); },
@@ -130,7 +161,7 @@ GradientSteps gradientSteps(float distance, float height, const SlopeTranslation
     s.angle = TrimBlanks(angle.result);
     const QString carried = s.gradient;
     const worked::StepTexts quotient = worked::step(
-        {worked::typed(height, fn), worked::typed(distance, fn)},
+        {worked::typed(typedHeight, fn), worked::typed(typedDistance, fn)},
         [sign](const double* v) { return sign * v[0] / v[1]; }, gradient,
         [carried](float) { return carried; });
     s.height = quotient.operands[0];
@@ -293,13 +324,6 @@ void SlopeTranslation::DrawNegativeGradient()
 
 namespace {
 
-// A text's box with its top left at a point, as label prints it.
-QRectF textBox(QPointF topLeft, const QString& text)
-{
-    const double height = CurrentPicture && TextScaleY != 0 ? CurrentPicture->textHeight(text) / TextScaleY : 12;
-    return {topLeft, QSizeF(MarkupWidth(text, worked::TextSize, false).value_or(0), height)};
-}
-
 // A grid point's label at the first of its places (`first`, then above
 // right, above left, below right and below left of the point) whose box is
 // clear of the lines, the boxes taken and inside the picture; the box it
@@ -307,24 +331,13 @@ QRectF textBox(QPointF topLeft, const QString& text)
 QPointF pointLabelPlace(QPointF point, QPointF first, const QString& text, std::vector<QRectF>& taken,
                         const std::vector<clearplace::Segment>& lines = {})
 {
-    const QRectF box = textBox({}, text);
-    const QSizeF size = box.size();
-    const QPointF half(size.width() / 2, size.height() / 2);
-    std::vector<QPointF> centres{first + half};
-    for (const QPointF& topLeft : {QPointF(point.x() + 5, point.y() - 10 - size.height() / 2),
-                                   QPointF(point.x() - 5 - size.width(), point.y() - 10 - size.height() / 2),
-                                   QPointF(point.x() + 5, point.y() + 4),
-                                   QPointF(point.x() - 5 - size.width(), point.y() + 4),
-                                   QPointF(point.x() + 5, point.y() + 16),
-                                   QPointF(point.x() - 5 - size.width(), point.y() + 16),
-                                   QPointF(point.x() + 5, point.y() - 24 - size.height() / 2),
-                                   QPointF(point.x() - 5 - size.width(), point.y() - 24 - size.height() / 2)})
-        centres.push_back(topLeft + half);
-    const clearplace::Figure figure{lines, {}, taken};
-    const QRectF within = CurrentPicture && TextScaleY != 0
-        ? QRectF(0, 0, CurrentPicture->scaleWidth(), CurrentPicture->scaleHeight() / TextScaleY)
-        : QRectF();
-    const QPointF at = clearplace::firstClear(figure, centres, size, within) - half;
+    const QSizeF size = clearplace::textSize(text);
+    std::vector<QPointF> topLefts{first};
+    for (const double dy : {-10 - size.height() / 2, 4.0, 16.0, -24 - size.height() / 2}) {
+        topLefts.push_back({point.x() + 5, point.y() + dy});
+        topLefts.push_back({point.x() - 5 - size.width(), point.y() + dy});
+    }
+    const QPointF at = clearplace::firstClearTopLeft({lines, {}, taken}, topLefts, size, clearplace::pictureArea());
     taken.push_back(QRectF(at, size).adjusted(-1, -1, 1, 1));
     return at;
 }
@@ -333,7 +346,9 @@ void pointLabel(QPointF point, QPointF first, const QString& text, int32_t colou
                 const std::vector<clearplace::Segment>& lines = {})
 {
     const QPointF at = pointLabelPlace(point, first, text, taken, lines);
-    grounded::label(Int16(at.x()), Int16(at.y()), text, colour);
+    // On a white clearing of its whole box: the grid's lines stop short of
+    // the brackets' tips too.
+    worked::labelOnClearing(Int16(at.x()), Int16(at.y()), text, colour, 15);
 }
 
 // The four sides of a box on the grid, `width` by `height` units wide and
@@ -371,12 +386,14 @@ std::vector<QRectF> SlopeTranslation::DrawCoordinateGrid(int16_t left, float uni
     std::vector<QRectF> names;
     const auto name = [&names](Int16 x, Int16 y, const QString& text, int32_t colour) {
         label(x, y, text, colour);
-        names.push_back(textBox(QPointF(x, y), text).adjusted(-1, -1, 1, 1));
+        names.push_back(QRectF(QPointF(x, y), clearplace::textSize(text)).adjusted(-1, -1, 1, 1));
     };
-    name(left + 145, Int16(3 + inY), QStringLiteral("+y"), 4);
-    name(left + 145, Int16(248 - inY), QStringLiteral("-y"), 4);
-    name(Int16(left - 18 + inX), 125, QStringLiteral("-x"), 1);
-    name(Int16(left + 297 - inX), 125, QStringLiteral("+x"), 1);
+    // The names stay where they stand at the usual spacing, clear of boxes
+    // that reach past a closer grid (boxGridUnit).
+    name(left + 145, 3, QStringLiteral("+y"), 4);
+    name(left + 145, 248, QStringLiteral("-y"), 4);
+    name(left - 18, 125, QStringLiteral("-x"), 1);
+    name(left + 297, 125, QStringLiteral("+x"), 1);
     return names;
 }
 
@@ -419,14 +436,14 @@ void SlopeTranslation::DrawLineSlope()
     // Each distance from the points as typed, and the slope from the true
     // distances, their figures carried as the slope's step needs them.
     const auto distance = [](float to, float from) {
-        return worked::step({worked::typed(to, fd), worked::typed(from, fd)},
+        return worked::step({worked::typed(TypedDecimal(to), fd), worked::typed(TypedDecimal(from), fd)},
                             [](const double* v) { return std::fabs(v[0] - v[1]); },
-                            std::fabs(static_cast<double>(to) - from), fn);
+                            std::fabs(TypedDecimal(to) - TypedDecimal(from)), fn);
     };
     const worked::StepTexts rise = distance(PointY2, PointY1);
     const worked::StepTexts run = distance(PointX2, PointX1);
-    const double trueRise = std::fabs(static_cast<double>(PointY2) - PointY1);
-    const double trueRun = std::fabs(static_cast<double>(PointX2) - PointX1);
+    const double trueRise = std::fabs(TypedDecimal(PointY2) - TypedDecimal(PointY1));
+    const double trueRun = std::fabs(TypedDecimal(PointX2) - TypedDecimal(PointX1));
     const worked::StepTexts quotient = s.slope
         ? worked::step({worked::Operand(trueRise, fn), worked::Operand(trueRun, fn)},
                        [](const double* v) { return v[0] / v[1]; }, trueRise / trueRun, fd)
@@ -477,17 +494,17 @@ std::vector<clearplace::Segment> axesAndBoxes(int16_t left, const std::vector<QR
 std::vector<QRectF> SlopeTranslation::DrawStartBox(int32_t sizeColour, float originY, float unit,
                                                    const std::vector<QRectF>& otherBoxes)
 {
-    std::vector<QRectF> taken = DrawCoordinateGrid(50, unit);
+    std::vector<QRectF> taken = DrawCoordinateGrid(BoxGridLeft, unit);
     label(410, 20, QStringLiteral("Start position x = ") + fd(BoxStartX), 9, true);
     label(410, 40, QStringLiteral("Start position y = ") + fd(BoxStartY), 9, true);
     label(410, 60, QStringLiteral("Box height = ") + fd(BoxHeight), sizeColour, true);
     label(410, 80, QStringLiteral("Box width = ") + fd(BoxWidth), sizeColour, true);
-    const QPointF s = gridPoint(50, originY, BoxStartX, BoxStartY, unit);
+    const QPointF s = gridPoint(BoxGridLeft, originY, BoxStartX, BoxStartY, unit);
     gridBox(s, BoxWidth, BoxHeight, 0, 9, "BF", unit);
     // On the box's own colour where the label runs on past a narrow box; the
     // corner's mark goes over it.
     const QString startName = pair(fd(BoxStartX), fd(BoxStartY));
-    const QPointF at = pointLabelPlace(s, s, startName, taken, axesAndBoxes(50, otherBoxes));
+    const QPointF at = pointLabelPlace(s, underCorner(s), startName, taken, axesAndBoxes(BoxGridLeft, otherBoxes));
     worked::labelOnClearing(Int16(at.x()), Int16(at.y()), startName, 14, 9);
     cornerMark(s);
     return taken;
@@ -500,14 +517,21 @@ void SlopeTranslation::DrawTranslation()
     const float unit = boxGridUnit(GridOriginY, {{static_cast<float>(BoxStartX), static_cast<float>(BoxStartY),
                                                   BoxWidth, BoxHeight},
                                                  {tx, ty, BoxWidth, BoxHeight}});
-    DrawStartBox(4, GridOriginY, unit);
+    const QSizeF boxSize(unit * BoxWidth, unit * BoxHeight / ScaleY);
+    const QPointF t = gridPoint(BoxGridLeft, GridOriginY, tx, ty, unit);
+    const QRectF start(gridPoint(BoxGridLeft, GridOriginY, BoxStartX, BoxStartY, unit), boxSize);
+    const QRectF translated(t, boxSize);
+    std::vector<QRectF> taken = DrawStartBox(4, GridOriginY, unit, {translated});
     label(410, 100, QStringLiteral("Translated amount x1 = ") + fd(PointX2), 12, true);
     label(410, 120, QStringLiteral("Translated amount y1 = ") + fd(PointY2), 12, true);
-    const QPointF t = gridPoint(50, GridOriginY, tx, ty, unit);
     gridBox(t, BoxWidth, BoxHeight, 0, 4, "BF", unit);
     label(410, 140, QStringLiteral("Translated Position  x + x1 = ") + fd(tx), 2, true);
     label(410, 160, QStringLiteral("Translated Position  y + y1 = ") + fd(ty), 2, true);
-    worked::labelOnClearing(Int16(t.x()), Int16(t.y()), pair(fn(tx), fn(ty)), 14, 4);
+    // The translated corner's label on its own box's corner, or near it
+    // clear of the start box, its label and the grid's names.
+    const QString translatedName = pair(fn(tx), fn(ty));
+    const QPointF at = pointLabelPlace(t, underCorner(t), translatedName, taken, axesAndBoxes(BoxGridLeft, {start}));
+    worked::labelOnClearing(Int16(at.x()), Int16(at.y()), translatedName, 14, 4);
     cornerMark(t);
     label(350, 260, QStringLiteral("All the points are translated to other points"), 6, true, 7);
     label(350, 274, QStringLiteral("in the same direction by the same amount."), 6, true, 7);
@@ -529,17 +553,17 @@ void SlopeTranslation::DrawReflection()
     const float height = unit * BoxHeight / ScaleY;
     // In the y axis: the mirrored start corner is the image's upper right;
     // in the x axis, the image's lower left.
-    const QPointF m1 = gridPoint(50, OriginY, mx, BoxStartY, unit);
+    const QPointF m1 = gridPoint(BoxGridLeft, OriginY, mx, BoxStartY, unit);
     const QPointF m1Left(m1.x() - width, m1.y());
-    const QPointF m2 = gridPoint(50, OriginY, BoxStartX, my, unit);
+    const QPointF m2 = gridPoint(BoxGridLeft, OriginY, BoxStartX, my, unit);
     const QPointF m2Top(m2.x(), m2.y() - height);
     const QSizeF boxSize(width, height);
     const std::vector<QRectF> images{{m1Left, boxSize}, {m2Top, boxSize}};
     std::vector<QRectF> taken = DrawStartBox(5, OriginY, unit, images);
     // An image's label stands on its own box's corner (its clearing
     // covers the box's sides there): it keeps clear of the other boxes.
-    const QRectF start(gridPoint(50, OriginY, BoxStartX, BoxStartY, unit), boxSize);
-    const auto clearOf = [&](const QRectF& other) { return axesAndBoxes(50, {start, other}); };
+    const QRectF start(gridPoint(BoxGridLeft, OriginY, BoxStartX, BoxStartY, unit), boxSize);
+    const auto clearOf = [&](const QRectF& other) { return axesAndBoxes(BoxGridLeft, {start, other}); };
     gridBox(m1Left, BoxWidth, BoxHeight, 2, 12, "B", unit);
     cornerMark(m1);
     // Each image's corner label clear of the start's label, the grid's

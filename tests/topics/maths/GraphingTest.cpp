@@ -1,6 +1,7 @@
 #include "support/TopicWindowFixture.h"
 #include "support/FitFindings.h"
 
+#include "app/WorkedLineCheck.h"
 #include "contents/FormNumbers.h"
 #include "platform/Chart.h"
 #include "platform/TextFit.h"
@@ -335,5 +336,52 @@ TEST_F(GraphingTest, NotesForEverySubTopic)
             EXPECT_FALSE(paragraph.isEmpty()) << subTopic;
     }
 }
+
+// The false worked steps the window shows at a sub-topic as it stands.
+QStringList falseSteps(Graphing* window, int16_t position, int subTopic)
+{
+    const TourStop stop{window, window->formName(), QString(), position, subTopic, QStringLiteral("entered")};
+    QStringList found;
+    for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+        found << workedcheck::describe(fault);
+    return found;
+}
+
+// The turned line's gradient is its rise over its run at every angle the
+// arrows reach: the rise and run print with the figures the quotient needs
+// (at 2 degrees, 0.29665 / 8.4948 = 0.03492, not 0.30 / 8.49).
+TEST_F(GraphingTest, TheTurnedLinesGradientWorksOutAtEveryAngle)
+{
+    ASSERT_NE(open(7), nullptr);
+    const auto position = static_cast<int16_t>(firstPosition() + 7);
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        const QStringList found = falseSteps(window, position, 7);
+        ASSERT_TRUE(found.isEmpty()) << window->LineAngle << ": " << found.join(u'\n').toStdString();
+        window->turnGradientLine(1);
+    }
+}
+
+// Typed values whose texts ran into a line or another text.
+class GraphingTypedClearTest : public TypedClearTest<GraphingTest> {};
+
+TEST_P(GraphingTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, GraphingTypedClearTest,
+    ::testing::Values(
+        // A level line through the two points of the day, and one rising
+        // from the start: the stages' letters stand clear of them.
+        TypedClearCase{9, {{0, "2600"}}},
+        TypedClearCase{9, {{1, "1000"}}},
+        // A point at the grid's foot: its coordinates clear of the run's
+        // label under it.
+        TypedClearCase{8, {{3, "-31.25"}}},
+        // A point low on the grid: the turned line's run labelled clear of
+        // "-y" at the grid's foot.
+        TypedClearCase{7, {{0, "1.32"}, {1, "-8.5"}}},
+        TypedClearCase{7, {{0, "0.0188"}, {1, "-7.94"}}}));
 
 } // namespace

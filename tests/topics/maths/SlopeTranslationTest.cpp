@@ -133,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The distances from the points as typed, the slope from the
         // distances' true values.
         EntryCase{3, 2, "4.987", "4.987", {"Horizontal distance = 4.987 to 5 = 0.013", "12", "0.013", "= -923.08"},
-                  {"Slope of line = -923.08"}}));
+                  {"Slope of line = -923.08"}},
+        // The gradient from the height as typed: 8.565 / 20 is 0.42825,
+        // not the 0.4282 of the single 8.56499958.
+        EntryCase{0, 1, "8.565", "8.57cm", {"= 0.42825", "(0.42825) = 23.18\u00B0"}, {}}));
 
 TEST_F(SlopeTranslationTest, SlopeSignFollowsTheLine)
 {
@@ -225,5 +228,27 @@ TEST_F(SlopeTranslationTest, NotesForEverySubTopic)
     window->TheoryButton();
     EXPECT_TRUE(notesTexts()[2].endsWith("\u00F8 = tan-1(BC/AB)."));
 }
+
+// Typed values whose texts ran into a line or another text.
+class SlopeTranslationTypedClearTest : public TypedClearTest<SlopeTranslationTest> {};
+
+TEST_P(SlopeTranslationTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, SlopeTranslationTypedClearTest,
+    ::testing::Values(
+        // The start box against the y axis: its mirror image's label.
+        TypedClearCase{5, {{0, "-4"}}},
+        // A start near the origin: the images' labels clear of "+y" and "-y".
+        TypedClearCase{5, {{0, "-4"}, {2, "0.52"}, {1, "-0.029"}}},
+        TypedClearCase{5, {{0, "-0.4"}, {1, "-0.044"}}},
+        // A start low on the grid: the translated corner's label under its mark.
+        TypedClearCase{4, {{1, "-0.26"}}},
+        // A box translated past the grid's left edge: its corner's mark
+        // clear of "-x".
+        TypedClearCase{4, {{0, "-0.54"}, {1, "-0.06"}, {2, "4.4"}}}));
 
 } // namespace
