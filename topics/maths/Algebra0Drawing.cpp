@@ -59,6 +59,26 @@ void hint(int16_t x, int16_t y, const QString& text, int32_t colour)
     label(at, y, text, colour, false, FitSizeCode(at, {text}, 8, false, 6));
 }
 
+// The right edge texts must end before, in the current picture's units.
+double pictureRightEdge()
+{
+    return CurrentPicture ? CurrentPicture->scaleLeft() - TextOffsetX + std::abs(CurrentPicture->scaleWidth()) - 2
+                          : 700;
+}
+
+// The size, 10 or a size or two smaller, at which a named bold fraction
+// starting at x ends before `limit`.
+int16_t namedFractionSize(int16_t x, double limit, const QString& name, const QString& numerator,
+                          const QString& denominator)
+{
+    for (int16_t size = 10; size > 8; --size) {
+        const int width = MarkupWidth(name, size, true).value_or(0) + FractionWidth(size, true, numerator, denominator).value_or(0);
+        if (x + width <= limit)
+            return size;
+    }
+    return 8;
+}
+
 // A big unnamed fraction whose bar ends at x.
 void fractionEndingAt(int16_t x, int16_t y, const QString& numerator, const QString& denominator, int32_t colour)
 {
@@ -74,12 +94,14 @@ struct Side {
     int32_t colour;
     int32_t hintColour;
     int16_t hintDrop;
+    int16_t size = 10;
 };
 
 int16_t equationRow(const Side& side, int16_t y, const QString& left, const QString& right)
 {
-    bigRightAligned(side.column, y, left, side.colour);
-    return big(add(side.column, 5), y, right, side.colour);
+    int16_t width = -1;
+    PrintTextRightAligned(side.column, y, left, side.colour, side.size, width);
+    return label(add(side.column, 5), y, right, side.colour, true, side.size);
 }
 
 void equationRow(const Side& side, int16_t y, const QString& left, const QString& right, const QString& hintText)
@@ -246,17 +268,21 @@ void Algebra0::BalanceEquation()
         int16_t resultY;
         int16_t cancelledX;
         const char* cancelNote;
+        double end; // where the fraction must end: before the "=" or the picture's edge
     };
     const Expression expressions[] = {
-        {50, "Expression 1.", Blue, N1, N2, N3, N4, e1, 250, 135, "N1 and N4 cancel above and below the line."},
-        {400, "Expression 2.", Red, N5, N6, N7, N8, e2, 240, 485, "N5 and N8 cancel above and below the line."},
+        {50, "Expression 1.", Blue, N1, N2, N3, N4, e1, 250, 135, "N1 and N4 cancel above and below the line.", 315},
+        {400, "Expression 2.", Red, N5, N6, N7, N8, e2, 240, 485, "N5 and N8 cancel above and below the line.",
+         pictureRightEdge()},
     };
     const auto plain = [](const WorkedResult& e) { return e ? ShortText(*e) : e.failure; };
     for (const Expression& e : expressions) {
-        fraction(e.x, 200, QString::fromUtf8(e.name), e.colour, false,
-                 numberText(e.n1) + QStringLiteral(" \u00D7 (") + numberText(e.n2) + QStringLiteral(" + ")
-                     + numberText(e.n3) + QStringLiteral(")"),
-                 numberText(e.n4), true, 10);
+        const QString name = QString::fromUtf8(e.name);
+        const QString numerator = numberText(e.n1) + QStringLiteral(" \u00D7 (") + numberText(e.n2)
+                                  + QStringLiteral(" + ") + numberText(e.n3) + QStringLiteral(")");
+        const QString denominator = numberText(e.n4);
+        fraction(e.x, 200, name, e.colour, false, numerator, denominator, true,
+                 namedFractionSize(e.x, e.end, name, numerator, denominator));
         if (e.n1 != e.n4) {
             big(e.x, e.resultY, QStringLiteral("Result = ") + plain(e.value), e.colour);
         } else {
@@ -499,8 +525,7 @@ void Algebra0::ComplexEquation()
                                           Red));
 
     // The rows beside the list of values, their "=" in one column: at 300,
-    // or further right, as far as their right sides and hints leave room,
-    // where a long left side would run into the list.
+    // or further right where a long left side would run into the list.
     struct Row {
         int16_t y;
         QString left, right, hint;
@@ -522,30 +547,47 @@ void Algebra0::ComplexEquation()
         {140, L + ax + QStringLiteral(" - ") + N6t + ax + QStringLiteral(" = "),
          R + QStringLiteral(" + ") + N6t + ax + QStringLiteral(" - ") + N6t + ax,
          QStringLiteral("Subtract ") + N6t + ax + QStringLiteral(" from each side.")}};
-    int needed = 300;
-    int limit = 32767;
-    const double pictureRight =
-        CurrentPicture ? CurrentPicture->scaleLeft() - TextOffsetX + std::abs(CurrentPicture->scaleWidth()) - 2 : 700;
-    for (const Row& row : rows) {
-        needed = std::max(needed, namesEnd + 12 + MarkupWidth(row.left, 10, true).value_or(0));
-        const int hintWidth = row.hint.isEmpty() ? 0 : 20 + MarkupWidth(row.hint, 6, false).value_or(0);
-        limit = std::min(limit, static_cast<int>(pictureRight) - 5 - MarkupWidth(row.right, 10, true).value_or(0)
-                                    - hintWidth);
+    // The answer in the plain number text: .44, -.52, 1, .3333333.
+    const QString answerText = answer ? TrimBlanks(StandardText(*answer)) : answer.failure;
+    const Row lastRows[] = {
+        {165, C + ax + QStringLiteral(" = "), R, QStringLiteral("Cancel ") + N6t + ax + QStringLiteral(" from each side.")},
+        {235, QStringLiteral(" a = "), answerText, QStringLiteral("Best answer that will satisfy [a].")}};
+
+    // The rows keep clear of the list, a size or two smaller where the
+    // widest would otherwise run past the picture; a hint follows its row
+    // where it fits.
+    const double pictureRight = pictureRightEdge();
+    int16_t size = 10;
+    int column = 300;
+    for (;; --size) {
+        column = 300;
+        int widestRight = 0;
+        for (const Row& row : rows)
+            column = std::max(column, namesEnd + 12 + MarkupWidth(row.left, size, true).value_or(0));
+        for (const Row& row : rows)
+            widestRight = std::max<int>(widestRight, MarkupWidth(row.right, size, true).value_or(0));
+        for (const Row& row : lastRows)
+            widestRight = std::max<int>(widestRight, MarkupWidth(row.right, size, true).value_or(0));
+        if (size == 8 || column + 5 + widestRight <= pictureRight)
+            break;
     }
-    const auto column = static_cast<int16_t>(std::max(300, std::min(needed, limit)));
-    const Side side{column, DarkYellow, Blue, 3};
-    const Side lower{column, DarkYellow, Blue, 2};
+    const auto hintFits = [&](const Row& row) {
+        const int hintWidth = row.hint.isEmpty() ? 0 : 20 + MarkupWidth(row.hint, 6, false).value_or(0);
+        return column + 5 + MarkupWidth(row.right, size, true).value_or(0) + hintWidth <= pictureRight;
+    };
+    const Side side{static_cast<int16_t>(column), DarkYellow, Blue, 3, size};
+    const Side lower{static_cast<int16_t>(column), DarkYellow, Blue, 2, size};
+    const auto drawRow = [&](const Row& row) {
+        equationRow(row.y == 90 ? lower : side, row.y, row.left, row.right, hintFits(row) ? row.hint : QString());
+    };
     for (const Row& row : rows)
-        equationRow(row.y == 90 ? lower : side, row.y, row.left, row.right, row.hint);
-    equationRow(side, 165, C + ax + QStringLiteral(" = "), R,
-                QStringLiteral("Cancel ") + N6t + ax + QStringLiteral(" from each side."));
+        drawRow(row);
+    drawRow(lastRows[0]);
 
     fractionEndingAt(280, 200, C + ax, C, DarkYellow);
     const int16_t end = fraction(290, 200, QString(), DarkYellow, true, R, C, true, 10);
     hint(end, 203, QStringLiteral("Divide each side by ") + C + QStringLiteral(" and cancel L.H.S."), Blue);
-    // The answer in the plain number text: .44, -.52, 1, .3333333.
-    const QString answerText = answer ? TrimBlanks(StandardText(*answer)) : answer.failure;
-    equationRow(side, 235, QStringLiteral(" a = "), answerText, QStringLiteral("Best answer that will satisfy [a]."));
+    drawRow(lastRows[1]);
 
     label(10, 250, QStringLiteral("Note ") + N1t + QStringLiteral("a is the same as ") + N1t + ax + QStringLiteral("."),
           Black);

@@ -473,3 +473,32 @@ TEST_F(Algebra0Test, RedrawsQuickly)
 }
 
 } // namespace
+
+// Values at the low end of their range (-130) make the worked rows long:
+// they keep clear of the list of values and inside the picture, a size or
+// two smaller, and each balance expression ends before the "=" or the edge.
+class Algebra0TypedClearTest : public TypedClearTest<Algebra0Test> {};
+
+TEST_P(Algebra0TypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+namespace {
+
+// The same text typed into the first `buttons` value buttons.
+QList<QPair<int, QString>> allAt(int buttons, const QString& typed)
+{
+    QList<QPair<int, QString>> entries;
+    for (int button = 0; button < buttons; ++button)
+        entries.append({button, typed});
+    return entries;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    LowRangeEnds, Algebra0TypedClearTest,
+    ::testing::Values(TypedClearCase{7, allAt(2, QStringLiteral("-130"))}, TypedClearCase{7, allAt(3, QStringLiteral("-130"))},
+                      TypedClearCase{7, allAt(6, QStringLiteral("-130"))},
+                      TypedClearCase{1, allAt(8, QStringLiteral("-130"))}));
