@@ -4,11 +4,12 @@
 #include <cstring>
 
 // Only this file sees whether the program's layers were built with the
-// sanitizers, which slow the drawing they time.
+// sanitizers.  They make a redraw about four times slower; the limits leave
+// as much again for a busy machine.
 double timingFactor()
 {
 #ifdef TUTOR_SANITIZED
-    return 20.0;
+    return 10.0;
 #else
     return 1.0;
 #endif
