@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then either builds the program alone and starts
-# it ("run") or builds everything and runs every test ("test": a normal
-# build, a build with AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# short fuzzing run).
+# it ("run") or builds everything and runs every test ("test": one build with
+# AddressSanitizer and UndefinedBehaviorSanitizer on the program's layers,
+# every test, and a short fuzzing run).
 set -euo pipefail
 
 mode="${1:-test}"
@@ -15,7 +15,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 # g++'s, which more than halves the build; its runtime libraries serve the
 # sanitizers and the fuzzers.  hunspell with its British English dictionary
 # is the spelling test's dictionary; RapidCheck runs the property checks.  lld
-# links the sanitizer and fuzz builds.
+# links the sanitizer build.
 packages=(cmake make g++ clang libclang-rt-14-dev lld qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
           libgtest-dev librapidcheck-dev libbenchmark-dev ccache fonts-dejavu-core fonts-liberation fonts-comic-neue
           hunspell hunspell-en-gb)
@@ -45,43 +45,21 @@ install_missing() {
 export CXX="${CXX:-clang++}"
 
 # ccache: paths inside the checkout are hashed relative to it and the build
-# folder's own path is left out.  A precompiled header holds the absolute path
+# folder's own path is left out.  Depend mode takes a compile's headers from
+# the compiler's own dependency file instead of running the preprocessor once
+# more: a miss, as every compile is on a new machine, then costs next to
+# nothing over the compile, where the preprocessor added a quarter.  A precompiled header holds the absolute path
 # of its build folder, though, so only a build at the same path reuses the
-# objects compiled on one (see the sanitizer build below).
+# objects compiled on one.
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+export CCACHE_DEPEND=1
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
-# The sanitizer build is built and tested at the normal build's path, with the
-# normal build moved aside meanwhile: the tests' own objects compile with the
-# same flags in both builds, and the normal build's tests folder (objects,
-# their dependency records and the tests' precompiled header, which holds the
-# build folder's absolute path) is copied in, so that they are not compiled a
-# second time, with the compiler cache or without it.  Only the program's
-# libraries, the test timing object and the links are built again.
-normal_aside="$root/build.normal"
-restore_normal_build() {
-    [[ -d "$normal_aside" ]] || return 0
-    if [[ -d "$root/build" ]]; then
-        rm -rf "$root/build-sanitize"
-        mv "$root/build" "$root/build-sanitize"
-    fi
-    mv "$normal_aside" "$root/build"
-}
-move_sanitizer_build_in() {
-    mv "$root/build" "$normal_aside"
-    if [[ -d "$root/build-sanitize" ]]; then
-        mv "$root/build-sanitize" "$root/build"
-    fi
-    mkdir -p "$root/build"
-    rm -rf "$root/build/tests"
-    cp -a "$normal_aside/tests" "$root/build/tests"
-}
-
 # Wall time and CPU time (user + system of all child processes) of a stage.
 times_file="$(mktemp)"
-trap 'rm -f "$times_file"; restore_normal_build' EXIT
+trap 'rm -f "$times_file"' EXIT
 cpu_now() { # sets cpu_centiseconds; must run in this shell, not in $(...)
     times >"$times_file"
     local user sys
@@ -143,7 +121,6 @@ run_tests() { # run_tests DIR
 }
 
 install_missing
-restore_normal_build # after an interrupted run
 
 case "$mode" in
 run)
@@ -157,35 +134,34 @@ test)
     total_cpu=$cpu_centiseconds
     command -v ccache >/dev/null && ccache --zero-stats >/dev/null
 
-    # The program and its tests without line tables; the sanitizer and fuzz
-    # builds keep them, for the stack traces of what they find.
-    build "$root/build" -DTUTOR_LINE_TABLES=OFF
-    run_tests "$root/build"
-
+    # One build runs every test and the fuzzers: the program's layers (the
+    # platform layer, the drawing library, the shell, the contents and the
+    # script engine) carry AddressSanitizer, UndefinedBehaviorSanitizer and
+    # libFuzzer's coverage, with line tables for the stack traces of what
+    # they find; the windows are optimised and the tests' own code is not.
+    # Its own folder, so that it leaves the program's build alone.
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
     [[ -x "$symbolizer" ]] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    move_sanitizer_build_in
-    label=build-sanitize build "$root/build" -DTUTOR_SANITIZE=ON -DTUTOR_TOOLS=OFF
-    label=build-sanitize run_tests "$root/build"
-    restore_normal_build
+    check="$root/build-check"
+    build "$check" -DTUTOR_LINE_TABLES=OFF -DTUTOR_FUZZ=ON -DTUTOR_BENCH=OFF
+    run_tests "$check"
 
     fuzzers=(fuzz_pen_commands fuzz_leading_number fuzz_formatters fuzz_script)
-    CXX=clang++ build "$root/build-fuzz" -DTUTOR_FUZZ=ON -DTUTOR_BENCH=OFF -- "${fuzzers[@]}"
     # The fuzzers run side by side, as many at once as there are cores.
     stage_begin
     fuzz_failed=()
     running=()
     for target in "${fuzzers[@]}"; do
-        [[ -x "$root/build-fuzz/tools/$target" ]] || continue
+        [[ -x "$check/tools/$target" ]] || continue
         echo "Fuzzing $target"
         extra=()
         if [[ -f "$root/tools/fuzz/$target.dict" ]]; then
             extra=(-dict="$root/tools/fuzz/$target.dict" -max_len=4096)
         fi
-        QT_QPA_PLATFORM=offscreen "$root/build-fuzz/tools/$target" -max_total_time=20 -print_final_stats=0 "${extra[@]}" \
-            >"$root/build-fuzz/$target.log" 2>&1 &
+        QT_QPA_PLATFORM=offscreen "$check/tools/$target" -max_total_time=20 -print_final_stats=0 "${extra[@]}" \
+            >"$check/$target.log" 2>&1 &
         running+=("$!:$target")
         if ((${#running[@]} >= jobs)); then
             wait "${running[0]%%:*}" || fuzz_failed+=("${running[0]#*:}")
@@ -197,7 +173,7 @@ test)
     done
     for target in "${fuzz_failed[@]}"; do
         echo "Fuzzer $target failed:"
-        tail -40 "$root/build-fuzz/$target.log"
+        tail -40 "$check/$target.log"
     done
     stage_end "fuzzing"
     ((${#fuzz_failed[@]} == 0)) || exit 1

@@ -64,10 +64,6 @@ protected:
 
 TEST_P(FitCheckTest, EveryTextAndCaptionFitsAndEveryFigureStaysInItsPicture)
 {
-    // The other sizes run the same drawing code at other scales: the
-    // sanitizers learn nothing more from them, and they cost minutes there.
-    if (GetParam() != TourSize::Default && sanitizedBuild())
-        GTEST_SKIP() << "the default size alone under the sanitizers";
     int stops = 0;
     QStringList unfit;
     tourAllWindows(

@@ -253,10 +253,6 @@ protected:
 
 TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
 {
-    // The sanitizers learn nothing from reading texts that the fit tour
-    // has drawn there already.
-    if (sanitizedBuild())
-        GTEST_SKIP() << "the worked lines are read in the normal build";
     workedcheck::Report report;
     QMap<QString, QStringList> faultsByWindow;
     tourAllWindows(mainWindow(), registry(), [&](const TourStop& stop) {

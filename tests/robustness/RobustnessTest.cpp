@@ -362,7 +362,7 @@ protected:
         RecordProperty("typedStepsChecked", m_typedWorked.checked);
         RecordProperty("typedFalseSteps", static_cast<int>(m_typedWorked.falseSteps.size()));
         RecordProperty("typedFitFindings", static_cast<int>(m_typedFindings.size()));
-        if (m_rangeWindow.isEmpty() || sanitizedBuild())
+        if (m_rangeWindow.isEmpty())
             return;
         std::printf("typed values of %s: %d worked steps checked, %d false, %d not readable; %s\n",
                     qPrintable(m_rangeWindow), m_typedWorked.checked, static_cast<int>(m_typedWorked.falseSteps.size()),
@@ -469,10 +469,8 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
         const TourStop at{nullptr, name, QString(), position, fixedSubTopicOfPosition(position), {}};
         exerciseRangeEnds(window, where, at);
         const auto reopen = [&] { return openContentsPosition(registry(), static_cast<int16_t>(position)); };
-        if (!sanitizedBuild()) {
-            typeOrdinaryValues(window, where, at, reopen);
-            window = reopen();
-        }
+        typeOrdinaryValues(window, where, at, reopen);
+        window = reopen();
         if (window)
             exercise(window, where);
     }
@@ -502,10 +500,8 @@ TEST_P(RobustnessUnlisted, EverySubTopicSurvivesEverythingAUserCanDo)
         const TourStop at{nullptr, name, QString(), 0, subTopic, {}};
         exerciseRangeEnds(window, where, at);
         const auto reopen = [&] { return openTopicWindow(registry(), name, subTopic); };
-        if (!sanitizedBuild()) {
-            typeOrdinaryValues(window, where, at, reopen);
-            window = reopen();
-        }
+        typeOrdinaryValues(window, where, at, reopen);
+        window = reopen();
         if (!window)
             continue;
         exercise(window, where);

@@ -258,8 +258,6 @@ protected:
 
 TEST_P(TypedMixes, EveryPageHoldsAtMixedTypedValues)
 {
-    if (sanitizedBuild())
-        GTEST_SKIP() << "the typed mixes are read in the normal build";
     const int k = GetParam();
     const QString name = QString::fromUtf8(dispatchRow(k).window.data(), static_cast<qsizetype>(dispatchRow(k).window.size()));
     if (!registry().isRegistered(name))

@@ -339,10 +339,6 @@ TEST(SpellingCheckTest, NamesMisspeltWordsAndPassesTermsAndSymbols)
 
 TEST_F(SpellingTest, EveryWordOnEveryWindowIsSpeltRight)
 {
-    // The texts are the same in every build; the sanitizers' slower tour
-    // would add a minute and find nothing more.
-    if (sanitizedBuild())
-        GTEST_SKIP() << "the normal build checks the spelling";
     SpellingCheck check;
     for (const QAction* action : mainWindow().findChildren<QAction*>())
         check.add(action->text().remove(QLatin1Char('&')), QStringLiteral("main window menu or toolbar"));

@@ -3,18 +3,15 @@
 #include <cstdlib>
 #include <cstring>
 
-// Only this file sees whether the program was built with the sanitizers.
+// Only this file sees whether the program's layers were built with the
+// sanitizers.  They make a redraw about four times slower; the limits leave
+// as much again for a busy machine.
 double timingFactor()
 {
-    return sanitizedBuild() ? 20.0 : 1.0;
-}
-
-bool sanitizedBuild()
-{
 #ifdef TUTOR_SANITIZED
-    return true;
+    return 10.0;
 #else
-    return false;
+    return 1.0;
 #endif
 }
 

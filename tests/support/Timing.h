@@ -1,9 +1,9 @@
 #pragma once
 
-// Time limits in the tests hold for the normal build; a sanitizer build runs
-// many times slower, so its limits are widened by timingFactor().  The factor
-// is a run-time value so that the tests' own code compiles the same in both
-// builds and the sanitizer build reuses its objects from the compiler cache.
+// Time limits in the tests hold for the normal build; with the sanitizers on
+// its layers the program runs slower, so the limits are widened by
+// timingFactor(), a run-time value so that the tests' own code compiles the
+// same in both builds.
 double timingFactor();
 
 // A time limit in milliseconds for the build being tested.
@@ -11,9 +11,6 @@ inline double timeLimit(double milliseconds)
 {
     return milliseconds * timingFactor();
 }
-
-// Whether the program was built with the sanitizers.
-bool sanitizedBuild();
 
 // Whether the tours list every fault they find, not only a window's faults
 // beyond those still to mend (TUTOR_LIST_FAULTS=1, for mending them).

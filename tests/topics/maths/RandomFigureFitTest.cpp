@@ -38,12 +38,8 @@ protected:
 
     // The fit findings of `draws` new examples of the sub-topic, drawn by
     // its action button `action`, one line each with the seed that drew it.
-    // Under the sanitizers a few examples serve: the layouts are checked in
-    // full by the normal build, and the draws there cost minutes.
     QStringList findings(int subTopic, int draws, int action = 0)
     {
-        if (sanitizedBuild())
-            draws = std::min(draws, 10);
         QStringList found;
         if (this->open(subTopic) == nullptr) {
             ADD_FAILURE() << "sub-topic " << subTopic << " does not open";
