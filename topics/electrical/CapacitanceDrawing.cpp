@@ -657,7 +657,11 @@ void Capacitance::DrawRcTimeConstant()
     label(460, 55, QStringLiteral("IC = ") + resultText(initial, currentText), Red, true);
     const WorkedResult time = productResult(farads, ohms);
     const WorkedResult fullCharge = time ? productResult(5, *time) : time;
-    label(460, 70, QStringLiteral("C,R Time constant ") + resultText(time, timeText), DarkYellow, true);
+    // The time constant as the page works it, from R and C as typed.
+    const double trueT = worked::typedValue(ohms) * worked::typedValue(farads);
+    label(460, 70,
+          QStringLiteral("C,R Time constant ") + (time ? worked::displayText(trueT, timeText) : time.failure),
+          DarkYellow, true);
     label(460, 85, QStringLiteral("Full Charge ") + resultText(fullCharge, timeText), Black, true);
     label(460, 100, QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" t const = ") + resultText(singleResult(volts * ChargedAtOneT), voltageText),
           DarkRed, true);
@@ -708,14 +712,19 @@ void Capacitance::DrawRcTimeConstant()
     fraction(currentEnd + 10, 297, QStringLiteral("I"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25,
-             QStringLiteral("Time Constant T = ") + numberText(ohms) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(farads) + resultTail(time, timeText));
+    QString timeRow = QStringLiteral("Time Constant T = ") + numberText(ohms) + QStringLiteral(" ") + Times
+                      + QStringLiteral(" ") + numberText(farads) + resultTail(time, timeText);
+    if (time) {
+        const StepTexts timeStep = worked::restatedStep({worked::typedTrue(ohms), worked::typedTrue(farads)},
+                                                        [](const double* v) { return v[0] * v[1]; }, trueT, timeText);
+        timeRow = QStringLiteral("Time Constant T = ") + timeStep.operands[0] + QStringLiteral(" ") + Times
+                  + QStringLiteral(" ") + timeStep.operands[1] + worked::restatedTail(timeStep);
+    }
+    calcText(10, 25, timeRow);
     // t1/T and the voltage at t1 are worked from the true ratio, the
     // initial current from the typed values.
     // The ratio prints the numbers it divides: t1 as typed, which the
     // picture's rounded time does not show.
-    const double trueT = worked::typedValue(ohms) * worked::typedValue(farads);
     const double trueRatio = worked::typedValue(t1) / trueT;
     QString ratioRow = QStringLiteral("t1/T = ") + ratio.failure;
     if (ratio) {

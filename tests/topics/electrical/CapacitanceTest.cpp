@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Full Charge 500ms", "VC @ 1 \u00D7 t const = 6.32V", "IC @ 1 \u00D7 t const = 367.88\u00B5A",
                        "Initial Charging Current IC", "= 1mA", "1 Time Constant.", "Leakage path. R = 10k", "t1",
                        "Time Constant T = R \u00D7 C", "To find voltage across C when t1 =", "100ms", ")", "I ="},
-                      {"Time Constant T = 10000 \u00D7 1E-05 = 0.1 = 100ms", "t1/T = 0.10 / 0.10 = 1", "Voltage @ t1 = 10 \u00D7 (1 - e ",
+                      {"Time Constant T = 10000 \u00D7 1E-05 = 0.10 = 100ms", "t1/T = 0.10 / 0.10 = 1", "Voltage @ t1 = 10 \u00D7 (1 - e ",
                        "-1", ") = 6.32 = 6.32V", "Initial Charging Current I =", "10", "10000", "= 1mA"}},
                      {}, 167}));
 

@@ -153,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"Inductance", 4, {{3, "0.000001001"}}, {}, {}},
         WorkedEntryCase{"Inductance", 4, {{2, "7"}, {0, "0"}, {1, "0.00123"}}, {}, {}},
         WorkedEntryCase{"Capacitance", 6, {{1, "31000"}, {3, "0.001001"}}, {}, {"t1/T = 0.001001 / 0.31 = 0.003229"}},
+        // 22500 x 70 pF is 1.575 µs exactly, which a single holds just below the half.
+        WorkedEntryCase{"Capacitance", 6, {{1, "22500"}, {2, "0.00007"}}, {"C,R Time constant 1.58\u00B5s"},
+                        {"= 1.575E-06 = 1.58\u00B5s"}},
         // The force on the conductors from the typed values in full, not
         // their singles' product (158833.60).
         WorkedEntryCase{"ElectroMagnetism", 6, {{2, "17"}, {0, "300"}, {3, "0.01196"}, {1, "2.604"}}, {}, {"= 158833.58 Newtons"}},
