@@ -18,7 +18,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "shell/LateBinding.h"

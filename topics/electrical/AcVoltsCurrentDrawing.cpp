@@ -17,7 +17,7 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,7 +20,7 @@
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/Label.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "platform/Slider.h"
 
 #include <algorithm>

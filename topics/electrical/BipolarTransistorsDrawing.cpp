@@ -13,7 +13,7 @@
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "topics/electrical/ClearLabels.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "library/Waveforms.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"

@@ -25,7 +25,7 @@
 #include "shell/ShellState.h"
 #include "shell/WindowServices.h"
 #include "topics/electrical/ClearLabels.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 
 #include <QVariant>
 #include <QVector>

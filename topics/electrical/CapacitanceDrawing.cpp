@@ -17,7 +17,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "topics/electrical/ClearLabels.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "platform/PictureBox.h"
 
 #include <QPointF>

@@ -5,7 +5,7 @@
 
 #include "library/WorkedStep.h"
 #include "topics/electrical/DimensionLabels.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/SingleSteps.h"

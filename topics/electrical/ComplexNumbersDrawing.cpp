@@ -1,7 +1,7 @@
 #include "topics/electrical/ComplexNumbers.h"
 
 #include "library/WorkedStep.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"

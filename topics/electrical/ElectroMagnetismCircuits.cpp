@@ -1,7 +1,7 @@
 #include "topics/electrical/ElectroMagnetism.h"
 
 #include "library/WorkedStep.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"

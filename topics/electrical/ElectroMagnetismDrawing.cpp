@@ -1,5 +1,5 @@
 #include "topics/electrical/ElectroMagnetism.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"

@@ -10,7 +10,7 @@
 #include "library/SourceSymbols.h"
 #include "library/TextFitting.h"
 #include "library/UnitText.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedText.h"
 #include "platform/CommandButton.h"
 #include "platform/PictureBox.h"

@@ -1,5 +1,5 @@
 #include "topics/electrical/OhmsLaw.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 
 

@@ -15,7 +15,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "platform/PictureBox.h"
 #include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"

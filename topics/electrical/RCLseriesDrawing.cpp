@@ -15,7 +15,7 @@
 #include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "topics/electrical/SeriesParallelResistors.h"
 
 #include "library/WorkedStep.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"

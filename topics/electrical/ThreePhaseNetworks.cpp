@@ -1,5 +1,5 @@
 #include "topics/electrical/ThreePhase.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"

@@ -1,7 +1,7 @@
 #include "topics/electrical/Transformers.h"
 
 #include "library/WorkedStep.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "topics/electrical/DimensionLabels.h"
 #include "library/Formulas.h"
 #include "library/DirectedLines.h"

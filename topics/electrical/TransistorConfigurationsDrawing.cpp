@@ -14,7 +14,7 @@
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedStep.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedText.h"
 #include "shell/ActiveFormScope.h"
 #include "shell/ChartFilling.h"

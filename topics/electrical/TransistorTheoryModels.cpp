@@ -18,7 +18,7 @@
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "topics/electrical/ClearLabels.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 
 #include <algorithm>
 #include <cmath>

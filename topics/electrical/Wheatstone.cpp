@@ -1,6 +1,6 @@
 #include "topics/electrical/Wheatstone.h"
 #include "library/WorkedStep.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"

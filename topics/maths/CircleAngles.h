@@ -101,4 +101,5 @@ private:
     Chords drawAngleChords(float radius, int32_t vertexColour, int32_t radiusColour) const;
     // The first line of the calculations of sub-topics 10 and 11.
     void circumferenceAngleWorking() const;
+    float circumferenceAngle() const;
 };

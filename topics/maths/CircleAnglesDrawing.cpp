@@ -10,6 +10,7 @@
 #include "library/QuarterTurns.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -723,9 +724,16 @@ CircleAngles::Chords CircleAngles::drawAngleChords(float radius, int32_t vertexC
     return c;
 }
 
+// Half the angle between the typed end and start, worked from the decimals
+// typed (50 and 48.1 give 0.95, not the singles' 0.9500008).
+float CircleAngles::circumferenceAngle() const
+{
+    return static_cast<float>((worked::typedValue(EndAngle) - worked::typedValue(StartAngle)) / 2);
+}
+
 void CircleAngles::circumferenceAngleWorking() const
 {
-    const float half = (EndAngle - StartAngle) / 2;
+    const float half = circumferenceAngle();
     calcFraction(10, 25, QStringLiteral("Circumference angle"), true,
                  plain(EndAngle) + QStringLiteral(" - ") + plain(StartAngle), QStringLiteral("2"),
                  QStringLiteral(" = ") + degrees(half));
@@ -776,7 +784,7 @@ void CircleAngles::DrawCircumferenceAngle()
         for (const double out : {40.0, 50.0, 60.0})
             centres.push_back(circlePoint(v, out, bisector + std::copysign(std::fabs(t - s) / 4, beyond) + beyond));
     labelCentred(clearplace::firstClear(sides, centres, textSize(Phi, false)), Phi, DarkBlue);
-    const float half = (t - s) / 2;
+    const float half = circumferenceAngle();
     boldLines({{20, 115, QStringLiteral("Circumference angle is ") + angleKind(half), DarkBlue},
                {20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + degrees(half), DarkBlue},
                {20, 255, QStringLiteral("The vertex of the angles is positioned on"), DarkYellow},

@@ -10,7 +10,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "library/WorkedStep.h"
-#include "topics/electrical/WorkedRows.h"
+#include "library/WorkedRows.h"
 
 #include <algorithm>
 #include <array>

@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The subtraction is bracketed as it is worked.
         MathsWorkedCase{"NumberSystems", 11, {{0, "100"}}, {}, {"\u00B0C = (\u00B0F - 32) \u00D7"},
                         {"\u00B0C = \u00B0F - 32"}},
+        // Half of 50 - 48.1 from the decimals typed, not the singles' 0.9500008.
+        MathsWorkedCase{"CircleAngles", 10, {{1, "48.1"}}, {}, {"=  0.95\u00B0"}, {"0.9500008"}},
         // No throws since the reset: 0 / 0 has no value.
         MathsWorkedCase{"DataAnalysis", 5, {}, {0, 1}, {"Throws =  0", "Success =  0", " = undefined"}}));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Worked rows the electrical windows share, printed through worked::step
+// Worked rows the windows share, printed through worked::step
 // from the true values: the typed operands as typed, a result that may have
 // failed printing its word.
 
