@@ -523,7 +523,7 @@ void Percentages::drawYearTable(Growth growth)
                           QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 (1 + ((")
                               + rate + QStringLiteral(")/(100)))^") + TrimBlanks(period),
                           10, 30, end - 10);
-        label(end + 5, 30, result, c);
+        worked::calcTextInside(static_cast<int16_t>(end + 5), 30, result);
     } else {
         const qsizetype first = CurrentPicture ? CurrentPicture->textLog().size() : 0;
         const int16_t x0 = label(10, 30, QStringLiteral("Value after n years  =    ") + principal + QStringLiteral(" \u00D7"), c);
@@ -539,7 +539,7 @@ void Percentages::drawYearTable(Growth growth)
                               + (falling ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rate
                               + QStringLiteral(")/(100))^") + TrimBlanks(period),
                           10, 30, x2 - 10);
-        label(static_cast<int16_t>(x1 + 20), 30, result, c);
+        worked::calcTextInside(static_cast<int16_t>(x1 + 20), 30, result);
     }
 }
 

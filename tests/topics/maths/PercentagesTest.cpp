@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "topics/maths/NumberWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -350,5 +351,18 @@ TEST_F(PercentagesTest, RedrawsQuickly)
 {
     checkRedrawTimes(9);
 }
+
+// A long value at the end of the closed form prints smaller, inside the
+// calculations page.
+class PercentagesTypedClearTest : public TypedClearTest<PercentagesTest> {};
+
+TEST_P(PercentagesTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongValues, PercentagesTypedClearTest,
+    ::testing::Values(TypedClearCase{6, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}}));
 
 } // namespace
