@@ -6,6 +6,7 @@
 
 #include "library/WorkedStep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -42,6 +43,15 @@ inline QString workedResult(std::initializer_list<Operand> operands, const Work&
 inline double typedValue(float value)
 {
     return std::isfinite(value) ? displayed(typedNumber(value)) : static_cast<double>(value);
+}
+
+// a - b, where a difference lost in its operands' rounding (a few units in
+// their fifteenth figure) is the zero it stands for: 0.25 - 0.0025 × 100
+// is 0, not the doubles' -2.8E-17.
+inline double difference(double a, double b)
+{
+    const double d = a - b;
+    return std::abs(d) <= 1e-13 * std::max(std::abs(a), std::abs(b)) ? 0.0 : d;
 }
 
 // A typed operand with the decimal the student typed as its true value.

@@ -4,6 +4,7 @@
 
 #include "library/NumberFormat.h"
 #include "library/UnitText.h"
+#include "library/WorkedRows.h"
 
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
@@ -235,4 +236,22 @@ RC_GTEST_PROP(WorkedStep, TailsRestateTheirDisplayText, ())
     const double fullRestated = typedValue(fullTail.mid(3, last - 3));
     RC_ASSERT(std::abs(std::round(fullRestated / fullDigit * (1 + 1e-12)) * fullDigit - typedValue(fullShown))
               < fullDigit * 1e-6);
+}
+
+// A difference lost in its operands' rounding is the zero it stands for; a
+// small difference of small numbers, or one of a few figures, is kept.
+TEST(WorkedDifference, RoundingLeftOverIsZero)
+{
+    const struct {
+        double a, b, expected;
+    } cases[] = {
+        {0.25, 0.0025 * 100, 0},
+        {0.1 + 0.2, 0.3, 0},
+        {1, 0.5, 0.5},
+        {1e-20, 0, 1e-20},
+        {3e-20, 1e-20, 2e-20},
+        {1, 0.9999999, 1e-7},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(worked::difference(c.a, c.b), c.expected, std::abs(c.expected) * 1e-9) << c.a << " - " << c.b;
 }

@@ -77,8 +77,8 @@ void CircuitTheorems::DrawThevenin1()
     const WorkedResult rth = quotientResult(r1Value * r2Value, r1Value + r2Value);
     const double voutValue = vinValue * r2Value / (r2Value + r1Value);
     const double rthValue = r1Value * r2Value / (r1Value + r2Value);
-    const WorkedResult vth = vout && rth ? singleResult(voutValue - iloadValue * rthValue) : failedWith(vout ? rth : vout);
-    const double vthValue = voutValue - iloadValue * rthValue;
+    const double vthValue = worked::difference(voutValue, iloadValue * rthValue);
+    const WorkedResult vth = vout && rth ? singleResult(vthValue) : failedWith(vout ? rth : vout);
     const WorkedResult load = vth ? quotientResult(vthValue, iloadValue) : failedWith(vth);
     // A negative Thévenin voltage gives a negative load: its sign stays with it.
     const auto signedResistance = [](float value) {
@@ -97,7 +97,8 @@ void CircuitTheorems::DrawThevenin1()
         return row;
     };
     StepTexts vthRow = trueRestatedStep({voutValue, typed(iloadValue), rthValue},
-                                        [](const double* o) { return o[0] - o[1] * o[2]; }, vth, voltageText);
+                                        [](const double* o) { return worked::difference(o[0], o[1] * o[2]); }, vth,
+                                        voltageText);
     vthRow = carrying(carrying(vthRow, 0, vout), 2, rth);
     const StepTexts loadRow = carrying(trueRestatedStep({vthValue, typed(iloadValue)},
                                                         [](const double* o) { return o[0] / o[1]; }, load,

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The voltage across R3 is a sum: its printed parts give it exactly.
         WorkedEntryCase{"CircuitTheorems", 0, {{2, "20"}}, {}, {"Voltage V(R3) = "}},
         WorkedEntryCase{"CircuitTheorems", 0, {{2, "0"}, {0, "0"}}, {}, {"Voltage V(R3) = "}},
+        // Vout and Iload x RTH are equal: VTH is 0, not the doubles' rounding left over.
+        WorkedEntryCase{"CircuitTheorems", 4, {{1, "100"}, {0, "0.25"}}, {}, {}, {"E-17", "E-11"}},
         // Zin is worked from the true load, not the single's.
         WorkedEntryCase{"Transformers", 1, {{1, "5.6"}}, {}, {"Zin = 17.857"}},
         WorkedEntryCase{"Transformers", 1, {{0, "509"}, {1, "0.0462"}, {2, "65.2"}}, {}, {"Zin = "}},
