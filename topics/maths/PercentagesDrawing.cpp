@@ -247,9 +247,11 @@ void Percentages::DrawMeasureAsPercentage()
               + differenceText,
           colour);
     end = fraction(300, 210, QStringLiteral("Percentage ") + word, colour, true, differenceText, measureText);
+    const double trueChange = shown(differenceText) * 100 / shown(measureText);
     const WorkedResult change = quotientResult(shown(differenceText) * 100, shown(measureText));
     label(end + 10, 210,
-          QStringLiteral("\u00D7 100 = ") + (change ? numberText(*change) + QStringLiteral("%") : change.failure),
+          QStringLiteral("\u00D7 100 = ")
+              + (change ? worked::displayText(trueChange, numberText) + QStringLiteral("%") : change.failure),
           colour);
 
     end = fraction(20, 260, QString(), DarkRed, false, QStringLiteral("n"), QStringLiteral("d"), true, 10);
