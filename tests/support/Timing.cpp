@@ -5,11 +5,11 @@
 
 // Only this file sees whether the program's layers were built with the
 // sanitizers.  They make a redraw about four times slower; the limits leave
-// as much again for a busy machine.
+// five times that for a busy machine (at twice, a loaded run missed one).
 double timingFactor()
 {
 #ifdef TUTOR_SANITIZED
-    return 10.0;
+    return 20.0;
 #else
     return 1.0;
 #endif
