@@ -82,6 +82,15 @@ inline StepTexts failedStepOf(std::initializer_list<Operand> operands, const Wor
     return texts;
 }
 
+// An operand carried from an earlier result that could not be worked out
+// prints that result's word in place of a number.
+inline StepTexts& carryFailure(StepTexts& texts, qsizetype operand, const WorkedResult& carried)
+{
+    if (!carried && operand < texts.operands.size())
+        texts.operands[operand] = carried.failure;
+    return texts;
+}
+
 // A step worked from its operands' true values, its result printed from the
 // true result; `result`, the window's own, tells whether it could be worked
 // out at all, and a result that could not prints its word.

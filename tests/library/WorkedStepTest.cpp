@@ -255,3 +255,15 @@ TEST(WorkedDifference, RoundingLeftOverIsZero)
     for (const auto& c : cases)
         EXPECT_NEAR(worked::difference(c.a, c.b), c.expected, std::abs(c.expected) * 1e-9) << c.a << " - " << c.b;
 }
+
+// An operand carried from a result that failed prints that result's word;
+// one carried from a worked result keeps its figures, and an index past the
+// row is left alone.
+TEST(WorkedCarryFailure, FailedOperandPrintsItsWord)
+{
+    worked::StepTexts row = worked::failedStep({QStringLiteral("12"), QStringLiteral("4.7")}, QStringLiteral("2.55"));
+    worked::carryFailure(row, 1, WorkedResult{std::nullopt, outOfRangeText()});
+    worked::carryFailure(row, 0, singleResult(12));
+    worked::carryFailure(row, 5, WorkedResult{std::nullopt, undefinedText()});
+    EXPECT_EQ(row.operands, (QVector<QString>{QStringLiteral("12"), outOfRangeText()}));
+}

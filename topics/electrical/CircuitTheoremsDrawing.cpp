@@ -193,10 +193,8 @@ void CircuitTheorems::DrawSuperposition1()
     StepTexts vaRow = trueRestatedStep({typed(trueV2), trueRpar13, typed(trueR2)}, shareWork, vaResult, voltageText);
     StepTexts vbRow = trueRestatedStep({typed(trueV1), trueRpar23, typed(trueR1)}, shareWork, vbResult, voltageText);
     // A parallel pair that could not be worked out prints its word in the share.
-    if (!rpar13Result)
-        vaRow.operands[1] = rpar13Result.failure;
-    if (!rpar23Result)
-        vbRow.operands[1] = rpar23Result.failure;
+    carryFailure(vaRow, 1, rpar13Result);
+    carryFailure(vbRow, 1, rpar23Result);
     const QString& a = rpar13Row.shown;
     const QString& b = rpar23Row.shown;
     const QString& c = vaRow.shown;

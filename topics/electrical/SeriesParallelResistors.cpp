@@ -536,8 +536,7 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     StepTexts currentRow =
         workedStep({typed(v), trueEquivalent}, [](const double* a) { return a[0] / a[1]; }, i, trueI,
                    restatedFormat(currentText));
-    if (!equivalent)
-        currentRow.operands[1] = equivalent.failure;
+    carryFailure(currentRow, 1, equivalent);
     // A shorted branch takes all of I, which no division by its 0 ohms
     // gives: that row prints the display texts.
     // The voltage across the branches, V less R1's drop, worked without
@@ -556,9 +555,7 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
                 ? resultStep({typed(v), typed(r1), trueI, typed(r)}, work, current, restatedFormat(currentText))
                 : workedStep({typed(v), typed(r1), trueI, typed(r)}, work, current, (trueV - trueR1 * trueI) / trueR,
                              restatedFormat(currentText));
-        if (!i)
-            texts.operands[2] = i.failure;
-        return texts;
+        return carryFailure(texts, 2, i);
     };
     const StepTexts i1Row = branchRow(r2, trueR2, i1);
     const StepTexts i2Row = branchRow(r3, trueR3, i2);

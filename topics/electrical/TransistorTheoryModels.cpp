@@ -464,10 +464,8 @@ void TransistorTheory::DrawHybridCircuit()
     StepTexts feedbackRow = trueStep({hr, typedTrue(vce)}, product, feedback, voltageText);
     StepTexts sourceRow = trueStep({hf, typedTrue(ib)}, product, source, currentText);
     // A parameter that could not be worked out prints its word.
-    if (!h.reverse)
-        feedbackRow.operands[0] = h.reverse.failure;
-    if (!h.forward)
-        sourceRow.operands[0] = h.forward.failure;
+    carryFailure(feedbackRow, 0, h.reverse);
+    carryFailure(sourceRow, 0, h.forward);
     const StepTexts routRow = trueStep({typedTrue(vce), typedTrue(ic)}, ratio, rout, signedResistanceText);
     const StepTexts currentGainRow = trueStep({typedTrue(ic), typedTrue(ib)}, ratio, currentGain, decimalText);
     const StepTexts voltageGainRow = trueStep({typedTrue(vce), typedTrue(vbe)}, ratio, voltageGain, decimalText);

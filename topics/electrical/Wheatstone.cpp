@@ -154,10 +154,8 @@ void Wheatstone::drawBridge()
                                        restatedFormat(voltageText));
     StepTexts senseRow = workedStep({trueVa, trueVb, typed(R5)}, [](const double* v) { return (v[0] - v[1]) / v[2]; },
                                     sense, (trueVa - trueVb) / typedValue(R5), restatedFormat(currentText));
-    if (!va)
-        senseRow.operands[0] = va.failure;
-    if (!vb)
-        senseRow.operands[1] = vb.failure;
+    carryFailure(senseRow, 0, va);
+    carryFailure(senseRow, 1, vb);
 
     CalculationsPage page(*this, PageHeight);
     end = calcFraction(10, 20, QStringLiteral("Va"), true, vaRow.operands[0],
