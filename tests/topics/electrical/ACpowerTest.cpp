@@ -271,16 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Texts clear of each other at typed values ----------------------------------
 
-class ACpowerTypedFit : public ACpowerTest, public ::testing::WithParamInterface<TypedCase> {};
+class ACpowerTypedFit : public TypedClearTest<ACpowerTest> {};
 
 TEST_P(ACpowerTypedFit, TextsStandClear)
 {
-    const FitRecording recording;
-    const TypedCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterValue(window, button, typed));
-    EXPECT_EQ(shownFitFindings(window, QStringLiteral("ACpower"), c.subTopic), QStringList());
+    checkTextsStayClear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,15 +283,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A large resistance draws a flat triangle: its reactive side's name
         // ends before the value column.
-        TypedCase{2, {{1, "831300"}}, {}, {}},
-        TypedCase{2, {{3, "28000"}}, {}, {}},
+        TypedClearCase{2, {{1, "831300"}}},
+        TypedClearCase{2, {{3, "28000"}}},
         // A current of many figures prints smaller inside the current path.
-        TypedCase{2, {{1, "10"}, {0, "0.0001001"}}, {}, {}},
+        TypedClearCase{2, {{1, "10"}, {0, "0.0001001"}}},
         // IC nearly cancelling IL leaves IR long: IT's name ends before the
         // resultant's row.
-        TypedCase{6, {{4, "0.0000003"}, {0, "870"}, {1, "550"}}, {}, {}},
+        TypedClearCase{6, {{4, "0.0000003"}, {0, "870"}, {1, "550"}}},
         // A power factor in exponent form prints smaller, inside the page.
-        TypedCase{6, {{3, "0.02"}, {2, "84700"}}, {}, {}}));
+        TypedClearCase{6, {{3, "0.02"}, {2, "84700"}}}));
 
 // ---- Notes and speed ------------------------------------------------------------
 
