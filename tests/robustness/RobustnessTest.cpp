@@ -52,7 +52,8 @@
 // rangeEndsLeaving and rangeEndsCrossed, and one printed line), a figure
 // leaving its picture at a value the window took fails the run in every
 // window, and a window that leaves more texts crossed than its allowance
-// (RangeEndCrossings.inc) fails.  (A formula's bar goes with its text: a number too long for its
+// (RangeEndCrossings.inc) fails, as does a text crossed or overlapped at an
+// end below 1E+6 (once the window holds at mixed typed values).  (A formula's bar goes with its text: a number too long for its
 // picture is a text outside it, not a figure.)  Every kind of fit finding
 // there is counted and printed per window.
 //
@@ -81,6 +82,13 @@ bool falseStepsToMend(const QString& name)
     return windowsWithFalseStepsToMend.contains(name);
 }
 
+// The windows whose texts do not yet stand clear at mixed typed values
+// (TypedMixesTest): their texts crossed at ordinary range ends are counted
+// against their allowance, not failed, until they hold.
+const QStringList windowsWithTypedMixesToMend = {
+#include "TypedMixesToMend.inc"
+};
+
 // The texts each window may leave crossed at the ends of its ranges: as many
 // as it leaves today, so that no window's count can grow.  A window not
 // listed may leave none.  A window whose count comes down takes its
@@ -95,6 +103,10 @@ const RangeEndAllowance rangeEndAllowances[] = {
 
 // What the allowances add up to.
 constexpr int RangeEndCrossedTotal = 105;
+
+// Below this a range end is a value a student may well type: no text may be
+// crossed or overlapped there, whatever the window's allowance.
+constexpr double OrdinaryRangeEnd = 1e6;
 
 int crossedAllowedAtRangeEnds(const QString& name)
 {
@@ -267,6 +279,12 @@ protected:
                     std::printf("range end: %s: %s\n", qPrintable(stop.state), qPrintable(describeFinding(finding)));
                 if (finding.fault.kind == TextFitFault::Crossed)
                     ++m_rangeCrossed;
+                const bool crossedOrOverlapped =
+                    finding.fault.kind == TextFitFault::Crossed || finding.fault.kind == TextFitFault::Overlap;
+                if (crossedOrOverlapped && std::abs(outcome.value) < OrdinaryRangeEnd
+                    && !windowsWithTypedMixesToMend.contains(m_rangeWindow))
+                    ADD_FAILURE() << "a text is crossed or overlapped at a range end a student types ("
+                                  << stop.state.toStdString() << "): " << describeFinding(finding).toStdString();
                 if (finding.fault.kind != TextFitFault::LeavesPicture)
                     continue;
                 ++m_rangeLeaving;

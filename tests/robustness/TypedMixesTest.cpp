@@ -103,14 +103,14 @@ rc::Gen<TypedEntry> typedEntry(int button, double shown)
 // printed, not failed, until they print every step through the worked-step
 // function and place their texts from measured widths.  A window leaves the
 // list when it holds.
-const char* const windowsToMend[] = {
+// (A list, so that it may be empty.)
+const QStringList windowsToMend = {
 #include "TypedMixesToMend.inc"
 };
 
 bool toMend(const QString& name)
 {
-    return std::any_of(std::begin(windowsToMend), std::end(windowsToMend),
-                       [&](const char* listed) { return name == QLatin1String(listed); });
+    return windowsToMend.contains(name);
 }
 
 std::string describe(const std::vector<TypedEntry>& entries)

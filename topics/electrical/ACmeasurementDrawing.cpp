@@ -333,7 +333,8 @@ void ACmeasurement::DrawAngularValues()
     DrawSmallDot(markX, 120 - height, Red);
 
     DrawLine(0, 100, 125, 0, phase / 2, 0, Blue);
-    label(phase / 4 + 100, 125, QStringLiteral("t1"), Blue);
+    // Under the middle of t1, and clear of the vertical axis when t1 is short.
+    label(100 + std::max(phase / 4, 3.0f), 125, QStringLiteral("t1"), Blue);
 
     const auto shownOf = [](const WorkedResult& result, const Format& format) {
         return result ? displayText(*result, format) : result.failure;

@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 
 #include "contents/FormNumbers.h"
@@ -401,6 +402,20 @@ TEST_F(ACmeasurementTest, NotesFollowTheSubTopic)
             EXPECT_EQ(notes[paragraph].isEmpty(), paragraph >= paragraphsOf[group]) << paragraph;
     }
 }
+
+// The angular values' t1 stays clear of the axes at any phase angle, a
+// zero one included.
+class ACmeasurementTypedClearTest : public TypedClearTest<ACmeasurementTest> {};
+
+TEST_P(ACmeasurementTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(PhaseAngles, ACmeasurementTypedClearTest,
+                         ::testing::Values(TypedClearCase{4, {{2, QStringLiteral("0")}}},
+                                           TypedClearCase{4, {{2, QStringLiteral("1")}}},
+                                           TypedClearCase{4, {{2, QStringLiteral("180")}}}));
 
 // The fastest of three redraws, so that a busy machine's scheduling does not
 // count against the drawing.
