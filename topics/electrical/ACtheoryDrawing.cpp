@@ -46,11 +46,16 @@ double degreesOf(double radians)
 // the reference and its part at 90 degrees to it, in its own quadrant
 // (-180 to 180 degrees): an in-phase part of 0 gives +90 or -90, a negative
 // one a phase beyond a quarter cycle.  A sum of 0 has no phase.
+double phaseDegrees(double quadrature, double inPhase)
+{
+    return degreesOf(std::atan2(quadrature, inPhase));
+}
+
 WorkedResult sumPhase(double quadrature, double inPhase)
 {
     if (quadrature == 0 && inPhase == 0)
         return {std::nullopt, undefinedText()};
-    return singleResult(degreesOf(std::atan2(quadrature, inPhase)));
+    return singleResult(phaseDegrees(quadrature, inPhase));
 }
 
 // The length of a sum from its two parts.
@@ -78,6 +83,20 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Degree = QStringLiteral("\u00B0");
 const QString Phi = QStringLiteral("\u00F8");
 const QString Equals = QStringLiteral(" = ");
+
+// A worked row's tail after what the page printed last on the row at y,
+// or, where the page has no room left beside it, ending at the page's
+// right edge on the row `under`.
+void calcTailAfterOrUnder(int16_t y, int16_t under, const QString& tail)
+{
+    const int width = WidestText({tail}, TextSize, false);
+    const int right = CurrentPicture ? static_cast<int>(CurrentPicture->scaleWidth()) - 4 : 0;
+    const int after = printEnd() + 10;
+    if (after + width <= right)
+        calcText(after, y, tail);
+    else
+        calcText(std::max(10, right - width), under, tail);
+}
 
 // ---- Traces ------------------------------------------------------------------------
 
@@ -121,28 +140,44 @@ QPointF onPicture(double x, double y)
     return {x + TextOffsetX, y * TextScaleY};
 }
 
-// The top of a label of `text` at x, nearest `wanted` between `top` and
-// `bottom` (drawing units), where its measured box stands clear of the
-// figure; `wanted` where none is.  The box it takes joins the figure.
-float clearLabelTop(float x, float wanted, const QString& text, float top, float bottom, clearplace::Figure& figure)
+// The box a label of `text` takes with its top left at (x, y) in drawing
+// units, on the picture, a unit of margin all round.
+QRectF labelBox(double x, double y, const QString& text)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic || !SetTextFont(TextSize, false))
-        return wanted;
+        return {};
     const QSizeF size(pic->textWidth(text) + 2, pic->textHeight(text) + 2);
-    const auto boxAt = [&](double y) { return QRectF(onPicture(x, y) - QPointF(1, 1), size); };
-    float found = wanted;
-    for (int d = 0; d <= static_cast<int>(bottom - top); ++d) {
-        const float tried[] = {wanted - static_cast<float>(d), wanted + static_cast<float>(d)};
-        const auto clear = std::find_if(std::begin(tried), std::end(tried), [&](float y) {
-            return y >= top && y <= bottom && clearplace::isClear(figure, boxAt(y));
-        });
-        if (clear != std::end(tried)) {
-            found = *clear;
+    return {onPicture(x, y) - QPointF(1, 1), size};
+}
+
+// The top left of a label of `text`: at the first of `xs` where a top
+// between `top` and `bottom` (drawing units) lets its measured box stand
+// clear of the figure, the top nearest `wanted`; at the first x and
+// `wanted` where none does.  The box it takes joins the figure.
+QPointF clearLabelPlace(std::initializer_list<float> xs, float wanted, const QString& text, float top, float bottom,
+                        clearplace::Figure& figure)
+{
+    // Whole units, as a label is placed.
+    wanted = std::round(wanted);
+    const auto clearAt = [&](float x) -> std::optional<float> {
+        for (int d = 0; d <= static_cast<int>(bottom - top); ++d) {
+            for (const float y : {wanted - static_cast<float>(d), wanted + static_cast<float>(d)}) {
+                if (y >= top && y <= bottom && clearplace::isClear(figure, labelBox(x, y, text)))
+                    return y;
+            }
+        }
+        return std::nullopt;
+    };
+    QPointF found(std::round(*xs.begin()), wanted);
+    for (const float tried : xs) {
+        const float x = std::round(tried);
+        if (const std::optional<float> y = clearAt(x)) {
+            found = QPointF(x, *y);
             break;
         }
     }
-    figure.taken.push_back(boxAt(found));
+    figure.taken.push_back(labelBox(found.x(), found.y(), text));
     return found;
 }
 
@@ -174,11 +209,22 @@ void ACtheory::DrawAcOhmsLaw()
     const float v = SupplyVoltage;
     const float r = CircuitResistance;
     const QString vText = voltageText(v);
-    DrawVerticalDimension(400, 96, 19, Red, -1, vText, 0, -1);
+    const QString rText = resistanceText(r);
+    // The voltage arrow's value centred in its gap, moved right where a long
+    // one would run into the resistor's value beside it.
+    constexpr int16_t ArrowX = 400;
+    constexpr int16_t ResistorX = 330;
+    constexpr int16_t ResistorValueX = ResistorX + 11;
+    constexpr int16_t ResistorLabelSize = 7;
+    const int16_t resistorValueEnd = ResistorValueX + WidestText({rText}, ResistorLabelSize, false);
+    const int16_t vWidth = WidestText({vText}, TextSize, false);
+    const int16_t vX = std::max<int16_t>(ArrowX - vWidth / 2, resistorValueEnd + 3);
+    DrawVerticalDimension(ArrowX, 96, 19, Red, -1, QString(), 0, -1);
+    label(vX, 96 - (19 + 13), vText, Red);
     label(450, 50, QStringLiteral("V = ") + vText, Red, true);
 
-    DrawResistorVertical(330, 41, QString(), DarkGreen, r);
-    label(450, 70, QStringLiteral("R = ") + resistanceText(r), DarkGreen, true);
+    DrawResistorVertical(ResistorX, 41, QString(), DarkGreen, r);
+    label(450, 70, QStringLiteral("R = ") + rText, DarkGreen, true);
 
     const WorkedResult current = quotientResult(v, r);
     assignResult(PeakCurrent, current);
@@ -320,7 +366,7 @@ void ACtheory::DrawCombinedCurrents()
         combinedRow.operands[1] = ib.failure;
     if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
                         combinedRow.operands[0] + Squared + QStringLiteral(" + ") + combinedRow.operands[1] + Squared, 0))
-        calcText(printEnd() + 10, 85, restatedTail(combinedRow, currentText));
+        calcTailAfterOrUnder(85, 103, restatedTail(combinedRow, currentText));
     // The parts carried into the arctangent with six figures.
     const auto angleOperand = [](const WorkedResult& part) {
         return part ? worked::withFigures(*part, 6) : part.failure;
@@ -375,8 +421,8 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     label(380, 100, QStringLiteral("Phase Angle ") + Phi + Equals + angleText(theta), DarkGreen, true);
 
     // The marked angle on the waves: 4 degrees a unit from x 125.
-    DrawLine(3, theta / 4 + 125, 160, 0, 0, -120, DarkGreen);
-    label(theta / 4 + 120, 163, Phi, DarkGreen);
+    const float markX = theta / 4 + 125;
+    DrawLine(3, markX, 160, 0, 0, -120, DarkGreen);
 
     switch (component.symbol) {
     case ComponentWaves::Resistor: DrawResistor(350, 240, QString(), Black, 0); break;
@@ -413,12 +459,19 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     const QString vThetaText = shown(vRow, vTheta, voltageText);
     const QString iThetaText = shown(iRow, iTheta, currentText);
 
+    // The axes and the angle's line; the waves join them.
+    clearplace::Figure figure;
+    figure.lines.push_back({onPicture(123, 50), onPicture(123, 150)});
+    figure.lines.push_back({onPicture(125, 100), onPicture(215, 100)});
+    figure.lines.push_back({onPicture(markX, 40), onPicture(markX, 160)});
+
     // The current counts in milliamperes; the two amplitudes add up to 75
     // units.  A voltage and a current of 0 have no scale and no waves.
     const double milliamperes = static_cast<double>(i) * 1000;
-    if (const SingleStep k = quotientStep(75, std::fabs(static_cast<double>(v)) + std::fabs(milliamperes))) {
-        const float aV = ToSingle(v * static_cast<double>(*k));
-        const float aI = ToSingle(milliamperes * *k);
+    const SingleStep k = quotientStep(75, std::fabs(static_cast<double>(v)) + std::fabs(milliamperes));
+    const float aV = k ? ToSingle(v * static_cast<double>(*k)) : 0;
+    const float aI = k ? ToSingle(milliamperes * *k) : 0;
+    if (k) {
         const auto voltageWave = [&] { DrawPhaseWave(125, 100, aV, 0, component.voltageKind, component.voltageColour); };
         const auto currentWave = [&] { DrawPhaseWave(125, 100, aI, 0, component.currentKind, DarkBlue); };
         if (component.voltageFirst) {
@@ -428,30 +481,39 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
             currentWave();
             voltageWave();
         }
-        // The waves' names beside them, moved along the axis's height where
-        // a wave, an axis, the angle's line or the axis's "360°" would run
-        // through them.
-        clearplace::Figure figure;
         for (const auto& [kind, amplitude] : {std::pair{component.voltageKind, aV}, std::pair{component.currentKind, aI}}) {
             for (int i = 0; i < 90; ++i)
                 figure.lines.push_back({onPicture(124 + i, 100 + phaseWaveSample(kind, amplitude, i)),
                                         onPicture(125 + i, 100 + phaseWaveSample(kind, amplitude, i + 1))});
         }
-        figure.lines.push_back({onPicture(123, 50), onPicture(123, 150)});
-        figure.lines.push_back({onPicture(125, 100), onPicture(215, 100)});
-        figure.lines.push_back({onPicture(theta / 4 + 125, 40), onPicture(theta / 4 + 125, 160)});
+    }
+
+    // The angle's mark under its line, lower where a wave runs through that
+    // place (the waves reach 75 units below the axis).
+    const float phiX = markX - 5;
+    const QPointF phiAt = clearLabelPlace({phiX}, 163, Phi, 163, 190, figure);
+    label(phiAt.x(), phiAt.y(), Phi, DarkGreen);
+
+    if (k) {
         // The axis's end mark above it, or below where a wave runs through
         // that place.
         // An angle near a whole turn puts its line where the mark begins:
         // the mark then starts right of the line.
         const QString turn = QStringLiteral("360") + Degree;
-        const float markX = theta / 4 + 125;
         const float turnX = markX >= 211 && markX <= 213 + WidestText({turn}, TextSize, false) ? markX + 2 : 212;
-        label(turnX, clearLabelTop(turnX, 88, turn, 75, 112, figure), turn, Black);
+        const QPointF turnAt = clearLabelPlace({turnX}, 88, turn, 75, 112, figure);
+        label(turnAt.x(), turnAt.y(), turn, Black);
+        // The waves' names beside them, moved along the axis's height where
+        // a wave, an axis, the angle's line or the axis's "360°" would run
+        // through them, and on past the axis's end where no height is clear.
         const QString voltageName = QString::fromUtf8(component.voltageLabel);
         const QString currentName = QString::fromUtf8(component.currentLabel);
-        label(198, clearLabelTop(198, 100 - aV / 2, voltageName, 40, 150, figure), voltageName, component.voltageColour);
-        label(220, clearLabelTop(220, aI / 2 + 100, currentName, 40, 150, figure), currentName, DarkBlue);
+        const QPointF voltageAt =
+            clearLabelPlace({198, 206, 214, 222, 230, 238, 246, 254}, 100 - aV / 2, voltageName, 40, 150, figure);
+        label(voltageAt.x(), voltageAt.y(), voltageName, component.voltageColour);
+        const QPointF currentAt =
+            clearLabelPlace({220, 228, 236, 244, 252, 260}, aI / 2 + 100, currentName, 40, 150, figure);
+        label(currentAt.x(), currentAt.y(), currentName, DarkBlue);
     }
 
     const QString at = QStringLiteral(" @ ") + angleText(theta) + Equals;
@@ -516,22 +578,41 @@ void ACtheory::DrawCurrentPhasors()
     label(380, 100, QStringLiteral("Ib = ") + currentText(currentB), DarkGreen, true);
     label(380, 120, QStringLiteral("Ib angle = ") + angleText(phaseB), DarkGreen, true);
 
-    // The rectangular parts: ra and rb in single precision, ia and ib in
-    // double, as the calculations page shows them.
-    const float ra = ToSingle(currentA * cosDegrees(phaseA));
-    const float rb = ToSingle(currentB * cosDegrees(phaseB));
-    const double ia = currentA * sinDegrees(phaseA);
-    const double ib = currentB * sinDegrees(phaseB);
-    const double inPhase = static_cast<double>(ra) + rb;
+    // The rectangular parts of each current and their sums, worked from the
+    // typed values in full, printed through the worked steps.
+    const double trueA = typedValue(currentA);
+    const double trueB = typedValue(currentB);
+    const double truePhaseA = typedValue(phaseA);
+    const double truePhaseB = typedValue(phaseB);
+    const Work cosinePart = [](const double* x) { return x[0] * cosDegrees(x[1]); };
+    const Work sinePart = [](const double* x) { return x[0] * sinDegrees(x[1]); };
+    const double ra = trueA * cosDegrees(truePhaseA);
+    const double ia = trueA * sinDegrees(truePhaseA);
+    const double rb = trueB * cosDegrees(truePhaseB);
+    const double ib = trueB * sinDegrees(truePhaseB);
+    const StepTexts raRow = step({typedTrue(currentA), typedTrue(phaseA)}, cosinePart, ra);
+    const StepTexts iaRow = step({typedTrue(currentA), typedTrue(phaseA)}, sinePart, ia);
+    const StepTexts rbRow = step({typedTrue(currentB), typedTrue(phaseB)}, cosinePart, rb);
+    const StepTexts ibRow = step({typedTrue(currentB), typedTrue(phaseB)}, sinePart, ib);
+
+    const double inPhase = ra + rb;
     const double quadrature = ia + ib;
     const WorkedResult resultant = sumMagnitude(quadrature, inPhase);
     const WorkedResult phase = sumPhase(quadrature, inPhase);
     assignResult(PhaseAngle, phase);
+    const StepTexts resultantRow =
+        workedStep({ra, rb, ia, ib}, [](const double* x) { return std::hypot(x[0] + x[1], x[2] + x[3]); }, resultant,
+                   std::hypot(inPhase, quadrature), restatedFormat(currentText));
+    const QString resultantText = resultant ? shownOfRestated(resultantRow.result, currentText) : resultant.failure;
+    // The arctangent of the parts' sums, in the quadrant of the sum.
+    const StepTexts phaseRow = workedStep(
+        {ia, ib, ra, rb}, [](const double* x) { return phaseDegrees(x[0] + x[1], x[2] + x[3]); }, phase,
+        phaseDegrees(quadrature, inPhase), angleText);
 
-    label(380, 140, QStringLiteral("Resultant = ") + resultText(resultant, currentText), Red, true);
+    label(380, 140, QStringLiteral("Resultant = ") + resultantText, Red, true);
     DrawPhasorSum(100, 120, 200, currentA, currentB, phaseA, phaseB, QStringLiteral("Current Ia."),
                   QStringLiteral("Current Ib."), QStringLiteral("Resultant"), Blue, DarkGreen, Red);
-    label(380, 160, QStringLiteral("Phase = ") + resultText(phase, angleText), DarkRed, true);
+    label(380, 160, QStringLiteral("Phase = ") + phaseRow.result, DarkRed, true);
 
     label(300, 250, QStringLiteral("ra, rb, ia and ib are temporary variables."), DarkYellow);
     label(-20, 232, QStringLiteral("ra = Ia") + Times + QStringLiteral("Cos (Ia phase)"), DarkYellow, true);
@@ -544,36 +625,27 @@ void ACtheory::DrawCurrentPhasors()
              QStringLiteral("ra + rb"), true);
 
     CalculationsPage page(*this, 200);
-    const QString nA = numberText(currentA);
-    const QString nB = numberText(currentB);
-    calcText(10, 25, QStringLiteral("ra = ") + nA + QStringLiteral(" \u00D7 Cos ") + numberText(phaseA) + Equals + ShortText(ra));
-    // The sines' products to four figures, carried so into the resultant.
-    const QString iaText = worked::withFigures(ToSingle(ia), 4);
-    const QString ibText = worked::withFigures(ToSingle(ib), 4);
-    calcText(10, 50, QStringLiteral("ia = ") + nA + QStringLiteral(" \u00D7 Sin ") + numberText(phaseA) + Equals
-                         + iaText);
-    calcText(10, 75, QStringLiteral("rb = ") + nB + QStringLiteral(" \u00D7 Cos ") + numberText(phaseB) + Equals + ShortText(rb));
-    calcText(10, 100, QStringLiteral("ib = ") + nB + QStringLiteral(" \u00D7 Sin ") + numberText(phaseB) + Equals
-                          + ibText);
-    const QString realSum = numberText(ra) + QStringLiteral(" + ") + numberText(rb);
-    const QString imaginarySum = iaText + QStringLiteral(" + ") + ibText;
-    const QString rootContent = QStringLiteral("(") + realSum + QStringLiteral(")") + Squared + QStringLiteral(" + (")
-                                + imaginarySum + QStringLiteral(")") + Squared;
+    const auto partRow = [](const QString& name, const StepTexts& row, const QString& function) {
+        return name + Equals + row.operands[0] + QStringLiteral(" \u00D7 ") + function + QStringLiteral(" ")
+               + row.operands[1] + Equals + row.result;
+    };
+    calcText(10, 25, partRow(QStringLiteral("ra"), raRow, QStringLiteral("Cos")));
+    calcText(10, 50, partRow(QStringLiteral("ia"), iaRow, QStringLiteral("Sin")));
+    calcText(10, 75, partRow(QStringLiteral("rb"), rbRow, QStringLiteral("Cos")));
+    calcText(10, 100, partRow(QStringLiteral("ib"), ibRow, QStringLiteral("Sin")));
+    const auto sumOf = [](const StepTexts& row, qsizetype first) {
+        return row.operands[first] + QStringLiteral(" + ") + row.operands[first + 1];
+    };
+    const QString rootContent = QStringLiteral("(") + sumOf(resultantRow, 0) + QStringLiteral(")") + Squared
+                                + QStringLiteral(" + (") + sumOf(resultantRow, 2) + QStringLiteral(")") + Squared;
     // Long sums print smaller rather than run past the page's edge: the
     // root's name and sign take about "Resultant = √ ".
     const int16_t rootSize =
         FitSizeCode(10, {QStringLiteral("Resultant = √ ") + rootContent}, 8, false, 5, 4);
-    if (PrintSquareRoot(10, 130, rootSize, QStringLiteral("Resultant"), CalcColour, -1, rootContent, 0)) {
-        // The four-figure sums leave no room beside the root for its value
-        // on the page: it goes under the root's end.
-        const QString value = Equals + resultText(resultant, currentText);
-        if (printEnd() + 90 <= 407)
-            calcText(printEnd() + 10, 130, value);
-        else
-            calcText(printEnd() - 80, 150, value);
-    }
-    calcFraction(10, 180, QStringLiteral("Resultant Phase = tansup(-1)"), false, imaginarySum, realSum,
-                 Equals + resultText(phase, angleText));
+    if (PrintSquareRoot(10, 130, rootSize, QStringLiteral("Resultant"), CalcColour, -1, rootContent, 0))
+        calcTailAfterOrUnder(130, 150, restatedTail(resultantRow, currentText));
+    calcFraction(10, 180, QStringLiteral("Resultant Phase = tansup(-1)"), false, sumOf(phaseRow, 0), sumOf(phaseRow, 2),
+                 Equals + phaseRow.result);
 }
 
 // ---- Sub-topic 6: the oscilloscope exercise ---------------------------------------------

@@ -151,21 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
                       {}},
                      200}));
 
-// The rectangular parts of sub-topic 5 unrounded: ra and rb as singles, ia
-// and ib as doubles with a blank in the sign's place.
-// The parts of each phasor are worked from the currents as printed, and the
-// sines' products carry four figures into the resultant.
-TEST_F(ACtheoryTest, PhasorPartsAreWorkedFromThePrintedCurrents)
+// The parts of each phasor are worked from the typed currents and angles in
+// double precision, and the resultant and its phase from those parts: each
+// row gives its printed result from its printed operands.
+TEST_F(ACtheoryTest, PhasorPartsAreWorkedFromTheTypedCurrents)
 {
     ASSERT_NE(open(5), nullptr);
-    const QStringList page = calculations();
-    ASSERT_GE(page.size(), 4);
-    EXPECT_TRUE(page[0].startsWith(QStringLiteral("ra = 0.0082 \u00D7 Cos 45 = 0.005798276"))) << page[0].toStdString();
-    EXPECT_EQ(page[1], QStringLiteral("ia = 0.0082 \u00D7 Sin 45 = 0.005798"));
-    EXPECT_TRUE(page[2].startsWith(QStringLiteral("rb = 0.0125 \u00D7 Cos (-72) = 0.003862713"))) << page[2].toStdString();
-    EXPECT_EQ(page[3], QStringLiteral("ib = 0.0125 \u00D7 Sin (-72) = (-0.01189)"));
-    EXPECT_TRUE(worked().contains(QStringLiteral("= 11.42mA"))) << worked().toStdString();
-    EXPECT_TRUE(worked().contains(QStringLiteral("= -32.23\u00B0"))) << worked().toStdString();
+    EXPECT_EQ(calculations(),
+              QStringList({"ra = 0.0082 \u00D7 Cos 45 = 0.005798", "ia = 0.0082 \u00D7 Sin 45 = 0.005798",
+                           "rb = 0.0125 \u00D7 Cos (-72) = 0.003863", "ib = 0.0125 \u00D7 Sin (-72) = (-0.01189)",
+                           "Resultant =", "(0.005798 + 0.003863)\u00B2 + (0.005798 + (-0.01189))\u00B2",
+                           "= 0.01142 = 11.42mA", "Resultant Phase = tan", "-1", "0.005798 + (-0.01189)",
+                           "0.005798 + 0.003863", "= -32.23\u00B0"}));
     EXPECT_NEAR(window->PhaseAngle, -32.23, 0.01);
 }
 

@@ -143,6 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"ACtheory", 5, {{0, "0.00011"}, {1, "45"}}, "Calcbox"},
                       EnteredFitCase{"ACtheory", 1, {{1, "0.681"}, {2, "4.04"}, {0, "0.00596"}}, "270|360"},
                       EnteredFitCase{"ACtheory", 4, {{0, "0.78"}, {2, "5.4"}}, "Voltage across|Current"},
+                      // The angle's mark under its line stands below a wave
+                      // that runs through its place.
+                      EnteredFitCase{"ACtheory", 4, {{0, "0.78"}, {2, "5.4"}}, "\u00F8"},
+                      EnteredFitCase{"ACtheory", 3, {{0, "200"}, {2, "6890"}}, "\u00F8"},
+                      // Where no height beside the waves is clear, a wave's
+                      // name moves on past the axis's end.
+                      EnteredFitCase{"ACtheory", 2, {{1, "0.1"}, {2, "611"}}, "Voltage across|360"},
+                      EnteredFitCase{"ACtheory", 4, {{1, "0.034"}, {2, "340"}, {0, "0.26"}}, "Voltage across"},
+                      // A long voltage stands clear of the resistor's value.
+                      EnteredFitCase{"ACtheory", 0, {{1, "77300"}, {0, "334.4"}}, "overlap"},
+                      EnteredFitCase{"ACtheory", 0, {{1, "797600"}, {0, "800"}}, "overlap"},
+                      // The sum of two small currents keeps its value on the
+                      // page, under its root where the row is long.
+                      EnteredFitCase{"ACtheory", 1, {{0, "0.0000396"}, {1, "0.00041"}}, "Calcbox"},
                       EnteredFitCase{"Impedance", 2, {{2, "130"}}},
                       // A small C's long Xc and the resultant below it end
                       // above the formulas; a short R's arrowhead at the

@@ -134,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"ACtheory", 0, {{0, "36.5"}, {1, "300"}}, {}, {"= 36.50 = 36.50V"}},
         // The parts of two currents and their sum from the typed values.
         WorkedEntryCase{"ACtheory", 1, {{0, "0.04"}, {1, "0.065"}, {2, "0"}}, {}, {"= 0.105 = 105mA"}},
+        // The phasors' parts from the typed currents and angles, the
+        // resultant and its phase from those parts.
+        WorkedEntryCase{"ACtheory", 5, {{1, "3.947"}}, {}, {"ia = 0.0082" + Times + "Sin 3.947 = "}},
+        WorkedEntryCase{"ACtheory", 5, {{2, "0.9126"}, {0, "0.00602"}, {1, "1242"}, {3, "-4"}}, {},
+                        {"rb = 0.9126" + Times + "Cos (-4) = "}},
+        WorkedEntryCase{"ACtheory", 5, {{2, "0.65"}, {1, "0"}}, {"Resultant = 652.58mA"},
+                        {"(0.0082 + 0.20086)\u00B2 + (0 + (-0.61819))\u00B2 | = 0.65258 = 652.58mA"}},
         // The power ratio from the typed powers with every figure, and a
         // ratio too small for two decimals keeps its own (never Log(0)).
         WorkedEntryCase{"ACpower", 1, {{0, "0.3515"}}, {"= 28.45", "0.3515"}, {}},
