@@ -69,12 +69,12 @@ void drawSign(float x, float y, const QString& commands)
     DrawCommands(x, y, commands);
 }
 
-// A root sign's pen commands: colour, the short stroke down-right, the long
-// stroke up to the bar and the bar to the right.
-QString rootCommands(int32_t colour, int rise, int bar)
+// A root sign's pen commands: colour, the short stroke `flick` units
+// down-right, the long stroke up to the bar and the bar to the right.
+QString rootCommands(int32_t colour, int rise, int bar, int flick = 5)
 {
-    return QStringLiteral("c") + NumberText(colour) + QStringLiteral("f5 m+5,-") + NumberText(rise)
-           + QStringLiteral("r") + NumberText(bar);
+    return QStringLiteral("c") + NumberText(colour) + QStringLiteral("f") + NumberText(flick) + QStringLiteral(" m+5,-")
+           + NumberText(rise) + QStringLiteral("r") + NumberText(bar);
 }
 
 // Records the texts `pic` printed from `firstText` on as one formula piece
@@ -296,7 +296,10 @@ bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int3
     const auto rise = toInt32(2.5 * s);
     if (!barLength || !rise)
         return false;
-    drawSign(x + labelWidth + s / 4.0f, static_cast<float>(*middle + s), rootCommands(colour, *rise, *barLength));
+    // Below size code 7 a shorter flick keeps the bar two units clear above
+    // the text, as it stands at 7.
+    const int flick = std::clamp(s - 2, 1, 5);
+    drawSign(x + labelWidth + s / 4.0f, static_cast<float>(*middle + s), rootCommands(colour, *rise, *barLength, flick));
     return true;
 }
 

@@ -252,6 +252,19 @@ TEST_F(FormulasTest, SquareRootPrintsLabelThenTextUnderTheRootSign)
     expectPath(lines(), 0, QPointF(100 + w + 2, 112), {QPointF(5, 5), QPointF(5, -20), QPointF(d, 0)}, BlueInk);
 }
 
+// A root printed small, to fit a long row, keeps its bar above the text.
+TEST_F(FormulasTest, SquareRootBarStandsAboveTheTextAtEverySize)
+{
+    for (int16_t size = 5; size <= 10; ++size) {
+        SCOPED_TRACE(size);
+        picture->cls();
+        ASSERT_TRUE(PrintSquareRoot(100, 100, size, QStringLiteral("I"), Blue, -1, QStringLiteral("0.24² + 1.38²"), 0));
+        ASSERT_EQ(lines().size(), 3);
+        ASSERT_EQ(printedTexts().size(), 2);
+        EXPECT_LE(lines().at(2).from.y(), entry(1).ink.top() - 2);
+    }
+}
+
 TEST_F(FormulasTest, SquareRootFractionHandsBackTheLabelWidth)
 {
     const int a = width(QStringLiteral("s ="));

@@ -360,7 +360,8 @@ void ThreePhase::DrawBalancedStarGenerator()
     // Line voltages.
     // The line voltage between the generator's box and the yellow phase's line.
     dimensions::verticalBetween(195, 210, 71, DarkCyan, QStringLiteral("Vry line = ") + lineText, 190, 309);
-    DrawVerticalDimension(200, 241, 6, DarkCyan, 0, QStringLiteral("Vyb line = ") + lineText, 0, -1);
+    // The line voltage after its dimension, ending before the Vb phase dimension.
+    dimensions::verticalBetween(200, 241, 6, DarkCyan, QStringLiteral("Vyb line = ") + lineText, 198, 319, 0, -1);
     DrawVerticalDimension(380, 241, 88, DarkCyan, 0, QStringLiteral("Vbr line = ") + lineText, -1, 0);
 
     // The rules of a balanced star.
@@ -576,23 +577,29 @@ void ThreePhase::DrawUnbalancedStarLoad()
     } currents[] = {{285, Red, "Ir", "Pr", "Vr", irText},
                     {325, Yellow, "Iy", "Py", "Vy", iyText},
                     {365, Blue, "Ib", "Pb", "Vb", ibText}};
+    int currentsEnd = 0;
     for (const auto& c : currents) {
         const int end = fraction(-13, c.y, QString::fromLatin1(c.name), c.colour, true, QString::fromLatin1(c.power),
                                  QString::fromLatin1(c.voltage));
-        label(end + 10, c.y, QStringLiteral(" = ") + c.value, c.colour);
+        currentsEnd = std::max<int>(currentsEnd, label(end + 10, c.y, QStringLiteral(" = ") + c.value, c.colour));
     }
 
     label(220, 265, QStringLiteral("Adding Rectangular Polar Numbers."), White, false, TextSize, 1);
-    label(150, 290,
-          QStringLiteral("Real No. = Ir ") + Times + QStringLiteral(" Cos 90") + Degree + QStringLiteral(" + Iy ")
-              + Times + QStringLiteral(" Cos 330") + Degree + QStringLiteral(" + Ib ") + Times
-              + QStringLiteral(" Cos 210") + Degree + QStringLiteral(" = ") + realText,
-          DarkGrey);
-    label(150, 325,
-          QStringLiteral("Imaginary No. = Ir ") + Times + QStringLiteral(" Sin 90") + Degree + QStringLiteral(" + Iy ")
-              + Times + QStringLiteral(" Sin 330") + Degree + QStringLiteral(" + Ib ") + Times
-              + QStringLiteral(" Sin 210") + Degree + QStringLiteral(" = ") + imaginaryText,
-          DarkGrey);
+    const QString partRows[2] = {
+        QStringLiteral("Real No. = Ir ") + Times + QStringLiteral(" Cos 90") + Degree + QStringLiteral(" + Iy ") + Times
+            + QStringLiteral(" Cos 330") + Degree + QStringLiteral(" + Ib ") + Times + QStringLiteral(" Cos 210")
+            + Degree + QStringLiteral(" = ") + realText,
+        QStringLiteral("Imaginary No. = Ir ") + Times + QStringLiteral(" Sin 90") + Degree + QStringLiteral(" + Iy ")
+            + Times + QStringLiteral(" Sin 330") + Degree + QStringLiteral(" + Ib ") + Times
+            + QStringLiteral(" Sin 210") + Degree + QStringLiteral(" = ") + imaginaryText};
+    // The two rows move left together where the longer runs past the
+    // picture, as far as the currents' column, and print smaller where they
+    // still would.
+    const int16_t partsWidth = WidestText({partRows[0], partRows[1]}, TextSize, false);
+    const auto partsX = static_cast<int16_t>(std::max<int>(currentsEnd + 10, FitRightEdge(150, partsWidth)));
+    const int16_t partsSize = FitSizeCode(partsX, {partRows[0], partRows[1]}, TextSize, false, 5);
+    label(partsX, 290, partRows[0], DarkGrey, false, partsSize);
+    label(partsX, 325, partRows[1], DarkGrey, false, partsSize);
     PrintSquareRoot(200, 365, TextSize, QStringLiteral("In"), White, -1,
                     QStringLiteral("Real No.") + Squared + QStringLiteral(" + Imaginary No.") + Squared, 0);
     label(worked::printEnd() - TextOffsetX + 10, 365, QStringLiteral(" = ") + inText, White);
@@ -637,21 +644,35 @@ void ThreePhase::DrawUnbalancedStarLoad()
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     const QString cosine = real.operands[2].startsWith(QStringLiteral("0.")) ? real.operands[2].mid(1)
                                                                               : real.operands[2];
-    const QString parts[2] = {QStringLiteral("Real = (") + real.operands[0] + QStringLiteral(" - ")
-                                  + real.operands[1] + QStringLiteral(")") + times + cosine + QStringLiteral(" = ")
-                                  + real.result,
-                              QStringLiteral("Imaginary = ") + imaginary.operands[0] + QStringLiteral(" - (")
-                                  + imaginary.operands[1] + QStringLiteral(" + ") + imaginary.operands[2]
-                                  + QStringLiteral(")") + times + QStringLiteral("0.5 = ") + imaginary.result};
-    // The two rows move left together where the longer runs past the page.
-    const int16_t partsX = FitRightEdge(10, WidestText({parts[0], parts[1]}, TextSize, false));
-    calcTextInside(partsX, 180, parts[0]);
-    calcTextInside(partsX, 205, parts[1]);
-    PrintSquareRoot(10, 230, TextSize, QStringLiteral("In"), CalcColour, -1,
+    const QString names[2] = {QStringLiteral("Real "), QStringLiteral("Imaginary ")};
+    const QString formulas[2] = {names[0] + QStringLiteral("= (") + real.operands[0] + QStringLiteral(" - ")
+                                     + real.operands[1] + QStringLiteral(")") + times + cosine,
+                                 names[1] + QStringLiteral("= ") + imaginary.operands[0] + QStringLiteral(" - (")
+                                     + imaginary.operands[1] + QStringLiteral(" + ") + imaginary.operands[2]
+                                     + QStringLiteral(")") + times + QStringLiteral("0.5")};
+    const QString results[2] = {QStringLiteral(" = ") + real.result, QStringLiteral(" = ") + imaginary.result};
+    // Each row whole where both fit the page; else each result goes on the
+    // line below its formula, under its first "=".
+    constexpr int PartsX = 10;
+    const int16_t wholeWidth = WidestText({formulas[0] + results[0], formulas[1] + results[1]}, TextSize, false);
+    const bool whole = FitRightEdge(PartsX, wholeWidth, 4) == PartsX;
+    int rowY = 180;
+    for (int i = 0; i < 2; ++i) {
+        if (whole) {
+            calcText(PartsX, rowY, formulas[i] + results[i]);
+            rowY += 25;
+            continue;
+        }
+        calcTextInside(PartsX, rowY, formulas[i]);
+        calcText(PartsX + WidestText({names[i]}, TextSize, false), rowY + 18, results[i].mid(1));
+        rowY += 36;
+    }
+    const int neutralY = whole ? 230 : rowY + 10;
+    PrintSquareRoot(10, neutralY, TextSize, QStringLiteral("In"), CalcColour, -1,
                     neutral.operands[0] + QStringLiteral(" ") + Squared + QStringLiteral(" + ") + neutral.operands[1]
                         + QStringLiteral(" ") + Squared,
                     0);
-    calcText(worked::printEnd() + 10, 230, QStringLiteral(" = ") + neutral.result);
+    calcText(worked::printEnd() + 10, neutralY, QStringLiteral(" = ") + neutral.result);
 }
 
 // ---- The delta symbol and sub-topic 4 ---------------------------------------------

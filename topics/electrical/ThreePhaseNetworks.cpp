@@ -3,6 +3,7 @@
 #include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -19,8 +20,11 @@
 #include <QLineF>
 #include <QRectF>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 using namespace worked;
@@ -57,6 +61,50 @@ struct Conversion {
     double value = 0;       // its true value
     Work work = {};         // worked from the three values
 };
+
+// The rows of a root's worked value: "name = √(under)" and `gap` units
+// after the root's bar `tail`, at the largest size code down to 7 at which
+// the row ends inside the picture's right edge.  Where it does not and
+// `mayWrap`, the tail goes on the line below, under the name's "=", and the
+// root takes the largest size down to 5 at which it fits alone; else the
+// row goes down to 5 whole.  Returns how far the rows reach below a single
+// row.
+constexpr int WrappedTailDrop = 20;
+
+int rootRows(int x, int y, const QString& name, int32_t colour, const QString& under, const QString& tail, int gap,
+             bool mayWrap)
+{
+    constexpr int16_t Margin = 4;
+    constexpr int16_t Readable = 7;
+    constexpr int16_t Smallest = 5;
+    // As PrintSquareRoot sets it out: the name, two size codes for the
+    // sign, the text under the bar, and the bar's end within a size code of
+    // the text's.
+    const auto fits = [&](int16_t size, bool withTail) {
+        int width = WidestText({name + QStringLiteral(" = ")}, size, false) + 3 * size + WidestText({under}, size, false);
+        if (withTail)
+            width += gap + WidestText({tail}, size, false);
+        return FitRightEdge(static_cast<int16_t>(x), static_cast<int16_t>(width), Margin) == x;
+    };
+    const auto largestFitting = [&](bool withTail, int16_t smallest) {
+        int16_t size = TextSize;
+        while (size > smallest && !fits(size, withTail))
+            --size;
+        return size;
+    };
+    const int16_t wholeSize = largestFitting(true, Readable);
+    if (!fits(wholeSize, true) && mayWrap) {
+        const int16_t rootSize = largestFitting(false, Smallest);
+        PrintSquareRoot(x, y, rootSize, name, colour, -1, under, 0);
+        label(x + WidestText({name + QStringLiteral(" ")}, rootSize, false), y + WrappedTailDrop, tail.trimmed(),
+              colour, false, rootSize);
+        return WrappedTailDrop;
+    }
+    const int16_t size = fits(wholeSize, true) ? wholeSize : largestFitting(true, Smallest);
+    PrintSquareRoot(x, y, size, name, colour, -1, under, 0);
+    label(worked::printEnd() - TextOffsetX + gap, y, tail, colour, false, size);
+    return 0;
+}
 
 // A formula in numbers: %1, %2 and %3 replaced by the three values' texts.
 QString inNumbers(QString formula, const QVector<QString>& values)
@@ -226,9 +274,12 @@ void ThreePhase::DrawPhasorOutput()
     // back to the Vyr arrow.
     const QString r1Text = QStringLiteral("R1 = ") + resistanceText(ResistanceR1);
     PrintTextRightAligned(295, 160, r1Text, Magenta, FitSizeBefore(233, {r1Text}, 295, TextSize, false, 5), width);
-    label(310, 198, QStringLiteral("R2 = ") + resistanceText(ResistanceR2), DarkCyan);
-    label(370, 227, QStringLiteral("L = ") + inductanceText(InductanceL), Cyan);
-    label(350, 180, QStringLiteral("C = ") + capacitanceText(CapacitanceC), Green);
+    // The component values between the branches either side of them: R2
+    // between the Y and B branches, L under its coil between R2's body and
+    // the blue line's turn, C between R1's body and the B branch.
+    dimensions::labelBetween(310, 198, QStringLiteral("R2 = ") + resistanceText(ResistanceR2), DarkCyan, 295, 425);
+    dimensions::labelBetween(370, 227, QStringLiteral("L = ") + inductanceText(InductanceL), Cyan, 350, 440);
+    dimensions::labelBetween(350, 180, QStringLiteral("C = ") + capacitanceText(CapacitanceC), Green, 317, 414);
     label(347, 75, QStringLiteral("R"), Red);
     label(276, 230, QStringLiteral("Y"), Yellow);
     label(449, 230, QStringLiteral("B"), Blue);
@@ -241,21 +292,25 @@ void ThreePhase::DrawPhasorOutput()
     drawSupplyLine(Yellow, 210, 223, 70, 0);
     // Vyr centred on its arrow, kept right of the Vrb arrow and left of the red branch.
     dimensions::verticalBetween(230, 222, 88, Yellow, QStringLiteral("Vyr = ") + lineText, 191, 295, 0, -1, true);
-    DrawVerticalDimension(230, 260, 10, Blue, -1, QStringLiteral("Vby = ") + lineText, 0, -1);
-    DrawVerticalDimension(190, 259, 107, Red, -1, QStringLiteral("Vrb = ") + lineText, -1, 0);
+    // Vby centred on its arrow, kept right of the Vrb arrow and left of the Y terminal's name.
+    dimensions::verticalBetween(230, 260, 10, Blue, QStringLiteral("Vby = ") + lineText, 191, 275, 0, -1, true);
+    // Vrb centred on its arrow, kept left of the Vyr arrow and right of
+    // where the phasor diagram's longest phasor can reach (x 140).
+    dimensions::verticalBetween(190, 259, 107, Red, QStringLiteral("Vrb = ") + lineText, 141, 229, -1, 0, true);
 
     // Reactances at 50 Hz.
     const WorkedResult v = limitResult(SupplyVoltage);
     const WorkedResult xc = quotientResult(1, TwoPi * Frequency * CapacitanceC);
     const WorkedResult xl = singleResult(TwoPi * Frequency * InductanceL);
-    label(-30, 250,
-          QStringLiteral("Xc of ") + capacitanceText(CapacitanceC) + QStringLiteral(" at ") + fText
-              + QStringLiteral(" = ") + resultText(xc, resistanceText),
-          Green);
-    label(-30, 265,
-          QStringLiteral("XL of ") + inductanceText(InductanceL) + QStringLiteral(" at ") + fText
-              + QStringLiteral(" = ") + resultText(xl, resistanceText),
-          Cyan);
+    // The two rows a size or more smaller where the longer would reach the
+    // blue supply's arrowhead or the Vrb arrow (x 172 on).
+    const QString xcRow = QStringLiteral("Xc of ") + capacitanceText(CapacitanceC) + QStringLiteral(" at ") + fText
+                          + QStringLiteral(" = ") + resultText(xc, resistanceText);
+    const QString xlRow = QStringLiteral("XL of ") + inductanceText(InductanceL) + QStringLiteral(" at ") + fText
+                          + QStringLiteral(" = ") + resultText(xl, resistanceText);
+    const int16_t reactanceSize = FitSizeBefore(-30, {xcRow, xlRow}, 172, TextSize, false, 5);
+    label(-30, 250, xcRow, Green, false, reactanceSize);
+    label(-30, 265, xlRow, Cyan, false, reactanceSize);
 
     // The branch currents.
     const WorkedResult iry = quotientOf(v, limitResult(ResistanceR1));
@@ -278,8 +333,10 @@ void ThreePhase::DrawPhasorOutput()
     const StepTexts ibrRow = stepOf({typed(vValue), xcValue}, quotient, ibr, vValue / xcValue, currentText);
     DrawLine(0, 337, 100, 0, -38, 55, Red);
     DrawWedge(299, 155, 32, Red, 6);
-    width = 0;
-    PrintTextRightAligned(320, 100, QStringLiteral("Iry = ") + iryRow.result, Red, TextSize, width);
+    // Iry ends before its arrow, a size smaller where it would reach back to
+    // the Vyr arrow.
+    const QString iryText = QStringLiteral("Iry = ") + iryRow.result;
+    dimensions::labelBetween(320 - WidestText({iryText}, TextSize, false), 100, iryText, Red, 230, 322);
     drawCurrentArrow(Blue, {390, 100}, {38, 55}, {390, 100}, 285, QStringLiteral("Ibr = ") + ibrRow.result,
                      {370, 75});
     DrawLine(0, 300, 240, 0, 55, 0, Yellow);
@@ -335,24 +392,23 @@ void ThreePhase::DrawPhasorOutput()
     for (const auto& f : formulas) {
         const QString first = QString::fromLatin1(f.first);
         const QString second = QString::fromLatin1(f.second);
-        PrintSquareRoot(180, f.y, TextSize, QString::fromLatin1(f.name), f.colour, -1,
-                        first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2") + times
-                            + first + times + second + times + QStringLiteral("Cos ")
-                            + resultText(f.angle, angleText) + QStringLiteral(")"),
-                        0);
-        label(worked::printEnd() - TextOffsetX + 10, f.y, QStringLiteral(" = ") + resultText(f.current, currentText),
-              f.colour);
+        rootRows(180, f.y, QString::fromLatin1(f.name), f.colour,
+                first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2") + times + first
+                    + times + second + times + QStringLiteral("Cos ") + resultText(f.angle, angleText)
+                    + QStringLiteral(")"),
+                 QStringLiteral(" = ") + resultText(f.current, currentText), 10, false);
     }
 
     {
-        CalculationsPage page(*this, 334);
+        // Tall enough for the three resultant rows' results each on a line of its own.
+        CalculationsPage page(*this, 350);
         // XL carries the figures the impedance needs.
         const QString xlNumber = xl && z && *z != 0
                                      ? operandFor(xl, static_cast<double>(*xl) / *z, worked::number(z, resistanceText))
                                      : resultNumber(xl);
-        PrintSquareRoot(10, 25, TextSize, QStringLiteral("R2 + XL"), CalcColour, -1,
-                        numberText(ResistanceR2) + Squared + QStringLiteral(" + ") + xlNumber + Squared, 0);
-        calcText(worked::printEnd(), 25, QStringLiteral(" = ") + resultText(z, resistanceText));
+        rootRows(10, 25, QStringLiteral("R2 + XL"), CalcColour,
+                 numberText(ResistanceR2) + Squared + QStringLiteral(" + ") + xlNumber + Squared,
+                 QStringLiteral(" = ") + resultText(z, resistanceText), 0, false);
         calcFraction(10, 55, QStringLiteral("Iry"), true, iryRow.operands[0], iryRow.operands[1],
                      QStringLiteral(" = ") + iryRow.result);
         calcFraction(10, 85, QStringLiteral("Iyb"), true, iybRow.operands[0], iybRow.operands[1],
@@ -388,6 +444,7 @@ void ThreePhase::DrawPhasorOutput()
         const auto resultant = [](const double* o) {
             return std::sqrt(o[0] * o[0] + o[1] * o[1] + 2 * o[0] * o[1] * std::cos(o[2] * std::numbers::pi / 180));
         };
+        int drop = 0;
         for (const auto& row : rows) {
             const worked::StepTexts texts
                 = worked::resultStep({row.first, row.second, row.angle}, resultant, row.current, currentText);
@@ -396,63 +453,58 @@ void ThreePhase::DrawPhasorOutput()
             const QString under = first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2")
                                   + times + first + times + second + times + QStringLiteral("Cos ") + texts.operands[2]
                                   + QStringLiteral(")");
-            PrintSquareRoot(10, row.y, TextSize, QString::fromLatin1(row.name), CalcColour, -1, under, 0);
-            calcText(worked::printEnd(), row.y, QStringLiteral(" = ") + texts.result);
+            // A row whose result went on the line below moves the rows after it down.
+            drop += rootRows(10, row.y + drop, QString::fromLatin1(row.name), CalcColour, under,
+                             QStringLiteral(" = ") + texts.result, 0, true);
         }
     }
 
     // The phasor diagram of the line voltages and currents about (90, 130).
     // Each name takes the first of its places that is clear of the names
-    // and lines drawn before it and of the axes.
+    // and lines drawn before it and of the axes, else the nearest clear
+    // place about its tip; all stay left of the network (x 190 here is its
+    // Vrb label's left) and above the reactance rows.
     TextOffsetX = 30;
-    std::vector<QRectF> names;
-    std::vector<QLineF> lines = {QLineF(20, 130, 160, 130), QLineF(90, 60, 90, 200)};
-    const auto clear = [&](const QRectF& place) {
-        for (const QRectF& name : names) {
-            if (name.intersects(place))
-                return false;
-        }
-        for (const QLineF& line : lines) {
-            for (int i = 0; i <= 20; ++i) {
-                if (place.contains(line.pointAt(i / 20.0)))
-                    return false;
-            }
-        }
-        return true;
-    };
+    clearplace::Figure figure{{{QPointF(20, 130), QPointF(160, 130)}, {QPointF(90, 60), QPointF(90, 200)}}};
+    const QRectF diagramArea(-28, 2, 218, 246);
     const auto phasor = [&](double length, float angle, int32_t colour) {
         DrawLineAtAngle(0, 90, 130, roundHalfEven(length), angle, colour, 0);
         if (!CurrentPicture)
             return QPoint(90, 130);
         const QPointF end = CurrentPicture->currentPoint();
         const QPoint tip(roundHalfEven(end.x()) - TextOffsetX, roundHalfEven(end.y()));
-        lines.emplace_back(QPointF(90, 130), QPointF(tip));
+        figure.lines.push_back({QPointF(90, 130), QPointF(tip)});
         return tip;
     };
     const auto name = [&](QPoint tip, int32_t colour, const QString& text, std::initializer_list<QPoint> places) {
-        const double width = WidestText({text}, TextSize, false);
-        QRectF chosen;
-        for (const QPoint& place : places) {
-            const QRectF box(tip.x() + place.x(), tip.y() + place.y(), width, 14);
-            if (chosen.isNull())
-                chosen = box;
-            if (clear(box)) {
-                chosen = box;
-                break;
-            }
+        const QSizeF size = clearplace::textSize(text);
+        std::vector<QPointF> topLefts;
+        for (const QPoint& place : places)
+            topLefts.emplace_back(tip + place);
+        std::vector<QPoint> around;
+        for (int dy = -36; dy <= 36; dy += 4) {
+            for (int dx = -48; dx <= 36; dx += 4)
+                around.emplace_back(dx, dy);
         }
-        names.push_back(chosen);
-        label(roundHalfEven(chosen.x()), roundHalfEven(chosen.y()), text, colour);
+        // Nearest first, measured from the tip to the box's centre.
+        const QPointF half(size.width() / 2, size.height() / 2);
+        const auto distance = [&](const QPoint& offset) { return QLineF(QPointF(), QPointF(offset) + half).length(); };
+        std::stable_sort(around.begin(), around.end(),
+                         [&](const QPoint& a, const QPoint& b) { return distance(a) < distance(b); });
+        for (const QPoint& offset : around)
+            topLefts.emplace_back(tip + offset);
+        const QPointF at = clearplace::firstClearTopLeft(figure, topLefts, size, diagramArea);
+        figure.taken.emplace_back(at, size);
+        label(roundHalfEven(at.x()), roundHalfEven(at.y()), text, colour);
     };
     const QPoint vyr = phasor(75, 90, White);
     const QPoint vrb = phasor(75, 210, White);
     const QPoint vby = phasor(75, 330, White);
     DrawLine(2, 20, 130, 0, 140, 0, DarkGrey);
     DrawLine(2, 90, 60, 0, 0, 140, DarkGrey);
-    name(vyr, White, QStringLiteral("Vyr"), {{20, -15}});
-    name(vrb, White, QStringLiteral("Vrb"), {{20, 2}});
-    name(vby, White, QStringLiteral("Vby"), {{20, 2}});
-    // The three current phasors together are 200 units long.
+    // The three current phasors together are 200 units long; every phasor
+    // is drawn before the names look for their places.
+    std::optional<std::array<QPoint, 3>> currentTips;
     if (ir && iy && ib && theta) {
         const double total = static_cast<double>(*ir) + *ib + *iy;
         if (total > 0 && std::isfinite(total)) {
@@ -460,11 +512,18 @@ void ThreePhase::DrawPhasorOutput()
             const QPoint r = phasor(k * *ir, 105, Red);
             const QPoint y = phasor(k * *iy, 330 - *theta, Yellow);
             const QPoint b = phasor(k * *ib, 300, Blue);
-            name(r, Red, QStringLiteral("IR"), {{20, -10}, {-30, -10}, {20, 4}});
-            // IY's name left of its tip, clear of IB passing on the right.
-            name(y, Yellow, QStringLiteral("IY"),
-                 {{-16, 2}, {6, 2}, {-16, -16}, {6, -16}, {-16, 16}, {6, 16}, {-28, 2}, {18, 2}, {-28, -16}, {18, -16}});
-            name(b, Blue, QStringLiteral("IB"), {{20, 2}, {20, -14}, {-24, 2}});
+            currentTips = {r, y, b};
         }
+    }
+    name(vyr, White, QStringLiteral("Vyr"), {{20, -15}});
+    name(vrb, White, QStringLiteral("Vrb"), {{20, 2}});
+    name(vby, White, QStringLiteral("Vby"), {{20, 2}});
+    if (currentTips) {
+        const auto& [r, y, b] = *currentTips;
+        name(r, Red, QStringLiteral("IR"), {{20, -10}, {-30, -10}, {20, 4}});
+        // IY's name left of its tip, clear of IB passing on the right.
+        name(y, Yellow, QStringLiteral("IY"),
+             {{-16, 2}, {6, 2}, {-16, -16}, {6, -16}, {-16, 16}, {6, 16}, {-28, 2}, {18, 2}, {-28, -16}, {18, -16}});
+        name(b, Blue, QStringLiteral("IB"), {{20, 2}, {20, -14}, {-24, 2}});
     }
 }

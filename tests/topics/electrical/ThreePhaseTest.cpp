@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -257,6 +258,45 @@ TEST_F(ThreePhaseTest, NotesOpenWithTheirFirstSentences)
             EXPECT_EQ(notes[paragraph].isEmpty(), paragraph >= c.paragraphs) << paragraph;
     }
 }
+
+// ---- Texts clear at typed values ------------------------------------------------------
+
+class ThreePhaseTypedClearTest : public TypedClearTest<ThreePhaseTest> {};
+
+TEST_P(ThreePhaseTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, ThreePhaseTypedClearTest,
+    ::testing::Values(
+        // The generator's Vyb line voltage ends before the Vb phase dimension.
+        TypedClearCase{1, {{0, QStringLiteral("62810")}}},
+        // The unbalanced load's imaginary part, whose operands carry many
+        // figures, keeps inside the page with its result on the next line.
+        TypedClearCase{3, {{3, QStringLiteral("0.853")}, {0, QStringLiteral("8700")}}},
+        // The phasor output: a short IB's name clear of the Vby phasor, and
+        // the resultant rows inside the page.
+        TypedClearCase{6, {{2, QStringLiteral("30")}, {0, QStringLiteral("5.97")}, {1, QStringLiteral("1.3")}}},
+        TypedClearCase{6, {{2, QStringLiteral("20")}, {0, QStringLiteral("4")}}},
+        // Roots too long for the page even without their results: each
+        // result goes on the line below, the root a size smaller.
+        TypedClearCase{6, {{4, QStringLiteral("0.00293")}, {0, QStringLiteral("15")}}},
+        // Vrb and Vby between the arrows either side of them.
+        TypedClearCase{6, {{0, QStringLiteral("1080")}}},
+        // L's value before the blue line's turn and its "B".
+        TypedClearCase{6, {{3, QStringLiteral("0.9419")}, {2, QStringLiteral("88.5")}}},
+        // The Vrb phasor's name clear of the current phasors drawn after it.
+        TypedClearCase{6, {{2, QStringLiteral("0.132")}, {1, QStringLiteral("6")}}},
+        // A long Iry before the Vyr arrow.
+        TypedClearCase{6, {{3, QStringLiteral("0.27")}, {1, QStringLiteral("7.5")}, {0, QStringLiteral("7670")}}},
+        // A long reactance row before the blue supply's arrowhead.
+        TypedClearCase{6, {{3, QStringLiteral("12.34")}, {4, QStringLiteral("0.0000000123")}}},
+        // A long capacitance before the B branch.
+        TypedClearCase{6, {{4, QStringLiteral("0.00034567")}}},
+        // A short IY's name clear of the axes.
+        TypedClearCase{6, {{2, QStringLiteral("1000")}, {3, QStringLiteral("0.00123")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
