@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"ElectricalMachines", 1, {{2, "1500"}}, {"= 400V"},
                         {"2000000" + Times + "100 \u00F7 0.01", "= 400 = 400V"}},
         WorkedEntryCase{"ElectricalMachines", 1, {{2, "7"}}, {"= 1.87V"}, {"2000000" + Times + "100 \u00F7 2.14 | "}},
+        // V3 from V2 prints the V2 it multiplies: the shown V2 is too short.
+        WorkedEntryCase{"BipolarTransistors", 8, {{1, "0"}, {3, "0"}},
+                        {"V3 = V2" + Times + "Av2 = -33.612mV" + Times + "0.0248653 = -835.77\u00B5V"}, {}},
         // N2 / N1 as a ratio to one.
         WorkedEntryCase{"Transformers", 1, {{2, "300"}, {3, "100"}}, {"= 0.33 : 1"}, {}, {"1 : "}},
         // The figure's power lines carry the numbers they multiply, in the
