@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The voltage across R3 is a sum: its printed parts give it exactly.
         WorkedEntryCase{"CircuitTheorems", 0, {{2, "20"}}, {}, {"Voltage V(R3) = "}},
         WorkedEntryCase{"CircuitTheorems", 0, {{2, "0"}, {0, "0"}}, {}, {"Voltage V(R3) = "}},
+        // The drop across Rs is Rs's share of the supply: with Vload all but
+        // Vs it keeps its figures, which Vs - Vload would lose.
+        WorkedEntryCase{"CircuitTheorems", 2, {{0, "1"}, {2, "1" + QString(30, u'0')}}, {},
+                        {"= 1 \u00D7 | 4.20 | 4.20 + 1E+30 | = 4.2E-30 = 4.2E-24\u00B5V"}},
         // Vout and Iload x RTH are equal: VTH is 0, not the doubles' rounding left over.
         WorkedEntryCase{"CircuitTheorems", 4, {{1, "100"}, {0, "0.25"}}, {}, {}, {"E-17", "E-11"}},
         // Zin is worked from the true load, not the single's.
