@@ -212,8 +212,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
     if (signalsWorked) {
         const Operand input = typed(v1True, voltageText);
         first = step({input, {av1True, decimalText}}, product, v2True, voltageText);
-        second = step({typed(shownValue(v2True, voltageText), voltageText), {av2True, decimalText}}, product, v3True,
-                      voltageText);
+        second = step({{v2True, voltageText}, {av2True, decimalText}}, product, v3True, voltageText);
         overall = step({input, {av1True, decimalText}, {av2True, decimalText}}, product3, v3True, voltageText);
         firstPlain = restatedStep({typed(v1True), av1True}, product, v2True, voltageText);
         secondPlain = restatedStep({v2True, av2True}, product, v3True, voltageText);
@@ -311,7 +310,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
     case 0: {
         pageHeading(20, 5, QStringLiteral("Circuit Operation."));
         // The gains carry the figures that V1 x Av1, V2 x Av2 and V1 x Av1 x
-        // Av2 need to give the voltages shown, V2 as the page shows it.
+        // Av2 need to give the voltages shown.
         QString av1Text = gainText(av1);
         QString av2Text = gainText(av2);
         QString v2Text = signalText(v2);
@@ -327,7 +326,14 @@ void BipolarTransistors::DrawCascadedAmplifier()
         plainRow(20, 282, DarkRed, QStringLiteral("Voltage gain T2 = Av2 = ") + av2Text);
         plainRow(20, 301, Black, QStringLiteral("Overall gain Av = ") + resultNumber(av));
         plainRow(300, 265, DarkRed, QStringLiteral("V2 = V1 ") + Times + QStringLiteral(" Av1 = ") + v2Text);
-        plainRow(300, 282, DarkYellow, QStringLiteral("V3 = V2 ") + Times + QStringLiteral(" Av2 = ") + v3Text);
+        // V3 from V2 prints the figures it multiplies, V2 as shown may be
+        // too short to give V3's true value; a size smaller where they would
+        // run past the picture's edge.
+        const QString v3FromV2 = QStringLiteral("V3 = V2 ") + Times + QStringLiteral(" Av2 = ")
+                                 + (signalsWorked ? second.operands[0] + SpacedTimes + second.operands[1]
+                                                        + QStringLiteral(" = ") + second.result
+                                                  : v3Text);
+        label(300, 282, v3FromV2, DarkYellow, false, FitSizeCode(300, {v3FromV2}, TextSize, false, 5));
         plainRow(280, 301, Black,
                  QStringLiteral("or   V3 = V1 ") + Times + QStringLiteral(" Av1 ") + Times + QStringLiteral(" Av2 = ")
                      + v3Text);

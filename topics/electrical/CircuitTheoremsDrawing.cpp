@@ -524,15 +524,14 @@ void CircuitTheorems::DrawConstantVoltageSource()
     int16_t end = label(fraction(220, 250, QStringLiteral("Iload = Is ") + Times, DarkBlue, false, QStringLiteral("Rs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + e, DarkBlue);
     label(fraction(end + 10, 250, QStringLiteral("or"), DarkBlue, false, QStringLiteral("Vs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + f, DarkBlue);
     label(220, 275, QStringLiteral("Vload = Rload ") + Times + QStringLiteral(" Iload = ") + b, Red);
-    const WorkedResult vrs = vload ? singleResult(static_cast<double>(vs) - *vload) : failedWith(vload);
-    // Vs - Vload through the one step, from the typed supply and the true
-    // load voltage: a difference gives its printed result exactly.
-    const double trueLoadVoltage = typedValue(rl) * trueLoadCurrent;
+    // The drop across Rs as its share of the supply, Vs x Rs / (Rs + Rload):
+    // worked so from the typed values it keeps its figures where Vload is all
+    // but Vs and Vs - Vload would lose them.
+    const auto shareOfSupply = [](const double* v) { return v[0] * v[1] / (v[1] + v[2]); };
+    const WorkedResult vrs = il ? singleResult(vsValue * rsValue / (rsValue + rlValue)) : failedWith(il);
     const StepTexts vrsRow
-        = vload ? resultStep({typed(typedValue(vs)), trueLoadVoltage}, [](const double* v) { return v[0] - v[1]; }, vrs,
-                             restatedFormat(voltageText))
-                : failedStep({numberText(vs), vload.failure}, vrs.failure);
-    const QString g = vrs ? shownOfRestated(vrsRow.result, voltageText) : vrs.failure;
+        = trueRestatedStep({typed(vsValue), typed(rsValue), typed(rlValue)}, shareOfSupply, vrs, voltageText);
+    const QString g = vrsRow.shown;
     label(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
 
     CalculationsPage page(*this, 234);
@@ -551,8 +550,11 @@ void CircuitTheorems::DrawConstantVoltageSource()
                  restatedTail(ibRow, currentText));
     calcText(10, 145, QStringLiteral("Vload = ") + vloadRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                       + vloadRow.operands[1] + Equals + b);
-    calcTextInside(10, 175, QStringLiteral("Voltage appearing across Rs = ") + vrsRow.operands[0] + QStringLiteral(" - ")
-                      + vrsRow.operands[1] + restatedTail(vrsRow, voltageText));
+    // The drop's rule on a line of its own: the worked fraction below it has
+    // the page's width for long typed values.
+    calcText(10, 175, QStringLiteral("Voltage appearing across Rs = Vs ") + Times + QStringLiteral(" Rs / (Rs + Rload)"));
+    calcFraction(10, 205, QStringLiteral("= ") + vrsRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 vrsRow.operands[1], vrsRow.operands[1] + Plus + vrsRow.operands[2], restatedTail(vrsRow, voltageText));
 }
 
 // ---- Constant current generator ------------------------------------------------

@@ -16,6 +16,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 
 #include <cmath>
@@ -536,14 +537,29 @@ void ElectricalMachines::DrawDcMotor()
 
     fraction(-10, 270, QStringLiteral("New speed = design speed ") + Times, DarkCyan, false,
              QStringLiteral("New Back-EMF"), QStringLiteral("Design Back-EMF"));
-    const WorkedResult speed =
-        newBackEmf ? singleResult(std::floor(static_cast<double>(*newBackEmf) / designBackEmf * DesignSpeed))
-                   : failedWith(newBackEmf);
+    // The new speed in the design speed's proportion of the back-EMFs, and
+    // in rpm, worked from the values as typed and printed as the display
+    // rule rounds them.
+    const double trueBackEmf
+        = typedValue(SupplyVoltage)
+          - typedValue(ArmatureCurrent) * (typedValue(MotorSeriesResistance) + typedValue(ArmatureResistance));
+    const double trueSpeed = DesignSpeed * trueBackEmf / designBackEmf;
+    const double trueRpm = 60 * trueSpeed;
+    const WorkedResult speed = newBackEmf ? singleResult(trueSpeed) : failedWith(newBackEmf);
     const WorkedResult rpm = speed ? productResult(60, *speed) : failedWith(speed);
-    const QString revolutionsText = resultText(speed, decimalText);
-    const QString rpmText = resultText(rpm, decimalText);
+    // A speed that could not be worked out prints its word in the rows that
+    // carry it.
+    const StepTexts speedStep
+        = newBackEmf ? workedStep({DesignSpeed, trueBackEmf, designBackEmf},
+                                  [](const double* v) { return v[0] * v[1] / v[2]; }, speed, trueSpeed, decimalText)
+                     : failedStep({numberText(DesignSpeed), newBackEmf.failure, numberText(designBackEmf)},
+                                  speed.failure);
+    const StepTexts rpmStep
+        = speed ? workedStep({60, trueSpeed}, [](const double* v) { return v[0] * v[1]; }, rpm, trueRpm, decimalText)
+                : failedStep({QStringLiteral("60"), speed.failure}, rpm.failure);
     label(58, 295,
-          QStringLiteral(" = ") + revolutionsText + QStringLiteral(" revs/sec or ") + rpmText + QStringLiteral(" rpm"),
+          QStringLiteral(" = ") + speedStep.result + QStringLiteral(" revs/sec or ") + rpmStep.result
+              + QStringLiteral(" rpm"),
           DarkCyan);
 
     CalculationsPage page(*this, CalcPageHeight);
@@ -566,11 +582,12 @@ void ElectricalMachines::DrawDcMotor()
     } else {
         calcText(10, 25, backEmfWorking + backEmfTail);
     }
-    calcFraction(10, 50 + below, QStringLiteral("New speed = 25 ") + Times, false, resultNumber(newBackEmf),
-                 QStringLiteral("99"), QStringLiteral(" = ") + revolutionsText + QStringLiteral(" revs/sec"));
+    calcFraction(10, 50 + below, QStringLiteral("New speed = ") + speedStep.operands[0] + QStringLiteral(" ") + Times,
+                 false, speedStep.operands[1], speedStep.operands[2],
+                 QStringLiteral(" = ") + speedStep.result + QStringLiteral(" revs/sec"));
     calcText(10, 75 + below,
-             QStringLiteral("rpm = 60 ") + Times + QStringLiteral(" ") + revolutionsText + QStringLiteral(" = ")
-                 + rpmText + QStringLiteral("rpm"));
+             QStringLiteral("rpm = ") + rpmStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + rpmStep.operands[1] + QStringLiteral(" = ") + rpmStep.result + QStringLiteral("rpm"));
 }
 
 // ---- Stepper motor ----------------------------------------------------------

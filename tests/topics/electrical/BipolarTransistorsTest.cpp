@@ -154,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"2mV", "1k", "1k", "5k"},
                      WithCalculations,
                      {"Circuit Operation.", "V2 = -49.78mV", "V3 = -49.35mV", "Overall gain Av = (-24.67)",
-                      "Voltage gain T1 = Av1 = (-24.89)"},
+                      "Voltage gain T1 = Av1 = (-24.89)",
+                      QStringLiteral("V3 = V2 ") + Times + QStringLiteral(" Av2 = -49.78mV ") + Times
+                          + QStringLiteral(" 0.9913 = -49.35mV")},
                      {QStringLiteral("V2 = 0.002  ") + Times + QStringLiteral(" (-24.89) = (-0.04978) = -49.78mV"),
                       QStringLiteral("V3 = (-0.04978) ") + Times + QStringLiteral(" 0.9913 = (-0.04935) = -49.35mV"),
                       QStringLiteral("or   V3 = 0.002 ") + Times + QStringLiteral(" (-24.89) ") + Times

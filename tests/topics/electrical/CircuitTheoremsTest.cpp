@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Vload = Rload \u00D7 Iload = 24.79V", "Voltage appearing across Rs = Vs - Vload = 208.25mV"},
                      {"Short circuit current Is =", "25", "4.20", "= 5.95 = 5.95A", "Iload = 5.952 \u00D7", "4.20",
                       "4.20 + 500", "= 0.04958 = 49.58mA", "or", "Iload =", "25", "4.20 + 500", "= 0.04958 = 49.58mA",
-                      "Vload = 500 \u00D7 0.04958 = 24.79V", "Voltage appearing across Rs = 25 - 24.79175 = 0.20825 = 208.25mV"}},
+                      "Vload = 500 \u00D7 0.04958 = 24.79V", "Voltage appearing across Rs = Vs \u00D7 Rs / (Rs + Rload)", "= 25 \u00D7", "4.20",
+                      "4.20 + 500", "= 0.20825 = 208.25mV"}},
         DefaultsCase{3,
                      QStringLiteral("Constant Current Generator."),
                      {"Is", "Rp", "Rload"},
@@ -596,7 +597,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Rs and the load both shorted: a short across the source.
         TypedCase{2, {{1, zeroInSingle()}, {2, zeroInSingle()}},
                   {"Vload = Rload \u00D7 Iload = undefined", "Voltage appearing across Rs = Vs - Vload = undefined"},
-                  {"Voltage appearing across Rs = 25 - undefined = undefined"}},
+                  {"= 25 \u00D7 | 0 | 0 + 0 | = undefined"}},
         // A shorted load takes all of Is; Rp carries none.
         TypedCase{3, {{2, zeroInSingle()}},
                   {"Rload | = 300mA", "Rp | = 0A", "Is = IRp + Iload = 300mA"},

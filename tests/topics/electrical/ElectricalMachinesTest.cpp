@@ -119,9 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"200V", "500mA", "0.25R", "22R"},
                     {},
                     true,
-                    {"= 99V", "New Back-EMF = 188.88V", "= 47 revs/sec or 2820 rpm"},
+                    {"= 99V", "New Back-EMF = 188.88V", "= 47.70 revs/sec or 2861.74 rpm"},
                     {"New Back-EMF = 200 - (0.50 " + Times + " ( 22 + 0.25)) = 188.88 = 188.88V",
-                     "New speed = 25 " + Times, "188.88", "99", "= 47 revs/sec", "rpm = 60 " + Times + " 47 = 2820rpm"}},
+                     "New speed = 25 " + Times, "188.88", "99", "= 47.70 revs/sec",
+                     "rpm = 60 " + Times + " 47.6957 = 2861.74rpm"}},
         OpeningCase{4,
                     "Stepper Motor.",
                     {},
@@ -175,9 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 3, "199.75", "199.75R", {"= 0 revs/sec"}, {"= 0 revs/sec or 0 rpm"}, {}, -1,
                   {{0, "100"}, {1, "0.5"}}},
         // A negative back-EMF is shown with the warning that says so.
-        EntryCase{3, 3, "200", "200R", {"New Back-EMF = 100 - (1 " + Times + " ( 200 + 0.25)) = (-100.25) = -100.25V", "= (-26) revs/sec"},
-                  {"New Back-EMF = -100.25V", "= (-26) revs/sec or (-1560) rpm"}, NegativeBackEmf, -1,
-                  {{0, "100"}, {1, "1"}}}));
+        EntryCase{3, 3, "200", "200R", {"New Back-EMF = 100 - (1 " + Times + " ( 200 + 0.25)) = (-100.25) = -100.25V", "= (-25.32) revs/sec"},
+                  {"New Back-EMF = -100.25V", "= (-25.32) revs/sec or (-1518.94) rpm"}, NegativeBackEmf, -1,
+                  {{0, "100"}, {1, "1"}}},
+        // The new speed is printed as worked, not cut to a whole number:
+        // 25 x 199.98 / 99 is 50.50 revs/sec, not 50.
+        EntryCase{3, 3, "0.15", "0.15R", {"New speed = 25 " + Times, "199.98", "99", "= 50.50 revs/sec",
+                  "rpm = 60 " + Times + " 50.50 = 3030rpm"}, {"= 50.50 revs/sec or 3030 rpm"}, {}, -1,
+                  {{0, "200"}, {1, "0.1"}, {2, "0.05"}}}));
 
 // ---- Action buttons -----------------------------------------------------------
 

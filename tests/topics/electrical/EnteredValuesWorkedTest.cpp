@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"ElectricalMachines", 1, {{2, "1500"}}, {"= 400V"},
                         {"2000000" + Times + "100 \u00F7 0.01", "= 400 = 400V"}},
         WorkedEntryCase{"ElectricalMachines", 1, {{2, "7"}}, {"= 1.87V"}, {"2000000" + Times + "100 \u00F7 2.14 | "}},
+        // V3 from V2 prints the V2 it multiplies: the shown V2 is too short.
+        WorkedEntryCase{"BipolarTransistors", 8, {{1, "0"}, {3, "0"}},
+                        {"V3 = V2" + Times + "Av2 = -33.612mV" + Times + "0.0248653 = -835.77\u00B5V"}, {}},
         // N2 / N1 as a ratio to one.
         WorkedEntryCase{"Transformers", 1, {{2, "300"}, {3, "100"}}, {"= 0.33 : 1"}, {}, {"1 : "}},
         // The figure's power lines carry the numbers they multiply, in the
@@ -81,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The voltage across R3 is a sum: its printed parts give it exactly.
         WorkedEntryCase{"CircuitTheorems", 0, {{2, "20"}}, {}, {"Voltage V(R3) = "}},
         WorkedEntryCase{"CircuitTheorems", 0, {{2, "0"}, {0, "0"}}, {}, {"Voltage V(R3) = "}},
+        // The drop across Rs is Rs's share of the supply: with Vload all but
+        // Vs it keeps its figures, which Vs - Vload would lose.
+        WorkedEntryCase{"CircuitTheorems", 2, {{0, "1"}, {2, "1" + QString(30, u'0')}}, {},
+                        {"= 1 \u00D7 | 4.20 | 4.20 + 1E+30 | = 4.2E-30 = 4.2E-24\u00B5V"}},
         // Vout and Iload x RTH are equal: VTH is 0, not the doubles' rounding left over.
         WorkedEntryCase{"CircuitTheorems", 4, {{1, "100"}, {0, "0.25"}}, {}, {}, {"E-17", "E-11"}},
         // Zin is worked from the true load, not the single's.
