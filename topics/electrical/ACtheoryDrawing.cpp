@@ -28,6 +28,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -37,9 +38,25 @@ namespace {
 
 // ---- Numbers -------------------------------------------------------------------
 
+// Degrees to radians in full: the one constant of every angle the window
+// works and draws, as a calculator in degrees takes it.
+constexpr double RadiansPerDegreeInFull = std::numbers::pi / 180;
+
 double degreesOf(double radians)
 {
-    return radians / static_cast<double>(RadiansPerDegree);
+    return radians / RadiansPerDegreeInFull;
+}
+
+// Sine and cosine of an angle in degrees, exactly 0, 1 or -1 at whole
+// quarter turns.
+double sine(double degrees)
+{
+    return quarterTurnSine(degrees).value_or(std::sin(degrees * RadiansPerDegreeInFull));
+}
+
+double cosine(double degrees)
+{
+    return quarterTurnCosine(degrees).value_or(std::cos(degrees * RadiansPerDegreeInFull));
 }
 
 // The phase of a sum of alternating quantities from its part in phase with
@@ -118,7 +135,7 @@ void drawTrace(int first, int last, Point point, int32_t colour)
 // rises on the picture.
 double risingSine(double degrees)
 {
-    return -sinDegrees(degrees);
+    return -sine(degrees);
 }
 
 // One sample of a phase wave: samples 4 degrees apart, one a unit, of the
@@ -127,10 +144,10 @@ double phaseWaveSample(int kind, float amplitude, int i)
 {
     const double a = -4.0 * i;
     switch (kind) {
-    case 1: return sinDegrees(a) * amplitude;
-    case 2: return -sinDegrees(a) * amplitude;
-    case 3: return cosDegrees(a) * amplitude;
-    default: return -cosDegrees(a) * amplitude;
+    case 1: return sine(a) * amplitude;
+    case 2: return -sine(a) * amplitude;
+    case 3: return cosine(a) * amplitude;
+    default: return -cosine(a) * amplitude;
     }
 }
 
@@ -228,7 +245,17 @@ void ACtheory::DrawAcOhmsLaw()
 
     const WorkedResult current = quotientResult(v, r);
     assignResult(PeakCurrent, current);
-    label(450, 90, QStringLiteral("I = ") + resultText(current, currentText), Blue, true);
+    // Each form worked from the typed values in full, the current carried
+    // with the figures each form needs.
+    const double trueV = typedValue(v);
+    const double trueR = typedValue(r);
+    const double trueI = trueV / trueR;
+    const Work quotient = [](const double* x) { return x[0] / x[1]; };
+    const StepTexts currentRow = current ? step({typed(v), typed(r)}, quotient, trueI, restatedFormat(currentText))
+                                         : resultStep({typed(v), typed(r)}, quotient, current,
+                                                      restatedFormat(currentText));
+    const QString currentShown = current ? shownOfRestated(currentRow.result, currentText) : current.failure;
+    label(450, 90, QStringLiteral("I = ") + currentShown, Blue, true);
 
     // Voltage and current waves of a fixed size, whatever the values.
     const auto wave = [](double amplitude) {
@@ -244,15 +271,6 @@ void ACtheory::DrawAcOhmsLaw()
     fraction(0, 295, resistanceWords, DarkGreen, true, QStringLiteral("Voltage"), QStringLiteral("Current"), true);
 
     CalculationsPage page(*this, 148);
-    // Each form worked from the typed values in full, the current carried
-    // with the figures each form needs.
-    const double trueV = typedValue(v);
-    const double trueR = typedValue(r);
-    const double trueI = trueV / trueR;
-    const Work quotient = [](const double* x) { return x[0] / x[1]; };
-    const StepTexts currentRow = current ? step({typed(v), typed(r)}, quotient, trueI, restatedFormat(currentText))
-                                         : resultStep({typed(v), typed(r)}, quotient, current,
-                                                      restatedFormat(currentText));
     calcFraction(10, 30, QStringLiteral("Current"), true, currentRow.operands[0], currentRow.operands[1],
                  restatedTail(currentRow, currentText));
     // The other two forms need the current: without it they are left out,
@@ -302,15 +320,40 @@ void ACtheory::DrawCombinedCurrents()
     label(380, 100, QStringLiteral("Phase diff.") + Phi + Equals + angleText(phase), DarkYellow, true);
 
     // Ia: the part of current 2 at 90 degrees to current 1; Ib: current 1
-    // and the part of current 2 in phase with it.
-    const double sinPhi = sinDegrees(phase);
-    const double cosPhi = cosDegrees(phase);
-    const WorkedResult ia = singleResult(current2 * sinPhi);
-    const WorkedResult ib = singleResult(current1 + current2 * cosPhi);
-    const WorkedResult combined = ia && ib ? sumMagnitude(*ia, *ib) : failedWith(ia ? ib : ia);
-    const WorkedResult resultantPhase = ia && ib ? sumPhase(*ia, *ib) : failedWith(ia ? ib : ia);
-    label(380, 120, QStringLiteral("Combined I = ") + resultText(combined, currentText), DarkGreen, true);
-    label(380, 140, QStringLiteral("Resultant Phase = ") + resultText(resultantPhase, angleText), Red, true);
+    // and the part of current 2 in phase with it.  The parts and their sum
+    // are worked from the typed values in full.
+    const double trueI1 = typedValue(current1);
+    const double trueI2 = typedValue(current2);
+    const double truePhase = typedValue(phase);
+    const double trueIa = trueI2 * sine(truePhase);
+    const double trueIb = trueI1 + trueI2 * cosine(truePhase);
+    const WorkedResult ia = singleResult(trueIa);
+    const WorkedResult ib = singleResult(trueIb);
+    const WorkedResult combined = ia && ib ? sumMagnitude(trueIa, trueIb) : failedWith(ia ? ib : ia);
+    const WorkedResult resultantPhase = ia && ib ? sumPhase(trueIa, trueIb) : failedWith(ia ? ib : ia);
+    const StepTexts iaRow = workedStep({typedTrue(current2), typedTrue(phase)},
+                                       [](const double* x) { return x[0] * sine(x[1]); }, ia, trueIa, plainNumber);
+    const StepTexts ibRow = workedStep({typedTrue(current1), typedTrue(current2), typedTrue(phase)},
+                                       [](const double* x) { return x[0] + x[1] * cosine(x[2]); }, ib, trueIb,
+                                       plainNumber);
+    // A part that could not be worked out prints its word in the rows
+    // that carry it.
+    const auto withParts = [&](StepTexts row) {
+        if (!ia)
+            row.operands[0] = ia.failure;
+        if (!ib)
+            row.operands[1] = ib.failure;
+        return row;
+    };
+    const StepTexts combinedRow =
+        withParts(workedStep({trueIa, trueIb}, [](const double* x) { return std::hypot(x[0], x[1]); }, combined,
+                             std::hypot(trueIa, trueIb), restatedFormat(currentText)));
+    const StepTexts phaseRow =
+        withParts(workedStep({trueIa, trueIb}, [](const double* x) { return phaseDegrees(x[0], x[1]); },
+                             resultantPhase, phaseDegrees(trueIa, trueIb), angleText));
+    const QString combinedText = combined ? shownOfRestated(combinedRow.result, currentText) : combined.failure;
+    label(380, 120, QStringLiteral("Combined I = ") + combinedText, DarkGreen, true);
+    label(380, 140, QStringLiteral("Resultant Phase = ") + phaseRow.result, Red, true);
 
     label(350, 280, QStringLiteral("Ia and Ib are temporary variables to"), Black);
     label(350, 295, QStringLiteral("make the calculations easier to follow."), Black);
@@ -327,8 +370,8 @@ void ACtheory::DrawCombinedCurrents()
     if (const SingleStep k = quotientStep(WaveReach, std::fabs(static_cast<double>(current1)) + std::fabs(current2))) {
         const double a1 = *k * static_cast<double>(current1);
         const double a2 = *k * static_cast<double>(current2);
-        const double quadrature = sinPhi * a2;
-        const double inPhase = cosPhi * a2 + a1;
+        const double quadrature = sine(phase) * a2;
+        const double inPhase = cosine(phase) * a2 + a1;
         const double sumShift = (quadrature == 0 && inPhase == 0) ? 0 : degreesOf(std::atan2(quadrature, inPhase)) / 2;
         const auto wave = [](double amplitude, double shift) {
             return [=](int i) { return QPointF(2 * i + 100 + shift, risingSine(4 * i) * amplitude + 120); };
@@ -339,40 +382,15 @@ void ACtheory::DrawCombinedCurrents()
     }
 
     CalculationsPage page(*this, 167);
-    // The parts and their sum worked from the typed values in full.
-    const double trueI1 = typedValue(current1);
-    const double trueI2 = typedValue(current2);
-    const double truePhase = typedValue(phase);
-    const double trueIa = trueI2 * sinDegrees(truePhase);
-    const double trueIb = trueI1 + trueI2 * cosDegrees(truePhase);
-    const auto partStep = [](std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
-                             double truth, const Format& format) {
-        return result ? step(operands, work, truth, format) : resultStep(operands, work, result, format);
-    };
-    const StepTexts iaRow = partStep({typed(current2), typed(phase)},
-                                     [](const double* x) { return x[0] * sinDegrees(x[1]); }, ia, trueIa, plainNumber);
-    const StepTexts ibRow = partStep({typed(current1), typed(current2), typed(phase)},
-                                     [](const double* x) { return x[0] + x[1] * cosDegrees(x[2]); }, ib, trueIb,
-                                     plainNumber);
     calcText(10, 25, QStringLiteral("Ia = ") + iaRow.operands[0] + QStringLiteral(" \u00D7 Sin ") + iaRow.operands[1]
                          + Equals + iaRow.result);
     calcText(10, 50, QStringLiteral("Ib = ") + ibRow.operands[0] + QStringLiteral(" + ") + ibRow.operands[1]
                          + QStringLiteral(" \u00D7 Cos ") + ibRow.operands[2] + Equals + ibRow.result);
-    StepTexts combinedRow = partStep({trueIa, trueIb}, [](const double* x) { return std::hypot(x[0], x[1]); },
-                                     combined, std::hypot(trueIa, trueIb), restatedFormat(currentText));
-    if (!ia)
-        combinedRow.operands[0] = ia.failure;
-    if (!ib)
-        combinedRow.operands[1] = ib.failure;
     if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
                         combinedRow.operands[0] + Squared + QStringLiteral(" + ") + combinedRow.operands[1] + Squared, 0))
         calcTailAfterOrUnder(85, 103, restatedTail(combinedRow, currentText));
-    // The parts carried into the arctangent with six figures.
-    const auto angleOperand = [](const WorkedResult& part) {
-        return part ? worked::withFigures(*part, 6) : part.failure;
-    };
-    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, angleOperand(ia), angleOperand(ib),
-                 Equals + resultText(resultantPhase, angleText));
+    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, phaseRow.operands[0],
+                 phaseRow.operands[1], Equals + phaseRow.result);
 }
 
 // ---- Sub-topics 2 to 4: voltage and current in R, C and L ------------------------------
@@ -435,20 +453,20 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     }
 
     // The instantaneous values at the marked angle.
-    const auto instant = [theta](float peak, bool sine) {
-        return singleResult(peak * (sine ? sinDegrees(theta) : -cosDegrees(theta)));
+    const auto instant = [theta](float peak, bool isSine) {
+        return singleResult(peak * (isSine ? sine(theta) : -cosine(theta)));
     };
     const WorkedResult vTheta = instant(v, component.voltageIsSine);
     const WorkedResult iTheta = instant(i, component.currentIsSine);
     // "peak x Sin(angle) = number = shown", worked from the typed values;
     // the picture shows the same display text.
-    const auto instantStep = [theta](float peak, bool sine, const WorkedResult& result, const Format& format) {
-        const Work work = sine ? Work([](const double* x) { return x[0] * sinDegrees(x[1]); })
-                               : Work([](const double* x) { return -x[0] * cosDegrees(x[1]); });
+    const auto instantStep = [theta](float peak, bool isSine, const WorkedResult& result, const Format& format) {
+        const Work work = isSine ? Work([](const double* x) { return x[0] * sine(x[1]); })
+                                 : Work([](const double* x) { return -x[0] * cosine(x[1]); });
         if (!result)
             return resultStep({typed(peak), typed(theta)}, work, result, restatedFormat(format));
         const double angle = typedValue(theta);
-        const double truth = typedValue(peak) * (sine ? sinDegrees(angle) : -cosDegrees(angle));
+        const double truth = typedValue(peak) * (isSine ? sine(angle) : -cosine(angle));
         return step({typed(peak), typed(theta)}, work, truth, restatedFormat(format));
     };
     const StepTexts vRow = instantStep(v, component.voltageIsSine, vTheta, voltageText);
@@ -520,7 +538,7 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     label(380, 150, QStringLiteral("V") + at + vThetaText, DarkRed, true);
     label(380, 180, QStringLiteral("I") + at + iThetaText, DarkBlue, true);
 
-    const auto function = [](bool sine) { return sine ? QStringLiteral("Sin") : QStringLiteral("-Cos"); };
+    const auto function = [](bool isSine) { return isSine ? QStringLiteral("Sin") : QStringLiteral("-Cos"); };
     const QString vFunction = function(component.voltageIsSine);
     const QString iFunction = function(component.currentIsSine);
     label(0, 230, QStringLiteral("V @ ") + Phi + QStringLiteral(" = Vpeak") + Times + vFunction + QStringLiteral("(") + Phi
@@ -584,12 +602,12 @@ void ACtheory::DrawCurrentPhasors()
     const double trueB = typedValue(currentB);
     const double truePhaseA = typedValue(phaseA);
     const double truePhaseB = typedValue(phaseB);
-    const Work cosinePart = [](const double* x) { return x[0] * cosDegrees(x[1]); };
-    const Work sinePart = [](const double* x) { return x[0] * sinDegrees(x[1]); };
-    const double ra = trueA * cosDegrees(truePhaseA);
-    const double ia = trueA * sinDegrees(truePhaseA);
-    const double rb = trueB * cosDegrees(truePhaseB);
-    const double ib = trueB * sinDegrees(truePhaseB);
+    const Work cosinePart = [](const double* x) { return x[0] * cosine(x[1]); };
+    const Work sinePart = [](const double* x) { return x[0] * sine(x[1]); };
+    const double ra = trueA * cosine(truePhaseA);
+    const double ia = trueA * sine(truePhaseA);
+    const double rb = trueB * cosine(truePhaseB);
+    const double ib = trueB * sine(truePhaseB);
     const StepTexts raRow = step({typedTrue(currentA), typedTrue(phaseA)}, cosinePart, ra);
     const StepTexts iaRow = step({typedTrue(currentA), typedTrue(phaseA)}, sinePart, ia);
     const StepTexts rbRow = step({typedTrue(currentB), typedTrue(phaseB)}, cosinePart, rb);

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "make the calculations easier to follow.", "Ia = Current 2 \u00D7 Sin \u00F8",
                        "Ib = Current 1 + Current 2 \u00D7 Cos \u00F8", "Combined I =", "Ia\u00B2 + Ib\u00B2"},
                       {"Ia = 0.0125 \u00D7 Sin 60 = 0.01083", "Ib = 0.0082 + 0.0125 \u00D7 Cos 60 = 0.01445", "Combined I =",
-                       "0.01083\u00B2 + 0.01445\u00B2", "= 0.01806 = 18.06mA", "Resultant Phase = tan", "-1", "0.0108253",
+                       "0.01083\u00B2 + 0.01445\u00B2", "= 0.01806 = 18.06mA", "Resultant Phase = tan", "-1", "0.010825",
                        "0.01445", "= 36.84\u00B0"}},
                      167},
         // 50 V and 20 mA at 60 degrees.
