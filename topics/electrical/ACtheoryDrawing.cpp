@@ -159,10 +159,10 @@ QPointF onPicture(double x, double y)
 
 // The box a label of `text` takes with its top left at (x, y) in drawing
 // units, on the picture, a unit of margin all round.
-QRectF labelBox(double x, double y, const QString& text)
+QRectF labelBox(double x, double y, const QString& text, int16_t sizeCode = TextSize, bool bold = false)
 {
     PictureBox* pic = CurrentPicture;
-    if (!pic || !SetTextFont(TextSize, false))
+    if (!pic || !SetTextFont(sizeCode, bold))
         return {};
     const QSizeF size(pic->textWidth(text) + 2, pic->textHeight(text) + 2);
     return {onPicture(x, y) - QPointF(1, 1), size};
@@ -173,14 +173,14 @@ QRectF labelBox(double x, double y, const QString& text)
 // clear of the figure, the top nearest `wanted`; at the first x and
 // `wanted` where none does.  The box it takes joins the figure.
 QPointF clearLabelPlace(std::initializer_list<float> xs, float wanted, const QString& text, float top, float bottom,
-                        clearplace::Figure& figure)
+                        clearplace::Figure& figure, int16_t sizeCode = TextSize, bool bold = false)
 {
     // Whole units, as a label is placed.
     wanted = std::round(wanted);
     const auto clearAt = [&](float x) -> std::optional<float> {
         for (int d = 0; d <= static_cast<int>(bottom - top); ++d) {
             for (const float y : {wanted - static_cast<float>(d), wanted + static_cast<float>(d)}) {
-                if (y >= top && y <= bottom && clearplace::isClear(figure, labelBox(x, y, text)))
+                if (y >= top && y <= bottom && clearplace::isClear(figure, labelBox(x, y, text, sizeCode, bold)))
                     return y;
             }
         }
@@ -194,7 +194,7 @@ QPointF clearLabelPlace(std::initializer_list<float> xs, float wanted, const QSt
             break;
         }
     }
-    figure.taken.push_back(labelBox(found.x(), found.y(), text));
+    figure.taken.push_back(labelBox(found.x(), found.y(), text, sizeCode, bold));
     return found;
 }
 
@@ -513,6 +513,16 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     label(phiAt.x(), phiAt.y(), Phi, DarkGreen);
 
     if (k) {
+        // The axes' marks left of the vertical axis, moved on to the left
+        // where the line of a negative angle runs through them.
+        const auto axisMark = [&](float x, float y, const QString& text, bool bold, int16_t sizeCode) {
+            const QPointF at = clearLabelPlace({x, x - 4, x - 8, x - 12, x - 16, x - 20, x - 24, x - 28}, y, text, y, y,
+                                               figure, sizeCode, bold);
+            label(at.x(), at.y(), text, Black, bold, sizeCode);
+        };
+        axisMark(108, 98, QStringLiteral("0") + Degree, false, TextSize);
+        axisMark(110, 50, QStringLiteral("+"), true, 10);
+        axisMark(110, 135, QStringLiteral("-"), true, 10);
         // The axis's end mark above it, or below where a wave runs through
         // that place.
         // An angle near a whole turn puts its line where the mark begins:
@@ -558,11 +568,6 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
 void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour)
 {
     DrawLine(0, x, y, 0, 90, 0, Black);
-    // Both waves of a figure share these axes: their labels print once.
-    labelOnce(x - 17, y - 2, QStringLiteral("0") + Degree, Black);
-    labelOnce(110, 50, QStringLiteral("+"), Black, true, 10);
-    labelOnce(110, 135, QStringLiteral("-"), Black, true, 10);
-
     offset = offset / 2 + 1;
     x = static_cast<int16_t>(x - 2);
     const auto sample = [kind, amplitude](int i) { return phaseWaveSample(kind, amplitude, i); };
