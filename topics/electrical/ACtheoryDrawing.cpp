@@ -760,10 +760,14 @@ void ACtheory::DrawOscilloscope()
     const QString cycleText = SignificantText(divisions, 5);
     calcText(10, 25, QStringLiteral("TIME/DIV = ") + numberText(timePerDivision));
     calcText(10, 50, QStringLiteral("No div's complete cycle = ") + cycleText);
-    const float frequency = ToSingle(1 / (static_cast<double>(timePerDivision) * cycleText.toDouble()));
+    const double cycleCount = cycleText.toDouble();
+    const StepTexts frequencyRow =
+        step({typedTrue(timePerDivision), typedTrue(static_cast<float>(cycleCount))},
+             [](const double* x) { return 1 / (x[0] * x[1]); }, 1 / (typedValue(timePerDivision) * cycleCount),
+             restatedFormat(frequencyText));
     const int16_t end = calcFraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
-                                     numberText(timePerDivision) + Times + cycleText);
-    calcText(end + 5, 75, Equals + numberText(frequency) + Equals + frequencyText(frequency));
+                                     frequencyRow.operands[0] + Times + frequencyRow.operands[1]);
+    calcText(end + 5, 75, restatedTail(frequencyRow, frequencyText));
     const float peakDivisions = (lowest - 130) / 20;
     const float peakVoltage = voltsPerDivision * peakDivisions;
     calcText(10, 100, QStringLiteral("VOLTS/DIV = ") + numberText(voltsPerDivision));

@@ -471,6 +471,24 @@ TEST_F(ACtheoryScopeTest, CalculationsReadTheTraceOnTheScreen)
     }
 }
 
+// The frequency is worked in full from the divisions printed: at 1 µs a
+// division it runs to six figures before the point, more than a single
+// holds to two decimals.
+TEST_F(ACtheoryScopeTest, FrequencyIsWorkedInFullFromThePrintedDivisions)
+{
+    ASSERT_NE(open(6), nullptr);
+    AppFixture::processEvents();
+    window->ScopeAmplitude = 50;
+    window->CycleFactor = 2.8f;
+    window->TimePerDivision = 1e-6f;
+    window->VoltsPerDivision = 1;
+    // A redraw that only lays out keeps the exercise.
+    window->setWidthTwips(window->widthTwips() + 900);
+    AppFixture::processEvents();
+    EXPECT_TRUE(calculations().contains(QStringLiteral("No div's complete cycle = 4.7619"))) << worked().toStdString();
+    EXPECT_TRUE(calculations().contains(QStringLiteral("= 210000.21 = 210kHz"))) << worked().toStdString();
+}
+
 TEST_F(ACtheoryScopeTest, NewValuesStepTheExerciseAndLayoutKeepsIt)
 {
     ASSERT_NE(open(6), nullptr);
