@@ -59,13 +59,35 @@ double cosine(double degrees)
     return quarterTurnCosine(degrees).value_or(std::cos(degrees * RadiansPerDegreeInFull));
 }
 
+// The half turn a sum's phase lies beyond the arctangent of its parts'
+// ratio: none for a sum pointing forward, 180 degrees for one pointing back
+// (a negative in-phase part), taken towards 0.
+double halfTurn(double quadrature, double inPhase)
+{
+    if (!(inPhase < 0))
+        return 0;
+    return quadrature < 0 ? -180 : 180;
+}
+
+// " + 180" or " - 180" after a worked arctangent, as the row adds it.
+QString halfTurnText(double quadrature, double inPhase)
+{
+    const double turn = halfTurn(quadrature, inPhase);
+    if (turn == 0)
+        return {};
+    return turn > 0 ? QStringLiteral(" + 180") : QStringLiteral(" - 180");
+}
+
 // The phase of a sum of alternating quantities from its part in phase with
 // the reference and its part at 90 degrees to it, in its own quadrant
-// (-180 to 180 degrees): an in-phase part of 0 gives +90 or -90, a negative
-// one a phase beyond a quarter cycle.  A sum of 0 has no phase.
+// (-180 to 180 degrees), as the worked row takes it: the arctangent of
+// their ratio and the half turn.  An in-phase part of 0 gives +90 or -90, a
+// negative one a phase beyond a quarter cycle.  A sum of 0 has no phase.
 double phaseDegrees(double quadrature, double inPhase)
 {
-    return degreesOf(std::atan2(quadrature, inPhase));
+    if (inPhase == 0)
+        return quadrature < 0 ? -90 : 90;
+    return degreesOf(std::atan(quadrature / inPhase)) + halfTurn(quadrature, inPhase);
 }
 
 WorkedResult sumPhase(double quadrature, double inPhase)
@@ -390,7 +412,7 @@ void ACtheory::DrawCombinedCurrents()
                         combinedRow.operands[0] + Squared + QStringLiteral(" + ") + combinedRow.operands[1] + Squared, 0))
         calcTailAfterOrUnder(85, 103, restatedTail(combinedRow, currentText));
     calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, phaseRow.operands[0],
-                 phaseRow.operands[1], Equals + phaseRow.result);
+                 phaseRow.operands[1], halfTurnText(trueIa, trueIb) + Equals + phaseRow.result);
 }
 
 // ---- Sub-topics 2 to 4: voltage and current in R, C and L ------------------------------
@@ -668,7 +690,7 @@ void ACtheory::DrawCurrentPhasors()
     if (PrintSquareRoot(10, 130, rootSize, QStringLiteral("Resultant"), CalcColour, -1, rootContent, 0))
         calcTailAfterOrUnder(130, 150, restatedTail(resultantRow, currentText));
     calcFraction(10, 180, QStringLiteral("Resultant Phase = tansup(-1)"), false, sumOf(phaseRow, 0), sumOf(phaseRow, 2),
-                 Equals + phaseRow.result);
+                 halfTurnText(quadrature, inPhase) + Equals + phaseRow.result);
 }
 
 // ---- Sub-topic 6: the oscilloscope exercise ---------------------------------------------

@@ -10,6 +10,8 @@
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
 #include "topics/electrical/ACtheory.h"
+#include "app/WindowTour.h"
+#include "app/WorkedLineCheck.h"
 
 #include <chrono>
 #include <cmath>
@@ -28,6 +30,17 @@ protected:
     ACtheoryTest() : TopicWindowFixture(QStringLiteral("ACtheory")) {}
 
     QString drawn() const { return picture().join(QStringLiteral(" | ")); }
+    // The worked steps of the sub-topic shown that do not give their
+    // printed results.
+    QStringList falseSteps(int subTopic) const
+    {
+        const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + subTopic),
+                            subTopic, QStringLiteral("entered")};
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+            found << workedcheck::describe(fault);
+        return found;
+    }
     QString worked() const { return calculations().join(QStringLiteral(" | ")); }
 
     // The lines of one colour code drawn since the last clear, in order
@@ -306,6 +319,9 @@ TEST_F(ACtheoryTest, NegativeCurrentTurnsTheResultantBeyondAQuarterCycle)
     // Ia = 10.83 mA, Ib = -20 + 6.25 = -13.75 mA: the sum lies in the second quadrant.
     EXPECT_TRUE(picture().contains(QStringLiteral("Combined I = 17.50mA"))) << drawn().toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("Resultant Phase = 141.79\u00B0"))) << drawn().toStdString();
+    // The arctangent of the parts' ratio is a half turn short of it.
+    EXPECT_TRUE(worked().contains(QStringLiteral("+ 180 = 141.79\u00B0"))) << worked().toStdString();
+    EXPECT_EQ(falseSteps(1), QStringList());
     // The sum wave is shifted by half that phase, so that it is the sum of
     // the two waves drawn.
     const QList<ShapeLogEntry> sum = sumWave();
@@ -374,7 +390,8 @@ TEST_P(ACtheoryPhasorTest, ResultantPhaseLiesInTheQuadrantOfTheSum)
         ASSERT_TRUE(enterSigned(button, typed));
     EXPECT_TRUE(picture().contains(QStringLiteral("Resultant = ") + c.resultant)) << drawn().toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("Phase = ") + c.phase)) << drawn().toStdString();
-    EXPECT_TRUE(calculations().contains(QStringLiteral("= ") + c.phase)) << worked().toStdString();
+    EXPECT_TRUE(worked().contains(QStringLiteral("= ") + c.phase)) << worked().toStdString();
+    EXPECT_EQ(falseSteps(5), QStringList());
     EXPECT_EQ(notNumbers(picture()), QStringList());
     EXPECT_EQ(notNumbers(calculations()), QStringList());
 }
