@@ -28,6 +28,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -37,18 +38,56 @@ namespace {
 
 // ---- Numbers -------------------------------------------------------------------
 
+// Degrees to radians in full: the one constant of every angle the window
+// works and draws, as a calculator in degrees takes it.
+constexpr double RadiansPerDegreeInFull = std::numbers::pi / 180;
+
 double degreesOf(double radians)
 {
-    return radians / static_cast<double>(RadiansPerDegree);
+    return radians / RadiansPerDegreeInFull;
+}
+
+// Sine and cosine of an angle in degrees, exactly 0, 1 or -1 at whole
+// quarter turns.
+double sine(double degrees)
+{
+    return quarterTurnSine(degrees).value_or(std::sin(degrees * RadiansPerDegreeInFull));
+}
+
+double cosine(double degrees)
+{
+    return quarterTurnCosine(degrees).value_or(std::cos(degrees * RadiansPerDegreeInFull));
+}
+
+// The half turn a sum's phase lies beyond the arctangent of its parts'
+// ratio: none for a sum pointing forward, 180 degrees for one pointing back
+// (a negative in-phase part), taken towards 0.
+double halfTurn(double quadrature, double inPhase)
+{
+    if (!(inPhase < 0))
+        return 0;
+    return quadrature < 0 ? -180 : 180;
+}
+
+// " + 180" or " - 180" after a worked arctangent, as the row adds it.
+QString halfTurnText(double quadrature, double inPhase)
+{
+    const double turn = halfTurn(quadrature, inPhase);
+    if (turn == 0)
+        return {};
+    return turn > 0 ? QStringLiteral(" + 180") : QStringLiteral(" - 180");
 }
 
 // The phase of a sum of alternating quantities from its part in phase with
 // the reference and its part at 90 degrees to it, in its own quadrant
-// (-180 to 180 degrees): an in-phase part of 0 gives +90 or -90, a negative
-// one a phase beyond a quarter cycle.  A sum of 0 has no phase.
+// (-180 to 180 degrees), as the worked row takes it: the arctangent of
+// their ratio and the half turn.  An in-phase part of 0 gives +90 or -90, a
+// negative one a phase beyond a quarter cycle.  A sum of 0 has no phase.
 double phaseDegrees(double quadrature, double inPhase)
 {
-    return degreesOf(std::atan2(quadrature, inPhase));
+    if (inPhase == 0)
+        return quadrature < 0 ? -90 : 90;
+    return degreesOf(std::atan(quadrature / inPhase)) + halfTurn(quadrature, inPhase);
 }
 
 WorkedResult sumPhase(double quadrature, double inPhase)
@@ -118,7 +157,7 @@ void drawTrace(int first, int last, Point point, int32_t colour)
 // rises on the picture.
 double risingSine(double degrees)
 {
-    return -sinDegrees(degrees);
+    return -sine(degrees);
 }
 
 // One sample of a phase wave: samples 4 degrees apart, one a unit, of the
@@ -127,10 +166,10 @@ double phaseWaveSample(int kind, float amplitude, int i)
 {
     const double a = -4.0 * i;
     switch (kind) {
-    case 1: return sinDegrees(a) * amplitude;
-    case 2: return -sinDegrees(a) * amplitude;
-    case 3: return cosDegrees(a) * amplitude;
-    default: return -cosDegrees(a) * amplitude;
+    case 1: return sine(a) * amplitude;
+    case 2: return -sine(a) * amplitude;
+    case 3: return cosine(a) * amplitude;
+    default: return -cosine(a) * amplitude;
     }
 }
 
@@ -142,10 +181,10 @@ QPointF onPicture(double x, double y)
 
 // The box a label of `text` takes with its top left at (x, y) in drawing
 // units, on the picture, a unit of margin all round.
-QRectF labelBox(double x, double y, const QString& text)
+QRectF labelBox(double x, double y, const QString& text, int16_t sizeCode = TextSize, bool bold = false)
 {
     PictureBox* pic = CurrentPicture;
-    if (!pic || !SetTextFont(TextSize, false))
+    if (!pic || !SetTextFont(sizeCode, bold))
         return {};
     const QSizeF size(pic->textWidth(text) + 2, pic->textHeight(text) + 2);
     return {onPicture(x, y) - QPointF(1, 1), size};
@@ -156,14 +195,14 @@ QRectF labelBox(double x, double y, const QString& text)
 // clear of the figure, the top nearest `wanted`; at the first x and
 // `wanted` where none does.  The box it takes joins the figure.
 QPointF clearLabelPlace(std::initializer_list<float> xs, float wanted, const QString& text, float top, float bottom,
-                        clearplace::Figure& figure)
+                        clearplace::Figure& figure, int16_t sizeCode = TextSize, bool bold = false)
 {
     // Whole units, as a label is placed.
     wanted = std::round(wanted);
     const auto clearAt = [&](float x) -> std::optional<float> {
         for (int d = 0; d <= static_cast<int>(bottom - top); ++d) {
             for (const float y : {wanted - static_cast<float>(d), wanted + static_cast<float>(d)}) {
-                if (y >= top && y <= bottom && clearplace::isClear(figure, labelBox(x, y, text)))
+                if (y >= top && y <= bottom && clearplace::isClear(figure, labelBox(x, y, text, sizeCode, bold)))
                     return y;
             }
         }
@@ -177,7 +216,7 @@ QPointF clearLabelPlace(std::initializer_list<float> xs, float wanted, const QSt
             break;
         }
     }
-    figure.taken.push_back(labelBox(found.x(), found.y(), text));
+    figure.taken.push_back(labelBox(found.x(), found.y(), text, sizeCode, bold));
     return found;
 }
 
@@ -228,7 +267,17 @@ void ACtheory::DrawAcOhmsLaw()
 
     const WorkedResult current = quotientResult(v, r);
     assignResult(PeakCurrent, current);
-    label(450, 90, QStringLiteral("I = ") + resultText(current, currentText), Blue, true);
+    // Each form worked from the typed values in full, the current carried
+    // with the figures each form needs.
+    const double trueV = typedValue(v);
+    const double trueR = typedValue(r);
+    const double trueI = trueV / trueR;
+    const Work quotient = [](const double* x) { return x[0] / x[1]; };
+    const StepTexts currentRow = current ? step({typed(v), typed(r)}, quotient, trueI, restatedFormat(currentText))
+                                         : resultStep({typed(v), typed(r)}, quotient, current,
+                                                      restatedFormat(currentText));
+    const QString currentShown = current ? shownOfRestated(currentRow.result, currentText) : current.failure;
+    label(450, 90, QStringLiteral("I = ") + currentShown, Blue, true);
 
     // Voltage and current waves of a fixed size, whatever the values.
     const auto wave = [](double amplitude) {
@@ -244,15 +293,6 @@ void ACtheory::DrawAcOhmsLaw()
     fraction(0, 295, resistanceWords, DarkGreen, true, QStringLiteral("Voltage"), QStringLiteral("Current"), true);
 
     CalculationsPage page(*this, 148);
-    // Each form worked from the typed values in full, the current carried
-    // with the figures each form needs.
-    const double trueV = typedValue(v);
-    const double trueR = typedValue(r);
-    const double trueI = trueV / trueR;
-    const Work quotient = [](const double* x) { return x[0] / x[1]; };
-    const StepTexts currentRow = current ? step({typed(v), typed(r)}, quotient, trueI, restatedFormat(currentText))
-                                         : resultStep({typed(v), typed(r)}, quotient, current,
-                                                      restatedFormat(currentText));
     calcFraction(10, 30, QStringLiteral("Current"), true, currentRow.operands[0], currentRow.operands[1],
                  restatedTail(currentRow, currentText));
     // The other two forms need the current: without it they are left out,
@@ -302,15 +342,40 @@ void ACtheory::DrawCombinedCurrents()
     label(380, 100, QStringLiteral("Phase diff.") + Phi + Equals + angleText(phase), DarkYellow, true);
 
     // Ia: the part of current 2 at 90 degrees to current 1; Ib: current 1
-    // and the part of current 2 in phase with it.
-    const double sinPhi = sinDegrees(phase);
-    const double cosPhi = cosDegrees(phase);
-    const WorkedResult ia = singleResult(current2 * sinPhi);
-    const WorkedResult ib = singleResult(current1 + current2 * cosPhi);
-    const WorkedResult combined = ia && ib ? sumMagnitude(*ia, *ib) : failedWith(ia ? ib : ia);
-    const WorkedResult resultantPhase = ia && ib ? sumPhase(*ia, *ib) : failedWith(ia ? ib : ia);
-    label(380, 120, QStringLiteral("Combined I = ") + resultText(combined, currentText), DarkGreen, true);
-    label(380, 140, QStringLiteral("Resultant Phase = ") + resultText(resultantPhase, angleText), Red, true);
+    // and the part of current 2 in phase with it.  The parts and their sum
+    // are worked from the typed values in full.
+    const double trueI1 = typedValue(current1);
+    const double trueI2 = typedValue(current2);
+    const double truePhase = typedValue(phase);
+    const double trueIa = trueI2 * sine(truePhase);
+    const double trueIb = trueI1 + trueI2 * cosine(truePhase);
+    const WorkedResult ia = singleResult(trueIa);
+    const WorkedResult ib = singleResult(trueIb);
+    const WorkedResult combined = ia && ib ? sumMagnitude(trueIa, trueIb) : failedWith(ia ? ib : ia);
+    const WorkedResult resultantPhase = ia && ib ? sumPhase(trueIa, trueIb) : failedWith(ia ? ib : ia);
+    const StepTexts iaRow = workedStep({typedTrue(current2), typedTrue(phase)},
+                                       [](const double* x) { return x[0] * sine(x[1]); }, ia, trueIa, plainNumber);
+    const StepTexts ibRow = workedStep({typedTrue(current1), typedTrue(current2), typedTrue(phase)},
+                                       [](const double* x) { return x[0] + x[1] * cosine(x[2]); }, ib, trueIb,
+                                       plainNumber);
+    // A part that could not be worked out prints its word in the rows
+    // that carry it.
+    const auto withParts = [&](StepTexts row) {
+        if (!ia)
+            row.operands[0] = ia.failure;
+        if (!ib)
+            row.operands[1] = ib.failure;
+        return row;
+    };
+    const StepTexts combinedRow =
+        withParts(workedStep({trueIa, trueIb}, [](const double* x) { return std::hypot(x[0], x[1]); }, combined,
+                             std::hypot(trueIa, trueIb), restatedFormat(currentText)));
+    const StepTexts phaseRow =
+        withParts(workedStep({trueIa, trueIb}, [](const double* x) { return phaseDegrees(x[0], x[1]); },
+                             resultantPhase, phaseDegrees(trueIa, trueIb), angleText));
+    const QString combinedText = combined ? shownOfRestated(combinedRow.result, currentText) : combined.failure;
+    label(380, 120, QStringLiteral("Combined I = ") + combinedText, DarkGreen, true);
+    label(380, 140, QStringLiteral("Resultant Phase = ") + phaseRow.result, Red, true);
 
     label(350, 280, QStringLiteral("Ia and Ib are temporary variables to"), Black);
     label(350, 295, QStringLiteral("make the calculations easier to follow."), Black);
@@ -327,8 +392,8 @@ void ACtheory::DrawCombinedCurrents()
     if (const SingleStep k = quotientStep(WaveReach, std::fabs(static_cast<double>(current1)) + std::fabs(current2))) {
         const double a1 = *k * static_cast<double>(current1);
         const double a2 = *k * static_cast<double>(current2);
-        const double quadrature = sinPhi * a2;
-        const double inPhase = cosPhi * a2 + a1;
+        const double quadrature = sine(phase) * a2;
+        const double inPhase = cosine(phase) * a2 + a1;
         const double sumShift = (quadrature == 0 && inPhase == 0) ? 0 : degreesOf(std::atan2(quadrature, inPhase)) / 2;
         const auto wave = [](double amplitude, double shift) {
             return [=](int i) { return QPointF(2 * i + 100 + shift, risingSine(4 * i) * amplitude + 120); };
@@ -339,40 +404,15 @@ void ACtheory::DrawCombinedCurrents()
     }
 
     CalculationsPage page(*this, 167);
-    // The parts and their sum worked from the typed values in full.
-    const double trueI1 = typedValue(current1);
-    const double trueI2 = typedValue(current2);
-    const double truePhase = typedValue(phase);
-    const double trueIa = trueI2 * sinDegrees(truePhase);
-    const double trueIb = trueI1 + trueI2 * cosDegrees(truePhase);
-    const auto partStep = [](std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
-                             double truth, const Format& format) {
-        return result ? step(operands, work, truth, format) : resultStep(operands, work, result, format);
-    };
-    const StepTexts iaRow = partStep({typed(current2), typed(phase)},
-                                     [](const double* x) { return x[0] * sinDegrees(x[1]); }, ia, trueIa, plainNumber);
-    const StepTexts ibRow = partStep({typed(current1), typed(current2), typed(phase)},
-                                     [](const double* x) { return x[0] + x[1] * cosDegrees(x[2]); }, ib, trueIb,
-                                     plainNumber);
     calcText(10, 25, QStringLiteral("Ia = ") + iaRow.operands[0] + QStringLiteral(" \u00D7 Sin ") + iaRow.operands[1]
                          + Equals + iaRow.result);
     calcText(10, 50, QStringLiteral("Ib = ") + ibRow.operands[0] + QStringLiteral(" + ") + ibRow.operands[1]
                          + QStringLiteral(" \u00D7 Cos ") + ibRow.operands[2] + Equals + ibRow.result);
-    StepTexts combinedRow = partStep({trueIa, trueIb}, [](const double* x) { return std::hypot(x[0], x[1]); },
-                                     combined, std::hypot(trueIa, trueIb), restatedFormat(currentText));
-    if (!ia)
-        combinedRow.operands[0] = ia.failure;
-    if (!ib)
-        combinedRow.operands[1] = ib.failure;
     if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
                         combinedRow.operands[0] + Squared + QStringLiteral(" + ") + combinedRow.operands[1] + Squared, 0))
         calcTailAfterOrUnder(85, 103, restatedTail(combinedRow, currentText));
-    // The parts carried into the arctangent with six figures.
-    const auto angleOperand = [](const WorkedResult& part) {
-        return part ? worked::withFigures(*part, 6) : part.failure;
-    };
-    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, angleOperand(ia), angleOperand(ib),
-                 Equals + resultText(resultantPhase, angleText));
+    calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, phaseRow.operands[0],
+                 phaseRow.operands[1], halfTurnText(trueIa, trueIb) + Equals + phaseRow.result);
 }
 
 // ---- Sub-topics 2 to 4: voltage and current in R, C and L ------------------------------
@@ -435,20 +475,20 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     }
 
     // The instantaneous values at the marked angle.
-    const auto instant = [theta](float peak, bool sine) {
-        return singleResult(peak * (sine ? sinDegrees(theta) : -cosDegrees(theta)));
+    const auto instant = [theta](float peak, bool isSine) {
+        return singleResult(peak * (isSine ? sine(theta) : -cosine(theta)));
     };
     const WorkedResult vTheta = instant(v, component.voltageIsSine);
     const WorkedResult iTheta = instant(i, component.currentIsSine);
     // "peak x Sin(angle) = number = shown", worked from the typed values;
     // the picture shows the same display text.
-    const auto instantStep = [theta](float peak, bool sine, const WorkedResult& result, const Format& format) {
-        const Work work = sine ? Work([](const double* x) { return x[0] * sinDegrees(x[1]); })
-                               : Work([](const double* x) { return -x[0] * cosDegrees(x[1]); });
+    const auto instantStep = [theta](float peak, bool isSine, const WorkedResult& result, const Format& format) {
+        const Work work = isSine ? Work([](const double* x) { return x[0] * sine(x[1]); })
+                                 : Work([](const double* x) { return -x[0] * cosine(x[1]); });
         if (!result)
             return resultStep({typed(peak), typed(theta)}, work, result, restatedFormat(format));
         const double angle = typedValue(theta);
-        const double truth = typedValue(peak) * (sine ? sinDegrees(angle) : -cosDegrees(angle));
+        const double truth = typedValue(peak) * (isSine ? sine(angle) : -cosine(angle));
         return step({typed(peak), typed(theta)}, work, truth, restatedFormat(format));
     };
     const StepTexts vRow = instantStep(v, component.voltageIsSine, vTheta, voltageText);
@@ -495,6 +535,16 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     label(phiAt.x(), phiAt.y(), Phi, DarkGreen);
 
     if (k) {
+        // The axes' marks left of the vertical axis, moved on to the left
+        // where the line of a negative angle runs through them.
+        const auto axisMark = [&](float x, float y, const QString& text, bool bold, int16_t sizeCode) {
+            const QPointF at = clearLabelPlace({x, x - 4, x - 8, x - 12, x - 16, x - 20, x - 24, x - 28}, y, text, y, y,
+                                               figure, sizeCode, bold);
+            label(at.x(), at.y(), text, Black, bold, sizeCode);
+        };
+        axisMark(108, 98, QStringLiteral("0") + Degree, false, TextSize);
+        axisMark(110, 50, QStringLiteral("+"), true, 10);
+        axisMark(110, 135, QStringLiteral("-"), true, 10);
         // The axis's end mark above it, or below where a wave runs through
         // that place.
         // An angle near a whole turn puts its line where the mark begins:
@@ -520,7 +570,7 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     label(380, 150, QStringLiteral("V") + at + vThetaText, DarkRed, true);
     label(380, 180, QStringLiteral("I") + at + iThetaText, DarkBlue, true);
 
-    const auto function = [](bool sine) { return sine ? QStringLiteral("Sin") : QStringLiteral("-Cos"); };
+    const auto function = [](bool isSine) { return isSine ? QStringLiteral("Sin") : QStringLiteral("-Cos"); };
     const QString vFunction = function(component.voltageIsSine);
     const QString iFunction = function(component.currentIsSine);
     label(0, 230, QStringLiteral("V @ ") + Phi + QStringLiteral(" = Vpeak") + Times + vFunction + QStringLiteral("(") + Phi
@@ -540,11 +590,6 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
 void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour)
 {
     DrawLine(0, x, y, 0, 90, 0, Black);
-    // Both waves of a figure share these axes: their labels print once.
-    labelOnce(x - 17, y - 2, QStringLiteral("0") + Degree, Black);
-    labelOnce(110, 50, QStringLiteral("+"), Black, true, 10);
-    labelOnce(110, 135, QStringLiteral("-"), Black, true, 10);
-
     offset = offset / 2 + 1;
     x = static_cast<int16_t>(x - 2);
     const auto sample = [kind, amplitude](int i) { return phaseWaveSample(kind, amplitude, i); };
@@ -584,12 +629,12 @@ void ACtheory::DrawCurrentPhasors()
     const double trueB = typedValue(currentB);
     const double truePhaseA = typedValue(phaseA);
     const double truePhaseB = typedValue(phaseB);
-    const Work cosinePart = [](const double* x) { return x[0] * cosDegrees(x[1]); };
-    const Work sinePart = [](const double* x) { return x[0] * sinDegrees(x[1]); };
-    const double ra = trueA * cosDegrees(truePhaseA);
-    const double ia = trueA * sinDegrees(truePhaseA);
-    const double rb = trueB * cosDegrees(truePhaseB);
-    const double ib = trueB * sinDegrees(truePhaseB);
+    const Work cosinePart = [](const double* x) { return x[0] * cosine(x[1]); };
+    const Work sinePart = [](const double* x) { return x[0] * sine(x[1]); };
+    const double ra = trueA * cosine(truePhaseA);
+    const double ia = trueA * sine(truePhaseA);
+    const double rb = trueB * cosine(truePhaseB);
+    const double ib = trueB * sine(truePhaseB);
     const StepTexts raRow = step({typedTrue(currentA), typedTrue(phaseA)}, cosinePart, ra);
     const StepTexts iaRow = step({typedTrue(currentA), typedTrue(phaseA)}, sinePart, ia);
     const StepTexts rbRow = step({typedTrue(currentB), typedTrue(phaseB)}, cosinePart, rb);
@@ -645,7 +690,7 @@ void ACtheory::DrawCurrentPhasors()
     if (PrintSquareRoot(10, 130, rootSize, QStringLiteral("Resultant"), CalcColour, -1, rootContent, 0))
         calcTailAfterOrUnder(130, 150, restatedTail(resultantRow, currentText));
     calcFraction(10, 180, QStringLiteral("Resultant Phase = tansup(-1)"), false, sumOf(phaseRow, 0), sumOf(phaseRow, 2),
-                 Equals + phaseRow.result);
+                 halfTurnText(quadrature, inPhase) + Equals + phaseRow.result);
 }
 
 // ---- Sub-topic 6: the oscilloscope exercise ---------------------------------------------
@@ -737,10 +782,14 @@ void ACtheory::DrawOscilloscope()
     const QString cycleText = SignificantText(divisions, 5);
     calcText(10, 25, QStringLiteral("TIME/DIV = ") + numberText(timePerDivision));
     calcText(10, 50, QStringLiteral("No div's complete cycle = ") + cycleText);
-    const float frequency = ToSingle(1 / (static_cast<double>(timePerDivision) * cycleText.toDouble()));
+    const double cycleCount = cycleText.toDouble();
+    const StepTexts frequencyRow =
+        step({typedTrue(timePerDivision), typedTrue(static_cast<float>(cycleCount))},
+             [](const double* x) { return 1 / (x[0] * x[1]); }, 1 / (typedValue(timePerDivision) * cycleCount),
+             restatedFormat(frequencyText));
     const int16_t end = calcFraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
-                                     numberText(timePerDivision) + Times + cycleText);
-    calcText(end + 5, 75, Equals + numberText(frequency) + Equals + frequencyText(frequency));
+                                     frequencyRow.operands[0] + Times + frequencyRow.operands[1]);
+    calcText(end + 5, 75, restatedTail(frequencyRow, frequencyText));
     const float peakDivisions = (lowest - 130) / 20;
     const float peakVoltage = voltsPerDivision * peakDivisions;
     calcText(10, 100, QStringLiteral("VOLTS/DIV = ") + numberText(voltsPerDivision));

@@ -10,6 +10,8 @@
 #include "shell/ShellState.h"
 #include "shell/ToolbarCommands.h"
 #include "topics/electrical/ACtheory.h"
+#include "app/WindowTour.h"
+#include "app/WorkedLineCheck.h"
 
 #include <chrono>
 #include <cmath>
@@ -28,6 +30,17 @@ protected:
     ACtheoryTest() : TopicWindowFixture(QStringLiteral("ACtheory")) {}
 
     QString drawn() const { return picture().join(QStringLiteral(" | ")); }
+    // The worked steps of the sub-topic shown that do not give their
+    // printed results.
+    QStringList falseSteps(int subTopic) const
+    {
+        const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + subTopic),
+                            subTopic, QStringLiteral("entered")};
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+            found << workedcheck::describe(fault);
+        return found;
+    }
     QString worked() const { return calculations().join(QStringLiteral(" | ")); }
 
     // The lines of one colour code drawn since the last clear, in order
@@ -106,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "make the calculations easier to follow.", "Ia = Current 2 \u00D7 Sin \u00F8",
                        "Ib = Current 1 + Current 2 \u00D7 Cos \u00F8", "Combined I =", "Ia\u00B2 + Ib\u00B2"},
                       {"Ia = 0.0125 \u00D7 Sin 60 = 0.01083", "Ib = 0.0082 + 0.0125 \u00D7 Cos 60 = 0.01445", "Combined I =",
-                       "0.01083\u00B2 + 0.01445\u00B2", "= 0.01806 = 18.06mA", "Resultant Phase = tan", "-1", "0.0108253",
+                       "0.01083\u00B2 + 0.01445\u00B2", "= 0.01806 = 18.06mA", "Resultant Phase = tan", "-1", "0.010825",
                        "0.01445", "= 36.84\u00B0"}},
                      167},
         // 50 V and 20 mA at 60 degrees.
@@ -306,6 +319,9 @@ TEST_F(ACtheoryTest, NegativeCurrentTurnsTheResultantBeyondAQuarterCycle)
     // Ia = 10.83 mA, Ib = -20 + 6.25 = -13.75 mA: the sum lies in the second quadrant.
     EXPECT_TRUE(picture().contains(QStringLiteral("Combined I = 17.50mA"))) << drawn().toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("Resultant Phase = 141.79\u00B0"))) << drawn().toStdString();
+    // The arctangent of the parts' ratio is a half turn short of it.
+    EXPECT_TRUE(worked().contains(QStringLiteral("+ 180 = 141.79\u00B0"))) << worked().toStdString();
+    EXPECT_EQ(falseSteps(1), QStringList());
     // The sum wave is shifted by half that phase, so that it is the sum of
     // the two waves drawn.
     const QList<ShapeLogEntry> sum = sumWave();
@@ -374,7 +390,8 @@ TEST_P(ACtheoryPhasorTest, ResultantPhaseLiesInTheQuadrantOfTheSum)
         ASSERT_TRUE(enterSigned(button, typed));
     EXPECT_TRUE(picture().contains(QStringLiteral("Resultant = ") + c.resultant)) << drawn().toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("Phase = ") + c.phase)) << drawn().toStdString();
-    EXPECT_TRUE(calculations().contains(QStringLiteral("= ") + c.phase)) << worked().toStdString();
+    EXPECT_TRUE(worked().contains(QStringLiteral("= ") + c.phase)) << worked().toStdString();
+    EXPECT_EQ(falseSteps(5), QStringList());
     EXPECT_EQ(notNumbers(picture()), QStringList());
     EXPECT_EQ(notNumbers(calculations()), QStringList());
 }
@@ -469,6 +486,24 @@ TEST_F(ACtheoryScopeTest, CalculationsReadTheTraceOnTheScreen)
         EXPECT_TRUE(texts.contains(QStringLiteral("VOLTS/DIV = ") + voltageText(volts))) << drawn().toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("Period t = ") + timeText(period))) << drawn().toStdString();
     }
+}
+
+// The frequency is worked in full from the divisions printed: at 1 µs a
+// division it runs to six figures before the point, more than a single
+// holds to two decimals.
+TEST_F(ACtheoryScopeTest, FrequencyIsWorkedInFullFromThePrintedDivisions)
+{
+    ASSERT_NE(open(6), nullptr);
+    AppFixture::processEvents();
+    window->ScopeAmplitude = 50;
+    window->CycleFactor = 2.8f;
+    window->TimePerDivision = 1e-6f;
+    window->VoltsPerDivision = 1;
+    // A redraw that only lays out keeps the exercise.
+    window->setWidthTwips(window->widthTwips() + 900);
+    AppFixture::processEvents();
+    EXPECT_TRUE(calculations().contains(QStringLiteral("No div's complete cycle = 4.7619"))) << worked().toStdString();
+    EXPECT_TRUE(calculations().contains(QStringLiteral("= 210000.21 = 210kHz"))) << worked().toStdString();
 }
 
 TEST_F(ACtheoryScopeTest, NewValuesStepTheExerciseAndLayoutKeepsIt)

@@ -147,6 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // that runs through its place.
                       EnteredFitCase{"ACtheory", 4, {{0, "0.78"}, {2, "5.4"}}, "\u00F8"},
                       EnteredFitCase{"ACtheory", 3, {{0, "200"}, {2, "6890"}}, "\u00F8"},
+                      // The axes' "0°", "+" and "-" move left of the line
+                      // of a negative angle that would run through them.
+                      EnteredFitCase{"ACtheory", 2, {{2, "-60"}}, "\"[0+-]"},
+                      EnteredFitCase{"ACtheory", 3, {{2, "-40"}}, "\"[0+-]"},
+                      EnteredFitCase{"ACtheory", 4, {{2, "-20"}}, "\"[0+-]"},
                       // Where no height beside the waves is clear, a wave's
                       // name moves on past the axis's end.
                       EnteredFitCase{"ACtheory", 2, {{1, "0.1"}, {2, "611"}}, "Voltage across|360"},

@@ -146,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"ACtheory", 5, {{1, "3.947"}}, {}, {"ia = 0.0082" + Times + "Sin 3.947 = "}},
         WorkedEntryCase{"ACtheory", 5, {{2, "0.9126"}, {0, "0.00602"}, {1, "1242"}, {3, "-4"}}, {},
                         {"rb = 0.9126" + Times + "Cos (-4) = "}},
+        // A product on a decimal half rounds away from zero: the angle's
+        // sine is worked in full, not through a single's degree.
+        WorkedEntryCase{"ACtheory", 5, {{0, "0.0002005"}, {1, "30"}}, {}, {"Sin 30 = 0.0001003"}},
         WorkedEntryCase{"ACtheory", 5, {{2, "0.65"}, {1, "0"}}, {"Resultant = 652.58mA"},
                         {"(0.0082 + 0.20086)\u00B2 + (0 + (-0.61819))\u00B2 | = 0.65258 = 652.58mA"}},
         // The power ratio from the typed powers with every figure, and a
