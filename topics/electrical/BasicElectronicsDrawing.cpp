@@ -98,8 +98,11 @@ QString signedSumRow(float a, float b, Operation operation, float result, const 
     QString number = QString::number(std::abs(rounded), 'f', decimals);
     if (rounded < 0)
         number = QStringLiteral("(-") + number + u')';
-    const QString shownText = displayText(shown == Shown::Signed ? rounded : std::abs(rounded), format);
-    return lead + QStringLiteral(" = ") + number + QStringLiteral(" = ") + shownText;
+    // A row that shows the size of a negative result says so: "(-0.90) =
+    // 900mV" would drop the sign as if it were an equal.
+    if (shown == Shown::Magnitude && rounded < 0)
+        return lead + QStringLiteral(" = ") + number + QStringLiteral(", size ") + displayText(-rounded, format);
+    return lead + QStringLiteral(" = ") + number + QStringLiteral(" = ") + displayText(rounded, format);
 }
 
 // The value rounded to a whole drawing unit; the step is skipped when it
@@ -385,8 +388,8 @@ void BasicElectronics::DrawAddingNegative()
     CalculationsPage page(*this, m_calcPageHeight);
     const StepTexts sum = step({typed(-i1), typed(-i2), typed(-i3)},
                                [](const double* x) { return x[0] + x[1] + x[2]; }, itotal, restatedFormat(currentText));
-    calcText(10, 25, QStringLiteral("Itotal = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1]
-                         + QStringLiteral(" + ") + sum.operands[2] + restatedTail(sum, currentText));
+    calcTextInside(10, 25, QStringLiteral("Itotal = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1]
+                               + QStringLiteral(" + ") + sum.operands[2] + restatedTail(sum, currentText));
 }
 
 // ---- Sub-topic 5 ----------------------------------------------------------------

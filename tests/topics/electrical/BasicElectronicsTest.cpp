@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
@@ -255,9 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Itotal = -50mA"}},
         // A zero voltage becomes 1 V in the value-entry window.
         EntryCase{5, 0, "0", "1V", {}, {"v1 = 1V"}, QStringLiteral("Input changed.: ")},
-        EntryCase{6, 1, "-0.03", "-30mA", {"Resultant Current = 0.02 + (-0.03) = (-0.01) = 10mA"},
+        // A negative resultant or difference keeps its sign in the sum; the
+        // size that follows is named as a size, not set equal to it.
+        EntryCase{6, 1, "-0.03", "-30mA", {"Resultant Current = 0.02 + (-0.03) = (-0.01), size 10mA"},
                   {"Current through R = 10mA"}},
         EntryCase{7, 1, "-11", "-11V", {"20 - (-11) = 31 = 31V"}, {"Potential Difference = 31V"}},
+        EntryCase{7, 1, "1", "1V", {"0.10 - 1 = (-0.90), size 900mV"}, {"Potential Difference = 900mV"}, {}, -1,
+                  {{0, "0.1"}}},
         // Currents are not adjusted: a zero current stays zero.
         EntryCase{8, 0, "0", "0A", {"0 - 0.03 = (-0.03) = -30mA"}, {"Result = -30mA"}},
         // A typed value keeps every figure it was typed with, so that the
@@ -587,6 +592,19 @@ TEST_F(BasicElectronicsTest, NotesFollowTheSubTopic)
         }
     }
 }
+
+// Rows of many figures print a size smaller, inside the calculations page.
+class BasicElectronicsTypedClearTest : public TypedClearTest<BasicElectronicsTest> {};
+
+TEST_P(BasicElectronicsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongRows, BasicElectronicsTypedClearTest,
+    ::testing::Values(TypedClearCase{4, {{1, QStringLiteral("-0.00038")}, {0, QStringLiteral("-0.00026")},
+                                         {2, QStringLiteral("-0.000365")}}}));
 
 } // namespace
 
