@@ -294,7 +294,7 @@ void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, flo
 }
 
 void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
-                          float value)
+                          float value, std::optional<int16_t> valueEnd)
 {
     if (!x.ok() || !y.ok() || !bulgeRight.ok() || !turns.ok())
         return;
@@ -308,9 +308,11 @@ void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& nam
         verticalCoil(-6, turns, colour, ThreeHalfPi, HalfPi);
     shiftCurrentPoint(0, 8);
     DrawLine(-2, 0, 0, 0, 0, left ? 11 : 10, Black);
-    const int labelX = left ? x + 12 : x - 30;
+    const auto labelX = static_cast<int16_t>(left ? x + 12 : x - 30);
     PrintText(labelX, y + 20, QStringLiteral("L") + name, colour, LabelSize, 0);
-    PrintText(labelX, y + 28, valueText, colour, LabelSize, 0);
+    const int16_t valueSize =
+        left && valueEnd ? FitSizeBefore(labelX, {valueText}, *valueEnd, LabelSize, false, 4) : LabelSize;
+    PrintText(labelX, y + 28, valueText, colour, valueSize, 0);
 }
 
 void DrawTransformer(Int16 x, Int16 y, const QString& name, Int16 turns, int32_t colour)

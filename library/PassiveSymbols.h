@@ -62,8 +62,10 @@ void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, flo
 
 // Vertical inductor of the given number of half turns, 11 apart; bulging left
 // when bulgeRight is 0 (labels right of it), right otherwise (labels left).
+// `valueEnd`, when given, is the drawing x a long value right of it must end
+// before (the next symbol beside it): it then prints a size or two smaller.
 void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
-                          float value);
+                          float value, std::optional<int16_t> valueEnd = std::nullopt);
 
 // Two black coils of the given number of turns across a four-line iron core:
 // the primary at x, the secondary at x + 35; the colour is the label's only.

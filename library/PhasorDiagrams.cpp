@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -86,8 +87,76 @@ struct LabelCell {
     QString text;
     int32_t colour = 0;
     double width = 0;
+    QRectF ink; // its letters, from the cell's top left
     std::vector<QPointF> candidates; // cell centres, the usual place first
 };
+
+// The top left, in whole drawing units as the printers take it, of a label
+// centred on a point in picture units.
+QPointF printedCorner(QPointF centre, double width, double rowHeight)
+{
+    return {roundHalfEven(centre.x() - width / 2 - TextOffsetX), roundHalfEven((centre.y() - rowHeight / 2) / TextScaleY)};
+}
+
+// The box a text printed at a corner (drawing units) keeps clear, in
+// picture units: its letters (`ink`, from the cell's top left) and a unit
+// round them, so that no line runs on the pixel row next to them.
+QRectF inkAt(QPointF corner, const QRectF& ink)
+{
+    return ink.translated(corner.x() + TextOffsetX, corner.y() * TextScaleY).adjusted(-1, -1, 1, 1);
+}
+
+// The same for a label, its whole cell for a blank.
+QRectF printedInk(QPointF corner, const LabelCell& cell, double rowHeight)
+{
+    return inkAt(corner, cell.ink.isEmpty() ? QRectF(0, 0, cell.width, rowHeight) : cell.ink);
+}
+
+// The first of a text's top-left corners (drawing units, printed at whole
+// units) at which its letters at size code 8 stand inside the picture clear
+// of the figure; none when no corner is.
+std::optional<QPointF> firstClearCorner(const clearplace::Figure& figure, const QString& text,
+                                        const std::vector<QPointF>& corners)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(8, false))
+        return std::nullopt;
+    const QRectF ink = pic->textInk(text);
+    const QRectF within(pic->scaleLeft(), pic->scaleTop(), pic->scaleWidth(), pic->scaleHeight());
+    for (const QPointF& wanted : corners) {
+        const QPointF corner(roundHalfEven(wanted.x()), roundHalfEven(wanted.y()));
+        const QRectF box = inkAt(corner, ink);
+        if (within.contains(box) && clearplace::isClear(figure, box))
+            return corner;
+    }
+    return std::nullopt;
+}
+
+// The corner of the first of a label's places where its cell, as printed,
+// is clear of the figure and inside the picture; else the nearest clear
+// place in rows further out above and below its usual place, sliding along
+// the row; the usual place when nothing near is clear.
+std::optional<QPointF> clearLabelCorner(const clearplace::Figure& figure, const LabelCell& cell, double rowHeight,
+                                        const QRectF& within)
+{
+    if (cell.candidates.empty())
+        return std::nullopt;
+    const QPointF usual = cell.candidates.front();
+    std::vector<QPointF> places = cell.candidates;
+    for (int row = 1; row <= 8; ++row) {
+        for (const double across : {0.0, -0.5, 0.5, -1.0, 1.0}) {
+            for (const int side : {-1, 1})
+                places.push_back(usual + QPointF(across * cell.width, side * row * rowHeight / 2));
+        }
+    }
+    for (const QPointF& centre : places) {
+        const QPointF corner = printedCorner(centre, cell.width, rowHeight);
+        const QRectF box = printedInk(corner, cell, rowHeight);
+        if (within.contains(box) && clearplace::isClear(figure, box))
+            return corner;
+    }
+    return printedCorner(usual, cell.width, rowHeight);
+}
 
 // The lines of one phasor in picture units: the phasor, the two strokes at
 // the edge of its arrowhead and its two projections.
@@ -96,10 +165,15 @@ void addPhasorLines(clearplace::Figure& figure, QPointF origin, QPointF tip, QPo
     figure.lines.push_back({origin, tip});
     const double back = std::atan2(origin.y() - tip.y(), origin.x() - tip.x());
     constexpr double HeadLength = 10;
-    for (const double spread : {-20.0, 20.0}) {
-        const double a = back + spread * RadiansPerDegree;
-        figure.lines.push_back({tip, tip + QPointF(HeadLength * std::cos(a), HeadLength * std::sin(a))});
+    // The head's fan is filled between its edges: the segment across their
+    // ends closes it, so that no box slips between the edges onto the fan.
+    QPointF edgeEnds[2];
+    for (int edge = 0; edge < 2; ++edge) {
+        const double a = back + (edge == 0 ? -20.0 : 20.0) * RadiansPerDegree;
+        edgeEnds[edge] = tip + QPointF(HeadLength * std::cos(a), HeadLength * std::sin(a));
+        figure.lines.push_back({tip, edgeEnds[edge]});
     }
+    figure.lines.push_back({edgeEnds[0], edgeEnds[1]});
     figure.lines.push_back({foot, tip});
     figure.lines.push_back({level, tip});
 }
@@ -156,8 +230,8 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
         // projection, or a row further out.
         const QString real = QLatin1Char('(') + p.realLabel + QLatin1Char(')');
         const QString imaginary = QLatin1Char('(') + p.imagLabel + QLatin1Char(')');
-        const double realWidth = WidestText({real}, 8, false);
-        const double imaginaryWidth = WidestText({imaginary}, 8, false);
+        const double realWidth = pic->textWidth(real);
+        const double imaginaryWidth = pic->textWidth(imaginary);
         const bool rightwards = h >= 0;
         const double half = rowHeight / 2;
 
@@ -171,6 +245,7 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
         cells.push_back({real,
                          p.colour,
                          realWidth,
+                         pic->textInk(real),
                          {{outX, below}, {outX, above}, {outX, below + rowHeight}, {outX, below + 2 * rowHeight},
                           {inX, below}, {inX, above}, {inX, below + rowHeight}}});
         // A phasor too short to part its labels from the others' at the
@@ -188,6 +263,7 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
         cells.push_back({imaginary,
                          p.colour,
                          imaginaryWidth,
+                         pic->textInk(imaginary),
                          {{farX, tip.y()}, {farX, away}, {farX, toward}, {nearX, away}, {nearX, toward}}});
         const double outward = upwards ? -rowHeight : rowHeight;
         for (int row = 1; row <= 4; ++row) {
@@ -201,13 +277,12 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
     addPrintedTexts(figure, *pic);
     const QRectF within(pic->scaleLeft(), pic->scaleTop(), pic->scaleWidth(), pic->scaleHeight());
     for (const LabelCell& cell : cells) {
-        // The glyphs keep a pixel inside the cell's top and bottom.
-        const QSizeF ink(cell.width, rowHeight - 2);
-        const QPointF centre = clearplace::firstClear(figure, cell.candidates, ink, within);
-        figure.taken.push_back(clearplace::boxAbout(centre, ink));
+        const std::optional<QPointF> corner = clearLabelCorner(figure, cell, rowHeight, within);
+        if (!corner)
+            return;
+        figure.taken.push_back(printedInk(*corner, cell, rowHeight));
         int16_t bold = 0;
-        if (!PrintText(centre.x() - cell.width / 2 - TextOffsetX, (centre.y() - rowHeight / 2) / TextScaleY, cell.text,
-                       cell.colour, 8, bold))
+        if (!PrintText(corner->x(), corner->y(), cell.text, cell.colour, 8, bold))
             return;
     }
 }
@@ -330,6 +405,7 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     };
     marked.lines.push_back(headStroke(160));
     marked.lines.push_back(headStroke(200));
+    marked.lines.push_back({headStroke(160).to, headStroke(200).to}); // across the fan's ends
     if (angled && !drawMarkInAngle(x0, *y0, screenAngle, resultLength - 10, r - 10, marked, Black, 7))
         return;
 
@@ -374,26 +450,119 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
         pic->setLineStyle(PictureBox::Solid);
     }
 
-    int16_t bold = 0;
-    if (!PrintTextRightAligned(x0 - 4, upTop / scaleY, upLabel, upColour, 8, bold))
+    // The names: each at its usual place where its letters stand clear of
+    // every line, arrowhead and text there, else at the first clear one of
+    // the places beside its phasor; short or long phasors at any angle run
+    // through the usual places.
+    clearplace::Figure names{marked.lines, {}, {}};
+    addPrintedTexts(names, *pic);
+    constexpr double HeadReach = 8; // how far an arrowhead reaches back from its tip
+    if (up != 0)
+        names.taken.emplace_back(px - 3, upEnd.y() - 1, 6, HeadReach + 1);
+    if (down != 0)
+        names.taken.emplace_back(px - 3, downEnd.y() - HeadReach, 6, HeadReach + 1);
+    if (!vertical)
+        names.taken.emplace_back(rightEnd.x() - HeadReach, py - 3, HeadReach + 1, 6);
+    const double row = labelHeight / scaleY; // a row in drawing units
+    // A name printed at its usual place as it always was, else at a clear
+    // corner (drawing units); its letters are then kept clear of.
+    const auto printName = [&](const QString& text, int32_t colour, std::vector<QPointF> corners,
+                               const std::function<bool()>& printUsual) {
+        if (text.trimmed().isEmpty())
+            return printUsual();
+        // Where none of its places is clear, the nearest clear place round
+        // the usual one, a half row or half its width at a time.
+        const QPointF usualCorner = corners.front();
+        const double halfWidth = pic->textWidth(text) / 2;
+        for (int step = 1; step <= 6; ++step) {
+            for (const double across : {0.0, -1.0, 1.0, -2.0, 2.0}) {
+                for (const int side : {-1, 1})
+                    corners.push_back(usualCorner + QPointF(across * halfWidth, side * step * row / 2));
+            }
+            corners.push_back(usualCorner + QPointF(-step * halfWidth, 0));
+            corners.push_back(usualCorner + QPointF(step * halfWidth, 0));
+        }
+        const std::optional<QPointF> corner = firstClearCorner(names, text, corners);
+        const QPointF usualAt(roundHalfEven(usualCorner.x()), roundHalfEven(usualCorner.y()));
+        const QPointF at = corner.value_or(usualAt);
+        names.taken.push_back(inkAt(at, pic->textInk(text)));
+        if (at == usualAt)
+            return printUsual();
+        int16_t bold = 0;
+        return PrintText(at.x(), at.y(), text, colour, 8, bold);
+    };
+    // Beside a vertical phasor: left of it at the usual height, right of
+    // it, then half rows further along it either way.
+    const auto besideVertical = [&](const QString& text, double top) {
+        const double width = pic->textWidth(text);
+        std::vector<QPointF> corners{{x0 - 4 - width, top}, {x0 + 4.0, top}};
+        for (int step = 1; step <= 8; ++step) {
+            for (const int side : {-1, 1}) {
+                const double y = top + side * step * row / 2;
+                corners.emplace_back(x0 - 4 - width, y);
+                corners.emplace_back(x0 + 4.0, y);
+            }
+        }
+        return corners;
+    };
+    const auto rightAligned = [&](const QString& text, double top, int32_t colour) {
+        return [&, top, colour] {
+            int16_t bold = 0;
+            return PrintTextRightAligned(x0 - 4, top, text, colour, 8, bold);
+        };
+    };
+    if (!printName(upLabel, upColour, besideVertical(upLabel, upTop / scaleY),
+                   rightAligned(upLabel, upTop / scaleY, upColour)))
         return;
     pic->line(origin, downEnd, *downInk); // over the dotted line
-    bold = 0;
-    if (!PrintTextRightAligned(x0 - 4, downTop / scaleY, downLabel, downColour, 8, bold))
+    if (!printName(downLabel, downColour, besideVertical(downLabel, downTop / scaleY),
+                   rightAligned(downLabel, downTop / scaleY, downColour)))
         return;
     if (!vertical) {
         pic->line(origin, rightEnd, *rightInk);
-        bold = 0;
         // The right-hand phasor's name on the side of it away from the
         // resultant, where the angle mark is not.
         // A short one keeps its name right of the vertical, where the down
         // and up phasors' names (right-aligned left of it) are not.
-        const double labelTop = upwards ? py + 3 : py - 17;
-        if (!PrintText(std::max<double>(x0 + r / 2 - 6, x0 + 2), labelTop / scaleY, rightLabel, rightColour, 8, bold))
+        // Else the other side, further along it, or beyond its arrowhead.
+        const double usualTop = (upwards ? py + 3 : py - 17) / scaleY;
+        const double otherTop = (upwards ? py - 17 : py + 3) / scaleY;
+        const double usualX = std::max<double>(x0 + r / 2 - 6, x0 + 2);
+        const double width = pic->textWidth(rightLabel);
+        std::vector<QPointF> corners{{usualX, usualTop}, {usualX, otherTop}};
+        for (double along = x0 + 2; along + width <= x0 + r - HeadReach; along += width / 2) {
+            corners.emplace_back(along, usualTop);
+            corners.emplace_back(along, otherTop);
+        }
+        for (const double top : {usualTop, otherTop, usualTop + row / 2, otherTop - row / 2})
+            corners.emplace_back(x0 + r + 4, top);
+        const auto usual = [&] {
+            int16_t bold = 0;
+            return PrintText(usualX, usualTop, rightLabel, rightColour, 8, bold);
+        };
+        if (!printName(rightLabel, rightColour, corners, usual))
             return;
     }
-    bold = 0;
-    if (!resultant || !PrintText(tip.x() - TextOffsetX + 5, (tip.y() - 4) / scaleY, resultLabel, resultColour, 8, bold))
+    // The resultant's name right of its tip, else a row up or down, left of
+    // the tip, or above or below it.
+    if (!resultant)
+        return;
+    const double tipX = tip.x() - TextOffsetX;
+    const double tipTop = (tip.y() - 4) / scaleY;
+    const double resultWidth = pic->textWidth(resultLabel);
+    const std::vector<QPointF> resultCorners{{tipX + 5, tipTop},
+                                             {tipX + 5, tipTop - row},
+                                             {tipX + 5, tipTop + row},
+                                             {tipX - 5 - resultWidth, tipTop},
+                                             {tipX - resultWidth / 2, tipTop - row - 4 / scaleY},
+                                             {tipX - resultWidth / 2, tipTop + row},
+                                             {tipX - 5 - resultWidth, tipTop - row},
+                                             {tipX - 5 - resultWidth, tipTop + row}};
+    const auto usualResult = [&] {
+        int16_t bold = 0;
+        return PrintText(tipX + 5, tipTop, resultLabel, resultColour, 8, bold);
+    };
+    if (!printName(resultLabel, resultColour, resultCorners, usualResult))
         return;
 
     // The resultant's arrowhead, pointing up or down with it.

@@ -783,6 +783,17 @@ double PictureBox::textHeight(const QString& text) const
     return metrics().height() * m_textScale / pixelsPerUnitY();
 }
 
+QRectF PictureBox::textInk(const QString& text) const
+{
+    const QRectF ink = shapedText(text).ink;
+    if (ink.isEmpty())
+        return {};
+    const double across = m_textScale / pixelsPerUnitX();
+    const double down = m_textScale / pixelsPerUnitY();
+    return QRectF(QPointF(ink.left() * across, ink.top() * down), QPointF(ink.right() * across, ink.bottom() * down))
+        .normalized();
+}
+
 QImage PictureBox::image() const
 {
     endPainting();

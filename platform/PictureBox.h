@@ -204,6 +204,10 @@ public:
 
     double textWidth(const QString& text) const;
     double textHeight(const QString& text = QStringLiteral("X")) const;
+    // The box of a text's glyphs in the current font, in logical units from
+    // the top left of its cell: where its letters reach, which a label kept
+    // clear of a line needs to know.  Empty for blanks.
+    QRectF textInk(const QString& text) const;
 
     const QVector<TextLogEntry>& textLog() const { return m_textLog; }
 

@@ -238,21 +238,33 @@ TEST_F(PassiveSymbolsTest, VerticalResistorStretchesWithTheScaleButNotItsLabelOf
 }
 
 // A long value ends before the symbol beside it, a size or two smaller;
-// without an end it keeps its size.
-TEST_F(PassiveSymbolsTest, VerticalResistorValueEndsBeforeTheNextSymbol)
+// without an end it keeps its size.  The vertical resistor and inductor
+// take the end the same way.
+TEST_F(PassiveSymbolsTest, VerticalValueEndsBeforeTheNextSymbol)
 {
-    DrawResistorVertical(100, 50, "1", Green, 100.1f);
-    const auto* full = visibleText("100.10R");
-    ASSERT_NE(full, nullptr);
-    const double fullRight = full->ink.right();
-    const double fullSize = full->pointSize;
-    const int16_t end = static_cast<int16_t>(std::floor(fullRight - TextOffsetX)) - 5;
-    picture->cls();
-    DrawResistorVertical(100, 50, "1", Green, 100.1f, end);
-    const auto* fitted = visibleText("100.10R");
-    ASSERT_NE(fitted, nullptr);
-    EXPECT_LE(fitted->ink.right(), end + TextOffsetX);
-    EXPECT_LT(fitted->pointSize, fullSize);
+    const struct {
+        const char* value;
+        std::function<void(std::optional<int16_t>)> draw;
+    } symbols[] = {
+        {"100.10R", [](std::optional<int16_t> end) { DrawResistorVertical(100, 50, "1", Green, 100.1f, end); }},
+        {"27.40mH", [](std::optional<int16_t> end) { DrawInductorVertical(100, 50, 0, "1", 3, Green, 0.0274f, end); }},
+    };
+    for (const auto& symbol : symbols) {
+        SCOPED_TRACE(symbol.value);
+        picture->cls();
+        symbol.draw(std::nullopt);
+        const auto* full = visibleText(symbol.value);
+        ASSERT_NE(full, nullptr);
+        const double fullRight = full->ink.right();
+        const double fullSize = full->pointSize;
+        const int16_t end = static_cast<int16_t>(std::floor(fullRight - TextOffsetX)) - 5;
+        picture->cls();
+        symbol.draw(end);
+        const auto* fitted = visibleText(symbol.value);
+        ASSERT_NE(fitted, nullptr);
+        EXPECT_LE(fitted->ink.right(), end + TextOffsetX);
+        EXPECT_LT(fitted->pointSize, fullSize);
+    }
 }
 
 // ---- Capacitors -------------------------------------------------------------

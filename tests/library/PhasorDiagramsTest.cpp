@@ -124,6 +124,8 @@ class CrowdedPhasorsTest : public PhasorDiagramsTest, public ::testing::WithPara
 TEST_P(CrowdedPhasorsTest, EveryLabelStaysByItsPointClearOfEveryLineAndLabel)
 {
     const CrowdedCase& c = GetParam();
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
     // The complex-number window's plane: origin (200, 140), axes drawn first.
     TextOffsetX = 60;
     TextScaleY = 1.28f;
@@ -167,6 +169,13 @@ TEST_P(CrowdedPhasorsTest, EveryLabelStaysByItsPointClearOfEveryLineAndLabel)
                     EXPECT_FALSE(other.ink.intersects(ink)) << what << " over " << other.text.toStdString();
         }
     }
+    // No stroke's pixels on any label's letters, as the page's fit check
+    // finds them (a long phasor may run through the plane's own "+r").
+    for (const TextFitFault& fault : textFitFaults(*picture))
+        if (fault.text.text.startsWith(QLatin1Char('(')))
+            ADD_FAILURE() << c.name << ": \"" << fault.text.text.toStdString() << "\" " << fault.detail.toStdString() << " "
+                      << fault.other.text.toStdString();
+    PictureBox::setFitRecording(wasRecording);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         CrowdedCase{"sum", {{4.14f, -37.15f, "3.3", "-j2.5", Green}, {10.04f, 133.39f, "(-6.9)", "+j7.3", Blue},
                             {6, 126.87f, "(-3.6)", "+j4.8", DarkYellow}}},
         // Two phasors a few degrees apart.
-        CrowdedCase{"close pair", {{5, 60, "2.5", "+j4.33", Blue}, {5.2f, 63, "2.36", "+j4.63", Red}}}),
+        CrowdedCase{"close pair", {{5, 60, "2.5", "+j4.33", Blue}, {5.2f, 63, "2.36", "+j4.63", Red}}},
+        // A phasor a degree off the real axis: its imaginary label's usual
+        // place lies on the axis, and its brackets reach the cell's bottom,
+        // where the place a half row off touches the axis.
+        CrowdedCase{"nearly level", {{20, 1.2f, "19.99", "+j.42", DarkBlue}}},
+        CrowdedCase{"nearly level below", {{20, -1.0f, "19.99", "-j.35", DarkBlue}}}),
     [](const ::testing::TestParamInfo<CrowdedCase>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -267,6 +281,35 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutRoomForTheMarkLeavesItOut)
     EXPECT_EQ(printedTexts(), QStringList({"VL", "VC", "VR", "Resultant"}));
     for (const auto& line : lines())
         EXPECT_NE(line.colour, QColor(Qt::white)) << "no line runs out to a mark";
+}
+
+// Every name stands clear of the lines, the arrowheads and the other names,
+// however short or long each phasor: short ones put their arrowheads by the
+// origin, where the usual places of the names are.
+TEST_F(PhasorDiagramsTest, PhasorDiagramNamesStayClearAtAnyLengths)
+{
+    const struct {
+        float up, down, right;
+    } cases[] = {
+        // A short right-hand phasor between a long up and a short down one:
+        // the down phasor's arrowhead by the origin, on the right-hand name.
+        {638, 42, 0.06f},
+        {638, 42, 0.2f}};
+    const bool wasRecording = PictureBox::fitRecording();
+    PictureBox::setFitRecording(true);
+    TextScaleY = 1.28f;
+    for (const auto& c : cases) {
+        picture->cls();
+        int16_t x = 50, y = 160;
+        DrawPhasorDiagram(x, y, 230, c.up, c.down, c.right, Red, DarkMagenta, DarkGreen, Blue, "VL", "VC", "VR",
+                          "Resultant");
+        const std::string trace = std::to_string(c.up) + " up, " + std::to_string(c.down) + " down, "
+            + std::to_string(c.right) + " right";
+        for (const TextFitFault& fault : textFitFaults(*picture))
+            ADD_FAILURE() << trace << ": \"" << fault.text.text.toStdString() << "\" " << fault.detail.toStdString()
+                          << " " << fault.other.text.toStdString();
+    }
+    PictureBox::setFitRecording(wasRecording);
 }
 
 TEST_F(PhasorDiagramsTest, PhasorDiagramConvertsThePositionInPlace)

@@ -763,7 +763,9 @@ void Impedance::DrawRclParallelImpedance()
     title(500, 65, QStringLiteral("R = ") + resistanceText(ResistorR), Red);
     DrawCapacitorVertical(240, 36, QString(), DarkMagenta, CapacitorC);
     title(500, 80, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
-    DrawInductorVertical(180, 35, 0, QString(), 3, DarkRed, InductorL);
+    // The inductor's value ends before the capacitor's plates, which reach
+    // left of x 240 to x 230.
+    DrawInductorVertical(180, 35, 0, QString(), 3, DarkRed, InductorL, 228);
     title(500, 95, QStringLiteral("L = ") + inductanceText(InductorL), DarkRed);
     title(500, 110, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkGreen);
     title(500, 125, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
@@ -961,8 +963,21 @@ void Impedance::DrawAdmittance()
     PrintSquareRoot(10, 80, 8, QStringLiteral("Admittance (Y)"), CalcColour, -1,
                     calc[2].operands[0] + Squared + QStringLiteral(" + ") + calc[2].operands[1] + Squared, 0);
     // The admittance restated after a root of long parts prints smaller
-    // rather than run past the page's edge.
-    calcTextInside(printEnd() + 10, 80, restatedTail(calc[2], conductanceText));
-    calcFraction(10, 110, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), calc[3].operands[0],
+    // rather than run past the page's edge; where even its smallest size
+    // would, it goes under the root's end and the impedance row a row lower.
+    const QString admittance = restatedTail(calc[2], conductanceText);
+    const int16_t rootEnd = printEnd();
+    const auto beside = static_cast<int16_t>(rootEnd + 10);
+    constexpr int16_t PageMargin = 4;
+    constexpr int16_t SmallestSize = 6;
+    int16_t impedanceRow = 110;
+    if (FitRightEdge(beside, WidestText({admittance}, SmallestSize, false), PageMargin) == beside) {
+        calcTextInside(beside, 80, admittance);
+    } else {
+        const int16_t width = WidestText({admittance}, TextSize, false);
+        calcText(FitRightEdge(static_cast<int16_t>(rootEnd - width), width, PageMargin), 95, admittance);
+        impedanceRow = 125;
+    }
+    calcFraction(10, impedanceRow, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), calc[3].operands[0],
                  restatedTail(calc[3], resistanceText));
 }

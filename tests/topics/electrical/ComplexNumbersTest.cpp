@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -307,6 +308,31 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{7, {{1, "0.101"}}, {"= 8.51H"}, {"2" + Times + "pi" + Times + "0.101", "= 8.51H"}},
         TypedCase{7, {{1, "0.203"}, {3, "-2.7"}}, {}, {"2" + Times + "pi" + Times + "0.203" + Times + "2.7"}},
         TypedCase{6, {{3, "0.305"}}, {}, {"2" + Times + "pi" + Times + "0.305" + Times}}));
+
+// ---- Texts clear of the figure at typed values ----------------------------------------
+
+// Each phasor's part names stand by their projections, clear of the axes,
+// of every arrowhead and of each other, whatever the parts typed.
+class ComplexNumbersTypedClearTest : public TypedClearTest<ComplexNumbersTest> {};
+
+TEST_P(ComplexNumbersTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ComplexNumbersTypedClearTest,
+    ::testing::Values(
+        // Results with an imaginary part too small to lift their names off
+        // the real axis.
+        TypedClearCase{0, {{0, "20"}, {1, "3.6"}}}, TypedClearCase{0, {{0, "3"}, {1, "3.68"}}},
+        TypedClearCase{2, {{0, "48"}}},
+        // Short phasors whose names crowd the origin and its arrowheads.
+        TypedClearCase{4, {{0, "0.027"}}},
+        TypedClearCase{4, {{0, "0.09"}, {1, "9.541"}, {2, "45.85"}, {3, "76780"}}},
+        // A long real part beside the axis's "+r" and the polar form.
+        TypedClearCase{4, {{2, "642"}, {0, "913"}, {3, "4300"}, {1, "0.868"}}},
+        TypedClearCase{7, {{2, "72.2"}}}));
 
 // ---- Set-up -----------------------------------------------------------------------------
 

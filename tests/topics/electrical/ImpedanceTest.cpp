@@ -249,7 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedCase{5, {{3, "7"}, {2, "0.000005"}}, {}, {}}, TypedCase{5, {{1, "1"}}, {}, {}},
                       TypedCase{5, {{1, "3"}, {0, "2.6"}}, {}, {}}, TypedCase{5, {{0, "0.1"}, {1, "1.3"}}, {}, {}},
                       // A long resistance prints smaller before the inductor.
-                      TypedCase{5, {{1, "100.1"}}, {}, {}}));
+                      TypedCase{5, {{1, "100.1"}}, {}, {}},
+                      // A long inductance prints smaller before the capacitor.
+                      TypedCase{5, {{2, "0.00000438"}, {3, "0.0274"}, {0, "0.39"}, {1, "648"}}, {}, {}},
+                      // The admittance after a root of long parts goes under
+                      // the root's end, inside the calculations page.
+                      TypedCase{6, {{0, "6370"}, {2, "0.12"}}, {}, {}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -530,5 +531,22 @@ TEST_F(RCLseriesTest, RedrawIsFast)
         EXPECT_LT(bestOf([&] { window->results(); }), timeLimit(5)) << "sub-topic " << subTopic;
     }
 }
+
+// ---- Texts clear of the figure at typed values ----------------------------------------
+
+// The phasor names stand clear of the arrowheads, however short a phasor
+// the typed values give.
+class RCLseriesTypedClearTest : public TypedClearTest<RCLseriesTest> {};
+
+TEST_P(RCLseriesTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RCLseriesTypedClearTest,
+    ::testing::Values(
+        // A short VR beside the short VC's arrowhead at the origin.
+        TypedClearCase{2, {{2, "638"}, {0, "0.06"}, {1, "42"}}}));
 
 } // namespace
