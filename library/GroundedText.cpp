@@ -81,7 +81,13 @@ void horizontalDimension(float x, float y, float halfLength, int32_t colour, con
         label(Int16(x + half - extent->width / 2), Int16(y + 3), text, colour);
         return;
     }
-    clearBox(x + half - extent->width / 2, y - 6, *extent);
+    // The ground under the label where the dimension prints it: 2 units
+    // past the first line's end, which is a whole unit, so the label stands
+    // 1.5 to 2.5 units right of the dimension's middle.
+    const std::optional<int16_t> line = HorizontalDimensionLineLength(half, static_cast<int16_t>(extent->width));
+    if (!line)
+        return;
+    clearBox(x + *line + 2, y - 6, *extent);
     DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, text, -1, -1);
 }
 

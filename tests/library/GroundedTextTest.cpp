@@ -85,4 +85,25 @@ TEST_F(GroundedTextTest, DimensionLabelsStandClearOfTheGridAndOfShortDimensions)
     }
 }
 
+// The dimension prints its label a little right of its middle, past the
+// first line's whole-unit end: the ground lies there at every place of the
+// dimension on the grid, whatever the label's width, on pictures of two
+// sizes (on the smaller one a letter's last pixel reaches further).
+TEST_F(GroundedTextTest, AHorizontalDimensionsLabelIsGroundedWhereItIsPrinted)
+{
+    for (const int pixelWidth : {701, 600}) {
+        picture->setPixelSize(pixelWidth, pixelWidth * 405 / 701);
+        picture->setScale(0, 0, 701, 405);
+        for (const QString& label : {QStringLiteral("4.50"), QStringLiteral("2.7"), QStringLiteral("12.25")}) {
+            for (float shift = 0; shift < 12; shift += 0.5f) {
+                picture->cls();
+                drawGrid();
+                grounded::horizontalDimension(100 + shift, 150, 27, 5, label);
+                EXPECT_EQ(crossings(*picture), 0) << label.toStdString() << " at " << 100 + shift << ", "
+                                                  << pixelWidth << " pixels wide";
+            }
+        }
+    }
+}
+
 } // namespace

@@ -379,6 +379,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A point at the grid's foot: its coordinates clear of the run's
         // label under it.
         TypedClearCase{8, {{3, "-31.25"}}},
+        // A run of 4.5 at the grid's foot: its label on a ground laid where
+        // the dimension prints it, clear of the grid lines.
+        TypedClearCase{8, {{1, "-20"}, {2, "0.5"}}},
         // A point low on the grid: the turned line's run labelled clear of
         // "-y" at the grid's foot.
         TypedClearCase{7, {{0, "1.32"}, {1, "-8.5"}}},
