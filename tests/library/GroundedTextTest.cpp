@@ -7,6 +7,7 @@
 #include "library/WorkedText.h"
 #include "platform/TextFit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +83,24 @@ TEST_F(GroundedTextTest, DimensionLabelsStandClearOfTheGridAndOfShortDimensions)
             grounded::verticalDimension(150, 300, c.halfLength, 5, QStringLiteral("38"));
         EXPECT_EQ(crossings(*picture), 0) << c.halfLength << (c.horizontal ? " across" : " upright");
         EXPECT_EQ(printedTexts().size(), 1);
+    }
+}
+
+// The box a horizontal dimension's label takes is where it prints it: in the
+// line's gap, beyond a dimension too short to hold it, or under a point.
+TEST_F(GroundedTextTest, AHorizontalDimensionsLabelBoxIsWhereItIsPrinted)
+{
+    const QString label = QStringLiteral("4.75");
+    for (const float halfLength : {60.0f, 27.0f, 16.0f, 7.5f, 0.0f}) {
+        picture->cls();
+        const QRectF box = grounded::horizontalDimensionLabel(100, 150, halfLength, label);
+        grounded::horizontalDimension(100, 150, halfLength, 5, label);
+        const auto printed = std::find_if(picture->textLog().begin(), picture->textLog().end(),
+                                          [&](const TextLogEntry& entry) { return entry.text == label; });
+        ASSERT_NE(printed, picture->textLog().end()) << halfLength;
+        EXPECT_NEAR(box.x(), printed->x, 0.01) << halfLength;
+        EXPECT_NEAR(box.y(), printed->y, 0.01) << halfLength;
+        EXPECT_NEAR(box.width(), printed->width, 1.5) << halfLength;
     }
 }
 

@@ -318,13 +318,19 @@ void Graphing::DrawPointGradient()
     const bool upper = angle <= 180;
     const bool right = angle <= 90 || angle > 270;
     const float runStart = f(std::min(a.x(), b.x()));
-    // Below the grid's foot the run's label would run into "-y": there the
-    // dimension stands on the run's other side.
-    const QSizeF runSize = clearplace::textSize(run);
     const float runHalf = f(std::fabs(a.x() - b.x()) / 2);
-    const QRectF runLabel(runStart + runHalf - runSize.width() / 2, b.y() + 4, runSize.width(), runSize.height() + 9);
-    const bool underRunClear = !runLabel.intersects(QRectF(290, 308, 20, 18));
-    const float runY = f(b.y()) + (upper && underRunClear ? 10.0f : -10.0f);
+    // Where the run's label would run into "-y" at the grid's foot, the
+    // dimension stands on the run's other side, or under "-y" where a short
+    // dimension's label, which stands below it, still would.
+    const QRectF minusY(290, 308, 20, 18);
+    std::vector<float> places{f(b.y()) - 10, f(minusY.bottom()) + 4};
+    if (upper)
+        places.insert(places.begin(), f(b.y()) + 10);
+    const auto clearOfMinusY = [&](float y) {
+        return !grounded::horizontalDimensionLabel(runStart, y, runHalf, run).intersects(minusY);
+    };
+    const auto chosen = std::find_if(places.begin(), places.end(), clearOfMinusY);
+    const float runY = chosen != places.end() ? *chosen : places.back();
     grounded::horizontalDimension(runStart, runY, runHalf, 9, run);
     const float lower = f(std::max(a.y(), b.y()));
     grounded::verticalDimension(f(a.x()) + (right ? 10.0f : -10.0f), lower, f(std::fabs(a.y() - b.y()) / 2 - 8), 9,

@@ -385,6 +385,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A point low on the grid: the turned line's run labelled clear of
         // "-y" at the grid's foot.
         TypedClearCase{7, {{0, "1.32"}, {1, "-8.5"}}},
-        TypedClearCase{7, {{0, "0.0188"}, {1, "-7.94"}}}));
+        TypedClearCase{7, {{0, "0.0188"}, {1, "-7.94"}}},
+        // A point on the grid's foot, the run too short to hold its label,
+        // which stands beyond it: clear of "-y" above the run.
+        TypedClearCase{7, {{1, "-10"}, {0, "0.01"}}}));
 
 } // namespace
