@@ -643,6 +643,28 @@ std::optional<QString> substituted(const QString& left, const Symbols& symbols)
     return result + text.mid(at);
 }
 
+// The statements of a line: "N1 = 100 : N2 = 56" states two values, a
+// colon closing one assignment where a name and "=" follow it.  Any other
+// colon (a ratio "3 : 4", a time "12:30", a note before a value) belongs to
+// its statement.
+QStringList statements(const QString& line)
+{
+    static const QRegularExpression nextAssignment(QStringLiteral(":(?=\\s*[A-Za-z][\\w ]*=)"));
+    QStringList parts;
+    qsizetype start = 0;
+    QRegularExpressionMatchIterator it = nextAssignment.globalMatch(line);
+    while (it.hasNext()) {
+        const qsizetype colon = it.next().capturedStart();
+        const QString statement = line.mid(start, colon - start);
+        if (!statement.contains(u'='))
+            continue;
+        parts << statement;
+        start = colon + 1;
+    }
+    parts << line.mid(start);
+    return parts;
+}
+
 } // namespace
 
 const QVector<UnreadKind>& unreadKinds()
@@ -680,7 +702,8 @@ Symbols pageSymbols(const QStringList& lines)
             symbols.insert(key, std::nullopt); // two values for one name: not used
     };
     for (const QString& line : lines) {
-        for (const QString& cell : line.split(u'\t')) {
+        const QStringList cells = statements(line).join(u'\t').split(u'\t');
+        for (const QString& cell : cells) {
             const QStringList segments = cell.split(u'=');
             if (segments.size() < 2)
                 continue;
@@ -744,7 +767,9 @@ LineSteps readLine(const QString& line)
     return readLine(line, {});
 }
 
-LineSteps readLine(const QString& line, const Symbols& symbols, const QVector<const PictureBox*>& logs)
+namespace {
+
+LineSteps readStatement(const QString& line, const Symbols& symbols, const QVector<const PictureBox*>& logs)
 {
     LineSteps read;
     const QStringList segments = line.split(u'=');
@@ -819,6 +844,20 @@ LineSteps readLine(const QString& line, const Symbols& symbols, const QVector<co
             }
         }
         read.steps.append(step);
+    }
+    return read;
+}
+
+} // namespace
+
+LineSteps readLine(const QString& line, const Symbols& symbols, const QVector<const PictureBox*>& logs)
+{
+    LineSteps read;
+    for (const QString& statement : statements(line)) {
+        const LineSteps part = readStatement(statement, symbols, logs);
+        read.steps += part.steps;
+        read.unreadable += part.unreadable;
+        read.kinds += part.kinds;
     }
     return read;
 }

@@ -28,6 +28,8 @@ class PictureBox;
 // prefixed unit or in the base unit, as a line may carry either.
 // A bare number followed by another ("= 70.70 = 70.72V") is the same
 // value written twice and must agree the same way.
+// A colon followed by a name and "=" ("N1 = 100 : N2 = 56") separates two
+// statements, each read on its own.
 namespace workedcheck {
 
 // One step read from a line.

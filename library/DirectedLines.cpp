@@ -272,7 +272,7 @@ void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour,
     const auto w = MarkupWidth(label, 8, false);
     if (!w)
         return;
-    const auto d = toInt16(halfLength - *w / 2.0);
+    const auto d = HorizontalDimensionLineLength(halfLength, *w);
     if (!d)
         return;
 
@@ -286,6 +286,11 @@ void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour,
     if (arrowRight != 0)
         DrawArrowRight(x + 2 * *d + *w + 2, y, colour, 5);
     pic->setCurrentX(pic->currentX() - TextOffsetX);
+}
+
+std::optional<int16_t> HorizontalDimensionLineLength(Int16 halfLength, int16_t labelWidth)
+{
+    return toInt16(halfLength - labelWidth / 2.0);
 }
 
 void DrawVerticalDimension(float x, float y, float halfLength, int32_t colour, Int16 centred,

@@ -64,6 +64,11 @@ void DrawVectorTriangle(Int16 x, Int16 y, float scale, float magnitude1, float m
 void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label,
                              Int16 arrowLeft, Int16 arrowRight);
 
+// The length of each of the two lines of such a dimension whose label is
+// `labelWidth` units wide; the label starts 2 units past the first line's
+// end (at x + length + 2).  Nothing when it does not fit a 16-bit number.
+std::optional<int16_t> HorizontalDimensionLineLength(Int16 halfLength, int16_t labelWidth);
+
 // Vertical dimension line from (x, y) up by 2 * halfLength + 15 with the
 // label in the 15-unit gap, centred on x when centred is -1, otherwise
 // starting at x.  The current y is left where the upper segment ended.

@@ -8,6 +8,8 @@
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
+#include <QPointF>
+
 #include <cmath>
 #include <optional>
 
@@ -66,23 +68,61 @@ void centred(Int16 x, Int16 y, const QString& text, int32_t colour)
     PrintTextCentred(x, y, text, colour, DimensionSize, 0);
 }
 
+namespace {
+
+// Where a horizontal dimension's label stands: beyond a dimension too short
+// to hold it, below the line; otherwise in the line's gap, 2 units past the
+// first line's end, which is a whole unit (1.5 to 2.5 units right of the
+// dimension's middle).
+struct HorizontalLabel {
+    QPointF at;
+    bool inGap = false;
+};
+
+std::optional<HorizontalLabel> horizontalLabel(float x, float y, float half, const Extent& extent)
+{
+    if (half < 1)
+        return HorizontalLabel{{static_cast<double>(Int16(x - extent.width / 2)), static_cast<double>(Int16(y + 3))}};
+    if (2 * half < extent.width + 2 * ArrowRoom)
+        return HorizontalLabel{
+            {static_cast<double>(Int16(x + half - extent.width / 2)), static_cast<double>(Int16(y + 3))}};
+    const std::optional<int16_t> line = HorizontalDimensionLineLength(half, static_cast<int16_t>(extent.width));
+    if (!line)
+        return std::nullopt;
+    return HorizontalLabel{{x + *line + 2.0, y - 6.0}, true};
+}
+
+} // namespace
+
 void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
     if (!extent)
         return;
     const float half = std::round(halfLength);
-    if (half < 1) {
-        label(Int16(x - extent->width / 2), Int16(y + 3), text, colour);
+    const std::optional<HorizontalLabel> place = horizontalLabel(x, y, half, *extent);
+    if (!place)
+        return;
+    const auto atX = static_cast<float>(place->at.x());
+    const auto atY = static_cast<float>(place->at.y());
+    if (!place->inGap) {
+        if (half >= 1)
+            DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, QString(), -1, -1);
+        label(Int16(atX), Int16(atY), text, colour);
         return;
     }
-    if (2 * half < extent->width + 2 * ArrowRoom) {
-        DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, QString(), -1, -1);
-        label(Int16(x + half - extent->width / 2), Int16(y + 3), text, colour);
-        return;
-    }
-    clearBox(x + half - extent->width / 2, y - 6, *extent);
+    // The ground under the label where the dimension prints it.
+    clearBox(atX, atY, *extent);
     DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, text, -1, -1);
+}
+
+QRectF horizontalDimensionLabel(float x, float y, float halfLength, const QString& text)
+{
+    const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
+    if (!extent)
+        return {};
+    const std::optional<HorizontalLabel> place = horizontalLabel(x, y, std::round(halfLength), *extent);
+    return place ? QRectF(place->at, QSizeF(extent->width, extent->height)) : QRectF();
 }
 
 void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred)

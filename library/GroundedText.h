@@ -3,6 +3,7 @@
 #include "library/Rounding.h"
 #include "library/WorkedStep.h"
 
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
@@ -27,6 +28,10 @@ void centred(Int16 x, Int16 y, const QString& text, int32_t colour);
 // whole, and its label stands just beyond it (below a horizontal one, to the
 // right of a vertical one).
 void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text);
+// The box (drawing units) the label of horizontalDimension with the same
+// arguments takes, for a figure to place the dimension clear of its other
+// texts; empty where nothing can be measured.
+QRectF horizontalDimensionLabel(float x, float y, float halfLength, const QString& text);
 // The vertical label is centred on x, or starts at x when not `centred`.
 void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred = true);
 

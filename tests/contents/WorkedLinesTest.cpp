@@ -211,6 +211,38 @@ TEST(WorkedLineReading, NamedQuantitiesAreWorkedWithTheirPrintedValues)
     EXPECT_FALSE(twice.value(QStringLiteral("R")).has_value());
 }
 
+// A colon before a name and "=" separates two statements: a page's example
+// "N1 = 100 : N2 = 56" gives N1 and N2 their values, not N1 the 56, and no
+// step "N1 = 100 : N2"; each statement's steps are read and held on their own.
+TEST(WorkedLineReading, AColonBeforeAnAssignmentSeparatesTwoStatements)
+{
+    const struct {
+        const char* name;
+        QStringList page;
+        const char16_t* line;
+        int holding;
+        int falseSteps;
+    } cases[] = {
+        {"an example beside other values", {QStringLiteral("N1 = 56\tN2 = 24")}, u"N1 = 100 : N2 = 56", 0, 0},
+        {"an example of the values shown", {QStringLiteral("N1 = 100\tN2 = 56")}, u"N1 = 100 : N2 = 56", 2, 0},
+        {"two steps, the first false", {QStringLiteral("N1 = 100\tN2 = 56")},
+         u"Sum = N1 + N2 = 150 : Difference = N1 - N2 = 44", 1, 1},
+        {"two steps, the second false", {}, u"P1 = 2 × 3 = 6 : P2 = 4 × 5 = 23", 1, 1},
+        {"a ratio's colon is no separator", {}, u"Ratio = 3 : 4 = 0.75", 0, 0},
+    };
+    for (const auto& c : cases) {
+        QStringList page = c.page;
+        page << QString::fromUtf16(c.line);
+        const workedcheck::LineSteps read = workedcheck::readLine(QString::fromUtf16(c.line), workedcheck::pageSymbols(page));
+        int holding = 0;
+        int falseSteps = 0;
+        for (const workedcheck::Step& step : read.steps)
+            (step.holds ? holding : falseSteps) += 1;
+        EXPECT_EQ(holding, c.holding) << c.name;
+        EXPECT_EQ(falseSteps, c.falseSteps) << c.name;
+    }
+}
+
 // A step printed through the worked-step function is held to the true
 // value it logged on its picture: a result worked from an operand rounded
 // short fails although its printed operands give it.

@@ -7,6 +7,7 @@
 #include "library/WorkedText.h"
 #include "platform/TextFit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +83,45 @@ TEST_F(GroundedTextTest, DimensionLabelsStandClearOfTheGridAndOfShortDimensions)
             grounded::verticalDimension(150, 300, c.halfLength, 5, QStringLiteral("38"));
         EXPECT_EQ(crossings(*picture), 0) << c.halfLength << (c.horizontal ? " across" : " upright");
         EXPECT_EQ(printedTexts().size(), 1);
+    }
+}
+
+// The box a horizontal dimension's label takes is where it prints it: in the
+// line's gap, beyond a dimension too short to hold it, or under a point.
+TEST_F(GroundedTextTest, AHorizontalDimensionsLabelBoxIsWhereItIsPrinted)
+{
+    const QString label = QStringLiteral("4.75");
+    for (const float halfLength : {60.0f, 27.0f, 16.0f, 7.5f, 0.0f}) {
+        picture->cls();
+        const QRectF box = grounded::horizontalDimensionLabel(100, 150, halfLength, label);
+        grounded::horizontalDimension(100, 150, halfLength, 5, label);
+        const auto printed = std::find_if(picture->textLog().begin(), picture->textLog().end(),
+                                          [&](const TextLogEntry& entry) { return entry.text == label; });
+        ASSERT_NE(printed, picture->textLog().end()) << halfLength;
+        EXPECT_NEAR(box.x(), printed->x, 0.01) << halfLength;
+        EXPECT_NEAR(box.y(), printed->y, 0.01) << halfLength;
+        EXPECT_NEAR(box.width(), printed->width, 1.5) << halfLength;
+    }
+}
+
+// The dimension prints its label a little right of its middle, past the
+// first line's whole-unit end: the ground lies there at every place of the
+// dimension on the grid, whatever the label's width, on pictures of two
+// sizes (on the smaller one a letter's last pixel reaches further).
+TEST_F(GroundedTextTest, AHorizontalDimensionsLabelIsGroundedWhereItIsPrinted)
+{
+    for (const int pixelWidth : {701, 600}) {
+        picture->setPixelSize(pixelWidth, pixelWidth * 405 / 701);
+        picture->setScale(0, 0, 701, 405);
+        for (const QString& label : {QStringLiteral("4.50"), QStringLiteral("2.7"), QStringLiteral("12.25")}) {
+            for (float shift = 0; shift < 12; shift += 0.5f) {
+                picture->cls();
+                drawGrid();
+                grounded::horizontalDimension(100 + shift, 150, 27, 5, label);
+                EXPECT_EQ(crossings(*picture), 0) << label.toStdString() << " at " << 100 + shift << ", "
+                                                  << pixelWidth << " pixels wide";
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
+#include <QRectF>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -110,8 +111,9 @@ private:
     void ChartSimultaneous();
     void printQuadraticTable(bool full);
     // The grid; `projectedRows` are the rows of projections run out left
-    // of it, which the "-x" beside the axis keeps clear of.
-    void DrawGradientGrid(QList<double> projectedRows = {});
+    // of it, which the "-x" beside the axis keeps clear of; "-x" and "+x"
+    // keep clear of `figure` too (a dimension standing beside the grid).
+    void DrawGradientGrid(QList<double> projectedRows = {}, const QRectF& figure = QRectF());
     void DrawCurve(bool labelled);
     void DrawPointGradient();
     void DrawCurveGradient();

@@ -92,13 +92,15 @@ std::vector<QRectF> runAndRiseLabels(QPointF p1, QPointF p2, float bottom, float
 
 // A point's coordinates beside it: right-aligned above and left of it, or
 // at the first other place about it whose box is clear of the lines and
-// of the boxes taken; the box it takes is added to them.
+// of the boxes taken (up to five lines above or below it, where the curve
+// and the projections of two close points leave no nearer room); the box
+// it takes is added to them.
 void pointCoordinates(QPointF p, const QString& text, int32_t colour, const std::vector<clearplace::Segment>& lines,
                       std::vector<QRectF>& taken)
 {
     const QSizeF size = clearplace::textSize(text);
     std::vector<QPointF> topLefts;
-    for (const double dy : {-15.0, 4.0, -30.0, 18.0, -45.0, 32.0})
+    for (const double dy : {-15.0, 4.0, -30.0, 18.0, -45.0, 32.0, -60.0, 46.0, -75.0, 60.0})
         for (const double x : {p.x() - 10 - size.width(), p.x() + 10, p.x() - 40 - size.width(), p.x() + 40})
             topLefts.push_back({x, p.y() + dy});
     const QPointF at = clearplace::firstClearTopLeft({lines, {}, taken}, topLefts, size);
@@ -235,22 +237,30 @@ float riseDimensionX(const QString& riseLabel)
 
 } // namespace
 
-void Graphing::DrawGradientGrid(QList<double> projectedRows)
+void Graphing::DrawGradientGrid(QList<double> projectedRows, const QRectF& figure)
 {
     // "-x" stands on the axis, or above or below it where a projection runs
-    // through that row.
+    // through that row; "-x" and "+x" stand further out where the figure
+    // takes all three places.
     const double height = CurrentPicture && TextScaleY != 0 ? CurrentPicture->textHeight() / TextScaleY : 14;
-    const auto clear = [&](double top) {
+    const auto clearOfProjections = [&](double top) {
         return std::none_of(projectedRows.cbegin(), projectedRows.cend(),
                             [&](double row) { return row >= top - 2 && row <= top + height + 2; });
     };
-    int16_t minusXRow = 156;
-    for (const int16_t row : {156, 140, 172}) {
-        if (clear(row)) {
-            minusXRow = row;
-            break;
-        }
-    }
+    const auto place = [&](const QString& text, double x, double outX, bool clearOfRows) {
+        const QSizeF size = clearplace::textSize(text);
+        std::vector<QPointF> places;
+        for (const double row : {156.0, 140.0, 172.0})
+            places.push_back({x, row});
+        places.push_back({outX < x ? outX - size.width() : outX, 156});
+        const auto clear = [&](QPointF at) {
+            return !figure.intersects(QRectF(at, size)) && (!clearOfRows || clearOfProjections(at.y()));
+        };
+        const auto found = std::find_if(places.begin(), places.end(), clear);
+        return found != places.end() ? *found : places.front();
+    };
+    const QPointF minusX = place(QStringLiteral("-x"), MinusXAt, figure.left() - 3, true);
+    const QPointF plusX = place(QStringLiteral("+x"), 447, figure.right() + 3, false);
 
     for (int k = 0; k <= 24; ++k) {
         DrawLine(0, 151 + 12 * k, 18, 0, 0, 288, 7);
@@ -260,8 +270,8 @@ void Graphing::DrawGradientGrid(QList<double> projectedRows)
     DrawLine(0, 148, 164, 0, 296, 0, 8);
     label(292, 3, QStringLiteral("+y"), 4);
     label(292, 310, QStringLiteral("-y"), 4);
-    label(MinusXAt, minusXRow, QStringLiteral("-x"), 1);
-    label(447, 156, QStringLiteral("+x"), 1);
+    label(Int16(minusX.x()), Int16(minusX.y()), QStringLiteral("-x"), 1);
+    label(Int16(plusX.x()), Int16(plusX.y()), QStringLiteral("+x"), 1);
 }
 
 void Graphing::DrawCurve(bool labelled)
@@ -275,11 +285,6 @@ void Graphing::DrawCurve(bool labelled)
 
 void Graphing::DrawPointGradient()
 {
-    DrawGradientGrid();
-    DrawCurve(true);
-    label(490, 10, QStringLiteral("x = ") + fd(PointX1), 1, true);
-    label(490, 35, QStringLiteral("y = ") + fd(PointY1), 1, true);
-
     const QPointF p = gradientPoint(PointX1, PointY1);
     const float px = std::round(static_cast<float>(p.x()));
     const float py = std::round(static_cast<float>(p.y()));
@@ -295,11 +300,6 @@ void Graphing::DrawPointGradient()
     const QPointF b = measured ? measured->first : at;
     const QPointF corner(a.x(), b.y());
     const auto f = [](double v) { return static_cast<float>(v); };
-    DrawLine(2, f(a.x()), f(a.y()), -1, f(corner.x()), f(corner.y()), 8);
-    DrawLine(2, f(b.x()), f(b.y()), -1, f(corner.x()), f(corner.y()), 8);
-    if (const auto line = clippedSegment(at - 75 * along, at + 75 * along, GradientGrid))
-        DrawLine(0, f(line->first.x()), f(line->first.y()), -1, f(line->second.x()), f(line->second.y()), 1);
-    DrawSmallDot(Int16(px), Int16(py), 1);
 
     const PointGradient g = pointGradientOf(angle);
     // The gradient is the rise over the run, worked from their true
@@ -317,18 +317,41 @@ void Graphing::DrawPointGradient()
     // the side away from the line.
     const bool upper = angle <= 180;
     const bool right = angle <= 90 || angle > 270;
+    // The rise's dimension, with its label centred on it or beside it where
+    // it is short, may stand beyond the grid's side, where "-x" and "+x"
+    // give way to it.
+    const float riseX = f(a.x()) + (right ? 10.0f : -10.0f);
+    const double riseWidth = clearplace::textSize(rise).width();
+    const QRectF riseDimension(riseX - riseWidth / 2 - 4, std::min(a.y(), b.y()) - 4, riseWidth * 1.5 + 8,
+                               std::fabs(a.y() - b.y()) + 8);
+
+    DrawGradientGrid({}, riseDimension);
+    DrawCurve(true);
+    label(490, 10, QStringLiteral("x = ") + fd(PointX1), 1, true);
+    label(490, 35, QStringLiteral("y = ") + fd(PointY1), 1, true);
+    DrawLine(2, f(a.x()), f(a.y()), -1, f(corner.x()), f(corner.y()), 8);
+    DrawLine(2, f(b.x()), f(b.y()), -1, f(corner.x()), f(corner.y()), 8);
+    if (const auto line = clippedSegment(at - 75 * along, at + 75 * along, GradientGrid))
+        DrawLine(0, f(line->first.x()), f(line->first.y()), -1, f(line->second.x()), f(line->second.y()), 1);
+    DrawSmallDot(Int16(px), Int16(py), 1);
+
     const float runStart = f(std::min(a.x(), b.x()));
-    // Below the grid's foot the run's label would run into "-y": there the
-    // dimension stands on the run's other side.
-    const QSizeF runSize = clearplace::textSize(run);
     const float runHalf = f(std::fabs(a.x() - b.x()) / 2);
-    const QRectF runLabel(runStart + runHalf - runSize.width() / 2, b.y() + 4, runSize.width(), runSize.height() + 9);
-    const bool underRunClear = !runLabel.intersects(QRectF(290, 308, 20, 18));
-    const float runY = f(b.y()) + (upper && underRunClear ? 10.0f : -10.0f);
+    // Where the run's label would run into "-y" at the grid's foot, the
+    // dimension stands on the run's other side, or under "-y" where a short
+    // dimension's label, which stands below it, still would.
+    const QRectF minusY(290, 308, 20, 18);
+    std::vector<float> places{f(b.y()) - 10, f(minusY.bottom()) + 4};
+    if (upper)
+        places.insert(places.begin(), f(b.y()) + 10);
+    const auto clearOfMinusY = [&](float y) {
+        return !grounded::horizontalDimensionLabel(runStart, y, runHalf, run).intersects(minusY);
+    };
+    const auto chosen = std::find_if(places.begin(), places.end(), clearOfMinusY);
+    const float runY = chosen != places.end() ? *chosen : places.back();
     grounded::horizontalDimension(runStart, runY, runHalf, 9, run);
     const float lower = f(std::max(a.y(), b.y()));
-    grounded::verticalDimension(f(a.x()) + (right ? 10.0f : -10.0f), lower, f(std::fabs(a.y() - b.y()) / 2 - 8), 9,
-                                rise);
+    grounded::verticalDimension(riseX, lower, f(std::fabs(a.y() - b.y()) / 2 - 8), 9, rise);
 
     // The gradient is the tangent of the angle: positive where the line
     // rises to the right, negative where it falls; an upright line has none.

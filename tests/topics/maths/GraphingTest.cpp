@@ -379,9 +379,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A point at the grid's foot: its coordinates clear of the run's
         // label under it.
         TypedClearCase{8, {{3, "-31.25"}}},
+        // A run of 4.5 at the grid's foot: its label on a ground laid where
+        // the dimension prints it, clear of the grid lines.
+        TypedClearCase{8, {{1, "-20"}, {2, "0.5"}}},
+        // Two points close together on the upright axis: the first's long
+        // coordinates stand where the curve and the projections leave room.
+        TypedClearCase{8, {{2, "0.01"}, {0, "0.01"}, {3, "-0.01"}, {1, "-0.7896"}}},
         // A point low on the grid: the turned line's run labelled clear of
         // "-y" at the grid's foot.
         TypedClearCase{7, {{0, "1.32"}, {1, "-8.5"}}},
-        TypedClearCase{7, {{0, "0.0188"}, {1, "-7.94"}}}));
+        TypedClearCase{7, {{0, "0.0188"}, {1, "-7.94"}}},
+        // A point on the grid's foot, the run too short to hold its label,
+        // which stands beyond it: clear of "-y" above the run.
+        TypedClearCase{7, {{1, "-10"}, {0, "0.01"}}},
+        // A point near the grid's right side: the rise's dimension beyond
+        // the side, "+x" beyond it.
+        TypedClearCase{7, {{0, "9.46"}}}));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "topics/maths/NumberWindowFixture.h"
 
+#include "app/WorkedLineCheck.h"
 #include "contents/FormNumbers.h"
 #include "platform/PictureBox.h"
 #include "topics/maths/NumberTypes.h"
@@ -201,6 +202,26 @@ TEST_F(NumberTypesTest, LargestCommonMultipleHasItsPrimeRows)
     EXPECT_TRUE(texts.contains(QStringLiteral("Prime factors of 990")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Lowest Common Multiple = 27720")));
     EXPECT_TRUE(texts.contains(QStringLiteral("= 27720")));
+}
+
+// The examples beside the typed values ("N1 = 100 : N2 = 56", "N1 = 21 :
+// N2 = 39") give no false step, whatever values the page shows.
+TEST_F(NumberTypesTest, TheExamplesBesideTypedValuesGiveNoFalseStep)
+{
+    const struct {
+        int subTopic;
+        int button;
+        const char* typed;
+    } cases[] = {{5, 0, "0.56"}, {5, 1, "100"}, {4, 0, "21"}, {4, 1, "0.56"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, c.button, QString::fromLatin1(c.typed)));
+        const TourStop stop{window, window->formName(), QString(), 0, c.subTopic, QStringLiteral("typed")};
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+            found << workedcheck::describe(fault);
+        EXPECT_TRUE(found.isEmpty()) << c.typed << ": " << found.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(NumberTypesTest, EverySetUpRestoresTheDefaults)
