@@ -147,8 +147,7 @@ private:
     void drawShaftPulleys(float ra, float rb, ShaftPulley a, ShaftPulley b, const std::vector<QRectF>& texts);
     // A toothed wheel (sub-topic 10), `unit` drawing units of pitch radius
     // a tooth (3.5 at full size), and a plain train wheel (11, 12).
-    void DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, const QString& name,
-                       const QString& speedText, bool meshOffset, bool clockwise);
+    void DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, bool meshOffset, bool clockwise);
     void DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int16 rotation, bool labelBelow,
                        const QString& label);
     // The grey 40 x 40 object square centred on (x, y), its name clear of the

@@ -72,6 +72,15 @@ QString halfTurn(double horizontal, float theta)
     return theta > 0 ? QStringLiteral(" + 180\u00B0") : QStringLiteral(" - 180\u00B0");
 }
 
+// The direction worked as "tan-1 (vc / hc)": a sum of nothing (0 / 0) has
+// no direction, and says so rather than print 0 degrees.
+QString directionText(double horizontal, double vertical, float theta)
+{
+    if (horizontal == 0 && vertical == 0)
+        return undefinedText();
+    return angleDegreesText(theta);
+}
+
 // The tip of a vector of a whole length from (x, y), in drawing units.
 QPointF tipOf(double x, double y, int length, double angle)
 {
@@ -344,7 +353,7 @@ void Machines::drawForceSumTexts(const ForceSums& s)
     label(printEnd(), 275, Equals + forceText(s.resultant), Red, false, 7);
     const int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                                  QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), false, 7);
-    label(end + 5, 295, Equals + angleDegreesText(s.theta), Red, false, 7);
+    label(end + 5, 295, Equals + directionText(s.sumH, s.sumV, s.theta), Red, false, 7);
 }
 
 void Machines::writeForceSumPage(const ForceSums& s)
@@ -381,7 +390,7 @@ void Machines::writeForceSumPage(const ForceSums& s)
     row(printEnd() + 10, 185, Equals + forceText(s.resultant));
     const int16_t end = fraction(10, 215, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false,
                                  num(s.sumV), num(s.sumH), false, 7);
-    row(end + 5, 215, halfTurn(s.sumH, s.theta) + Equals + angleDegreesText(s.theta));
+    row(end + 5, 215, halfTurn(s.sumH, s.theta) + Equals + directionText(s.sumH, s.sumV, s.theta));
 }
 
 // ---- Sub-topic 13: resolution of forces ----------------------------------------------------------
@@ -428,7 +437,7 @@ void Machines::DrawResolutionOfForces()
     label(printEnd(), 275, Equals + forceText(resultant), Red, false, 7);
     int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                            QStringLiteral("vc"), QStringLiteral("hc"), false, 7);
-    label(end + 5, 295, Equals + angleDegreesText(theta), Red, false, 7);
+    label(end + 5, 295, Equals + directionText(hc, vc, theta), Red, false, 7);
 
     CalculationsPage page(*this, 148);
     PrintSquareRoot(10, 25, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
@@ -436,7 +445,7 @@ void Machines::DrawResolutionOfForces()
     label(printEnd() + 10, 25, Equals + forceText(resultant), CalcColour, false, 7);
     end = fraction(10, 50, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false, num(vc), num(hc),
                    false, 7);
-    label(end + 5, 50, halfTurn(hc, theta) + Equals + angleDegreesText(theta), CalcColour, false, 7);
+    label(end + 5, 50, halfTurn(hc, theta) + Equals + directionText(hc, vc, theta), CalcColour, false, 7);
 }
 
 // ---- Sub-topic 14: parallelogram of forces ------------------------------------------------------------
@@ -535,7 +544,7 @@ void Machines::DrawParallelogramOfForces()
     label(printEnd() + 10, 300, Equals + forceText(resultant), Red, true);
     int16_t end = fraction(350, 285, QStringLiteral("Resultant angle = tansup(-1)"), DarkRed, false,
                            QStringLiteral("vcA + vcB"), QStringLiteral("hcA + hcB"), true);
-    label(end + 10, 285, Equals + angleDegreesText(theta), DarkRed, true);
+    label(end + 10, 285, Equals + directionText(sumH, sumV, theta), DarkRed, true);
 
     CalculationsPage page(*this, 234);
     // Each component is printed with the figures the resultant and its
@@ -579,7 +588,7 @@ void Machines::DrawParallelogramOfForces()
     calcText(printEnd() + 10, 130, Equals + forceText(resultant));
     end = calcFraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"), false,
                        s2 + QStringLiteral(" + ") + s4, s1 + QStringLiteral(" + ") + s3);
-    calcText(end + 10, 160, halfTurn(sumH, theta) + Equals + angleDegreesText(theta));
+    calcText(end + 10, 160, halfTurn(sumH, theta) + Equals + directionText(sumH, sumV, theta));
 }
 
 // ---- Sub-topic 16: triangle of forces --------------------------------------------------------------------

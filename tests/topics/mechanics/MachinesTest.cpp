@@ -112,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         // not from singles: F1 of 0.5396 gives a clockwise moment of
         // 68.49504N m.
         WorkedTypedCase{1, {{3, "0.5396"}}, "= 68.49504N m"},
-        WorkedTypedCase{1, {{3, "0.3767"}, {4, "1.8"}}, "= 3.42408N m"}));
+        WorkedTypedCase{1, {{3, "0.3767"}, {4, "1.8"}}, "= 3.42408N m"},
+        // No force at all has no direction: tan-1 (0 / 0) is undefined, not 0 degrees.
+        WorkedTypedCase{13, {{0, "0"}, {1, "0"}}, "= undefined"},
+        WorkedTypedCase{14, {{0, "0"}, {2, "0"}}, "= undefined"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, and the student is told so in the value-entry window, which
@@ -506,6 +509,29 @@ TEST_F(MachinesTest, PlacedLabelsStandClearOfTheForces)
         }
     }
 }
+
+// ---- Typed values leave every text clear ------------------------------------------------------------
+
+// Values typed together, after which no text of the window is crossed, over
+// another or cut at the picture's edge.
+class MachinesTypedClearTest : public TypedClearTest<MachinesTest> {};
+
+TEST_P(MachinesTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, MachinesTypedClearTest,
+    ::testing::Values(
+        // Gearing: a small wheel's name, teeth and speed beside it where they
+        // do not fit on its body; a long driven speed clear of the teeth.
+        TypedClearCase{10, {{2, QStringLiteral("4300")}}},
+        TypedClearCase{10, {{1, QStringLiteral("4")}, {2, QStringLiteral("220")}, {0, QStringLiteral("3.9")}}},
+        TypedClearCase{10, {{2, QStringLiteral("3")}, {0, QStringLiteral("600")}, {1, QStringLiteral("21.7")}}},
+        TypedClearCase{10, {{0, QStringLiteral("3900")}, {2, QStringLiteral("0.1")}}},
+        TypedClearCase{10, {{0, QStringLiteral("30.5")}}},
+        TypedClearCase{10, {{1, QStringLiteral("10")}, {0, QStringLiteral("6600")}}}));
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
 {
