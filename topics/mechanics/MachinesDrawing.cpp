@@ -535,8 +535,17 @@ void Machines::DrawTorque()
     CalculationsPage page(*this, 148);
     calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueStep.operands[0] + Times
                          + torqueStep.operands[1] + Equals + torqueStep.result);
-    calcFraction(10, 60, QStringLiteral("Force required on Pulley B to overcome A"), true, forceBStep.operands[0],
-                 forceBStep.operands[1], forceB ? worked::restatedTail(forceBStep) : Equals + forceBStep.result);
+    // The row names force B in full where its value then stays on the page,
+    // else in short (a long value of many figures).
+    const QString forceBTail = forceB ? worked::restatedTail(forceBStep) : Equals + forceBStep.result;
+    const auto plainWidth = [](const QString& text) { return MarkupWidth(text, 8, false).value_or(0); };
+    const int rowWidth = plainWidth(forceBName + Equals)
+                         + std::max(plainWidth(forceBStep.operands[0]), plainWidth(forceBStep.operands[1])) + 20
+                         + plainWidth(forceBTail);
+    const QString rowName = FitRightEdge(10, static_cast<int16_t>(std::min(rowWidth, 32000)), 4) == 10
+                                ? forceBName
+                                : QStringLiteral("Force on Pulley B");
+    calcFraction(10, 60, rowName, true, forceBStep.operands[0], forceBStep.operands[1], forceBTail);
 }
 
 // ---- Sub-topic 3: the lever ---------------------------------------------------------------------

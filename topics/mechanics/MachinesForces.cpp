@@ -581,11 +581,16 @@ void Machines::DrawParallelogramOfForces()
     calcText(10, 50, QStringLiteral("hcB = ") + forceB + QStringLiteral(" \u00D7 Cos ") + angleText[1] + Equals + s3);
     calcText(10, 75, QStringLiteral("vcA = ") + forceA + QStringLiteral(" \u00D7 Sin ") + angleText[0] + Equals + s2);
     calcText(10, 100, QStringLiteral("vcB = ") + forceB + QStringLiteral(" \u00D7 Sin ") + angleText[1] + Equals + s4);
-    PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
-                    QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
-                        + QStringLiteral(" + ") + s4 + QStringLiteral(")\u00B2"),
-                    0);
-    calcText(printEnd() + 10, 130, Equals + forceText(resultant));
+    // The resultant's row a size or two smaller where its long components
+    // would carry its value past the page.
+    const QString radicand = QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
+                             + QStringLiteral(" + ") + s4 + QStringLiteral(")\u00B2");
+    const QString resultantValue = Equals + forceText(resultant);
+    // The root sign and the gap before the value take about 30 units.
+    const int16_t rowSize = FitSizeCode(
+        40, {QStringLiteral("Resultant = ") + radicand + QStringLiteral(" ") + resultantValue}, 8, false, 6, 4);
+    PrintSquareRoot(10, 130, rowSize, QStringLiteral("Resultant"), CalcColour, -1, radicand, 0);
+    label(printEnd() + 10, 130, resultantValue, CalcColour, false, rowSize);
     end = calcFraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"), false,
                        s2 + QStringLiteral(" + ") + s4, s1 + QStringLiteral(" + ") + s3);
     calcText(end + 10, 160, halfTurn(sumH, theta) + Equals + directionText(sumH, sumV, theta));

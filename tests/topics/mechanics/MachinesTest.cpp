@@ -531,7 +531,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{10, {{2, QStringLiteral("3")}, {0, QStringLiteral("600")}, {1, QStringLiteral("21.7")}}},
         TypedClearCase{10, {{0, QStringLiteral("3900")}, {2, QStringLiteral("0.1")}}},
         TypedClearCase{10, {{0, QStringLiteral("30.5")}}},
-        TypedClearCase{10, {{1, QStringLiteral("10")}, {0, QStringLiteral("6600")}}}));
+        TypedClearCase{10, {{1, QStringLiteral("10")}, {0, QStringLiteral("6600")}}},
+        // Torque: force B's worked row stays on the page with a long value.
+        TypedClearCase{2, {{1, QStringLiteral("5")}, {2, QStringLiteral("230")}, {0, QStringLiteral("0.1582")}}},
+        TypedClearCase{2, {{1, QStringLiteral("2000")}, {2, QStringLiteral("0.7")}, {0, QStringLiteral("919")}}},
+        // Parallelogram: the resultant's worked row keeps its value on the
+        // page with components of many figures.
+        TypedClearCase{14, {{0, QStringLiteral("0.07")}, {2, QStringLiteral("0.03")}, {1, QStringLiteral("0.6")}}},
+        TypedClearCase{14, {{2, QStringLiteral("0.023")}, {0, QStringLiteral("0.035")}}}));
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
 {
