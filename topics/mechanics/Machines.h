@@ -123,9 +123,10 @@ private:
     void Ball(float x, float y);
     // A pulley disc with its label and a radius arrow at the angle (the
     // opposite way when labelRight is 0); the label over the arrow, or under
-    // it where another pulley's label stands over its own.
+    // it where another pulley's label stands over its own, and clear of the
+    // rim of a smaller disc of `innerRadius` drawn over this one.
     void DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, Int16 angle, const QString& label,
-                         bool labelRight, bool labelUnder = false);
+                         bool labelRight, bool labelUnder = false, float innerRadius = 0);
     // A weight hanging from an eye at (x, y).
     void DrawHangingLoad(Int16 x, Int16 y, const QString& label);
     // Two pulleys on one shaft centred on (370, 150): each with its rope and

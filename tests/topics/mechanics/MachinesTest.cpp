@@ -538,7 +538,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Parallelogram: the resultant's worked row keeps its value on the
         // page with components of many figures.
         TypedClearCase{14, {{0, QStringLiteral("0.07")}, {2, QStringLiteral("0.03")}, {1, QStringLiteral("0.6")}}},
-        TypedClearCase{14, {{2, QStringLiteral("0.023")}, {0, QStringLiteral("0.035")}}}));
+        TypedClearCase{14, {{2, QStringLiteral("0.023")}, {0, QStringLiteral("0.035")}}},
+        // Pulleys on one shaft of nearly equal radii: the larger's name stays
+        // off the smaller's rim and rope.
+        TypedClearCase{2, {{2, QStringLiteral("0.468")}, {1, QStringLiteral("0.41")}}},
+        TypedClearCase{2, {{1, QStringLiteral("59")}}},
+        TypedClearCase{6, {{1, QStringLiteral("26.9")}}},
+        TypedClearCase{6, {{2, QStringLiteral("0.7")}, {1, QStringLiteral("0.6")}}}));
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
 {
