@@ -187,6 +187,19 @@ std::vector<QPointF> tipCorners(QPointF tip, float angle, double width)
             corners.push_back(tip + QPointF(-dx - width, dy));
         }
     }
+    // Farther still where forces crowd the tip on every side.
+    for (double dx = 0; dx <= 160; dx += 10) {
+        for (const double dy : {-58.0, 53.0, -70.0, 65.0, -82.0, 77.0}) {
+            corners.push_back(tip + QPointF(dx, dy));
+            corners.push_back(tip + QPointF(-dx - width, dy));
+        }
+    }
+    for (double dx = 90; dx <= 160; dx += 10) {
+        for (const double dy : {-10.0, 5.0, -22.0, 17.0, -34.0, 29.0, -46.0, 41.0}) {
+            corners.push_back(tip + QPointF(dx, dy));
+            corners.push_back(tip + QPointF(-dx - width, dy));
+        }
+    }
     return corners;
 }
 
@@ -194,10 +207,12 @@ std::vector<QPointF> tipCorners(QPointF tip, float angle, double width)
 // `origin` to `tips`: each at the first place about its tip clear of the
 // forces, the square, the names placed before it and the `taken` boxes.
 std::vector<QPointF> forceNameCorners(QPointF origin, std::span<const QPointF> tips, std::span<const float> angles,
-                                      const QStringList& names, std::vector<QRectF> taken = {})
+                                      const QStringList& names, std::vector<QRectF> taken = {},
+                                      std::vector<clearplace::Segment> lines = {})
 {
     clearplace::Figure forces;
     forces.taken = std::move(taken);
+    forces.lines = std::move(lines);
     forces.taken.push_back({origin.x() - 20, origin.y() - 20 / TextScaleY, 40, 40 / TextScaleY});
     for (const QPointF& tip : tips)
         forces.lines.push_back({origin, tip});
@@ -329,12 +344,20 @@ QRectF Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tip
     const QString name = QStringLiteral("Object");
     const double w = textWidth(name, 8);
     const double halfSide = 20 / TextScaleY;
-    const QPointF corner = clearCorner(figure,
-                                       {{x - w / 2, y + 20.0},
-                                        {x + 24.0, y - RowHeight / 2},
-                                        {x - 24 - w, y - RowHeight / 2},
-                                        {x - w / 2, y - halfSide - RowHeight - 2}},
-                                       w);
+    // Farther out, step by step, where forces leave through all four.
+    std::vector<QPointF> places;
+    for (int step = 0; step <= 12; ++step) {
+        const double out = 6.0 * step;
+        places.insert(places.end(), {{x - w / 2, y + 20.0 + out},
+                                     {x + 24.0 + out, y - RowHeight / 2},
+                                     {x - 24 - w - out, y - RowHeight / 2},
+                                     {x - w / 2, y - halfSide - RowHeight - 2 - out}});
+        for (const double side : {-out, out}) {
+            places.emplace_back(x - w / 2 + side, y + 20.0);
+            places.emplace_back(x - w / 2 + side, y - halfSide - RowHeight - 2);
+        }
+    }
+    const QPointF corner = clearCorner(figure, places, w);
     PrintTextCentred(whole(corner.x() + w / 2), whole(corner.y()), name, DarkGrey, 8, 0);
     return QRectF(x - 20, y - halfSide, 40, 2 * halfSide).united(QRectF(corner, QSizeF(w, RowHeight)));
 }
@@ -685,22 +708,49 @@ void Machines::DrawAdditionOfForces()
         reaches[i] = forceReach(s.force[i], s.angle[i], names.at(static_cast<qsizetype>(i)));
     reaches[5] = forceReach(s.resultant, s.theta, resultantName);
     reaches[6] = forceReach(s.resultant, s.theta + 180, equilibrant);
-    const float k =
-        fittedScale(scaleFor(600, static_cast<double>(s.total) + s.resultant), QPointF(250, 150), reaches);
+    const QPointF origin(ox, oy);
+    // A vector with its projections onto the axes, as drawn.
+    const auto vectorLines = [&](int length, float angle) {
+        const QPointF tip = tipOf(ox, oy, length, angle);
+        return std::array<clearplace::Segment, 3>{
+            {{origin, tip}, {tip, {origin.x(), tip.y()}}, {tip, {tip.x(), origin.y()}}}};
+    };
+    const std::array<QRectF, 2> textsUnder = {QRectF(375, 236, 300, 80),  // the sums under the figure
+                                              QRectF(20, 280, 230, 28)}; // the notes at the bottom left
+    // The scale, smaller where a force, the resultant or a projection would
+    // run through the texts under the figure.
+    float k = fittedScale(scaleFor(600, static_cast<double>(s.total) + s.resultant), QPointF(250, 150), reaches);
+    const auto runsIntoTexts = [&](float scale) {
+        std::vector<std::pair<double, float>> vectors = {{s.resultant, s.theta}, {s.resultant, s.theta + 180}};
+        for (size_t i = 0; i < 5; ++i)
+            vectors.emplace_back(s.force[i], s.angle[i]);
+        for (const auto& [force, angle] : vectors)
+            for (const clearplace::Segment& line : vectorLines(vectorLength(scale * force), angle))
+                for (const QRectF& text : textsUnder)
+                    if (clearplace::crossesBox(line, text))
+                        return true;
+        return false;
+    };
+    for (int step = 0; step < 40 && runsIntoTexts(k); ++step)
+        k *= 0.95f;
     const int16_t resultantLength = vectorLength(s.resultant * k);
     DrawCircle(-3, ox, oy, 25, Yellow);
     // The figure's lines and labels, so that the resultant's label can keep
     // clear of them: five forces crowd round its tip.
-    const QPointF origin(ox, oy);
     clearplace::Figure figure;
     figure.marks.push_back({origin, 25});
-    figure.taken.push_back({375, 236, 300, 80}); // the sums under the figure
-    figure.taken.push_back({20, 280, 230, 28});  // the notes at the bottom left
+    figure.taken.assign(textsUnder.begin(), textsUnder.end());
+    figure.taken.emplace_back(350, 0, 330, 14); // the components' key over the figure
     const auto addVector = [&](int length, float angle) {
+        for (const clearplace::Segment& line : vectorLines(length, angle))
+            figure.lines.push_back(line);
+        // The arrowhead's edges, 9 units back from the tip at 20 degrees
+        // either side of the line.
         const QPointF tip = tipOf(ox, oy, length, angle);
-        figure.lines.push_back({origin, tip});
-        figure.lines.push_back({tip, {origin.x(), tip.y()}});
-        figure.lines.push_back({tip, {tip.x(), origin.y()}});
+        for (const double side : {160.0, 200.0}) {
+            const double a = (angle + side + (length < 0 ? 180 : 0)) * RadiansPerDegree;
+            figure.lines.push_back({tip, tip + QPointF(9 * std::cos(a), -9 * std::sin(a) / TextScaleY)});
+        }
     };
     // The projections of a vector's tip onto the two axes.
     const auto project = [&](int length, float angle) {
@@ -770,22 +820,27 @@ void Machines::DrawPolygonOfForces()
     std::array<QPointF, 5> tips;
     for (size_t i = 0; i < 5; ++i)
         tips[i] = tipOf(250, 150, vectorLength(k * s.force[i]), s.angle[i]);
-    QStringList names;
-    for (size_t i = 0; i < 5; ++i)
-        names << name(i);
-    const std::vector<QPointF> nameCorners = forceNameCorners(QPointF(250, 150), tips, s.angle, names);
-    std::vector<QRectF> namesTaken = nameBoxes(nameCorners, names);
-    namesTaken.push_back(drawObjectSquare(250, 150, tips, namesTaken));
-    for (size_t i = 0; i < 5; ++i) {
-        DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1, QString(), 0);
-        PrintText(whole(nameCorners[i].x()), whole(nameCorners[i].y()), name(i), static_cast<int32_t>(i), 8, 0);
-    }
     const QPointF start(Slider1->value() + 500, Slider2->value() + 100);
     // The corners of the polygon: each side starts where the last ended.
     std::array<QPointF, 6> corner;
     corner[0] = start;
     for (size_t i = 0; i < 5; ++i)
         corner[i + 1] = tipOf(corner[i].x(), corner[i].y(), vectorLength(k * s.force[i]), s.angle[i]);
+    // The forces' names clear of the polygon's sides and closing line too.
+    std::vector<clearplace::Segment> polygon;
+    for (size_t i = 0; i < 5; ++i)
+        polygon.push_back({corner[i], corner[i + 1]});
+    polygon.push_back({corner[5], start});
+    QStringList names;
+    for (size_t i = 0; i < 5; ++i)
+        names << name(i);
+    const std::vector<QPointF> nameCorners = forceNameCorners(QPointF(250, 150), tips, s.angle, names, {}, polygon);
+    std::vector<QRectF> namesTaken = nameBoxes(nameCorners, names);
+    namesTaken.push_back(drawObjectSquare(250, 150, tips, namesTaken));
+    for (size_t i = 0; i < 5; ++i) {
+        DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1, QString(), 0);
+        PrintText(whole(nameCorners[i].x()), whole(nameCorners[i].y()), name(i), static_cast<int32_t>(i), 8, 0);
+    }
     for (size_t i = 0; i < 5; ++i) {
         const int16_t length = vectorLength(k * s.force[i]);
         const int32_t colour = static_cast<int32_t>(i);

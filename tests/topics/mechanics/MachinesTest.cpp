@@ -544,7 +544,24 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{2, {{2, QStringLiteral("0.468")}, {1, QStringLiteral("0.41")}}},
         TypedClearCase{2, {{1, QStringLiteral("59")}}},
         TypedClearCase{6, {{1, QStringLiteral("26.9")}}},
-        TypedClearCase{6, {{2, QStringLiteral("0.7")}, {1, QStringLiteral("0.6")}}}));
+        TypedClearCase{6, {{2, QStringLiteral("0.7")}, {1, QStringLiteral("0.6")}}},
+        // Polygon of forces: the forces' names clear of the polygon's sides,
+        // the object's name clear of forces leaving it on every side.
+        TypedClearCase{17, {{4, QStringLiteral("15")}, {3, QStringLiteral("10")}}},
+        TypedClearCase{17, {{2, QStringLiteral("17")}, {0, QStringLiteral("0.52")}}},
+        TypedClearCase{17, {{9, QStringLiteral("2530")}, {6, QStringLiteral("0.1")}}},
+        TypedClearCase{17, {{0, QStringLiteral("2.8")}}},
+        TypedClearCase{17, {{1, QStringLiteral("200")}, {7, QStringLiteral("7")}, {5, QStringLiteral("19.31")}}},
+        // Addition of forces: the figure stays off the sums under it, and
+        // every name finds a place clear of the forces, their projections
+        // and arrowheads however they crowd.
+        TypedClearCase{15, {{7, QStringLiteral("8170")}, {0, QStringLiteral("0.62")}, {4, QStringLiteral("760")}}},
+        TypedClearCase{15, {{3, QStringLiteral("300")}, {8, QStringLiteral("8.6")}, {2, QStringLiteral("2")}}},
+        TypedClearCase{15, {{0, QStringLiteral("8.1")}, {8, QStringLiteral("98")}}},
+        TypedClearCase{15, {{6, QStringLiteral("0.468")}}},
+        TypedClearCase{15, {{5, QStringLiteral("8410")}, {8, QStringLiteral("7.87")}}},
+        // Parallelogram: force B's name clear of the side parallel to it.
+        TypedClearCase{14, {{2, QStringLiteral("110")}, {3, QStringLiteral("212")}}}));
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
 {
