@@ -639,11 +639,15 @@ void Machines::sub3()
     calcFraction(10, 60, QStringLiteral("Effort"), true, effortStep.operands[0] + Times + effortStep.operands[1],
                  effortStep.operands[2],
                  weight && effort ? worked::restatedTail(effortStep) : Equals + effortStep.result);
-    const std::array<QString, 2> advantageOperands =
-        weight && effort ? quotientOperands(*weight, *effort, loadOverEffort)
-                         : std::array<QString, 2>{resultNumber(weight), resultNumber(effort)};
-    calcFraction(10, 90, QStringLiteral("Mechanical Advantage"), true, advantageOperands[0], advantageOperands[1],
-                 Equals + resultNumber(loadOverEffort));
+    // The advantage worked from the weight and the effort in full.
+    const double trueEffort = trueWeight * d1 / d2;
+    const StepTexts advantageStep =
+        weight && effort && loadOverEffort
+            ? step({trueWeight, trueEffort}, [](const double* v) { return v[0] / v[1]; }, trueWeight / trueEffort,
+                   decimalText)
+            : failedStep({resultNumber(weight), resultNumber(effort)}, resultNumber(loadOverEffort));
+    calcFraction(10, 90, QStringLiteral("Mechanical Advantage"), true, advantageStep.operands[0],
+                 advantageStep.operands[1], Equals + advantageStep.result);
     calcFraction(10, 120, QStringLiteral(" or "), false, num(d2), num(d1), Equals + resultNumber(advantage));
 }
 

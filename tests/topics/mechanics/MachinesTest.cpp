@@ -113,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 68.49504N m.
         WorkedTypedCase{1, {{3, "0.5396"}}, "= 68.49504N m"},
         WorkedTypedCase{1, {{3, "0.3767"}, {4, "1.8"}}, "= 3.42408N m"},
+        // The lever's advantage worked from the weight and the effort in
+        // full, not from a weight rounded to 1.23N, at a far d1.
+        WorkedTypedCase{3, {{2, "10"}, {1, "1000000000000000000000000000000"}}, "Mechanical Advantage"},
         // No force at all has no direction: tan-1 (0 / 0) is undefined, not 0 degrees.
         WorkedTypedCase{13, {{0, "0"}, {1, "0"}}, "= undefined"},
         WorkedTypedCase{14, {{0, "0"}, {2, "0"}}, "= undefined"}));
