@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 68.49504N m.
         WorkedTypedCase{1, {{3, "0.5396"}}, "= 68.49504N m"},
         WorkedTypedCase{1, {{3, "0.3767"}, {4, "1.8"}}, "= 3.42408N m"},
+        // The beam's forces at their largest: F3 = F2 - F1 printed in full,
+        // so that F1 + F3 gives F2 back.
+        WorkedTypedCase{1, {{3, "1000000000000000000000000000000"}}, "F2 = "},
+        WorkedTypedCase{1, {{4, "1000000000000000000000000000000"}, {3, "68"}}, "F1 = "},
         // The lever's advantage worked from the weight and the effort in
         // full, not from a weight rounded to 1.23N, at a far d1.
         WorkedTypedCase{3, {{2, "10"}, {1, "1000000000000000000000000000000"}}, "Mechanical Advantage"},
