@@ -94,7 +94,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 105;
+constexpr int RangeEndCrossedTotal = 89;
 
 int crossedAllowedAtRangeEnds(const QString& name)
 {
