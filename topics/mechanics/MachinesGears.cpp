@@ -692,9 +692,22 @@ void Machines::DrawGearTrainWithIdler()
     int16_t ri = 0;
     int16_t r2 = 0;
     if (const SingleStep c = quotientStep(200, t1 + ti + t2)) {
-        r1 = whole(t1 * *c);
-        ri = whole(ti * *c);
-        r2 = whole(t2 * *c);
+        // The wheels share 200 units of radius, or less where an outer wheel
+        // with its turning arrow (20 units past its rim) would reach past the
+        // picture's side or top, or its name under it into the formula.
+        double scale = *c;
+        if (const QRectF area = clearplace::pictureArea(); !area.isNull()) {
+            const double right = area.right() - TextOffsetX - 2 - 300;
+            const double left = 300 - (area.left() - TextOffsetX + 2);
+            const double largest = std::max({t1, ti, t2});
+            const std::optional<float> fits = mensuration::scaleWithin(
+                {{right - 30, ti + 2.0 * t2}, {left - 30, ti + 2.0 * t1}, {150 * TextScaleY - 22, largest},
+                 {340 - 150 - 20 - 14, static_cast<double>(std::max(t1, t2))}});
+            scale = std::min(scale, static_cast<double>(fits.value_or(*c)));
+        }
+        r1 = whole(t1 * scale);
+        ri = whole(ti * scale);
+        r2 = whole(t2 * scale);
     }
     const WorkedResult ratio = quotientResult(t1, t2);
     const WorkedResult driven = ratio ? productResult(n, *ratio) : failedWith(ratio);

@@ -567,6 +567,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{15, {{0, QStringLiteral("8.1")}, {8, QStringLiteral("98")}}},
         TypedClearCase{15, {{6, QStringLiteral("0.468")}}},
         TypedClearCase{15, {{5, QStringLiteral("8410")}, {8, QStringLiteral("7.87")}}},
+        // Gear train with idler: a large driven wheel beside two small ones
+        // stays inside the picture.
+        TypedClearCase{11, {{0, QStringLiteral("1")}, {2, QStringLiteral("1")}, {1, QStringLiteral("1")}}},
         // Parallelogram: force B's name clear of the side parallel to it.
         TypedClearCase{14, {{2, QStringLiteral("110")}, {3, QStringLiteral("212")}}}));
 
