@@ -53,8 +53,10 @@ const Button EquilibriumButtons[] = {
     {.caption = "Length L1", .member = &Machines::BeamLength, .kind = &Length, .check = beamHoldsDistances},
     {.caption = "Distance d1", .member = &Machines::DistanceD1, .kind = &Length, .check = d1FitsBeam},
     {.caption = "Distance d2", .member = &Machines::DistanceD2, .kind = &Length, .check = d2FitsBeam},
-    {"Force F1", &Machines::ForceF1, &Newton},
-    {"Load F2", &Machines::LoadF2, &Newton}};
+    // The forces stay where a double holds their difference F3 in full, so
+    // that F2 = F1 + F3 works out from the printed F1 and F3.
+    {"Force F1", &Machines::ForceF1, &Newton, {atMost(1e12)}},
+    {"Load F2", &Machines::LoadF2, &Newton, {atMost(1e12)}}};
 const Button TorqueButtons[] = {{"Force A", &Machines::PulleyForceA, &Newton},
                                 {"Radius Ra", &Machines::RadiusRa, &Length},
                                 {"Radius Rb", &Machines::RadiusRb, &Length}};

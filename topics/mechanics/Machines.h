@@ -123,9 +123,10 @@ private:
     void Ball(float x, float y);
     // A pulley disc with its label and a radius arrow at the angle (the
     // opposite way when labelRight is 0); the label over the arrow, or under
-    // it where another pulley's label stands over its own.
+    // it where another pulley's label stands over its own, and clear of the
+    // rim of a smaller disc of `innerRadius` drawn over this one.
     void DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, Int16 angle, const QString& label,
-                         bool labelRight, bool labelUnder = false);
+                         bool labelRight, bool labelUnder = false, float innerRadius = 0);
     // A weight hanging from an eye at (x, y).
     void DrawHangingLoad(Int16 x, Int16 y, const QString& label);
     // Two pulleys on one shaft centred on (370, 150): each with its rope and
@@ -147,8 +148,7 @@ private:
     void drawShaftPulleys(float ra, float rb, ShaftPulley a, ShaftPulley b, const std::vector<QRectF>& texts);
     // A toothed wheel (sub-topic 10), `unit` drawing units of pitch radius
     // a tooth (3.5 at full size), and a plain train wheel (11, 12).
-    void DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, const QString& name,
-                       const QString& speedText, bool meshOffset, bool clockwise);
+    void DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, bool meshOffset, bool clockwise);
     void DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int16 rotation, bool labelBelow,
                        const QString& label);
     // The grey 40 x 40 object square centred on (x, y), its name clear of the

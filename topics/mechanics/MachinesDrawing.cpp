@@ -198,20 +198,33 @@ void Machines::Ball(float x, float y)
 }
 
 void Machines::DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, Int16 angle, const QString& label,
-                               bool labelRight, bool labelUnder)
+                               bool labelRight, bool labelUnder, float innerRadius)
 {
     DrawCircle(-3, x, y, radius, colour);
-    // The name inside the disc by its rim, or just outside the rim where the
-    // disc is too small to hold it.
+    // The name inside the disc by its rim, over its radius arrow or under
+    // it, wholly outside the rim of a smaller disc drawn over this one; or
+    // just outside the rim, in the disc's colour, where the disc has no room.
     const double width = MarkupWidth(label, 8, false).value_or(0);
-    const double top = labelUnder ? y + 3 : y - 15;
-    double end = labelRight ? x + radius - 5 : x - (radius - 22);
-    const auto inside = [&](double x1, double y1) {
-        return std::hypot(x1 - x, (y1 - y) * TextScaleY) <= std::fabs(radius) - 2;
+    const double end = labelRight ? x + radius - 5 : x - (radius - 22);
+    const auto fits = [&](double top) {
+        const QRectF box(QPointF(end - width - x, (top - y) * TextScaleY), QPointF(end - x, (top + 14 - y) * TextScaleY));
+        const double fx = std::max(std::fabs(box.left()), std::fabs(box.right()));
+        const double fy = std::max(std::fabs(box.top()), std::fabs(box.bottom()));
+        const double nx = std::clamp(0.0, box.left(), box.right());
+        const double ny = std::clamp(0.0, box.top(), box.bottom());
+        return std::hypot(fx, fy) <= std::fabs(radius) - 2
+               && (innerRadius <= 0 || std::hypot(nx, ny) > std::fabs(static_cast<double>(innerRadius)) + 2);
     };
-    if (!(inside(end, top) && inside(end - width, top) && inside(end, top + 14) && inside(end - width, top + 14)))
-        end = labelRight ? x + std::fabs(radius) + 4 + width : x - std::fabs(radius) - 4;
-    PrintTextRightAligned(whole(end), whole(top), label, White, 8, 0);
+    const double over = y - 15;
+    const double under = y + 3;
+    const std::array tops = labelUnder ? std::array{under, over} : std::array{over, under};
+    const auto onDisc = std::find_if(tops.begin(), tops.end(), fits);
+    if (onDisc != tops.end()) {
+        PrintTextRightAligned(whole(end), whole(*onDisc), label, White, 8, 0);
+    } else {
+        const double outside = labelRight ? x + std::fabs(radius) + 4 + width : x - std::fabs(radius) - 4;
+        PrintTextRightAligned(whole(outside), whole(tops.front()), label, colour, 8, 0);
+    }
     DrawLineAtAngle(0, x, y, whole(radius), labelRight ? static_cast<float>(angle) : angle + 180.0f, Black, -1);
 }
 
@@ -270,7 +283,9 @@ void Machines::drawShaftPulleys(float ra, float rb, ShaftPulley a, ShaftPulley b
     const bool crowded = a.labelRight == b.labelRight && std::fabs(static_cast<double>(a.radius) - b.radius) < labelWidth + 4;
     const ShaftPulley& second = bFirst ? a : b;
     const auto draw = [&](const ShaftPulley& p, const RopeLayout& rope) {
-        DrawPulleyWheel(ShaftX, ShaftY, p.radius, p.colour, 0, p.label, p.labelRight, crowded && &p == &second);
+        // The first drawn is the larger: its name keeps off the smaller's rim.
+        const float inner = &p == &second ? 0.0f : second.radius;
+        DrawPulleyWheel(ShaftX, ShaftY, p.radius, p.colour, 0, p.label, p.labelRight, crowded && &p == &second, inner);
         const int16_t ropeX = whole(rope.ropeX);
         DrawLine(0, ropeX, ShaftY, -1, ropeX, static_cast<float>(rope.ropeEndY), Black);
         DrawForceArrow(ropeX, whole(rope.tipY), p.arrowColour, QString(), QString(), p.ropeUp ? -1 : 0, 0);
@@ -535,8 +550,17 @@ void Machines::DrawTorque()
     CalculationsPage page(*this, 148);
     calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueStep.operands[0] + Times
                          + torqueStep.operands[1] + Equals + torqueStep.result);
-    calcFraction(10, 60, QStringLiteral("Force required on Pulley B to overcome A"), true, forceBStep.operands[0],
-                 forceBStep.operands[1], forceB ? worked::restatedTail(forceBStep) : Equals + forceBStep.result);
+    // The row names force B in full where its value then stays on the page,
+    // else in short (a long value of many figures).
+    const QString forceBTail = forceB ? worked::restatedTail(forceBStep) : Equals + forceBStep.result;
+    const auto plainWidth = [](const QString& text) { return MarkupWidth(text, 8, false).value_or(0); };
+    const int rowWidth = plainWidth(forceBName + Equals)
+                         + std::max(plainWidth(forceBStep.operands[0]), plainWidth(forceBStep.operands[1])) + 20
+                         + plainWidth(forceBTail);
+    const QString rowName = FitRightEdge(10, static_cast<int16_t>(std::min(rowWidth, 32000)), 4) == 10
+                                ? forceBName
+                                : QStringLiteral("Force on Pulley B");
+    calcFraction(10, 60, rowName, true, forceBStep.operands[0], forceBStep.operands[1], forceBTail);
 }
 
 // ---- Sub-topic 3: the lever ---------------------------------------------------------------------
@@ -615,11 +639,15 @@ void Machines::sub3()
     calcFraction(10, 60, QStringLiteral("Effort"), true, effortStep.operands[0] + Times + effortStep.operands[1],
                  effortStep.operands[2],
                  weight && effort ? worked::restatedTail(effortStep) : Equals + effortStep.result);
-    const std::array<QString, 2> advantageOperands =
-        weight && effort ? quotientOperands(*weight, *effort, loadOverEffort)
-                         : std::array<QString, 2>{resultNumber(weight), resultNumber(effort)};
-    calcFraction(10, 90, QStringLiteral("Mechanical Advantage"), true, advantageOperands[0], advantageOperands[1],
-                 Equals + resultNumber(loadOverEffort));
+    // The advantage worked from the weight and the effort in full.
+    const double trueEffort = trueWeight * d1 / d2;
+    const StepTexts advantageStep =
+        weight && effort && loadOverEffort
+            ? step({trueWeight, trueEffort}, [](const double* v) { return v[0] / v[1]; }, trueWeight / trueEffort,
+                   decimalText)
+            : failedStep({resultNumber(weight), resultNumber(effort)}, resultNumber(loadOverEffort));
+    calcFraction(10, 90, QStringLiteral("Mechanical Advantage"), true, advantageStep.operands[0],
+                 advantageStep.operands[1], Equals + advantageStep.result);
     calcFraction(10, 120, QStringLiteral(" or "), false, num(d2), num(d1), Equals + resultNumber(advantage));
 }
 

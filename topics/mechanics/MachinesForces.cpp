@@ -72,6 +72,15 @@ QString halfTurn(double horizontal, float theta)
     return theta > 0 ? QStringLiteral(" + 180\u00B0") : QStringLiteral(" - 180\u00B0");
 }
 
+// The direction worked as "tan-1 (vc / hc)": a sum of nothing (0 / 0) has
+// no direction, and says so rather than print 0 degrees.
+QString directionText(double horizontal, double vertical, float theta)
+{
+    if (horizontal == 0 && vertical == 0)
+        return undefinedText();
+    return angleDegreesText(theta);
+}
+
 // The tip of a vector of a whole length from (x, y), in drawing units.
 QPointF tipOf(double x, double y, int length, double angle)
 {
@@ -178,6 +187,19 @@ std::vector<QPointF> tipCorners(QPointF tip, float angle, double width)
             corners.push_back(tip + QPointF(-dx - width, dy));
         }
     }
+    // Farther still where forces crowd the tip on every side.
+    for (double dx = 0; dx <= 160; dx += 10) {
+        for (const double dy : {-58.0, 53.0, -70.0, 65.0, -82.0, 77.0}) {
+            corners.push_back(tip + QPointF(dx, dy));
+            corners.push_back(tip + QPointF(-dx - width, dy));
+        }
+    }
+    for (double dx = 90; dx <= 160; dx += 10) {
+        for (const double dy : {-10.0, 5.0, -22.0, 17.0, -34.0, 29.0, -46.0, 41.0}) {
+            corners.push_back(tip + QPointF(dx, dy));
+            corners.push_back(tip + QPointF(-dx - width, dy));
+        }
+    }
     return corners;
 }
 
@@ -185,10 +207,12 @@ std::vector<QPointF> tipCorners(QPointF tip, float angle, double width)
 // `origin` to `tips`: each at the first place about its tip clear of the
 // forces, the square, the names placed before it and the `taken` boxes.
 std::vector<QPointF> forceNameCorners(QPointF origin, std::span<const QPointF> tips, std::span<const float> angles,
-                                      const QStringList& names, std::vector<QRectF> taken = {})
+                                      const QStringList& names, std::vector<QRectF> taken = {},
+                                      std::vector<clearplace::Segment> lines = {})
 {
     clearplace::Figure forces;
     forces.taken = std::move(taken);
+    forces.lines = std::move(lines);
     forces.taken.push_back({origin.x() - 20, origin.y() - 20 / TextScaleY, 40, 40 / TextScaleY});
     for (const QPointF& tip : tips)
         forces.lines.push_back({origin, tip});
@@ -320,12 +344,20 @@ QRectF Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tip
     const QString name = QStringLiteral("Object");
     const double w = textWidth(name, 8);
     const double halfSide = 20 / TextScaleY;
-    const QPointF corner = clearCorner(figure,
-                                       {{x - w / 2, y + 20.0},
-                                        {x + 24.0, y - RowHeight / 2},
-                                        {x - 24 - w, y - RowHeight / 2},
-                                        {x - w / 2, y - halfSide - RowHeight - 2}},
-                                       w);
+    // Farther out, step by step, where forces leave through all four.
+    std::vector<QPointF> places;
+    for (int step = 0; step <= 12; ++step) {
+        const double out = 6.0 * step;
+        places.insert(places.end(), {{x - w / 2, y + 20.0 + out},
+                                     {x + 24.0 + out, y - RowHeight / 2},
+                                     {x - 24 - w - out, y - RowHeight / 2},
+                                     {x - w / 2, y - halfSide - RowHeight - 2 - out}});
+        for (const double side : {-out, out}) {
+            places.emplace_back(x - w / 2 + side, y + 20.0);
+            places.emplace_back(x - w / 2 + side, y - halfSide - RowHeight - 2);
+        }
+    }
+    const QPointF corner = clearCorner(figure, places, w);
     PrintTextCentred(whole(corner.x() + w / 2), whole(corner.y()), name, DarkGrey, 8, 0);
     return QRectF(x - 20, y - halfSide, 40, 2 * halfSide).united(QRectF(corner, QSizeF(w, RowHeight)));
 }
@@ -344,7 +376,7 @@ void Machines::drawForceSumTexts(const ForceSums& s)
     label(printEnd(), 275, Equals + forceText(s.resultant), Red, false, 7);
     const int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                                  QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), false, 7);
-    label(end + 5, 295, Equals + angleDegreesText(s.theta), Red, false, 7);
+    label(end + 5, 295, Equals + directionText(s.sumH, s.sumV, s.theta), Red, false, 7);
 }
 
 void Machines::writeForceSumPage(const ForceSums& s)
@@ -381,7 +413,7 @@ void Machines::writeForceSumPage(const ForceSums& s)
     row(printEnd() + 10, 185, Equals + forceText(s.resultant));
     const int16_t end = fraction(10, 215, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false,
                                  num(s.sumV), num(s.sumH), false, 7);
-    row(end + 5, 215, halfTurn(s.sumH, s.theta) + Equals + angleDegreesText(s.theta));
+    row(end + 5, 215, halfTurn(s.sumH, s.theta) + Equals + directionText(s.sumH, s.sumV, s.theta));
 }
 
 // ---- Sub-topic 13: resolution of forces ----------------------------------------------------------
@@ -428,7 +460,7 @@ void Machines::DrawResolutionOfForces()
     label(printEnd(), 275, Equals + forceText(resultant), Red, false, 7);
     int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                            QStringLiteral("vc"), QStringLiteral("hc"), false, 7);
-    label(end + 5, 295, Equals + angleDegreesText(theta), Red, false, 7);
+    label(end + 5, 295, Equals + directionText(hc, vc, theta), Red, false, 7);
 
     CalculationsPage page(*this, 148);
     PrintSquareRoot(10, 25, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
@@ -436,7 +468,7 @@ void Machines::DrawResolutionOfForces()
     label(printEnd() + 10, 25, Equals + forceText(resultant), CalcColour, false, 7);
     end = fraction(10, 50, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false, num(vc), num(hc),
                    false, 7);
-    label(end + 5, 50, halfTurn(hc, theta) + Equals + angleDegreesText(theta), CalcColour, false, 7);
+    label(end + 5, 50, halfTurn(hc, theta) + Equals + directionText(hc, vc, theta), CalcColour, false, 7);
 }
 
 // ---- Sub-topic 14: parallelogram of forces ------------------------------------------------------------
@@ -535,7 +567,7 @@ void Machines::DrawParallelogramOfForces()
     label(printEnd() + 10, 300, Equals + forceText(resultant), Red, true);
     int16_t end = fraction(350, 285, QStringLiteral("Resultant angle = tansup(-1)"), DarkRed, false,
                            QStringLiteral("vcA + vcB"), QStringLiteral("hcA + hcB"), true);
-    label(end + 10, 285, Equals + angleDegreesText(theta), DarkRed, true);
+    label(end + 10, 285, Equals + directionText(sumH, sumV, theta), DarkRed, true);
 
     CalculationsPage page(*this, 234);
     // Each component is printed with the figures the resultant and its
@@ -572,14 +604,19 @@ void Machines::DrawParallelogramOfForces()
     calcText(10, 50, QStringLiteral("hcB = ") + forceB + QStringLiteral(" \u00D7 Cos ") + angleText[1] + Equals + s3);
     calcText(10, 75, QStringLiteral("vcA = ") + forceA + QStringLiteral(" \u00D7 Sin ") + angleText[0] + Equals + s2);
     calcText(10, 100, QStringLiteral("vcB = ") + forceB + QStringLiteral(" \u00D7 Sin ") + angleText[1] + Equals + s4);
-    PrintSquareRoot(10, 130, 8, QStringLiteral("Resultant"), CalcColour, -1,
-                    QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
-                        + QStringLiteral(" + ") + s4 + QStringLiteral(")\u00B2"),
-                    0);
-    calcText(printEnd() + 10, 130, Equals + forceText(resultant));
+    // The resultant's row a size or two smaller where its long components
+    // would carry its value past the page.
+    const QString radicand = QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
+                             + QStringLiteral(" + ") + s4 + QStringLiteral(")\u00B2");
+    const QString resultantValue = Equals + forceText(resultant);
+    // The root sign and the gap before the value take about 30 units.
+    const int16_t rowSize = FitSizeCode(
+        40, {QStringLiteral("Resultant = ") + radicand + QStringLiteral(" ") + resultantValue}, 8, false, 6, 4);
+    PrintSquareRoot(10, 130, rowSize, QStringLiteral("Resultant"), CalcColour, -1, radicand, 0);
+    label(printEnd() + 10, 130, resultantValue, CalcColour, false, rowSize);
     end = calcFraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"), false,
                        s2 + QStringLiteral(" + ") + s4, s1 + QStringLiteral(" + ") + s3);
-    calcText(end + 10, 160, halfTurn(sumH, theta) + Equals + angleDegreesText(theta));
+    calcText(end + 10, 160, halfTurn(sumH, theta) + Equals + directionText(sumH, sumV, theta));
 }
 
 // ---- Sub-topic 16: triangle of forces --------------------------------------------------------------------
@@ -671,22 +708,49 @@ void Machines::DrawAdditionOfForces()
         reaches[i] = forceReach(s.force[i], s.angle[i], names.at(static_cast<qsizetype>(i)));
     reaches[5] = forceReach(s.resultant, s.theta, resultantName);
     reaches[6] = forceReach(s.resultant, s.theta + 180, equilibrant);
-    const float k =
-        fittedScale(scaleFor(600, static_cast<double>(s.total) + s.resultant), QPointF(250, 150), reaches);
+    const QPointF origin(ox, oy);
+    // A vector with its projections onto the axes, as drawn.
+    const auto vectorLines = [&](int length, float angle) {
+        const QPointF tip = tipOf(ox, oy, length, angle);
+        return std::array<clearplace::Segment, 3>{
+            {{origin, tip}, {tip, {origin.x(), tip.y()}}, {tip, {tip.x(), origin.y()}}}};
+    };
+    const std::array<QRectF, 2> textsUnder = {QRectF(375, 236, 300, 80),  // the sums under the figure
+                                              QRectF(20, 280, 230, 28)}; // the notes at the bottom left
+    // The scale, smaller where a force, the resultant or a projection would
+    // run through the texts under the figure.
+    float k = fittedScale(scaleFor(600, static_cast<double>(s.total) + s.resultant), QPointF(250, 150), reaches);
+    const auto runsIntoTexts = [&](float scale) {
+        std::vector<std::pair<double, float>> vectors = {{s.resultant, s.theta}, {s.resultant, s.theta + 180}};
+        for (size_t i = 0; i < 5; ++i)
+            vectors.emplace_back(s.force[i], s.angle[i]);
+        for (const auto& [force, angle] : vectors)
+            for (const clearplace::Segment& line : vectorLines(vectorLength(scale * force), angle))
+                for (const QRectF& text : textsUnder)
+                    if (clearplace::crossesBox(line, text))
+                        return true;
+        return false;
+    };
+    for (int step = 0; step < 40 && runsIntoTexts(k); ++step)
+        k *= 0.95f;
     const int16_t resultantLength = vectorLength(s.resultant * k);
     DrawCircle(-3, ox, oy, 25, Yellow);
     // The figure's lines and labels, so that the resultant's label can keep
     // clear of them: five forces crowd round its tip.
-    const QPointF origin(ox, oy);
     clearplace::Figure figure;
     figure.marks.push_back({origin, 25});
-    figure.taken.push_back({375, 236, 300, 80}); // the sums under the figure
-    figure.taken.push_back({20, 280, 230, 28});  // the notes at the bottom left
+    figure.taken.assign(textsUnder.begin(), textsUnder.end());
+    figure.taken.emplace_back(350, 0, 330, 14); // the components' key over the figure
     const auto addVector = [&](int length, float angle) {
+        for (const clearplace::Segment& line : vectorLines(length, angle))
+            figure.lines.push_back(line);
+        // The arrowhead's edges, 9 units back from the tip at 20 degrees
+        // either side of the line.
         const QPointF tip = tipOf(ox, oy, length, angle);
-        figure.lines.push_back({origin, tip});
-        figure.lines.push_back({tip, {origin.x(), tip.y()}});
-        figure.lines.push_back({tip, {tip.x(), origin.y()}});
+        for (const double side : {160.0, 200.0}) {
+            const double a = (angle + side + (length < 0 ? 180 : 0)) * RadiansPerDegree;
+            figure.lines.push_back({tip, tip + QPointF(9 * std::cos(a), -9 * std::sin(a) / TextScaleY)});
+        }
     };
     // The projections of a vector's tip onto the two axes.
     const auto project = [&](int length, float angle) {
@@ -756,22 +820,27 @@ void Machines::DrawPolygonOfForces()
     std::array<QPointF, 5> tips;
     for (size_t i = 0; i < 5; ++i)
         tips[i] = tipOf(250, 150, vectorLength(k * s.force[i]), s.angle[i]);
-    QStringList names;
-    for (size_t i = 0; i < 5; ++i)
-        names << name(i);
-    const std::vector<QPointF> nameCorners = forceNameCorners(QPointF(250, 150), tips, s.angle, names);
-    std::vector<QRectF> namesTaken = nameBoxes(nameCorners, names);
-    namesTaken.push_back(drawObjectSquare(250, 150, tips, namesTaken));
-    for (size_t i = 0; i < 5; ++i) {
-        DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1, QString(), 0);
-        PrintText(whole(nameCorners[i].x()), whole(nameCorners[i].y()), name(i), static_cast<int32_t>(i), 8, 0);
-    }
     const QPointF start(Slider1->value() + 500, Slider2->value() + 100);
     // The corners of the polygon: each side starts where the last ended.
     std::array<QPointF, 6> corner;
     corner[0] = start;
     for (size_t i = 0; i < 5; ++i)
         corner[i + 1] = tipOf(corner[i].x(), corner[i].y(), vectorLength(k * s.force[i]), s.angle[i]);
+    // The forces' names clear of the polygon's sides and closing line too.
+    std::vector<clearplace::Segment> polygon;
+    for (size_t i = 0; i < 5; ++i)
+        polygon.push_back({corner[i], corner[i + 1]});
+    polygon.push_back({corner[5], start});
+    QStringList names;
+    for (size_t i = 0; i < 5; ++i)
+        names << name(i);
+    const std::vector<QPointF> nameCorners = forceNameCorners(QPointF(250, 150), tips, s.angle, names, {}, polygon);
+    std::vector<QRectF> namesTaken = nameBoxes(nameCorners, names);
+    namesTaken.push_back(drawObjectSquare(250, 150, tips, namesTaken));
+    for (size_t i = 0; i < 5; ++i) {
+        DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1, QString(), 0);
+        PrintText(whole(nameCorners[i].x()), whole(nameCorners[i].y()), name(i), static_cast<int32_t>(i), 8, 0);
+    }
     for (size_t i = 0; i < 5; ++i) {
         const int16_t length = vectorLength(k * s.force[i]);
         const int32_t colour = static_cast<int32_t>(i);

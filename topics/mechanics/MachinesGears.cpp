@@ -269,21 +269,42 @@ void Machines::DrawBeltDrive()
 
 // ---- Gear wheels --------------------------------------------------------------------------------------
 
-void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, const QString& name,
-                             const QString& speedText, bool meshOffset, bool clockwise)
+namespace {
+
+// One stroke of a tooth's fan, in drawing units, and its width.
+struct ToothStroke {
+    QPointF from;
+    QPointF to;
+    int width;
+};
+
+// A wheel's pitch radius, reach (to its teeth's tips) and body disc, in
+// picture units, where the wheel is round.
+double gearReach(int teeth, float unit)
 {
+    return unit * teeth + 12.0;
+}
+
+double gearBody(int teeth, float unit)
+{
+    return unit * (2.5 / FullToothUnit) * teeth;
+}
+
+// The teeth of a wheel centred on (x, y).  Each tooth is a fan of strokes
+// from the centre, 4 to 24 wide, the wider the shorter, which tapers it to
+// its tip.  Every fourth width gives the same outline within a pixel or two
+// at a fraction of the strokes (a redraw stays quick with 120 teeth).  The
+// body disc drawn over them covers their inner parts, so each stroke starts
+// just inside the body.
+std::vector<ToothStroke> toothStrokes(double x, double y, int teeth, float unit, bool meshOffset)
+{
+    std::vector<ToothStroke> strokes;
     if (teeth <= 0)
-        return;
-    const float reach = unit * teeth + 12;
-    const float pitch = 360.0f / teeth;
-    const float offset = meshOffset ? 180 - pitch / 2 : 0;
-    // Each tooth is a fan of strokes from the centre, 4 to 24 wide, the
-    // wider the shorter, which tapers it to its tip.  Every fourth width
-    // gives the same outline within a pixel or two at a fraction of the
-    // strokes (a redraw stays quick with 120 teeth).  The body disc drawn
-    // next covers their inner parts, so each stroke is drawn only from just
-    // inside the body outwards.
-    const double body = unit * (2.5 / FullToothUnit) * teeth;
+        return strokes;
+    const double reach = gearReach(teeth, unit);
+    const double pitch = 360.0 / teeth;
+    const double offset = meshOffset ? 180 - pitch / 2 : 0;
+    const double body = gearBody(teeth, unit);
     const double hidden = body - 2;
     for (int tooth = 0; tooth <= teeth; ++tooth) {
         const double a = (tooth * pitch + offset) * RadiansPerDegree;
@@ -294,19 +315,124 @@ void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t 
             if (length + i / 2.0 <= body)
                 continue; // wholly under the body
             const double from = std::min(hidden, length);
-            DrawLine(i + 10, static_cast<float>(x + c * from), static_cast<float>(y + s * from), 0,
-                     static_cast<float>(c * (length - from)), static_cast<float>(s * (length - from)), colour);
+            strokes.push_back({{x + c * from, y + s * from}, {x + c * length, y + s * length}, i});
         }
     }
-    DrawCircle(-2, x, y, static_cast<float>(body), colour);
+    return strokes;
+}
+
+// A drawing position in picture units, where circles are round.
+QPointF inPicture(QPointF drawing)
+{
+    return {drawing.x() + TextOffsetX, drawing.y() * TextScaleY};
+}
+
+// Whether a box lies wholly outside, or wholly inside, a circle with a
+// margin (picture units).
+bool outsideCircle(const QRectF& box, QPointF centre, double radius)
+{
+    const double nx = std::clamp(centre.x(), box.left(), box.right());
+    const double ny = std::clamp(centre.y(), box.top(), box.bottom());
+    return std::hypot(centre.x() - nx, centre.y() - ny) > radius;
+}
+
+bool insideCircle(const QRectF& box, QPointF centre, double radius)
+{
+    const double fx = std::max(std::fabs(centre.x() - box.left()), std::fabs(centre.x() - box.right()));
+    const double fy = std::max(std::fabs(centre.y() - box.top()), std::fabs(centre.y() - box.bottom()));
+    return std::hypot(fx, fy) < radius;
+}
+
+// What the gear wheels' texts keep clear of, in picture units: the wheels'
+// strokes with their widths, the turning arrows, the texts printed.
+class GearFigure {
+public:
+    // A wheel's teeth, the parts the body disc of radius `body` about
+    // `centre` (drawing units) covers left out.
+    void addTeeth(const std::vector<ToothStroke>& strokes, QPointF centre, double body)
+    {
+        const QPointF c = inPicture(centre);
+        for (const ToothStroke& s : strokes) {
+            const QPointF from = inPicture(s.from);
+            const QPointF to = inPicture(s.to);
+            const double outer = std::hypot(to.x() - c.x(), to.y() - c.y());
+            if (outer <= body)
+                continue;
+            const double inner = std::hypot(from.x() - c.x(), from.y() - c.y());
+            const QPointF shown = inner >= body ? from : c + (to - c) * (body / outer);
+            strokes_.push_back({{shown, to, s.width}, c, body});
+        }
+    }
+    void addLine(QPointF from, QPointF to, int width) { strokes_.push_back({{from, to, width}, {}, 0}); }
+    void addBox(const QRectF& box) { taken_.push_back(box); }
+    bool strokesClear(const QRectF& box) const
+    {
+        for (const Stroke& s : strokes_) {
+            // The disc covers every stroke of its wheel where a box on it stands.
+            if (s.body > 0 && insideCircle(box, s.centre, s.body))
+                continue;
+            const double half = s.line.width / 2.0 + 1;
+            if (clearplace::crossesBox({s.line.from, s.line.to}, box.adjusted(-half, -half, half, half)))
+                return false;
+        }
+        return true;
+    }
+    bool clear(const QRectF& box) const
+    {
+        if (!strokesClear(box))
+            return false;
+        return std::none_of(taken_.begin(), taken_.end(), [&box](const QRectF& t) { return t.intersects(box); });
+    }
+
+private:
+    // A stroke (picture units) and the body disc drawn over it, if any.
+    struct Stroke {
+        ToothStroke line;
+        QPointF centre;
+        double body;
+    };
+    std::vector<Stroke> strokes_;
+    std::vector<QRectF> taken_;
+};
+
+// A wheel's three lines of text: its name, its teeth and its speed, with
+// their tops this far (drawing units) from the block's anchor.
+struct WheelText {
+    QString text;
+    double dx;
+    double dy;
+};
+
+// The boxes (picture units) of the lines anchored at a drawing position.
+std::vector<QRectF> wheelTextBoxes(const std::vector<WheelText>& lines, QPointF anchor)
+{
+    std::vector<QRectF> boxes;
+    const double height = CurrentPicture ? CurrentPicture->textHeight() : 14 * TextScaleY;
+    for (const WheelText& line : lines) {
+        const double width = MarkupWidth(line.text, 8, true).value_or(0);
+        const QPointF top = inPicture(anchor + QPointF(line.dx, line.dy));
+        boxes.emplace_back(top.x() - width / 2, top.y(), width, height);
+    }
+    return boxes;
+}
+
+} // namespace
+
+void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, bool meshOffset,
+                             bool clockwise)
+{
+    if (teeth <= 0)
+        return;
+    for (const ToothStroke& s : toothStrokes(x, y, teeth, unit, meshOffset))
+        DrawLine(s.width + 10, static_cast<float>(s.from.x()), static_cast<float>(s.from.y()), 0,
+                 static_cast<float>(s.to.x() - s.from.x()), static_cast<float>(s.to.y() - s.from.y()), colour);
+    const float reach = static_cast<float>(gearReach(teeth, unit));
+    DrawCircle(-2, x, y, static_cast<float>(gearBody(teeth, unit)), colour);
     DrawCircle(12, x, y, reach / 2, White, 0.34906584f, 2.7925267f);
     const double arrowAngle = clockwise ? 0.34906584 : 2.7925267;
     const double tipX = x + std::cos(arrowAngle) * reach / 2;
     const double tipY = y - std::sin(arrowAngle) * reach / 2 / TextScaleY;
     DrawWedge(whole(tipX), whole(tipY), clockwise ? 90 : 35, White, 10);
-    PrintTextCentred(x, y - 18, name, Yellow, 8, -1);
-    PrintTextCentred(x - 2, y - 5, num(static_cast<int>(teeth)) + QStringLiteral(" Teeth"), Yellow, 8, -1);
-    PrintTextCentred(x, y + 9, speedText + Rpm, Yellow, 8, -1);
 }
 
 void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int16 rotation, bool labelBelow,
@@ -353,6 +479,118 @@ float gearUnit(int driverTeeth, int drivenTeeth)
     return std::min(FullToothUnit, fits.value_or(FullToothUnit));
 }
 
+constexpr double GearMeshX = 285;
+constexpr double GearCentreY = 130;
+
+// The centres of the driver (left) and the driven wheel at a unit.
+int16_t driverCentreX(int teeth, float unit)
+{
+    return whole(GearMeshX - unit * teeth);
+}
+
+int16_t drivenCentreX(int teeth, float unit)
+{
+    return whole(unit * teeth + GearMeshX);
+}
+
+// The texts CurrentPicture shows so far, as boxes round their letters.
+std::vector<QRectF> printedTextBoxes()
+{
+    std::vector<QRectF> boxes;
+    if (!CurrentPicture)
+        return boxes;
+    for (const TextLogEntry& text : CurrentPicture->textLog())
+        if (text.visible && !text.covered && !text.ink.isEmpty())
+            boxes.push_back(text.ink.adjusted(-1, -1, 1, 1));
+    return boxes;
+}
+
+// The largest unit, from gearUnit down, at which neither wheel's teeth run
+// through the texts printed round them, whatever their widths.
+float gearUnitClearOf(int driverTeeth, int drivenTeeth, const std::vector<QRectF>& texts)
+{
+    float unit = gearUnit(driverTeeth, drivenTeeth);
+    for (int step = 0; step < 60; ++step) {
+        GearFigure wheels;
+        const QPointF driver(driverCentreX(driverTeeth, unit), GearCentreY);
+        const QPointF driven(drivenCentreX(drivenTeeth, unit), GearCentreY);
+        wheels.addTeeth(toothStrokes(driver.x(), driver.y(), driverTeeth, unit, false), driver,
+                        gearBody(driverTeeth, unit));
+        wheels.addTeeth(toothStrokes(driven.x(), driven.y(), drivenTeeth, unit, true), driven,
+                        gearBody(drivenTeeth, unit));
+        if (std::all_of(texts.begin(), texts.end(), [&wheels](const QRectF& t) { return wheels.strokesClear(t); }))
+            break;
+        unit *= 0.97f;
+    }
+    return unit;
+}
+
+// The turning arrow over a wheel (as DrawGearWheel draws it), for the texts
+// to keep clear of: its arc in steps and its head.
+void addTurningArrow(GearFigure& figure, QPointF centre, double reach, bool clockwise)
+{
+    const QPointF c = inPicture(centre);
+    const double r = reach / 2;
+    for (int a = 20; a < 160; a += 10) {
+        const double from = a * RadiansPerDegree;
+        const double to = (a + 10) * RadiansPerDegree;
+        figure.addLine(c + QPointF(r * std::cos(from), -r * std::sin(from)),
+                       c + QPointF(r * std::cos(to), -r * std::sin(to)), 2);
+    }
+    // The head: a sector of radius 10 from the tip, up and back from 90
+    // degrees (clockwise) or from 35 degrees.
+    const double tip = (clockwise ? 20 : 160) * RadiansPerDegree;
+    const QPointF head = c + QPointF(r * std::cos(tip), -r * std::sin(tip));
+    figure.addBox(clockwise ? QRectF(head.x() - 9, head.y() - 12, 11, 13) : QRectF(head.x() - 2, head.y() - 12, 12, 13));
+}
+
+// A wheel's name, teeth and speed: in yellow on its body where they fit
+// there clear of its arrow and the other wheel's teeth, or else in its
+// colour beside it, moving outwards (`outwards` -1 left, 1 right) or under
+// it to the first place clear of both wheels and every text.
+void placeWheelTexts(GearFigure& figure, QPointF centre, int teeth, float unit, const std::vector<WheelText>& lines,
+                     int32_t colour, int outwards)
+{
+    const QPointF middle = inPicture(centre);
+    const double body = gearBody(teeth, unit);
+    const double reach = gearReach(teeth, unit);
+    const auto fits = [&](const std::vector<QRectF>& boxes, bool onBody) {
+        const QRectF area = CurrentPicture ? QRectF(0, 0, CurrentPicture->scaleWidth(), CurrentPicture->scaleHeight())
+                                           : QRectF();
+        return std::all_of(boxes.begin(), boxes.end(), [&](const QRectF& box) {
+            return figure.clear(box) && (area.isNull() || area.contains(box))
+                   && (onBody ? insideCircle(box, middle, body - 2) : outsideCircle(box, middle, reach + 2));
+        });
+    };
+    const auto print = [&](QPointF anchor, int32_t ink) {
+        for (const QRectF& box : wheelTextBoxes(lines, anchor))
+            figure.addBox(box);
+        for (const WheelText& line : lines)
+            PrintTextCentred(whole(anchor.x() + line.dx), whole(anchor.y() + line.dy), line.text, ink, 8, -1);
+    };
+    if (fits(wheelTextBoxes(lines, centre), true)) {
+        print(centre, Yellow);
+        return;
+    }
+    double halfWidth = 0;
+    for (const QRectF& box : wheelTextBoxes(lines, centre))
+        halfWidth = std::max(halfWidth, box.width() / 2);
+    // Beside the wheel at its centre's height, then under it.
+    std::vector<QPointF> anchors;
+    for (int k = 0; k <= 60; ++k)
+        anchors.push_back(centre + QPointF(outwards * (reach + halfWidth + 4 + 4.0 * k), 0));
+    const double under = (reach + 4) / TextScaleY + 18;
+    for (int k = 0; k <= 60; ++k)
+        anchors.push_back(centre + QPointF(outwards * 4.0 * k, under));
+    for (const QPointF& anchor : anchors) {
+        if (fits(wheelTextBoxes(lines, anchor), false)) {
+            print(anchor, colour);
+            return;
+        }
+    }
+    print(centre, Yellow);
+}
+
 } // namespace
 
 void Machines::DrawGearing()
@@ -361,9 +599,6 @@ void Machines::DrawGearing()
     const int a = GearDriverTeeth;
     const int b = GearDrivenTeeth;
     const int n = GearDriverRpm;
-    const float unit = gearUnit(a, b);
-    const int16_t xA = whole(285 - unit * a);
-    const int16_t xB = whole(unit * b + 285);
     const WorkedResult ratio = quotientResult(b, a);
     const WorkedResult drivenSpeed = ratio ? quotientResult(n, *ratio) : failedWith(ratio);
     const WorkedResult revolutions = ratio ? quotientResult(1, *ratio) : failedWith(ratio);
@@ -390,9 +625,6 @@ void Machines::DrawGearing()
     // The revolutions ratio as a ratio to 1, whichever wheel is the larger.
     const QString revolutionsText = Equals + revolutionsStep.result + ToOne;
 
-    DrawGearWheel(xA, 130, a, unit, Red, QStringLiteral("Driver A"), driverText, false, true);
-    DrawGearWheel(xB, 130, b, unit, Blue, QStringLiteral("Driven B"), drivenText, true, false);
-
     label(500, 20, QStringLiteral("Driver r.p.m = ") + driverText, Red, true);
     int16_t x = fraction(-40, 20, QStringLiteral("Driven Gear r.p.m"), Blue, true,
                          QStringLiteral("Driver r.p.m \u00D7 No. Driver teeth"), QStringLiteral("No. Driven teeth"),
@@ -409,6 +641,31 @@ void Machines::DrawGearing()
     x = fraction(x + 10, 295, QStringLiteral("or"), DarkRed, false, QStringLiteral("r.p.m. Driver"),
                  QStringLiteral("r.p.m. Driven"), true);
     label(x + 10, 295, Equals + ratioShown + ToOne, DarkRed, true);
+
+    // The wheels as large as keeps their teeth off the formulas, their
+    // texts placed clear of both wheels.
+    const std::vector<QRectF> formulas = printedTextBoxes();
+    const float unit = gearUnitClearOf(a, b, formulas);
+    const int16_t xA = driverCentreX(a, unit);
+    const int16_t xB = drivenCentreX(b, unit);
+    DrawGearWheel(xA, GearCentreY, a, unit, Red, false, true);
+    DrawGearWheel(xB, GearCentreY, b, unit, Blue, true, false);
+    GearFigure figure;
+    for (const QRectF& box : formulas)
+        figure.addBox(box);
+    figure.addTeeth(toothStrokes(xA, GearCentreY, a, unit, false), QPointF(xA, GearCentreY), gearBody(a, unit));
+    figure.addTeeth(toothStrokes(xB, GearCentreY, b, unit, true), QPointF(xB, GearCentreY), gearBody(b, unit));
+    addTurningArrow(figure, QPointF(xA, GearCentreY), gearReach(a, unit), true);
+    addTurningArrow(figure, QPointF(xB, GearCentreY), gearReach(b, unit), false);
+    const auto lines = [](const QString& name, int teeth, const QString& speed) {
+        return std::vector<WheelText>{{name, 0, -18},
+                                      {num(teeth) + QStringLiteral(" Teeth"), -2, -5},
+                                      {speed + Rpm, 0, 9}};
+    };
+    placeWheelTexts(figure, QPointF(xA, GearCentreY), a, unit, lines(QStringLiteral("Driver A"), a, driverText), Red,
+                    -1);
+    placeWheelTexts(figure, QPointF(xB, GearCentreY), b, unit, lines(QStringLiteral("Driven B"), b, drivenText), Blue,
+                    1);
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 20, QStringLiteral("Driven Gear r.p.m"), true,
@@ -435,9 +692,22 @@ void Machines::DrawGearTrainWithIdler()
     int16_t ri = 0;
     int16_t r2 = 0;
     if (const SingleStep c = quotientStep(200, t1 + ti + t2)) {
-        r1 = whole(t1 * *c);
-        ri = whole(ti * *c);
-        r2 = whole(t2 * *c);
+        // The wheels share 200 units of radius, or less where an outer wheel
+        // with its turning arrow (20 units past its rim) would reach past the
+        // picture's side or top, or its name under it into the formula.
+        double scale = *c;
+        if (const QRectF area = clearplace::pictureArea(); !area.isNull()) {
+            const double right = area.right() - TextOffsetX - 2 - 300;
+            const double left = 300 - (area.left() - TextOffsetX + 2);
+            const double largest = std::max({t1, ti, t2});
+            const std::optional<float> fits = mensuration::scaleWithin(
+                {{right - 30, ti + 2.0 * t2}, {left - 30, ti + 2.0 * t1}, {150 * TextScaleY - 22, largest},
+                 {340 - 150 - 20 - 14, static_cast<double>(std::max(t1, t2))}});
+            scale = std::min(scale, static_cast<double>(fits.value_or(*c)));
+        }
+        r1 = whole(t1 * scale);
+        ri = whole(ti * scale);
+        r2 = whole(t2 * scale);
     }
     const WorkedResult ratio = quotientResult(t1, t2);
     const WorkedResult driven = ratio ? productResult(n, *ratio) : failedWith(ratio);

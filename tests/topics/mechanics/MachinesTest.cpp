@@ -112,7 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
         // not from singles: F1 of 0.5396 gives a clockwise moment of
         // 68.49504N m.
         WorkedTypedCase{1, {{3, "0.5396"}}, "= 68.49504N m"},
-        WorkedTypedCase{1, {{3, "0.3767"}, {4, "1.8"}}, "= 3.42408N m"}));
+        WorkedTypedCase{1, {{3, "0.3767"}, {4, "1.8"}}, "= 3.42408N m"},
+        // The beam's forces at their largest: F3 = F2 - F1 printed in full,
+        // so that F1 + F3 gives F2 back.
+        WorkedTypedCase{1, {{3, "1000000000000000000000000000000"}}, "F2 = "},
+        WorkedTypedCase{1, {{4, "1000000000000000000000000000000"}, {3, "68"}}, "F1 = "},
+        // The lever's advantage worked from the weight and the effort in
+        // full, not from a weight rounded to 1.23N, at a far d1.
+        WorkedTypedCase{3, {{2, "10"}, {1, "1000000000000000000000000000000"}}, "Mechanical Advantage"},
+        // No force at all has no direction: tan-1 (0 / 0) is undefined, not 0 degrees.
+        WorkedTypedCase{13, {{0, "0"}, {1, "0"}}, "= undefined"},
+        WorkedTypedCase{14, {{0, "0"}, {2, "0"}}, "= undefined"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, and the student is told so in the value-entry window, which
@@ -506,6 +516,62 @@ TEST_F(MachinesTest, PlacedLabelsStandClearOfTheForces)
         }
     }
 }
+
+// ---- Typed values leave every text clear ------------------------------------------------------------
+
+// Values typed together, after which no text of the window is crossed, over
+// another or cut at the picture's edge.
+class MachinesTypedClearTest : public TypedClearTest<MachinesTest> {};
+
+TEST_P(MachinesTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, MachinesTypedClearTest,
+    ::testing::Values(
+        // Gearing: a small wheel's name, teeth and speed beside it where they
+        // do not fit on its body; a long driven speed clear of the teeth.
+        TypedClearCase{10, {{2, QStringLiteral("4300")}}},
+        TypedClearCase{10, {{1, QStringLiteral("4")}, {2, QStringLiteral("220")}, {0, QStringLiteral("3.9")}}},
+        TypedClearCase{10, {{2, QStringLiteral("3")}, {0, QStringLiteral("600")}, {1, QStringLiteral("21.7")}}},
+        TypedClearCase{10, {{0, QStringLiteral("3900")}, {2, QStringLiteral("0.1")}}},
+        TypedClearCase{10, {{0, QStringLiteral("30.5")}}},
+        TypedClearCase{10, {{1, QStringLiteral("10")}, {0, QStringLiteral("6600")}}},
+        // Torque: force B's worked row stays on the page with a long value.
+        TypedClearCase{2, {{1, QStringLiteral("5")}, {2, QStringLiteral("230")}, {0, QStringLiteral("0.1582")}}},
+        TypedClearCase{2, {{1, QStringLiteral("2000")}, {2, QStringLiteral("0.7")}, {0, QStringLiteral("919")}}},
+        // Parallelogram: the resultant's worked row keeps its value on the
+        // page with components of many figures.
+        TypedClearCase{14, {{0, QStringLiteral("0.07")}, {2, QStringLiteral("0.03")}, {1, QStringLiteral("0.6")}}},
+        TypedClearCase{14, {{2, QStringLiteral("0.023")}, {0, QStringLiteral("0.035")}}},
+        // Pulleys on one shaft of nearly equal radii: the larger's name stays
+        // off the smaller's rim and rope.
+        TypedClearCase{2, {{2, QStringLiteral("0.468")}, {1, QStringLiteral("0.41")}}},
+        TypedClearCase{2, {{1, QStringLiteral("59")}}},
+        TypedClearCase{6, {{1, QStringLiteral("26.9")}}},
+        TypedClearCase{6, {{2, QStringLiteral("0.7")}, {1, QStringLiteral("0.6")}}},
+        // Polygon of forces: the forces' names clear of the polygon's sides,
+        // the object's name clear of forces leaving it on every side.
+        TypedClearCase{17, {{4, QStringLiteral("15")}, {3, QStringLiteral("10")}}},
+        TypedClearCase{17, {{2, QStringLiteral("17")}, {0, QStringLiteral("0.52")}}},
+        TypedClearCase{17, {{9, QStringLiteral("2530")}, {6, QStringLiteral("0.1")}}},
+        TypedClearCase{17, {{0, QStringLiteral("2.8")}}},
+        TypedClearCase{17, {{1, QStringLiteral("200")}, {7, QStringLiteral("7")}, {5, QStringLiteral("19.31")}}},
+        // Addition of forces: the figure stays off the sums under it, and
+        // every name finds a place clear of the forces, their projections
+        // and arrowheads however they crowd.
+        TypedClearCase{15, {{7, QStringLiteral("8170")}, {0, QStringLiteral("0.62")}, {4, QStringLiteral("760")}}},
+        TypedClearCase{15, {{3, QStringLiteral("300")}, {8, QStringLiteral("8.6")}, {2, QStringLiteral("2")}}},
+        TypedClearCase{15, {{0, QStringLiteral("8.1")}, {8, QStringLiteral("98")}}},
+        TypedClearCase{15, {{6, QStringLiteral("0.468")}}},
+        TypedClearCase{15, {{5, QStringLiteral("8410")}, {8, QStringLiteral("7.87")}}},
+        // Gear train with idler: a large driven wheel beside two small ones
+        // stays inside the picture.
+        TypedClearCase{11, {{0, QStringLiteral("1")}, {2, QStringLiteral("1")}, {1, QStringLiteral("1")}}},
+        // Parallelogram: force B's name clear of the side parallel to it.
+        TypedClearCase{14, {{2, QStringLiteral("110")}, {3, QStringLiteral("212")}}}));
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
 {
