@@ -147,6 +147,21 @@ std::vector<QRectF> printedTexts()
     return boxes;
 }
 
+// The parallelogram's or trapezium's sides, its angles' marks and its
+// construction `lines`, for placing texts clear of them.
+template <class Corners, class Angles>
+clearplace::Figure quadrilateralFigure(const Corners& c, const Angles& angles, const std::vector<QLineF>& lines)
+{
+    clearplace::Figure figure;
+    for (std::size_t i = 0; i < 4; ++i) {
+        figure.lines.push_back({c[i], c[(i + 1) % 4]});
+        figure.marks.push_back({c[i], angles[i].radius});
+    }
+    for (const QLineF& line : lines)
+        figure.lines.push_back({line.p1(), line.p2()});
+    return figure;
+}
+
 // A text of the figure, bold at size code 8.
 void boldText(Int16 x, Int16 y, const QString& text, int32_t colour)
 {
@@ -236,13 +251,7 @@ void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAn
     const double sideRun = angleA < 90 ? 11 / std::tan(angleA * RadiansPerDegree) : 0.0;
     const QPointF places[] = {c[0] + QPointF(std::clamp(sideRun + 2.5, 5.0, 20.0), -14), c[1] + QPointF(5, 3),
                               c[2] + QPointF(-15, 1), c[3] + QPointF(-15, -14)};
-    clearplace::Figure figure;
-    for (std::size_t i = 0; i < 4; ++i) {
-        figure.lines.push_back({c[i], c[(i + 1) % 4]});
-        figure.marks.push_back({c[i], angles[i].radius});
-    }
-    for (const QLineF& line : lines)
-        figure.lines.push_back({line.p1(), line.p2()});
+    clearplace::Figure figure = quadrilateralFigure(c, angles, lines);
     figure.taken = texts;
     for (const QRectF& box : printedTexts())
         figure.taken.push_back(box);
@@ -404,13 +413,7 @@ void AreaOccupied::DrawTrapeziumArea()
     // The names of the lengths: the top above the top, the height left of
     // the figure, the base below it; each at its first place clear of the
     // sides, the dotted rectangle, the angles' marks and the names before it.
-    clearplace::Figure figure;
-    for (std::size_t i = 0; i < 4; ++i) {
-        figure.lines.push_back({corners[i], corners[(i + 1) % 4]});
-        figure.marks.push_back({corners[i], angles[i].radius});
-    }
-    for (const QLineF& line : dotted)
-        figure.lines.push_back({line.p1(), line.p2()});
+    clearplace::Figure figure = quadrilateralFigure(corners, angles, dotted);
     const double middleRow = roundHalfEven(250 - (250 - p1.y()) / 2 - 10);
     const double topMiddle = (p1.x() + p2.x()) / 2;
     const double baseMiddle = B / 2 + x0;
