@@ -13,12 +13,14 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "library/WorkedStep.h"
+#include "library/WorkedRows.h"
 
 #include <QPointF>
 #include <QSizeF>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -365,15 +367,24 @@ void MotionForce::DrawVelocityTimeGraph()
     const bool falling = (static_cast<double>(GraphY2) - GraphY1) * (static_cast<double>(GraphX2) - GraphX1) < 0;
     const double dy = std::fabs(rise);
     const double dx = std::fabs(run);
+    const double degreesPerRadian = 180 / std::numbers::pi;
     WorkedResult angle;
     if (dx != 0)
-        angle = singleResult((falling ? -1 : 1) * std::atan(dy / dx) / RadiansPerDegree);
+        angle = singleResult((falling ? -1 : 1) * std::atan(dy / dx) * degreesPerRadian);
     else if (dy != 0)
         angle = limitResult(rise < 0 ? -90 : 90);
     else
         angle = quotientResult(dy, dx);
     assignResult(GradientAngle, angle);
-    const QString angleShown = Equals + resultText(angle, angleDegreesText);
+    // The angle worked in full from the differences, which print with the
+    // figures the step needs (0.975, not 0.98).
+    const Work inverseTangent = [degreesPerRadian](const double* v) { return std::atan(v[0] / v[1]) * degreesPerRadian; };
+    const StepTexts angleStep =
+        dx != 0 ? step({rise, run}, inverseTangent, (falling ? -1 : 1) * std::atan(dy / dx) * degreesPerRadian,
+                       angleDegreesText)
+                : failedStep({numberText(static_cast<float>(rise)), numberText(static_cast<float>(run))},
+                             resultText(angle, angleDegreesText));
+    const QString angleShown = Equals + angleStep.result;
 
     const QString minus = QStringLiteral(" - ");
     const QString name = QStringLiteral("Gradient of the line = tansup(-1)");
@@ -388,22 +399,24 @@ void MotionForce::DrawVelocityTimeGraph()
     const double velocitySum = (static_cast<double>(GraphY1) + GraphY2) * YScalePerDiv;
     const double time = std::fabs(static_cast<double>(GraphX2) - GraphX1) * XScalePerDiv;
     const WorkedResult distance = singleResult(0.5 * velocitySum * time);
-    const QString distanceShown = mensuration::lengthResult(distance);
+    // Worked in full from the values as typed, in the graph's units (cm/s
+    // and s), so the distance is in cm.
+    const double trueSum = (typedValue(GraphY1) + typedValue(GraphY2)) * typedValue(YScalePerDiv);
+    const double trueTime = std::fabs(difference(typedValue(GraphX2), typedValue(GraphX1))) * typedValue(XScalePerDiv);
+    const StepTexts distanceStep =
+        workedStep({trueSum, trueTime}, [](const double* v) { return 0.5 * v[0] * v[1]; }, distance,
+                   0.5 * trueSum * trueTime, [](float centimetres) { return numberText(centimetres) + QStringLiteral("cm"); });
+    const QString distanceShown =
+        distance ? displayText(distanceStep.trueResult, lengthText) : distance.failure;
     label(-20, 375, QStringLiteral("distance travelled = average velocity \u00D7 time = ") + distanceShown, DarkMagenta);
 
     CalculationsPage page(*this, 148);
     end = calcFraction(10, 30, name, false, y1First ? y1Text + minus + y2Text : y2Text + minus + y1Text,
                        x1First ? x1Text + minus + x2Text : x2Text + minus + x1Text);
-    end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false,
-                       numberText(static_cast<float>(rise)), numberText(static_cast<float>(run)));
+    end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false, angleStep.operands[0],
+                       angleStep.operands[1]);
     calcText(end + 10, 30, angleShown);
-    // Worked in the graph's units (cm/s and s), so the distance is in cm.
-    std::array<QString, 2> factors{numberText(static_cast<float>(velocitySum)), numberText(static_cast<float>(time))};
-    if (distance)
-        factors = worked::operands<2>({velocitySum, time},
-                                       [](const std::array<double, 2>& v) { return 0.5 * v[0] * v[1]; }, *distance,
-                                       0.01);
     calcText(10, 60,
-             QStringLiteral("distance travelled = (0.5 \u00D7 ") + factors[0] + QStringLiteral(") \u00D7 ") + factors[1]
-                 + Equals + worked::inUnit(distance, QStringLiteral("cm")));
+             QStringLiteral("distance travelled = (0.5 \u00D7 ") + distanceStep.operands[0] + QStringLiteral(") \u00D7 ")
+                 + distanceStep.operands[1] + Equals + distanceStep.result);
 }
